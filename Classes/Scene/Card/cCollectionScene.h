@@ -1,9 +1,12 @@
 #pragma once
-// The collection screen (scene 22), as the patch scene drives it: load() reloads the screen's
-// saved state when the login road starts; it draws no screen or tabs and keeps no other state.
-// How often and in which order load ran can be read back.
+// The collection screen (scene 22): the player's progress per collection, the claim answers, the
+// row order, and the collections already announced (kept per player in the data folder; load()
+// reads them when the login road starts). How often and in which order load ran can be read back.
 #include <cstdint>
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "Scene/cSceneBase.h"
 #include "Util/Data/EventTableRecords.h"
@@ -25,12 +28,20 @@ public:
 
     void load();
     int getLoadCount() const { return m_loadCount; }
-    // Offers the move to the collection when a set can be collected (the offers are counted).
-    static void CheckCollectAndShowMovePopup() { ++s_collectChecks; }
-    static int getCollectCheckCount() { return s_collectChecks; }
-    // Asks for the collection popup on a tab (the tab asked for is kept).
-    static void show(int tab) { s_shownTab = tab; }
-    static int getShownTab() { return s_shownTab; }
+    // Adds every switched-on claimable collection not yet announced to the announced set, saves the
+    // set, and keeps the last one added as the one to announce; nothing while the scene is not built.
+    static void CheckCollectAndShowMovePopup();
+    // The collection the last check chose to announce, 0 when none.
+    int getAnnouncedCollection() const { return m_announced; }
+    // Opens the collection on a tab: switches tabs when it is current (closing the item shop popup),
+    // else changes to it, recording a room left for it so that "back" returns there.
+    static void show(int tab);
+    // Entering takes the tab a trip started here left in the goto state (1 to 5); tab 0 becomes the
+    // notice tab. Leaving forgets the tab and the focus collection.
+    void OnStartScene() override;
+    void OnEndScene() override;
+    // The tab shown, 0 outside the scene.
+    int getCurrentTab() const { return m_currentTab; }
     // Leaves for the collection's event screen, coming back to the scene shown now.
     static void ChangeCollectEventScene();
     // The InitOrder number of the last load, 0 before the first.
@@ -39,8 +50,7 @@ public:
 private:
     cCollectionScene() : cSceneBase(SCENE_COLLECTION) {}
     int m_loadCount = 0;
-    static inline int s_collectChecks = 0;
-    static inline int s_shownTab = -1;
+    int m_currentTab = 0;
     int m_loadStamp = 0;
 
     // ---- the player's progress per collection (answer 8129) and whether one can be claimed ----
@@ -52,6 +62,41 @@ public:
     // Cards of that item and grade; lucky items of that id whatever their grade.
     static int GetCollectOwendMaterialCount(int collectType, int itemId, int grade);
 
+    // The switched-on rows of that collectType by collectOrder: the focus collection when claimable,
+    // then the claimable, the open and the done rows.
+    std::vector<const NEW_COLLECTION_INFO*> GetCollectSortList(int collectType) const;
+    // Sends the claim of a claimable collection with the materials it consumes; false when nothing
+    // is sent (not claimable, or a material cannot be given up; the box says why).
+    bool sendCS_ASK_NEW_COLLECTION(int collectId);
+    // One owned card per material needed, the lowest level first, never one taken already; an
+    // exchange keeps equipped, deck and locked cards.
+    static bool GetMaterialCardUIDList(const NEW_COLLECTION_INFO* row, std::vector<int64_t>& out);
+    // The same with lucky items, the lowest enchant first; an exchange keeps equipped ones.
+    static bool GetMaterialItemUIDList(const NEW_COLLECTION_INFO* row, std::vector<int64_t>& out);
+    // The confirmation's ok: refuses a reward held at its maximum, asks once more when the reward
+    // is a cube and seven or more are held, else claims; the confirmation closes.
+    void ConfirmClaim(int collectId);
+    void OnCommandCubeLimit(engine::Node* node, void* data);
+    int getFocusCollection() const { return m_focusCollection; }
+    void setFocusCollection(int collectId) { m_focusCollection = collectId; }
+
+    // The announced set: "collection_<n>.ini" in the data folder, n the number of the player's
+    // card lock file; the shared "collection.ini" is read when the player's file is missing.
+    const std::set<int>& getNotifiedCollections() const { return m_notified; }
+    static std::string NotifiedFilePath();
+    // "12.15.20." for {12, 15, 20}; ids of 0 or less are left out.
+    static std::string FormatNotified(const std::set<int>& ids);
+    // Reads the ids of the text; answers whether it was in the older comma layout.
+    static bool ParseNotified(const std::string& text, std::set<int>& ids);
+    void LoadNotified();
+    bool SaveNotified() const;
+
 private:
+    void OnReceiveClaimResult(const char* data, int length);
     std::map<int, stNewCollection> m_collections;
+    std::set<int> m_notified;
+    std::string m_notifiedPath;  // the file the set was read from
+    int m_announced = 0;
+    int m_focusCollection = 0;
+    int m_pendingClaim = 0;  // the claim the cube question holds back
 };

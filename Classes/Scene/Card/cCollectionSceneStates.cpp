@@ -1,4 +1,5 @@
 // The collection progress the server keeps, and whether a collection can be claimed now.
+#include <algorithm>
 #include <cstring>
 
 #include "Net/NetProtocol.h"
@@ -7,6 +8,9 @@
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/GlobalTags.h"
+#include "Util/cMessageBox.h"
 #include "engine/Log.h"
 
 namespace {
@@ -25,7 +29,12 @@ constexpr int kDone = 2;
 
 //   8129 body: uint16 count, then count x {int32 collectUID, int32 accomplish, int32 complete}
 void cCollectionScene::OnReceive(int id, char* data, int length) {
-    if (id != netid::CSC_NEW_COLLECTION_LIST || !data || length < 0) return;
+    if (!data || length < 0) return;
+    if (id == netid::CSC_NEW_COLLECTION_RESULT) {
+        OnReceiveClaimResult(data, length);
+        return;
+    }
+    if (id != netid::CSC_NEW_COLLECTION_LIST) return;
     uint16_t count = 0;
     if (length < static_cast<int>(sizeof count)) {
         engine::logError("collection: list of %d bytes is short", length);
@@ -84,4 +93,63 @@ int cCollectionScene::GetCollectState(const NEW_COLLECTION_INFO* row) const {
         if (GetCollectOwendMaterialCount(row->collectType, itemId, item.grade) < item.count) return kNotYet;
     }
     return kClaimable;
+}
+
+//   8130 body: uint32 result (1 success with notice, 2 success), stNewCollection, uint8 notice,
+//   uint32 n, n x int64 consumed uid, uint16 m, m x 8 bytes not used here
+void cCollectionScene::OnReceiveClaimResult(const char* data, int length) {
+    constexpr size_t kHead = 4 + sizeof(stNewCollection) + 1 + 4;
+    const size_t size = static_cast<size_t>(length);
+    if (size < kHead) {
+        engine::logError("collection: claim answer of %d bytes is short", length);
+        return;
+    }
+    uint32_t result = 0;
+    std::memcpy(&result, data, sizeof result);
+    if (result != 1 && result != 2) {
+        cMessageBox::ShowMessageBoxForPopupManagerTag(6, "s9548", nullptr, tagPOPMGR_instant_Collection_Reward_Error);
+        return;
+    }
+    stNewCollection entry{};
+    std::memcpy(&entry, data + 4, sizeof entry);
+    uint32_t consumed = 0;
+    std::memcpy(&consumed, data + 4 + sizeof entry + 1, sizeof consumed);
+    if (consumed > (size - kHead) / sizeof(int64_t)) {
+        engine::logError("collection: claim answer of %u items does not fit %d bytes", consumed, length);
+        return;
+    }
+    const int collectId = entry.collectUID;
+    m_collections[collectId] = entry;
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    if (!inventory) return;
+    for (uint32_t i = 0; i < consumed; ++i) {
+        int64_t uid = 0;
+        std::memcpy(&uid, data + kHead + i * sizeof uid, sizeof uid);
+        inventory->DelSkillItem(uid);
+        inventory->DelItem(uid);
+    }
+}
+
+std::vector<const NEW_COLLECTION_INFO*> cCollectionScene::GetCollectSortList(int collectType) const {
+    std::vector<const NEW_COLLECTION_INFO*> rows;
+    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
+    if (!items) return rows;
+    for (const auto& e : items->GetNewCollectionInfoMap())
+        if (e.second.onoff != 0 && e.second.collectType == collectType) rows.push_back(&e.second);
+    std::stable_sort(rows.begin(), rows.end(), [](const NEW_COLLECTION_INFO* a, const NEW_COLLECTION_INFO* b) {
+        return a->collectOrder < b->collectOrder;
+    });
+    // Four groups, each in collectOrder: the focus collection when claimable, claimable, open, done.
+    std::vector<const NEW_COLLECTION_INFO*> sorted;
+    auto take = [&](auto keep) {
+        for (const NEW_COLLECTION_INFO* row : rows)
+            if (keep(row)) sorted.push_back(row);
+    };
+    const int focus = m_focusCollection;
+    auto isFocus = [&](const NEW_COLLECTION_INFO* r) { return focus != 0 && r->collectID == focus; };
+    take([&](const NEW_COLLECTION_INFO* r) { return isFocus(r) && GetCollectState(r) == kClaimable; });
+    take([&](const NEW_COLLECTION_INFO* r) { return !isFocus(r) && GetCollectState(r) == kClaimable; });
+    take([&](const NEW_COLLECTION_INFO* r) { return GetCollectState(r) == kNotYet; });
+    take([&](const NEW_COLLECTION_INFO* r) { return GetCollectState(r) == kDone; });
+    return sorted;
 }

@@ -1,0 +1,139 @@
+// The collections already announced, kept per player in the data folder, and the check that
+// announces a newly claimable one.
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "Scene/Card/cCharacterCardScene.h"
+#include "Scene/Card/cCollectionScene.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/RondelItemManager.h"
+#include "engine/Log.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace {
+
+constexpr int kClaimable = 1;
+
+std::string lobbySnsUID() {
+    cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    const USERINFO* info = player ? player->GetUserInfo() : nullptr;
+    if (!info) return "";
+    size_t n = 0;
+    while (n < sizeof info->snsUID && info->snsUID[n] != '\0') ++n;
+    return std::string(info->snsUID, n);
+}
+
+bool readWhole(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+}  // namespace
+
+std::string cCollectionScene::NotifiedFilePath() {
+    // The lock file is named by the player's number alone; the same number names this file.
+    const std::string lock = cCharacterCardScene::LockFilePath(lobbySnsUID().c_str());
+    const size_t slash = lock.find_last_of('/');
+    const std::string number = slash == std::string::npos ? lock : lock.substr(slash + 1);
+    return ZqFileUtils::GetCDNDataPath() + "collection_" + number + ".ini";
+}
+
+std::string cCollectionScene::FormatNotified(const std::set<int>& ids) {
+    std::string text;
+    for (int id : ids)
+        if (id > 0) text += std::to_string(id) + ".";
+    return text;
+}
+
+bool cCollectionScene::ParseNotified(const std::string& text, std::set<int>& ids) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    const bool older = parts.size() >= 3;
+    const std::string& list = older ? parts[2] : parts[0];
+    ids.clear();
+    std::istringstream pieces(list);
+    std::string piece;
+    while (std::getline(pieces, piece, '.')) {
+        // The leading digits give the id; a longer run than an int holds is not a valid id.
+        long long value = 0;
+        size_t i = 0;
+        for (; i < piece.size() && std::isdigit(static_cast<unsigned char>(piece[i])) && value <= 0x7fffffff; ++i)
+            value = value * 10 + (piece[i] - '0');
+        if (value > 0 && value <= 0x7fffffff) ids.insert(static_cast<int>(value));
+    }
+    return older;
+}
+
+void cCollectionScene::LoadNotified() {
+    const std::string path = NotifiedFilePath();
+    if (path != m_notifiedPath) m_notified.clear();  // another player's set is not this one's
+    m_notifiedPath = path;
+    std::string text;
+    bool rewrite = false;
+    if (!readWhole(path, text)) {
+        // The shared file of an older install is taken over once by the player's own file.
+        if (!readWhole(ZqFileUtils::GetCDNDataPath() + "collection.ini", text)) return;
+        rewrite = true;
+    }
+    if (text.empty()) return;
+    std::set<int> ids;
+    if (ParseNotified(text, ids)) rewrite = true;
+    m_notified = ids;
+    if (rewrite) SaveNotified();
+}
+
+bool cCollectionScene::SaveNotified() const {
+    const std::string path = NotifiedFilePath();
+    const std::string temp = path + ".tmp";
+    const std::string text = FormatNotified(m_notified);
+    {
+        // Written whole beside the old file, then put in its place: a failed write keeps the old set.
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        if (out) out.flush();
+        if (!out) {
+            out.close();
+            std::remove(temp.c_str());
+            engine::log("collection: cannot write %s", path.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        engine::log("collection: cannot replace %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+void cCollectionScene::CheckCollectAndShowMovePopup() {
+    auto* scene = dynamic_cast<cCollectionScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_COLLECTION));
+    RondelItemManager* items = scene ? cGlobal::sharedClass()->getRondelItemManager() : nullptr;
+    if (!items) return;
+    if (NotifiedFilePath() != scene->m_notifiedPath) scene->LoadNotified();
+    scene->m_announced = 0;
+    int added = 0;
+    for (const auto& e : items->GetNewCollectionInfoMap()) {
+        const NEW_COLLECTION_INFO& row = e.second;
+        const int id = row.collectID;
+        if (row.onoff == 0 || scene->GetCollectState(&row) != kClaimable) continue;
+        if (scene->m_notified.insert(id).second) added = id;
+    }
+    if (added == 0) return;
+    scene->m_announced = added;
+    scene->SaveNotified();
+}
