@@ -5,6 +5,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "Scene/Card/cCollectionScene.h"
 #include "Scene/ClassSelect/SeedLayerItem.h"
 #include "Scene/League/cTreasureSelectScene.h"
 #include "Util/Account/CEnableMapInfo.h"
@@ -136,7 +137,13 @@ TEST_F(ChannelEntries, TheEventButtonOpensTheCollectionAndComesBackHere) {
     ASSERT_NE(scene, nullptr);
     scene->OnCommand(nullptr, const_cast<char*>("<btn>event"));
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_COLLECTION);
-    EXPECT_TRUE(cGlobal::sharedClass()->getIsCollectionSceneMove());
+    // The collection scene takes the trip's flag on its start and opens on the notice tab; the
+    // channel screen waits on the back-navigation list.
+    EXPECT_FALSE(cGlobal::sharedClass()->getIsCollectionSceneMove());
+    auto* collection = dynamic_cast<cCollectionScene*>(scenes->GetSceneBase(SCENE_COLLECTION));
+    ASSERT_NE(collection, nullptr);
+    EXPECT_EQ(collection->getCurrentTab(), 1);
+    ASSERT_FALSE(cGlobal::sharedClass()->getPrevSceneList()->empty());
 }
 
 TEST_F(ChannelEntries, TheTreasureTutorialsYesOpensTheStageTab) {
