@@ -324,9 +324,14 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         const int32_t n = r.take<int32_t>();
         std::vector<stRONDEL_JEWEL> changed;
         if (!r.ok() || !takeJewels(r, n, changed)) return refused(id, length);
-        (void)currency;
-        (void)amount;
         storeJewels(changed);
+        if (isCurrent() && m_currentTab == kTabJewel)
+            if (cCharacterCardJewelLayer* tab = getCardJewelLayer()) {
+                tab->setEmptySelectJewelList();
+                tab->setJewelSellUI(0);
+                tab->UpdateOwnedJewelList(tab->getJewelInvenListType());
+                tab->ShowJewelSellComplitePopup(currency, amount);
+            }
         return;
     }
     case netid::CSC_RESULT_UNEQUIPED_JEWEL: {  // jewel taken out
