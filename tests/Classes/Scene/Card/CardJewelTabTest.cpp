@@ -1,0 +1,231 @@
+// The jewel tab: the state rule, the socket a jewel goes to and the popup it opens, the bind
+// request at the peer, the unique list's padding, and the jewel sale from taps to the answer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CardEnchantFixture.h"
+#include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "Scene/Card/cCharacterCardJewelLayer.h"
+#include "Util/Data/DiceJewelRecords.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/GlobalTags.h"
+#include "Util/cMessageBox.h"
+
+namespace {
+
+using cardtest::Spr;
+using Tab = cCharacterCardJewelLayer;
+
+constexpr int kGroupJewel = 3901;   // group 2, 100 gold, resell 30
+constexpr int kCommonJewel = 3902;  // the common group, free, resell 7
+constexpr int kUniqueFirst = 3950;  // unique jewels from here, group 1
+
+template <class T>
+T at(const std::vector<char>& body, size_t offset) {
+    T v{};
+    if (offset + sizeof(T) <= body.size()) std::memcpy(&v, body.data() + offset, sizeof(T));
+    return v;
+}
+
+class CardJewelTab : public enchanttest::CardEnchant {
+protected:
+    void SetUp() override {
+        CardEnchant::SetUp();
+        cStringTable::sharedClass()->setEntries({{"s7510", "no socket"}, {"s7322", "bind ##jewelname##?"},
+                                                 {"s9346", "sold for ##COUNT##"}, {"s11688", "unique!"}, {"s9350", "pick"}});
+        writeLayout();
+        std::vector<_ITEM_INFO> rows;
+        for (int id : {kCard, kHighCard}) rows.push_back(*items->GetItemInfo(id));
+        std::vector<JEWEL_INFO> table;
+        auto jewel = [&](int id, int group, int grade, int currency, int price, int resell, int order) {
+            JEWEL_INFO j{};
+            j.GroupID = group;
+            j.JewelID = id;
+            j.CurrencyType = currency;
+            j.CurrencyValue = price;
+            j.ResellCurrencyValue = resell;
+            j.grade = grade;
+            table.push_back(j);
+            _ITEM_INFO r = itemRow(id, 39);
+            r.displayOrder = order;
+            rows.push_back(r);
+        };
+        jewel(kGroupJewel, 2, 0, 5, 100, 30, 2);
+        jewel(kCommonJewel, Tab::kCommonGroup, 1, 2, 0, 7, 1);
+        for (int i = 0; i < 30; ++i) jewel(kUniqueFirst + i, 1, 3, 5, 10, 1, 10 + i);
+        putItems(rows);
+        root.putRecords("Data/JewelInfo.dat", table);
+        ASSERT_TRUE(items->LoadJewelInfo("Data/JewelInfo.dat"));
+        me()->Gold = 1000;
+        cards->removeChildByTag(tagCHARACTERCARD_JEWEL_LAYER_cCharacterCardScene, true);
+        showTab();
+        cards->UpdateState(cCharacterCardScene::kTabJewel, false);
+        frame();
+    }
+    void TearDown() override {
+        cJewelManager::purgeSharedClass();
+        CardEnchant::TearDown();
+    }
+    Tab* tab() const { return cards->getCardJewelLayer(); }
+    static void own(int id, int count) {
+        stRONDEL_JEWEL j{id, count};
+        cJewelManager::sharedClass()->AddJewelItem(&j, false);
+    }
+    // An owned card whose sockets are the given (group, jewel) pairs.
+    void socketCard(int64_t uid, std::vector<stSOCKET_INFO> sockets) {
+        card(uid);
+        stRONDEL_ITEM_SOCKET s{};
+        s.OwnedItemUID = uid;
+        for (size_t i = 0; i < sockets.size() && i < 3; ++i) s.Socket[i] = sockets[i];
+        cJewelManager::sharedClass()->AddJewelBindItem(&s);
+    }
+    CCZqResizablePopupEx* popup(int tag) const { return dynamic_cast<CCZqResizablePopupEx*>(popups()->getInstantPopupByTag(tag)); }
+    static bool shown(CCZqUILayer* layer, const char* name) {
+        engine::Node* n = layer ? layer->getControl(name) : nullptr;
+        return n && n->isVisible();
+    }
+    static std::string text(CCZqUILayer* layer, const char* name) {
+        CCZqFont* f = layer ? layer->getControlAsCCZqFont(name) : nullptr;
+        return f ? f->getText().c_str() : "";
+    }
+
+private:
+    void writeLayout() {
+        Spr j;
+        j.scene("mark");
+        for (const char* n : {"jewel_bg_back1", "jewel_bg_back2", "jewel_bg_back3", "jewel_UnEquip", "jewel_change"})
+            j.multi(n, {Spr::bound(100, 100)});
+        j.multi("target_card", {Spr::bound(100, 100), Spr::sc("<scene>cardselectef"), Spr::layer("<layer>card", 60, 90)});
+        j.multi("jewel_Equip", {Spr::bound(100, 100), Spr::text("<text>name"), Spr::text("<text>info"), Spr::sc("<btn>equip")});
+        j.multi("jewel_sell", {Spr::bound(100, 100), Spr::text("<text>sellnum"), Spr::text("<text>jewelEmpty"), Spr::sc("<btn>Jewel_sell")});
+        for (const char* n : {"pop_insert", "pop_change"})
+            j.multi(n, {Spr::bound(200, 200), Spr::layer("<layer>jewel", 40, 40), Spr::layer("<layer>jewel_1", 40, 40),
+                        Spr::text("<text>jewel_info"), Spr::text("<text>jewel_info_1"), Spr::text("<text>info"),
+                        Spr::text("<_text>info"), Spr::sc("<_scene>icon_dia"), Spr::sc("<_scene>icon_gold"),
+                        Spr::sc("<btn>btn_insert"), Spr::sc("<btn>btn_insert_nomoney"), Spr::sc("<btn>btn_change"),
+                        Spr::sc("<btn>btn_change_nomoney")});
+        j.multi("jewel_gold", {Spr::bound(200, 200), Spr::text("<text>gold_info"), Spr::layer("<layer>reward", 40, 40)});
+        root.put("spr/lobby_card_jewel.zqspr", j.doc(100, 100));
+    }
+};
+
+TEST_F(CardJewelTab, TheStateRuleFollowsTheChosenCard) {
+    socketCard(5, {{2, 0}});
+    tab()->changeJewelState(Tab::kStateCard);
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateNoCard);  // no card: 2 becomes 1
+    tab()->checkSelectItem(5);
+    tab()->changeJewelState(Tab::kStateNoCard);
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateCard);  // a card: 1 becomes 2
+    tab()->changeJewelState(Tab::kStateSell);
+    EXPECT_EQ(tab()->getJewelPreviousState(), Tab::kStateCard);
+    tab()->checkSelectItem(5);  // outside states 1-3 a tap changes nothing
+    EXPECT_EQ(tab()->getSelectCardOwnItemUID(), 5);
+}
+
+TEST_F(CardJewelTab, AJewelGoesToItsSocketOrIsRefused) {
+    own(kGroupJewel, 3);
+    own(kCommonJewel, 1);
+    socketCard(5, {{1, 0}});                     // one open socket of another group
+    socketCard(6, {{1, 0}, {2, kGroupJewel}});  // socket 1 holds a jewel of the group
+    tab()->UpdateInventoryJewel();
+    EXPECT_EQ(tab()->getCardList(), (std::vector<int64_t>{5, 6}));
+
+    tab()->checkSelectItem(5);
+    tab()->SelectJewelInfo(kGroupJewel);
+    EXPECT_EQ(notice(), "no socket");
+    EXPECT_EQ(tab()->getiSelectSocketNum(), -1);
+    EXPECT_EQ(popup(Tab::kBindPopupTag), nullptr);
+    clearNotice();
+
+    // The common jewel fits the one open socket at once; its free price shows the no-money button.
+    tab()->SelectJewelInfo(kCommonJewel);
+    CCZqResizablePopupEx* bind = popup(Tab::kBindPopupTag);
+    ASSERT_NE(bind, nullptr);
+    EXPECT_EQ(tab()->getiSelectSocketNum(), 0);
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateCard);
+    EXPECT_TRUE(shown(bind, "<btn>btn_insert_nomoney"));
+    EXPECT_FALSE(shown(bind, "<btn>btn_insert"));
+    EXPECT_TRUE(shown(bind, "<_scene>icon_dia"));
+    bind->sendCommand("<btn>btn_insert_nomoney");
+    const std::vector<char> sent = lastSent(6079);
+    ASSERT_EQ(sent.size(), 16u);
+    EXPECT_EQ(at<int64_t>(sent, 0), 5);
+    EXPECT_EQ(at<int32_t>(sent, 8), kCommonJewel);
+    EXPECT_EQ(at<int32_t>(sent, 12), 0);
+    EXPECT_EQ(popup(Tab::kBindPopupTag), nullptr);
+
+    // A filled socket of the group asks to replace; short of gold nothing is sent.
+    tab()->checkSelectItem(6);
+    tab()->SelectJewelInfo(kGroupJewel);
+    CCZqResizablePopupEx* change = popup(Tab::kReplacePopupTag);
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(tab()->getiSelectSocketNum(), 1);
+    EXPECT_TRUE(shown(change, "<btn>btn_change"));
+    me()->Gold = 10;
+    change->sendCommand("<btn>btn_change");
+    EXPECT_EQ(lastSent(6079).size(), 16u);
+    EXPECT_EQ(at<int64_t>(lastSent(6079), 0), 5);  // still the first request only
+    EXPECT_EQ(popup(Tab::kReplacePopupTag), nullptr);
+}
+
+TEST_F(CardJewelTab, TheUniqueListIsPaddedToTwentySevenCells) {
+    for (int owned : {3, 30}) {
+        cJewelManager::sharedClass()->ClearJewelItemList();
+        for (int i = 0; i < owned; ++i) own(kUniqueFirst + i, 1);
+        tab()->changeJewelInventoryTab(Tab::kListUnique);
+        const auto& cells = tab()->getJewelCells();
+        EXPECT_EQ(cells.size(), owned == 3 ? 27u : 30u);
+        int filled = 0;
+        for (const auto& c : cells) filled += c.jewelID != 0;
+        EXPECT_EQ(filled, owned);
+    }
+    tab()->changeJewelInventoryTab(Tab::kListNormal);  // normal jewels by display order
+    ASSERT_EQ(tab()->getJewelCells().size(), 2u);
+    EXPECT_EQ(tab()->getJewelCells()[0].jewelID, kCommonJewel);
+}
+
+TEST_F(CardJewelTab, ASaleSendsTheChosenJewelsAndTheAnswerShowsTheAmount) {
+    own(kGroupJewel, 3);
+    own(kCommonJewel, 1);
+    own(kUniqueFirst, 1);
+    tab()->OnCommandJewelInventory(nullptr, const_cast<char*>("<btn>sell_btn"));
+    ASSERT_EQ(tab()->getJewelState(), Tab::kStateSell);
+    CCZqUILayerEx* panel = tab()->getPanel("jewel_sell");
+    EXPECT_EQ(text(panel, "<text>jewelEmpty"), "pick");
+    for (int i = 0; i < 5; ++i) tab()->setAttachUIJewelInfo(kGroupJewel);  // only 3 owned
+    tab()->setAttachUIJewelInfo(kCommonJewel);
+    EXPECT_EQ(tab()->getSelectCount(kGroupJewel), 3);
+    EXPECT_EQ(text(panel, "<text>sellnum"), "97");
+    EXPECT_EQ(tab()->getJewelCells()[1].shown, 0);  // the group jewel's cell has none left
+
+    // A unique jewel in the selection asks first; its yes sends.
+    tab()->setAttachUIJewelInfo(kUniqueFirst);
+    tab()->OnCommand(nullptr, const_cast<char*>("<btn>Jewel_sell"));
+    EXPECT_TRUE(lastSent(6083).empty());
+    auto* box = dynamic_cast<cMessageBox*>(popups()->getInstantPopupByTag(Tab::kUniqueWarningTag));
+    ASSERT_NE(box, nullptr);
+    tab()->onCommandSellWarning(box, const_cast<char*>("<btn>yesBtn"));
+    const std::vector<char> sent = lastSent(6083);
+    ASSERT_EQ(sent.size(), 2u + 3 * 8);
+    EXPECT_EQ(at<uint16_t>(sent, 0), 3);
+    EXPECT_EQ(at<int32_t>(sent, 2), kGroupJewel);
+    EXPECT_EQ(at<int32_t>(sent, 6), 3);
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateSellSent);
+
+    std::vector<char> answer(4 + 8 + 4);
+    const int32_t gold = 5, none = 0;
+    const int64_t amount = 98;
+    std::memcpy(answer.data(), &gold, 4);
+    std::memcpy(answer.data() + 4, &amount, 8);
+    std::memcpy(answer.data() + 12, &none, 4);
+    ASSERT_TRUE(link.deliver(netid::CSC_RES_SELL_JEWEL, answer.data(), static_cast<int>(answer.size())));
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateSell);
+    EXPECT_EQ(tab()->getSelectKinds(), 0);
+    EXPECT_EQ(text(popup(Tab::kSellResultTag), "<text>gold_info"), "sold for 98");
+}
+
+}  // namespace
