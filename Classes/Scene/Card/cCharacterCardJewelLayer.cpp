@@ -265,6 +265,7 @@ void cCharacterCardJewelLayer::ShowSelectEquip(int64_t uid) {
     m_cardUID = uid;
     if (cCharacterCardScene* scene = cCharacterCardScene::getCurrent()) scene->setJewelTabCardUID(uid);
     show(getPanel("target_card"), "<scene>cardselectef", false);
+    putTargetFace();
     changeJewelState(kStateCard);
     m_selectShow = true;
 }
@@ -275,6 +276,7 @@ void cCharacterCardJewelLayer::RestoreSelectEquip() {
     m_jewelID = 0;
     if (cCharacterCardScene* scene = cCharacterCardScene::getCurrent()) scene->setJewelTabCardUID(0);
     show(getPanel("target_card"), "<scene>cardselectef", true);
+    putTargetFace();
     if (m_state != kStateTrade) changeJewelState(kStateNoCard);
     m_selectShow = false;
 }
@@ -309,6 +311,7 @@ void cCharacterCardJewelLayer::JewelChangeUIUpdate(int state) {
     case kStateSocket:
         setEmptySelectJewelList();
         showPanels(false, false, true, false);
+        setJewelUnEquipUI(0, 0);
         break;
     case kStateTrade:
         setEmptySelectJewelList();

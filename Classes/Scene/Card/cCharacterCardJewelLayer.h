@@ -12,6 +12,7 @@
 #include "Util/Account/AccountRecords.h"
 
 class CCZqUILayerEx;
+class cCardInfoScene;
 class cJewelItem;
 struct JEWEL_INFO;
 
@@ -99,6 +100,24 @@ public:
     void SendJewelSell();
     void ShowJewelSellComplitePopup(int currencyKind, int64_t amount);
 
+    // ---- sockets, take-out and the animation ends (cCharacterCardJewelSockets.cpp) ----
+    static constexpr int kTargetFaceTag = 1;
+    // The chosen card's face in the target panel, or null.
+    cCardInfoScene* getTargetCardFace() const;
+    // A socket of the chosen card's face was tapped: state 3 and the take-out panel.
+    void OnSocketTap(int socket);
+    void setJewelUnEquipUI(int socket, int jewelId);
+    void ShowUnequipPopup();
+    void onCommandUnequipPopup(engine::Node* node, void* command);
+    // The take-out animation over the chosen card's face (instant popup 414).
+    void showUnequipEffect();
+    // The bind answer's animation (instant popup 413); false when it could not start.
+    bool showBindEffect(bool success);
+    // The end of the bind animation: the state cleared, both lists rebuilt, the equip panel empty.
+    void EndBindJewel();
+    // The end of the take-out animation: the lists rebuilt, state 2, the chosen card shown again.
+    void EndUnequipJewel();
+
     // ---- panels and popups ----
     CCZqUILayerEx* getPanel(const char* scene) const;
     void OnCommand(engine::Node* node, void* command);
@@ -119,6 +138,7 @@ private:
     void ShowChangePopup();
     const JEWEL_INFO* chosenInfo() const;
     void closeJewelPopups();
+    void putTargetFace();
 
     int m_state = kStateNoCard;
     int m_previous = kStateNoCard;
@@ -126,6 +146,8 @@ private:
     int64_t m_cardUID = -1;
     int m_socket = -1;
     int m_jewelID = 0;
+    // The jewel the take-out panel shows, kept for the take-out animation.
+    int m_unequipJewel = 0;
     int m_sortType = 0;
     int m_tradeBox = 0;
     bool m_selectShow = false;

@@ -26,6 +26,11 @@ void cCharacterCardScene::UpdateJewelTab(int kind) {
     if (cCharacterCardJewelLayer* layer = getCardJewelLayer()) layer->UpdateInventoryJewel();
 }
 
+void cCharacterCardScene::UpdateBindJewel() {
+    if (m_currentTab != kTabJewel) return;
+    if (cCharacterCardJewelLayer* layer = getCardJewelLayer()) layer->EndBindJewel();
+}
+
 cCharacterCardJewelLayer* cCharacterCardScene::getCardJewelLayer() {
     auto* layer = dynamic_cast<cCharacterCardJewelLayer*>(getChildByTag(tagCHARACTERCARD_JEWEL_LAYER_cCharacterCardScene));
     if (layer) return layer;

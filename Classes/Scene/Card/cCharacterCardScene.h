@@ -46,6 +46,8 @@ public:
     cCharacterCardEnchantLayer* getCardEnchantLayer();
     // The compose tab (child 399), made on first use.
     cCharacterCardComposeLayer* getCardComposeLayer();
+    // After a bind: the jewel tab clears its state and rebuilds its lists (jewel tab only).
+    void UpdateBindJewel();
     // The jewel tab (child 400), made on first use.
     cCharacterCardJewelLayer* getCardJewelLayer();
     // The equip tab (child 397), made on first use.
