@@ -548,6 +548,8 @@ void cCharacterCardJewelLayer::OnCommand(engine::Node* node, void* command) {
         cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(
             kSellBoxType, "s11688", "", cMessageBox::CommandCallback(this, &cCharacterCardJewelLayer::onCommandSellWarning));
         if (box) popups()->instantPopupCurSceneAddChild(box, kUniqueWarningTag, true);
+    } else if (is(name, "<btn>unequip")) {
+        ShowUnequipPopup();
     } else if (is(name, "<btn>jewel_icon")) {
         if (m_state == kStateCard) {
             setEmptySelectJewelList();

@@ -9,6 +9,7 @@
 #include "CardEnchantFixture.h"
 #include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqResizablePopupEx.h"
+#include "Scene/Card/cCardSocketBindJewelView.h"
 #include "Scene/Card/cCharacterCardJewelLayer.h"
 #include "Util/Data/DiceJewelRecords.h"
 #include "Util/Data/ItemRecords.h"
@@ -97,7 +98,7 @@ private:
     void writeLayout() {
         Spr j;
         j.scene("mark");
-        for (const char* n : {"jewel_bg_back1", "jewel_bg_back2", "jewel_bg_back3", "jewel_UnEquip", "jewel_change"})
+        for (const char* n : {"jewel_bg_back1", "jewel_bg_back2", "jewel_bg_back3", "jewel_change"})
             j.multi(n, {Spr::bound(100, 100)});
         j.multi("target_card", {Spr::bound(100, 100), Spr::sc("<scene>cardselectef"), Spr::layer("<layer>card", 60, 90)});
         j.multi("jewel_Equip", {Spr::bound(100, 100), Spr::text("<text>name"), Spr::text("<text>info"), Spr::sc("<btn>equip")});
@@ -108,6 +109,9 @@ private:
                         Spr::text("<_text>info"), Spr::sc("<_scene>icon_dia"), Spr::sc("<_scene>icon_gold"),
                         Spr::sc("<btn>btn_insert"), Spr::sc("<btn>btn_insert_nomoney"), Spr::sc("<btn>btn_change"),
                         Spr::sc("<btn>btn_change_nomoney")});
+        j.multi("jewel_UnEquip", {Spr::bound(100, 100), Spr::text("<text>name"), Spr::text("<text>info"), Spr::sc("<btn>unequip")});
+        j.multi("pop_unequip", {Spr::bound(200, 200), Spr::text("<_text>value"), Spr::layer("<layer>jewel", 40, 40),
+                                Spr::text("<text>jewel_info"), Spr::sc("<btn>btn_unequip"), Spr::sc("<btn>close")});
         j.multi("jewel_gold", {Spr::bound(200, 200), Spr::text("<text>gold_info"), Spr::layer("<layer>reward", 40, 40)});
         root.put("spr/lobby_card_jewel.zqspr", j.doc(100, 100));
     }
@@ -226,6 +230,51 @@ TEST_F(CardJewelTab, ASaleSendsTheChosenJewelsAndTheAnswerShowsTheAmount) {
     EXPECT_EQ(tab()->getJewelState(), Tab::kStateSell);
     EXPECT_EQ(tab()->getSelectKinds(), 0);
     EXPECT_EQ(text(popup(Tab::kSellResultTag), "<text>gold_info"), "sold for 98");
+}
+
+TEST_F(CardJewelTab, TheBindAnswerPlaysItsAnimationAndItsEndRefreshesTheTab) {
+    cStringTable::sharedClass()->setEntries({{"s7310", "bound"}, {"s11842", "taken out"}});
+    own(kCommonJewel, 2);
+    socketCard(5, {{1, 0}});
+    tab()->UpdateInventoryJewel();
+    tab()->checkSelectItem(5);
+    tab()->SelectJewelInfo(kCommonJewel);
+    ASSERT_NE(popup(Tab::kBindPopupTag), nullptr);
+    popup(Tab::kBindPopupTag)->sendCommand("<btn>btn_insert_nomoney");
+    ASSERT_EQ(lastSent(6079).size(), 16u);
+
+    std::vector<char> answer(32 + 8 + 4);
+    stRONDEL_ITEM_SOCKET socket{};
+    socket.OwnedItemUID = 5;
+    socket.Socket[0] = {1, kCommonJewel};
+    const stRONDEL_JEWEL left{kCommonJewel, -1};  // the change of the owned count
+    const int32_t bound = 1;
+    std::memcpy(answer.data(), &socket, 32);
+    std::memcpy(answer.data() + 32, &left, 8);
+    std::memcpy(answer.data() + 40, &bound, 4);
+    ASSERT_TRUE(link.deliver(netid::CSC_RESULT_EQUIPED_JEWEL, answer.data(), static_cast<int>(answer.size())));
+    ASSERT_NE(popups()->getInstantPopupByTag(cCardSocketBindJewelView::kInstantTag), nullptr);
+    step(4.7f);
+    EXPECT_EQ(popups()->getInstantPopupByTag(cCardSocketBindJewelView::kInstantTag), nullptr);
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateCard);
+    EXPECT_EQ(tab()->getiSelectSocketNum(), -1);
+    EXPECT_EQ(tab()->getSelectKinds(), 0);
+    EXPECT_EQ(tab()->GetBindJewelID(5, 0), kCommonJewel);
+    EXPECT_EQ(tab()->getJewelCells()[0].shown, 1);
+
+    // The filled socket's take-out: the panel, the confirmation and the request.
+    tab()->OnSocketTap(0);
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateSocket);
+    EXPECT_TRUE(shown(tab()->getPanel("jewel_UnEquip"), "<btn>unequip"));
+    tab()->OnCommand(nullptr, const_cast<char*>("<btn>unequip"));
+    CCZqResizablePopupEx* confirm = popup(Tab::kUnequipPopupTag);
+    ASSERT_NE(confirm, nullptr);
+    confirm->sendCommand("<btn>btn_unequip");
+    const std::vector<char> sent = lastSent(6106);
+    ASSERT_EQ(sent.size(), 12u);
+    EXPECT_EQ(at<int64_t>(sent, 0), 5);
+    EXPECT_EQ(at<int32_t>(sent, 8), 0);
+    EXPECT_EQ(popup(Tab::kUnequipPopupTag), nullptr);
 }
 
 }  // namespace
