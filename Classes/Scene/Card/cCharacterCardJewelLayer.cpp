@@ -8,7 +8,10 @@
 #include "Net/Client/cNet.h"
 #include "Scene/Card/CardEnchantTabParts.h"
 #include "Scene/Card/cCardSocketBindJewelView.h"
+#include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cJewelHelpInfoPopUp.h"
+#include "Scene/Card/cJewelInfoScene.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
 #include "Scene/Card/cJewelTradeBoxOpenEffect.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
@@ -81,6 +84,12 @@ cCharacterCardJewelLayer::~cCharacterCardJewelLayer() {
 }
 
 void cCharacterCardJewelLayer::InitJewelView() {
+    if (cJewelItemListLayer* list = cJewelItemListLayer::node()) {
+        list->setCommandTarget(this, &cCharacterCardJewelLayer::OnCommandJewelInventory);
+        show(list, "<scene>jewel_pop_2", false);
+        show(list, "<scene>change_pop", false);
+        addChild(list, 2, kJewelListTag);
+    }
     int i = 0;
     for (const char* scene : kPanels) {
         CCZqUILayerEx* panel = CCZqUILayerEx::simpleUI(kFile, scene);
@@ -95,6 +104,33 @@ void cCharacterCardJewelLayer::InitJewelView() {
         m_panels.push_back(panel);
         ++i;
     }
+}
+
+cJewelItemListLayer* cCharacterCardJewelLayer::getJewelListLayer() const {
+    return dynamic_cast<cJewelItemListLayer*>(getChildByTag(kJewelListTag));
+}
+
+void cCharacterCardJewelLayer::drawJewelCells() {
+    cJewelItemListLayer* list = getJewelListLayer();
+    CCZqScrollLayerEx* scroll = list ? list->getScrollLayer() : nullptr;
+    if (!scroll) return;
+    scroll->removeAllItems();
+    int idx = 0;
+    for (const JewelCell& c : m_cells) {
+        cJewelInfoScene* cell = cJewelInfoScene::node();
+        const JEWEL_INFO* info = c.jewelID > 0 ? jewels()->GetJewelInfo(c.jewelID) : nullptr;
+        cJewelItem* item = c.jewelID > 0 ? jewels()->GetJewelItem(c.jewelID) : nullptr;
+        const stRONDEL_JEWEL shown{c.jewelID, c.shown};
+        if (!cell || !cell->InitJewelScene(info, c.jewelID > 0 ? &shown : nullptr, idx, false)) {
+            ++idx;
+            continue;
+        }
+        if (item) cell->SetNewJewel(item->getIsNew(), kNewMarkTag);
+        scroll->addItem(cell);
+        ++idx;
+    }
+    setText(list, "<_text>bg_info", "");
+    show(list, "<_text>bg_info", m_cells.empty());
 }
 
 CCZqUILayerEx* cCharacterCardJewelLayer::getPanel(const char* scene) const {
@@ -168,6 +204,10 @@ int cCharacterCardJewelLayer::GetBindJewelID(int64_t cardUid, int socket) const 
 
 void cCharacterCardJewelLayer::changeJewelInventoryTab(int listType) {
     m_listType = listType == kListUnique ? kListUnique : kListNormal;
+    cJewelItemListLayer* list = getJewelListLayer();
+    enable(list, "<btn>tabNormalJewel", m_listType != kListNormal);
+    enable(list, "<btn>tapUniqueJewel", m_listType != kListUnique);
+    enable(getPanel("jewel_Equip"), "<btn>change_btn", m_listType == kListNormal);
     UpdateOwnedJewelList(m_listType);
 }
 
@@ -195,6 +235,7 @@ void cCharacterCardJewelLayer::UpdateOwnedJewelList(int listType) {
         }
         for (const auto& e : byOrder) m_cells.push_back({e.second, ownedCount(e.second) - getSelectCount(e.second)});
     }
+    drawJewelCells();
 }
 
 // ---- selection ----
@@ -208,6 +249,11 @@ int cCharacterCardJewelLayer::getSelectCount(int jewelId) const {
 void cCharacterCardJewelLayer::moveShown(int jewelId, int delta) {
     for (JewelCell& c : m_cells)
         if (c.jewelID == jewelId) c.shown += delta;
+    cJewelItemListLayer* list = getJewelListLayer();
+    CCZqScrollLayerEx* scroll = list ? list->getScrollLayer() : nullptr;
+    for (int i = 0; scroll && i < scroll->getItemCount(); ++i)
+        if (auto* cell = dynamic_cast<cJewelInfoScene*>(scroll->getItemByIndex(i)); cell && cell->getiJewelID() == jewelId)
+            cell->SetJewelQuantity(cell->getiQuantity() + delta);
 }
 
 void cCharacterCardJewelLayer::addSelect(int jewelId) {

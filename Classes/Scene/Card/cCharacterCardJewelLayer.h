@@ -14,6 +14,7 @@
 class CCZqUILayerEx;
 class cCardInfoScene;
 class cJewelItem;
+class cJewelItemListLayer;
 struct JEWEL_INFO;
 
 class cCharacterCardJewelLayer : public CCZqLayer {
@@ -43,6 +44,8 @@ public:
     static constexpr int kSellResultTag = 439;
     static constexpr int kUniqueWarningTag = 393;
     static constexpr int kGuidePopupTag = 442;
+    static constexpr int kJewelListTag = 6;
+    static constexpr int kNewMarkTag = 5;
 
     // One cell of the jewel list: its jewel (0 for an empty cell) and the count it shows.
     struct JewelCell {
@@ -120,6 +123,8 @@ public:
 
     // ---- panels and popups ----
     CCZqUILayerEx* getPanel(const char* scene) const;
+    // The jewel list (child 6), its scroll holding one cell per jewel cell.
+    cJewelItemListLayer* getJewelListLayer() const;
     void OnCommand(engine::Node* node, void* command);
     void OnCommandJewelInventory(engine::Node* node, void* command);
     void onCommandSelectPopup(engine::Node* node, void* command);
@@ -139,6 +144,7 @@ private:
     const JEWEL_INFO* chosenInfo() const;
     void closeJewelPopups();
     void putTargetFace();
+    void drawJewelCells();
 
     int m_state = kStateNoCard;
     int m_previous = kStateNoCard;

@@ -11,6 +11,9 @@
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "Scene/Card/cCardSocketBindJewelView.h"
 #include "Scene/Card/cCharacterCardJewelLayer.h"
+#include "Scene/Card/cItemListLayer.h"
+#include "Scene/Card/cJewelInfoScene.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
 #include "Util/Data/DiceJewelRecords.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/GlobalTags.h"
@@ -84,6 +87,24 @@ protected:
         for (size_t i = 0; i < sockets.size() && i < 3; ++i) s.Socket[i] = sockets[i];
         cJewelManager::sharedClass()->AddJewelBindItem(&s);
     }
+    // The drawn cells of the jewel list.
+    std::vector<cJewelInfoScene*> cells() const {
+        std::vector<cJewelInfoScene*> out;
+        CCZqScrollLayerEx* scroll = tab()->getJewelListLayer()->getScrollLayer();
+        for (int i = 0; scroll && i < scroll->getItemCount(); ++i)
+            if (auto* c = dynamic_cast<cJewelInfoScene*>(scroll->getItemByIndex(i))) out.push_back(c);
+        return out;
+    }
+    cJewelInfoScene* cellOf(int jewelId) const {
+        for (cJewelInfoScene* c : cells())
+            if (c->getiJewelID() == jewelId) return c;
+        return nullptr;
+    }
+    void tapCell(int jewelId) {
+        cJewelInfoScene* c = cellOf(jewelId);
+        ASSERT_NE(c, nullptr) << jewelId;
+        c->sendCommand("<btn>list");
+    }
     CCZqResizablePopupEx* popup(int tag) const { return dynamic_cast<CCZqResizablePopupEx*>(popups()->getInstantPopupByTag(tag)); }
     static bool shown(CCZqUILayer* layer, const char* name) {
         engine::Node* n = layer ? layer->getControl(name) : nullptr;
@@ -112,6 +133,13 @@ private:
         j.multi("jewel_UnEquip", {Spr::bound(100, 100), Spr::text("<text>name"), Spr::text("<text>info"), Spr::sc("<btn>unequip")});
         j.multi("pop_unequip", {Spr::bound(200, 200), Spr::text("<_text>value"), Spr::layer("<layer>jewel", 40, 40),
                                 Spr::text("<text>jewel_info"), Spr::sc("<btn>btn_unequip"), Spr::sc("<btn>close")});
+        const std::string scroll = R"({"name":"<_scroll>jewel","kind":"script","script":{"text":"v","rect":[0,40,300,0]},)"
+                                   R"("text":"LineItemCount=6"})";
+        j.multi("jewel_list", {Spr::bound(300, 100), scroll, Spr::sc("<btn>tabNormalJewel"), Spr::sc("<btn>tapUniqueJewel"),
+                               Spr::sc("<btn>sell_btn"), Spr::sc("<btn>change_btn"), Spr::text("<_text>bg_info")});
+        for (const char* n : {"jewel_slot1", "jewel_slot2", "jewel_slot10", "jewel_slot7_1", "jewel_slot7_2"})
+            j.multi(n, {Spr::bound(50, 50), Spr::layer("<layer>jewel", 40, 40), Spr::text("<text>num"), Spr::sc("<btn>list"),
+                        Spr::sc("<scene>bg")});
         j.multi("jewel_gold", {Spr::bound(200, 200), Spr::text("<text>gold_info"), Spr::layer("<layer>reward", 40, 40)});
         root.put("spr/lobby_card_jewel.zqspr", j.doc(100, 100));
     }
@@ -181,15 +209,15 @@ TEST_F(CardJewelTab, TheUniqueListIsPaddedToTwentySevenCells) {
         cJewelManager::sharedClass()->ClearJewelItemList();
         for (int i = 0; i < owned; ++i) own(kUniqueFirst + i, 1);
         tab()->changeJewelInventoryTab(Tab::kListUnique);
-        const auto& cells = tab()->getJewelCells();
-        EXPECT_EQ(cells.size(), owned == 3 ? 27u : 30u);
+        const std::vector<cJewelInfoScene*> drawn = cells();
+        EXPECT_EQ(drawn.size(), owned == 3 ? 27u : 30u);
         int filled = 0;
-        for (const auto& c : cells) filled += c.jewelID != 0;
+        for (cJewelInfoScene* c : drawn) filled += c->getiJewelID() != 0;
         EXPECT_EQ(filled, owned);
     }
     tab()->changeJewelInventoryTab(Tab::kListNormal);  // normal jewels by display order
-    ASSERT_EQ(tab()->getJewelCells().size(), 2u);
-    EXPECT_EQ(tab()->getJewelCells()[0].jewelID, kCommonJewel);
+    ASSERT_EQ(cells().size(), 2u);
+    EXPECT_EQ(cells()[0]->getiJewelID(), kCommonJewel);
 }
 
 TEST_F(CardJewelTab, ASaleSendsTheChosenJewelsAndTheAnswerShowsTheAmount) {
@@ -200,14 +228,15 @@ TEST_F(CardJewelTab, ASaleSendsTheChosenJewelsAndTheAnswerShowsTheAmount) {
     ASSERT_EQ(tab()->getJewelState(), Tab::kStateSell);
     CCZqUILayerEx* panel = tab()->getPanel("jewel_sell");
     EXPECT_EQ(text(panel, "<text>jewelEmpty"), "pick");
-    for (int i = 0; i < 5; ++i) tab()->setAttachUIJewelInfo(kGroupJewel);  // only 3 owned
-    tab()->setAttachUIJewelInfo(kCommonJewel);
+    for (int i = 0; i < 5; ++i) tapCell(kGroupJewel);  // only 3 owned; the empty cell takes no more
+    tapCell(kCommonJewel);
     EXPECT_EQ(tab()->getSelectCount(kGroupJewel), 3);
     EXPECT_EQ(text(panel, "<text>sellnum"), "97");
-    EXPECT_EQ(tab()->getJewelCells()[1].shown, 0);  // the group jewel's cell has none left
+    EXPECT_EQ(cellOf(kGroupJewel)->getiQuantity(), 0);
 
     // A unique jewel in the selection asks first; its yes sends.
-    tab()->setAttachUIJewelInfo(kUniqueFirst);
+    tab()->changeJewelInventoryTab(Tab::kListUnique);
+    tapCell(kUniqueFirst);
     tab()->OnCommand(nullptr, const_cast<char*>("<btn>Jewel_sell"));
     EXPECT_TRUE(lastSent(6083).empty());
     auto* box = dynamic_cast<cMessageBox*>(popups()->getInstantPopupByTag(Tab::kUniqueWarningTag));
@@ -260,7 +289,7 @@ TEST_F(CardJewelTab, TheBindAnswerPlaysItsAnimationAndItsEndRefreshesTheTab) {
     EXPECT_EQ(tab()->getiSelectSocketNum(), -1);
     EXPECT_EQ(tab()->getSelectKinds(), 0);
     EXPECT_EQ(tab()->GetBindJewelID(5, 0), kCommonJewel);
-    EXPECT_EQ(tab()->getJewelCells()[0].shown, 1);
+    EXPECT_EQ(cellOf(kCommonJewel)->getiQuantity(), 1);
 
     // The filled socket's take-out: the panel, the confirmation and the request.
     tab()->OnSocketTap(0);
