@@ -121,6 +121,9 @@ public:
     // The end of the take-out animation: the lists rebuilt, state 2, the chosen card shown again.
     void EndUnequipJewel();
 
+    // The received jewel of a trade (instant popup 438): its icon, name and ability text.
+    void ShowTradeReceivePopup(int jewelId);
+
     // ---- panels and popups ----
     CCZqUILayerEx* getPanel(const char* scene) const;
     // The jewel list (child 6), its scroll holding one cell per jewel cell.
@@ -130,6 +133,7 @@ public:
     void onCommandSelectPopup(engine::Node* node, void* command);
     void onCommandSellWarning(engine::Node* node, void* command);
     void onCommandClose(engine::Node* node, void* command);
+    void onCommandReceived(engine::Node* node, void* command);
 
 protected:
     cCharacterCardJewelLayer() = default;

@@ -22,6 +22,8 @@ using namespace enchanttab;
 namespace {
 
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
+constexpr int kSkillJewelType = 2;
+
 engine::Node* faceSlot(CCZqUILayerEx* panel) { return panel ? panel->getControl("<layer>card") : nullptr; }
 
 }  // namespace
@@ -135,4 +137,27 @@ void cCharacterCardJewelLayer::EndUnequipJewel() {
     JewelChangeUIUpdate(getJewelState());
     UpdateInventoryCardList();
     putTargetFace();
+}
+
+void cCharacterCardJewelLayer::ShowTradeReceivePopup(int jewelId) {
+    cJewelManager* jewels = cJewelManager::sharedClass();
+    const JEWEL_INFO* info = jewels->GetJewelInfo(jewelId);
+    if (!info) return;
+    CCZqResizablePopupEx* popup = CCZqResizablePopupEx::simplePopup(kFile, "jewel_pop", true);
+    if (!popup) return;
+    popup->setCommandTarget(this, &cCharacterCardJewelLayer::onCommandReceived);
+    cJewelManager::AddJewelIcon(popup->getControl("<layer>jewel"), info, 255);
+    setText(popup, "<text>popInfor", nameOf(cGlobal::sharedClass()->getItemInfo(jewelId)));
+    const bool skill = jewels->getJewelType(jewelId) == kSkillJewelType;
+    const char* shown = skill ? "<text>jewel_Infor_2" : "<text>jewel_Infor";
+    setText(popup, shown, jewels->GetJewelAbilityInfoByText(jewelId));
+    show(popup, "<text>jewel_Infor_2", skill);
+    show(popup, "<text>jewel_Infor", !skill);
+    popups()->instantPopupCurSceneAddChild(popup, kReceivedPopupTag, true);
+}
+
+void cCharacterCardJewelLayer::onCommandReceived(engine::Node* node, void* command) {
+    (void)node;
+    (void)command;
+    popups()->removeInstantPopupByTag(kReceivedPopupTag);
 }
