@@ -312,7 +312,8 @@ void cCharacterCardJewelLayer::ShowSelectEquip(int64_t uid) {
     if (cCharacterCardScene* scene = cCharacterCardScene::getCurrent()) scene->setJewelTabCardUID(uid);
     show(getPanel("target_card"), "<scene>cardselectef", false);
     putTargetFace();
-    changeJewelState(kStateCard);
+    // Shown again during a sale or trade, the card keeps that state.
+    if (m_state <= kStateSocket) changeJewelState(kStateCard);
     m_selectShow = true;
 }
 

@@ -204,6 +204,27 @@ TEST_F(CardJewelTab, AJewelGoesToItsSocketOrIsRefused) {
     EXPECT_EQ(popup(Tab::kReplacePopupTag), nullptr);
 }
 
+TEST_F(CardJewelTab, ACellTapInTheSocketViewReturnsToTheEquipPanelWithThatJewel) {
+    cStringTable::sharedClass()->setEntries({{"s11764", "empty socket"}});
+    own(kGroupJewel, 2);
+    socketCard(5, {{2, 0}});
+    tab()->UpdateInventoryJewel();
+    tab()->checkSelectItem(5);
+    tab()->OnSocketTap(0);
+    ASSERT_EQ(tab()->getJewelState(), Tab::kStateSocket);
+    EXPECT_EQ(text(tab()->getPanel("jewel_UnEquip"), "<text>info"), "empty socket");
+    EXPECT_FALSE(shown(tab()->getPanel("jewel_UnEquip"), "<btn>unequip"));
+    tapCell(kGroupJewel);
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateCard);
+    EXPECT_EQ(tab()->getiSelectJewelID(), kGroupJewel);
+    EXPECT_TRUE(tab()->getPanel("jewel_Equip")->isVisible());
+    EXPECT_TRUE(shown(tab()->getPanel("jewel_Equip"), "<btn>equip"));
+    EXPECT_EQ(tab()->getSelectCount(kGroupJewel), 1);
+    // The equip button binds the chosen jewel: socket 0 of its group is empty.
+    tab()->OnCommand(nullptr, const_cast<char*>("<btn>equip"));
+    EXPECT_NE(popup(Tab::kBindPopupTag), nullptr);
+}
+
 TEST_F(CardJewelTab, TheUniqueListIsPaddedToTwentySevenCells) {
     for (int owned : {3, 30}) {
         cJewelManager::sharedClass()->ClearJewelItemList();
