@@ -301,8 +301,12 @@ void cCardInfoScene::OnCommandJewelInfo(engine::Node* node, void* data) {
     const SCENE current = scenes->getCurSceneID();
     if (current == SCENE_INVENTORY) {
         cCharacterCardScene* cards = cCharacterCardScene::getCurrent();
-        // The jewel tab handles taps on its own faces.
-        if (cards && cards->getCurrentTab() == cCharacterCardScene::kTabJewel) return;
+        // On the jewel tab a socket of the chosen card shows its take-out panel; others do nothing.
+        if (cards && cards->getCurrentTab() == cCharacterCardScene::kTabJewel) {
+            if (socket >= 1 && m_ownedItemUID > 0 && m_ownedItemUID == cards->getJewelTabCardUID())
+                if (cCharacterCardJewelLayer* tab = cards->getCardJewelLayer()) tab->OnSocketTap(socket - 1);
+            return;
+        }
     }
     if (current == 9 || current == 21 || current == 33) return;
     ShowJewelInfoToolTip(socket, jewelId);

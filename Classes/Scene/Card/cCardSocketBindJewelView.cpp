@@ -87,6 +87,7 @@ bool cCardSocketBindJewelView::InitCardSocketBindJewel(cCardInfoScene* card, boo
 }
 
 void cCardSocketBindJewelView::finish() {
+    if (cCharacterCardScene* scene = cCharacterCardScene::getCurrent()) scene->UpdateBindJewel();
     std::string text;
     if (m_success) {
         cInventory* inv = cGlobal::sharedClass()->getInventory();
@@ -128,4 +129,8 @@ bool cCardSocketJewelUnequipEffect::InitCardSocketJewelUnequipEffect(cCardInfoSc
     return start(card, socket, jewelId, scene.c_str());
 }
 
-void cCardSocketJewelUnequipEffect::finish() { resultBox(enchanttab::textOf("s11842"), kResultBoxTag); }
+void cCardSocketJewelUnequipEffect::finish() {
+    if (cCharacterCardScene* scene = cCharacterCardScene::getCurrent())
+        if (cCharacterCardJewelLayer* tab = scene->getCardJewelLayer()) tab->EndUnequipJewel();
+    resultBox(enchanttab::textOf("s11842"), kResultBoxTag);
+}

@@ -22,6 +22,25 @@ cCharacterCardScene* cCharacterCardScene::getCurrent() {
 void cCharacterCardScene::UpdateJewelTab(int kind) {
     (void)kind;
     ++m_jewelTabUpdates;
+    if (m_currentTab != kTabJewel) return;
+    if (cCharacterCardJewelLayer* layer = getCardJewelLayer()) layer->UpdateInventoryJewel();
+}
+
+void cCharacterCardScene::UpdateBindJewel() {
+    if (m_currentTab != kTabJewel) return;
+    if (cCharacterCardJewelLayer* layer = getCardJewelLayer()) layer->EndBindJewel();
+}
+
+cCharacterCardJewelLayer* cCharacterCardScene::getCardJewelLayer() {
+    auto* layer = dynamic_cast<cCharacterCardJewelLayer*>(getChildByTag(tagCHARACTERCARD_JEWEL_LAYER_cCharacterCardScene));
+    if (layer) return layer;
+    layer = cCharacterCardJewelLayer::node();
+    if (layer) {
+        layer->setVisible(m_currentTab == kTabJewel);
+        addChild(layer, 0, tagCHARACTERCARD_JEWEL_LAYER_cCharacterCardScene);
+        layer->InitJewelView();
+    }
+    return layer;
 }
 
 engine::Scene* cCharacterCardScene::scene() { return wrapInScene(create(), SCENE_INVENTORY); }

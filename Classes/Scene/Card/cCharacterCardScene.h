@@ -11,6 +11,7 @@
 #include "Scene/Card/cCharacterCardComposeLayer.h"
 #include "Scene/Card/cCharacterCardEnchantLayer.h"
 #include "Scene/Card/cCharacterCardEquipLayer.h"
+#include "Scene/Card/cCharacterCardJewelLayer.h"
 #include "Scene/cSceneBase.h"
 
 class cCharacterCardScene : public cSceneBase {
@@ -45,6 +46,10 @@ public:
     cCharacterCardEnchantLayer* getCardEnchantLayer();
     // The compose tab (child 399), made on first use.
     cCharacterCardComposeLayer* getCardComposeLayer();
+    // After a bind: the jewel tab clears its state and rebuilds its lists (jewel tab only).
+    void UpdateBindJewel();
+    // The jewel tab (child 400), made on first use.
+    cCharacterCardJewelLayer* getCardJewelLayer();
     // The equip tab (child 397), made on first use.
     cCharacterCardEquipLayer* getCardEquipLayer();
     // The card the jewel tab shows (0: none); its sockets are the touchable ones on that tab.

@@ -172,6 +172,8 @@ void cCharacterCardScene::UpdateState(int state, bool showTooltip) {
     if (enchant) enchant->setVisible(false);
     cCharacterCardComposeLayer* compose = getCardComposeLayer();
     if (compose) compose->SetHide();
+    cCharacterCardJewelLayer* jewelTab = getCardJewelLayer();
+    if (jewelTab) jewelTab->setVisible(false);
     UpdateMenuTab();
     for (int i = 0; i < kMenuCount; ++i)
         show(dynamic_cast<CCZqUILayer*>(getChildByTag(kMenuTagFirst + i)), "<_scene>skin", CNewSignManager::sharedClass()->isNewAlbum());
@@ -215,6 +217,12 @@ void cCharacterCardScene::UpdateState(int state, bool showTooltip) {
             option->setFirstCompose(true);
             option->SaveData();
             show(bg, "<_scene>new2", false);
+        }
+        break;
+    case kTabJewel:
+        if (jewelTab) {
+            jewelTab->setVisible(true);
+            jewelTab->setDefaultJewelUI();
         }
         break;
     default:

@@ -292,6 +292,9 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         if (m_currentTab != kTabJewel) return;
         if (result == kSocketBound) jewels->AddJewelBindItem(&socket);
         jewels->AddJewelItem(&jewel, false);
+        if (isCurrent())
+            if (cCharacterCardJewelLayer* tab = getCardJewelLayer())
+                if (!tab->showBindEffect(result == kSocketBound)) UpdateBindJewel();
         return;
     }
     case netid::CSC_RESULT_EXTEND_SOCKET: {  // socket extended
@@ -324,9 +327,14 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         const int32_t n = r.take<int32_t>();
         std::vector<stRONDEL_JEWEL> changed;
         if (!r.ok() || !takeJewels(r, n, changed)) return refused(id, length);
-        (void)currency;
-        (void)amount;
         storeJewels(changed);
+        if (isCurrent() && m_currentTab == kTabJewel)
+            if (cCharacterCardJewelLayer* tab = getCardJewelLayer()) {
+                tab->setEmptySelectJewelList();
+                tab->setJewelSellUI(0);
+                tab->UpdateOwnedJewelList(tab->getJewelInvenListType());
+                tab->ShowJewelSellComplitePopup(currency, amount);
+            }
         return;
     }
     case netid::CSC_RESULT_UNEQUIPED_JEWEL: {  // jewel taken out
@@ -334,7 +342,11 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         stRONDEL_JEWEL jewel = r.take<stRONDEL_JEWEL>();
         if (!r.ok()) return refused(id, length);
         jewels->AddJewelItem(&jewel, true);
-        if (isCurrent() && m_currentTab == kTabJewel && lobbyPlayer()) jewels->AddJewelBindItem(&socket);
+        if (isCurrent() && m_currentTab == kTabJewel && lobbyPlayer()) {
+            jewels->AddJewelBindItem(&socket);
+            cSceneManager::sharedClass()->BuildIndicator(false);
+            if (cCharacterCardJewelLayer* tab = getCardJewelLayer()) tab->showUnequipEffect();
+        }
         return;
     }
     case netid::CSC_PERIODITEM_UPDATE: {  // period items updated

@@ -8,7 +8,10 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "Scene/Card/CardEnchantTabParts.h"
 #include "Scene/Card/CardSocketEffects.h"
+#include "Scene/Card/cCharacterCardJewelLayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
+#include "Script/CScriptMgr.h"
+#include "Util/cSoundManager.h"
 #include "Util/Account/AccountRecords.h"
 #include "Util/Account/cJewelManager.h"
 #include "Util/Data/DiceJewelRecords.h"
@@ -39,6 +42,11 @@ cJewelInfoScene* cJewelInfoScene::node() {
 bool cJewelInfoScene::jewelTabShown() {
     cCharacterCardScene* scene = cCharacterCardScene::getCurrent();
     return scene && scene->getCurrentTab() == cCharacterCardScene::kTabJewel;
+}
+
+cCharacterCardJewelLayer* cJewelInfoScene::jewelTab() {
+    cCharacterCardScene* scene = cCharacterCardScene::getCurrent();
+    return scene && scene->getCurrentTab() == cCharacterCardScene::kTabJewel ? scene->getCardJewelLayer() : nullptr;
 }
 
 bool cJewelInfoScene::InitJewelScene(const JEWEL_INFO* info, const stRONDEL_JEWEL* owned, int idx, bool selected) {
@@ -78,9 +86,55 @@ bool cJewelInfoScene::build(const std::string& scene, const std::string& backgro
         SetJewelQuantity(0);
         return true;
     }
-    cJewelManager::AddJewelIcon(getControl("<layer>jewel"), info, 255);
+    setCommandTarget(this, &cJewelInfoScene::OnCommand);
+    cCharacterCardJewelLayer* tab = jewelTab();
+    const int state = tab ? tab->getJewelState() : 0;
+    cJewelManager::AddJewelIcon(getControl("<layer>jewel"), info, m_selected && state == cCharacterCardJewelLayer::kStateSocket ? 65 : 255);
     SetJewelQuantity(count);
+    if (m_selected && state >= cCharacterCardJewelLayer::kStateNoCard && state <= cCharacterCardJewelLayer::kStateSocket) {
+        if (engine::Node* bg = getControl("<scene>bg")) bg->setVisible(false);
+        if (engine::Node* num = getControl("<text>num")) num->setVisible(false);
+    }
     return true;
+}
+
+void cJewelInfoScene::OnCommand(engine::Node* node, void* command) {
+    const char* name = static_cast<const char*>(command);
+    if (!name || !enchanttab::is(name, "<btn>list")) return;
+    cCharacterCardJewelLayer* tab = jewelTab();
+    if (!tab) return;
+    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(enchanttab::kClickSound), false);
+    if (enchanttab::scriptLayerUp()) {
+        CScriptMgr::sharedClass()->OnCommand(node, name, name);
+        return;
+    }
+    using Tab = cCharacterCardJewelLayer;
+    if (tab->getJewelState() == Tab::kStateSocket) {
+        tab->setEmptySelectJewelList();
+        tab->changeJewelState(Tab::kStateCard);
+        if (m_selected) {
+            tab->ClearSelectJewelID();
+            tab->setJewelEquipUI(0);
+            tab->UpdateInventoryState();
+        } else {
+            tab->JewelChangeUIUpdate(tab->getJewelState());
+            tab->setAttachUIJewelInfo(m_jewelID);
+        }
+        return;
+    }
+    // A list cell with jewels left goes to the shown panel; a selection cell gives one back.
+    if (!m_selected && m_quantity > 0) {
+        tab->setAttachUIJewelInfo(m_jewelID);
+        return;
+    }
+    tab->RefreshJewelList(m_jewelID, false);
+    const int state = tab->getJewelState();
+    if (state == Tab::kStateSell) {
+        tab->setJewelSellUI(0);
+    } else if (state == Tab::kStateNoCard || state == Tab::kStateCard) {
+        tab->ClearSelectJewelID();
+        tab->setJewelEquipUI(0);
+    }
 }
 
 void cJewelInfoScene::setBackground(const std::string& name) {

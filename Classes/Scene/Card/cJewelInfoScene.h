@@ -8,6 +8,7 @@
 #include "RenderBridge/CCZqUILayerEx.h"
 
 struct JEWEL_INFO;
+class cCharacterCardJewelLayer;
 struct stRONDEL_JEWEL;
 
 class cJewelInfoScene : public CCZqUILayerEx {
@@ -26,6 +27,8 @@ public:
     void SetJewelQuantity(int count);
     // The child of the tag becomes the "NEW" panel, its mark playing and shown when on.
     void SetNewJewel(bool on, int tag);
+    // A tap on "<btn>list" while the jewel tab is shown drives the tab.
+    void OnCommand(engine::Node* node, void* command);
 
     virtual int32_t getiJewelID() const { return m_jewelID; }
     virtual void setiJewelID(int32_t id) { m_jewelID = id; }
@@ -44,6 +47,7 @@ private:
     bool build(const std::string& scene, const std::string& background, const JEWEL_INFO* info, const stRONDEL_JEWEL* owned);
     void setBackground(const std::string& name);
     static bool jewelTabShown();
+    static cCharacterCardJewelLayer* jewelTab();
 
     const JEWEL_INFO* m_info = nullptr;  // the jewel table's row
     int32_t m_jewelID = 0;

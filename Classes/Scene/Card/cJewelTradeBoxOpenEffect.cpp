@@ -4,6 +4,7 @@
 
 #include "RenderBridge/CCZqSprite.h"
 #include "Scene/Card/CardSocketEffects.h"
+#include "Scene/Card/cCharacterCardScene.h"
 
 cJewelTradeBoxOpenEffect* cJewelTradeBoxOpenEffect::node() {
     auto* popup = new cJewelTradeBoxOpenEffect();
@@ -35,6 +36,12 @@ bool cJewelTradeBoxOpenEffect::InitJewelBoxOpenEffect(const char* boxName, int j
 void cJewelTradeBoxOpenEffect::EndEffect(engine::Node* node) {
     (void)node;
     if (!socketeffects::beginEnd(this, m_ended)) return;
+    cCharacterCardScene* scene = cCharacterCardScene::getCurrent();
+    if (scene && scene->getCurrentTab() == cCharacterCardScene::kTabJewel)
+        if (cCharacterCardJewelLayer* tab = scene->getCardJewelLayer()) {
+            tab->setDefaultJewelUI();
+            tab->ShowTradeReceivePopup(m_jewelID);
+        }
     closePopup(nullptr);
 }
 

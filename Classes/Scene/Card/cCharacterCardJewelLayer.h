@@ -1,0 +1,171 @@
+#pragma once
+// The jewel tab of the character-card scene (child 400): a card with sockets is chosen, a jewel
+// of the owned jewels is bound into a matching socket for gold or coins, and jewels are picked
+// for a sale. The tab runs a small state machine (no card, card, socket shown, sale, sale sent,
+// trade) that decides which panel a jewel tap reaches.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "RenderBridge/CCZqNode.h"
+#include "Util/Account/AccountRecords.h"
+
+class CCZqUILayerEx;
+class cCardInfoScene;
+class cJewelItem;
+class cJewelItemListLayer;
+struct JEWEL_INFO;
+
+class cCharacterCardJewelLayer : public CCZqLayer {
+public:
+    static constexpr const char* kFile = "spr/lobby_card_jewel.zqspr";
+    // States of the tab.
+    static constexpr int kStateNoCard = 1;
+    static constexpr int kStateCard = 2;
+    static constexpr int kStateSocket = 3;
+    static constexpr int kStateSell = 4;
+    static constexpr int kStateSellSent = 5;
+    static constexpr int kStateTrade = 6;
+    // Jewel list kinds.
+    static constexpr int kListNormal = 0;
+    static constexpr int kListUnique = 1;
+    static constexpr int kListUnset = 2;
+    static constexpr int kUniqueMinCells = 27;
+    // Jewels of this group fit any socket.
+    static constexpr int kCommonGroup = 10;
+    // Instant popups of the tab.
+    static constexpr int kBindPopupTag = 433;
+    static constexpr int kReplacePopupTag = 434;
+    static constexpr int kUnequipPopupTag = 435;
+    static constexpr int kTradeBoxPopupTag = 436;
+    static constexpr int kTradeConfirmTag = 437;
+    static constexpr int kReceivedPopupTag = 438;
+    static constexpr int kSellResultTag = 439;
+    static constexpr int kUniqueWarningTag = 393;
+    static constexpr int kGuidePopupTag = 442;
+    static constexpr int kJewelListTag = 6;
+    static constexpr int kNewMarkTag = 5;
+
+    // One cell of the jewel list: its jewel (0 for an empty cell) and the count it shows.
+    struct JewelCell {
+        int32_t jewelID;
+        int32_t shown;
+    };
+
+    static cCharacterCardJewelLayer* node();
+    ~cCharacterCardJewelLayer() override;
+    // Builds the panels; the card scene calls it once.
+    void InitJewelView();
+
+    // ---- state ----
+    int getJewelState() const { return m_state; }
+    int getJewelPreviousState() const { return m_previous; }
+    // Stores s, the current state becoming the previous one; 1 and 2 follow the chosen card.
+    void changeJewelState(int s);
+    int getJewelInvenListType() const { return m_listType; }
+    int64_t getSelectCardOwnItemUID() const { return m_cardUID; }
+    int getiSelectSocketNum() const { return m_socket; }
+    int getiSelectJewelID() const { return m_jewelID; }
+    void ClearSelectJewelID() { m_jewelID = 0; }
+
+    // ---- the card scene's calls ----
+    void setDefaultJewelUI();
+    void UpdateInventoryJewel();
+    void UpdateInventoryCardList();
+    void UpdateOwnedJewelList(int listType);
+    void changeJewelInventoryTab(int listType);
+    void UpdateInventoryState();
+    void JewelChangeUIUpdate(int state);
+    // Jewel id in socket (0-2) of the card's binding; 0 when none.
+    int GetBindJewelID(int64_t cardUid, int socket) const;
+    void OnKeyBack();
+
+    // ---- cards ----
+    const std::vector<int64_t>& getCardList() const { return m_cards; }
+    void checkSelectItem(int64_t uid);
+    void ShowSelectEquip(int64_t uid);
+    void RestoreSelectEquip();
+
+    // ---- jewels ----
+    const std::vector<JewelCell>& getJewelCells() const { return m_cells; }
+    // Number of the jewel chosen (0 when not chosen).
+    int getSelectCount(int jewelId) const;
+    int getSelectKinds() const { return static_cast<int>(m_selection.size()); }
+    void setEmptySelectJewelList();
+    void RefreshJewelList(int jewelId, bool clearAll);
+    void setAttachUIJewelInfo(int jewelId);
+    void setJewelEquipUI(int jewelId);
+    void setJewelSellUI(int jewelId);
+    // The sale value of the selection: the sum of count × resell value.
+    int64_t getSellValue() const;
+    void SelectJewelInfo(int jewelId);
+    void SendJewelSell();
+    void ShowJewelSellComplitePopup(int currencyKind, int64_t amount);
+
+    // ---- sockets, take-out and the animation ends (cCharacterCardJewelSockets.cpp) ----
+    static constexpr int kTargetFaceTag = 1;
+    // The chosen card's face in the target panel, or null.
+    cCardInfoScene* getTargetCardFace() const;
+    // A socket of the chosen card's face was tapped: state 3 and the take-out panel.
+    void OnSocketTap(int socket);
+    void setJewelUnEquipUI(int socket, int jewelId);
+    void ShowUnequipPopup();
+    void onCommandUnequipPopup(engine::Node* node, void* command);
+    // The take-out animation over the chosen card's face (instant popup 414).
+    void showUnequipEffect();
+    // The bind answer's animation (instant popup 413); false when it could not start.
+    bool showBindEffect(bool success);
+    // The end of the bind animation: the state cleared, both lists rebuilt, the equip panel empty.
+    void EndBindJewel();
+    // The end of the take-out animation: the lists rebuilt, state 2, the chosen card shown again.
+    void EndUnequipJewel();
+
+    // The received jewel of a trade (instant popup 438): its icon, name and ability text.
+    void ShowTradeReceivePopup(int jewelId);
+
+    // ---- panels and popups ----
+    CCZqUILayerEx* getPanel(const char* scene) const;
+    // The jewel list (child 6), its scroll holding one cell per jewel cell.
+    cJewelItemListLayer* getJewelListLayer() const;
+    void OnCommand(engine::Node* node, void* command);
+    void OnCommandJewelInventory(engine::Node* node, void* command);
+    void onCommandSelectPopup(engine::Node* node, void* command);
+    void onCommandSellWarning(engine::Node* node, void* command);
+    void onCommandClose(engine::Node* node, void* command);
+    void onCommandReceived(engine::Node* node, void* command);
+
+protected:
+    cCharacterCardJewelLayer() = default;
+
+private:
+    void addSelect(int jewelId);
+    void removeSelect(int jewelId);
+    void moveShown(int jewelId, int delta);
+    void showPanels(bool equip, bool sell, bool unequip, bool trade);
+    void ShowInsertPopup();
+    void ShowChangePopup();
+    const JEWEL_INFO* chosenInfo() const;
+    void closeJewelPopups();
+    void putTargetFace();
+    void drawJewelCells();
+
+    int m_state = kStateNoCard;
+    int m_previous = kStateNoCard;
+    int m_listType = kListUnset;
+    int64_t m_cardUID = -1;
+    int m_socket = -1;
+    int m_jewelID = 0;
+    // The jewel the take-out panel shows, kept for the take-out animation.
+    int m_unequipJewel = 0;
+    int m_sortType = 0;
+    int m_tradeBox = 0;
+    bool m_selectShow = false;
+    // Jewel id → number chosen, in the order first chosen.
+    std::vector<stRONDEL_JEWEL> m_selection;
+    // The copy of the selection a sale sends (owned by the layer).
+    std::map<int, cJewelItem*> m_sendServerJewel;
+    std::vector<int64_t> m_cards;
+    std::vector<JewelCell> m_cells;
+    std::vector<CCZqUILayerEx*> m_panels;
+};

@@ -1,0 +1,330 @@
+// The jewel tab: the state rule, the socket a jewel goes to and the popup it opens, the bind
+// request at the peer, the unique list's padding, and the jewel sale from taps to the answer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CardEnchantFixture.h"
+#include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "Scene/Card/cCardSocketBindJewelView.h"
+#include "Scene/Card/cCharacterCardJewelLayer.h"
+#include "Scene/Card/cItemListLayer.h"
+#include "Scene/Card/cJewelInfoScene.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "Util/Data/DiceJewelRecords.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/GlobalTags.h"
+#include "Util/cMessageBox.h"
+
+namespace {
+
+using cardtest::Spr;
+using Tab = cCharacterCardJewelLayer;
+
+constexpr int kGroupJewel = 3901;   // group 2, 100 gold, resell 30
+constexpr int kCommonJewel = 3902;  // the common group, free, resell 7
+constexpr int kUniqueFirst = 3950;  // unique jewels from here, group 1
+
+template <class T>
+T at(const std::vector<char>& body, size_t offset) {
+    T v{};
+    if (offset + sizeof(T) <= body.size()) std::memcpy(&v, body.data() + offset, sizeof(T));
+    return v;
+}
+
+class CardJewelTab : public enchanttest::CardEnchant {
+protected:
+    void SetUp() override {
+        CardEnchant::SetUp();
+        cStringTable::sharedClass()->setEntries({{"s7510", "no socket"}, {"s7322", "bind ##jewelname##?"},
+                                                 {"s9346", "sold for ##COUNT##"}, {"s11688", "unique!"}, {"s9350", "pick"}});
+        writeLayout();
+        std::vector<_ITEM_INFO> rows;
+        for (int id : {kCard, kHighCard}) rows.push_back(*items->GetItemInfo(id));
+        std::vector<JEWEL_INFO> table;
+        auto jewel = [&](int id, int group, int grade, int currency, int price, int resell, int order) {
+            JEWEL_INFO j{};
+            j.GroupID = group;
+            j.JewelID = id;
+            j.CurrencyType = currency;
+            j.CurrencyValue = price;
+            j.ResellCurrencyValue = resell;
+            j.grade = grade;
+            table.push_back(j);
+            _ITEM_INFO r = itemRow(id, 39);
+            r.displayOrder = order;
+            rows.push_back(r);
+        };
+        jewel(kGroupJewel, 2, 0, 5, 100, 30, 2);
+        jewel(kCommonJewel, Tab::kCommonGroup, 1, 2, 0, 7, 1);
+        for (int i = 0; i < 30; ++i) jewel(kUniqueFirst + i, 1, 3, 5, 10, 1, 10 + i);
+        putItems(rows);
+        root.putRecords("Data/JewelInfo.dat", table);
+        ASSERT_TRUE(items->LoadJewelInfo("Data/JewelInfo.dat"));
+        me()->Gold = 1000;
+        cards->removeChildByTag(tagCHARACTERCARD_JEWEL_LAYER_cCharacterCardScene, true);
+        showTab();
+        cards->UpdateState(cCharacterCardScene::kTabJewel, false);
+        frame();
+    }
+    void TearDown() override {
+        cJewelManager::purgeSharedClass();
+        CardEnchant::TearDown();
+    }
+    Tab* tab() const { return cards->getCardJewelLayer(); }
+    static void own(int id, int count) {
+        stRONDEL_JEWEL j{id, count};
+        cJewelManager::sharedClass()->AddJewelItem(&j, false);
+    }
+    // An owned card whose sockets are the given (group, jewel) pairs.
+    void socketCard(int64_t uid, std::vector<stSOCKET_INFO> sockets) {
+        card(uid);
+        stRONDEL_ITEM_SOCKET s{};
+        s.OwnedItemUID = uid;
+        for (size_t i = 0; i < sockets.size() && i < 3; ++i) s.Socket[i] = sockets[i];
+        cJewelManager::sharedClass()->AddJewelBindItem(&s);
+    }
+    // The drawn cells of the jewel list.
+    std::vector<cJewelInfoScene*> cells() const {
+        std::vector<cJewelInfoScene*> out;
+        CCZqScrollLayerEx* scroll = tab()->getJewelListLayer()->getScrollLayer();
+        for (int i = 0; scroll && i < scroll->getItemCount(); ++i)
+            if (auto* c = dynamic_cast<cJewelInfoScene*>(scroll->getItemByIndex(i))) out.push_back(c);
+        return out;
+    }
+    cJewelInfoScene* cellOf(int jewelId) const {
+        for (cJewelInfoScene* c : cells())
+            if (c->getiJewelID() == jewelId) return c;
+        return nullptr;
+    }
+    void tapCell(int jewelId) {
+        cJewelInfoScene* c = cellOf(jewelId);
+        ASSERT_NE(c, nullptr) << jewelId;
+        c->sendCommand("<btn>list");
+    }
+    CCZqResizablePopupEx* popup(int tag) const { return dynamic_cast<CCZqResizablePopupEx*>(popups()->getInstantPopupByTag(tag)); }
+    static bool shown(CCZqUILayer* layer, const char* name) {
+        engine::Node* n = layer ? layer->getControl(name) : nullptr;
+        return n && n->isVisible();
+    }
+    static std::string text(CCZqUILayer* layer, const char* name) {
+        CCZqFont* f = layer ? layer->getControlAsCCZqFont(name) : nullptr;
+        return f ? f->getText().c_str() : "";
+    }
+
+private:
+    void writeLayout() {
+        Spr j;
+        j.scene("mark");
+        for (const char* n : {"jewel_bg_back1", "jewel_bg_back2", "jewel_bg_back3", "jewel_change"})
+            j.multi(n, {Spr::bound(100, 100)});
+        j.multi("target_card", {Spr::bound(100, 100), Spr::sc("<scene>cardselectef"), Spr::layer("<layer>card", 60, 90)});
+        j.multi("jewel_Equip", {Spr::bound(100, 100), Spr::text("<text>name"), Spr::text("<text>info"), Spr::sc("<btn>equip")});
+        j.multi("jewel_sell", {Spr::bound(100, 100), Spr::text("<text>sellnum"), Spr::text("<text>jewelEmpty"), Spr::sc("<btn>Jewel_sell")});
+        for (const char* n : {"pop_insert", "pop_change"})
+            j.multi(n, {Spr::bound(200, 200), Spr::layer("<layer>jewel", 40, 40), Spr::layer("<layer>jewel_1", 40, 40),
+                        Spr::text("<text>jewel_info"), Spr::text("<text>jewel_info_1"), Spr::text("<text>info"),
+                        Spr::text("<_text>info"), Spr::sc("<_scene>icon_dia"), Spr::sc("<_scene>icon_gold"),
+                        Spr::sc("<btn>btn_insert"), Spr::sc("<btn>btn_insert_nomoney"), Spr::sc("<btn>btn_change"),
+                        Spr::sc("<btn>btn_change_nomoney")});
+        j.multi("jewel_UnEquip", {Spr::bound(100, 100), Spr::text("<text>name"), Spr::text("<text>info"), Spr::sc("<btn>unequip")});
+        j.multi("pop_unequip", {Spr::bound(200, 200), Spr::text("<_text>value"), Spr::layer("<layer>jewel", 40, 40),
+                                Spr::text("<text>jewel_info"), Spr::sc("<btn>btn_unequip"), Spr::sc("<btn>close")});
+        const std::string scroll = R"({"name":"<_scroll>jewel","kind":"script","script":{"text":"v","rect":[0,40,300,0]},)"
+                                   R"("text":"LineItemCount=6"})";
+        j.multi("jewel_list", {Spr::bound(300, 100), scroll, Spr::sc("<btn>tabNormalJewel"), Spr::sc("<btn>tapUniqueJewel"),
+                               Spr::sc("<btn>sell_btn"), Spr::sc("<btn>change_btn"), Spr::text("<_text>bg_info")});
+        for (const char* n : {"jewel_slot1", "jewel_slot2", "jewel_slot10", "jewel_slot7_1", "jewel_slot7_2"})
+            j.multi(n, {Spr::bound(50, 50), Spr::layer("<layer>jewel", 40, 40), Spr::text("<text>num"), Spr::sc("<btn>list"),
+                        Spr::sc("<scene>bg")});
+        j.multi("jewel_gold", {Spr::bound(200, 200), Spr::text("<text>gold_info"), Spr::layer("<layer>reward", 40, 40)});
+        root.put("spr/lobby_card_jewel.zqspr", j.doc(100, 100));
+    }
+};
+
+TEST_F(CardJewelTab, TheStateRuleFollowsTheChosenCard) {
+    socketCard(5, {{2, 0}});
+    tab()->changeJewelState(Tab::kStateCard);
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateNoCard);  // no card: 2 becomes 1
+    tab()->checkSelectItem(5);
+    tab()->changeJewelState(Tab::kStateNoCard);
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateCard);  // a card: 1 becomes 2
+    tab()->changeJewelState(Tab::kStateSell);
+    EXPECT_EQ(tab()->getJewelPreviousState(), Tab::kStateCard);
+    tab()->checkSelectItem(5);  // outside states 1-3 a tap changes nothing
+    EXPECT_EQ(tab()->getSelectCardOwnItemUID(), 5);
+}
+
+TEST_F(CardJewelTab, AJewelGoesToItsSocketOrIsRefused) {
+    own(kGroupJewel, 3);
+    own(kCommonJewel, 1);
+    socketCard(5, {{1, 0}});                     // one open socket of another group
+    socketCard(6, {{1, 0}, {2, kGroupJewel}});  // socket 1 holds a jewel of the group
+    tab()->UpdateInventoryJewel();
+    EXPECT_EQ(tab()->getCardList(), (std::vector<int64_t>{5, 6}));
+
+    tab()->checkSelectItem(5);
+    tab()->SelectJewelInfo(kGroupJewel);
+    EXPECT_EQ(notice(), "no socket");
+    EXPECT_EQ(tab()->getiSelectSocketNum(), -1);
+    EXPECT_EQ(popup(Tab::kBindPopupTag), nullptr);
+    clearNotice();
+
+    // The common jewel fits the one open socket at once; its free price shows the no-money button.
+    tab()->SelectJewelInfo(kCommonJewel);
+    CCZqResizablePopupEx* bind = popup(Tab::kBindPopupTag);
+    ASSERT_NE(bind, nullptr);
+    EXPECT_EQ(tab()->getiSelectSocketNum(), 0);
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateCard);
+    EXPECT_TRUE(shown(bind, "<btn>btn_insert_nomoney"));
+    EXPECT_FALSE(shown(bind, "<btn>btn_insert"));
+    EXPECT_TRUE(shown(bind, "<_scene>icon_dia"));
+    bind->sendCommand("<btn>btn_insert_nomoney");
+    const std::vector<char> sent = lastSent(6079);
+    ASSERT_EQ(sent.size(), 16u);
+    EXPECT_EQ(at<int64_t>(sent, 0), 5);
+    EXPECT_EQ(at<int32_t>(sent, 8), kCommonJewel);
+    EXPECT_EQ(at<int32_t>(sent, 12), 0);
+    EXPECT_EQ(popup(Tab::kBindPopupTag), nullptr);
+
+    // A filled socket of the group asks to replace; short of gold nothing is sent.
+    tab()->checkSelectItem(6);
+    tab()->SelectJewelInfo(kGroupJewel);
+    CCZqResizablePopupEx* change = popup(Tab::kReplacePopupTag);
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(tab()->getiSelectSocketNum(), 1);
+    EXPECT_TRUE(shown(change, "<btn>btn_change"));
+    me()->Gold = 10;
+    change->sendCommand("<btn>btn_change");
+    EXPECT_EQ(lastSent(6079).size(), 16u);
+    EXPECT_EQ(at<int64_t>(lastSent(6079), 0), 5);  // still the first request only
+    EXPECT_EQ(popup(Tab::kReplacePopupTag), nullptr);
+}
+
+TEST_F(CardJewelTab, ACellTapInTheSocketViewReturnsToTheEquipPanelWithThatJewel) {
+    cStringTable::sharedClass()->setEntries({{"s11764", "empty socket"}});
+    own(kGroupJewel, 2);
+    socketCard(5, {{2, 0}});
+    tab()->UpdateInventoryJewel();
+    tab()->checkSelectItem(5);
+    tab()->OnSocketTap(0);
+    ASSERT_EQ(tab()->getJewelState(), Tab::kStateSocket);
+    EXPECT_EQ(text(tab()->getPanel("jewel_UnEquip"), "<text>info"), "empty socket");
+    EXPECT_FALSE(shown(tab()->getPanel("jewel_UnEquip"), "<btn>unequip"));
+    tapCell(kGroupJewel);
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateCard);
+    EXPECT_EQ(tab()->getiSelectJewelID(), kGroupJewel);
+    EXPECT_TRUE(tab()->getPanel("jewel_Equip")->isVisible());
+    EXPECT_TRUE(shown(tab()->getPanel("jewel_Equip"), "<btn>equip"));
+    EXPECT_EQ(tab()->getSelectCount(kGroupJewel), 1);
+    // The equip button binds the chosen jewel: socket 0 of its group is empty.
+    tab()->OnCommand(nullptr, const_cast<char*>("<btn>equip"));
+    EXPECT_NE(popup(Tab::kBindPopupTag), nullptr);
+}
+
+TEST_F(CardJewelTab, TheUniqueListIsPaddedToTwentySevenCells) {
+    for (int owned : {3, 30}) {
+        cJewelManager::sharedClass()->ClearJewelItemList();
+        for (int i = 0; i < owned; ++i) own(kUniqueFirst + i, 1);
+        tab()->changeJewelInventoryTab(Tab::kListUnique);
+        const std::vector<cJewelInfoScene*> drawn = cells();
+        EXPECT_EQ(drawn.size(), owned == 3 ? 27u : 30u);
+        int filled = 0;
+        for (cJewelInfoScene* c : drawn) filled += c->getiJewelID() != 0;
+        EXPECT_EQ(filled, owned);
+    }
+    tab()->changeJewelInventoryTab(Tab::kListNormal);  // normal jewels by display order
+    ASSERT_EQ(cells().size(), 2u);
+    EXPECT_EQ(cells()[0]->getiJewelID(), kCommonJewel);
+}
+
+TEST_F(CardJewelTab, ASaleSendsTheChosenJewelsAndTheAnswerShowsTheAmount) {
+    own(kGroupJewel, 3);
+    own(kCommonJewel, 1);
+    own(kUniqueFirst, 1);
+    tab()->OnCommandJewelInventory(nullptr, const_cast<char*>("<btn>sell_btn"));
+    ASSERT_EQ(tab()->getJewelState(), Tab::kStateSell);
+    CCZqUILayerEx* panel = tab()->getPanel("jewel_sell");
+    EXPECT_EQ(text(panel, "<text>jewelEmpty"), "pick");
+    for (int i = 0; i < 5; ++i) tapCell(kGroupJewel);  // only 3 owned; the empty cell takes no more
+    tapCell(kCommonJewel);
+    EXPECT_EQ(tab()->getSelectCount(kGroupJewel), 3);
+    EXPECT_EQ(text(panel, "<text>sellnum"), "97");
+    EXPECT_EQ(cellOf(kGroupJewel)->getiQuantity(), 0);
+
+    // A unique jewel in the selection asks first; its yes sends.
+    tab()->changeJewelInventoryTab(Tab::kListUnique);
+    tapCell(kUniqueFirst);
+    tab()->OnCommand(nullptr, const_cast<char*>("<btn>Jewel_sell"));
+    EXPECT_TRUE(lastSent(6083).empty());
+    auto* box = dynamic_cast<cMessageBox*>(popups()->getInstantPopupByTag(Tab::kUniqueWarningTag));
+    ASSERT_NE(box, nullptr);
+    tab()->onCommandSellWarning(box, const_cast<char*>("<btn>yesBtn"));
+    const std::vector<char> sent = lastSent(6083);
+    ASSERT_EQ(sent.size(), 2u + 3 * 8);
+    EXPECT_EQ(at<uint16_t>(sent, 0), 3);
+    EXPECT_EQ(at<int32_t>(sent, 2), kGroupJewel);
+    EXPECT_EQ(at<int32_t>(sent, 6), 3);
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateSellSent);
+
+    std::vector<char> answer(4 + 8 + 4);
+    const int32_t gold = 5, none = 0;
+    const int64_t amount = 98;
+    std::memcpy(answer.data(), &gold, 4);
+    std::memcpy(answer.data() + 4, &amount, 8);
+    std::memcpy(answer.data() + 12, &none, 4);
+    ASSERT_TRUE(link.deliver(netid::CSC_RES_SELL_JEWEL, answer.data(), static_cast<int>(answer.size())));
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateSell);
+    EXPECT_EQ(tab()->getSelectKinds(), 0);
+    EXPECT_EQ(text(popup(Tab::kSellResultTag), "<text>gold_info"), "sold for 98");
+}
+
+TEST_F(CardJewelTab, TheBindAnswerPlaysItsAnimationAndItsEndRefreshesTheTab) {
+    cStringTable::sharedClass()->setEntries({{"s7310", "bound"}, {"s11842", "taken out"}});
+    own(kCommonJewel, 2);
+    socketCard(5, {{1, 0}});
+    tab()->UpdateInventoryJewel();
+    tab()->checkSelectItem(5);
+    tab()->SelectJewelInfo(kCommonJewel);
+    ASSERT_NE(popup(Tab::kBindPopupTag), nullptr);
+    popup(Tab::kBindPopupTag)->sendCommand("<btn>btn_insert_nomoney");
+    ASSERT_EQ(lastSent(6079).size(), 16u);
+
+    std::vector<char> answer(32 + 8 + 4);
+    stRONDEL_ITEM_SOCKET socket{};
+    socket.OwnedItemUID = 5;
+    socket.Socket[0] = {1, kCommonJewel};
+    const stRONDEL_JEWEL left{kCommonJewel, -1};  // the change of the owned count
+    const int32_t bound = 1;
+    std::memcpy(answer.data(), &socket, 32);
+    std::memcpy(answer.data() + 32, &left, 8);
+    std::memcpy(answer.data() + 40, &bound, 4);
+    ASSERT_TRUE(link.deliver(netid::CSC_RESULT_EQUIPED_JEWEL, answer.data(), static_cast<int>(answer.size())));
+    ASSERT_NE(popups()->getInstantPopupByTag(cCardSocketBindJewelView::kInstantTag), nullptr);
+    step(4.7f);
+    EXPECT_EQ(popups()->getInstantPopupByTag(cCardSocketBindJewelView::kInstantTag), nullptr);
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateCard);
+    EXPECT_EQ(tab()->getiSelectSocketNum(), -1);
+    EXPECT_EQ(tab()->getSelectKinds(), 0);
+    EXPECT_EQ(tab()->GetBindJewelID(5, 0), kCommonJewel);
+    EXPECT_EQ(cellOf(kCommonJewel)->getiQuantity(), 1);
+
+    // The filled socket's take-out: the panel, the confirmation and the request.
+    tab()->OnSocketTap(0);
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateSocket);
+    EXPECT_TRUE(shown(tab()->getPanel("jewel_UnEquip"), "<btn>unequip"));
+    tab()->OnCommand(nullptr, const_cast<char*>("<btn>unequip"));
+    CCZqResizablePopupEx* confirm = popup(Tab::kUnequipPopupTag);
+    ASSERT_NE(confirm, nullptr);
+    confirm->sendCommand("<btn>btn_unequip");
+    const std::vector<char> sent = lastSent(6106);
+    ASSERT_EQ(sent.size(), 12u);
+    EXPECT_EQ(at<int64_t>(sent, 0), 5);
+    EXPECT_EQ(at<int32_t>(sent, 8), 0);
+    EXPECT_EQ(popup(Tab::kUnequipPopupTag), nullptr);
+}
+
+}  // namespace
