@@ -122,6 +122,12 @@ void cShopItemScene::_UpdateItemInfo(bool many) {
     const _ITEM_INFO* shown = inventory->GetEventStoreInfo(&m_givenItem);
     std::memcpy(&m_shownItem, shown ? shown : &m_givenItem, sizeof m_shownItem);
     m_eventStoreInfo = inventory->GetEventStoreInfo(m_givenItem.itemInfoUID);
+    // The inventory's lookup answers only entries selling now; one that starts later or has
+    // ended is taken from the stored list so its start can be timed or the entry dropped.
+    if (!m_eventStoreInfo) {
+        auto found = inventory->getStoreEventInfo().find(m_givenItem.itemInfoUID);
+        if (found != inventory->getStoreEventInfo().end()) m_eventStoreInfo = &found->second;
+    }
 
     const char* file = kShopFile;
     const int64_t now = g->getServerTime();
