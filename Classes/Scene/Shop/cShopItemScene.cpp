@@ -13,12 +13,15 @@
 #include "Scene/Shop/cPackageShop.h"
 #include "Scene/Shop/cShopLimitedSell.h"
 #include "Scene/Shop/cShopPopUp.h"
+#include "Scene/Shop/cVipManager.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/CLocalizeManager.h"
+#include "Util/Data/EventTableRecords.h"
+#include "Util/Data/RondelItemManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/SafeFormat.h"
 #include "Util/cPopUpManager.h"
@@ -165,6 +168,13 @@ void cShopItemScene::_UpdateItemInfo(bool many) {
         scene = !many ? "slotShopG_3" : isSubscription(m_shownItem) ? "slotShopG_2" : "slotShopG_1";
         break;
     case 14: scene = "slotShop_Skillitem"; break;
+    case cPackageShop::kCategoryPackage:
+        if (const _EVENT_STORE_INFO* package = cPackageShop::sharedClass()->getEventStoreInfo(m_givenItem.itemInfoUID)) {
+            if (package->ProductType == cPackageShop::kTicketNotHeld) scene = "package_ticket_banner";
+            else if (package->ProductType == cPackageShop::kTicketHeld) scene = "package_ticket_banner2";
+        }
+        if (scene.empty()) scene = "Package_no";
+        break;
     case 16: scene = "slotShop_limit"; break;
     case 17: scene = "slotShop_family"; break;
     default: scene = "slotShop_cardpack"; break;
@@ -183,6 +193,8 @@ void cShopItemScene::_UpdateItemInfo(bool many) {
         }
     if (m_shownItem.category == 16)
         if (cShopLimitedSell* limited = cShopLimitedSell::sharedClass()) limited->setRestCount(layout, m_givenItem.itemInfoUID);
+    if (m_shownItem.category == cPackageShop::kCategoryPackage && scene != "Package_no")
+        updatePackageShopItemUI(m_givenItem.itemInfoUID);
     UpdateItemEventInfo();
 }
 
@@ -221,6 +233,13 @@ void cShopItemScene::UpdateItemEventInfo() {
     if (withDesc) {
         std::string desc = text(item.itemDescIndex);
         if (item.category == 17) desc = cFamilyManager::sharedClass()->getFurnitureBuffDesc(item.iFurnitureID, false);
+        RondelItemManager* tables = g->getRondelItemManager();
+        if (const TICKET_GROW* grow = tables ? tables->get_ticket_grow(item.itemInfoUID, 0) : nullptr)
+            desc = replaced(replaced(text("id1348"), "##DIADAY##", std::to_string(grow->nsubscriptionDay)), "##DAILYDIA##",
+                            std::to_string(grow->ndailyGiveCoin));
+        stSubscriptionData subscription{};
+        if (cVipManager::sharedClass()->GetSubScriptionItemData(item.itemInfoUID, subscription))
+            desc = replaced(text("id1268"), "##TICKETDAY##", std::to_string(subscription.remainDays)) + desc;
         setLabel(layout, "<_text>itemDesc", desc);
     }
 
@@ -289,7 +308,29 @@ void cShopItemScene::UpdateItemEventInfo() {
     }
 }
 
-void cShopItemScene::updatePackageShopItemUI(int) {}
+void cShopItemScene::updatePackageShopItemUI(int itemId) {
+    CCZqUILayerEx* layout = getUILayer();
+    if (!layout || !cGlobal::sharedClass()->GetItemInfo(itemId)) return;
+    if (layout->getControl("<scene>Package_1") && layout->getControl("<scene>Package_2")) {
+        show(layout, "<scene>Package_1", true);
+        show(layout, "<scene>Package_2", false);
+    }
+    const int currency = m_shownItem.currencyType;
+    setScene(layout, "<_scene>icon", currency == 10 ? "icon_Dust" : currency == 15 || currency == 16 ? nullptr : currencyScene(currency));
+    const std::string price = cUtil::NumToMoney(static_cast<int64_t>(m_shownItem.sellPrice), -1, "_").c_str();
+    setLabel(layout, "<_imgNum>num", price);
+    cPackageShop* packages = cPackageShop::sharedClass();
+    const _EVENT_STORE_INFO* package = packages->getEventStoreInfo(itemId);
+    if (!package) return;
+    const int count = packages->GetPackageItemBuyCount(itemId);
+    const int limit = package->buyLimit;
+    const bool soldOut = limit != 0 && count >= limit;
+    const bool hiddenRow = package->ProductType == 3;
+    const bool ended = !hiddenRow && cGlobal::sharedClass()->getServerTime() >= package->end_DateTime;
+    const char* cover = hiddenRow ? "<scene>dim" : "<scene>soldout";
+    show(layout, cover, soldOut || ended);
+    if (auto* buy = dynamic_cast<engine::MenuItem*>(layout->getControl("<btn>buy"))) buy->setEnabled(!(soldOut || ended));
+}
 
 bool cShopItemScene::CheckMoney() const {
     const int currency = m_shownItem.currencyType;
