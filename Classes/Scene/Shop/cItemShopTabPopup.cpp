@@ -17,6 +17,7 @@
 #include "Scene/Shop/cShopLimitedSell.h"
 #include "Scene/Shop/cShopPuzzleLayer.h"
 #include "Scene/cSceneBase.h"
+#include "Scene/Shop/cShopItemScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ItemRecords.h"
@@ -50,6 +51,7 @@ cItemShopTabPopup* cItemShopTabPopup::create() {
         return nullptr;
     }
     popup->autorelease();
+    popup->createListLayers();
     return popup;
 }
 
@@ -113,6 +115,8 @@ void cItemShopTabPopup::refreshPackageList() {
 void cItemShopTabPopup::refreshDiaShopItems() {
     if (m_mainTab != 1 || m_subTab != 6) return;
     ++m_refreshDiaCount;
+    for (auto& [id, holder] : m_slotMap)
+        if (auto* slot = dynamic_cast<cShopItemScene*>(holder)) slot->UpdateItemEventInfo();
 }
 
 void cItemShopTabPopup::PieceItemBuyEnd(bool withCounts) {

@@ -2,13 +2,16 @@
 // The item shop popup (the popup manager's instant popup 156 of the current scene): its main and
 // sub tab and their switching, the tab refresh the buy-count updates ask for, and whether a
 // package may be listed.
+#include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "RenderBridge/CCZqPopupEx.h"
 
 struct _ITEM_INFO;
 class cShopPuzzleLayer;
+class CCZqUILayerEx;
 
 class cItemShopTabPopup : public CCZqPopupEx {
 public:
@@ -43,8 +46,7 @@ public:
     // (not while a reconnect holds the scene) and the package and buy popups close.
     void refreshPackageList();
     int getRefreshPackageCount() const { return m_refreshPackageCount; }
-    // On the dia tab (1, 6): the rows read their event info again. (No rows are drawn; the
-    // refreshes are counted.)
+    // On the dia tab (1, 6): every listed slot reads its event info again.
     void refreshDiaShopItems();
     int getRefreshDiaCount() const { return m_refreshDiaCount; }
     // The piece tab's (3) purchase ended: with the new buy counts (true) or with the purchase
@@ -61,7 +63,7 @@ public:
     // decides by its on/off state.
     static bool isListablePackage(int itemId);
 
-    // The slots of the shown tab by item id; each holder's child with tag 1 is the slot layer.
+    // The slots of the shown tab by item id.
     const std::map<int, engine::Node*>& getSlotMap() const { return m_slotMap; }
     void setSlot(int itemId, engine::Node* holder) { m_slotMap[itemId] = holder; }
     void clearSlots() { m_slotMap.clear(); }
@@ -86,6 +88,21 @@ private:
     int m_pieceBuyEndCount = 0;
     bool m_lastPieceBuyEndWithCounts = false;
     std::map<int, engine::Node*> m_slotMap;
+
+    // ---- the slot lists (cItemShopTabPopupList.cpp) ----
+public:
+    // Adds the list layers (161, 162 and 165 of "spr/lobby_bg.zqspr") and the hidden empty
+    // package notice (154); missing ones are left out.
+    void createListLayers();
+    // The list layer of the shown tab: 162 on tabs 2 and 4, 165 on tab 5, else 161.
+    CCZqUILayerEx* getScrollUILayer() const;
+    // Rebuilds the shown list from items (the inventory's list of the shop kind when null):
+    // columns of one row (tabs 2, 4, 5) or two, the first row holding the first items. False
+    // without the list layer.
+    bool makeShopItems(int kind, const std::vector<const _ITEM_INFO*>* items = nullptr);
+    void removeScrollItem();
+    // Shows the package tab again once the earliest listed package has ended.
+    void endPackageSellTime(float dt);
 
     // ---- the piece tab's page ----
 public:

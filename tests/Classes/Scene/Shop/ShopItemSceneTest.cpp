@@ -1,5 +1,6 @@
-// One shop slot over the channel screen: its layout by category, the event's start and end
-// timers on the virtual clock, the free-buy price and purchase start, and owned furniture.
+// The shop's slots over the channel screen: a slot's layout by category, the event's start and
+// end timers on the virtual clock, the free-buy price and purchase start, owned furniture, and
+// the shop's columns of slots.
 #include <cstring>
 #include <map>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "Classes/Scene/ClassSelect/ClassSelectFixture.h"
 #include "Net/FamilyRecords.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr int kCoinsItem = 9101;
 constexpr int kSofa = 9102;
 constexpr int kSofaFurniture = 41;
+constexpr int kFirstListed = 9201;  // five goods rows 9201-9205
 
 _ITEM_INFO row(int id, const char* name, int category, int currency, double price) {
     _ITEM_INFO r{};
@@ -43,7 +46,9 @@ protected:
             datatest::ContentRoot root;
             _ITEM_INFO sofa = row(kSofa, "it_sofa", 17, 5, 300);
             sofa.iFurnitureID = kSofaFurniture;
-            root.putRecords("Data/ItemList.dat", std::vector<_ITEM_INFO>{row(kCoinsItem, "it_coins", 0, 5, 1500), sofa});
+            std::vector<_ITEM_INFO> rows{row(kCoinsItem, "it_coins", 0, 5, 1500), sofa};
+            for (int i = 0; i < 5; ++i) rows.push_back(row(kFirstListed + i, "it_coins", 0, 5, 100));
+            root.putRecords("Data/ItemList.dat", rows);
             ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
         }
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
@@ -170,6 +175,55 @@ TEST_F(ShopItemSceneTest, OwnedFurnitureIsSoldOutAndPressGivesNotice) {
     press(s);
     EXPECT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyMessageBox::kNoticeTag), nullptr);
     EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp), nullptr);
+}
+
+class ShopListTest : public ShopItemSceneTest {
+protected:
+    std::vector<const _ITEM_INFO*> listed(int n) const {
+        std::vector<const _ITEM_INFO*> out;
+        for (int i = 0; i < n; ++i) out.push_back(item(kFirstListed + i));
+        return out;
+    }
+    static CCZqScrollLayerEx* scroll(cItemShopTabPopup* shop) {
+        return shop->getScrollUILayer()->getControlAsCCZqScrollLayerEx("<scroll>scroll_layer");
+    }
+};
+
+TEST_F(ShopListTest, TwoRowTabFillsTheFirstRowFirst) {
+    cItemShopTabPopup* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    shop->setTabInfo(1, 6);
+    const std::vector<const _ITEM_INFO*> five = listed(5);
+    ASSERT_TRUE(shop->makeShopItems(0, &five));
+    ASSERT_NE(scroll(shop), nullptr);
+    EXPECT_EQ(scroll(shop)->getItemCount(), 3);
+    const auto& slots = shop->getSlotMap();
+    ASSERT_EQ(slots.size(), 5u);
+    const float height = slots.at(kFirstListed)->getChildByTag(1)->getContentSize().height;
+    ASSERT_GT(height, 0);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(slots.at(kFirstListed + i)->getPosition().y, i < 3 ? height : 0) << i;
+    // Three columns are not many: the slots take the single layout.
+    EXPECT_TRUE(dynamic_cast<cShopItemScene*>(slots.at(kFirstListed))->getUILayer()->getControl("<scene>slotShopG_3"));
+
+    const std::vector<const _ITEM_INFO*> three = listed(3);
+    ASSERT_TRUE(shop->makeShopItems(0, &three));
+    EXPECT_EQ(scroll(shop)->getItemCount(), 2);
+    EXPECT_EQ(shop->getSlotMap().size(), 3u);
+    EXPECT_EQ(shop->getSlotMap().at(kFirstListed + 2)->getPosition().y, 0);
+}
+
+TEST_F(ShopListTest, EmptyPackageListShowsTheNotice) {
+    cItemShopTabPopup* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    shop->setTabInfo(2, 0);
+    const std::vector<const _ITEM_INFO*> none;
+    ASSERT_TRUE(shop->makeShopItems(15, &none));
+    engine::Node* notice = shop->getChildByTag(tagSHOP_CCZqUILayerEx_Package_Empty);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    const std::vector<const _ITEM_INFO*> one = listed(1);
+    ASSERT_TRUE(shop->makeShopItems(15, &one));
+    EXPECT_FALSE(notice->isVisible());
 }
 
 }  // namespace
