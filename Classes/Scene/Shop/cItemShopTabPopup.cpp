@@ -85,11 +85,23 @@ void cItemShopTabPopup::UpdateTab(int mainTab, int subTab) {
         if (cNet* net = cNet::sharedClass()) net->SendCS_LIMITED_SHOP_ITEM_LIST();
     setTabInfo(mainTab, subTab);
     ++m_updateTabCount;
+    UpdateSubTab(subTab);
     if (cShopPuzzleLayer* pieces = getShopPuzzleLayer()) pieces->setVisible(mainTab == kPieceTab);
-    if (mainTab == kFamilyTab)
-        if (auto* menu = dynamic_cast<ItemShopSortMenu*>(getChildByTag(ItemShopSortMenu::kTag))) menu->SetDefaultMenu();
     cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
+    if (mainTab == 2) makeShopItems(15);
+    if (mainTab == kLimitedTab) makeShopItems(16);
+    if (mainTab == kFamilyTab) {
+        removeScrollItem();
+        makeShopItems(17);
+        if (auto* menu = dynamic_cast<ItemShopSortMenu*>(getChildByTag(ItemShopSortMenu::kTag))) menu->SetDefaultMenu();
+    }
     limited->setTimer(getControl("<layer>Limited_time"), mainTab == kLimitedTab && limited->isOn());
+    // Each list layer shows on its own tabs.
+    const std::pair<int, bool> lists[] = {{tagSHOP_CCZqScrollLayer_SCROLL_H_BG, mainTab == 0 || mainTab == 1},
+                                          {tagSHOP_CCZqScrollLayer_SCROLL_H_BIG_BG, mainTab == 2 || mainTab == kLimitedTab},
+                                          {tagSHOP_CCZqScrollLayer_SCROLL_H_BG_FAMILY, mainTab == kFamilyTab}};
+    for (auto [tag, on] : lists)
+        if (engine::Node* layer = getChildByTag(tag)) layer->setVisible(on);
 }
 
 bool cItemShopTabPopup::isListablePackage(int itemId) {

@@ -101,6 +101,11 @@ public:
     // without the list layer.
     bool makeShopItems(int kind, const std::vector<const _ITEM_INFO*>* items = nullptr);
     void removeScrollItem();
+    // The sub tab of tabs 0 and 1: its buttons in layers 172 and 173 and its list (4 card packs,
+    // 5 lucky items, 6 dia, 7 gold, 8 clover); 0-3 hide both button layers.
+    void UpdateSubTab(int subTab);
+    // "<btn>charactercard", "<btn>luckyitem", "<btn>dia", "<btn>gold", "<btn>clover".
+    void OnCommandSubTab(engine::Node* sender, void* command);
     // Shows the package tab again once the earliest listed package has ended.
     void endPackageSellTime(float dt);
 

@@ -1,4 +1,5 @@
 // The item shop's slot lists: the list layers, the columns of slots and their centring.
+#include <cstring>
 #include <limits>
 
 #include "RenderBridge/CCZqScrollLayerEx.h"
@@ -12,6 +13,7 @@
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/GlobalTags.h"
+#include "engine/MenuItem.h"
 #include "engine/Node.h"
 
 namespace {
@@ -37,6 +39,13 @@ void cItemShopTabPopup::createListLayers() {
     for (auto [tag, scene] : lists)
         if (!getChildByTag(tag))
             if (CCZqUILayerEx* layer = CCZqUILayerEx::simpleUI(kBgFile, scene)) addChild(layer, 0, tag);
+    for (auto [tag, scene] : {std::pair<int, const char*>{tagSHOP_CCZqUILayerEx_SUB_TAB_PACK, "btn_carditem"},
+                              {tagSHOP_CCZqUILayerEx_SUB_TAB_GOODS, "btn_diacoin"}})
+        if (!getChildByTag(tag))
+            if (CCZqUILayerEx* layer = CCZqUILayerEx::simpleUI(kShopFile, scene)) {
+                layer->setCommandTarget(this, &cItemShopTabPopup::OnCommandSubTab);
+                addChild(layer, 0, tag);
+            }
     if (!getChildByTag(tagSHOP_CCZqUILayerEx_Package_Empty))
         if (CCZqUILayerEx* empty = CCZqUILayerEx::simpleUI(kShopFile, "NoPackage")) {
             empty->setVisible(false);
@@ -144,6 +153,52 @@ bool cItemShopTabPopup::makeShopItems(int kind, const std::vector<const _ITEM_IN
     if (kind == kPackageKind && earliestEnd != std::numeric_limits<int64_t>::max() && earliestEnd > now)
         scheduleOnce(&cItemShopTabPopup::endPackageSellTime, static_cast<float>(earliestEnd - now));
     return true;
+}
+
+void cItemShopTabPopup::UpdateSubTab(int subTab) {
+    auto* packs = dynamic_cast<CCZqUILayerEx*>(getChildByTag(tagSHOP_CCZqUILayerEx_SUB_TAB_PACK));
+    auto* goods = dynamic_cast<CCZqUILayerEx*>(getChildByTag(tagSHOP_CCZqUILayerEx_SUB_TAB_GOODS));
+    auto* list = dynamic_cast<CCZqUILayerEx*>(getChildByTag(tagSHOP_CCZqScrollLayer_SCROLL_H_BG));
+    CCZqScrollLayerEx* scroll = scrollOf(list);
+    engine::Node* centre = list ? list->getControl("<layer>centerlayer") : nullptr;
+    if (!packs || !goods || !scroll || !centre) return;
+    m_subTab = subTab;
+    // The chosen sub tab's button is disabled to mark it.
+    auto mark = [](CCZqUILayerEx* layer, const char* name, bool chosen) {
+        if (auto* button = dynamic_cast<engine::MenuItem*>(layer->getControl(name))) button->setEnabled(!chosen);
+    };
+    if (subTab >= 6 && subTab <= 8) {
+        packs->setVisible(false);
+        goods->setVisible(true);
+        scroll->setVisible(true);
+        mark(goods, "<btn>dia", subTab == 6);
+        mark(goods, "<btn>gold", subTab == 7);
+        mark(goods, "<btn>clover", subTab == 8);
+        centre->setVisible(subTab != 6);
+        makeShopItems(subTab - 6);
+    } else if (subTab == 4 || subTab == 5) {
+        packs->setVisible(true);
+        goods->setVisible(false);
+        scroll->setVisible(true);
+        centre->setVisible(false);
+        mark(packs, "<btn>charactercard", subTab == 4);
+        mark(packs, "<btn>luckyitem", subTab == 5);
+        makeShopItems(subTab == 4 ? 3 : 14);
+    } else {
+        packs->setVisible(false);
+        goods->setVisible(false);
+        centre->setVisible(true);
+        if (engine::Node* empty = getChildByTag(tagSHOP_CCZqUILayerEx_Package_Empty)) empty->setVisible(false);
+    }
+}
+
+void cItemShopTabPopup::OnCommandSubTab(engine::Node*, void* command) {
+    const char* name = static_cast<const char*>(command);
+    if (!name) return;
+    const std::pair<const char*, int> tabs[] = {
+        {"<btn>charactercard", 4}, {"<btn>luckyitem", 5}, {"<btn>dia", 6}, {"<btn>gold", 7}, {"<btn>clover", 8}};
+    for (auto [button, sub] : tabs)
+        if (std::strcmp(name, button) == 0) UpdateSubTab(sub);
 }
 
 void cItemShopTabPopup::endPackageSellTime(float) {

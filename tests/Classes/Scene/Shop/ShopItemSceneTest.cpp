@@ -47,7 +47,12 @@ protected:
             _ITEM_INFO sofa = row(kSofa, "it_sofa", 17, 5, 300);
             sofa.iFurnitureID = kSofaFurniture;
             std::vector<_ITEM_INFO> rows{row(kCoinsItem, "it_coins", 0, 5, 1500), sofa};
-            for (int i = 0; i < 5; ++i) rows.push_back(row(kFirstListed + i, "it_coins", 0, 5, 100));
+            for (int i = 0; i < 5; ++i) {
+                rows.push_back(row(kFirstListed + i, "it_coins", 0, 5, 100));
+                rows.back().isOnSale = 1;
+                rows.back().isDisplayShop = 1;
+                rows.back().displayOrder = i + 1;
+            }
             root.putRecords("Data/ItemList.dat", rows);
             ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
         }
@@ -210,6 +215,28 @@ TEST_F(ShopListTest, TwoRowTabFillsTheFirstRowFirst) {
     EXPECT_EQ(scroll(shop)->getItemCount(), 2);
     EXPECT_EQ(shop->getSlotMap().size(), 3u);
     EXPECT_EQ(shop->getSlotMap().at(kFirstListed + 2)->getPosition().y, 0);
+}
+
+TEST_F(ShopListTest, TabsPickTheirDefaultSubTabAndList) {
+    cItemShopTabPopup* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    shop->UpdateTab(1, 0);
+    EXPECT_EQ(shop->getTabInfo(), std::make_pair(1, 6));
+    EXPECT_EQ(shop->getSlotMap().size(), 5u);  // the goods on sale (kind 0)
+    auto* goods = dynamic_cast<CCZqUILayerEx*>(shop->getChildByTag(tagSHOP_CCZqUILayerEx_SUB_TAB_GOODS));
+    ASSERT_NE(goods, nullptr);
+    EXPECT_TRUE(goods->isVisible());
+    ASSERT_TRUE(goods->sendCommand("<btn>gold"));
+    EXPECT_EQ(shop->getTabInfo(), std::make_pair(1, 7));
+    EXPECT_TRUE(shop->getSlotMap().empty());  // no gold rows
+
+    shop->UpdateTab(0, 0);
+    EXPECT_EQ(shop->getTabInfo(), std::make_pair(0, 4));
+    EXPECT_TRUE(shop->getSlotMap().empty());  // no card packs (kind 3)
+    shop->UpdateTab(5, 0);
+    EXPECT_FALSE(goods->isVisible());
+    EXPECT_FALSE(shop->getChildByTag(tagSHOP_CCZqScrollLayer_SCROLL_H_BG)->isVisible());
+    EXPECT_TRUE(shop->getChildByTag(tagSHOP_CCZqScrollLayer_SCROLL_H_BG_FAMILY)->isVisible());
 }
 
 TEST_F(ShopListTest, EmptyPackageListShowsTheNotice) {
