@@ -8,7 +8,11 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Platform/KaroQuillstarSManager.h"
+#include "Scene/Card/cCharacterCardScene.h"
+#include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Mission/cMissionPopup.h"
+#include "Scene/Shop/cVipManager.h"
 #include "Scene/Shop/ItemShopSortMenu.h"
 #include "Scene/Shop/cNewPieceEventStoreInfo.h"
 #include "Scene/Shop/cNewPieceShop.h"
@@ -31,7 +35,7 @@
 void cItemShopTabPopup::onCommand(engine::Ref* sender, const char* name) {
     auto is = [name](const char* want) { return name && std::strcmp(name, want) == 0; };
     if (is("<btn>lobbyBack")) {
-        cPopUpManager::sharedClass()->removeInstantPopupByTag(tagItemShopPopup);
+        goBack();
     } else if (is("<btn>coupon")) {
         // The coupon view is the platform SDK's own, reached through its bridge only.
         KaroQuillstarSManager::sharedClass()->displayCouponView();
@@ -42,6 +46,33 @@ void cItemShopTabPopup::onCommand(engine::Ref* sender, const char* name) {
     } else {
         CCZqPopupEx::onCommand(sender, name);
     }
+}
+
+void cItemShopTabPopup::goBack() {
+    constexpr int kMissionPopupTag = 572;
+    cFamilyManager::sharedClass()->removeFamilyChatBtn();
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    if (popups->getIsInstantPopupByTag(tagPOPMGR_instant_cIndicatorPopup)) return;
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    cGlobal* g = cGlobal::sharedClass();
+    const SCENE id = scenes->getCurSceneID();
+    if (id == SCENE_ROOM || id == SCENE_EASYMODE || id == SCENE_CHAMPION_LEAGUE || id == SCENE_JACKPOT_LEAGUE) {
+        if (g->getIsRoomMove()) {
+            g->setIsRoomMove(false);
+            popups->removeInstantPopupByTag(tagItemShopPopup);
+        } else {
+            scenes->ChangeScene(SCENE_LOBBY);
+        }
+    } else {
+        cVipManager* vip = cVipManager::sharedClass();
+        if (id == SCENE_LOBBY && vip->getPeriodItemRewardInfo().pending != 0) vip->showPeriodItemRewardPopup();
+        if (id == SCENE_INVENTORY)
+            if (cCharacterCardScene* cards = cCharacterCardScene::getCurrent()) cards->UpdateState(cards->getCurrentTab(), true);
+        if (auto* missions = dynamic_cast<cMissionPopup*>(popups->getInstantPopupByTag(kMissionPopupTag)))
+            missions->updateTab(missions->getSelectTab(), 0);
+        popups->removeInstantPopupByTag(tagItemShopPopup);
+    }
+    if (auto* lobby = dynamic_cast<cLobbyScene*>(scenes->getCurScene())) lobby->UpdateNewUI();
 }
 
 cItemShopTabPopup* cItemShopTabPopup::create() {

@@ -16,7 +16,7 @@ class CCZqUILayerEx;
 class cItemShopTabPopup : public CCZqPopupEx {
 public:
     static cItemShopTabPopup* create();
-    // "<btn>lobbyBack" (the lobby's back, or a script going to the lobby) closes the shop;
+    // "<btn>lobbyBack" (the lobby's back, or a script going to the lobby) goes back (goBack);
     // "<btn>coupon" opens the SDK's coupon view, "<btn>hiddenShop" the lobby's hidden shop, and
     // "<btn>hiddenShop_dim" tells the player it is not open.
     void onCommand(engine::Ref* sender, const char* name) override;
@@ -76,6 +76,11 @@ public:
 
 protected:
     cItemShopTabPopup() = default;
+    // The back of "<btn>lobbyBack": nothing while the wait indicator is up; over a room or a
+    // league scene the shop closes when the room move asked for it, else the lobby opens; over
+    // other scenes the lobby's period reward, the card scene and the mission popup refresh and
+    // the shop closes.
+    void goBack();
 
 private:
     int m_mainTab = 0;

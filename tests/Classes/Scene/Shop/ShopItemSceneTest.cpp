@@ -11,6 +11,7 @@
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Family/cFamilyManager.h"
+#include "Scene/Lobby/cIndicatorPopup.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cShopItemScene.h"
@@ -237,6 +238,21 @@ TEST_F(ShopListTest, TabsPickTheirDefaultSubTabAndList) {
     EXPECT_FALSE(goods->isVisible());
     EXPECT_FALSE(shop->getChildByTag(tagSHOP_CCZqScrollLayer_SCROLL_H_BG)->isVisible());
     EXPECT_TRUE(shop->getChildByTag(tagSHOP_CCZqScrollLayer_SCROLL_H_BG_FAMILY)->isVisible());
+}
+
+TEST_F(ShopListTest, BackClosesTheShopUnlessTheWaitIndicatorIsUp) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(popups->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true), -1);
+    cIndicatorPopup* wait = cIndicatorPopup::node();
+    ASSERT_NE(wait, nullptr);
+    ASSERT_NE(popups->instantPopupCurSceneAddChild(wait, tagPOPMGR_instant_cIndicatorPopup, false), -1);
+    shop->onCommand(nullptr, "<btn>lobbyBack");
+    EXPECT_EQ(popups->getInstantPopupByTag(tagItemShopPopup), shop);
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_cIndicatorPopup);
+    shop->onCommand(nullptr, "<btn>lobbyBack");
+    EXPECT_EQ(popups->getInstantPopupByTag(tagItemShopPopup), nullptr);
 }
 
 TEST_F(ShopListTest, EmptyPackageListShowsTheNotice) {
