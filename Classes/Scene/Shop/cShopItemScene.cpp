@@ -5,6 +5,7 @@
 
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Family/cFamilyManager.h"
@@ -432,7 +433,14 @@ void cShopItemScene::EndEventTime(float) {
     refreshOpenBuyPopup(m_shownItem.itemInfoUID);
 }
 
-void cShopItemScene::autoScrollShopSlot() {}
+void cShopItemScene::autoScrollShopSlot() {
+    constexpr float kScrollSeconds = 0.075f;
+    auto* shop = dynamic_cast<CCZqUILayer*>(cItemShopTabPopup::getCurrentScenePopup());
+    CCZqScrollLayer* scroll = shop ? shop->getControlAsCCZqScrollLayer("<scroll>shopItems") : nullptr;
+    if (!scroll || scroll->getItemCount() < 3) return;
+    if (m_columnIdx == 0) scroll->scrollToItemByIndex(0, 0, kScrollSeconds);
+    else if (m_columnIdx > 2) scroll->scrollToItemByIndex(m_columnIdx, 1, kScrollSeconds);
+}
 
 int cShopItemScene::getFirstRewardItem(const cEventStoreInfo* entry) {
     return entry ? cEventStoreInfo::getFirstRewardItem(entry->GetStoreInfoRef()) : -1;
