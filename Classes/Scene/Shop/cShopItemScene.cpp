@@ -16,6 +16,7 @@
 #include "Scene/Shop/cShopPopUp.h"
 #include "Scene/Shop/cVipManager.h"
 #include "Scene/cSceneManager.h"
+#include "Scene/LuckyItem/cLuckyMileageSystem.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -29,6 +30,9 @@
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
+#include "engine/ActionInterval.h"
 #include "engine/MenuItem.h"
 
 namespace {
@@ -117,6 +121,35 @@ void cShopItemScene::InitItemShop(int column, const _ITEM_INFO* item, engine::No
     m_columnIdx = column;
     std::memcpy(&m_givenItem, item, sizeof m_givenItem);
     _UpdateItemInfo(many);
+    CheckLuckyMileageBonus();
+}
+
+void cShopItemScene::CheckLuckyMileageBonus() {
+    constexpr int kMileageTag = 4;
+    constexpr int kCoins = 2;
+    constexpr int kFiveItems = 5;
+    CCZqUILayerEx* layout = getUILayer();
+    if (!layout || m_shownItem.skillStoreIndex == 0 || m_shownItem.currencyType != kCoins) return;
+    engine::Node* holder = layout->getControl("<_layer>mileage");
+    SkillManager* skills = cGlobal::sharedClass()->getSkillManager();
+    if (!holder || !skills) return;
+    holder->removeChildByTag(kMileageTag, true);
+    const _SKILL_STORE_INFO* store = skills->GetSkillStoreInfo(m_shownItem.skillStoreIndex);
+    if (!store) return;
+    if (store->itemCount != kFiveItems) {
+        if (CCZqUILayerEx* alert = CCZqUILayerEx::simpleUI(kShopFile, "mileage_alert")) {
+            holder->addChild(alert, 0, kMileageTag);
+            cLuckyMileageSystem::sharedClass()->CheckBonus(alert, 1, "s5138", false);
+        }
+        return;
+    }
+    CCZqUILayerEx* alert = CCZqUILayerEx::simpleUI(kShopFile, "mileage_alert2");
+    if (!alert) return;
+    holder->addChild(alert, 0, kMileageTag);
+    if (engine::Node* mark = alert->getControl("<_scene>mileage"))
+        mark->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            {engine::FadeIn::create(0.5f), engine::DelayTime::create(1.0f), engine::FadeOut::create(0.5f),
+             engine::DelayTime::create(0.3f)})));
 }
 
 void cShopItemScene::_UpdateItemInfo(bool many) {

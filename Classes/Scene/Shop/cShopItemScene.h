@@ -42,6 +42,9 @@ public:
     // True when the player lacks the price in coins, money, hearts or dust; false otherwise.
     bool CheckMoney() const;
     void OnCommand(engine::Node* sender, void* command);
+    // The lucky mileage mark of a coin-priced lucky item: the bonus notice, or a blinking mark
+    // when the store row sells five.
+    void CheckLuckyMileageBonus();
 
     void UpdateNextFreeBuyTime(engine::Node* button = nullptr);
     void updateNextFreeBuyTime(float dt);
