@@ -18,6 +18,8 @@
 #include "Scene/Shop/cShopPopUp.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Data/ItemRecords.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
 #include "Util/GlobalTags.h"
 
 namespace {
@@ -181,6 +183,37 @@ TEST_F(ShopItemSceneTest, OwnedFurnitureIsSoldOutAndPressGivesNotice) {
     press(s);
     EXPECT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyMessageBox::kNoticeTag), nullptr);
     EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp), nullptr);
+}
+
+TEST_F(ShopItemSceneTest, FiveItemLuckyStoreRowBlinksTheMileageMark) {
+    _SKILL_STORE_INFO store{};
+    store.storeIndex = 12;
+    store.itemCount = 5;
+    SkillManager skills;
+    {
+        datatest::ContentRoot root;
+        root.putRecords("Data/SkillStore.dat", std::vector<_SKILL_STORE_INFO>{store});
+        ASSERT_TRUE(skills.LoadSkillStoreList("Data/SkillStore.dat"));
+    }
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));  // the content root took the paths
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    inventory->setSkillManager(&skills);
+    _ITEM_INFO lucky = row(kCoinsItem, "it_coins", 0, 2, 100);
+    lucky.skillStoreIndex = 12;
+    cShopItemScene* s = cShopItemScene::node();
+    ASSERT_NE(s, nullptr);
+    screen->addChild(s);
+    s->InitItemShop(0, &lucky, screen, false, true);
+    ASSERT_NE(s->getUILayer(), nullptr);
+    engine::Node* holder = s->getUILayer()->getControl("<_layer>mileage");
+    ASSERT_NE(holder, nullptr);
+    auto* alert = dynamic_cast<CCZqUILayerEx*>(holder->getChildByTag(4));
+    ASSERT_NE(alert, nullptr);
+    engine::Node* mark = alert->getControl("<_scene>mileage");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_GT(mark->getNumberOfRunningActions(), 0u);
+    s->removeFromParent();
+    inventory->setSkillManager(nullptr);
 }
 
 class ShopListTest : public ShopItemSceneTest {
