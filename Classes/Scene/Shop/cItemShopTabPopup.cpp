@@ -117,6 +117,8 @@ void cItemShopTabPopup::UpdateTab(int mainTab, int subTab) {
     setTabInfo(mainTab, subTab);
     ++m_updateTabCount;
     UpdateSubTab(subTab);
+    for (int i = 0; i < 6; ++i)
+        if (engine::Node* tab = getChildByTag(tagSHOP_CCZqUILayerEx_TAB_PACK + i)) tab->setVisible(i == mainTab);
     if (cShopPuzzleLayer* pieces = getShopPuzzleLayer()) pieces->setVisible(mainTab == kPieceTab);
     cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
     if (mainTab == 2) makeShopItems(15);

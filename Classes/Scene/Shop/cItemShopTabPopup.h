@@ -96,8 +96,9 @@ private:
 
     // ---- the slot lists (cItemShopTabPopupList.cpp) ----
 public:
-    // Adds the list layers (161, 162 and 165 of "spr/lobby_bg.zqspr") and the hidden empty
-    // package notice (154); missing ones are left out.
+    // Adds the list layers (161, 162 and 165 of "spr/lobby_bg.zqspr"), the six tab layers
+    // (166-171), the sub-tab buttons (172, 173) and the hidden empty package notice (154);
+    // missing ones are left out.
     void createListLayers();
     // The list layer of the shown tab: 162 on tabs 2 and 4, 165 on tab 5, else 161.
     CCZqUILayerEx* getScrollUILayer() const;
@@ -109,6 +110,10 @@ public:
     // The sub tab of tabs 0 and 1: its buttons in layers 172 and 173 and its list (4 card packs,
     // 5 lucky items, 6 dia, 7 gold, 8 clover); 0-3 hide both button layers.
     void UpdateSubTab(int subTab);
+    // The six tab buttons of every tab layer (166-171): "<btn>pack", "<btn>goods",
+    // "<btn>Compose", "<btn>piece", "<btn>LimitedSale" (while the limited sale takes it) and
+    // "<btn>family".
+    void OnCommandMainTab(engine::Node* sender, void* command);
     // "<btn>charactercard", "<btn>luckyitem", "<btn>dia", "<btn>gold", "<btn>clover".
     void OnCommandSubTab(engine::Node* sender, void* command);
     // Shows the package tab again once the earliest listed package has ended.

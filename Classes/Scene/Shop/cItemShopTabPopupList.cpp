@@ -7,12 +7,15 @@
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cPackageShop.h"
 #include "Scene/Shop/cShopItemScene.h"
+#include "Scene/Shop/cShopLimitedSell.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/GlobalTags.h"
+#include "Util/cSoundManager.h"
+#include "Util/cUtil.h"
 #include "engine/MenuItem.h"
 #include "engine/Node.h"
 
@@ -26,6 +29,7 @@ constexpr int kGoodsTab = 1;
 constexpr int kPackageKind = 15;
 constexpr int kSubscriptionItemType = 35;
 constexpr int kSlotLayoutTag = 1;
+constexpr int kButtonSound = 7;
 
 CCZqScrollLayerEx* scrollOf(CCZqUILayerEx* list) {
     return list ? list->getControlAsCCZqScrollLayerEx("<scroll>scroll_layer") : nullptr;
@@ -39,6 +43,15 @@ void cItemShopTabPopup::createListLayers() {
     for (auto [tag, scene] : lists)
         if (!getChildByTag(tag))
             if (CCZqUILayerEx* layer = CCZqUILayerEx::simpleUI(kBgFile, scene)) addChild(layer, 0, tag);
+    const char* const tabs[] = {"tab_shopmain", "tab_shopdia", "tab_shoppackage", "tab_shopstone", "tab_shoplimitedsale",
+                                "tab_family"};
+    for (int i = 0; i < 6; ++i)
+        if (!getChildByTag(tagSHOP_CCZqUILayerEx_TAB_PACK + i))
+            if (CCZqUILayerEx* tab = CCZqUILayerEx::simpleUI(kBgFile, tabs[i])) {
+                tab->setCommandTarget(this, &cItemShopTabPopup::OnCommandMainTab);
+                cUtil::ZqUILayerSetVisiableTrack(tab);
+                addChild(tab, 0, tagSHOP_CCZqUILayerEx_TAB_PACK + i);
+            }
     for (auto [tag, scene] : {std::pair<int, const char*>{tagSHOP_CCZqUILayerEx_SUB_TAB_PACK, "btn_carditem"},
                               {tagSHOP_CCZqUILayerEx_SUB_TAB_GOODS, "btn_diacoin"}})
         if (!getChildByTag(tag))
@@ -192,7 +205,22 @@ void cItemShopTabPopup::UpdateSubTab(int subTab) {
     }
 }
 
+void cItemShopTabPopup::OnCommandMainTab(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    const char* name = static_cast<const char*>(command);
+    if (!name) return;
+    auto is = [name](const char* want) { return std::strcmp(name, want) == 0; };
+    if (is("<btn>pack")) UpdateTab(0, 4);
+    else if (is("<btn>goods")) UpdateTab(kGoodsTab, 6);
+    else if (is("<btn>Compose")) UpdateTab(kPackageTab, 0);
+    else if (is("<btn>piece")) UpdateTab(3, 1);
+    else if (is("<btn>LimitedSale")) {
+        if (cShopLimitedSell::sharedClass()->btnClickCategory()) UpdateTab(kLimitedTab, 0);
+    } else if (is("<btn>family")) UpdateTab(kFamilyTab, 0);
+}
+
 void cItemShopTabPopup::OnCommandSubTab(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
     const char* name = static_cast<const char*>(command);
     if (!name) return;
     const std::pair<const char*, int> tabs[] = {

@@ -267,7 +267,12 @@ TEST_F(ShopListTest, TabsPickTheirDefaultSubTabAndList) {
     shop->UpdateTab(0, 0);
     EXPECT_EQ(shop->getTabInfo(), std::make_pair(0, 4));
     EXPECT_TRUE(shop->getSlotMap().empty());  // no card packs (kind 3)
-    shop->UpdateTab(5, 0);
+    auto* packTab = dynamic_cast<CCZqUILayerEx*>(shop->getChildByTag(tagSHOP_CCZqUILayerEx_TAB_PACK));
+    ASSERT_NE(packTab, nullptr);
+    ASSERT_TRUE(packTab->sendCommand("<btn>family"));
+    EXPECT_EQ(shop->getTabInfo(), std::make_pair(5, 0));
+    EXPECT_FALSE(packTab->isVisible());
+    EXPECT_TRUE(shop->getChildByTag(tagSHOP_CCZqUILayerEx_TAB_FAMILY)->isVisible());
     EXPECT_FALSE(goods->isVisible());
     EXPECT_FALSE(shop->getChildByTag(tagSHOP_CCZqScrollLayer_SCROLL_H_BG)->isVisible());
     EXPECT_TRUE(shop->getChildByTag(tagSHOP_CCZqScrollLayer_SCROLL_H_BG_FAMILY)->isVisible());
