@@ -8,7 +8,11 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Platform/KaroQuillstarSManager.h"
+#include "Scene/Card/cCharacterCardScene.h"
+#include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Mission/cMissionPopup.h"
+#include "Scene/Shop/cVipManager.h"
 #include "Scene/Shop/ItemShopSortMenu.h"
 #include "Scene/Shop/cNewPieceEventStoreInfo.h"
 #include "Scene/Shop/cNewPieceShop.h"
@@ -17,6 +21,7 @@
 #include "Scene/Shop/cShopLimitedSell.h"
 #include "Scene/Shop/cShopPuzzleLayer.h"
 #include "Scene/cSceneBase.h"
+#include "Scene/Shop/cShopItemScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ItemRecords.h"
@@ -30,7 +35,7 @@
 void cItemShopTabPopup::onCommand(engine::Ref* sender, const char* name) {
     auto is = [name](const char* want) { return name && std::strcmp(name, want) == 0; };
     if (is("<btn>lobbyBack")) {
-        cPopUpManager::sharedClass()->removeInstantPopupByTag(tagItemShopPopup);
+        goBack();
     } else if (is("<btn>coupon")) {
         // The coupon view is the platform SDK's own, reached through its bridge only.
         KaroQuillstarSManager::sharedClass()->displayCouponView();
@@ -43,6 +48,33 @@ void cItemShopTabPopup::onCommand(engine::Ref* sender, const char* name) {
     }
 }
 
+void cItemShopTabPopup::goBack() {
+    constexpr int kMissionPopupTag = 572;
+    cFamilyManager::sharedClass()->removeFamilyChatBtn();
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    if (popups->getIsInstantPopupByTag(tagPOPMGR_instant_cIndicatorPopup)) return;
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    cGlobal* g = cGlobal::sharedClass();
+    const SCENE id = scenes->getCurSceneID();
+    if (id == SCENE_ROOM || id == SCENE_EASYMODE || id == SCENE_CHAMPION_LEAGUE || id == SCENE_JACKPOT_LEAGUE) {
+        if (g->getIsRoomMove()) {
+            g->setIsRoomMove(false);
+            popups->removeInstantPopupByTag(tagItemShopPopup);
+        } else {
+            scenes->ChangeScene(SCENE_LOBBY);
+        }
+    } else {
+        cVipManager* vip = cVipManager::sharedClass();
+        if (id == SCENE_LOBBY && vip->getPeriodItemRewardInfo().pending != 0) vip->showPeriodItemRewardPopup();
+        if (id == SCENE_INVENTORY)
+            if (cCharacterCardScene* cards = cCharacterCardScene::getCurrent()) cards->UpdateState(cards->getCurrentTab(), true);
+        if (auto* missions = dynamic_cast<cMissionPopup*>(popups->getInstantPopupByTag(kMissionPopupTag)))
+            missions->updateTab(missions->getSelectTab(), 0);
+        popups->removeInstantPopupByTag(tagItemShopPopup);
+    }
+    if (auto* lobby = dynamic_cast<cLobbyScene*>(scenes->getCurScene())) lobby->UpdateNewUI();
+}
+
 cItemShopTabPopup* cItemShopTabPopup::create() {
     auto* popup = new cItemShopTabPopup();
     if (!popup->init()) {
@@ -50,6 +82,7 @@ cItemShopTabPopup* cItemShopTabPopup::create() {
         return nullptr;
     }
     popup->autorelease();
+    popup->createListLayers();
     return popup;
 }
 
@@ -83,11 +116,25 @@ void cItemShopTabPopup::UpdateTab(int mainTab, int subTab) {
         if (cNet* net = cNet::sharedClass()) net->SendCS_LIMITED_SHOP_ITEM_LIST();
     setTabInfo(mainTab, subTab);
     ++m_updateTabCount;
+    UpdateSubTab(subTab);
+    for (int i = 0; i < 6; ++i)
+        if (engine::Node* tab = getChildByTag(tagSHOP_CCZqUILayerEx_TAB_PACK + i)) tab->setVisible(i == mainTab);
     if (cShopPuzzleLayer* pieces = getShopPuzzleLayer()) pieces->setVisible(mainTab == kPieceTab);
-    if (mainTab == kFamilyTab)
-        if (auto* menu = dynamic_cast<ItemShopSortMenu*>(getChildByTag(ItemShopSortMenu::kTag))) menu->SetDefaultMenu();
     cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
+    if (mainTab == 2) makeShopItems(15);
+    if (mainTab == kLimitedTab) makeShopItems(16);
+    if (mainTab == kFamilyTab) {
+        removeScrollItem();
+        makeShopItems(17);
+        if (auto* menu = dynamic_cast<ItemShopSortMenu*>(getChildByTag(ItemShopSortMenu::kTag))) menu->SetDefaultMenu();
+    }
     limited->setTimer(getControl("<layer>Limited_time"), mainTab == kLimitedTab && limited->isOn());
+    // Each list layer shows on its own tabs.
+    const std::pair<int, bool> lists[] = {{tagSHOP_CCZqScrollLayer_SCROLL_H_BG, mainTab == 0 || mainTab == 1},
+                                          {tagSHOP_CCZqScrollLayer_SCROLL_H_BIG_BG, mainTab == 2 || mainTab == kLimitedTab},
+                                          {tagSHOP_CCZqScrollLayer_SCROLL_H_BG_FAMILY, mainTab == kFamilyTab}};
+    for (auto [tag, on] : lists)
+        if (engine::Node* layer = getChildByTag(tag)) layer->setVisible(on);
 }
 
 bool cItemShopTabPopup::isListablePackage(int itemId) {
@@ -113,6 +160,8 @@ void cItemShopTabPopup::refreshPackageList() {
 void cItemShopTabPopup::refreshDiaShopItems() {
     if (m_mainTab != 1 || m_subTab != 6) return;
     ++m_refreshDiaCount;
+    for (auto& [id, holder] : m_slotMap)
+        if (auto* slot = dynamic_cast<cShopItemScene*>(holder)) slot->UpdateItemEventInfo();
 }
 
 void cItemShopTabPopup::PieceItemBuyEnd(bool withCounts) {

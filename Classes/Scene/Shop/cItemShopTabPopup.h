@@ -2,18 +2,21 @@
 // The item shop popup (the popup manager's instant popup 156 of the current scene): its main and
 // sub tab and their switching, the tab refresh the buy-count updates ask for, and whether a
 // package may be listed.
+#include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "RenderBridge/CCZqPopupEx.h"
 
 struct _ITEM_INFO;
 class cShopPuzzleLayer;
+class CCZqUILayerEx;
 
 class cItemShopTabPopup : public CCZqPopupEx {
 public:
     static cItemShopTabPopup* create();
-    // "<btn>lobbyBack" (the lobby's back, or a script going to the lobby) closes the shop;
+    // "<btn>lobbyBack" (the lobby's back, or a script going to the lobby) goes back (goBack);
     // "<btn>coupon" opens the SDK's coupon view, "<btn>hiddenShop" the lobby's hidden shop, and
     // "<btn>hiddenShop_dim" tells the player it is not open.
     void onCommand(engine::Ref* sender, const char* name) override;
@@ -43,8 +46,7 @@ public:
     // (not while a reconnect holds the scene) and the package and buy popups close.
     void refreshPackageList();
     int getRefreshPackageCount() const { return m_refreshPackageCount; }
-    // On the dia tab (1, 6): the rows read their event info again. (No rows are drawn; the
-    // refreshes are counted.)
+    // On the dia tab (1, 6): every listed slot reads its event info again.
     void refreshDiaShopItems();
     int getRefreshDiaCount() const { return m_refreshDiaCount; }
     // The piece tab's (3) purchase ended: with the new buy counts (true) or with the purchase
@@ -61,7 +63,7 @@ public:
     // decides by its on/off state.
     static bool isListablePackage(int itemId);
 
-    // The slots of the shown tab by item id; each holder's child with tag 1 is the slot layer.
+    // The slots of the shown tab by item id.
     const std::map<int, engine::Node*>& getSlotMap() const { return m_slotMap; }
     void setSlot(int itemId, engine::Node* holder) { m_slotMap[itemId] = holder; }
     void clearSlots() { m_slotMap.clear(); }
@@ -74,6 +76,11 @@ public:
 
 protected:
     cItemShopTabPopup() = default;
+    // The back of "<btn>lobbyBack": nothing while the wait indicator is up; over a room or a
+    // league scene the shop closes when the room move asked for it, else the lobby opens; over
+    // other scenes the lobby's period reward, the card scene and the mission popup refresh and
+    // the shop closes.
+    void goBack();
 
 private:
     int m_mainTab = 0;
@@ -86,6 +93,31 @@ private:
     int m_pieceBuyEndCount = 0;
     bool m_lastPieceBuyEndWithCounts = false;
     std::map<int, engine::Node*> m_slotMap;
+
+    // ---- the slot lists (cItemShopTabPopupList.cpp) ----
+public:
+    // Adds the list layers (161, 162 and 165 of "spr/lobby_bg.zqspr"), the six tab layers
+    // (166-171), the sub-tab buttons (172, 173) and the hidden empty package notice (154);
+    // missing ones are left out.
+    void createListLayers();
+    // The list layer of the shown tab: 162 on tabs 2 and 4, 165 on tab 5, else 161.
+    CCZqUILayerEx* getScrollUILayer() const;
+    // Rebuilds the shown list from items (the inventory's list of the shop kind when null):
+    // columns of one row (tabs 2, 4, 5) or two, the first row holding the first items. False
+    // without the list layer.
+    bool makeShopItems(int kind, const std::vector<const _ITEM_INFO*>* items = nullptr);
+    void removeScrollItem();
+    // The sub tab of tabs 0 and 1: its buttons in layers 172 and 173 and its list (4 card packs,
+    // 5 lucky items, 6 dia, 7 gold, 8 clover); 0-3 hide both button layers.
+    void UpdateSubTab(int subTab);
+    // The six tab buttons of every tab layer (166-171): "<btn>pack", "<btn>goods",
+    // "<btn>Compose", "<btn>piece", "<btn>LimitedSale" (while the limited sale takes it) and
+    // "<btn>family".
+    void OnCommandMainTab(engine::Node* sender, void* command);
+    // "<btn>charactercard", "<btn>luckyitem", "<btn>dia", "<btn>gold", "<btn>clover".
+    void OnCommandSubTab(engine::Node* sender, void* command);
+    // Shows the package tab again once the earliest listed package has ended.
+    void endPackageSellTime(float dt);
 
     // ---- the piece tab's page ----
 public:

@@ -1,0 +1,484 @@
+#include "Scene/Shop/cShopItemScene.h"
+
+#include <cstring>
+#include <string>
+
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqScrollLayer.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/Family/cFamilyMessageBox.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
+#include "Scene/Shop/cPackageShop.h"
+#include "Scene/Shop/cShopLimitedSell.h"
+#include "Scene/Shop/cShopPopUp.h"
+#include "Scene/Shop/cVipManager.h"
+#include "Scene/cSceneManager.h"
+#include "Scene/LuckyItem/cLuckyMileageSystem.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/EventTableRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/GlobalTags.h"
+#include "Util/SafeFormat.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cUtil.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
+#include "engine/ActionInterval.h"
+#include "engine/MenuItem.h"
+
+namespace {
+constexpr const char* kShopFile = "spr/lobby_shop.zqspr";
+constexpr const char* kHiddenShopFile = "spr/hidden_shop.zqspr";
+constexpr int kLayoutTag = 1;
+constexpr int kEventLineTag = 3;
+constexpr int kFreeWaitTag = 6;
+constexpr int kPriceMarkTag = 5;
+constexpr int kButtonSound = 7;
+constexpr int kSubscriptionItemType = 35;
+constexpr float kFreeBuyStep = 0.05f;
+constexpr float kEndAfterStart = 5.0f;
+
+std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+
+std::string replaced(std::string s, const std::string& token, const std::string& value) {
+    for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + value.size()))
+        s.replace(at, token.size(), value);
+    return s;
+}
+
+void setLabel(CCZqUILayerEx* layout, const char* name, const std::string& value) {
+    if (CCZqFont* label = layout->getControlAsCCZqFont(name)) label->setText(value.c_str());
+}
+
+void show(CCZqUILayerEx* layout, const char* name, bool visible) {
+    if (engine::Node* node = layout->getControl(name)) node->setVisible(visible);
+}
+
+bool isSubscription(const _ITEM_INFO& item) {
+    return item.itemType == kSubscriptionItemType &&
+           CLocalizeManager::sharedClass()->IsEnableFuncID(LOCALIZE_WEND_FUNC_NONVIP_SUBSCRIPTION);
+}
+
+const char* currencyScene(int currency) {
+    switch (currency) {
+    case 2: return "COIN_SMALL";
+    case 3:
+    case 5: return "MONEY";
+    case 4: return "HEART";
+    case 10: return "DUST";
+    case 15: return "ring";
+    case 16: return "star";
+    default: return nullptr;
+    }
+}
+
+void setScene(CCZqUILayerEx* layout, const char* control, const char* scene) {
+    if (!scene) return;
+    if (CCZqSprite* sprite = layout->getControlAsCCZqSprite(control)) sprite->setMultiSceneWithName(scene, true);
+}
+}  // namespace
+
+cShopItemScene* cShopItemScene::node() {
+    auto* slot = new cShopItemScene();
+    if (!slot->init()) {
+        delete slot;
+        return nullptr;
+    }
+    slot->autorelease();
+    return slot;
+}
+
+bool cShopItemScene::init() {
+    if (!CCZqLayer::init()) return false;
+    m_shopScene = nullptr;
+    m_eventStoreInfo = nullptr;
+    m_columnIdx = 0;
+    m_isNew = m_isHot = m_friendGiftMode = m_mode = false;
+    m_bonusDuration = 0;
+    m_freeBuy.clear();
+    std::memset(&m_givenItem, 0, sizeof m_givenItem);
+    std::memset(&m_shownItem, 0, sizeof m_shownItem);
+    return true;
+}
+
+CCZqUILayerEx* cShopItemScene::getUILayer() const { return dynamic_cast<CCZqUILayerEx*>(getChildByTag(kLayoutTag)); }
+
+void cShopItemScene::InitItemShop(int column, const _ITEM_INFO* item, engine::Node* parent, bool mode, bool many) {
+    if (!item) return;
+    unschedule(&cShopItemScene::StartEventTime);
+    unschedule(&cShopItemScene::EndEventTime);
+    m_shopScene = parent;
+    m_mode = mode;
+    m_columnIdx = column;
+    std::memcpy(&m_givenItem, item, sizeof m_givenItem);
+    _UpdateItemInfo(many);
+    CheckLuckyMileageBonus();
+}
+
+void cShopItemScene::CheckLuckyMileageBonus() {
+    constexpr int kMileageTag = 4;
+    constexpr int kCoins = 2;
+    constexpr int kFiveItems = 5;
+    CCZqUILayerEx* layout = getUILayer();
+    if (!layout || m_shownItem.skillStoreIndex == 0 || m_shownItem.currencyType != kCoins) return;
+    engine::Node* holder = layout->getControl("<_layer>mileage");
+    SkillManager* skills = cGlobal::sharedClass()->getSkillManager();
+    if (!holder || !skills) return;
+    holder->removeChildByTag(kMileageTag, true);
+    const _SKILL_STORE_INFO* store = skills->GetSkillStoreInfo(m_shownItem.skillStoreIndex);
+    if (!store) return;
+    if (store->itemCount != kFiveItems) {
+        if (CCZqUILayerEx* alert = CCZqUILayerEx::simpleUI(kShopFile, "mileage_alert")) {
+            holder->addChild(alert, 0, kMileageTag);
+            cLuckyMileageSystem::sharedClass()->CheckBonus(alert, 1, "s5138", false);
+        }
+        return;
+    }
+    CCZqUILayerEx* alert = CCZqUILayerEx::simpleUI(kShopFile, "mileage_alert2");
+    if (!alert) return;
+    holder->addChild(alert, 0, kMileageTag);
+    if (engine::Node* mark = alert->getControl("<_scene>mileage"))
+        mark->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            {engine::FadeIn::create(0.5f), engine::DelayTime::create(1.0f), engine::FadeOut::create(0.5f),
+             engine::DelayTime::create(0.3f)})));
+}
+
+void cShopItemScene::_UpdateItemInfo(bool many) {
+    cGlobal* g = cGlobal::sharedClass();
+    cInventory* inventory = g->getInventory();
+    if (!inventory) return;
+    const _ITEM_INFO* shown = inventory->GetEventStoreInfo(&m_givenItem);
+    std::memcpy(&m_shownItem, shown ? shown : &m_givenItem, sizeof m_shownItem);
+    m_eventStoreInfo = inventory->GetEventStoreInfo(m_givenItem.itemInfoUID);
+    // The inventory's lookup answers only entries selling now; one that starts later or has
+    // ended is taken from the stored list so its start can be timed or the entry dropped.
+    if (!m_eventStoreInfo) {
+        auto found = inventory->getStoreEventInfo().find(m_givenItem.itemInfoUID);
+        if (found != inventory->getStoreEventInfo().end()) m_eventStoreInfo = &found->second;
+    }
+
+    const char* file = kShopFile;
+    const int64_t now = g->getServerTime();
+    if (m_eventStoreInfo) {
+        const _EVENT_STORE_INFO* entry = m_eventStoreInfo->GetStoreInfoRef();
+        if (entry->ProductType == 3 && entry->HiddenIDX != -1 && entry->HiddenIDX == g->getHiddenProductIndex()) {
+            file = kHiddenShopFile;
+        } else {
+            const int64_t start = entry->start_DateTime;
+            const int64_t end = entry->end_DateTime;
+            if (end < now) {
+                inventory->DelEventStoreInfo(m_givenItem.itemInfoUID);
+                m_eventStoreInfo = nullptr;
+            } else if (now < start) {
+                scheduleOnce(&cShopItemScene::StartEventTime, static_cast<float>(start - now));
+            } else {
+                m_isHot = entry->flag_HOT > 0;
+                m_isNew = entry->flag_NEW > 0;
+                m_bonusDuration = static_cast<int>(entry->durationValue - m_shownItem.duration);
+                scheduleOnce(&cShopItemScene::EndEventTime, static_cast<float>(end - now));
+            }
+        }
+        if (m_eventStoreInfo) {
+            m_freeBuy = cFreeBuy::getFreeBuy(m_eventStoreInfo->GetStoreInfoRef()->eventStoreSeq, false, m_givenItem.itemInfoUID);
+            if (m_freeBuy.state == cFreeBuy::kWaiting && !isScheduled(&cShopItemScene::updateNextFreeBuyTime))
+                schedule(&cShopItemScene::updateNextFreeBuyTime, kFreeBuyStep);
+        }
+    }
+
+    std::string scene;
+    switch (m_shownItem.category) {
+    case 0:
+    case 1:
+    case 2:
+        scene = !many ? "slotShopG_3" : isSubscription(m_shownItem) ? "slotShopG_2" : "slotShopG_1";
+        break;
+    case 14: scene = "slotShop_Skillitem"; break;
+    case cPackageShop::kCategoryPackage:
+        if (const _EVENT_STORE_INFO* package = cPackageShop::sharedClass()->getEventStoreInfo(m_givenItem.itemInfoUID)) {
+            if (package->ProductType == cPackageShop::kTicketNotHeld) scene = "package_ticket_banner";
+            else if (package->ProductType == cPackageShop::kTicketHeld) scene = "package_ticket_banner2";
+        }
+        if (scene.empty()) scene = "Package_no";
+        break;
+    case 16: scene = "slotShop_limit"; break;
+    case 17: scene = "slotShop_family"; break;
+    default: scene = "slotShop_cardpack"; break;
+    }
+    // A rebuilt slot replaces its layout rather than stacking a second tag-1 layer.
+    removeChildByTag(kLayoutTag, true);
+    CCZqUILayerEx* layout = CCZqUILayerEx::simpleUI(file, scene.c_str());
+    if (!layout) return;
+    layout->setCommandTarget(this, &cShopItemScene::OnCommand);
+    layout->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    addChild(layout, 0, kLayoutTag);
+    if (auto* button = dynamic_cast<engine::MenuItemSprite*>(layout->getControl("<btn>slotShop")))
+        if (auto* face = dynamic_cast<CCZqSprite*>(button->getNormalImage())) {
+            face->aniSetPlayLoop(true);
+            face->playAnimation();
+        }
+    if (m_shownItem.category == 16)
+        if (cShopLimitedSell* limited = cShopLimitedSell::sharedClass()) limited->setRestCount(layout, m_givenItem.itemInfoUID);
+    if (m_shownItem.category == cPackageShop::kCategoryPackage && scene != "Package_no")
+        updatePackageShopItemUI(m_givenItem.itemInfoUID);
+    UpdateItemEventInfo();
+}
+
+void cShopItemScene::UpdateItemEventInfo() {
+    CCZqUILayerEx* layout = getUILayer();
+    if (!layout) return;
+    engine::Node* button = layout->getControl("<btn>slotShop");
+    if (button) {
+        button->removeChildByTag(kPriceMarkTag, true);
+        button->removeChildByTag(kEventLineTag, true);
+    }
+    cGlobal* g = cGlobal::sharedClass();
+    if (!g->GetItemInfo(m_shownItem.itemInfoUID)) return;
+    const _ITEM_INFO& item = m_shownItem;
+
+    if (CCZqLayer* icon = dynamic_cast<CCZqLayer*>(layout->getControl("<_layer>ItemIcon"))) {
+        icon->removeAllChildrenWithCleanup(true);
+        if (item.category == 17) {
+            CCZqSprite* sprite = CCZqSprite::spriteMultiSceneWithFile(("spr/" + std::string(item.lobbySpr)).c_str(), item.lobbySprMName);
+            if (!sprite) return;
+            icon->addChild(sprite);
+            sprite->aniSetPlayLoop(true);
+            sprite->playAnimation();
+        } else if (item.category > 2 || isSubscription(item)) {
+            cUtil::AddItemIcon(icon, &item, 0, false);
+        } else if (CCZqSprite* goods = cUtil::getStoreGoodsSprite(item.lobbySprMName, ("spr/" + std::string(item.lobbySpr)).c_str())) {
+            icon->addChild(goods);
+            goods->aniSetPlayLoop(true);
+            goods->playAnimation();
+        }
+    }
+
+    setLabel(layout, "<_text>itemName", text(item.itemNameIndex));
+    const bool withDesc = item.category == 3 || item.category == 14 || item.category == 16 || item.category == 17 ||
+                          (item.category == 0 && isSubscription(item));
+    if (withDesc) {
+        std::string desc = text(item.itemDescIndex);
+        if (item.category == 17) desc = cFamilyManager::sharedClass()->getFurnitureBuffDesc(item.iFurnitureID, false);
+        RondelItemManager* tables = g->getRondelItemManager();
+        if (const TICKET_GROW* grow = tables ? tables->get_ticket_grow(item.itemInfoUID, 0) : nullptr)
+            desc = replaced(replaced(text("id1348"), "##DIADAY##", std::to_string(grow->nsubscriptionDay)), "##DAILYDIA##",
+                            std::to_string(grow->ndailyGiveCoin));
+        stSubscriptionData subscription{};
+        if (cVipManager::sharedClass()->GetSubScriptionItemData(item.itemInfoUID, subscription))
+            desc = replaced(text("id1268"), "##TICKETDAY##", std::to_string(subscription.remainDays)) + desc;
+        setLabel(layout, "<_text>itemDesc", desc);
+    }
+
+    // The event reward line on the slot button.
+    const _EVENT_STORE_INFO* entry = cEventStoreInfo::getEventStoreInfo(item.itemInfoUID, -1);
+    const int64_t now = g->getServerTime();
+    cInventory* inventory = g->getInventory();
+    if (entry && button && entry->start_DateTime <= now && now <= entry->end_DateTime &&
+        cEventStoreInfo::isActiveRewardItem(entry) && inventory && !inventory->CheckEventStoreBuyCount(entry)) {
+        int rewards = 0;
+        while (rewards < 10 && entry->rewardItemInfoUID[rewards] != 0) ++rewards;
+        std::string scene = "event_info";
+        int remaining = 0;
+        bool draw = true;
+        if (entry->onetime > 0) {
+            int taken = 0;
+            bool counted = false;
+            for (const EVENT_STORE_BUY_COUNT& c : inventory->getEventStoreBuyCount())
+                if (c.eventStoreSeq == entry->eventStoreSeq) {
+                    taken = c.RewardCount;
+                    counted = true;
+                    break;
+                }
+            if (counted && taken >= entry->onetime) draw = false;
+            scene += "_" + std::to_string(rewards) + "_one";
+            remaining = entry->onetime - taken;
+        }
+        if (draw)
+            if (CCZqUILayerEx* line = CCZqUILayerEx::simpleUI(kShopFile, scene.c_str())) {
+                setLabel(line, "<text>event", cEventStoreInfo::getRewardItemText(entry));
+                std::string info;
+                SafeFormat::format(info, text("v61_1004").c_str(), "d", remaining);
+                setLabel(line, "<text>info", info);
+                button->addChild(line, 1, kEventLineTag);
+            }
+    }
+
+    UpdateNextFreeBuyTime(button);
+
+    show(layout, "<_text>itemPrice", false);
+    show(layout, "<_text>itemPrice2", false);
+    const char* priceName = m_freeBuy.state == cFreeBuy::kWaiting ? "<_text>itemPrice2" : "<_text>itemPrice";
+    show(layout, priceName, true);
+    setLabel(layout, priceName,
+             m_freeBuy.state == cFreeBuy::kAvailable
+                 ? text("v61_gs0002")
+                 : std::string(cUtil::NumToMoney(static_cast<int64_t>(item.sellPrice), -1, "_").c_str()));
+
+    setLabel(layout, "<_text>badgeInfor", replaced(text("gs1128"), "##BONUS##", std::to_string(m_bonusDuration)));
+    show(layout, "<_text>badgeInfor", m_bonusDuration > 0);
+    show(layout, "<_scene>badge", m_bonusDuration > 0);
+    for (auto [name, on] : {std::pair<const char*, bool>{"<_scene>badge_hot", m_isHot}, {"<_scene>_new", m_isNew}})
+        if (CCZqSprite* mark = layout->getControlAsCCZqSprite(name)) {
+            mark->setVisible(on);
+            if (on) {
+                mark->aniSetPlayLoop(true);
+                mark->playAnimation();
+            }
+        }
+    setScene(layout, "<_scene>icon", currencyScene(item.currencyType));
+
+    if (item.category == 17) {
+        cFamilyManager* family = cFamilyManager::sharedClass();
+        show(layout, "<scene>sold_out", family->getInventoryFurniture(item.iFurnitureID) != nullptr);
+        setLabel(layout, "<_imgNum>price", cUtil::NumToMoney(static_cast<int64_t>(item.sellPrice), -1, "_").c_str());
+    }
+}
+
+void cShopItemScene::updatePackageShopItemUI(int itemId) {
+    CCZqUILayerEx* layout = getUILayer();
+    if (!layout || !cGlobal::sharedClass()->GetItemInfo(itemId)) return;
+    if (layout->getControl("<scene>Package_1") && layout->getControl("<scene>Package_2")) {
+        show(layout, "<scene>Package_1", true);
+        show(layout, "<scene>Package_2", false);
+    }
+    const int currency = m_shownItem.currencyType;
+    setScene(layout, "<_scene>icon", currency == 10 ? "icon_Dust" : currency == 15 || currency == 16 ? nullptr : currencyScene(currency));
+    const std::string price = cUtil::NumToMoney(static_cast<int64_t>(m_shownItem.sellPrice), -1, "_").c_str();
+    setLabel(layout, "<_imgNum>num", price);
+    cPackageShop* packages = cPackageShop::sharedClass();
+    const _EVENT_STORE_INFO* package = packages->getEventStoreInfo(itemId);
+    if (!package) return;
+    const int count = packages->GetPackageItemBuyCount(itemId);
+    const int limit = package->buyLimit;
+    const bool soldOut = limit != 0 && count >= limit;
+    const bool hiddenRow = package->ProductType == 3;
+    const bool ended = !hiddenRow && cGlobal::sharedClass()->getServerTime() >= package->end_DateTime;
+    const char* cover = hiddenRow ? "<scene>dim" : "<scene>soldout";
+    show(layout, cover, soldOut || ended);
+    if (auto* buy = dynamic_cast<engine::MenuItem*>(layout->getControl("<btn>buy"))) buy->setEnabled(!(soldOut || ended));
+}
+
+bool cShopItemScene::CheckMoney() const {
+    const int currency = m_shownItem.currencyType;
+    if (currency != 2 && currency != 3 && currency != 4 && currency != 5 && currency != 10) return false;
+    const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    if (!me) return false;
+    return !me->IsEnoughCurrency(static_cast<CURRENCY_TYPE>(currency), static_cast<int64_t>(m_shownItem.sellPrice));
+}
+
+void cShopItemScene::CheckBuyConfirmPopup() {
+    cGlobal* g = cGlobal::sharedClass();
+    cPlayer* me = g->GetMyPlayerInfoInLobby();
+    if (!me || me->GetUserInfo()->UNum <= 0) return;
+    const _ITEM_INFO& item = m_shownItem;
+    if (item.iFurnitureID != 0 && cFamilyManager::sharedClass()->getInventoryFurniture(item.iFurnitureID)) {
+        cFamilyMessageBox::showNotice("v64_1113");
+        return;
+    }
+    if (cShopLimitedSell* limited = cShopLimitedSell::sharedClass())
+        if (limited->btnClickBuy(item)) return;
+    g->setSelectItemInfoUID(item.itemInfoUID);
+    autoScrollShopSlot();
+    const int free = m_eventStoreInfo
+                         ? cFreeBuy::getFreeBuy(m_eventStoreInfo->GetStoreInfoRef()->eventStoreSeq, false, item.itemInfoUID).state
+                         : cFreeBuy::kNone;
+    if (CheckMoney() && free != cFreeBuy::kAvailable) {
+        cSceneManager::sharedClass()->BuildGotoShop(item.currencyType, false);
+        return;
+    }
+    const int kind = item.buyCardType == 5 ? 4 : 1;
+    cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
+    if (item.category == 3) {
+        if (shop) shop->showPopUp(kind, &item, free == cFreeBuy::kAvailable);
+    } else if (item.category != 17 && shop && !isSubscription(item)) {
+        shop->showPopUp(kind, &item, free == cFreeBuy::kAvailable);
+    }
+}
+
+void cShopItemScene::OnCommand(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    const char* name = static_cast<const char*>(command);
+    if (!name || !cGlobal::sharedClass()->GetMyPlayerInfoInLobby()) return;
+    if (std::strcmp(name, "<btn>slotShop") == 0) CheckBuyConfirmPopup();
+}
+
+void cShopItemScene::UpdateNextFreeBuyTime(engine::Node* button) {
+    if (!button)
+        if (CCZqUILayerEx* layout = getUILayer()) button = layout->getControl("<btn>slotShop");
+    if (!button) return;
+    if (m_freeBuy.state != cFreeBuy::kWaiting) {
+        button->removeChildByTag(kFreeWaitTag, true);
+        return;
+    }
+    auto* wait = dynamic_cast<CCZqUILayerEx*>(button->getChildByTag(kFreeWaitTag));
+    if (!wait) {
+        wait = CCZqUILayerEx::simpleUI(kShopFile, "event_info_free");
+        if (!wait) return;
+        button->addChild(wait, 1, kFreeWaitTag);
+    }
+    m_freeBuy.updateNextTimeLayer(wait);
+}
+
+void cShopItemScene::updateNextFreeBuyTime(float) {
+    if (m_eventStoreInfo)
+        m_freeBuy = cFreeBuy::getFreeBuy(m_eventStoreInfo->GetStoreInfoRef()->eventStoreSeq, false, m_givenItem.itemInfoUID);
+    else
+        m_freeBuy.clear();
+    UpdateItemEventInfo();
+    if (m_freeBuy.state != cFreeBuy::kWaiting) unschedule(&cShopItemScene::updateNextFreeBuyTime);
+}
+
+namespace {
+void refreshOpenBuyPopup(int itemId) {
+    auto* popup = dynamic_cast<cShopPopUp*>(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp));
+    if (popup && popup->getItemId() == itemId) popup->UpdatePopUpInfo();
+}
+}  // namespace
+
+void cShopItemScene::StartEventTime(float) {
+    unschedule(&cShopItemScene::StartEventTime);
+    if (!m_eventStoreInfo) return;
+    m_isNew = true;
+    UpdateItemEventInfo();
+    refreshOpenBuyPopup(m_shownItem.itemInfoUID);
+    scheduleOnce(&cShopItemScene::EndEventTime, kEndAfterStart);
+}
+
+void cShopItemScene::EndEventTime(float) {
+    unschedule(&cShopItemScene::EndEventTime);
+    unschedule(&cShopItemScene::updateNextFreeBuyTime);
+    if (!m_eventStoreInfo) return;
+    if (cInventory* inventory = cGlobal::sharedClass()->getInventory()) inventory->DelEventStoreInfo(m_givenItem.itemInfoUID);
+    m_eventStoreInfo = nullptr;
+    m_isHot = m_isNew = false;
+    m_bonusDuration = 0;
+    m_freeBuy.clear();
+    UpdateItemEventInfo();
+    _UpdateItemInfo(false);
+    refreshOpenBuyPopup(m_shownItem.itemInfoUID);
+}
+
+void cShopItemScene::autoScrollShopSlot() {
+    constexpr float kScrollSeconds = 0.075f;
+    auto* shop = dynamic_cast<CCZqUILayer*>(cItemShopTabPopup::getCurrentScenePopup());
+    CCZqScrollLayer* scroll = shop ? shop->getControlAsCCZqScrollLayer("<scroll>shopItems") : nullptr;
+    if (!scroll || scroll->getItemCount() < 3) return;
+    if (m_columnIdx == 0) scroll->scrollToItemByIndex(0, 0, kScrollSeconds);
+    else if (m_columnIdx > 2) scroll->scrollToItemByIndex(m_columnIdx, 1, kScrollSeconds);
+}
+
+int cShopItemScene::getFirstRewardItem(const cEventStoreInfo* entry) {
+    return entry ? cEventStoreInfo::getFirstRewardItem(entry->GetStoreInfoRef()) : -1;
+}
+
+std::string cShopItemScene::getRewardItemText(const cEventStoreInfo* entry) {
+    return entry ? cEventStoreInfo::getRewardItemText(entry->GetStoreInfoRef()) : std::string();
+}

@@ -1,0 +1,310 @@
+// The shop's slots over the channel screen: a slot's layout by category, the event's start and
+// end timers on the virtual clock, the free-buy price and purchase start, owned furniture, and
+// the shop's columns of slots.
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Classes/Scene/ClassSelect/ClassSelectFixture.h"
+#include "Net/FamilyRecords.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/Lobby/cIndicatorPopup.h"
+#include "Scene/Family/cFamilyMessageBox.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
+#include "Scene/Shop/cShopItemScene.h"
+#include "Scene/Shop/cShopPopUp.h"
+#include "Util/Account/OwnedItemRecords.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
+#include "Util/GlobalTags.h"
+
+namespace {
+
+constexpr int kCoinsItem = 9101;
+constexpr int kSofa = 9102;
+constexpr int kSofaFurniture = 41;
+constexpr int kFirstListed = 9201;  // five goods rows 9201-9205
+
+_ITEM_INFO row(int id, const char* name, int category, int currency, double price) {
+    _ITEM_INFO r{};
+    r.itemInfoUID = id;
+    std::strncpy(r.itemNameIndex, name, sizeof r.itemNameIndex - 1);
+    r.category = category;
+    r.itemType = 1;
+    r.currencyType = currency;
+    r.sellPrice = price;
+    r.duration = 7;
+    return r;
+}
+
+class ShopItemSceneTest : public classselect::ClassSelectTest {
+protected:
+    void SetUp() override {
+        ClassSelectTest::SetUp();
+        {
+            datatest::ContentRoot root;
+            _ITEM_INFO sofa = row(kSofa, "it_sofa", 17, 5, 300);
+            sofa.iFurnitureID = kSofaFurniture;
+            std::vector<_ITEM_INFO> rows{row(kCoinsItem, "it_coins", 0, 5, 1500), sofa};
+            for (int i = 0; i < 5; ++i) {
+                rows.push_back(row(kFirstListed + i, "it_coins", 0, 5, 100));
+                rows.back().isOnSale = 1;
+                rows.back().isDisplayShop = 1;
+                rows.back().displayOrder = i + 1;
+            }
+            root.putRecords("Data/ItemList.dat", rows);
+            ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
+        }
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/social"));
+        cStringTable::sharedClass()->setEntries(
+            {{"it_coins", "Coins"}, {"it_sofa", "Sofa"}, {"v61_gs0002", "Free"}, {"v64_1113", "Owned"}});
+        screen = enterChannels();
+        ASSERT_NE(screen, nullptr);
+    }
+    void TearDown() override {
+        cFamilyManager::sharedClass()->setFurnitureList({});
+        ClassSelectTest::TearDown();
+    }
+
+    const _ITEM_INFO* item(int id) const { return cGlobal::sharedClass()->GetItemInfo(id); }
+    static void addEvent(int id, int64_t start, int64_t end, int freeBuyTime = 0) {
+        _EVENT_STORE_INFO e{};
+        e.eventStoreSeq = 500 + id;
+        e.iteminfoUID = id;
+        e.start_DateTime = start;
+        e.end_DateTime = end;
+        e.flag_HOT = 1;
+        e.HiddenIDX = -1;
+        e.FreeBuyTime = freeBuyTime;
+        cGlobal::sharedClass()->getInventory()->AddEventStoreInfo(&e);
+    }
+    cShopItemScene* slot(int id, bool many) {
+        cShopItemScene* s = cShopItemScene::node();
+        if (!s) return nullptr;
+        screen->addChild(s);
+        s->InitItemShop(0, item(id), screen, false, many);
+        return s;
+    }
+    // Moves the device clock and the frames together.
+    void step(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            now += 1;
+            engine::Director::getInstance()->mainLoop(1.0f);
+        }
+    }
+    static bool has(cShopItemScene* s, const char* name) { return s->getUILayer() && s->getUILayer()->getControl(name); }
+    static void press(cShopItemScene* s) { s->OnCommand(nullptr, const_cast<char*>("<btn>slotShop")); }
+    cItemShopTabPopup* openShop() {
+        cItemShopTabPopup* shop = cItemShopTabPopup::create();
+        if (shop) screen->addChild(shop, 0, tagItemShopPopup);
+        return shop;
+    }
+
+    cClassSelectScene* screen = nullptr;
+};
+
+TEST_F(ShopItemSceneTest, LayoutFollowsCategoryAndManyFlag) {
+    cShopItemScene* many = slot(kCoinsItem, true);
+    cShopItemScene* one = slot(kCoinsItem, false);
+    cShopItemScene* sofa = slot(kSofa, true);
+    ASSERT_TRUE(many && one && sofa);
+    EXPECT_TRUE(has(many, "<scene>slotShopG_1"));
+    EXPECT_TRUE(has(one, "<scene>slotShopG_3"));
+    EXPECT_TRUE(has(sofa, "<scene>slotShop_family"));
+    EXPECT_EQ(label(many->getUILayer(), "<_text>itemName"), "Coins");
+    EXPECT_EQ(label(many->getUILayer(), "<_text>itemPrice"), "1,500");
+}
+
+TEST_F(ShopItemSceneTest, EventStartingLaterMarksNewThenEndsFiveSecondsOn) {
+    addEvent(kCoinsItem, now + 10, now + 1000);
+    cShopItemScene* s = slot(kCoinsItem, true);
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->getIsNew());
+    EXPECT_FALSE(s->getIsHot());  // the marks wait for the start
+    step(9);
+    EXPECT_FALSE(s->getIsNew());
+    EXPECT_FALSE(visible(s->getUILayer(), "<_scene>_new"));
+    step(1);
+    EXPECT_TRUE(s->getIsNew());
+    EXPECT_TRUE(visible(s->getUILayer(), "<_scene>_new"));
+    EXPECT_NE(cGlobal::sharedClass()->getInventory()->GetEventStoreInfo(kCoinsItem), nullptr);
+    step(5);
+    EXPECT_FALSE(s->getIsNew());
+    EXPECT_EQ(s->getEventStoreInfo(), nullptr);
+    EXPECT_EQ(cGlobal::sharedClass()->getInventory()->GetEventStoreInfo(kCoinsItem), nullptr);
+    // The rebuilt layout replaced the earlier one, in the layout without "many".
+    int layouts = 0;
+    for (engine::Node* child : s->getChildren()) layouts += child->getTag() == 1;
+    EXPECT_EQ(layouts, 1);
+    EXPECT_TRUE(has(s, "<scene>slotShopG_3"));
+}
+
+TEST_F(ShopItemSceneTest, AvailableFreeBuyShowsFreeAndOpensBuyPopupThoughCurrencyIsShort) {
+    addEvent(kCoinsItem, now - 10, now + 1000, 3600);
+    ASSERT_NE(openShop(), nullptr);
+    cShopItemScene* s = slot(kCoinsItem, true);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->getFreeBuyInfo().state, cFreeBuy::kAvailable);
+    EXPECT_EQ(label(s->getUILayer(), "<_text>itemPrice"), "Free");
+    EXPECT_TRUE(s->CheckMoney());  // the player holds none of the price
+    press(s);
+    auto* popup = dynamic_cast<cShopPopUp*>(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getItemId(), kCoinsItem);
+}
+
+TEST_F(ShopItemSceneTest, CheckMoneyOnlyForCoinsMoneyHeartsAndDust) {
+    const std::map<int, bool> lacking = {{2, true}, {3, true}, {4, true}, {5, true}, {10, true},
+                                         {15, false}, {16, false}, {1, false}};
+    for (auto [currency, expected] : lacking) {
+        _ITEM_INFO r = row(kCoinsItem, "it_coins", 0, currency, 100);
+        cShopItemScene* s = cShopItemScene::node();
+        ASSERT_NE(s, nullptr);
+        screen->addChild(s);
+        s->InitItemShop(0, &r, screen, false, true);
+        EXPECT_EQ(s->CheckMoney(), expected) << "currency " << currency;
+    }
+}
+
+TEST_F(ShopItemSceneTest, OwnedFurnitureIsSoldOutAndPressGivesNotice) {
+    stFurniture owned{};
+    owned.iFurnitureID = kSofaFurniture;
+    cFamilyManager::sharedClass()->setFurnitureList({{kSofaFurniture, owned}});
+    ASSERT_NE(openShop(), nullptr);
+    cShopItemScene* s = slot(kSofa, true);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(visible(s->getUILayer(), "<scene>sold_out"));
+    press(s);
+    EXPECT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyMessageBox::kNoticeTag), nullptr);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp), nullptr);
+}
+
+TEST_F(ShopItemSceneTest, FiveItemLuckyStoreRowBlinksTheMileageMark) {
+    _SKILL_STORE_INFO store{};
+    store.storeIndex = 12;
+    store.itemCount = 5;
+    SkillManager skills;
+    {
+        datatest::ContentRoot root;
+        root.putRecords("Data/SkillStore.dat", std::vector<_SKILL_STORE_INFO>{store});
+        ASSERT_TRUE(skills.LoadSkillStoreList("Data/SkillStore.dat"));
+    }
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));  // the content root took the paths
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    inventory->setSkillManager(&skills);
+    _ITEM_INFO lucky = row(kCoinsItem, "it_coins", 0, 2, 100);
+    lucky.skillStoreIndex = 12;
+    cShopItemScene* s = cShopItemScene::node();
+    ASSERT_NE(s, nullptr);
+    screen->addChild(s);
+    s->InitItemShop(0, &lucky, screen, false, true);
+    ASSERT_NE(s->getUILayer(), nullptr);
+    engine::Node* holder = s->getUILayer()->getControl("<_layer>mileage");
+    ASSERT_NE(holder, nullptr);
+    auto* alert = dynamic_cast<CCZqUILayerEx*>(holder->getChildByTag(4));
+    ASSERT_NE(alert, nullptr);
+    engine::Node* mark = alert->getControl("<_scene>mileage");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_GT(mark->getNumberOfRunningActions(), 0u);
+    s->removeFromParent();
+    inventory->setSkillManager(nullptr);
+}
+
+class ShopListTest : public ShopItemSceneTest {
+protected:
+    std::vector<const _ITEM_INFO*> listed(int n) const {
+        std::vector<const _ITEM_INFO*> out;
+        for (int i = 0; i < n; ++i) out.push_back(item(kFirstListed + i));
+        return out;
+    }
+    static CCZqScrollLayerEx* scroll(cItemShopTabPopup* shop) {
+        return shop->getScrollUILayer()->getControlAsCCZqScrollLayerEx("<scroll>scroll_layer");
+    }
+};
+
+TEST_F(ShopListTest, TwoRowTabFillsTheFirstRowFirst) {
+    cItemShopTabPopup* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    shop->setTabInfo(1, 6);
+    const std::vector<const _ITEM_INFO*> five = listed(5);
+    ASSERT_TRUE(shop->makeShopItems(0, &five));
+    ASSERT_NE(scroll(shop), nullptr);
+    EXPECT_EQ(scroll(shop)->getItemCount(), 3);
+    const auto& slots = shop->getSlotMap();
+    ASSERT_EQ(slots.size(), 5u);
+    const float height = slots.at(kFirstListed)->getChildByTag(1)->getContentSize().height;
+    ASSERT_GT(height, 0);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(slots.at(kFirstListed + i)->getPosition().y, i < 3 ? height : 0) << i;
+    // Three columns are not many: the slots take the single layout.
+    EXPECT_TRUE(dynamic_cast<cShopItemScene*>(slots.at(kFirstListed))->getUILayer()->getControl("<scene>slotShopG_3"));
+
+    const std::vector<const _ITEM_INFO*> three = listed(3);
+    ASSERT_TRUE(shop->makeShopItems(0, &three));
+    EXPECT_EQ(scroll(shop)->getItemCount(), 2);
+    EXPECT_EQ(shop->getSlotMap().size(), 3u);
+    EXPECT_EQ(shop->getSlotMap().at(kFirstListed + 2)->getPosition().y, 0);
+}
+
+TEST_F(ShopListTest, TabsPickTheirDefaultSubTabAndList) {
+    cItemShopTabPopup* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    shop->UpdateTab(1, 0);
+    EXPECT_EQ(shop->getTabInfo(), std::make_pair(1, 6));
+    EXPECT_EQ(shop->getSlotMap().size(), 5u);  // the goods on sale (kind 0)
+    auto* goods = dynamic_cast<CCZqUILayerEx*>(shop->getChildByTag(tagSHOP_CCZqUILayerEx_SUB_TAB_GOODS));
+    ASSERT_NE(goods, nullptr);
+    EXPECT_TRUE(goods->isVisible());
+    ASSERT_TRUE(goods->sendCommand("<btn>gold"));
+    EXPECT_EQ(shop->getTabInfo(), std::make_pair(1, 7));
+    EXPECT_TRUE(shop->getSlotMap().empty());  // no gold rows
+
+    shop->UpdateTab(0, 0);
+    EXPECT_EQ(shop->getTabInfo(), std::make_pair(0, 4));
+    EXPECT_TRUE(shop->getSlotMap().empty());  // no card packs (kind 3)
+    auto* packTab = dynamic_cast<CCZqUILayerEx*>(shop->getChildByTag(tagSHOP_CCZqUILayerEx_TAB_PACK));
+    ASSERT_NE(packTab, nullptr);
+    ASSERT_TRUE(packTab->sendCommand("<btn>family"));
+    EXPECT_EQ(shop->getTabInfo(), std::make_pair(5, 0));
+    EXPECT_FALSE(packTab->isVisible());
+    EXPECT_TRUE(shop->getChildByTag(tagSHOP_CCZqUILayerEx_TAB_FAMILY)->isVisible());
+    EXPECT_FALSE(goods->isVisible());
+    EXPECT_FALSE(shop->getChildByTag(tagSHOP_CCZqScrollLayer_SCROLL_H_BG)->isVisible());
+    EXPECT_TRUE(shop->getChildByTag(tagSHOP_CCZqScrollLayer_SCROLL_H_BG_FAMILY)->isVisible());
+}
+
+TEST_F(ShopListTest, BackClosesTheShopUnlessTheWaitIndicatorIsUp) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(popups->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true), -1);
+    cIndicatorPopup* wait = cIndicatorPopup::node();
+    ASSERT_NE(wait, nullptr);
+    ASSERT_NE(popups->instantPopupCurSceneAddChild(wait, tagPOPMGR_instant_cIndicatorPopup, false), -1);
+    shop->onCommand(nullptr, "<btn>lobbyBack");
+    EXPECT_EQ(popups->getInstantPopupByTag(tagItemShopPopup), shop);
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_cIndicatorPopup);
+    shop->onCommand(nullptr, "<btn>lobbyBack");
+    EXPECT_EQ(popups->getInstantPopupByTag(tagItemShopPopup), nullptr);
+}
+
+TEST_F(ShopListTest, EmptyPackageListShowsTheNotice) {
+    cItemShopTabPopup* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    shop->setTabInfo(2, 0);
+    const std::vector<const _ITEM_INFO*> none;
+    ASSERT_TRUE(shop->makeShopItems(15, &none));
+    engine::Node* notice = shop->getChildByTag(tagSHOP_CCZqUILayerEx_Package_Empty);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    const std::vector<const _ITEM_INFO*> one = listed(1);
+    ASSERT_TRUE(shop->makeShopItems(15, &one));
+    EXPECT_FALSE(notice->isVisible());
+}
+
+}  // namespace
