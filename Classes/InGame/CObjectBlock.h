@@ -648,6 +648,10 @@ protected:
     void frontBackPair(const char* file, const char* backA, const char* backB, int backZ, int backTag,
                        const char* frontA, const char* frontB, int frontZ, int frontTag);
     int seatedPiecesOn(int square) const;
+    // The desert island's two-part look on the board at the given z-orders and tags, replacing an
+    // earlier one; and its closing look over each part that still stands.
+    void showIslandLook(int backZ, int backTag, int frontZ, int frontTag);
+    void closeShownIslandLook(int backZ, int backTag, int frontZ, int frontTag);
     int m_counterCache = 0;
     bool m_campBuff = false;
 

@@ -120,11 +120,23 @@ void CObjectBlock::BLOCK_DELETE_EFFECT_OLYMPIC(int delayMs, CStateMachine* sende
 
 void CObjectBlock::BLOCK_EFFECT_ISLAND(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_EFFECT_ISLAND, BlockArgsOne{0});
+    showIslandLook(m_baseZorder, m_baseZorder, m_frontZorder, m_frontZorder);
+}
+
+void CObjectBlock::showIslandLook(int backZ, int backTag, int frontZ, int frontTag) {
     if (!board()) return;
-    board()->removeChildByTag(m_baseZorder, true);
-    board()->removeChildByTag(m_frontZorder, true);
-    frontBackPair(kIslandSpr, "island_a_back", "island_b_back", m_baseZorder, m_baseZorder, "island_b_front",
-                  "island_b_front", m_frontZorder, m_frontZorder);
+    board()->removeChildByTag(backTag, true);
+    board()->removeChildByTag(frontTag, true);
+    frontBackPair(kIslandSpr, "island_a_back", "island_b_back", backZ, backTag, "island_b_front", "island_b_front",
+                  frontZ, frontTag);
+}
+
+void CObjectBlock::closeShownIslandLook(int backZ, int backTag, int frontZ, int frontTag) {
+    if (!board()) return;
+    if (board()->getChildByTag(backTag))
+        BlockEffectNotLoop(backTag, backZ, getBlockOriginByBoard(), {scene(kIslandSpr, "island_c_back")});
+    if (board()->getChildByTag(frontTag))
+        BlockEffectNotLoop(frontTag, frontZ, getBlockOriginByBoard(), {scene(kIslandSpr, "island_c_front")});
 }
 
 void CObjectBlock::BLOCK_DELETE_EFFECT_ISLAND(int delayMs, CStateMachine* sender) {

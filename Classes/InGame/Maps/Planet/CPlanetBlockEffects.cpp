@@ -273,12 +273,7 @@ void CPlanetBlock::BLOCK_BUILD_LANDMARK(int delayMs, CStateMachine* sender, int 
 
 void CPlanetBlock::BLOCK_EFFECT_ISLAND(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return CObjectBlock::BLOCK_EFFECT_ISLAND(delayMs, sender);
-    engine::Node* stage = board();
-    if (!stage) return;
-    stage->removeChildByTag(kTagIslandBack, true);
-    stage->removeChildByTag(kTagIslandFront, true);
-    frontBackPair(kIslandFile, "island_a_back", "island_b_back", getPlayerZorder() - 1, kTagIslandBack, "island_b_front",
-                  "island_b_front", getPlayerZorder() + 1, kTagIslandFront);
+    showIslandLook(getPlayerZorder() - 1, kTagIslandBack, getPlayerZorder() + 1, kTagIslandFront);
 }
 
 void CPlanetBlock::BLOCK_DELETE_EFFECT_ISLAND(int delayMs, CStateMachine* sender) {

@@ -80,7 +80,6 @@ constexpr const char* kNoticeFile = "spr/pop_notice.zqspr";
 constexpr const char* kMapNoticeFile = "spr/m13/pop_notice.zqspr";
 constexpr const char* kBoardFile = "spr/GameBoardBlock.zqspr";
 constexpr const char* kDebuffFile = "spr/GameEffectDebuff.zqspr";
-constexpr const char* kIslandFile = "spr/GameEffectIsland.zqspr";
 constexpr const char* kBonusFile = "spr/GameWinBonusgame.zqspr";
 constexpr const char* kSelectFile = "spr/Block_Select.zqspr";
 constexpr const char* kSettingKey = "SlimeItemInfoPopup";

@@ -239,13 +239,9 @@ void cTempleBlock::BLOCK_REMOTE_BUILD_EFFECT(int delayMs, CStateMachine* sender)
 
 void cTempleBlock::BLOCK_EFFECT_ISLAND(int delayMs, CStateMachine* sender) {
     if (delayMs >= 1) return post(delayMs, sender, BLOCK_TEL_EFFECT_ISLAND, Flag{});
-    engine::Node* stage = board();
-    if (!stage) return;
+    if (!board()) return;
     const int back = m_baseZorder + 2, front = m_baseZorder + 3;
-    stage->removeChildByTag(back, true);
-    stage->removeChildByTag(front, true);
-    frontBackPair(kIslandFile, "island_a_back", "island_b_back", back, back, "island_b_front", "island_b_front", front,
-                  front);
+    showIslandLook(back, back, front, front);
     const stMapRgnInfo* map = CInGameData::getMapData();
     for (int slot = 0; map && slot < cInGameHelper::kSlots; ++slot)
         if (helper()->CheckPlayer(slot, false))

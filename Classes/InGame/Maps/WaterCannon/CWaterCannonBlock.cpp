@@ -262,27 +262,16 @@ int CWaterCannonBlock::BLOCK_MINIGAME_OPEN_EFFECT() {
 
 void CWaterCannonBlock::BLOCK_EFFECT_ISLAND(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return CObjectBlock::BLOCK_EFFECT_ISLAND(delayMs, sender);
-    engine::Node* stage = board();
-    if (!stage) return;
     const int z = getWaterPlayerZorder();
-    stage->removeChildByTag(kTagIslandBack, true);
-    stage->removeChildByTag(kTagIslandFront, true);
-    frontBackPair(kIslandFile, "island_a_back", "island_b_back", z - 1, kTagIslandBack, "island_b_front",
-                  "island_b_front", z + 1, kTagIslandFront);
+    showIslandLook(z - 1, kTagIslandBack, z + 1, kTagIslandFront);
 }
 
 void CWaterCannonBlock::BLOCK_DELETE_EFFECT_ISLAND(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return CObjectBlock::BLOCK_DELETE_EFFECT_ISLAND(delayMs, sender);
     const stMapRgnInfo* map = CInGameData::getMapData();
-    engine::Node* stage = board();
-    if (!stage || !map || seatedPiecesOn(map->iIslandPos) > 0) return;
+    if (!map || seatedPiecesOn(map->iIslandPos) > 0) return;
     const int z = getWaterPlayerZorder();
-    if (stage->getChildByTag(kTagIslandBack))
-        BlockEffectNotLoop(kTagIslandBack, z - 1, getBlockOriginByBoard(),
-                           {CCZqSpriteACT::spriteMultiSceneWithFile(kIslandFile, "island_c_back")});
-    if (stage->getChildByTag(kTagIslandFront))
-        BlockEffectNotLoop(kTagIslandFront, z + 1, getBlockOriginByBoard(),
-                           {CCZqSpriteACT::spriteMultiSceneWithFile(kIslandFile, "island_c_front")});
+    closeShownIslandLook(z - 1, kTagIslandBack, z + 1, kTagIslandFront);
 }
 
 // ---- the piece z-order ----

@@ -54,7 +54,6 @@ constexpr int kTagRemoteBuildEffect = 5710;
 constexpr const char* kWaterFile = "spr/waterline.zqspr";
 constexpr const char* kIconFile = "spr/waterlineIcon.zqspr";
 constexpr const char* kNoticeFile = "spr/pop_notice.zqspr";
-constexpr const char* kIslandFile = "spr/GameEffectIsland.zqspr";
 
 #pragma pack(push, 1)
 struct stWaterCannonInfo {
