@@ -31,12 +31,9 @@ namespace {
 constexpr const char* kOlympicSpr = "spr/GameEffectOlympic.zqspr";
 constexpr const char* kIslandSpr = "spr/GameEffectIsland.zqspr";
 constexpr const char* kTourSpr = "spr/GameEffectWorldTour.zqspr";
-constexpr const char* kLuckySpr = "spr/GameEffectBoardLuckyitem.zqspr";
 constexpr const char* kBombSpr = "spr/Gamebomb.zqspr";
 constexpr const char* kWarningSpr = "spr/GameEffectBlockWarning.zqspr";
-constexpr const char* kSelectSpr = "spr/Block_Select.zqspr";
 constexpr int kFrozenMap = 10;
-constexpr int kConquestMap = 6;
 
 int mapKindNow() {
     const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();

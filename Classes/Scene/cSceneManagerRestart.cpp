@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int kMessageBoxTag = 0x10000000;
-constexpr float kCirculationPatchInterval = 0.1f;
 constexpr float kReconnectDelay = 0.05f;
 
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }

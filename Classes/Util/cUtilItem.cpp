@@ -15,8 +15,6 @@ namespace {
 constexpr int kOptionDefaultItemA = 54;
 constexpr int kOptionDefaultItemB = 55;
 constexpr int kOptionDefaultSkill = 57;
-constexpr int kItemTypeCharacterCard = 2;
-constexpr int kItemTypeSkill = 42;
 
 cInventory* inventory() { return gGlobal ? gGlobal->getInventory() : nullptr; }
 }  // namespace

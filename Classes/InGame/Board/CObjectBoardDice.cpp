@@ -37,7 +37,6 @@ constexpr float kOddY = 62;
 constexpr float kConquestOddY = 102;
 const engine::Vec2 kNumberAt(105, 825);
 
-constexpr const char* kLuckyItemSprFile = "spr/GameEffectBoardLuckyitem.zqspr";
 // The tutorial's two controls over the choice buttons (odd needs the first up and the second
 // down, even the reverse; the dice need both up).
 constexpr int kScriptCtrlFirst = 300;

@@ -35,7 +35,6 @@ constexpr float kSlowFill = 0.4f, kFastFill = 0.1f;
 constexpr float kSlowPause = 0.2f, kFastPause = 0.1f;
 constexpr int kBannerZ = 3;
 constexpr int kEnchantTutorialKind = 1;
-constexpr int kGradeS = 4;
 constexpr int kSPlusGains = 2;
 
 engine::FiniteTimeAction* fillTo(CCZqSprite* gauge, float duration, float ratio) {

@@ -45,7 +45,6 @@ constexpr int kShopTab = 4;
 constexpr int kEvolutionFeature = 20;
 constexpr int kFrameChild = 1;
 constexpr int kEventChild = 10;
-constexpr int kEvolutionKey = 1;
 constexpr const char* kGradeLetters[6] = {"C", "B", "A", "A+", "S", "S+"};
 constexpr const char* kFrames[6] = {"compose_cardC", "compose_cardB", "compose_cardA", "compose_cardA+", "compose_cardS",
                                     "compose_cardS+"};

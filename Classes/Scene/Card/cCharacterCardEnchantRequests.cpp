@@ -45,7 +45,6 @@ constexpr int kRateOptionA = 6;
 constexpr int kRateOptionB = 7;
 constexpr int kEnchantSaleBuff = 14;
 constexpr int kGold = 5;
-constexpr int kGradeS = 4;
 constexpr int kGradeSPlus = 5;
 constexpr int kPreviewTag = 0;
 constexpr const char* kPreviewFile = "spr/largeCardBg.zqspr";

@@ -54,7 +54,6 @@ constexpr int kJewelSound = 52;
 constexpr int kBackKey = 6;
 constexpr float kToolTipLife = 1.75f;
 constexpr float kBurnFallback = 1.5f;
-constexpr int64_t kDaySeconds = 86401;
 constexpr int kSuppressA = 572;
 constexpr int kSuppressB = 220;
 constexpr int kSellPopup = 410;

@@ -36,9 +36,6 @@ constexpr float kFlagScale = 0.7f;
 bool is(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;
 }
-bool startsWith(void* command, const char* prefix) {
-    return command && std::strncmp(static_cast<const char*>(command), prefix, std::strlen(prefix)) == 0;
-}
 void click() { cSoundManager::sharedClass()->PlaySE(kButtonSound, false); }
 std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
 

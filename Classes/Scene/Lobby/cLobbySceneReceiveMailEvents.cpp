@@ -57,7 +57,6 @@ constexpr int kMailPage = 20;
 constexpr int kWorldTourEvent = 116;
 constexpr int kCloverBonusEvent = 126;
 constexpr int kBingoMission = 149;
-constexpr int kShopPieceTab = 3;
 constexpr int kTimeLineEndAt = 26;
 constexpr int kTimeLineCountersAt = 22;
 constexpr int kMissionRewardBlock = 201;

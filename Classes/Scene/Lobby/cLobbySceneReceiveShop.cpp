@@ -48,7 +48,6 @@ constexpr int kHiddenShopSize = 36;
 constexpr int kPackageTicketMessageSize = 24;
 constexpr int kPieceShopTab = 3;
 constexpr int kFreeBoxResultSize = 28;
-constexpr int kCollectionJewelTab = 4;
 
 cGlobal* global() { return cGlobal::sharedClass(); }
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }

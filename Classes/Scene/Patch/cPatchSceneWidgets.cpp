@@ -23,7 +23,6 @@ void setFontText(CCZqUILayer* layer, const char* control, const std::string& tex
 
 constexpr int kBackgroundTag = 12;
 constexpr int kTipTag = 13;
-constexpr int kPictureTag = 1;
 
 }  // namespace
 

@@ -38,7 +38,6 @@ namespace {
 cLuckyItemManager* s_instance = nullptr;
 
 constexpr int kSlots = 4;
-constexpr int kItemTypeCharacterCard = 2;
 constexpr int kSingleDeckType = 0;  // the seed-limit notice offers the single deck list
 // Lines of the completed-set file hold one small decimal number; anything longer is not ours.
 constexpr size_t kMaxSetLine = 24;

@@ -34,7 +34,6 @@ bool isEnding(int state) {
 }
 bool isActive(int state) { return state >= BUFF_STATE_ACTIVE && state <= BUFF_STATE_ACTIVE_ENDING_BUYABLE; }
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
 }  // namespace
 
 cBuffSystemManager* cBuffSystemManager::sharedClass() {

@@ -228,7 +228,7 @@ TEST_F(CardEnchantTab, AMaximumLevelTargetOpensSocketsWithSameGradeMaterials) {
     card(11, 3);
     card(12, 3);
     card(13, 1);
-    stRONDEL_ITEM_SOCKET sockets = bind(10, {1, 0, 0});
+    bind(10, {1, 0, 0});
     showTab();
     press(10);
     ASSERT_TRUE(tab()->getExtendMode());
