@@ -206,10 +206,16 @@ void cLobbyScene::RecvTakeAllMail(char* data, int length) {
     if (result == 0) cTakeAllCurrencyListPopup::showPopup();
 }
 
+// A piece purchase's answer comes as new mail: the piece page of an item shop that no other
+// scene popup covers ends the purchase (its buy popup stands above it).
 void cLobbyScene::RecvNewMail(char* data, int length) {
     LobbyMessageReader r(data, length);
     r.skip(12);
     if (!r.ok()) return;
+    constexpr int kPieceShopTab = 3;
+    cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
+    if (shop && checkScenePopup(shop, tagItemShopPopup) == 0 && shop->getTabInfo().first == kPieceShopTab)
+        shop->PieceItemBuyEnd(false);
     SendMailBoxList();
 }
 

@@ -360,6 +360,8 @@ void cLobbyScene::RecvHiddenShop(char* data, int length) {
     cGlobal* g = global();
     if (count != g->getHiddenShopCount() && count > 0 && !hiddenShopOpen()) g->setHiddenShopNewOffer(true);
     g->setHiddenShopCount(count);
+    // The shop slots and the inventory pick the offers of the active index by this value.
+    g->setHiddenProductIndex(count);
     g->setHiddenShopEndTime(endTime);
     g->setHiddenShopNextValue(next);
     g->setHiddenShopLastValue(last);

@@ -119,7 +119,17 @@ void cItemShopTabPopup::UpdateTab(int mainTab, int subTab) {
     UpdateSubTab(subTab);
     for (int i = 0; i < 6; ++i)
         if (engine::Node* tab = getChildByTag(tagSHOP_CCZqUILayerEx_TAB_PACK + i)) tab->setVisible(i == mainTab);
-    if (cShopPuzzleLayer* pieces = getShopPuzzleLayer()) pieces->setVisible(mainTab == kPieceTab);
+    const bool pieceTabOpened = mainTab == kPieceTab && m_pieceTabShown == false;
+    m_pieceTabShown = mainTab == kPieceTab;
+    if (mainTab == kPieceTab && !getShopPuzzleLayer()) addShopPuzzleLayer();
+    if (cShopPuzzleLayer* pieces = getShopPuzzleLayer()) {
+        pieces->setVisible(mainTab == kPieceTab);
+        pieces->SelectPuzzleTab(mainTab, subTab);
+        if (pieceTabOpened) {
+            pieces->CheckFirstNewPieceStoreIn();
+            pieces->CheckPieceCountNormarMax();
+        }
+    }
     cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
     if (mainTab == 2) makeShopItems(15);
     if (mainTab == kLimitedTab) makeShopItems(16);
@@ -167,6 +177,22 @@ void cItemShopTabPopup::refreshDiaShopItems() {
 void cItemShopTabPopup::PieceItemBuyEnd(bool withCounts) {
     ++m_pieceBuyEndCount;
     m_lastPieceBuyEndWithCounts = withCounts;
+    if (cShopPuzzleLayer* pieces = getShopPuzzleLayer()) pieces->PieceItemBuyEnd(withCounts);
+}
+
+void cItemShopTabPopup::showPopupPieceItemBuyResult(int kind, int pieceId) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    auto* open = dynamic_cast<cShopPopUp*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp));
+    if (open && open->getPopupType() == 1 && kind == 1) return;
+    cShopPopUp* popup = cShopPopUp::node();
+    if (popup && popup->InitShopPopUp(pieceId))
+        popups->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cShopPopUp, true);
+    cGlobal::sharedClass()->setSelectItemInfoUID(pieceId);
+}
+
+void cItemShopTabPopup::addShopPuzzleLayer() {
+    cShopPuzzleLayer* page = cShopPuzzleLayer::node();
+    if (page && page->initShopPuzzleLayer()) addChild(page, 1, tagSHOP_cShopPuzzleLayer_PUZZLE);
 }
 
 void cItemShopTabPopup::UpdateHiddenShopButton(bool animate) {

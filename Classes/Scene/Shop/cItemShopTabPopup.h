@@ -53,6 +53,9 @@ public:
     // answer (false). The last is kept for the piece layer.
     void PieceItemBuyEnd(bool withCounts);
     int getPieceBuyEndCount() const { return m_pieceBuyEndCount; }
+    // The piece shop's success notice of a product (instant popup 265); the product becomes the
+    // selected item.
+    static void showPopupPieceItemBuyResult(int kind, int pieceId);
     bool getLastPieceBuyEndWithCounts() const { return m_lastPieceBuyEndWithCounts; }
 
     // The hidden-shop button of the button layer (174), by whether the lobby's hidden shop is
@@ -91,6 +94,9 @@ private:
     int m_refreshPackageCount = 0;
     int m_refreshDiaCount = 0;
     int m_pieceBuyEndCount = 0;
+    bool m_pieceTabShown = false;
+    // The piece shop page (child 158), made when the piece tab first shows.
+    void addShopPuzzleLayer();
     bool m_lastPieceBuyEndWithCounts = false;
     std::map<int, engine::Node*> m_slotMap;
 

@@ -23,6 +23,7 @@
 #include "Scene/Shop/ItemShopSortMenu.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/Shop/cShopPieceItemBuyPopup.h"
 #include "Scene/Shop/cShopPuzzleLayer.h"
 #include "Scene/Shop/cShopPopUp.h"
 #include "Scene/cSceneBase.h"
@@ -134,8 +135,12 @@ void receiveResult(char* body, int length) {
     if (length < 4) return;
     int32_t code = 0;
     std::memcpy(&code, body, sizeof code);
-    if (code == RC_ERROR_NOT_ENOUGH_INVENTORY || code == RC_ERROR_NOT_ENOUGH_SKILL_INVENTORY)
+    if (code == RC_ERROR_NOT_ENOUGH_INVENTORY || code == RC_ERROR_NOT_ENOUGH_SKILL_INVENTORY) {
         cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cPuzzleItemSelectInfoPopUp);
+    } else if (code == RC_ERROR_NOT_ENOUGH_NEWPIECE || code == RC_ERROR_GET_MAX_NEWPIECE ||
+               code == RC_ERROR_GET_NEWPIECE_OVER) {
+        cShopPieceItemBuyPopup::PurchaseRefused();
+    }
 }
 
 void receiveFurniture(char* body, int) {

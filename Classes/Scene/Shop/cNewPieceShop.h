@@ -47,6 +47,8 @@ public:
     void retainOffers(const std::set<int>& indexes);
 
     void setNewPieceEventStoreInfo(int itemId, const cNewPieceEventStoreInfo& entry) { m_entries[itemId] = entry; }
+    // Every stored offer by piece-store index.
+    const std::map<int, cNewPieceEventStoreInfo>& getOffers() const { return m_entries; }
     // The entry of the item, or null.
     const cNewPieceEventStoreInfo* getNewPieceEventStoreInfo(int itemId) const;
 

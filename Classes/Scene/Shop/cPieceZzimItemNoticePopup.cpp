@@ -1,8 +1,18 @@
 #include "Scene/Shop/cPieceZzimItemNoticePopup.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqNode.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "RenderBridge/cImgNumber.h"
+#include "Scene/Shop/PieceShopUi.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/RondelItemManager.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
 #include "RenderBridge/CCZqMenuItemSpriteEx.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Scene/Shop/cNewPieceShop.h"
@@ -76,14 +86,83 @@ bool cPieceZzimItemNoticePopup::initPieceZzimItemNoticePopup(long long previousP
         if (m_enough) m_shopButtonDelay = main->getScriptDelay(scene, "ViewShopBtnTime");
     }
     setCommandTarget(this, &cPieceZzimItemNoticePopup::OnCommand);
-    const _NEW_PIECE_STORE& row = offer->getPieceStore();
-    char key[sizeof row.cStore_Name + 1] = {};
-    std::memcpy(key, row.cStore_Name, sizeof row.cStore_Name);
-    if (CCZqFont* name = getControlAsCCZqFont("<text>item_name")) name->setText(cStringTable::sharedClass()->getText(key).c_str());
-    if (CCZqMenuItemSpriteEx* buy = getControlAsCCZqMenuItemSpriteEx("<btn>piece_buy")) buy->setVisible(false);
+    adjustUINodeToPivot(true);
+    SetZzimItemUI();
     UpdatePieceGauge(previousPieces);
     SetAutoClosePopup();
     return true;
+}
+
+void cPieceZzimItemNoticePopup::SetZzimItemUI() {
+    const cNewPieceEventStoreInfo* offer = liveWish();
+    if (!offer) return;
+    const _NEW_PIECE_STORE& row = offer->getPieceStore();
+    pieceui::setLabel(this, "<text>item_name", offer->getName());
+    pieceui::show(this, "<btn>piece_buy", false);
+    CCZqLayer* item = getControlAsCCZqLayer("<layer>item");
+    if (!item) return;
+    item->removeAllChildrenWithCleanup(true);
+    const STORE_ITEM_INFO& first = row.items[0];
+    const int32_t uid = first.iStore_Item_UID;
+    if (cNewPieceShop::CheckPieceItemCount(&row))
+        pieceui::addPackPicture(item, row);
+    else if (uid >= 1)
+        pieceui::addCardView(item, uid, first.iStore_Item_Grade);
+    else
+        pieceui::addRewardIcon(item, first.iStore_Item_StockID);
+}
+
+void cPieceZzimItemNoticePopup::UpdatePieceGauge(long long previousPieces) {
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    RondelItemManager* items = inventory ? inventory->getRondelItemManager() : nullptr;
+    const _NEW_PIECE_STORE* row = items ? items->GetPieceStore(cNewPieceShop::sharedClass()->getShopPieceZzimIndex()) : nullptr;
+    if (row) pieceui::fillGauge(this, std::max<int64_t>(pieceui::newPieces(), 0), row->iStore_Price);
+    m_previous = previousPieces;
+    auto* effect = dynamic_cast<CCZqUILayerEx*>(getChildByTag(kEffectTag));
+    if (!effect) {
+        effect = CCZqUILayerEx::simpleUI(kFile, "result_piece_ef");
+        if (effect) addChild(effect, 5, kEffectTag);
+    }
+    if (effect)
+        if (CCZqSprite* main = effect->GetMainSpr()) {
+            main->aniSetPlayLoop(false);
+            main->stopAnimation();
+        }
+    stopActionByTag(kGaugeActionTag);
+    engine::Action* later = engine::Sequence::create(engine::DelayTime::create(0.2f),
+                                                     engine::CallFuncN::create([this](engine::Node* n) { StartGaugeEff(n); }),
+                                                     nullptr);
+    later->setTag(kGaugeActionTag);
+    runAction(later);
+}
+
+void cPieceZzimItemNoticePopup::StartGaugeEff(engine::Node*) {
+    if (auto* effect = dynamic_cast<CCZqUILayerEx*>(getChildByTag(kEffectTag))) {
+        if (engine::Node* point = effect->getControl("<_layer>point_num")) {
+            point->removeAllChildrenWithCleanup(true);
+            const int64_t gain = std::max<int64_t>(pieceui::newPieces(), 0) - m_previous;
+            if (cImgNumber* number = cImgNumber::ImgNumberWithFile("spr/pop_result.zqspr", "EventGoldmap_num")) {
+                number->SetText(("+" + std::to_string(gain)).c_str(), true);
+                point->addChild(number);
+            }
+        }
+        if (CCZqSprite* main = effect->GetMainSpr()) main->playAnimation();
+    }
+    if (engine::Node* check = getControl("<layer>check")) {
+        check->removeAllChildrenWithCleanup(true);
+        if (CCZqSprite* mark = CCZqSprite::spriteMultiSceneWithFile(kFile, "result_piece_check")) {
+            check->addChild(mark);
+            mark->playAnimation();
+        }
+    }
+    if (m_shopButtonDelay > 0)
+        runAction(engine::Sequence::create(engine::DelayTime::create(m_shopButtonDelay),
+                                           engine::CallFunc::create(this, &cPieceZzimItemNoticePopup::ViewShopBtn), nullptr));
+}
+
+void cPieceZzimItemNoticePopup::ViewShopBtn() {
+    if (engine::Node* check = getControl("<layer>check")) check->removeAllChildrenWithCleanup(true);
+    pieceui::show(this, "<btn>piece_buy", true);
 }
 
 void cPieceZzimItemNoticePopup::SetAutoClosePopup() {

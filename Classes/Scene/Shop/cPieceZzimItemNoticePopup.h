@@ -1,8 +1,7 @@
 #pragma once
 // The wished-piece notice (instant popup 334): after a gain of new pieces outside the shop, the
-// gain against the wished product's price, with a button to the shop once enough are held. This
-// holds the notice's choice of layout, its name line, the previous amount and its close timer;
-// it plays no gauge effect.
+// gain against the wished product's price ("+N" over the gauge), with a button to the shop once
+// enough are held. It closes once its animation has run; a further gain updates it.
 #include <cstdint>
 
 #include "RenderBridge/CCZqPopupEx.h"
@@ -19,7 +18,13 @@ public:
     static cPieceZzimItemNoticePopup* node();
     // False for a wish that is gone, bought out or expired.
     bool initPieceZzimItemNoticePopup(long long previousPieces);
-    void UpdatePieceGauge(long long previousPieces) { m_previous = previousPieces; }
+    void SetZzimItemUI();
+    // The gauge at the current pieces; 0.2 s later the gain's "+N" and the check play.
+    void UpdatePieceGauge(long long previousPieces);
+    void StartGaugeEff(engine::Node* node);
+    void ViewShopBtn();
+    static constexpr int kEffectTag = 0;
+    static constexpr int kGaugeActionTag = 0;
     void SetAutoClosePopup();
     void ClosePopupTimer(float dt);
     void OnCommand(engine::Node* node, void* name);

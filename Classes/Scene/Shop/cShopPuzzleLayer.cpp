@@ -8,68 +8,58 @@
 
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "Scene/Card/cCardInfoPopup.h"
+#include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Shop/PieceShopUi.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cNewPieceEventStoreInfo.h"
 #include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/Shop/cShopPieceItemBuyPopup.h"
+#include "Scene/Shop/cShopPuzzleInfoPopups.h"
 #include "Scene/Shop/cShopPuzzleSlot.h"
+#include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
+#include "Util/GlobalTags.h"
+#include "Util/CNewSignManager.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/cOption.h"
+#include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 
+using pieceui::show;
+
 namespace {
 
-constexpr int kButtonSound = 7;
 constexpr const char* kEffects[] = {"fx_piece_1", "fx_piece_front", "fx_piece_back"};
+constexpr int kCardPackType = 1;
+constexpr int kLuckyItemStockEnd = 9999;
+constexpr int kItemStockStart = 10000;
 
-void show(CCZqUILayer* layer, const char* name, bool visible) {
-    if (engine::Node* node = layer->getControl(name)) node->setVisible(visible);
-}
-
-// The index travels in a button's user data.
-void showWithIndex(CCZqUILayer* layer, const char* name, int index) {
-    if (engine::Node* node = layer->getControl(name)) {
-        node->setVisible(true);
-        node->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(index)));
-    }
-}
-
-bool itemManagerReady() {
+const _NEW_PIECE_STORE* pieceRow(int index) {
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
-    return inventory && inventory->getRondelItemManager();
+    RondelItemManager* items = inventory ? inventory->getRondelItemManager() : nullptr;
+    return items ? items->GetPieceStore(index) : nullptr;
 }
 
-int64_t newPieces() {
-    cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
-    return me ? int64_t{me->GetUserInfo()->newPiece} : -1;
-}
-
-std::string textOfKey(const char* key, std::size_t bytes) {
-    std::string k(key, strnlen(key, bytes));
-    return cStringTable::sharedClass()->getText(k.c_str()).str();
-}
-
-// A pack's goods picture, centred in the layer, scaled to fit and looping.
-void addPackPicture(engine::Node* layer, const _NEW_PIECE_STORE& row) {
-    std::string scene(row.cStore_Spr, strnlen(row.cStore_Spr, sizeof row.cStore_Spr));
-    CCZqSprite* picture = cUtil::getStoreGoodsSprite(scene.c_str());
-    if (!picture) return;
-    const engine::Size size = layer->getContentSize();
-    engine::Rect bound;
-    if (picture->aniGetBoundingRect(&bound, false) && bound.size.width > 0 && bound.size.height > 0)
-        picture->setScale(std::min(size.width / bound.size.width, size.height / bound.size.height));
-    picture->setPosition(size.width * 0.5f, size.height * 0.5f);
-    layer->addChild(picture);
-    picture->aniSetPlayLoop(true);
-    picture->playAnimation();
+void openGuide(const char* scene, int tag) {
+    cShopPuzzleHelpInfoPopUp* guide = cShopPuzzleHelpInfoPopUp::node();
+    if (guide && guide->initShopPuzzleHelpInfoPopup(pieceui::kShopFile, scene))
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(guide, tag, true);
 }
 
 }  // namespace
@@ -84,12 +74,19 @@ cShopPuzzleLayer* cShopPuzzleLayer::node() {
     return layer;
 }
 
+cShopPuzzleLayer::~cShopPuzzleLayer() {
+    unschedule(&cShopPuzzleLayer::CheckRegeneratItemStartToShow);
+    unschedule(&cShopPuzzleLayer::UpdateSlotItemTimeRemain);
+    unschedule(&cShopPuzzleLayer::CheckTutorial);
+}
+
 bool cShopPuzzleLayer::initShopPuzzleLayer() {
     m_category = 1;
     m_layout = 4;
     m_bannerStep = 0;
     m_selectedSlide = 0;
     CreateUI();
+    schedule(&cShopPuzzleLayer::CheckRegeneratItemStartToShow, 1.0f);
     return getTabBar() != nullptr;
 }
 
@@ -104,18 +101,41 @@ void cShopPuzzleLayer::CreateUI() {
         }
     }
     removeChildByTag(kTabBarTag);
-    if (CCZqUILayerEx* bar = CCZqUILayerEx::simpleUI(kShopFile, "btn_piece")) {
-        bar->setCommandTarget(this, &cShopPuzzleLayer::OnCommand);
-        addChild(bar, 0, kTabBarTag);
+    CCZqUILayerEx* bar = CCZqUILayerEx::simpleUI(kShopFile, "btn_piece");
+    if (!bar) return;
+    bar->setCommandTarget(this, &cShopPuzzleLayer::OnCommand);
+    addChild(bar, 0, kTabBarTag);
+    struct Tab {
+        const char* label;
+        const char* labelDown;
+        const char* mark;
+    };
+    constexpr Tab tabs[] = {{"<_text>tab_beginner", "<_text>tab_beginner_d", "<_scene>begin_new"},
+                            {"<_text>piece_item", "<_text>piece_item_d", "<_scene>item_new"},
+                            {"<_text>piece_event", "<_text>piece_event_d", "<_scene>even_new"}};
+    CNewSignManager* marks = CNewSignManager::sharedClass();
+    const bool flags[] = {marks->isNewPieceCategory1(), marks->isNewPieceCategory2(), marks->isNewPieceCategory3()};
+    for (int category = 1; category <= 3; ++category) {
+        const stPieceShopDifine* row = gDataFileMan ? gDataFileMan->getPieceStoreDifineInfo(category) : nullptr;
+        if (!row) continue;
+        const std::string name = pieceui::keyText(reinterpret_cast<const char*>(row->raw + 4), 16);
+        const Tab& tab = tabs[category - 1];
+        pieceui::setLabel(bar, tab.label, name);
+        pieceui::setLabel(bar, tab.labelDown, name);
+        show(bar, tab.mark, flags[category - 1]);
     }
 }
 
 CCZqUILayerEx* cShopPuzzleLayer::getTabBar() const { return dynamic_cast<CCZqUILayerEx*>(getChildByTag(kTabBarTag)); }
 
+CCZqUILayerEx* cShopPuzzleLayer::getLayoutLayer() const { return dynamic_cast<CCZqUILayerEx*>(getChildByTag(m_layout)); }
+
 CCZqScrollLayer* cShopPuzzleLayer::GetPuzzleScrollLayer() const {
-    auto* layout = dynamic_cast<CCZqUILayer*>(getChildByTag(m_layout));
+    CCZqUILayerEx* layout = getLayoutLayer();
     return layout ? layout->getControlAsCCZqScrollLayer("<scroll>scroll_layer_mission") : nullptr;
 }
+
+// ---- the wish panel ----
 
 void cShopPuzzleLayer::setPieceEffects(CCZqUILayerEx* bar, bool shown) {
     for (const char* name : kEffects) {
@@ -148,7 +168,7 @@ void cShopPuzzleLayer::showEmptyPanel(CCZqUILayerEx* bar) {
 
 void cShopPuzzleLayer::SetZzimItem(int index) {
     CCZqUILayerEx* bar = getTabBar();
-    if (!itemManagerReady() || !bar) return;
+    if (!pieceui::itemManagerReady() || !bar) return;
     bar->stopActionByTag(kExpiryActionTag);
     const cNewPieceEventStoreInfo* offer = cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(index);
     if (!offer) {
@@ -174,62 +194,49 @@ void cShopPuzzleLayer::SetZzimItem(int index) {
         return;
     }
     const _NEW_PIECE_STORE& row = offer->getPieceStore();
-    const int64_t pieces = newPieces();
+    const int64_t pieces = pieceui::newPieces();
     const bool enough = pieces >= 0 && pieces >= row.iStore_Price;
     show(bar, "<scene>piece_bg_non", false);
     show(bar, "<text>none_text", false);
-    if (engine::Node* item = bar->getControl("<layer>item")) {
+    if (CCZqLayer* item = bar->getControlAsCCZqLayer("<layer>item")) {
         item->setVisible(true);
         item->removeAllChildrenWithCleanup(true);
-        // A single item's picture is the piece shop's item drawing; without it the button
-        // opens the product's information.
-        if (cNewPieceShop::CheckPieceItemCount(&row)) addPackPicture(item, row);
+        if (cNewPieceShop::CheckPieceItemCount(&row)) {
+            pieceui::addPackPicture(item, row);
+            pieceui::showWithIndex(bar, "<btn>item", index);
+        } else if (cNewPieceShop::SetItemUI(this, &row, item)) {
+            show(bar, "<btn>item", false);
+        } else {
+            pieceui::showWithIndex(bar, "<btn>item", index);
+        }
     }
-    showWithIndex(bar, "<btn>item", index);
-    if (CCZqFont* name = bar->getControlAsCCZqFont("<text>item_name")) {
-        name->setVisible(true);
-        name->setText(textOfKey(row.cStore_Name, sizeof row.cStore_Name).c_str());
-    }
-    showWithIndex(bar, "<btn>go", index);
+    show(bar, "<text>item_name", true);
+    pieceui::setLabel(bar, "<text>item_name", offer->getName());
+    pieceui::showWithIndex(bar, "<btn>go", index);
     show(bar, "<btn>poke_cancel", true);
     setPieceEffects(bar, enough);
 }
 
+void cShopPuzzleLayer::askToClearWish(int index) {
+    if (index <= 0 || m_clearAskedFor == index) return;
+    m_clearAskedFor = index;
+    cNet::sharedClass()->SendCS_PIECESTORE_DIBS(-1);
+}
+
 void cShopPuzzleLayer::UpdateZzimUIGauge() {
     CCZqUILayerEx* bar = getTabBar();
-    if (!itemManagerReady() || !bar) return;
+    if (!pieceui::itemManagerReady() || !bar) return;
     cNewPieceShop* shop = cNewPieceShop::sharedClass();
     const int index = shop->getShopPieceZzimIndex();
     const cNewPieceEventStoreInfo* offer = shop->getNewPieceEventStoreInfo(index);
     const bool valid = offer && !cNewPieceShop::IsBoughtOut(*offer) && !cNewPieceShop::IsExpired(*offer);
-    engine::Node* gauge = bar->getControl("<layer>gauge");
-    CCZqFont* num = bar->getControlAsCCZqFont("<text>num");
     if (!valid) {
-        if (gauge) gauge->setVisible(false);
-        if (num) num->setVisible(false);
-        if (index > 0) cNet::sharedClass()->SendCS_PIECESTORE_DIBS(-1);
+        show(bar, "<layer>gauge", false);
+        show(bar, "<text>num", false);
+        askToClearWish(index);
         return;
     }
-    const int64_t pieces = std::max<int64_t>(newPieces(), 0);
-    const int64_t price = offer->getPieceStore().iStore_Price;
-    const std::string text = cUtil::NumToMoney(pieces).str() + "/" + cUtil::NumToMoney(price).str();
-    const float ratio = pieces < price && price > 0 ? static_cast<float>(pieces) / static_cast<float>(price) : 1.0f;
-    if (gauge) {
-        gauge->setVisible(true);
-        auto* bar19 = dynamic_cast<CCZqSprite*>(gauge->getChildByTag(0));
-        if (!bar19) {
-            bar19 = CCZqSprite::spriteMultiSceneWithFile("spr/gauge.zqspr", "gauge_19_long");
-            if (bar19) {
-                bar19->stopAnimation();
-                gauge->addChild(bar19, 0, 0);
-            }
-        }
-        if (bar19) cUtil::UpdateGauge(gauge, bar19, ratio, false);
-    }
-    if (num) {
-        num->setVisible(true);
-        num->setText(text.c_str());
-    }
+    pieceui::fillGauge(bar, std::max<int64_t>(pieceui::newPieces(), 0), offer->getPieceStore().iStore_Price);
 }
 
 void cShopPuzzleLayer::UpdateSlotItemZzimBtn() {
@@ -239,23 +246,167 @@ void cShopPuzzleLayer::UpdateSlotItemZzimBtn() {
         if (auto* slot = dynamic_cast<cShopPuzzleSlot*>(list->getItemByIndex(i))) slot->UpdateZzimState();
 }
 
-void cShopPuzzleLayer::expiredZzim() {
-    if (cNewPieceShop::sharedClass()->getShopPieceZzimIndex() > 0) cNet::sharedClass()->SendCS_PIECESTORE_DIBS(-1);
+void cShopPuzzleLayer::expiredZzim() { askToClearWish(cNewPieceShop::sharedClass()->getShopPieceZzimIndex()); }
+
+void cShopPuzzleLayer::ZzimItemStoreMove(int index) {
+    const _NEW_PIECE_STORE* row = pieceRow(index);
+    if (!row) return;
+    const int category = row->iStore_Category;
+    if (category != m_category) {
+        m_category = category;
+        SetCategoryLayout(category);
+        SetTabButtons(category);
+        UpdateNewSubTab(category);
+    }
+    const int32_t side = row->iStore_SideMenu;
+    if (side > 0) {
+        m_selectedSlide = side;
+        UpdateSideMenu();
+    }
+    SetPuzzleList(m_category, index);
+}
+
+// ---- purchases ----
+
+bool cShopPuzzleLayer::CheckItemCardAndLuckyItem(const _NEW_PIECE_STORE* row) {
+    if (!row) return false;
+    SkillManager* skills = cGlobal::sharedClass()->getSkillManager();
+    for (const STORE_ITEM_INFO& entry : row->items) {
+        const int32_t stock = entry.iStore_Item_StockID;
+        if (stock >= kItemStockStart) {
+            const _ITEM_INFO* item = cGlobal::sharedClass()->GetItemInfo(stock);
+            if (item && item->itemType == kCardPackType && !cUtil::IsFixedCardPack(item)) return true;
+        } else if (stock >= 1 && stock <= kLuckyItemStockEnd && skills) {
+            const _SKILL_STORE_INFO* store = skills->GetSkillStoreInfo(stock);
+            if (!store) continue;
+            if (store->skillUID == 0) return true;
+            const _SKILL_UID_INFO* skill = skills->GetSkillUIDInfo(store->skillUID);
+            if (skill && skill->itemGrade > 4) return true;
+        }
+    }
+    return false;
+}
+
+bool cShopPuzzleLayer::PieceItemBuyEnd(bool countsArrived) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    auto* buy = dynamic_cast<cShopPieceItemBuyPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cPuzzleItemSelectInfoPopUp));
+    if (!buy) return false;
+    const int index = buy->getPieceStoreIndex();
+    const _NEW_PIECE_STORE* row = pieceRow(index);
+    if (!row) return false;
+    const int kind = row->iStore_Type;
+    if ((kind == 1 || kind == 3 || kind == 4) && !countsArrived) {
+        // The buy counts come next; the popup stays and its button waits no longer.
+        buy->releasePurchaseButton();
+        return true;
+    }
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_cPuzzleItemSelectInfoPopUp);
+    if (!CheckItemCardAndLuckyItem(row)) cItemShopTabPopup::showPopupPieceItemBuyResult(8, index);
+    if (CCZqScrollLayer* list = GetPuzzleScrollLayer())
+        for (int i = 0; i < list->getItemCount(); ++i)
+            if (auto* slot = dynamic_cast<cShopPuzzleSlot*>(list->getItemByIndex(i)))
+                if (slot->getPieceStoreIndex() == index) slot->SetSlot();
+    return true;
+}
+
+// ---- timers ----
+
+void cShopPuzzleLayer::UpdateSlotItemTimeRemain(float) {
+    CCZqScrollLayer* list = GetPuzzleScrollLayer();
+    if (!list) return;
+    for (int i = 0; i < list->getItemCount(); ++i) {
+        auto* slot = dynamic_cast<cShopPuzzleSlot*>(list->getItemByIndex(i));
+        const cNewPieceEventStoreInfo* offer = slot ? slot->getPieceStore() : nullptr;
+        if (offer && offer->getKind() >= 2 && offer->getKind() <= 4) slot->SetItemLimitValue();
+    }
+}
+
+void cShopPuzzleLayer::CheckRegeneratItemStartToShow(float) {
+    if (cSceneManager::sharedClass()->IsStayReconnected() || !pieceui::itemManagerReady() || !GetPuzzleScrollLayer()) return;
+    int onSale = 0;
+    for (const auto& [index, offer] : cNewPieceShop::sharedClass()->getOffers()) {
+        const _NEW_PIECE_STORE& row = offer.getPieceStore();
+        const int32_t side = row.iStore_SideMenu;
+        if (row.iStore_Category == m_category && (side == m_selectedSlide || side == -1) && offer.getStateOnOff())
+            ++onSale;
+    }
+    if (onSale > m_shownCount) SetPuzzleList(m_category, -1);
+}
+
+void cShopPuzzleLayer::CheckTutorial(float) {
+    unschedule(&cShopPuzzleLayer::CheckTutorial);
+    CCZqScrollLayer* list = GetPuzzleScrollLayer();
+    cTutorialManager* tutorials = cTutorialManager::sharedClass();
+    if (!tutorials->GetTutorialClear(TUTORIAL_STAR_CANDY) && list && list->getItemCount() > 0)
+        tutorials->playTutorial(TUTORIAL_STAR_CANDY, true, false);
+}
+
+void cShopPuzzleLayer::CheckFirstNewPieceStoreIn() {
+    cOption* option = cGlobal::sharedClass()->getOption();
+    if (!option || !cTutorialManager::sharedClass()->GetTutorialClear(TUTORIAL_STAR_CANDY) ||
+        !option->getFirstPieceStoreIn())
+        return;
+    openGuide("piece_info", tagPOPMGR_instant_cPieceGuidePopup);
+    option->SaveFirstNewPieceStoreIn();
+}
+
+void cShopPuzzleLayer::CheckPieceCountNormarMax() {
+    if (pieceui::newPieces() < cNewPieceShop::MAX_NEW_PIECE_NOMAL) return;
+    cShopPieceCountMaxPopUp* notice = cShopPieceCountMaxPopUp::node();
+    if (notice && notice->initShopPieceCountMaxPopup())
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(notice, tagPOPMGR_instant_cPieceCountMaxPopup, true);
+}
+
+// ---- commands ----
+
+void cShopPuzzleLayer::openCardDetails(engine::Node* node) {
+    cCardInfoScene* card = nullptr;
+    for (engine::Node* n = node; n && !card; n = n->getParent()) card = dynamic_cast<cCardInfoScene*>(n);
+    const _ITEM_INFO* item = card ? card->getCardItemInfo() : nullptr;
+    if (!item) return;
+    cCardInfoPopup* details = cCardInfoPopup::node();
+    if (details && details->InitCardInfoPopup(item, card->getCardGradeType(), false, nullptr, true))
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(details, tagPOPMGR_instant_cCardInfoPopup_Puzzle, true);
 }
 
 void cShopPuzzleLayer::OnCommand(engine::Node* node, void* command) {
-    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    cSoundManager::sharedClass()->PlaySE(pieceui::kButtonSound, false);
     const char* name = static_cast<const char*>(command);
     if (!name) return;
     if (g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer()) {
         CScriptMgr::sharedClass()->OnCommand(node, name, "");
         return;
     }
+    auto is = [name](const char* want) { return std::strcmp(name, want) == 0; };
     const char* tabs[] = {"<btn>beginner", "<btn>piece_item", "<btn>piece_event"};
     for (int sub = 1; sub <= 3; ++sub)
-        if (std::strcmp(name, tabs[sub - 1]) == 0) {
+        if (is(tabs[sub - 1])) {
             if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup()) shop->UpdateTab(3, sub);
             return;
         }
-    if (std::strcmp(name, "<btn>poke_cancel") == 0) cNet::sharedClass()->SendCS_PIECESTORE_DIBS(-1);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    if (is("<btn>go")) {
+        ZzimItemStoreMove(pieceui::indexOf(node));
+    } else if (is("<btn>poke_cancel")) {
+        cNet::sharedClass()->SendCS_PIECESTORE_DIBS(-1);
+    } else if (is("<btn>item_piece")) {
+        m_selectedSlide = pieceui::indexOf(node);
+        UpdateSideMenu();
+        SetPuzzleList(m_category, -1);
+    } else if (is("<btn>bg")) {
+        openCardDetails(node);
+    } else if (is("<btn>slot")) {
+        SkillManager* skills = cGlobal::sharedClass()->getSkillManager();
+        const _SKILL_UID_INFO* skill = skills ? skills->GetSkillUIDInfo(pieceui::indexOf(node)) : nullptr;
+        cShopPuzzleLuckyItemInfo* info = skill ? cShopPuzzleLuckyItemInfo::node() : nullptr;
+        if (!info) return;
+        info->InitLuckyItemInfo(skill->skillUID);
+        popups->instantPopupCurSceneAddChild(info, tagPOPMGR_instant_cPuzzleLuckyItemInfo, true);
+    } else if (is("<btn>item")) {
+        cShopPuzzleNormalItemInfo* info = cShopPuzzleNormalItemInfo::node();
+        if (info && info->initShopPuzzleNormalItemInfo(pieceui::indexOf(node)))
+            popups->instantPopupCurSceneAddChild(info, tagPOPMGR_instant_cPieceNormalItemInfoPopup, true);
+    } else if (is("<btn>books")) {
+        openGuide("piece_info", tagPOPMGR_instant_cPieceGuidePopup);
+    }
 }

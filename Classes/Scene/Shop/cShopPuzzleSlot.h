@@ -1,7 +1,7 @@
 #pragma once
-// One product of the piece shop list ("piece_normal" of "spr/lobby_shop.zqspr"): its product,
-// sale state and wish button. The slot shows no price, limit texts or picture.
-//
+// One product of the piece shop list ("piece_normal" of "spr/lobby_shop.zqspr"): picture, name,
+// description, price in pieces, limit and time labels, the sold-out dim, the wish button and the
+// buy button. A slot whose offer left the piece shop ignores commands and refreshes.
 #include "RenderBridge/CCZqUILayerEx.h"
 
 class cNewPieceEventStoreInfo;
@@ -16,8 +16,13 @@ public:
     int getPieceStoreIndex() const { return m_index; }
     // 0 buyable, 1 bought out, 2 period over, 4 periodic offer over.
     int getSaleState() const { return m_saleState; }
-    // The sale state again, the dim cover, then the wish button.
+
+    // The whole slot from its offer: sale state, limits, dim, texts, picture, price, guide
+    // buttons and the wish button.
     void SetSlot();
+    // The limit and time labels; a periodic offer whose next buy time passed counts 0 bought
+    // and its record carries the next reset time.
+    void SetItemLimitValue();
     // The wished product shows the pressed wish button (and its effect when affordable); others
     // show the wish button while they can still be bought.
     void UpdateZzimState();

@@ -350,24 +350,6 @@ TEST_F(ShopResultsTest, BuyingOutTheWishedOfferClearsTheWishAndEndsTheShopsPurch
     EXPECT_EQ(lobbypanel::read<int32_t>(sent(6165)[0], 0), -1);
 }
 
-TEST_F(ShopResultsTest, ABoughtPackageRefreshesItsRowInAnOpenHiddenShop) {
-    enterLobby();
-    g->setHiddenShopEndTime(kNow + 600);
-    cHiddenShopPopup* hidden = cHiddenShopPopup::node();
-    ASSERT_NE(hidden, nullptr);
-    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(hidden, tagPOPMGR_HiddenShop, true);
-    _EVENT_STORE_INFO package{};
-    package.eventStoreSeq = 41;
-    package.iteminfoUID = 600;
-    package.ProductType = 3;
-    package.start_DateTime = kNow - 10;
-    package.end_DateTime = kNow + 1000;
-    cPackageShop::sharedClass()->GetPackageItemVector().push_back(package);
-    receiveBuyCount(41, 1);
-    receiveBuyCount(42, 1);
-    EXPECT_EQ(hidden->getUpdatedPackages(), (std::vector<int>{600}));
-}
-
 TEST_F(ShopResultsTest, RisingPiecesShowTheWishedNoticeOutsideTheMatchOnly) {
     enterLobby();
     useItems({});

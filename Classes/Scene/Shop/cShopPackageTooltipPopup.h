@@ -1,0 +1,14 @@
+#pragma once
+// The small tooltip of one reward: its name, picture and description. Any command closes it.
+#include "RenderBridge/CCZqPopupEx.h"
+
+class cShopPackageTooltipPopup : public CCZqPopupEx {
+public:
+    static cShopPackageTooltipPopup* node();
+    // The reward entry i of a piece-store row; false without the row, the entry or the layout.
+    bool initPieceItemPopup(int pieceStoreId, int rewardIndex);
+    void OnCommand(engine::Node* node, void* command);
+
+protected:
+    cShopPackageTooltipPopup() = default;
+};

@@ -1,0 +1,195 @@
+// The hidden shop over the lobby: its offers of the active index in their places, the fading
+// row, the countdown, the closing with and without the lobby's effect, the request for the next
+// shop, and a bought offer's slot reading its counts. The shop's state comes as answer 8278.
+#include <string>
+#include <vector>
+
+#include "PieceShopFixture.h"
+#include "Scene/Shop/cHiddenShopPopup.h"
+#include "Scene/Shop/cShopItemScene.h"
+#include "Util/GlobalTags.h"
+#include "Scene/Shop/cPackageShop.h"
+#include "engine/Event.h"
+
+namespace {
+
+using pieceshop::PieceShopTest;
+using lobbypanel::file;
+using lobbypanel::layer;
+using lobbypanel::multi;
+using lobbypanel::put;
+using lobbypanel::scene;
+using lobbypanel::text;
+
+constexpr int kActive = 7;
+constexpr int kFirstPackage = 600;
+
+class HiddenShopTest : public PieceShopTest {
+protected:
+    void SetUp() override {
+        PieceShopTest::SetUp();
+        extra.write(cHiddenShopPopup::kFile,
+                    file({multi("hiddenshop_bg_scroll",
+                                {layer("<layer>Packagecenterlayer_1"), layer("<layer>Packagecenterlayer_2_1", 40),
+                                 layer("<layer>Packagecenterlayer_2_2", 70), lobbypanel::scroll("<scroll>scroll_layer"),
+                                 scene("<scene>fade_out"), text("<_text>time", 100), scene("<btn>close")}),
+                          multi("Package_no", {scene("<scene>dim"), text("<_imgNum>num")}), multi("hiddenshop_fx", {})}));
+        ZqFileUtils::ClearSearchPath();
+        cStringTable::sharedClass()->setText("v68_1250", "##Min##:##Sec##");
+    }
+    // Package items 600… and their hidden-shop offers (one of another index besides).
+    void offers(int count, int limit = 0) {
+        std::vector<_ITEM_INFO> rows(static_cast<size_t>(count) + 1);
+        std::memset(rows.data(), 0, rows.size() * sizeof(_ITEM_INFO));
+        std::vector<_EVENT_STORE_INFO> entries;
+        for (int i = 0; i <= count; ++i) {
+            rows[i].itemInfoUID = kFirstPackage + i;
+            rows[i].category = cPackageShop::kCategoryPackage;
+            rows[i].currencyType = 3;
+            _EVENT_STORE_INFO e = sale(kFirstPackage + i, 60 + i, kNow - 10, kNow + 1000, limit);
+            e.ProductType = 3;
+            e.HiddenIDX = i < count ? kActive : kActive + 1;
+            entries.push_back(e);
+        }
+        extra.write("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(_ITEM_INFO)));
+        ZqFileUtils::ClearSearchPath();
+        ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+        inventory = g->getInventory();
+        savedItems = inventory->getRondelItemManager();
+        inventory->setRondelItemManager(&items);
+        receiveStore(entries);
+    }
+    // The lobby's hidden-shop answer: the active index and the end time.
+    void shopOpens(int64_t end) {
+        std::vector<char> body(36, 0);
+        put<int32_t>(body, 4, kActive);
+        put<int64_t>(body, 16, end);
+        receive(8278, body);
+    }
+    // Opened as the shop button opens it; the lobby's own opening is then no longer due.
+    cHiddenShopPopup* openHidden() {
+        lobby->OpenHiddenShop();
+        g->setHiddenShopNewOffer(false);
+        return dynamic_cast<cHiddenShopPopup*>(popup(tagPOPMGR_HiddenShop));
+    }
+    static cShopItemScene* slotIn(engine::Node* holder, int itemId) {
+        return holder ? dynamic_cast<cShopItemScene*>(holder->getChildByTag(itemId)) : nullptr;
+    }
+};
+
+TEST_F(HiddenShopTest, OffersTakeThePlacesOfTheirCountAndMoreThanThreeFadeAtTheRowsEnd) {
+    enterLobby();
+    struct Case {
+        int count;
+        std::vector<std::string> places;
+        int rowItems;
+        float fadeStep;
+        bool fadeShown;
+    };
+    const Case cases[] = {{1, {"<layer>Packagecenterlayer_1"}, 0, 0.0f, true},
+                          {2, {"<layer>Packagecenterlayer_2_1", "<layer>Packagecenterlayer_2_2"}, 0, 0.0f, true},
+                          {3, {}, 3, 0.0f, false},
+                          {5, {}, 5, 0.5f, true}};
+    for (const Case& c : cases) {
+        offers(c.count);
+        shopOpens(kNow + 600);
+        cHiddenShopPopup* shop = openHidden();
+        ASSERT_NE(shop, nullptr) << c.count;
+        EXPECT_EQ(shop->getOfferCount(), c.count);
+        for (size_t i = 0; i < c.places.size(); ++i)
+            EXPECT_NE(slotIn(shop->getControl(c.places[i].c_str()), kFirstPackage + static_cast<int>(i)), nullptr)
+                << c.count << " " << c.places[i];
+        CCZqScrollLayer* row = shop->getControlAsCCZqScrollLayer("<scroll>scroll_layer");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getItemCount(), c.rowItems) << c.count;
+        if (c.rowItems > 0) EXPECT_NE(slotIn(row->getItemByIndex(0), kFirstPackage), nullptr);
+        EXPECT_FLOAT_EQ(shop->getFadeStep(), c.fadeStep) << c.count;
+        EXPECT_EQ(shop->getControl("<scene>fade_out")->isVisible(), c.fadeShown) << c.count;
+        EXPECT_EQ(shop->isScheduled(&cHiddenShopPopup::UpdateScroll), c.count > 3);
+        if (c.count > 3) {
+            // Half-way through the last half of the row the fade is at half strength.
+            row->setScrollPos(0.75f);
+            shop->UpdateScroll(0.1f);
+            EXPECT_NEAR(shop->getControl("<scene>fade_out")->getOpacity(), 127, 1);
+        }
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_HiddenShop);
+    }
+}
+
+TEST_F(HiddenShopTest, TheCountdownShowsMinutesAndSecondsWithoutTheHour) {
+    enterLobby();
+    offers(1);
+    shopOpens(kNow + 3725);
+    cHiddenShopPopup* shop = openHidden();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(label(shop, "<_text>time"), "02:05");
+    clock += 3725;
+    shop->UpdateRemainTime();
+    EXPECT_EQ(label(shop, "<_text>time"), "");
+    clock += 1;
+    shop->UpdateRemainTime();
+    EXPECT_TRUE(shop->getClosing()) << "past the end it closes";
+}
+
+TEST_F(HiddenShopTest, ClosingOverTheItemShopSkipsTheEffectAndAsksForTheNextShop) {
+    enterLobby();
+    offers(1);
+    shopOpens(kNow + 600);
+    cItemShopTabPopup* itemShop = cItemShopTabPopup::create();
+    ASSERT_NE(itemShop, nullptr);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(itemShop, tagItemShopPopup, true);
+    cHiddenShopPopup* shop = openHidden();
+    ASSERT_NE(shop, nullptr);
+    for (int tag : {tagSHOP_CCZqPopupEx_PackagePopup, tagPOPMGR_instant_cShopPopUp}) {
+        CCZqPopupEx* other = CCZqPopupEx::simplePopup(cHiddenShopPopup::kFile, "Package_no", false);
+        ASSERT_NE(other, nullptr);
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(other, tag, true);
+    }
+    clearSent();
+    clock += 42;
+    press(shop, "<btn>close");
+    EXPECT_EQ(lobby->getChildByTag(cHiddenShopPopup::kCloseEffectTag), nullptr);
+    frames(10, 0.5f);
+    EXPECT_EQ(popup(tagPOPMGR_HiddenShop), nullptr);
+    EXPECT_EQ(popup(tagSHOP_CCZqPopupEx_PackagePopup), nullptr);
+    EXPECT_EQ(popup(tagPOPMGR_instant_cShopPopUp), nullptr);
+    EXPECT_EQ(sent(6181).size(), 1u);
+    EXPECT_EQ(g->getHiddenShopRequestTime(), kNow + 42);
+}
+
+TEST_F(HiddenShopTest, ClosingInTheLobbyPlaysTheEffectOnceAndLaterBackKeysDoNothing) {
+    enterLobby();
+    offers(1);
+    shopOpens(kNow + 600);
+    cHiddenShopPopup* shop = openHidden();
+    ASSERT_NE(shop, nullptr);
+    clearSent();
+    press(shop, "<btn>close");
+    engine::Node* effect = lobby->getChildByTag(cHiddenShopPopup::kCloseEffectTag);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(shop->getClosing());
+    shop->onKeyReleased(static_cast<engine::EventKeyboard::KeyCode>(6), nullptr);
+    EXPECT_EQ(lobby->getChildByTag(cHiddenShopPopup::kCloseEffectTag), effect) << "no second effect";
+    frames(10, 0.5f);
+    EXPECT_EQ(popup(tagPOPMGR_HiddenShop), nullptr);
+    EXPECT_EQ(sent(6181).size(), 1u);
+}
+
+TEST_F(HiddenShopTest, ABoughtPackageRefreshesItsRowInAnOpenHiddenShop) {
+    enterLobby();
+    offers(1, 1);
+    shopOpens(kNow + 600);
+    cHiddenShopPopup* shop = openHidden();
+    ASSERT_NE(shop, nullptr);
+    cShopItemScene* slot = slotIn(shop->getControl("<layer>Packagecenterlayer_1"), kFirstPackage);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(slot->getUILayer(), nullptr);
+    receiveBuyCount(60, 0);
+    EXPECT_FALSE(visible(slot->getUILayer(), "<scene>dim"));
+    receiveBuyCount(999, 1);  // another seq
+    EXPECT_FALSE(visible(slot->getUILayer(), "<scene>dim"));
+    receiveBuyCount(60, 1);
+    EXPECT_TRUE(visible(slot->getUILayer(), "<scene>dim")) << "bought up to its limit";
+}
+
+}  // namespace
