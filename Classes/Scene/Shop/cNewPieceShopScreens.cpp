@@ -6,6 +6,7 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cNewPieceEventStoreInfo.h"
 #include "Scene/Shop/cNewPieceShop.h"
 #include "Scene/Shop/cShopPuzzleLayer.h"
@@ -23,9 +24,12 @@ constexpr int kLuckyItemStockEnd = 9999;
 
 std::string field(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
 
-// Presses on a card go to the piece layer's command handler.
+// Presses on a card go to the piece layer's command handler: the target's own, or that of the
+// open item shop when the card sits in a slot or popup above it.
 CCZqUILayer::CommandCallback pieceLayerHandler(engine::Node* target) {
     auto* layer = dynamic_cast<cShopPuzzleLayer*>(target);
+    if (!layer)
+        if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup()) layer = shop->getShopPuzzleLayer();
     return layer ? CCZqUILayer::CommandCallback(layer, &cShopPuzzleLayer::OnCommand) : CCZqUILayer::CommandCallback();
 }
 }  // namespace

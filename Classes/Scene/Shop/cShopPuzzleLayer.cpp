@@ -236,6 +236,7 @@ void cShopPuzzleLayer::UpdateZzimUIGauge() {
         askToClearWish(index);
         return;
     }
+    m_clearAskedFor = 0;
     pieceui::fillGauge(bar, std::max<int64_t>(pieceui::newPieces(), 0), offer->getPieceStore().iStore_Price);
 }
 

@@ -43,8 +43,8 @@ bool cShopPuzzleSlot::initShopPuzzleSlot(const cNewPieceEventStoreInfo* offer) {
     setCommandTarget(this, &cShopPuzzleSlot::OnCommand);
     // The pressed wish button is shown disabled but must not look greyed.
     if (auto* pressed = dynamic_cast<engine::MenuItem*>(getControl("<_btn>poke_d"))) {
-        pressed->setEnabled(false);
         const engine::Color3B own = pressed->getColor();
+        pressed->setEnabled(false);
         pressed->setColor(own);
         for (engine::Node* child : pressed->getChildren()) child->setColor(own);
     }

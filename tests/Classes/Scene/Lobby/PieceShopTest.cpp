@@ -12,6 +12,8 @@
 #include "Scene/Shop/cShopPieceItemBuyPopup.h"
 #include "Scene/Shop/cShopPuzzleSideMenuSlot.h"
 #include "Util/GlobalTags.h"
+#include "Util/cOption.h"
+#include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
 
 namespace {
@@ -196,6 +198,85 @@ TEST_F(PieceShopPageTest, SlotsShowTheirWishButtonsLimitsAndAPeriodicResetBefore
     EXPECT_FALSE(visible(wished, "<text>numbers2")) << "no limit, no labels";
     EXPECT_FALSE(visible(wished, "<_btn>guid_normal"));
     EXPECT_EQ(label(wished, "<_imgNum>num"), "10");
+}
+
+TEST_F(PieceShopPageTest, TheWishButtonAsksTheServerAndOnlyItsAnswerFillsThePanel) {
+    enterLobby();
+    useCategories({{1, 4}});
+    useRows({row(311, 1, 0, 0, 0, 200)});
+    receiveStore({sale(311, 41, kNow - 10, kNow + 1000)});
+    me()->newPiece = 50;
+    ASSERT_NE(openShop(1), nullptr);
+    EXPECT_TRUE(visible(page()->getTabBar(), "<scene>piece_bg_non"));
+    press(slotOf(311), "<_btn>poke");
+    auto* confirm = dynamic_cast<CCZqUILayer*>(popup(tagPOPMGR_instant_cPieceZzimConnectPopup));
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(label(confirm, "<text>item_name"), "Piece Pack");
+    EXPECT_EQ(label(confirm, "<text>num"), "50/200");
+    clearSent();
+    press(confirm, "<btn>okBtn");
+    ASSERT_EQ(sent(6165).size(), 1u);
+    EXPECT_EQ(read<int32_t>(sent(6165)[0], 0), 311);
+    EXPECT_EQ(cNewPieceShop::sharedClass()->getShopPieceZzimIndex(), 0) << "the server holds the wish";
+    EXPECT_TRUE(visible(page()->getTabBar(), "<scene>piece_bg_non"));
+    receiveWish(311);
+    EXPECT_FALSE(visible(page()->getTabBar(), "<scene>piece_bg_non"));
+    EXPECT_EQ(label(page()->getTabBar(), "<text>num"), "50/200");
+    EXPECT_TRUE(visible(slotOf(311), "<_btn>poke_d"));
+    clearSent();
+    press(page()->getTabBar(), "<btn>poke_cancel");
+    ASSERT_EQ(sent(6165).size(), 1u);
+    EXPECT_EQ(read<int32_t>(sent(6165)[0], 0), -1);
+}
+
+TEST_F(PieceShopPageTest, TheFirstVisitAfterThePieceTutorialShowsTheGuideOnce) {
+    enterLobby();
+    useCategories({{1, 4}});
+    TUTORIAL_REWARD_INFO tutorial{};
+    tutorial.tutorialIndex = TUTORIAL_STAR_CANDY;  // no clear check: done once the group is
+    writeTable("Data/TutorialReward.dat", std::vector<TUTORIAL_REWARD_INFO>{tutorial});
+    ASSERT_TRUE(items.LoadTutorialReward("Data/TutorialReward.dat"));
+    useRows({row(321, 1, 0, 0, 0, 200)});
+    cTutorialManager::sharedClass()->insertClearTutorial(TUTORIAL_STAR_CANDY);
+    testsupport::AtScopeEnd unclear([] { cTutorialManager::sharedClass()->removeClearTutorial(TUTORIAL_STAR_CANDY); });
+    cOption* option = g->getOption();
+    ASSERT_NE(option, nullptr);
+    const bool first = option->getFirstPieceStoreIn();
+    testsupport::AtScopeEnd restore([option, first] { option->setFirstPieceStoreIn(first); });
+    option->setFirstPieceStoreIn(true);
+    ASSERT_NE(openShop(1), nullptr);
+    EXPECT_NE(popup(tagPOPMGR_instant_cPieceGuidePopup), nullptr);
+    EXPECT_FALSE(option->getFirstPieceStoreIn());
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cPieceGuidePopup);
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(tagItemShopPopup);
+    ASSERT_NE(openShop(1), nullptr);
+    EXPECT_EQ(popup(tagPOPMGR_instant_cPieceGuidePopup), nullptr);
+}
+
+TEST_F(PieceShopPageTest, GuideAndDetailButtonsOpenTheirPopupsAndTheGuideViewOpensNothing) {
+    enterLobby();
+    useCategories({{1, 4}});
+    _NEW_PIECE_STORE guided = row(331, 1, 0, 0, 0, 200);
+    std::strncpy(guided.cStore_Guide_Spr, "guide_a", sizeof guided.cStore_Guide_Spr - 1);
+    std::strncpy(guided.iStore_Guide_index, "7", sizeof guided.iStore_Guide_index - 1);
+    useRows({guided});
+    receiveStore({sale(331, 43, kNow - 10, kNow + 1000)});
+    ASSERT_NE(openShop(1), nullptr);
+    cShopPuzzleSlot* slot = slotOf(331);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(visible(slot, "<_btn>guid_normal"));
+    EXPECT_TRUE(visible(slot, "<_btn>guid_view"));
+    const int before = cPopUpManager::sharedClass()->getInstantPopupCount();
+    press(slot, "<_btn>guid_view");
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupCount(), before);
+    press(slot, "<_btn>guid_normal");
+    EXPECT_NE(popup(tagPOPMGR_instant_cPuzzleHelpInfoPopUp), nullptr);
+    press(slot, "<_btn>item");
+    auto* details = dynamic_cast<CCZqUILayer*>(popup(tagPOPMGR_instant_cPieceNormalItemInfoPopup));
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(label(details, "<text>popTitle"), "Piece Pack");
+    press(page()->getTabBar(), "<btn>books");
+    EXPECT_NE(popup(tagPOPMGR_instant_cPieceGuidePopup), nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
