@@ -70,6 +70,9 @@ public:
     static bool IsBoughtOut(const cNewPieceEventStoreInfo& offer);
     // Limit kind 2, 3 or 4 with a sale end that has passed.
     static bool IsExpired(const cNewPieceEventStoreInfo& offer);
+    // The slide number of a side-menu row (the int32 after the category id).
+    static int32_t SlideNumber(const stPieceShopLayout2& row);
+    static int32_t SlideNumber(const stPieceShopLayout3& row);
     // Less-than of two side-menu rows by their slide number.
     static bool SortShopPieceSideMenuLayout2(const stPieceShopLayout2& a, const stPieceShopLayout2& b);
     static bool SortShopPieceSideMenuLayout3(const stPieceShopLayout3& a, const stPieceShopLayout3& b);

@@ -48,6 +48,10 @@ int32_t slideNumber(const Row& row) {
 }
 }  // namespace
 
+int32_t cNewPieceShop::SlideNumber(const stPieceShopLayout2& row) { return slideNumber(row); }
+
+int32_t cNewPieceShop::SlideNumber(const stPieceShopLayout3& row) { return slideNumber(row); }
+
 bool cNewPieceShop::SortShopPieceSideMenuLayout2(const stPieceShopLayout2& a, const stPieceShopLayout2& b) {
     return slideNumber(a) < slideNumber(b);
 }

@@ -34,13 +34,6 @@ int layoutKind(int category) {
     return kind;
 }
 
-template <class Row>
-int32_t slideOf(const Row& row) {
-    int32_t slide = 0;
-    std::memcpy(&slide, row.raw + 4, sizeof slide);
-    return slide;
-}
-
 void copyScene(const uint8_t* raw, int offset, char* out, std::size_t size) {
     const std::string scene = pieceui::field(reinterpret_cast<const char*>(raw + offset), kBannerWidth);
     std::snprintf(out, size, "%s", scene.c_str());
@@ -127,7 +120,7 @@ void cShopPuzzleLayer::SetCategoryLayout(int category) {
             }
             menu->unlockUpdateItem();
         }
-        m_selectedSlide = !rows2.empty() ? slideOf(rows2.front()) : !rows3.empty() ? slideOf(rows3.front()) : 0;
+        m_selectedSlide = !rows2.empty() ? cNewPieceShop::SlideNumber(rows2.front()) : !rows3.empty() ? cNewPieceShop::SlideNumber(rows3.front()) : 0;
     }
     UpdateSideMenu();
 }
@@ -223,7 +216,7 @@ bool cShopPuzzleLayer::selectedLayout3(stPieceShopLayout3& out) const {
     if (gDataFileMan) gDataFileMan->getPieceStoreLayout3Vec(rows, m_category);
     // The banner row is the one of the selected slide number.
     for (const stPieceShopLayout3& row : rows)
-        if (slideOf(row) == m_selectedSlide) {
+        if (cNewPieceShop::SlideNumber(row) == m_selectedSlide) {
             out = row;
             return true;
         }

@@ -1,21 +1,13 @@
 #include "Scene/Shop/cShopPuzzleSideMenuSlot.h"
 
-#include <cstring>
-
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Scene/Shop/PieceShopUi.h"
+#include "Scene/Shop/cNewPieceShop.h"
 #include "Util/cSoundManager.h"
 
 namespace {
 constexpr const char* kBgFile = "spr/lobby_bg.zqspr";
-
-template <class Row>
-int32_t slideOf(const Row& row) {
-    int32_t slide = 0;
-    std::memcpy(&slide, row.raw + 4, sizeof slide);
-    return slide;
-}
 }  // namespace
 
 cShopPuzzleSideMenuSlot* cShopPuzzleSideMenuSlot::node() {
@@ -28,26 +20,25 @@ cShopPuzzleSideMenuSlot* cShopPuzzleSideMenuSlot::node() {
     return slot;
 }
 
-bool cShopPuzzleSideMenuSlot::initSildeMunuUI() {
+bool cShopPuzzleSideMenuSlot::initSildeMunuUI(int32_t slide) {
     if (!initWithMultiSceneOfFile(kBgFile, "btn_tab_piece")) return false;
     setCommandTarget(this, &cShopPuzzleSideMenuSlot::OnCommand);
+    // The entry's button carries its slide number to the piece page.
+    if (engine::Node* button = getControl("<btn>item_piece"))
+        button->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(slide)));
     return true;
 }
 
 bool cShopPuzzleSideMenuSlot::initShopPuzzleSideMenuSlot(const stPieceShopLayout2& row) {
-    if (!initSildeMunuUI()) return false;
+    if (!initSildeMunuUI(cNewPieceShop::SlideNumber(row))) return false;
     m_row2 = row;
-    if (engine::Node* button = getControl("<btn>item_piece"))
-        button->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(slideOf(row))));
     UpdateSideMenuUI(2);
     return true;
 }
 
 bool cShopPuzzleSideMenuSlot::initShopPuzzleSideMenuSlot(const stPieceShopLayout3& row) {
-    if (!initSildeMunuUI()) return false;
+    if (!initSildeMunuUI(cNewPieceShop::SlideNumber(row))) return false;
     m_row3 = row;
-    if (engine::Node* button = getControl("<btn>item_piece"))
-        button->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(slideOf(row))));
     UpdateSideMenuUI(3);
     return true;
 }
@@ -74,9 +65,9 @@ void cShopPuzzleSideMenuSlot::UpdateSildeMenuOnOff(bool selected) {
 }
 
 int cShopPuzzleSideMenuSlot::GetSildeNumber() const {
-    const int32_t second = slideOf(m_row2);
+    const int32_t second = cNewPieceShop::SlideNumber(m_row2);
     if (second > 0) return second;
-    const int32_t third = slideOf(m_row3);
+    const int32_t third = cNewPieceShop::SlideNumber(m_row3);
     return third >= 1 ? third : -1;
 }
 

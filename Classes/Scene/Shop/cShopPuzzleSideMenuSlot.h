@@ -24,7 +24,7 @@ protected:
     cShopPuzzleSideMenuSlot() = default;
 
 private:
-    bool initSildeMunuUI();
+    bool initSildeMunuUI(int32_t slide);
     stPieceShopLayout2 m_row2{};
     stPieceShopLayout3 m_row3{};
 };

@@ -147,6 +147,29 @@ TEST_F(PieceShopPageTest, AWishWhoseSaleEndsIsGivenUpOnceAtItsEnd) {
     EXPECT_EQ(sent(6165).size(), 1u) << "the redraws wait for the server's answer";
 }
 
+TEST_F(PieceShopPageTest, GoingToTheWishSwitchesCategoryAndSideMenuAndScrollsToItWithinRange) {
+    enterLobby();
+    useCategories({{1, 4}, {2, 3}});
+    useThirdLevel(2, {{1, "-1"}, {3, "-1"}});
+    std::vector<_NEW_PIECE_STORE> rows = {row(101, 1, 0, 0, 0, 10)};
+    std::vector<_EVENT_STORE_INFO> entries = {sale(101, 1, kNow - 10, kNow + 1000)};
+    for (int i = 0; i < 12; ++i) {
+        rows.push_back(row(210 + i, 2, 3, i, 0, 10));
+        entries.push_back(sale(210 + i, 20 + i, kNow - 10, kNow + 1000));
+    }
+    useRows(rows);
+    receiveStore(entries);
+    ASSERT_NE(openShop(1), nullptr);
+    receiveWish(221);  // the last of slide 3 in category 2
+    press(page()->getTabBar(), "<btn>go");
+    EXPECT_EQ(page()->getCurrentCategory(), 2);
+    EXPECT_EQ(page()->getSelectedSlide(), 3);
+    EXPECT_TRUE(visible(page()->getTabBar(), "<scene>piece_item_d"));
+    EXPECT_EQ(listed().size(), 12u);
+    EXPECT_NE(slotOf(221), nullptr);
+    EXPECT_LE(page()->GetPuzzleScrollLayer()->getScrollPos(), 1.0f);
+}
+
 TEST_F(PieceShopPageTest, AnInvalidWishIsClearedOnceHoweverOftenTheGaugeRedraws) {
     enterLobby();
     useCategories({{1, 4}});
