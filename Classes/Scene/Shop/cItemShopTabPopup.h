@@ -36,8 +36,10 @@ public:
     void showPopUp(int kind, const _ITEM_INFO* item, bool freeBuy);
     int getLastPopupKind() const { return m_lastPopupKind; }
     // Switches tabs (sub 0 picks the main tab's first: 4 on main 0, 6 on main 1, 1 on main 3);
-    // a change of main tab asks for the limited sale list again. The piece page shows on its own
-    // tab, the family tab's sort menu is reset, and the sale countdown runs on the limited tab.
+    // a change of main tab asks for the limited sale list again. The piece page (made when the
+    // piece tab first shows) takes every tab change and, as the piece tab opens, checks the
+    // first visit and the pieces' maximum; the family tab's sort menu is reset, and the sale
+    // countdown runs on the limited tab.
     void UpdateTab(int mainTab, int subTab);
     static int defaultSubTab(int mainTab, int subTab);
     int getUpdateTabCount() const { return m_updateTabCount; }
@@ -50,7 +52,7 @@ public:
     void refreshDiaShopItems();
     int getRefreshDiaCount() const { return m_refreshDiaCount; }
     // The piece tab's (3) purchase ended: with the new buy counts (true) or with the purchase
-    // answer (false). The last is kept for the piece layer.
+    // answer (false). The piece page ends its buy popup; the calls are counted.
     void PieceItemBuyEnd(bool withCounts);
     int getPieceBuyEndCount() const { return m_pieceBuyEndCount; }
     // The piece shop's success notice of a product (instant popup 265); the product becomes the
