@@ -153,6 +153,7 @@ protected:
         addInfoPopupLayouts(ui);
         root.put("spr/lobby_Luckyitem_UI.zqspr", file(ui, {"cardinfo_2", "cardinfo_5_job", "cardinfo_6", "cardframe_2",
                                                              "cardframe_5", "lock_4"}));
+        root.put("spr/lobby_luckyitem.zqspr", file(capsuleUi()));
         root.put("spr/lobby_pop.zqspr",
                  file({multi("system_pop2_ok", {boundTrack(), textTrack("<text>body")}),
                        multi("system_pop2_yesno",
@@ -241,6 +242,20 @@ protected:
     }
     // Further layouts of the lucky-item sprite file a suite's screens need.
     virtual std::vector<std::string> extraUi() const { return {}; }
+    // The layouts and effects of "spr/lobby_luckyitem.zqspr": the capsule popup's, then a suite's own.
+    std::vector<std::string> capsuleUi() const {
+        std::vector<std::string> ui;
+        for (const char* layout : {"Open_UI_Normal", "Open_UI_Premium", "Open_UI_LevelFull"})
+            ui.push_back(multi(layout, {layerTrack("<layer>bgAni"), layerTrack("<layer>eft_back"), layerTrack("<layer>eft_front"),
+                                        sceneTrack("<scene>black"), sceneTrack("<scene>title"), sceneTrack("<btn>capsule")}));
+        for (const char* effect : {"Start_Effect_Normal", "Start_Effect_Premium", "Eft_Good_Back", "Eft_Good_Front",
+                                   "Open_Effect_Normal", "Open_Effect_Premium", "Open_Effect_PremiumD", "Open_Effect_Premium_S",
+                                   "Open_Effect_Premium_S+", "Open_Effect_Premium_A+", "Open_Effect_LevelFull"})
+            ui.push_back(multi(effect, {sceneTrack("<scene>e")}));
+        for (const std::string& extra : extraLuckyUi()) ui.push_back(extra);
+        return ui;
+    }
+    virtual std::vector<std::string> extraLuckyUi() const { return {}; }
     static _SKILL_STORE_INFO store(int id, int probability) {
         _SKILL_STORE_INFO s{};
         s.storeIndex = id;

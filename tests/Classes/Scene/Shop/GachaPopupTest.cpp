@@ -8,7 +8,10 @@
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 #include "RenderBridge/CCZqMenuItemSpriteEx.h"
 #include "Scene/Shop/cGotchaPopup.h"
+#include "Scene/LuckyItem/cLuckyItemInfoPopup.h"
 #include "Scene/Shop/cGotoShopPopUp.h"
+#include "Scene/Shop/cLuckyItemPopup.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/cMessageBox.h"
 
@@ -18,14 +21,15 @@ using namespace luckyscenetest;
 
 class GachaPopupTest : public LuckyItemScene {
 protected:
-    void SetUp() override {
-        LuckyItemScene::SetUp();
+    std::vector<std::string> extraLuckyUi() const override {
         std::vector<std::string> tracks = {layerTrack("<layer>bgAni"), layerTrack("<layer>mileage"), sceneTrack("<scene>bg"),
                                            sceneTrack("<scene>Btn_bg"), sceneTrack("<btn>close"), textTrack("<_text>price1"),
                                            textTrack("<_text>price2"), textTrack("<_text>price3")};
         for (const char* b : {"<btn>gacha_Nomal", "<btn>gacha_Premium1", "<btn>gacha_Premium2"}) tracks.push_back(sceneTrack(b));
-        root.put(cGotchaPopup::kFile, file({multi("Gacha_pop_UI", tracks), multi("Gacha_pop_start", {sceneTrack("<scene>s")}),
-                                            multi("Gacha_pop", {sceneTrack("<scene>s")})}));
+        return {multi("Gacha_pop_UI", tracks), multi("Gacha_pop_start", {sceneTrack("<scene>s")}), multi("Gacha_pop", {sceneTrack("<scene>s")})};
+    }
+    void SetUp() override {
+        LuckyItemScene::SetUp();
         std::vector<_SKILL_STORE_INFO> rows = {store(kStore, 0), store(24, 0), store(kCurrencyStore, -1)};
         for (const auto& [id, price, count] : {std::tuple{1, 1000, 1}, {2, 300, 1}, {158, 2000, 11}}) {
             _SKILL_STORE_INFO row = store(id, 0);
@@ -163,6 +167,103 @@ TEST_F(GachaPopupTest, TheConfirmationNamesTheSocialPointsOnlyWhenTheWayIsOpen) 
             ASSERT_TRUE(box->sendCommand("<btn>noBtn"));
             SEND_SPOINT_EXP[c.way] = 0;
         }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The capsule of one item
+
+constexpr int kGradeFour = 704, kGradeFive = 705;
+
+class CapsulePopupTest : public GachaPopupTest {
+protected:
+    void SetUp() override {
+        GachaPopupTest::SetUp();
+        _SKILL_UID_INFO plain = skillRow(kPlain, 1, 0, 11);
+        plain.MaxEnchantNum = 10;
+        putSkills({plain, skillRow(kOther, 2, 0, 21), skillRow(kSameGroup, 3, 0, 12), skillRow(kGradeFour, 4, 0, 11),
+                   skillRow(kGradeFive, 5, 0, 11)});
+    }
+    void options(int64_t box, int64_t first, int64_t second) {
+        gDataFileMan->setClientOption(box, 23);
+        gDataFileMan->setClientOption(first, 24);
+        gDataFileMan->setClientOption(second, 25);
+    }
+    cLuckyItemPopup* capsule(int kind, int skill) {
+        lucky->ShowGachaResult(kind, record(900, skill));
+        return dynamic_cast<cLuckyItemPopup*>(popups()->getInstantPopupByTag(cLuckyItemPopup::kTag));
+    }
+    static bool shown(cLuckyItemPopup* popup, const char* name) {
+        engine::Node* control = popup->getControl(name);
+        return control && control->isVisible();
+    }
+    static engine::Node* good(cLuckyItemPopup* popup, const char* layer, int tag) {
+        engine::Node* place = popup->getControl(layer);
+        return place ? place->getChildByTag(tag) : nullptr;
+    }
+};
+
+TEST_F(CapsulePopupTest, TheGoodLookNeedsAPremiumKindAHighGradeAndTheChance) {
+    const struct {
+        int kind, skill;
+        int64_t chance;
+        int state;
+    } cases[] = {{1, kSameGroup, 100, -1}, {22, kGradeFive, 100, -1}, {2, kOther, 100, -1}, {2, kSameGroup, 100, 1},
+                 {24, kGradeFour, 100, 1},  {2, kSameGroup, 0, 0}};
+    for (const auto& c : cases) {
+        options(c.chance, 0, 0);
+        cLuckyItemPopup* popup = capsule(c.kind, c.skill);
+        ASSERT_NE(popup, nullptr) << c.kind;
+        EXPECT_EQ(popup->getGotchaEffectState(), c.state) << c.kind << " " << c.skill;
+        EXPECT_EQ(good(popup, "<layer>eft_back", cLuckyItemPopup::kGoodBackTag) != nullptr, c.state == 1);
+        EXPECT_EQ(good(popup, "<layer>eft_front", cLuckyItemPopup::kGoodFrontTag) != nullptr, c.state == 1);
+        popups()->removeInstantPopupByTag(cLuckyItemPopup::kTag);
+    }
+}
+
+TEST_F(CapsulePopupTest, TheOpeningEffectNamesTheSecondStageAndTheGrade) {
+    const struct {
+        int skill;
+        int64_t box, first, second;
+        const char* effect;
+    } cases[] = {{kGradeFive, 100, 0, 100, "Open_Effect_Premium_S+"},  // good box, good second stage
+                 {kGradeFive, 100, 0, 0, "Open_Effect_PremiumD"},      // good box, the second stage fails
+                 {kGradeFour, 0, 100, 0, "Open_Effect_Premium_S"},     // plain box, good first stage
+                 {kSameGroup, 0, 100, 0, "Open_Effect_Premium_A+"},
+                 {kSameGroup, 0, 0, 100, "Open_Effect_Premium"}};
+    for (const auto& c : cases) {
+        options(c.box, c.first, c.second);
+        cLuckyItemPopup* popup = capsule(2, c.skill);
+        ASSERT_NE(popup, nullptr);
+        frames(8);  // the start effect ends
+        EXPECT_TRUE(shown(popup, "<btn>capsule"));
+        ASSERT_TRUE(popup->sendCommand("<btn>capsule"));
+        EXPECT_EQ(popup->getOpenEffectName(), c.effect) << c.skill << " " << c.box << c.first << c.second;
+        EXPECT_FALSE(shown(popup, "<btn>capsule"));
+        popups()->removeInstantPopupByTag(cLuckyItemPopup::kTag);
+    }
+}
+
+TEST_F(CapsulePopupTest, TouchesSkipTheEffectsAndTheEndShowsTheItemAndFreesTheDrawButtons) {
+    options(0, 0, 0);
+    cGotchaPopup* gacha = openGacha();
+    ASSERT_NE(gacha, nullptr);
+    gacha->setGotchaButtonState(false);
+    cLuckyItemPopup* popup = capsule(2, kSameGroup);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(shown(popup, "<btn>capsule"));
+    popup->onTouchBegan(nullptr, nullptr);
+    engine::Director::getInstance()->mainLoop(0.02f);
+    engine::Director::getInstance()->mainLoop(0.02f);
+    EXPECT_TRUE(shown(popup, "<btn>capsule")) << "the start effect was skipped";
+    ASSERT_TRUE(popup->sendCommand("<btn>capsule"));
+    EXPECT_TRUE(gacha->getGotchaButtonState()) << "the draw has its result";
+    ASSERT_NE(popup->getLuckyEffectSpr(), nullptr);
+    popup->onTouchBegan(nullptr, nullptr);
+    auto* info = dynamic_cast<cLuckyItemInfoPopup*>(popups()->getInstantPopupByTag(cLuckyItemPopup::kInfoPopupTag));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(val(info->getOwnedSkill().ownedSkillUID), 900);
+    frames(5);
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemPopup::kTag), nullptr);
 }
 
 }  // namespace
