@@ -247,8 +247,8 @@ void cLuckyItemInvenScene::ShowGachaResult(int storeId, const OWNED_SKILL_INFO& 
 void cLuckyItemInvenScene::ShowGachaResult(int storeId, const std::vector<OWNED_SKILL_INFO>& list, bool flag) {
     m_lastBoxKind = storeId;
     if (cGachaResult* result = cGachaResult::node()) {
-        result->InitGachaResult(storeId, list, flag);
-        popups()->instantPopupCurSceneAddChild(result, kMultiGachaResultTag, true);
+        if (result->InitGachaResult(storeId, list, flag))
+            popups()->instantPopupCurSceneAddChild(result, kMultiGachaResultTag, true);
     }
 }
 

@@ -34,6 +34,7 @@
 #include "Scene/Shop/cVipManager.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/GlobalGameConstants.h"
+#include "Util/MathUtil.h"
 #include "Util/PopupOrders.h"
 #include "Util/cMessageBox.h"
 #include "support/SceneTransition.h"
@@ -276,6 +277,22 @@ TEST_F(ShopResultsTest, ABoxWithOneOtherEntryGetsOneDecoyAndAnUnknownBoxCloses) 
     EXPECT_EQ(openChoice(), nullptr) << "a box without contents closes at the answer";
     std::vector<char> shortBody(27, 0);
     receive(4219, shortBody);
+}
+
+TEST_F(ShopResultsTest, DecoysAreDrawnWithoutReplacementFromTheEntriesBesidesTheReward) {
+    enterLobby();
+    // Entries 300 (the reward), 301, 302 and 303: a source always answering its lowest value
+    // takes the first remaining entry each time; entries without a lucky item show their item.
+    useItems({{10, 0, 300}, {10, 0, 301}, {10, 0, 302}, {10, 0, 303}});
+    SetRandomValueSource([](int lo, int) { return lo; });
+    testsupport::AtScopeEnd random([] { SetRandomValueSource(nullptr); });
+    cFreeRondomBoxChoicePopup* popup = openBoxes(2);
+    ASSERT_NE(popup, nullptr);
+    receive(4219, boxAnswer(300, -1));
+    EXPECT_EQ(popup->getBox(2).rewardId, 300);
+    EXPECT_EQ(popup->getBox(1).rewardId, 301);
+    EXPECT_EQ(popup->getBox(3).rewardId, 302);
+    EXPECT_TRUE(popup->getBox(1).isItem);
 }
 
 TEST_F(ShopResultsTest, TheBoxesOpenPickedFirstThenAscendingAndOnlyThePickedOneLoops) {

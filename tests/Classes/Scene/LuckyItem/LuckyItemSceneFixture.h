@@ -130,6 +130,7 @@ protected:
                             textTrack("<text>cardea"), sceneTrack("<btn>add"), sceneTrack("<btn>sell"), sceneTrack("<btn>Luckyitem"),
                             sceneTrack("<btn>sort")}));
         ui.push_back(multi("lucky_mile", {sceneTrack("<btn>mileage")}));
+        ui.push_back(multi("mileage_btn_gacha", {sceneTrack("<btn>mileage")}));
         ui.push_back(multi("luckyitem_bar_eft", {sceneTrack("<scene>e")}));
         ui.push_back(multi("luckyitem_bar_effect_job", {sceneTrack("<scene>e")}));
         ui.push_back(multi("mileage_popup", {boundTrack(), sceneTrack("<btn>close")}));
@@ -251,6 +252,33 @@ protected:
         for (const char* effect : {"Start_Effect_Normal", "Start_Effect_Premium", "Eft_Good_Back", "Eft_Good_Front",
                                    "Open_Effect_Normal", "Open_Effect_Premium", "Open_Effect_PremiumD", "Open_Effect_Premium_S",
                                    "Open_Effect_Premium_S+", "Open_Effect_Premium_A+", "Open_Effect_LevelFull"})
+            ui.push_back(multi(effect, {sceneTrack("<scene>e")}));
+        // The gacha result: its layout, its pages of one to five capsules and its effects.
+        std::vector<std::string> result = {layerTrack("<layer>lucky_item1"), layerTrack("<layer>mileage"), layerTrack("<layer>event_info"),
+                                           layerTrack("<layer>text_fx"), textTrack("<text>packOpenType"), sceneTrack("<scene>black"),
+                                           sceneTrack("<scene>touch"), sceneTrack("<scene>sharePopup"), sceneTrack("<scene>shareDim"),
+                                           sceneTrack("<_btn>facebookBtn"), sceneTrack("<_btn>whatsappBtn")};
+        for (const char* b : {"open", "next", "ok", "again", "again2", "timelineBonusOn", "timelineBonusOff"})
+            result.push_back(sceneTrack(std::string("<btn>") + b));
+        result.push_back(textTrack("<_text>again"));
+        result.push_back(textTrack("<_text>again2"));
+        ui.push_back(multi("Open_UI_Premium5_mail_fb", result));
+        ui.push_back(multi("Open_UI_Premium5_fb", result));
+        for (int count = 1; count <= 5; ++count) {
+            std::vector<std::string> page;
+            for (int i = 1; i <= count; ++i) {
+                const std::string n = std::to_string(i);
+                page.push_back(layerTrack("<layer>place" + n));
+                page.push_back(layerTrack("<_layer>" + n));
+                page.push_back(layerTrack("<_layer>LuckyItem" + n));
+                page.push_back(sceneTrack("<btn>LuckyItem" + n));
+            }
+            ui.push_back(multi("item1_" + std::to_string(count), page));
+        }
+        for (const char* effect : {"Start_Effect_Premium1", "Start_Effect_Premium2", "Start_Effect_Premium5", "Start_Effect_Premium5_S",
+                                   "Open_UI_Premium5_Box", "Open_UI_Premium5_Box_Good", "Open_Effect_Premium5", "Open_Effect_Premium5_D",
+                                   "Open_Effect_Premium5_S", "Open_Effect_Premium5_S+", "Open_Effect_Premium5_A+", "facebook_photo2",
+                                   "text_fx"})
             ui.push_back(multi(effect, {sceneTrack("<scene>e")}));
         for (const std::string& extra : extraLuckyUi()) ui.push_back(extra);
         return ui;
