@@ -21,6 +21,9 @@
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Shop/cEventStoreData.h"
 #include "Scene/Shop/cGotoShopPopUp.h"
+#include "Scene/Shop/cGotchaPopup.h"
+#include "Net/NetProtocol.h"
+#include "Util/ResultCodes.h"
 #include "Scene/Shop/cGotchaRandomItemPopup.h"
 #include "Scene/Shop/cGotchaToolTip.h"
 #include "RenderBridge/CCZqScrollLayerEx.h"
@@ -409,6 +412,21 @@ TEST_F(ShopResultsTest, ReOpeningBuysTheFollowUpKindAfterTheRiseOrPromptsTheShop
     auto* shop = dynamic_cast<cGotoShopPopUp*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cSceneManager::kGotoShopTag));
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->getCurrencyType(), 2);
+}
+
+TEST_F(ShopResultsTest, AFailedLuckyItemDrawFreesTheDrawButtons) {
+    enterLobby();
+    extra.write(cGotchaPopup::kFile, file({multi("Gacha_pop_UI", {scene("<btn>gacha_Nomal"), scene("<btn>gacha_Premium1"),
+                                                                  scene("<btn>gacha_Premium2")})}));
+    ZqFileUtils::ClearSearchPath();
+    cGotchaPopup* gacha = cGotchaPopup::node();
+    ASSERT_NE(gacha, nullptr);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(gacha, cGotchaPopup::kTag, true);
+    gacha->setGotchaButtonState(false);
+    std::vector<char> body;
+    put<int32_t>(body, 0, RC_ERROR_BUY_SKILL);
+    receive(netid::SC_RESULT, body);
+    EXPECT_TRUE(gacha->getGotchaButtonState());
 }
 
 // ---------------------------------------------------------------------------------------------
