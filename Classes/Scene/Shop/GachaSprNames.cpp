@@ -38,4 +38,10 @@ int skillGrade(int skillUID) {
     return row ? row->itemGrade : 0;
 }
 
+const _SKILL_STORE_INFO* rebuyRow(int kind) {
+    SkillManager* skills = cGlobal::sharedClass()->getSkillManager();
+    if (!skills || !gDataFileMan) return nullptr;
+    return skills->GetSkillStoreInfo(gDataFileMan->FindRepurchaseItemStockID(kind));
+}
+
 }  // namespace gachaspr

@@ -3,6 +3,8 @@
 // default ones: the start effect, the opening layout and the opening effect.
 #include <string>
 
+struct _SKILL_STORE_INFO;
+
 namespace gachaspr {
 
 enum class Name { StartEffect, OpenLayout, OpenEffect };
@@ -13,5 +15,8 @@ std::string rowName(int kind, Name which);
 
 // A lucky item's grade from its skill record; 0 without one.
 int skillGrade(int skillUID);
+
+// The store row that buys a box again (the repurchase table's row for the box); null without one.
+const _SKILL_STORE_INFO* rebuyRow(int kind);
 
 }  // namespace gachaspr

@@ -68,11 +68,6 @@ void setEnabled(engine::Node* node, bool on) {
     if (auto* button = dynamic_cast<CCZqMenuItemSprite*>(node)) button->setEnabled(on);
 }
 
-const _SKILL_STORE_INFO* rebuyRow(int kind) {
-    SkillManager* skills = cGlobal::sharedClass()->getSkillManager();
-    if (!skills || !gDataFileMan) return nullptr;
-    return skills->GetSkillStoreInfo(gDataFileMan->FindRepurchaseItemStockID(kind));
-}
 }  // namespace
 
 cGachaResult* cGachaResult::node() {
@@ -132,7 +127,7 @@ bool cGachaResult::InitGachaResult(int kind, const std::vector<OWNED_SKILL_INFO>
         setTimeLineEventActive(false);
         setTimeLineControls(false);
     }
-    if (const _SKILL_STORE_INFO* row = rebuyRow(kind))
+    if (const _SKILL_STORE_INFO* row = gachaspr::rebuyRow(kind))
         for (const char* name : {"<_text>again", "<_text>again2"})
             if (CCZqFont* price = getControlAsCCZqFont(name)) price->setText(std::to_string(row->sellPrice).c_str());
     m_packNotice = packNotice;

@@ -9,6 +9,7 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Card/cCollectionScene.h"
+#include "Scene/Shop/GachaSprNames.h"
 #include "Scene/Shop/cGachaResult.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
@@ -24,12 +25,6 @@
 
 namespace {
 constexpr int kButtonSound = 7;
-
-const _SKILL_STORE_INFO* rebuyRow(int kind) {
-    SkillManager* skills = cGlobal::sharedClass()->getSkillManager();
-    if (!skills || !gDataFileMan) return nullptr;
-    return skills->GetSkillStoreInfo(gDataFileMan->FindRepurchaseItemStockID(kind));
-}
 
 bool is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 }  // namespace
@@ -49,7 +44,7 @@ void cGachaResult::OnCommand(engine::Node* node, void* name) {
         cCollectionScene::CheckCollectAndShowMovePopup();
     } else if (is(command, "<btn>again") || is(command, "<btn>again2")) {
         UpdateScene();
-        if (const _SKILL_STORE_INFO* row = rebuyRow(m_kind)) {
+        if (const _SKILL_STORE_INFO* row = gachaspr::rebuyRow(m_kind)) {
             const int store = row->storeIndex;
             const int64_t price = row->sellPrice;
             const int currency = row->currencyType;

@@ -9,7 +9,9 @@
 #include "Platform/CQuillstarCallBack.h"
 #include "RenderBridge/CCZqMenuItemSpriteEx.h"
 #include "RenderBridge/CCZqUILayerEx.h"
+#include "Scene/LuckyItem/cLuckyItemInfoPopup.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
+#include "Scene/Shop/cGotoShopPopUp.h"
 #include "Scene/Shop/cGachaResult.h"
 #include "Util/Account/SocialRecords.h"
 #include "Util/Data/cDataFileManager.h"
@@ -26,7 +28,9 @@ protected:
         LuckyItemScene::SetUp();
         _SKILL_UID_INFO plain = skillRow(kPlain, 1, 0, 11);
         plain.MaxEnchantNum = 10;
-        putSkills({plain, skillRow(kOther, 2, 0, 21), skillRow(kSameGroup, 3, 0, 12), skillRow(kGradeFour, 4, 0, 11)});
+        _SKILL_UID_INFO prize = skillRow(kCoinPrize, 0);
+        prize.skillKind = 2;  // bought with paid currency
+        putSkills({plain, skillRow(kOther, 2, 0, 21), skillRow(kSameGroup, 3, 0, 12), skillRow(kGradeFour, 4, 0, 11), prize});
         for (int option : {23, 24, 25}) gDataFileMan->setClientOption(0, option);
         showLucky();
     }
@@ -187,6 +191,67 @@ TEST_F(GachaResultTest, AReconnectPlaysTheGaugeWithoutAutoPlay) {
     scenes->getCurScene()->ReconnectAfterProcess();
     EXPECT_EQ(mileage->getGaugePlays(), plays + 1);
     EXPECT_EQ(mileage->getAutoGaugePlays(), autoPlays);
+}
+
+TEST_F(GachaResultTest, AgainBuysTheRepurchaseRowOrPromptsItsShop) {
+    root.putRecords("Data/Repurchase.dat", std::vector<int32_t>{2, 24});
+    ASSERT_TRUE(gDataFileMan->LoadRepurchaseItemInfo("Data/Repurchase.dat"));
+    _SKILL_STORE_INFO again = store(24, 0);
+    again.sellPrice = 400;
+    again.currencyType = CURRENCY_GOLD;
+    putStores({store(kStore, 0), again, store(kCurrencyStore, -1)});
+    me()->MaxSkillInventory = 50;
+    const struct {
+        const char* button;
+        int64_t coins, gold;
+        int shop;  // -1: the request goes out
+    } cases[] = {{"<btn>again", 399, 0, 2}, {"<btn>again", 400, 0, -1}, {"<btn>again2", 0, 399, CURRENCY_GOLD},
+                 {"<btn>again2", 0, 400, -1}};
+    int requests = 0;
+    for (const auto& c : cases) {
+        me()->Coin = c.coins;
+        me()->Gold = c.gold;
+        cGachaResult* result = draw(1);
+        ASSERT_NE(result, nullptr);
+        if (requests == 0 && c.coins == 399) {
+            CCZqFont* price = result->getControlAsCCZqFont("<_text>again");
+            ASSERT_NE(price, nullptr);
+            EXPECT_EQ(std::string(price->getText().c_str()), "400");
+        }
+        result->onTouchBegan(nullptr, nullptr);
+        ASSERT_TRUE(result->sendCommand("<btn>open"));
+        frames(12);
+        ASSERT_TRUE(result->sendCommand(c.button));
+        auto* prompt = dynamic_cast<cGotoShopPopUp*>(popups()->getInstantPopupByTag(cSceneManager::kGotoShopTag));
+        EXPECT_EQ(prompt ? prompt->getCurrencyType() : -1, c.shop) << c.button << " " << c.coins << " " << c.gold;
+        if (c.shop == -1) ++requests;
+        EXPECT_EQ(count(2818), requests);
+        popups()->removeInstantPopupByTag(cSceneManager::kGotoShopTag);
+        frames(5);
+        EXPECT_EQ(popups()->getInstantPopupByTag(cGachaResult::kTag), nullptr) << "the result closes";
+    }
+}
+
+TEST_F(GachaResultTest, AnOpenedItemShowsItsInformationAndPaidItemsRebuildTheirSlot) {
+    cGachaResult* result = draw(2, kCoinPrize);
+    ASSERT_NE(result, nullptr);
+    result->onTouchBegan(nullptr, nullptr);
+    ASSERT_TRUE(result->getPage()->sendCommand("<btn>LuckyItem1"));
+    frames(8);
+    ASSERT_TRUE(result->getPage()->sendCommand("<btn>LuckyItem1"));
+    auto* info = dynamic_cast<cLuckyItemInfoPopup*>(result->getChildByTag(cGachaResult::kInfoPopupTag));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(val(info->getOwnedSkill().ownedSkillUID), 800);
+    engine::Node* slot = result->getPage()->getControl("<_layer>LuckyItem1");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_EQ(slot->getChildrenCount(), 1u);
+    engine::Node* before = slot->getChildren().front();
+    before->retain();  // keeps its address from being reused by the new slot
+    result->updatePaidCurrency();
+    ASSERT_EQ(slot->getChildrenCount(), 1u);
+    EXPECT_NE(slot->getChildren().front(), before) << "the paid item's slot is built again";
+    before->release();
+    EXPECT_EQ(result->getPage()->getControl("<_layer>LuckyItem2")->getChildrenCount(), 0u) << "a closed capsule keeps its place";
 }
 
 }  // namespace
