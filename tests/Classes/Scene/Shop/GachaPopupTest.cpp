@@ -266,4 +266,26 @@ TEST_F(CapsulePopupTest, TouchesSkipTheEffectsAndTheEndShowsTheItemAndFreesTheDr
     EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemPopup::kTag), nullptr);
 }
 
+TEST_F(CapsulePopupTest, ASpriteRowNamesTheOpeningEffectUnlessTheNameLeavesTheFile) {
+    options(0, 0, 0);
+    const struct {
+        const char* name;
+        const char* effect;
+    } cases[] = {{"Open_Effect_Normal", "Open_Effect_Normal"}, {"../Open_Effect_Normal", "Open_Effect_Premium"},
+                 {"spr/Open_Effect_Normal", "Open_Effect_Premium"}, {"-1", "Open_Effect_Premium"}};
+    for (const auto& c : cases) {
+        _LuckyItemGachaSpr row{};
+        const int32_t kind = 2;
+        std::memcpy(row.raw, &kind, sizeof kind);
+        std::strncpy(reinterpret_cast<char*>(row.raw) + 132, c.name, 63);
+        gDataFileMan->setLuckyItemGachaSpr({{2, row}});
+        cLuckyItemPopup* popup = capsule(2, kSameGroup);
+        ASSERT_NE(popup, nullptr);
+        frames(8);
+        ASSERT_TRUE(popup->sendCommand("<btn>capsule"));
+        EXPECT_EQ(popup->getOpenEffectName(), c.effect) << c.name;
+        popups()->removeInstantPopupByTag(cLuckyItemPopup::kTag);
+    }
+}
+
 }  // namespace
