@@ -38,6 +38,7 @@
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/MathUtil.h"
+#include "Util/Data/GlobalDataManager.h"
 #include "Util/PopupOrders.h"
 #include "Util/cMessageBox.h"
 #include "support/SceneTransition.h"
@@ -75,6 +76,7 @@ protected:
         reward.push_back(multi("gift_2", boxes));
         reward.push_back(multi("gift_1", giftOneTracks()));
         reward.push_back(multi("gift_1_scrolltext", {text("<text>way")}));
+        extra.write("spr/gauge.zqspr", file({multi("gauge_14", {scene("<scene>p")})}));
         reward.push_back(multi("Mileage_Tip", {text("<text>mileage_tip"), scene("<btn>close")}));
         extra.write("spr/lobby_sp_reward.zqspr", file(reward));
         extra.write("spr/lobby_card_resell.zqspr", file({multi("sellcard_toss", {scene("<btn>sellcard"), scene("<btn>Exit")})}));
@@ -554,6 +556,29 @@ TEST_F(RandomBoxTest, TheWaysListNumbersOpenWaysAndTheTipLeavesSomeOut) {
     auto* tip = dynamic_cast<cGotchaToolTip*>(popup->getChildByTag(cGotchaRandomItemPopup::kToolTipTag));
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(textOf(tip, "<text>mileage_tip"), "1) invite 10\n2) share\n3) rate 70\n");
+}
+
+TEST_F(RandomBoxTest, TheGiftPointsShowAgainstThePointsPerTicket) {
+    enterLobby();
+    me()->sendSPointExp = 30;
+    GlobalDataManager options;
+    std::vector<int64_t> values(GlobalDataManager::kOptionCount, 0);
+    values[49] = 120;
+    extra.write("Data/Option.dat", std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(int64_t)));
+    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(options.LoadOptionData("Data/Option.dat"));
+    options.RestoreOptionData();
+    cInventory* inv = g->getInventory();
+    GlobalDataManager* before = inv->getGlobalDataManager();
+    inv->setGlobalDataManager(&options);
+    testsupport::AtScopeEnd unset([inv, before] { inv->setGlobalDataManager(before); });
+    cGotchaRandomItemPopup* popup = openBoxPopup(2);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(textOf(popup, "<text>giftpoint"), "30/120");
+    EXPECT_EQ(textOf(popup, "<text>gift"), "2");
+    engine::Node* gauge = popup->getControl("<layer>gauge");
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_NE(gauge->getChildByTag(cGotchaRandomItemPopup::kGaugeTag), nullptr);
 }
 
 TEST_F(RandomBoxTest, TheReviewServerHidesTheGaugeAndTheCounts) {
