@@ -23,7 +23,7 @@ std::string rowName(int kind, Name which) {
     if (!row) return std::string();
     const size_t at = which == Name::StartEffect ? kStartEffectAt : which == Name::OpenLayout ? kOpenLayoutAt : kOpenEffectAt;
     const char* field = reinterpret_cast<const char*>(row->raw + at);
-    const std::string name(field, strnlen(field, kNameWidth));
+    std::string name(field, strnlen(field, kNameWidth));
     if (name.empty() || name == "-1") return std::string();
     if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
         engine::log("gacha sprite row %d: refused the name %s", kind, name.c_str());

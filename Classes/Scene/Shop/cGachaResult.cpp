@@ -36,7 +36,6 @@
 #include "engine/ActionInterval.h"
 
 namespace {
-constexpr int kButtonSound = 7;
 constexpr int kLuckyItemScene = 15;
 constexpr int kMaxMileageOption = 114;
 constexpr int kHighGrade = 3;
@@ -225,7 +224,7 @@ void cGachaResult::EndGachaEffect(engine::Node* node) {
     }
     const std::string capsuleBase = orDefault(gachaspr::rowName(m_kind, gachaspr::Name::OpenLayout), "Open_UI_Premium5");
     for (int i = 0; i < m_count; ++i) {
-        Entry& entry = m_entries[static_cast<size_t>(m_first + i)];
+        Entry& entry = m_entries[static_cast<size_t>(m_first) + static_cast<size_t>(i)];
         if (const _SKILL_UID_INFO* skill = skillOf(entry.item.SkillUID))
             entry.boxGood = cUtil::CheckGachaEffect(m_kind, skill->itemGrade, 23);
         engine::Node* place = pageControl("<_layer>%d", i + 1);
@@ -311,7 +310,7 @@ bool cGachaResult::allOpened() const {
 
 bool cGachaResult::pageOpened() const {
     for (int i = 0; i < m_count; ++i)
-        if (!m_entries[static_cast<size_t>(m_first + i)].opened) return false;
+        if (!m_entries[static_cast<size_t>(m_first) + static_cast<size_t>(i)].opened) return false;
     return true;
 }
 
@@ -395,7 +394,7 @@ void cGachaResult::EndButtonAction() { ButtonEnable(true); }
 
 void cGachaResult::updateBtnCurrencyLuckyitem() {
     for (int i = 0; i < m_count; ++i) {
-        const Entry& entry = m_entries[static_cast<size_t>(m_first + i)];
+        const Entry& entry = m_entries[static_cast<size_t>(m_first) + static_cast<size_t>(i)];
         const int64_t uid = entry.item.ownedSkillUID;
         if ((entry.opened || m_openAll) && uid == 0) setEnabled(pageControl("<btn>LuckyItem%d", i + 1), false);
     }
@@ -403,7 +402,7 @@ void cGachaResult::updateBtnCurrencyLuckyitem() {
 
 void cGachaResult::updatePaidCurrency() {
     for (int i = 0; i < m_count; ++i) {
-        const Entry& entry = m_entries[static_cast<size_t>(m_first + i)];
+        const Entry& entry = m_entries[static_cast<size_t>(m_first) + static_cast<size_t>(i)];
         const _SKILL_UID_INFO* skill = skillOf(entry.item.SkillUID);
         engine::Node* slot = pageControl("<_layer>LuckyItem%d", placeOf(m_first + i));
         if (!skill || skill->skillKind != kPaidSkillKind || !slot || !entry.opened) continue;

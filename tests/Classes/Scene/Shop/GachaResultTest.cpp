@@ -36,6 +36,7 @@ protected:
     }
     cGachaResult* draw(int count, int skill = kPlain) {
         std::vector<OWNED_SKILL_INFO> items;
+        items.reserve(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) items.push_back(record(800 + i, skill));
         lucky->ShowGachaResult(2, items, false);
         return dynamic_cast<cGachaResult*>(popups()->getInstantPopupByTag(cGachaResult::kTag));
