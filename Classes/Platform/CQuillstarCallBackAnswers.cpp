@@ -11,6 +11,7 @@
 
 #include "Net/Client/cNet.h"
 #include "Platform/CQuillstarCallBack.h"
+#include "Platform/cPicturePostWaiter.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Platform/cQuillstarSErrorLogSender.h"
 #include "Platform/cQuillstarSLoginErrorPopup.h"
@@ -164,6 +165,7 @@ void CQuillstarCallBack::onFacebookDeleteInviters(bool ok, const std::string&) {
 
 void CQuillstarCallBack::onFacebookPostImage(bool ok, const std::string&) {
     cMessageBox::ShowMessageBox(6, ok ? "tr2608" : "tr1572", "");
+    cPicturePostWaiter::finish(ok);
 }
 
 void CQuillstarCallBack::refreshOnReward(int state) {

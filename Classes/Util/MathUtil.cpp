@@ -22,10 +22,18 @@ unsigned s_wellIndex = 0;
 float sin_look[360];
 float cos_look[360];
 
+static RandomValueSource s_randomSource = nullptr;
+
+void SetRandomValueSource(RandomValueSource source) { s_randomSource = source; }
+
 int GetRandomValue(int a, int b) {
     if (a == b) return a;
     const int64_t lo = a < b ? a : b;
     const int64_t hi = a < b ? b : a;
+    if (s_randomSource) {
+        const int v = s_randomSource(static_cast<int>(lo), static_cast<int>(hi));
+        return v < lo ? static_cast<int>(lo) : v > hi ? static_cast<int>(hi) : v;
+    }
     const int64_t span = hi - lo + 1;
     return static_cast<int>(lo + static_cast<int64_t>(scaledRand48()) % span);
 }

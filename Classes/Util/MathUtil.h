@@ -10,6 +10,10 @@ struct stRECT {
 
 // Uniform in [min(a, b), max(a, b)] from lrand48; the span is taken in 64 bits.
 int GetRandomValue(int a, int b);
+// The client's one random source behind GetRandomValue: a source gets (lo, hi) and answers a
+// value in it; null goes back to lrand48 (seeded once at login). Tests fix it.
+using RandomValueSource = int (*)(int lo, int hi);
+void SetRandomValueSource(RandomValueSource source);
 // a + trunc(lrand48() / (2^31 - 1) × (b - a)) for a < b, else a: a value from a to b.
 int GetBigRandomValue(int a, int b);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Net/NetText.h"
+#include "Util/MathUtil.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -266,5 +267,5 @@ bool cUtil::CheckGachaEffect(int kind, int grade, int optionNumber) {
         std::memcpy(&effect, row->raw + kGachaEffectSwitchOffset, sizeof(effect));
         if (effect == 0) return false;
     }
-    return lrand48() % 100 < gDataFileMan->getClientOption_int(optionNumber);
+    return GetRandomValue(0, 99) < gDataFileMan->getClientOption_int(optionNumber);
 }

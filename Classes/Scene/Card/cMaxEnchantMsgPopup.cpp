@@ -42,6 +42,6 @@ void cMaxEnchantMsgPopup::GainLevelFullLuckyItem(engine::Ref* sender) {
     const int skillUID = reward->SkillUID;
     const int64_t ownedUID = reward->ownedSkillUID;
     const int64_t mailKey = mail->uID;
-    popup->setItemTypeAndCreatePopup(0, skillUID, mailKey > 0, ownedUID);
-    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kRewardPopupTag, false);
+    if (popup->setItemTypeAndCreatePopup(0, skillUID, mailKey > 0, ownedUID))
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kRewardPopupTag, false);
 }

@@ -90,7 +90,7 @@ void cLuckyItemEquipLayer::OnCommandList(engine::Node* node, void* data) {
         CLuckyItemInvenExtendPopup* offer = CLuckyItemInvenExtendPopup::node();
         if (offer && offer->InitLuckyItemInvenExtendPopup()) popups()->instantPopupCurSceneAddChild(offer, kInvenExtendTag, true);
     } else if (is(name, "<btn>Luckyitem")) {
-        if (cGotchaPopup* gacha = cGotchaPopup::create())
+        if (cGotchaPopup* gacha = cGotchaPopup::node())
             popups()->instantPopupCurSceneAddChild(gacha, cLuckyItemInvenScene::kGachaPopupTag, true);
         if (player->GetUserInfo()->tLuckyMileage >= g->GetOptionData(kMaxMileageOption))
             cMessageBox::ShowMessageBoxMaxLuckyMileage();

@@ -237,8 +237,8 @@ void cLuckyItemInvenScene::ShowGachaResult(int storeId, const OWNED_SKILL_INFO& 
     const int64_t uid = info.ownedSkillUID;
     if (uid >= 0)
         if (cLuckyItemPopup* popup = cLuckyItemPopup::node()) {
-            popup->setItemTypeAndCreatePopup(storeId, info.SkillUID, false, uid);
-            popups()->instantPopupCurSceneAddChild(popup, kSingleGachaResultTag, true);
+            if (popup->setItemTypeAndCreatePopup(storeId, info.SkillUID, false, uid))
+                popups()->instantPopupCurSceneAddChild(popup, kSingleGachaResultTag, false);
         }
     // A running guide is told which item the box gave.
     if (g_pScriptSystem && g_pScriptSystem->getOutGameScriptLayer()) g_pScriptSystem->setOwnedSkillUID(uid);
@@ -247,8 +247,8 @@ void cLuckyItemInvenScene::ShowGachaResult(int storeId, const OWNED_SKILL_INFO& 
 void cLuckyItemInvenScene::ShowGachaResult(int storeId, const std::vector<OWNED_SKILL_INFO>& list, bool flag) {
     m_lastBoxKind = storeId;
     if (cGachaResult* result = cGachaResult::node()) {
-        result->InitGachaResult(storeId, list, flag);
-        popups()->instantPopupCurSceneAddChild(result, kMultiGachaResultTag, true);
+        if (result->InitGachaResult(storeId, list, flag))
+            popups()->instantPopupCurSceneAddChild(result, kMultiGachaResultTag, true);
     }
 }
 

@@ -140,7 +140,7 @@ void cLuckyItemInvenScene::OnStartScene() {
     CheckLuckyMileageBonus();
     if (!g->getForceMoveLuckyItem()) ShowToolTip();
     if (g->getForceMoveLuckyItem()) {
-        if (cGotchaPopup* gacha = cGotchaPopup::create()) popups()->instantPopupCurSceneAddChild(gacha, kGachaPopupTag, true);
+        if (cGotchaPopup* gacha = cGotchaPopup::node()) popups()->instantPopupCurSceneAddChild(gacha, kGachaPopupTag, true);
         cSoundManager::sharedClass()->PlayBGM(kGachaMusic, true, true);
         g->setForceMoveLuckyItem(false);
     } else if (m_currentTab == LUCKYITEM_TAB_EQUIP && !g->getIsRoomMove()) {

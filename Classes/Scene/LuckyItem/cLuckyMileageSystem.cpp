@@ -39,6 +39,11 @@ void cLuckyMileageSystem::PlayGauge(CCZqUILayer* panel) {
     ++m_gaugePlays;
 }
 
+void cLuckyMileageSystem::AutoPlayGauge(CCZqUILayer* panel) {
+    PlayGauge(panel);
+    ++m_autoGaugePlays;
+}
+
 void cLuckyMileageSystem::ShowPopup(bool gacha) {
     cPopUpManager* popups = cPopUpManager::sharedClass();
     popups->removeInstantPopupByTag(cLuckyMileagePopup::kTag);

@@ -19,7 +19,10 @@ public:
     // A gauge panel follows the mileage now held; PlayGauge also marks the change as played.
     void UpdateGauge(CCZqUILayer* panel);
     void PlayGauge(CCZqUILayer* panel);
+    // The gauge plays its change on its own (the gacha result's open-all).
+    void AutoPlayGauge(CCZqUILayer* panel);
     int getGaugePlays() const { return m_gaugePlays; }
+    int getAutoGaugePlays() const { return m_autoGaugePlays; }
     // The mileage entries the server listed, in order.
     void ClearLuckyMileageInfo() { m_entries.clear(); }
     void AddLuckyMileageInfo(const LUCKYMILEAGE_INFO& entry) { m_entries.push_back(entry); }
@@ -48,5 +51,6 @@ private:
     int m_initStamp = 0;
     int64_t m_mileage = 0;
     int m_gaugePlays = 0;
+    int m_autoGaugePlays = 0;
     std::vector<LUCKYMILEAGE_INFO> m_entries;
 };

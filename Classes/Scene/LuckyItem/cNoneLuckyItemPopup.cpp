@@ -34,7 +34,7 @@ bool cNoneLuckyItemPopup::initNoneLuckyItemPopup() {
 void cNoneLuckyItemPopup::OnCommand(engine::Node*, void* data) {
     cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
     if (is(static_cast<const char*>(data), "<btn>gacha") && cLuckyItemInvenScene::getCurrent())
-        if (cGotchaPopup* gacha = cGotchaPopup::create())
+        if (cGotchaPopup* gacha = cGotchaPopup::node())
             cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(gacha, cLuckyItemInvenScene::kGachaPopupTag, true);
     closePopup(nullptr);
 }

@@ -165,7 +165,7 @@ cLuckyItemInvenScene* luckyScene() { return sceneWhenCurrent<cLuckyItemInvenScen
 
 int LuaGotchaPopup(lua_State*) {
     if (!luckyScene()) return 0;
-    cGotchaPopup* popup = cGotchaPopup::create();
+    cGotchaPopup* popup = cGotchaPopup::node();
     if (!popup) return 0;
     popups()->instantPopupCurSceneAddChild(popup, kGachaPopup, true);
     cSoundManager::sharedClass()->PlayBGM(kGachaMusic, true, true);

@@ -11,7 +11,6 @@
 #include "Scene/LuckyItem/CLuckyItemEnhanceEffects.h"
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
-#include "Scene/Shop/cGachaResult.h"
 #include "Scene/cPlayEffectView.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Account/cInventory.h"
@@ -542,9 +541,6 @@ TEST_F(PopUpManagerTest, AReconnectSkipsRunningEnhanceEffectsAndShowsTheCardAgai
     EXPECT_FALSE(enchant->isMaxEnchantEventEffectRunning(true));
     EXPECT_TRUE(enchant->getPendingEnchantMaterials()->empty());
 
-    cGachaResult* gacha = cGachaResult::node();
-    gacha->setHasMileageGauge(true);
-    popups->instantPopupCurSceneAddChild(gacha, tagPOPMGR_instant_cGachaResult, false);
     cCharacterCardLuckyItemPopup* cards = cCharacterCardLuckyItemPopup::node();
     cards->setCardListState(cCharacterCardLuckyItemPopup::kStateIllustration);
     cards->setCardIllustNumber(5);
@@ -554,8 +550,6 @@ TEST_F(PopUpManagerTest, AReconnectSkipsRunningEnhanceEffectsAndShowsTheCardAgai
     record.bookKey = 5;
     cDataFileManager::sharedClass()->setTotalCardDictionary({{5, record}});
     scenes->getCurScene()->ReconnectAfterProcess();
-    EXPECT_EQ(gacha->getGaugePlayCount(), 1);
-    EXPECT_FALSE(gacha->getLastGaugeAutoPlay());
     EXPECT_EQ(cards->getShownIllustBookKey(), 5);
     cards->setCardIllustNumber(6);  // not in the dictionary: nothing shown again
     cards->ShowCharacterCardIllust(nullptr);

@@ -8,6 +8,7 @@
 #include "Platform/AchievementManager.h"
 #include "Platform/BluetoothInterface.h"
 #include "Platform/CQuillstarCallBack.h"
+#include "Platform/cPicturePostWaiter.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Platform/PellaxManager.h"
 #include "Platform/ReplayKitWrapper.h"
@@ -49,6 +50,7 @@ void resetPicking() { NodePickingManager::purgeSharedClass(); }
 void resetBridges() {
     KaroQuillstarSManager::purgeSharedClass();
     CQuillstarCallBack::purgeSharedClass();
+    cPicturePostWaiter::clear();
     cQuillstarSErrorLogSender::purgeSharedClass();
     sdk::QuillstarSDK::instance().reset();
     BluetoothInterface::purgeSharedClass();

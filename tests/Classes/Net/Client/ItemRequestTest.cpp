@@ -165,7 +165,14 @@ TEST_F(ItemRequests, LuckyItemBoxNeedsRoomForEveryItem) {
     inv->AddSkillItem(&owned);
     owned.ownedSkillUID = 2;
     inv->AddSkillItem(&owned);  // 2 free places
-    cGotchaPopup* gacha = cGotchaPopup::create();
+    root.put("spr/lobby_luckyitem.zqspr",
+             R"({"format": "zqspr", "version": 1, "images": [{"fill": [9, 9, 9, 255], "width": 10, "height": 10}],)"
+             R"("sheets": [{"image": 0, "rect": [0, 0, 10, 10], "offset": [0, 0]}],)"
+             R"("scenes": [{"name": "panel", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],)"
+             R"("multiScenes": [{"name": "Gacha_pop_UI", "playTime": 500, "tracks": [)"
+             R"({"name": "<btn>gacha_Nomal", "scene": {"scene": "panel", "x": 5, "y": 5}}]}]})");
+    cGotchaPopup* gacha = cGotchaPopup::node();
+    ASSERT_NE(gacha, nullptr);
     gacha->setGotchaButtonState(false);
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(gacha, tagPOPMGR_instant_cGotchaPopup, 0);
     net->SendCS_BUY_SKILL_BOX(12, true);

@@ -233,6 +233,11 @@ TEST_F(CardEnchantEffect, NewSocketsLightUpOneAfterAnotherAndTheEndWaitsForTheLa
 }
 
 TEST_F(CardEnchantEffect, ReachingTheMaximumShowsTheMessageWhoseOkShowsTheRewardedLuckyItem) {
+    root.put("spr/lobby_luckyitem.zqspr",
+             R"({"format": "zqspr", "version": 1, "images": [{"fill": [9, 9, 9, 255], "width": 10, "height": 10}],)"
+             R"("sheets": [{"image": 0, "rect": [0, 0, 10, 10], "offset": [0, 0]}],)"
+             R"("scenes": [{"name": "panel", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],)"
+             R"("multiScenes": [{"name": "Open_UI_LevelFull", "playTime": 500, "tracks": []}]})");
     target();
     OWNED_SKILL_INFO reward{};
     reward.ownedSkillUID = 55;
@@ -249,8 +254,8 @@ TEST_F(CardEnchantEffect, ReachingTheMaximumShowsTheMessageWhoseOkShowsTheReward
     auto* capsule = dynamic_cast<cLuckyItemPopup*>(popups()->getInstantPopupByTag(cMaxEnchantMsgPopup::kRewardPopupTag));
     ASSERT_NE(capsule, nullptr);
     EXPECT_EQ(capsule->getSkillUID(), 700);
-    EXPECT_EQ(capsule->getOwnedUID(), 55);
-    EXPECT_FALSE(capsule->getMailed());  // no mail: the item went into the inventory
+    EXPECT_EQ(static_cast<int64_t>(capsule->getOwnedSkillInfo().ownedSkillUID), 55);
+    EXPECT_FALSE(capsule->getInvenToryFull());  // no mail: the item went into the inventory
 }
 
 TEST_F(CardEnchantEffect, AnEnchantTutorialHearsTheSkipBeforeTheFinalShow) {

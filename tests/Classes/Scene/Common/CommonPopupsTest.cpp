@@ -14,7 +14,6 @@
 #include "Scene/Common/cAutoSelectResultPopup.h"
 #include "Scene/Common/cCurrencyDirectNoticePopup.h"
 #include "Scene/LuckyItem/cLuckyItemSellPopup.h"
-#include "Scene/Shop/cGachaResult.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/PlayerRecords.h"
@@ -176,14 +175,12 @@ TEST_F(CommonPopups, OneGrantedCurrencyShowsTheSingleLayout) {
     EXPECT_EQ(popup->getControlAsCCZqFont("<text>title")->getText(), "v59_1002");
 
     // Back is swallowed; OK plays the goods animation and closes when it ends.
-    auto* gacha = showInstant<cGachaResult>(tagPOPMGR_instant_cGachaResult);
     popup->onKeyReleased(static_cast<engine::EventKeyboard::KeyCode>(6), nullptr);
     EXPECT_FALSE(popup->getIsClosingPopup());
     popup->OnCommand(nullptr, const_cast<char*>("<btn>ok_btn"));
     EXPECT_TRUE(goods->aniIsPlaying());
     EXPECT_FALSE(popup->getIsClosingPopup());
     for (int i = 0; i < 15; ++i) step(0.05f);
-    EXPECT_EQ(gacha->getPaidCurrencyUpdates(), 1);
     EXPECT_TRUE(cCurrencyDirectNoticePopup::PendingList().empty());
     EXPECT_FALSE(cCurrencyDirectNoticePopup::getIsDirectCurrency());
 }

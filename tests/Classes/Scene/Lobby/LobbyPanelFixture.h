@@ -228,6 +228,8 @@ inline void writeLayouts(const testsupport::TempDir& dir) {
                     multi("gift_slot", {text("<text>plyer"), layer("<layer>userPhoto", 40), scene("<btn>inviteBtn")}),
                     multi(busy[0], {}), multi(busy[1], {})}));
     dir.write("spr/room.zqspr", file({multi(busy[0], {}), multi(busy[1], {})}));
+    dir.write("spr/lobby_sp_reward.zqspr", file({multi("gift_1", {scene("<btn>normal"), scene("<btn>close")}),
+                                                 multi("gift_2", {scene("<btn>close")})}));
     dir.write("spr/Championleague.zqspr",
               file({multi("league_best_info", {text("<text>score1"), text("<text>score2", 40), text("<text>classic", 70),
                                                layer("<layer>cp_emblem", 100)})}));

@@ -113,6 +113,18 @@ protected:
     void TearDown() override {
         link.stop();
     }
+    // The random-item box popup's layout, which the ticket command opens.
+    void useGiftBoxLayout() {
+        ASSERT_TRUE(boxLayouts.write(
+            "spr/lobby_sp_reward.zqspr",
+            R"({"format": "zqspr", "version": 1, "images": [{"fill": [9, 9, 9, 255], "width": 10, "height": 10}],)"
+            R"("sheets": [{"image": 0, "rect": [0, 0, 10, 10], "offset": [0, 0]}],)"
+            R"("scenes": [{"name": "panel", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],)"
+            R"("multiScenes": [{"name": "gift_1", "playTime": 500, "tracks": []}]})"));
+        ZqFileUtils::AddSearchPath(boxLayouts.path().c_str());
+        ZqFileUtils::ClearSearchPath();
+    }
+    testsupport::TempDir boxLayouts;
 
     // The lobby becomes the current scene and starts (its entry runs).
     void enterLobby() {
@@ -338,6 +350,7 @@ TEST_F(LobbySceneTest, TheBackKeyClosesTheMailboxAsksToQuitOrLeavesTheCardTossAl
 TEST_F(LobbySceneTest, CommandsActOnlyInTheirViewAndWithoutPendingOrderPopups) {
     cPopUpManager* popups = cPopUpManager::sharedClass();
     ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/lobbyhud/"));  // the button HUD's layouts
+    useGiftBoxLayout();
     enterLobby();
     LobbyInteractionHud* hud = lobby->getInteractionHud();
     ASSERT_NE(hud, nullptr);
@@ -713,6 +726,7 @@ TEST_F(LobbySceneTest, RefreshCodesDuringAGuideScriptEndBeforeTheLastStep) {
 // Forced options, lists with counts, server moves
 
 TEST_F(LobbySceneTest, ForcedOptionsOpenTheFollowUpOnceAndOversizedCountsAreDropped) {
+    useGiftBoxLayout();
     cGlobal* g = cGlobal::sharedClass();
     cPopUpManager* popups = cPopUpManager::sharedClass();
     enterLobby();

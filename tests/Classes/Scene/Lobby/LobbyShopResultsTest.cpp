@@ -1,7 +1,9 @@
 // The lobby's shop results and the popups they reach: the free box choice, the card-mix safety
 // queue, subscriptions, the card toss, the piece shop's offers and wish, the returned friends,
 // card gifts and the daily card, and the wished-piece notice.
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 #include <list>
@@ -15,7 +17,16 @@
 #include "Scene/Friend/cReviveGiftPopup.h"
 #include "Scene/Lobby/CRockPaperScissorsPopup.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
+#include "RenderBridge/CCZqMenuItemSpriteEx.h"
+#include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Shop/cEventStoreData.h"
+#include "Scene/Shop/cGotoShopPopUp.h"
+#include "Scene/Shop/cGotchaPopup.h"
+#include "Net/NetProtocol.h"
+#include "Util/ResultCodes.h"
+#include "Scene/Shop/cGotchaRandomItemPopup.h"
+#include "Scene/Shop/cGotchaToolTip.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
 #include "Scene/Shop/cFreeRondomBoxChoicePopup.h"
 #include "Scene/Shop/cHiddenShopPopup.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
@@ -26,6 +37,8 @@
 #include "Scene/Shop/cVipManager.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/GlobalGameConstants.h"
+#include "Util/MathUtil.h"
+#include "Util/Data/GlobalDataManager.h"
 #include "Util/PopupOrders.h"
 #include "Util/cMessageBox.h"
 #include "support/SceneTransition.h"
@@ -48,12 +61,24 @@ class ShopResultsTest : public LobbyNoticeTest {
 protected:
     void SetUp() override {
         LobbyNoticeTest::SetUp();
-        std::vector<std::string> boxes;
+        std::vector<std::string> boxes = {scene("<scene>bot_bg"), lobbypanel::layer("<layer>btn_layer"), scene("<btn>close")};
+        std::vector<std::string> reward = {multi("gift_2_btn", {scene("<btn>ok"), scene("<btn>dia"), text("<_text>Btn_dia")})};
         for (int n = 1; n <= 3; ++n) {
-            boxes.push_back(scene("<btn>?_" + std::to_string(n)));
-            boxes.push_back(lobbypanel::layer("<layer>gift_" + std::to_string(n)));
+            const std::string number = std::to_string(n);
+            boxes.push_back(scene("<btn>?_" + number));
+            boxes.push_back(lobbypanel::layer("<layer>gift_" + number));
+            boxes.push_back(text("<text>gift_" + number));
+            for (const char* picture : {"Close_Normal_", "Open_Normal_", "Close_Daebak_", "Open_Daebak_"})
+                reward.push_back(multi(picture + number, {scene("<scene>p")}));
+            reward.push_back(multi("Open_Normal_" + number + "_Me", {scene("<scene>p")}));
+            reward.push_back(multi("Open_Daebak_" + number + "_Me", {scene("<scene>p")}));
         }
-        extra.write("spr/lobby_sp_reward.zqspr", file({multi("gift_2", boxes)}));
+        reward.push_back(multi("gift_2", boxes));
+        reward.push_back(multi("gift_1", giftOneTracks()));
+        reward.push_back(multi("gift_1_scrolltext", {text("<text>way")}));
+        extra.write("spr/gauge.zqspr", file({multi("gauge_14", {scene("<scene>p")})}));
+        reward.push_back(multi("Mileage_Tip", {text("<text>mileage_tip"), scene("<btn>close")}));
+        extra.write("spr/lobby_sp_reward.zqspr", file(reward));
         extra.write("spr/lobby_card_resell.zqspr", file({multi("sellcard_toss", {scene("<btn>sellcard"), scene("<btn>Exit")})}));
         extra.write("spr/lobby_cardbuy.zqspr", file({multi("BaseBound", {})}));
         extra.write("spr/lobby_pop.zqspr",
@@ -81,6 +106,7 @@ protected:
         rows[0].itemInfoUID = kBoxItem;
         rows[0].itemType = 1;  // a box: its random-box number sizes the contents table
         rows[0].randomBoxIndex = kBoxIndex;
+        rows[0].sellPrice = 50;
         rows[1].itemInfoUID = 300;
         std::strncpy(rows[1].itemNameIndex, "name_a", sizeof rows[1].itemNameIndex - 1);
         rows[2].itemInfoUID = 301;
@@ -154,7 +180,45 @@ protected:
         return n;
     }
 
-    testsupport::ScopedRestore<int> savedBoxItem{FREE_RANDOMBOX_ITEMINFO_UID[0]};
+    static std::vector<std::string> giftOneTracks() {
+        std::vector<std::string> tracks = {lobbypanel::layer("<layer>gauge"), text("<text>giftpoint"), text("<text>gift", 40),
+                                           text("<text>way", 70), text("<text>way_2", 100), lobbypanel::scroll("<scroll>way")};
+        for (const char* b : {"<btn>normal", "<btn>special", "<btn>speial_dia", "<btn>mega_dia", "<btn>mileages", "<btn>close"})
+            tracks.push_back(scene(b));
+        return tracks;
+    }
+    // Every kind's box item is the one box item, priced 50 coins.
+    void sameBoxForEveryKind() {
+        for (int& uid : FREE_RANDOMBOX_ITEMINFO_UID) uid = kBoxItem;
+    }
+    cFreeRondomBoxChoicePopup* openChoice() {
+        return dynamic_cast<cFreeRondomBoxChoicePopup*>(
+            cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cFreeRondomBoxChoicePopup));
+    }
+    static CCZqSprite* boxSprite(cFreeRondomBoxChoicePopup* popup, int box, int tag) {
+        engine::Node* place = popup->getControl(("<layer>gift_" + std::to_string(box)).c_str());
+        return place ? dynamic_cast<CCZqSprite*>(place->getChildByTag(tag)) : nullptr;
+    }
+    // Opened: the closed box is gone and the open animation shows.
+    static bool opened(cFreeRondomBoxChoicePopup* popup, int box) {
+        CCZqSprite* open = boxSprite(popup, box, cFreeRondomBoxChoicePopup::kOpenTag);
+        return !boxSprite(popup, box, cFreeRondomBoxChoicePopup::kClosedTag) && open && open->isVisible();
+    }
+    static std::string textOf(CCZqPopupEx* popup, const char* name) {
+        CCZqFont* font = popup->getControlAsCCZqFont(name);
+        return font ? font->getText().c_str() : "<none>";
+    }
+    static CCZqMenuItemSpriteEx* bottomButton(cFreeRondomBoxChoicePopup* popup, const char* name) {
+        engine::Node* layer = popup->getControl("<layer>btn_layer");
+        auto* bottom = dynamic_cast<CCZqUILayerEx*>(layer ? layer->getChildByTag(cFreeRondomBoxChoicePopup::kBottomTag) : nullptr);
+        return bottom ? bottom->getControlAsCCZqMenuItemSpriteEx(name) : nullptr;
+    }
+
+    // The box items of every kind, put back after each test.
+    testsupport::AtScopeEnd savedBoxItems{[saved = std::vector<int>(std::begin(FREE_RANDOMBOX_ITEMINFO_UID),
+                                                                   std::end(FREE_RANDOMBOX_ITEMINFO_UID))] {
+        std::copy(saved.begin(), saved.end(), std::begin(FREE_RANDOMBOX_ITEMINFO_UID));
+    }};
     testsupport::ScopedRestore<bool> savedZzimShow{cPieceZzimItemNoticePopup::s_isShow};
 };
 
@@ -197,14 +261,14 @@ TEST_F(ShopResultsTest, TheBoxAnswerGivesThePickedBoxTheRewardAndTheOthersDistin
     EXPECT_EQ(sent(2923).size(), 2u) << "one open request per pick";
 }
 
-TEST_F(ShopResultsTest, ABoxWithoutTwoOtherContentsGetsNoDecoysAndAnUnknownBoxCloses) {
+TEST_F(ShopResultsTest, ABoxWithOneOtherEntryGetsOneDecoyAndAnUnknownBoxCloses) {
     enterLobby();
     useItems({{10, 0, 300}, {10, 0, 301}});
     cFreeRondomBoxChoicePopup* popup = openBoxes(1);
     ASSERT_NE(popup, nullptr);
-    receive(4219, boxAnswer(300, -1));  // one entry besides the reward: no two decoys to draw
+    receive(4219, boxAnswer(300, -1));  // one entry besides the reward: one decoy, and the draw ends
     EXPECT_EQ(popup->getBox(1).rewardId, 300);
-    EXPECT_EQ(popup->getBox(2).rewardId, -1);
+    EXPECT_EQ(popup->getBox(2).rewardId, 301);
     EXPECT_EQ(popup->getBox(3).rewardId, -1);
 
     FREE_RANDOMBOX_ITEMINFO_UID[0] = 301;  // an item without contents
@@ -214,8 +278,322 @@ TEST_F(ShopResultsTest, ABoxWithoutTwoOtherContentsGetsNoDecoysAndAnUnknownBoxCl
     EXPECT_EQ(other->getRandomBoxIndex(), 0);
     receive(4219, boxAnswer(300, -1));
     EXPECT_EQ(other->getBox(1).rewardId, -1);
+    frames(5, 0.1f);
+    EXPECT_EQ(openChoice(), nullptr) << "a box without contents closes at the answer";
     std::vector<char> shortBody(27, 0);
     receive(4219, shortBody);
+}
+
+TEST_F(ShopResultsTest, DecoysAreDrawnWithoutReplacementFromTheEntriesBesidesTheReward) {
+    enterLobby();
+    // Entries 300 (the reward), 301, 302 and 303: a source always answering its lowest value
+    // takes the first remaining entry each time; entries without a lucky item show their item.
+    useItems({{10, 0, 300}, {10, 0, 301}, {10, 0, 302}, {10, 0, 303}});
+    SetRandomValueSource([](int lo, int) { return lo; });
+    testsupport::AtScopeEnd random([] { SetRandomValueSource(nullptr); });
+    cFreeRondomBoxChoicePopup* popup = openBoxes(2);
+    ASSERT_NE(popup, nullptr);
+    receive(4219, boxAnswer(300, -1));
+    EXPECT_EQ(popup->getBox(2).rewardId, 300);
+    EXPECT_EQ(popup->getBox(1).rewardId, 301);
+    EXPECT_EQ(popup->getBox(3).rewardId, 302);
+    EXPECT_TRUE(popup->getBox(1).isItem);
+}
+
+TEST_F(ShopResultsTest, TheBoxesOpenPickedFirstThenAscendingAndOnlyThePickedOneLoops) {
+    enterLobby();
+    useItems({{10, 7, 0}, {10, 0, 300}, {10, 8, 0}, {10, 0, 301}});
+    cFreeRondomBoxChoicePopup* popup = openBoxes(3);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(boxSprite(popup, 1, cFreeRondomBoxChoicePopup::kClosedTag), nullptr) << "closed boxes from the start";
+    receive(4219, boxAnswer(300, -1));
+    frames(1, 0.05f);
+    EXPECT_TRUE(opened(popup, 3));
+    EXPECT_FALSE(opened(popup, 1));
+    EXPECT_FALSE(opened(popup, 2));
+    ASSERT_NE(bottomButton(popup, "<btn>ok"), nullptr);
+    EXPECT_FALSE(bottomButton(popup, "<btn>ok")->isEnabled()) << "the bottom buttons wait 0.4 s";
+    frames(4, 0.1f);
+    EXPECT_TRUE(opened(popup, 1));
+    EXPECT_FALSE(opened(popup, 2));
+    EXPECT_TRUE(bottomButton(popup, "<btn>ok")->isEnabled());
+    EXPECT_TRUE(bottomButton(popup, "<btn>dia")->isEnabled());
+    frames(4, 0.1f);
+    EXPECT_TRUE(opened(popup, 2));
+    EXPECT_TRUE(boxSprite(popup, 3, cFreeRondomBoxChoicePopup::kOpenTag)->aniGetPlayLoop());
+    EXPECT_FALSE(boxSprite(popup, 1, cFreeRondomBoxChoicePopup::kOpenTag)->aniGetPlayLoop());
+    EXPECT_FALSE(boxSprite(popup, 2, cFreeRondomBoxChoicePopup::kOpenTag)->aniGetPlayLoop());
+    EXPECT_EQ(textOf(popup, "<text>gift_3"), "Golden Dice");
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>ok"));
+    frames(5, 0.1f);
+    EXPECT_EQ(openChoice(), nullptr);
+}
+
+TEST_F(ShopResultsTest, OnlyABoxButtonChoosesAndOnePickSendsTheKindsBoxItem) {
+    enterLobby();
+    useItems({{10, 7, 0}, {10, 0, 300}});
+    FREE_RANDOMBOX_ITEMINFO_UID[1] = kBoxItem + 7;
+    cFreeRondomBoxChoicePopup* popup = cFreeRondomBoxChoicePopup::node();
+    ASSERT_NE(popup, nullptr);
+    popup->initPopup(eFreeRandomBox_expensive, EBoxType_Daebak);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cFreeRondomBoxChoicePopup, true);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>ok"));
+    EXPECT_FALSE(popup->isChosen()) << "a button other than a box does not choose";
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>?_2"));
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>?_1"));
+    EXPECT_EQ(popup->getChosenBox(), 2);
+    const auto requests = sent(2923);
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_EQ(requests[0].size(), 4u);
+    int32_t item = 0;
+    std::memcpy(&item, requests[0].data(), 4);
+    EXPECT_EQ(item, kBoxItem + 7);
+}
+
+TEST_F(ShopResultsTest, BackAsksToQuitUntilTheAnswerIsOverdueThenThePickedBoxCloses) {
+    enterLobby();
+    useItems({{10, 7, 0}, {10, 0, 300}});
+    testsupport::ScopedRestore<bool> keys{CCZqPopup::s_bKeypad_allPopupEnabled};
+    CCZqPopup::s_bKeypad_allPopupEnabled = true;
+    cFreeRondomBoxChoicePopup* popup = openBoxes(1);
+    ASSERT_NE(popup, nullptr);
+    const int boxesBefore = messageBoxes();
+    popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    EXPECT_EQ(openChoice(), popup);
+    EXPECT_EQ(messageBoxes(), boxesBefore + 1) << "the quit confirmation";
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>close"));
+    EXPECT_EQ(openChoice(), popup) << "waiting for the answer";
+    frames(26, 1.0f);  // past the reply time-out without an answer
+    EXPECT_TRUE(popup->isClosable());
+    popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    frames(5, 0.1f);
+    EXPECT_EQ(openChoice(), nullptr);
+}
+
+TEST_F(ShopResultsTest, ReOpeningBuysTheFollowUpKindAfterTheRiseOrPromptsTheShop) {
+    enterLobby();
+    useItems({{10, 7, 0}, {10, 0, 300}, {10, 0, 301}});
+    sameBoxForEveryKind();
+    const struct {
+        int kind, type, followUp;
+    } cases[] = {{eFreeRandomBox_normal, 0, eFreeRandomBox_normal_re},
+                 {eFreeRandomBox_expensive, 1, eFreeRandomBox_expensive_re},
+                 {eFreeRandomBox_expensive_dia, 2, eFreeRandomBox_expensive_re},
+                 {eFreeRandombox_mega_jackpot, 3, eFreeRandombox_mega_jackpot_re}};
+    me()->Coin = 60;
+    for (const auto& c : cases) {
+        cFreeRondomBoxChoicePopup* popup = cFreeRondomBoxChoicePopup::node();
+        ASSERT_NE(popup, nullptr);
+        popup->initPopup(c.kind, c.type);
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cFreeRondomBoxChoicePopup, true);
+        popup->OnCommand(nullptr, const_cast<char*>("<btn>?_1"));
+        receive(4219, boxAnswer(300, -1));
+        frames(10, 0.1f);
+        EXPECT_EQ(textOf(popup, "<text>gift_1"), "Golden Dice");
+        ASSERT_NE(bottomButton(popup, "<btn>dia"), nullptr);
+        popup->OnCommand(nullptr, const_cast<char*>("<btn>dia"));
+        EXPECT_FALSE(bottomButton(popup, "<btn>dia")->isEnabled());
+        frames(5, 0.1f);
+        EXPECT_EQ(openChoice(), popup) << "the buttons rise first";
+        frames(5, 0.1f);
+        cFreeRondomBoxChoicePopup* next = openChoice();
+        ASSERT_NE(next, nullptr);
+        ASSERT_NE(next, popup);
+        EXPECT_EQ(next->getBoxKind(), c.followUp) << c.kind;
+        EXPECT_EQ(next->getBoxType(), c.type);
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cFreeRondomBoxChoicePopup);
+    }
+    me()->Coin = 10;
+    cFreeRondomBoxChoicePopup* poor = openBoxes(1);
+    ASSERT_NE(poor, nullptr);
+    receive(4219, boxAnswer(300, -1));
+    frames(10, 0.1f);
+    poor->OnCommand(nullptr, const_cast<char*>("<btn>dia"));
+    frames(15, 0.1f);
+    EXPECT_EQ(openChoice(), nullptr);
+    auto* shop = dynamic_cast<cGotoShopPopUp*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cSceneManager::kGotoShopTag));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getCurrencyType(), 2);
+}
+
+TEST_F(ShopResultsTest, AFailedLuckyItemDrawFreesTheDrawButtons) {
+    enterLobby();
+    extra.write(cGotchaPopup::kFile, file({multi("Gacha_pop_UI", {scene("<btn>gacha_Nomal"), scene("<btn>gacha_Premium1"),
+                                                                  scene("<btn>gacha_Premium2")})}));
+    ZqFileUtils::ClearSearchPath();
+    cGotchaPopup* gacha = cGotchaPopup::node();
+    ASSERT_NE(gacha, nullptr);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(gacha, cGotchaPopup::kTag, true);
+    gacha->setGotchaButtonState(false);
+    std::vector<char> body;
+    put<int32_t>(body, 0, RC_ERROR_BUY_SKILL);
+    receive(netid::SC_RESULT, body);
+    EXPECT_TRUE(gacha->getGotchaButtonState());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Random-item box
+
+class RandomBoxTest : public ShopResultsTest {
+protected:
+    void SetUp() override {
+        ShopResultsTest::SetUp();
+        std::copy(std::begin(SEND_SPOINT_EXP), std::end(SEND_SPOINT_EXP), savedExp.begin());
+        std::fill(std::begin(SEND_SPOINT_EXP), std::end(SEND_SPOINT_EXP), 0);
+        cStringTable* t = cStringTable::sharedClass();
+        t->setText("s3515", "##NUMBER##. invite +##SPPOINT##");
+        t->setText("s3520", "##NUMBER##. share ##SPPOINT##");
+        t->setText("s3521", "##NUMBER##. rate +##SPPOINT##");
+        t->setText("s3522", "##NUMBER##. buy +##SPPOINT##");
+        t->setText("v62_1432", "##NUMBER##. league +##SPPOINT##");
+        t->setText("s3514", "no way open");
+    }
+    void TearDown() override {
+        std::copy(savedExp.begin(), savedExp.end(), std::begin(SEND_SPOINT_EXP));
+        CLocalizeManager::sharedClass()->setServerFuncEnable(static_cast<eLOCALIZE_FUNCID>(22), false);
+        ShopResultsTest::TearDown();
+    }
+    cGotchaRandomItemPopup* openBoxPopup(int tickets) {
+        me()->characterTicketCount = tickets;
+        cGotchaRandomItemPopup* popup = cGotchaRandomItemPopup::node();
+        if (popup) cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cGotchaRandomItemPopup, false);
+        return popup;
+    }
+    static bool enabled(CCZqPopupEx* popup, const char* name) {
+        CCZqMenuItemSpriteEx* button = popup->getControlAsCCZqMenuItemSpriteEx(name);
+        return button && button->isEnabled();
+    }
+    static std::vector<std::string> rows(cGotchaRandomItemPopup* popup) {
+        std::vector<std::string> out;
+        CCZqScrollLayerEx* scroll = popup->getControlAsCCZqScrollLayerEx("<scroll>way");
+        for (int i = 0; scroll && i < scroll->getItemCount(); ++i)
+            if (auto* row = dynamic_cast<CCZqUILayer*>(scroll->getItemByIndex(i)))
+                if (CCZqFont* font = row->getControlAsCCZqFont("<text>way")) out.push_back(font->getText().c_str());
+        return out;
+    }
+    std::array<int, SEND_SPOINT_EXP_COUNT> savedExp{};
+};
+
+TEST_F(RandomBoxTest, TicketBoxesFollowTheCountAlsoWhenTicketsArriveWhileOpen) {
+    enterLobby();
+    const struct {
+        int tickets;
+        bool normal, special;
+    } cases[] = {{0, false, false}, {4, true, false}, {5, true, true}};
+    for (const auto& c : cases) {
+        cGotchaRandomItemPopup* popup = openBoxPopup(c.tickets);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(enabled(popup, "<btn>normal"), c.normal) << c.tickets;
+        EXPECT_EQ(enabled(popup, "<btn>special"), c.special) << c.tickets;
+        EXPECT_EQ(textOf(popup, "<text>gift"), std::to_string(c.tickets));
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cGotchaRandomItemPopup);
+    }
+    cGotchaRandomItemPopup* popup = openBoxPopup(0);
+    ASSERT_NE(popup, nullptr);
+    me()->characterTicketCount = 5;
+    popup->setTiketNum(5);
+    EXPECT_TRUE(enabled(popup, "<btn>normal"));
+    EXPECT_TRUE(enabled(popup, "<btn>special"));
+    EXPECT_EQ(textOf(popup, "<text>gift"), "5");
+
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>special"));
+    cFreeRondomBoxChoicePopup* choice = openChoice();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->getBoxKind(), eFreeRandomBox_expensive);
+    EXPECT_EQ(choice->getBoxType(), EBoxType_Daebak);
+}
+
+TEST_F(RandomBoxTest, CoinBoxesPromptTheShopWhenCoinsFallShort) {
+    enterLobby();
+    useItems({{10, 7, 0}});
+    sameBoxForEveryKind();
+    cGotchaRandomItemPopup* popup = openBoxPopup(0);
+    ASSERT_NE(popup, nullptr);
+    me()->Coin = 49;
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>mega_dia"));
+    EXPECT_EQ(openChoice(), nullptr);
+    auto* shop = dynamic_cast<cGotoShopPopUp*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cSceneManager::kGotoShopTag));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getCurrencyType(), 2);
+    me()->Coin = 50;
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>mega_dia"));
+    ASSERT_NE(openChoice(), nullptr);
+    EXPECT_EQ(openChoice()->getBoxKind(), eFreeRandombox_mega_jackpot);
+    EXPECT_EQ(openChoice()->getBoxType(), EBoxType_Mega);
+}
+
+TEST_F(RandomBoxTest, TheWaysListNumbersOpenWaysAndTheTipLeavesSomeOut) {
+    enterLobby();
+    cGotchaRandomItemPopup* none = openBoxPopup(0);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(textOf(none, "<text>way"), "no way open");
+    EXPECT_EQ(cGotchaToolTip::TipText(), "no way open");
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cGotchaRandomItemPopup);
+
+    for (int way : {1, 6, 7, 8, 16}) SEND_SPOINT_EXP[way] = 10 * way;
+    cGotchaRandomItemPopup* popup = openBoxPopup(0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(rows(popup), (std::vector<std::string>{"1. invite +10", "2. share ##SPPOINT##", "3. rate +70", "4. buy +80",
+                                                     "5. league +160"}))
+        << "way 6 shows no points";
+    cStringTable* t = cStringTable::sharedClass();
+    t->setText("s3515", "%d) invite %d");
+    t->setText("s3520", "%d) share");
+    t->setText("s3521", "%d) rate %d");
+    t->setText("s3523", "%d) %s");  // a conversion the line does not pass
+    CLocalizeManager::sharedClass()->setServerFuncEnable(static_cast<eLOCALIZE_FUNCID>(22), false);
+    EXPECT_EQ(cGotchaToolTip::TipText(), "1) invite 10\n2) share") << "ways 7 (switch off), 8 and 16 stay out";
+    CLocalizeManager::sharedClass()->setServerFuncEnable(static_cast<eLOCALIZE_FUNCID>(22), true);
+    SEND_SPOINT_EXP[9] = 5;
+    EXPECT_EQ(cGotchaToolTip::TipText(), "1) invite 10\n2) share\n3) rate 70\n");
+
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>mileages"));
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>mileages"));
+    int tips = 0;
+    for (engine::Node* child : popup->getChildren())
+        if (dynamic_cast<cGotchaToolTip*>(child)) ++tips;
+    EXPECT_EQ(tips, 1);
+    auto* tip = dynamic_cast<cGotchaToolTip*>(popup->getChildByTag(cGotchaRandomItemPopup::kToolTipTag));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(textOf(tip, "<text>mileage_tip"), "1) invite 10\n2) share\n3) rate 70\n");
+}
+
+TEST_F(RandomBoxTest, TheGiftPointsShowAgainstThePointsPerTicket) {
+    enterLobby();
+    me()->sendSPointExp = 30;
+    GlobalDataManager options;
+    std::vector<int64_t> values(GlobalDataManager::kOptionCount, 0);
+    values[49] = 120;
+    extra.write("Data/Option.dat", std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(int64_t)));
+    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(options.LoadOptionData("Data/Option.dat"));
+    options.RestoreOptionData();
+    cInventory* inv = g->getInventory();
+    GlobalDataManager* before = inv->getGlobalDataManager();
+    inv->setGlobalDataManager(&options);
+    testsupport::AtScopeEnd unset([inv, before] { inv->setGlobalDataManager(before); });
+    cGotchaRandomItemPopup* popup = openBoxPopup(2);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(textOf(popup, "<text>giftpoint"), "30/120");
+    EXPECT_EQ(textOf(popup, "<text>gift"), "2");
+    engine::Node* gauge = popup->getControl("<layer>gauge");
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_NE(gauge->getChildByTag(cGotchaRandomItemPopup::kGaugeTag), nullptr);
+}
+
+TEST_F(RandomBoxTest, TheReviewServerHidesTheGaugeAndTheCounts) {
+    enterLobby();
+    for (const bool review : {false, true}) {
+        g->getGameServerInfo()->bTest = review ? 1 : 0;
+        cGotchaRandomItemPopup* popup = openBoxPopup(3);
+        ASSERT_NE(popup, nullptr);
+        for (const char* name : {"<layer>gauge", "<text>giftpoint", "<text>gift"}) {
+            ASSERT_NE(popup->getControl(name), nullptr) << name;
+            EXPECT_EQ(popup->getControl(name)->isVisible(), !review) << name;
+        }
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cGotchaRandomItemPopup);
+    }
+    g->getGameServerInfo()->bTest = 0;
 }
 
 // ---------------------------------------------------------------------------------------------

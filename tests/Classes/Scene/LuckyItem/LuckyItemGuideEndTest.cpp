@@ -61,8 +61,8 @@ TEST_F(LuckyItemScene, GainsFromOtherActionsShowTheirResultByActionKind) {
     EXPECT_NE(inv->GetSkillItem(610), nullptr);
     auto* single = dynamic_cast<cLuckyItemPopup*>(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kSingleGachaResultTag));
     ASSERT_NE(single, nullptr);
-    EXPECT_EQ(single->getOwnedUID(), 610);
-    EXPECT_EQ(single->getStoreId(), kStore);
+    EXPECT_EQ(static_cast<int64_t>(single->getOwnedSkillInfo().ownedSkillUID), 610);
+    EXPECT_EQ(single->getItemtype(), kStore);
     popups()->removeInstantPopupByTag(cLuckyItemInvenScene::kSingleGachaResultTag);
     EXPECT_EQ(g_pScriptSystem ? g_pScriptSystem->getOwnedSkillUID() : 0, 0) << "no guide: nothing handed over";
 

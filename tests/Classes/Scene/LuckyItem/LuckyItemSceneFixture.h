@@ -130,6 +130,7 @@ protected:
                             textTrack("<text>cardea"), sceneTrack("<btn>add"), sceneTrack("<btn>sell"), sceneTrack("<btn>Luckyitem"),
                             sceneTrack("<btn>sort")}));
         ui.push_back(multi("lucky_mile", {sceneTrack("<btn>mileage")}));
+        ui.push_back(multi("mileage_btn_gacha", {sceneTrack("<btn>mileage")}));
         ui.push_back(multi("luckyitem_bar_eft", {sceneTrack("<scene>e")}));
         ui.push_back(multi("luckyitem_bar_effect_job", {sceneTrack("<scene>e")}));
         ui.push_back(multi("mileage_popup", {boundTrack(), sceneTrack("<btn>close")}));
@@ -153,6 +154,7 @@ protected:
         addInfoPopupLayouts(ui);
         root.put("spr/lobby_Luckyitem_UI.zqspr", file(ui, {"cardinfo_2", "cardinfo_5_job", "cardinfo_6", "cardframe_2",
                                                              "cardframe_5", "lock_4"}));
+        root.put("spr/lobby_luckyitem.zqspr", file(capsuleUi()));
         root.put("spr/lobby_pop.zqspr",
                  file({multi("system_pop2_ok", {boundTrack(), textTrack("<text>body")}),
                        multi("system_pop2_yesno",
@@ -241,6 +243,47 @@ protected:
     }
     // Further layouts of the lucky-item sprite file a suite's screens need.
     virtual std::vector<std::string> extraUi() const { return {}; }
+    // The layouts and effects of "spr/lobby_luckyitem.zqspr": the capsule popup's, then a suite's own.
+    std::vector<std::string> capsuleUi() const {
+        std::vector<std::string> ui;
+        for (const char* layout : {"Open_UI_Normal", "Open_UI_Premium", "Open_UI_LevelFull"})
+            ui.push_back(multi(layout, {layerTrack("<layer>bgAni"), layerTrack("<layer>eft_back"), layerTrack("<layer>eft_front"),
+                                        sceneTrack("<scene>black"), sceneTrack("<scene>title"), sceneTrack("<btn>capsule")}));
+        for (const char* effect : {"Start_Effect_Normal", "Start_Effect_Premium", "Eft_Good_Back", "Eft_Good_Front",
+                                   "Open_Effect_Normal", "Open_Effect_Premium", "Open_Effect_PremiumD", "Open_Effect_Premium_S",
+                                   "Open_Effect_Premium_S+", "Open_Effect_Premium_A+", "Open_Effect_LevelFull"})
+            ui.push_back(multi(effect, {sceneTrack("<scene>e")}));
+        // The gacha result: its layout, its pages of one to five capsules and its effects.
+        std::vector<std::string> result = {layerTrack("<layer>lucky_item1"), layerTrack("<layer>mileage"), layerTrack("<layer>event_info"),
+                                           layerTrack("<layer>text_fx"), textTrack("<text>packOpenType"), sceneTrack("<scene>black"),
+                                           sceneTrack("<scene>touch"), sceneTrack("<scene>sharePopup"), sceneTrack("<scene>shareDim"),
+                                           sceneTrack("<_btn>facebookBtn"), sceneTrack("<_btn>whatsappBtn")};
+        for (const char* b : {"open", "next", "ok", "again", "again2", "timelineBonusOn", "timelineBonusOff"})
+            result.push_back(sceneTrack(std::string("<btn>") + b));
+        result.push_back(textTrack("<_text>again"));
+        result.push_back(textTrack("<_text>again2"));
+        ui.push_back(multi("Open_UI_Premium5_mail_fb", result));
+        ui.push_back(multi("Open_UI_Premium5_fb", result));
+        for (int count = 1; count <= 5; ++count) {
+            std::vector<std::string> page;
+            for (int i = 1; i <= count; ++i) {
+                const std::string n = std::to_string(i);
+                page.push_back(layerTrack("<layer>place" + n));
+                page.push_back(layerTrack("<_layer>" + n));
+                page.push_back(layerTrack("<_layer>LuckyItem" + n));
+                page.push_back(sceneTrack("<btn>LuckyItem" + n));
+            }
+            ui.push_back(multi("item1_" + std::to_string(count), page));
+        }
+        for (const char* effect : {"Start_Effect_Premium1", "Start_Effect_Premium2", "Start_Effect_Premium5", "Start_Effect_Premium5_S",
+                                   "Open_UI_Premium5_Box", "Open_UI_Premium5_Box_Good", "Open_Effect_Premium5", "Open_Effect_Premium5_D",
+                                   "Open_Effect_Premium5_S", "Open_Effect_Premium5_S+", "Open_Effect_Premium5_A+", "facebook_photo2",
+                                   "text_fx"})
+            ui.push_back(multi(effect, {sceneTrack("<scene>e")}));
+        for (const std::string& extra : extraLuckyUi()) ui.push_back(extra);
+        return ui;
+    }
+    virtual std::vector<std::string> extraLuckyUi() const { return {}; }
     static _SKILL_STORE_INFO store(int id, int probability) {
         _SKILL_STORE_INFO s{};
         s.storeIndex = id;

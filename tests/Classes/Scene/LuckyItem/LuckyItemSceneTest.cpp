@@ -77,7 +77,7 @@ TEST_F(LuckyItemScene, BoxAnswerAddsItemsOrCurrencyAndChecksItsCount) {
     auto* result = dynamic_cast<cGachaResult*>(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kMultiGachaResultTag));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->getStoreId(), kStore);
-    EXPECT_EQ(result->getItems().size(), 2u);
+    EXPECT_EQ(result->getEntries().size(), 2u);
     EXPECT_EQ(lucky->getLastBoxKind(), kStore);
 
     // A count beyond the bytes or below zero ignores the whole message.
