@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "Net/Client/cNet.h"
@@ -273,8 +274,9 @@ void cFamilyMissionInfoSlot::buildCompleteAni() {
         front->playAnimation();
         addChild(front, 3, kTagAniFront);
     }
-    const int32_t* values = m_impl->reward.RewardValue;
-    const bool rewarded = std::any_of(values, values + 7, [](int32_t v) { return v >= 1; });
+    int32_t values[7];
+    std::memcpy(values, m_impl->reward.RewardValue, sizeof values);
+    const bool rewarded = std::any_of(std::begin(values), std::end(values), [](int32_t v) { return v >= 1; });
     cFamilyMissionPopup* panel = cFamilyMissionPopup::openPanel();
     if (rewarded && panel) panel->showNotice(text("v58_1119").c_str(), true, true);
 }
@@ -310,9 +312,11 @@ void cFamilyMissionInfoSlot::UpdateItemMissionFirstSlot() {
     else one = play.PlayStatus == 3 ? "<scene>missionend" : "<scene>playing";
     show(this, one, true);
     show(this, "<scene>normal_dim", play.PlayStatus > 2);
-    if (CCZqLayer* box = getControlAsCCZqLayer("<_layer>item02")) {
-        box->removeAllChildren();
-        const std::string file = "spr/" + field(m_impl->mission.missionRewardFile);
+    CCZqLayer* box = getControlAsCCZqLayer("<_layer>item02");
+    const std::string pictureFile = field(m_impl->mission.missionRewardFile);
+    if (box) box->removeAllChildren();
+    if (box && !pictureFile.empty()) {
+        const std::string file = "spr/" + pictureFile;
         if (CCZqSprite* picture =
                 CCZqSprite::spriteMultiSceneWithFile(file.c_str(), field(m_impl->mission.missionRewardMScene).c_str())) {
             const engine::Size size = box->getContentSize();

@@ -113,7 +113,7 @@ private:
     int setFirstSetting(int requested, bool force, const std::map<int, int>& order, const std::set<int>& codes) const;
     void setActiveTab(const std::set<int>& codes, int tab, const std::map<int, int>& order);
     void removeTabs();
-    void setGaugeProgress(CCZqUILayer* gauge, float ratio);
+    void setGaugeProgress(engine::Node* gauge, float ratio);
     void stopCountdown();
 
     int m_currentTab = 0;

@@ -137,7 +137,7 @@ void cFamilyMissionPopup::setFamilyBottle(CCZqUILayer* background, int tab) {
     }
 }
 
-void cFamilyMissionPopup::setGaugeProgress(CCZqUILayer* gauge, float ratio) {
+void cFamilyMissionPopup::setGaugeProgress(engine::Node* gauge, float ratio) {
     auto* bar = dynamic_cast<CCZqSprite*>(gauge->getChildByTag(kGaugeTag));
     if (!bar) {
         bar = CCZqSprite::spriteMultiSceneWithFile(kLobbyBgFile, "famliy_bottle_gauge");
@@ -150,7 +150,7 @@ void cFamilyMissionPopup::setGaugeProgress(CCZqUILayer* gauge, float ratio) {
 void cFamilyMissionPopup::updateBottleState(const FAMILY_MISSION_PLAY_INFO& record, int steps, bool quiet,
                                             bool lastStep) {
     auto* bottle = dynamic_cast<CCZqUILayerEx*>(getBottle());
-    CCZqUILayer* gauge = bottle ? dynamic_cast<CCZqUILayer*>(bottle->getControl("<layer>gauge")) : nullptr;
+    engine::Node* gauge = bottle ? bottle->getControl("<layer>gauge") : nullptr;
     if (!gauge) return;
     m_bottleRecord = record;
     m_bottleSteps = steps;
@@ -186,7 +186,7 @@ void cFamilyMissionPopup::updateBottleState(const FAMILY_MISSION_PLAY_INFO& reco
 void cFamilyMissionPopup::callBackTriggerAddEffect(engine::Node*, void* event) {
     if (!isScriptEvent(event, "change")) return;
     CCZqUILayer* bottle = getBottle();
-    auto* gauge = bottle ? dynamic_cast<CCZqUILayer*>(bottle->getControl("<layer>gauge")) : nullptr;
+    engine::Node* gauge = bottle ? bottle->getControl("<layer>gauge") : nullptr;
     if (!gauge) return;
     if (m_bottleRecord.NowStep < 0) m_bottleRecord.NowStep = 0;
     setGaugeProgress(gauge, familymission::ratio(m_bottleRecord.NowStep, m_bottleSteps));
