@@ -5,6 +5,8 @@
 
 #include "FamilyMissionFixture.h"
 #include "Scene/Mission/cMissionRewardPopup.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Mission/cBuffSystemManager.h"
 #include "Util/cMessageBox.h"
 
 namespace familytest {
@@ -194,6 +196,38 @@ TEST_F(BottleTest, AnotherStepsRewardPlaysTheAddEffectOnlyAndThePlusNumberNeedsM
     sendReward(bottle(2, 3, many, 2));
     EXPECT_NE(plus->getChildByTag(7), nullptr);
     EXPECT_EQ(panel->getLastShownRing(), many);
+}
+
+TEST_F(BottleTest, TheRingBonusAddsARunningRingBuffToTheFamilyRate) {
+    setGroups({{1, 43, 10}});
+    _BUFF_SYSTEM_DATA_INFO row{};
+    row.BuffCD = 7;
+    row.BuffEffectType = 101;
+    row.BuffValue = 5;
+    writeRecords("Data/BuffTable.dat", std::vector<_BUFF_SYSTEM_DATA_INFO>{row});
+    ASSERT_TRUE(items.LoadBuffTable("Data/BuffTable.dat"));
+    sendList({bottle(1, 1, 0, 0)});
+    cFamilyMissionPopup* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    CCZqUILayer* bg = panel->getTabBG();
+    EXPECT_EQ(fontText(panel->getBottle(), "<text>percent_num"), "+10%");
+    EXPECT_TRUE(shown(bg, "<scene>percent"));
+    EXPECT_FALSE(shown(bg, "<layer>buff"));
+    BUFF_SYSTEM_INFO buff{};
+    buff.BuffCD = 7;
+    buff.ExpireDate = g->getServerTime() + 60;
+    cBuffSystemManager::sharedClass()->AddBuffSystemInfo(&buff);
+    auto* popup = dynamic_cast<cMissionPopup*>(
+        cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup));
+    ASSERT_NE(popup, nullptr);
+    popup->updateBuffUI();
+    EXPECT_EQ(fontText(panel->getBottle(), "<text>percent_num"), "+15%");
+    EXPECT_TRUE(shown(bg, "<layer>buff"));
+    EXPECT_EQ(bg->getControl("<layer>buff")->getChildren().size(), 1u);
+    clock += 61;  // ended: the buff no longer counts
+    popup->updateBuffUI();
+    EXPECT_EQ(fontText(panel->getBottle(), "<text>percent_num"), "+10%");
+    EXPECT_FALSE(shown(bg, "<layer>buff"));
 }
 
 TEST_F(MissionPanelTest, ADeletedShownMissionAsksAndTheAnswerErasesItWithoutAPopupOnlyTheFamilyRecordGoes) {

@@ -85,6 +85,27 @@ TEST_F(SlotTest, TheRewardButtonAsksOnceAndOnlyForAMemberOfAFamily) {
     EXPECT_TRUE(sent(netid::CS_FAMILY_MISSION_REWARD).empty());
 }
 
+TEST_F(SlotTest, ACompletedStepOutsideTheHeldScenesRedrawsTheOpenPanelWithItsNotice) {
+    sendList({play(10, 3, 1, 4)});
+    cFamilyMissionPopup* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    const int slides = missions->getSlideUpdateCount();
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    ASSERT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE), nullptr);
+    sendOne(netid::SC_FAMILY_MISSION_COMPLETE, play(10, 3, 2, 10));
+    EXPECT_EQ(+family->getFamilyMissionInfo(10)->PlayStatus, 2);
+    EXPECT_EQ(+missions->getMissionPlayInfo(10)->PlayStatus, 2);
+    EXPECT_EQ(missions->getSlideUpdateCount(), slides + 1);
+    EXPECT_EQ(missions->getSlideEffectMap().count(10), 1u);
+    EXPECT_NE(popups->getInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE), nullptr);
+    CCZqUILayer* current = slotAt(panel, 2)->getLook(cFamilyMissionInfoSlot::kTagCurrent);
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(current->getControlAsCCZqMenuItemSprite("<btn>missionreward")->isEnabled());
+    // The notice closes itself after 3 s.
+    frames(31, 0.1f);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE), nullptr);
+}
+
 TEST_F(SlotTest, ARewardPlaysTheCompletionOnTheRewardedStepAndRedrawsAtItsEnd) {
     sendList({play(10, 3, 2, 10)});
     cFamilyMissionPopup* panel = openPanel();
