@@ -3,13 +3,25 @@
 #include <cstring>
 #include <string>
 
+#include "RenderBridge/CCZqUILayer.h"
+#include "Util/Account/cGlobal.h"
 #include "Util/cStringTable.h"
 #include "engine/Node.h"
+
+class RondelItemManager;
 
 namespace familymission {
 
 constexpr const char* kMissionFile = "spr/mission.zqspr";
 constexpr const char* kLobbyBgFile = "spr/lobby_bg.zqspr";
+
+// The item tables, or null.
+inline const RondelItemManager* tables() { return cGlobal::sharedClass()->getRondelItemManager(); }
+
+// Shows or hides a control of the layer when both are there.
+inline void show(CCZqUILayer* layer, const char* name, bool visible) {
+    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(visible);
+}
 
 // A NUL-padded text field of a record, bounded by its size.
 template <size_t N>

@@ -29,6 +29,8 @@
 using familymission::field;
 using familymission::isCommand;
 using familymission::kMissionFile;
+using familymission::show;
+using familymission::tables;
 using familymission::text;
 
 namespace {
@@ -41,10 +43,6 @@ void setButton(CCZqUILayer* layer, const char* name, bool enabled, int visible) 
     if (!node) return;
     if (auto* button = dynamic_cast<CCZqMenuItemSprite*>(node)) button->setEnabled(enabled);
     if (visible >= 0) node->setVisible(visible != 0);
-}
-
-void show(CCZqUILayer* layer, const char* name, bool visible) {
-    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(visible);
 }
 
 void setLabel(CCZqUILayer* layer, const char* name, const std::string& value) {

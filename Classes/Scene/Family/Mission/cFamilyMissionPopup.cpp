@@ -33,6 +33,8 @@ using familymission::field;
 using familymission::isCommand;
 using familymission::kLobbyBgFile;
 using familymission::kMissionFile;
+using familymission::show;
+using familymission::tables;
 using familymission::text;
 
 namespace {
@@ -40,12 +42,6 @@ namespace {
 constexpr int kBackgroundTag = 1;
 constexpr float kCountdownInterval = 0.5f;
 constexpr const char* kPlaceholderScene = "tab_family_mission_off";
-
-const RondelItemManager* tables() { return cGlobal::sharedClass()->getRondelItemManager(); }
-
-void show(CCZqUILayer* layer, const char* name, bool visible) {
-    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(visible);
-}
 
 std::string padded(const char* format, int64_t value) {
     char out[24];

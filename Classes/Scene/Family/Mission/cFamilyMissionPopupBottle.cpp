@@ -38,6 +38,8 @@
 #include "zqrender/ZqFileUtils.h"
 
 using familymission::isCommand;
+using familymission::show;
+using familymission::tables;
 using familymission::kLobbyBgFile;
 using familymission::removeChildLater;
 using familymission::text;
@@ -53,12 +55,6 @@ constexpr int kPlusNumberTag = 7;
 constexpr int kRingBuffEffect = 101;
 // A shown list larger than this counts as empty.
 constexpr std::streamoff kMaxShownListBytes = 64 * 1024;
-
-const RondelItemManager* tables() { return cGlobal::sharedClass()->getRondelItemManager(); }
-
-void show(CCZqUILayer* layer, const char* name, bool visible) {
-    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(visible);
-}
 
 void setNumber(CCZqUILayerEx* layer, const char* name, const std::string& value) {
     if (cImgNumber* number = layer ? layer->getControlAsImgNumber(name) : nullptr)

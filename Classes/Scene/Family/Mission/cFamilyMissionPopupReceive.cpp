@@ -169,6 +169,16 @@ void forEachSlot(cFamilyMissionPopup* panel, Fn fn) {
     }
 }
 
+// Stores the record in the mission-play map and drops the expired ones: the open panel then, or
+// null (also without a current scene or the mission manager, when nothing is stored).
+cFamilyMissionPopup* storeRecord(const MISSION_PLAY_INFO& record) {
+    cMissionManager* missions = cMissionManager::sharedClass();
+    if (!currentScene() || !missions) return nullptr;
+    missions->checkMissionData(record);
+    missions->checkDeleteMission();
+    return cFamilyMissionPopup::openPanel();
+}
+
 }  // namespace
 
 void cFamilyMissionPopup::OnReceive(int id, char* body, int length) {
@@ -228,11 +238,7 @@ void cFamilyMissionPopup::updateMissionComplete(MISSION_PLAY_INFO record) {
 }
 
 void cFamilyMissionPopup::updateMissionReward(MISSION_PLAY_INFO record) {
-    cMissionManager* missions = cMissionManager::sharedClass();
-    if (!currentScene() || !missions) return;
-    missions->checkMissionData(record);
-    missions->checkDeleteMission();
-    cFamilyMissionPopup* panel = openPanel();
+    cFamilyMissionPopup* panel = storeRecord(record);
     if (!panel) return;
     if (panel->getTabBG()) {
         forEachSlot(panel, [&](cFamilyMissionInfoSlot* slot) {
@@ -245,16 +251,12 @@ void cFamilyMissionPopup::updateMissionReward(MISSION_PLAY_INFO record) {
             return true;
         });
     }
-    missions->updateMissionSystem(false);
+    cMissionManager::sharedClass()->updateMissionSystem(false);
     refreshLobbyButtons();
 }
 
 void cFamilyMissionPopup::updateMissionSlot(MISSION_PLAY_INFO record) {
-    cMissionManager* missions = cMissionManager::sharedClass();
-    if (!currentScene() || !missions) return;
-    missions->checkMissionData(record);
-    missions->checkDeleteMission();
-    cFamilyMissionPopup* panel = openPanel();
+    cFamilyMissionPopup* panel = storeRecord(record);
     if (!panel) return;
     if (panel->getTabBG()) {
         forEachSlot(panel, [&](cFamilyMissionInfoSlot* slot) {
@@ -265,7 +267,7 @@ void cFamilyMissionPopup::updateMissionSlot(MISSION_PLAY_INFO record) {
         if (cPopUpManager::sharedClass()->getTopInstantPopupTag() == tagPOPMGR_instant_cMissionPopup)
             panel->showNotice(cStringTable::sharedClass()->getText("v58_1118").c_str(), true, true);
     }
-    missions->updateSlideMission();
+    cMissionManager::sharedClass()->updateSlideMission();
     refreshLobbyButtons();
 }
 
