@@ -56,7 +56,9 @@ cFamilyMissionPopup::cFamilyMissionPopup() {
 }
 
 cFamilyMissionPopup::~cFamilyMissionPopup() {
-    if (cSceneBase* scene = cSceneManager::sharedClass()->getCurScene()) scene->SetNewPieceStoreOpenUI(false);
+    // At program end the scene manager may be gone before the panel: nothing is made again.
+    cSceneManager* scenes = cSceneManager::peekSharedClass();
+    if (cSceneBase* scene = scenes ? scenes->getCurScene() : nullptr) scene->SetNewPieceStoreOpenUI(false);
 }
 
 cFamilyMissionPopup* cFamilyMissionPopup::node() {

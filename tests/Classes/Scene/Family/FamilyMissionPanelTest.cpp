@@ -254,6 +254,23 @@ TEST_F(MissionPanelTest, ADeletedShownMissionAsksAndTheAnswerErasesItWithoutAPop
     EXPECT_NE(missions->getMissionPlayInfo(20), nullptr);
 }
 
+TEST_F(MissionPanelTest, AMembersFamilyStateRebuildsTheOpenFamilyTab) {
+    loadTables({kRunning}, {{10, 1, 1, 5, 0}});
+    sendList({play(10, 1, 1)});
+    cFamilyMissionPopup* before = openPanel();
+    ASSERT_NE(before, nullptr);
+    before->retain();
+    USER_FAMILY_INFO own = family->getUserInfo();
+    std::vector<char> body(sizeof own);
+    std::memcpy(body.data(), &own, sizeof own);
+    receive(netid::SC_USER_FAMILY_INFO, body);
+    cFamilyMissionPopup* after = cFamilyMissionPopup::openPanel();
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after->getCurrentTab(), 10);
+    before->release();
+}
+
 TEST_F(MissionPanelTest, TheRewardSummaryTakesTheLowestOrderOrSaysNothingQualifies) {
     loadTables({{10, 1, 0, 1, "tab_m1", 5, "reward_b"}, {11, 1, 0, 2, "tab_m2", 2, "reward_a"},
                 {12, 1, 0, 3, "tab_m3", 1, "reward_b"}},
