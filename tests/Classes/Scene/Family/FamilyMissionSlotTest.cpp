@@ -106,6 +106,18 @@ TEST_F(SlotTest, ACompletedStepOutsideTheHeldScenesRedrawsTheOpenPanelWithItsNot
     EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE), nullptr);
 }
 
+TEST_F(SlotTest, ACompletedStepInAHeldSceneIsOnlyRecorded) {
+    sendList({play(10, 3, 1, 4)});
+    scenes->ChangeScene(SCENE_GUIDE);
+    testsupport::finishSceneTransition();
+    ASSERT_EQ(scenes->getCurSceneID(), SCENE_GUIDE);
+    const int slides = missions->getSlideUpdateCount();
+    sendOne(netid::SC_FAMILY_MISSION_COMPLETE, play(10, 3, 2, 10));
+    EXPECT_EQ(+missions->getMissionPlayInfo(10)->PlayStatus, 2);
+    EXPECT_EQ(missions->getSlideEffectMap().count(10), 1u);
+    EXPECT_EQ(missions->getSlideUpdateCount(), slides);  // shown later by the mission manager
+}
+
 TEST_F(SlotTest, ARewardPlaysTheCompletionOnTheRewardedStepAndRedrawsAtItsEnd) {
     sendList({play(10, 3, 2, 10)});
     cFamilyMissionPopup* panel = openPanel();
