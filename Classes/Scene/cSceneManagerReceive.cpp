@@ -11,7 +11,7 @@
 #include "Platform/JniCalls.h"
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "Scene/Event/cBuffListPopup.h"
-#include "Scene/Family/cFamilyMissionPopup.h"
+#include "Scene/Family/Mission/cFamilyMissionPopup.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Login/cLoginScene.h"
 #include "Scene/Room/cRoomScene.h"

@@ -413,7 +413,7 @@ public:
     void SendCS_FAMILY_CHANGE_FURNITURE(long long furniture, int value);
     void SendCS_FAMILY_FURNITURE_GET_BUFF();
     void SendCS_FAMILY_FUNITURE_BUFFCOUNT();
-    void SendCS_FAMILY_MISSION_REWARD(int a, int b, int c, int d);
+    void SendCS_FAMILY_MISSION_REWARD(int64_t famId, int missionCD, int day, int step);
     void SendCS_FAMILY_MISSION_ACCRUE_RING();
     void SendCS_FAMILY_OBSERVE_LIST();
     void SendCS_FAMILY_OBSERVE_LIST(engine::Node* node);

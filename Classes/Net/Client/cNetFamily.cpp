@@ -225,12 +225,12 @@ void cNet::SendCS_FAMILY_FUNITURE_BUFFCOUNT() {
     cNetRequest(netid::CS_FAMILY_FUNITURE_BUFFCOUNT).i64(me->userUID).toGame(this);
 }
 
-void cNet::SendCS_FAMILY_MISSION_REWARD(int a, int b, int c, int d) {
+void cNet::SendCS_FAMILY_MISSION_REWARD(int64_t famId, int missionCD, int day, int step) {
     cNetRequest(netid::CS_FAMILY_MISSION_REWARD)
-        .i64(static_cast<int64_t>(a))
-        .i32(b)
-        .u8(static_cast<uint8_t>(c))
-        .u8(static_cast<uint8_t>(d))
+        .i64(famId)
+        .i32(missionCD)
+        .u8(static_cast<uint8_t>(day))
+        .u8(static_cast<uint8_t>(step))
         .toGame(this);
 }
 

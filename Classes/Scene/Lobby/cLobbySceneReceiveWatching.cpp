@@ -14,6 +14,7 @@
 #include "Scene/Lobby/LobbyMessageReader.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
+#include "Scene/Mission/cMissionPopup.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/SocialRecords.h"
 #include "Util/Account/cFriendInfo.h"
@@ -305,6 +306,11 @@ void cLobbyScene::RecvFamilyState(char* data, int length) {
         if (currentScene() == SCENE_LOBBY) UpdateFamilyEmblem();
     }
     family->showFamilyNoticePopup();
+    // A member's open mission popup shows its tab again from the tab's first mission.
+    if (family->isFamilyMember())
+        if (auto* missions = dynamic_cast<cMissionPopup*>(
+                cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup)))
+            missions->updateTab(missions->getSelectTab(), missions->getTabSequence());
 }
 
 void cLobbyScene::RecvFamilyInvite(char* data, int length) {

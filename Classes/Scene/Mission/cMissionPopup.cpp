@@ -4,6 +4,7 @@
 
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqResizablePopupEx.h"
+#include "Scene/Family/Mission/cFamilyMissionPopup.h"
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
 #include "engine/ActionInstant.h"
@@ -19,10 +20,8 @@
 
 cMissionPopup* cMissionPopup::node() {
     auto* popup = new cMissionPopup();
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
+    // Without its layout the popup is still a made layer (init runs first): it holds no tab content.
+    popup->initWithMultiSceneOfFile("spr/lobby_bg.zqspr", "mission_top", true, static_cast<ePopupOpenActionType>(8));
     popup->autorelease();
     return popup;
 }
@@ -31,7 +30,23 @@ bool cMissionPopup::updateTab(int type, int64_t firstSequence) {
     if (type <= MISSION_TYPE_NONE || type >= MISSION_TYPE_MAX) return false;
     m_selectTab = type;
     m_tabSequence = firstSequence;
+    engine::Node* content = getMissionLayer();
+    if (!content) return true;
+    content->removeChildByTag(kFamilyPanelTag);
+    if (type == MISSION_TYPE_FAMILY) {
+        cFamilyMissionPopup* panel = cFamilyMissionPopup::node();
+        if (panel && panel->initFamilyMissionPopup()) content->addChild(panel, 0, kFamilyPanelTag);
+    }
     return true;
+}
+
+cFamilyMissionPopup* cMissionPopup::getFamilyPopupTag() const {
+    engine::Node* content = getMissionLayer();
+    return content ? dynamic_cast<cFamilyMissionPopup*>(content->getChildByTag(kFamilyPanelTag)) : nullptr;
+}
+
+void cMissionPopup::updateBuffUI() {
+    if (cFamilyMissionPopup* panel = getFamilyPopupTag()) panel->updateBuffUI(false);
 }
 
 void cMissionPopup::rewardCompleted(int step) { m_lastCompletedStep = step; }
@@ -47,19 +62,24 @@ void cMissionPopup::showRewardNotice(const stREWARD_RESULT_TYPE* row) {
 
 void cMissionPopup::showNotice(const char* text, bool closeOnOutsideTouch, bool autoClose) {
     m_noticeText = text ? text : "";
+    showEventNotice(m_noticeText.c_str(), closeOnOutsideTouch, autoClose);
+}
+
+CCZqResizablePopupEx* cMissionPopup::showEventNotice(const char* text, bool closeOnOutsideTouch, bool autoClose) {
     cPopUpManager* popups = cPopUpManager::sharedClass();
     popups->removeInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE);
     CCZqResizablePopupEx* notice =
         CCZqResizablePopupEx::simplePopup("spr/lobby_bg.zqspr", "guide_1", false, kPopupOpenActionType_VerticalScaleIn);
-    if (!notice) return;
+    if (!notice) return nullptr;
     notice->enableAutoCloseByTouch(true, closeOnOutsideTouch);
-    notice->resizeWithText(m_noticeText.c_str(), nullptr);
-    if (popups->instantPopupCurSceneAddChild(notice, tagPOPMGR_instant_Event_NOTICE, false) < 0) return;
+    notice->resizeWithText(text ? text : "", nullptr);
+    if (popups->instantPopupCurSceneAddChild(notice, tagPOPMGR_instant_Event_NOTICE, false) < 0) return nullptr;
     if (autoClose)
         notice->runAction(engine::Sequence::create(
             engine::DelayTime::create(3.0f),
             engine::CallFunc::create([] { cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE); }),
             nullptr));
+    return notice;
 }
 
 void cMissionPopup::CheckBuffDirectInfo(int stockID) {

@@ -1,7 +1,9 @@
 #include "Scene/Mission/cMissionScreenLinks.h"
 
 #include "Scene/Event/cBuffDirectInfoPopup.h"
+#include "Scene/Family/Mission/cFamilyMissionPopup.h"
 #include "Scene/Family/cFamilyManager.h"
+#include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Mission/cMissionPopup.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqNode.h"
@@ -156,4 +158,11 @@ bool cSceneMissionScreens::IsFurnitureHeldNotPlaced(int furnitureId) const {
     if (furnitureId == 0) return false;
     const stFurniture* piece = cFamilyManager::sharedClass()->getInventoryFurniture(furnitureId);
     return piece && piece->bInstallHome == 0;
+}
+
+void cSceneMissionScreens::FamilyMissionCompleted(const MISSION_PLAY_INFO& record) {
+    if (cFamilyMissionPopup* panel = cFamilyMissionPopup::openPanel()) panel->showCompletedMission(record);
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    if (scenes->getCurSceneID() != SCENE_LOBBY) return;
+    if (auto* lobby = dynamic_cast<cLobbyScene*>(scenes->getCurScene())) lobby->UpdateMenuButton();
 }

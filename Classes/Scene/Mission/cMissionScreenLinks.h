@@ -10,6 +10,7 @@ public:
     bool IsSceneTransition() const override;
     void CheckClosePopup() override;
     bool IsFurnitureHeldNotPlaced(int furnitureId) const override;
+    void FamilyMissionCompleted(const MISSION_PLAY_INFO& record) override;
     engine::Node* BuffDirectInfoPopup() override;
     void ShowBingoRewardPopup(engine::Node* popup, const cMission* bingo, int lines,
                               const stREWARD_RESULT_TYPE* rows) override;

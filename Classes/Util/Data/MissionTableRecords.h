@@ -1,6 +1,7 @@
 #pragma once
 // Missions, family missions and rights, world tour, map events and opening hours, national
 // flags, the consecutive-win mode, seed limits and the interactive tutorial groups.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -36,7 +37,7 @@ struct _MISSION_ITEM {
     int32_t moveTab;
     int32_t moveSubTab;
     int32_t moveGuide;
-    int32_t reserved86;
+    int32_t moveGuideSub;
     char HelpTitle[64];
     char HelpContent[64];
     int32_t MissionSubKind;
@@ -48,7 +49,7 @@ using stMISSION_ITEM = _MISSION_ITEM;
 
 struct _MISSION_REWARD {
     int32_t RewardCD;
-    uint8_t reserved4[28];
+    int32_t RewardValue[7];  // MAX_MISSION_REWARD_COUNT; the first is the item shown without an icon file
     char IconSpr[64];
     char IconScene[64];
     char IconName[64];
@@ -62,13 +63,22 @@ struct stFAMILY_MISSION_LEVEL {
 };
 static_assert(sizeof(stFAMILY_MISSION_LEVEL) == 8, "stFAMILY_MISSION_LEVEL is 8 bytes");
 
+// One column per family level 1 to 5: the step's target count and its reward ring amount.
+struct stFAMILY_MISSION_REWARD_LEVEL {
+    int32_t TargetCount;
+    int32_t RewardRing;
+};
+static_assert(sizeof(stFAMILY_MISSION_REWARD_LEVEL) == 8, "stFAMILY_MISSION_REWARD_LEVEL is 8 bytes");
+constexpr int FAMILY_MISSION_LEVEL_COUNT = 5;
+
 struct stFAMILY_MISSION_REWARD {
     int32_t MissionCD;
     uint8_t DayNo;
     uint8_t SeqNo;
-    uint8_t rest[40];
+    stFAMILY_MISSION_REWARD_LEVEL Levels[FAMILY_MISSION_LEVEL_COUNT];  // level L at byte 6 + 8 × (L − 1)
 };
 static_assert(sizeof(stFAMILY_MISSION_REWARD) == 46, "stFAMILY_MISSION_REWARD is 46 bytes");
+static_assert(offsetof(stFAMILY_MISSION_REWARD, Levels) == 6, "the level columns start at byte 6");
 
 struct stFAMILY_MISSION_MEMBER_POINT {
     int32_t MinMemberCount;

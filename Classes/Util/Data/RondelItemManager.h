@@ -469,6 +469,9 @@ public:
     const _MISSION_REWARD* GetMissionReward(int rewardCD) const;
     MissionItemRange GetMissionSteps(int cd, int day) const;
     MissionItemRange GetMissionByMissionCD(int cd) const;
+    // Overwrites the target count of one step row in every index of the steps; false when the
+    // table has no such step.
+    bool SetMissionItemAchieveCount(int cd, int day, int seq, int32_t count);
     const std::map<int, _MISSION>& GetMissionMap() const { return m_mission.missions; }
 
     int GetFamilyMissionLevel(int points) const;

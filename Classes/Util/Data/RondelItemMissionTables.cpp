@@ -53,6 +53,19 @@ RondelItemManager::MissionItemRange RondelItemManager::GetMissionSteps(int cd, i
 RondelItemManager::MissionItemRange RondelItemManager::GetMissionByMissionCD(int cd) const {
     return m_mission.itemsByMission.equal_range(cd);
 }
+bool RondelItemManager::SetMissionItemAchieveCount(int cd, int day, int seq, int32_t count) {
+    auto found = m_mission.items.find(missionItemKey(cd, day, seq));
+    if (found == m_mission.items.end()) return false;
+    found->second.AchieveCount = count;
+    auto same = [&](const _MISSION_ITEM& row) { return row.MissionCD == cd && row.DayNo == day && row.SeqNo == seq; };
+    auto byDay = m_mission.itemsByDay.equal_range(datafile::compositeKey(static_cast<int64_t>(cd) * 100 + day));
+    for (auto it = byDay.first; it != byDay.second; ++it)
+        if (same(it->second)) it->second.AchieveCount = count;
+    auto byMission = m_mission.itemsByMission.equal_range(cd);
+    for (auto it = byMission.first; it != byMission.second; ++it)
+        if (same(it->second)) it->second.AchieveCount = count;
+    return true;
+}
 
 // ---- family ----
 const char* RondelItemManager::LoadFamilyMissionTable(const char* level, const char* reward, const char* number) {

@@ -432,6 +432,7 @@ bool cMissionManager::missionComplete(const MISSION_PLAY_INFO& record) {
     checkMissionData(record);
     checkDeleteMission();
     InsertShowSlideEffect(record.MissionCD);
+    cMissionScreens::get().FamilyMissionCompleted(record);
     updateMissionSystem(false);
     return true;
 }

@@ -46,6 +46,9 @@ public:
     // Asks to put the mission markers back in their order over the lobby (counted).
     void reorderChildMission() { ++m_reorderCount; }
     int getReorderCount() const { return m_reorderCount; }
+    // Asks for the slide banner to be redrawn (counted).
+    void updateSlideMission() { ++m_slideUpdateCount; }
+    int getSlideUpdateCount() const { return m_slideUpdateCount; }
 
 private:
     cMissionManager() { clearMissions(); }
@@ -55,6 +58,7 @@ private:
     int m_updateCount = 0;
     bool m_lastUpdateForced = false;
     int m_reorderCount = 0;
+    int m_slideUpdateCount = 0;
 
     // ---- the missions: records of the mission bands with the player's progress ----
 public:
@@ -117,8 +121,9 @@ public:
     // Drops the daily and weekly (types 1 and 3) records that expired before the server time
     // and are not finished.
     void checkDeleteMission();
-    // Stores the record, drops the expired ones and marks the code's star; false without the
-    // inventory, the item tables or a current scene.
+    // Stores the record, drops the expired ones, marks the code's star and shows the completion
+    // on the open family mission panel; false without the inventory, the item tables or a
+    // current scene.
     bool missionComplete(const MISSION_PLAY_INFO& record);
     // Adds code -> 1 to the star map when absent.
     bool InsertShowSlideEffect(int code);

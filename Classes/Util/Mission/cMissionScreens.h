@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class cMission;
+struct MISSION_PLAY_INFO;
 struct stREWARD_RESULT_TYPE;
 namespace engine {
 class Node;
@@ -32,6 +33,11 @@ public:
                                       const stREWARD_RESULT_TYPE* rows) {
         (void)popup, (void)bingo, (void)lines, (void)rows;
     }
+
+    // --- the family mission panel ---
+    // A family mission step completed: the open panel's slots take the record, the panel shows
+    // the notice "v58_1118" and the lobby redraws its buttons.
+    virtual void FamilyMissionCompleted(const MISSION_PLAY_INFO& record) { (void)record; }
 
     // --- the buff popups (none while the screens have no such popup: nothing is queued) ---
     // A cBuffDirectInfoPopup with something to show, or null.

@@ -296,8 +296,8 @@ TEST_F(SceneManagerTest, EveryMessageReachesAllScenesInIdOrderThenTheReceiversAn
     for (int id : {1, 3, 4, 5, 6, 9, 10, 11, 21, 33, 35})
         expected.push_back("recv " + std::to_string(id) + " 8253 24");
     EXPECT_EQ(scenesSeen, expected);
-    // The family mission receiver comes after the scenes and says it cannot act yet.
-    EXPECT_TRUE(capture.contains("cFamilyMissionPopup: message 8253 (24 body bytes) not handled"));
+    // The family mission receiver comes after the scenes: its count of codes does not fit.
+    EXPECT_TRUE(capture.contains("cFamilyMissionPopup: the removed missions do not fit their 24 body bytes; dropped"));
     EXPECT_EQ(hookLog(), (std::vector<std::string>{"BegineReceive 3 8253 24", "FinishReceive 3 8253 24"}));
 
     // A body without any zero byte is read only to its length.

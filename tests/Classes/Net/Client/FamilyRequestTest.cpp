@@ -109,6 +109,8 @@ TEST_F(FamilyRequests, FixedBodiesGoOutInTheirOrder) {
     std::vector<char> mission = sent(6160);
     EXPECT_EQ(mission.size(), 14u);
     EXPECT_EQ(mission, Bytes().i64(-5).i32(6).u8(7).u8(8).get());
+    net->SendCS_FAMILY_MISSION_REWARD(int64_t{0x123456789}, 6, 1, 2);  // a family id past 32 bits
+    EXPECT_EQ(sent(6160), Bytes().i64(0x123456789).i32(6).u8(1).u8(2).get());
     net->SendCS_FAMILY_RANK_RANGE(1, 50);
     EXPECT_EQ(sent(6156), Bytes().zeros(8).i32(1).i32(50).get());
     EXPECT_TRUE(fullScreenIndicator());

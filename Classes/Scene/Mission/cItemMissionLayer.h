@@ -1,0 +1,29 @@
+#pragma once
+// One item-mission chain of the mission popup's category strip: the popup, the chain's first
+// event sequence and whether it is the selected chain. Its redraws are counted.
+#include <cstdint>
+
+#include "RenderBridge/CCZqUILayerEx.h"
+
+class cMissionPopup;
+
+class cItemMissionLayer : public CCZqUILayerEx {
+public:
+    static cItemMissionLayer* node();
+    void InitItemMission(cMissionPopup* popup, int64_t sequence, bool selected);
+    // Redraws the chain from its missions.
+    void UpdateMission() { ++m_updateCount; }
+    bool isSelected() const { return m_selected; }
+    int64_t getSequence() const { return m_sequence; }
+    cMissionPopup* getPopup() const { return m_popup; }
+    int getUpdateCount() const { return m_updateCount; }
+
+protected:
+    cItemMissionLayer() = default;
+
+private:
+    cMissionPopup* m_popup = nullptr;  // the popup that holds the strip
+    int64_t m_sequence = 0;
+    bool m_selected = false;
+    int m_updateCount = 0;
+};
