@@ -27,10 +27,10 @@ cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
 cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
 
-// The popup initialised and autoreleased, or null (deleted) when initialising fails.
+// The popup with its layout, autoreleased, or null (deleted) when the layout fails.
 template <class T>
-T* made(T* popup) {
-    if (!popup->init()) {
+T* made(T* popup, bool (T::*load)()) {
+    if (!(popup->*load)()) {
         delete popup;
         return nullptr;
     }
@@ -49,7 +49,16 @@ bool load(T* popup, const char* scene) {
 
 // ---- powder use (248) ----
 
-cCubePowderUsePopup* cCubePowderUsePopup::node() { return made(new cCubePowderUsePopup()); }
+// Its layout waits for InitPowderUsePopup, which knows the need.
+cCubePowderUsePopup* cCubePowderUsePopup::node() {
+    auto* popup = new cCubePowderUsePopup();
+    if (!popup->init()) {
+        delete popup;
+        return nullptr;
+    }
+    popup->autorelease();
+    return popup;
+}
 
 bool cCubePowderUsePopup::InitPowderUsePopup(int64_t uid, int slot, int need) {
     m_cubeUID = uid;
@@ -86,9 +95,9 @@ void cCubePowderUsePopup::OnCommand(engine::Node* node, void* command) {
 
 // ---- powder shortage (247) ----
 
-cCubePowderNeedPopup* cCubePowderNeedPopup::node() { return made(new cCubePowderNeedPopup()); }
+cCubePowderNeedPopup* cCubePowderNeedPopup::node() { return made(new cCubePowderNeedPopup(), &cCubePowderNeedPopup::initPopup); }
 
-bool cCubePowderNeedPopup::init() { return load(this, "pop_powderno"); }
+bool cCubePowderNeedPopup::initPopup() { return load(this, "pop_powderno"); }
 
 void cCubePowderNeedPopup::InitPowderNeedPopup(int64_t uid, int need) {
     m_cubeUID = uid;
@@ -109,9 +118,9 @@ void cCubePowderNeedPopup::OnCommand(engine::Node*, void* command) {
 
 // ---- direct open (241) ----
 
-cCubeOpenPopup* cCubeOpenPopup::node() { return made(new cCubeOpenPopup()); }
+cCubeOpenPopup* cCubeOpenPopup::node() { return made(new cCubeOpenPopup(), &cCubeOpenPopup::initPopup); }
 
-bool cCubeOpenPopup::init() { return load(this, "pop_cubeopennow"); }
+bool cCubeOpenPopup::initPopup() { return load(this, "pop_cubeopennow"); }
 
 void cCubeOpenPopup::InitCubeOpenPopup(int64_t uid, int64_t price) {
     m_cubeUID = uid;
@@ -143,18 +152,18 @@ void cCubeOpenPopup::OnCommand(engine::Node*, void* command) {
 
 // ---- information pages (243, 242) ----
 
-cCubePowderPopup* cCubePowderPopup::node() { return made(new cCubePowderPopup()); }
+cCubePowderPopup* cCubePowderPopup::node() { return made(new cCubePowderPopup(), &cCubePowderPopup::initPopup); }
 
-bool cCubePowderPopup::init() { return load(this, "pop_MysteryPowder"); }
+bool cCubePowderPopup::initPopup() { return load(this, "pop_MysteryPowder"); }
 
 void cCubePowderPopup::OnCommand(engine::Node*, void* command) {
     cube::clickSound();
     if (is(static_cast<const char*>(command), "<btn>popclose")) closePopup(nullptr);
 }
 
-cCubeBookPopup* cCubeBookPopup::node() { return made(new cCubeBookPopup()); }
+cCubeBookPopup* cCubeBookPopup::node() { return made(new cCubeBookPopup(), &cCubeBookPopup::initPopup); }
 
-bool cCubeBookPopup::init() {
+bool cCubeBookPopup::initPopup() {
     if (!load(this, "cubebook")) return false;
     UpdatePopup();
     return true;

@@ -31,7 +31,8 @@ private:
 class cCubePowderNeedPopup : public CCZqPopupEx {
 public:
     static cCubePowderNeedPopup* node();
-    bool init() override;
+    // Loads the layout; false without it.
+    bool initPopup();
     void InitPowderNeedPopup(int64_t uid, int need);
     void OnCommand(engine::Node* node, void* command);
     int64_t getcubeUID() const { return m_cubeUID; }
@@ -47,7 +48,8 @@ private:
 class cCubeOpenPopup : public CCZqPopupEx {
 public:
     static cCubeOpenPopup* node();
-    bool init() override;
+    // Loads the layout; false without it.
+    bool initPopup();
     void InitCubeOpenPopup(int64_t uid, int64_t price);
     // The price and the mystic powder the opening grants (price x rewardMysticPowder).
     void UpdatePriceDiaPowder(int64_t price);
@@ -65,7 +67,8 @@ private:
 class cCubePowderPopup : public CCZqPopupEx {
 public:
     static cCubePowderPopup* node();
-    bool init() override;
+    // Loads the layout; false without it.
+    bool initPopup();
     void OnCommand(engine::Node* node, void* command);
 
 protected:
@@ -75,7 +78,8 @@ protected:
 class cCubeBookPopup : public CCZqPopupEx {
 public:
     static cCubeBookPopup* node();
-    bool init() override;
+    // Loads the layout; false without it.
+    bool initPopup();
     void UpdatePopup();
     void OnCommand(engine::Node* node, void* command);
 

@@ -88,8 +88,7 @@ void cCubeRewardPopup::OpenLikeRewards(CCZqPopupEx* popup) {
 cCubeRewardPopup* cCubeRewardPopup::node() {
     auto* popup = new cCubeRewardPopup();
     const bool slide = rewardList().size() > 3;
-    if (!popup->init() ||
-        !popup->initWithMultiSceneOfFile(cube::kUiFile, slide ? "pop_reward_select" : "pop_reward", true, kPopupOpenActionType_None)) {
+    if (!popup->initWithMultiSceneOfFile(cube::kUiFile, slide ? "pop_reward_select" : "pop_reward", true, kPopupOpenActionType_None)) {
         delete popup;
         return nullptr;
     }

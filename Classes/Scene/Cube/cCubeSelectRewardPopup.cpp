@@ -62,7 +62,7 @@ int itemInfoUID(const _CUBE_REWARD& reward) {
 
 cCubeSelectRewardPopup* cCubeSelectRewardPopup::node() {
     auto* popup = new cCubeSelectRewardPopup();
-    if (!popup->init()) {
+    if (!popup->initPopup()) {
         delete popup;
         return nullptr;
     }
@@ -70,7 +70,7 @@ cCubeSelectRewardPopup* cCubeSelectRewardPopup::node() {
     return popup;
 }
 
-bool cCubeSelectRewardPopup::init() {
+bool cCubeSelectRewardPopup::initPopup() {
     if (!initWithMultiSceneOfFile(cube::kUiFile, "pop_reward_select", true, kPopupOpenActionType_None)) return false;
     setCommandTarget(this, &cCubeSelectRewardPopup::OnCommand);
     adjustUINodeToPivot(true);

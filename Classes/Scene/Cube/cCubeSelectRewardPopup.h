@@ -12,7 +12,8 @@ class CCZqUILayerEx;
 class cCubeSelectRewardPopup : public CCZqPopupEx {
 public:
     static cCubeSelectRewardPopup* node();
-    bool init() override;
+    // Loads the layout; false without it.
+    bool initPopup();
 
     void initCubeSelectBlindRewardPopup();
     int getSelectMaxCount() const;

@@ -30,7 +30,7 @@ cCubeViewPopup::cCubeViewPopup() { std::memset(&m_row, 0, sizeof m_row); }
 
 cCubeViewPopup* cCubeViewPopup::node() {
     auto* popup = new cCubeViewPopup();
-    if (!popup->init()) {
+    if (!popup->initPopup()) {
         delete popup;
         return nullptr;
     }
@@ -38,7 +38,7 @@ cCubeViewPopup* cCubeViewPopup::node() {
     return popup;
 }
 
-bool cCubeViewPopup::init() {
+bool cCubeViewPopup::initPopup() {
     if (!initWithMultiSceneOfFile(cube::kUiFile, "pop_cubeopenview", true, kPopupOpenActionType_Default)) return false;
     setCommandTarget(this, &cCubeViewPopup::OnCommand);
     if (engine::Node* base = baseLayer()) {

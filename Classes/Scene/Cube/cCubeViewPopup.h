@@ -11,7 +11,8 @@ class CCZqSprite;
 class cCubeViewPopup : public CCZqPopupEx {
 public:
     static cCubeViewPopup* node();
-    bool init() override;
+    // Loads the layout; false without it.
+    bool initPopup();
 
     void InitcCubeViewPopup(const _CUBE_DATA_INFO& row, bool assembleFirst);
     // Places the node at the child offset on the base layer (z 0: the node's own z order).
