@@ -49,13 +49,10 @@ bool load(T* popup, const char* scene) {
 
 // ---- powder use (248) ----
 
-// Its layout waits for InitPowderUsePopup, which knows the need.
+// The layout (and the layer's initialisation with it) waits for InitPowderUsePopup, which
+// knows the need.
 cCubePowderUsePopup* cCubePowderUsePopup::node() {
     auto* popup = new cCubePowderUsePopup();
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
     popup->autorelease();
     return popup;
 }

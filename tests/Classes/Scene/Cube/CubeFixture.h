@@ -23,6 +23,7 @@
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Data/ShopTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Util/CLocalizeManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
@@ -86,10 +87,14 @@ protected:
     static constexpr int kTimeMinutes = 8;     // 5400 s, bonus, selects 2
     static constexpr int kMailItem = 8801;     // category 8
     static constexpr int kCardItem = 8802;     // category 2
+    static constexpr int kLetterItem = 8811;   // 8811..8816 named A..F
 
     void SetUp() override {
         AccountTables::SetUp();
         engine::Director::getInstance();
+        // The localize manager names its own default font when it is made: made first, the
+        // fixture's font stays.
+        CLocalizeManager::sharedClass();
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         std::snprintf(me()->snsUID, sizeof me()->snsUID, "%s", "1000");
         me()->mysticPowder = 5;
@@ -99,7 +104,13 @@ protected:
         mail.category = 8;
         _ITEM_INFO card = itemRow(kCardItem, 2);
         card.category = 2;
-        putItems({cubeItem, itemRow(kSelectCube, 26), itemRow(kBoxCube, 26), mail, card});
+        std::vector<_ITEM_INFO> rows{cubeItem, itemRow(kSelectCube, 26), itemRow(kBoxCube, 26), mail, card};
+        for (int i = 0; i < 6; ++i) {
+            rows.push_back(itemRow(kLetterItem + i, 1));
+            std::snprintf(rows.back().itemNameIndex, sizeof rows.back().itemNameIndex, "it_%c", 'a' + i);
+            rows.back().category = 2;
+        }
+        putItems(rows);
         root.putRecords("Data/CubeData.dat",
                         std::vector<_CUBE_DATA_INFO>{cubeRow(kCube, 0), cubeRow(kSelectCube, 1), cubeRow(kBoxCube, 2)});
         ASSERT_TRUE(items->LoadCubeDataInfo("Data/CubeData.dat"));
@@ -115,7 +126,9 @@ protected:
                                                  {"s3624", "%d h"},
                                                  {"s3625", "%d h %d m"},
                                                  {"s3640", "+%lld powder"},
-                                                 {"v58_1199", "##SELECTCOUNT##/##MAXCOUNT##"}});
+                                                 {"v58_1199", "##SELECTCOUNT##/##MAXCOUNT##"},
+                                                 {"it_a", "A"}, {"it_b", "B"}, {"it_c", "C"},
+                                                 {"it_d", "D"}, {"it_e", "E"}, {"it_f", "F"}});
         cTutorialManager::sharedClass()->insertClearTutorial(cube::kTutorial);
         host::JavaSide::reset();
         scenes = cSceneManager::sharedClass();
