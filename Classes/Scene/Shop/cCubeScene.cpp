@@ -392,7 +392,7 @@ void cCubeScene::setRewardInfo(int64_t uid, const std::vector<_CUBE_REWARD>& fir
     m_secondRewardList = second;
 }
 
-void cCubeScene::openViewPopup(const _CUBE_DATA_INFO& row, bool assembleFirst) {
+void cCubeScene::ShowCubeViewPopup(const _CUBE_DATA_INFO& row, bool assembleFirst) {
     popups()->removeInstantPopupByTag(tagPOPMGR_instant_cCubeViewPopup);
     cCubeViewPopup* view = cCubeViewPopup::node();
     if (!view) return;

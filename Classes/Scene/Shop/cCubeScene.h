@@ -62,6 +62,8 @@ public:
     const std::vector<_CUBE_REWARD>& getRewardList() const { return m_rewardList; }
     const std::vector<_CUBE_REWARD>& getSecondRewardList() const { return m_secondRewardList; }
     void setRewardInfo(int64_t uid, const std::vector<_CUBE_REWARD>& first, const std::vector<_CUBE_REWARD>& second);
+    // Opens the opening view (instant popup 249) for a cube row.
+    void ShowCubeViewPopup(const _CUBE_DATA_INFO& row, bool assembleFirst);
 
     // ---- mailbox ----
     // Set when the reward popup asked for the mailbox; the lobby's mailbox answer clears it.
@@ -96,7 +98,6 @@ protected:
 
 private:
     void saveViewedOptions();
-    void openViewPopup(const _CUBE_DATA_INFO& row, bool assembleFirst);
 
     bool m_requestMailBox = false;
     int64_t m_rewardCubeUID = 0;

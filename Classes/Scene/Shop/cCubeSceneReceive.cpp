@@ -234,7 +234,7 @@ void cCubeScene::onAssemblyEnd(char* body, int length) {
         select->openGachaRewardBox();
         return;
     }
-    openViewPopup(row, assemble == 1);
+    ShowCubeViewPopup(row, assemble == 1);
 }
 
 // 8181: int64 uid: the reward choice was taken.
@@ -286,7 +286,7 @@ void cCubeScene::onRewardList(char* body, int length) {
     ClearCubeRewardInfo();
     popups()->removeInstantPopupByTag(tagPOPMGR_instant_cCubeOpenPopup);
     setRewardInfo(uid, list, {});
-    if (hasRow) openViewPopup(row, openTime > 0);
+    if (hasRow) ShowCubeViewPopup(row, openTime > 0);
 }
 
 // 8201: int64 uid: the cube is gone.
