@@ -25,6 +25,7 @@
 #include "Util/Data/cDataFileManager.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/GlobalTags.h"
+#include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
 #include "Util/cTutorialManager.h"
@@ -281,6 +282,12 @@ protected:
         auto* button = dynamic_cast<engine::MenuItem*>(layer->getControl(name));
         ASSERT_NE(button, nullptr) << name;
         button->activate();
+    }
+    // The body of the message box on the current scene, "" without one.
+    static std::string shownBox() {
+        for (engine::Node* child : cSceneManager::sharedClass()->getCurScene()->getChildren())
+            if (auto* box = dynamic_cast<cMessageBox*>(child)) return box->getBodyText();
+        return "";
     }
     template <class T>
     static T* popup(int tag) {

@@ -43,11 +43,6 @@ protected:
         m_touch.setTouchInfo(1, space->convertToWorldSpace(engine::Vec2(x, y)));
         return &m_touch;
     }
-    static std::string shownBox() {
-        for (engine::Node* child : cSceneManager::sharedClass()->getCurScene()->getChildren())
-            if (auto* box = dynamic_cast<cMessageBox*>(child)) return box->getBodyText();
-        return "";
-    }
     static int played(const std::string& file) {
         int n = 0;
         for (const std::string& line : engine::AudioEngine::getInstance()->getRecorder()->calls())
@@ -319,6 +314,36 @@ TEST_F(Popups, DrawnBoxesFillTheChosenPlacesFirstAndTheRestInOrder) {
     }
     EXPECT_TRUE(visible(select, "<btn>reward_ok"));
     EXPECT_EQ(inv->GetCubeItem(5), nullptr);
+}
+
+TEST_F(Popups, UnsafeTableNamesLoadNoFileAndTheOpeningSkipsToTheRewards) {
+    _CUBE_DATA_INFO unsafe = cubeRow(kCube, 0);
+    std::snprintf(unsafe.cubeOpenFile, sizeof unsafe.cubeOpenFile, "%s", "../cube/spr/cubeopen_test");
+    std::snprintf(unsafe.cubeSound, sizeof unsafe.cubeSound, "%s", "../../secret.mp3");
+    cubeList({cubeInfo(5), cubeInfo(6, kCube, 1, now - 1)});
+    inv->GetCubeItem(5)->setCubeInfo(&unsafe);
+    inv->GetCubeItem(6)->setCubeInfo(&unsafe);
+    screen->UpdateCubeScene();
+    screen->ClickCubeQueue(0);
+    EXPECT_EQ(slot(0)->getSlotState(), cCubeSlotScene::kMounted);
+    EXPECT_EQ(played("secret.mp3"), 0);
+    rewardsDrawn(6, 0, {reward(kMailItem)});
+    // No animation file: every phase is skipped and the reward popup follows at once.
+    EXPECT_NE(popup<cCubeRewardPopup>(tagPOPMGR_instant_cCubeRewardPopup), nullptr);
+}
+
+TEST_F(Popups, TheAssemblingAnimationComesFirstWhenAskedAndAReconnectFinishesTheView) {
+    cubeList({cubeInfo(5, kCube, 0, now - 1)});
+    screen->UpdateCubeScene();
+    rewardsDrawn(5, now - 10, {reward(kMailItem)});
+    auto* view = popup<cCubeViewPopup>(tagPOPMGR_instant_cCubeViewPopup);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->openFile(), "spr/cubeopen_test.zqspr");
+    EXPECT_FALSE(view->getSlideMode()) << "assembling first";
+    frames(7, 0.1f);
+    EXPECT_TRUE(view->getSlideMode());
+    screen->ReconnectBeforeProcess();
+    EXPECT_NE(popup<cCubeRewardPopup>(tagPOPMGR_instant_cCubeRewardPopup), nullptr);
 }
 
 TEST_F(Popups, ThePowderCounterCountsInTenStepsOrInOne) {

@@ -268,6 +268,20 @@ TEST_F(Scene, GainedCubesOutsideTheSceneSetTheShowOptionOnce) {
     EXPECT_NE(screen->GetCubeInven(nullptr, 6), nullptr);
 }
 
+TEST_F(Scene, ADefaultCubeRefusesEveryAction) {
+    cDataFileManager::sharedClass()->setClientOption(kCube, 69);
+    cubeList({cubeInfo(5), cubeInfo(6, kCube, 1, now + 500), cubeInfo(7, kCube, 2, now - 1)});
+    me()->Coin = 100;
+    screen->UpdateCubeScene();
+    screen->ClickCubeQueue(0);
+    EXPECT_EQ(slot(0)->getSlotState(), cCubeSlotScene::kEmpty);
+    EXPECT_EQ(shownBox(), "s12342");
+    press(slot(1)->getLayout(), "<btn>cubematch2");
+    EXPECT_EQ(popup<cCubeOpenPopup>(tagPOPMGR_instant_cCubeOpenPopup), nullptr);
+    press(slot(2)->getLayout(), "<btn>cube_open");
+    EXPECT_EQ(link.bodies(netid::CS_ASK_CUBE_ASSEMBLY_END).size(), 0u);
+}
+
 TEST_F(Scene, DeletingAShownCubeEmptiesItsSlot) {
     cubeList({cubeInfo(5, kCube, 2, now + 90)});
     screen->UpdateCubeScene();
