@@ -1,17 +1,26 @@
 #include "Scene/Cube/CubeUi.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "RenderBridge/CCZqFont.h"
+#include "Util/Account/cGlobal.h"
 #include "Util/SafeFormat.h"
+#include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/MenuItem.h"
 
 namespace cube {
+
+cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
+
+cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
+
+bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
 
 std::string numbered(const char* format, int n) {
     char buf[96];

@@ -6,12 +6,19 @@
 
 class CCZqUILayer;
 class CCZqSprite;
+class cInventory;
+class cPopUpManager;
 namespace engine {
 class Node;
 }
 
 namespace cube {
 
+cPopUpManager* popups();
+// The account's inventory, or null.
+cInventory* inventory();
+// A command name equals a control name.
+bool is(const char* name, const char* what);
 std::string numbered(const char* format, int n);
 std::string numbered64(const char* format, long long n);
 void show(CCZqUILayer* layer, const char* control, bool visible);

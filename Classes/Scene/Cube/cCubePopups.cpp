@@ -23,9 +23,9 @@
 
 namespace {
 
-cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
-cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
-bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
+using cube::popups;
+using cube::inventory;
+using cube::is;
 
 // The popup with its layout, autoreleased, or null (deleted) when the layout fails.
 template <class T>

@@ -24,7 +24,7 @@ constexpr int kMailCategory = 8;
 constexpr int kTitleZ = 10;
 constexpr int kWrappedCellTag = 1;
 
-bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
+using cube::is;
 
 const std::vector<_CUBE_REWARD>& rewardList() {
     static const std::vector<_CUBE_REWARD> none;

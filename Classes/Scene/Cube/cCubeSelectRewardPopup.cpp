@@ -33,8 +33,8 @@ constexpr int kFixedPlacesBelow = 5;      // with fewer rewards they sit in fixe
 constexpr int kResultFixedBelow = 4;      // the confirmation's fixed places
 constexpr int kBoxLooks = 5;
 
-cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
-bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
+using cube::popups;
+using cube::is;
 
 std::string replaced(std::string text, const char* token, int value) {
     const std::string key = token;

@@ -41,9 +41,9 @@ constexpr int kFaceZ = 5;
 constexpr int kSocialShop = 4;
 constexpr int kDiaShop = 2;
 
-cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
-cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
-bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
+using cube::popups;
+using cube::inventory;
+using cube::is;
 
 const CUBE_TIME_INFO* timeRow(cCubeItem* cube) {
     cInventory* inv = inventory();

@@ -23,7 +23,7 @@
 
 namespace {
 constexpr int kArrowZ = 1;
-cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
+using cube::popups;
 }  // namespace
 
 cCubeViewPopup::cCubeViewPopup() { std::memset(&m_row, 0, sizeof m_row); }
@@ -87,14 +87,19 @@ void cCubeViewPopup::OnCommand(engine::Node*, void*) {}
 
 // ---- phases ----
 
-void cCubeViewPopup::Assemble() {
-    CCZqSprite* ani = loadAnimation(m_row.cubeOpenNow, sizeof m_row.cubeOpenNow);
-    if (!ani) return Assembled(nullptr);
+bool cCubeViewPopup::playOnce(const char* scene, std::size_t width, void (cCubeViewPopup::*ended)(engine::Node*)) {
+    CCZqSprite* ani = loadAnimation(scene, width);
+    if (!ani) return false;
     ani->aniSetPlayLoop(false);
-    ani->playEndTarget(this, &cCubeViewPopup::assembleEnded);
+    ani->playEndTarget(this, ended);
     ani->playAnimation();
     ani->setTag(tagCUBE_CCZqSPRITE_CUBE_OPEN_EFFECT_cCubeViewPopup);
     AddChild(ani, 0);
+    return true;
+}
+
+void cCubeViewPopup::Assemble() {
+    if (!playOnce(m_row.cubeOpenNow, sizeof m_row.cubeOpenNow, &cCubeViewPopup::assembleEnded)) Assembled(nullptr);
 }
 
 // End callbacks run inside the sprite's own update: the sprite is replaced on the next tick.
@@ -146,13 +151,7 @@ void cCubeViewPopup::Open() {
         if (engine::Node* node = getControl(control))
             node->runAction(engine::Sequence::create(engine::DelayTime::create(2.0f), engine::FadeTo::create(0.5f, 0), nullptr));
     base->removeChildByTag(tagCUBE_CCZqSPRITE_CUBE_OPEN_ARROW_cCubeViewPopup, true);
-    CCZqSprite* bomb = loadAnimation(m_row.cubeOpenBomb, sizeof m_row.cubeOpenBomb);
-    if (!bomb) return Opened(nullptr);
-    bomb->aniSetPlayLoop(false);
-    bomb->playEndTarget(this, &cCubeViewPopup::burstEnded);
-    bomb->playAnimation();
-    bomb->setTag(tagCUBE_CCZqSPRITE_CUBE_OPEN_EFFECT_cCubeViewPopup);
-    AddChild(bomb, 0);
+    if (!playOnce(m_row.cubeOpenBomb, sizeof m_row.cubeOpenBomb, &cCubeViewPopup::burstEnded)) Opened(nullptr);
 }
 
 void cCubeViewPopup::Opened(engine::Node*) {

@@ -45,6 +45,8 @@ protected:
 
 private:
     CCZqSprite* loadAnimation(const char* scene, std::size_t width) const;
+    // Plays a scene of the row's file once as the effect child (115); false without it.
+    bool playOnce(const char* scene, std::size_t width, void (cCubeViewPopup::*ended)(engine::Node*));
     engine::Node* baseLayer() const;
     engine::Vec2 slidePoint(engine::Touch* touch) const;
     void assembleEnded(engine::Node* node);

@@ -49,9 +49,9 @@ constexpr int64_t kPowderOneStepBelow = 11;
 constexpr float kToolTipLife = 2.0f;
 constexpr int kToolTipTag = 1;
 
-cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
-cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
-bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
+using cube::popups;
+using cube::inventory;
+using cube::is;
 
 using cube::numbered;
 

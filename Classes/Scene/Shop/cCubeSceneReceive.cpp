@@ -7,6 +7,7 @@
 
 #include "Net/MessageRoutes.h"
 #include "Net/NetProtocol.h"
+#include "Scene/Cube/CubeUi.h"
 #include "Scene/Cube/CubeRecords.h"
 #include "Scene/Cube/cCubeSelectRewardPopup.h"
 #include "Scene/Cube/cCubeSlotScene.h"
@@ -52,8 +53,8 @@ constexpr netroute::Route<Handler> kRoutes[] = {
 };
 static_assert(netroute::Sorted(kRoutes), "routes sorted by id");
 
-cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
-cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
+using cube::popups;
+using cube::inventory;
 
 void refused(int id, int length) { engine::log("cube scene: answer %d of %d bytes cannot be read whole; dropped", id, length); }
 
