@@ -74,6 +74,7 @@ void cCubeRewardPopup::MarkReceived(CCZqUILayerEx* cell, const _CUBE_REWARD& rew
 
 void cCubeRewardPopup::OpenLikeRewards(CCZqPopupEx* popup) {
     if (engine::LayerColor* dark = popup->getBackColorLayer()) {
+        dark->stopAllActions();
         dark->setOpacity(0);
         dark->runAction(engine::FadeTo::create(0.1f, 190));
     }

@@ -217,8 +217,8 @@ void cCubeScene::onAssemblyEnd(char* body, int length) {
     if (hasRow) std::memcpy(&row, cube->getCubeInfo(), sizeof row);
     const bool shown = getCurrent() == this;
     cCubeSlotScene* slot = GetCubeSlot(nullptr, uid);
-    if (slot && shown) {
-        slot->UpdateSlot(cCubeSlotScene::kOpened);
+    if (slot) {
+        if (shown) slot->UpdateSlot(cCubeSlotScene::kOpened);
         cancelPush(slot->getSlotNum());
     }
     inv->DelCubeItem(uid);

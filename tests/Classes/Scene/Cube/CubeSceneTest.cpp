@@ -2,6 +2,7 @@
 // and the cube answers through the client's receive road.
 #include "CubeFixture.h"
 
+#include "RenderBridge/CCZqScrollLayer.h"
 #include "Scene/Cube/cCubePopups.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -97,6 +98,10 @@ TEST_F(Scene, AssemblyStartDrawsTheClockInBothStylesAndSchedulesTheNotification)
     EXPECT_EQ(pushes[0].id, 101);
     EXPECT_EQ(pushes[0].delaySeconds, left);
     EXPECT_EQ(pushes[0].title, "Gold cube ready");
+    bool startSound = false;
+    for (const std::string& line : engine::AudioEngine::getInstance()->getRecorder()->calls())
+        startSound = startSound || line.find("Sound/GameFx/cubeitemstart.mp3") != std::string::npos;
+    EXPECT_TRUE(startSound);
 
     screen->UpdateDisplayTimer(0);
     const char* normal[] = {"time_normal_00", "time_normal_03", "time_normal_00", "time_normal_05",
@@ -280,6 +285,22 @@ TEST_F(Scene, ADefaultCubeRefusesEveryAction) {
     EXPECT_EQ(popup<cCubeOpenPopup>(tagPOPMGR_instant_cCubeOpenPopup), nullptr);
     press(slot(2)->getLayout(), "<btn>cube_open");
     EXPECT_EQ(link.bodies(netid::CS_ASK_CUBE_ASSEMBLY_END).size(), 0u);
+}
+
+TEST_F(Scene, TheBookAndPowderButtonsOpenTheirPages) {
+    press(screen->getMainLayer(), "<btn>cubeBook");
+    auto* book = popup<cCubeBookPopup>(tagPOPMGR_instant_cCubeBookPopup);
+    ASSERT_NE(book, nullptr);
+    ASSERT_NE(book->getControlAsCCZqScrollLayer("<scroll>list"), nullptr);
+    EXPECT_EQ(book->getControlAsCCZqScrollLayer("<scroll>list")->getItemCount(), 1);
+    press(screen->getMainLayer(), "<btn>powder");
+    EXPECT_NE(popup<cCubePowderPopup>(tagPOPMGR_instant_cCubePowderPopup), nullptr);
+}
+
+TEST_F(Scene, TheBackKeyLeavesForTheLobby) {
+    screen->onKeyReleased(static_cast<engine::EventKeyboard::KeyCode>(6), nullptr);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
 }
 
 TEST_F(Scene, DeletingAShownCubeEmptiesItsSlot) {
