@@ -1,5 +1,6 @@
 #include "Scene/Cube/CubeUi.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -63,7 +64,12 @@ std::string formatted(const char* key, const char* kinds, long long first, long 
     const std::string k = kinds;
     if (k == "ii") SafeFormat::format(out, format.c_str(), "ii", static_cast<int>(first), static_cast<int>(second));
     else if (k == "i") SafeFormat::format(out, format.c_str(), "i", static_cast<int>(first));
-    else if (k == "I") SafeFormat::format(out, format.c_str(), "I", first);
+    else if (k == "I") {
+        // A 64-bit amount; a text written for a plain int takes it when it fits.
+        if (SafeFormat::check(format.c_str(), "I")) SafeFormat::format(out, format.c_str(), "I", first);
+        else if (first >= INT32_MIN && first <= INT32_MAX) SafeFormat::format(out, format.c_str(), "i", static_cast<int>(first));
+        else SafeFormat::format(out, format.c_str(), "I", first);
+    }
     return out;
 }
 

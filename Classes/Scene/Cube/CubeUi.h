@@ -27,7 +27,8 @@ void showButton(CCZqUILayer* layer, const char* control, bool on);
 void setText(CCZqUILayer* layer, const char* control, const std::string& text);
 // A scene (or, failing that, a multi-scene) of the sprite's own file, restarted.
 bool playScene(CCZqSprite* sprite, const char* scene, bool loop);
-// The text of a key formatted with the given integers ("i" or "ii" or "I").
+// The text of a key formatted with the given integers ("i", "ii", or "I": 64 bits, or an int
+// where the text asks for one and the value fits); empty when the text does not fit the kinds.
 std::string formatted(const char* key, const char* kinds, long long first, long long second = 0);
 // Fades a node in or out: stops its actions, sets the start opacity and runs the fade.
 void fade(engine::Node* node, int from, int to, float seconds, float delay = 0);

@@ -122,7 +122,7 @@ protected:
         cStringTable::sharedClass()->setEntries({{"it_cube", "Gold cube"},
                                                  {"push_title", "%s ready"},
                                                  {"push_body", "Open your %s"},
-                                                 {"s3617", "%lld"},
+                                                 {"s3617", "%d"},
                                                  {"s3619", "Assembling"},
                                                  {"s3624", "%d h"},
                                                  {"s3625", "%d h %d m"},
