@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "RenderBridge/CCZqMenuItemSpriteEx.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "RenderBridge/cImgNumber.h"
@@ -218,6 +219,22 @@ TEST_F(Popups, OneChoiceMovesWithTheTapAndASecondTapTakesItBack) {
     tap(select, 3);
     EXPECT_TRUE(select->getSelection().empty());
     EXPECT_FALSE(enabled(select, "<btn>reward_ok_send"));
+}
+
+TEST_F(Popups, AHeldPressInspectsARewardInsteadOfChoosingIt) {
+    cCubeSelectRewardPopup* select = selection(kSelectCube, kTime, {reward(kCardItem), reward(0, 1)});
+    ASSERT_NE(select, nullptr);
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        auto* button = dynamic_cast<CCZqMenuItemSpriteEx*>(select->getWrapper(index)->getControl("<btn>itemlist_bg"));
+        ASSERT_NE(button, nullptr);
+        // Held past the 0.8 s check, then lifted as the menu lifts it.
+        button->selected();
+        frames(9, 0.1f);
+        button->unselected();
+        button->activate();
+        EXPECT_TRUE(select->getSelection().empty()) << index;
+    }
 }
 
 TEST_F(Popups, AFullSelectionRefusesMoreAndTheBlindChoiceIsSentInSelectionOrder) {

@@ -128,6 +128,31 @@ TEST_F(Scene, AssemblyStartDrawsTheClockInBothStylesAndSchedulesTheNotification)
     EXPECT_EQ(popup<cCubeOpenPopup>(tagPOPMGR_instant_cCubeOpenPopup), nullptr);
 }
 
+TEST_F(Scene, AStartWithPowderPlaysBothEffectsAndTheBonusSound) {
+    cubeList({cubeInfo(5), cubeInfo(6)});
+    screen->UpdateCubeScene();
+    screen->ClickCubeQueue(0);
+    assemblyBegun(val(inv->GetCubeItem(slot(0)->getCubeUID())->GetCubeItem()->cubeUID), now + 600, kTimeMinutes, 1);
+    EXPECT_EQ(slot(0)->getSlotState(), cCubeSlotScene::kAssembling);
+    EXPECT_NE(slot(0)->getChildByTag(tagCUBE_UILAYER_NEED_CLOVER_EFFECT_CCZqSprite), nullptr);
+    EXPECT_NE(slot(0)->getChildByTag(tagCUBE_UILAYER_NEED_POWDER_EFFECT_CCZqSprite), nullptr);
+    bool bonus = false;
+    for (const std::string& line : engine::AudioEngine::getInstance()->getRecorder()->calls())
+        bonus = bonus || line.find("Sound/GameFx/cubeitemeffect.mp3") != std::string::npos;
+    EXPECT_TRUE(bonus);
+    // An answer for a cube the inventory does not hold changes nothing.
+    assemblyBegun(77, now + 5);
+    EXPECT_EQ(slot(1)->getSlotState(), cCubeSlotScene::kEmpty);
+}
+
+TEST_F(Scene, CurrenciesOutsideTheCubeSceneLeaveThePowderToTheLobby) {
+    showLobby();
+    Body b;
+    for (int i = 0; i < 17; ++i) b.put<int64_t>(i == 12 ? 900 : 0);
+    deliver(netid::SC_MENTALITY_REWARD, b);
+    EXPECT_EQ(val(me()->mysticPowder), 5);
+}
+
 TEST_F(Scene, AssemblyTimeTextsShowHoursOrHoursAndMinutes) {
     cubeList({cubeInfo(5, kCube, 0, now + 500, kTime), cubeInfo(6, kCube, 1, now + 500, kTimeMinutes)});
     screen->UpdateCubeScene();
