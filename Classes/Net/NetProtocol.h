@@ -206,6 +206,7 @@ enum eNET_PACKET_ID : int {
     CS_MOVE_SPACIAL_RGN_CHOICE_DONE = 6112,
     CS_BROKEN_FROZEN_ROAD = 6113,            // a square whose ice is broken, or cancel
     CS_Shadow_Want_Forcemove = 6114,
+    CS_ASK_CUBE_SELECT_REWARD = 6115,
     CS_EVENT_REWARD_SELF = 6116,
     CS_SELECT_WORLD_TOUR_REGION = 6117,
     CS_ASK_WORLD_TOUR_REWARD = 6118,
@@ -333,6 +334,8 @@ enum eNET_PACKET_ID : int {
     CSC_UPDATE_SEND_SPOINT_EXP = 4504,
     CSC_UPDATE_INSTANT_ITEM = 4505,
     CSC_RESULT_BOOKMARK_WEEKSCORE_LIST = 4731,
+    CSC_CUBE_LIST = 8017,                    // every owned cube
+    CSC_CUBE_GET = 8018,                     // cubes gained or changed
     CSC_RESULT_CUBE_ASSEMBLY_BEGIN = 8019,
     CSC_RESULT_CUBE_ASSEMBLY_END = 8020,
     CSC_MAIL_BOX_TODAY_LIST = 8023,
@@ -371,12 +374,14 @@ enum eNET_PACKET_ID : int {
     SC_NEW_FROZEN_ROAD_INFO = 8172,          // the squares of the new ice
     SC_BROKEN_FROZEN_ROAD = 8174,            // the ice breaking offer
     CSC_SET_MAP_ROTATION = 8179,
+    CSC_RESULT_CUBE_SELECT_REWARD = 8181,    // a cube's reward choice taken
     CSC_RESULT_CUBE_REWARD_LIST = 8182,
     CSC_EVENT_LIST = 8183,
     CSC_EVENT_UPDATE_LIST = 8184,
     SC_REWARD_NOTICE = 8186,
     CSC_TRAVEL_WORLD_TOUR_INFO = 8191,
     CSC_BUY_ITEM_FOR_STORETYPE = 8199,
+    CSC_CUBE_DELETE = 8201,                  // a cube gone from the inventory
     CSC_PERIODITEM_UPDATE = 8203,
     CSC_PERIODITEM_REWARD = 8204,            // a period item's reward taken
     CSC_SENT_CHEERUP_POINT = 8211,

@@ -304,11 +304,11 @@ void cNet::SendCS_EQUIP_RECOMMEND_ITEMS(std::vector<stDECK_INFO>& decks) {
 // --- timed reward cubes ---
 
 void cNet::SendCS_ASK_CUBE_ASSEMBLY_BEGIN(long long cube, int slot, bool flag) {
-    cNetRequest(6021).i64(cube).i32(slot).boolean(flag).toGame(this);
+    cNetRequest(netid::CS_ASK_CUBE_ASSEMBLY_BEGIN).i64(cube).i32(slot).boolean(flag).toGame(this);
 }
 
 void cNet::SendCS_ASK_CUBE_ASSEMBLY_END(long long cube, bool flag) {
-    cNetRequest(6022).i64(cube).boolean(flag).toGame(this);
+    cNetRequest(netid::CS_ASK_CUBE_ASSEMBLY_END).i64(cube).boolean(flag).toGame(this);
 }
 
 void cNet::SendCS_ASK_CUBE_SELECT_REWARD(long long cube, const std::vector<SELECT_CUBE_REWARD_INFO>& choices,
@@ -319,7 +319,7 @@ void cNet::SendCS_ASK_CUBE_SELECT_REWARD(long long cube, const std::vector<SELEC
         for (const SELECT_CUBE_REWARD_INFO& c : choices) ids.push_back(c.ItemInfoUID);
         cGlobal::sharedClass()->setIsExistSendMailCubeReward(!cUtil::getIsEnoughInventory(ids));
     }
-    cNetRequest r(6115);
+    cNetRequest r(netid::CS_ASK_CUBE_SELECT_REWARD);
     r.i64(cube);
     uint32_t count = static_cast<uint32_t>(choices.size());
     r.raw(&count, 4);

@@ -10,10 +10,14 @@
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
+#include "Scene/Cube/CubeRecords.h"
+#include "Scene/Cube/cCubePopups.h"
+#include "Scene/Cube/cCubeSlotScene.h"
 #include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
 #include "Scene/LuckyItem/cLuckyItemEquipLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
+#include "Scene/Shop/cCubeScene.h"
 #include "Scene/Shop/cGotchaPopup.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cNewPieceShop.h"
@@ -31,6 +35,8 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/Data/ShopTableRecords.h"
+#include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
@@ -337,6 +343,62 @@ int LuaStarCandyTutorialMoveSubTab(lua_State* L) {
     return 0;
 }
 
+// ---- the cube tutorial (it works on the inventory's tutorial cube) ----
+cCubeScene* cubeScene() { return sceneWhenCurrent<cCubeScene>(SCENE_CUBE); }
+
+int LuaCubeDummyEquipSlot(lua_State*) {
+    if (cCubeScene* scene = cubeScene()) scene->ClickCubeQueue(0);
+    return 0;
+}
+int LuaCubeShowMysticPowderPopup(lua_State*) {
+    cInventory* inv = inventory();
+    cCubeItem* cube = inv ? inv->getTutorialCube() : nullptr;
+    cCubePowderUsePopup* popup = cube ? cCubePowderUsePopup::node() : nullptr;
+    if (!popup || !popup->InitPowderUsePopup(cube->GetCubeItem()->cubeUID, 0, 0)) return 0;
+    popups()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cCubePowderUsePopup, true);
+    return 0;
+}
+int LuaCubeMatching(lua_State* L) {
+    const int seconds = num(L, 1);
+    cCubeScene* scene = cubeScene();
+    cInventory* inv = inventory();
+    cCubeItem* cube = inv ? inv->getTutorialCube() : nullptr;
+    if (!scene || !cube) return 0;
+    popups()->removeInstantPopupByTag(tagPOPMGR_instant_cCubePowderUsePopup);
+    _CUBE_INFO* record = cube->GetCubeItem();
+    record->rewardTableIndex = 0;
+    record->slotNum = 0;
+    record->completeTime = cGlobal::sharedClass()->getServerTime() + static_cast<int64_t>(seconds);
+    if (cCubeSlotScene* slot = scene->GetCubeSlot(cube, -1)) slot->UpdateSlot(cCubeSlotScene::kAssembling);
+    scene->UpdateCubeInven();
+    return 0;
+}
+int LuaCubeOpenProcess(lua_State*) {
+    cCubeScene* scene = cubeScene();
+    cInventory* inv = inventory();
+    cCubeItem* cube = inv ? inv->getTutorialCube() : nullptr;
+    const CUBE_DATA_INFO* row = cube ? cube->getCubeInfo() : nullptr;
+    TutorialInfoView tutorial;
+    if (!scene || !row || !cTutorialManager::getTutorialInfo(cube::kTutorial, tutorial)) return 0;
+    _CUBE_DATA_INFO copy;
+    std::memcpy(&copy, row, sizeof copy);
+    _CUBE_REWARD reward{};
+    reward.stockId = tutorial.rewardItemId;
+    scene->setRewardInfo(cube->GetCubeItem()->cubeUID, {reward}, {});
+    scene->ShowCubeViewPopup(copy, false);
+    return 0;
+}
+int LuaCubeTutorialEndProcess(lua_State*) {
+    for (int tag : {tagPOPMGR_instant_cCubePowderUsePopup, tagPOPMGR_instant_cCubeViewPopup, tagPOPMGR_instant_cCubeRewardPopup})
+        popups()->removeInstantPopupByTag(tag);
+    if (cCubeScene* scene = cubeScene()) scene->UpdateCubeScene();
+    return 0;
+}
+int LuaUpdateCubeScene(lua_State*) {
+    if (cCubeScene* scene = cubeScene()) scene->UpdateCubeScene();
+    return 0;
+}
+
 }  // namespace
 
 extern const luaL_Reg kScriptLibGuideCards[] = {
@@ -363,6 +425,12 @@ extern const luaL_Reg kScriptLibGuideCards[] = {
     {"DICE_TUTORIAL_SET_VISIBLE_SET_VIP_BTN", LuaDiceTutorialSetVisibleVipBtn},
     {"DICE_TUTORIAL_UPDATE_EQUIP_DICE", LuaDiceTutorialUpdateEquipDice},
     {"DICE_TUTORIAL_END_PROCESS", LuaDiceTutorialEndProcess},
+    {"CUBE_DUMMY_EQUIP_SLOT", LuaCubeDummyEquipSlot},
+    {"CUBE_SHOW_MYSTIC_POWDER_POPUP", LuaCubeShowMysticPowderPopup},
+    {"CUBE_MATCHING", LuaCubeMatching},
+    {"CUBE_OPEN_PROCESS", LuaCubeOpenProcess},
+    {"CUBE_TUTORIAL_END_PROCESS", LuaCubeTutorialEndProcess},
+    {"CUBE_SCENE_UPDATE", LuaUpdateCubeScene},
     {"STAR_CANDY_TUTORIAL_SCROLL_LOCK", LuaStarCandyTutorialScrollLock},
     {"STAR_CANDY_TUTORIAL_GET_CLICK_ITEM_INDEX", LuaStarCandyTutorialGetClickItemIndex},
     {"STAR_CANDY_TUTORIAL_CLOSE_ZZIM_CHECK_POPUP", LuaStarCandyTutorialCloseZZimCheckPopup},
