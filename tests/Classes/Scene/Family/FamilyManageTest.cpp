@@ -8,12 +8,16 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqTextFieldEx.h"
 #include "Scene/Family/cFamilyChangeNamePopup.h"
+#include "Scene/Family/cFamilyCurrencyPopups.h"
+#include "Scene/Family/cFamilyEmblemSetting.h"
+#include "Scene/Family/cFamilyInfoManageTabUI.h"
 #include "Scene/Family/cFamilyManageTabPopup.h"
 #include "Scene/Family/cFamilyMemberGradeChangePopup.h"
 #include "Scene/Family/cFamilyMemberListBar.h"
 #include "Scene/Family/cFamilyMemberManageTabUI.h"
 #include "Scene/Family/cFamilyPermissionSettingPopup.h"
 #include "Util/Data/OptionGroupCodes.h"
+#include "Util/cBadFilter.h"
 
 namespace familytest {
 namespace {
@@ -88,6 +92,19 @@ protected:
         std::vector<std::string> payBox = yesNoBoxTracks();
         payBox.push_back(scene("<_scene>icon_currency"));
         payBox.push_back(text("<_text>price", 40));
+        std::vector<std::string> infoTab = {layer("<layer>left", 10), layer("<layer>emblem_view", 30)};
+        for (const char* c : {"<scene>title_manage", "<scene>title_emblem", "<btn>back", "<btn>emblem_edit",
+                              "<btn>emblem_reset", "<btn>close_family", "<btn>family_make", "<btn>closeBtn"})
+            infoTab.push_back(button(c));
+        std::vector<std::string> infoPanel = {input("<input>arlam", 10), input("<input>introduce", 30),
+                                              layer("<layer>option_info", 50), text("<text>name", 70)};
+        for (const char* c : {"<btn>open", "<btn>close", "<btn>change_name", "<btn>question_mark", "<btn>plus1", "<btn>plus2"})
+            infoPanel.push_back(button(c));
+        std::vector<std::string> options = {text("<text>time2", 10), text("<text>area2", 30)};
+        for (const char* c : {"<scene>check1", "<scene>check2", "<btn>check1", "<btn>check2"}) options.push_back(button(c));
+        std::vector<std::string> editor = {scroll("<scroll>list")};
+        for (const char* c : {"<btn>ok", "<btn>cancel", "<btn>mark", "<btn>patten", "<btn>frame", "<btn>color"})
+            editor.push_back(button(c));
         std::vector<std::string> permitScenes;
         for (int p = 0; p <= 7; ++p) permitScenes.push_back(gridName("icon_permit_%02d", p, 0));
         for (const char* s : {"grade_master", "grade_sub_master", "grade_superb_member", "grade_normal"})
@@ -100,7 +117,8 @@ protected:
                         multi("join_family_member_list", waitRow), multi("pop_member_grade_change", grade),
                         multi("family_permission", grid),
                         multi("permit_tooltip_03", {text("<_text>entitle_txt_01", 10)}),
-                        multi("pop_change", rename)},
+                        multi("pop_change", rename), multi("family_info_manage", infoTab),
+                        multi("info_manage", infoPanel), multi("option_info", options), multi("make_emblem", editor)},
                        permitScenes));
         ZqFileUtils::ClearSearchPath();
     }
@@ -454,6 +472,192 @@ TEST_F(FamilyManageTest, TheRenameNeedsAFreshCheckAfterEveryChange) {
     ASSERT_EQ(names.size(), 1u);
     ASSERT_EQ(names[0].size(), 33u);
     EXPECT_EQ(std::string(names[0].data()), "Bearsx");
+}
+
+class FamilyInfoManageTest : public FamilyManageTest {
+protected:
+    // The own family 70 as received: the player is its master and only member.
+    stFAMILY_INFO received() {
+        stFAMILY_INFO info{};
+        info.FamID = 70;
+        std::snprintf(info.FamName, sizeof info.FamName, "%s", "Bears");
+        info.EmblemInfo = stEMBLEM_INFO{{1, 2, 3, 4}};
+        info.PlayTime = 5;
+        info.cPlayAreaCD = 2;
+        info.cJoinType = 0;
+        info.MemberCount = 1;
+        info.MaxMemberCount = 30;
+        for (int i = 0; i < 4; ++i) info.Permit[i] = 0xFE;
+        info.FamMasterUID = kMe;
+        std::snprintf(info.FamNotice, sizeof info.FamNotice, "%s", "hello");
+        std::snprintf(info.Introduce, sizeof info.Introduce, "%s", "we roll");
+        info.Family_RP = 1234;
+        return info;
+    }
+    cFamilyInfoManageTabUI* openInfo(const stFAMILY_INFO& info) {
+        joinFamily(0);
+        family->setFamilyInfo(info);
+        cFamilyManageTabPopup* popup = openManage(FAMILY_MANAGE_TAB_INFO);
+        return popup ? popup->getFamilyInfoManageTabUI() : nullptr;
+    }
+};
+
+TEST_F(FamilyInfoManageTest, TheDissolvePenaltyReadsInDaysOrInHoursOfAtLeastOne) {
+    enterLobby();
+    cStringTable::sharedClass()->setText("v62_1319", "##LeaveDayCount## days");
+    cStringTable::sharedClass()->setText("v65_1002", "##LeaveUnderDay## hours");
+    for (const auto& c : std::vector<std::pair<int64_t, std::string>>{{2880, "2 days"}, {1439, "23 hours"}, {30, "1 hours"}}) {
+        setGroups({{1, OPT_FAMILY_LeavePenaltyTime, c.first}});
+        writeManageLayouts();
+        cFamilyInfoManageTabUI* tab = openInfo(received());
+        ASSERT_NE(tab, nullptr);
+        EXPECT_TRUE(tab->sendCommand("<btn>close_family"));
+        EXPECT_EQ(bodyOf(box(cFamilyInfoManageTabUI::kTagDestroyCheck)), c.second) << c.first;
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyInfoManageTabUI::kTagDestroyCheck);
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyManageTabPopup::kTag);
+    }
+}
+
+TEST_F(FamilyInfoManageTest, OnlyASoleMasterDissolvesAndOnlyAfterTwoQuestions) {
+    enterLobby();
+    stFAMILY_INFO others = received();
+    others.MemberCount = 2;
+    cFamilyInfoManageTabUI* tab = openInfo(others);
+    ASSERT_NE(tab, nullptr);
+    clearSent();
+    tab->sendCommand("<btn>close_family");
+    EXPECT_EQ(bodyOf(box(cFamilyInfoManageTabUI::kTagDestroyCheck)), "v64_1101");
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyInfoManageTabUI::kTagDestroyCheck);
+    tab->updateFamilyInfo(received());
+    tab->sendCommand("<btn>close_family");
+    ASSERT_NE(box(cFamilyInfoManageTabUI::kTagDestroyCheck), nullptr);
+    box(cFamilyInfoManageTabUI::kTagDestroyCheck)->sendCommand("<btn>ok");
+    cFamilyMessageBox* again = box(cFamilyInfoManageTabUI::kTagDestroyFamily);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(bodyOf(again), "v62_1344");
+    EXPECT_TRUE(sent(6143).empty());
+    again->sendCommand("<btn>ok");
+    EXPECT_EQ(sent(6143).size(), 1u);
+}
+
+TEST_F(FamilyInfoManageTest, ApplyingOnlyTheJoinTypeSendsTheReceivedRecordButItsByte) {
+    enterLobby();
+    const stFAMILY_INFO before = received();
+    cFamilyInfoManageTabUI* tab = openInfo(before);
+    ASSERT_NE(tab, nullptr);
+    CCZqUILayer* option = tab->getOptionUI();
+    ASSERT_NE(option, nullptr);
+    EXPECT_TRUE(shown(option, "<scene>check1"));
+    EXPECT_FALSE(enabled(option, "<btn>check1"));
+    EXPECT_FALSE(enabled(tab, "<btn>family_make"));
+    EXPECT_EQ(textIn(tab->getInfoUI(), "<text>name"), "Bears");
+    EXPECT_TRUE(option->sendCommand("<btn>check2"));
+    EXPECT_TRUE(shown(option, "<scene>check2"));
+    EXPECT_TRUE(enabled(tab, "<btn>family_make"));
+    clearSent();
+    EXPECT_TRUE(tab->sendCommand("<btn>family_make"));
+    const auto bodies = sent(6140);
+    ASSERT_EQ(bodies.size(), 1u);
+    ASSERT_EQ(bodies[0].size(), sizeof(stFAMILY_INFO));
+    std::vector<char> expected(reinterpret_cast<const char*>(&before), reinterpret_cast<const char*>(&before) + sizeof before);
+    expected[74] = 1;  // cJoinType
+    EXPECT_EQ(bodies[0], expected);
+    EXPECT_EQ(notice(), "v62_1418");
+    // The answer's record becomes the received copy.
+    stFAMILY_INFO after = before;
+    after.cJoinType = 1;
+    tab->updateFamilyInfo(after);
+    EXPECT_FALSE(enabled(tab, "<btn>family_make"));
+}
+
+TEST_F(FamilyInfoManageTest, TheNoticeIsMaskedByTheWordFilterAndCutTo180Bytes) {
+    enterLobby();
+    CCZqUILayer::s_defaultFontName = kTestFont;  // the text fields' own labels
+    std::string words;
+    const int32_t length = 3;
+    words.append(reinterpret_cast<const char*>(&length), 4);
+    words += "BAD";
+    dir.write("Data/Badfilter.dat", words);
+    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(g->getBadFilter()->load("Data/Badfilter.dat", cBadFilter::LETTERCASE_UPPER));
+    cFamilyInfoManageTabUI* tab = openInfo(received());
+    ASSERT_NE(tab, nullptr);
+    auto* notice = dynamic_cast<CCZqTextFieldEx*>(tab->getInfoUI()->getControl("<input>arlam"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getString(), "hello");
+    notice->setString("so bad");
+    EXPECT_EQ(std::string(tab->getEditedFamily().FamNotice), "so ***");
+    EXPECT_TRUE(enabled(tab, "<btn>family_make"));
+    auto* intro = dynamic_cast<CCZqTextFieldEx*>(tab->getInfoUI()->getControl("<input>introduce"));
+    ASSERT_NE(intro, nullptr);
+    // Sixty four-byte characters (the field's limit) are 240 bytes: 45 whole ones are kept.
+    std::string faces;
+    for (int i = 0; i < 60; ++i) faces += "\xF0\x9F\x98\x80";
+    intro->setString(faces);
+    EXPECT_EQ(std::string(tab->getEditedFamily().Introduce), faces.substr(0, 180));
+}
+
+TEST_F(FamilyInfoManageTest, AFirstEmblemNeedsNoFeeAndALaterOneGoesThroughThePayPopup) {
+    enterLobby();
+    setGroups({{1, OPT_FAMILY_ReEmblemCurrencyType, CURRENCY_MONEY}, {1, OPT_FAMILY_ReEmblemCurrencyValue, 700}});
+    writeManageLayouts();
+    me()->tUserMoney = 0;
+    const stEMBLEM_INFO picked{{9, 2, 3, 4}};
+    for (const int64_t updated : {0LL, 1600000000LL}) {
+        stFAMILY_INFO info = received();
+        info.EmblemUpdateTime = updated;
+        cFamilyInfoManageTabUI* tab = openInfo(info);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_TRUE(tab->sendCommand("<btn>emblem_edit"));
+        EXPECT_EQ(tab->getState(), cFamilyInfoManageTabUI::STATE_EMBLEM);
+        EXPECT_TRUE(shown(tab, "<btn>back"));
+        cFamilyEmblemSetting* editor = tab->getEmblemUI();
+        ASSERT_NE(editor, nullptr);
+        tab->onCallbackChangeEmblem(picked);  // a part picked in the editor
+        editor->updateEmblem(picked, false);
+        clearSent();
+        EXPECT_TRUE(editor->sendCommand("<btn>ok"));
+        if (updated == 0) {
+            cFamilyMessageBox* ask = box(cFamilyInfoManageTabUI::kTagEmblemConfirm);
+            ASSERT_NE(ask, nullptr);
+            EXPECT_EQ(bodyOf(ask), "v62_1260");
+            EXPECT_TRUE(ask->sendCommand("<btn>ok"));
+            const auto bodies = sent(6142);
+            ASSERT_EQ(bodies.size(), 1u);
+            EXPECT_EQ(bodies[0], (std::vector<char>{9, 0, 2, 0, 3, 0, 4, 0}));
+            EXPECT_EQ(tab->getState(), cFamilyInfoManageTabUI::STATE_INFO);
+            const int16_t mark = tab->getSavedEmblem().part[0];
+            EXPECT_EQ(mark, 9);
+        } else {
+            auto* pay = dynamic_cast<cFamilyUseCurrencyPopup*>(
+                cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyUseCurrencyPopup::kTag));
+            ASSERT_NE(pay, nullptr);
+            EXPECT_EQ(pay->getCurrency(), CURRENCY_MONEY);
+            EXPECT_EQ(pay->getAmount(), 700);
+            EXPECT_TRUE(pay->sendCommand("<btn>ok"));  // the player holds nothing
+            EXPECT_TRUE(sent(6142).empty());
+            EXPECT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyNeedCurrencyPopup::kTag), nullptr);
+            EXPECT_EQ(tab->getState(), cFamilyInfoManageTabUI::STATE_EMBLEM);
+        }
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyNeedCurrencyPopup::kTag);
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyManageTabPopup::kTag);
+        frames(3, 0.1f);
+    }
+}
+
+TEST_F(FamilyInfoManageTest, PickingTheSavedEmblemAgainReturnsWithoutARequest) {
+    enterLobby();
+    cFamilyInfoManageTabUI* tab = openInfo(received());
+    ASSERT_NE(tab, nullptr);
+    auto* manage = dynamic_cast<cFamilyManageTabPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManageTabPopup::kTag));
+    tab->sendCommand("<btn>emblem_edit");
+    EXPECT_FALSE(shown(manage->getTabLayer(FAMILY_MANAGE_TAB_INFO), "<btn>tab2"));
+    clearSent();
+    EXPECT_TRUE(tab->getEmblemUI()->sendCommand("<btn>ok"));
+    EXPECT_EQ(tab->getState(), cFamilyInfoManageTabUI::STATE_INFO);
+    EXPECT_TRUE(shown(manage->getTabLayer(FAMILY_MANAGE_TAB_INFO), "<btn>tab2"));
+    EXPECT_EQ(box(cFamilyInfoManageTabUI::kTagEmblemConfirm), nullptr);
+    EXPECT_TRUE(sent(6142).empty());
 }
 
 }  // namespace
