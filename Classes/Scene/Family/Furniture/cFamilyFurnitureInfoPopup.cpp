@@ -37,10 +37,8 @@ cFamilyFurnitureInfoPopup* cFamilyFurnitureInfoPopup::node() {
 cFamilyFurnitureInfoPopup* cFamilyFurnitureInfoPopup::show(int itemId) {
     cFamilyFurnitureInfoPopup* popup = node();
     if (!popup) return nullptr;
-    if (!popup->Initialize(itemId)) {
-        popup->destroyUI();
-        return nullptr;
-    }
+    // A popup that cannot be filled is left to the autorelease pool.
+    if (!popup->Initialize(itemId)) return nullptr;
     if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kTag, true) == -1) return nullptr;
     return popup;
 }

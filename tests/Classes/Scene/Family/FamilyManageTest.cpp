@@ -22,19 +22,6 @@
 namespace familytest {
 namespace {
 
-using lobbypanel::scroll;
-
-std::string input(const std::string& name, int top = 10) {
-    return R"({"name": ")" + name + R"(", "kind": "script", "script": {"text": "i", "rect": )" + lobbypanel::rect(top) +
-           R"(}, "text": "nick"})";
-}
-std::string button(const std::string& name) { return scene(name, "panel", 50, 50); }
-std::string gridName(const char* format, int a, int b) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, a, b);
-    return name;
-}
-
 class FamilyManageTest : public FamilyTest {
 protected:
     void SetUp() override {
