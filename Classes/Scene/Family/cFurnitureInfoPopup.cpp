@@ -56,16 +56,8 @@ bool ownBuffCounts(const FAMILY_FURNITURE_INFO& row) {
     return buff && buff->ExpireDate > serverNow();
 }
 
-// "##DAY##" to "##SEC##" of the seconds left until the end, two digits each.
-std::string countdown(const char* key, int64_t end) {
-    const int64_t left = std::max<int64_t>(0, end - serverNow());
-    std::string text = textOf(key);
-    STRINGUTIL::replacef(text, "##DAY##", "%02d", static_cast<int>(left / 86400));
-    STRINGUTIL::replacef(text, "##HOUR##", "%02d", static_cast<int>(left % 86400 / 3600));
-    STRINGUTIL::replacef(text, "##MIN##", "%02d", static_cast<int>(left % 3600 / 60));
-    STRINGUTIL::replacef(text, "##SEC##", "%02d", static_cast<int>(left % 60));
-    return text;
-}
+// The key's countdown to the end, two digits each.
+std::string countdown(const char* key, int64_t end) { return ft::timeText(key, end - serverNow(), true); }
 
 std::string numbered(const char* format, int n) {
     char name[64];

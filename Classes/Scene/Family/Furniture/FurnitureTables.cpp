@@ -6,6 +6,7 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/StringUtil.h"
 #include "Util/cStringTable.h"
 
 namespace furnituretables {
@@ -54,6 +55,18 @@ bool fitInLayer(engine::Node* layer, CCZqSprite* sprite) {
     }
     layer->addChild(sprite);
     return true;
+}
+
+std::string timeText(const char* key, long long seconds, bool twoDigitDays) {
+    const long long left = std::max(0LL, seconds);
+    std::string text = cStringTable::sharedClass()->getText(key).c_str();
+    const int days = static_cast<int>(left / 86400);
+    if (twoDigitDays) STRINGUTIL::replacef(text, "##DAY##", "%02d", days);
+    else STRINGUTIL::replace(text, "##DAY##", days);
+    STRINGUTIL::replacef(text, "##HOUR##", "%02d", static_cast<int>(left % 86400 / 3600));
+    STRINGUTIL::replacef(text, "##MIN##", "%02d", static_cast<int>(left % 3600 / 60));
+    STRINGUTIL::replacef(text, "##SEC##", "%02d", static_cast<int>(left % 60));
+    return text;
 }
 
 bool addBuffIcon(engine::Node* layer, int buffId) {

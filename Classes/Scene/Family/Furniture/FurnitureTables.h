@@ -41,6 +41,9 @@ std::string keyText(const char (&bytes)[N]) {
 // The sprite scaled by the smaller of the layer-to-picture ratios, centred, played from the start
 // and looping, added to the layer; false when either is missing.
 bool fitInLayer(engine::Node* layer, CCZqSprite* sprite);
+// The key's text with "##DAY##", "##HOUR##", "##MIN##" and "##SEC##" of the seconds (0 when
+// negative), the day two digits only when asked.
+std::string timeText(const char* key, long long seconds, bool twoDigitDays);
 // The buff icon of a buff row ("spr/buff_item_UI.zqspr"), fitted into the layer.
 bool addBuffIcon(engine::Node* layer, int buffId);
 

@@ -60,12 +60,7 @@ bool cFamilyFurnitureInfoPopup::Initialize(int itemId) {
     SetBuffType(kind);
     const _BUFF_SYSTEM_DATA_INFO* buff = buffRow(row->iBuffID);
     const int duration = kind == FM_FBT_ACTIVE ? row->iBuffGetTime : buff ? buff->BuffDurationTime : 0;
-    std::string time = textOf("v66_1054");
-    STRINGUTIL::replace(time, "##DAY##", duration / 86400);
-    STRINGUTIL::replacef(time, "##HOUR##", "%02d", duration % 86400 / 3600);
-    STRINGUTIL::replacef(time, "##MIN##", "%02d", duration % 3600 / 60);
-    STRINGUTIL::replacef(time, "##SEC##", "%02d", duration % 60);
-    setText(this, "<text>time1", time);
+    setText(this, "<text>time1", ft::timeText("v66_1054", duration, false));
     setText(this, "<text>effect1", cFamilyManager::sharedClass()->getFurnitureBuffDesc(row->iFurnitureID, false));
     SetBuffIcon(row->iBuffID);
     if (const _ITEM_INFO* extension = ft::stockItem(ft::kExtensionItems, row->iFurnitureID))

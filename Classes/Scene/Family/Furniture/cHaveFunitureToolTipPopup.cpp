@@ -90,12 +90,7 @@ void cHaveFunitureToolTipPopup::updateBuffTime(float) {
     const char* key = left <= 0 ? "v64_1216"
                       : installed ? (taken ? "v64_1215" : "v64_1214")
                                   : (taken ? "v64_1213" : "v64_1212");
-    const int64_t shown = std::max<int64_t>(0, left);
-    std::string text = textOf(key);
-    STRINGUTIL::replacef(text, "##DAY##", "%02d", static_cast<int>(shown / 86400));
-    STRINGUTIL::replacef(text, "##HOUR##", "%02d", static_cast<int>(shown % 86400 / 3600));
-    STRINGUTIL::replacef(text, "##MIN##", "%02d", static_cast<int>(shown % 3600 / 60));
-    STRINGUTIL::replacef(text, "##SEC##", "%02d", static_cast<int>(shown % 60));
+    const std::string text = ft::timeText(key, left, true);
     if (CCZqFont* label = getControlAsCCZqFont("<text>time_buff")) {
         label->setText(text.c_str());
         const engine::Color4B colour = cStringTable::sharedClass()->getFontColor(key);

@@ -181,6 +181,23 @@ protected:
         home()->furnitureCommandProcess(slot);
         return furniturePopup();
     }
+    // The own home of a player of the grade, its place 3 set up as standardPlace, and the
+    // popup of the place `slot` opened by a touch.
+    cFurnitureInfoPopup* ownPlace(int32_t buffEnd, int kind = 1, int slot = 3, int grade = 0) {
+        enterLobby();
+        joinFamily(grade);
+        standardPlace(buffEnd, kind);
+        family->changeFamilyHomeScene(&family->getFamilyInfo(), FAMILY_HOME_ENTER_MINE, false, 0);
+        testsupport::finishSceneTransition();
+        return scenes->getCurSceneID() == SCENE_FAMILY_HOME ? openPlace(slot) : nullptr;
+    }
+    // The catalogue row of a furniture, or null.
+    static cFurnitureSlot* catalogueRow(cFurnitureInfoPopup* popup, int id) {
+        CCZqUILayerEx* listUI = popup->getListUILayer();
+        CCZqScrollLayer* list = listUI ? listUI->getControlAsCCZqScrollLayer("<scroll>list") : nullptr;
+        engine::Node* cell = list ? list->getItemByTag(id) : nullptr;
+        return cell ? dynamic_cast<cFurnitureSlot*>(cell->getChildByTag(id)) : nullptr;
+    }
     static bool enabled(CCZqUILayer* layer, const char* name) {
         CCZqMenuItemSprite* b = layer ? layer->getControlAsCCZqMenuItemSprite(name) : nullptr;
         return b && b->isEnabled();
@@ -194,23 +211,15 @@ protected:
 };
 
 TEST_F(FamilyFurniturePopupsTest, TheCatalogueListsInstalledThenStoredThenForSaleAndLeavesOutWhatIsNotSold) {
-    enterLobby();
-    joinFamily(0);
-    standardPlace(static_cast<int32_t>(clock + 600));
-    enterOwnHome();
-    cFurnitureInfoPopup* popup = openPlace(3);
+    cFurnitureInfoPopup* popup = ownPlace(static_cast<int32_t>(clock + 600));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getPopupType(), cFurnitureInfoPopup::TYPE_BUFF);
     EXPECT_EQ(popup->getListedFurniture(), (std::vector<int>{3001, 3002, 3003}));
     EXPECT_EQ(cGlobal::sharedClass()->getSelectItemInfoUID(), 3001);
     EXPECT_TRUE(shown(popup->getChangeBtnUILayer(), "<btn>furniture_list"));
     // The catalogue rows mark what the family holds.
-    CCZqUILayerEx* listUI = popup->getListUILayer();
-    ASSERT_NE(listUI, nullptr);
-    CCZqScrollLayer* list = listUI->getControlAsCCZqScrollLayer("<scroll>list");
     auto rowUI = [&](int id) {
-        engine::Node* cell = list->getItemByTag(id);
-        auto* slot = cell ? dynamic_cast<cFurnitureSlot*>(cell->getChildByTag(id)) : nullptr;
+        cFurnitureSlot* slot = catalogueRow(popup, id);
         return slot ? slot->getSlotUI() : nullptr;
     };
     EXPECT_TRUE(shown(rowUI(3001), "<_scene>apply"));
@@ -221,11 +230,7 @@ TEST_F(FamilyFurniturePopupsTest, TheCatalogueListsInstalledThenStoredThenForSal
 }
 
 TEST_F(FamilyFurniturePopupsTest, APlaceWithoutRowsHidesTheCatalogueAndAVisitorSeesThePieceOnly) {
-    enterLobby();
-    joinFamily(0);
-    standardPlace(static_cast<int32_t>(clock + 600));
-    enterOwnHome();
-    cFurnitureInfoPopup* empty = openPlace(2);
+    cFurnitureInfoPopup* empty = ownPlace(static_cast<int32_t>(clock + 600), 1, 2);
     ASSERT_NE(empty, nullptr);
     EXPECT_FALSE(shown(empty->getChangeBtnUILayer(), "<btn>furniture_list"));
     EXPECT_TRUE(empty->getListedFurniture().empty());
@@ -240,7 +245,6 @@ TEST_F(FamilyFurniturePopupsTest, APlaceWithoutRowsHidesTheCatalogueAndAVisitorS
 }
 
 TEST_F(FamilyFurniturePopupsTest, ChoosingACatalogueRowShowsBuyOrInstallOnlyWhereTheyApply) {
-    enterLobby();
     struct Case {
         int grade;
         int chosen;
@@ -249,15 +253,11 @@ TEST_F(FamilyFurniturePopupsTest, ChoosingACatalogueRowShowsBuyOrInstallOnlyWher
     };
     for (const Case& c : std::vector<Case>{{0, 3001, false, false}, {0, 3002, false, true}, {3, 3002, false, false},
                                            {0, 3003, true, false}}) {
-        joinFamily(c.grade);
-        standardPlace(static_cast<int32_t>(clock + 600));
-        enterOwnHome();
-        cFurnitureInfoPopup* popup = openPlace(3);
+        cFurnitureInfoPopup* popup = ownPlace(static_cast<int32_t>(clock + 600), 1, 3, c.grade);
         ASSERT_NE(popup, nullptr);
         EXPECT_TRUE(popup->getChangeBtnUILayer()->sendCommand("<btn>furniture_list"));
         EXPECT_TRUE(popup->getListUILayer()->isVisible());
-        CCZqScrollLayer* list = popup->getListUILayer()->getControlAsCCZqScrollLayer("<scroll>list");
-        auto* slot = dynamic_cast<cFurnitureSlot*>(list->getItemByTag(c.chosen)->getChildByTag(c.chosen));
+        cFurnitureSlot* slot = catalogueRow(popup, c.chosen);
         ASSERT_NE(slot, nullptr);
         EXPECT_TRUE(slot->getSlotUI()->sendCommand("<btn>list"));
         EXPECT_EQ(cGlobal::sharedClass()->getSelectItemInfoUID(), c.chosen);
@@ -270,11 +270,7 @@ TEST_F(FamilyFurniturePopupsTest, ChoosingACatalogueRowShowsBuyOrInstallOnlyWher
 }
 
 TEST_F(FamilyFurniturePopupsTest, TheBuffCountdownRunsEverySecondAndEndsWithTheExtensionButton) {
-    enterLobby();
-    joinFamily(0);
-    standardPlace(static_cast<int32_t>(clock + 90061));
-    enterOwnHome();
-    cFurnitureInfoPopup* popup = openPlace(3);
+    cFurnitureInfoPopup* popup = ownPlace(static_cast<int32_t>(clock + 90061));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isBuffTimeRunning());
     EXPECT_EQ(textIn(popup->getDescUILayer(), "<text>using_info2"), "01:01:01:01");
@@ -359,11 +355,7 @@ TEST_F(FamilyFurniturePopupsTest, TheShopsPurchasePricesTheFurnitureItselfAndNee
 }
 
 TEST_F(FamilyFurniturePopupsTest, TheBuffRequestShowsTheWaitOnlyWhenItIsSent) {
-    enterLobby();
-    joinFamily(0);
-    standardPlace(0, 3);
-    enterOwnHome();
-    cFurnitureInfoPopup* popup = openPlace(3);
+    cFurnitureInfoPopup* popup = ownPlace(0, 3);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(shown(popup->getDescUILayer(), "<btn>usebuff"));  // not started yet
     clearSent();
@@ -386,11 +378,7 @@ TEST_F(FamilyFurniturePopupsTest, TheBuffRequestShowsTheWaitOnlyWhenItIsSent) {
 }
 
 TEST_F(FamilyFurniturePopupsTest, HidingThePopupLeavesTheShowPopupThatBringsItBack) {
-    enterLobby();
-    joinFamily(0);
-    standardPlace(0);
-    enterOwnHome();
-    cFurnitureInfoPopup* popup = openPlace(3);
+    cFurnitureInfoPopup* popup = ownPlace(0);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->getChangeBtnUILayer()->sendCommand("<btn>family_hide"));
     EXPECT_FALSE(popup->isVisible());
