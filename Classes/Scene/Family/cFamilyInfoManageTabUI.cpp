@@ -312,8 +312,11 @@ void cFamilyInfoManageTabUI::OnCommandDestoryFamily(engine::Node*, void* command
 // permissions, master, counts or points.
 void cFamilyInfoManageTabUI::apply() {
     if (CCZqUILayerEx* info = getInfoUI()) {
-        if (auto* notice = dynamic_cast<CCZqTextFieldEx*>(info->getControl("<input>arlam"))) store(m_edit.FamNotice, notice->getString());
-        if (auto* intro = dynamic_cast<CCZqTextFieldEx*>(info->getControl("<input>introduce"))) store(m_edit.Introduce, intro->getString());
+        // The fields still show what was typed: the words are masked again on the way out.
+        if (auto* notice = dynamic_cast<CCZqTextFieldEx*>(info->getControl("<input>arlam")))
+            store(m_edit.FamNotice, filtered(notice->getString()));
+        if (auto* intro = dynamic_cast<CCZqTextFieldEx*>(info->getControl("<input>introduce")))
+            store(m_edit.Introduce, filtered(intro->getString()));
     }
     m_savedEmblem = m_edit.EmblemInfo;
     stFAMILY_INFO request = m_received;

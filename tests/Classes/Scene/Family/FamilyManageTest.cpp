@@ -541,6 +541,8 @@ TEST_F(FamilyInfoManageTest, ApplyingOnlyTheJoinTypeSendsTheReceivedRecordButIts
     EXPECT_TRUE(option->sendCommand("<btn>check2"));
     EXPECT_TRUE(shown(option, "<scene>check2"));
     EXPECT_TRUE(enabled(tab, "<btn>family_make"));
+    // An emblem picked but not confirmed has its own request: the info request keeps the old one.
+    tab->onCallbackChangeEmblem(stEMBLEM_INFO{{9, 9, 9, 9}});
     clearSent();
     EXPECT_TRUE(tab->sendCommand("<btn>family_make"));
     const auto bodies = sent(6140);
@@ -582,6 +584,14 @@ TEST_F(FamilyInfoManageTest, TheNoticeIsMaskedByTheWordFilterAndCutTo180Bytes) {
     for (int i = 0; i < 60; ++i) faces += "\xF0\x9F\x98\x80";
     intro->setString(faces);
     EXPECT_EQ(std::string(tab->getEditedFamily().Introduce), faces.substr(0, 180));
+    // The field still shows the typed word; the request carries the masked text.
+    EXPECT_EQ(notice->getString(), "so bad");
+    clearSent();
+    EXPECT_TRUE(tab->sendCommand("<btn>family_make"));
+    const auto bodies = sent(6140);
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(std::string(bodies[0].data() + offsetof(stFAMILY_INFO, FamNotice)), "so ***");
+    EXPECT_EQ(std::string(bodies[0].data() + offsetof(stFAMILY_INFO, Introduce)), faces.substr(0, 180));
 }
 
 TEST_F(FamilyInfoManageTest, AFirstEmblemNeedsNoFeeAndALaterOneGoesThroughThePayPopup) {
