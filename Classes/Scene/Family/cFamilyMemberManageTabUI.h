@@ -5,20 +5,12 @@
 #include <cstdint>
 
 #include "Net/FamilyRecords.h"
+#include "Net/PacketRecords.h"
 #include "RenderBridge/CCZqPopupEx.h"
 
 struct _FRIEND_DETAIL_INFO;
 class CCZqScrollLayer;
 class cFamilyMemberListBar;
-
-#pragma pack(push, 1)
-// One entry of the join answer 8227: the applicant and the outcome (6 accepted).
-struct stSC_FAM_JOIN_ANS {
-    int64_t userUID;
-    int32_t result;
-};
-#pragma pack(pop)
-static_assert(sizeof(stSC_FAM_JOIN_ANS) == 12, "stSC_FAM_JOIN_ANS is 12 bytes");
 
 class cFamilyMemberManageTabUI : public CCZqPopupEx {
 public:

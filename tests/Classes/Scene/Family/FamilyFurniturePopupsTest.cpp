@@ -444,8 +444,15 @@ TEST_F(FamilyOwnedFurnitureTest, SevenPiecesMakeRowsOfFiveAndTwoInstalledFirstTh
     CCZqUILayer* sort = list->GetButtonsUI();
     ASSERT_NE(sort, nullptr);
     EXPECT_FALSE(sort->isVisible());
+    const engine::Rect listClip = list->getList()->getClippingRect();
+    const engine::Rect menuBox = list->getControl("<layer>extend_menu")->getBoundingBox();
     EXPECT_TRUE(list->sendCommand("<btn>sort_down"));
     EXPECT_TRUE(sort->isVisible());
+    EXPECT_TRUE(shown(list, "<btn>sort_up"));
+    EXPECT_EQ(list->getList()->getClippingRect().size.height, menuBox.size.height);  // the open menu clips the list
+    EXPECT_TRUE(list->sendCommand("<btn>sort_up"));
+    EXPECT_EQ(list->getList()->getClippingRect().size.height, listClip.size.height);
+    EXPECT_TRUE(list->sendCommand("<btn>sort_down"));
     EXPECT_TRUE(sort->sendCommand("<btn>sofa"));
     EXPECT_EQ(idsOf(list), (std::vector<int>{5002, 5001}));
     EXPECT_TRUE(shown(sort, "<btn>sofa_s"));

@@ -289,7 +289,15 @@ TEST_F(FamilyManageTest, TheMasterHandsOverHisGradeAndExpelsWithTheirRequests) {
     enterLobby();
     joinFamily(0);
     addMember(41, 2, 100, "Mina");
-    cFamilyMemberGradeChangePopup* popup = cFamilyMemberGradeChangePopup::show(41);
+    // The member row's grade button opens the popup; the own row only tells.
+    ASSERT_NE(openManage(FAMILY_MANAGE_TAB_MEMBER), nullptr);
+    CCZqScrollLayer* members = memberTab()->getMemberList();
+    EXPECT_TRUE(cFamilyMemberListBar::GetMemberListBarAtScrollLayer(members, kMe)->sendCommand("<btn>change_grade"));
+    EXPECT_EQ(notice(), "v64_1324");
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyMemberGradeChangePopup::kTag), nullptr);
+    EXPECT_TRUE(cFamilyMemberListBar::GetMemberListBarAtScrollLayer(members, 41)->sendCommand("<btn>change_grade"));
+    auto* popup = dynamic_cast<cFamilyMemberGradeChangePopup*>(
+        cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyMemberGradeChangePopup::kTag));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(textIn(popup, "<text>member_name"), "v64_1051");
     EXPECT_TRUE(shown(popup, "<btn>check_on_02"));
