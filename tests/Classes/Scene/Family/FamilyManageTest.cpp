@@ -665,5 +665,21 @@ TEST_F(FamilyInfoManageTest, PickingTheSavedEmblemAgainReturnsWithoutARequest) {
     EXPECT_TRUE(sent(6142).empty());
 }
 
+TEST_F(FamilyInfoManageTest, TheBackKeyLeavesTheEmblemEditorFirstAndThenTheManagementPopup) {
+    enterLobby();
+    testsupport::ScopedRestore<bool> keypad{CCZqPopup::s_bKeypad_allPopupEnabled};
+    CCZqPopup::s_bKeypad_allPopupEnabled = true;
+    cFamilyInfoManageTabUI* tab = openInfo(received());
+    ASSERT_NE(tab, nullptr);
+    tab->sendCommand("<btn>emblem_edit");
+    clearSent();
+    tab->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    EXPECT_EQ(tab->getState(), cFamilyInfoManageTabUI::STATE_INFO);
+    EXPECT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManageTabPopup::kTag), nullptr);
+    tab->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManageTabPopup::kTag), nullptr);
+    EXPECT_TRUE(sent(6142).empty());
+}
+
 }  // namespace
 }  // namespace familytest
