@@ -26,23 +26,6 @@
 namespace familytest {
 namespace {
 
-// The room with furniture places 2 and 3, and one furniture look.
-const char* kHomeFile = R"({"format": "zqspr", "version": 1,
-  "images": [{"fill": [255, 255, 255, 255], "width": 4, "height": 4}],
-  "sheets": [{"image": 0, "rect": [0, 0, 4, 4], "offset": [-2, -2]}],
-  "scenes": [{"name": "dot", "playTime": 1000, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],
-  "multiScenes": [{"name": "home_bg", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}},
-                   {"name": "<layer>furniture_02", "kind": "script", "script": {"text": "l", "rect": [0, 80, 20, 60]}},
-                   {"name": "<layer>furniture_03", "kind": "script", "script": {"text": "l", "rect": [40, 140, 80, 100]}}]}]})";
-const char* kFurnitureFile = R"({"format": "zqspr", "version": 1,
-  "images": [{"fill": [255, 255, 255, 255], "width": 4, "height": 4}],
-  "sheets": [{"image": 0, "rect": [0, 0, 4, 4], "offset": [-2, -2]}],
-  "scenes": [{"name": "dot", "playTime": 1000, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],
-  "multiScenes": [{"name": "chair_look", "playTime": 1000, "tracks": [
-                   {"name": "<btn>furniture", "scene": {"scene": "dot"}},
-                   {"name": "<_scene>furniture_select", "scene": {"scene": "dot"}},
-                   {"name": "<_scene>furniture_buff", "scene": {"scene": "dot"}}]}]})";
-
 class FamilyFurniturePopupsTest : public FamilyTest {
 protected:
     void SetUp() override {
@@ -113,8 +96,12 @@ protected:
                                                       text("<text>time_buff", 50), button("<btn>furniture_list"),
                                                       button("<btn>close")}),
                         multi("holding_list_info_L", {text("<text>name", 10), text("<text>time_buff", 50)})}));
-        dir.write("spr/Family_home.zqspr", kHomeFile);
-        dir.write("spr/Family_furniture.zqspr", kFurnitureFile);
+        // The room with furniture places 2 and 3, and one furniture look.
+        dir.write("spr/Family_home.zqspr",
+                  file({multi("home_bg", {scene("m"), layer("<layer>furniture_02", 60), layer("<layer>furniture_03", 100)})}));
+        dir.write("spr/Family_furniture.zqspr",
+                  file({multi("chair_look", {button("<btn>furniture"), scene("<_scene>furniture_select"),
+                                             scene("<_scene>furniture_buff")})}));
         ZqFileUtils::ClearSearchPath();
     }
 
