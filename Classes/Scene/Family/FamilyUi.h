@@ -1,11 +1,14 @@
 #pragma once
-// Small helpers of the family screens' controls: a command's name, showing a control, setting a
-// text control, a fixed-width name field and a number with thousands commas.
+// Small helpers of the family screens' controls: a command's name or prefix, showing or enabling a
+// control, setting a text control, a key's text, a fixed-width name field and a number with
+// thousands commas.
 #include <cstring>
 #include <string>
 
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Util/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace familyui {
@@ -20,6 +23,18 @@ inline void show(CCZqUILayer* layer, const char* control, bool visible) {
 
 inline void setText(CCZqUILayer* layer, const char* control, const std::string& value) {
     if (CCZqFont* label = layer->getControlAsCCZqFont(control)) label->setText(value.c_str());
+}
+
+inline void enable(CCZqUILayer* layer, const char* control, bool enabled) {
+    if (CCZqMenuItemSprite* button = layer->getControlAsCCZqMenuItemSprite(control)) button->setEnabled(enabled);
+}
+
+// The text of a text-table key (the key itself when absent).
+inline std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+
+// The command names a prefix.
+inline bool startsWith(void* command, const char* prefix) {
+    return command && std::strncmp(static_cast<const char*>(command), prefix, std::strlen(prefix)) == 0;
 }
 
 inline std::string field(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }

@@ -35,15 +35,6 @@ bool familydetail::showMemberDetail(_FRIEND_DETAIL_INFO* detail) {
 }
 
 cMyFamilyPopup* cMyFamilyPopup::node() { return finish(new cMyFamilyPopup()); }
-cFamilyMemberManageTabUI* cFamilyMemberManageTabUI::node() { return finish(new cFamilyMemberManageTabUI()); }
-cFamilyManageTabPopup* cFamilyManageTabPopup::node() { return finish(new cFamilyManageTabPopup()); }
-
-bool cFamilyManageTabPopup::init() {
-    if (!CCZqPopupEx::init()) return false;
-    m_memberTab = cFamilyMemberManageTabUI::node();
-    if (m_memberTab) addChild(m_memberTab);
-    return true;
-}
 
 void cMyFamilyPopup::checkSendAllButton() {
     const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();

@@ -1,8 +1,7 @@
 #pragma once
 // The family screens' popups that open the player detail popup for a received detail record
-// (kind 4, instant popup 223): the friend invitation list, the own family, the member tab of the
-// management popup: what the detail answer and the clover answer ask of them, without lists or
-// layouts of their own.
+// (kind 4, instant popup 223): the friend invitation list and the own family: what the detail
+// answer and the clover answer ask of them.
 #include <cstdint>
 #include <set>
 
@@ -69,36 +68,4 @@ private:
     std::set<int64_t> m_sentTo;
     bool m_sendAllEnabled = true;
     int m_sortType = 0;
-};
-
-class cFamilyMemberManageTabUI : public CCZqLayer {
-public:
-    static cFamilyMemberManageTabUI* node();
-    void showFriendDetail(_FRIEND_DETAIL_INFO* detail) { familydetail::showMemberDetail(detail); }
-    void updateFamilyMemberList() { ++m_memberListUpdates; }
-    void updateJoinWaitUserList() { ++m_joinWaitUpdates; }
-    void updateJoinUserAndMemberCount() { ++m_countUpdates; }
-    int getMemberListUpdates() const { return m_memberListUpdates; }
-
-protected:
-    cFamilyMemberManageTabUI() = default;
-
-private:
-    int m_memberListUpdates = 0;
-    int m_joinWaitUpdates = 0;
-    int m_countUpdates = 0;
-};
-
-class cFamilyManageTabPopup : public CCZqPopupEx {
-public:
-    static cFamilyManageTabPopup* node();
-    // The member tab (a child), made with the popup.
-    cFamilyMemberManageTabUI* getFamilyMemberManageTabUI() const { return m_memberTab; }
-    bool init() override;
-
-protected:
-    cFamilyManageTabPopup() = default;
-
-private:
-    cFamilyMemberManageTabUI* m_memberTab = nullptr;
 };

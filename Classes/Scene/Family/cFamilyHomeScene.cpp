@@ -276,8 +276,8 @@ void cFamilyHomeScene::furnitureCommandProcess(int slot) {
     }
     cPopUpManager* popups = cPopUpManager::sharedClass();
     popups->instantPopupCloseByTag(cFamilyManager::kTagFurnitureInfo, true);
-    cFurnitureInfoPopup* popup = cFurnitureInfoPopup::create();
-    if (!popup || !popup->initFurnitureInfo(raw, 0)) return;
+    cFurnitureInfoPopup* popup = cFurnitureInfoPopup::node();
+    if (!popup || !popup->initFurnitureInfoPopup(*raw, isOwnHome())) return;
     if (popups->instantPopupCurSceneAddChild(popup, cFamilyManager::kTagFurnitureInfo, true) == -1) return;
     if (cFamilyFurniture* widget = getFamilyFurnitureByIndex(slot)) widget->selectedFurnitureEffect(true);
 }

@@ -53,6 +53,7 @@ public:
     void initHomeFurniture(bool ownList);
     cFamilyFurniture* getFamilyFurnitureByIndex(int slot);
     void setVisitFurniture(const std::map<int, stFurniture>& list) { m_mapVisitFurniture = list; }
+    std::map<int, stFurniture>& getVisitFurniture() { return m_mapVisitFurniture; }
     int getSelectedFurnitureSlot() const { return m_selectedFurnitureSlot; }
     void outAllSlideUI() {}
 

@@ -143,12 +143,13 @@ bool cFamilyManager::setPreviewFamilyFurniture(int furnitureId) {
     home->furnitureCommandProcess(furnitureId / 1000);
     cPopUpManager* popups = cPopUpManager::sharedClass();
     popups->instantPopupCloseByTag(kTagFurnitureInfo, true);
-    cFurnitureInfoPopup* popup = cFurnitureInfoPopup::create();
-    if (!popup || !popup->initFurnitureInfo(layout, 1)) return false;
+    cFurnitureInfoPopup* popup = cFurnitureInfoPopup::node();
+    if (!popup || !popup->initFurnitureInfoPopup(*layout, true)) return false;
     if (popups->instantPopupCurSceneAddChild(popup, kTagFurnitureInfo, true) == -1) return false;
+    // The catalogue opens on the previewed piece.
+    popup->showChangeList(true);
     cGlobal::sharedClass()->setSelectItemInfoUID(furnitureId);
     popup->updateSelectedChangeList();
-    popup->updateFurnitureInfoByChangeList();
     return true;
 }
 

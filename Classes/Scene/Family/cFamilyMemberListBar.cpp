@@ -13,6 +13,9 @@
 #include "RenderBridge/cImgNumber.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/cFamilyManageTabPopup.h"
+#include "Scene/Family/cFamilyMemberGradeChangePopup.h"
+#include "Scene/Family/cFamilyMemberManageTabUI.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Family/cFamilyRank.h"
@@ -283,14 +286,28 @@ void cFamilyMemberListBar::OnChangeGrade() {
         cFamilyMessageBox::showNotice("v64_1315");
         return;
     }
-    if (m_own) cFamilyMessageBox::showNotice("v64_1324");
+    if (m_own) {
+        cFamilyMessageBox::showNotice("v64_1324");
+        return;
+    }
+    cFamilyMemberGradeChangePopup::show(m_uid);
+}
+
+// A selection change goes through the member tab of the management popup when it is open, which
+// also updates its select-all and answer buttons.
+void cFamilyMemberListBar::OnCheck(bool selected) {
+    auto* manage = dynamic_cast<cFamilyManageTabPopup*>(
+        cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManageTabPopup::kTag));
+    cFamilyMemberManageTabUI* tab = manage ? manage->getFamilyMemberManageTabUI() : nullptr;
+    if (tab) tab->updateWaitUserSelectOfList(m_uid, selected);
+    else updateWaitUserSelect(selected);
 }
 
 void cFamilyMemberListBar::OnCommandJoinWaitUserList(engine::Node*, void* command) {
     cSoundManager::sharedClass()->PlaySE(7, false);
     if (named(command, "<btn>slot")) askMemberInfo(cFamilyManager::sharedClass()->getJoinWaitUser(m_uid));
-    else if (named(command, "<btn>check_on")) updateWaitUserSelect(false);
-    else if (named(command, "<btn>check_off")) updateWaitUserSelect(true);
+    else if (named(command, "<btn>check_on")) OnCheck(false);
+    else if (named(command, "<btn>check_off")) OnCheck(true);
 }
 
 // ---- the sort choice ----

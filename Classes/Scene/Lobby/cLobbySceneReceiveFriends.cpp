@@ -12,6 +12,8 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqPopupEx.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/cFamilyManageTabPopup.h"
+#include "Scene/Family/cFamilyMemberManageTabUI.h"
 #include "Scene/Family/cFamilyFriendInviteSlot.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"

@@ -3,6 +3,7 @@
 // message boxes, the chat button, the emblem parts) in the fixture's temporary folder, the
 // option tables the family rules read, the downloaded-data folder of the status file, the
 // recording Java side of the local pushes and a virtual clock.
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -30,6 +31,20 @@ using lobbypanel::put;
 using lobbypanel::read;
 using lobbypanel::scene;
 using lobbypanel::text;
+
+using lobbypanel::scroll;
+
+// A plain button track, a text-field track and a name of a control grid ("<btn>x_%02d-%02d").
+inline std::string button(const std::string& name) { return scene(name, "panel", 50, 50); }
+inline std::string input(const std::string& name, int top = 10) {
+    return R"({"name": ")" + name + R"(", "kind": "script", "script": {"text": "i", "rect": )" + lobbypanel::rect(top) +
+           R"(}, "text": "nick"})";
+}
+inline std::string gridName(const char* format, int a, int b = 0) {
+    char name[64];
+    std::snprintf(name, sizeof name, format, a, b);
+    return name;
+}
 
 struct Group {
     int group;
@@ -171,6 +186,7 @@ protected:
                   file({multi("pop_ok", okBoxTracks()), multi("pop_yesno", yesNoBoxTracks()),
                         multi("toast_popup", {scene("<scene>resize"), text("<text>body", 60)}),
                         multi("bg", {layer("<layer>info", 40)}),
+                        multi("pop_furniture_03", {layer("<layer>info", 10), layer("<layer>btn", 30), layer("<layer>list", 50)}),
                         multi("main_btn", {scene("<btn>find", "panel", 20, 20), scene("<btn>make", "panel", 60, 20),
                                            scene("<btn>family_invite", "panel", 100, 20), scene("<_scene>new")})}));
         dir.write("spr/lobby_bg_infor.zqspr",

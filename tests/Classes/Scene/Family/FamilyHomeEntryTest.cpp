@@ -83,8 +83,8 @@ TEST_F(FamilyHomeEntryTest, AFurniturePreviewOpensOnceTheHomeIsShown) {
     auto* popup = dynamic_cast<cFurnitureInfoPopup*>(
         cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo));
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getMode(), 1);
-    EXPECT_EQ(popup->getSelectedFurnitureId(), 3012);
+    EXPECT_EQ(popup->getPlace().iSlotIndex, 3);
+    EXPECT_EQ(cGlobal::sharedClass()->getSelectItemInfoUID(), 3012);
     EXPECT_FALSE(family->setPreviewFamilyFurniture(9012));  // no layout row for slot 9
 }
 
