@@ -7,6 +7,8 @@
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Net/Client/cNet.h"
 #include "Scene/Card/CardEnchantTabParts.h"
+#include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Card/cCardInfoSceneCover.h"
 #include "Scene/Card/cCardSocketBindJewelView.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cJewelHelpInfoPopUp.h"
@@ -16,6 +18,7 @@
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -61,6 +64,9 @@ int ownedCount(int jewelId) {
 
 void guide(const char* key) { cUtil::ShowGuideNotice(textOf(key).c_str(), true, true); }
 
+bool guideRunning() { return g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer(); }
+
+// In the jewel guide the manager answers with the guide's dummy socket card.
 const stSOCKET_INFO* socketsOf(int64_t uid) {
     cJewelBindItem* bind = uid > 0 ? jewels()->GetJewelBindItem(uid) : nullptr;
     return bind ? bind->GetHaveItem()->Socket : nullptr;
@@ -177,9 +183,15 @@ void cCharacterCardJewelLayer::UpdateInventoryJewel() {
     UpdateInventoryCardList();
     UpdateOwnedJewelList(m_listType == kListUnset ? kListNormal : m_listType);
     JewelChangeUIUpdate(m_state);
-    cInventory* inv = inventory();
-    if (m_cardUID > 0 && inv && inv->GetItem(m_cardUID)) ShowSelectEquip(m_cardUID);
+    if (m_cardUID > 0 && cardOf(m_cardUID)) ShowSelectEquip(m_cardUID);
     else if (m_cardUID > 0) RestoreSelectEquip();
+}
+
+cRondelItem* cCharacterCardJewelLayer::cardOf(int64_t uid) {
+    cInventory* inv = inventory();
+    if (!inv || uid <= 0) return nullptr;
+    if (cRondelItem* card = inv->GetItem(uid)) return card;
+    return guideRunning() ? inv->GetDummyItem(uid) : nullptr;
 }
 
 void cCharacterCardJewelLayer::UpdateInventoryCardList() {
@@ -188,6 +200,11 @@ void cCharacterCardJewelLayer::UpdateInventoryCardList() {
     if (!inv) return;
     std::vector<int64_t> owned;
     inv->GetHaveItemList(kCardType, owned, m_sortType);
+    // The jewel guide's dummy socket card leads the list while the guide runs.
+    const int64_t dummy = jewels()->getScriptDummySocketCard()->GetHaveItem()->OwnedItemUID;
+    if (dummy > 0 && jewels()->GetJewelBindItem(dummy) == jewels()->getScriptDummySocketCard() && cardOf(dummy) &&
+        std::find(owned.begin(), owned.end(), dummy) == owned.end())
+        owned.insert(owned.begin(), dummy);
     for (int64_t uid : owned) {
         const stSOCKET_INFO* sockets = socketsOf(uid);
         if (sockets && sockets[0].GroupID != 0) m_cards.push_back(uid);
@@ -306,8 +323,7 @@ void cCharacterCardJewelLayer::checkSelectItem(int64_t uid) {
 }
 
 void cCharacterCardJewelLayer::ShowSelectEquip(int64_t uid) {
-    cInventory* inv = inventory();
-    if (uid <= 0 || !inv || !inv->GetItem(uid)) return;
+    if (!cardOf(uid)) return;
     m_cardUID = uid;
     if (cCharacterCardScene* scene = cCharacterCardScene::getCurrent()) scene->setJewelTabCardUID(uid);
     show(getPanel("target_card"), "<scene>cardselectef", false);
@@ -315,6 +331,11 @@ void cCharacterCardJewelLayer::ShowSelectEquip(int64_t uid) {
     // Shown again during a sale or trade, the card keeps that state.
     if (m_state <= kStateSocket) changeJewelState(kStateCard);
     m_selectShow = true;
+}
+
+void cCharacterCardJewelLayer::AddTargetUI(cCardInfoScene* face) {
+    if (cCardInfoSceneCover* cover = face ? face->getCardInfoSceneCover() : nullptr)
+        cover->setCardCoverHighLight(CARD_COVER_HIGHLIGHT_ENCHANT_TARGET, true);
 }
 
 void cCharacterCardJewelLayer::RestoreSelectEquip() {

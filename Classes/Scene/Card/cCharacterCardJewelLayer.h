@@ -15,6 +15,7 @@ class CCZqUILayerEx;
 class cCardInfoScene;
 class cJewelItem;
 class cJewelItemListLayer;
+class cRondelItem;
 struct JEWEL_INFO;
 
 class cCharacterCardJewelLayer : public CCZqLayer {
@@ -86,6 +87,13 @@ public:
     void checkSelectItem(int64_t uid);
     void ShowSelectEquip(int64_t uid);
     void RestoreSelectEquip();
+    // True while a chosen card is shown in the target panel.
+    bool getIsSelectShow() const { return m_selectShow; }
+    // The card list's sort kind (the inventory's sort codes).
+    int getSortType() const { return m_sortType; }
+    void setSortType(int kind) { m_sortType = kind; }
+    // Marks a card cell as the chosen target (cover highlight 2).
+    void AddTargetUI(cCardInfoScene* face);
 
     // ---- jewels ----
     const std::vector<JewelCell>& getJewelCells() const { return m_cells; }
@@ -114,8 +122,9 @@ public:
     void onCommandUnequipPopup(engine::Node* node, void* command);
     // The take-out animation over the chosen card's face (instant popup 414).
     void showUnequipEffect();
-    // The bind answer's animation (instant popup 413); false when it could not start.
-    bool showBindEffect(bool success);
+    // The bind animation of jewel into socket of the chosen card (instant popup 413); false when
+    // it could not start.
+    bool showBindEffect(bool success, int socket, int jewelId);
     // The end of the bind animation: the state cleared, both lists rebuilt, the equip panel empty.
     void EndBindJewel();
     // The end of the take-out animation: the lists rebuilt, state 2, the chosen card shown again.
@@ -139,6 +148,8 @@ protected:
     cCharacterCardJewelLayer() = default;
 
 private:
+    // An owned card, or while a guide runs one of its dummy cards.
+    static cRondelItem* cardOf(int64_t uid);
     void addSelect(int jewelId);
     void removeSelect(int jewelId);
     void moveShown(int jewelId, int delta);

@@ -294,7 +294,8 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         jewels->AddJewelItem(&jewel, false);
         if (isCurrent())
             if (cCharacterCardJewelLayer* tab = getCardJewelLayer())
-                if (!tab->showBindEffect(result == kSocketBound)) UpdateBindJewel();
+                if (!SetCardSocketBindJewel(result == kSocketBound, tab->getiSelectSocketNum(), tab->getiSelectJewelID()))
+                    UpdateBindJewel();
         return;
     }
     case netid::CSC_RESULT_EXTEND_SOCKET: {  // socket extended

@@ -17,7 +17,12 @@
 #include "Util/Data/DiceJewelRecords.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/GlobalTags.h"
+#include "Scene/Card/cCardInfoSceneCover.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
 #include "Util/cMessageBox.h"
+#include "support/GuideLua.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -325,6 +330,73 @@ TEST_F(CardJewelTab, TheBindAnswerPlaysItsAnimationAndItsEndRefreshesTheTab) {
     EXPECT_EQ(at<int64_t>(sent, 0), 5);
     EXPECT_EQ(at<int32_t>(sent, 8), 0);
     EXPECT_EQ(popup(Tab::kUnequipPopupTag), nullptr);
+}
+
+TEST_F(CardJewelTab, TheSocketJewelGuideBindsItsDummyJewelIntoItsDummyCardWithoutARequest) {
+    cStringTable::sharedClass()->setEntries({{"s7310", "bound"}});
+    CScriptMgr::sharedClass();  // the manager brings the script system
+    ASSERT_NE(g_pScriptSystem, nullptr);
+    g_pScriptSystem->setIsOutGameLayer(true);
+    g_pScriptSystem->SetCheckOutGameKind(3);
+    testsupport::AtScopeEnd guide([] {
+        g_pScriptSystem->setIsOutGameLayer(false);
+        g_pScriptSystem->SetCheckOutGameKind(0);
+    });
+    constexpr int64_t kDummy = 900;
+    card(5);  // an owned card without sockets stays out of the list
+    stRONDEL_ITEM* dummyCard = inv->getCardScreenDummy(0)->GetHaveItem();
+    dummyCard->OwnedItemUID = kDummy;
+    dummyCard->ItemInfoUID = kCard;
+    dummyCard->gradeType = 1;
+    cJewelManager* jewels = cJewelManager::sharedClass();
+    stRONDEL_ITEM_SOCKET* dummySockets = jewels->getScriptDummySocketCard()->GetHaveItem();
+    dummySockets->OwnedItemUID = kDummy;
+    dummySockets->Socket[0].GroupID = 1;
+    *jewels->getScriptDummyJewel()->GetHaveItem() = {kCommonJewel, 1};
+    own(kCommonJewel, 1);
+
+    testsupport::GuideLua lua;
+    ASSERT_TRUE(lua.run("Vk.SOCKET_JEWEL_UPDATE_DUMMY_JEWEL()"));
+    EXPECT_EQ(tab()->getCardList(), (std::vector<int64_t>{kDummy}));
+    // Before a card is chosen the jewel steps do nothing.
+    ASSERT_TRUE(lua.run("Vk.SOCKET_JEWEL_SELECT_DUMMY_JEWEL()"));
+    EXPECT_EQ(tab()->getiSelectJewelID(), 0);
+
+    // The pressed control carries the dummy card's cell.
+    cCardInfoScene* cell = cCardInfoScene::create();
+    ASSERT_TRUE(cell->InitCardInfo_RondelItem(inv->GetDummyItem(kDummy), false));
+    ASSERT_NE(cell->createCardInfoCover(inv->GetDummyItem(kDummy)), nullptr);
+    cards->addChild(cell);
+    engine::Node* pressed = engine::Node::create();
+    cards->addChild(pressed);
+    pressed->setUserData(cell);
+    CScriptMgr::sharedClass()->OnCommand(pressed, "<btn>bg", nullptr);
+    ASSERT_TRUE(lua.run("Vk.SOCKET_JEWEL_BIND_DUMMY_MATERIAL_CARD()"));
+    EXPECT_TRUE(tab()->getIsSelectShow());
+    EXPECT_EQ(tab()->getSelectCardOwnItemUID(), kDummy);
+    EXPECT_EQ(cell->getCardInfoSceneCover()->getCardCoverHighLight(), CARD_COVER_HIGHLIGHT_ENCHANT_TARGET);
+    ASSERT_NE(tab()->getTargetCardFace(), nullptr);
+
+    ASSERT_TRUE(lua.run("Vk.SOCKET_JEWEL_SELECT_DUMMY_JEWEL()"));
+    EXPECT_EQ(tab()->getiSelectJewelID(), kCommonJewel);
+    ASSERT_TRUE(lua.run("Vk.SOCKET_JEWEL_SHOW_POPUP_DUMMY_JEWEL()"));
+    ASSERT_NE(popup(Tab::kBindPopupTag), nullptr);  // the common jewel fits the one open socket
+
+    ASSERT_TRUE(lua.run("Vk.SOCKET_JEWEL_BIND_ANI()"));
+    EXPECT_EQ(popup(Tab::kBindPopupTag), nullptr);
+    EXPECT_EQ(jewels->getScriptDummySocketCard()->GetHaveItem()->Socket[0].JewelID, kCommonJewel);
+    EXPECT_EQ(tab()->GetBindJewelID(kDummy, 0), kCommonJewel);
+    EXPECT_NE(popups()->getInstantPopupByTag(cCardSocketBindJewelView::kInstantTag), nullptr);
+    EXPECT_TRUE(lastSent(6079).empty());
+    step(4.7f);
+    EXPECT_EQ(popups()->getInstantPopupByTag(cCardSocketBindJewelView::kInstantTag), nullptr);
+
+    ASSERT_TRUE(lua.run("Vk.SOCKET_JEWEL_SEND_RESULT()"));
+    EXPECT_EQ(inv->getCardScreenDummy(0)->GetHaveItem()->OwnedItemUID, 0);
+    // The tab is entered again: no dummy card is left in its list.
+    EXPECT_TRUE(tab()->getCardList().empty());
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateNoCard);
+    EXPECT_TRUE(lastSent(6079).empty());
 }
 
 }  // namespace
