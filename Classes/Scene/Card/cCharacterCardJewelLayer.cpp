@@ -8,7 +8,7 @@
 #include "Net/Client/cNet.h"
 #include "Scene/Card/CardEnchantTabParts.h"
 #include "Scene/Card/cCardInfoScene.h"
-#include "Scene/Card/cCardInfoSceneCover.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "Scene/Card/cCardSocketBindJewelView.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cJewelHelpInfoPopUp.h"
@@ -200,11 +200,12 @@ void cCharacterCardJewelLayer::UpdateInventoryCardList() {
     if (!inv) return;
     std::vector<int64_t> owned;
     inv->GetHaveItemList(kCardType, owned, m_sortType);
-    // The jewel guide's dummy socket card leads the list while the guide runs.
+    // While the jewel guide runs the list holds only its dummy socket card.
     const int64_t dummy = jewels()->getScriptDummySocketCard()->GetHaveItem()->OwnedItemUID;
-    if (dummy > 0 && jewels()->GetJewelBindItem(dummy) == jewels()->getScriptDummySocketCard() && cardOf(dummy) &&
-        std::find(owned.begin(), owned.end(), dummy) == owned.end())
-        owned.insert(owned.begin(), dummy);
+    if (dummy > 0 && jewels()->GetJewelBindItem(dummy) == jewels()->getScriptDummySocketCard()) {
+        if (cardOf(dummy)) owned.assign(1, dummy);
+        else owned.clear();
+    }
     for (int64_t uid : owned) {
         const stSOCKET_INFO* sockets = socketsOf(uid);
         if (sockets && sockets[0].GroupID != 0) m_cards.push_back(uid);
@@ -334,8 +335,10 @@ void cCharacterCardJewelLayer::ShowSelectEquip(int64_t uid) {
 }
 
 void cCharacterCardJewelLayer::AddTargetUI(cCardInfoScene* face) {
-    if (cCardInfoSceneCover* cover = face ? face->getCardInfoSceneCover() : nullptr)
-        cover->setCardCoverHighLight(CARD_COVER_HIGHLIGHT_ENCHANT_TARGET, true);
+    engine::Node* back = face ? face->getCardBackNode() : nullptr;
+    if (!back || back->getChildByTag(kTargetMarkTag)) return;
+    if (CCZqSprite* mark = CCZqSprite::spriteMultiSceneWithFile(kTargetMarkFile, kTargetMarkScene))
+        back->addChild(mark, kTargetMarkZ, kTargetMarkTag);
 }
 
 void cCharacterCardJewelLayer::RestoreSelectEquip() {

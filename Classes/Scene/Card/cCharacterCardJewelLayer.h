@@ -92,7 +92,11 @@ public:
     // The card list's sort kind (the inventory's sort codes).
     int getSortType() const { return m_sortType; }
     void setSortType(int kind) { m_sortType = kind; }
-    // Marks a card cell as the chosen target (cover highlight 2).
+    // Marks a card cell as the guide's target: the selection mark over its background.
+    static constexpr const char* kTargetMarkFile = "spr/lobby_card_enchant.zqspr";
+    static constexpr const char* kTargetMarkScene = "card_enchant_selected";
+    static constexpr int kTargetMarkTag = 2;
+    static constexpr int kTargetMarkZ = 100;
     void AddTargetUI(cCardInfoScene* face);
 
     // ---- jewels ----

@@ -17,7 +17,6 @@
 #include "Util/Data/DiceJewelRecords.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/GlobalTags.h"
-#include "Scene/Card/cCardInfoSceneCover.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Util/cMessageBox.h"
@@ -230,6 +229,19 @@ TEST_F(CardJewelTab, ACellTapInTheSocketViewReturnsToTheEquipPanelWithThatJewel)
     EXPECT_NE(popup(Tab::kBindPopupTag), nullptr);
 }
 
+TEST_F(CardJewelTab, TheBackKeyDropsTheChosenCardAndItsPopups) {
+    own(kGroupJewel, 1);
+    socketCard(5, {{2, 0}});
+    tab()->UpdateInventoryJewel();
+    tab()->checkSelectItem(5);
+    tab()->SelectJewelInfo(kGroupJewel);
+    ASSERT_NE(popup(Tab::kBindPopupTag), nullptr);
+    cards->OnKeyBack();
+    EXPECT_EQ(tab()->getSelectCardOwnItemUID(), -1);
+    EXPECT_EQ(tab()->getiSelectJewelID(), 0);
+    EXPECT_EQ(popup(Tab::kBindPopupTag), nullptr);
+}
+
 TEST_F(CardJewelTab, TheUniqueListIsPaddedToTwentySevenCells) {
     for (int owned : {3, 30}) {
         cJewelManager::sharedClass()->ClearJewelItemList();
@@ -343,7 +355,7 @@ TEST_F(CardJewelTab, TheSocketJewelGuideBindsItsDummyJewelIntoItsDummyCardWithou
         g_pScriptSystem->SetCheckOutGameKind(0);
     });
     constexpr int64_t kDummy = 900;
-    card(5);  // an owned card without sockets stays out of the list
+    socketCard(5, {{2, 0}});  // an owned card with a socket is left out while the guide runs
     stRONDEL_ITEM* dummyCard = inv->getCardScreenDummy(0)->GetHaveItem();
     dummyCard->OwnedItemUID = kDummy;
     dummyCard->ItemInfoUID = kCard;
@@ -365,7 +377,6 @@ TEST_F(CardJewelTab, TheSocketJewelGuideBindsItsDummyJewelIntoItsDummyCardWithou
     // The pressed control carries the dummy card's cell.
     cCardInfoScene* cell = cCardInfoScene::create();
     ASSERT_TRUE(cell->InitCardInfo_RondelItem(inv->GetDummyItem(kDummy), false));
-    ASSERT_NE(cell->createCardInfoCover(inv->GetDummyItem(kDummy)), nullptr);
     cards->addChild(cell);
     engine::Node* pressed = engine::Node::create();
     cards->addChild(pressed);
@@ -374,7 +385,10 @@ TEST_F(CardJewelTab, TheSocketJewelGuideBindsItsDummyJewelIntoItsDummyCardWithou
     ASSERT_TRUE(lua.run("Vk.SOCKET_JEWEL_BIND_DUMMY_MATERIAL_CARD()"));
     EXPECT_TRUE(tab()->getIsSelectShow());
     EXPECT_EQ(tab()->getSelectCardOwnItemUID(), kDummy);
-    EXPECT_EQ(cell->getCardInfoSceneCover()->getCardCoverHighLight(), CARD_COVER_HIGHLIGHT_ENCHANT_TARGET);
+    ASSERT_NE(cell->getCardBackNode(), nullptr);
+    engine::Node* mark = cell->getCardBackNode()->getChildByTag(Tab::kTargetMarkTag);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getLocalZOrder(), Tab::kTargetMarkZ);
     ASSERT_NE(tab()->getTargetCardFace(), nullptr);
 
     ASSERT_TRUE(lua.run("Vk.SOCKET_JEWEL_SELECT_DUMMY_JEWEL()"));
@@ -393,8 +407,8 @@ TEST_F(CardJewelTab, TheSocketJewelGuideBindsItsDummyJewelIntoItsDummyCardWithou
 
     ASSERT_TRUE(lua.run("Vk.SOCKET_JEWEL_SEND_RESULT()"));
     EXPECT_EQ(inv->getCardScreenDummy(0)->GetHaveItem()->OwnedItemUID, 0);
-    // The tab is entered again: no dummy card is left in its list.
-    EXPECT_TRUE(tab()->getCardList().empty());
+    // The tab is entered again: the owned cards are back, the dummy is gone.
+    EXPECT_EQ(tab()->getCardList(), (std::vector<int64_t>{5}));
     EXPECT_EQ(tab()->getJewelState(), Tab::kStateNoCard);
     EXPECT_TRUE(lastSent(6079).empty());
 }
