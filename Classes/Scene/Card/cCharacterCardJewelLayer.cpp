@@ -8,6 +8,7 @@
 #include "Net/Client/cNet.h"
 #include "Scene/Card/CardEnchantTabParts.h"
 #include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Card/cCardInfoSceneCover.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Scene/Card/cCardSocketBindJewelView.h"
 #include "Scene/Card/cItemListLayer.h"
@@ -15,6 +16,7 @@
 #include "Scene/Card/cJewelInfoScene.h"
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "Scene/Card/cJewelTradeBoxOpenEffect.h"
+#include "Scene/Card/cSlotItemLayer.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
@@ -96,6 +98,10 @@ void cCharacterCardJewelLayer::InitJewelView() {
         show(list, "<scene>change_pop", false);
         addChild(list, 2, kJewelListTag);
     }
+    if (cJewelCardListLayer* cards = cJewelCardListLayer::node()) {
+        cards->setCommandTarget(this, &cCharacterCardJewelLayer::OnCommand);
+        addChild(cards, 2, kCardListTag);
+    }
     int i = 0;
     for (const char* scene : kPanels) {
         CCZqUILayerEx* panel = CCZqUILayerEx::simpleUI(kFile, scene);
@@ -114,6 +120,61 @@ void cCharacterCardJewelLayer::InitJewelView() {
 
 cJewelItemListLayer* cCharacterCardJewelLayer::getJewelListLayer() const {
     return dynamic_cast<cJewelItemListLayer*>(getChildByTag(kJewelListTag));
+}
+
+cJewelCardListLayer* cCharacterCardJewelLayer::getCardListLayer() const {
+    return dynamic_cast<cJewelCardListLayer*>(getChildByTag(kCardListTag));
+}
+
+cCardInfoScene* cCharacterCardJewelLayer::getListedCardFace(int64_t uid) const {
+    cJewelCardListLayer* list = getCardListLayer();
+    CCZqScrollLayerEx* scroll = list ? list->getScrollLayer() : nullptr;
+    for (int i = 0; scroll && i < scroll->getItemCount(); ++i) {
+        auto* row = dynamic_cast<cSlotItemLayer*>(scroll->getItemByIndex(i));
+        engine::Node* item = row && row->getOwnedUID() == uid ? row->getControl("<layer>item") : nullptr;
+        if (item) return dynamic_cast<cCardInfoScene*>(item->getChildByTag(0));
+    }
+    return nullptr;
+}
+
+void cCharacterCardJewelLayer::drawCardCells() {
+    cJewelCardListLayer* list = getCardListLayer();
+    CCZqScrollLayerEx* scroll = list ? list->getScrollLayer() : nullptr;
+    if (!scroll) return;
+    scroll->lockUpdateItem();
+    scroll->removeAllItems();
+    for (int64_t uid : m_cards) {
+        cRondelItem* card = cardOf(uid);
+        cSlotItemLayer* row = card ? cSlotItemLayer::simpleUI(kFile, kCardCellScene) : nullptr;
+        if (!row) continue;
+        row->setSlotType(SLOT_ITEM_NONE);
+        row->setOwnedUID(uid);
+        row->setIsLoadComplete(true);
+        engine::Node* item = row->getControl("<layer>item");
+        cCardInfoScene* face = item ? cCardInfoScene::create() : nullptr;
+        if (face && face->InitCardInfo_RondelItem(card, false, list->cellHandler())) {
+            face->UpdateSize(item->getContentSize(), false);
+            face->InitJewelSocket(uid, socketsOf(uid), cCardInfoScene::Handler(), true);
+            if (cCardInfoSceneCover* cover = face->createCardInfoCover(card)) cover->setCardLockSprite(card->getIsLock());
+            face->SetBuff(card->getEventBuffUID());
+            face->UpdateTreasureState();
+            face->UpdateEquipCover();
+            item->addChild(face, 0, 0);
+        }
+        scroll->addItem(row);
+    }
+    scroll->unlockUpdateItem();
+    markChosenCard();
+}
+
+void cCharacterCardJewelLayer::markChosenCard() {
+    for (int64_t uid : m_cards) {
+        cCardInfoScene* face = getListedCardFace(uid);
+        if (!face) continue;
+        if (cCardInfoSceneCover* cover = face->getCardInfoSceneCover())
+            cover->setCardCoverHighLight(uid == m_cardUID ? CARD_COVER_HIGHLIGHT_SWAP_SELECT : CARD_COVER_HIGHLIGHT_NONE, true);
+        face->InitJewelSocket(uid, socketsOf(uid), cCardInfoScene::Handler(), true);
+    }
 }
 
 void cCharacterCardJewelLayer::drawJewelCells() {
@@ -210,6 +271,7 @@ void cCharacterCardJewelLayer::UpdateInventoryCardList() {
         const stSOCKET_INFO* sockets = socketsOf(uid);
         if (sockets && sockets[0].GroupID != 0) m_cards.push_back(uid);
     }
+    drawCardCells();
 }
 
 int cCharacterCardJewelLayer::GetBindJewelID(int64_t cardUid, int socket) const {
@@ -332,6 +394,7 @@ void cCharacterCardJewelLayer::ShowSelectEquip(int64_t uid) {
     // Shown again during a sale or trade, the card keeps that state.
     if (m_state <= kStateSocket) changeJewelState(kStateCard);
     m_selectShow = true;
+    markChosenCard();
 }
 
 void cCharacterCardJewelLayer::AddTargetUI(cCardInfoScene* face) {
@@ -350,6 +413,7 @@ void cCharacterCardJewelLayer::RestoreSelectEquip() {
     putTargetFace();
     if (m_state != kStateTrade) changeJewelState(kStateNoCard);
     m_selectShow = false;
+    markChosenCard();
 }
 
 // ---- panels ----

@@ -14,6 +14,7 @@
 class CCZqUILayerEx;
 class cCardInfoScene;
 class cJewelItem;
+class cJewelCardListLayer;
 class cJewelItemListLayer;
 class cRondelItem;
 struct JEWEL_INFO;
@@ -141,6 +142,13 @@ public:
     CCZqUILayerEx* getPanel(const char* scene) const;
     // The jewel list (child 6), its scroll holding one cell per jewel cell.
     cJewelItemListLayer* getJewelListLayer() const;
+    // The card list (child 7): one "jewel_cardList_Item" cell per listed card, its face (tag 0 in
+    // "<layer>item") with sockets, cover, lock, buff, treasure and equip marks.
+    static constexpr int kCardListTag = 7;
+    static constexpr const char* kCardCellScene = "jewel_cardList_Item";
+    cJewelCardListLayer* getCardListLayer() const;
+    // The face of the listed card, or null.
+    cCardInfoScene* getListedCardFace(int64_t uid) const;
     void OnCommand(engine::Node* node, void* command);
     void OnCommandJewelInventory(engine::Node* node, void* command);
     void onCommandSelectPopup(engine::Node* node, void* command);
@@ -164,6 +172,9 @@ private:
     void closeJewelPopups();
     void putTargetFace();
     void drawJewelCells();
+    void drawCardCells();
+    // The chosen card's cell highlighted, every cell's sockets drawn again.
+    void markChosenCard();
 
     int m_state = kStateNoCard;
     int m_previous = kStateNoCard;

@@ -10,6 +10,7 @@
 #include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "Scene/Card/cCardSocketBindJewelView.h"
+#include "Scene/Card/cCardInfoSceneCover.h"
 #include "Scene/Card/cCharacterCardJewelLayer.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cJewelInfoScene.h"
@@ -141,6 +142,10 @@ private:
                                    R"("text":"LineItemCount=6"})";
         j.multi("jewel_list", {Spr::bound(300, 100), scroll, Spr::sc("<btn>tabNormalJewel"), Spr::sc("<btn>tapUniqueJewel"),
                                Spr::sc("<btn>sell_btn"), Spr::sc("<btn>change_btn"), Spr::text("<_text>bg_info")});
+        const std::string cardScroll = R"({"name":"<scroll>card","kind":"script","script":{"text":"v","rect":[0,40,300,0]},)"
+                                       R"("text":"LineItemCount=4"})";
+        j.multi("jewel_card_list", {Spr::bound(300, 100), cardScroll});
+        j.multi("jewel_cardList_Item", {Spr::bound(60, 90), Spr::layer("<layer>item", 60, 90)});
         for (const char* n : {"jewel_slot1", "jewel_slot2", "jewel_slot10", "jewel_slot7_1", "jewel_slot7_2"})
             j.multi(n, {Spr::bound(50, 50), Spr::layer("<layer>jewel", 40, 40), Spr::text("<text>num"), Spr::sc("<btn>list"),
                         Spr::sc("<scene>bg")});
@@ -160,6 +165,30 @@ TEST_F(CardJewelTab, TheStateRuleFollowsTheChosenCard) {
     EXPECT_EQ(tab()->getJewelPreviousState(), Tab::kStateCard);
     tab()->checkSelectItem(5);  // outside states 1-3 a tap changes nothing
     EXPECT_EQ(tab()->getSelectCardOwnItemUID(), 5);
+}
+
+TEST_F(CardJewelTab, TheCardListDrawsTheSocketCardsAndMarksTheChosenOne) {
+    card(4);  // no socket binding: not listed
+    socketCard(5, {{2, 0}});
+    socketCard(6, {{1, 0}});
+    tab()->UpdateInventoryJewel();
+    ASSERT_NE(tab()->getCardListLayer(), nullptr);
+    EXPECT_EQ(tab()->getCardListLayer()->getScrollLayer()->getItemCount(), 2);
+    EXPECT_EQ(tab()->getListedCardFace(4), nullptr);
+    cCardInfoScene* five = tab()->getListedCardFace(5);
+    cCardInfoScene* six = tab()->getListedCardFace(6);
+    ASSERT_NE(five, nullptr);
+    ASSERT_NE(six, nullptr);
+    ASSERT_NE(five->getCardInfoSceneCover(), nullptr);
+    // A press on a listed face chooses it; the other face is not marked.
+    ASSERT_TRUE(six->getCardBack()->sendCommand("<btn>bg"));
+    EXPECT_EQ(tab()->getSelectCardOwnItemUID(), 6);
+    EXPECT_EQ(six->getCardInfoSceneCover()->getCardCoverHighLight(), CARD_COVER_HIGHLIGHT_SWAP_SELECT);
+    EXPECT_EQ(five->getCardInfoSceneCover()->getCardCoverHighLight(), CARD_COVER_HIGHLIGHT_NONE);
+    // Pressed again it is taken out and the mark goes.
+    ASSERT_TRUE(six->getCardBack()->sendCommand("<btn>bg"));
+    EXPECT_EQ(tab()->getSelectCardOwnItemUID(), -1);
+    EXPECT_EQ(six->getCardInfoSceneCover()->getCardCoverHighLight(), CARD_COVER_HIGHLIGHT_NONE);
 }
 
 TEST_F(CardJewelTab, AJewelGoesToItsSocketOrIsRefused) {
