@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
+#include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Net/Client/cNet.h"
@@ -96,6 +98,15 @@ void cCharacterCardJewelLayer::InitJewelView() {
         list->setCommandTarget(this, &cCharacterCardJewelLayer::OnCommandJewelInventory);
         show(list, "<scene>jewel_pop_2", false);
         show(list, "<scene>change_pop", false);
+        // The trade and sale buttons each carry a hidden effect shown in their state.
+        for (const auto& [button, tag] : {std::pair<const char*, int>{"<btn>change_btn", kTradeEffectTag},
+                                          {"<btn>sell_btn", kSellEffectTag}}) {
+            engine::Node* control = list->getControl(button);
+            CCZqSprite* effect = control ? CCZqSprite::spriteMultiSceneWithFile(kFile, kButtonEffectScene) : nullptr;
+            if (!effect) continue;
+            effect->setVisible(false);
+            control->addChild(effect, 0, tag);
+        }
         addChild(list, 2, kJewelListTag);
     }
     if (cJewelCardListLayer* cards = cJewelCardListLayer::node()) {
@@ -246,6 +257,7 @@ void cCharacterCardJewelLayer::UpdateInventoryJewel() {
     JewelChangeUIUpdate(m_state);
     if (m_cardUID > 0 && cardOf(m_cardUID)) ShowSelectEquip(m_cardUID);
     else if (m_cardUID > 0) RestoreSelectEquip();
+    else loopPrompt(true);
 }
 
 cRondelItem* cCharacterCardJewelLayer::cardOf(int64_t uid) {
@@ -389,12 +401,25 @@ void cCharacterCardJewelLayer::ShowSelectEquip(int64_t uid) {
     if (!cardOf(uid)) return;
     m_cardUID = uid;
     if (cCharacterCardScene* scene = cCharacterCardScene::getCurrent()) scene->setJewelTabCardUID(uid);
-    show(getPanel("target_card"), "<scene>cardselectef", false);
+    loopPrompt(false);
     putTargetFace();
     // Shown again during a sale or trade, the card keeps that state.
     if (m_state <= kStateSocket) changeJewelState(kStateCard);
     m_selectShow = true;
     markChosenCard();
+}
+
+void cCharacterCardJewelLayer::loopPrompt(bool on) {
+    CCZqUILayerEx* panel = getPanel("target_card");
+    CCZqSprite* prompt = panel ? panel->getControlAsCCZqSprite("<scene>cardselectef") : nullptr;
+    if (!prompt) return;
+    prompt->setVisible(on);
+    if (on) {
+        prompt->aniSetPlayLoop(true);
+        prompt->playAnimation();
+    } else {
+        prompt->stopAnimation();
+    }
 }
 
 void cCharacterCardJewelLayer::AddTargetUI(cCardInfoScene* face) {
@@ -409,7 +434,7 @@ void cCharacterCardJewelLayer::RestoreSelectEquip() {
     m_cardUID = -1;
     m_jewelID = 0;
     if (cCharacterCardScene* scene = cCharacterCardScene::getCurrent()) scene->setJewelTabCardUID(0);
-    show(getPanel("target_card"), "<scene>cardselectef", true);
+    loopPrompt(true);
     putTargetFace();
     if (m_state != kStateTrade) changeJewelState(kStateNoCard);
     m_selectShow = false;
@@ -458,6 +483,17 @@ void cCharacterCardJewelLayer::JewelChangeUIUpdate(int state) {
 }
 
 void cCharacterCardJewelLayer::UpdateInventoryState() {
+    if (cJewelItemListLayer* list = getJewelListLayer()) {
+        const bool selling = m_state == kStateSell;
+        if (auto* sell = dynamic_cast<CCZqMenuItemSprite*>(list->getControl("<btn>sell_btn"))) {
+            sell->setMultiSceneOfFile(kFile, selling ? "sell_btn_back" : "sell_btn", nullptr, nullptr);
+            if (engine::Node* effect = sell->getChildByTag(kSellEffectTag)) effect->setVisible(selling);
+        }
+        if (engine::Node* trade = list->getControl("<btn>change_btn"))
+            if (engine::Node* effect = trade->getChildByTag(kTradeEffectTag)) effect->setVisible(m_state == kStateTrade);
+        auto* chosen = dynamic_cast<CCZqScrollLayerEx*>(list->getControl("<scroll>cardslot"));
+        if (selling && chosen && chosen->getItemCount() == 0) guide("s9354");
+    }
     if (m_state == kStateSocket || m_state == kStateTrade) {
         setEmptySelectJewelList();
         JewelChangeUIUpdate(m_state);
@@ -650,6 +686,8 @@ void cCharacterCardJewelLayer::ShowJewelSellComplitePopup(int currencyKind, int6
     popup->setCommandTarget(this, &cCharacterCardJewelLayer::onCommandClose);
     setText(popup, "<text>gold_info",
             replaced(currencyKind == kCoinPrice ? "s9535" : "s9346", "##COUNT##", std::to_string(amount)));
+    if (CCZqLayer* reward = popup->getControlAsCCZqLayer("<layer>reward"))
+        cUtil::AddIconImage(reward, 0, 0, 0, currencyKind, amount, false, false);
     popups()->instantPopupCurSceneAddChild(popup, kSellResultTag, true);
 }
 

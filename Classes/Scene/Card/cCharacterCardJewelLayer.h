@@ -47,6 +47,10 @@ public:
     static constexpr int kUniqueWarningTag = 393;
     static constexpr int kGuidePopupTag = 442;
     static constexpr int kJewelListTag = 6;
+    // The effects on the jewel list's trade and sale buttons.
+    static constexpr const char* kButtonEffectScene = "selectCardBtn_eft";
+    static constexpr int kTradeEffectTag = 3;
+    static constexpr int kSellEffectTag = 4;
     static constexpr int kNewMarkTag = 5;
 
     // One cell of the jewel list: its jewel (0 for an empty cell) and the count it shows.
@@ -173,6 +177,8 @@ private:
     void putTargetFace();
     void drawJewelCells();
     void drawCardCells();
+    // The target panel's "choose a card" prompt, looping while shown.
+    void loopPrompt(bool on);
     // The chosen card's cell highlighted, every cell's sockets drawn again.
     void markChosenCard();
 

@@ -16,7 +16,9 @@
 #include "Scene/Card/cJewelInfoScene.h"
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "Util/Data/DiceJewelRecords.h"
+#include "Util/Data/InterfaceTableRecords.h"
 #include "Util/Data/ItemRecords.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/GlobalTags.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
@@ -45,7 +47,8 @@ protected:
     void SetUp() override {
         CardEnchant::SetUp();
         cStringTable::sharedClass()->setEntries({{"s7510", "no socket"}, {"s7322", "bind ##jewelname##?"},
-                                                 {"s9346", "sold for ##COUNT##"}, {"s11688", "unique!"}, {"s9350", "pick"}});
+                                                 {"s9346", "sold for ##COUNT##"}, {"s11688", "unique!"}, {"s9350", "pick"},
+                                                 {"s9354", "choose jewels"}});
         writeLayout();
         std::vector<_ITEM_INFO> rows;
         for (int id : {kCard, kHighCard}) rows.push_back(*items->GetItemInfo(id));
@@ -140,8 +143,11 @@ private:
                                 Spr::text("<text>jewel_info"), Spr::sc("<btn>btn_unequip"), Spr::sc("<btn>close")});
         const std::string scroll = R"({"name":"<_scroll>jewel","kind":"script","script":{"text":"v","rect":[0,40,300,0]},)"
                                    R"("text":"LineItemCount=6"})";
-        j.multi("jewel_list", {Spr::bound(300, 100), scroll, Spr::sc("<btn>tabNormalJewel"), Spr::sc("<btn>tapUniqueJewel"),
+        const std::string chosen = R"({"name":"<scroll>cardslot","kind":"script","script":{"text":"v","rect":[0,40,300,0]},)"
+                                   R"("text":"LineItemCount=4"})";
+        j.multi("jewel_list", {Spr::bound(300, 100), scroll, chosen, Spr::sc("<btn>tabNormalJewel"), Spr::sc("<btn>tapUniqueJewel"),
                                Spr::sc("<btn>sell_btn"), Spr::sc("<btn>change_btn"), Spr::text("<_text>bg_info")});
+        for (const char* n : {"selectCardBtn_eft", "sell_btn", "sell_btn_back"}) j.multi(n, {Spr::bound(20, 20)});
         const std::string cardScroll = R"({"name":"<scroll>card","kind":"script","script":{"text":"v","rect":[0,40,300,0]},)"
                                        R"("text":"LineItemCount=4"})";
         j.multi("jewel_card_list", {Spr::bound(300, 100), cardScroll});
@@ -156,9 +162,16 @@ private:
 
 TEST_F(CardJewelTab, TheStateRuleFollowsTheChosenCard) {
     socketCard(5, {{2, 0}});
+    // Without a card the target panel's prompt loops; a chosen card hides it.
+    tab()->UpdateInventoryJewel();
+    CCZqSprite* prompt = tab()->getPanel("target_card")->getControlAsCCZqSprite("<scene>cardselectef");
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->isVisible());
+    EXPECT_TRUE(prompt->aniGetPlayLoop());
     tab()->changeJewelState(Tab::kStateCard);
     EXPECT_EQ(tab()->getJewelState(), Tab::kStateNoCard);  // no card: 2 becomes 1
     tab()->checkSelectItem(5);
+    EXPECT_FALSE(prompt->isVisible());
     tab()->changeJewelState(Tab::kStateNoCard);
     EXPECT_EQ(tab()->getJewelState(), Tab::kStateCard);  // a card: 1 becomes 2
     tab()->changeJewelState(Tab::kStateSell);
@@ -291,8 +304,27 @@ TEST_F(CardJewelTab, ASaleSendsTheChosenJewelsAndTheAnswerShowsTheAmount) {
     own(kGroupJewel, 3);
     own(kCommonJewel, 1);
     own(kUniqueFirst, 1);
+    // The gold icon the sale result shows.
+    _IconInfo goldIcon{};
+    goldIcon.kind = 2;
+    goldIcon.id = 5;
+    std::snprintf(goldIcon.picture, sizeof goldIcon.picture, "%s", "gold_pile");
+    root.putRecords("Data/IconInfo.dat", std::vector<_IconInfo>{goldIcon});
+    ASSERT_TRUE(gDataFileMan->LoadIconInfo("Data/IconInfo.dat"));
+    Spr goods;
+    goods.scene("mark");
+    goods.multi("gold_pile", {Spr::bound(30, 30)});
+    root.put("spr/Store_Goods.zqspr", goods.doc());
     tab()->OnCommandJewelInventory(nullptr, const_cast<char*>("<btn>sell_btn"));
     ASSERT_EQ(tab()->getJewelState(), Tab::kStateSell);
+    // The sale button shows its effect; with nothing chosen the guide asks for jewels.
+    engine::Node* sellButton = tab()->getJewelListLayer()->getControl("<btn>sell_btn");
+    ASSERT_NE(sellButton, nullptr);
+    ASSERT_NE(sellButton->getChildByTag(Tab::kSellEffectTag), nullptr);
+    EXPECT_TRUE(sellButton->getChildByTag(Tab::kSellEffectTag)->isVisible());
+    EXPECT_FALSE(tab()->getJewelListLayer()->getControl("<btn>change_btn")->getChildByTag(Tab::kTradeEffectTag)->isVisible());
+    EXPECT_EQ(notice(), "choose jewels");
+    clearNotice();
     CCZqUILayerEx* panel = tab()->getPanel("jewel_sell");
     EXPECT_EQ(text(panel, "<text>jewelEmpty"), "pick");
     for (int i = 0; i < 5; ++i) tapCell(kGroupJewel);  // only 3 owned; the empty cell takes no more
@@ -326,6 +358,13 @@ TEST_F(CardJewelTab, ASaleSendsTheChosenJewelsAndTheAnswerShowsTheAmount) {
     EXPECT_EQ(tab()->getJewelState(), Tab::kStateSell);
     EXPECT_EQ(tab()->getSelectKinds(), 0);
     EXPECT_EQ(text(popup(Tab::kSellResultTag), "<text>gold_info"), "sold for 98");
+    engine::Node* reward = popup(Tab::kSellResultTag)->getControl("<layer>reward");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_FALSE(reward->getChildren().empty()) << "the currency icon with the amount";
+    // Back out of the sale: the effect goes.
+    tab()->OnCommandJewelInventory(nullptr, const_cast<char*>("<btn>sell_btn"));
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateNoCard);
+    EXPECT_FALSE(sellButton->getChildByTag(Tab::kSellEffectTag)->isVisible());
 }
 
 TEST_F(CardJewelTab, TheBindAnswerPlaysItsAnimationAndItsEndRefreshesTheTab) {
