@@ -475,7 +475,10 @@ void cCharacterCardJewelLayer::JewelChangeUIUpdate(int state) {
         break;
     case kStateTrade:
         setEmptySelectJewelList();
+        changeJewelInventoryTab(kListNormal);
         showPanels(false, false, false, true);
+        setJewelChangeUI(m_tradeBox, 0);
+        markTradeSlotLine();
         break;
     default:
         break;
@@ -501,13 +504,22 @@ void cCharacterCardJewelLayer::UpdateInventoryState() {
     }
     JewelChangeUIUpdate(m_state);
     if (!scriptLayerUp()) UpdateOwnedJewelList(m_listType);
+    markTradeSlotLine();
 }
 
 void cCharacterCardJewelLayer::setAttachUIJewelInfo(int jewelId) {
     CCZqUILayerEx* equip = getPanel("jewel_Equip");
     CCZqUILayerEx* sell = getPanel("jewel_sell");
-    if (equip && equip->isVisible()) setJewelEquipUI(jewelId);
-    else if (sell && sell->isVisible()) setJewelSellUI(jewelId);
+    CCZqUILayerEx* trade = getPanel("jewel_change");
+    if (equip && equip->isVisible()) {
+        setJewelEquipUI(jewelId);
+    } else if (sell && sell->isVisible()) {
+        setJewelSellUI(jewelId);
+    } else if (trade && trade->isVisible()) {
+        const int before = getSelectTotal();
+        setJewelChangeUI(m_tradeBox, jewelId);
+        if (getSelectTotal() == before) jewelId = 0;
+    }
     m_jewelID = jewelId;
 }
 
@@ -545,6 +557,7 @@ void cCharacterCardJewelLayer::setJewelSellUI(int jewelId) {
     setText(panel, "<text>sellnum", any ? std::to_string(getSellValue()) : "");
     show(panel, "<text>jewelEmpty", !any);
     if (!any) setText(panel, "<text>jewelEmpty", textOf("s9350"));
+    drawSelectionCells(panel);
 }
 
 // ---- binding ----
@@ -658,8 +671,7 @@ void cCharacterCardJewelLayer::onCommandSelectPopup(engine::Node* node, void* co
 
 // ---- sale ----
 
-void cCharacterCardJewelLayer::SendJewelSell() {
-    if (m_selection.empty()) return;
+void cCharacterCardJewelLayer::copySelectionForServer() {
     for (auto& e : m_sendServerJewel)
         if (e.second) e.second->release();
     m_sendServerJewel.clear();
@@ -668,6 +680,11 @@ void cCharacterCardJewelLayer::SendJewelSell() {
         item->setHaveItem(s);
         m_sendServerJewel[s.JewelID] = item;
     }
+}
+
+void cCharacterCardJewelLayer::SendJewelSell() {
+    if (m_selection.empty()) return;
+    copySelectionForServer();
     cNet::sharedClass()->SendCS_ASK_JEWEL_RESELL(&m_sendServerJewel);
     changeJewelState(kStateSellSent);
 }
@@ -723,6 +740,8 @@ void cCharacterCardJewelLayer::OnCommand(engine::Node* node, void* command) {
         if (box) popups()->instantPopupCurSceneAddChild(box, kUniqueWarningTag, true);
     } else if (is(name, "<btn>unequip")) {
         ShowUnequipPopup();
+    } else if (is(name, "<btn>trade_btn")) {
+        ShowTradeConfirmPopup();
     } else if (is(name, "<btn>jewel_icon")) {
         if (m_state == kStateCard) {
             setEmptySelectJewelList();
@@ -759,6 +778,15 @@ void cCharacterCardJewelLayer::OnCommandJewelInventory(engine::Node* node, void*
             changeJewelState(kStateSell);
         }
         UpdateInventoryState();
+    } else if (is(name, "<btn>change_btn")) {
+        if (m_state == kStateTrade) {
+            m_jewelID = 0;
+            m_tradeBox = 0;
+            changeJewelState(kStateCard);
+            UpdateInventoryState();
+        } else if (CCZqUILayerEx* trade = getPanel("jewel_change"); !trade || !trade->isVisible()) {
+            ShowJewelChangePopup();
+        }
     } else if (is(name, "<btn>info")) {
         if (cJewelHelpInfoPopUp* help = cJewelHelpInfoPopUp::node())
             popups()->instantPopupCurSceneAddChild(help, kGuidePopupTag, true);

@@ -142,6 +142,22 @@ public:
     // The received jewel of a trade (instant popup 438): its icon, name and ability text.
     void ShowTradeReceivePopup(int jewelId);
 
+    // ---- the trade (cCharacterCardJewelTrade.cpp) ----
+    int getSelectTradeBoxIndex() const { return m_tradeBox; }
+    // The number of jewels chosen, over every kind.
+    int getSelectTotal() const;
+    // The box choice (instant popup 436).
+    void ShowJewelChangePopup();
+    void onCommandTradeBox(engine::Node* node, void* command);
+    // The trade panel of box; jewelId (above 0) is offered to the trade first.
+    void setJewelChangeUI(int box, int jewelId);
+    // The confirmation of a full trade (instant popup 437); its ok sends the trade.
+    void ShowTradeConfirmPopup();
+    void onCommandTradeConfirm(engine::Node* node, void* command);
+    void SendJewelTrade();
+    // The trade answer: the received box opens (instant popup 392) and the box choice is reset.
+    void ShowJewelTradeBoxEffect(int jewelId);
+
     // ---- panels and popups ----
     CCZqUILayerEx* getPanel(const char* scene) const;
     // The jewel list (child 6), its scroll holding one cell per jewel cell.
@@ -177,6 +193,11 @@ private:
     void putTargetFace();
     void drawJewelCells();
     void drawCardCells();
+    // The chosen jewels as cells in the panel's "<scroll>cardslot".
+    void drawSelectionCells(CCZqUILayerEx* panel);
+    void markTradeSlotLine();
+    // The selection copied into the request map a sale or trade sends.
+    void copySelectionForServer();
     // The target panel's "choose a card" prompt, looping while shown.
     void loopPrompt(bool on);
     // The chosen card's cell highlighted, every cell's sockets drawn again.

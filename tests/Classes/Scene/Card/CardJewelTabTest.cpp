@@ -14,6 +14,7 @@
 #include "Scene/Card/cCharacterCardJewelLayer.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cJewelInfoScene.h"
+#include "Scene/Card/cJewelTradeBoxOpenEffect.h"
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "Util/Data/DiceJewelRecords.h"
 #include "Util/Data/InterfaceTableRecords.h"
@@ -127,8 +128,12 @@ private:
     void writeLayout() {
         Spr j;
         j.scene("mark");
-        for (const char* n : {"jewel_bg_back1", "jewel_bg_back2", "jewel_bg_back3", "jewel_change"})
-            j.multi(n, {Spr::bound(100, 100)});
+        for (const char* n : {"jewel_bg_back1", "jewel_bg_back2", "jewel_bg_back3"}) j.multi(n, {Spr::bound(100, 100)});
+        const std::string tradeSlots = R"({"name":"<scroll>cardslot","kind":"script","script":{"text":"v","rect":[0,40,300,0]},)"
+                                       R"("text":"LineItemCount=2"})";
+        j.multi("jewel_change", {Spr::bound(100, 100), tradeSlots, Spr::layer("<layer>jewelbox", 40, 40), Spr::text("<text>jewelclass"),
+                                 Spr::text("<text>jewelEmpty"), Spr::text("<text>jewelnum"), Spr::sc("<btn>trade_btn"),
+                                 Spr::sc("<btn>change_btn")});
         j.multi("target_card", {Spr::bound(100, 100), Spr::sc("<scene>cardselectef"), Spr::layer("<layer>card", 60, 90)});
         j.multi("jewel_Equip", {Spr::bound(100, 100), Spr::text("<text>name"), Spr::text("<text>info"), Spr::sc("<btn>equip")});
         j.multi("jewel_sell", {Spr::bound(100, 100), Spr::text("<text>sellnum"), Spr::text("<text>jewelEmpty"), Spr::sc("<btn>Jewel_sell")});
@@ -146,8 +151,15 @@ private:
         const std::string chosen = R"({"name":"<scroll>cardslot","kind":"script","script":{"text":"v","rect":[0,40,300,0]},)"
                                    R"("text":"LineItemCount=4"})";
         j.multi("jewel_list", {Spr::bound(300, 100), scroll, chosen, Spr::sc("<btn>tabNormalJewel"), Spr::sc("<btn>tapUniqueJewel"),
-                               Spr::sc("<btn>sell_btn"), Spr::sc("<btn>change_btn"), Spr::text("<_text>bg_info")});
-        for (const char* n : {"selectCardBtn_eft", "sell_btn", "sell_btn_back"}) j.multi(n, {Spr::bound(20, 20)});
+                               Spr::sc("<btn>sell_btn"), Spr::sc("<btn>change_btn"), Spr::text("<_text>bg_info"),
+                               Spr::layer("<_layer>jewel_slotline1", 300, 10), Spr::layer("<_layer>jewel_slotline2", 300, 10),
+                               Spr::layer("<_layer>jewel_slotline3", 300, 10)});
+        for (const char* n : {"selectCardBtn_eft", "sell_btn", "sell_btn_back", "jewel_slot"}) j.multi(n, {Spr::bound(20, 20)});
+        j.multi("jewelbox_pop", {Spr::bound(200, 200), Spr::text("<_text>jewel_btn_text1"), Spr::text("<_text>jewel_btn_text2"),
+                                 Spr::text("<_text>jewel_btn_text3"), Spr::sc("<btn>jewel_box_btn_1"),
+                                 Spr::sc("<btn>jewel_box_btn_2"), Spr::sc("<btn>jewel_box_btn_3"), Spr::sc("<btn>close")});
+        j.multi("jewel_pop_change", {Spr::bound(200, 200), Spr::layer("<layer>jewelbox", 40, 40), Spr::text("<_text>jewel_box"),
+                                     Spr::sc("<btn>ok_btn"), Spr::sc("<btn>close")});
         const std::string cardScroll = R"({"name":"<scroll>card","kind":"script","script":{"text":"v","rect":[0,40,300,0]},)"
                                        R"("text":"LineItemCount=4"})";
         j.multi("jewel_card_list", {Spr::bound(300, 100), cardScroll});
@@ -479,6 +491,98 @@ TEST_F(CardJewelTab, TheSocketJewelGuideBindsItsDummyJewelIntoItsDummyCardWithou
     EXPECT_EQ(tab()->getCardList(), (std::vector<int64_t>{5}));
     EXPECT_EQ(tab()->getJewelState(), Tab::kStateNoCard);
     EXPECT_TRUE(lastSent(6079).empty());
+}
+
+TEST_F(CardJewelTab, ATradeTakesTheBoxsCountOfItsGradeAndItsAnswerOpensTheBox) {
+    cStringTable::sharedClass()->setEntries({{"s11685", "box of ##JEWELRQCOUNT##"}, {"s9707", "not enough"},
+                                             {"s9329", "full"}, {"jclass1", "low box"}});
+    constexpr int kBox = 3990;
+    _ITEM_INFO box = itemRow(kBox, 6);
+    std::snprintf(box.lobbySprMName, sizeof box.lobbySprMName, "%s", "jbox");
+    std::vector<_ITEM_INFO> rows;
+    for (int id : {kCard, kHighCard, kGroupJewel, kCommonJewel}) rows.push_back(*items->GetItemInfo(id));
+    for (int i = 0; i < 30; ++i) rows.push_back(*items->GetItemInfo(kUniqueFirst + i));
+    rows.push_back(box);
+    putItems(rows);
+    JEWEL_TRADE_INFO trade{};
+    trade.key = 1;
+    trade.jewelGrade = 0;  // kGroupJewel's grade
+    trade.jewelCount = 2;
+    trade.boxItemID = kBox;
+    std::snprintf(trade.classTextKey, sizeof trade.classTextKey, "%s", "jclass1");
+    root.putRecords("Data/jeweltrade.dat", std::vector<JEWEL_TRADE_INFO>{trade});
+    ASSERT_TRUE(items->LoadJewelTradeInfo("Data/jeweltrade.dat"));
+    Spr goods;
+    goods.scene("mark");
+    goods.multi("ItemOpen_Bound", {Spr::bound(200, 200)});
+    goods.multi("jbox_box", {Spr::bound(50, 50)}, 500);
+    root.put("spr/Store_Goods.zqspr", goods.doc());
+
+    // One owned jewel of the grade is short of the box.
+    own(kGroupJewel, 1);
+    own(kCommonJewel, 2);
+    tab()->UpdateInventoryJewel();
+    tab()->OnCommandJewelInventory(nullptr, const_cast<char*>("<btn>change_btn"));
+    CCZqResizablePopupEx* choice = popup(Tab::kTradeBoxPopupTag);
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(text(choice, "<_text>jewel_btn_text1"), "box of 2");
+    choice->sendCommand("<btn>jewel_box_btn_1");
+    EXPECT_EQ(notice(), "not enough");
+    EXPECT_NE(tab()->getJewelState(), Tab::kStateTrade);
+    clearNotice();
+    choice->sendCommand("<btn>close");
+    EXPECT_EQ(popup(Tab::kTradeBoxPopupTag), nullptr);
+
+    own(kGroupJewel, 3);
+    tab()->UpdateInventoryJewel();
+    tab()->OnCommandJewelInventory(nullptr, const_cast<char*>("<btn>change_btn"));
+    ASSERT_NE(popup(Tab::kTradeBoxPopupTag), nullptr);
+    popup(Tab::kTradeBoxPopupTag)->sendCommand("<btn>jewel_box_btn_1");
+    ASSERT_EQ(tab()->getJewelState(), Tab::kStateTrade);
+    EXPECT_EQ(popup(Tab::kTradeBoxPopupTag), nullptr);
+    CCZqUILayerEx* panel = tab()->getPanel("jewel_change");
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(text(panel, "<text>jewelnum"), "0/2");
+    EXPECT_EQ(text(panel, "<text>jewelclass"), "low box");
+    EXPECT_NE(tab()->getJewelListLayer()->getControl("<_layer>jewel_slotline1")->getChildByTag(5), nullptr);
+    EXPECT_EQ(tab()->getJewelListLayer()->getControl("<_layer>jewel_slotline2")->getChildByTag(5), nullptr);
+    EXPECT_TRUE(tab()->getJewelListLayer()->getControl("<btn>change_btn")->getChildByTag(Tab::kTradeEffectTag)->isVisible());
+
+    // Another grade is not taken; the box's own grade up to its count, then "full".
+    tapCell(kCommonJewel);
+    EXPECT_EQ(tab()->getSelectTotal(), 0);
+    tapCell(kGroupJewel);
+    tapCell(kGroupJewel);
+    EXPECT_EQ(text(panel, "<text>jewelnum"), "2/2");
+    tapCell(kGroupJewel);
+    EXPECT_EQ(notice(), "full");
+    EXPECT_EQ(tab()->getSelectTotal(), 2);
+    auto* chosen = dynamic_cast<CCZqScrollLayerEx*>(panel->getControl("<scroll>cardslot"));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->getItemCount(), 1);  // one cell per chosen kind
+
+    tab()->OnCommand(nullptr, const_cast<char*>("<btn>trade_btn"));
+    CCZqResizablePopupEx* confirm = popup(Tab::kTradeConfirmTag);
+    ASSERT_NE(confirm, nullptr);
+    confirm->sendCommand("<btn>ok_btn");
+    EXPECT_EQ(popup(Tab::kTradeConfirmTag), nullptr);
+    const std::vector<char> sent = lastSent(6085);
+    ASSERT_EQ(sent.size(), 4u + 2 + 8);
+    EXPECT_EQ(at<int32_t>(sent, 0), 1);
+    EXPECT_EQ(at<uint16_t>(sent, 4), 1);
+    EXPECT_EQ(at<int32_t>(sent, 6), kGroupJewel);
+    EXPECT_EQ(at<int32_t>(sent, 10), 2);
+
+    std::vector<char> answer(8 + 2 + 8);
+    const stRONDEL_JEWEL received{kCommonJewel, 1};
+    const uint16_t changed = 1;
+    const stRONDEL_JEWEL left{kGroupJewel, 1};
+    std::memcpy(answer.data(), &received, 8);
+    std::memcpy(answer.data() + 8, &changed, 2);
+    std::memcpy(answer.data() + 10, &left, 8);
+    ASSERT_TRUE(link.deliver(netid::CSC_RES_TRADE_JEWEL, answer.data(), static_cast<int>(answer.size())));
+    EXPECT_NE(popups()->getInstantPopupByTag(cJewelTradeBoxOpenEffect::kInstantTag), nullptr);
+    EXPECT_EQ(tab()->getSelectTradeBoxIndex(), 0);
 }
 
 }  // namespace
