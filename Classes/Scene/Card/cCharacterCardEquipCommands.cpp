@@ -13,13 +13,16 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cCharacterCardEquipLayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
+#include "Scene/Card/cCharacterCardJewelLayer.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"
+#include "Scene/Card/cDiceInfoPopup.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
@@ -61,16 +64,13 @@ void cCharacterCardEquipLayer::ShowMaxEnchantLevelGuideNotice() {
 
 void cCharacterCardEquipLayer::ShowSelectEquip(cRondelItem* card) {
     if (!card || !card->GetHaveItem()) return;
-    m_selectedUID = card->GetHaveItem()->OwnedItemUID;
-    if (CCZqUILayer* swap = getSwapSelectCardLayer()) {
-        RondelItemManager* tables = cGlobal::sharedClass()->getRondelItemManager();
-        const _ITEM_INFO* item = card->getItemInfo();
-        const int property =
-            tables && item ? tables->GetCharacterTypePropertyInfo(item->characterType, card->GetHaveItem()->gradeType) : 0;
-        bool equipable = property != 1;
-        if (cUtil::checkExpiredCard(m_selectedUID, false)) equipable = false;
-        if (auto* equip = dynamic_cast<CCZqMenuItemSprite*>(swap->getControl("<btn>equipCard"))) equip->setEnabled(equipable);
-    }
+    UpdateSwapSelectCard(card);
+    cGlobal* g = cGlobal::sharedClass();
+    cPlayer* player = g->GetMyPlayerInfoInLobby();
+    cInventory* inventory = g->getInventory();
+    if (player && player->GetUserInfo() && inventory)
+        if (cRondelItem* equipped = inventory->GetItem(player->GetUserInfo()->stCharInfo.ownedItemUID))
+            UpdateSwapEquipCard(equipped);
     if (!m_select) {
         m_select = true;
         EquipCardShowAction(false, false);
@@ -156,6 +156,39 @@ void cCharacterCardEquipLayer::OnCommand(engine::Node* node, void* data) {
         if (cCharacterCardSellPopup* sell = cCharacterCardSellPopup::node())
             if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(sell, cCharacterCardSellPopup::kTag, true) >= 0)
                 sell->ShowAutoSelecter();
+    } else if (is(name, "<btn>i")) {
+        showCardStatusInfoPopup();
+    } else if (is(name, "<btn>slot") || is(name, "<btn>slot_job")) {
+        // The slot widget's parent's parent carries the slot index as its tag.
+        engine::Node* holder = node && node->getParent() ? node->getParent()->getParent() : nullptr;
+        const int index = holder ? holder->getTag() : -1;
+        cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+        if (!player || !player->GetUserInfo() || index < 0) return;
+        stCHARINFO& card = player->GetUserInfo()->stCharInfo;
+        if (is(name, "<btn>slot_job")) {
+            if (index <= 3) ShowPrivateSetLuckyItemPopup(card.itemInfoUID, card.gradeType, index);
+        } else if (index >= 4) {
+            ShowCharSkillToolTip(&card, index - 4);
+        } else {
+            ShowLuckyItemToolTip(index, static_cast<int64_t>(reinterpret_cast<intptr_t>(node->getUserData())));
+        }
+    } else if (is(name, "<btn>eventcard")) {
+        ShowEventBuffTargetToolTip(1);
+    } else if (is(name, "<btn>buffcard")) {
+        ShowItemBuffToolTip(static_cast<int64_t>(reinterpret_cast<intptr_t>(node ? node->getUserData() : nullptr)), 1);
+    } else if (is(name, "<btn>card_jewel_1") || is(name, "<btn>card_jewel_2") || is(name, "<btn>card_jewel_3")) {
+        ShowSocketInfoToolTip(name[std::strlen(name) - 1] - '1');
+    } else if (is(name, "<btn>jewel_go")) {
+        cCharacterCardScene* scene = cardScene();
+        if (!scene || scene->getCurrentTab() != cCharacterCardScene::kTabEquip) return;
+        if (cCharacterCardJewelLayer* jewels = scene->getCardJewelLayer())
+            if (jewels->getIsSelectShow()) jewels->RestoreSelectEquip();
+        cPopUpManager::sharedClass()->instantPopupCloseByTag(425, true);
+        scene->UpdateState(cCharacterCardScene::kTabJewel, true);
+    } else if (is(name, "<btn>diceinfo")) {
+        cPopUpManager::sharedClass()->instantPopupCloseByTag(cDiceInfoPopup::kInstantTag, true);
+        if (cDiceInfoPopup* dice = cDiceInfoPopup::node())
+            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(dice, cDiceInfoPopup::kInstantTag, true);
     }
 }
 

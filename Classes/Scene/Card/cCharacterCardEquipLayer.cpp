@@ -108,7 +108,8 @@ void cCharacterCardEquipLayer::HideSelectEquip(int kind) {
     else SwapCardShowAction(false);
     m_select = false;
     m_selectedUID = 0;
-    m_maxView = false;
+    SetMaxCardAbilityCompare(0, true);
+    RemoveCardSelectCover();
 }
 
 void cCharacterCardEquipLayer::SetCardLock(CCZqUILayer* cover, bool locked) {
@@ -175,7 +176,8 @@ void cCharacterCardEquipLayer::fillCharacterSkills(CCZqUILayer* main, int charac
         engine::Node* holder = entry.skill > 0 ? panel->getControl(entry.layer) : nullptr;
         cLuckyItemInfoScene* widget = holder ? cLuckyItemInfoScene::node() : nullptr;
         if (!widget) continue;
-        widget->InitLuckyItemInfo(entry.skill, CCZqUILayer::CommandCallback(), true, false);
+        widget->InitLuckyItemInfo(entry.skill, CCZqUILayer::CommandCallback(this, &cCharacterCardEquipLayer::OnCommand), true,
+                                  false);
         widget->SetItemLevel(level);
         holder->addChild(widget, 0, entry.tag);
         widget->UpdateSize(holder->getContentSize(), false);
@@ -217,12 +219,12 @@ void cCharacterCardEquipLayer::fillLuckyItemSlots(CCZqUILayer* main, int grade) 
         const int64_t uid = player->getSkillItemOwnedItemUID(i);
         cSkillItem* item = uid > 0 ? inventory->GetSkillItem(uid) : nullptr;
         if (uid <= 0) {
-            widget->InitLuckyItemInfo(nullptr, CCZqUILayer::CommandCallback(), -1);
+            widget->InitLuckyItemInfo(nullptr, CCZqUILayer::CommandCallback(this, &cCharacterCardEquipLayer::OnCommand), -1);
             if (auto* button = dynamic_cast<CCZqMenuItemSprite*>(widget->getSlotButton()))
                 if (CCZqSprite* empty = CCZqSprite::spriteMultiSceneWithFile(kFile, "Slot_empty"))
                     button->setNormalSprite(empty);
         } else if (item) {
-            widget->InitLuckyItemInfo(item, CCZqUILayer::CommandCallback(), -1);
+            widget->InitLuckyItemInfo(item, CCZqUILayer::CommandCallback(this, &cCharacterCardEquipLayer::OnCommand), -1);
             widget->SetEnhanceMode(true, item->GetSkillItem()->enchantNum);
         } else {
             continue;  // a slot naming an item the inventory no longer has stays empty
@@ -261,6 +263,9 @@ void cCharacterCardEquipLayer::UpdateEquipCard() {
             cardLayer->removeAllChildren();
             cCardInfoScene* face = cCardInfoScene::create();
             if (face && face->InitCardInfo_RondelItem(card, false, CCZqUILayer::CommandCallback(), false, false)) {
+                face->InitJewelSocket(cardUID, nullptr, CCZqUILayer::CommandCallback(this, &cCharacterCardEquipLayer::OnCommand),
+                                      false);
+                face->createCardInfoCover(card);
                 face->SetActivePrivateSetCharacter(info);
                 face->UpdateSize(cardLayer->getContentSize(), false);
                 cardLayer->addChild(face, 0, kMainFaceTag);
@@ -315,4 +320,5 @@ void cCharacterCardEquipLayer::UpdateEquipCard() {
     }
     fillLuckyItemSlots(main, grade);
     ShowEnhanceAlert();
+    UpdateEquipLuckyItem();
 }

@@ -3,6 +3,7 @@
 // the equipped card with its level, grade, buff, special abilities, character skills and lucky-item
 // slots, the two comparison panels of a selection, and the list of the player's cards below.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "RenderBridge/CCZqNode.h"
@@ -12,6 +13,7 @@ class cCardInfoScene;
 class cCharacterCardListLayer;
 class cRondelItem;
 class cSlotItemLayer;
+struct stCHARINFO;
 
 class cCharacterCardEquipLayer : public CCZqLayer {
 public:
@@ -62,8 +64,8 @@ public:
     cCardInfoScene* findListFace(int64_t uid) const;
     cCharacterCardListLayer* getEquipListLayer() const;
 
-    // Selects a list card: its uid is stored and "<btn>equipCard" of the swap-select panel is
-    // enabled unless the card's type property is 1 or the period card has expired.
+    // Selects a list card: both comparison panels are filled (the selected one first) and, when no
+    // selection was on, the main panel slides out.
     void ShowSelectEquip(cRondelItem* card);
     // A touch on a list card (its uid): a placeholder or the equipped card is refused, the
     // selected card ends the selection, any other is selected.
@@ -108,6 +110,35 @@ public:
 
     // Redraws the main panel from the equipped card.
     void UpdateEquipCard();
+    // The main panel's four lucky-item slots: equipped items, the private-set places of a private
+    // card, else empty slots; then the character skill's private lock and the enhance alert.
+    void UpdateEquipLuckyItem();
+
+    // The comparison panels (cCharacterCardEquipSwap.cpp).
+    void UpdateSwapEquipCard(cRondelItem* equipped);
+    // Also stores the selected uid and highlights exactly its list face.
+    void UpdateSwapSelectCard(cRondelItem* selected);
+    void RemoveCardSelectCover();
+    void UpdateTreasureState();
+    void OnCommandSwapEquipItemBuff(engine::Node* node, void* command);
+    void OnCommandSwapSelectItemBuff(engine::Node* node, void* command);
+    // "%s %d/%d" of "s2101" below the maximum level, "%s %d" at it.
+    static std::string LevelLine(cRondelItem* card);
+    // "<text>status_1" and "<scene>SclassBG" by grade.
+    static void ShowGrade(CCZqUILayer* panel, int grade);
+
+    // Tooltips and small popups (cCharacterCardEquipTips.cpp).
+    void ClearToolTip();
+    void ShowLuckyItemToolTip(int slot, int64_t uid);
+    void ShowCharSkillToolTip(stCHARINFO* charInfo, int order);
+    void ShowSocketInfoToolTip(int socket);
+    void ShowEventBuffTargetToolTip(int kind);
+    void ShowItemBuffToolTip(int64_t uid, int kind);
+    void ShowPrivateSetLuckyItemPopup(int itemId, int grade, int slot);
+    void showCardStatusInfoPopup();
+    // "<btn>eventGo": the collection that needs the selected card, else "v59_1048".
+    void JumpToCollection();
+    void PrivateReleaseEffectCallbackFunc(engine::Node* effect);
     // Fills / empties the main panel's "<layer>specialcard" (child 12).
     void AddSpecialAbility(int characterType, int gradeType);
     void RemoveSpecialAbility();
@@ -138,6 +169,8 @@ private:
     void fillCharacterSkills(CCZqUILayer* panel, int characterType, int grade, int level);
     void fillBuffPanel(CCZqUILayer* panel, int64_t cardUID, int64_t buffUID);
     void fillLuckyItemSlots(CCZqUILayer* panel, int grade);
+    void fillSwapFace(CCZqUILayer* panel, cRondelItem* card, int faceTag, int coverTag, bool selectSide);
+    void buffTouch(int64_t cardUID, int kind);
 
     bool m_select = false;
     int64_t m_selectedUID = 0;

@@ -1,6 +1,7 @@
 // The equip tab's locks: the question asked from a cover's "<btn>lock", and the toggles of the
 // equipped and the selected card, which redraw their covers and the list face and store the list.
 #include <cstring>
+#include <strings.h>
 
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCardInfoSceneCover.h"
@@ -72,6 +73,7 @@ void cCharacterCardEquipLayer::OnCommandSwapSelectCard(engine::Node* node, void*
     if (!name || toScript(node, name)) return;
     cPopUpManager::sharedClass()->removeInstantPopupByTag(kSortPopupTag);
     if (is(name, "<btn>lock")) AskLock(owned(m_selectedUID), false);
+    else if (name && strcasecmp(name, "<btn>eventGo") == 0) JumpToCollection();
 }
 
 void cCharacterCardEquipLayer::OnCommandEquipLock(engine::Node*, void* data) {

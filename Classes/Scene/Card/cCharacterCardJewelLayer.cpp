@@ -2,20 +2,27 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
+#include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Net/Client/cNet.h"
 #include "Scene/Card/CardEnchantTabParts.h"
+#include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Card/cCardInfoSceneCover.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "Scene/Card/cCardSocketBindJewelView.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cJewelHelpInfoPopUp.h"
 #include "Scene/Card/cJewelInfoScene.h"
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "Scene/Card/cJewelTradeBoxOpenEffect.h"
+#include "Scene/Card/cSlotItemLayer.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -61,6 +68,9 @@ int ownedCount(int jewelId) {
 
 void guide(const char* key) { cUtil::ShowGuideNotice(textOf(key).c_str(), true, true); }
 
+bool guideRunning() { return g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer(); }
+
+// In the jewel guide the manager answers with the guide's dummy socket card.
 const stSOCKET_INFO* socketsOf(int64_t uid) {
     cJewelBindItem* bind = uid > 0 ? jewels()->GetJewelBindItem(uid) : nullptr;
     return bind ? bind->GetHaveItem()->Socket : nullptr;
@@ -88,7 +98,20 @@ void cCharacterCardJewelLayer::InitJewelView() {
         list->setCommandTarget(this, &cCharacterCardJewelLayer::OnCommandJewelInventory);
         show(list, "<scene>jewel_pop_2", false);
         show(list, "<scene>change_pop", false);
+        // The trade and sale buttons each carry a hidden effect shown in their state.
+        for (const auto& [button, tag] : {std::pair<const char*, int>{"<btn>change_btn", kTradeEffectTag},
+                                          {"<btn>sell_btn", kSellEffectTag}}) {
+            engine::Node* control = list->getControl(button);
+            CCZqSprite* effect = control ? CCZqSprite::spriteMultiSceneWithFile(kFile, kButtonEffectScene) : nullptr;
+            if (!effect) continue;
+            effect->setVisible(false);
+            control->addChild(effect, 0, tag);
+        }
         addChild(list, 2, kJewelListTag);
+    }
+    if (cJewelCardListLayer* cards = cJewelCardListLayer::node()) {
+        cards->setCommandTarget(this, &cCharacterCardJewelLayer::OnCommand);
+        addChild(cards, 2, kCardListTag);
     }
     int i = 0;
     for (const char* scene : kPanels) {
@@ -108,6 +131,61 @@ void cCharacterCardJewelLayer::InitJewelView() {
 
 cJewelItemListLayer* cCharacterCardJewelLayer::getJewelListLayer() const {
     return dynamic_cast<cJewelItemListLayer*>(getChildByTag(kJewelListTag));
+}
+
+cJewelCardListLayer* cCharacterCardJewelLayer::getCardListLayer() const {
+    return dynamic_cast<cJewelCardListLayer*>(getChildByTag(kCardListTag));
+}
+
+cCardInfoScene* cCharacterCardJewelLayer::getListedCardFace(int64_t uid) const {
+    cJewelCardListLayer* list = getCardListLayer();
+    CCZqScrollLayerEx* scroll = list ? list->getScrollLayer() : nullptr;
+    for (int i = 0; scroll && i < scroll->getItemCount(); ++i) {
+        auto* row = dynamic_cast<cSlotItemLayer*>(scroll->getItemByIndex(i));
+        engine::Node* item = row && row->getOwnedUID() == uid ? row->getControl("<layer>item") : nullptr;
+        if (item) return dynamic_cast<cCardInfoScene*>(item->getChildByTag(0));
+    }
+    return nullptr;
+}
+
+void cCharacterCardJewelLayer::drawCardCells() {
+    cJewelCardListLayer* list = getCardListLayer();
+    CCZqScrollLayerEx* scroll = list ? list->getScrollLayer() : nullptr;
+    if (!scroll) return;
+    scroll->lockUpdateItem();
+    scroll->removeAllItems();
+    for (int64_t uid : m_cards) {
+        cRondelItem* card = cardOf(uid);
+        cSlotItemLayer* row = card ? cSlotItemLayer::simpleUI(kFile, kCardCellScene) : nullptr;
+        if (!row) continue;
+        row->setSlotType(SLOT_ITEM_NONE);
+        row->setOwnedUID(uid);
+        row->setIsLoadComplete(true);
+        engine::Node* item = row->getControl("<layer>item");
+        cCardInfoScene* face = item ? cCardInfoScene::create() : nullptr;
+        if (face && face->InitCardInfo_RondelItem(card, false, list->cellHandler())) {
+            face->UpdateSize(item->getContentSize(), false);
+            face->InitJewelSocket(uid, socketsOf(uid), cCardInfoScene::Handler(), true);
+            if (cCardInfoSceneCover* cover = face->createCardInfoCover(card)) cover->setCardLockSprite(card->getIsLock());
+            face->SetBuff(card->getEventBuffUID());
+            face->UpdateTreasureState();
+            face->UpdateEquipCover();
+            item->addChild(face, 0, 0);
+        }
+        scroll->addItem(row);
+    }
+    scroll->unlockUpdateItem();
+    markChosenCard();
+}
+
+void cCharacterCardJewelLayer::markChosenCard() {
+    for (int64_t uid : m_cards) {
+        cCardInfoScene* face = getListedCardFace(uid);
+        if (!face) continue;
+        if (cCardInfoSceneCover* cover = face->getCardInfoSceneCover())
+            cover->setCardCoverHighLight(uid == m_cardUID ? CARD_COVER_HIGHLIGHT_SWAP_SELECT : CARD_COVER_HIGHLIGHT_NONE, true);
+        face->InitJewelSocket(uid, socketsOf(uid), cCardInfoScene::Handler(), true);
+    }
 }
 
 void cCharacterCardJewelLayer::drawJewelCells() {
@@ -177,9 +255,16 @@ void cCharacterCardJewelLayer::UpdateInventoryJewel() {
     UpdateInventoryCardList();
     UpdateOwnedJewelList(m_listType == kListUnset ? kListNormal : m_listType);
     JewelChangeUIUpdate(m_state);
-    cInventory* inv = inventory();
-    if (m_cardUID > 0 && inv && inv->GetItem(m_cardUID)) ShowSelectEquip(m_cardUID);
+    if (m_cardUID > 0 && cardOf(m_cardUID)) ShowSelectEquip(m_cardUID);
     else if (m_cardUID > 0) RestoreSelectEquip();
+    else loopPrompt(true);
+}
+
+cRondelItem* cCharacterCardJewelLayer::cardOf(int64_t uid) {
+    cInventory* inv = inventory();
+    if (!inv || uid <= 0) return nullptr;
+    if (cRondelItem* card = inv->GetItem(uid)) return card;
+    return guideRunning() ? inv->GetDummyItem(uid) : nullptr;
 }
 
 void cCharacterCardJewelLayer::UpdateInventoryCardList() {
@@ -188,10 +273,17 @@ void cCharacterCardJewelLayer::UpdateInventoryCardList() {
     if (!inv) return;
     std::vector<int64_t> owned;
     inv->GetHaveItemList(kCardType, owned, m_sortType);
+    // While the jewel guide runs the list holds only its dummy socket card.
+    const int64_t dummy = jewels()->getScriptDummySocketCard()->GetHaveItem()->OwnedItemUID;
+    if (dummy > 0 && jewels()->GetJewelBindItem(dummy) == jewels()->getScriptDummySocketCard()) {
+        if (cardOf(dummy)) owned.assign(1, dummy);
+        else owned.clear();
+    }
     for (int64_t uid : owned) {
         const stSOCKET_INFO* sockets = socketsOf(uid);
         if (sockets && sockets[0].GroupID != 0) m_cards.push_back(uid);
     }
+    drawCardCells();
 }
 
 int cCharacterCardJewelLayer::GetBindJewelID(int64_t cardUid, int socket) const {
@@ -306,15 +398,35 @@ void cCharacterCardJewelLayer::checkSelectItem(int64_t uid) {
 }
 
 void cCharacterCardJewelLayer::ShowSelectEquip(int64_t uid) {
-    cInventory* inv = inventory();
-    if (uid <= 0 || !inv || !inv->GetItem(uid)) return;
+    if (!cardOf(uid)) return;
     m_cardUID = uid;
     if (cCharacterCardScene* scene = cCharacterCardScene::getCurrent()) scene->setJewelTabCardUID(uid);
-    show(getPanel("target_card"), "<scene>cardselectef", false);
+    loopPrompt(false);
     putTargetFace();
     // Shown again during a sale or trade, the card keeps that state.
     if (m_state <= kStateSocket) changeJewelState(kStateCard);
     m_selectShow = true;
+    markChosenCard();
+}
+
+void cCharacterCardJewelLayer::loopPrompt(bool on) {
+    CCZqUILayerEx* panel = getPanel("target_card");
+    CCZqSprite* prompt = panel ? panel->getControlAsCCZqSprite("<scene>cardselectef") : nullptr;
+    if (!prompt) return;
+    prompt->setVisible(on);
+    if (on) {
+        prompt->aniSetPlayLoop(true);
+        prompt->playAnimation();
+    } else {
+        prompt->stopAnimation();
+    }
+}
+
+void cCharacterCardJewelLayer::AddTargetUI(cCardInfoScene* face) {
+    engine::Node* back = face ? face->getCardBackNode() : nullptr;
+    if (!back || back->getChildByTag(kTargetMarkTag)) return;
+    if (CCZqSprite* mark = CCZqSprite::spriteMultiSceneWithFile(kTargetMarkFile, kTargetMarkScene))
+        back->addChild(mark, kTargetMarkZ, kTargetMarkTag);
 }
 
 void cCharacterCardJewelLayer::RestoreSelectEquip() {
@@ -322,10 +434,11 @@ void cCharacterCardJewelLayer::RestoreSelectEquip() {
     m_cardUID = -1;
     m_jewelID = 0;
     if (cCharacterCardScene* scene = cCharacterCardScene::getCurrent()) scene->setJewelTabCardUID(0);
-    show(getPanel("target_card"), "<scene>cardselectef", true);
+    loopPrompt(true);
     putTargetFace();
     if (m_state != kStateTrade) changeJewelState(kStateNoCard);
     m_selectShow = false;
+    markChosenCard();
 }
 
 // ---- panels ----
@@ -362,7 +475,10 @@ void cCharacterCardJewelLayer::JewelChangeUIUpdate(int state) {
         break;
     case kStateTrade:
         setEmptySelectJewelList();
+        changeJewelInventoryTab(kListNormal);
         showPanels(false, false, false, true);
+        setJewelChangeUI(m_tradeBox, 0);
+        markTradeSlotLine();
         break;
     default:
         break;
@@ -370,6 +486,17 @@ void cCharacterCardJewelLayer::JewelChangeUIUpdate(int state) {
 }
 
 void cCharacterCardJewelLayer::UpdateInventoryState() {
+    if (cJewelItemListLayer* list = getJewelListLayer()) {
+        const bool selling = m_state == kStateSell;
+        if (auto* sell = dynamic_cast<CCZqMenuItemSprite*>(list->getControl("<btn>sell_btn"))) {
+            sell->setMultiSceneOfFile(kFile, selling ? "sell_btn_back" : "sell_btn", nullptr, nullptr);
+            if (engine::Node* effect = sell->getChildByTag(kSellEffectTag)) effect->setVisible(selling);
+        }
+        if (engine::Node* trade = list->getControl("<btn>change_btn"))
+            if (engine::Node* effect = trade->getChildByTag(kTradeEffectTag)) effect->setVisible(m_state == kStateTrade);
+        auto* chosen = dynamic_cast<CCZqScrollLayerEx*>(list->getControl("<scroll>cardslot"));
+        if (selling && chosen && chosen->getItemCount() == 0) guide("s9354");
+    }
     if (m_state == kStateSocket || m_state == kStateTrade) {
         setEmptySelectJewelList();
         JewelChangeUIUpdate(m_state);
@@ -377,13 +504,22 @@ void cCharacterCardJewelLayer::UpdateInventoryState() {
     }
     JewelChangeUIUpdate(m_state);
     if (!scriptLayerUp()) UpdateOwnedJewelList(m_listType);
+    markTradeSlotLine();
 }
 
 void cCharacterCardJewelLayer::setAttachUIJewelInfo(int jewelId) {
     CCZqUILayerEx* equip = getPanel("jewel_Equip");
     CCZqUILayerEx* sell = getPanel("jewel_sell");
-    if (equip && equip->isVisible()) setJewelEquipUI(jewelId);
-    else if (sell && sell->isVisible()) setJewelSellUI(jewelId);
+    CCZqUILayerEx* trade = getPanel("jewel_change");
+    if (equip && equip->isVisible()) {
+        setJewelEquipUI(jewelId);
+    } else if (sell && sell->isVisible()) {
+        setJewelSellUI(jewelId);
+    } else if (trade && trade->isVisible()) {
+        const int before = getSelectTotal();
+        setJewelChangeUI(m_tradeBox, jewelId);
+        if (getSelectTotal() == before) jewelId = 0;
+    }
     m_jewelID = jewelId;
 }
 
@@ -421,6 +557,7 @@ void cCharacterCardJewelLayer::setJewelSellUI(int jewelId) {
     setText(panel, "<text>sellnum", any ? std::to_string(getSellValue()) : "");
     show(panel, "<text>jewelEmpty", !any);
     if (!any) setText(panel, "<text>jewelEmpty", textOf("s9350"));
+    drawSelectionCells(panel);
 }
 
 // ---- binding ----
@@ -534,8 +671,7 @@ void cCharacterCardJewelLayer::onCommandSelectPopup(engine::Node* node, void* co
 
 // ---- sale ----
 
-void cCharacterCardJewelLayer::SendJewelSell() {
-    if (m_selection.empty()) return;
+void cCharacterCardJewelLayer::copySelectionForServer() {
     for (auto& e : m_sendServerJewel)
         if (e.second) e.second->release();
     m_sendServerJewel.clear();
@@ -544,6 +680,11 @@ void cCharacterCardJewelLayer::SendJewelSell() {
         item->setHaveItem(s);
         m_sendServerJewel[s.JewelID] = item;
     }
+}
+
+void cCharacterCardJewelLayer::SendJewelSell() {
+    if (m_selection.empty()) return;
+    copySelectionForServer();
     cNet::sharedClass()->SendCS_ASK_JEWEL_RESELL(&m_sendServerJewel);
     changeJewelState(kStateSellSent);
 }
@@ -562,6 +703,8 @@ void cCharacterCardJewelLayer::ShowJewelSellComplitePopup(int currencyKind, int6
     popup->setCommandTarget(this, &cCharacterCardJewelLayer::onCommandClose);
     setText(popup, "<text>gold_info",
             replaced(currencyKind == kCoinPrice ? "s9535" : "s9346", "##COUNT##", std::to_string(amount)));
+    if (CCZqLayer* reward = popup->getControlAsCCZqLayer("<layer>reward"))
+        cUtil::AddIconImage(reward, 0, 0, 0, currencyKind, amount, false, false);
     popups()->instantPopupCurSceneAddChild(popup, kSellResultTag, true);
 }
 
@@ -597,6 +740,8 @@ void cCharacterCardJewelLayer::OnCommand(engine::Node* node, void* command) {
         if (box) popups()->instantPopupCurSceneAddChild(box, kUniqueWarningTag, true);
     } else if (is(name, "<btn>unequip")) {
         ShowUnequipPopup();
+    } else if (is(name, "<btn>trade_btn")) {
+        ShowTradeConfirmPopup();
     } else if (is(name, "<btn>jewel_icon")) {
         if (m_state == kStateCard) {
             setEmptySelectJewelList();
@@ -633,6 +778,15 @@ void cCharacterCardJewelLayer::OnCommandJewelInventory(engine::Node* node, void*
             changeJewelState(kStateSell);
         }
         UpdateInventoryState();
+    } else if (is(name, "<btn>change_btn")) {
+        if (m_state == kStateTrade) {
+            m_jewelID = 0;
+            m_tradeBox = 0;
+            changeJewelState(kStateCard);
+            UpdateInventoryState();
+        } else if (CCZqUILayerEx* trade = getPanel("jewel_change"); !trade || !trade->isVisible()) {
+            ShowJewelChangePopup();
+        }
     } else if (is(name, "<btn>info")) {
         if (cJewelHelpInfoPopUp* help = cJewelHelpInfoPopUp::node())
             popups()->instantPopupCurSceneAddChild(help, kGuidePopupTag, true);

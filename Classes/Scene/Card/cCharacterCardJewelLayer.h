@@ -14,7 +14,9 @@
 class CCZqUILayerEx;
 class cCardInfoScene;
 class cJewelItem;
+class cJewelCardListLayer;
 class cJewelItemListLayer;
+class cRondelItem;
 struct JEWEL_INFO;
 
 class cCharacterCardJewelLayer : public CCZqLayer {
@@ -45,6 +47,10 @@ public:
     static constexpr int kUniqueWarningTag = 393;
     static constexpr int kGuidePopupTag = 442;
     static constexpr int kJewelListTag = 6;
+    // The effects on the jewel list's trade and sale buttons.
+    static constexpr const char* kButtonEffectScene = "selectCardBtn_eft";
+    static constexpr int kTradeEffectTag = 3;
+    static constexpr int kSellEffectTag = 4;
     static constexpr int kNewMarkTag = 5;
 
     // One cell of the jewel list: its jewel (0 for an empty cell) and the count it shows.
@@ -86,6 +92,17 @@ public:
     void checkSelectItem(int64_t uid);
     void ShowSelectEquip(int64_t uid);
     void RestoreSelectEquip();
+    // True while a chosen card is shown in the target panel.
+    bool getIsSelectShow() const { return m_selectShow; }
+    // The card list's sort kind (the inventory's sort codes).
+    int getSortType() const { return m_sortType; }
+    void setSortType(int kind) { m_sortType = kind; }
+    // Marks a card cell as the guide's target: the selection mark over its background.
+    static constexpr const char* kTargetMarkFile = "spr/lobby_card_enchant.zqspr";
+    static constexpr const char* kTargetMarkScene = "card_enchant_selected";
+    static constexpr int kTargetMarkTag = 2;
+    static constexpr int kTargetMarkZ = 100;
+    void AddTargetUI(cCardInfoScene* face);
 
     // ---- jewels ----
     const std::vector<JewelCell>& getJewelCells() const { return m_cells; }
@@ -114,8 +131,9 @@ public:
     void onCommandUnequipPopup(engine::Node* node, void* command);
     // The take-out animation over the chosen card's face (instant popup 414).
     void showUnequipEffect();
-    // The bind answer's animation (instant popup 413); false when it could not start.
-    bool showBindEffect(bool success);
+    // The bind animation of jewel into socket of the chosen card (instant popup 413); false when
+    // it could not start.
+    bool showBindEffect(bool success, int socket, int jewelId);
     // The end of the bind animation: the state cleared, both lists rebuilt, the equip panel empty.
     void EndBindJewel();
     // The end of the take-out animation: the lists rebuilt, state 2, the chosen card shown again.
@@ -124,10 +142,33 @@ public:
     // The received jewel of a trade (instant popup 438): its icon, name and ability text.
     void ShowTradeReceivePopup(int jewelId);
 
+    // ---- the trade (cCharacterCardJewelTrade.cpp) ----
+    int getSelectTradeBoxIndex() const { return m_tradeBox; }
+    // The number of jewels chosen, over every kind.
+    int getSelectTotal() const;
+    // The box choice (instant popup 436).
+    void ShowJewelChangePopup();
+    void onCommandTradeBox(engine::Node* node, void* command);
+    // The trade panel of box; jewelId (above 0) is offered to the trade first.
+    void setJewelChangeUI(int box, int jewelId);
+    // The confirmation of a full trade (instant popup 437); its ok sends the trade.
+    void ShowTradeConfirmPopup();
+    void onCommandTradeConfirm(engine::Node* node, void* command);
+    void SendJewelTrade();
+    // The trade answer: the received box opens (instant popup 392) and the box choice is reset.
+    void ShowJewelTradeBoxEffect(int jewelId);
+
     // ---- panels and popups ----
     CCZqUILayerEx* getPanel(const char* scene) const;
     // The jewel list (child 6), its scroll holding one cell per jewel cell.
     cJewelItemListLayer* getJewelListLayer() const;
+    // The card list (child 7): one "jewel_cardList_Item" cell per listed card, its face (tag 0 in
+    // "<layer>item") with sockets, cover, lock, buff, treasure and equip marks.
+    static constexpr int kCardListTag = 7;
+    static constexpr const char* kCardCellScene = "jewel_cardList_Item";
+    cJewelCardListLayer* getCardListLayer() const;
+    // The face of the listed card, or null.
+    cCardInfoScene* getListedCardFace(int64_t uid) const;
     void OnCommand(engine::Node* node, void* command);
     void OnCommandJewelInventory(engine::Node* node, void* command);
     void onCommandSelectPopup(engine::Node* node, void* command);
@@ -139,6 +180,8 @@ protected:
     cCharacterCardJewelLayer() = default;
 
 private:
+    // An owned card, or while a guide runs one of its dummy cards.
+    static cRondelItem* cardOf(int64_t uid);
     void addSelect(int jewelId);
     void removeSelect(int jewelId);
     void moveShown(int jewelId, int delta);
@@ -149,6 +192,16 @@ private:
     void closeJewelPopups();
     void putTargetFace();
     void drawJewelCells();
+    void drawCardCells();
+    // The chosen jewels as cells in the panel's "<scroll>cardslot".
+    void drawSelectionCells(CCZqUILayerEx* panel);
+    void markTradeSlotLine();
+    // The selection copied into the request map a sale or trade sends.
+    void copySelectionForServer();
+    // The target panel's "choose a card" prompt, looping while shown.
+    void loopPrompt(bool on);
+    // The chosen card's cell highlighted, every cell's sockets drawn again.
+    void markChosenCard();
 
     int m_state = kStateNoCard;
     int m_previous = kStateNoCard;

@@ -37,8 +37,7 @@ void cCharacterCardJewelLayer::putTargetFace() {
     engine::Node* slot = faceSlot(getPanel("target_card"));
     if (!slot) return;
     slot->removeChildByTag(kTargetFaceTag, true);
-    cInventory* inv = inventory();
-    cRondelItem* card = inv && m_cardUID > 0 ? inv->GetItem(m_cardUID) : nullptr;
+    cRondelItem* card = cardOf(m_cardUID);
     if (!card) return;
     cCardInfoScene* face = cCardInfoScene::create();
     if (!face || !face->InitCardInfo_RondelItem(card, false, cCardInfoScene::Handler(this, &cCharacterCardJewelLayer::OnCommand)))
@@ -110,10 +109,10 @@ void cCharacterCardJewelLayer::showUnequipEffect() {
     popups()->instantPopupCurSceneAddChild(effect, cCardSocketJewelUnequipEffect::kInstantTag, 0, false);
 }
 
-bool cCharacterCardJewelLayer::showBindEffect(bool success) {
+bool cCharacterCardJewelLayer::showBindEffect(bool success, int socket, int jewelId) {
     cSceneManager::sharedClass()->BuildIndicator(false);
     cCardSocketBindJewelView* view = cCardSocketBindJewelView::node();
-    if (!view || m_socket < 0 || !view->InitCardSocketBindJewel(getTargetCardFace(), success, m_socket, getiSelectJewelID()))
+    if (!view || socket < 0 || socket > 2 || !view->InitCardSocketBindJewel(getTargetCardFace(), success, socket, jewelId))
         return false;
     popups()->instantPopupCurSceneAddChild(view, cCardSocketBindJewelView::kInstantTag, 0, false);
     return true;

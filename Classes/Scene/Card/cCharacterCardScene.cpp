@@ -31,6 +31,11 @@ void cCharacterCardScene::UpdateBindJewel() {
     if (cCharacterCardJewelLayer* layer = getCardJewelLayer()) layer->EndBindJewel();
 }
 
+bool cCharacterCardScene::SetCardSocketBindJewel(bool success, int socket, int jewelId) {
+    cCharacterCardJewelLayer* layer = getCardJewelLayer();
+    return layer && layer->showBindEffect(success, socket, jewelId);
+}
+
 cCharacterCardJewelLayer* cCharacterCardScene::getCardJewelLayer() {
     auto* layer = dynamic_cast<cCharacterCardJewelLayer*>(getChildByTag(tagCHARACTERCARD_JEWEL_LAYER_cCharacterCardScene));
     if (layer) return layer;

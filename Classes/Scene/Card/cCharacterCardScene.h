@@ -48,6 +48,8 @@ public:
     cCharacterCardComposeLayer* getCardComposeLayer();
     // After a bind: the jewel tab clears its state and rebuilds its lists (jewel tab only).
     void UpdateBindJewel();
+    // The jewel tab plays the bind of jewel into socket; false when it could not start.
+    bool SetCardSocketBindJewel(bool success, int socket, int jewelId);
     // The jewel tab (child 400), made on first use.
     cCharacterCardJewelLayer* getCardJewelLayer();
     // The equip tab (child 397), made on first use.

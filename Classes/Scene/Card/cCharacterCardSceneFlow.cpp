@@ -17,6 +17,7 @@
 #include "Scene/Card/cJewelTradeBoxOpenEffect.h"
 #include "Scene/Card/cCardSocketExtendEffectPopup.h"
 #include "Scene/Card/cCharacterCardScene.h"
+#include "Scene/Card/cCharacterCardJewelLayer.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cSlotItemLayer.h"
@@ -307,8 +308,10 @@ void cCharacterCardScene::OnKeyBack() {
     cSoundManager::sharedClass()->StopSE();
     cGlobal* g = cGlobal::sharedClass();
     if (scriptLayerUp() || g->getTryAgainClassEnchant()) return;
-    // The compose tab takes the key and keeps it.
+    // The compose tab takes the key and keeps it; the jewel tab drops its selection and lets it go on.
     if (m_currentTab == kTabCompose) return;
+    if (m_currentTab == kTabJewel)
+        if (cCharacterCardJewelLayer* jewels = getCardJewelLayer()) jewels->OnKeyBack();
     if (CCZqUILayer* bg = getBG()) bg->sendCommand("<btn>lobbyExit");
     if (m_directCurrencyPending) {
         m_directCurrencyPending = false;

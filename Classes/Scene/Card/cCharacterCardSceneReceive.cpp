@@ -294,7 +294,8 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         jewels->AddJewelItem(&jewel, false);
         if (isCurrent())
             if (cCharacterCardJewelLayer* tab = getCardJewelLayer())
-                if (!tab->showBindEffect(result == kSocketBound)) UpdateBindJewel();
+                if (!SetCardSocketBindJewel(result == kSocketBound, tab->getiSelectSocketNum(), tab->getiSelectJewelID()))
+                    UpdateBindJewel();
         return;
     }
     case netid::CSC_RESULT_EXTEND_SOCKET: {  // socket extended
@@ -319,6 +320,7 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         if (!r.ok() || !takeJewels(r, n, changed)) return refused(id, length);
         if (received.JewelID > 0 && received.Quantity > 0) jewels->AddJewelItem(&received, true);
         storeJewels(changed);
+        if (cCharacterCardJewelLayer* tab = getCardJewelLayer()) tab->ShowJewelTradeBoxEffect(received.JewelID);
         return;
     }
     case netid::CSC_RES_SELL_JEWEL: {  // jewel sale

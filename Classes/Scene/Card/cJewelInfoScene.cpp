@@ -131,6 +131,8 @@ void cJewelInfoScene::OnCommand(engine::Node* node, void* command) {
     const int state = tab->getJewelState();
     if (state == Tab::kStateSell) {
         tab->setJewelSellUI(0);
+    } else if (state == Tab::kStateTrade) {
+        tab->setJewelChangeUI(tab->getSelectTradeBoxIndex(), 0);
     } else if (state == Tab::kStateNoCard || state == Tab::kStateCard) {
         tab->ClearSelectJewelID();
         tab->setJewelEquipUI(0);

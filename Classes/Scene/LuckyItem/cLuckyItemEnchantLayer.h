@@ -97,6 +97,7 @@ public:
     const std::vector<int64_t>& getMaterials() const { return m_materials; }
     const std::vector<int64_t>& getExpectedList() const { return m_expected; }
     int64_t getPendingMaterial() const { return m_pendingUID; }
+    void setPendingMaterial(int64_t uid) { m_pendingUID = uid; }
     int getConfirmKind() const { return m_confirmKind; }
     // The materials waiting for the request; a reconnect that skips an effect forgets them.
     std::vector<int64_t>* getPendingEnchantMaterials() { return &m_materials; }

@@ -15,6 +15,8 @@
 #include "Scene/Cube/cCubeSlotScene.h"
 #include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
+#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
+#include "Scene/LuckyItem/cLuckyItemEquipInfoPopup.h"
 #include "Scene/LuckyItem/cLuckyItemEquipLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/Shop/cCubeScene.h"
@@ -36,6 +38,8 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/ShopTableRecords.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
@@ -211,6 +215,76 @@ int LuaLuckyItemSlotClick(lua_State* L) {
     lua_pushboolean(L, acted);
     return 1;
 }
+// Opens the slot choice for the equip tab's selected item, after the refusal box when a room
+// being entered does not allow it; the equip information popup closes in every case.
+int LuaLuckyItemEquip(lua_State*) {
+    cLuckyItemInvenScene* scene = sceneWhenCurrent<cLuckyItemInvenScene>(SCENE_LUCKYITEM);
+    cLuckyItemEquipLayer* equip = scene ? scene->getLuckyItemEquipLayer() : nullptr;
+    cInventory* inv = inventory();
+    if (equip && inv && inv->GetSkillItem(equip->getSelectedUID())) {
+        cGlobal* global = cGlobal::sharedClass();
+        if (global->getIsRoomMove() && !cUtil::checkLimitEquipSkill(global->getSelectSeedType()))
+            cUtil::showDisableEnterRoomPopup(global->getSelectSeedType(), 0, false);
+        scene->ShowSelectPopup(equip->getSelectedUID(), false);
+    }
+    if (dynamic_cast<cLuckyItemEquipInfoPopup*>(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kEquipInfoPopupTag)))
+        closeInstant(cLuckyItemInvenScene::kEquipInfoPopupTag);
+    return 0;
+}
+
+// The tutorial's dummy lucky item number index tapped in the enchant list: 1 when it became the
+// target or a material, 0 when the tapped control names another item, no result when the tap is
+// refused.
+int LuaLuckyItemEnchantSlotClick(lua_State* L) {
+    const int index = num(L, 1);
+    cLuckyItemInvenScene* scene = currentScene<cLuckyItemInvenScene>();
+    cLuckyItemEnchantLayer* layer = scene ? scene->getLuckyItemEnchantLayer() : nullptr;
+    cInventory* inv = inventory();
+    int64_t uid = 0;
+    if (!layer || !inv || !eventValue(uid)) return 0;
+    cSkillItem* tapped = inv->getLuckyItemDummy(index);
+    if (!tapped || tapped->GetSkillItem()->ownedSkillUID != uid) {
+        lua_pushnumber(L, 0);
+        return 1;
+    }
+    const int tappedLevel = tapped->GetSkillItem()->enchantNum;
+    bool switched = false;
+    if (!layer->getTargetChosen() && layer->getMaterials().empty() && tappedLevel >= 5) {
+        layer->ChangeEnchantMode(LUCKYITEM_ENCHANT_MODE_SPECIAL);
+        switched = true;
+    }
+    if (layer->getTargetChosen()) {
+        if (!layer->IsEnableAddSelectItem()) return 0;
+        if (layer->getTargetUID() == uid && layer->IsSelectedItem(uid)) return 0;
+        cSkillItem* target = inv->GetSkillItem(layer->getTargetUID());
+        const _SKILL_UID_INFO* row = target && inv->getSkillManager()
+                                         ? inv->getSkillManager()->GetSkillUIDInfo(target->GetSkillItem()->SkillUID)
+                                         : nullptr;
+        if (!row || row->MaxEnchantNum <= 0) return 0;
+        const int level = target->GetSkillItem()->enchantNum;
+        if (level >= row->MaxEnchantNum) {
+            layer->ShowNotice(0);
+            return 0;
+        }
+        const int mode = layer->getEnchantMode();
+        if (mode == LUCKYITEM_ENCHANT_MODE_NORMAL && level > 4) return 0;
+        if (mode == LUCKYITEM_ENCHANT_MODE_SPECIAL && level > 5 && !layer->getMaterials().empty()) return 0;
+        layer->setPendingMaterial(uid);
+        if (equippedByMe(uid)) {
+            layer->ShowNotice(1);
+            return 0;
+        }
+        layer->UpdateItemSelected(uid, true);
+        lua_pushnumber(L, 1);
+        return 1;
+    }
+    if (switched) layer->SetLuckyItemOrder(1);
+    else layer->ChangeEnchantMode(LUCKYITEM_ENCHANT_MODE_NORMAL);
+    layer->UpdateItemSelected(uid, true);
+    lua_pushnumber(L, 1);
+    return 1;
+}
+
 // 1 when slot 0 took the selected item in equip-select mode; 0 after showing the item (or the
 // notice that there is none); no result otherwise.
 int LuaLuckyItemSlotEquip(lua_State* L) {
@@ -415,6 +489,8 @@ extern const luaL_Reg kScriptLibGuideCards[] = {
     {"LUCKYITEM_GOTCHA_POPUP", LuaGotchaPopup},
     {"LUCKYITEM_SLOT_CLICK", LuaLuckyItemSlotClick},
     {"LUCKYITEM_SLOT_EQUIP", LuaLuckyItemSlotEquip},
+    {"LUCKYITEM_EQUIP", LuaLuckyItemEquip},
+    {"LUCKYITEM_ENCHANT_SLOT_CLICK", LuaLuckyItemEnchantSlotClick},
     {"LUCKYITEM_SCENE_MOVE_TAP", LuaLuckyItemSceneMoveTap},
     {"LUCKY_ITEM_COMPOSE_UPGRADE_START", LuaLuckyItemComposeUpgradeStart},
     {"LUCKY_ITEM_COMPOSE_CLOSE_RESULT_POPUP", LuaLuckyItemComposeCloseResultPopup},

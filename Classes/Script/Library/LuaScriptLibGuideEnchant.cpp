@@ -11,6 +11,7 @@
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Scene/Card/cCharacterCardEnchantLayer.h"
+#include "Scene/Card/cCharacterCardJewelLayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
@@ -25,6 +26,7 @@
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Account/cJewelManager.h"
 #include "Scene/Shop/cGotchaPopup.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cTutorialManager.h"
@@ -40,6 +42,8 @@ constexpr int kEnchantEffectKind = 2;
 constexpr int kExtendEffectKind = 1;
 constexpr int kEffectResult = 3;
 constexpr int kSocketJewelGuide = 3;
+// The card list's sort kind the jewel tab returns to after the guide.
+constexpr int kJewelGuideSort = 3;
 constexpr int kLuckyItemComposeTutorial = 46;
 constexpr int kComposeResultDummy = 2;
 constexpr int kGachaPopup = 253;
@@ -133,6 +137,78 @@ int LuaSocketJewelExtendAni(lua_State*) {
     return 0;
 }
 
+int LuaSocketJewelUpdateDummyJewel(lua_State*) {
+    if (!g_pScriptSystem || !g_pScriptSystem->GetCheckOutGameKind(kSocketJewelGuide)) return 0;
+    auto* scene = dynamic_cast<cCharacterCardScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_INVENTORY));
+    if (cCharacterCardJewelLayer* layer = scene ? scene->getCardJewelLayer() : nullptr) layer->UpdateInventoryJewel();
+    return 0;
+}
+
+// The jewel tab's layers when the card scene is current and has its enchant tab too.
+cCharacterCardJewelLayer* jewelTabWithEnchant(cCharacterCardScene* scene) {
+    return scene && cardEnchantLayer(scene) ? scene->getCardJewelLayer() : nullptr;
+}
+
+int LuaSocketJewelBindDummyMaterialCard(lua_State*) {
+    cCardInfoScene* cell = eventCell();
+    cRondelItem* card = cardOf(cell);
+    cCharacterCardJewelLayer* layer = jewelTabWithEnchant(currentScene<cCharacterCardScene>());
+    if (!card || !layer || layer->getIsSelectShow()) return 0;
+    layer->ShowSelectEquip(card->GetHaveItem()->OwnedItemUID);
+    layer->AddTargetUI(cell);
+    return 0;
+}
+
+// The guide's dummy jewel handed to the jewel tab while it shows a chosen card.
+void dummyJewelToTab(bool showInfo) {
+    auto* scene = sceneWhenCurrent<cCharacterCardScene>(SCENE_INVENTORY);
+    cCharacterCardJewelLayer* layer = scene ? scene->getCardJewelLayer() : nullptr;
+    if (!layer || !layer->getIsSelectShow()) return;
+    const int jewelId = cJewelManager::sharedClass()->getScriptDummyJewel()->GetHaveItem()->JewelID;
+    if (!cGlobal::sharedClass()->getItemInfo(jewelId)) return;
+    if (showInfo) layer->SelectJewelInfo(jewelId);
+    else layer->setAttachUIJewelInfo(jewelId);
+}
+int LuaSocketJewelSelectDummyJewel(lua_State*) {
+    dummyJewelToTab(false);
+    return 0;
+}
+int LuaSocketJewelShowPopupDummyJewel(lua_State*) {
+    dummyJewelToTab(true);
+    return 0;
+}
+
+// The guide's bind: the dummy jewel goes into the dummy card's first socket and the bind
+// animation plays, without a request.
+int LuaSocketJewelBindAni(lua_State*) {
+    cJewelManager* jewels = cJewelManager::sharedClass();
+    auto* scene = currentScene<cCharacterCardScene>();
+    if (!jewelTabWithEnchant(scene)) return 0;
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    popups->instantPopupCloseByTag(cCharacterCardJewelLayer::kBindPopupTag, true);
+    popups->instantPopupCloseByTag(cCharacterCardJewelLayer::kReplacePopupTag, true);
+    const int jewelId = jewels->getScriptDummyJewel()->GetHaveItem()->JewelID;
+    jewels->getScriptDummySocketCard()->GetHaveItem()->Socket[0].JewelID = jewelId;
+    jewels->ClearJewelDummyList();
+    scene->SetCardSocketBindJewel(true, 0, jewelId);
+    return 0;
+}
+
+// The guide's end: its dummies are forgotten and the jewel tab shows the owned cards again.
+int LuaSocketJewelSendResult(lua_State*) {
+    if (!inventory()) return 0;
+    cJewelManager* jewels = cJewelManager::sharedClass();
+    jewels->ClearSocketCardDummyList();
+    jewels->ClearJewelDummyList();
+    auto* scene = currentScene<cCharacterCardScene>();
+    if (!scene || scene->getCurrentTab() != cCharacterCardScene::kTabJewel) return 0;
+    cCharacterCardJewelLayer* layer = scene->getCardJewelLayer();
+    if (!layer) return 0;
+    layer->setSortType(kJewelGuideSort);
+    scene->UpdateState(cCharacterCardScene::kTabJewel, true);
+    return 0;
+}
+
 // ---- lucky items ----
 // The enchant starts with its confirmation box hidden: box 463, 464 or 465 for confirmation
 // kinds 1 to 3.
@@ -204,6 +280,12 @@ extern const luaL_Reg kScriptLibGuideEnchant[] = {
     {"SOCKET_JEWEL_MATERIAL_CARD_SELECT", LuaSocketJewelMarterialSelectCard},
     {"SOCKET_JEWEL_UPDATE_DUMMY_MATERIAL_CARD", LuaSocketJewelUpdateDummyMaterialCard},
     {"SOCKET_JEWEL_EXTEND_ANI", LuaSocketJewelExtendAni},
+    {"SOCKET_JEWEL_UPDATE_DUMMY_JEWEL", LuaSocketJewelUpdateDummyJewel},
+    {"SOCKET_JEWEL_BIND_DUMMY_MATERIAL_CARD", LuaSocketJewelBindDummyMaterialCard},
+    {"SOCKET_JEWEL_SELECT_DUMMY_JEWEL", LuaSocketJewelSelectDummyJewel},
+    {"SOCKET_JEWEL_SHOW_POPUP_DUMMY_JEWEL", LuaSocketJewelShowPopupDummyJewel},
+    {"SOCKET_JEWEL_BIND_ANI", LuaSocketJewelBindAni},
+    {"SOCKET_JEWEL_SEND_RESULT", LuaSocketJewelSendResult},
     {"LUCKYITEM_ENCHANT_RUN", LuaRunLuckyItemEnhance},
     {"LUCKYITEM_ENCHANT_RESULT", LuaFinishEnhanceResult},
     {"LUCKY_ITEM_COMPOSE_EFFECT", LuaLuckyItemComposeEffect},

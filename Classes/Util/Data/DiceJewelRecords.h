@@ -69,9 +69,13 @@ static_assert(sizeof(JEWEL_INFO) == 100, "JEWEL_INFO is 100 bytes");
 static_assert(offsetof(JEWEL_INFO, IsAlphaSkill) == 68, "IsAlphaSkill at 68");
 
 // "Data/jeweltrade.dat": keyed by its first integer; no table rule reads the rest.
+// "Data/jeweltrade.dat": one row per trade box (1-3), its fields in the order the trade reads them.
 struct JEWEL_TRADE_INFO {
-    int32_t key;
-    uint8_t data[32];
+    int32_t key;           // the box index
+    int32_t jewelGrade;    // the grade of the jewels the box accepts
+    int32_t jewelCount;    // how many jewels of that grade it takes
+    int32_t boxItemID;     // the item id of the box received
+    char classTextKey[20]; // the text key of the box's class name
 };
 static_assert(sizeof(JEWEL_TRADE_INFO) == 36, "JEWEL_TRADE_INFO is 36 bytes");
 

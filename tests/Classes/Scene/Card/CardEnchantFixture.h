@@ -201,6 +201,7 @@ private:
                               "selectcard_allselect", "selectcard_allselect2", "selectcard_first_cancle1", "selectcard_first_cancle2",
                               "selectcard_second_1cancle1", "selectcard_second_1cancle2", "selectcard_second_1cancle"})
             t.multi(n, {Spr::bound(400, 300), Spr::layer("<_layer>card1", 100, 150), Spr::layer("<_layer>card2", 100, 150)});
+        t.multi("card_enchant_selected", {Spr::bound(100, 150)});
         root.put("spr/lobby_card_enchant.zqspr", t.doc());
         Spr g;
         g.scene("mark");

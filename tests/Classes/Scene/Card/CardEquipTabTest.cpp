@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Scene/Card/CardSceneFixture.h"
 #include "Classes/Util/Account/AccountTablesFixture.h"
 #include "RenderBridge/CCZqFont.h"
+#include "Util/Account/AccountRecords.h"
+#include "Util/cPopUpManager.h"
+#include "Util/Account/cJewelManager.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardEquipLayer.h"
@@ -20,12 +25,16 @@
 #include "Util/GlobalTags.h"
 #include "Util/cStringTable.h"
 #include "engine/Director.h"
+#include "support/LayerLinks.h"
 #include "support/ScopedRestore.h"
+#include "support/SceneTransition.h"
+#include "Scene/cSceneManager.h"
 
 namespace {
 
 const char* const kFont = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 constexpr int kCardItem = 2100;
+constexpr int kSpecialItem = 2101;  // character 8, whose type property is 1
 
 std::string track(const std::string& name, const std::string& body) { return R"({"name": ")" + name + R"(", )" + body + "}"; }
 std::string textTrack(const std::string& name) {
@@ -68,7 +77,11 @@ protected:
                        multi("special_skill1", {layerTrack("<_layer>icon1")}),
                        multi("special_skill2", {layerTrack("<_layer>icon1"), layerTrack("<_layer>icon2")}),
                        multi("special_skill_empty", {}),
-                       multi("swap_equipCard", {}), multi("swap_selectCard", {}), multi("special_buff_empty", {}),
+                       multi("swap_equipCard", {layerTrack("<layer>card"), textTrack("<text>level"), textTrack("<text>status_1")}),
+                       multi("swap_selectCard", {layerTrack("<layer>card"), textTrack("<text>level"), textTrack("<text>status_1"),
+                                                 sceneTrack("<btn>equipCard"), sceneTrack("<btn>end")}),
+                       multi("Special_Cardinfo", {}), multi("Special_Cardinfo2", {}),
+                       multi("Special_Cardinfo3", {textTrack("<_text>info")}), multi("special_buff_empty", {}),
                        multi("cardList", {scrollTrack("<scroll>card"), textTrack("<text>cardea"), sceneTrack("<btn>add"),
                                           sceneTrack("<btn>shop")}),
                        multi("cardList_Item", {layerTrack("<layer>item")}), multi("alert1", {textTrack("<text>body")}),
@@ -82,8 +95,12 @@ protected:
         root.put("spr/largeCardBg.zqspr", file({multi("cardBg", {sceneTrack("<scene>bg")})}));
         cStringTable::sharedClass()->setEntries({{"s2101", "Lv"}, {"s1623", "normal"}, {"s2387", "S class"},
                                                  {"s1983", "##CUR##/##MAX##"}, {"s3535", "Enhance it"}});
-        putItems({itemRow(kCardItem, 2, 7)});
-        putCardKinds({{7, 2, 0}, {7, 4, 0}});
+        putItems({itemRow(kCardItem, 2, 7), itemRow(kSpecialItem, 2, 8)});
+        putCardKinds({{7, 2, 0}, {7, 4, 0}, {8, 2, 1}});
+        root.put("spr/lobby_card_jewel.zqspr",
+                 file({multi("pop_jewel_info", {sceneTrack("<scene>arrow1"), sceneTrack("<scene>arrow2"), sceneTrack("<scene>arrow3"),
+                                                textTrack("<_text>jewel_name"), textTrack("<_text>body"),
+                                                textTrack("<_text>no_jewel_info"), layerTrack("<_layer>jewel")})}));
         tab = cCharacterCardEquipLayer::node();
         ASSERT_NE(tab, nullptr);
         tab->retain();
@@ -307,6 +324,83 @@ TEST_F(CardEquipTab, TheMaxLevelViewTogglesOnlyForACardBelowItsMaximum) {
     ASSERT_TRUE(tab->getMaxView());
     tab->UpdateInventoryCharacter(true, false);
     EXPECT_FALSE(tab->getMaxView()) << "clearing the list leaves the view";
+}
+
+TEST_F(CardEquipTab, ASelectionFillsBothComparisonPanelsAndATypeOneCardCannotBeEquipped) {
+    addCard(11, kCardItem, 2, 100);
+    addCard(12, kCardItem, 4, 250);
+    addCard(13, kSpecialItem, 2);
+    equip(11);
+    tab->UpdateEquipCard();
+    tab->ShowSelectEquip(inv->GetItem(12));
+    EXPECT_TRUE(tab->getSelectFlag());
+    EXPECT_EQ(tab->getSelectedCardUID(), 12);
+    CCZqUILayer* equipSide = tab->getSwapEquipCardLayer();
+    CCZqUILayer* selectSide = tab->getSwapSelectCardLayer();
+    auto faceIn = [](CCZqUILayer* panel, int tag) {
+        return dynamic_cast<cCardInfoScene*>(panel->getControl("<layer>card")->getChildByTag(tag));
+    };
+    ASSERT_NE(faceIn(equipSide, 6), nullptr);
+    EXPECT_EQ(faceIn(equipSide, 6)->getOwnItemUID(), 11);
+    EXPECT_NE(equipSide->getControl("<layer>card")->getChildByTag(9), nullptr);
+    ASSERT_NE(faceIn(selectSide, 7), nullptr);
+    EXPECT_EQ(faceIn(selectSide, 7)->getOwnItemUID(), 12);
+    EXPECT_NE(selectSide->getControl("<layer>card")->getChildByTag(10), nullptr);
+    auto text = [](CCZqUILayer* panel, const char* name) { return std::string(panel->getControlAsCCZqFont(name)->getText().c_str()); };
+    EXPECT_EQ(text(equipSide, "<text>level"), "Lv 2/3");
+    EXPECT_EQ(text(selectSide, "<text>level"), "Lv 3");
+    EXPECT_EQ(text(selectSide, "<text>status_1"), "S class");
+    auto* equipButton = dynamic_cast<CCZqMenuItemSprite*>(selectSide->getControl("<btn>equipCard"));
+    ASSERT_NE(equipButton, nullptr);
+    EXPECT_TRUE(equipButton->isEnabled());
+    EXPECT_FALSE(selectSide->getControl("<btn>end")->isVisible());  // not a spent period card
+    EXPECT_EQ(selectSide->getChildByTag(18), nullptr);
+
+    // A card whose type property is 1: not equipable, with the special-card note.
+    tab->ShowSelectEquip(inv->GetItem(13));
+    EXPECT_EQ(tab->getSelectedCardUID(), 13);
+    EXPECT_FALSE(equipButton->isEnabled());
+    auto* note = dynamic_cast<CCZqUILayer*>(selectSide->getChildByTag(18));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(std::string(note->getMultiSceneName().c_str()), "Special_Cardinfo");
+    tab->HideSelectEquip(0);
+    EXPECT_FALSE(tab->getSelectFlag());
+}
+
+TEST_F(CardEquipTab, TheSocketTooltipPointsAtItsSocketAndAClosedSocketShowsNothing) {
+    addCard(11, kCardItem, 2);
+    equip(11);
+    stRONDEL_ITEM_SOCKET sockets{};
+    sockets.OwnedItemUID = 11;
+    sockets.Socket[0] = {2, 0};
+    sockets.Socket[1] = {1, 0};
+    cJewelManager::sharedClass()->AddJewelBindItem(&sockets);
+    testsupport::AtScopeEnd forget([] { cJewelManager::purgeSharedClass(); });
+    // The tooltip opens over the current scene.
+    testsupport::LayerLinks links;
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    scenes->setUseDelayChangeScene(false);
+    cardscenetest::PlainScene* lobby = cardscenetest::PlainScene::make(SCENE_LOBBY);
+    lobby->onEnter();
+    testsupport::AtScopeEnd leave([lobby] { lobby->onExit(); });
+    scenes->AddScene(lobby);
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    tab->UpdateEquipCard();
+    ASSERT_NE(tab->getMainEquipCardInfoScene(), nullptr);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    tab->OnCommand(nullptr, const_cast<char*>("<btn>card_jewel_3"));  // socket 2 is not open
+    EXPECT_EQ(popups->getInstantPopupByTag(425), nullptr);
+    tab->OnCommand(nullptr, const_cast<char*>("<btn>card_jewel_2"));
+    auto* tip = dynamic_cast<CCZqUILayer*>(popups->getInstantPopupByTag(425));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(tip->getControl("<scene>arrow1")->isVisible());
+    EXPECT_TRUE(tip->getControl("<scene>arrow2")->isVisible());
+    EXPECT_FALSE(tip->getControl("<scene>arrow3")->isVisible());
+    EXPECT_TRUE(tip->getControl("<_text>no_jewel_info")->isVisible());  // an empty socket
+    EXPECT_FALSE(tip->getControl("<_text>body")->isVisible());
+    tab->OnCommand(nullptr, const_cast<char*>("<btn>close_btn"));
+    EXPECT_EQ(popups->getInstantPopupByTag(425), nullptr);
 }
 
 }  // namespace

@@ -10,14 +10,22 @@
 #include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "Scene/Card/cCardSocketBindJewelView.h"
+#include "Scene/Card/cCardInfoSceneCover.h"
 #include "Scene/Card/cCharacterCardJewelLayer.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cJewelInfoScene.h"
+#include "Scene/Card/cJewelTradeBoxOpenEffect.h"
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "Util/Data/DiceJewelRecords.h"
+#include "Util/Data/InterfaceTableRecords.h"
 #include "Util/Data/ItemRecords.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/GlobalTags.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
 #include "Util/cMessageBox.h"
+#include "support/GuideLua.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -40,7 +48,8 @@ protected:
     void SetUp() override {
         CardEnchant::SetUp();
         cStringTable::sharedClass()->setEntries({{"s7510", "no socket"}, {"s7322", "bind ##jewelname##?"},
-                                                 {"s9346", "sold for ##COUNT##"}, {"s11688", "unique!"}, {"s9350", "pick"}});
+                                                 {"s9346", "sold for ##COUNT##"}, {"s11688", "unique!"}, {"s9350", "pick"},
+                                                 {"s9354", "choose jewels"}});
         writeLayout();
         std::vector<_ITEM_INFO> rows;
         for (int id : {kCard, kHighCard}) rows.push_back(*items->GetItemInfo(id));
@@ -119,8 +128,12 @@ private:
     void writeLayout() {
         Spr j;
         j.scene("mark");
-        for (const char* n : {"jewel_bg_back1", "jewel_bg_back2", "jewel_bg_back3", "jewel_change"})
-            j.multi(n, {Spr::bound(100, 100)});
+        for (const char* n : {"jewel_bg_back1", "jewel_bg_back2", "jewel_bg_back3"}) j.multi(n, {Spr::bound(100, 100)});
+        const std::string tradeSlots = R"({"name":"<scroll>cardslot","kind":"script","script":{"text":"v","rect":[0,40,300,0]},)"
+                                       R"("text":"LineItemCount=2"})";
+        j.multi("jewel_change", {Spr::bound(100, 100), tradeSlots, Spr::layer("<layer>jewelbox", 40, 40), Spr::text("<text>jewelclass"),
+                                 Spr::text("<text>jewelEmpty"), Spr::text("<text>jewelnum"), Spr::sc("<btn>trade_btn"),
+                                 Spr::sc("<btn>change_btn")});
         j.multi("target_card", {Spr::bound(100, 100), Spr::sc("<scene>cardselectef"), Spr::layer("<layer>card", 60, 90)});
         j.multi("jewel_Equip", {Spr::bound(100, 100), Spr::text("<text>name"), Spr::text("<text>info"), Spr::sc("<btn>equip")});
         j.multi("jewel_sell", {Spr::bound(100, 100), Spr::text("<text>sellnum"), Spr::text("<text>jewelEmpty"), Spr::sc("<btn>Jewel_sell")});
@@ -135,8 +148,22 @@ private:
                                 Spr::text("<text>jewel_info"), Spr::sc("<btn>btn_unequip"), Spr::sc("<btn>close")});
         const std::string scroll = R"({"name":"<_scroll>jewel","kind":"script","script":{"text":"v","rect":[0,40,300,0]},)"
                                    R"("text":"LineItemCount=6"})";
-        j.multi("jewel_list", {Spr::bound(300, 100), scroll, Spr::sc("<btn>tabNormalJewel"), Spr::sc("<btn>tapUniqueJewel"),
-                               Spr::sc("<btn>sell_btn"), Spr::sc("<btn>change_btn"), Spr::text("<_text>bg_info")});
+        const std::string chosen = R"({"name":"<scroll>cardslot","kind":"script","script":{"text":"v","rect":[0,40,300,0]},)"
+                                   R"("text":"LineItemCount=4"})";
+        j.multi("jewel_list", {Spr::bound(300, 100), scroll, chosen, Spr::sc("<btn>tabNormalJewel"), Spr::sc("<btn>tapUniqueJewel"),
+                               Spr::sc("<btn>sell_btn"), Spr::sc("<btn>change_btn"), Spr::text("<_text>bg_info"),
+                               Spr::layer("<_layer>jewel_slotline1", 300, 10), Spr::layer("<_layer>jewel_slotline2", 300, 10),
+                               Spr::layer("<_layer>jewel_slotline3", 300, 10)});
+        for (const char* n : {"selectCardBtn_eft", "sell_btn", "sell_btn_back", "jewel_slot"}) j.multi(n, {Spr::bound(20, 20)});
+        j.multi("jewelbox_pop", {Spr::bound(200, 200), Spr::text("<_text>jewel_btn_text1"), Spr::text("<_text>jewel_btn_text2"),
+                                 Spr::text("<_text>jewel_btn_text3"), Spr::sc("<btn>jewel_box_btn_1"),
+                                 Spr::sc("<btn>jewel_box_btn_2"), Spr::sc("<btn>jewel_box_btn_3"), Spr::sc("<btn>close")});
+        j.multi("jewel_pop_change", {Spr::bound(200, 200), Spr::layer("<layer>jewelbox", 40, 40), Spr::text("<_text>jewel_box"),
+                                     Spr::sc("<btn>ok_btn"), Spr::sc("<btn>close")});
+        const std::string cardScroll = R"({"name":"<scroll>card","kind":"script","script":{"text":"v","rect":[0,40,300,0]},)"
+                                       R"("text":"LineItemCount=4"})";
+        j.multi("jewel_card_list", {Spr::bound(300, 100), cardScroll});
+        j.multi("jewel_cardList_Item", {Spr::bound(60, 90), Spr::layer("<layer>item", 60, 90)});
         for (const char* n : {"jewel_slot1", "jewel_slot2", "jewel_slot10", "jewel_slot7_1", "jewel_slot7_2"})
             j.multi(n, {Spr::bound(50, 50), Spr::layer("<layer>jewel", 40, 40), Spr::text("<text>num"), Spr::sc("<btn>list"),
                         Spr::sc("<scene>bg")});
@@ -147,15 +174,46 @@ private:
 
 TEST_F(CardJewelTab, TheStateRuleFollowsTheChosenCard) {
     socketCard(5, {{2, 0}});
+    // Without a card the target panel's prompt loops; a chosen card hides it.
+    tab()->UpdateInventoryJewel();
+    CCZqSprite* prompt = tab()->getPanel("target_card")->getControlAsCCZqSprite("<scene>cardselectef");
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->isVisible());
+    EXPECT_TRUE(prompt->aniGetPlayLoop());
     tab()->changeJewelState(Tab::kStateCard);
     EXPECT_EQ(tab()->getJewelState(), Tab::kStateNoCard);  // no card: 2 becomes 1
     tab()->checkSelectItem(5);
+    EXPECT_FALSE(prompt->isVisible());
     tab()->changeJewelState(Tab::kStateNoCard);
     EXPECT_EQ(tab()->getJewelState(), Tab::kStateCard);  // a card: 1 becomes 2
     tab()->changeJewelState(Tab::kStateSell);
     EXPECT_EQ(tab()->getJewelPreviousState(), Tab::kStateCard);
     tab()->checkSelectItem(5);  // outside states 1-3 a tap changes nothing
     EXPECT_EQ(tab()->getSelectCardOwnItemUID(), 5);
+}
+
+TEST_F(CardJewelTab, TheCardListDrawsTheSocketCardsAndMarksTheChosenOne) {
+    card(4);  // no socket binding: not listed
+    socketCard(5, {{2, 0}});
+    socketCard(6, {{1, 0}});
+    tab()->UpdateInventoryJewel();
+    ASSERT_NE(tab()->getCardListLayer(), nullptr);
+    EXPECT_EQ(tab()->getCardListLayer()->getScrollLayer()->getItemCount(), 2);
+    EXPECT_EQ(tab()->getListedCardFace(4), nullptr);
+    cCardInfoScene* five = tab()->getListedCardFace(5);
+    cCardInfoScene* six = tab()->getListedCardFace(6);
+    ASSERT_NE(five, nullptr);
+    ASSERT_NE(six, nullptr);
+    ASSERT_NE(five->getCardInfoSceneCover(), nullptr);
+    // A press on a listed face chooses it; the other face is not marked.
+    ASSERT_TRUE(six->getCardBack()->sendCommand("<btn>bg"));
+    EXPECT_EQ(tab()->getSelectCardOwnItemUID(), 6);
+    EXPECT_EQ(six->getCardInfoSceneCover()->getCardCoverHighLight(), CARD_COVER_HIGHLIGHT_SWAP_SELECT);
+    EXPECT_EQ(five->getCardInfoSceneCover()->getCardCoverHighLight(), CARD_COVER_HIGHLIGHT_NONE);
+    // Pressed again it is taken out and the mark goes.
+    ASSERT_TRUE(six->getCardBack()->sendCommand("<btn>bg"));
+    EXPECT_EQ(tab()->getSelectCardOwnItemUID(), -1);
+    EXPECT_EQ(six->getCardInfoSceneCover()->getCardCoverHighLight(), CARD_COVER_HIGHLIGHT_NONE);
 }
 
 TEST_F(CardJewelTab, AJewelGoesToItsSocketOrIsRefused) {
@@ -225,6 +283,19 @@ TEST_F(CardJewelTab, ACellTapInTheSocketViewReturnsToTheEquipPanelWithThatJewel)
     EXPECT_NE(popup(Tab::kBindPopupTag), nullptr);
 }
 
+TEST_F(CardJewelTab, TheBackKeyDropsTheChosenCardAndItsPopups) {
+    own(kGroupJewel, 1);
+    socketCard(5, {{2, 0}});
+    tab()->UpdateInventoryJewel();
+    tab()->checkSelectItem(5);
+    tab()->SelectJewelInfo(kGroupJewel);
+    ASSERT_NE(popup(Tab::kBindPopupTag), nullptr);
+    cards->OnKeyBack();
+    EXPECT_EQ(tab()->getSelectCardOwnItemUID(), -1);
+    EXPECT_EQ(tab()->getiSelectJewelID(), 0);
+    EXPECT_EQ(popup(Tab::kBindPopupTag), nullptr);
+}
+
 TEST_F(CardJewelTab, TheUniqueListIsPaddedToTwentySevenCells) {
     for (int owned : {3, 30}) {
         cJewelManager::sharedClass()->ClearJewelItemList();
@@ -245,8 +316,27 @@ TEST_F(CardJewelTab, ASaleSendsTheChosenJewelsAndTheAnswerShowsTheAmount) {
     own(kGroupJewel, 3);
     own(kCommonJewel, 1);
     own(kUniqueFirst, 1);
+    // The gold icon the sale result shows.
+    _IconInfo goldIcon{};
+    goldIcon.kind = 2;
+    goldIcon.id = 5;
+    std::snprintf(goldIcon.picture, sizeof goldIcon.picture, "%s", "gold_pile");
+    root.putRecords("Data/IconInfo.dat", std::vector<_IconInfo>{goldIcon});
+    ASSERT_TRUE(gDataFileMan->LoadIconInfo("Data/IconInfo.dat"));
+    Spr goods;
+    goods.scene("mark");
+    goods.multi("gold_pile", {Spr::bound(30, 30)});
+    root.put("spr/Store_Goods.zqspr", goods.doc());
     tab()->OnCommandJewelInventory(nullptr, const_cast<char*>("<btn>sell_btn"));
     ASSERT_EQ(tab()->getJewelState(), Tab::kStateSell);
+    // The sale button shows its effect; with nothing chosen the guide asks for jewels.
+    engine::Node* sellButton = tab()->getJewelListLayer()->getControl("<btn>sell_btn");
+    ASSERT_NE(sellButton, nullptr);
+    ASSERT_NE(sellButton->getChildByTag(Tab::kSellEffectTag), nullptr);
+    EXPECT_TRUE(sellButton->getChildByTag(Tab::kSellEffectTag)->isVisible());
+    EXPECT_FALSE(tab()->getJewelListLayer()->getControl("<btn>change_btn")->getChildByTag(Tab::kTradeEffectTag)->isVisible());
+    EXPECT_EQ(notice(), "choose jewels");
+    clearNotice();
     CCZqUILayerEx* panel = tab()->getPanel("jewel_sell");
     EXPECT_EQ(text(panel, "<text>jewelEmpty"), "pick");
     for (int i = 0; i < 5; ++i) tapCell(kGroupJewel);  // only 3 owned; the empty cell takes no more
@@ -280,6 +370,13 @@ TEST_F(CardJewelTab, ASaleSendsTheChosenJewelsAndTheAnswerShowsTheAmount) {
     EXPECT_EQ(tab()->getJewelState(), Tab::kStateSell);
     EXPECT_EQ(tab()->getSelectKinds(), 0);
     EXPECT_EQ(text(popup(Tab::kSellResultTag), "<text>gold_info"), "sold for 98");
+    engine::Node* reward = popup(Tab::kSellResultTag)->getControl("<layer>reward");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_FALSE(reward->getChildren().empty()) << "the currency icon with the amount";
+    // Back out of the sale: the effect goes.
+    tab()->OnCommandJewelInventory(nullptr, const_cast<char*>("<btn>sell_btn"));
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateNoCard);
+    EXPECT_FALSE(sellButton->getChildByTag(Tab::kSellEffectTag)->isVisible());
 }
 
 TEST_F(CardJewelTab, TheBindAnswerPlaysItsAnimationAndItsEndRefreshesTheTab) {
@@ -325,6 +422,167 @@ TEST_F(CardJewelTab, TheBindAnswerPlaysItsAnimationAndItsEndRefreshesTheTab) {
     EXPECT_EQ(at<int64_t>(sent, 0), 5);
     EXPECT_EQ(at<int32_t>(sent, 8), 0);
     EXPECT_EQ(popup(Tab::kUnequipPopupTag), nullptr);
+}
+
+TEST_F(CardJewelTab, TheSocketJewelGuideBindsItsDummyJewelIntoItsDummyCardWithoutARequest) {
+    cStringTable::sharedClass()->setEntries({{"s7310", "bound"}});
+    CScriptMgr::sharedClass();  // the manager brings the script system
+    ASSERT_NE(g_pScriptSystem, nullptr);
+    g_pScriptSystem->setIsOutGameLayer(true);
+    g_pScriptSystem->SetCheckOutGameKind(3);
+    testsupport::AtScopeEnd guide([] {
+        g_pScriptSystem->setIsOutGameLayer(false);
+        g_pScriptSystem->SetCheckOutGameKind(0);
+    });
+    constexpr int64_t kDummy = 900;
+    socketCard(5, {{2, 0}});  // an owned card with a socket is left out while the guide runs
+    stRONDEL_ITEM* dummyCard = inv->getCardScreenDummy(0)->GetHaveItem();
+    dummyCard->OwnedItemUID = kDummy;
+    dummyCard->ItemInfoUID = kCard;
+    dummyCard->gradeType = 1;
+    cJewelManager* jewels = cJewelManager::sharedClass();
+    stRONDEL_ITEM_SOCKET* dummySockets = jewels->getScriptDummySocketCard()->GetHaveItem();
+    dummySockets->OwnedItemUID = kDummy;
+    dummySockets->Socket[0].GroupID = 1;
+    *jewels->getScriptDummyJewel()->GetHaveItem() = {kCommonJewel, 1};
+    own(kCommonJewel, 1);
+
+    testsupport::GuideLua lua;
+    ASSERT_TRUE(lua.run("Vk.SOCKET_JEWEL_UPDATE_DUMMY_JEWEL()"));
+    EXPECT_EQ(tab()->getCardList(), (std::vector<int64_t>{kDummy}));
+    // Before a card is chosen the jewel steps do nothing.
+    ASSERT_TRUE(lua.run("Vk.SOCKET_JEWEL_SELECT_DUMMY_JEWEL()"));
+    EXPECT_EQ(tab()->getiSelectJewelID(), 0);
+
+    // The pressed control carries the dummy card's cell.
+    cCardInfoScene* cell = cCardInfoScene::create();
+    ASSERT_TRUE(cell->InitCardInfo_RondelItem(inv->GetDummyItem(kDummy), false));
+    cards->addChild(cell);
+    engine::Node* pressed = engine::Node::create();
+    cards->addChild(pressed);
+    pressed->setUserData(cell);
+    CScriptMgr::sharedClass()->OnCommand(pressed, "<btn>bg", nullptr);
+    ASSERT_TRUE(lua.run("Vk.SOCKET_JEWEL_BIND_DUMMY_MATERIAL_CARD()"));
+    EXPECT_TRUE(tab()->getIsSelectShow());
+    EXPECT_EQ(tab()->getSelectCardOwnItemUID(), kDummy);
+    ASSERT_NE(cell->getCardBackNode(), nullptr);
+    engine::Node* mark = cell->getCardBackNode()->getChildByTag(Tab::kTargetMarkTag);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getLocalZOrder(), Tab::kTargetMarkZ);
+    ASSERT_NE(tab()->getTargetCardFace(), nullptr);
+
+    ASSERT_TRUE(lua.run("Vk.SOCKET_JEWEL_SELECT_DUMMY_JEWEL()"));
+    EXPECT_EQ(tab()->getiSelectJewelID(), kCommonJewel);
+    ASSERT_TRUE(lua.run("Vk.SOCKET_JEWEL_SHOW_POPUP_DUMMY_JEWEL()"));
+    ASSERT_NE(popup(Tab::kBindPopupTag), nullptr);  // the common jewel fits the one open socket
+
+    ASSERT_TRUE(lua.run("Vk.SOCKET_JEWEL_BIND_ANI()"));
+    EXPECT_EQ(popup(Tab::kBindPopupTag), nullptr);
+    EXPECT_EQ(jewels->getScriptDummySocketCard()->GetHaveItem()->Socket[0].JewelID, kCommonJewel);
+    EXPECT_EQ(tab()->GetBindJewelID(kDummy, 0), kCommonJewel);
+    EXPECT_NE(popups()->getInstantPopupByTag(cCardSocketBindJewelView::kInstantTag), nullptr);
+    EXPECT_TRUE(lastSent(6079).empty());
+    step(4.7f);
+    EXPECT_EQ(popups()->getInstantPopupByTag(cCardSocketBindJewelView::kInstantTag), nullptr);
+
+    ASSERT_TRUE(lua.run("Vk.SOCKET_JEWEL_SEND_RESULT()"));
+    EXPECT_EQ(inv->getCardScreenDummy(0)->GetHaveItem()->OwnedItemUID, 0);
+    // The tab is entered again: the owned cards are back, the dummy is gone.
+    EXPECT_EQ(tab()->getCardList(), (std::vector<int64_t>{5}));
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateNoCard);
+    EXPECT_TRUE(lastSent(6079).empty());
+}
+
+TEST_F(CardJewelTab, ATradeTakesTheBoxsCountOfItsGradeAndItsAnswerOpensTheBox) {
+    cStringTable::sharedClass()->setEntries({{"s11685", "box of ##JEWELRQCOUNT##"}, {"s9707", "not enough"},
+                                             {"s9329", "full"}, {"jclass1", "low box"}});
+    constexpr int kBox = 3990;
+    _ITEM_INFO box = itemRow(kBox, 6);
+    std::snprintf(box.lobbySprMName, sizeof box.lobbySprMName, "%s", "jbox");
+    std::vector<_ITEM_INFO> rows;
+    for (int id : {kCard, kHighCard, kGroupJewel, kCommonJewel}) rows.push_back(*items->GetItemInfo(id));
+    for (int i = 0; i < 30; ++i) rows.push_back(*items->GetItemInfo(kUniqueFirst + i));
+    rows.push_back(box);
+    putItems(rows);
+    JEWEL_TRADE_INFO trade{};
+    trade.key = 1;
+    trade.jewelGrade = 0;  // kGroupJewel's grade
+    trade.jewelCount = 2;
+    trade.boxItemID = kBox;
+    std::snprintf(trade.classTextKey, sizeof trade.classTextKey, "%s", "jclass1");
+    root.putRecords("Data/jeweltrade.dat", std::vector<JEWEL_TRADE_INFO>{trade});
+    ASSERT_TRUE(items->LoadJewelTradeInfo("Data/jeweltrade.dat"));
+    Spr goods;
+    goods.scene("mark");
+    goods.multi("ItemOpen_Bound", {Spr::bound(200, 200)});
+    goods.multi("jbox_box", {Spr::bound(50, 50)}, 500);
+    root.put("spr/Store_Goods.zqspr", goods.doc());
+
+    // One owned jewel of the grade is short of the box.
+    own(kGroupJewel, 1);
+    own(kCommonJewel, 2);
+    tab()->UpdateInventoryJewel();
+    tab()->OnCommandJewelInventory(nullptr, const_cast<char*>("<btn>change_btn"));
+    CCZqResizablePopupEx* choice = popup(Tab::kTradeBoxPopupTag);
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(text(choice, "<_text>jewel_btn_text1"), "box of 2");
+    choice->sendCommand("<btn>jewel_box_btn_1");
+    EXPECT_EQ(notice(), "not enough");
+    EXPECT_NE(tab()->getJewelState(), Tab::kStateTrade);
+    clearNotice();
+    choice->sendCommand("<btn>close");
+    EXPECT_EQ(popup(Tab::kTradeBoxPopupTag), nullptr);
+
+    own(kGroupJewel, 3);
+    tab()->UpdateInventoryJewel();
+    tab()->OnCommandJewelInventory(nullptr, const_cast<char*>("<btn>change_btn"));
+    ASSERT_NE(popup(Tab::kTradeBoxPopupTag), nullptr);
+    popup(Tab::kTradeBoxPopupTag)->sendCommand("<btn>jewel_box_btn_1");
+    ASSERT_EQ(tab()->getJewelState(), Tab::kStateTrade);
+    EXPECT_EQ(popup(Tab::kTradeBoxPopupTag), nullptr);
+    CCZqUILayerEx* panel = tab()->getPanel("jewel_change");
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(text(panel, "<text>jewelnum"), "0/2");
+    EXPECT_EQ(text(panel, "<text>jewelclass"), "low box");
+    EXPECT_NE(tab()->getJewelListLayer()->getControl("<_layer>jewel_slotline1")->getChildByTag(5), nullptr);
+    EXPECT_EQ(tab()->getJewelListLayer()->getControl("<_layer>jewel_slotline2")->getChildByTag(5), nullptr);
+    EXPECT_TRUE(tab()->getJewelListLayer()->getControl("<btn>change_btn")->getChildByTag(Tab::kTradeEffectTag)->isVisible());
+
+    // Another grade is not taken; the box's own grade up to its count, then "full".
+    tapCell(kCommonJewel);
+    EXPECT_EQ(tab()->getSelectTotal(), 0);
+    tapCell(kGroupJewel);
+    tapCell(kGroupJewel);
+    EXPECT_EQ(text(panel, "<text>jewelnum"), "2/2");
+    tapCell(kGroupJewel);
+    EXPECT_EQ(notice(), "full");
+    EXPECT_EQ(tab()->getSelectTotal(), 2);
+    auto* chosen = dynamic_cast<CCZqScrollLayerEx*>(panel->getControl("<scroll>cardslot"));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->getItemCount(), 1);  // one cell per chosen kind
+
+    tab()->OnCommand(nullptr, const_cast<char*>("<btn>trade_btn"));
+    CCZqResizablePopupEx* confirm = popup(Tab::kTradeConfirmTag);
+    ASSERT_NE(confirm, nullptr);
+    confirm->sendCommand("<btn>ok_btn");
+    EXPECT_EQ(popup(Tab::kTradeConfirmTag), nullptr);
+    const std::vector<char> sent = lastSent(6085);
+    ASSERT_EQ(sent.size(), 4u + 2 + 8);
+    EXPECT_EQ(at<int32_t>(sent, 0), 1);
+    EXPECT_EQ(at<uint16_t>(sent, 4), 1);
+    EXPECT_EQ(at<int32_t>(sent, 6), kGroupJewel);
+    EXPECT_EQ(at<int32_t>(sent, 10), 2);
+
+    std::vector<char> answer(8 + 2 + 8);
+    const stRONDEL_JEWEL received{kCommonJewel, 1};
+    const uint16_t changed = 1;
+    const stRONDEL_JEWEL left{kGroupJewel, 1};
+    std::memcpy(answer.data(), &received, 8);
+    std::memcpy(answer.data() + 8, &changed, 2);
+    std::memcpy(answer.data() + 10, &left, 8);
+    ASSERT_TRUE(link.deliver(netid::CSC_RES_TRADE_JEWEL, answer.data(), static_cast<int>(answer.size())));
+    EXPECT_NE(popups()->getInstantPopupByTag(cJewelTradeBoxOpenEffect::kInstantTag), nullptr);
+    EXPECT_EQ(tab()->getSelectTradeBoxIndex(), 0);
 }
 
 }  // namespace

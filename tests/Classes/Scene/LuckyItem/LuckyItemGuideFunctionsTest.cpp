@@ -126,4 +126,70 @@ TEST_F(LuckyItemGuide, TheEnchantResultReturnsToTheStartModeAndTheComposeShowsTh
     }
 }
 
+TEST_F(LuckyItemGuide, TheEquipStepOpensTheSlotChoiceAndClosesTheEquipInformation) {
+    showWithItemRow();
+    cLuckyItemEquipLayer* equip = lucky->getLuckyItemEquipLayer();
+    ASSERT_NE(equip, nullptr);
+    // Nothing selected: the slot choice stays shut, the information popup still closes.
+    lucky->ShowInfoPopup(0, 850);
+    ASSERT_NE(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kEquipInfoPopupTag), nullptr);
+    EXPECT_EQ(call("Vk.LUCKYITEM_EQUIP()").first, 0);
+    EXPECT_FALSE(equip->getEquipSkillItemSelect());
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kEquipInfoPopupTag), nullptr);
+
+    equip->setSelectedUID(850);
+    lucky->ShowInfoPopup(0, 850);
+    EXPECT_EQ(call("Vk.LUCKYITEM_EQUIP()").first, 0);
+    EXPECT_TRUE(equip->getEquipSkillItemSelect());
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kEquipInfoPopupTag), nullptr);
+}
+
+// The tutorial's dummy lucky items tapped in the enchant list: the first becomes the target (the
+// special mode for a dummy at level 5 or more), the next a material; a control naming another
+// item answers 0, a material refused by the mode gives no result.
+TEST_F(LuckyItemGuide, TheEnchantSlotClickTakesTheTutorialsDummiesAsTargetThenMaterial) {
+    CScriptMgr::sharedClass();
+    ASSERT_NE(g_pScriptSystem, nullptr);
+    g_pScriptSystem->setIsOutGameLayer(true);
+    testsupport::AtScopeEnd guide([] { g_pScriptSystem->setIsOutGameLayer(false); });
+    showLucky();
+    lucky->SelectTab(LUCKYITEM_TAB_ENCHANT);
+    cLuckyItemEnchantLayer* enchant = lucky->getLuckyItemEnchantLayer();
+    ASSERT_NE(enchant, nullptr);
+    struct Case {
+        int targetLevel;
+        int mode;
+    };
+    for (const Case c : {Case{4, LUCKYITEM_ENCHANT_MODE_NORMAL}, Case{6, LUCKYITEM_ENCHANT_MODE_SPECIAL}}) {
+        enchant->ChangeEnchantMode(LUCKYITEM_ENCHANT_MODE_DEFAULT);
+        enchant->resetLuckyItemEnchantLayer();
+        for (int i = 0; i < 3; ++i) {
+            OWNED_SKILL_INFO* d = inv->getLuckyItemDummy(i)->GetSkillItem();
+            d->ownedSkillUID = 5000 + i;
+            d->SkillUID = kPlain;
+            d->enchantNum = i == 0 ? c.targetLevel : 0;
+        }
+        engine::Node* control = engine::Node::create();
+        lucky->addChild(control);
+        auto tap = [&](int64_t uid, int index) {
+            control->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(uid)));
+            press(control);
+            return call(("return Vk.LUCKYITEM_ENCHANT_SLOT_CLICK(" + std::to_string(index) + ")").c_str());
+        };
+        EXPECT_EQ(tap(5001, 0), (std::pair<int, double>{1, 0})) << c.targetLevel;  // names dummy 1, not 0
+        EXPECT_EQ(tap(5000, 0), (std::pair<int, double>{1, 1})) << c.targetLevel;
+        EXPECT_EQ(enchant->getEnchantMode(), c.mode) << c.targetLevel;
+        EXPECT_EQ(enchant->getTargetUID(), 5000) << c.targetLevel;
+        EXPECT_EQ(tap(5001, 1), (std::pair<int, double>{1, 1})) << c.targetLevel;
+        EXPECT_TRUE(enchant->IsSelectedItem(5001)) << c.targetLevel;
+        EXPECT_EQ(enchant->getPendingMaterial(), 5001) << c.targetLevel;
+        // The special mode takes no further material above level 5 once one is chosen.
+        if (c.mode == LUCKYITEM_ENCHANT_MODE_SPECIAL) {
+            EXPECT_EQ(tap(5002, 2).first, 0);
+            EXPECT_FALSE(enchant->IsSelectedItem(5002));
+        }
+        control->removeFromParent();
+    }
+}
+
 }  // namespace
