@@ -29,7 +29,7 @@ inline std::string imgNum(const std::string& name, const std::string& of = "miss
     return R"({"name": ")" + name +
            R"(", "kind": "script", "text": ")" + of + R"(, digits, x, 0, 0, l, c", "script": {"rect": [0, 50, 50, 0]}})";
 }
-inline std::string button(const std::string& name, int x = 50) { return scene(name, "panel", x, 20); }
+inline std::string missionButton(const std::string& name, int x = 50) { return scene(name, "panel", x, 20); }
 // A multi-scene of 500 ms with a script event "change" at 200 ms.
 inline std::string effect(const std::string& name, const std::vector<std::string>& tracks) {
     std::string all = scene("<scene>fx");
@@ -64,8 +64,8 @@ protected:
     }
 
     void writeMissionLayouts() {
-        std::vector<std::string> bg = {button("<btn>lobbyBack", 10), button("<btn>lobbyExit", 60),
-                                       button("<btn>mission_reward", 110), scene("<scene>mission_bg"),
+        std::vector<std::string> bg = {missionButton("<btn>lobbyBack", 10), missionButton("<btn>lobbyExit", 60),
+                                       missionButton("<btn>mission_reward", 110), scene("<scene>mission_bg"),
                                        scene("<scene>bg_time"), scene("<_scene>new"), text("<text>info1", 40),
                                        scene("<scene>time_box"), text("<_text>info2", 70), scene("<scene>percent"),
                                        layer("<layer>buff", 100), layer("<layer>famliy_bottle", 130),
@@ -74,7 +74,7 @@ protected:
         for (int i = 1; i <= 4; ++i) bg.push_back(layer("<layer>tab_" + std::to_string(i), 150 + 20 * i));
         const std::vector<std::string> bottle = {layer("<layer>gauge"), text("<_text>num", 40), scene("<scene>ring"),
                                                  imgNum("<_imgNum>num", "lobby_bg"), layer("<layer>plus_num", 70),
-                                                 text("<text>percent_num", 100), button("<btn>ling_help"),
+                                                 text("<text>percent_num", 100), missionButton("<btn>ling_help"),
                                                  layer("<layer>ling_help_pop", 130)};
         const std::string guide = R"({"name": "guide_1", "playTime": 500, "tracks": [)" + scene("<scene>resize") + "," +
                                   text("<text>body", 60) + "]}";
@@ -88,9 +88,9 @@ protected:
                         multi("buff_ring", {scene("<scene>ring")}), multi("ling_help_pop", {scene("<scene>help")}),
                         guide},
                        {}, raw));
-        std::vector<std::string> look = {button("<btn>missionreward", 10), button("<btn>missionrgo", 40),
-                                         button("<btn>missioning", 70), button("<btn>clear", 100),
-                                         button("<btn>luckyitem_tip", 130), scene("<scene>item_label"),
+        std::vector<std::string> look = {missionButton("<btn>missionreward", 10), missionButton("<btn>missionrgo", 40),
+                                         missionButton("<btn>missioning", 70), missionButton("<btn>clear", 100),
+                                         missionButton("<btn>luckyitem_tip", 130), scene("<scene>item_label"),
                                          scene("<scene>box"), text("<_text>mission", 40), text("<text>gaugenum", 70),
                                          layer("<_layer>item", 100), text("<_text>item", 130), imgNum("<_imgNum>num"),
                                          text("<_text>mission_next1", 160), text("<_text>mission_next2", 190),
@@ -100,18 +100,18 @@ protected:
         std::vector<std::string> all = {
             multi("event_btn_layer", {scene("<scene>easy")}),
             multi("item_normal", {scene("<scene>easy"), scene("<scene>box"), layer("<_layer>item01"),
-                                  text("<_text>mission", 40), button("<btn>missionrgo"), button("<btn>start"),
+                                  text("<_text>mission", 40), missionButton("<btn>missionrgo"), missionButton("<btn>start"),
                                   scene("<scene>playing"), scene("<scene>missionend"), scene("<scene>normal_dim"),
                                   layer("<layer>pic"), layer("<_layer>item02")}),
             multi("family_gauge", {scene("<scene>bar")}), multi("event_ef_back", {scene("<scene>fx")}),
             multi("event_ef_front", {scene("<scene>fx")}),
-            multi("mission_tip_pop", {text("<text>tip_tittle"), text("<text>tip_info", 40), button("<btn>btn_guide", 10),
-                                      button("<btn>btn_mission", 60), button("<btn>btn_mission_2", 110)}),
-            multi("reward_a", {button("<btn>Receive")}), multi("reward_b", {button("<btn>Receive")})};
+            multi("mission_tip_pop", {text("<text>tip_tittle"), text("<text>tip_info", 40), missionButton("<btn>btn_guide", 10),
+                                      missionButton("<btn>btn_mission", 60), missionButton("<btn>btn_mission_2", 110)}),
+            multi("reward_a", {missionButton("<btn>Receive")}), multi("reward_b", {missionButton("<btn>Receive")})};
         for (const char* name : {"event_easy", "event_normal", "event_next", "family_easy", "family_normal", "family_next"})
             all.push_back(multi(name, look));
         for (const char* tab : {"m1", "m2", "m3", "m4", "family_mission_off"})
-            all.push_back(multi(std::string("tab_") + tab, {button(std::string("<btn>") + tab)}));
+            all.push_back(multi(std::string("tab_") + tab, {missionButton(std::string("<btn>") + tab)}));
         dir.write("spr/mission.zqspr", file(all, {}, raw));
         ZqFileUtils::ClearSearchPath();
     }
