@@ -488,13 +488,16 @@ void cRoomScene::SetChatMsg(int64_t userId, const std::string& text, int kind, i
 
 // ---- the item shop over the room ----
 
-void cRoomScene::ShowPopUp(int itemId, _ITEM_INFO* item, int flag) {
+void cRoomScene::ShowPopUp(int itemId, _ITEM_INFO* item, int flag) { ShowShopPopUp(itemId, item, flag != 0, this); }
+
+void cRoomScene::ShowShopPopUp(int itemId, _ITEM_INFO* item, bool flag, cSceneBase* parent) {
+    if (!parent) parent = dynamic_cast<cSceneBase*>(cSceneManager::sharedClass()->getCurScene());
     cShopPopUp* popup = cShopPopUp::node();
-    if (!popup || !popup->InitShopPopUp(false, this, itemId, item, flag != 0, false)) {
+    if (!popup || !popup->InitShopPopUp(false, parent, itemId, item, flag, false)) {
         engine::logError("cRoomScene: the shop popup of kind %d cannot be shown", itemId);
         return;
     }
-    popup->setParentSceneID(SCENE_ROOM);
+    popup->setParentSceneID(parent ? parent->getSceneID() : SCENE_ROOM);
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cShopPopup_BUYRESULTPOPUP, true);
     if (item) cGlobal::sharedClass()->setSelectItemInfoUID(item->itemInfoUID);
 }

@@ -24,6 +24,8 @@
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cNewPieceShop.h"
 #include "Scene/Shop/cShopPuzzleLayer.h"
+#include "Scene/Shop/cNewPieceEventStoreInfo.h"
+#include "Scene/Shop/cShopPieceZzimPopup.h"
 #include "Scene/Shop/cShopPuzzleSlot.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
@@ -392,6 +394,17 @@ int LuaStarCandyTutorialGetClickItemIndex(lua_State* L) {
     lua_pushnumber(L, slot->getTag());
     return 1;
 }
+// The wish confirmation of the pressed piece-shop slot's product; the result is its store index.
+int LuaStarCandyTutorialShowZZimCheckPopup(lua_State* L) {
+    auto* slot = dynamic_cast<cShopPuzzleSlot*>(eventNode());
+    const cNewPieceEventStoreInfo* offer = slot ? slot->getPieceStore() : nullptr;
+    if (!offer) return 0;
+    const int piece = offer->getPieceStore().iStore_Index;
+    if (cShopPieceZzimPopup* wish = cShopPieceZzimPopup::node())
+        if (wish->initShopPieceZzimPopup(piece)) popups()->instantPopupCurSceneAddChild(wish, kZzimCheckPopup, true);
+    lua_pushnumber(L, piece);
+    return 1;
+}
 int LuaStarCandyTutorialCloseZZimCheckPopup(lua_State*) {
     closeInstant(kZzimCheckPopup);
     return 0;
@@ -509,6 +522,7 @@ extern const luaL_Reg kScriptLibGuideCards[] = {
     {"CUBE_SCENE_UPDATE", LuaUpdateCubeScene},
     {"STAR_CANDY_TUTORIAL_SCROLL_LOCK", LuaStarCandyTutorialScrollLock},
     {"STAR_CANDY_TUTORIAL_GET_CLICK_ITEM_INDEX", LuaStarCandyTutorialGetClickItemIndex},
+    {"STAR_CANDY_TUTORIAL_SHOW_ZZIM_CHECK_POPUP", LuaStarCandyTutorialShowZZimCheckPopup},
     {"STAR_CANDY_TUTORIAL_CLOSE_ZZIM_CHECK_POPUP", LuaStarCandyTutorialCloseZZimCheckPopup},
     {"STAR_CANDY_TUTORIAL_SET_ZZIM", LuaStarCandyTutorialSetZZim},
     {"STAR_CANDY_TUTORIAL_SEND_PIECESTORE_DIBS", LuaStarCandyTutorialSendPiecestoreDibs},

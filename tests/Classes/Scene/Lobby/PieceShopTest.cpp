@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "PieceShopFixture.h"
+#include "Script/CScriptMgr.h"
+#include "support/GuideLua.h"
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "RenderBridge/cImgNumber.h"
 #include "Scene/Shop/cEventStoreData.h"
@@ -250,6 +252,28 @@ TEST_F(PieceShopPageTest, TheWishButtonAsksTheServerAndOnlyItsAnswerFillsThePane
     press(page()->getTabBar(), "<btn>poke_cancel");
     ASSERT_EQ(sent(6165).size(), 1u);
     EXPECT_EQ(read<int32_t>(sent(6165)[0], 0), -1);
+}
+
+TEST_F(PieceShopPageTest, TheStarCandyGuideOpensTheWishConfirmationOfThePressedSlot) {
+    enterLobby();
+    useCategories({{1, 4}});
+    useRows({row(311, 1, 0, 0, 0, 200)});
+    receiveStore({sale(311, 41, kNow - 10, kNow + 1000)});
+    ASSERT_NE(openShop(1), nullptr);
+    testsupport::GuideLua lua;
+    // A pressed control that is no piece slot gives nothing.
+    engine::Node* other = engine::Node::create();
+    page()->addChild(other);
+    CScriptMgr::sharedClass()->OnCommand(other, "<btn>x", nullptr);
+    EXPECT_EQ(lua.call("return Vk.STAR_CANDY_TUTORIAL_SHOW_ZZIM_CHECK_POPUP()").first, 0);
+    EXPECT_EQ(popup(tagPOPMGR_instant_cPieceZzimConnectPopup), nullptr);
+    CScriptMgr::sharedClass()->OnCommand(slotOf(311), "<_btn>poke", nullptr);
+    EXPECT_EQ(lua.call("return Vk.STAR_CANDY_TUTORIAL_SHOW_ZZIM_CHECK_POPUP()"), (std::pair<int, double>{1, 311}));
+    auto* confirm = dynamic_cast<CCZqUILayer*>(popup(tagPOPMGR_instant_cPieceZzimConnectPopup));
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(label(confirm, "<text>item_name"), "Piece Pack");
+    ASSERT_TRUE(lua.run("Vk.STAR_CANDY_TUTORIAL_CLOSE_ZZIM_CHECK_POPUP()"));
+    EXPECT_EQ(popup(tagPOPMGR_instant_cPieceZzimConnectPopup), nullptr);
 }
 
 TEST_F(PieceShopPageTest, TheFirstVisitAfterThePieceTutorialShowsTheGuideOnce) {
