@@ -1,0 +1,121 @@
+#include "InGame/Result/FacebookTimeLineInputPopup.h"
+
+#include <cstring>
+
+#include "InGame/Result/TimeLineUI.h"
+#include "RenderBridge/CCZqFont.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/cBadFilter.h"
+#include "Util/cMessageBox.h"
+#include "Util/cStringTable.h"
+#include "Util/cStringTableData.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+
+namespace {
+constexpr const char* kFile = "spr/lobby_Luckyitem_UI.zqspr";
+constexpr const char* kScene = "facebook_pop";
+constexpr const char* kConfirm = "<btn>timelineConfirm";
+constexpr int kBadWord = 2;
+constexpr float kDefaultFontSize = 12.0f;
+constexpr int kFieldZ = 2;
+}  // namespace
+
+FacebookTimeLineInputPopup* FacebookTimeLineInputPopup::node() {
+    auto* popup = new FacebookTimeLineInputPopup;
+    if (!popup->init()) {
+        delete popup;
+        return nullptr;
+    }
+    popup->autorelease();
+    return popup;
+}
+
+bool FacebookTimeLineInputPopup::init() {
+    // Building the layout initialises the node again: that pass is the plain one.
+    if (m_building) return CCZqPopupEx::init();
+    if (!CCZqPopupEx::init()) return false;
+    m_building = true;
+    const bool built = initWithMultiSceneOfFile(kFile, kScene, true, kPopupOpenActionType_Default);
+    m_building = false;
+    if (!built) return false;
+    CCZqFont* label = getControlAsCCZqFont("<text>info3");
+    engine::Node* root = getUINode();
+    if (!label || !root) return false;
+    label->setText("");
+    const _stringTableData* style = cStringTable::sharedClass()->getTableData("in1352");
+    std::string font = CLocalizeManager::sharedClass()->getDefaultFontFilePath();
+    float size = kDefaultFontSize;
+    if (style && style->fontName) {
+        font = style->fontName;
+        size = style->fontSize;
+    }
+    const engine::Size box = label->getContentSize();
+    const std::string placeholder = cStringTable::sharedClass()->getText("s1668").str();
+    m_entry = CTextFieldTTFExt::textFieldWithPlaceHolder(placeholder.c_str(), box, engine::TextHAlignment::CENTER,
+                                                         font.c_str(), size);
+    m_TextField = CTextField::create();
+    if (!m_entry || !m_TextField) {
+        m_entry = nullptr;
+        m_TextField = nullptr;
+        return false;
+    }
+    m_TextField->setPosition(label->getPosition());
+    m_TextField->setContentSize(box);
+    m_TextField->setTitle("");
+    m_TextField->setIsEnabled(true);
+    m_TextField->setCustomIMEDelegate(this);
+    m_TextField->UpdateInputLimit(kInputLimit);
+    m_TextField->setParentPosMove(true, 0);
+    m_TextField->setTrackNode(m_entry);
+    m_entry->setAnchorPoint(label->getAnchorPoint());
+    m_entry->setPosition(label->getPosition());
+    engine::Color4B colour = cStringTable::sharedClass()->getFontColor("in1246");
+    colour.a = 255;
+    m_entry->setTextColor(colour);
+    m_entry->setInputLimit(kInputLimit);
+    root->addChild(m_entry);
+    root->addChild(m_TextField, kFieldZ);
+    return true;
+}
+
+std::string FacebookTimeLineInputPopup::getText() const {
+    if (!m_TextField) return std::string();
+    const std::string sent = m_TextField->getChattingMessage();
+    if (!sent.empty()) return sent;
+    return m_TextField->getContext() ? m_TextField->getContext() : std::string();
+}
+
+void FacebookTimeLineInputPopup::TextFieldDetachWithIME(engine::TextFieldTTF*) {
+    const std::string text = getText();
+    if (text.empty()) return;
+    const cBadFilter* filter = cGlobal::sharedClass()->getBadFilter();
+    const int verdict = filter ? filter->CheckBadChat(ZqString(text.c_str()), false) : 0;
+    if (verdict == 0) {
+        sendCommand(kConfirm);
+        return;
+    }
+    if (verdict != kBadWord) return;
+    if (m_TextField) m_TextField->setTitle("");
+    OnRetry(nullptr, nullptr);
+    m_ErrorPopup = cMessageBox::ShowMessageBox(6, "", "s1974", this, &FacebookTimeLineInputPopup::OnRetry);
+    if (m_ErrorPopup) m_ErrorPopup->retain();
+}
+
+void FacebookTimeLineInputPopup::OnRetry(engine::Node*, void*) {
+    cMessageBox* box = m_ErrorPopup;
+    m_ErrorPopup = nullptr;
+    if (!box) return;
+    box->removeFromParentAndCleanup(true);
+    box->release();
+}
+
+void FacebookTimeLineInputPopup::onCommand(engine::Ref*, const char* name) {
+    if (name && std::strcmp(name, kConfirm) == 0) {
+        if (auto* screen = dynamic_cast<TimeLineUI*>(m_confirmTarget)) screen->setTimelineInputStr(getText());
+        if (m_confirmCallback)
+            engine::Director::getInstance()->getScheduler()->schedule(m_confirmCallback, 0, false);
+    }
+    closePopup(nullptr);
+}
