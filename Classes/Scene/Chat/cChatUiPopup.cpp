@@ -578,7 +578,7 @@ void cChatUiPopup::ShowChat(bool show) {
     UpdateChat();
     if (field) {
         field->setIsEnabled(true);
-        field->onClickTrackMode(true);
+        if (!field->getShowKeyboard()) field->onClickTrackMode(true);
     }
     if (CCZqUILayer* tip = GetTipSwearWordUI())
         if (CCZqSprite* bg = tip->getControlAsCCZqSprite("<scene>bg")) {

@@ -96,7 +96,7 @@ void cChatUiPopup::addOnlineUserNmae(const std::string& name) {
     CTextField* field = GetTextField();
     if (!field) return;
     field->setTitle(text);
-    field->onClickTrackMode(true);
+    if (!field->getShowKeyboard()) field->onClickTrackMode(true);
 }
 
 void cChatUiPopup::showFaimilyNotice(engine::Node*) {

@@ -141,7 +141,7 @@ void cChatUiPopup::setInputType(int type) {
     CTextField* field = GetTextField();
     if (!getParent() || !field) return;
     field->setTitle(m_linkName);
-    field->onClickTrackMode(true);
+    if (!field->getShowKeyboard()) field->onClickTrackMode(true);
 }
 
 const stChatLinkCharacterCard* cChatUiPopup::getCardLink() const {
