@@ -154,12 +154,13 @@ bool cChatField::InitChatField(int type, bool ownLine, std::string name, std::st
     }
     if ((type == 2 || type == 3) && !m_linkName.empty()) {
         CCZqFont* body = getBodyTextControl();
+        // The name as the link style draws it, measured on one line.
         CCZqFontEx* measure = cStringTable::sharedClass()->getFont("v64_1186", engine::Size(), 0, 1.0f);
-        engine::Size size = measure ? measure->getContentSize() : engine::Size();
-        if (measure) {
-            measure->setText(literalText(m_linkName).c_str());
-            size = measure->getContentSize();
-        }
+        const engine::Size screen = engine::Director::getInstance()->getWinSize();
+        const std::string name = literalText(m_linkName);
+        engine::Size size = measure ? getRequiredBodyTextSize(measure, screen.width, name.c_str()) : engine::Size();
+        // A style without a font of its own draws in the body's font.
+        if (size.width <= 0 && body) size = getRequiredBodyTextSize(body, screen.width, name.c_str());
         if (body) {
             const engine::Rect box = body->getBoundingBox();
             m_linkRect = engine::Rect(box.getMinX(), box.getMaxY() - size.height, size.width, size.height);

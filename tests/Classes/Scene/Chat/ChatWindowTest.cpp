@@ -279,5 +279,27 @@ TEST_F(ChatWindowTest, TheKeyboardHeightReachesTheOpenWindowsField) {
     EXPECT_TRUE(window->GetTextField()->getIsClaculatingKeyboardHeight()) << "the field was told of the measurement";
 }
 
+TEST_F(ChatWindowTest, AnUnmeasuredKeyboardAsksTheJavaSideAndItsAnswerLiftsTheInput) {
+    g->setKeyboardHeight(0);
+    inRoom();
+    cChatUiPopup* window = cChatUiPopup::show(cChatUiPopup::E_CHAT_TAB_ROOM);
+    ASSERT_NE(window, nullptr);
+    CTextField* field = window->GetTextField();
+    field->setUseMeasuredHeight(true);
+    engine::Node* input = field->getParent();
+    const float home = input->getPositionY();
+    const int asked = host::JavaSide::instance()->getKeyboardMeasureCount();
+    field->onClickTrackMode(true);
+    frames(5, 0.05f);
+    EXPECT_EQ(host::JavaSide::instance()->getKeyboardMeasureCount(), asked);
+    EXPECT_NEAR(input->getPositionY(), home, 0.01) << "nothing moves before a height is known";
+    frames(2, 0.05f);
+    ASSERT_EQ(host::JavaSide::instance()->getKeyboardMeasureCount(), asked + 1);
+    NativeKeyboardHight(200);
+    EXPECT_EQ(g->getKeyboardHeight(), 200);
+    frames(5, 0.05f);
+    EXPECT_GE(input->getPositionY(), home + 200) << "the input stands above the measured keyboard";
+}
+
 }  // namespace
 }  // namespace chattest
