@@ -11,6 +11,7 @@
 #include "Util/cStringTable.h"
 #include "Util/cStringTableData.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Scheduler.h"
 
 namespace {
@@ -42,7 +43,10 @@ bool FacebookTimeLineInputPopup::init() {
     if (!built) return false;
     CCZqFont* label = getControlAsCCZqFont("<text>info3");
     engine::Node* root = getUINode();
-    if (!label || !root) return false;
+    if (!label || !root) {
+        engine::logError("FacebookTimeLineInputPopup: the layout has no <text>info3");
+        return false;
+    }
     label->setText("");
     const _stringTableData* style = cStringTable::sharedClass()->getTableData("in1352");
     std::string font = CLocalizeManager::sharedClass()->getDefaultFontFilePath();
@@ -57,6 +61,7 @@ bool FacebookTimeLineInputPopup::init() {
                                                          font.c_str(), size);
     m_TextField = CTextField::create();
     if (!m_entry || !m_TextField) {
+        engine::logError("FacebookTimeLineInputPopup: the input cannot be made with font %s", font.c_str());
         m_entry = nullptr;
         m_TextField = nullptr;
         return false;
