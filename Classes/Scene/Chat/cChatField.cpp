@@ -137,21 +137,9 @@ bool cChatField::InitChatField(int type, bool ownLine, std::string name, std::st
     } else {
         shown = literalText(text);
     }
-    switch (type) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-            setResizeChatMsg(shown);
-            setUserUi(ownLine, name, seconds, cardItemId);
-            break;
-        default:
-            setResizeChatMsg(shown);
-            break;
-    }
+    setResizeChatMsg(shown);
+    // Players' lines carry the sender's name, card and time; system lines only their text.
+    if (type >= 1 && type <= 7) setUserUi(ownLine, name, seconds, cardItemId);
     if ((type == 2 || type == 3) && !m_linkName.empty()) {
         CCZqFont* body = getBodyTextControl();
         // The name as the link style draws it, measured on one line.

@@ -7,40 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "../Lobby/LobbyPanelFixture.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace chattest {
 
-inline std::string rect(int top) { return "[0, " + std::to_string(top + 20) + ", 200, " + std::to_string(top) + "]"; }
-inline std::string text(const std::string& name, int top = 10) {
-    return R"({"name": ")" + name + R"(", "kind": "text", "textData": {"rect": )" + rect(top) + R"(, "size": 12}})";
-}
-inline std::string layer(const std::string& name, int top = 10) {
-    return R"({"name": ")" + name + R"(", "kind": "script", "script": {"text": "l", "rect": )" + rect(top) + "}}";
-}
-inline std::string scroll(const std::string& name) {
-    return R"({"name": ")" + name +
-           R"(", "kind": "script", "script": {"text": "v", "rect": [0, 400, 400, 0]}, "text": "LineItemCount=5"})";
-}
-inline std::string scene(const std::string& name, const std::string& of = "panel", int x = 50, int y = 50) {
-    return R"({"name": ")" + name + R"(", "scene": {"scene": ")" + of + R"(", "x": )" + std::to_string(x) +
-           R"(, "y": )" + std::to_string(y) + "}}";
-}
-inline std::string multi(const std::string& name, const std::vector<std::string>& tracks) {
-    std::string all;
-    for (const std::string& t : tracks) all += (all.empty() ? "" : ",") + t;
-    return R"({"name": ")" + name + R"(", "playTime": 500, "tracks": [)" + all + "]}";
-}
-inline std::string file(const std::vector<std::string>& multiScenes) {
-    std::string all;
-    for (const std::string& m : multiScenes) all += (all.empty() ? "" : ",") + m;
-    return R"({"format": "zqspr", "version": 1,
-      "images": [{"fill": [200, 200, 200, 255], "width": 40, "height": 20}],
-      "sheets": [{"image": 0, "rect": [0, 0, 40, 20], "offset": [-20, -10]}],
-      "scenes": [{"name": "panel", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],
-      "multiScenes": [)" + all + "]}";
-}
+using lobbypanel::file;
+using lobbypanel::layer;
+using lobbypanel::multi;
+using lobbypanel::scene;
+using lobbypanel::scroll;
+using lobbypanel::text;
 
 inline std::vector<std::string> rowTracks(bool enter, bool emoticon) {
     std::vector<std::string> tracks = {scene("<scene>resize"), text("<text>body", 60)};

@@ -10,6 +10,7 @@
 #include "Platform/JniKeyboard.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "Scene/Chat/cChatReportPopup.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/cMessageBox.h"
 #include "host/JavaSide.h"
 
@@ -277,6 +278,61 @@ TEST_F(ChatWindowTest, TheKeyboardHeightReachesTheOpenWindowsField) {
     host::JavaSide::deviceKeyboardHeight(280);
     EXPECT_EQ(g->getKeyboardHeight(), 280);
     EXPECT_TRUE(window->GetTextField()->getIsClaculatingKeyboardHeight()) << "the field was told of the measurement";
+}
+
+TEST_F(ChatWindowTest, TheMasterOfAPrivateRoomInvitesTheFamilyOnceInItsCoolDown) {
+    cChatUiPopup* window = openInRoomAsMember();
+    ASSERT_NE(window, nullptr);
+    window->UpdateTab(cChatUiPopup::E_CHAT_TAB_FAMILY);
+    CCZqUILayer* keyboard = window->GetKeyBoardLayerUI();
+    EXPECT_FALSE(keyboard->getControl("<btn>enter_game")->isVisible()) << "a public room";
+    ROOMINFO* room = g->getRoomInfo();
+    room->Secret = 1;
+    room->MaxUserNum = 4;
+    room->cTeamFlag = 1;
+    room->seedType = 2;
+    room->mapKind = 5;
+    room->nUniqueKey = 0x1122334455LL;
+    g->setMasterPlayerUID(1000);
+    g->setNowGroupNo(3);
+    g->setNowChannelNo(7);
+    window->UpdateTab(cChatUiPopup::E_CHAT_TAB_FAMILY);
+    EXPECT_TRUE(keyboard->getControl("<btn>enter_game")->isVisible());
+    cDataFileManager::sharedClass()->setClientOption(300, 87);
+    clearSent();
+    press(window, "<btn>enter_game");
+    press(window, "<btn>enter_game");  // within the cool-down
+    const auto bodies = sent(netid::CS_FAM_CHAT);
+    ASSERT_EQ(bodies.size(), 1u);
+    const std::vector<char>& b = bodies[0];
+    EXPECT_EQ(b[0], 3);
+    const int32_t fields[] = {3, 7, 12, 4, 1, 2, 5};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(read<int32_t>(b, 1 + 4 * i), fields[i]) << "field " << i;
+    EXPECT_EQ(read<int64_t>(b, 29), 0x1122334455LL);
+}
+
+TEST_F(ChatWindowTest, ASenderNameOfTheFullFieldIsCutOnACharacterBoundary) {
+    joinFamily(3);
+    std::string nick;
+    while (nick.size() + 3 <= 65) nick += u8"\u4e2d";  // 3 bytes each: 21 fill 63 bytes
+    nick += "ab";  // 65 bytes, no terminator
+    stFAMILY_MEMBER_INFO m = member(11);
+    std::memcpy(m.szNickName, nick.data(), sizeof m.szNickName);
+    family->addMember(m);
+    stSC_FAM_CHAT_LIST record{};
+    record.userUID = 11;
+    record.ChatKind = FAM_CHAT_NORMAL;
+    std::memcpy(record.ChatData, "hi", 2);
+    stFAMILY_CHAT_LIST_DATA line;
+    family->makeChatData(line, record);
+    const std::string kept(line.szSenderName);
+    EXPECT_EQ(kept, nick.substr(0, 63) + "a") << "at most 64 bytes and its terminator";
+    // A cut inside a character: the same name without its ASCII tail.
+    nick = nick.substr(0, 63) + u8"\u4e2d";
+    std::memcpy(m.szNickName, nick.data(), sizeof m.szNickName);
+    family->getMemberList()->at(11).getFamilyMemberInfo() = m;
+    family->makeChatData(line, record);
+    EXPECT_EQ(std::string(line.szSenderName), nick.substr(0, 63)) << "no half character";
 }
 
 TEST_F(ChatWindowTest, AnUnmeasuredKeyboardAsksTheJavaSideAndItsAnswerLiftsTheInput) {
