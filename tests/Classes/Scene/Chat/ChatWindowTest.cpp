@@ -48,6 +48,21 @@ TEST_F(ChatWindowTest, OpensOncePerSceneFormAndASecondOpenChangesNothing) {
     EXPECT_EQ(window->getCurrentTab(), cChatUiPopup::E_CHAT_TAB_ROOM);
 }
 
+TEST_F(ChatWindowTest, InTheLobbyTheFamilyChatWaitsForTheFamilyHome) {
+    joinFamily(3);
+    ASSERT_EQ(cPopUpManager::sharedClass()->getSceneTypePopupCount(), 0);
+    cChatUiPopup* window = cChatUiPopup::show(cChatUiPopup::E_CHAT_TAB_FAMILY);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getChildByOrderAndScene(cChatUiPopup::kOrderFamilyHome, SCENE_FAMILY_HOME),
+              window)
+        << "queued for the family home";
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cChatUiPopup::kTagInstant), nullptr);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME) << "the player was moved to the family home";
+    EXPECT_EQ(cChatUiPopup::get(), window);
+    EXPECT_EQ(cChatUiPopup::show(cChatUiPopup::E_CHAT_TAB_FAMILY), nullptr);
+}
+
 TEST_F(ChatWindowTest, TabsFallBackToTheRoomTabWhereTheyAreNotOffered) {
     inRoom();
     cChatUiPopup* window = cChatUiPopup::show(cChatUiPopup::E_CHAT_TAB_FAMILY);
