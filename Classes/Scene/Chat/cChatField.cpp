@@ -99,10 +99,7 @@ std::string cChatField::layoutName(int type, bool ownLine, int tab) {
 bool cChatField::initBaseUi(int type, bool ownLine, int tab) {
     const std::string scene = layoutName(type, ownLine, tab);
     if (scene.empty()) return false;
-    m_building = true;
-    const bool built = initWithMultiSceneOfFile(cChatUiPopup::kFile, scene.c_str(), false, kPopupOpenActionType_None);
-    m_building = false;
-    return built;
+    return initWithMultiSceneOfFile(cChatUiPopup::kFile, scene.c_str(), false, kPopupOpenActionType_None);
 }
 
 std::string cChatField::literalText(const std::string& text) {

@@ -78,5 +78,4 @@ private:
     long long m_timeSeconds = 0;
     bool m_senderIsMember = false;
     bool m_linkTouched = false;
-    bool m_building = false;
 };

@@ -184,10 +184,7 @@ void cChatUiPopup::showFamilyChatSettingPopup() {
 // building
 
 bool cChatUiPopup::buildBody() {
-    m_building = true;
-    const bool built = initWithMultiSceneOfFile(kFile, "chatBody", true, kPopupOpenActionType_MoveUpIn);
-    m_building = false;
-    if (!built) return false;
+    if (!initWithMultiSceneOfFile(kFile, "chatBody", true, kPopupOpenActionType_MoveUpIn)) return false;
     setPopupCloseActionType(kPopupCloseActionType_MoveDownOut);
     CCZqUILayer* list = CCZqUILayer::simpleUI(kFile, "chat_List");
     if (!list) return false;

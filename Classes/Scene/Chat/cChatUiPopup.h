@@ -243,7 +243,6 @@ private:
     float m_ChatAreaHeight = 0;
     bool m_CancelChatInput = false;
     bool m_familyForm = false;
-    bool m_building = false;
     engine::Rect m_listArea;
     std::vector<CCZqMenuItemSprite*> m_tabButtons;  // not owned
 };

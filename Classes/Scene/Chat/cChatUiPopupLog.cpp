@@ -191,7 +191,6 @@ void cChatUiPopup::scrollLayerScrolling(bool top, bool bottom) {
 }
 
 void cChatUiPopup::updateNew() {
-    cGlobal* g = cGlobal::sharedClass();
     for (int tab = 0; tab < 3; ++tab) {
         CCZqUILayer* layer = GetTabLayer(tab);
         engine::Node* mark = layer ? layer->getControl("<_scene>new") : nullptr;
@@ -201,7 +200,6 @@ void cChatUiPopup::updateNew() {
             unseen = !lines->empty() && !lines->front().isShow;
         else
             unseen = cFamilyManager::sharedClass()->getNewFamilyChatCount() > 0;
-        (void)g;
         mark->setVisible(unseen);
     }
 }
