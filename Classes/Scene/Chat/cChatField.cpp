@@ -169,6 +169,8 @@ bool cChatField::InitChatField(int type, bool ownLine, std::string name, std::st
         }
     }
     adjustUINodeToPivot(true);
+    // A row claims only taps on its link; every other touch goes on to the list that holds it.
+    preventTouchInside(false);
     setCommandTarget(this, &cChatField::onCommand);
     m_type = type;
     m_time = time;
