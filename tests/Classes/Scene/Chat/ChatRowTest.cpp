@@ -9,6 +9,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cMessageBox.h"
+#include "engine/Event.h"
 
 namespace chattest {
 namespace {
@@ -160,12 +161,24 @@ TEST_F(ChatRowTest, OtherPlayersTextIsDrawnAsWrittenAndOnlyALeadingLinkTagIsMark
     EXPECT_GT(link->getLinkRect().size.width, 0);
 }
 
-TEST_F(ChatRowTest, ALinkToAnItemWithoutARecordOpensTheEmptyItemBox) {
-    cChatField* link = build(2, false, "<style=v64_1186>[Card]</style>", clock, 2);
+TEST_F(ChatRowTest, ATapOnALinkToAnItemWithoutARecordOpensTheEmptyItemBox) {
+    cChatField* link = build(2, false, "<style=v64_1186>[Card]</style> mine", clock, 2);
     ASSERT_NE(link, nullptr);
+    scenes->getCurScene()->addChild(link);
     const stChatLinkCharacterCard card{9999, 1, {}, 0};
     link->setData(std::string(reinterpret_cast<const char*>(&card), sizeof card).append(7, '\0').data());
-    link->showLinkCharacterCardPopup();
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    // A touch that begins outside the link is not the row's.
+    const engine::Rect area = link->getLinkRect();
+    engine::Touch outside;
+    outside.setTouchInfo(1, link->getUINode()->convertToWorldSpace(engine::Vec2(area.getMaxX() + 40, area.getMidY())));
+    link->onTouchBegan(&outside, nullptr);
+    link->onTouchEnded(&outside, nullptr);
+    EXPECT_EQ(popups->getInstantPopupByTag(cChatField::kTagLinkPopup), nullptr);
+    engine::Touch on;
+    on.setTouchInfo(2, link->getUINode()->convertToWorldSpace(engine::Vec2(area.getMidX(), area.getMidY())));
+    EXPECT_TRUE(link->onTouchBegan(&on, nullptr));
+    link->onTouchEnded(&on, nullptr);
     auto* box = dynamic_cast<cMessageBox*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cChatField::kTagLinkPopup));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getTitleText(), "v64_1196");
