@@ -84,7 +84,7 @@ void cChatUiPopup::callbackDestroyOnlineUI(engine::Node*) {
     if (!closing) return;
     closing->aniSetPlayLoop(false);
     closing->playEndTarget(this, &cChatUiPopup::callbackEndOnlineUIClose);
-    holder->removeChildByTag(kTagOnlineList, false);
+    // The list removes itself once this callback returns; the closing animation takes its tag.
     holder->addChild(closing, 0, kTagOnlineList);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ChatFixture.h"
+#include "RenderBridge/CCZqAnimationUILayer.h"
 #include "RenderBridge/CCZqFont.h"
 #include "Scene/Chat/cConnectUserSlot.h"
 #include "Scene/Chat/cFamilyChatSettingPopup.h"
@@ -59,6 +60,20 @@ TEST_F(FamilyChatFormTest, TheOnlineListShowsOnlineMembersWithTheirGradesAndGree
     ann->OnCommand(nullptr, const_cast<char*>("<_btn>list"));
     EXPECT_EQ(std::string(window->GetTextField()->getContext()), "hi Ann");
     EXPECT_EQ(onlineList(window), nullptr) << "the list closes";
+    // Closed by itself (the Back key), the list hands over to its closing animation.
+    window->OnCommand(nullptr, const_cast<char*>("<btn>connection_user"));
+    engine::Node* holder = window->GetKeyBoardLayerUI()->getControl("<layer>connection_bg");
+    auto* open = dynamic_cast<CCZqPopupEx*>(holder->getChildByTag(cChatUiPopup::kTagOnlineList));
+    ASSERT_NE(open, nullptr);
+    open->closePopup(nullptr);
+    engine::Node* closing = open;
+    for (int i = 0; i < 40 && closing == open; ++i) {
+        frames(1, 0.01f);
+        closing = holder->getChildByTag(cChatUiPopup::kTagOnlineList);
+    }
+    EXPECT_NE(dynamic_cast<CCZqAnimationUILayer*>(closing), nullptr) << "the closing animation";
+    frames(20, 0.05f);
+    EXPECT_EQ(holder->getChildByTag(cChatUiPopup::kTagOnlineList), nullptr) << "gone when its animation ends";
 }
 
 TEST_F(FamilyChatFormTest, ANoticeOfOneSpaceShowsNoBubble) {
