@@ -122,5 +122,8 @@ void FacebookTimeLineInputPopup::onCommand(engine::Ref*, const char* name) {
         if (m_confirmCallback)
             engine::Director::getInstance()->getScheduler()->schedule(m_confirmCallback, 0, false);
     }
+    // Kept to the end of the frame: the command may come from one of the popup's own buttons.
+    retain();
+    autorelease();
     closePopup(nullptr);
 }

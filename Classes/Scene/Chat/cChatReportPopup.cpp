@@ -108,7 +108,7 @@ void cChatReportPopup::makeTargetUserList(cChatUiPopup* window) {
 
 void cChatReportPopup::OnCommand(engine::Node*, void* data) {
     cSoundManager::sharedClass()->PlaySE(kClickSound, false);
-    if (is(static_cast<const char*>(data), "<btn>close")) closePopup(nullptr);
+    if (is(static_cast<const char*>(data), "<btn>close")) cChatUiPopup::closeLater(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -186,5 +186,5 @@ void cChatReportReasonSlot::OnCommand(engine::Node*, void* data) {
         m_window->removeChildByTag(cChatUiPopup::kTagReportConfirm, true);
         m_window->addChild(box, 2, cChatUiPopup::kTagReportConfirm);
     }
-    m_popup->closePopup(nullptr);
+    cChatUiPopup::closeLater(m_popup);
 }

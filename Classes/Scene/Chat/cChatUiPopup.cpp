@@ -311,7 +311,7 @@ void cChatUiPopup::onExit() {
 void cChatUiPopup::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) {
     if (static_cast<int>(key) != kBackKey && key != engine::EventKeyboard::KeyCode::KEY_BACK) return;
     if (sceneId() == SCENE_INGAME) {
-        closePopup(nullptr);
+        closeLater(this);
         return;
     }
     CCZqPopupEx::onKeyReleased(key, event);
@@ -342,6 +342,21 @@ engine::Action* cChatUiPopup::createPopupOpenAction() {
         sequence = engine::Sequence::create(engine::CallFunc::create(this, &CCZqPopup::disablePopupUI), move,
                                             engine::CallFunc::create(this, &CCZqPopup::enablePopupUI), nullptr);
     return sequence;
+}
+
+void cChatUiPopup::removeChildLater(engine::Node* parent, int tag) {
+    engine::Node* child = parent ? parent->getChildByTag(tag) : nullptr;
+    if (!child) return;
+    child->retain();
+    child->autorelease();
+    parent->removeChild(child, true);
+}
+
+void cChatUiPopup::closeLater(CCZqPopup* popup) {
+    if (!popup) return;
+    popup->retain();
+    popup->autorelease();
+    popup->closePopup(nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -386,7 +401,7 @@ void cChatUiPopup::UpdateTab(int tab) {
     m_tabButtons.clear();
     int placed = 0;
     for (int t = 0; t < 3; ++t) {
-        removeChildByTag(kTagTabBase + t, true);
+        removeChildLater(this, kTagTabBase + t);
         if (!tabAvailable(t)) continue;
         const std::string scene = tabScene(t);
         CCZqUILayer* layer = CCZqUILayer::simpleUI(kFile, scene.c_str());
@@ -600,9 +615,9 @@ void cChatUiPopup::OnCommand(engine::Node*, void* data) {
     CTextField* field = GetTextField();
     if (is(name, "<btn>send")) {
         sendChat();
-        closePopup(nullptr);
+        closeLater(this);
     } else if (is(name, "<btn>cancle")) {
-        closePopup(nullptr);
+        closeLater(this);
     } else if (is(name, "<btn>erase") || is(name, "<btn>chat_erase")) {
         if (field) field->setTitle("");
         JRefreshImeFocus("");

@@ -134,6 +134,12 @@ public:
     engine::Action* createPopupOpenAction() override;
     void onClosePopup() override;
 
+    // Removes parent's child of tag, kept alive to the end of the frame: the child may be the one
+    // whose button press is running now.
+    static void removeChildLater(engine::Node* parent, int tag);
+    // Closes the popup, kept alive to the end of the frame for the same reason.
+    static void closeLater(CCZqPopup* popup);
+
     // ---- lookups (null when missing or of another class) ----
     CTextField* GetTextField() const;
     CTextFieldTTFExt* GetTextFieldExt() const;

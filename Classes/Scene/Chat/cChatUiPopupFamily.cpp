@@ -73,7 +73,7 @@ void cChatUiPopup::ShowList(float) {
 }
 
 void cChatUiPopup::RemoveFamilyOnlineUI() {
-    if (engine::Node* holder = onlineHolder()) holder->removeChildByTag(kTagOnlineList, true);
+    removeChildLater(onlineHolder(), kTagOnlineList);
 }
 
 void cChatUiPopup::callbackDestroyOnlineUI(engine::Node*) {

@@ -275,5 +275,5 @@ void cChatUiPopup::callbackChatReport(engine::Node*, void* data) {
                        makeReportLog(kReportLogLimit).c_str()))
             cNet::sharedClass()->SendCS_CHAT_REPORT(report);
     }
-    removeChildByTag(kTagReportConfirm, true);
+    removeChildLater(this, kTagReportConfirm);
 }

@@ -59,7 +59,7 @@ void cFamilyChatSettingPopup::onCommand(engine::Node* node, void* data) {
     else if (is(name, "<btn>setting_heck_2", "<btn>setting_heck_2_1")) m_system = !m_system;
     else if (is(name, "<btn>setting_heck_3", "<btn>setting_heck_3_1")) m_connect = !m_connect;
     else if (is(name, "<btn>close", "<btn>close")) {
-        closePopup(nullptr);
+        cChatUiPopup::closeLater(this);
         return;
     }
     showMarks();
