@@ -63,6 +63,9 @@ inline std::string chatLayouts() {
     all.push_back(multi("connection_bg_list_end", {scene("<scene>end")}));
     all.push_back(multi("connection_list_1", {text("<text>family_user"), text("<text>name", 40), scene("<_btn>list")}));
     all.push_back(multi("family_bubble", {scene("<scene>resize"), text("<text>body", 60), layer("<layer>maxsize", 100)}));
+    std::vector<std::string> slide = {scene("<btn>open"), scene("<btn>close"), layer("<layer>list", 40)};
+    for (int i = 0; i < 8; ++i) slide.push_back(scene("<btn>imoticon_" + std::to_string(i), "panel", 20 + 40 * i, 80));
+    all.push_back(multi("family_imoticon_slide", slide));
     all.push_back(multi("family_setting", {scene("<btn>setting_heck_1"), scene("<btn>setting_heck_1_1"),
                                            scene("<btn>setting_heck_2"), scene("<btn>setting_heck_2_1"),
                                            scene("<btn>setting_heck_3"), scene("<btn>setting_heck_3_1"),

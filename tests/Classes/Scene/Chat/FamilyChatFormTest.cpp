@@ -5,7 +5,9 @@
 #include "ChatFixture.h"
 #include "RenderBridge/CCZqAnimationUILayer.h"
 #include "RenderBridge/CCZqFont.h"
+#include "Net/NetProtocol.h"
 #include "Scene/Chat/cConnectUserSlot.h"
+#include "Scene/Family/cFamilyChattingEmoticonSlideUI.h"
 #include "Scene/Chat/cFamilyChatSettingPopup.h"
 #include "engine/UserDefault.h"
 
@@ -74,6 +76,26 @@ TEST_F(FamilyChatFormTest, TheOnlineListShowsOnlineMembersWithTheirGradesAndGree
     EXPECT_NE(dynamic_cast<CCZqAnimationUILayer*>(closing), nullptr) << "the closing animation";
     frames(20, 0.05f);
     EXPECT_EQ(holder->getChildByTag(cChatUiPopup::kTagOnlineList), nullptr) << "gone when its animation ends";
+}
+
+TEST_F(FamilyChatFormTest, AnEmoticonOfTheSlideIsSentAsAFamilyEmoticonLine) {
+    cChatUiPopup* window = openFamilyChat();
+    ASSERT_NE(window, nullptr);
+    auto* holder = window->GetKeyBoardLayerUI()->getControlAsCCZqLayer("<layer>family_imoticon_btn");
+    ASSERT_NE(holder, nullptr);
+    auto* slide = dynamic_cast<cFamilyChattingEmoticonSlideUI*>(holder->getChildByTag(1001));
+    ASSERT_NE(slide, nullptr);
+    EXPECT_FALSE(slide->isOpen());
+    slide->OnCommand(nullptr, const_cast<char*>("<btn>open"));
+    EXPECT_TRUE(slide->isOpen());
+    clearSent();
+    slide->OnCommand(nullptr, const_cast<char*>("<btn>imoticon_3"));
+    slide->OnCommand(nullptr, const_cast<char*>("<btn>imoticon_9"));  // no such emoticon
+    const auto bodies = sent(netid::CS_FAM_CHAT);
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0][0], FAM_CHAT_EMOTICON);
+    EXPECT_EQ(bodies[0][1], 3);
+    EXPECT_FALSE(slide->isOpen()) << "the slide closes after a send";
 }
 
 TEST_F(FamilyChatFormTest, ANoticeOfOneSpaceShowsNoBubble) {
