@@ -4,6 +4,7 @@
 
 #include "InGame/Result/TimeLineUI.h"
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/StyledInputField.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/cBadFilter.h"
@@ -19,7 +20,6 @@ constexpr const char* kFile = "spr/lobby_Luckyitem_UI.zqspr";
 constexpr const char* kScene = "facebook_pop";
 constexpr const char* kConfirm = "<btn>timelineConfirm";
 constexpr int kBadWord = 2;
-constexpr float kDefaultFontSize = 12.0f;
 constexpr int kFieldZ = 2;
 }  // namespace
 
@@ -47,39 +47,20 @@ bool FacebookTimeLineInputPopup::init() {
         engine::logError("FacebookTimeLineInputPopup: the layout has no <text>info3");
         return false;
     }
-    label->setText("");
-    const _stringTableData* style = cStringTable::sharedClass()->getTableData("in1352");
-    std::string font = CLocalizeManager::sharedClass()->getDefaultFontFilePath();
-    float size = kDefaultFontSize;
-    if (style && style->fontName) {
-        font = style->fontName;
-        size = style->fontSize;
-    }
-    const engine::Size box = label->getContentSize();
-    const std::string placeholder = cStringTable::sharedClass()->getText("s1668").str();
-    m_entry = CTextFieldTTFExt::textFieldWithPlaceHolder(placeholder.c_str(), box, engine::TextHAlignment::CENTER,
-                                                         font.c_str(), size);
-    m_TextField = CTextField::create();
+    const StyledInputField input =
+        StyledInputField::make(label, "in1352", CLocalizeManager::sharedClass()->getDefaultFontFilePath(),
+                               engine::TextHAlignment::CENTER, "s1668", kInputLimit);
+    m_entry = input.entry;
+    m_TextField = input.field;
     if (!m_entry || !m_TextField) {
-        engine::logError("FacebookTimeLineInputPopup: the input cannot be made with font %s", font.c_str());
-        m_entry = nullptr;
-        m_TextField = nullptr;
+        engine::logError("FacebookTimeLineInputPopup: the input cannot be made");
         return false;
     }
-    m_TextField->setPosition(label->getPosition());
-    m_TextField->setContentSize(box);
-    m_TextField->setTitle("");
-    m_TextField->setIsEnabled(true);
     m_TextField->setCustomIMEDelegate(this);
-    m_TextField->UpdateInputLimit(kInputLimit);
     m_TextField->setParentPosMove(true, 0);
-    m_TextField->setTrackNode(m_entry);
-    m_entry->setAnchorPoint(label->getAnchorPoint());
-    m_entry->setPosition(label->getPosition());
     engine::Color4B colour = cStringTable::sharedClass()->getFontColor("in1246");
     colour.a = 255;
     m_entry->setTextColor(colour);
-    m_entry->setInputLimit(kInputLimit);
     root->addChild(m_entry);
     root->addChild(m_TextField, kFieldZ);
     return true;

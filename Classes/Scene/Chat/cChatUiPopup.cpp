@@ -14,6 +14,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "RenderBridge/StyledInputField.h"
 #include "Scene/Chat/cChatReportPopup.h"
 #include "Scene/Chat/cFamilyChatSettingPopup.h"
 #include "Scene/Family/cFamilyChattingEmoticonSlideUI.h"
@@ -43,7 +44,6 @@ namespace {
 constexpr int kClickSound = 7;
 constexpr int kOpenMoveUp = 7;
 constexpr int kListGap = 10;
-constexpr float kDefaultFontSize = 12.0f;
 constexpr int kTextFieldZ = 2;
 constexpr int kBackKey = 6;
 constexpr int kTabSelectedZ = 4;
@@ -207,34 +207,16 @@ bool cChatUiPopup::buildKeyboardLayer(const char* scene, bool tabbed) {
     addChild(keyboard, 10, kTagKeyboardLayer);
     CCZqFont* label = keyboard->getControlAsCCZqFont("<text>chat");
     if (!label) return false;
-    label->setText("");
     label->setVisible(false);
-    const _stringTableData* style = cStringTable::sharedClass()->getTableData("in1337");
-    std::string font = "font/GodoB.ttf";
-    float size = kDefaultFontSize;
-    if (style && style->fontName) {
-        font = style->fontName;
-        size = style->fontSize;
-    }
-    const engine::Size box = label->getContentSize();
-    const std::string placeholder = cStringTable::sharedClass()->getText("s1668").str();
-    CTextFieldTTFExt* entry = CTextFieldTTFExt::textFieldWithPlaceHolder(placeholder.c_str(), box,
-                                                                         engine::TextHAlignment::LEFT, font.c_str(), size);
-    CTextField* field = CTextField::create();
+    const StyledInputField input = StyledInputField::make(label, "in1337", "font/GodoB.ttf",
+                                                          engine::TextHAlignment::LEFT, "s1668", kInputLimit);
+    CTextFieldTTFExt* entry = input.entry;
+    CTextField* field = input.field;
     if (!entry || !field) return false;
-    entry->setAnchorPoint(label->getAnchorPoint());
-    entry->setPosition(label->getPosition());
     entry->setSendChatCallback([this] { callbackSendChat(); });
-    entry->setInputLimit(kInputLimit);
-    field->setPosition(label->getPosition());
-    field->setContentSize(box);
-    field->setTitle("");
-    field->setIsEnabled(true);
     field->setCustomIMEDelegate(this);
     field->setResizeChatAreaCallback([this](RESIZE_INFO* info) { resizeChatArea(info); });
-    field->UpdateInputLimit(kInputLimit);
     field->setExtendArea(0);
-    field->setTrackNode(entry);
     engine::Color4B colour = cStringTable::sharedClass()->getFontColor("in1337");
     colour.a = 255;
     if (tabbed) entry->setTextColor(colour);
