@@ -3,12 +3,18 @@
 // itself, and muting reaches the board.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "../../Scene/Chat/ChatLayouts.h"
 #include "RenderBridge/CCZqFont.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cMatchState.h"
+#include "Util/cUtil.h"
+#include "Net/NetProtocol.h"
 #include "WatchFixture.h"
 #include "support/TempDir.h"
 
@@ -86,6 +92,34 @@ TEST_F(ChatInGame, TheWatchTabOfAnUnwatchedGameShowsItsNoticeAndNoInput) {
     EXPECT_FALSE(notice->isVisible());
     EXPECT_TRUE(window->GetChatList()->isVisible());
     EXPECT_FALSE(window->GetChatInputUI()->isVisible());
+}
+
+TEST_F(ChatInGame, AWatchLineGoesOutWithTheWatchedGamesKeyAndTheOwnCard) {
+    options({{2, 2, 1}}, 0);
+    cGlobal* g = cGlobal::sharedClass();
+    g->setObserverValue(9);
+    cPlayer* me = g->GetMyPlayerInfoInLobby();
+    ASSERT_NE(me, nullptr);
+    g->getRoomInfo()->RoomNum = 21;
+    cChatUiPopup* window = cChatUiPopup::show(cChatUiPopup::E_CHAT_TAB_WATCH);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->getCurrentTab(), cChatUiPopup::E_CHAT_TAB_WATCH);
+    window->GetTextField()->setTitle("hi");
+    window->sendChat();
+    const std::vector<char> body = sent(netid::CS_CHATDATA);
+    ASSERT_EQ(body.size(), 26u);
+    int32_t room = 0, key = 0, card = 0;
+    int64_t uid = 0;
+    std::memcpy(&room, body.data(), 4);
+    std::memcpy(&uid, body.data() + 4, 8);
+    std::memcpy(&key, body.data() + 18, 4);
+    std::memcpy(&card, body.data() + 22, 4);
+    EXPECT_EQ(room, 21);
+    EXPECT_EQ(uid, me->GetUserInfo()->userUID);
+    EXPECT_EQ(body[12], 3) << "a watch line";
+    EXPECT_EQ(std::string(body.data() + 15, 2), "hi");
+    EXPECT_EQ(key, 9);
+    EXPECT_EQ(card, cUtil::getEquipCardItemInfoUID(me)) << "the own card outside the room scene";
 }
 
 }  // namespace
