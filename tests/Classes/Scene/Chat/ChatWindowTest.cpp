@@ -78,6 +78,26 @@ TEST_F(ChatWindowTest, TabsFallBackToTheRoomTabWhereTheyAreNotOffered) {
     EXPECT_TRUE(room->isEnabled()) << "the other tab's button stays pressable";
 }
 
+TEST_F(ChatWindowTest, TabButtonsSwitchTabsAndTheFamilyTabsSettingButtonOpensTheSettings) {
+    cChatUiPopup* window = openInRoomAsMember();
+    ASSERT_NE(window, nullptr);
+    CCZqUILayer* familyTab = window->GetTabLayer(cChatUiPopup::E_CHAT_TAB_FAMILY);
+    ASSERT_NE(familyTab, nullptr);
+    engine::Node* setting = familyTab->getControl("<_btn>setting_off");
+    ASSERT_NE(setting, nullptr);
+    EXPECT_FALSE(setting->isVisible()) << "only while the family tab is shown";
+    engine::Node* button = familyTab->getControl("<btn>chat_btn_guild_off");
+    ASSERT_NE(button, nullptr);
+    window->OnTabCommand(button, const_cast<char*>("<btn>chat_btn_guild_off"));
+    EXPECT_EQ(window->getCurrentTab(), cChatUiPopup::E_CHAT_TAB_FAMILY);
+    familyTab = window->GetTabLayer(cChatUiPopup::E_CHAT_TAB_FAMILY);
+    setting = familyTab->getControl("<_btn>setting_off");
+    EXPECT_TRUE(setting->isVisible());
+    window->OnTabCommand(setting, const_cast<char*>("<_btn>setting_off"));
+    EXPECT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(cChatUiPopup::kTagSettings), nullptr);
+    EXPECT_EQ(window->getCurrentTab(), cChatUiPopup::E_CHAT_TAB_FAMILY);
+}
+
 TEST_F(ChatWindowTest, ARoomLineGoesOutAs3107WithTheRoomAndNoCardInTheRoom) {
     inRoom();
     cChatUiPopup* window = cChatUiPopup::show(cChatUiPopup::E_CHAT_TAB_ROOM);
