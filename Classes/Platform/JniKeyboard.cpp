@@ -1,16 +1,10 @@
 #include "Platform/JniKeyboard.h"
 
 #include "RenderBridge/CTextField.h"
+#include "Scene/Chat/cChatUiPopup.h"
 #include "Util/Account/cGlobal.h"
 #include "engine/IMEDispatcher.h"
 #include "host/JavaStaticCalls.h"
-
-namespace {
-std::function<CTextField*()>& chatTextField() {
-    static std::function<CTextField*()> provider;
-    return provider;
-}
-}  // namespace
 
 void JCalcKeyboardHight(engine::Node* layer) {
     (void)layer;
@@ -24,7 +18,8 @@ void JRefreshImeFocus(const std::string& text) {
 
 void NativeKeyboardHight(int height) {
     cGlobal::sharedClass()->setKeyboardHeight(height);
-    CTextField* field = chatTextField() ? chatTextField()() : nullptr;
+    cChatUiPopup* chat = cChatUiPopup::get();
+    CTextField* field = chat ? chat->GetTextField() : nullptr;
     if (!field) return;
     field->setIsClaculatingKeyboardHeight(true);
     // The keyboard's rectangle: none before, (0, 0) and the height after, no animation.
@@ -34,5 +29,3 @@ void NativeKeyboardHight(int height) {
     info.duration = 0;
     field->keyboardWillShow(info);
 }
-
-void setChatTextFieldProvider(std::function<CTextField*()> provider) { chatTextField() = std::move(provider); }

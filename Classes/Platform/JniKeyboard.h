@@ -2,13 +2,11 @@
 // The soft keyboard's calls to and from the app's Java side: asking it to measure the
 // keyboard, handing text back to its input field, and the native entry point by which it
 // reports the measured height.
-#include <functional>
 #include <string>
 
 namespace engine {
 class Node;
 }
-class CTextField;
 
 // Asks the Java side to measure the keyboard; the answer comes later through
 // NativeKeyboardHight. The layer is not passed on.
@@ -18,7 +16,3 @@ void JRefreshImeFocus(const std::string& text);
 // The Java device class's report of the measured height (device pixels): stores it and shows
 // the chat window's input again, now with the height.
 void NativeKeyboardHight(int height);
-
-// The chat window's input field, or null while the window is closed. Set by the chat window
-// while it does not exist itself.
-void setChatTextFieldProvider(std::function<CTextField*()> provider);

@@ -49,6 +49,9 @@ public:
     void setDetachOnEnter(bool on) { m_detachOnEnter = on; }
     void setSendChatCallback(std::function<void()> fn) { m_sendChat = std::move(fn); }
     void setOnInputCallback(std::function<void()> fn) { m_onInput = std::move(fn); }
+    // Characters setString keeps (kCharLimit unless set).
+    void setInputLimit(int characters) { m_charLimit = characters > 0 ? characters : kCharLimit; }
+    int getInputLimit() const { return m_charLimit; }
 
     void setString(const std::string& text) override;
     void insertText(const char* text, std::size_t length) override;
@@ -73,6 +76,7 @@ private:
     bool m_skipNextTick = false;
     bool m_detachOnEnter = true;
     bool m_barShown = false;  // the label shows the bar; the typed text never holds it
+    int m_charLimit = kCharLimit;
     std::function<void()> m_sendChat;
     std::function<void()> m_onInput;
 };

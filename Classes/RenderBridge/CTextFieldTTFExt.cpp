@@ -104,7 +104,7 @@ void CTextFieldTTFExt::updateTicker(float dt) {
 }
 
 void CTextFieldTTFExt::setString(const std::string& text) {
-    engine::TextFieldTTF::setString(firstChars(text, kCharLimit));
+    engine::TextFieldTTF::setString(firstChars(text, m_charLimit));
     m_barShown = false;
     m_cursorShown = false;
     m_skipNextTick = true;

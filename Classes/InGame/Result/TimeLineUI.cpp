@@ -1,5 +1,6 @@
 #include "InGame/Result/TimeLineUI.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Net/Client/cNet.h"
+#include "Platform/CVRX.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Scene/Social/cSNSManager.h"
@@ -89,8 +91,11 @@ void TimeLineUI::setTimeLineControls(bool hide) {
         char sprite[sizeof(record->lobbySprMName) + 1] = {};
         std::memcpy(sprite, record->lobbySprMName, sizeof(record->lobbySprMName));
         cUtil::AddItemIcon(item, sprite, -1, false);
-        const int64_t duration = record->duration;
-        text = std::to_string(static_cast<int32_t>(duration & 0xffffffff));
+        // The whole 64-bit value: its low half alone misprints a long duration.
+        const long long duration = record->duration;
+        char number[24];
+        std::snprintf(number, sizeof number, "%lld", duration);
+        text = number;
     }
     setText(layer, "<_text>facebook", text);
 }
@@ -112,9 +117,10 @@ void TimeLineUI::postTimeLine(CCZqUILayer* frame, int snsKind) {
         g->setisTimeLineEvent(false);
     }
     g->setReqTimeLine(true);
-    // The post carries the rendered frame and the player's own text only.
+    // The post carries the rendered frame and the player's own text only, percent-encoded as
+    // every text value of a share request is.
     if (cSceneBase* scene = cSceneManager::sharedClass()->getCurScene())
-        cUtil::postFacebookPhotoUINode(scene, getTimelineInputStr().c_str(), frame);
+        cUtil::postFacebookPhotoUINode(scene, CVRX::percentEncode(getTimelineInputStr()).c_str(), frame);
     CCZqUILayer* layer = getTimeLineLayer();
     if (engine::Node* pressed = layer && !command.empty() ? layer->getControl(command.c_str()) : nullptr)
         pressed->setVisible(false);

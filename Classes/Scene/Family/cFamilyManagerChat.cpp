@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Net/NetText.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
@@ -206,13 +207,13 @@ void cFamilyManager::makeChatData(stFAMILY_CHAT_LIST_DATA& line, const stSC_FAM_
     if (const cFamilyMemberInfo* member = getMember(sender)) {
         const stFAMILY_MEMBER_INFO& info = member->getFamilyMemberInfo();
         line.iSenderItemUID = info.iteminfoUID;
-        std::memset(line.szSenderName, 0, sizeof line.szSenderName);
-        std::memcpy(line.szSenderName, info.szNickName, strnlen(info.szNickName, sizeof line.szSenderName - 1));
+        // Cut on a character boundary: a name of the full field width loses whole characters only.
+        const std::string nick(info.szNickName, strnlen(info.szNickName, sizeof info.szNickName));
+        nettext::WriteFieldCut(line.szSenderName, sizeof line.szSenderName, nick.c_str());
     } else {
         line.iSenderItemUID = 0;
         const std::string unknown = textOf("v62_1367");
-        std::memset(line.szSenderName, 0, sizeof line.szSenderName);
-        std::memcpy(line.szSenderName, unknown.data(), std::min(unknown.size(), sizeof line.szSenderName - 1));
+        nettext::WriteFieldCut(line.szSenderName, sizeof line.szSenderName, unknown.c_str());
     }
 }
 

@@ -8,7 +8,7 @@
 #include "Platform/JniCalls.h"
 #include "Platform/JniKeyboard.h"
 #include "Platform/cVkWebView.h"
-#include "RenderBridge/CTextField.h"
+#include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "engine/Director.h"
@@ -34,7 +34,6 @@ protected:
         side = host::JavaSide::instance();
     }
     void TearDown() override {
-        setChatTextFieldProvider(nullptr);
         host::JavaStaticCalls::reset();
         host::JavaSide::reset();
     }
@@ -201,28 +200,11 @@ TEST_F(JavaCalls, TheSmallNativesAnswerAsTheirClassesExpect) {
     EXPECT_EQ(cSceneManager::peekSharedClass(), nullptr);
 }
 
-TEST_F(JavaCalls, TheKeyboardHeightIsStoredAndShownToTheChatField) {
+TEST_F(JavaCalls, TheKeyboardHeightIsStoredWithoutAChatWindow) {
     cGlobal::sharedClass()->setKeyboardHeight(0);
-    int asked = 0;
-    setChatTextFieldProvider([&asked]() -> CTextField* {
-        ++asked;
-        return nullptr;  // no chat popup open
-    });
+    ASSERT_EQ(cChatUiPopup::get(), nullptr);
     host::JavaSide::deviceKeyboardHeight(300);
     EXPECT_EQ(cGlobal::sharedClass()->getKeyboardHeight(), 300);
-    EXPECT_EQ(asked, 1);
-
-    CTextField* field = CTextField::create();
-    ASSERT_NE(field, nullptr);
-    field->retain();
-    setChatTextFieldProvider([field]() -> CTextField* { return field; });
-    host::JavaSide::deviceKeyboardHeight(280);
-    EXPECT_EQ(cGlobal::sharedClass()->getKeyboardHeight(), 280);
-    // The field was told it is being measured before the keyboard's show reached it (a field
-    // that tracks no input leaves the flag as it was set).
-    EXPECT_TRUE(field->getIsClaculatingKeyboardHeight());
-    setChatTextFieldProvider(nullptr);
-    field->release();
 }
 
 // ----- the web view -----

@@ -1,9 +1,8 @@
 // The chat input on the host's soft keyboard: the doubled limit and the text handed back to
-// the keyboard, the cursor marker, the parent's placement, the deferred measurement, the
-// entry node's own cursor and enter key.
+// the keyboard, the cursor marker, the parent's placement, the entry node's own cursor and enter
+// key. (The measured height reaching the chat window's field is the chat suite's.)
 #include <gtest/gtest.h>
 
-#include "Platform/JniKeyboard.h"
 #include "RenderBridge/CTextField.h"
 #include "Shell/SceneID.h"
 #include "Scene/cSceneManager.h"
@@ -39,7 +38,6 @@ protected:
         frames();
     }
     void TearDown() override {
-        setChatTextFieldProvider(nullptr);
         textinput::TextInputTest::TearDown();
         host::JavaSide::reset();
         cGlobal::sharedClass()->setKeyboardHeight(0);
@@ -134,24 +132,6 @@ TEST_F(ChatInputTest, TheParentSlidesAboveTheKeyboardOrToTheTopInTheLobby) {
     EXPECT_NEAR(parent->getPositionY(), 480 - 50, 0.01);
     cSceneManager::sharedClass()->setCurScene(nullptr);
     cSceneManager::sharedClass()->setCurSceneID(SCENE_NONE);
-}
-
-TEST_F(ChatInputTest, AMeasuredHeightOfZeroAsksTheJavaSideAfterThreeTenths) {
-    chat->setUseMeasuredHeight(true);
-    setChatTextFieldProvider([this] { return chat; });
-    tapEntry();
-    frames(5);  // 0.25 s
-    EXPECT_EQ(host::JavaSide::instance()->getKeyboardMeasureCount(), 0);
-    EXPECT_NEAR(parent->getPositionY(), 50, 0.01) << "nothing moves before a height is known";
-    frames(2);
-    ASSERT_EQ(host::JavaSide::instance()->getKeyboardMeasureCount(), 1);
-    // The Java side reports 200 device pixels.
-    NativeKeyboardHight(200);
-    EXPECT_EQ(cGlobal::sharedClass()->getKeyboardHeight(), 200);
-    EXPECT_FALSE(chat->getIsClaculatingKeyboardHeight());
-    run(0.2f);
-    EXPECT_NEAR(parent->getPositionY(), 200 + 50, 0.01);
-    EXPECT_EQ(host::JavaSide::instance()->getKeyboardMeasureCount(), 1);
 }
 
 TEST_F(ChatInputTest, AMissingJavaMethodIsPassedOver) {

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "CharInfoFixture.h"
+#include "../../Scene/Chat/ChatLayouts.h"
 #include "Scene/Chat/cChatUiPopup.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/cSceneManager.h"
+#include "support/TempDir.h"
 
 namespace ingamepopup {
 namespace {
@@ -158,12 +162,19 @@ TEST_F(CharInfo, TheChatLinkButtonOpensTheChatWithTheShownCard) {
     other->GetUserInfo()->stCharInfo.gradeType = 4;
     other->GetCardSocketInfo()->Socket[0] = {2, 31};
     other->GetCardSocketInfo()->Socket[2] = {1, 0};
+    // The window opens on the match scene with its layouts.
+    testsupport::TempDir layouts;
+    chattest::writeChatLayouts(layouts, testsupport::fixturePath("/fonts/DejaVuSans.ttf"));
+    ZqFileUtils::AddSearchPath(layouts.path().c_str());
+    cSceneManager::sharedClass()->setCurSceneID(SCENE_INGAME);
+    cFamilyManager::sharedClass()->getUserInfoRef().FamStatus = FM_STATUS_MEMBER;  // the family tab is offered
     CCharInfoPopUp* popup = open(1);
     ASSERT_NE(popup, nullptr);
     command(popup, "<btn>btn_chat_link");
     cChatUiPopup* chat = cChatUiPopup::get();
     ASSERT_NE(chat, nullptr);
-    EXPECT_EQ(chat->getTab(), cChatUiPopup::E_CHAT_TAB_LINK);
+    EXPECT_EQ(chat->getParent(), game) << "the match scene's chat child";
+    EXPECT_EQ(chat->getTab(), cChatUiPopup::E_CHAT_TAB_FAMILY);
     const stChatLinkCharacterCard* link = chat->getCardLink();
     ASSERT_NE(link, nullptr);
     // Copied out: the link is a packed record.

@@ -5,9 +5,15 @@
 #include "CardFaceFixture.h"
 #include "Scene/Card/cCardInfoPopup.h"
 #include "Scene/Card/cCardInfoScene.h"
+#include "../Chat/ChatLayouts.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/cFamilyManager.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
 #include "engine/Scene.h"
+#include "support/LayerLinks.h"
+#include "support/SceneTransition.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -78,8 +84,18 @@ TEST_F(CardInfoPopupTest, TheOwnerLineShowsOnlyForAName) {
 }
 
 TEST_F(CardInfoPopupTest, TheChatLinkIsForFamilyMembersAndCarriesTheCard) {
-    engine::Director::getInstance()->runWithScene(engine::Scene::create());
-    engine::Director::getInstance()->mainLoop(0);
+    // The window opens as the family chat over a scene of the scene manager, with its layouts.
+    testsupport::LayerLinks links;
+    testsupport::TempDir layouts;
+    chattest::writeChatLayouts(layouts, testsupport::fixturePath("/fonts/DejaVuSans.ttf"));
+    ZqFileUtils::AddSearchPath(layouts.path().c_str());
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    auto* scene = new cSceneBase(SCENE_CUBE);
+    scene->init();
+    scenes->AddScene(scene);
+    scene->release();
+    scenes->ChangeScene(SCENE_CUBE);
+    testsupport::finishSceneTransition();
     cFamilyManager::sharedClass()->getUserInfoRef().FamStatus = FM_STATUS_NONE;
     cCardInfoPopup* popup = cCardInfoPopup::node();
     ASSERT_TRUE(popup->InitCardInfoPopup(owned(8200, 4), false));

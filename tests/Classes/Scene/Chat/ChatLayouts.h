@@ -1,0 +1,87 @@
+#pragma once
+// Small layouts of "spr/ChatUI.zqspr" (window layers, tabs, rows, report, online list,
+// settings) and the input's fallback font, written into a test's folder: for the chat suite and
+// for the screens that open the chat window.
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../Lobby/LobbyPanelFixture.h"
+#include "support/TempDir.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace chattest {
+
+using lobbypanel::file;
+using lobbypanel::layer;
+using lobbypanel::multi;
+using lobbypanel::scene;
+using lobbypanel::scroll;
+using lobbypanel::text;
+
+inline std::vector<std::string> rowTracks(bool enter, bool emoticon) {
+    std::vector<std::string> tracks = {scene("<scene>resize"), text("<text>body", 60)};
+    if (enter) {
+        tracks.push_back(scene("<btn>enter_game", "panel", 30, 20));
+        tracks.push_back(scene("<btn>enter_watch", "panel", 90, 20));
+    }
+    if (emoticon) tracks.push_back(layer("<layer>body", 100));
+    return tracks;
+}
+
+inline std::string chatLayouts() {
+    std::vector<std::string> all;
+    const std::vector<std::string> keyboard = {
+        text("<text>chat", 20),          layer("<layer>family_imoticon_btn", 50), layer("<layer>connection_bg", 80),
+        scene("<btn>family_notice"),     scene("<btn>connection_user"),          scene("<btn>enter_game"),
+        scene("<btn>enter_watch"),       layer("<layer>tab_1", 300),              layer("<layer>tab_2", 330),
+        layer("<layer>tab_3", 360)};
+    all.push_back(multi("chatBody", {scene("<scene>body", "panel", 400, 240)}));
+    all.push_back(multi("chat_List", {scroll("<scroll>chatList"), text("<text>notalkinfo", 420)}));
+    all.push_back(multi("chat_keyboard_layer", keyboard));
+    all.push_back(multi("chat_family_keyboard_layer", keyboard));
+    all.push_back(multi("chat_input", {scene("<btn>send"), scene("<btn>ok"), scene("<btn>erase"), scene("<btn>cancle"),
+                                       scene("<btn>112"), scene("<btn>mute")}));
+    all.push_back(multi("Qchat_tip", {scene("<scene>bg")}));
+    for (const char* tab : {"chat_btn_waiting_off", "chat_btn_friend_off", "chat_btn_watch_off", "chat_btn_guild_off"})
+        all.push_back(multi(tab, {scene(std::string("<btn>") + tab), scene("<_scene>new"), scene("<_btn>setting_off")}));
+    for (const char* row : {"chat_my", "chat_watch", "chat_family", "chat_other"})
+        all.push_back(multi(row, rowTracks(false, false)));
+    for (const char* row : {"chat_my_enter", "chat_watch_enter", "chat_family_enter", "chat_other_enter"})
+        all.push_back(multi(row, rowTracks(true, false)));
+    for (const char* row : {"chat_family_imoticon_my", "chat_family_imoticon"}) all.push_back(multi(row, rowTracks(false, true)));
+    for (const char* row : {"enterword_layer", "chat_fam_noti_layer"}) all.push_back(multi(row, rowTracks(false, false)));
+    for (const char* user : {"chat_my_layer", "chat_other_layer"})
+        all.push_back(multi(user, {text("<text>nickname"), layer("<layer>position", 40), layer("<layer>char", 70),
+                                   text("<text>time", 100)}));
+    all.push_back(multi("defaultcard", {scene("<scene>face")}));
+    all.push_back(multi("pop_112", {text("<text>title"), scroll("<scroll>targetList"), scroll("<scroll>reasonList"),
+                                    scene("<btn>close")}));
+    all.push_back(multi("pop_112slot", {text("<text>id"), scene("<btn>112slot")}));
+    all.push_back(multi("connection_bg_list_open", {scroll("<_scroll>list")}));
+    all.push_back(multi("connection_bg_list_end", {scene("<scene>end")}));
+    all.push_back(multi("connection_list_1", {text("<text>family_user"), text("<text>name", 40), scene("<_btn>list")}));
+    all.push_back(multi("family_bubble", {scene("<scene>resize"), text("<text>body", 60), layer("<layer>maxsize", 100)}));
+    std::vector<std::string> slide = {scene("<btn>open"), scene("<btn>close"), layer("<layer>list", 40)};
+    for (int i = 0; i < 8; ++i) slide.push_back(scene("<btn>imoticon_" + std::to_string(i), "panel", 20 + 40 * i, 80));
+    all.push_back(multi("family_imoticon_slide", slide));
+    all.push_back(multi("family_setting", {scene("<btn>setting_heck_1"), scene("<btn>setting_heck_1_1"),
+                                           scene("<btn>setting_heck_2"), scene("<btn>setting_heck_2_1"),
+                                           scene("<btn>setting_heck_3"), scene("<btn>setting_heck_3_1"),
+                                           scene("<btn>close")}));
+    return file(all);
+}
+
+// Writes the layouts and the font into dir (which the caller searches); fontFile is a TrueType
+// font.
+inline void writeChatLayouts(const testsupport::TempDir& dir, const std::string& fontFile) {
+    dir.write("spr/ChatUI.zqspr", chatLayouts());
+    std::ifstream font(fontFile, std::ios::binary);
+    std::stringstream bytes;
+    bytes << font.rdbuf();
+    dir.write("font/GodoB.ttf", bytes.str());
+    ZqFileUtils::ClearSearchPath();
+}
+
+}  // namespace chattest

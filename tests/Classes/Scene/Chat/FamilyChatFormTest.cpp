@@ -1,0 +1,148 @@
+// The family form of the chat window: the online list (only online members, grade texts, the
+// greeting a slot puts into the input), the notice bubble and the show settings.
+#include <string>
+
+#include "ChatFixture.h"
+#include "RenderBridge/CCZqAnimationUILayer.h"
+#include "RenderBridge/CCZqFont.h"
+#include "Net/NetProtocol.h"
+#include "Scene/Chat/cConnectUserSlot.h"
+#include "Scene/Family/cFamilyChattingEmoticonSlideUI.h"
+#include "Scene/Chat/cFamilyChatSettingPopup.h"
+#include "engine/UserDefault.h"
+
+namespace chattest {
+namespace {
+
+class FamilyChatFormTest : public ChatTest {
+protected:
+    cChatUiPopup* openFamilyChat() {
+        joinFamily(3);
+        scenes->setCurSceneID(SCENE_CUBE);
+        return cChatUiPopup::show(cChatUiPopup::E_CHAT_TAB_FAMILY);
+    }
+    static CCZqScrollLayer* onlineList(cChatUiPopup* window) {
+        engine::Node* holder = window->GetKeyBoardLayerUI()->getControl("<layer>connection_bg");
+        auto* popup = holder ? dynamic_cast<CCZqPopupEx*>(holder->getChildByTag(cChatUiPopup::kTagOnlineList)) : nullptr;
+        return popup ? popup->getControlAsCCZqScrollLayer("<_scroll>list") : nullptr;
+    }
+    static void toggle(cFamilyChatSettingPopup* popup, const char* name) {
+        popup->onCommand(static_cast<engine::Node*>(popup), static_cast<void*>(const_cast<char*>(name)));
+    }
+    static cConnectUserSlot* slotAt(CCZqScrollLayer* list, int i) {
+        engine::Node* cell = list->getItemByIndex(i);
+        return cell && !cell->getChildren().empty() ? dynamic_cast<cConnectUserSlot*>(cell->getChildren().front()) : nullptr;
+    }
+};
+
+TEST_F(FamilyChatFormTest, TheOnlineListShowsOnlineMembersWithTheirGradesAndGreetsOne) {
+    cStringTable* t = cStringTable::sharedClass();
+    t->setText("v64_1041", "Master");
+    family->addMember(member(11, FM_STATUS_MEMBER, 0, "Ann"));
+    family->addMember(member(12, FM_STATUS_MEMBER, 2, "Bob"));
+    family->addMember(member(13, FM_STATUS_MEMBER, 7, "Cy"));
+    family->getMemberList()->at(11).setIsOnline(true);
+    family->getMemberList()->at(13).setIsOnline(true);
+    cChatUiPopup* window = openFamilyChat();
+    ASSERT_NE(window, nullptr);
+    window->OnCommand(nullptr, const_cast<char*>("<btn>connection_user"));
+    CCZqScrollLayer* list = onlineList(window);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isVisible()) << "filled hidden";
+    frames(5, 0.05f);
+    EXPECT_TRUE(list->isVisible()) << "shown after 0.2 s";
+    ASSERT_EQ(list->getItemCount(), 2) << "Bob is offline";
+    cConnectUserSlot* ann = slotAt(list, 0);
+    cConnectUserSlot* cy = slotAt(list, 1);
+    ASSERT_NE(ann, nullptr);
+    ASSERT_NE(cy, nullptr);
+    EXPECT_EQ(std::string(ann->getSlotUI()->getControlAsCCZqFont("<text>family_user")->getText().c_str()), "Master");
+    EXPECT_EQ(std::string(cy->getSlotUI()->getControlAsCCZqFont("<text>family_user")->getText().c_str()), "")
+        << "a grade outside 0-3 leaves the layout's text";
+    ann->OnCommand(nullptr, const_cast<char*>("<_btn>list"));
+    EXPECT_EQ(std::string(window->GetTextField()->getContext()), "hi Ann");
+    EXPECT_EQ(onlineList(window), nullptr) << "the list closes";
+    // Closed by itself (the Back key), the list hands over to its closing animation.
+    window->OnCommand(nullptr, const_cast<char*>("<btn>connection_user"));
+    engine::Node* holder = window->GetKeyBoardLayerUI()->getControl("<layer>connection_bg");
+    auto* open = dynamic_cast<CCZqPopupEx*>(holder->getChildByTag(cChatUiPopup::kTagOnlineList));
+    ASSERT_NE(open, nullptr);
+    open->closePopup(nullptr);
+    engine::Node* closing = open;
+    for (int i = 0; i < 40 && closing == open; ++i) {
+        frames(1, 0.01f);
+        closing = holder->getChildByTag(cChatUiPopup::kTagOnlineList);
+    }
+    EXPECT_NE(dynamic_cast<CCZqAnimationUILayer*>(closing), nullptr) << "the closing animation";
+    frames(20, 0.05f);
+    EXPECT_EQ(holder->getChildByTag(cChatUiPopup::kTagOnlineList), nullptr) << "gone when its animation ends";
+}
+
+TEST_F(FamilyChatFormTest, AnEmoticonOfTheSlideIsSentAsAFamilyEmoticonLine) {
+    cChatUiPopup* window = openFamilyChat();
+    ASSERT_NE(window, nullptr);
+    auto* holder = window->GetKeyBoardLayerUI()->getControlAsCCZqLayer("<layer>family_imoticon_btn");
+    ASSERT_NE(holder, nullptr);
+    auto* slide = dynamic_cast<cFamilyChattingEmoticonSlideUI*>(holder->getChildByTag(1001));
+    ASSERT_NE(slide, nullptr);
+    EXPECT_FALSE(slide->isOpen());
+    slide->OnCommand(nullptr, const_cast<char*>("<btn>open"));
+    EXPECT_TRUE(slide->isOpen());
+    clearSent();
+    slide->OnCommand(nullptr, const_cast<char*>("<btn>imoticon_3"));
+    slide->OnCommand(nullptr, const_cast<char*>("<btn>imoticon_9"));  // no such emoticon
+    const auto bodies = sent(netid::CS_FAM_CHAT);
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0][0], FAM_CHAT_EMOTICON);
+    EXPECT_EQ(bodies[0][1], 3);
+    EXPECT_FALSE(slide->isOpen()) << "the slide closes after a send";
+}
+
+TEST_F(FamilyChatFormTest, ANoticeOfOneSpaceShowsNoBubble) {
+    cChatUiPopup* window = openFamilyChat();
+    ASSERT_NE(window, nullptr);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    popups->instantPopupCloseByTag(cChatUiPopup::kTagNoticeBubble, true);
+    stFAMILY_INFO info = family->getFamilyInfo();
+    std::snprintf(info.FamNotice, sizeof info.FamNotice, "%s", " ");
+    family->setFamilyInfo(info);
+    window->showFaimilyNotice(nullptr);
+    EXPECT_EQ(popups->getInstantPopupByTag(cChatUiPopup::kTagNoticeBubble), nullptr);
+    std::snprintf(info.FamNotice, sizeof info.FamNotice, "%s", "meet at nine");
+    family->setFamilyInfo(info);
+    window->showFaimilyNotice(nullptr);
+    EXPECT_NE(popups->getInstantPopupByTag(cChatUiPopup::kTagNoticeBubble), nullptr);
+}
+
+TEST_F(FamilyChatFormTest, UnchangedSettingsWriteNothingAndHidingPlayersLinesRebuildsTheLog) {
+    family->addMember(member(11, FM_STATUS_MEMBER, 3, "Ann"));
+    const int64_t now = g->getServerTime() * 1000;
+    familyLine(now - 3000, "from Ann");
+    familyLine(now - 2000, "Ann joined", 9, FAM_CHAT_NOTICE_JOIN);
+    cChatUiPopup* window = openFamilyChat();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(rows(window), 2);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    const char* const keys[] = {"FamilyChatNormalSetting", "FamilyChatSystemSetting", "FamilyChatConnectSetting"};
+    for (const char* key : keys) store->deleteValueForKey(key);
+    cFamilyChatSettingPopup* settings = cFamilyChatSettingPopup::node();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->getNormalFlag());
+    EXPECT_FALSE(settings->getConnectFlag()) << "login notices are off by default";
+    toggle(settings, "<btn>setting_heck_1");
+    toggle(settings, "<btn>setting_heck_1_1");
+    settings->onClosePopup();
+    for (const char* key : keys) EXPECT_FALSE(store->hasKey(key)) << key << ": toggled back, nothing written";
+    EXPECT_EQ(rows(window), 2);
+    cFamilyChatSettingPopup* again = cFamilyChatSettingPopup::node();
+    toggle(again, "<btn>setting_heck_1");
+    EXPECT_FALSE(again->getControl("<btn>setting_heck_1_1")->isVisible());
+    again->onClosePopup();
+    for (const char* key : keys) EXPECT_TRUE(store->hasKey(key)) << key << ": all three are written";
+    EXPECT_FALSE(store->getBoolForKey("FamilyChatNormalSetting", true));
+    ASSERT_EQ(rows(window), 1) << "players' lines are gone from the log";
+    EXPECT_EQ(std::string(row(window, 0)->getBodyTextControl()->getText().c_str()), "Ann joined");
+}
+
+}  // namespace
+}  // namespace chattest
