@@ -34,7 +34,6 @@ bool familydetail::showMemberDetail(_FRIEND_DETAIL_INFO* detail) {
     return cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cFriendDetail, true) != -1;
 }
 
-cMyFamilyPopup* cMyFamilyPopup::node() { return finish(new cMyFamilyPopup()); }
 cFamilyMemberManageTabUI* cFamilyMemberManageTabUI::node() { return finish(new cFamilyMemberManageTabUI()); }
 cFamilyManageTabPopup* cFamilyManageTabPopup::node() { return finish(new cFamilyManageTabPopup()); }
 
@@ -43,27 +42,6 @@ bool cFamilyManageTabPopup::init() {
     m_memberTab = cFamilyMemberManageTabUI::node();
     if (m_memberTab) addChild(m_memberTab);
     return true;
-}
-
-void cMyFamilyPopup::checkSendAllButton() {
-    const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
-    bool left = false;
-    for (const auto& member : *cFamilyManager::sharedClass()->getMemberList()) {
-        if (me && member.first == me->GetUserInfo()->userUID) continue;
-        if (!m_sentTo.count(member.first)) left = true;
-    }
-    m_sendAllEnabled = left;
-}
-
-bool cMyFamilyPopup::IsCloverSendEnable() {
-    const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
-    cFamilyManager* family = cFamilyManager::sharedClass();
-    std::vector<int64_t> others;
-    for (const auto& member : *family->getMemberList())
-        if (!me || member.first != me->GetUserInfo()->userUID) others.push_back(member.first);
-    for (int64_t uid : others)
-        if (family->IsEnableCloverSend(uid)) return true;
-    return false;
 }
 
 void cFamilyHomeScene::showFriendDetail(_FRIEND_DETAIL_INFO* detail) { familydetail::showMemberDetail(detail); }

@@ -7,6 +7,7 @@
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Family/Home/FamilyHomeTables.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/cMyFamilyPopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyManagerChatRecords.h"
 #include "Scene/Family/cFurnitureInfoPopup.h"
@@ -287,8 +288,11 @@ void cFamilyHomeScene::gotoSystemFurnitureFunction(int subType) {
 }
 
 void cFamilyHomeScene::ShowMyFamilyPopup() {
-    if (cMyFamilyPopup* popup = cMyFamilyPopup::node())
-        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kTagMyFamilyPopup, true);
+    cGlobal* g = cGlobal::sharedClass();
+    const long long remain = g->getServerTime() - g->getSendFamilyObserveListTime() - g->GetOptionGroupValue(2, 1);
+    cMyFamilyPopup* popup = cMyFamilyPopup::node();
+    if (!popup || !popup->initMyFamilyPopup(&m_visitFamily, remain)) return;
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kTagMyFamilyPopup, true);
 }
 
 bool cFamilyHomeScene::hasLiveInviteOfShownFamily() const {

@@ -20,6 +20,7 @@ class Scene;
 }
 struct _FRIEND_DETAIL_INFO;
 class CCZqUILayerEx;
+class cMyFamilyPopup;
 struct stFAMILY_CHAT_LIST_DATA;
 
 // Option (1, n) of the home's option group.
@@ -120,12 +121,48 @@ public:
 
     void OnStartScene() override;
     void OnEndScene() override;
-    // The family ranking answers (cFamilyHomeSceneRank.cpp): the own family's rank row is kept, a
-    // ranking page is filed by rank (by the family count for unranked rows), a final ranking
-    // opens its reward popup.
+    // The family answers (Home/cFamilyHomeSceneReceive*.cpp), whatever scene is current; those
+    // that need the room act only while the home is current, those that need a popup only
+    // while it is open. A result code other than 31 shows its error and changes nothing.
     void OnReceive(int id, char* body, int length) override;
     using RankList = std::multimap<int, stSC_FAMILY_RANK_INFO>;
     const RankList& getRankList() const { return m_rankList; }
+    static constexpr int kSuccess = 31;
+
+    // ---- the answers, each on its body (the route table checks the least size) ----
+    void OnFRIEND_OBSERVE_LIST(char* body, int length);
+    void OnFAM_SEARCH_LIST(char* body, int length);
+    void OnFAM_INFO(char* body, int length);
+    void OnFAM_MEMBER_LIST(char* body, int length);
+    void OnFAM_LEAVE(char* body, int length);
+    void OnFAM_DESTROY(char* body, int length);
+    void OnFAM_JOIN_ANS_LIST(char* body, int length);
+    void OnFAM_KICK(char* body, int length);
+    void OnFAM_MEMBER_ADD_LIST(char* body, int length);
+    void OnFAM_MEMBER_REMOVE_LIST(char* body, int length);
+    void OnFAM_MEMBER_COLOR(char* body, int length);
+    void OnFAM_HOME_ENTER_LIST(char* body, int length);
+    void OnFAM_HOME_MOVE(char* body, int length);
+    void OnFAM_HOME_EXIT_LIST(char* body, int length);
+    void OnFAM_CHAT_LIST(char* body, int length);
+    void OnFAMILY_SPOINT_SEND_LIST(char* body, int length);
+    void OnFAMILY_CHANGE_FURNITURE(char* body, int length);
+    void OnFAMILY_FURNITURE_LIST(char* body, int length);
+    void OnFAMILY_FURNITURE_GET_BUFF(char* body, int length);
+    void OnFAMILY_GET_BUFF_COUNT_LIST(char* body, int length);
+    void OnFAMILY_FURNITURE_EXTENSION(char* body, int length);
+    void OnUPDATE_FAMILY_RING(char* body, int length);
+    void OnFAM_MEMBER_GRADE_LIST(char* body, int length);
+    // The own family's rank row is kept, a ranking page is filed by rank (by the family count
+    // for unranked rows), a final ranking opens its reward popup (cFamilyHomeSceneRank.cpp).
+    void receiveRankInfo(char* body, int length);
+    void receiveRankList(char* body, int length);
+    void receiveRankReward(char* body, int length);
+    // The furniture popup (758) after a furniture change: closed when the user's own change
+    // started its buff, refreshed otherwise.
+    void setFurnitureInfoByBuffEnd(int furnitureID, bool mine);
+    const std::map<int, stFurniture>& getVisitFurniture() const { return m_mapVisitFurniture; }
+    const stFAMILY_RING& getVisitFamilyRing() const { return m_visitFamilyRing; }
     void OnReconnectBeforeProcess() override;
     void OnReconnectAfterProcess() override;
     // The back key runs the background's "<btn>lobbyBack" while the scene manager allows it.
@@ -151,9 +188,9 @@ private:
     int m_enterCount = 0;
     int m_selectedFurnitureSlot = -1;
     RankList m_rankList;
-    void receiveRankInfo(char* body, int length);
-    void receiveRankList(char* body, int length);
-    void receiveRankReward(char* body, int length);
+    static bool isCurrent();
+    static cMyFamilyPopup* openMyFamilyPopup();
+    void showFurnitureRecord(const stFurniture& record);
     int64_t m_enterTimeMs = 0;
     std::map<int, stFurniture> m_mapVisitFurniture;
     cFamilyHomeBackground m_room;

@@ -13,6 +13,7 @@
 #include "RenderBridge/cImgNumber.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/cMyFamilyPopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Family/cFamilyRank.h"

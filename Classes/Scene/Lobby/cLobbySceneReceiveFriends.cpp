@@ -12,6 +12,7 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqPopupEx.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/cMyFamilyPopup.h"
 #include "Scene/Family/cFamilyFriendInviteSlot.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
@@ -223,7 +224,7 @@ void cLobbyScene::RecvSendSPoint(char* data, int length) {
             if (auto* mine = dynamic_cast<cMyFamilyPopup*>(
                     cPopUpManager::sharedClass()->getInstantPopupByTag(kMyFamilyPopupTag))) {
                 mine->disableSPSendBtnOfMember(e.send.recvUserUID);
-                mine->checkSendAllButton();
+                mine->updateCloverAllSendBtnEnable();
             }
         }
     }
