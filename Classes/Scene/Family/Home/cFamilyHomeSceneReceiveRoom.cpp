@@ -118,7 +118,7 @@ void cFamilyHomeScene::OnFAM_CHAT_LIST(char* body, int length) {
         if (at < 1 || now - at / 1000 > keep) continue;
         stFAMILY_CHAT_LIST_DATA line;
         family->makeChatData(line, record);
-        if (family->checkHaveSameChatData(line)) continue;
+        if (!family->checkHaveSameChatData(line)) continue;  // true while no equal line is listed
         family->getFamilyChatList().push_back(line);
         if (cChatUiPopup* chat = cChatUiPopup::get()) chat->AddChat(4);
         if (isCurrent()) showFamilyHomePlayerChatBalloon(&line);
