@@ -71,7 +71,9 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     const bool own = isOwnHome();
     m_room = cFamilyHomeBackground();
     m_room.setFloor(readFamilyFloor(cDataFileManager::sharedClass()->getFamilyMoveArea()));
+    initHomeUI();
     initHomeBackground();
+    initSlideUI();
     initDefaultFurnitureLayout();
     initHomeFurniture(own);
 
@@ -86,6 +88,7 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     updateJoinInvite();
     updateFamilyPointUI();
     if (!reenter) cSoundManager::sharedClass()->PlayBGM(kHomeBgm, true, false);
+    checkMyFamilyHomeUiTutorial();
 }
 
 int homeOption(int n) { return static_cast<int>(cGlobal::sharedClass()->GetOptionGroupValue(1, n)); }

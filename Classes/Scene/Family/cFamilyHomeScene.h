@@ -21,6 +21,8 @@ class Scene;
 struct _FRIEND_DETAIL_INFO;
 class CCZqUILayerEx;
 class cMyFamilyPopup;
+class cFamilyChattingEmoticonSlideUI;
+class cFamilyCharacterViewOptionSlideUI;
 struct stFAMILY_CHAT_LIST_DATA;
 
 // Option (1, n) of the home's option group.
@@ -55,7 +57,22 @@ public:
     cFamilyFurniture* getFamilyFurnitureByIndex(int slot);
     void setVisitFurniture(const std::map<int, stFurniture>& list) { m_mapVisitFurniture = list; }
     int getSelectedFurnitureSlot() const { return m_selectedFurnitureSlot; }
-    void outAllSlideUI() {}
+    // ---- the side panels of the own home (Home/cFamilyHomeSceneSlides.cpp) ----
+    // Closes both side panels.
+    void outAllSlideUI();
+    // Fade the other panel's button: action 1 hides it, waits 0.8 t, shows and fades it in over
+    // 0.2 t; action 2 shows it, fades it out over 0.2 t and hides it; other values do nothing.
+    void SetEmoticonLayerAction(int action, float t);
+    void SetCharacterViewOptionLayerAction(int action, float t);
+    // The background UI ("home", child 2), built on the first entry.
+    CCZqUILayerEx* getHomeUI() const;
+    cFamilyChattingEmoticonSlideUI* getEmoticonSlideUI() const;
+    cFamilyCharacterViewOptionSlideUI* getViewOptionSlideUI() const;
+    // The others' name tags follow `others`, the user's own tag follows `mine`.
+    void showPlayerNickNames(bool others, bool mine);
+    // At the end of every entry: a member's first visit queues the master's welcome (for the
+    // master of the shown family) and then the UI tutorial.
+    void checkMyFamilyHomeUiTutorial();
 
     static constexpr int kSceneTag = 5000;
     static constexpr int kHomeBgm = 9;
@@ -200,6 +217,10 @@ private:
     CCZqUILayerEx* roomLayer() const;
     // Rebuilds the room layer, the room picture with its furniture places, on every entry.
     void initHomeBackground();
+    // The background UI and, in the own home, the two side panels.
+    void initHomeUI();
+    void initSlideUI();
+    void sideButtonAction(const char* holder, int action, float t);
     void forEachPlayer(const std::function<void(cFamilyPlayer*)>& fn);
     void removeAllPlayers();
     float m_roomHeight = 0;

@@ -6,6 +6,7 @@
 
 class cFamilyAcquisitionBuffPopup : public CCZqPopupEx {
 public:
+    ~cFamilyAcquisitionBuffPopup() override = default;
     static constexpr int kTag = 761;
     static constexpr const char* kScene = "pop_buff";
 
@@ -22,5 +23,4 @@ public:
 
 protected:
     cFamilyAcquisitionBuffPopup() = default;
-    ~cFamilyAcquisitionBuffPopup() override = default;
 };
