@@ -158,12 +158,12 @@ void cMyFamilyPopup::updateFamilyInfomation() {
     addEmblem(card->getControl("<layer>emblem"), f.EmblemInfo);
     setText(card, "<text>family_name", familyui::field(f.FamName, sizeof f.FamName));
     setText(card, "<text>master_name2", familyui::field(f.szMasterNickName, sizeof f.szMasterNickName));
-    setText(card, "<text>family_num2", with("v62_1298", {{"##NowMember##", f.MemberCount}, {"##MaxMember##", f.MaxMemberCount}}));
+    setText(card, "<text>family_num2", with("v62_1298", {{"##NowMember##", static_cast<long long>(f.MemberCount)}, {"##MaxMember##", static_cast<long long>(f.MaxMemberCount)}}));
     cDataFileManager* data = cDataFileManager::sharedClass();
     setText(card, "<text>area_info2", data->getFamilyPlayRegionText(f.cPlayAreaCD));
     setText(card, "<text>life_pattern2", data->getFamilyPlayTimeText(f.PlayTime));
     setText(card, "<text>join_info2", f.cJoinType == 0 ? textOf("v62_1316") : f.cJoinType == 1 ? textOf("v62_1317") : "");
-    setText(card, "<text>furniture_num2", with("v66_1106", {{"##AmountFurniture##", f.FunitureCount}}));
+    setText(card, "<text>furniture_num2", with("v66_1106", {{"##AmountFurniture##", static_cast<long long>(f.FunitureCount)}}));
     setText(card, "<text>introduce2", familyui::field(f.Introduce, sizeof f.Introduce));
 }
 
@@ -388,7 +388,7 @@ namespace {
 // Fills a reward row's ring, gift text and picture from a reward table row.
 void fillReward(CCZqUILayer* row, const FAMILY_RANK_REWARD_INFO& reward, const char* ringText, const char* giftText,
                 const char* pictureLayer) {
-    setText(row, ringText, with("v64_1362", {{"##ring##", reward.familyRingValue}}));
+    setText(row, ringText, with("v64_1362", {{"##ring##", static_cast<long long>(reward.familyRingValue)}}));
     setText(row, giftText, textOf(familyui::field(reward.rewardString, sizeof reward.rewardString).c_str()));
     engine::Node* holder = row->getControl(pictureLayer);
     const std::string spr = familyui::field(reward.rewardSpr, sizeof reward.rewardSpr);
@@ -551,7 +551,7 @@ void cMyFamilyPopup::updateFamilyMemberList() {
     }
     list->unlockUpdateItem();
     setText(getMyFamilyUserUI(), "<text>num",
-            with("v62_1300", {{"##NowMember##", static_cast<long long>(rows.size())}, {"##MaxMember##", m_info.MaxMemberCount}}));
+            with("v62_1300", {{"##NowMember##", static_cast<long long>(rows.size())}, {"##MaxMember##", static_cast<long long>(m_info.MaxMemberCount)}}));
 }
 
 cFamilyMemberListBar* cMyFamilyPopup::getMemberListBar(long long uid) const {
