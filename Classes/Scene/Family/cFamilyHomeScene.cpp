@@ -295,7 +295,8 @@ void cFamilyHomeScene::ShowMyFamilyPopup() {
     const long long remain = g->getServerTime() - g->getSendFamilyObserveListTime() - g->GetOptionGroupValue(2, 1);
     cMyFamilyPopup* popup = cMyFamilyPopup::node();
     if (!popup || !popup->initMyFamilyPopup(&m_visitFamily, remain)) return;
-    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kTagMyFamilyPopup, true);
+    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kTagMyFamilyPopup, true) == -1) return;
+    if (g->getSendFamilyObserveListTime() == -1 || remain >= 0) cNet::sharedClass()->SendCS_FAMILY_OBSERVE_LIST();
 }
 
 bool cFamilyHomeScene::hasLiveInviteOfShownFamily() const {
