@@ -108,6 +108,15 @@ public:
     // The room's height in points: characters lower in the room draw in front.
     void setRoomHeight(float h) { m_roomHeight = h; }
 
+    // ---- the title bar (Home/cFamilyHomeSceneTitle.cpp) ----
+    // Rebuilds the title bar of the shown family and the join controls (nothing without the
+    // background UI), and adds the family chat button.
+    void updateFamilyStatusUI();
+    CCZqUILayerEx* getTitleBarUILayer() const;
+    // "<btn>manage" shows in the own home for a member holding a managing right.
+    void updateManageButton();
+    static bool hasManageRight();
+
     // ---- the join controls: "<_text>join_ok" while a live invite of the shown family is held ----
     // Checks the received invites for the shown family; a live one starts the invite timer.
     void updateJoinInvite();

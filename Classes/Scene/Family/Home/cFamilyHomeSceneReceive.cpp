@@ -175,6 +175,7 @@ void cFamilyHomeScene::OnFAM_INFO(char* body, int length) {
             }
             family->setFamilyInfo(info);
             if (isCurrent() && m_showFamilyID == famId) m_visitFamily = info;
+            if (!cSceneManager::sharedClass()->IsStayReconnected()) updateFamilyStatusUI();
             if (auto* notice = dynamic_cast<cFamilyNoticePopup*>(popups->getChildByOrder(cFamilyNoticePopup::kOrder)))
                 notice->updateFamName(info.FamName);
             break;

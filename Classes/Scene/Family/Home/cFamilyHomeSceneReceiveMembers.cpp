@@ -222,4 +222,5 @@ void cFamilyHomeScene::OnFAM_MEMBER_GRADE_LIST(char* body, int length) {
             bar->setMemberGradeIcon(member);
         }
     }
+    updateManageButton();
 }

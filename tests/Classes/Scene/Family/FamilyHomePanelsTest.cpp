@@ -4,6 +4,7 @@
 // tutorial, and the furniture buff popup.
 #include "FamilyHomeFixture.h"
 #include "Net/Client/cNet.h"
+#include "Scene/Family/Home/FamilyHomeLists.h"
 #include "Scene/Family/Home/cFamilyAcquisitionBuffPopup.h"
 #include "Scene/Family/Home/cFamilyHomePopups.h"
 #include "Scene/Family/Home/cFamilyHomeSlideUI.h"
@@ -38,7 +39,12 @@ protected:
                         multi("family_imoticon_close", {layer("<_layer>imoticon", 10)}),
                         multi("family_imoticon_all", {scene("<btn>imoticon_12"), scene("<btn>imoticon_motion", "panel", 90)})}));
         dir.write("spr/Family_main.zqspr",
-                  file({multi("home", {layer("<layer>character_color_btn", 10), layer("<layer>family_imoticon_btn", 40)}),
+                  file({multi("home", {layer("<layer>character_color_btn", 10), layer("<layer>family_imoticon_btn", 40),
+                                       layer("<layer>title_layer", 70), scene("<btn>btn_join", "panel", 150, 10),
+                                       text("<_text>join", 100), text("<_text>join_ok", 130)}),
+                        multi("home_title_member", {text("<text>family_name", 10), scene("<btn>manage", "panel", 150, 10),
+                                                    text("<text>total_familing", 40), scene("<scene>ring", "panel", 150, 40)}),
+                        multi("home_title_visit", {text("<text>family_name", 10), text("<text>total_familing", 40)}),
                         multi("pop_character_color_btn", {scene("<_btn>open")}),
                         multi("pop_character_color_open", {layer("<_layer>ui", 10), scene("<_btn>close")}),
                         multi("pop_character_color_close", {layer("<_layer>ui", 10)}),
@@ -56,6 +62,8 @@ protected:
         ZqFileUtils::ClearSearchPath();
         cStringTable::sharedClass()->setText("v64_1217", "wait ##CoolTime## s");
         cStringTable::sharedClass()->setText("v64_1295", "welcome to ##FamilyName##");
+        cStringTable::sharedClass()->setText("v62_1206", "home of ##FamilyName##");
+        cStringTable::sharedClass()->setText("v62_1201", "ask to join");
         cDataFileManager::sharedClass()->setClientOption(30, 94);
         g->getOption()->setMyFamilyHomeUiTutorial(false);
     }
@@ -302,6 +310,49 @@ TEST_F(FamilyHomePanelsTest, TheBuffPopupOpensOnlyForAnOwnedFurnitureWithItsBuff
     ASSERT_TRUE(popup->sendCommand("<btn>ok"));
     frames(5, 0.2f);
     EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(761), nullptr);
+}
+
+TEST_F(FamilyHomePanelsTest, TheTitleBarNamesTheShownFamilyAndOffersManagingOrJoiningByTheUsersPlace) {
+    enterLobby();
+    joinFamily(3);  // a normal member without rights
+    stFAMILY_INFO own = family->getFamilyInfo();
+    std::snprintf(own.FamName, sizeof own.FamName, "%s", "Owls");
+    family->setFamilyInfo(own);
+    stFAMILY_RING ring{};
+    ring.TotalRing = 12345;
+    family->setFamilyRing(ring);
+    enterOwnHome();
+    CCZqUILayerEx* title = home()->getTitleBarUILayer();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(std::string(title->getMultiSceneName().c_str()), "home_title_member");
+    EXPECT_EQ(textIn(title, "<text>family_name"), "home of Owls");
+    EXPECT_EQ(textIn(title, "<text>total_familing"), "12,345");
+    EXPECT_FALSE(shown(title, "<btn>manage"));
+    EXPECT_FALSE(shown(home()->getHomeUI(), "<btn>btn_join"));
+
+    // A grade answer that makes the user vice master with the kick right shows the button.
+    stFAMILY_INFO rights = family->getFamilyInfo();
+    rights.Permit[1] = 1 << FM_PERMIT_KICK;
+    family->setFamilyInfo(rights);
+    CSC_FAM_MEMBER_GRADE_LIST grades;
+    grades.Set();
+    const stSC_FAM_MEMBER_GRADE up{kMe, FM_GRADE_VICE_MASTER};
+    grades.Add(&up);
+    receive(netid::CSC_FAM_MEMBER_GRADE_LIST,
+            std::vector<char>(grades.GetBuffer() + 16, grades.GetBuffer() + grades.GetTotalSize()));
+    EXPECT_EQ(family->getMember(kMe)->getFamilyMemberInfo().MemberGrade, FM_GRADE_VICE_MASTER);
+    EXPECT_TRUE(shown(title, "<btn>manage"));
+
+    // A user without a family visiting sees the visit title, the join button and no panels.
+    leave();
+    family->clearFamilyManager();
+    family->setUserInfo(USER_FAMILY_INFO{});
+    visit(90);
+    EXPECT_EQ(std::string(home()->getTitleBarUILayer()->getMultiSceneName().c_str()), "home_title_visit");
+    EXPECT_TRUE(shown(home()->getHomeUI(), "<btn>btn_join"));
+    EXPECT_EQ(textIn(home()->getHomeUI(), "<_text>join"), "ask to join");
+    EXPECT_EQ(home()->getEmoticonSlideUI(), nullptr);
+    EXPECT_EQ(home()->getViewOptionSlideUI(), nullptr);
 }
 
 }  // namespace
