@@ -8,6 +8,7 @@
 #include "FamilyHomeFixture.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "Scene/Family/cFamilyMemberListBar.h"
+#include "Scene/Family/Home/FamilyHomeLists.h"
 #include "Scene/Family/cMyFamilyPopup.h"
 #include "Util/Account/cSendSocialPointInfo.h"
 #include "Util/Data/MissionTableRecords.h"
@@ -340,6 +341,82 @@ TEST_F(MyFamilyPopupTest, TheRewardInformationNamesTheOwnRankOrItsPercentile) {
         cPopUpManager::sharedClass()->removeInstantPopupByTag(cMyFamilyPopup::kTagRewardPopup);
         cPopUpManager::sharedClass()->removeInstantPopupByTag(cMyFamilyPopup::kTag);
     }
+}
+
+TEST_F(MyFamilyPopupTest, TheHomeHandsItTheOwnRankAFamilysCardAndSearchResults) {
+    inHome();
+    cMyFamilyPopup* popup = openPopup();
+    stSC_FAMILY_RANK_INFO own{};
+    own.info.FamID = 70;
+    own.info.FamilyRank = 7;
+    own.info.FamilyRankTotCount = 90;
+    std::snprintf(own.FamName, sizeof own.FamName, "%s", "Owls");
+    std::vector<char> rankBody;
+    put(rankBody, 0, own);
+    receive(netid::SC_FAMILY_RANK_INFO, rankBody);
+    EXPECT_EQ(textIn(ownRow(popup), "<_text>name"), "Owls");
+
+    // A card asked from a ranking row shows that family; a refused answer shows nothing new.
+    std::vector<char> card;
+    put(card, 0, int32_t{31});
+    put(card, 4, int32_t{2});
+    stFAMILY_INFO other{};
+    other.FamID = 88;
+    std::snprintf(other.FamName, sizeof other.FamName, "%s", "Crows");
+    put(card, 8, other);
+    receive(netid::SC_FAM_INFO, card);
+    int64_t shownId = popup->getDisplayFamilyInfo().FamID;
+    EXPECT_EQ(shownId, 88);
+    EXPECT_EQ(textIn(popup->getMyFamilyInfoUI(), "<text>family_name"), "Crows");
+    EXPECT_TRUE(popup->getMyFamilyInfoUI()->isVisible());
+    put(card, 0, int32_t{1001});
+    put(card, 8 + offsetof(stFAMILY_INFO, FamID), int64_t{89});
+    receive(netid::SC_FAM_INFO, card);
+    shownId = popup->getDisplayFamilyInfo().FamID;
+    EXPECT_EQ(shownId, 88);
+
+    // Search results while the home is current: rows when found, the no-rank text when not.
+    CSC_FAM_SEARCH_LIST found;
+    found.Set();
+    stFAMILY_INFO hit{};
+    hit.FamID = 91;
+    hit.FamilyRank = 3;
+    found.Add(&hit);
+    hit.FamID = 92;
+    hit.FamilyRank = 0;
+    hit.FamilyRankTotCount = 400;
+    found.Add(&hit);
+    receive(netid::CSC_FAM_SEARCH_LIST, std::vector<char>(found.GetBuffer() + 16, found.GetBuffer() + found.GetTotalSize()));
+    CCZqScrollLayer* list = ranking(popup)->getControlAsCCZqScrollLayer("<scroll>list");
+    const int before = list->getItemCount();
+    EXPECT_GE(before, 2);
+    EXPECT_FALSE(shown(ranking(popup), "<text>ranking_info"));
+    CSC_FAM_SEARCH_LIST none;
+    none.Set();
+    receive(netid::CSC_FAM_SEARCH_LIST, std::vector<char>(none.GetBuffer() + 16, none.GetBuffer() + none.GetTotalSize()));
+    EXPECT_EQ(list->getItemCount(), before);
+    EXPECT_TRUE(shown(ranking(popup), "<text>ranking_info"));
+}
+
+TEST_F(MyFamilyPopupTest, AnOwnFamilyInfoAnswerIsKeptAndOwesTheNameChangeNotice) {
+    inHome();
+    family->setNameChangeNotice(true);
+    std::vector<char> body;
+    put(body, 0, int32_t{31});
+    put(body, 4, int32_t{4});
+    stFAMILY_INFO renamed = family->getFamilyInfo();
+    std::snprintf(renamed.FamName, sizeof renamed.FamName, "%s", "Owlets");
+    put(body, 8, renamed);
+    receive(netid::SC_FAM_INFO, body);
+    EXPECT_STREQ(family->getFamilyInfo().FamName, "Owlets");
+    EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v64_1426");
+    EXPECT_FALSE(family->getNameChangeNotice());
+    // Another family's record of that kind leaves the own one alone.
+    put(body, 8 + offsetof(stFAMILY_INFO, FamID), int64_t{71});
+    receive(netid::SC_FAM_INFO, body);
+    const int64_t kept = family->getFamilyInfo().FamID;
+    EXPECT_EQ(kept, 70);
+    EXPECT_STREQ(family->getFamilyInfo().FamName, "Owlets");
 }
 
 }  // namespace
