@@ -4,6 +4,7 @@
 #include "FamilyHomeFixture.h"
 #include "Net/Client/cNet.h"
 #include "Scene/Family/Home/FamilyHomeLists.h"
+#include "Scene/Family/cFurnitureInfoPopup.h"
 #include "Scene/Family/cMyFamilyPopup.h"
 #include "Util/Account/cSendSocialPointInfo.h"
 
@@ -288,6 +289,52 @@ TEST_F(FamilyHomeAnswersTest, JoinAnswersAcceptWaitingUsersAndTellWhetherAnyoneW
     family->updateJoinWaitUser(member(4000, FM_STATUS_JOIN_REQUEST));
     receive(netid::CSC_FAM_JOIN_ANS_LIST, answers({{4000, 2}}));
     EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v62_1184");
+}
+
+TEST_F(FamilyHomeAnswersTest, APlacedFurnitureTellsWhoPlacedItAndClosesTheFurniturePopup) {
+    homeWithRoom();
+    family->setFurnitureList({{3001, furniture(3001)}});
+    const struct {
+        int64_t who;
+        const char* notice;
+    } cases[] = {{kMe, "v64_1389"}, {2000, "v64_1114"}};
+    for (const auto& c : cases) {
+        cFurnitureInfoPopup* open = cFurnitureInfoPopup::create();
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(open, cFamilyManager::kTagFurnitureInfo, true);
+        std::vector<char> body;
+        put(body, 0, c.who);
+        stFurniture placed = furniture(3002);
+        put(body, 8, placed);
+        put(body, 37, int32_t{3001});  // taken out of the slot
+        receive(netid::SC_FAMILY_CHANGE_FURNITURE, body);
+        EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), c.notice);
+        EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo), nullptr);
+        EXPECT_EQ(family->getInventoryFurniture(3001)->bInstallHome, 0);
+        EXPECT_EQ(g->getSelectItemInfoUID(), 3002);
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyManager::kTagGeneral);
+    }
+}
+
+TEST_F(FamilyHomeAnswersTest, RemovedMembersLeaveEveryListAndADisbandedFamilyIsCleared) {
+    homeWithRoom();
+    family->addMember(member(2000));
+    family->updateJoinWaitUser(member(3000, FM_STATUS_JOIN_REQUEST));
+    family->addSearchMemberInfo(member(2000));
+    CSC_FAM_MEMBER_REMOVE_LIST removed;
+    removed.Set();
+    receive(netid::CSC_FAM_MEMBER_REMOVE_LIST, listBody(removed, std::vector<UNION_INT64>{{2000}, {3000}}));
+    EXPECT_EQ(family->getMember(2000), nullptr);
+    EXPECT_EQ(family->getJoinWaitUser(3000), nullptr);
+    EXPECT_EQ(family->getSearchMember(2000), nullptr);
+
+    std::vector<char> refused;
+    put(refused, 0, int32_t{1001});
+    receive(netid::SC_FAM_DESTROY, refused);
+    EXPECT_NE(family->getMember(kMe), nullptr);
+    std::vector<char> done;
+    put(done, 0, int32_t{31});
+    receive(netid::SC_FAM_DESTROY, done);
+    EXPECT_TRUE(family->getMemberList()->empty());
 }
 
 }  // namespace
