@@ -1,4 +1,5 @@
 #include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/FamilyUi.h"
 
 #include <vector>
 
@@ -11,19 +12,6 @@
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
 
-namespace {
-
-template <class T>
-T* finish(T* node) {
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-
-}  // namespace
 
 bool familydetail::showMemberDetail(_FRIEND_DETAIL_INFO* detail) {
     if (!detail) return false;
@@ -34,8 +22,8 @@ bool familydetail::showMemberDetail(_FRIEND_DETAIL_INFO* detail) {
     return cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cFriendDetail, true) != -1;
 }
 
-cFamilyMemberManageTabUI* cFamilyMemberManageTabUI::node() { return finish(new cFamilyMemberManageTabUI()); }
-cFamilyManageTabPopup* cFamilyManageTabPopup::node() { return finish(new cFamilyManageTabPopup()); }
+cFamilyMemberManageTabUI* cFamilyMemberManageTabUI::node() { return familyui::finish(new cFamilyMemberManageTabUI()); }
+cFamilyManageTabPopup* cFamilyManageTabPopup::node() { return familyui::finish(new cFamilyManageTabPopup()); }
 
 bool cFamilyManageTabPopup::init() {
     if (!CCZqPopupEx::init()) return false;

@@ -215,6 +215,8 @@ private:
     int m_selectedFurnitureSlot = -1;
     RankList m_rankList;
     static bool isCurrent();
+    // The leading int32 result code is 31; any other shows its error.
+    static bool resultOk(const char* body);
     static cMyFamilyPopup* openMyFamilyPopup();
     void showFurnitureRecord(const stFurniture& record);
     int64_t m_enterTimeMs = 0;

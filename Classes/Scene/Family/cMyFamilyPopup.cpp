@@ -75,15 +75,7 @@ void addEmblem(engine::Node* holder, const stEMBLEM_INFO& emblem) {
 
 cMyFamilyPopup::cMyFamilyPopup() { setTypePopupEx(type_CCZqPopupEx_Scene_Popup); }
 
-cMyFamilyPopup* cMyFamilyPopup::node() {
-    auto* popup = new cMyFamilyPopup();
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+cMyFamilyPopup* cMyFamilyPopup::node() { return familyui::finish(new cMyFamilyPopup()); }
 
 CCZqUILayerEx* cMyFamilyPopup::panel(const char* holder, int tag) const {
     engine::Node* h = getControl(holder);

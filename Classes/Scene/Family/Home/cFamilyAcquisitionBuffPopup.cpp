@@ -23,15 +23,7 @@ constexpr int kButtonSound = 7;
 constexpr const char* kBuffIconFile = "spr/buff_item_UI.zqspr";
 }  // namespace
 
-cFamilyAcquisitionBuffPopup* cFamilyAcquisitionBuffPopup::node() {
-    auto* popup = new cFamilyAcquisitionBuffPopup();
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+cFamilyAcquisitionBuffPopup* cFamilyAcquisitionBuffPopup::node() { return familyui::finish(new cFamilyAcquisitionBuffPopup()); }
 
 bool cFamilyAcquisitionBuffPopup::show(int furnitureID) {
     cFamilyAcquisitionBuffPopup* popup = node();

@@ -25,15 +25,6 @@ constexpr int kButtonSound = 7;
 constexpr const char* kMainFile = "spr/Family_main.zqspr";
 constexpr int kHomeSceneId = 31;
 
-template <class T>
-T* finish(T* node) {
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
 
 int64_t myUid() {
     const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
@@ -43,7 +34,7 @@ int64_t myUid() {
 
 // ---- the character info popup ----
 
-cFamilyHomeCharacterInfoPopup* cFamilyHomeCharacterInfoPopup::node() { return finish(new cFamilyHomeCharacterInfoPopup()); }
+cFamilyHomeCharacterInfoPopup* cFamilyHomeCharacterInfoPopup::node() { return familyui::finish(new cFamilyHomeCharacterInfoPopup()); }
 
 cFamilyHomeCharacterInfoPopup* cFamilyHomeCharacterInfoPopup::show(long long userUID, engine::Vec2 position) {
     cFamilyHomeCharacterInfoPopup* popup = node();
@@ -106,7 +97,7 @@ void cFamilyHomeCharacterInfoPopup::bookMarkMsgBox(engine::Node*, void* command)
 
 // ---- the master's welcome ----
 
-cMyFamilyHomeMasterWelcomePopup* cMyFamilyHomeMasterWelcomePopup::node() { return finish(new cMyFamilyHomeMasterWelcomePopup()); }
+cMyFamilyHomeMasterWelcomePopup* cMyFamilyHomeMasterWelcomePopup::node() { return familyui::finish(new cMyFamilyHomeMasterWelcomePopup()); }
 
 bool cMyFamilyHomeMasterWelcomePopup::show(const stFAMILY_INFO* info) {
     cMyFamilyHomeMasterWelcomePopup* popup = node();
@@ -135,7 +126,7 @@ void cMyFamilyHomeMasterWelcomePopup::EndPlay(engine::Node*) { closePopup(nullpt
 
 // ---- the UI tutorial ----
 
-cMyFamilyHomeUiTutorial* cMyFamilyHomeUiTutorial::node() { return finish(new cMyFamilyHomeUiTutorial()); }
+cMyFamilyHomeUiTutorial* cMyFamilyHomeUiTutorial::node() { return familyui::finish(new cMyFamilyHomeUiTutorial()); }
 
 bool cMyFamilyHomeUiTutorial::show() {
     cMyFamilyHomeUiTutorial* popup = node();

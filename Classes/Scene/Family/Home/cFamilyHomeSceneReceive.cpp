@@ -65,6 +65,14 @@ void cFamilyHomeScene::OnReceive(int id, char* body, int length) {
         (this->*route->handler)(body, length);
 }
 
+bool cFamilyHomeScene::resultOk(const char* body) {
+    int32_t result = 0;
+    std::memcpy(&result, body, 4);
+    if (result == kSuccess) return true;
+    cFamilyMessageBox::showError(result);
+    return false;
+}
+
 bool cFamilyHomeScene::isCurrent() { return cSceneManager::sharedClass()->getCurSceneID() == SCENE_FAMILY_HOME; }
 
 cMyFamilyPopup* cFamilyHomeScene::openMyFamilyPopup() {
@@ -141,14 +149,9 @@ void cFamilyHomeScene::OnFAM_SEARCH_LIST(char* body, int length) {
 // int32 result, int32 request kind, 554-byte family record.
 void cFamilyHomeScene::OnFAM_INFO(char* body, int length) {
     (void)length;
-    int32_t result = 0;
+    if (!resultOk(body)) return;
     int32_t kind = 0;
-    std::memcpy(&result, body, 4);
     std::memcpy(&kind, body + 4, 4);
-    if (result != kSuccess) {
-        cFamilyMessageBox::showError(result);
-        return;
-    }
     stFAMILY_INFO info{};
     std::memcpy(&info, body + 8, sizeof info);
     cPopUpManager* popups = cPopUpManager::sharedClass();

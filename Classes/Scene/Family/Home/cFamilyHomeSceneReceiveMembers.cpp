@@ -68,12 +68,7 @@ void cFamilyHomeScene::OnFAM_MEMBER_LIST(char* body, int length) {
 }
 
 void cFamilyHomeScene::OnFAM_LEAVE(char* body, int) {
-    int32_t result = 0;
-    std::memcpy(&result, body, 4);
-    if (result != kSuccess) {
-        cFamilyMessageBox::showError(result);
-        return;
-    }
+    if (!resultOk(body)) return;
     cFamilyManager::sharedClass()->clearFamilyManager();
     if (cOption* option = cGlobal::sharedClass()->getOption()) {
         option->setFamilyOtherNickNameShow(true);
@@ -82,12 +77,7 @@ void cFamilyHomeScene::OnFAM_LEAVE(char* body, int) {
 }
 
 void cFamilyHomeScene::OnFAM_DESTROY(char* body, int) {
-    int32_t result = 0;
-    std::memcpy(&result, body, 4);
-    if (result != kSuccess) {
-        cFamilyMessageBox::showError(result);
-        return;
-    }
+    if (!resultOk(body)) return;
     cFamilyManager::sharedClass()->clearFamilyManager();
 }
 
@@ -125,12 +115,7 @@ void cFamilyHomeScene::OnFAM_JOIN_ANS_LIST(char* body, int length) {
 // int32 result, int64 the kicked user. The kicked member always leaves the manager's list;
 // only the popups' rows depend on the user's own kick right.
 void cFamilyHomeScene::OnFAM_KICK(char* body, int length) {
-    int32_t result = 0;
-    std::memcpy(&result, body, 4);
-    if (result != kSuccess) {
-        cFamilyMessageBox::showError(result);
-        return;
-    }
+    if (!resultOk(body)) return;
     if (length < 12) {
         engine::logError("family kick: body of %d bytes", length);
         return;

@@ -19,12 +19,7 @@ constexpr int kNoticeKindStart = 10;  // FAM_CHAT_NOTICE_START: system lines wit
 
 // int32 result, int64 user, int32 colour index.
 void cFamilyHomeScene::OnFAM_MEMBER_COLOR(char* body, int length) {
-    int32_t result = 0;
-    std::memcpy(&result, body, 4);
-    if (result != kSuccess) {
-        cFamilyMessageBox::showError(result);
-        return;
-    }
+    if (!resultOk(body)) return;
     if (length < 16) {
         engine::logError("family colour: body of %d bytes", length);
         return;
@@ -63,11 +58,8 @@ void cFamilyHomeScene::OnFAM_HOME_ENTER_LIST(char* body, int length) {
 
 // int32 result, int64 user, int16 x, int16 y. A refused move opens the move gate again.
 void cFamilyHomeScene::OnFAM_HOME_MOVE(char* body, int length) {
-    int32_t result = 0;
-    std::memcpy(&result, body, 4);
-    if (result != kSuccess) {
+    if (!resultOk(body)) {
         m_room.revertRequestInterval();
-        cFamilyMessageBox::showError(result);
         return;
     }
     if (length < 16) {

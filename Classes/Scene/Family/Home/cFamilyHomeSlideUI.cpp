@@ -35,15 +35,6 @@ cFamilyHomeScene* home() {
     return dynamic_cast<cFamilyHomeScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_FAMILY_HOME));
 }
 
-template <class T>
-T* finish(T* node) {
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
 }  // namespace
 
 // ---- opening and closing ----
@@ -145,7 +136,7 @@ void cFamilyHomeSlideUI::routeCommand(engine::Node*, void* command) {
 
 // ---- the emoticon panel ----
 
-cFamilyChattingEmoticonSlideUI* cFamilyChattingEmoticonSlideUI::node() { return finish(new cFamilyChattingEmoticonSlideUI()); }
+cFamilyChattingEmoticonSlideUI* cFamilyChattingEmoticonSlideUI::node() { return familyui::finish(new cFamilyChattingEmoticonSlideUI()); }
 
 bool cFamilyChattingEmoticonSlideUI::InitOpenAndClosePopup() {
     static const char* const kScenes[3] = {"family_imoticon_btn", "family_imoticon_open", "family_imoticon_close"};
@@ -190,7 +181,7 @@ void cFamilyChattingEmoticonSlideUI::onCommandName(const char* name) {
 // ---- the view-options panel ----
 
 cFamilyCharacterViewOptionSlideUI* cFamilyCharacterViewOptionSlideUI::node() {
-    return finish(new cFamilyCharacterViewOptionSlideUI());
+    return familyui::finish(new cFamilyCharacterViewOptionSlideUI());
 }
 
 bool cFamilyCharacterViewOptionSlideUI::initFamilyPlayerColorChangePopup() {
