@@ -6,7 +6,6 @@
 #include "Scene/Family/Home/FamilyHomeLists.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
-#include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
