@@ -116,6 +116,16 @@ public:
     // "<btn>manage" shows in the own home for a member holding a managing right.
     void updateManageButton();
     static bool hasManageRight();
+    // The title bar's "<btn>manage" (the manage menu) and "<btn>total_familing" (the ring safe,
+    // instant popup 646; the daily-maximum effect goes).
+    void OnCommandTitleInfor(engine::Node* node, void* command);
+    void showManageUI();
+    // The open manage menu, or its closing animation (child 10000 of "<layer>manage_btn").
+    engine::Node* getManageUI() const;
+    void OnCommandManager(engine::Node* node, void* command);
+    void callbackDestroyManageUI();
+    void callbackEndManageUIClose(engine::Node* node);
+    void ShowFamilyManagePopup();
 
     // ---- the join controls: "<_text>join_ok" while a live invite of the shown family is held ----
     // Checks the received invites for the shown family; a live one starts the invite timer.

@@ -3,17 +3,28 @@
 #include <string>
 
 #include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqPopupEx.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Family/cFamilyHomeScene.h"
+#include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cFamilyManager.h"
+#include "Scene/Family/cFamilyMessageBox.h"
+#include "Scene/Family/cFamilySafePopup.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
 #include "Util/StringUtil.h"
 #include "Util/cStringTable.h"
+#include "engine/ActionInstant.h"
 
 namespace {
 constexpr int kTagTitleBar = 10000;
 constexpr const char* kFile = "spr/Family_main.zqspr";
+constexpr int kTagManageMenu = 10000;
+constexpr int kTagManagePopup = 637;
+constexpr int kButtonSound = 7;
 
 std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
 }  // namespace
@@ -48,6 +59,7 @@ void cFamilyHomeScene::updateFamilyStatusUI() {
             std::string name = textOf("v62_1206");
             STRINGUTIL::replace(name, "##FamilyName##", familyui::field(m_visitFamily.FamName, sizeof m_visitFamily.FamName).c_str());
             familyui::setText(title, "<text>family_name", name);
+            if (own) title->setCommandTarget(this, &cFamilyHomeScene::OnCommandTitleInfor);
             holder->addChild(title, 0, kTagTitleBar);
         }
     }
@@ -63,4 +75,81 @@ void cFamilyHomeScene::updateFamilyStatusUI() {
     familyui::show(ui, "<_text>join", !m_joinOkShown);
     familyui::show(ui, "<_text>join_ok", m_joinOkShown);
     family->addFamilyChatBtn(this);
+}
+
+void cFamilyHomeScene::OnCommandTitleInfor(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kButtonSound), false);
+    if (familyui::named(command, "<btn>manage")) {
+        showManageUI();
+    } else if (familyui::named(command, "<btn>total_familing")) {
+        FamilySafePopup* safe = FamilySafePopup::node();
+        if (safe && safe->InitFamilySafePopup())
+            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(safe, FamilySafePopup::kTag, true);
+        checkMaxDailyFamilyPointEffect(false);
+    }
+}
+
+engine::Node* cFamilyHomeScene::getManageUI() const {
+    CCZqUILayerEx* ui = getHomeUI();
+    engine::Node* holder = ui ? ui->getControl("<layer>manage_btn") : nullptr;
+    return holder ? holder->getChildByTag(kTagManageMenu) : nullptr;
+}
+
+// The manage menu opens unless it is already open; it closes on a tap outside it.
+void cFamilyHomeScene::showManageUI() {
+    CCZqUILayerEx* ui = getHomeUI();
+    engine::Node* holder = ui ? ui->getControl("<layer>manage_btn") : nullptr;
+    if (!holder || dynamic_cast<CCZqPopupEx*>(holder->getChildByTag(kTagManageMenu))) return;
+    holder->removeChildByTag(kTagManageMenu);
+    CCZqPopupEx* menu = CCZqPopupEx::simplePopup(kFile, "manage_btn_open", false);
+    if (!menu) return;
+    menu->enableAutoCloseByTouch(false, true);
+    menu->adjustUINodeToPivot(true);
+    menu->setCommandTarget(this, &cFamilyHomeScene::OnCommandManager);
+    holder->addChild(menu, 0, kTagManageMenu);
+}
+
+// A right-holder opens the management popup; others are told they lack the right.
+void cFamilyHomeScene::OnCommandManager(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kButtonSound), false);
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    if (familyui::named(command, "<btn>info_manage")) {
+        if (family->checkPermit(FM_PERMIT_INFO))
+            ShowFamilyManagePopup();
+        else
+            cFamilyMessageBox::showNotice("v64_1315");
+    } else if (familyui::named(command, "<btn>member_manage")) {
+        if (family->checkPermit(FM_PERMIT_JOIN_ANSWER) || family->checkPermit(FM_PERMIT_KICK) ||
+            family->checkPermit(FM_PERMIT_GRADE))
+            ShowFamilyManagePopup();
+        else
+            cFamilyMessageBox::showNotice("v64_1315");
+    }
+    // The menu goes after its own command has returned.
+    runAction(engine::CallFunc::create([this] { callbackDestroyManageUI(); }));
+}
+
+void cFamilyHomeScene::callbackDestroyManageUI() {
+    CCZqUILayerEx* ui = getHomeUI();
+    engine::Node* holder = ui ? ui->getControl("<layer>manage_btn") : nullptr;
+    if (!holder) return;
+    holder->removeChildByTag(kTagManageMenu);
+    CCZqSprite* closing = CCZqSprite::spriteMultiSceneWithFile(kFile, "manage_btn_close");
+    if (!closing) return;
+    closing->aniSetPlayLoop(false);
+    closing->playEndTarget(this, &cFamilyHomeScene::callbackEndManageUIClose);
+    closing->playAnimation();
+    holder->addChild(closing, 0, kTagManageMenu);
+}
+
+void cFamilyHomeScene::callbackEndManageUIClose(engine::Node* node) {
+    if (node) node->removeFromParent();
+}
+
+// The management popup (637) opens once; its tabs are its own.
+void cFamilyHomeScene::ShowFamilyManagePopup() {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    if (dynamic_cast<cFamilyManageTabPopup*>(popups->getInstantPopupByTag(kTagManagePopup))) return;
+    if (cFamilyManageTabPopup* manage = cFamilyManageTabPopup::node())
+        popups->instantPopupCurSceneAddChild(manage, kTagManagePopup, true);
 }

@@ -8,6 +8,8 @@
 #include "Scene/Family/Home/cFamilyAcquisitionBuffPopup.h"
 #include "Scene/Family/Home/cFamilyHomePopups.h"
 #include "Scene/Family/Home/cFamilyHomeSlideUI.h"
+#include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/cFamilySafePopup.h"
 #include "Util/Data/ItemRecords.h"
 
 namespace familytest {
@@ -41,8 +43,13 @@ protected:
         dir.write("spr/Family_main.zqspr",
                   file({multi("home", {layer("<layer>character_color_btn", 10), layer("<layer>family_imoticon_btn", 40),
                                        layer("<layer>title_layer", 70), scene("<btn>btn_join", "panel", 150, 10),
-                                       text("<_text>join", 100), text("<_text>join_ok", 130)}),
+                                       text("<_text>join", 100), text("<_text>join_ok", 130),
+                                       layer("<layer>manage_btn", 160)}),
+                        multi("manage_btn_open", {scene("<btn>info_manage"), scene("<btn>member_manage", "panel", 90)}),
+                        multi("manage_btn_close", {}),
+                        multi("pop_ring", {text("<text>ring_num", 10)}),
                         multi("home_title_member", {text("<text>family_name", 10), scene("<btn>manage", "panel", 150, 10),
+                                                    scene("<btn>total_familing", "panel", 120, 40),
                                                     text("<text>total_familing", 40), scene("<scene>ring", "panel", 150, 40)}),
                         multi("home_title_visit", {text("<text>family_name", 10), text("<text>total_familing", 40)}),
                         multi("pop_character_color_btn", {scene("<_btn>open")}),
@@ -353,6 +360,31 @@ TEST_F(FamilyHomePanelsTest, TheTitleBarNamesTheShownFamilyAndOffersManagingOrJo
     EXPECT_EQ(textIn(home()->getHomeUI(), "<_text>join"), "ask to join");
     EXPECT_EQ(home()->getEmoticonSlideUI(), nullptr);
     EXPECT_EQ(home()->getViewOptionSlideUI(), nullptr);
+}
+
+TEST_F(FamilyHomePanelsTest, TheManageMenuOpensTheManagementOnlyForARightHolderAndTheRingOpensTheSafe) {
+    enterLobby();
+    joinFamily(3);
+    enterOwnHome();
+    CCZqUILayerEx* title = home()->getTitleBarUILayer();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(title->sendCommand("<btn>manage"));
+    auto* menu = dynamic_cast<CCZqPopupEx*>(home()->getManageUI());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->sendCommand("<btn>member_manage"));
+    EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v64_1315");
+    frames(2, 0.05f);
+    EXPECT_EQ(dynamic_cast<CCZqPopupEx*>(home()->getManageUI()), nullptr);  // the closing animation replaced it
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyManager::kTagGeneral);
+
+    family->getMember(kMe)->getFamilyMemberInfo().MemberGrade = FM_GRADE_MASTER;
+    frames(10, 0.1f);
+    ASSERT_TRUE(title->sendCommand("<btn>manage"));
+    ASSERT_TRUE(dynamic_cast<CCZqPopupEx*>(home()->getManageUI())->sendCommand("<btn>info_manage"));
+    EXPECT_NE(dynamic_cast<cFamilyManageTabPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(637)), nullptr);
+
+    ASSERT_TRUE(title->sendCommand("<btn>total_familing"));
+    EXPECT_NE(dynamic_cast<FamilySafePopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(646)), nullptr);
 }
 
 }  // namespace
