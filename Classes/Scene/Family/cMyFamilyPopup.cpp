@@ -502,17 +502,16 @@ void cMyFamilyPopup::OnRewardPopupCommand(engine::Node*, void* command) {
 // ---- the member list ----
 
 std::vector<int> cMyFamilyPopup::rankNumbers(int sortType, const std::vector<int64_t>& values) {
+    const bool byValue = sortType == FAMILY_MEMBER_SORT_RANKING_POINT || sortType == FAMILY_MEMBER_SORT_POPULAR_POINT;
     std::vector<int> numbers;
+    numbers.reserve(values.size());
     for (size_t i = 0; i < values.size(); ++i) {
-        const int position = static_cast<int>(i) + 1;
-        if (sortType != FAMILY_MEMBER_SORT_RANKING_POINT && sortType != FAMILY_MEMBER_SORT_POPULAR_POINT)
-            numbers.push_back(position);
-        else if (values[i] <= 0)
-            numbers.push_back(0);
-        else if (i > 0 && values[i] == values[i - 1])
-            numbers.push_back(numbers.back());
-        else
-            numbers.push_back(position);
+        int number = static_cast<int>(i) + 1;
+        if (byValue && values[i] <= 0)
+            number = 0;
+        else if (byValue && i > 0 && values[i] == values[i - 1])
+            number = numbers.back();
+        numbers.push_back(number);
     }
     return numbers;
 }
@@ -527,6 +526,7 @@ void cMyFamilyPopup::updateFamilyMemberList() {
     for (cFamilyMemberInfo* m : cFamilyManager::sharedClass()->getSortedMember(m_sortType))
         if (m && m->getFamilyMemberInfo().MemberStatus == FM_STATUS_MEMBER) rows.push_back(m);
     std::vector<int64_t> values;
+    values.reserve(rows.size());
     for (cFamilyMemberInfo* m : rows)
         values.push_back(m_sortType == FAMILY_MEMBER_SORT_RANKING_POINT ? m->getFamilyMemberInfo().RP : m->getPopularPoint());
     const std::vector<int> numbers = rankNumbers(m_sortType, values);

@@ -165,10 +165,11 @@ void cFamilyHomeScene::OnFAM_INFO(char* body, int length) {
                 popup->setDisplayFamilyInfo(info);
             }
             break;
+        // Kind 3 is acted on by the family enter scene's own receiver while it is current; kind 1,
+        // another family's card, has no card popup in this screen set.
         case eFAM_INFO_REQUEST_TYPE_INFO:
-            break;  // the family enter scene's own receiver acts on it while it is current
         case eFAM_INFO_REQUEST_TYPE_POPUP:
-            break;  // another family's card: this screen set has no card popup
+            break;
         default: {
             const int64_t famId = info.FamID;
             if (!family->isMyFamily(famId)) break;
