@@ -248,6 +248,13 @@ TEST_F(FamilyHomePanelsTest, TheCharacterInfoPopupTakesItsSideFromThePositionAnd
     clearSent();
     ASSERT_TRUE(popup->sendCommand("<btn>info"));
     EXPECT_TRUE(sent(netid::CS_ASK_FRIEND_INFO).empty());
+    // The bookmark confirmation's ok asks to bookmark the member; any answer closes the box.
+    popup->bookMarkMsgBox(nullptr, const_cast<char*>("<btn>no"));
+    EXPECT_TRUE(sent(netid::CS_ADD_BOOKMARKFRIEND).empty());
+    popup->bookMarkMsgBox(nullptr, const_cast<char*>("<btn>ok"));
+    std::vector<char> mark;
+    put(mark, 0, int64_t{3000});
+    EXPECT_EQ(sent(netid::CS_ADD_BOOKMARKFRIEND), std::vector<std::vector<char>>{mark});
 }
 
 TEST_F(FamilyHomePanelsTest, AMastersFirstVisitQueuesTheWelcomeBeforeTheTutorialWhichClearsTheSetting) {
