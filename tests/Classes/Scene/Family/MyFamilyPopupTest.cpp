@@ -51,6 +51,7 @@ protected:
                                                     text("<text>rewardinfo1", 70), text("<text>norankinfo", 90),
                                                     scene("<btn>close")}),
                         multi("pop_family_reward_list", {text("<text>rank", 10), text("<text>family", 30)}),
+                        multi("no_player_watch", {text("<text>body", 10)}),
                         multi("pop_ok", okBoxTracks()), multi("pop_yesno", yesNoBoxTracks()),
                         multi("toast_popup", {scene("<scene>resize"), text("<text>body", 60)})}));
         ZqFileUtils::ClearSearchPath();
@@ -417,6 +418,29 @@ TEST_F(MyFamilyPopupTest, AnOwnFamilyInfoAnswerIsKeptAndOwesTheNameChangeNotice)
     const int64_t kept = family->getFamilyInfo().FamID;
     EXPECT_EQ(kept, 70);
     EXPECT_STREQ(family->getFamilyInfo().FamName, "Owlets");
+}
+
+TEST_F(MyFamilyPopupTest, ARefreshWithNobodyToWatchShowsTheNoticeForTwoSeconds) {
+    inHome({{2, 2, 1}});
+    family->addMember(member(2000));
+    cMyFamilyPopup* popup = openPopup(0);
+    ASSERT_TRUE(popup->getMyFamilyUserUI()->sendCommand("<btn>refresh"));
+    ASSERT_TRUE(popup->getRefreshRequested());
+    std::vector<char> members;
+    put(members, 0, int64_t{70});
+    put(members, 8, uint16_t{0});
+    clearSent();
+    receive(netid::CSC_FAM_MEMBER_LIST, members);
+    ASSERT_EQ(sent(netid::CS_FRIEND_OBSERVE_LIST).size(), 1u);
+    std::vector<char> page;
+    put(page, 0, uint8_t{12});
+    put(page, 1, uint16_t{0});
+    receive(netid::CSC_FRIEND_OBSERVE_LIST, page);
+    EXPECT_FALSE(popup->getRefreshRequested());
+    EXPECT_NE(popup->getChildByTag(cMyFamilyPopup::kTagNoObserveNoti), nullptr);
+    EXPECT_TRUE(shown(popup->getMyFamilyUserUI(), "<btn>refresh_d"));  // the wait starts again
+    frames(21, 0.1f);
+    EXPECT_EQ(popup->getChildByTag(cMyFamilyPopup::kTagNoObserveNoti), nullptr);
 }
 
 }  // namespace
