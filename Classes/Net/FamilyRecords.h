@@ -75,6 +75,19 @@ struct stCS_FAM_CHAT {
 };
 static_assert(sizeof(stCS_FAM_CHAT) == 252, "stCS_FAM_CHAT is 252 bytes");
 
+// What a family info request (6133) asks for, and the kinds of the answers (8221) the server
+// sends after a change.
+enum eFAM_INFO_REQUEST_TYPE : int32_t {
+    eFAM_INFO_REQUEST_TYPE_NONE = 0,
+    eFAM_INFO_REQUEST_TYPE_POPUP = 1,
+    eFAM_INFO_REQUEST_TYPE_RANK = 2,
+    eFAM_INFO_REQUEST_TYPE_INFO = 3,
+    eFAM_INFO_RESPONSE_TYPE_NAME = 4,
+    eFAM_INFO_RESPONSE_TYPE_EMBLEM = 5,
+    eFAM_INFO_RESPONSE_TYPE_PERMIT = 6,
+    eFAM_INFO_RESPONSE_TYPE_INFO = 7,
+};
+
 enum eFAMILY_JOIN_REQUEST_TYPE : int32_t {
     FM_JOIN_REQUEST_TYPE_NORMAL = 0,
     FM_JOIN_REQUEST_TYPE_INVITE = 1,
@@ -110,10 +123,19 @@ static_assert(sizeof(stSC_FAMILY_RANK_INFO) == 65, "stSC_FAMILY_RANK_INFO is 65 
 static_assert(offsetof(stSC_FAMILY_RANK_INFO, EmblemInfo) == 24, "EmblemInfo at 24");
 static_assert(offsetof(stSC_FAMILY_RANK_INFO, FamName) == 32, "FamName at 32");
 
+// A member's new grade (list 8254).
 struct stSC_FAM_MEMBER_GRADE {
-    uint8_t bytes[12];
+    int64_t userUID;
+    int32_t MemberGrade;  // 0 master, 1 vice master, 2 special, 3 normal
 };
 static_assert(sizeof(stSC_FAM_MEMBER_GRADE) == 12, "stSC_FAM_MEMBER_GRADE is 12 bytes");
+
+// The master's answer to one user's join request (list 8227).
+struct stSC_FAM_JOIN_ANS {
+    int64_t userUID;
+    int32_t result;  // 6 accepted; any other value not accepted
+};
+static_assert(sizeof(stSC_FAM_JOIN_ANS) == 12, "stSC_FAM_JOIN_ANS is 12 bytes");
 
 // One record of the family chat list (message 8235).
 struct stSC_FAM_CHAT_LIST {

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers of the family screens' controls: a command's name or prefix, showing or enabling a
-// control, setting a text control, a key's text, a fixed-width name field and a number with
-// thousands commas.
+// control, setting a text control, a key's text, a fixed-width name field, a number with thousands
+// commas and a new node's init.
 #include <cstring>
 #include <string>
 
@@ -40,5 +40,16 @@ inline bool startsWith(void* command, const char* prefix) {
 inline std::string field(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
 
 inline std::string money(long long value) { return cUtil::NumToMoney(value, -1, "_").c_str(); }
+
+// A new node after its init: autoreleased, or deleted and null when the init fails.
+template <class T>
+T* finish(T* node) {
+    if (!node->init()) {
+        delete node;
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
 
 }  // namespace familyui

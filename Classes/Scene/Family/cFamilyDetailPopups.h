@@ -1,9 +1,8 @@
 #pragma once
 // The family screens' popups that open the player detail popup for a received detail record
-// (kind 4, instant popup 223): the friend invitation list and the own family: what the detail
-// answer and the clover answer ask of them.
+// (kind 4, instant popup 223): the friend invitation list: what the detail answer and the clover
+// answer ask of it.
 #include <cstdint>
-#include <set>
 
 #include "RenderBridge/CCZqMutableArray.h"
 #include "RenderBridge/CCZqPopupEx.h"
@@ -44,28 +43,4 @@ private:
     int m_builtCount = 0;
 };
 
-class cMyFamilyPopup : public CCZqPopupEx {
-public:
-    static cMyFamilyPopup* node();
-    void showFriendDetail(_FRIEND_DETAIL_INFO* detail) { familydetail::showMemberDetail(detail); }
-    // A member who was sent a clover: his send button is disabled.
-    void disableSPSendBtnOfMember(int64_t uid) { m_sentTo.insert(uid); }
-    bool isSPSendDisabled(int64_t uid) const { return m_sentTo.count(uid) != 0; }
-    // The send-all button is enabled while a member without a clover remains.
-    void checkSendAllButton();
-    bool isSendAllEnabled() const { return m_sendAllEnabled; }
-    // Some family member other than the player can get a clover now.
-    static bool IsCloverSendEnable();
-    static constexpr int kTag = 636;
-    // The order of the member list (FAMILY_MEMBER_SORT_TYPE).
-    void setMemberSortType(int type) { m_sortType = type; }
-    int getMemberSortType() const { return m_sortType; }
-
-protected:
-    cMyFamilyPopup() = default;
-
-private:
-    std::set<int64_t> m_sentTo;
-    bool m_sendAllEnabled = true;
-    int m_sortType = 0;
 };

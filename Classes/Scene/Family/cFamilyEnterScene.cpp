@@ -11,6 +11,7 @@
 #include "Scene/Family/cFamilyButtonLayer.h"
 #include "Scene/Family/cFamilyInviteListPopup.h"
 #include "Scene/Family/cFamilyManager.h"
+#include "Scene/Family/cMyFamilyPopup.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Friend/FriendDetailRecords.h"
 #include "Scene/Friend/cFriendDetail.h"
@@ -219,6 +220,8 @@ void cFamilyEnterScene::onMemberList(char* body, int length) {
         std::memcpy(&member, body + kHead + i * kRecord, sizeof member);
         family->addSearchMemberInfo(member);
     }
+    if (auto* mine = dynamic_cast<cMyFamilyPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cMyFamilyPopup::kTag)))
+        mine->updateFamilyMemberBtn();
 }
 
 void cFamilyEnterScene::onCreate(char* body, int length) {

@@ -3,6 +3,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqScrollLock.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/cMyFamilyPopup.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Family/cMyFriendFamilyInviteSlot.h"
 #include "Scene/Friend/cFriendDetail.h"

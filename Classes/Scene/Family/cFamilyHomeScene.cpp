@@ -4,9 +4,12 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
+#include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/Home/FamilyHomeTables.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/cMyFamilyPopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyManagerChatRecords.h"
 #include "Scene/Family/cFurnitureInfoPopup.h"
@@ -29,6 +32,8 @@ constexpr int kTagMyFamilyPopup = 636;
 constexpr int kTagManageTabPopup = 637;
 constexpr int kTagSafePopup = 644;
 constexpr int kButtonSound = 7;
+constexpr int kTagDailyMaxEffect = 10010;
+constexpr const char* kFamilyMainFile = "spr/Family_main.zqspr";
 }
 
 engine::Scene* cFamilyHomeScene::scene() { return createScene<cFamilyHomeScene>(SCENE_FAMILY_HOME); }
@@ -70,9 +75,12 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     const bool own = isOwnHome();
     m_room = cFamilyHomeBackground();
     m_room.setFloor(readFamilyFloor(cDataFileManager::sharedClass()->getFamilyMoveArea()));
+    initHomeUI();
     initHomeBackground();
+    initSlideUI();
     initDefaultFurnitureLayout();
     initHomeFurniture(own);
+    updateFamilyStatusUI();
 
     cNet* net = cNet::sharedClass();
     if (own || g->GetOptionGroupValue(1, 51) == 1) net->SendCS_FAM_MEMBER_INFO(m_showFamilyID);
@@ -85,6 +93,7 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     updateJoinInvite();
     updateFamilyPointUI();
     if (!reenter) cSoundManager::sharedClass()->PlayBGM(kHomeBgm, true, false);
+    checkMyFamilyHomeUiTutorial();
 }
 
 int homeOption(int n) { return static_cast<int>(cGlobal::sharedClass()->GetOptionGroupValue(1, n)); }
@@ -287,8 +296,12 @@ void cFamilyHomeScene::gotoSystemFurnitureFunction(int subType) {
 }
 
 void cFamilyHomeScene::ShowMyFamilyPopup() {
-    if (cMyFamilyPopup* popup = cMyFamilyPopup::node())
-        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kTagMyFamilyPopup, true);
+    cGlobal* g = cGlobal::sharedClass();
+    const long long remain = g->getServerTime() - g->getSendFamilyObserveListTime() - g->GetOptionGroupValue(2, 1);
+    cMyFamilyPopup* popup = cMyFamilyPopup::node();
+    if (!popup || !popup->initMyFamilyPopup(&m_visitFamily, remain)) return;
+    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kTagMyFamilyPopup, true) == -1) return;
+    if (g->getSendFamilyObserveListTime() == -1 || remain >= 0) cNet::sharedClass()->SendCS_FAMILY_OBSERVE_LIST();
 }
 
 bool cFamilyHomeScene::hasLiveInviteOfShownFamily() const {
@@ -327,7 +340,15 @@ void cFamilyHomeScene::updateInviteRemainTime(float) {
 
 void cFamilyHomeScene::updateFamilyPointUI() {
     if (cSceneManager::sharedClass()->getCurSceneID() != SCENE_FAMILY_HOME) return;
-    if (isOwnHome() || cGlobal::sharedClass()->GetOptionGroupValue(1, 52) != 0) checkMaxDailyFamilyPointEffect(true);
+    CCZqUILayerEx* title = getTitleBarUILayer();
+    if (isOwnHome() || cGlobal::sharedClass()->GetOptionGroupValue(1, 52) != 0) {
+        const int64_t total = isOwnHome() ? cFamilyManager::sharedClass()->getFamilyRing().TotalRing : m_visitFamilyRing.TotalRing;
+        if (title) familyui::setText(title, "<text>total_familing", familyui::money(total));
+        checkMaxDailyFamilyPointEffect(true);
+    } else if (title) {
+        for (const char* name : {"<scene>familing_bg", "<scene>ring", "<text>total_familing", "<btn>total_familing"})
+            familyui::show(title, name, false);
+    }
 }
 
 void cFamilyHomeScene::checkMaxDailyFamilyPointEffect(bool show) {
@@ -340,6 +361,14 @@ void cFamilyHomeScene::checkMaxDailyFamilyPointEffect(bool show) {
             option->getFamilyDailyMaxEffectTime() < ring.ResetDailyRingTime) {
             unschedule(&cFamilyHomeScene::DeleteDailyFamilyPointEffectTimer);
             m_dailyMaxEffect = true;
+            if (CCZqUILayerEx* title = getTitleBarUILayer()) {
+                title->removeChildByTag(kTagDailyMaxEffect);
+                if (CCZqSprite* effect = CCZqSprite::spriteMultiSceneWithFile(kFamilyMainFile, "home_title_member_ef")) {
+                    effect->aniSetPlayLoop(true);
+                    effect->playAnimation();
+                    title->addChild(effect, 0, kTagDailyMaxEffect);
+                }
+            }
             cFamilyMessageBox::showOk("v64_1085", "v64_1424", cFamilyManager::kTagGeneral);
             option->setFamilyDailyMaxEffectTime(ring.ResetDailyRingTime);
             schedule(&cFamilyHomeScene::DeleteDailyFamilyPointEffectTimer, 1.0f);
@@ -347,7 +376,9 @@ void cFamilyHomeScene::checkMaxDailyFamilyPointEffect(bool show) {
     } else {
         m_dailyMaxEffect = false;
         unschedule(&cFamilyHomeScene::DeleteDailyFamilyPointEffectTimer);
+        if (CCZqUILayerEx* title = getTitleBarUILayer()) title->removeChildByTag(kTagDailyMaxEffect);
     }
+    if (CCZqUILayerEx* title = getTitleBarUILayer()) familyui::show(title, "<scene>ring", !m_dailyMaxEffect);
 }
 
 void cFamilyHomeScene::DeleteDailyFamilyPointEffectTimer(float) {

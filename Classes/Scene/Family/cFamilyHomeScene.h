@@ -20,6 +20,9 @@ class Scene;
 }
 struct _FRIEND_DETAIL_INFO;
 class CCZqUILayerEx;
+class cMyFamilyPopup;
+class cFamilyChattingEmoticonSlideUI;
+class cFamilyCharacterViewOptionSlideUI;
 struct stFAMILY_CHAT_LIST_DATA;
 
 // Option (1, n) of the home's option group.
@@ -55,7 +58,22 @@ public:
     void setVisitFurniture(const std::map<int, stFurniture>& list) { m_mapVisitFurniture = list; }
     std::map<int, stFurniture>& getVisitFurniture() { return m_mapVisitFurniture; }
     int getSelectedFurnitureSlot() const { return m_selectedFurnitureSlot; }
-    void outAllSlideUI() {}
+    // ---- the side panels of the own home (Home/cFamilyHomeSceneSlides.cpp) ----
+    // Closes both side panels.
+    void outAllSlideUI();
+    // Fade the other panel's button: action 1 hides it, waits 0.8 t, shows and fades it in over
+    // 0.2 t; action 2 shows it, fades it out over 0.2 t and hides it; other values do nothing.
+    void SetEmoticonLayerAction(int action, float t);
+    void SetCharacterViewOptionLayerAction(int action, float t);
+    // The background UI ("home", child 2), built on the first entry.
+    CCZqUILayerEx* getHomeUI() const;
+    cFamilyChattingEmoticonSlideUI* getEmoticonSlideUI() const;
+    cFamilyCharacterViewOptionSlideUI* getViewOptionSlideUI() const;
+    // The others' name tags follow `others`, the user's own tag follows `mine`.
+    void showPlayerNickNames(bool others, bool mine);
+    // At the end of every entry: a member's first visit queues the master's welcome (for the
+    // master of the shown family) and then the UI tutorial.
+    void checkMyFamilyHomeUiTutorial();
 
     static constexpr int kSceneTag = 5000;
     static constexpr int kHomeBgm = 9;
@@ -91,6 +109,25 @@ public:
     // The room's height in points: characters lower in the room draw in front.
     void setRoomHeight(float h) { m_roomHeight = h; }
 
+    // ---- the title bar (Home/cFamilyHomeSceneTitle.cpp) ----
+    // Rebuilds the title bar of the shown family and the join controls (nothing without the
+    // background UI), and adds the family chat button.
+    void updateFamilyStatusUI();
+    CCZqUILayerEx* getTitleBarUILayer() const;
+    // "<btn>manage" shows in the own home for a member holding a managing right.
+    void updateManageButton();
+    static bool hasManageRight();
+    // The title bar's "<btn>manage" (the manage menu) and "<btn>total_familing" (the ring safe,
+    // instant popup 646; the daily-maximum effect goes).
+    void OnCommandTitleInfor(engine::Node* node, void* command);
+    void showManageUI();
+    // The open manage menu, or its closing animation (child 10000 of "<layer>manage_btn").
+    engine::Node* getManageUI() const;
+    void OnCommandManager(engine::Node* node, void* command);
+    void callbackDestroyManageUI();
+    void callbackEndManageUIClose(engine::Node* node);
+    void ShowFamilyManagePopup();
+
     // ---- the join controls: "<_text>join_ok" while a live invite of the shown family is held ----
     // Checks the received invites for the shown family; a live one starts the invite timer.
     void updateJoinInvite();
@@ -121,12 +158,48 @@ public:
 
     void OnStartScene() override;
     void OnEndScene() override;
-    // The family ranking answers (cFamilyHomeSceneRank.cpp): the own family's rank row is kept, a
-    // ranking page is filed by rank (by the family count for unranked rows), a final ranking
-    // opens its reward popup.
+    // The family answers (Home/cFamilyHomeSceneReceive*.cpp), whatever scene is current; those
+    // that need the room act only while the home is current, those that need a popup only
+    // while it is open. A result code other than 31 shows its error and changes nothing.
     void OnReceive(int id, char* body, int length) override;
     using RankList = std::multimap<int, stSC_FAMILY_RANK_INFO>;
     const RankList& getRankList() const { return m_rankList; }
+    static constexpr int kSuccess = 31;
+
+    // ---- the answers, each on its body (the route table checks the least size) ----
+    void OnFRIEND_OBSERVE_LIST(char* body, int length);
+    void OnFAM_SEARCH_LIST(char* body, int length);
+    void OnFAM_INFO(char* body, int length);
+    void OnFAM_MEMBER_LIST(char* body, int length);
+    void OnFAM_LEAVE(char* body, int length);
+    void OnFAM_DESTROY(char* body, int length);
+    void OnFAM_JOIN_ANS_LIST(char* body, int length);
+    void OnFAM_KICK(char* body, int length);
+    void OnFAM_MEMBER_ADD_LIST(char* body, int length);
+    void OnFAM_MEMBER_REMOVE_LIST(char* body, int length);
+    void OnFAM_MEMBER_COLOR(char* body, int length);
+    void OnFAM_HOME_ENTER_LIST(char* body, int length);
+    void OnFAM_HOME_MOVE(char* body, int length);
+    void OnFAM_HOME_EXIT_LIST(char* body, int length);
+    void OnFAM_CHAT_LIST(char* body, int length);
+    void OnFAMILY_SPOINT_SEND_LIST(char* body, int length);
+    void OnFAMILY_CHANGE_FURNITURE(char* body, int length);
+    void OnFAMILY_FURNITURE_LIST(char* body, int length);
+    void OnFAMILY_FURNITURE_GET_BUFF(char* body, int length);
+    void OnFAMILY_GET_BUFF_COUNT_LIST(char* body, int length);
+    void OnFAMILY_FURNITURE_EXTENSION(char* body, int length);
+    void OnUPDATE_FAMILY_RING(char* body, int length);
+    void OnFAM_MEMBER_GRADE_LIST(char* body, int length);
+    // The own family's rank row is kept, a ranking page is filed by rank (by the family count
+    // for unranked rows), a final ranking opens its reward popup (cFamilyHomeSceneRank.cpp).
+    void receiveRankInfo(char* body, int length);
+    void receiveRankList(char* body, int length);
+    void receiveRankReward(char* body, int length);
+    // The furniture popup (758) after a furniture change: closed when the user's own change
+    // started its buff, refreshed otherwise.
+    void setFurnitureInfoByBuffEnd(int furnitureID, bool mine);
+    const std::map<int, stFurniture>& getVisitFurniture() const { return m_mapVisitFurniture; }
+    const stFAMILY_RING& getVisitFamilyRing() const { return m_visitFamilyRing; }
     void OnReconnectBeforeProcess() override;
     void OnReconnectAfterProcess() override;
     // The back key runs the background's "<btn>lobbyBack" while the scene manager allows it.
@@ -152,9 +225,11 @@ private:
     int m_enterCount = 0;
     int m_selectedFurnitureSlot = -1;
     RankList m_rankList;
-    void receiveRankInfo(char* body, int length);
-    void receiveRankList(char* body, int length);
-    void receiveRankReward(char* body, int length);
+    static bool isCurrent();
+    // The leading int32 result code is 31; any other shows its error.
+    static bool resultOk(const char* body);
+    static cMyFamilyPopup* openMyFamilyPopup();
+    void showFurnitureRecord(const stFurniture& record);
     int64_t m_enterTimeMs = 0;
     std::map<int, stFurniture> m_mapVisitFurniture;
     cFamilyHomeBackground m_room;
@@ -164,6 +239,10 @@ private:
     CCZqUILayerEx* roomLayer() const;
     // Rebuilds the room layer, the room picture with its furniture places, on every entry.
     void initHomeBackground();
+    // The background UI and, in the own home, the two side panels.
+    void initHomeUI();
+    void initSlideUI();
+    void sideButtonAction(const char* holder, int action, float t);
     void forEachPlayer(const std::function<void(cFamilyPlayer*)>& fn);
     void removeAllPlayers();
     float m_roomHeight = 0;

@@ -5,25 +5,10 @@
 #include "Scene/Family/FamilyRankAnswers.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyRank.h"
+#include "Scene/Family/cMyFamilyPopup.h"
 #include "Shell/cPopupHost.h"
 #include "Util/cPopUpManager.h"
 #include "engine/Log.h"
-
-void cFamilyHomeScene::OnReceive(int id, char* body, int length) {
-    switch (id) {
-        case netid::SC_FAMILY_RANK_INFO:
-            receiveRankInfo(body, length);
-            break;
-        case netid::CSC_FAMILY_RANK_LIST:
-            receiveRankList(body, length);
-            break;
-        case netid::CSC_FAMILY_RANK_REWARD:
-            receiveRankReward(body, length);
-            break;
-        default:
-            break;
-    }
-}
 
 void cFamilyHomeScene::receiveRankInfo(char* body, int length) {
     cPopupHost::get().BuildIndicator(false);
@@ -35,7 +20,9 @@ void cFamilyHomeScene::receiveRankInfo(char* body, int length) {
     std::memcpy(&row, body, sizeof row);
     cFamilyManager* family = cFamilyManager::sharedClass();
     const int64_t famId = row.info.FamID;
-    if (family->isMyFamily(famId)) family->setMyFamilyRankInfo(row);
+    if (!family->isMyFamily(famId)) return;
+    family->setMyFamilyRankInfo(row);
+    if (cMyFamilyPopup* popup = openMyFamilyPopup()) popup->updateMyRankInfo(&row, false);
 }
 
 void cFamilyHomeScene::receiveRankList(char* body, int length) {
@@ -51,6 +38,7 @@ void cFamilyHomeScene::receiveRankList(char* body, int length) {
         const int rank = row.info.FamilyRank;
         m_rankList.emplace(rank < 1 ? static_cast<int>(row.info.FamilyRankTotCount) : rank, row);
     }
+    if (cMyFamilyPopup* popup = openMyFamilyPopup()) popup->updateFamilyRankList(m_rankList);
 }
 
 void cFamilyHomeScene::receiveRankReward(char* body, int length) {

@@ -1,6 +1,7 @@
 // Touches on the family home's room: characters first, then the floor with its move mark.
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
+#include "Scene/Family/Home/cFamilyHomePopups.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Util/Account/cGlobal.h"
@@ -46,6 +47,8 @@ bool cFamilyHomeScene::touchRoom(engine::Vec2 point) {
     if (const int64_t uid = getTouchFamilyPlayerUid(point)) {
         cFamilyPlayer* player = getFamilyPlayerByUserUID(uid);
         if (player && player->isMyself()) player->playAnimation("Dice");
+        if (const stFAM_HOME_PLAYER_INFO* record = cFamilyManager::sharedClass()->getPlayerInfoInHome(uid))
+            cFamilyHomeCharacterInfoPopup::show(uid, engine::Vec2(record->pos_X, record->pos_Y));
         return false;
     }
     eHomeMoveMark mark = eHomeMoveMark::None;

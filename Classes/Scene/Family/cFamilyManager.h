@@ -25,6 +25,7 @@ class CCZqUILayer;
 class cFriendInfo;
 class cPlayer;
 class cSendSocialPointInfo;
+struct _SendSPointTable;
 struct stFamilyNotice;
 struct _stFamilyFurnitureLayout;
 namespace engine {
@@ -236,6 +237,15 @@ public:
     bool IsEnableCloverSend(int64_t uid);
     bool sendFamilyClover(int64_t uid);
     bool sendClover(int64_t uid);
+    // The sent clovers of a send-list answer replace the kept ones (each stored under its
+    // receiver).
+    void replaceSendSocialPointList(const std::vector<_SendSPointTable>& rows);
+
+    // ---- notices owed after a change the user asked for ----
+    void setEmblemChangeNotice(bool on) { m_bEmblemChangeNotice = on; }
+    bool getEmblemChangeNotice() const { return m_bEmblemChangeNotice; }
+    void setNameChangeNotice(bool on) { m_bNameChangeNotice = on; }
+    bool getNameChangeNotice() const { return m_bNameChangeNotice; }
 
     // ---- the family home ----
     void enterPlayerAtHome(const stFAM_HOME_PLAYER_INFO& player);
@@ -369,4 +379,6 @@ private:
     int64_t m_homeNextEnterTime = 0;
     int32_t m_homeEnterLimitTime = kHomeEnterLimitMs;
     bool m_settleTimerArmed = false;
+    bool m_bEmblemChangeNotice = false;
+    bool m_bNameChangeNotice = false;
 };

@@ -16,6 +16,7 @@
 #include "Scene/Family/cFamilyManageTabPopup.h"
 #include "Scene/Family/cFamilyMemberGradeChangePopup.h"
 #include "Scene/Family/cFamilyMemberManageTabUI.h"
+#include "Scene/Family/cMyFamilyPopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Family/cFamilyRank.h"

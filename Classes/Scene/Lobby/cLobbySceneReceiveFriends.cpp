@@ -14,6 +14,7 @@
 #include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cFamilyManageTabPopup.h"
 #include "Scene/Family/cFamilyMemberManageTabUI.h"
+#include "Scene/Family/cMyFamilyPopup.h"
 #include "Scene/Family/cFamilyFriendInviteSlot.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
@@ -225,7 +226,7 @@ void cLobbyScene::RecvSendSPoint(char* data, int length) {
             if (auto* mine = dynamic_cast<cMyFamilyPopup*>(
                     cPopUpManager::sharedClass()->getInstantPopupByTag(kMyFamilyPopupTag))) {
                 mine->disableSPSendBtnOfMember(e.send.recvUserUID);
-                mine->checkSendAllButton();
+                mine->updateCloverAllSendBtnEnable();
             }
         }
     }

@@ -10,7 +10,10 @@
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "Net/NetProtocol.h"
+#include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
+#include "Scene/Family/cFamilyMemberListBar.h"
+#include "Scene/Family/cMyFamilyPopup.h"
 #include "Scene/Lobby/LobbyMessageReader.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
@@ -126,6 +129,10 @@ void cLobbyScene::RecvCheerUpSent(char* data, int length) {
         return;
     }
     const SCENE scene = currentScene();
+    if (scene == SCENE_FAMILY_HOME && result == kResultSuccess) {
+        if (auto* mine = dynamic_cast<cMyFamilyPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cMyFamilyPopup::kTag)))
+            if (cFamilyMemberListBar* row = mine->getMemberListBar(target)) row->playCheerAni();
+    }
     if (scene == SCENE_LOBBY) {
         if (result == kResultSuccess) {
             playSendCheerUpPoint(target);
@@ -289,6 +296,9 @@ void cLobbyScene::RecvFamilyNotice(char* data, int length) {
     const int32_t kind = r.take<int32_t>();
     if (!r.ok()) return;
     cFamilyManager::sharedClass()->showFamilyNoticePopup(kind);
+    constexpr int kNoticeReject = 2;  // FM_NOTI_REJECT
+    if (kind == kNoticeReject && currentScene() == SCENE_FAMILY_HOME)
+        if (auto* home = dynamic_cast<cFamilyHomeScene*>(scenes()->GetSceneBase(SCENE_FAMILY_HOME))) home->updateFamilyStatusUI();
 }
 
 void cLobbyScene::RecvFamilyState(char* data, int length) {

@@ -5,6 +5,7 @@
 #include "FamilyFixture.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/cMyFamilyPopup.h"
 #include "Scene/Family/cFamilyMemberListBar.h"
 #include "Scene/Family/cSendCheerUpPointFamilyPopup.h"
 #include "Util/Account/SocialRecords.h"

@@ -106,12 +106,13 @@ public:
 // ---------------------------------------------------------------------------------------------
 // Watching
 
-TEST_F(ShopWatchMessagesTest, ObserveListStatusTwelveChangesNothing_NotEvenThePageCount) {
+TEST_F(ShopWatchMessagesTest, ObserveListStatusTwelveIsTheFamilysAndLeavesTheFriendPageCount) {
     enterLobby();
     g->setSendFriendObserveListCount(2);
     receive(8209, observeList(12, 2));
     EXPECT_EQ(g->getSendFriendObserveListCount(), 2);
-    EXPECT_EQ(g->getObserveGameCount(), 0);
+    EXPECT_EQ(g->getObserveGameCount(), 2);  // kept by the family home's reader
+    g->clearObserveGameInfo();
     receive(8209, observeList(0, 2, 3));  // claims more than it holds
     EXPECT_EQ(g->getSendFriendObserveListCount(), 2);
     EXPECT_EQ(g->getObserveGameCount(), 0);

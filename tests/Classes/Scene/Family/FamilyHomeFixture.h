@@ -1,0 +1,122 @@
+#pragma once
+// The family home over the family fixture: the home scene, entering the own home or visiting,
+// the home's requests the peer received, character items, a square floor and the room and
+// furniture sprite files.
+#include <cstring>
+
+#include "FamilyFixture.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "Util/Data/ItemRecords.h"
+#include "Scene/Family/cFamilyHomeScene.h"
+#include "Scene/Family/cFamilyManagerChatRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Data/cDataFileManager.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "support/DrawingSurface.h"
+#include "Util/cOption.h"
+#include "Util/cSoundManager.h"
+
+namespace familytest {
+
+// A white 40 x 40 character centred on its point, its colour track "<scene>tcv".
+inline const char* kHeroFile = R"({"format": "zqspr", "version": 1,
+  "images": [{"fill": [255, 255, 255, 255], "width": 40, "height": 40}],
+  "sheets": [{"image": 0, "rect": [0, 0, 40, 40], "offset": [-20, -20]}],
+  "scenes": [{"name": "body", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],
+  "multiScenes": [{"name": "Idle", "playTime": 500, "tracks": [{"name": "<scene>tcv", "scene": {"scene": "body"}}]},
+                  {"name": "Dice", "playTime": 500, "tracks": [{"name": "<scene>tcv", "scene": {"scene": "body"}}]}]})";
+
+// The room picture with a furniture place, and its marks: the move mark asks for the move 0.3 s
+// into its 1 s.
+inline const char* kHomeFile = R"({"format": "zqspr", "version": 1,
+  "images": [{"fill": [255, 255, 255, 255], "width": 4, "height": 4}],
+  "sheets": [{"image": 0, "rect": [0, 0, 4, 4], "offset": [-2, -2]}],
+  "scenes": [{"name": "dot", "playTime": 1000, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],
+  "multiScenes": [{"name": "home_bg", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}},
+                   {"name": "<layer>furniture_01", "kind": "script", "script": {"text": "l", "rect": [0, 40, 20, 20]}},
+                   {"name": "<layer>furniture_02", "kind": "script", "script": {"text": "l", "rect": [0, 80, 20, 60]}},
+                   {"name": "<layer>furniture_03", "kind": "script", "script": {"text": "l", "rect": [40, 140, 80, 100]}}]},
+                  {"name": "move_arrival_mark", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}],
+                   "scripts": [{"time": 0, "track": 0, "name": "player_move_start", "text": "300"}]},
+                  {"name": "can_not_move_mark", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}]}]})";
+
+// A furniture look with its button and its select and buff scenes.
+inline const char* kFurnitureFile = R"({"format": "zqspr", "version": 1,
+  "images": [{"fill": [255, 255, 255, 255], "width": 4, "height": 4}],
+  "sheets": [{"image": 0, "rect": [0, 0, 4, 4], "offset": [-2, -2]}],
+  "scenes": [{"name": "dot", "playTime": 1000, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],
+  "multiScenes": [{"name": "chair_look", "playTime": 1000, "tracks": [
+                   {"name": "<btn>furniture", "scene": {"scene": "dot"}},
+                   {"name": "<_scene>furniture_select", "scene": {"scene": "dot"}},
+                   {"name": "<_scene>furniture_buff", "scene": {"scene": "dot"}}]}]})";
+
+class FamilyHomeFixture : public FamilyTest {
+protected:
+    cFamilyHomeScene* home() const { return dynamic_cast<cFamilyHomeScene*>(scenes->GetSceneBase(SCENE_FAMILY_HOME)); }
+    // The home's requests the peer received, in order (other screens' requests left out).
+    std::vector<int> sentIds() {
+        EXPECT_TRUE(link.flushed());
+        std::vector<int> ids;
+        for (const gamepeer::PeerMessage& m : link.peer.Received())
+            if (m.id == 6134 || (m.id >= 6146 && m.id <= 6148) || m.id == 6154 || m.id == 6155) ids.push_back(m.id);
+        return ids;
+    }
+    void enterOwnHome() {
+        family->changeFamilyHomeScene(&family->getFamilyInfo(), FAMILY_HOME_ENTER_MINE, false, 0);
+        testsupport::finishSceneTransition();
+        ASSERT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
+    }
+    void visit(int64_t famId) {
+        stFAMILY_INFO other{};
+        other.FamID = famId;
+        family->changeFamilyHomeScene(&other, FAMILY_HOME_ENTER_VISIT, false, 0);
+        testsupport::finishSceneTransition();
+    }
+    void leave() {
+        scenes->ChangeScene(SCENE_LOBBY);
+        testsupport::finishSceneTransition();
+    }
+    static std::vector<char> enterBody(int64_t fam, int16_t x, int16_t y) {
+        std::vector<char> body(13);
+        std::memcpy(body.data(), &fam, 8);
+        body[8] = 1;
+        std::memcpy(body.data() + 9, &x, 2);
+        std::memcpy(body.data() + 11, &y, 2);
+        return body;
+    }
+    static int16_t i16(const std::vector<char>& body, size_t at) {
+        int16_t v = 0;
+        std::memcpy(&v, body.data() + at, 2);
+        return v;
+    }
+    cSoundManager* sound() const { return cSoundManager::sharedClass(); }
+    // Character items: 11 draws "hero.zqspr", 12 names a sprite outside the sprite folder.
+    void loadCharacterItems() {
+        std::vector<_ITEM_INFO> rows(2);
+        rows[0].itemInfoUID = 11;
+        std::snprintf(rows[0].inGameSpr, sizeof rows[0].inGameSpr, "%s", "hero.zqspr");
+        rows[1].itemInfoUID = 12;
+        std::snprintf(rows[1].inGameSpr, sizeof rows[1].inGameSpr, "%s", "../hero.zqspr");
+        writeRecords("Data/Item.dat", rows);
+        ASSERT_TRUE(items.LoadItemInfoList("Data/Item.dat"));
+        dir.write("spr/hero.zqspr", kHeroFile);
+        dir.write("spr/Family_home.zqspr", kHomeFile);
+    }
+    // A square floor of the given side from (0, 0).
+    void loadFloor(int32_t side) {
+        writeRecords("Data/FamilyMoveArea.dat",
+                     std::vector<int32_t>{1, 0, 0, 2, side, 0, 3, side, side, 4, 0, side});
+        ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyMoveArea("Data/FamilyMoveArea.dat"));
+        dir.write("spr/Family_home.zqspr", kHomeFile);
+    }
+    void TearDown() override {
+        cDataFileManager::sharedClass()->clearData();
+        FamilyTest::TearDown();
+    }
+};
+
+}  // namespace familytest
