@@ -18,13 +18,6 @@ struct stCS_FAM_JOIN_ANS {
 };
 static_assert(sizeof(stCS_FAM_JOIN_ANS) == 9, "stCS_FAM_JOIN_ANS is 9 bytes");
 
-// The outcome of one join request in the join answer 8227.
-struct stSC_FAM_JOIN_ANS {
-    int64_t userUID;
-    int32_t result;  // 6 accepted (member)
-};
-static_assert(sizeof(stSC_FAM_JOIN_ANS) == 12, "stSC_FAM_JOIN_ANS is 12 bytes");
-
 // A card or dice taken into the treasure mode.
 struct TreasureItem {
     int32_t ItemInfoUID;

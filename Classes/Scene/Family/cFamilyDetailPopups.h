@@ -42,5 +42,3 @@ private:
     int m_friendCount = 0;
     int m_builtCount = 0;
 };
-
-};

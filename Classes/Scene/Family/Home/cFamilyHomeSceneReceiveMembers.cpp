@@ -7,6 +7,8 @@
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "Scene/Family/Home/FamilyHomeLists.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/cFamilyManageTabPopup.h"
+#include "Scene/Family/cFamilyMemberManageTabUI.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMemberListBar.h"

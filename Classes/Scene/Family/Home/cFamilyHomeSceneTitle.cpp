@@ -10,6 +10,8 @@
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/cFamilyManageTabPopup.h"
+#include "Scene/Family/cFamilyMemberManageTabUI.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Family/cFamilySafePopup.h"

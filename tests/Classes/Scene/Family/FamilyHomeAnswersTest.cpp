@@ -299,7 +299,7 @@ TEST_F(FamilyHomeAnswersTest, APlacedFurnitureTellsWhoPlacedItAndClosesTheFurnit
         const char* notice;
     } cases[] = {{kMe, "v64_1389"}, {2000, "v64_1114"}};
     for (const auto& c : cases) {
-        cFurnitureInfoPopup* open = cFurnitureInfoPopup::create();
+        cFurnitureInfoPopup* open = cFurnitureInfoPopup::node();
         cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(open, cFamilyManager::kTagFurnitureInfo, true);
         std::vector<char> body;
         put(body, 0, c.who);

@@ -9,6 +9,7 @@
 #include "Scene/Family/Home/cFamilyHomePopups.h"
 #include "Scene/Family/Home/cFamilyHomeSlideUI.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/cFamilyManageTabPopup.h"
 #include "Scene/Family/cFamilySafePopup.h"
 #include "Util/Data/ItemRecords.h"
 
