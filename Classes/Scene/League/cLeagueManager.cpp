@@ -1,6 +1,7 @@
 #include "Scene/League/cLeagueManager.h"
 
 #include <ctime>
+#include <iterator>
 #include <limits>
 
 #include "Scene/League/cLeagueSeasonLogic.h"
@@ -132,8 +133,15 @@ int cLeagueManager::setSeasonInfo(int type, ChampionSeasonInfoWrapper* season) {
     current.clear();
     previous.clear();
     CHAMPION_SEASON row{};
-    if (logic->getSeasonTable(record._curSeasonId, row)) logic->setSeasonInfoList(record._curSeasonId, current);
-    if (logic->getSeasonTable(record._prevSeasonId, row)) logic->setSeasonInfoList(record._prevSeasonId, previous);
+    info.leagueTableSeason.clear();
+    if (logic->getSeasonTable(record._curSeasonId, row)) {
+        logic->setSeasonInfoList(record._curSeasonId, current);
+        info.leagueTableSeason[LEAGUE_PERIOD_CURRENT] = record._curSeasonId;
+    }
+    if (logic->getSeasonTable(record._prevSeasonId, row)) {
+        logic->setSeasonInfoList(record._prevSeasonId, previous);
+        info.leagueTableSeason[LEAGUE_PERIOD_PREVIOUS] = record._prevSeasonId;
+    }
     return result;
 }
 
@@ -185,8 +193,19 @@ const ChampionLeagueInfoWrapper* cLeagueManager::getChallengeCompleteInfo(int ty
 const std::map<int, const CHAMPION_INFO*>& cLeagueManager::periodTable(int type, int period) const {
     auto it = m_seasons.find(type);
     if (it == m_seasons.end()) return emptyTable();
-    auto table = it->second->leagueTables.find(period);
-    return table != it->second->leagueTables.end() ? table->second : emptyTable();
+    SeasonInfo& info = *it->second;
+    auto table = info.leagueTables.find(period);
+    if (table == info.leagueTables.end()) return emptyTable();
+    auto season = info.leagueTableSeason.find(period);
+    if (season != info.leagueTableSeason.end() && info.logic) {
+        // Refreshed in place: positions a caller holds stay valid while their league stays.
+        std::map<int, const CHAMPION_INFO*> fresh;
+        info.logic->setSeasonInfoList(season->second, fresh);
+        for (auto held = table->second.begin(); held != table->second.end();)
+            held = fresh.count(held->first) ? std::next(held) : table->second.erase(held);
+        for (const auto& entry : fresh) table->second[entry.first] = entry.second;
+    }
+    return table->second;
 }
 
 const std::map<int, const CHAMPION_INFO*>& cLeagueManager::getLeagueTableList(int type) const {

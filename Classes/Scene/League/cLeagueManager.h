@@ -350,7 +350,10 @@ private:
         SeasonInfo(const SeasonInfo&) = delete;
         SeasonInfo& operator=(const SeasonInfo&) = delete;
         ~SeasonInfo();
-        std::map<int, std::map<int, const CHAMPION_INFO*>> leagueTables;  // by LEAGUE_PERIOD_TYPE
+        // By LEAGUE_PERIOD_TYPE, with the season each was filled from; the rows are looked up
+        // again on each read, so a reload of the static tables leaves no pointer dangling.
+        std::map<int, std::map<int, const CHAMPION_INFO*>> leagueTables;
+        std::map<int, int> leagueTableSeason;
         std::unique_ptr<SeasonTableWrapperInterface> nextSeason;
         std::unique_ptr<ChampionSeasonInfoWrapper> season;
         std::map<int, ChampionLeagueInfoWrapper*> leagues;  // owned
