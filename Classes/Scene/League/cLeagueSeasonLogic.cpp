@@ -20,9 +20,10 @@ const Row* firstAfter(const std::vector<Row>& rows, int64_t now) {
     return nullptr;
 }
 
+// Season id 0 means that no season runs: it has no row.
 template <class Row>
 bool commonSeasonRow(const Row* row, CHAMPION_SEASON& out) {
-    if (!row) return false;
+    if (!row || row->seasonId <= 0) return false;
     out.seasonId = row->seasonId;
     out.startTime = row->startTime;
     out.endTime = row->endTime;
