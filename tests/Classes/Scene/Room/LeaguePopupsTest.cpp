@@ -6,6 +6,8 @@
 #include "Net/NetProtocol.h"
 #include "Scene/League/cChampionLeagueMatchingPopup.h"
 #include "Scene/League/cChampionLeagueResultPopups.h"
+#include "Scene/League/cChampionLeagueRewardPopup.h"
+#include "RenderBridge/CCZqScrollLayer.h"
 #include "Scene/League/cLeagueManager.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Scene/Watch/cEnterRoomPopups.h"
@@ -68,7 +70,15 @@ protected:
                         multi("challenge_result_1", {layer("<layer>reward"), scene("<scene>noreward"),
                                                      text("<text>noreward", 40), text("<text>guide", 70)}),
                         multi("first_win_reward_pop", {layer("<layer>reward_item1"), text("<text>reward1", 40),
-                                                       text("<text>text1", 70), scene("<btn>ok")})},
+                                                       text("<text>text1", 70), scene("<btn>ok")}),
+                        multi("champion_reward_pop", {scroll("<scroll>reward"), text("<text>title1"),
+                                                      text("<text>win_info", 40), text("<text>system_message", 70),
+                                                      text("<text>time", 100), scene("<btn>close")}),
+                        multi("champion_reward", {layer("<layer>champ_emblem"), layer("<layer>item_reward", 40),
+                                                  scene("<scene>bg_ani"), scene("<scene>effect_emblem")}),
+                        multi("champion_reward_1", {layer("<layer>item_reward01")}),
+                        multi("item_reward", {layer("<layer>reward_item"), text("<text>num", 40), scene("<scene>effect"),
+                                              scene("<btn>item")})},
                        {"lose2_idle", "lose2_empty"}));
         const std::vector<std::string> download = {text("<text>Q_download"), text("<text>more_map", 40),
                                                    scene("<btn>yesBtn"), text("<_text>yesBtnText", 70),
@@ -106,7 +116,20 @@ protected:
         info.leagueId = kLeague;
         info.gameModeId = 1;
         info.loseCondition = 3;
+        info.repeatWinreward = 40;
         root.putRecords("Data/ci.dat", std::vector<CHAMPION_INFO>{info});
+        std::vector<CHAMPION_REWARD> rewards;
+        for (auto range : {std::pair<int, int>{0, 2}, {3, 5}, {6, 9}}) {
+            CHAMPION_REWARD row{};
+            row.key = 40;
+            row.rewardType = 1;
+            row.winConditionMin = range.first;
+            row.winConditionMax = range.second;
+            row.rewardItemIds[0] = range.first == 3 ? 901 : 902;
+            rewards.push_back(row);
+        }
+        root.putRecords("Data/cr.dat", rewards);
+        ASSERT_TRUE(tables.LoadChampionReward("Data/cr.dat"));
         ASSERT_TRUE(tables.LoadChampionInfo("Data/ci.dat"));
         CHAMPION_SEASON season{1, 20231101000000LL, 20231201000000LL, 70};
         root.putRecords("Data/cs.dat", std::vector<CHAMPION_SEASON>{season});
@@ -120,7 +143,6 @@ protected:
         return dynamic_cast<cChampionLeagueMatchingPopup*>(
             cPopUpManager::sharedClass()->getInstantPopupByTag(cRoomScene::tagSCENE_LEAGUE_cLeagueMatchingPopup));
     }
-    static void press(CCZqPopupEx* popup, const char* name) { popup->onCommand(popup, name); }
     static void pressWith(cMapDownloadAskPopup* popup, const char* name) {
         popup->onCommand(popup, const_cast<char*>(name));
     }
@@ -329,6 +351,98 @@ TEST_F(LeaguePopupsTest, AWatchableGameWithGroupZeroOpensNothing) {
     EXPECT_EQ(popup->getRoomInfo().uniqueKey, 99);
     EXPECT_EQ(popup->getRoomInfo().enterValue, 4242);
     EXPECT_EQ(popup->getRoomInfo().observerKind, 0);
+}
+
+TEST_F(LeaguePopupsTest, TheRewardListCountsTheSeasonDownAndClosesWhenItRunsOut) {
+    for (const auto& kv : std::vector<std::pair<const char*, const char*>>{
+             {"v65_gs0027_2", "D##SeasonEndDay##"}, {"v65_gs0027_1", "H##SeasonEndHour## M##SeasonEndMin##"},
+             {"v65_gs0027", "M##SeasonEndMin## S##SeasonEndSec##"}, {"v65_gs0036", "over"}})
+        cStringTable::sharedClass()->setText(kv.first, kv.second);
+    const int64_t end = tables.FindChampionSeason(1)->endTime;
+    struct Case {
+        int64_t remain;
+        const char* shown;
+    };
+    for (const Case& c : {Case{90000, "D1"}, Case{3725, "H1 M2"}, Case{59, "M0 S59"}}) {
+        clock = end - c.remain;
+        cChampionLeagueRewardPopup* popup = cChampionLeagueRewardPopup::node();
+        ASSERT_TRUE(popup->InitPop());
+        EXPECT_EQ(label(popup, "<text>time"), c.shown) << c.remain;
+    }
+    clock = end - 1;
+    cChampionLeagueRewardPopup* popup = cChampionLeagueRewardPopup::node();
+    ASSERT_TRUE(popup->InitPop());
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, 304, true);  // as the league scene shows it
+    EXPECT_FALSE(popup->getIsClosingPopup());
+    clock = end + 1;
+    frames(1, cChampionLeagueRewardPopup::kTimeTick);
+    EXPECT_EQ(label(popup, "<text>time"), "over");
+    EXPECT_TRUE(popup->getIsClosingPopup());
+}
+
+TEST_F(LeaguePopupsTest, TheRewardListGreysPassedRowsAndMarksTheCurrentOne) {
+    cLeagueManager* leagues = cLeagueManager::sharedClass();
+    cChampionLeagueRewardPopup* without = cChampionLeagueRewardPopup::node();
+    ASSERT_TRUE(without->InitPop());
+    EXPECT_EQ(without->getCurrentRow(), -1) << "no league record: no current row";
+
+    ChampionLeague record{};
+    record._seasonId = 1;
+    record._leagueId = kLeague;
+    record._winCount = 7;
+    ChampionLeagueInfoWrapper* run = leagues->createLeagueInfo(LEAGUE_SEASON_CHAMPION);
+    run->setLeagueInfo(&record);
+    ASSERT_EQ(leagues->setLeagueInfo(LEAGUE_SEASON_CHAMPION, run), 0);
+    cChampionLeagueRewardPopup* popup = cChampionLeagueRewardPopup::node();
+    ASSERT_TRUE(popup->InitPop());
+    EXPECT_EQ(popup->getCurrentRow(), 2);
+    CCZqScrollLayer* list = popup->getControlAsCCZqScrollLayer("<scroll>reward");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 3);
+    const engine::Color3B grey{96, 96, 96};
+    for (int i = 0; i < 3; ++i) {
+        const engine::Color3B c = list->getItemByIndex(i)->getColor();
+        EXPECT_EQ(c.r == grey.r && c.g == grey.g && c.b == grey.b, i < 2) << i;
+    }
+}
+
+TEST_F(LeaguePopupsTest, TheChallengeResultGuideFollowsHowTheChallengeEnded) {
+    for (const auto& kv : std::vector<std::pair<const char*, const char*>>{
+             {"v65_gs0011_2", "season over"}, {"v65_gs0011_3", "completed"}, {"v65_gs0011", "lost ##TOTALLOSECNT##"}})
+        cStringTable::sharedClass()->setText(kv.first, kv.second);
+    cLeagueManager* leagues = cLeagueManager::sharedClass();
+    struct Case {
+        bool seasonEnded;
+        int losses;
+        const char* guide;
+    };
+    for (const Case& c : {Case{true, 3, "season over"}, Case{false, 1, "completed"}, Case{false, 3, "lost 3"}}) {
+        ChampionLeagueInfoWrapper done;
+        ChampionLeague record{};
+        record._leagueId = kLeague;
+        record._loseCount = c.losses;
+        done.setLeagueInfo(&record);
+        leagues->setChallengeCompleteInfo(LEAGUE_SEASON_CHAMPION, &done);
+        auto* popup = new cChampionLeagueChallengeResultPopup;
+        ASSERT_TRUE(popup->init(kLeague, c.seasonEnded));
+        popup->autorelease();
+        CCZqLayer* content = popup->getControlAsCCZqLayer("<layer>result_content");
+        ASSERT_NE(content, nullptr);
+        ASSERT_EQ(content->getChildrenCount(), 1u);
+        EXPECT_EQ(label(dynamic_cast<CCZqUILayer*>(content->getChildren().front()), "<text>guide"), c.guide);
+    }
+}
+
+TEST_F(LeaguePopupsTest, TheNameTooltipKeepsInsideTheScreen) {
+    struct Case {
+        float button, x, shift;
+    };
+    // A tool-tip 100 wide on a screen 480 wide.
+    for (const Case& c : {Case{240, 190, 0}, Case{460, 380, 30}, Case{20, 10, -40}}) {
+        const LeagueTooltipPlace place = placeLeagueTooltip(c.button, 100, 480);
+        EXPECT_EQ(place.x, c.x) << c.button;
+        EXPECT_EQ(place.arrowShift, c.shift) << c.button;
+    }
 }
 
 }  // namespace
