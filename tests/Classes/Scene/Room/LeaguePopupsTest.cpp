@@ -7,6 +7,8 @@
 #include "Scene/League/cChampionLeagueMatchingPopup.h"
 #include "Scene/League/cChampionLeagueResultPopups.h"
 #include "Scene/League/cChampionLeagueRewardPopup.h"
+#include "Scene/League/cChampoinLeagueEventPopup.h"
+#include "Util/Data/MissionTableRecords.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "Scene/League/cLeagueManager.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
@@ -443,6 +445,23 @@ TEST_F(LeaguePopupsTest, TheNameTooltipKeepsInsideTheScreen) {
         EXPECT_EQ(place.x, c.x) << c.button;
         EXPECT_EQ(place.arrowShift, c.shift) << c.button;
     }
+}
+
+TEST_F(LeaguePopupsTest, TheEventTextsFollowTheEventKind) {
+    {
+        datatest::ContentRoot root;
+        root.putRecords("Data/ev.dat", std::vector<_CONWIN_MODE_EVENT>{{1, 1, 30}, {2, 7, 5}, {3, -1, 9}});
+        ASSERT_TRUE(tables.LoadConWinEventValue("Data/ev.dat"));
+    }
+    ZqFileUtils::AddSearchPath(dir.path().c_str());
+    ZqFileUtils::ClearSearchPath();
+    cStringTable::sharedClass()->setText("s5337", "wins x##BONUS##");
+    cStringTable::sharedClass()->setText("s5424", "bonus ##BONUS##");
+    cChampoinLeagueEventPopup popup;
+    EXPECT_EQ(std::string(popup.getEventInfo(1).c_str()), "wins x30");
+    EXPECT_EQ(std::string(popup.getEventInfo(2).c_str()), "bonus 5");
+    EXPECT_EQ(std::string(popup.getEventInfo(3).c_str()), "") << "a kind without a text";
+    EXPECT_EQ(std::string(popup.getEventInfo(4).c_str()), "") << "no row";
 }
 
 }  // namespace
