@@ -8,6 +8,7 @@
 #include "Scene/League/cLeagueManager.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Util/Data/LeagueTableRecords.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/GlobalGameConstants.h"
 
@@ -26,9 +27,9 @@ protected:
     void SetUp() override {
         RoomSceneTest::SetUp();
         mapres::setPackSource(&packs);
-        std::vector<std::string> match = {scene("<btn>start"), scene("<btn>game_play_off"), layer("<layer>win_emblem", 40),
-                                          layer("<layer>lose_count", 70), layer("<layer>prize_info", 100),
-                                          layer("<_layer>time", 160), layer("<layer>tip", 190),
+        std::vector<std::string> match = {scene("<btn>start"), scene("<btn>game_play_off"), layer("<_layer>time", 160),
+                                          layer("<layer>win_emblem", 40), layer("<layer>lose_count", 70),
+                                          layer("<layer>prize_info", 100), layer("<layer>tip", 190),
                                           R"({"name": "<layer>challenge_progress", "kind": "script", "script": {"text": "l", "rect": [0, 260, 400, 220]}})"};
         std::vector<std::string> gauge = {
             R"({"name": "<_layer>gauge", "kind": "script", "script": {"text": "l", "rect": [0, 20, 300, 0]}})",
@@ -237,6 +238,38 @@ TEST_F(ChampionLeagueSceneTest, TheGaugeNodesSitAtTheirWinsOfTheLastReward) {
     EXPECT_EQ(xs, (std::vector<float>{90.0f, 150.0f, 300.0f}));
     EXPECT_EQ(scene->getMaxAccWinCount(), 10);
     EXPECT_EQ(scene->getCurWinCount(), 0);
+}
+
+TEST_F(ChampionLeagueSceneTest, AfterAWinTheGaugeWaitsThenRunsToTheNewWins) {
+    cLeagueManager* leagues = cLeagueManager::sharedClass();
+    ChampionLeague record{};
+    record._seasonId = 1;
+    record._leagueId = kLeague;
+    record._bActive = 1;
+    record._winCount = 3;
+    record._rewardWinCount = 0;
+    ChampionLeagueInfoWrapper* run = leagues->createLeagueInfo(LEAGUE_SEASON_CHAMPION);
+    run->setLeagueInfo(&record);
+    ASSERT_EQ(leagues->setLeagueInfo(LEAGUE_SEASON_CHAMPION, run), 0);
+    g->setInGameWinFlag(1);
+    cChampionLeagueScene* scene = enterLeague();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(g->getInGameWinFlag(), 0) << "the scene takes the flag";
+    auto gauge = [&]() -> CCZqSprite* {
+        CCZqLayer* holder = scene->getBG()->getControlAsCCZqLayer("<layer>challenge_progress");
+        auto* progress = dynamic_cast<CCZqUILayer*>(holder->getChildByTag(cChampionLeagueScene::tagProgress));
+        CCZqLayer* layer = progress ? progress->getControlAsCCZqLayer("<_layer>gauge") : nullptr;
+        return layer ? dynamic_cast<CCZqSprite*>(layer->getChildByTag(cChampionLeagueScene::tagGauge)) : nullptr;
+    };
+    frames(1, 0.5f);  // the result check: nothing queued, so the scene animates now
+    ASSERT_NE(gauge(), nullptr);
+    EXPECT_TRUE(scene->getDirection()) << "buttons wait while the gauge runs";
+    const float before = gauge()->aniGetProgressRatio();
+    frames(2, 0.15f);
+    EXPECT_EQ(gauge()->aniGetProgressRatio(), before) << "the gauge waits 0.3 s";
+    frames(6, 0.1f);  // 0.3 s of running, and a frame for each step of the sequence to start
+    EXPECT_FLOAT_EQ(gauge()->aniGetProgressRatio(), 0.3f);
+    EXPECT_FALSE(scene->getDirection());
 }
 
 }  // namespace
