@@ -3,6 +3,8 @@
 // one-time reward gauge's nodes.
 #include "RoomSceneFixture.h"
 
+#include "LeagueSeason.h"
+
 #include "Net/NetProtocol.h"
 #include "Scene/League/cChampionLeagueScene.h"
 #include "Scene/League/cLeagueManager.h"
@@ -45,11 +47,7 @@ protected:
         ZqFileUtils::ClearSearchPath();
         loadTables(leagueMode());
         clock = tables.FindChampionSeason(1)->endTime - 3600;
-        cLeagueManager* leagues = cLeagueManager::sharedClass();
-        ChampionSeason record{1, 0, 0, 0};
-        ChampionSeasonInfoWrapper* wrapper = leagues->createSeasonInfo(LEAGUE_SEASON_CHAMPION);
-        wrapper->setSeasonInfo(&record);
-        ASSERT_EQ(leagues->setSeasonInfo(LEAGUE_SEASON_CHAMPION, wrapper), 0);
+        startChampionSeason();
         g->setChampLeagueTimeLockFree(true);
         // With no level table every player is of the highest level, which the seed admits.
         g->setRgnInfo(std::make_unique<CRgnInfo>());

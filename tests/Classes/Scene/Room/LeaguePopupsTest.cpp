@@ -3,6 +3,8 @@
 // watch and room-entry popups over a pack source whose sizes and results a test sets.
 #include "RoomSceneFixture.h"
 
+#include "LeagueSeason.h"
+
 #include "Net/NetProtocol.h"
 #include "Scene/League/cChampionLeagueMatchingPopup.h"
 #include "Scene/League/cChampionLeagueResultPopups.h"
@@ -105,12 +107,7 @@ protected:
         ZqFileUtils::AddSearchPath(dir.path().c_str());
         ZqFileUtils::ClearSearchPath();
         clock = tables.FindChampionSeason(1)->endTime - 3600;
-        cLeagueManager* leagues = cLeagueManager::sharedClass();
-        ChampionSeason record{1, 0, 0, 0};
-        ChampionSeasonInfoWrapper* wrapper = leagues->createSeasonInfo(LEAGUE_SEASON_CHAMPION);
-        wrapper->setSeasonInfo(&record);
-        ASSERT_EQ(leagues->setSeasonInfo(LEAGUE_SEASON_CHAMPION, wrapper), 0);
-        ASSERT_TRUE(leagues->isEnableSeason(LEAGUE_SEASON_CHAMPION));
+        startChampionSeason();
     }
     void loadLeagueTables() {
         datatest::ContentRoot root;
