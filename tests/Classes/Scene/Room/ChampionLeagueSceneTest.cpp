@@ -10,6 +10,7 @@
 #include "Scene/League/cLeagueManager.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Util/Data/LeagueTableRecords.h"
+#include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/GlobalGameConstants.h"
@@ -41,7 +42,9 @@ protected:
                   file({multi("champion_match", match), multi("first_win_gauge", gauge),
                         multi("node_gauge_idle", {scene("<btn>item"), layer("<layer>node_on"), scene("<scene>node_off")}),
                         multi("lose_count3", {layer("<layer>lose1"), layer("<layer>lose2", 30), layer("<layer>lose3", 60)}),
-                        multi("prize_info_idle", {layer("<layer>current_prize"), text("<text>none", 40), text("<text>max_win", 70)}),
+                        multi("prize_info_idle", {layer("<layer>current_prize"), text("<text>none", 40), text("<text>max_win", 70),
+                                                  scroll("<scroll>ing")}),
+                        multi("cp_ing", {text("<text>time1"), scene("<scene>ing1"), text("<_text>ing1", 40)}),
                         multi("info_win_emblem", {layer("<layer>champ_emblem")})},
                        {"gauge_champion", "lose_idle", "lose_empty"}));
         ZqFileUtils::ClearSearchPath();
@@ -70,6 +73,7 @@ protected:
             info.selectMap = 4;
             info.repeatWinreward = 40;
             info.onetimeWinreward = 50;
+            info.openTimekey = 9;
             root.putRecords("Data/ci.dat", std::vector<CHAMPION_INFO>{info});
             ASSERT_TRUE(tables.LoadChampionInfo("Data/ci.dat"));
             CHAMPION_SEASON season{1, 20231101000000LL, 20231201000000LL, 70};
@@ -96,6 +100,8 @@ protected:
             rewards.push_back(repeat);
             root.putRecords("Data/cr.dat", rewards);
             ASSERT_TRUE(tables.LoadChampionReward("Data/cr.dat"));
+            root.putRecords("Data/ct.dat", std::vector<CHAMPION_MAP_OPEN_TIME>{{9, 10, 0, 10, 30}, {9, 22, 0, 2, 0}});
+            ASSERT_TRUE(tables.LoadChampionMapOpenTime("Data/ct.dat"));
         }
         ZqFileUtils::AddSearchPath(dir.path().c_str());
         ZqFileUtils::ClearSearchPath();
@@ -268,6 +274,26 @@ TEST_F(ChampionLeagueSceneTest, AfterAWinTheGaugeWaitsThenRunsToTheNewWins) {
     frames(6, 0.1f);  // 0.3 s of running, and a frame for each step of the sequence to start
     EXPECT_FLOAT_EQ(gauge()->aniGetProgressRatio(), 0.3f);
     EXPECT_FALSE(scene->getDirection());
+}
+
+TEST_F(ChampionLeagueSceneTest, AnOpeningPastMidnightRunsUntilItsCloseOnTheNextDay) {
+    cStringTable::sharedClass()->setText("s6489", "##STARTTIMEHOUR##:##STARTTIMEMIN##-##ENDTIMEHOUR##:##ENDTIMEMIN##");
+    const int64_t end = tables.FindChampionSeason(1)->endTime;  // a midnight
+    clock = end - 86400 + 30 * 60;  // 00:30
+    cChampionLeagueScene* scene = enterLeague();
+    ASSERT_NE(scene, nullptr);
+    CCZqLayer* holder = scene->getBG()->getControlAsCCZqLayer("<layer>prize_info");
+    auto* prize = dynamic_cast<CCZqUILayer*>(holder->getChildByTag(cChampionLeagueScene::tagPrize));
+    ASSERT_NE(prize, nullptr);
+    CCZqScrollLayer* list = prize->getControlAsCCZqScrollLayer("<scroll>ing");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 2);
+    auto* morning = dynamic_cast<CCZqUILayer*>(list->getItemByIndex(0));
+    auto* night = dynamic_cast<CCZqUILayer*>(list->getItemByIndex(1));
+    EXPECT_EQ(label(morning, "<text>time1"), "10:00-10:30");
+    EXPECT_FALSE(visible(morning, "<_text>ing1"));
+    EXPECT_EQ(label(night, "<_text>ing1"), "22:00-02:00") << "running at 00:30";
+    EXPECT_FALSE(visible(night, "<text>time1"));
 }
 
 }  // namespace
