@@ -461,5 +461,50 @@ TEST_F(LeaguePopupsTest, TheEventTextsFollowTheEventKind) {
     EXPECT_EQ(std::string(popup.getEventInfo(4).c_str()), "") << "no row";
 }
 
+TEST_F(LeaguePopupsTest, TheWatchQuestionNamesThePlayerAndWatchesOnItsButton) {
+    g->setNowGroupNo(1);
+    g->setNowChannelNo(2);
+    stEnterObserveRoomInfo info{};
+    info.groupNum = 1;
+    info.channelNum = 2;
+    info.roomNum = 44;
+    info.uniqueKey = 5;
+    info.enterValue = 4242;
+    cObserveGameEnterRoomPopup* popup = cObserveGameEnterRoomPopup::node();
+    ASSERT_TRUE(popup->initObserveGameEnterRoomPopup(info, "dad"));
+    EXPECT_EQ(label(popup, "<text>Q_watch"), "watch dad?");
+    EXPECT_FALSE(popup->initObserveGameEnterRoomPopup(999, false)) << "no watchable game of the user";
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, cObserveGameEnterRoomPopup::kTag, true);
+    clearSent();
+    popup->onCommand(popup, const_cast<char*>("<btn>watchBtn"));
+    const auto watch = sent(netid::CS_ASK_ENTER_OBSERVE_ROOM);
+    ASSERT_EQ(watch.size(), 1u);
+    EXPECT_EQ(read<int32_t>(watch[0], 0), 44);
+    EXPECT_TRUE(popup->getIsClosingPopup());
+}
+
+TEST_F(LeaguePopupsTest, ClosingTheOneTimeRewardDropsItAndQueuesTheChallengeResult) {
+    cLeagueManager* leagues = cLeagueManager::sharedClass();
+    auto* once = dynamic_cast<SeasonRewardInfo*>(leagues->getRewardInfo(LEAGUE_SEASON_CHAMPION, SEASON_REWARD_ONCE));
+    once->rewardItemIds[0] = 901;
+    once->resultPending = 1;
+    ChampionLeagueInfoWrapper done;
+    ChampionLeague record{};
+    record._leagueId = kLeague;
+    done.setLeagueInfo(&record);
+    leagues->setChallengeCompleteInfo(LEAGUE_SEASON_CHAMPION, &done);
+    leagues->getRewardInfo(LEAGUE_SEASON_CHAMPION, SEASON_REWARD_CHALLENGE)->resultPending = 1;
+    cStringTable::sharedClass()->setText("v65_gs0013", "first ##FIRSTWINCNT##");
+    cChampionLeagueOnetimeRewardPopup* popup = cChampionLeagueOnetimeRewardPopup::node();
+    ASSERT_TRUE(popup->InitPop());
+    EXPECT_EQ(label(popup, "<text>text1"), "first 0");
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, 900, true);
+    popup->OnCommand(popup, const_cast<char*>("<btn>ok"));
+    auto* fresh = dynamic_cast<SeasonRewardInfo*>(leagues->getRewardInfo(LEAGUE_SEASON_CHAMPION, SEASON_REWARD_ONCE));
+    EXPECT_EQ(fresh->rewardItemIds[0], -1) << "the one-time reward was reset";
+    EXPECT_EQ(fresh->resultPending, 0);
+    EXPECT_NE(cPopUpManager::sharedClass()->getChildByOrderAndScene(popup_order_league_result_popup, SCENE_ROOM), nullptr);
+}
+
 }  // namespace
 }  // namespace roomtest
