@@ -45,6 +45,7 @@ protected:
                         multi("prize_info_idle", {layer("<layer>current_prize"), text("<text>none", 40), text("<text>max_win", 70),
                                                   scroll("<scroll>ing")}),
                         multi("cp_ing", {text("<text>time1"), scene("<scene>ing1"), text("<_text>ing1", 40)}),
+                        multi("time", {text("<_text>time1")}),
                         multi("info_win_emblem", {layer("<layer>champ_emblem")})},
                        {"gauge_champion", "lose_idle", "lose_empty"}));
         ZqFileUtils::ClearSearchPath();
@@ -294,6 +295,23 @@ TEST_F(ChampionLeagueSceneTest, AnOpeningPastMidnightRunsUntilItsCloseOnTheNextD
     EXPECT_FALSE(visible(morning, "<_text>ing1"));
     EXPECT_EQ(label(night, "<_text>ing1"), "22:00-02:00") << "running at 00:30";
     EXPECT_FALSE(visible(night, "<text>time1"));
+}
+
+TEST_F(ChampionLeagueSceneTest, WhileClosedTheBalloonCountsDownToTheNextOpening) {
+    const int64_t end = tables.FindChampionSeason(1)->endTime;  // a midnight
+    clock = end - 86400 + 12 * 3600;                            // 12:00, between the two openings
+    cChampionLeagueScene* scene = enterLeague();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(visible(scene->getBG(), "<btn>game_play_off"));
+    EXPECT_FALSE(visible(scene->getBG(), "<btn>start"));
+    CCZqLayer* holder = scene->getBG()->getControlAsCCZqLayer("<_layer>time");
+    ASSERT_NE(holder, nullptr);
+    auto* balloon = dynamic_cast<CCZqUILayer*>(holder->getChildByTag(cChampionLeagueScene::tagBalloon));
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(label(balloon, "<_text>time1"), "10:00:00");
+    clock += 1;
+    frames(2, 0.5f);
+    EXPECT_EQ(label(balloon, "<_text>time1"), "09:59:59");
 }
 
 }  // namespace
