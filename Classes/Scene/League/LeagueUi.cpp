@@ -1,6 +1,7 @@
 #include "Scene/League/LeagueUi.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqNode.h"
@@ -10,6 +11,8 @@
 #include "Util/cStringTable.h"
 
 namespace leagueui {
+
+bool isCommand(void* name, const char* want) { return name && std::strcmp(static_cast<const char*>(name), want) == 0; }
 
 std::string text(const char* key, const std::vector<std::pair<const char*, std::string>>& values) {
     std::string out = cStringTable::sharedClass()->getText(key).c_str();

@@ -12,6 +12,8 @@ class CCZqSprite;
 namespace leagueui {
 constexpr const char* kChampionFile = "spr/Championleague.zqspr";
 
+// A command name of a layout handler is the control's name.
+bool isCommand(void* name, const char* want);
 // The string table's text of the key with each (placeholder, value) replaced.
 std::string text(const char* key, const std::vector<std::pair<const char*, std::string>>& values = {});
 // Sets a text control's text; nothing when it is missing.

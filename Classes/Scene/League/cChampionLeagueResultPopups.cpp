@@ -24,8 +24,6 @@ constexpr int kChampion = LEAGUE_SEASON_CHAMPION;
 constexpr int kClickSound = 7;
 constexpr int kResultSound = 61;
 
-bool named(void* name, const char* want) { return name && std::strcmp(static_cast<const char*>(name), want) == 0; }
-
 int positiveItems(const CHAMPION_REWARD& row) {
     int n = 0;
     for (int i = 0; i < 3; ++i)
@@ -129,7 +127,7 @@ bool cChampionLeagueChallengeResultPopup::ClosePopupSet() {
 
 void cChampionLeagueChallengeResultPopup::OnCommand(engine::Node*, void* name) {
     cSoundManager::sharedClass()->PlaySE(kClickSound, false);
-    if (named(name, "<btn>ok")) ClosePopupSet();
+    if (leagueui::isCommand(name, "<btn>ok")) ClosePopupSet();
 }
 
 void cChampionLeagueChallengeResultPopup::onKeyBack() { ClosePopupSet(); }
@@ -182,7 +180,7 @@ void cChampionLeagueOnetimeRewardPopup::CloseSetPopup() {
 
 void cChampionLeagueOnetimeRewardPopup::OnCommand(engine::Node*, void* name) {
     cSoundManager::sharedClass()->PlaySE(kClickSound, false);
-    if (named(name, "<btn>ok") || named(name, "<btn>close")) CloseSetPopup();
+    if (leagueui::isCommand(name, "<btn>ok") || leagueui::isCommand(name, "<btn>close")) CloseSetPopup();
 }
 
 // ---- reward strip ----

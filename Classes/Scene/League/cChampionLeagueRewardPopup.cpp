@@ -26,8 +26,6 @@ namespace {
 constexpr int kChampion = LEAGUE_SEASON_CHAMPION;
 const engine::Color3B kPassedTint{96, 96, 96};
 
-bool named(void* name, const char* want) { return name && std::strcmp(static_cast<const char*>(name), want) == 0; }
-
 void tintAll(engine::Node* node, const engine::Color3B& color) {
     node->setColor(color);
     for (engine::Node* child : node->getChildren()) tintAll(child, color);
@@ -143,7 +141,7 @@ void cChampionLeagueRewardPopup::UpdateSeasonLimitTime(float) {
 
 void cChampionLeagueRewardPopup::OnCommand(engine::Node*, void* name) {
     cSoundManager::sharedClass()->PlaySE(7, false);
-    if (named(name, "<btn>close")) closePopup(nullptr);
+    if (leagueui::isCommand(name, "<btn>close")) closePopup(nullptr);
 }
 
 void cChampionLeagueRewardPopup::onKeyBack() { closePopup(nullptr); }
@@ -225,7 +223,7 @@ void cChampionLeagueRewardInfoLayer::BGAnimation(bool on) {
 
 void cChampionLeagueRewardInfoLayer::OnCommand(engine::Node* node, void* name) {
     cSoundManager::sharedClass()->PlaySE(7, false);
-    if (!m_owner || !node || !named(name, "<btn>item")) return;
+    if (!m_owner || !node || !leagueui::isCommand(name, "<btn>item")) return;
     const int kind = node->getTag() / 100;
     const int number = node->getTag() % 100;
     int value = 0;

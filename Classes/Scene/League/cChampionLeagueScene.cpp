@@ -42,8 +42,6 @@ constexpr float kGaugeWaitAfterAnimation = 1.5f;
 constexpr float kGaugeEffectDelay = 1.2f;
 constexpr int kGaugeSound = 60;
 
-bool named(void* name, const char* want) { return name && std::strcmp(static_cast<const char*>(name), want) == 0; }
-
 // The first repeat-win row (type 1) whose range holds the count; all zero when none.
 stLeagueRewardInfo repeatRowOf(const std::vector<CHAMPION_REWARD>& rows, int count) {
     stLeagueRewardInfo out{};
@@ -531,7 +529,7 @@ void cChampionLeagueScene::callbackBackScene(engine::Node*, void*) {
 }
 
 void cChampionLeagueScene::OnChampionLeagueComplete(engine::Node*, void* name) {
-    if (!named(name, "<btn>okBtn")) return;
+    if (!leagueui::isCommand(name, "<btn>okBtn")) return;
     auto* popup = new cChampionLeagueChallengeResultPopup;
     if (!popup->init(m_leagueID, !cLeagueManager::sharedClass()->isEnableSeason(kChampion))) {
         delete popup;
@@ -546,21 +544,21 @@ void cChampionLeagueScene::OnChampionLeagueComplete(engine::Node*, void* name) {
 void cChampionLeagueScene::OnCommand(engine::Node* node, void* name) {
     cSoundManager::sharedClass()->PlaySE(7, false);
     if (!me() || m_direction) return;
-    if (named(name, "<btn>start")) {
+    if (leagueui::isCommand(name, "<btn>start")) {
         StartChampionLeague();
-    } else if (named(name, "<btn>lobbyExit")) {
+    } else if (leagueui::isCommand(name, "<btn>lobbyExit")) {
         cLeagueManager::sharedClass()->isCreatedRoom(kChampion, false);
         cSceneManager::sharedClass()->ChangeScene(SCENE_CLASS_SELECT);
-    } else if (named(name, "<btn>cpshop")) {
+    } else if (leagueui::isCommand(name, "<btn>cpshop")) {
         showItemShopPopup(3, 1);
-    } else if (named(name, "<btn>deck")) {
+    } else if (leagueui::isCommand(name, "<btn>deck")) {
         const int mode = gameMode();
         MainDeckSelectPopup* deck = MainDeckSelectPopup::node();
         if (deck && deck->initPopup(mode == 4 || mode == 5 ? 1 : 0, static_cast<ePopupOpenActionType>(1)))
             cPopUpManager::sharedClass()->insertOrderPopup(deck, popup_order_main_deck_select_popup, -1, false, true);
-    } else if (named(name, "<btn>tooltip2")) {
+    } else if (leagueui::isCommand(name, "<btn>tooltip2")) {
         showInfoTooltip();
-    } else if (named(name, "<btn>tooltip3")) {
+    } else if (leagueui::isCommand(name, "<btn>tooltip3")) {
         cChampionLeagueRewardPopup* popup = cChampionLeagueRewardPopup::node();
         if (popup && popup->InitPop()) {
             popup->setTag(tagSCENE_LEAGUE_cLeagueRewardPopup);
@@ -568,7 +566,7 @@ void cChampionLeagueScene::OnCommand(engine::Node* node, void* name) {
         } else if (popup) {
             popup->closePopup(nullptr);
         }
-    } else if (named(name, "<btn>item")) {
+    } else if (leagueui::isCommand(name, "<btn>item")) {
         showOnetimeTooltip(node);
     }
 }

@@ -12,8 +12,6 @@
 #include "Util/cSoundManager.h"
 
 namespace {
-bool named(void* name, const char* want) { return name && std::strcmp(static_cast<const char*>(name), want) == 0; }
-
 const char* eventKey(int kind) {
     switch (kind) {
         case 1: return "s5337";
@@ -53,11 +51,11 @@ ZqString cChampoinLeagueEventPopup::getEventInfo(int id) {
 
 void cChampoinLeagueEventPopup::OnCommand(engine::Node*, void* name) {
     cSoundManager::sharedClass()->PlaySE(7, false);
-    if (named(name, "<btn>okBtn")) closePopup(nullptr);
+    if (leagueui::isCommand(name, "<btn>okBtn")) closePopup(nullptr);
 }
 
 void cChampoinLeagueEventPopup::OnCommandNewRoomMove(engine::Node*, void* name) {
     cSoundManager::sharedClass()->PlaySE(7, false);
-    if (named(name, "<btn>ok")) cGlobal::sharedClass()->ChangeDualModeNewRoom();
+    if (leagueui::isCommand(name, "<btn>ok")) cGlobal::sharedClass()->ChangeDualModeNewRoom();
     cPopUpManager::sharedClass()->instantPopupCloseByTag(kDualNoSlotTag, true);
 }

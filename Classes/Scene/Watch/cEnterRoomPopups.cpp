@@ -17,8 +17,6 @@ constexpr const char* kChatFile = "spr/ChatUI.zqspr";
 constexpr const char* kMatchingFile = "spr/character_matching.zqspr";
 constexpr int kMaxMapKind = 18;
 
-bool named(void* name, const char* want) { return name && std::strcmp(static_cast<const char*>(name), want) == 0; }
-
 const char* teamPart(int teamFlag) {
     if (teamFlag == 0) return "map_title_02-02";
     if (teamFlag == 1) return "map_title_02-01";
@@ -112,10 +110,10 @@ bool cEnterRoomPopup::initEnterRoomPopup(const stEnterRoomInfo& info, const std:
 
 void cEnterRoomPopup::onCommand(engine::Node*, void* name) {
     cSoundManager::sharedClass()->PlaySE(7, false);
-    if (named(name, "<btn>yes")) {
+    if (leagueui::isCommand(name, "<btn>yes")) {
         cGlobal::sharedClass()->enterGameRoom(m_info);
         closePopup(nullptr);
-    } else if (named(name, "<btn>no")) {
+    } else if (leagueui::isCommand(name, "<btn>no")) {
         closePopup(nullptr);
     }
 }

@@ -14,7 +14,6 @@ namespace {
 constexpr const char* kWatchFile = "spr/watch_result_ui.zqspr";
 constexpr uint64_t kMegabyte = 1048576;
 
-bool named(void* name, const char* want) { return name && std::strcmp(static_cast<const char*>(name), want) == 0; }
 }  // namespace
 
 uint64_t cMapDownloadAskPopup::megabytes(uint64_t bytes) { return bytes / kMegabyte + (bytes % kMegabyte != 0 ? 1 : 0); }
@@ -82,7 +81,7 @@ void cMapDownloadAskPopup::update(float) {
 void cMapDownloadAskPopup::onCommand(engine::Node*, void* name) {
     if (m_state == DOWNLOAD_STATE_DOWNLOADING) return;
     cSoundManager::sharedClass()->PlaySE(7, false);
-    if (named(name, "<btn>yesBtn")) {
+    if (leagueui::isCommand(name, "<btn>yesBtn")) {
         if (m_state == DOWNLOAD_STATE_DOWNLOADED) {
             enterRoom();
             closePopup(nullptr);
@@ -99,7 +98,7 @@ void cMapDownloadAskPopup::onCommand(engine::Node*, void* name) {
         }
         return;
     }
-    if (named(name, "<btn>noBtn")) closePopup(nullptr);
+    if (leagueui::isCommand(name, "<btn>noBtn")) closePopup(nullptr);
 }
 
 void cMapDownloadAskPopup::onKeyBack() {
@@ -125,5 +124,5 @@ bool cObserveGameMapDownloadFailPopup::initLayout() {
 
 void cObserveGameMapDownloadFailPopup::onCommand(engine::Node*, void* name) {
     cSoundManager::sharedClass()->PlaySE(7, false);
-    if (named(name, "<btn>ok")) closePopup(nullptr);
+    if (leagueui::isCommand(name, "<btn>ok")) closePopup(nullptr);
 }

@@ -12,8 +12,6 @@
 namespace {
 constexpr const char* kWatchFile = "spr/watch_result_ui.zqspr";
 
-bool named(void* name, const char* want) { return name && std::strcmp(static_cast<const char*>(name), want) == 0; }
-
 template <class T>
 T fieldAt(const FRIEND_OBSERVE_GAME_INFO_RESULT& record, size_t at) {
     T value{};
@@ -83,10 +81,10 @@ bool cObserveGameEnterRoomPopup::initFamily(const stEnterObserveRoomInfo& info, 
 
 void cObserveGameEnterRoomPopup::onCommand(engine::Node*, void* name) {
     cSoundManager::sharedClass()->PlaySE(7, false);
-    if (named(name, "<btn>watchBtn")) {
+    if (leagueui::isCommand(name, "<btn>watchBtn")) {
         cGlobal::sharedClass()->enterObserveRoom(m_info);
         closePopup(nullptr);
-    } else if (named(name, "<btn>noBtn")) {
+    } else if (leagueui::isCommand(name, "<btn>noBtn")) {
         closePopup(nullptr);
     }
 }
