@@ -7,6 +7,7 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/League/LeagueUi.h"
+#include "Scene/Watch/cObserveGamePopups.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
@@ -15,7 +16,6 @@
 namespace {
 constexpr const char* kChatFile = "spr/ChatUI.zqspr";
 constexpr const char* kMatchingFile = "spr/character_matching.zqspr";
-constexpr int kMaxMapKind = 18;
 
 const char* teamPart(int teamFlag) {
     if (teamFlag == 0) return "map_title_02-02";
@@ -36,9 +36,8 @@ const char* seedPart(int seed) {
 
 namespace enterroom {
 bool isValidRoom(const stEnterRoomInfo& info) {
-    const int map = info.mapKind;
     const int players = info.maxUserNum;
-    return map >= 0 && map <= kMaxMapKind && players >= 1 && players <= 4;
+    return watchgame::isValidMapKind(info.mapKind) && players >= 1 && players <= 4;
 }
 }  // namespace enterroom
 

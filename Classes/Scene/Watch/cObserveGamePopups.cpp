@@ -8,6 +8,7 @@
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cSoundManager.h"
+#include "engine/Log.h"
 
 namespace {
 constexpr const char* kWatchFile = "spr/watch_result_ui.zqspr";
@@ -21,12 +22,19 @@ T fieldAt(const FRIEND_OBSERVE_GAME_INFO_RESULT& record, size_t at) {
 }  // namespace
 
 namespace watchgame {
+bool isValidMapKind(int mapKind) { return mapKind >= 0 && mapKind <= 18; }
+
 bool roomInfoOf(const FRIEND_OBSERVE_GAME_INFO_RESULT* record, int observerKind, stEnterObserveRoomInfo& out) {
     if (!record) return false;
     // group, channel, room, map kind, seed, unique key, watchers, then the user id
     const int32_t group = fieldAt<int32_t>(*record, 0);
     const int32_t channel = fieldAt<int32_t>(*record, 4);
     if (group == 0 || channel == 0) return false;
+    const int32_t map = fieldAt<int32_t>(*record, 12);
+    if (!isValidMapKind(map)) {
+        engine::logError("watchgame: watchable game with map kind %d, not shown", static_cast<int>(map));
+        return false;
+    }
     out = stEnterObserveRoomInfo{};
     out.observerKind = observerKind;
     out.groupNum = group;
@@ -102,6 +110,10 @@ cObserveGameMapDownloadPopup* cObserveGameMapDownloadPopup::node() {
 }
 
 bool cObserveGameMapDownloadPopup::initObserveGameMapDownloadPopup(stEnterObserveRoomInfo& info) {
+    if (!watchgame::isValidMapKind(info.mapKind)) {
+        engine::logError("cObserveGameMapDownloadPopup: map kind %d out of range, not shown", static_cast<int>(info.mapKind));
+        return false;
+    }
     m_info = info;
     return initDownload(info.mapKind);
 }

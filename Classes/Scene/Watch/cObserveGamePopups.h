@@ -49,6 +49,8 @@ private:
 };
 
 namespace watchgame {
+// A map kind a peer sent names one of the maps 0 to 18.
+bool isValidMapKind(int mapKind);
 // The watchable-game record as room information (kind and the fields read out of the record);
 // false for a missing record or one of group or channel 0.
 bool roomInfoOf(const FRIEND_OBSERVE_GAME_INFO_RESULT* record, int observerKind, stEnterObserveRoomInfo& out);

@@ -306,11 +306,13 @@ TEST_F(LeaguePopupsTest, TheJoinQuestionShowsOnlyTheRoomsPlayerCountAndRefusesBa
     info.teamFlag = 1;
     info.seedType = 6;
     info.mapKind = 4;
-    info.uniqueKey = 1;
+    info.uniqueKey = 0;
     cEnterRoomPopup::show(info, "mother");
     auto* popup = dynamic_cast<cEnterRoomPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cEnterRoomPopup::kTag));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(label(popup, "<text>enter_01"), "join mother?");
+    g->setNowGroupNo(0);
+    g->setNowChannelNo(0);
     CCZqLayer* title = popup->getControlAsCCZqLayer("<layer>map_title");
     ASSERT_NE(title, nullptr);
     ASSERT_EQ(title->getChildrenCount(), 1u);
@@ -322,6 +324,12 @@ TEST_F(LeaguePopupsTest, TheJoinQuestionShowsOnlyTheRoomsPlayerCountAndRefusesBa
         const std::string name = "<_scene>people_0" + std::to_string(i);
         EXPECT_EQ(visible(people, name.c_str()), i == 3) << i;
     }
+    // Its key is 0: yes enters nothing.
+    clearSent();
+    popup->onCommand(popup, const_cast<char*>("<btn>yes"));
+    EXPECT_TRUE(sent(netid::CS_ASK_ENTERROOM).empty());
+    EXPECT_TRUE(sent(netid::CS_ASK_ENTERCHAN).empty());
+    EXPECT_TRUE(popup->getIsClosingPopup());
     for (auto bad : {std::pair<int, int>{19, 2}, {-1, 2}, {4, 0}, {4, 5}}) {
         stEnterRoomInfo wrong = info;
         wrong.mapKind = bad.first;
@@ -345,6 +353,10 @@ TEST_F(LeaguePopupsTest, AWatchableGameWithGroupZeroOpensNothing) {
     std::memcpy(reinterpret_cast<char*>(&record) + 12, &map, 4);
     std::memcpy(reinterpret_cast<char*>(&record) + 20, &key, 8);
     record.i64UserUID = 4242;
+    int32_t badMap = 19;
+    std::memcpy(reinterpret_cast<char*>(&record) + 12, &badMap, 4);
+    EXPECT_FALSE(popup->initObserveGameMapDownloadPopup(&record)) << "a map kind out of range";
+    std::memcpy(reinterpret_cast<char*>(&record) + 12, &map, 4);
     ASSERT_TRUE(popup->initObserveGameMapDownloadPopup(&record));
     EXPECT_EQ(popup->getRoomInfo().mapKind, 5);
     EXPECT_EQ(popup->getRoomInfo().uniqueKey, 99);
