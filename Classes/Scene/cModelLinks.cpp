@@ -3,6 +3,7 @@
 #include "Platform/CQuillstarCallBack.h"
 #include "Platform/JniCalls.h"
 #include "Platform/KaroQuillstarSManager.h"
+#include "Scene/League/cLeagueResultPopups.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Login/cLoginScene.h"
 #include "Scene/Mail/cMailBoxPopup.h"
@@ -35,6 +36,10 @@ engine::Node* cScenePopupScreens::PackageRewardDayBox(int day) {
         9, ZqString(body.c_str()), cStringTable::sharedClass()->getText("v66_gsp0004"));
     if (box) box->SetBtnText("v66_gsp0005", "");
     return box;
+}
+
+int cScenePopupScreens::ShowLeagueResultPopup(int seasonType, int rewardType, int sceneId, int pending) {
+    return leaguepopups::ShowResultPopup(seasonType, rewardType, sceneId, pending);
 }
 
 void cScenePopupScreens::runOnDestroy(engine::Node* popup) {

@@ -11,6 +11,7 @@ class cScenePopupScreens : public cPopupScreens {
 public:
     engine::Node* LimitSeedPopup(int seed, int deckType, bool dual) override;
     engine::Node* PackageRewardDayBox(int day) override;
+    int ShowLeagueResultPopup(int seasonType, int rewardType, int sceneId, int pending) override;
     void runOnDestroy(engine::Node* popup) override;
     bool RemoveAllGiftInfoScene(engine::Node* popup) override;
     int getSceneID(engine::Node* scene) const override;

@@ -6,6 +6,7 @@ class NoPopupScreens final : public cPopupScreens {
 public:
     engine::Node* LimitSeedPopup(int, int, bool) override { return nullptr; }
     engine::Node* PackageRewardDayBox(int) override { return nullptr; }
+    int ShowLeagueResultPopup(int, int, int, int pending) override { return pending; }
     void runOnDestroy(engine::Node*) override {}
     bool RemoveAllGiftInfoScene(engine::Node*) override { return false; }
     int getSceneID(engine::Node*) const override { return 0; }

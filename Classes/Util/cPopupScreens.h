@@ -16,6 +16,9 @@ public:
     // The package ticket's reward-day message box (type 9), built and not shown; null when it
     // cannot be made.
     virtual engine::Node* PackageRewardDayBox(int day) = 0;
+    // The league result popup of a league kind and reward kind for a scene (queued as an order
+    // popup); returns the reward's new pending flag: 0 when queued or nothing to show.
+    virtual int ShowLeagueResultPopup(int seasonType, int rewardType, int sceneId, int pending) = 0;
 
     // --- popups the manager closes ---
     // cMessageBox::runOnDestroy when the node is a message box.

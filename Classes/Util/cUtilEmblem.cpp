@@ -108,8 +108,7 @@ void cUtil::SetChapionLeagueRewardInfo(stLeagueRewardInfo& out, const CHAMPION_R
     out.rewardType = row.rewardType;
     out.winConditionMin = row.winConditionMin;
     out.winConditionMax = row.winConditionMax;
-    // The three stock ids sit in the row's bytes 16 to 27.
-    std::memcpy(out.rewardStockID, row.reserved16, sizeof(out.rewardStockID));
+    for (int i = 0; i < 3; ++i) out.rewardStockID[i] = row.rewardItemIds[i];
     out.skillUID = row.skillUID;
     out.displayIcon = row.displayIcon;
 }

@@ -269,7 +269,7 @@ void cLobbyScene::RecvObserveEnded(char* data, int length) {
     const int32_t result = r.take<int32_t>();
     if (!r.ok()) return;
     cGlobal* g = global();
-    if (g->getEnterObserveRoomInfo()->head == 0) {
+    if (g->getEnterObserveRoomInfo()->observerKind == 0) {
         if (uniqueKeyOf(game) <= 0) g->removeObserveGameInfo(game.i64UserUID);
         else g->addObserveGameInfo(game);
     }

@@ -305,8 +305,9 @@ void cLoginScene::onSeasonReward(int type, char* data, int length) {
     }
     auto* reward = dynamic_cast<SeasonRewardInfo*>(cLeagueManager::sharedClass()->getRewardInfo(type, values[1]));
     if (!reward) return;
-    std::memcpy(reward->values, values + 2, sizeof reward->values);
-    reward->setReceived(true);
+    for (int i = 0; i < 3; ++i) reward->rewardItemIds[i] = values[2 + i];
+    reward->skillStoreListId = values[5];
+    reward->resultPending = 1;
 }
 
 void cLoginScene::onJackpotRankReward(char* data, int length) {
@@ -318,9 +319,18 @@ void cLoginScene::onJackpotRankReward(char* data, int length) {
     }
     cLeagueManager* leagues = cLeagueManager::sharedClass();
     if (auto* reward = dynamic_cast<RankingRewardInfo*>(leagues->getRewardInfo(LEAGUE_SEASON_JACKPOT, 3))) {
-        std::memcpy(reward->values, values + 1, sizeof reward->values);
-        reward->wideValue = static_cast<int64_t>(values[7]);
-        reward->setReceived(true);
+        // rank, score (64-bit), ranked players, emblem win count, currency, value, items, store id
+        reward->rank = values[1];
+        int64_t score = 0;
+        std::memcpy(&score, values + 2, sizeof score);
+        reward->score = score;
+        reward->rankTotalCount = values[4];
+        reward->emblemWinCount = values[5];
+        reward->rewardCurrencyType = values[6];
+        reward->rewardValue = values[7];
+        for (int i = 0; i < 3; ++i) reward->rewardItemIds[i] = values[8 + i];
+        reward->skillStoreListId = values[11];
+        reward->resultPending = 1;
     }
     leagues->showResultPopup(4, LEAGUE_SEASON_JACKPOT, 3);
 }

@@ -31,6 +31,7 @@ int MapResPackSource::startPatchMapResource(int mapKind) {
     return KaroPatchManager::getInstance()->startPatchMapResource(mapKind);
 }
 int MapResPackSource::removeMapResource(int mapKind) { return KaroPatchManager::getInstance()->removeMapResource(mapKind); }
+bool MapResPackSource::isFinishAllMapResDownload() { return KaroPatchManager::getInstance()->isFinishAllMapResDownload(); }
 int64_t MapResPackSource::getFreeDiskSpace() { return KaroPatchManager::getInstance()->getFreeDiskSpace(); }
 uint64_t MapResPackSource::getReserveMapDownloadSize() {
     return KaroPatchManager::getInstance()->getReserveMapDownloadSize();

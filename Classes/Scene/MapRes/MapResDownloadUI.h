@@ -21,6 +21,7 @@ public:
     virtual int removeMapResource(int mapKind);
     virtual int64_t getFreeDiskSpace();
     virtual uint64_t getReserveMapDownloadSize();
+    virtual bool isFinishAllMapResDownload();
 };
 
 namespace mapres {

@@ -17,21 +17,24 @@ struct stEnterRoomInfo {
     int32_t groupNum;
     int32_t channelNum;
     int32_t roomNum;
-    uint8_t carried12[16];
-    int64_t uniqueKey;
+    int32_t maxUserNum;  // players, 1 to 4
+    int32_t teamFlag;    // 0 single play, 1 team play
+    int32_t seedType;    // the channel kind
+    int32_t mapKind;
+    int64_t uniqueKey;  // 0: nothing is entered
 };
 static_assert(sizeof(stEnterRoomInfo) == 36, "stEnterRoomInfo is 36 bytes");
 static_assert(offsetof(stEnterRoomInfo, uniqueKey) == 28, "uniqueKey at 28");
 
 // The watched room, stored whole by the client state.
 struct stEnterObserveRoomInfo {
-    int32_t head;
+    int32_t observerKind;  // 0 a friend, 2 a family member
     int32_t groupNum;
     int32_t channelNum;
     int32_t roomNum;
-    int32_t carried16;
+    int32_t mapKind;
     int64_t uniqueKey;
-    int64_t enterValue;  // carried by the enter request
+    int64_t enterValue;  // the watched player's user id, carried by the enter request
 };
 static_assert(sizeof(stEnterObserveRoomInfo) == 36, "stEnterObserveRoomInfo is 36 bytes");
 static_assert(offsetof(stEnterObserveRoomInfo, uniqueKey) == 20, "uniqueKey at 20");

@@ -62,12 +62,12 @@ struct CHAMPION_REWARD {
     int32_t rewardType;
     int32_t winConditionMin;
     int32_t winConditionMax;
-    uint8_t reserved16[12];
+    int32_t rewardItemIds[3];  // 0 or less: none
     int32_t skillUID;
     int32_t displayIcon;
     char messageNickName[16];
     char message[16];
-    uint8_t reserved68[30];
+    char rewardIconSceneAni[30];  // a scene of "spr/championIcon.zqspr"
 };
 static_assert(sizeof(CHAMPION_REWARD) == 98, "CHAMPION_REWARD is 98 bytes");
 

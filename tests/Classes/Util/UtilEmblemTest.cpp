@@ -79,7 +79,7 @@ TEST_F(UtilEmblem, LeagueRewardCopiesTheEightFieldsInOrder) {
     row.winConditionMin = 3;
     row.winConditionMax = 6;
     const int32_t stock[3] = {701, 702, 703};
-    std::memcpy(row.reserved16, stock, sizeof(stock));
+    for (int i = 0; i < 3; ++i) row.rewardItemIds[i] = stock[i];
     row.skillUID = 55;
     row.displayIcon = 4;
     stLeagueRewardInfo out{};

@@ -103,9 +103,9 @@ TEST_F(MatchEnd, TheJackpotLeagueGameOverFillsTheWinReward) {
         // The rest of the game over goes on: the rows reach the match scene.
         EXPECT_EQ(game->getGameOverRecord(0)->userUID, kWinner);
     }
-    // Only the jackpot league holds a win reward; a reset gives a fresh one.
-    EXPECT_EQ(cLeagueManager::sharedClass()->getRewardInfo(LEAGUE_SEASON_CHAMPION, 4), nullptr);
-    LeagueRewardEntry* fresh = cLeagueManager::sharedClass()->resetRewardInfo(LEAGUE_SEASON_JACKPOT, 4);
+    // A league kind without season logic holds no reward; a reset gives a fresh one.
+    EXPECT_EQ(cLeagueManager::sharedClass()->getRewardInfo(3, 4), nullptr);
+    BaseRewardInfo* fresh = cLeagueManager::sharedClass()->resetRewardInfo(LEAGUE_SEASON_JACKPOT, 4);
     ASSERT_NE(dynamic_cast<WinRewardInfo*>(fresh), nullptr);
     EXPECT_EQ(dynamic_cast<WinRewardInfo*>(fresh)->rewardValue, 0);
     g_pObjBoard = nullptr;

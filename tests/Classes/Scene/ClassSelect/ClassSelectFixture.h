@@ -173,7 +173,7 @@ protected:
         record.seedType = seed;
         ChampionLeagueInfoWrapper* w = cLeagueManager::sharedClass()->createLeagueInfo(type);
         w->setLeagueInfo(&record);
-        cLeagueManager::sharedClass()->setLeagueInfo(type, w);
+        if (cLeagueManager::sharedClass()->setLeagueInfo(type, w) != 0) delete w;
     }
 
     cClassSelectScene* enterChannels() {

@@ -232,21 +232,25 @@ TEST_F(LoginAnswersTest, SeasonsLeaguesAndRewardsReachTheLeagueManager) {
     receive(netid::SC_CHAMPION_SEASON_REWARD, reward);
     auto* r = dynamic_cast<SeasonRewardInfo*>(leagues->getRewardInfo(1, 1));
     ASSERT_NE(r, nullptr);
-    EXPECT_TRUE(r->getReceived());
-    EXPECT_EQ(r->values[0], 10);
-    EXPECT_EQ(r->values[3], 13);
+    EXPECT_EQ(r->resultPending, 1);
+    EXPECT_EQ(r->rewardItemIds[0], 10);
+    EXPECT_EQ(r->rewardItemIds[2], 12);
+    EXPECT_EQ(r->skillStoreListId, 13);
 
     std::vector<char> rank(48, 0);
     for (int i = 0; i < 12; ++i) put<int32_t>(rank, 4 * i, i == 7 ? -5 : i);
     receive(netid::SC_JACKPOT_RANK_REWARD, rank);
     auto* rr = dynamic_cast<RankingRewardInfo*>(leagues->getRewardInfo(2, 3));
     ASSERT_NE(rr, nullptr);
-    EXPECT_EQ(rr->values[0], 1);
-    EXPECT_EQ(rr->wideValue, -5);
-    ASSERT_EQ(leagues->getResultPopupCalls().size(), 1u);
-    EXPECT_EQ(leagues->getResultPopupCalls()[0].where, 4);
-    EXPECT_EQ(leagues->getResultPopupCalls()[0].type, 2);
-    EXPECT_EQ(leagues->getResultPopupCalls()[0].rewardKind, 3);
+    EXPECT_EQ(rr->rank, 1);
+    EXPECT_EQ(rr->score, int64_t{2} | (int64_t{3} << 32));
+    EXPECT_EQ(rr->rankTotalCount, 4);
+    EXPECT_EQ(rr->emblemWinCount, 5);
+    EXPECT_EQ(rr->rewardValue, -5);
+    EXPECT_EQ(rr->rewardItemIds[0], 8);
+    EXPECT_EQ(rr->skillStoreListId, 11);
+    // The season ranking result waits for its popup, which this build does not make.
+    EXPECT_EQ(rr->resultPending, 1);
 }
 
 TEST_F(LoginAnswersTest, AnEnteredLeagueRecordEntersItsClassInTheClassSelection) {

@@ -1,0 +1,34 @@
+#pragma once
+// Small layout helpers the champion league screens share: texts with "##KEY##" values, shown and
+// hidden controls, sprite scenes put into layers and the lose-mark rows.
+#include <string>
+#include <utility>
+#include <vector>
+
+class CCZqUILayer;
+class CCZqLayer;
+class CCZqSprite;
+
+namespace leagueui {
+constexpr const char* kChampionFile = "spr/Championleague.zqspr";
+
+// A command name of a layout handler is the control's name.
+bool isCommand(void* name, const char* want);
+// The string table's text of the key with each (placeholder, value) replaced.
+std::string text(const char* key, const std::vector<std::pair<const char*, std::string>>& values = {});
+// Sets a text control's text; nothing when it is missing.
+void setLabel(CCZqUILayer* layout, const char* name, const std::string& value);
+void setShown(CCZqUILayer* layout, const char* name, bool shown);
+bool isShown(CCZqUILayer* layout, const char* name);
+// A sprite of the file's scene (played, looping when asked) added to the layer; null when either
+// is missing.
+CCZqSprite* addScene(CCZqLayer* layer, const char* file, const char* scene, bool loop);
+// Plays a sprite control of the layout looping (or once).
+void playControl(CCZqUILayer* layout, const char* name, bool loop);
+// Empties the layout's layer and adds the layout of the file's multi-scene into it; null when the
+// layer or the layout is missing.
+CCZqUILayer* putLayout(CCZqUILayer* layout, const char* layerName, const char* file, const char* scene);
+// The lose marks: into "<layer>lose_count" the layout "<prefix>count<max>", whose "<layer>lose%d"
+// get "<prefix>idle" below losses and "<prefix>empty" from there on. The mark layout or null.
+CCZqUILayer* fillLoseMarks(CCZqUILayer* layout, const char* prefix, int maxLoses, int losses);
+}  // namespace leagueui

@@ -1,0 +1,410 @@
+// The champion league scene's start: the checks before a match, the league room and its
+// automatic match, the ready and start requests, the opening list and the closed-league balloon.
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "InGame/GameOverRecords.h"
+#include "InGame/cInGameHelper.h"
+#include "Net/Client/cNet.h"
+#include "Net/MessageRoutes.h"
+#include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqScrollLayer.h"
+#include "RenderBridge/CCZqScrollLock.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/League/LeagueUi.h"
+#include "Scene/League/cChampionLeagueScene.h"
+#include "Scene/League/cLeagueManager.h"
+#include "Scene/MapRes/MapResDownloadUI.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
+#include "Util/cUtil.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+#include "engine/Log.h"
+
+using leagueui::kChampionFile;
+
+namespace {
+constexpr int kChampion = LEAGUE_SEASON_CHAMPION;
+constexpr int kSeed = 6;
+constexpr int kTimeoutCode = 1146;
+constexpr int kExpiredCode = 1165;
+constexpr int kLuckySlots = 4;
+constexpr int kReady = 2;
+constexpr float kPatchRetry = 0.1f;
+constexpr float kRecheck = 5.0f;
+constexpr float kBalloonTick = 0.8f;
+constexpr int kPulseTag = 77;
+constexpr int kStartSound = 62;
+
+cPlayer* me() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby(); }
+int readyStateOf(const cPlayer* p) { return p ? p->GetMatchState()[offsetof(PLAYSTATE, cReadyState)] : 0; }
+
+void expiredBox() {
+    cMessageBox* box = cMessageBox::ShowZqStringMessageBoxNotAddChild(6, cUtil::GetStringForResultCode(kExpiredCode), ZqString(""));
+    if (box) cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, -1, true);
+}
+
+// The card or an enabled lucky-item slot of the card's grade holds an expired item.
+bool expiredEquipment(int64_t card, const int64_t* skills, int grade) {
+    cInventory* inv = cGlobal::sharedClass()->getInventory();
+    if (cUtil::checkExpiredCard(card, false)) return true;
+    for (int slot = 0; slot < kLuckySlots; ++slot)
+        if (inv->CheckSkillSlotEnable(slot, grade) && cUtil::checkExpiredLuckyItem(skills[slot], false)) return true;
+    return false;
+}
+
+// Seconds from now (the server's wall clock) to hour:minute:00 of today, or of tomorrow once passed.
+int64_t secondsUntil(int hour, int minute) {
+    tm* clock = cGlobal::sharedClass()->getNowTime();
+    const int64_t now = clock->tm_hour * 3600 + clock->tm_min * 60 + clock->tm_sec;
+    int64_t target = static_cast<int64_t>(hour) * 3600 + static_cast<int64_t>(minute) * 60;
+    if (target <= now) target += 86400;
+    return target - now;
+}
+}  // namespace
+
+bool cChampionLeagueScene::CheckStartChampinLeague(bool ignoreQueuedPopups, bool silent) {
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    if (scenes->CheckCirculationPatch(scenes->getCurSceneID())) {
+        scenes->UnscheduleCirculationPatchTimer();
+        engine::Director::getInstance()->getScheduler()->schedule(
+            engine::Callback<float>(scenes, &cSceneManager::CirculationPatchTimer), kPatchRetry, false);
+        return false;
+    }
+    cGlobal* g = cGlobal::sharedClass();
+    cPlayer* player = me();
+    cInventory* inv = g->getInventory();
+    if (!player || !inv) return false;
+    auto limitsFail = [&](int64_t card) {
+        return !cUtil::checkLimitEquipSkill(kSeed) || !cUtil::checkEnterRoomAccount(kSeed, g->GetMyLevel()) ||
+               !cUtil::checkLimitEquipCard(kSeed, card);
+    };
+    if (g->getDualMode()) {
+        cDeckInfo* first = nullptr;
+        cDeckInfo* second = nullptr;
+        const bool decks = inv->getMainDualDeckInfo(&first, &second) && first && second &&
+                           inv->GetItem(first->GetDeckInfo()->OwnedCardUID) && inv->GetItem(second->GetDeckInfo()->OwnedCardUID);
+        if (!decks) {
+            if (!silent) cUtil::showNotSettingDualDeckMessage();
+            return false;
+        }
+        for (cDeckInfo* deck : {first, second}) {
+            const stDECK_INFO* d = deck->GetDeckInfo();
+            const int64_t card = d->OwnedCardUID;
+            if (limitsFail(card)) {
+                if (!silent) cUtil::showDisableEnterRoomPopup(kSeed, 0, false);
+                return false;
+            }
+            int64_t skills[kLuckySlots];
+            for (int i = 0; i < kLuckySlots; ++i) skills[i] = d->OwnedSkillUID[i];
+            cRondelItem* item = inv->GetItem(card);
+            const int grade = item ? item->GetHaveItem()->gradeType : 0;
+            if (expiredEquipment(card, skills, grade)) {
+                if (!silent) expiredBox();
+                return false;
+            }
+        }
+        if (!cUtil::isPossiblePlayMainDualDeck()) {
+            if (!silent) cUtil::showNotSettingDualDeckMessage();
+            return false;
+        }
+    } else {
+        const int64_t card = player->getCardOwnedItemUID();
+        if (limitsFail(card)) {
+            if (!silent) cUtil::showDisableEnterRoomPopup(kSeed, 0, false);
+            return false;
+        }
+        int64_t skills[kLuckySlots];
+        for (int i = 0; i < kLuckySlots; ++i) skills[i] = player->getSkillItemOwnedItemUID(i);
+        if (expiredEquipment(card, skills, player->getCardGradeType())) {
+            if (!silent) expiredBox();
+            return false;
+        }
+    }
+    if (!ignoreQueuedPopups && cPopUpManager::sharedClass()->getSceneOrderPopupCount(SCENE_CHAMPION_LEAGUE) > 0) return false;
+    int64_t skills[kLuckySlots];
+    for (int i = 0; i < kLuckySlots; ++i) skills[i] = player->getSkillItemOwnedItemUID(i);
+    if (expiredEquipment(player->getCardOwnedItemUID(), skills, kLuckySlots)) {
+        if (!silent) expiredBox();
+        return false;
+    }
+    return true;
+}
+
+void cChampionLeagueScene::StartChampionLeague() {
+    if (!CheckStartChampinLeague(false, false)) return;
+    cLeagueManager* leagues = cLeagueManager::sharedClass();
+    const CHAMPION_SETTING* setting = leagues->getSeasonSettingInfo(kChampion);
+    if (!setting) return;
+    const int mode = setting->gameMode;
+    const int mapKind = leagues->getCurrentLeagueMapKind(kChampion, m_leagueID);
+    if (mapres::packs()->isNeedMapDownload(mapKind)) {
+        MapResDownloadUI::showMapResDownloadErrorPopup(mapKind);
+        return;
+    }
+    cGlobal* g = cGlobal::sharedClass();
+    // The league's own mode decides, whatever mode the player came with.
+    const bool dual = mode == 5;
+    g->setDualMode(dual);
+    if (!g->getChampLeagueTimeLockFree() &&
+        (!leagues->isParticipatingLeague(kChampion, m_leagueID) || !leagues->isEnableLeague(kChampion))) {
+        cMessageBox* box = cMessageBox::ShowZqStringMessageBoxNotAddChild(
+            6, cUtil::GetStringForResultCode(kTimeoutCode), ZqString(""),
+            CCZqUILayer::CommandCallback(this, &cChampionLeagueScene::callbackBackScene));
+        if (box) cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, -1, true);
+        return;
+    }
+    const bool limits = dual ? cUtil::checkLimitEquipItemMainDualDeck(kSeed) : cUtil::checkLimitEquipItemMainSingleDeck(kSeed);
+    if (!limits) {
+        cUtil::showDisableEnterRoomPopup(kSeed, dual ? 1 : 0, false);
+        return;
+    }
+    cSoundManager::sharedClass()->PlaySE(kStartSound, false);
+    CreateChampionLeagueRoom(mode == 4 || mode == 5 ? 1 : 0);
+}
+
+void cChampionLeagueScene::CreateChampionLeagueRoom(int teamFlag) {
+    cGlobal* g = cGlobal::sharedClass();
+    cLeagueManager* leagues = cLeagueManager::sharedClass();
+    cPlayer* player = me();
+    if (!player) return;
+    const int mapKind = leagues->getCurrentLeagueMapKind(kChampion, m_leagueID);
+    g->setSelectGameType(static_cast<char>(teamFlag));
+    g->setMatchModeMulti(false);
+    g->setSelectMapKind(mapKind);
+    g->setSelectSeedType(kSeed);
+    g->setIsAutoMatching(false);
+
+    ROOMINFO room{};
+    const int maxUsers = teamFlag != 0 ? 4 : 2;
+    room.MaxUserNum = static_cast<uint8_t>(maxUsers);
+    if (teamFlag == 0) g->setDualMode(false);
+    room.UNum = player->GetUserInfo()->UNum;
+    room.Secret = g->getMatchModeMulti() ? 0 : 1;
+    room.championLeagueId = m_leagueID;
+    room.mapKind = mapKind;
+    room.cTeamFlag = static_cast<uint8_t>(g->getSelectGameType());
+    room.seedType = kSeed;
+    room.userUID = player->GetUserInfo()->userUID;
+    room.PNum = player->GetPlayerNum();
+    g->setSelectMaxUser(maxUsers);
+    if (g->getSelectMapKind(true) == -1) return;
+    cNet::sharedClass()->SendCS_ASK_CREATEROOM(g->getMatchModeMulti(), &room, 0, g->getDualMode());
+}
+
+// ---- messages ----
+
+void cChampionLeagueScene::OnReceive(int id, char* body, int length) {
+    using Handler = void (*)(cChampionLeagueScene& scene, const char* data, int length);
+    static constexpr netroute::Route<Handler> kRoutes[] = {
+        {netid::SC_CREATEROOM, 0,
+         [](cChampionLeagueScene&, const char*, int) {
+             if (cSceneManager::sharedClass()->getCurSceneID() != SCENE_CHAMPION_LEAGUE) return;
+             cLeagueManager* leagues = cLeagueManager::sharedClass();
+             if (!leagues->isCreatedRoom(kChampion)) leagues->isCreatedRoom(kChampion, true);
+             const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+             cNet::sharedClass()->SendCS_INSERT_AUTO_MATCH_ROOM(room ? room->RoomNum : 0);
+         }},
+        {netid::SC_ACCEPT_ENTERROOM, 0,
+         [](cChampionLeagueScene&, const char*, int) {
+             cGlobal* g = cGlobal::sharedClass();
+             cPlayer* player = me();
+             const USERINFO* user = player->GetUserInfo();
+             // A player who is not the master of a solo room is marked ready once.
+             if (g->getSelectGameType() == 0 && user->userUID != g->getMasterPlayerUID() && readyStateOf(player) != kReady) {
+                 cNet::sharedClass()->SendCS_READY(user->UNum, player->GetPlayerNum(), kReady);
+                 return;
+             }
+             if (readyStateOf(player) != kReady) cNet::sharedClass()->SendCS_READY(user->UNum, player->GetPlayerNum(), kReady);
+         }},
+        {netid::SC_READY, 5,
+         [](cChampionLeagueScene&, const char* data, int) {
+             int32_t seat = 0;
+             std::memcpy(&seat, data, sizeof seat);
+             const int state = static_cast<uint8_t>(data[4]);
+             cInGameHelper* helper = cInGameHelper::sharedClass();
+             cPlayer* changed = helper->GetPlayerInfo(helper->GetPNum_ByServPN(seat));
+             if (!changed) {
+                 engine::logError("cChampionLeagueScene: ready state of seat %d ignored", static_cast<int>(seat));
+                 return;
+             }
+             changed->GetMatchState()[offsetof(PLAYSTATE, cReadyState)] = static_cast<uint8_t>(state);
+             cGlobal* g = cGlobal::sharedClass();
+             cPlayer* player = me();
+             const USERINFO* user = player->GetUserInfo();
+             if (user->userUID != g->getMasterPlayerUID()) return;
+             const ROOMINFO* room = g->getRoomInfo();
+             if (!room) return;
+             bool start = false;
+             if (g->getSelectGameType() == 1) {
+                 int ready = 0;
+                 for (int i = 0; i < 4; ++i) {
+                     if (room->PlayerInfo[i].bExist == 0 || i == room->PNum) continue;
+                     if (readyStateOf(helper->GetPlayerInfo(helper->GetPNum_ByServPN(i))) == kReady) ++ready;
+                 }
+                 start = ready == 3;
+             } else if (g->getSelectGameType() == 0) {
+                 start = changed != player && state == kReady;
+             }
+             if (start) cNet::sharedClass()->SendCS_ASK_STARTGAME(room->RoomNum, player->GetPlayerNum(), user->userUID);
+         }},
+    };
+    static_assert(netroute::Sorted(kRoutes), "routes sorted by id");
+    if (cGlobal::sharedClass()->getSelectSeedType() != kSeed || !me()) return;
+    if (const auto* route = netroute::Admit(kRoutes, "cChampionLeagueScene", id, body, length))
+        route->handler(*this, body, length);
+}
+
+// ---- the start button, the balloon and the opening list ----
+
+void cChampionLeagueScene::checkEnablePlayGame(bool force) {
+    cLeagueManager* leagues = cLeagueManager::sharedClass();
+    const bool canPlay = CheckStartChampinLeague(true, true) && leagues->isEnableLeague(kChampion);
+    CCZqUILayer* bg = getBG();
+    if (bg) {
+        const char* shownName = canPlay ? "<btn>start" : "<btn>game_play_off";
+        if (!leagueui::isShown(bg, shownName)) force = true;
+        leagueui::setShown(bg, "<btn>start", canPlay);
+        leagueui::setShown(bg, "<btn>game_play_off", !canPlay);
+    }
+    if (!force) return;
+    displayNextPlayTimeBalloon(!canPlay);
+    if (!canPlay) return;
+    const CHAMPION_MAP_OPEN_TIME window = leagues->getLeagueOpenTime(kChampion, m_leagueID, true);
+    unschedule(&cChampionLeagueScene::recheckPlay);
+    if (window.openHour == 0 && window.openMinute == 0 && window.closeHour == 0 && window.closeMinute == 0) {
+        scheduleOnce(&cChampionLeagueScene::recheckPlay, kRecheck);
+        return;
+    }
+    scheduleOnce(&cChampionLeagueScene::recheckPlay, static_cast<float>(secondsUntil(window.closeHour, window.closeMinute + 1)));
+}
+
+void cChampionLeagueScene::recheckPlay(float) { onLeagueOpened(); }
+
+void cChampionLeagueScene::onLeagueOpened() {
+    checkEnablePlayGame(true);
+    callbackRewardChange(nullptr);
+    updateGameTimeList();
+}
+
+void cChampionLeagueScene::displayNextPlayTimeBalloon(bool show) {
+    CCZqUILayer* bg = getBG();
+    CCZqLayer* holder = bg ? bg->getControlAsCCZqLayer("<_layer>time") : nullptr;
+    if (!holder) return;
+    if (!show) {
+        if (engine::Node* balloon = holder->getChildByTag(tagBalloon)) balloon->stopAllActions();
+        holder->removeChildByTag(tagBalloon);
+        return;
+    }
+    if (holder->getChildByTag(tagBalloon)) return;
+    CCZqAnimationUILayerEx* balloon = CCZqAnimationUILayerEx::simpleUI(kChampionFile, "time");
+    if (!balloon) return;
+    balloon->aniSetPlayLoop(true);
+    holder->addChild(balloon, 0, tagBalloon);
+    balloon->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::DelayTime::create(kBalloonTick),
+        engine::CallFunc::create([this, balloon] { updateBalloonLeftTime(balloon); }), nullptr)));
+    updateBalloonLeftTime(balloon);
+}
+
+void cChampionLeagueScene::updateBalloonLeftTime(CCZqAnimationUILayerEx* balloon) {
+    if (!balloon) return;
+    cLeagueManager* leagues = cLeagueManager::sharedClass();
+    if (leagues->isEnableLeague(kChampion)) {
+        leagueui::setLabel(balloon, "<_text>time1", "00:00:00");
+        stopAllActions();
+        if (balloon) balloon->stopAllActions();
+        onLeagueOpened();
+        return;
+    }
+    const CHAMPION_MAP_OPEN_TIME next = leagues->getLeagueOpenTime(kChampion, m_leagueID, false);
+    const int64_t left = secondsUntil(next.openHour, next.openMinute);
+    char text[32] = "00:00:00";
+    if (left > 0)
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(left / 3600), static_cast<int>(left % 3600 / 60),
+                      static_cast<int>(left % 60));
+    leagueui::setLabel(balloon, "<_text>time1", text);
+}
+
+void cChampionLeagueScene::addLeagueTime(CCZqScrollLayer* list) {
+    if (!list) return;
+    CCZqScrollLock lock(list);
+    list->removeAllItems();
+    const std::vector<CHAMPION_MAP_OPEN_TIME>* rows = cLeagueManager::sharedClass()->getLeagueOpenTimeList(kChampion, m_leagueID);
+    if (!rows) return;
+    cGlobal* g = cGlobal::sharedClass();
+    tm* clock = g->getNowTime();
+    const int now = clock->tm_hour * 100 + clock->tm_min;
+    int passed = 0;
+    bool runningSeen = false;
+    for (const CHAMPION_MAP_OPEN_TIME& row : *rows) {
+        CCZqUILayer* item = CCZqUILayer::simpleUI(kChampionFile, "cp_ing");
+        if (!item) continue;
+        const int open = row.openHour * 100 + row.openMinute;
+        const int close = row.closeHour * 100 + row.closeMinute + (row.closeHour < row.openHour ? 2400 : 0);
+        int startHour = row.openHour;
+        int endHour = row.closeHour;
+        g->LocalHourChangeServerHour(startHour, endHour);
+        char two[4][8];
+        std::snprintf(two[0], sizeof two[0], "%02d", startHour);
+        std::snprintf(two[1], sizeof two[1], "%02d", endHour);
+        std::snprintf(two[2], sizeof two[2], "%02d", row.openMinute);
+        std::snprintf(two[3], sizeof two[3], "%02d", row.closeMinute);
+        const std::string text = leagueui::text("s6489", {{"##NUMBER##", std::to_string(row.openTimeKey)},
+                                                          {"##STARTTIMEHOUR##", two[0]},
+                                                          {"##ENDTIMEHOUR##", two[1]},
+                                                          {"##STARTTIMEMIN##", two[2]},
+                                                          {"##ENDTIMEMIN##", two[3]}});
+        // The manager's window rule: a window past midnight runs until its close of the next day.
+        const bool running = close >= 2400 ? !(now < open && now + 2400 > close) : (open <= now && now <= close);
+        if (running) {
+            runningSeen = true;
+            leagueui::setLabel(item, "<_text>ing1", text);
+            leagueui::setShown(item, "<text>time1", false);
+        } else {
+            leagueui::setLabel(item, "<text>time1", text);
+            leagueui::setShown(item, "<scene>ing1", false);
+            leagueui::setShown(item, "<_text>ing1", false);
+            if (!runningSeen && close < now) ++passed;
+        }
+        list->addItem(item);
+    }
+    if (passed < list->getItemCount()) {
+        list->scrollToItemByIndex(passed, 0.0f, 0.0f);
+        if (!runningSeen)
+            if (engine::Node* next = list->getItemByIndex(passed)) {
+                next->stopActionByTag(kPulseTag);
+                engine::Action* pulse = engine::RepeatForever::create(engine::Sequence::create(
+                    engine::DelayTime::create(2.0f), engine::FadeTo::create(0.5f, 196), engine::DelayTime::create(0.5f),
+                    engine::FadeTo::create(0.5f, 255), nullptr));
+                pulse->setTag(kPulseTag);
+                next->runAction(pulse);
+            }
+    }
+}
+
+void cChampionLeagueScene::updateGameTimeList() {
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), engine::CallFunc::create([this] {
+                                           CCZqUILayer* bg = getBG();
+                                           CCZqLayer* holder = bg ? bg->getControlAsCCZqLayer("<layer>prize_info") : nullptr;
+                                           auto* prize = holder ? dynamic_cast<CCZqUILayer*>(holder->getChildByTag(tagPrize)) : nullptr;
+                                           if (prize) addLeagueTime(prize->getControlAsCCZqScrollLayer("<scroll>ing"));
+                                       }),
+                                       nullptr));
+}

@@ -1,0 +1,318 @@
+// The champion league scene over the loopback peer: the create-room body, the automatic match of
+// the created room, the ready and start requests of 4008 and 4301, the season's end, and the
+// one-time reward gauge's nodes.
+#include "RoomSceneFixture.h"
+
+#include "LeagueSeason.h"
+
+#include "Net/NetProtocol.h"
+#include "Scene/League/cChampionLeagueScene.h"
+#include "Scene/League/cLeagueManager.h"
+#include "Scene/MapRes/MapResDownloadUI.h"
+#include "Util/Data/LeagueTableRecords.h"
+#include "RenderBridge/CCZqScrollLayer.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "Util/Data/CRgnInfo.h"
+#include "Util/Data/GlobalGameConstants.h"
+
+namespace roomtest {
+namespace {
+
+constexpr int kLeague = 7;
+
+class NoDownloads : public MapResPackSource {
+public:
+    bool isNeedMapDownload(int) override { return false; }
+};
+
+class ChampionLeagueSceneTest : public RoomSceneTest {
+protected:
+    void SetUp() override {
+        RoomSceneTest::SetUp();
+        mapres::setPackSource(&packs);
+        std::vector<std::string> match = {scene("<btn>start"), scene("<btn>game_play_off"), layer("<_layer>time", 160),
+                                          layer("<layer>win_emblem", 40), layer("<layer>lose_count", 70),
+                                          layer("<layer>prize_info", 100), layer("<layer>tip", 190),
+                                          R"({"name": "<layer>challenge_progress", "kind": "script", "script": {"text": "l", "rect": [0, 260, 400, 220]}})"};
+        std::vector<std::string> gauge = {
+            R"({"name": "<_layer>gauge", "kind": "script", "script": {"text": "l", "rect": [0, 20, 300, 0]}})",
+            R"({"name": "<_layer>gauge_reward", "kind": "script", "script": {"text": "l", "rect": [0, 20, 300, 0]}})",
+            layer("<_layer>gauge_effect", 40), text("<text>title_progress", 70), scene("<scene>bg_complete")};
+        dir.write("spr/Championleague.zqspr",
+                  file({multi("champion_match", match), multi("first_win_gauge", gauge),
+                        multi("node_gauge_idle", {scene("<btn>item"), layer("<layer>node_on"), scene("<scene>node_off")}),
+                        multi("lose_count3", {layer("<layer>lose1"), layer("<layer>lose2", 30), layer("<layer>lose3", 60)}),
+                        multi("prize_info_idle", {layer("<layer>current_prize"), text("<text>none", 40), text("<text>max_win", 70),
+                                                  scroll("<scroll>ing")}),
+                        multi("cp_ing", {text("<text>time1"), scene("<scene>ing1"), text("<_text>ing1", 40)}),
+                        multi("time", {text("<_text>time1")}),
+                        multi("info_win_emblem", {layer("<layer>champ_emblem")})},
+                       {"gauge_champion", "lose_idle", "lose_empty"}));
+        ZqFileUtils::ClearSearchPath();
+        loadTables(leagueMode());
+        clock = tables.FindChampionSeason(1)->endTime - 3600;
+        startChampionSeason();
+        g->setChampLeagueTimeLockFree(true);
+        // With no level table every player is of the highest level, which the seed admits.
+        g->setRgnInfo(std::make_unique<CRgnInfo>());
+        MAX_PLAYER_LEVEL = 20;
+    }
+    void TearDown() override {
+        mapres::setPackSource(nullptr);
+        RoomSceneTest::TearDown();
+    }
+    // The season setting's game mode of the league.
+    virtual int leagueMode() const { return 1; }
+    // League 7 of season 1 in mode `mode` with one-time rewards at 3, 5 and 10 wins.
+    void loadTables(int mode = 1) {
+        {
+            datatest::ContentRoot root;
+            CHAMPION_INFO info{};
+            info.leagueId = kLeague;
+            info.gameModeId = mode;
+            info.loseCondition = 3;
+            info.selectMap = 4;
+            info.repeatWinreward = 40;
+            info.onetimeWinreward = 50;
+            info.openTimekey = 9;
+            root.putRecords("Data/ci.dat", std::vector<CHAMPION_INFO>{info});
+            ASSERT_TRUE(tables.LoadChampionInfo("Data/ci.dat"));
+            CHAMPION_SEASON season{1, 20231101000000LL, 20231201000000LL, 70};
+            root.putRecords("Data/cs.dat", std::vector<CHAMPION_SEASON>{season});
+            ASSERT_TRUE(tables.LoadChampionSeason("Data/cs.dat"));
+            root.putRecords("Data/cg.dat", std::vector<CHAMPION_LEAGUE_GROUP>{{70, kLeague}});
+            ASSERT_TRUE(tables.LoadChampionLeagueGroup("Data/cg.dat"));
+            root.putRecords("Data/cset.dat", std::vector<CHAMPION_SETTING>{{mode, 0, 0, 0, 0}});
+            ASSERT_TRUE(tables.LoadChampionSetting("Data/cset.dat"));
+            std::vector<CHAMPION_REWARD> rewards;
+            for (int wins : {3, 5, 10}) {
+                CHAMPION_REWARD row{};
+                row.key = 50;
+                row.rewardType = 2;
+                row.winConditionMin = wins;
+                row.winConditionMax = wins;
+                rewards.push_back(row);
+            }
+            CHAMPION_REWARD repeat{};
+            repeat.key = 40;
+            repeat.rewardType = 1;
+            repeat.winConditionMin = 0;
+            repeat.winConditionMax = 99;
+            rewards.push_back(repeat);
+            root.putRecords("Data/cr.dat", rewards);
+            ASSERT_TRUE(tables.LoadChampionReward("Data/cr.dat"));
+            root.putRecords("Data/ct.dat", std::vector<CHAMPION_MAP_OPEN_TIME>{{9, 10, 0, 10, 30}, {9, 22, 0, 2, 0}});
+            ASSERT_TRUE(tables.LoadChampionMapOpenTime("Data/ct.dat"));
+        }
+        ZqFileUtils::AddSearchPath(dir.path().c_str());
+        ZqFileUtils::ClearSearchPath();
+    }
+    cChampionLeagueScene* enterLeague() {
+        scenes->ChangeScene(SCENE_CHAMPION_LEAGUE);
+        testsupport::finishSceneTransition();
+        return dynamic_cast<cChampionLeagueScene*>(scenes->getCurScene());
+    }
+    static void press(cChampionLeagueScene* scene, const char* name) { scene->OnCommand(nullptr, const_cast<char*>(name)); }
+    void readyState(int seat, int state) {
+        std::vector<char> body(18, 0);
+        std::memcpy(body.data(), &seat, 4);
+        body[4] = static_cast<char>(state);
+        receive(netid::SC_READY, body);
+    }
+
+    NoDownloads packs;
+    testsupport::ScopedRestore<int> savedMaxLevel{MAX_PLAYER_LEVEL};
+};
+
+struct ModeCase {
+    int mode;
+    uint8_t maxUsers, team;
+};
+
+class ChampionLeagueStartTest : public ChampionLeagueSceneTest, public ::testing::WithParamInterface<ModeCase> {
+protected:
+    int leagueMode() const override { return GetParam().mode; }
+};
+
+TEST_P(ChampionLeagueStartTest, StartSendsTheLeagueRoomOfTheSeasonsModeAndLeague) {
+    const ModeCase c = GetParam();
+    makeRoom(false, CTEAM_SINGLE, 2, 1, kMe, 6);  // with the player's main deck
+    if (c.mode == 5) addDualDecks();
+    g->setDualMode(false);
+    cChampionLeagueScene* scene = enterLeague();
+    ASSERT_NE(scene, nullptr);
+    clearSent();
+    press(scene, "<btn>start");
+    const auto create = sent(netid::CS_ASK_CREATEROOM);
+    ASSERT_EQ(create.size(), 1u);
+    const size_t room = 1;  // after the multi flag
+    EXPECT_EQ(read<uint8_t>(create[0], room + 198), c.maxUsers);
+    EXPECT_EQ(read<int32_t>(create[0], room + 2), 5) << "the own room-side number";
+    EXPECT_EQ(read<int32_t>(create[0], room + 185), 4) << "the league's map";
+    EXPECT_EQ(read<int32_t>(create[0], room + 189), 6);
+    EXPECT_EQ(read<int32_t>(create[0], room + 193), kLeague);
+    EXPECT_EQ(read<uint8_t>(create[0], room + 197), c.team);
+    EXPECT_EQ(read<uint8_t>(create[0], room + 200), 1);
+    EXPECT_EQ(read<int64_t>(create[0], room + 6), kMe);
+    EXPECT_EQ(g->getDualMode(), c.mode == 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ChampionLeagueStartTest,
+                         ::testing::Values(ModeCase{1, 2, 0}, ModeCase{4, 4, 1}, ModeCase{5, 4, 1}));
+
+TEST_F(ChampionLeagueSceneTest, AClosedLeagueRefusesTheStartWithTheTimeoutText) {
+    g->setChampLeagueTimeLockFree(false);
+    makeRoom(false, CTEAM_SINGLE, 2, 1, kMe, 6);
+    cChampionLeagueScene* scene = enterLeague();
+    ASSERT_NE(scene, nullptr);
+    clearSent();
+    press(scene, "<btn>start");
+    EXPECT_TRUE(sent(netid::CS_ASK_CREATEROOM).empty());
+}
+
+TEST_F(ChampionLeagueSceneTest, TheCreatedRoomIsPutIntoAutomaticMatching) {
+    cChampionLeagueScene* scene = enterLeague();
+    ASSERT_NE(scene, nullptr);
+    makeRoom(false, CTEAM_SINGLE, 2, 1, kMe, 6);
+    clearSent();
+    receive(netid::SC_CREATEROOM, {});
+    const auto insert = sent(netid::CS_INSERT_AUTO_MATCH_ROOM);
+    ASSERT_EQ(insert.size(), 1u);
+    EXPECT_EQ(read<int32_t>(insert[0], 0), 12);
+    EXPECT_TRUE(cLeagueManager::sharedClass()->isCreatedRoom(LEAGUE_SEASON_CHAMPION));
+}
+
+TEST_F(ChampionLeagueSceneTest, TheTeamMasterStartsWhenExactlyThreeOthersAreReady) {
+    ASSERT_NE(enterLeague(), nullptr);
+    makeRoom(false, CTEAM_TEAM, 4, 4, kMe, 6);
+    g->setSelectGameType(1);
+    clearSent();
+    readyState(1, 2);
+    readyState(2, 2);
+    EXPECT_TRUE(sent(netid::CS_ASK_STARTGAME).empty());
+    readyState(3, 2);
+    const auto start = sent(netid::CS_ASK_STARTGAME);
+    ASSERT_EQ(start.size(), 1u);
+    EXPECT_EQ(read<int32_t>(start[0], 0), 12);
+    EXPECT_EQ(read<int64_t>(start[0], 8), kMe);
+}
+
+TEST_F(ChampionLeagueSceneTest, TheSoloMasterStartsWhenTheOtherIsReadyAndAGuestReadiesOnce) {
+    ASSERT_NE(enterLeague(), nullptr);
+    makeRoom(false, CTEAM_SINGLE, 2, 2, kMe, 6);
+    g->setSelectGameType(0);
+    clearSent();
+    readyState(1, 1);
+    EXPECT_TRUE(sent(netid::CS_ASK_STARTGAME).empty());
+    readyState(1, 2);
+    EXPECT_EQ(sent(netid::CS_ASK_STARTGAME).size(), 1u);
+
+    makeRoom(false, CTEAM_SINGLE, 2, 2, 2001, 6);
+    g->setSelectGameType(0);
+    clearSent();
+    receive(netid::SC_ACCEPT_ENTERROOM, std::vector<char>(16, 0));
+    EXPECT_EQ(sent(netid::CS_READY).size(), 1u) << "a guest of a solo room sends READY once";
+}
+
+TEST_F(ChampionLeagueSceneTest, TheSeasonsEndLeadsBackToTheLobby) {
+    ASSERT_NE(enterLeague(), nullptr);
+    frames(2, 0.8f);
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_CHAMPION_LEAGUE);
+    clock += 3600;
+    frames(2, 0.8f);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
+}
+
+TEST_F(ChampionLeagueSceneTest, TheGaugeNodesSitAtTheirWinsOfTheLastReward) {
+    cChampionLeagueScene* scene = enterLeague();
+    ASSERT_NE(scene, nullptr);
+    CCZqUILayer* bg = scene->getBG();
+    ASSERT_NE(bg, nullptr);
+    CCZqLayer* holder = bg->getControlAsCCZqLayer("<layer>challenge_progress");
+    ASSERT_NE(holder, nullptr);
+    auto* progress = dynamic_cast<CCZqUILayer*>(holder->getChildByTag(cChampionLeagueScene::tagProgress));
+    ASSERT_NE(progress, nullptr);
+    CCZqLayer* nodes = progress->getControlAsCCZqLayer("<_layer>gauge_reward");
+    ASSERT_NE(nodes, nullptr);
+    ASSERT_EQ(nodes->getChildrenCount(), 3u);
+    const float width = progress->getControlAsCCZqLayer("<_layer>gauge")->getContentSize().width;
+    ASSERT_EQ(width, 300.0f);
+    std::vector<float> xs;
+    for (engine::Node* n : nodes->getChildren()) xs.push_back(n->getPositionX() + n->getContentSize().width / 2);
+    EXPECT_EQ(xs, (std::vector<float>{90.0f, 150.0f, 300.0f}));
+    EXPECT_EQ(scene->getMaxAccWinCount(), 10);
+    EXPECT_EQ(scene->getCurWinCount(), 0);
+}
+
+TEST_F(ChampionLeagueSceneTest, AfterAWinTheGaugeWaitsThenRunsToTheNewWins) {
+    cLeagueManager* leagues = cLeagueManager::sharedClass();
+    ChampionLeague record{};
+    record._seasonId = 1;
+    record._leagueId = kLeague;
+    record._bActive = 1;
+    record._winCount = 3;
+    record._rewardWinCount = 0;
+    ChampionLeagueInfoWrapper* run = leagues->createLeagueInfo(LEAGUE_SEASON_CHAMPION);
+    run->setLeagueInfo(&record);
+    ASSERT_EQ(leagues->setLeagueInfo(LEAGUE_SEASON_CHAMPION, run), 0);
+    g->setInGameWinFlag(1);
+    cChampionLeagueScene* scene = enterLeague();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(g->getInGameWinFlag(), 0) << "the scene takes the flag";
+    auto gauge = [&]() -> CCZqSprite* {
+        CCZqLayer* holder = scene->getBG()->getControlAsCCZqLayer("<layer>challenge_progress");
+        auto* progress = dynamic_cast<CCZqUILayer*>(holder->getChildByTag(cChampionLeagueScene::tagProgress));
+        CCZqLayer* layer = progress ? progress->getControlAsCCZqLayer("<_layer>gauge") : nullptr;
+        return layer ? dynamic_cast<CCZqSprite*>(layer->getChildByTag(cChampionLeagueScene::tagGauge)) : nullptr;
+    };
+    frames(1, 0.5f);  // the result check: nothing queued, so the scene animates now
+    ASSERT_NE(gauge(), nullptr);
+    EXPECT_TRUE(scene->getDirection()) << "buttons wait while the gauge runs";
+    const float before = gauge()->aniGetProgressRatio();
+    frames(2, 0.15f);
+    EXPECT_EQ(gauge()->aniGetProgressRatio(), before) << "the gauge waits 0.3 s";
+    frames(6, 0.1f);  // 0.3 s of running, and a frame for each step of the sequence to start
+    EXPECT_FLOAT_EQ(gauge()->aniGetProgressRatio(), 0.3f);
+    EXPECT_FALSE(scene->getDirection());
+}
+
+TEST_F(ChampionLeagueSceneTest, AnOpeningPastMidnightRunsUntilItsCloseOnTheNextDay) {
+    cStringTable::sharedClass()->setText("s6489", "##STARTTIMEHOUR##:##STARTTIMEMIN##-##ENDTIMEHOUR##:##ENDTIMEMIN##");
+    const int64_t end = tables.FindChampionSeason(1)->endTime;  // a midnight
+    clock = end - 86400 + 30 * 60;  // 00:30
+    cChampionLeagueScene* scene = enterLeague();
+    ASSERT_NE(scene, nullptr);
+    CCZqLayer* holder = scene->getBG()->getControlAsCCZqLayer("<layer>prize_info");
+    auto* prize = dynamic_cast<CCZqUILayer*>(holder->getChildByTag(cChampionLeagueScene::tagPrize));
+    ASSERT_NE(prize, nullptr);
+    CCZqScrollLayer* list = prize->getControlAsCCZqScrollLayer("<scroll>ing");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 2);
+    auto* morning = dynamic_cast<CCZqUILayer*>(list->getItemByIndex(0));
+    auto* night = dynamic_cast<CCZqUILayer*>(list->getItemByIndex(1));
+    EXPECT_EQ(label(morning, "<text>time1"), "10:00-10:30");
+    EXPECT_FALSE(visible(morning, "<_text>ing1"));
+    EXPECT_EQ(label(night, "<_text>ing1"), "22:00-02:00") << "running at 00:30";
+    EXPECT_FALSE(visible(night, "<text>time1"));
+}
+
+TEST_F(ChampionLeagueSceneTest, WhileClosedTheBalloonCountsDownToTheNextOpening) {
+    const int64_t end = tables.FindChampionSeason(1)->endTime;  // a midnight
+    clock = end - 86400 + 12 * 3600;                            // 12:00, between the two openings
+    cChampionLeagueScene* scene = enterLeague();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(visible(scene->getBG(), "<btn>game_play_off"));
+    EXPECT_FALSE(visible(scene->getBG(), "<btn>start"));
+    CCZqLayer* holder = scene->getBG()->getControlAsCCZqLayer("<_layer>time");
+    ASSERT_NE(holder, nullptr);
+    auto* balloon = dynamic_cast<CCZqUILayer*>(holder->getChildByTag(cChampionLeagueScene::tagBalloon));
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(label(balloon, "<_text>time1"), "10:00:00");
+    clock += 1;
+    frames(2, 0.5f);
+    EXPECT_EQ(label(balloon, "<_text>time1"), "09:59:59");
+}
+
+}  // namespace
+}  // namespace roomtest
