@@ -17,7 +17,7 @@
 #include "RenderBridge/StyledInputField.h"
 #include "Scene/Chat/cChatReportPopup.h"
 #include "Scene/Chat/cFamilyChatSettingPopup.h"
-#include "Scene/Family/cFamilyChattingEmoticonSlideUI.h"
+#include "Scene/Family/Home/cFamilyHomeSlideUI.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Room/cRoomScene.h"
 #include "Scene/cSceneManager.h"
@@ -47,7 +47,7 @@ constexpr int kListGap = 10;
 constexpr int kTextFieldZ = 2;
 constexpr int kBackKey = 6;
 constexpr int kTabSelectedZ = 4;
-constexpr int kEmoticonSlideTag = 1001;
+constexpr int kEmoticonSlideTag = cFamilyChattingEmoticonSlideUI::kTag;
 constexpr const char* kTabScenes[3] = {"chat_btn_friend_off", "chat_btn_watch_off", "chat_btn_guild_off"};
 constexpr const char* kRoomTabScene = "chat_btn_waiting_off";
 

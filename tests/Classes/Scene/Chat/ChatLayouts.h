@@ -63,9 +63,6 @@ inline std::string chatLayouts() {
     all.push_back(multi("connection_bg_list_end", {scene("<scene>end")}));
     all.push_back(multi("connection_list_1", {text("<text>family_user"), text("<text>name", 40), scene("<_btn>list")}));
     all.push_back(multi("family_bubble", {scene("<scene>resize"), text("<text>body", 60), layer("<layer>maxsize", 100)}));
-    std::vector<std::string> slide = {scene("<btn>open"), scene("<btn>close"), layer("<layer>list", 40)};
-    for (int i = 0; i < 8; ++i) slide.push_back(scene("<btn>imoticon_" + std::to_string(i), "panel", 20 + 40 * i, 80));
-    all.push_back(multi("family_imoticon_slide", slide));
     all.push_back(multi("family_setting", {scene("<btn>setting_heck_1"), scene("<btn>setting_heck_1_1"),
                                            scene("<btn>setting_heck_2"), scene("<btn>setting_heck_2_1"),
                                            scene("<btn>setting_heck_3"), scene("<btn>setting_heck_3_1"),
@@ -77,6 +74,13 @@ inline std::string chatLayouts() {
 // font.
 inline void writeChatLayouts(const testsupport::TempDir& dir, const std::string& fontFile) {
     dir.write("spr/ChatUI.zqspr", chatLayouts());
+    // The family emoticon panel the family chat input carries.
+    std::vector<std::string> emoticons;
+    for (int i = 0; i < 8; ++i) emoticons.push_back(scene("<btn>imoticon_" + std::to_string(i), "panel", 20 + 40 * i, 80));
+    dir.write("spr/pop_imoticon.zqspr",
+              file({multi("family_imoticon_btn", {scene("<_btn>open")}),
+                    multi("family_imoticon_open", {layer("<_layer>imoticon", 10), scene("<_btn>close")}),
+                    multi("family_imoticon_close", {layer("<_layer>imoticon", 10)}), multi("family_imoticon_all", emoticons)}));
     std::ifstream font(fontFile, std::ios::binary);
     std::stringstream bytes;
     bytes << font.rdbuf();
