@@ -65,7 +65,12 @@ cBuffBuyPopup* cBuffBuyPopup::node() {
 }
 
 bool cBuffBuyPopup::init() {
-    if (!CCZqPopupEx::init() || !initWithMultiSceneOfFile(kFile, "pop_bg", false, kPopupOpenActionType_None)) return false;
+    // Loading the layout runs init() again: that inner call is the base one only.
+    if (m_building) return CCZqPopupEx::init();
+    m_building = true;
+    const bool built = initWithMultiSceneOfFile(kFile, "pop_bg", false, kPopupOpenActionType_None);
+    m_building = false;
+    if (!built) return false;
     adjustUINodeToPivot(false);
     setPopupCloseActionType(kPopupCloseActionType_None);
     return true;

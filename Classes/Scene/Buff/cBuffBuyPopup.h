@@ -66,4 +66,5 @@ private:
     std::vector<BUFF_SYSTEM_INFO> m_buyList;
     std::map<int, std::pair<int, int>> m_selectBuffMap;
     int m_lackingCurrencyKind = 0;
+    bool m_building = false;
 };

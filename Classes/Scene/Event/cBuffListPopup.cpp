@@ -223,8 +223,13 @@ cBuffListPopup* cBuffListPopup::getShown() {
 }
 
 bool cBuffListPopup::init() {
+    // Loading the layout runs init() again: that inner call is the base one only.
+    if (m_building) return CCZqPopupEx::init();
     cSceneManager::sharedClass()->closeWebView();
-    if (!CCZqPopupEx::init() || !initWithMultiSceneOfFile(kFile, "pop_bg", false, kPopupOpenActionType_None)) return false;
+    m_building = true;
+    const bool built = initWithMultiSceneOfFile(kFile, "pop_bg", false, kPopupOpenActionType_None);
+    m_building = false;
+    if (!built) return false;
     setTypePopupEx(type_CCZqPopupEx_Scene_Popup);
     adjustUINodeToPivot(false);
     setPopupCloseActionType(kPopupCloseActionType_FadeOut);

@@ -47,4 +47,7 @@ public:
 
 protected:
     cBuffListPopup() = default;
+
+private:
+    bool m_building = false;
 };

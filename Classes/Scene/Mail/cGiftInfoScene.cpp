@@ -151,7 +151,12 @@ cGiftInfoScene* cGiftInfoScene::node() {
 }
 
 bool cGiftInfoScene::init() {
-    if (!CCZqUILayerEx::initWithMultiSceneOfFile(kGiftFile, "giftInfor")) return false;
+    // Loading the layout runs init() again: that inner call is the base one only.
+    if (m_building) return CCZqUILayerEx::init();
+    m_building = true;
+    const bool built = CCZqUILayerEx::initWithMultiSceneOfFile(kGiftFile, "giftInfor");
+    m_building = false;
+    if (!built) return false;
     setCommandTarget(this, &cGiftInfoScene::OnCommand);
     if (engine::Node* ui = getUINode()) setContentSize(ui->getContentSize());
     m_mail = nullptr;

@@ -63,4 +63,5 @@ private:
     int64_t m_leftTime = 0;
     bool m_sceneUpdate = false;
     int64_t m_bonusLeftTime = 0;
+    bool m_building = false;
 };

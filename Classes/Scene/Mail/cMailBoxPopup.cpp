@@ -88,8 +88,12 @@ bool cMailBoxPopup::checkCloverExpirationDate(cReceiveSocialPointInfo* clover) {
 }
 
 bool cMailBoxPopup::init() {
-    if (!CCZqPopupEx::init() || !initWithMultiSceneOfFile(kGiftFile, "bg", true, kPopupOpenActionType_Default))
-        return false;
+    // Loading the layout runs init() again: that inner call is the base one only.
+    if (m_building) return CCZqPopupEx::init();
+    m_building = true;
+    const bool built = initWithMultiSceneOfFile(kGiftFile, "bg", true, kPopupOpenActionType_Default);
+    m_building = false;
+    if (!built) return false;
     setCommandTarget(this, &cMailBoxPopup::OnCommand);
     for (const char* name : {"<scene>icon_new", "<scene>icon_new2"})
         if (engine::Node* mark = getControl(name)) {

@@ -53,6 +53,7 @@ protected:
 private:
     void receiveAllClovers();
 
+    bool m_building = false;
     int m_state = 0;
     std::vector<cMailBoxInfo*> m_mailOrder;
 };

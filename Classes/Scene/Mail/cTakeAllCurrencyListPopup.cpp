@@ -138,9 +138,13 @@ cTakeAllCurrencyListPopup* cTakeAllCurrencyListPopup::node() {
 }
 
 bool cTakeAllCurrencyListPopup::init() {
+    // Loading the layout runs init() again: that inner call is the base one only.
+    if (m_building) return CCZqPopupEx::init();
     if (mails().empty()) return false;
-    if (!CCZqPopupEx::init() || !initWithMultiSceneOfFile(kGiftFile, "gift_pop2", true, kPopupOpenActionType_Default))
-        return false;
+    m_building = true;
+    const bool built = initWithMultiSceneOfFile(kGiftFile, "gift_pop2", true, kPopupOpenActionType_Default);
+    m_building = false;
+    if (!built) return false;
     updateList();
     return true;
 }

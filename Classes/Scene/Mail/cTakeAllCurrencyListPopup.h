@@ -47,6 +47,9 @@ public:
 
 protected:
     cTakeAllCurrencyListPopup() = default;
+
+private:
+    bool m_building = false;
 };
 
 class cTakeSelectCurrencyListPopup : public CCZqPopupEx {

@@ -1,0 +1,161 @@
+#pragma once
+// The lobby over the loopback game peer with small layouts of the mailbox, its rows, the
+// take-all popups and the buff popups, written to the lobby fixture's temporary folder. Time
+// moves only by frames and the device clock the fixture steps.
+#include <string>
+#include <vector>
+
+#include "../Lobby/LobbyPanelFixture.h"
+#include "RenderBridge/CCZqFont.h"
+#include "Scene/Mail/cGiftInfoScene.h"
+#include "Scene/Mail/cMailBoxPopup.h"
+#include "Scene/Mail/cTakeAllCurrencyListPopup.h"
+#include "RenderBridge/CCZqScrollLayer.h"
+#include "Util/Account/OwnedItemRecords.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cMailBoxInfo.h"
+#include "Util/Account/cReceiveSocialPointInfo.h"
+#include "Util/Data/GlobalGameConstants.h"
+#include "Util/GlobalTags.h"
+#include "Util/cMessageBox.h"
+#include "engine/MenuItem.h"
+
+namespace mailtest {
+
+using lobbypanel::file;
+using lobbypanel::layer;
+using lobbypanel::multi;
+using lobbypanel::put;
+using lobbypanel::read;
+using lobbypanel::scene;
+using lobbypanel::scroll;
+using lobbypanel::text;
+
+inline std::string bound(int w, int h) {
+    return R"({"name": "<bound>", "kind": "script", "script": {"text": "<bound>", "rect": [0, )" + std::to_string(h) +
+           ", " + std::to_string(w) + R"(, 0]}})";
+}
+
+inline void writeMailLayouts(const testsupport::TempDir& dir) {
+    std::vector<std::string> box = {scene("<btn>heart"), scene("<btn>item", "panel", 120, 50), scene("<btn>close"),
+                                    scene("<btn>receiveall_h"), scene("<btn>receiveall_i"),
+                                    scroll("<scroll>giftinforslot"), text("<text>nogiftinfo"), text("<text>giftnum", 40),
+                                    text("<text>giftnumtext", 70), text("<text>giftnumtext2", 100),
+                                    text("<text>giftnumtext3", 130), scene("<scene>giftnum"), scene("<scene>giftnum2"),
+                                    scene("<scene>icon_new"), scene("<scene>icon_new2")};
+    std::vector<std::string> row = {bound(400, 100), layer("<layer>userPhoto"), text("<text>nickName", 20),
+                                    layer("<layer>receiveitem", 30), text("<text>giftMessage", 40),
+                                    text("<text>giftDay", 50), text("<text>giftDay1", 60), layer("<layer>giftbonus", 70),
+                                    scene("<btn>giftOk")};
+    std::vector<std::string> bonus = {layer("<layer>item"), scene("<scene>dim"), text("<text>time", 40)};
+    std::vector<std::string> line = {text("<text>info1"), layer("<layer>icon", 40), scene("<btn>info")};
+    std::vector<std::string> single = {layer("<layer>userPhoto"), text("<text>nickName", 40),
+                                       text("<text>giftMessage", 70), text("<text>giftMessage2", 100)};
+    dir.write("spr/lobby_gift.zqspr",
+              file({multi("bg", box), multi("giftInfor", row), multi("giftbonus", bonus),
+                    multi("alert2", {scene("<scene>resize"), text("<text>text")}),
+                    multi("gift_pop", {scene("<btn>btn_yes"), scene("<btn>btn_no")}),
+                    multi("gift_pop2", {scroll("<scroll>pop"), text("<_text>pop_text"), scene("<btn>close"),
+                                        scene("<btn>ok_btn")}),
+                    multi("gift_bg2", line), multi("gift_pop3", {scroll("<scroll>pop"), scene("<btn>close")}),
+                    multi("giftInfor2", single)},
+                   {"icon", "Rivivov"}));
+    dir.write("spr/lobby_pop.zqspr",
+              file({multi("system_pop2_ok", {text("<text>body"), text("<text>title", 40), scene("<btn>ok")}),
+                    multi("system_pop4_yesno", {text("<text>body"), text("<text>body2", 40), text("<text>body3", 70),
+                                                scene("<btn>yesBtn"), scene("<btn>noBtn")}),
+                    multi("greeting_pop", {text("<text>input"), scene("<btn>noBtn"), scene("<btn>closeBtn")})}));
+}
+
+class MailTest : public lobbypanel::LobbyPanelTest {
+protected:
+    void SetUp() override {
+        LobbyPanelTest::SetUp();
+        writeMailLayouts(dir);
+        cTakeAllCurrencyListPopup::clear();
+        enterLobby();
+    }
+    void TearDown() override {
+        cTakeAllCurrencyListPopup::clear();
+        LobbyPanelTest::TearDown();
+    }
+
+    static void press(CCZqUILayer* layer, const char* name) {
+        ASSERT_NE(layer, nullptr) << name;
+        auto* button = dynamic_cast<engine::MenuItem*>(layer->getControl(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->activate();
+    }
+    static std::string shown(CCZqUILayer* layer, const char* name) {
+        CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr;
+        return font ? font->getText().str() : std::string("<missing>");
+    }
+    static bool visible(CCZqUILayer* layer, const char* name) {
+        engine::Node* node = layer ? layer->getControl(name) : nullptr;
+        return node && node->isVisible();
+    }
+    // The body of a message box on the current scene, "" without one.
+    std::string shownBox() const {
+        for (engine::Node* child : scenes->getCurScene()->getChildren())
+            if (auto* box = dynamic_cast<cMessageBox*>(child)) return box->getBodyText();
+        return std::string();
+    }
+
+    int64_t now() const { return g->getServerTime(); }
+    cMailBoxInfo* addMail(int64_t id, int64_t sent, int64_t limit = 0, const char* message = "") {
+        _MailBoxInfo info{};
+        info.uID = id;
+        info.sendDate = sent;
+        info.limitDate = limit;
+        info.itemInfoUID = -1;
+        info.skillStoreIndex = -1;
+        std::snprintf(info.message, sizeof info.message, "%s", message);
+        std::snprintf(info.nickName, sizeof info.nickName, "%s", "friend");
+        auto* mail = new cMailBoxInfo();
+        mail->SetInfo(&info);
+        (*g->getMailBoxList())[id] = mail;
+        return mail;
+    }
+    cReceiveSocialPointInfo* addClover(int64_t id, int64_t received, int64_t bonusLeft = 0) {
+        _ReceiveSPointTable info{};
+        info.uID = id;
+        info.sendUserUID = 900 + id;
+        info.receiveDatetime = received;
+        info.timeOutDatetime = received + 259200;
+        std::snprintf(info.nickName, sizeof info.nickName, "%s", "pal");
+        auto* clover = new cReceiveSocialPointInfo();
+        clover->SetInfo(&info);
+        clover->setBonusLeftTime(bonusLeft);
+        (*g->getReceiveSPList())[id] = clover;
+        return clover;
+    }
+    // The clover bonus event (kind 126) from start to end with its bonus kind and amount.
+    void cloverEvent(int64_t start, int64_t end, int32_t kind = 2, int32_t state = 1) {
+        _EVENT_INFO_CL e{};
+        e.EVENT_SEQ = 77;
+        e.KIND = 126;
+        e.STATE = state;
+        e.CURRENCY_TYPE = kind;
+        e.CURRENCY_VALUE = 5;
+        e.START_DATETIME = start;
+        e.END_DATETIME = end;
+        g->getInventory()->AddEventInfo(&e);
+    }
+    cMailBoxPopup* openMailbox(int tab) {
+        lobby->ShowMailBoxPopup(tab);
+        frames(3, 0.5f);
+        return cMailBoxPopup::getGiftBox();
+    }
+    static CCZqScrollLayer* listOf(cMailBoxPopup* box) {
+        return box ? box->getControlAsCCZqScrollLayer("<scroll>giftinforslot") : nullptr;
+    }
+    // The row built in item i of the list, or null.
+    static cGiftInfoScene* rowAt(cMailBoxPopup* box, int i) {
+        CCZqScrollLayer* list = listOf(box);
+        engine::Node* item = list ? list->getItemByIndex(i) : nullptr;
+        return item ? dynamic_cast<cGiftInfoScene*>(item->getChildByTag(cMailBoxPopup::kRowTag)) : nullptr;
+    }
+};
+
+}  // namespace mailtest
