@@ -325,7 +325,8 @@ void cGiftInfoScene::OnCommand(engine::Node*, void* command) {
     }
     cGlobal* g = cGlobal::sharedClass();
     auto* clovers = g->getReceiveSPList();
-    auto found = clovers->find(m_clover.GetInfo()->uID);
+    const int64_t id = m_clover.GetInfo()->uID;
+    auto found = clovers->find(id);
     if (found != clovers->end() && found->second) {
         found->second->setBonusLeftTime(m_bonusLeftTime);
         m_clover.SetInfo(found->second->GetInfo());
@@ -395,7 +396,8 @@ void cGiftInfoScene::SelectGift() {
     RondelItemManager* items = g->getRondelItemManager();
     if (!m_mail || !g->getInventory() || !items) return;
     const _MailBoxInfo info = *m_mail->GetInfo();
-    g->setSelectGiftOwnedMailUid(info.uID);
+    const int64_t mailId = info.uID;
+    g->setSelectGiftOwnedMailUid(mailId);
     cSceneManager* scenes = cSceneManager::sharedClass();
     engine::Node* scene = scenes->getCurScene();
     if (!scene) return;
@@ -438,7 +440,8 @@ void cGiftInfoScene::OnCommandCubeLimitPopup(engine::Node*, void* command) {
     }
     cGlobal* g = cGlobal::sharedClass();
     auto* mails = g->getMailBoxList();
-    auto found = mails->find(g->getSelectGiftOwnedMailUid());
+    const int64_t selected = g->getSelectGiftOwnedMailUid();
+    auto found = mails->find(selected);
     if (found == mails->end() || !found->second) return;
     RondelItemManager* items = g->getRondelItemManager();
     const _MailBoxInfo info = *found->second->GetInfo();

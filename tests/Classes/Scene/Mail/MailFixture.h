@@ -114,7 +114,9 @@ protected:
         std::snprintf(info.nickName, sizeof info.nickName, "%s", "friend");
         auto* mail = new cMailBoxInfo();
         mail->SetInfo(&info);
-        (*g->getMailBoxList())[id] = mail;
+        cMailBoxInfo*& slot = (*g->getMailBoxList())[id];
+        if (slot) slot->release();
+        slot = mail;
         return mail;
     }
     cReceiveSocialPointInfo* addClover(int64_t id, int64_t received, int64_t bonusLeft = 0) {
@@ -127,7 +129,9 @@ protected:
         auto* clover = new cReceiveSocialPointInfo();
         clover->SetInfo(&info);
         clover->setBonusLeftTime(bonusLeft);
-        (*g->getReceiveSPList())[id] = clover;
+        cReceiveSocialPointInfo*& slot = (*g->getReceiveSPList())[id];
+        if (slot) slot->release();
+        slot = clover;
         return clover;
     }
     // The clover bonus event (kind 126) from start to end with its bonus kind and amount.
