@@ -17,6 +17,9 @@
 #include "Util/Account/cMailBoxInfo.h"
 #include "Util/Account/cReceiveSocialPointInfo.h"
 #include "Util/Data/GlobalGameConstants.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Data/ShopTableRecords.h"
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "engine/MenuItem.h"
@@ -68,16 +71,67 @@ inline void writeMailLayouts(const testsupport::TempDir& dir) {
                     multi("greeting_pop", {text("<text>input"), scene("<btn>noBtn"), scene("<btn>closeBtn")})}));
 }
 
+inline void writeBuffLayouts(const testsupport::TempDir& dir) {
+    std::vector<std::string> list = {scroll("<scroll>item_list"), scene("<btn>closeBtn")};
+    std::vector<std::string> row = {bound(300, 60), text("<_text>title"), text("<_text>content", 20),
+                                    text("<_text>price", 30), scene("<_scene>dia"), scene("<_scene>gold"),
+                                    scene("<_scene>point"), scene("<btn>btn_buy03"), scene("<_scene>lv"),
+                                    scene("<scene>new"), layer("<_scene>buff_icon"), scene("<scene>slotlock"),
+                                    scene("<btn>notBuff"), text("<_text>time", 40), text("<_text>time_red", 50),
+                                    text("<_text>endlock", 60)};
+    std::vector<std::string> buy = {scroll("<scroll>item_list"), text("<text>infotxt_01_red"),
+                                    text("<text>infotxt_01", 20), scene("<_scene>check"), text("<_text>select_buff", 30),
+                                    text("<text>infotxt_02", 40), text("<text>infotxt_03", 50), text("<_text>infotxt", 60),
+                                    scene("<scene>all_select_buff"), scene("<scene>select_buff"), scene("<btn>check_BG"),
+                                    layer("<scene>title"), scene("<_scene>dia"), scene("<_scene>gold"),
+                                    scene("<btn>ok"), scene("<btn>cancel"), scene("<btn>reward2"), scene("<btn>reward3"),
+                                    scene("<btn>buy_all"), scene("<btn>closeBtn")};
+    for (int n = 1; n <= 4; ++n)
+        for (int i = 0; i < n; ++i) buy.push_back(layer("<layer>item_list" + std::to_string(n) + "_" + std::to_string(i)));
+    std::vector<std::string> slot = {scene("<_scene>select"), scene("<_scene>check"), layer("<_scene>buff_icon"),
+                                     scene("<_scene>lv"), text("<_text>itemname"), scene("<_scene>dia"),
+                                     scene("<_scene>gold"), scene("<_scene>point"), text("<_text>price", 40),
+                                     scene("<_scene>expire"), scene("<btn>itemlist_bg")};
+    std::vector<std::string> goods = {scene("<btn>okBtn"), scene("<btn>cancelBtn"), scene("<btn>closeBtn")};
+    for (int i = 1; i <= 3; ++i) {
+        const std::string n = std::to_string(i);
+        goods.push_back(layer("<layer>goods" + n + "_icon", 20 * i));
+        goods.push_back(text("<text>goods" + n + "_value", 20 * i + 5));
+        goods.push_back(text("<text>goods" + n + "_type", 20 * i + 10));
+    }
+    std::vector<std::string> multis = {
+        multi("pop_bg", {}), multi("pop_list", list), multi("buff_list", row),
+        multi("pop_buffcheck", {scene("<btn>close"), scene("<btn>return")}), multi("pop_buy_02", buy),
+        multi("item_list", slot), multi("item_list_no_currency", slot),
+        multi("icon_goods", {scene("<scene>dia"), scene("<scene>gold"), scene("<scene>point")}),
+        multi("pop_attention", {layer("<layer>anibg"), layer("<layer>item_list", 20), text("<text>infotxt_02", 30),
+                                text("<text>infotxt_01_red", 40), text("<text>infotxt_03", 50), scene("<btn>closeBtn"),
+                                scene("<btn>reward2"), scene("<btn>reward3")}),
+        multi("pop_buff_result_Alarm", {text("<text>v59_1062")}),
+        multi("pop_new_buff_Alarm", {scene("<scene>resize"), text("<text>body")}),
+        multi("pop_event", {scroll("<scroll>scrollLayer"), layer("<layer>center", 20), scene("<btn>ok")}),
+        multi("pop_event2", {layer("<_scene>buff_icon"), text("<text>itemname"), text("<text>itemterm", 20)})};
+    for (int n = 1; n <= 3; ++n) {
+        multis.push_back(multi("pop_buyAlarm_" + std::to_string(n), goods));
+        multis.push_back(multi("pop_lacking_" + std::to_string(n), goods));
+    }
+    dir.write("spr/buff_item_UI.zqspr", file(multis, {"title_end", "item_bgani1", "buff_a", "buff_b", "buff_c"}));
+}
+
 class MailTest : public lobbypanel::LobbyPanelTest {
 protected:
     void SetUp() override {
         LobbyPanelTest::SetUp();
         writeMailLayouts(dir);
+        writeBuffLayouts(dir);
         cTakeAllCurrencyListPopup::clear();
+        savedTables = g->getInventory()->getRondelItemManager();
+        g->getInventory()->setRondelItemManager(&tables);
         enterLobby();
     }
     void TearDown() override {
         cTakeAllCurrencyListPopup::clear();
+        g->getInventory()->setRondelItemManager(savedTables);
         LobbyPanelTest::TearDown();
     }
 
@@ -100,6 +154,47 @@ protected:
         for (engine::Node* child : scenes->getCurScene()->getChildren())
             if (auto* box = dynamic_cast<cMessageBox*>(child)) return box->getBodyText();
         return std::string();
+    }
+
+    // Item, buff and box tables of the given rows.
+    template <class T>
+    void putRows(const char* name, const std::vector<T>& rows) {
+        dir.write(name, std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(T)));
+    }
+    static _ITEM_INFO itemRow(int id, int type, int buff = 0) {
+        _ITEM_INFO r;
+        std::memset(&r, 0, sizeof r);
+        r.itemInfoUID = id;
+        r.itemType = type;
+        r.buffCD = buff;
+        return r;
+    }
+    static _BUFF_SYSTEM_DATA_INFO buffRow(int id, int currency, int price, const char* icon = "buff_a") {
+        _BUFF_SYSTEM_DATA_INFO r;
+        std::memset(&r, 0, sizeof r);
+        r.BuffCD = id;
+        r.BuffLevel = 1;
+        r.BuffDurationTime = 86400;
+        r.isBuy = 1;
+        r.nCurrencyType = currency;
+        r.nCurrencyValue = price;
+        std::snprintf(r.BuffName, sizeof r.BuffName, "buff%d", id);
+        std::snprintf(r.BuffContent, sizeof r.BuffContent, "content%d", id);
+        std::snprintf(r.BuffIcon, sizeof r.BuffIcon, "%s", icon);
+        return r;
+    }
+    void useTables(const std::vector<_ITEM_INFO>& items, const std::vector<_BUFF_SYSTEM_DATA_INFO>& buffRows,
+                   const std::vector<BOX_TYPE_INFO>& boxes = {}) {
+        putRows("Data/ItemList.dat", items);
+        ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
+        if (!buffRows.empty()) {
+            putRows("Data/BuffTable.dat", buffRows);
+            ASSERT_TRUE(tables.LoadBuffTable("Data/BuffTable.dat"));
+        }
+        if (!boxes.empty()) {
+            putRows("Data/BoxType.dat", boxes);
+            ASSERT_TRUE(tables.LoadBoxTypeInfo("Data/BoxType.dat"));
+        }
     }
 
     int64_t now() const { return g->getServerTime(); }
@@ -160,6 +255,9 @@ protected:
         engine::Node* item = list ? list->getItemByIndex(i) : nullptr;
         return item ? dynamic_cast<cGiftInfoScene*>(item->getChildByTag(cMailBoxPopup::kRowTag)) : nullptr;
     }
+
+    RondelItemManager tables;
+    RondelItemManager* savedTables = nullptr;
 };
 
 }  // namespace mailtest
