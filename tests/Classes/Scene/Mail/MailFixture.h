@@ -92,13 +92,17 @@ inline void writeBuffLayouts(const testsupport::TempDir& dir) {
                                      scene("<_scene>lv"), text("<_text>itemname"), scene("<_scene>dia"),
                                      scene("<_scene>gold"), scene("<_scene>point"), text("<_text>price", 40),
                                      scene("<_scene>expire"), scene("<btn>itemlist_bg")};
-    std::vector<std::string> goods = {scene("<btn>okBtn"), scene("<btn>cancelBtn"), scene("<btn>closeBtn")};
-    for (int i = 1; i <= 3; ++i) {
-        const std::string n = std::to_string(i);
-        goods.push_back(layer("<layer>goods" + n + "_icon", 20 * i));
-        goods.push_back(text("<text>goods" + n + "_value", 20 * i + 5));
-        goods.push_back(text("<text>goods" + n + "_type", 20 * i + 10));
-    }
+    // The currency popups of n currencies hold n icon, value and name places.
+    auto goods = [](int n) {
+        std::vector<std::string> tracks = {scene("<btn>okBtn"), scene("<btn>cancelBtn"), scene("<btn>closeBtn")};
+        for (int i = 1; i <= n; ++i) {
+            const std::string k = std::to_string(i);
+            tracks.push_back(layer("<layer>goods" + k + "_icon", 20 * i));
+            tracks.push_back(text("<text>goods" + k + "_value", 20 * i + 5));
+            tracks.push_back(text("<text>goods" + k + "_type", 20 * i + 10));
+        }
+        return tracks;
+    };
     std::vector<std::string> multis = {
         multi("pop_bg", {}), multi("pop_list", list), multi("buff_list", row),
         multi("pop_buffcheck", {scene("<btn>close"), scene("<btn>return")}), multi("pop_buy_02", buy),
@@ -112,8 +116,8 @@ inline void writeBuffLayouts(const testsupport::TempDir& dir) {
         multi("pop_event", {scroll("<scroll>scrollLayer"), layer("<layer>center", 20), scene("<btn>ok")}),
         multi("pop_event2", {layer("<_scene>buff_icon"), text("<text>itemname"), text("<text>itemterm", 20)})};
     for (int n = 1; n <= 3; ++n) {
-        multis.push_back(multi("pop_buyAlarm_" + std::to_string(n), goods));
-        multis.push_back(multi("pop_lacking_" + std::to_string(n), goods));
+        multis.push_back(multi("pop_buyAlarm_" + std::to_string(n), goods(n)));
+        multis.push_back(multi("pop_lacking_" + std::to_string(n), goods(n)));
     }
     dir.write("spr/buff_item_UI.zqspr", file(multis, {"title_end", "item_bgani1", "buff_a", "buff_b", "buff_c"}));
 }
