@@ -5,12 +5,14 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Mission/cBuffSystemManager.h"
 #include "Util/StringUtil.h"
 #include "Util/cStringTable.h"
+#include "engine/Event.h"
 
 namespace buffui {
 namespace {
@@ -66,6 +68,14 @@ void playIcon(CCZqUILayer* layer, const char* control, const _BUFF_SYSTEM_DATA_I
         icon->playAnimation();
         place->addChild(icon);
     }
+}
+
+bool closeOnBackKey(int keyCode, engine::Event* event, CCZqUILayer* content) {
+    if (keyCode != static_cast<int>(engine::EventKeyboard::KeyCode::KEY_BACK)) return false;
+    if (event) event->stopPropagation();
+    if (cSceneManager::sharedClass()->IsStayReconnected()) return true;
+    if (content) content->sendCommand("<btn>closeBtn");
+    return true;
 }
 
 void showCurrencyMark(CCZqUILayer* layer, int currencyType, bool withPoint) {

@@ -8,6 +8,7 @@
 struct _BUFF_SYSTEM_DATA_INFO;
 class CCZqUILayer;
 namespace engine {
+class Event;
 class Node;
 }
 
@@ -31,6 +32,9 @@ std::string contentOf(const _BUFF_SYSTEM_DATA_INFO* row);
 std::string termOf(const _BUFF_SYSTEM_DATA_INFO* row);
 // Plays the row's icon scene in a loop inside the control.
 void playIcon(CCZqUILayer* layer, const char* control, const _BUFF_SYSTEM_DATA_INFO* row);
+// The back key closes a buff popup through its content's close button (unless the scene manager
+// waits in a stay-reconnect); false for any other key, which the caller passes on.
+bool closeOnBackKey(int keyCode, engine::Event* event, CCZqUILayer* content);
 // Shows only the mark of the currency ("<_scene>dia" 2, "<_scene>gold" 5, "<_scene>point" 16).
 void showCurrencyMark(CCZqUILayer* layer, int currencyType, bool withPoint);
 }  // namespace buffui

@@ -405,11 +405,5 @@ void cBuffBuyPopup::SendBuyBuff() {
 }
 
 void cBuffBuyPopup::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) {
-    if (key != engine::EventKeyboard::KeyCode::KEY_BACK) {
-        CCZqPopupEx::onKeyReleased(key, event);
-        return;
-    }
-    if (event) event->stopPropagation();
-    if (cSceneManager::sharedClass()->IsStayReconnected()) return;
-    if (CCZqUILayerEx* ui = getContent()) ui->sendCommand("<btn>closeBtn");
+    if (!closeOnBackKey(static_cast<int>(key), event, getContent())) CCZqPopupEx::onKeyReleased(key, event);
 }

@@ -300,13 +300,7 @@ void cBuffListPopup::OnCommandCheckPopup(engine::Node*, void* command) {
 }
 
 void cBuffListPopup::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) {
-    if (key != engine::EventKeyboard::KeyCode::KEY_BACK) {
-        CCZqPopupEx::onKeyReleased(key, event);
-        return;
-    }
-    if (event) event->stopPropagation();
-    if (cSceneManager::sharedClass()->IsStayReconnected()) return;
-    if (CCZqUILayerEx* ui = getContent()) ui->sendCommand("<btn>closeBtn");
+    if (!closeOnBackKey(static_cast<int>(key), event, getContent())) CCZqPopupEx::onKeyReleased(key, event);
 }
 
 // ---- the buff messages ----
