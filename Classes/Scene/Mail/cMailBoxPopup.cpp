@@ -1,7 +1,9 @@
 #include "Scene/Mail/cMailBoxPopup.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
@@ -170,11 +172,12 @@ void cMailBoxPopup::UpdateList(bool tabChanged) {
         cGiftInfoScene* probe = cGiftInfoScene::node();
         const engine::Size size = probe ? probe->getContentSize() : engine::Size();
         if (size.width <= 0 || size.height <= 0) return;
-        auto addItem = [&](int index, void* data) {
+        // An empty invisible item per entry; a clover's item carries the clover's id.
+        auto addItem = [&](int index, const std::string& id) {
             engine::Node* item = engine::Node::create();
             item->setContentSize(size);
             item->setVisible(false);
-            item->setUserData(data);
+            item->setName(id);
             list->addItemWithTag(item, index);
         };
         if (m_state == 0) {
@@ -182,7 +185,7 @@ void cMailBoxPopup::UpdateList(bool tabChanged) {
                 show(empty, true);
             } else {
                 int index = 0;
-                for (auto& entry : *g->getReceiveSPList()) addItem(index++, entry.second);
+                for (auto& entry : *g->getReceiveSPList()) addItem(index++, std::to_string(entry.first));
                 show(empty, false);
             }
         } else {
@@ -199,7 +202,7 @@ void cMailBoxPopup::UpdateList(bool tabChanged) {
                     const int64_t ib = b->GetInfo()->uID;
                     return ia > ib;
                 });
-                for (size_t i = 0; i < m_mailOrder.size(); ++i) addItem(static_cast<int>(i), m_mailOrder[i]);
+                for (size_t i = 0; i < m_mailOrder.size(); ++i) addItem(static_cast<int>(i), std::string());
                 show(empty, false);
             }
         }
@@ -220,11 +223,10 @@ void cMailBoxPopup::scrollOnChangeVisible(engine::Node* item, bool visible) {
     cGiftInfoScene* row = nullptr;
     if (m_state == 0) {
         auto* clovers = g->getReceiveSPList();
-        for (auto& entry : *clovers)
-            if (entry.second && entry.second == item->getUserData()) {
-                if ((row = cGiftInfoScene::node())) row->InitGiftInfo(entry.second);
-                break;
-            }
+        char* end = nullptr;
+        const long long id = std::strtoll(item->getName().c_str(), &end, 10);
+        auto found = end && *end == '\0' && !item->getName().empty() ? clovers->find(id) : clovers->end();
+        if (found != clovers->end() && found->second && (row = cGiftInfoScene::node())) row->InitGiftInfo(found->second);
     } else {
         const int index = item->getTag();
         if (index >= 0 && index < static_cast<int>(m_mailOrder.size()))
