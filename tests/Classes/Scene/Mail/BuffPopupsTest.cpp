@@ -5,6 +5,7 @@
 #include "MailFixture.h"
 #include "Scene/Buff/cBuffBuyItemSlot.h"
 #include "Scene/Buff/cBuffBuyPopup.h"
+#include "Scene/Event/cBuffDirectInfoPopup.h"
 #include "Scene/Event/cBuffListPopup.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Data/GlobalDataManager.h"
@@ -294,6 +295,84 @@ TEST_F(BuffPopupsTest, LackingDiaAndGoldShowsWhatLacksAndItsOkOpensTheShop) {
     press(lacking, "<btn>okBtn");
     EXPECT_EQ(buy->getLackingCurrencyKind(), 0);
     EXPECT_FALSE(popups->getIsInstantPopupByTag(tagPOPMGR_instant_cBuffCurrencyLackingPopup));
+}
+
+TEST_F(BuffPopupsTest, ASingleBuyableBuffIsPreselectedWithItsPriceAndNoTickBoxes) {
+    receive(8205, listBody({wire(kGoldBuff, now() - 10), wire(kDiaBuff, now() + 10 * 86400)}, {kDiaBuff}));
+    cBuffListPopup* list = openList();
+    press(rowOf(list, kGoldBuff), "<btn>btn_buy03");
+    cBuffBuyPopup* buy = buyPopup();
+    ASSERT_NE(buy, nullptr);
+    CCZqUILayer* ui = buy->getContent();
+    EXPECT_TRUE(visible(ui, "<btn>reward2"));
+    EXPECT_TRUE(visible(ui, "<btn>reward3"));
+    EXPECT_FALSE(visible(ui, "<btn>check_BG"));
+    EXPECT_EQ(shown(ui, "<_text>infotxt"), "300");
+    EXPECT_TRUE(visible(ui, "<_scene>gold"));
+    EXPECT_FALSE(visible(ui, "<_scene>dia"));
+    EXPECT_EQ(buy->getSelectBuffMap().count(kGoldBuff), 1u);
+}
+
+TEST_F(BuffPopupsTest, OnlyEndedFixedBuffsOfferOkAndAreReportedOnClosing) {
+    cStringTable::sharedClass()->setText("v59_1377", "nothing to buy");
+    receive(8205, listBody({wire(kFixedBuff, now() - 10), wire(kDiaBuff, now() + 3600)}, {}));
+    cBuffBuyPopup* buy = cBuffBuyPopup::node();
+    ASSERT_NE(buy, nullptr);
+    cBuffSystemManager::RemoveBuffBuyPopup();
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(buy, tagPOPMGR_instant_cBuffBuyPopup, true);
+    // Fill after it is shown, so the ticks see it as the open buy popup.
+    ASSERT_TRUE(buy->InitBuffInfo());
+    CCZqUILayer* ui = buy->getContent();
+    // The locked ending buff (5) is buyable here; tapping the ended fixed one never ticks it.
+    cStringTable::sharedClass()->setText("v59_1295", "cannot extend");
+    for (int i = 0; i < 2; ++i)
+        if (buy->getSlot(i)->getInfo().BuffCD == kFixedBuff) {
+            press(buy->getSlot(i), "<btn>itemlist_bg");
+            EXPECT_FALSE(buy->getSlot(i)->isCheck());
+        }
+    auto* notice = dynamic_cast<CCZqUILayer*>(
+        cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_BuffSystem_CCZqResizablePopupEx_Notice));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(shown(notice, "<text>body"), "cannot extend");
+
+    // Without the buyable one only "<btn>ok" shows, and closing reports the ended buff.
+    receive(8205, listBody({wire(kFixedBuff, now() - 10)}, {}));
+    cBuffBuyPopup* end = cBuffBuyPopup::node();
+    ASSERT_NE(end, nullptr);
+    ASSERT_TRUE(end->InitBuffInfo());
+    cBuffSystemManager::RemoveBuffBuyPopup();
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(end, tagPOPMGR_instant_cBuffBuyPopup, true);
+    ui = end->getContent();
+    EXPECT_TRUE(visible(ui, "<btn>ok"));
+    EXPECT_FALSE(visible(ui, "<btn>cancel"));
+    EXPECT_EQ(shown(ui, "<text>infotxt_01_red"), "nothing to buy");
+    clearSent();
+    press(ui, "<btn>ok");
+    auto reports = sent(6124);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(idsIn(reports[0], 1), (std::vector<int32_t>{kFixedBuff}));
+}
+
+TEST_F(BuffPopupsTest, TheDirectInfoPopupStartsAReservedLosingStreakMatch) {
+    buffs->AddBuffDirectInfo(kDiaBuff);
+    cBuffDirectInfoPopup* popup = cBuffDirectInfoPopup::node();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->setInfo());
+    EXPECT_FALSE(buffs->GetIsExistBuffDirectInfo());
+    EXPECT_EQ(popup->getControl("<layer>center")->getChildrenCount(), 1u);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_BuffSystem_Direct_Info_Popup, true);
+    buffs->setIsReserveLosingStreakMatch(true);
+    g->setSelectSeedType(3);
+    clearSent();
+    press(popup, "<btn>ok");
+    auto asks = sent(2903);
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(read<uint8_t>(asks[0], 0), 3);
+    EXPECT_EQ(read<int32_t>(asks[0], 1), 3);
+    EXPECT_EQ(read<int32_t>(asks[0], 9), 2);
+    EXPECT_FALSE(buffs->getIsReserveLosingStreakMatch());
+    EXPECT_TRUE(g->m_bIsAutoMatchFromLosingStreak);
+    g->m_bIsAutoMatchFromLosingStreak = false;
 }
 
 }  // namespace
