@@ -129,9 +129,13 @@ void cMailBoxPopup::UpdateInfo(int tab) {
     engine::Node* item = getControl("<btn>item");
     engine::Node* current = m_state == 0 ? heart : item;
     engine::Node* other = m_state == 0 ? item : heart;
-    // The current tab's holder is raised above the other's.
-    if (current && current->getParent()) current->getParent()->setLocalZOrder(1);
-    if (other && other->getParent()) other->getParent()->setLocalZOrder(0);
+    // The current tab's holder is raised above the other's (when each button has its own).
+    engine::Node* currentHolder = current ? current->getParent() : nullptr;
+    engine::Node* otherHolder = other ? other->getParent() : nullptr;
+    if (currentHolder && otherHolder && currentHolder != otherHolder) {
+        currentHolder->setLocalZOrder(1);
+        otherHolder->setLocalZOrder(0);
+    }
     enable(current, false);
     enable(other, true);
     if (review && heart && item) {
