@@ -27,6 +27,19 @@ TEST_F(MailBoxTest, WithoutMailButWithCloversTheMailboxOpensOnTheCloverTab) {
     EXPECT_EQ(static_cast<int64_t>(row->getClover().GetInfo()->uID), 1);
 }
 
+TEST_F(MailBoxTest, TheReviewServerShowsOnlyTheMailTab) {
+    g->getGameServerInfo()->bTest = 1;
+    addClover(1, now() - 10);
+    g->setTotalReceiveSPCount(1);
+    g->setTotalMailBoxCount(0);
+    cMailBoxPopup* box = openMailbox(0);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getState(), 1);
+    EXPECT_FALSE(visible(box, "<btn>heart"));
+    EXPECT_EQ(box->getControl("<btn>item")->getPosition(), box->getControl("<btn>heart")->getPosition());
+    g->getGameServerInfo()->bTest = 0;
+}
+
 TEST_F(MailBoxTest, AnEmptyTabShowsItsNoticeACountOfZeroAndADisabledReceiveAll) {
     g->setTotalMailBoxCount(0);
     g->setTotalReceiveSPCount(0);
