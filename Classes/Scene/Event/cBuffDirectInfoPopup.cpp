@@ -7,6 +7,8 @@
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "RenderBridge/CCZqScrollLock.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "Net/Client/cNet.h"
+#include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
@@ -14,6 +16,8 @@
 #include "Util/StringUtil.h"
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
+#include "Util/cUtil.h"
+#include "engine/Event.h"
 
 namespace {
 constexpr const char* kBuffFile = "spr/buff_item_UI.zqspr";
@@ -101,5 +105,27 @@ void cBuffDirectInfoPopup::RemoveBuffDirectList() {
 void cBuffDirectInfoPopup::OnCommand(engine::Node*, void*) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
     RemoveBuffDirectList();
+    cBuffSystemManager* buffs = cBuffSystemManager::sharedClass();
+    if (buffs->getIsReserveLosingStreakMatch()) {
+        // The reserved losing-streak match starts as its event popup starts it.
+        cGlobal* g = cGlobal::sharedClass();
+        const int seed = g->getSelectSeedType();
+        g->setSelectSeedType(seed);
+        g->setIsAutoMatching(g->CheckAutoMatchOn());
+        g->m_bIsAutoMatchFromLosingStreak = true;
+        const int map = cUtil::getMapKindToLosingStreak();
+        cNet::sharedClass()->SendCS_ASK_AUTO_MATCH(3, seed, map == -1 ? 0 : map, 2, false);
+        buffs->setIsReserveLosingStreakMatch(false);
+    }
     closePopup(nullptr);
+}
+
+void cBuffDirectInfoPopup::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) {
+    if (key != engine::EventKeyboard::KeyCode::KEY_BACK) {
+        CCZqPopupEx::onKeyReleased(key, event);
+        return;
+    }
+    if (!cSceneManager::sharedClass()->GetKeyBackEnable()) return;
+    if (event) event->stopPropagation();
+    OnCommand(nullptr, const_cast<char*>(""));
 }

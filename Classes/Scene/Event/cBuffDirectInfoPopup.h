@@ -24,7 +24,10 @@ public:
     // False without the layout's list and centre, or with nothing queued.
     bool setInfo();
     void RemoveBuffDirectList();
+    // Any button: the shown ids leave the queue; a reserved losing-streak match starts.
     void OnCommand(engine::Node* sender, void* command);
+    // The back key acts as a button while the scene manager allows it.
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
     const std::set<int>& getIds() const { return m_ids; }
 
 protected:

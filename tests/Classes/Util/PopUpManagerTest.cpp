@@ -19,7 +19,9 @@
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cUtil.h"
+#include "RenderBridge/CCZqScrollLayer.h"
 #include "Scene/Mail/cMailBoxPopup.h"
+#include "Util/Account/cReceiveSocialPointInfo.h"
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "support/SceneTransition.h"
@@ -338,10 +340,25 @@ TEST_F(PopUpManagerTest, ADisconnectDropsTheQueueAndTheFixedListInOrder) {
         ASSERT_EQ(popups->instantPopupCurSceneAddChild(box, tag, false), tag);
     }
     // Registered last, removed first: the removal follows the list, not the registry.
+    // The mailbox with one clover in its list.
+    ASSERT_TRUE(m_dir.write("spr/lobby_gift.zqspr", R"({"format": "zqspr", "version": 1,
+      "images": [{"fill": [200, 200, 200, 255], "width": 40, "height": 20}],
+      "sheets": [{"image": 0, "rect": [0, 0, 40, 20], "offset": [-20, -10]}],
+      "scenes": [{"name": "panel", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],
+      "multiScenes": [
+        {"name": "bg", "playTime": 500, "tracks": [{"name": "<scroll>giftinforslot", "kind": "script",
+          "script": {"text": "v", "rect": [0, 400, 400, 0]}, "text": "LineItemCount=5"}]},
+        {"name": "giftInfor", "playTime": 500, "tracks": [{"name": "<bound>", "kind": "script",
+          "script": {"text": "<bound>", "rect": [0, 100, 400, 0]}}]}]})"));
+    ZqFileUtils::ClearSearchPath();
+    auto* clover = new cReceiveSocialPointInfo();
+    (*cGlobal::sharedClass()->getReceiveSPList())[1] = clover;
     cMailBoxPopup* mailbox = cMailBoxPopup::node();
-    engine::Node* gift = engine::Node::create();
-    current()->addChild(gift);
-    mailbox->addGiftInfoScene(gift);
+    ASSERT_NE(mailbox, nullptr);
+    mailbox->InitGift(0);
+    CCZqScrollLayer* list = mailbox->getControlAsCCZqScrollLayer("<scroll>giftinforslot");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 1);
     popups->instantPopupCurSceneAddChild(mailbox, tagPOPMGR_instant_cMailBoxPopup, false);
     popups->insertOrderPopup(popup(), 3, -1, false, true);
     popups->instantPopupCurSceneAddChild(popup(), 300, false);
@@ -349,8 +366,7 @@ TEST_F(PopUpManagerTest, ADisconnectDropsTheQueueAndTheFixedListInOrder) {
     popups->onDisconnect();
     EXPECT_EQ(removed, std::vector<int>(std::begin(tags), std::end(tags)));
     EXPECT_EQ(popups->getOrderPopupCount(), 0);
-    EXPECT_EQ(mailbox->getGiftInfoSceneCount(), 0u);
-    EXPECT_EQ(gift->getParent(), nullptr);
+    EXPECT_EQ(list->getItemCount(), 0);
     EXPECT_TRUE(popups->getIsInstantPopupByTag(300));
     EXPECT_TRUE(popups->getIsInstantPopupByTag(tagPOPMGR_instant_cMailBoxPopup));
 }

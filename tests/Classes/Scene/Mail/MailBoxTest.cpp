@@ -1,0 +1,149 @@
+// The mailbox: its tabs, the list laid out newest first with rows built as they come into view,
+// paging at the bottom, and receiving every clover under the clover bonus event.
+#include "MailFixture.h"
+
+namespace mailtest {
+namespace {
+
+class MailBoxTest : public MailTest {};
+
+TEST_F(MailBoxTest, WithoutMailButWithCloversTheMailboxOpensOnTheCloverTab) {
+    g->setTotalMailBoxCount(0);
+    g->setTotalReceiveSPCount(3);
+    for (int i = 1; i <= 3; ++i) addClover(i, now() - 100);
+    cMailBoxPopup* box = openMailbox(1);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getState(), 0);
+    EXPECT_TRUE(visible(box, "<btn>receiveall_h"));
+    EXPECT_FALSE(visible(box, "<btn>receiveall_i"));
+    EXPECT_TRUE(visible(box, "<text>giftnumtext"));
+    EXPECT_FALSE(visible(box, "<text>giftnumtext3"));
+    EXPECT_EQ(shown(box, "<text>giftnum"), "3");
+    EXPECT_FALSE(visible(box, "<text>nogiftinfo"));
+    EXPECT_EQ(listOf(box)->getItemCount(), 3);
+    cGiftInfoScene* row = rowAt(box, 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->isCloverRow());
+    EXPECT_EQ(static_cast<int64_t>(row->getClover().GetInfo()->uID), 1);
+}
+
+TEST_F(MailBoxTest, TheReviewServerShowsOnlyTheMailTab) {
+    g->getGameServerInfo()->bTest = 1;
+    addClover(1, now() - 10);
+    g->setTotalReceiveSPCount(1);
+    g->setTotalMailBoxCount(0);
+    cMailBoxPopup* box = openMailbox(0);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getState(), 1);
+    EXPECT_FALSE(visible(box, "<btn>heart"));
+    EXPECT_EQ(box->getControl("<btn>item")->getPosition(), box->getControl("<btn>heart")->getPosition());
+    g->getGameServerInfo()->bTest = 0;
+}
+
+TEST_F(MailBoxTest, AnEmptyTabShowsItsNoticeACountOfZeroAndADisabledReceiveAll) {
+    g->setTotalMailBoxCount(0);
+    g->setTotalReceiveSPCount(0);
+    g->setCurrencyMailBoxCount(0);
+    cMailBoxPopup* box = openMailbox(1);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getState(), 1);
+    EXPECT_TRUE(visible(box, "<text>nogiftinfo"));
+    EXPECT_EQ(shown(box, "<text>giftnum"), "0");
+    auto* all = dynamic_cast<engine::MenuItem*>(box->getControl("<btn>receiveall_i"));
+    ASSERT_NE(all, nullptr);
+    EXPECT_TRUE(all->isVisible());
+    EXPECT_FALSE(all->isEnabled());
+    EXPECT_EQ(listOf(box)->getItemCount(), 0);
+}
+
+TEST_F(MailBoxTest, MailsAreShownNewestFirstAndTheHigherIdFirstOnEqualDates) {
+    addMail(10, now() - 500);
+    addMail(11, now() - 100);
+    addMail(12, now() - 500);
+    g->setTotalMailBoxCount(3);
+    cMailBoxPopup* box = openMailbox(1);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->getMailOrder().size(), 3u);
+    std::vector<int64_t> ids;
+    for (cMailBoxInfo* mail : box->getMailOrder()) ids.push_back(static_cast<int64_t>(mail->GetInfo()->uID));
+    EXPECT_EQ(ids, (std::vector<int64_t>{11, 12, 10}));
+    cGiftInfoScene* first = rowAt(box, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(static_cast<int64_t>(first->getMailBoxInfo()->GetInfo()->uID), 11);
+    EXPECT_EQ(shown(box, "<text>giftnum"), "3");
+}
+
+TEST_F(MailBoxTest, TheTabButtonsSwitchTabsAndANewListAnswerRebuildsTheOpenTab) {
+    addMail(10, now() - 50);
+    addClover(1, now() - 10);
+    g->setTotalMailBoxCount(1);
+    g->setTotalReceiveSPCount(1);
+    cMailBoxPopup* box = openMailbox(1);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(visible(box, "<scene>icon_new2"));  // clovers wait on the other tab
+    press(box, "<btn>heart");
+    EXPECT_EQ(box->getState(), 0);
+    EXPECT_TRUE(visible(box, "<scene>icon_new"));
+    ASSERT_NE(rowAt(box, 0), nullptr);
+    EXPECT_TRUE(rowAt(box, 0)->isCloverRow());
+    press(box, "<btn>item");
+    EXPECT_EQ(box->getState(), 1);
+    // A taken mail's answer (4207) refreshes the open list.
+    std::vector<char> taken;
+    put<int64_t>(taken, 0, 10);
+    receive(4207, taken);
+    EXPECT_TRUE(visible(box, "<text>nogiftinfo"));
+    EXPECT_EQ(listOf(box)->getItemCount(), 0);
+}
+
+TEST_F(MailBoxTest, TheBottomAsksForTheNextPageOnlyWhileFewerAreHeldThanTheTotal) {
+    addMail(10, now() - 50);
+    g->setLastLimitDateMailUid(10);
+    g->setTotalMailBoxCount(2);
+    cMailBoxPopup* box = openMailbox(1);
+    ASSERT_NE(box, nullptr);
+    clearSent();
+    box->scrollLayerScrolling(false, true);
+    auto asks = sent(6024);
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(read<int64_t>(asks[0], 0), 10);
+    g->setTotalMailBoxCount(1);
+    box->scrollLayerScrolling(false, true);
+    EXPECT_EQ(sent(6024).size(), 1u);
+    // The clover tab pages with 3102.
+    addClover(1, now() - 10);
+    g->setTotalReceiveSPCount(4);
+    g->setLastOwnedReceiveSPUid(1);
+    press(box, "<btn>heart");
+    box->scrollLayerScrolling(false, true);
+    ASSERT_EQ(sent(3102).size(), 1u);
+    EXPECT_EQ(read<int64_t>(sent(3102)[0], 0), 1);
+}
+
+TEST_F(MailBoxTest, ReceivingAllCloversDuringTheBonusEventSendsOnlyWithAPlainClover) {
+    // The rows count the bonus time from the receipt: ten minutes.
+    testsupport::ScopedRestore<int> limit{CLOVER_RECV_BONUSITEM_LIMITTIME};
+    CLOVER_RECV_BONUSITEM_LIMITTIME = 10;
+    cloverEvent(now() - 1000, now() + 1000);
+    addClover(1, now() - 10, 300);
+    addClover(2, now() - 10, 200);
+    g->setTotalReceiveSPCount(2);
+    cMailBoxPopup* box = openMailbox(0);
+    ASSERT_NE(box, nullptr);
+    cStringTable::sharedClass()->setText("v67_1240", "take them one by one");
+    clearSent();
+    press(box, "<btn>receiveall_h");
+    EXPECT_TRUE(sent(2909).empty());
+    EXPECT_EQ(shownBox(), "take them one by one");
+
+    addClover(3, now() - 700, 0);  // its ten minutes are over
+    press(box, "<btn>heart");
+    press(box, "<btn>receiveall_h");
+    auto asks = sent(2909);
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(read<int64_t>(asks[0], 0), -1);
+    EXPECT_EQ(read<int64_t>(asks[0], 8), -1);
+}
+
+}  // namespace
+}  // namespace mailtest
