@@ -1,0 +1,543 @@
+// The treasure hub: the select scene's tabs and maps, the dice and lucky-item choice and what its
+// start sends in each screen, the PvE attack-ready answer and the stage map that opens the duel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../Data/DataTestSupport.h"
+#include "../PeerLink.h"
+#include "../PopupFixture.h"
+#include "Net/MatchRecords.h"
+#include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "Scene/League/cTreasureInGameScene.h"
+#include "Scene/League/cTreasurePvpAttackLobby.h"
+#include "Scene/League/cTreasurePvpDefendLobby.h"
+#include "Scene/League/cTreasureSelectScene.h"
+#include "Scene/Treasure/TreasureReadyRecords.h"
+#include "Scene/Treasure/cTreasureCanNotEnterPopupEx.h"
+#include "Scene/Treasure/cTreasureDiceListItem.h"
+#include "Scene/Treasure/cTreasureItemSelectPopup.h"
+#include "Scene/Treasure/cTreasurePveStageMenuItem.h"
+#include "Scene/Treasure/cTreasurePvpMainMenuItem.h"
+#include "Scene/Treasure/cTreasureStageAnimationLayer.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cTreasureExternInfo.h"
+#include "Util/Data/GlobalDataManager.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/cMessageBox.h"
+#include "host/JavaSide.h"
+
+namespace {
+
+constexpr int64_t kNow = 1700000000;
+constexpr int kCard = 3001;
+constexpr int kExcludedDice = 60009;
+
+bool shown(CCZqUILayer* layer, const char* name) {
+    engine::Node* n = layer ? layer->getControl(name) : nullptr;
+    return n && n->isVisible();
+}
+
+std::string textOf(CCZqUILayer* layer, const char* name) {
+    CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr;
+    return font ? std::string(font->getText().c_str()) : "<none>";
+}
+
+bool enabled(CCZqUILayer* layer, const char* name) {
+    CCZqMenuItemSprite* button = layer ? layer->getControlAsCCZqMenuItemSprite(name) : nullptr;
+    return button && button->isEnabled();
+}
+
+class TreasureHubTest : public popuptest::PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        if (HasFatalFailure()) return;
+        host::JavaSide::reset();
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/treasure"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/mission"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
+        ZqFileUtils::AddSearchPath(m_dir.path().c_str());
+        ZqFileUtils::ClearSearchPath();
+        cGlobal* g = cGlobal::sharedClass();
+        g->setDeviceClock([] { return kNow; });
+        std::vector<_ITEM_INFO> items;
+        _ITEM_INFO card = datatest::zeroed<_ITEM_INFO>();
+        card.itemInfoUID = kCard;
+        card.itemType = 2;
+        card.characterType = 1;
+        items.push_back(card);
+        for (int id : {60001, 60002, 60003, 60004, kExcludedDice}) {
+            _ITEM_INFO dice = datatest::zeroed<_ITEM_INFO>();
+            dice.itemInfoUID = id;
+            dice.itemType = 3;
+            items.push_back(dice);
+        }
+        write("Data/ItemList.dat", items);
+        ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
+        g->getInventory()->setRondelItemManager(&tables);
+        std::vector<int64_t> options(GlobalDataManager::kOptionCount, 0);
+        options[166] = 3;
+        options[167] = 5;
+        write("Data/Option.dat", options);
+        ASSERT_TRUE(data.LoadOptionData("Data/Option.dat"));
+        data.RestoreOptionData();
+        g->getInventory()->setGlobalDataManager(&data);
+        std::vector<int64_t> client(100, 0);
+        client[61] = 5;  // stages on the map
+        write("Data/ClientOption.dat", client);
+        ASSERT_TRUE(cDataFileManager::sharedClass()->LoadClientOptionData("Data/ClientOption.dat"));
+        info = cTreasureExternInfo::sharedClass()->getTreasureLoginInfo();
+        *info = TREASURE_LOGIN_INFO{};
+
+        select = cTreasureSelectScene::node();
+        attack = cTreasurePvpAttackLobby::node();
+        defend = cTreasurePvpDefendLobby::node();
+        duel = cTreasureInGameScene::node();
+        for (cSceneBase* scene : std::initializer_list<cSceneBase*>{select, attack, defend, duel}) {
+            ASSERT_NE(scene, nullptr);
+            scenes->AddScene(scene);
+        }
+    }
+    void TearDown() override {
+        cGlobal::sharedClass()->getInventory()->setSkillManager(nullptr);
+        cGlobal::sharedClass()->getInventory()->setGlobalDataManager(nullptr);
+        cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr);
+        host::JavaSide::reset();
+        PopupTest::TearDown();
+    }
+    template <class T>
+    void write(const std::string& name, const std::vector<T>& rows) {
+        ASSERT_TRUE(m_dir.write(name, datatest::ContentRoot::bytesOf(rows)));
+        ZqFileUtils::ClearSearchPath();
+    }
+    void own(int64_t uid, int item, int grade, int enchant = 0, int64_t attackRest = 0, int64_t defenceRest = 0) {
+        stRONDEL_ITEM r = datatest::zeroed<stRONDEL_ITEM>();
+        r.OwnedItemUID = uid;
+        r.ItemInfoUID = item;
+        r.gradeType = grade;
+        r.shUseDay = -1;
+        r.shUseNum = -1;
+        r.EnchantNum = enchant;
+        r.treasureDieItemLimitTime = attackRest;
+        r.treasureDefLimitTime = defenceRest;
+        ASSERT_NE(cGlobal::sharedClass()->getInventory()->AddItem(&r, false), nullptr);
+    }
+    void ownThreeCards() {
+        for (int64_t uid = 1; uid <= 3; ++uid) own(uid, kCard, 3);
+    }
+    void enter(SCENE id) {
+        scenes->ChangeScene(id);
+        testsupport::finishSceneTransition();
+        ASSERT_EQ(scenes->getCurSceneID(), id);
+    }
+    CCZqUILayer* mapLayer() {
+        cTreasurePveStageMenuItem* menu = select->getPveMenu();
+        return menu ? menu->getBgLayer() : nullptr;
+    }
+    cTreasureItemSelectPopup* choice() {
+        return dynamic_cast<cTreasureItemSelectPopup*>(popups->getInstantPopupByTag(cTreasureItemSelectPopup::kTag));
+    }
+    static std::vector<cTreasureDiceListItem*> rows(cTreasureItemSelectPopup* popup) {
+        std::vector<cTreasureDiceListItem*> out;
+        CCZqScrollLayerEx* list = popup ? popup->getControlAsCCZqScrollLayerEx("<scroll>list") : nullptr;
+        for (int i = 0; list && i < list->getItemCount(); ++i)
+            if (auto* row = dynamic_cast<cTreasureDiceListItem*>(list->getItemByIndex(i))) out.push_back(row);
+        return out;
+    }
+    static void step(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.1f) tick();
+    }
+    void ownLuckyItems() {
+        std::vector<_SKILL_UID_INFO> rows;
+        for (int kind = -1; kind <= 3; ++kind) {
+            _SKILL_UID_INFO r = datatest::zeroed<_SKILL_UID_INFO>();
+            r.skillUID = 700 + kind;
+            r.treasureType = kind;
+            rows.push_back(r);
+        }
+        write("Data/SkillUIDList.dat", rows);
+        write("Data/SkillTypeList.dat", std::vector<_SKILL_TYPE_INFO>{{0, {0, 0, 0, 0}, 0}});
+        ASSERT_TRUE(skills.LoadSkillTypeList("Data/SkillTypeList.dat"));
+        ASSERT_TRUE(skills.LoadSkillUIDList("Data/SkillUIDList.dat"));
+        cInventory* inventory = cGlobal::sharedClass()->getInventory();
+        inventory->setSkillManager(&skills);
+        for (int kind = -1; kind <= 3; ++kind) {
+            OWNED_SKILL_INFO owned{};
+            owned.ownedSkillUID = 50 + kind;
+            owned.SkillUID = 700 + kind;
+            ASSERT_NE(inventory->AddSkillItem(&owned), nullptr);
+        }
+    }
+    // The owned ids the lucky-item list shows, in order.
+    static std::vector<int64_t> luckyRows(cTreasureItemSelectPopup* popup) {
+        std::vector<int64_t> out;
+        CCZqScrollLayerEx* list = popup->getControlAsCCZqScrollLayerEx("<scroll>list");
+        for (int i = 0; list && i < list->getItemCount(); ++i)
+            if (auto* row = dynamic_cast<CCZqUILayer*>(list->getItemByIndex(i)))
+                if (engine::Node* button = row->getControl("<btn>item")) out.push_back(button->getUserValue());
+        return out;
+    }
+
+    RondelItemManager tables;
+    GlobalDataManager data;
+    SkillManager skills;
+    TREASURE_LOGIN_INFO* info = nullptr;
+    cTreasureSelectScene* select = nullptr;
+    cTreasurePvpAttackLobby* attack = nullptr;
+    cTreasurePvpDefendLobby* defend = nullptr;
+    cTreasureInGameScene* duel = nullptr;
+};
+
+TEST_F(TreasureHubTest, MapsOpenByTheDaysChoiceAndTheClearedDifficulty) {
+    const struct {
+        int today, cleared, plays;
+        bool open[3];
+        const char* lock[3];  // "" while open
+        const char* notice;
+    } cases[] = {
+        {0, 2, 0, {true, true, false}, {"", "", "s9241"}, "lbl"},
+        {0, 0, 0, {true, false, false}, {"", "s9240", "s9241"}, "lbl"},
+        {2, 3, 1, {false, true, false}, {"s9237", "", "s9237"}, "lbl"},
+        {2, 3, 5, {false, false, false}, {"s9239", "s9239", "s9239"}, "s9234"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "today " << c.today << " cleared " << c.cleared << " plays " << c.plays);
+        info->treasureAttUser.pveTodayDifficulty = c.today;
+        info->treasureAttUser.pveClearDifficulty = c.cleared;
+        info->treasureAttUser.pveDayCount = c.plays;
+        enter(SCENE_TREASURE_SELECT);
+        CCZqUILayer* map = mapLayer();
+        ASSERT_NE(map, nullptr);
+        for (int i = 1; i <= 3; ++i) {
+            SCOPED_TRACE(i);
+            const std::string n = std::to_string(i);
+            EXPECT_EQ(enabled(map, ("<btn>map" + n).c_str()), c.open[i - 1]);
+            EXPECT_EQ(shown(map, ("<_scene>open" + n).c_str()), !c.open[i - 1]);
+            EXPECT_EQ(shown(map, ("<_text>open" + n).c_str()), !c.open[i - 1]);
+            if (!c.open[i - 1]) EXPECT_EQ(textOf(map, ("<_text>open" + n).c_str()), c.lock[i - 1]);
+            EXPECT_EQ(shown(map, ("<_scene>today" + n).c_str()), i == c.today);
+            EXPECT_EQ(textOf(map, ("<_text>info" + n).c_str()), "s74" + std::string(i + 7 < 10 ? "0" : "") + std::to_string(i + 7));
+            CCZqLayer* effect = map->getControlAsCCZqLayer(("<_layer>eft_map_" + n).c_str());
+            EXPECT_EQ(effect && effect->getChildByTag(1), c.open[i - 1]);
+        }
+        EXPECT_EQ(textOf(map, "<text>notice"), c.notice);
+        enter(SCENE_LOBBY);
+    }
+}
+
+TEST_F(TreasureHubTest, TheStoredTabOpensAndTheTabButtonsSwitchIt) {
+    select->setTab(cTreasureSelectScene::TAB_PVP);
+    enter(SCENE_TREASURE_SELECT);
+    CCZqUILayer* tabs = select->getTabLayer();
+    ASSERT_NE(tabs, nullptr);
+    CCZqUILayer* bg = select->getBG();
+    EXPECT_FALSE(bg->getControl("<layer>stage")->isVisible());
+    EXPECT_TRUE(bg->getControl("<layer>pvp")->isVisible());
+    EXPECT_TRUE(enabled(tabs, "<btn>TreasureSubTab1"));
+    EXPECT_FALSE(enabled(tabs, "<btn>TreasureSubTab2"));
+    ASSERT_NE(select->getPvpMenu(), nullptr);
+    ASSERT_TRUE(tabs->sendCommand("<btn>TreasureSubTab1"));
+    EXPECT_TRUE(bg->getControl("<layer>stage")->isVisible());
+    EXPECT_FALSE(bg->getControl("<layer>pvp")->isVisible());
+    EXPECT_FALSE(enabled(tabs, "<btn>TreasureSubTab1"));
+    select->updateTab(5);  // not a tab: stored, nothing shown changes
+    EXPECT_TRUE(bg->getControl("<layer>stage")->isVisible());
+    enter(SCENE_LOBBY);
+    EXPECT_EQ(select->getTab(), cTreasureSelectScene::TAB_STAGE);
+}
+
+TEST_F(TreasureHubTest, TheDiceListPutsReadyFullDiceFirstAndLeavesOutTheExcludedOne) {
+    ownThreeCards();
+    own(10, 60001, 0, 5);              // not fully enchanted
+    own(11, 60002, 0, 9, kNow + 60);   // fully enchanted, resting from an attack
+    own(12, 60003, 0, 9);              // ready
+    own(13, kExcludedDice, 0, 9);
+    enter(SCENE_TREASURE_SELECT);
+    ASSERT_TRUE(mapLayer()->sendCommand("<btn>map1"));
+    cTreasureItemSelectPopup* popup = choice();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getSelectDiff(), 1);
+    std::vector<int64_t> order;
+    for (cTreasureDiceListItem* row : rows(popup)) order.push_back(row->getSelectItemInfo()->GetHaveItem()->OwnedItemUID);
+    EXPECT_EQ(order, (std::vector<int64_t>{12, 11, 10}));
+    const std::vector<cTreasureDiceListItem*> r = rows(popup);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_TRUE(enabled(r[0], "<_btn>item"));
+    EXPECT_FALSE(shown(r[0], "<_scene>fullgang"));
+    EXPECT_FALSE(enabled(r[1], "<_btn>item"));  // resting
+    EXPECT_TRUE(shown(r[1], "<_scene>lose"));
+    EXPECT_FALSE(enabled(r[2], "<_btn>item"));  // not fully enchanted
+    EXPECT_TRUE(shown(r[2], "<_scene>fullgang"));
+    for (cTreasureDiceListItem* row : r) EXPECT_FALSE(shown(row, "<_text>time"));
+
+    // Pressing a row selects its dice.
+    ASSERT_TRUE(r[0]->sendCommand("<_btn>item"));
+    EXPECT_EQ(popup->getSelectDiceInfo(), r[0]->getSelectItemInfo());
+    EXPECT_TRUE(shown(r[0], "<_scene>select"));
+    EXPECT_NE(popup->getControlAsCCZqLayer("<layer>luckyitemEft")->getChildByTag(1), nullptr);
+}
+
+TEST_F(TreasureHubTest, StartingSendsTheAttackReadyOfTheScreen) {
+    popuptest::PeerLink link;
+    ASSERT_TRUE(link.connect());
+    ownThreeCards();
+    own(12, 60003, 2, 9);
+    info->treasureAttUser.pveNextPveStage = 4;
+    struct Expect {
+        SCENE scene;
+        int kind, stage;
+    };
+    for (const Expect& e : {Expect{SCENE_TREASURE_SELECT, 1, 4}, Expect{SCENE_TREASUREPVPATTACK, 2, 0}}) {
+        SCOPED_TRACE(e.scene);
+        enter(e.scene);
+        cTreasureItemSelectPopup* popup = cTreasureItemSelectPopup::Show(3);
+        ASSERT_NE(popup, nullptr);
+        if (e.scene == SCENE_TREASURE_SELECT) {
+            // The stage menu keeps the choice for the duel.
+            ASSERT_NE(select->getPveMenu(), nullptr);
+        }
+        ASSERT_TRUE(rows(popup).at(0)->sendCommand("<_btn>item"));
+        const int before = link.count(netid::CS_TREASURE_ATTACK_READY);
+        ASSERT_TRUE(popup->sendCommand("<btn>attack"));
+        const std::vector<char> body = link.waitFor(netid::CS_TREASURE_ATTACK_READY, before + 1);
+        ASSERT_EQ(body.size(), 4u + 4 + 16 + 12 + 4 + 4);
+        int32_t kind, difficulty, item, grade, stage, last;
+        int64_t owned, lucky;
+        std::memcpy(&kind, &body[0], 4);
+        std::memcpy(&difficulty, &body[4], 4);
+        std::memcpy(&item, &body[8], 4);
+        std::memcpy(&grade, &body[12], 4);
+        std::memcpy(&owned, &body[16], 8);
+        std::memcpy(&lucky, &body[24], 8);
+        std::memcpy(&stage, &body[36], 4);
+        std::memcpy(&last, &body[40], 4);
+        EXPECT_EQ(kind, e.kind);
+        EXPECT_EQ(difficulty, 3);
+        EXPECT_EQ(item, 60003);
+        EXPECT_EQ(grade, 2);
+        EXPECT_EQ(owned, 12);
+        EXPECT_EQ(lucky, 0);
+        EXPECT_EQ(stage, e.stage);
+        EXPECT_EQ(last, 0);
+        EXPECT_EQ(choice(), nullptr);
+        if (e.scene == SCENE_TREASURE_SELECT) {
+            EXPECT_EQ(select->getPveMenu()->getIsReady(), 1);
+            EXPECT_EQ(select->getPveMenu()->getDiceItem().OwnedItemUID, 12);
+        } else {
+            EXPECT_EQ(attack->getDiceItem().OwnedItemUID, 12);
+        }
+    }
+    // The defence lobby takes the choice and nothing is sent.
+    enter(SCENE_TREASUREPVPDEFEND);
+    cTreasureItemSelectPopup* popup = cTreasureItemSelectPopup::Show(3);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(rows(popup).at(0)->sendCommand("<_btn>item"));
+    const int before = link.count(netid::CS_TREASURE_ATTACK_READY);
+    ASSERT_TRUE(popup->sendCommand("<btn>attack"));
+    EXPECT_TRUE(link.flushed());
+    EXPECT_EQ(link.count(netid::CS_TREASURE_ATTACK_READY), before);
+    ASSERT_NE(defend->getSelectDiceItem(), nullptr);
+    EXPECT_EQ(defend->getSelectDiceItem()->GetHaveItem()->OwnedItemUID, 12);
+    link.stop();
+}
+
+TEST_F(TreasureHubTest, StartingWithoutADiceShowsTheGuideForThreeSeconds) {
+    own(10, 60001, 0, 8);  // only level-8 dice: nothing can be chosen
+    enter(SCENE_TREASURE_SELECT);
+    cTreasureItemSelectPopup* popup = cTreasureItemSelectPopup::Show(1);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(rows(popup).size(), 1u);
+    EXPECT_FALSE(enabled(rows(popup)[0], "<_btn>item"));
+    ASSERT_TRUE(popup->sendCommand("<btn>attack"));
+    auto* guide = dynamic_cast<CCZqResizablePopupEx*>(popup->getChildByTag(cTreasureItemSelectPopup::kNoDiceGuideTag));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(choice(), popup);  // the choice stays open
+    step(2.8f);
+    EXPECT_NE(popup->getChildByTag(cTreasureItemSelectPopup::kNoDiceGuideTag), nullptr);
+    step(0.4f);
+    EXPECT_EQ(popup->getChildByTag(cTreasureItemSelectPopup::kNoDiceGuideTag), nullptr);
+}
+
+TEST_F(TreasureHubTest, ARestingDiceInTheDefenceLobbyShowsItsDefenceTimeOnceItsRestEnds) {
+    cStringTable::sharedClass()->setEntries({{"s7520", "rest ##remaintime##:##remainminute##:##remainsecond##"},
+                                             {"s7438", "defend ##remaintime##:##remainminute##:##remainsecond##"}});
+    own(11, 60002, 0, 9, 0, kNow + 2);
+    enter(SCENE_TREASUREPVPDEFEND);
+    cTreasureItemSelectPopup* popup = cTreasureItemSelectPopup::Show(3);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(rows(popup).size(), 1u);
+    cTreasureDiceListItem* row = rows(popup)[0];
+    EXPECT_TRUE(shown(row, "<_scene>ing"));
+    EXPECT_FALSE(shown(row, "<_scene>lose"));
+    EXPECT_TRUE(shown(row, "<_text>time_ing"));
+    EXPECT_EQ(textOf(row, "<_text>time_ing"), "rest 0:00:02");
+    int64_t now = kNow + 2;
+    cGlobal::sharedClass()->setDeviceClock([&now] { return now; });
+    step(1.0f);
+    EXPECT_FALSE(shown(row, "<_scene>ing"));
+    EXPECT_FALSE(shown(row, "<_text>time_ing"));
+}
+
+TEST_F(TreasureHubTest, LuckyItemsAreListedOnlyInTheScreensTheyPlayIn) {
+    ownLuckyItems();
+    const struct {
+        SCENE scene;
+        std::vector<int64_t> listed;  // owned ids 49..53 are kinds -1..3
+    } cases[] = {
+        {SCENE_TREASURE_SELECT, {50, 51}},
+        {SCENE_TREASUREPVPATTACK, {50, 52}},
+        {SCENE_TREASUREPVPDEFEND, {53}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        enter(c.scene);
+        cTreasureItemSelectPopup* popup = cTreasureItemSelectPopup::Show(1);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->sendCommand("<btn>select_luckyitem"));
+        EXPECT_EQ(popup->getListState(), cTreasureItemSelectPopup::LIST_LUCKY_ITEM);
+        std::vector<int64_t> listed = luckyRows(popup);
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_FALSE(shown(popup, "<text>no_item"));
+        // Choosing one shows it with its description; the x clears it.
+        CCZqScrollLayerEx* list = popup->getControlAsCCZqScrollLayerEx("<scroll>list");
+        auto* first = dynamic_cast<CCZqUILayer*>(list->getItemByIndex(0));
+        ASSERT_NE(first, nullptr);
+        ASSERT_TRUE(first->sendCommand("<btn>item"));
+        ASSERT_NE(popup->getSelectLuckyItem(), nullptr);
+        EXPECT_EQ(popup->getSelectLuckyItem()->GetSkillItem()->ownedSkillUID, first->getControl("<btn>item")->getUserValue());
+        EXPECT_TRUE(shown(first, "<_scene>select"));
+        EXPECT_NE(popup->getControlAsCCZqLayer("<layer>item_info")->getChildByTag(3), nullptr);
+        ASSERT_TRUE(popup->sendCommand("<_btn>x"));
+        EXPECT_EQ(popup->getSelectLuckyItem(), nullptr);
+        EXPECT_EQ(popup->getControlAsCCZqLayer("<layer>item_info")->getChildByTag(3), nullptr);
+        EXPECT_TRUE(shown(popup, "<_text>luckyitem"));
+        popups->removeAllInstantPopup();
+    }
+}
+
+TEST_F(TreasureHubTest, AMapWithoutUsableCardsExplainsAndADayOfOtherDifficultyIsRefused) {
+    own(12, 60003, 0, 9);
+    enter(SCENE_TREASURE_SELECT);
+    ASSERT_TRUE(mapLayer()->sendCommand("<btn>map1"));
+    EXPECT_EQ(choice(), nullptr);
+    EXPECT_NE(popups->getInstantPopupByTag(cTreasureCanNotEnterPopupEx::kTag), nullptr);
+
+    // A refusal after the check leaves the choice open under its message.
+    ownThreeCards();
+    info->treasureAttUser.pveTodayDifficulty = 2;
+    info->treasureAttUser.pveClearDifficulty = 3;
+    enter(SCENE_LOBBY);
+    enter(SCENE_TREASURE_SELECT);
+    cTreasurePveStageMenuItem* menu = select->getPveMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->CheckDifficult(1);
+    EXPECT_EQ(menu->getDifficult(), 1);
+    EXPECT_NE(choice(), nullptr);
+    bool refused = false;
+    for (engine::Node* child : current()->getChildren())
+        if (auto* box = dynamic_cast<cMessageBox*>(child)) refused = refused || box->getBodyText() == "s7639";
+    EXPECT_TRUE(refused);
+}
+
+std::vector<char> readyBody(int difficulty) {
+    TreasureAttackReadyInfo ready{};
+    ready.isPve = 1;
+    ready.difficulty = difficulty;
+    ready.diceID = 60003;
+    ACTIVE_SKILL_INFO skill{};
+    skill.iSkillUID = 77;
+    std::vector<char> body(sizeof ready + sizeof skill);
+    std::memcpy(body.data(), &ready, sizeof ready);
+    std::memcpy(body.data() + sizeof ready, &skill, sizeof skill);
+    return body;
+}
+
+TEST_F(TreasureHubTest, TheAttackReadyAnswerPlaysTheStageMapAndOpensTheDuel) {
+    popuptest::PeerLink link;
+    ASSERT_TRUE(link.connect());
+    info->treasureAttUser.pveNextPveStage = 1;
+    enter(SCENE_TREASURE_SELECT);
+    cTreasurePveStageMenuItem* menu = select->getPveMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->setDifficult(2);
+    TreasureItem dice{60003, 2, 12};
+    menu->setDiceItem(dice);
+    const std::vector<char> body = readyBody(2);
+    ASSERT_TRUE(link.deliver(netid::SC_TREASURE_ATTACK_READY, body.data(), static_cast<int>(body.size())));
+    EXPECT_EQ(info->treasureAttUser.pveTodayDifficulty, 2);
+    EXPECT_EQ(duel->getReadyInfo().diceID, 60003);
+    EXPECT_EQ(duel->getActiveSkillInfo().iSkillUID, 77);
+    EXPECT_EQ(duel->getSelectDice().OwnedItemUID, 12);
+    auto* map = dynamic_cast<cTreasureStageAnimationLayer*>(popups->getInstantPopupByTag(cTreasureStageAnimationLayer::kTag));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getCurrentStage(), 1);
+    EXPECT_EQ(map->getSelectDiff(), 2);
+    // Stage 1: no move; the current gift lights at once and the duel opens 2.0 s later.
+    auto gift = [&](int n) {
+        CCZqLayer* holder = map->getControlAsCCZqLayer(("<_layer>stage" + std::to_string(n)).c_str());
+        return holder ? dynamic_cast<CCZqUILayer*>(holder->getChildByTag(n)) : nullptr;
+    };
+    for (int n = 1; n <= 5; ++n) EXPECT_NE(gift(n), nullptr) << n;
+    EXPECT_TRUE(shown(gift(1), "<scene>light"));
+    EXPECT_FALSE(shown(gift(2), "<scene>light"));
+    EXPECT_EQ(map->getControlAsCCZqLayer("<layer>move_ani_0"), nullptr);
+    step(1.9f);
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_TREASURE_SELECT);
+    step(0.2f);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_TREASURE_INGAME);
+    EXPECT_EQ(duel->getDifficult(), 2);
+    EXPECT_EQ(duel->getStage(), 1);
+
+    // Outside the select scene the answer changes nothing.
+    info->treasureAttUser.pveTodayDifficulty = 0;
+    const std::vector<char> other = readyBody(3);
+    ASSERT_TRUE(link.deliver(netid::SC_TREASURE_ATTACK_READY, other.data(), static_cast<int>(other.size())));
+    EXPECT_EQ(info->treasureAttUser.pveTodayDifficulty, 0);
+    link.stop();
+}
+
+TEST_F(TreasureHubTest, ALaterStageMovesAfterItsDelayBeforeTheGiftLights) {
+    enter(SCENE_TREASURE_SELECT);
+    cTreasureStageAnimationLayer* map = cTreasureStageAnimationLayer::node();
+    ASSERT_NE(map, nullptr);
+    map->setCurrentStage(3);
+    map->setSelectDiff(1);
+    map->SetStageMoveAnimation();
+    ASSERT_GE(popups->instantPopupCurSceneAddChild(map, cTreasureStageAnimationLayer::kTag, false), 0);
+    for (int n : {1, 2}) {
+        auto* done = map->getControlAsCCZqSprite(("<scene>stage_" + std::to_string(n)).c_str());
+        ASSERT_NE(done, nullptr);
+        EXPECT_STREQ(done->getSceneName(done->aniGetDrawingNo()), "stage_success");
+    }
+    auto* off = map->getControlAsCCZqSprite("<scene>stage_icon3");
+    EXPECT_STREQ(off->getSceneName(off->aniGetDrawingNo()), "stage_off");
+    auto* move = dynamic_cast<CCZqSprite*>(map->getControlAsCCZqLayer("<layer>move_ani_2")->getChildByTag(0));
+    ASSERT_NE(move, nullptr);
+    step(0.7f);
+    EXPECT_FALSE(move->aniIsPlaying());
+    step(0.2f);
+    EXPECT_TRUE(move->aniIsPlaying());
+    CCZqUILayer* current = dynamic_cast<CCZqUILayer*>(map->getControlAsCCZqLayer("<_layer>stage3")->getChildByTag(3));
+    ASSERT_NE(current, nullptr);
+    EXPECT_FALSE(shown(current, "<scene>light"));
+    step(0.7f);  // the 0.6 s move has ended
+    EXPECT_TRUE(shown(current, "<scene>light"));
+}
+
+}  // namespace
