@@ -39,7 +39,7 @@ int64_t restLeft(const cRondelItem* dice, bool defence) {
 
 cTreasureDiceListItem* cTreasureDiceListItem::node() {
     auto* row = new cTreasureDiceListItem();
-    if (!row->init()) {
+    if (!row->InitRow()) {
         delete row;
         return nullptr;
     }
@@ -47,7 +47,7 @@ cTreasureDiceListItem* cTreasureDiceListItem::node() {
     return row;
 }
 
-bool cTreasureDiceListItem::init() {
+bool cTreasureDiceListItem::InitRow() {
     if (!initWithMultiSceneOfFile(kFile, "pop_enter_list")) return false;
     setCommandTarget(this, &cTreasureDiceListItem::OnCommand);
     return true;

@@ -11,7 +11,8 @@ class cTreasureItemSelectPopup;
 class cTreasureDiceListItem : public CCZqUILayerEx {
 public:
     static cTreasureDiceListItem* node();
-    bool init() override;
+    // Loads "pop_enter_list"; presses go to the row.
+    bool InitRow();
 
     virtual cTreasureItemSelectPopup* getSelectPopup() const { return m_popup; }
     virtual void setSelectPopup(cTreasureItemSelectPopup* popup) { m_popup = popup; }

@@ -96,7 +96,7 @@ TreasureDiceLuckyItem luckyOf(const cSkillItem* lucky) {
 
 cTreasureItemSelectPopup* cTreasureItemSelectPopup::node() {
     auto* popup = new cTreasureItemSelectPopup();
-    if (!popup->init()) {
+    if (!popup->InitPopup()) {
         delete popup;
         return nullptr;
     }
@@ -114,7 +114,7 @@ cTreasureItemSelectPopup* cTreasureItemSelectPopup::Show(int difficulty) {
     return popup;
 }
 
-bool cTreasureItemSelectPopup::init() {
+bool cTreasureItemSelectPopup::InitPopup() {
     if (!initWithMultiSceneOfFile(kFile, "pop_enter", true, kPopupOpenActionType_Default)) return false;
     setCommandTarget(this, &cTreasureItemSelectPopup::OnCommand);
     m_dice = nullptr;

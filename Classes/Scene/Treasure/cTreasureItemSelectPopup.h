@@ -21,7 +21,8 @@ public:
     // Made modal with the difficulty and its dice list, as instant popup 541; null when the
     // layout cannot be built.
     static cTreasureItemSelectPopup* Show(int difficulty);
-    bool init() override;
+    // Loads "pop_enter" and clears the choice; in the defence lobby its title says so.
+    bool InitPopup();
 
     virtual cRondelItem* getSelectDiceInfo() const { return m_dice; }
     virtual void setSelectDiceInfo(cRondelItem* dice) { m_dice = dice; }

@@ -64,7 +64,7 @@ cTreasurePveStageMenuItem* cTreasurePveStageMenuItem::node() {
 
 bool cTreasurePveStageMenuItem::init() {
     if (!CCZqUILayerEx::init()) return false;
-    if (CCZqUILayer* bg = CCZqUILayer::simpleUI(kFile, "main_map2")) {
+    if (CCZqUILayerEx* bg = CCZqUILayerEx::simpleUI(kFile, "main_map2")) {
         bg->setCommandTarget(this, &cTreasurePveStageMenuItem::OnCommand);
         addChild(bg, 0, 0);
     }

@@ -57,7 +57,7 @@ cTreasurePvpMainMenuItem* cTreasurePvpMainMenuItem::node() {
 
 bool cTreasurePvpMainMenuItem::init() {
     if (!CCZqUILayerEx::init()) return false;
-    if (CCZqUILayer* bg = CCZqUILayer::simpleUI(kFile, "main_pvp")) {
+    if (CCZqUILayerEx* bg = CCZqUILayerEx::simpleUI(kFile, "main_pvp")) {
         bg->setCommandTarget(this, &cTreasurePvpMainMenuItem::OnCommand);
         addChild(bg, 0, 0);
     }

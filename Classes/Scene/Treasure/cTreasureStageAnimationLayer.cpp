@@ -36,7 +36,7 @@ cTreasureInGameScene* duelScene() {
 
 cTreasureStageAnimationLayer* cTreasureStageAnimationLayer::node() {
     auto* layer = new cTreasureStageAnimationLayer();
-    if (!layer->init()) {
+    if (!layer->InitLayer()) {
         delete layer;
         return nullptr;
     }
@@ -44,7 +44,7 @@ cTreasureStageAnimationLayer* cTreasureStageAnimationLayer::node() {
     return layer;
 }
 
-bool cTreasureStageAnimationLayer::init() {
+bool cTreasureStageAnimationLayer::InitLayer() {
     if (!initWithMultiSceneOfFile(kFile, "map1", false, kPopupOpenActionType_None)) return false;
     m_currentStage = 0;
     m_rewardType = 0;

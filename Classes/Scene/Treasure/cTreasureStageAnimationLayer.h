@@ -14,7 +14,8 @@ public:
     static constexpr int kMovementTag = 0;
 
     static cTreasureStageAnimationLayer* node();
-    bool init() override;
+    // Loads "map1" without a dimmed background or opening; stage and reward type 0.
+    bool InitLayer();
 
     virtual TreasureAttackReadyInfo getReadyInfo() const { return m_readyInfo; }
     virtual void setReadyInfo(TreasureAttackReadyInfo info) { m_readyInfo = info; }

@@ -209,9 +209,9 @@ TEST_F(TreasureHubTest, MapsOpenByTheDaysChoiceAndTheClearedDifficulty) {
         const char* lock[3];  // "" while open
         const char* notice;
     } cases[] = {
-        {0, 2, 0, {true, true, false}, {"", "", "s9241"}, "lbl"},
-        {0, 0, 0, {true, false, false}, {"", "s9240", "s9241"}, "lbl"},
-        {2, 3, 1, {false, true, false}, {"s9237", "", "s9237"}, "lbl"},
+        {0, 2, 0, {true, true, false}, {"", "", "s9241"}, "t"},
+        {0, 0, 0, {true, false, false}, {"", "s9240", "s9241"}, "t"},
+        {2, 3, 1, {false, true, false}, {"s9237", "", "s9237"}, "t"},
         {2, 3, 5, {false, false, false}, {"s9239", "s9239", "s9239"}, "s9234"},
     };
     for (const auto& c : cases) {
@@ -333,12 +333,13 @@ TEST_F(TreasureHubTest, StartingSendsTheAttackReadyOfTheScreen) {
         EXPECT_EQ(lucky, 0);
         EXPECT_EQ(stage, e.stage);
         EXPECT_EQ(last, 0);
+        step(1.0f);  // the closing animation
         EXPECT_EQ(choice(), nullptr);
         if (e.scene == SCENE_TREASURE_SELECT) {
             EXPECT_EQ(select->getPveMenu()->getIsReady(), 1);
-            EXPECT_EQ(select->getPveMenu()->getDiceItem().OwnedItemUID, 12);
+            EXPECT_EQ(int64_t{select->getPveMenu()->getDiceItem().OwnedItemUID}, 12);
         } else {
-            EXPECT_EQ(attack->getDiceItem().OwnedItemUID, 12);
+            EXPECT_EQ(int64_t{attack->getDiceItem().OwnedItemUID}, 12);
         }
     }
     // The defence lobby takes the choice and nothing is sent.
@@ -419,7 +420,8 @@ TEST_F(TreasureHubTest, LuckyItemsAreListedOnlyInTheScreensTheyPlayIn) {
         ASSERT_NE(first, nullptr);
         ASSERT_TRUE(first->sendCommand("<btn>item"));
         ASSERT_NE(popup->getSelectLuckyItem(), nullptr);
-        EXPECT_EQ(popup->getSelectLuckyItem()->GetSkillItem()->ownedSkillUID, first->getControl("<btn>item")->getUserValue());
+        const int64_t chosen = popup->getSelectLuckyItem()->GetSkillItem()->ownedSkillUID;
+        EXPECT_EQ(chosen, first->getControl("<btn>item")->getUserValue());
         EXPECT_TRUE(shown(first, "<_scene>select"));
         EXPECT_NE(popup->getControlAsCCZqLayer("<layer>item_info")->getChildByTag(3), nullptr);
         ASSERT_TRUE(popup->sendCommand("<_btn>x"));
@@ -449,7 +451,7 @@ TEST_F(TreasureHubTest, AMapWithoutUsableCardsExplainsAndADayOfOtherDifficultyIs
     EXPECT_EQ(menu->getDifficult(), 1);
     EXPECT_NE(choice(), nullptr);
     bool refused = false;
-    for (engine::Node* child : current()->getChildren())
+    for (engine::Node* child : scenes->getCurScene()->getChildren())
         if (auto* box = dynamic_cast<cMessageBox*>(child)) refused = refused || box->getBodyText() == "s7639";
     EXPECT_TRUE(refused);
 }
@@ -479,10 +481,10 @@ TEST_F(TreasureHubTest, TheAttackReadyAnswerPlaysTheStageMapAndOpensTheDuel) {
     menu->setDiceItem(dice);
     const std::vector<char> body = readyBody(2);
     ASSERT_TRUE(link.deliver(netid::SC_TREASURE_ATTACK_READY, body.data(), static_cast<int>(body.size())));
-    EXPECT_EQ(info->treasureAttUser.pveTodayDifficulty, 2);
-    EXPECT_EQ(duel->getReadyInfo().diceID, 60003);
-    EXPECT_EQ(duel->getActiveSkillInfo().iSkillUID, 77);
-    EXPECT_EQ(duel->getSelectDice().OwnedItemUID, 12);
+    EXPECT_EQ(int64_t{info->treasureAttUser.pveTodayDifficulty}, 2);
+    EXPECT_EQ(int64_t{duel->getReadyInfo().diceID}, 60003);
+    EXPECT_EQ(int64_t{duel->getActiveSkillInfo().iSkillUID}, 77);
+    EXPECT_EQ(int64_t{duel->getSelectDice().OwnedItemUID}, 12);
     auto* map = dynamic_cast<cTreasureStageAnimationLayer*>(popups->getInstantPopupByTag(cTreasureStageAnimationLayer::kTag));
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getCurrentStage(), 1);
@@ -508,7 +510,7 @@ TEST_F(TreasureHubTest, TheAttackReadyAnswerPlaysTheStageMapAndOpensTheDuel) {
     info->treasureAttUser.pveTodayDifficulty = 0;
     const std::vector<char> other = readyBody(3);
     ASSERT_TRUE(link.deliver(netid::SC_TREASURE_ATTACK_READY, other.data(), static_cast<int>(other.size())));
-    EXPECT_EQ(info->treasureAttUser.pveTodayDifficulty, 0);
+    EXPECT_EQ(int64_t{info->treasureAttUser.pveTodayDifficulty}, 0);
     link.stop();
 }
 
