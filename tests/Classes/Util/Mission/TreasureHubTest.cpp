@@ -32,6 +32,7 @@
 #include "Util/Account/cTreasureExternInfo.h"
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/ItemRecords.h"
+#include "Util/Data/ItemTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
@@ -376,6 +377,8 @@ TEST_F(TreasureHubTest, StartingWithoutADiceShowsTheGuideForThreeSeconds) {
 TEST_F(TreasureHubTest, ARestingDiceInTheDefenceLobbyShowsItsDefenceTimeOnceItsRestEnds) {
     cStringTable::sharedClass()->setEntries({{"s7520", "rest ##remaintime##:##remainminute##:##remainsecond##"},
                                              {"s7438", "defend ##remaintime##:##remainminute##:##remainsecond##"}});
+    write("Data/Time.dat", std::vector<TREASURE_DICE_TIME_RANGE>{{60002, 7322, 0}});
+    ASSERT_TRUE(tables.LoadTreasureDiceTimeRange("Data/Time.dat"));
     own(11, 60002, 0, 9, 0, kNow + 2);
     enter(SCENE_TREASUREPVPDEFEND);
     cTreasureItemSelectPopup* popup = cTreasureItemSelectPopup::Show(3);
@@ -388,9 +391,12 @@ TEST_F(TreasureHubTest, ARestingDiceInTheDefenceLobbyShowsItsDefenceTimeOnceItsR
     EXPECT_EQ(textOf(row, "<_text>time_ing"), "rest 0:00:02");
     int64_t now = kNow + 2;
     cGlobal::sharedClass()->setDeviceClock([&now] { return now; });
+    EXPECT_FALSE(shown(row, "<_text>time"));
     step(1.0f);
     EXPECT_FALSE(shown(row, "<_scene>ing"));
     EXPECT_FALSE(shown(row, "<_text>time_ing"));
+    EXPECT_TRUE(shown(row, "<_text>time"));
+    EXPECT_EQ(textOf(row, "<_text>time"), "defend 2:02:02");
 }
 
 TEST_F(TreasureHubTest, LuckyItemsAreListedOnlyInTheScreensTheyPlayIn) {
