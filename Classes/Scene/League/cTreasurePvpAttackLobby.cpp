@@ -482,11 +482,11 @@ void cTreasurePvpAttackLobby::OnEndScene() {
 void cTreasurePvpAttackLobby::OnReceive(int id, char* body, int length) {
     using Handler = void (cTreasurePvpAttackLobby::*)(char*, int);
     static constexpr netroute::Route<Handler> kRoutes[] = {
-        {netid::SC_TREASURE_USER_SEARCH, static_cast<int>(sizeof(TreasureDefUserSearchInfo)) + 4,
-         &cTreasurePvpAttackLobby::RecvSearch},
+        {netid::SC_RESULT, 4, &cTreasurePvpAttackLobby::RecvResult},
         {netid::SC_TREASURE_ATTACK_READY, static_cast<int>(sizeof(TreasureAttackReadyInfo) + sizeof(ACTIVE_SKILL_INFO)),
          &cTreasurePvpAttackLobby::RecvAttackReady},
-        {netid::SC_RESULT, 4, &cTreasurePvpAttackLobby::RecvResult},
+        {netid::SC_TREASURE_USER_SEARCH, static_cast<int>(sizeof(TreasureDefUserSearchInfo)) + 4,
+         &cTreasurePvpAttackLobby::RecvSearch},
     };
     if (auto* route = netroute::Admit(kRoutes, "cTreasurePvpAttackLobby", id, body, length))
         (this->*route->handler)(body, length);
