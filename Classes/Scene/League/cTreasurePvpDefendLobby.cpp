@@ -455,7 +455,7 @@ void cTreasurePvpDefendLobby::EndOpenGateAnimation(float) {
         if (cTreasureDefReward* reward = cTreasureDefReward::node()) {
             reward->setDefendScene(this);
             reward->ShowReward(m_winCount, m_rewardRegistTime, m_rewardEndTime, m_rewards, m_skill);
-            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(reward, kCancelTag + 100, false);
+            addChild(reward, kRewardZOrder);
         }
     SetEnableBtn(true);
     SetEnableBackBtn(true);

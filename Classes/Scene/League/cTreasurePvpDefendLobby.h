@@ -20,6 +20,7 @@ class cTreasurePvpDefendLobby : public cSceneBase {
 public:
     static constexpr int kGateStart = 0, kGateRunning = 1, kGateEnded = 2, kGateOpening = 3;
     static constexpr int kCancelTag = 545;
+    static constexpr int kRewardZOrder = 100;  // the reward popup, a child of the lobby
     static constexpr float kGoldInterval = 5.0f;
 
     static engine::Scene* scene();
