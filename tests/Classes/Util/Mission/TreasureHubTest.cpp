@@ -353,4 +353,33 @@ TEST_F(TreasureHubTest, ALaterStageMovesAfterItsDelayBeforeTheGiftLights) {
     EXPECT_TRUE(shown(current, "<scene>light"));
 }
 
+TEST_F(TreasureHubTest, ARestingCardIsRevivedForDiaAfterItsConfirmation) {
+    popuptest::PeerLink link;
+    ASSERT_TRUE(link.connect());
+    USERINFO me{};
+    cGlobal::sharedClass()->SetMyPlayerInfo(&me);
+    own(1, kCard, 3, 0, kNow + 600);  // resting from an attack
+    enter(SCENE_TREASURE_SELECT);
+    cTreasureCanNotEnterPopupEx* popup = cTreasureCanNotEnterPopupEx::ShowPopup(2, false, 2);
+    ASSERT_NE(popup, nullptr);
+    CCZqScrollLayerEx* cards = popup->getControlAsCCZqScrollLayerEx("<scroll>card");
+    ASSERT_EQ(cards->getItemCount(), 1);
+    auto* row = dynamic_cast<cTreasureBaseItem*>(cards->getItemByIndex(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(shown(row, "<btn>resurrection"));
+    ASSERT_TRUE(row->sendCommand("<btn>resurrection"));
+    auto* box = dynamic_cast<cMessageBox*>(popups->getInstantPopupByTag(cTreasureBaseItem::kConfirmTag));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getBodyText(), "s9328");
+    ASSERT_TRUE(box->sendCommand("<btn>yesBtn"));
+    const std::vector<char> body = link.waitFor(netid::CS_TREASURE_CARD_DICE_REVIVE);
+    ASSERT_FALSE(body.empty());
+    const int64_t owned = 1;
+    EXPECT_NE(std::search(body.begin(), body.end(), reinterpret_cast<const char*>(&owned),
+                          reinterpret_cast<const char*>(&owned) + 8),
+              body.end());
+    EXPECT_EQ(popups->getInstantPopupByTag(cTreasureBaseItem::kConfirmTag), nullptr);
+    link.stop();
+}
+
 }  // namespace
