@@ -22,6 +22,7 @@
 #include "Scene/Shop/cGotoShopPopUp.h"
 #include "Scene/Treasure/ItemChanceInfoPopup.h"
 #include "Scene/Treasure/TreasureReadyRecords.h"
+#include "Scene/Treasure/TreasureUi.h"
 #include "Scene/Treasure/cTreasureDifficultChoicePopup.h"
 #include "Scene/Treasure/cTreasureEnterCheck.h"
 #include "Scene/Treasure/cTreasureItemSelectPopup.h"
@@ -50,6 +51,11 @@
 #include "engine/Scene.h"
 
 namespace {
+using treasureui::enable;
+using treasureui::isCommand;
+using treasureui::numbered;
+using treasureui::show;
+
 constexpr const char* kFile = "spr/treasurehunt.zqspr";
 constexpr int kButtonSound = 7;
 constexpr int kMusic = 3;
@@ -60,24 +66,6 @@ constexpr int kRefusedSearch = 1033;
 constexpr int kRefusedSearchGold = 1049;
 constexpr int kPuzzleEventKind = 96;
 constexpr size_t kNameBytes = 68;
-
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
-
-std::string numbered(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
-
-void show(CCZqUILayer* layer, const std::string& name, bool on) {
-    if (engine::Node* n = layer ? layer->getControl(name.c_str()) : nullptr) n->setVisible(on);
-}
-
-void enable(CCZqUILayer* layer, const char* name, bool on) {
-    if (CCZqMenuItemSprite* b = layer ? layer->getControlAsCCZqMenuItemSprite(name) : nullptr) b->setEnabled(on);
-}
 
 TreasureAttUser& attacker() { return cTreasureExternInfo::sharedClass()->getTreasureLoginInfo()->treasureAttUser; }
 

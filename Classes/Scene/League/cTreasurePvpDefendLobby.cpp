@@ -17,6 +17,7 @@
 #include "RenderBridge/cImgNumber.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/League/cTreasureSelectScene.h"
+#include "Scene/Treasure/TreasureUi.h"
 #include "Scene/Treasure/cTreasureCardSelect.h"
 #include "Scene/Treasure/cTreasureDefReward.h"
 #include "Scene/Treasure/cTreasureDiceListItem.h"
@@ -37,6 +38,11 @@
 #include "engine/Scene.h"
 
 namespace {
+using treasureui::enable;
+using treasureui::isCommand;
+using treasureui::numbered;
+using treasureui::show;
+
 constexpr const char* kFile = "spr/treasurehunt.zqspr";
 constexpr int kButtonSound = 7;
 // The defence set's layout: three cards of 16 bytes, the dice at 48, the lucky item at 64.
@@ -46,24 +52,6 @@ constexpr int kPushBase = 105;  // 106 easy, 107 normal, 108 hard
 constexpr int kCoinTag = 2;
 constexpr int kCountSteps = 10;
 constexpr float kCountSeconds = 0.5f;
-
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
-
-std::string numbered(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
-
-void show(CCZqUILayer* layer, const std::string& name, bool on) {
-    if (engine::Node* n = layer ? layer->getControl(name.c_str()) : nullptr) n->setVisible(on);
-}
-
-void enable(CCZqUILayer* layer, const std::string& name, bool on) {
-    if (CCZqMenuItemSprite* b = layer ? layer->getControlAsCCZqMenuItemSprite(name.c_str()) : nullptr) b->setEnabled(on);
-}
 
 void loopAnimation(CCZqUILayer* layer, const std::string& name, bool shown) {
     CCZqSprite* ani = layer ? layer->getControlAsCCZqSprite(name.c_str()) : nullptr;
