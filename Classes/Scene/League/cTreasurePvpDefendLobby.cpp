@@ -16,6 +16,7 @@
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "RenderBridge/cImgNumber.h"
 #include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Card/cCharacterCardSellPopup.h"
 #include "Scene/League/cTreasureSelectScene.h"
 #include "Scene/Treasure/TreasureUi.h"
 #include "Scene/Treasure/cTreasureCardSelect.h"
@@ -578,5 +579,11 @@ void cTreasurePvpDefendLobby::RecvDefendReward(char* body, int length) {
         m_skill = answer.skill;
     }
     for (int push = kPushBase + 1; push <= kPushBase + 3; ++push) cUtil::CancelNotification(push);
-    if (cSceneManager::sharedClass()->getCurSceneID() == SCENE_TREASUREPVPDEFEND) RemoveDefendRegsterInfo(answer.flag);
+    const SCENE current = cSceneManager::sharedClass()->getCurSceneID();
+    if (current == SCENE_TREASUREPVPDEFEND) RemoveDefendRegsterInfo(answer.flag);
+    // The card scene's sale list marks the cards a defence holds.
+    if (current == SCENE_INVENTORY)
+        if (auto* sale = dynamic_cast<cCharacterCardSellPopup*>(
+                cPopUpManager::sharedClass()->getInstantPopupByTag(cCharacterCardSellPopup::kTag)))
+            sale->UpdateTreasureState();
 }
