@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Scene/Treasure/TreasureDefenceRecords.h"
+#include "Scene/Treasure/cTreasureCardSelect.h"
 #include "Scene/Treasure/cTreasureDefReward.h"
 #include "RenderBridge/cImgNumber.h"
 #include "TreasureHubFixture.h"
@@ -186,6 +187,44 @@ TEST_F(TreasureDefendLobbyTest, ATakenRewardOpensTheGateAndShowsEveryReward) {
     EXPECT_EQ(std::string(layout->getMultiSceneName().c_str()), "pop_item2");
     EXPECT_TRUE(defend->getRewards().empty());  // handed to the popup
     EXPECT_EQ(int64_t{info->treasureDefUser.defRewardFlag}, 0);
+}
+
+TEST_F(TreasureDefendLobbyTest, TheCardChoiceListsFreeCardsFirstAndCountsARestDown) {
+    cStringTable::sharedClass()->setEntries({{"s7520", "rest ##remaintime##:##remainminute##:##remainsecond##"}});
+    own(1, kCard, 3);
+    own(2, kCard, 4);
+    own(3, kCard, 2, 0, 0, now + 90);  // resting from a defence
+    own(4, kCard, 1);                  // grade 1 never defends
+    own(5, kCard, 5);
+    enter(SCENE_TREASUREPVPDEFEND);
+    ASSERT_TRUE(deliver(netid::SC_TREASURE_DEF_CHECK, checkBody()));
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    defend->setCurrentSelectCardSlot(1);
+    defend->SetDefendCard(inventory->GetItem(5));
+    ASSERT_TRUE(defend->getBgLayer()->sendCommand("<btn>cardslot2"));
+    EXPECT_EQ(defend->getCurrentSelectCardSlot(), 2);
+    auto* choice = dynamic_cast<cTreasureCardSelect*>(popups->getInstantPopupByTag(cTreasureCardSelect::kTag));
+    ASSERT_NE(choice, nullptr);
+    CCZqScrollLayerEx* list = choice->getControlAsCCZqScrollLayerEx("<scroll>card");
+    std::vector<int64_t> listed;
+    for (int i = 0; i < list->getItemCount(); ++i) listed.push_back(list->getItemByIndex(i)->getUserValue());
+    // In the inventory's order (higher grades first), the chosen card 5 left out, the resting one last.
+    EXPECT_EQ(listed, (std::vector<int64_t>{2, 1, 3}));
+    auto* resting = dynamic_cast<CCZqUILayer*>(list->getItemByIndex(2));
+    EXPECT_TRUE(shown(resting, "<scene>ing_card"));
+    EXPECT_EQ(textOf(resting, "<_text>time"), "rest 0:01:30");
+    now += 1;
+    step(1.0f);
+    EXPECT_EQ(textOf(resting, "<_text>time"), "rest 0:01:29");
+    choice->OnCommand(list->getItemByIndex(0), const_cast<char*>("<btn>bg"));
+    EXPECT_EQ(defend->getDefendCardItem2(), inventory->GetItem(2));
+    EXPECT_EQ(popups->getInstantPopupByTag(cTreasureCardSelect::kTag), nullptr);
+    // The registered items the server names are kept for the other screens.
+    TreasureDefItem_Game items{{1, 2, 5}, 12, 0};
+    std::vector<char> body(sizeof items);
+    std::memcpy(body.data(), &items, sizeof items);
+    ASSERT_TRUE(deliver(netid::SC_TREASURE_DEF_ITEM, body));
+    EXPECT_EQ(int64_t{cTreasureExternInfo::sharedClass()->getTreasureDefItemInfo().defDiceOwnedItemUID}, 12);
 }
 
 }  // namespace
