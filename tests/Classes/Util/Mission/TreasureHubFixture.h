@@ -30,6 +30,7 @@
 #include "Scene/Treasure/cTreasurePveStageMenuItem.h"
 #include "Scene/Treasure/cTreasurePvpMainMenuItem.h"
 #include "Scene/Treasure/cTreasureStageAnimationLayer.h"
+#include "Util/Account/OwnedItemRecords.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"

@@ -382,4 +382,25 @@ TEST_F(TreasureHubTest, ARestingCardIsRevivedForDiaAfterItsConfirmation) {
     link.stop();
 }
 
+TEST_F(TreasureHubTest, ThePieceEventRateIsShownOnlyThroughAOneNumberFormat) {
+    _EVENT_INFO_CL event = datatest::zeroed<_EVENT_INFO_CL>();
+    event.KIND = cTreasureSelectScene::kPuzzleEventKind;
+    event.STATE = 1;
+    event.END_DATETIME = kNow + 100;
+    event.CONDITION_OPTION[0] = 50;
+    ASSERT_NE(cGlobal::sharedClass()->getInventory()->AddEventInfo(&event), nullptr);
+    const struct {
+        const char* format;
+        const char* shown;
+    } cases[] = {{"Pieces x%.1f", "Pieces x1.5"}, {"Pieces %s", "Pieces %s"}, {"%f %f", "%f %f"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        cStringTable::sharedClass()->setEntries({{"s9657", c.format}});
+        enter(SCENE_TREASURE_SELECT);
+        EXPECT_TRUE(shown(select->getBG(), "<scene>event_puzzle"));
+        EXPECT_EQ(textOf(select->getBG(), "<_text>info"), c.shown);
+        enter(SCENE_LOBBY);
+    }
+}
+
 }  // namespace
