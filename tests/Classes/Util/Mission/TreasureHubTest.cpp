@@ -403,4 +403,44 @@ TEST_F(TreasureHubTest, ThePieceEventRateIsShownOnlyThroughAOneNumberFormat) {
     }
 }
 
+TEST_F(TreasureHubTest, ThePvpDoorsOpenTheLobbiesOrExplainWhyNot) {
+    cStringTable::sharedClass()->setEntries({{"s7645", "Only ##playable## a day"}});
+    own(12, 60003, 0, 9);
+    for (int64_t uid = 1; uid <= 3; ++uid) own(uid, kCard, 3);
+    info->treasureAttUser.pvpTodayDifficulty = 2;
+    const struct {
+        int played;
+        const char* door;
+        SCENE reached;
+        const char* refusal;  // "" for none
+    } cases[] = {
+        {0, "<btn>Btn_attack", SCENE_TREASUREPVPATTACK, ""},
+        {3, "<btn>Btn_attack", SCENE_TREASURE_SELECT, "Only 3 a day"},
+        {0, "<btn>Btn_defend", SCENE_TREASUREPVPDEFEND, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.door);
+        info->treasureAttUser.pvpDayCount = c.played;
+        select->setTab(cTreasureSelectScene::TAB_PVP);
+        enter(SCENE_TREASURE_SELECT);
+        ASSERT_NE(select->getPvpMenu(), nullptr);
+        ASSERT_TRUE(select->getPvpMenu()->getBgLayer()->sendCommand(c.door));
+        testsupport::finishSceneTransition();
+        EXPECT_EQ(scenes->getCurSceneID(), c.reached);
+        std::string box;
+        for (engine::Node* child : scenes->getCurScene()->getChildren())
+            if (auto* b = dynamic_cast<cMessageBox*>(child)) box = b->getBodyText();
+        EXPECT_EQ(box, c.refusal);
+        if (c.reached == SCENE_TREASUREPVPATTACK) EXPECT_EQ(attack->getDifficult(), 2);
+        popups->removeAllInstantPopup();
+        enter(SCENE_LOBBY);
+    }
+    // Without a usable dice the door explains what is missing.
+    cGlobal::sharedClass()->getInventory()->DelItem(12);
+    enter(SCENE_TREASURE_SELECT);
+    ASSERT_TRUE(select->getPvpMenu()->getBgLayer()->sendCommand("<btn>Btn_defend"));
+    EXPECT_NE(popups->getInstantPopupByTag(cTreasureCanNotEnterPopupEx::kTag), nullptr);
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_TREASURE_SELECT);
+}
+
 }  // namespace
