@@ -210,4 +210,35 @@ TEST_F(TreasureAttackLobbyTest, SearchAndAttackNeedThreeUsableCardsAndARefusedSe
     }
 }
 
+TEST_F(TreasureAttackLobbyTest, TooLittleGoldOpensTheShopAndTheReadyAnswerOpensTheDuel) {
+    for (int64_t uid = 1; uid <= 3; ++uid) own(uid, kCard, 3);
+    USERINFO me{};
+    cGlobal::sharedClass()->SetMyPlayerInfo(&me);  // no gold
+    info->treasureAttUser.pvpTodayDifficulty = 2;
+    TreasureItem stored{kCard, 3, 0};
+    std::memcpy(info->treasureAttUser.pvpSelectTreasureDefInfo.bytes, &stored, sizeof stored);
+    enter(SCENE_TREASUREPVPATTACK);
+    step(0.6f);  // the stored opponent's cards have come in: the buttons are free
+    ASSERT_TRUE(enabled(lobby(), "<btn>search"));
+    ASSERT_TRUE(lobby()->sendCommand("<btn>search"));
+    EXPECT_NE(popups->getInstantPopupByTag(cSceneManager::kGotoShopTag), nullptr);
+    EXPECT_TRUE(link.flushed());
+    EXPECT_EQ(link.count(netid::CS_TREASURE_USER_SEARCH), 0);
+    popups->removeAllInstantPopup();
+
+    ASSERT_TRUE(lobby()->sendCommand("<btn>attack"));
+    EXPECT_NE(popups->getInstantPopupByTag(cTreasureItemSelectPopup::kTag), nullptr);
+    attack->setDiceItem(TreasureItem{60003, 0, 12});
+    TreasureAttackReadyInfo ready{};
+    ready.diceID = 60003;
+    std::vector<char> body(sizeof ready + sizeof(ACTIVE_SKILL_INFO), '\0');
+    std::memcpy(body.data(), &ready, sizeof ready);
+    ASSERT_TRUE(deliver(netid::SC_TREASURE_ATTACK_READY, body));
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_TREASURE_INGAME);
+    EXPECT_EQ(duel->getDifficult(), 2);
+    EXPECT_EQ(int64_t{duel->getSelectDice().OwnedItemUID}, 12);
+    EXPECT_EQ(int64_t{duel->getReadyInfo().diceID}, 60003);
+}
+
 }  // namespace
