@@ -351,6 +351,12 @@ enum eNET_PACKET_ID : int {
     CSC_ACHIEVE_LIST = 8071,
     CSC_ACHIEVE = 8072,                      // one achievement step
     SC_TREASURE_LOGIN_INFO = 8105,           // the treasure mode's login info
+    SC_TREASURE_ATTACK_READY = 8106,         // the treasure duel set up for an attack
+    SC_TREASURE_DEF_REG = 8108,              // a treasure defence registered
+    SC_TREASURE_USER_SEARCH = 8110,          // the opponent a treasure search found
+    SC_TREASURE_DEF_REWARD = 8111,           // a treasure defence rewarded or cancelled
+    SC_TREASURE_DEF_CHECK = 8115,            // the treasure defence checked on entry
+    SC_TREASURE_DEF_ITEM = 8116,             // the items registered in the treasure defence
     CSC_OWNED_JEWEL_LIST = 8117,
     CSC_BIND_JEWEL_LIST = 8118,
     CSC_GET_JEWEL_LIST = 8119,

@@ -4,6 +4,9 @@
 //
 #include <cstdint>
 
+#include "Net/MatchRecords.h"
+#include "Net/PacketRecords.h"
+#include "Scene/Treasure/TreasureReadyRecords.h"
 #include "Scene/cSceneBase.h"
 
 namespace engine {
@@ -50,4 +53,31 @@ public:
 
 private:
     int32_t m_diceChangePrice = 0;
+
+    // ---- the duel the hub set up: its ready answer, the chosen dice and lucky item, the stage ----
+public:
+    const TreasureAttackReadyInfo& getReadyInfo() const { return m_readyInfo; }
+    void setReadyInfo(const TreasureAttackReadyInfo& info) { m_readyInfo = info; }
+    const ACTIVE_SKILL_INFO& getActiveSkillInfo() const { return m_activeSkill; }
+    void setActiveSkillInfo(const ACTIVE_SKILL_INFO& skill) { m_activeSkill = skill; }
+    const TreasureItem& getSelectDice() const { return m_selectDice; }
+    void setSelectDice(const TreasureItem& dice) { m_selectDice = dice; }
+    const TreasureDiceLuckyItem& getSelectLuckyItem() const { return m_selectLucky; }
+    void setSelectLuckyItem(const TreasureDiceLuckyItem& lucky) { m_selectLucky = lucky; }
+    int getDifficult() const { return m_difficult; }
+    void setDifficult(int difficulty) { m_difficult = difficulty; }
+    int getStage() const { return m_stage; }
+    void setStage(int stage) { m_stage = stage; }
+    // 1001: the player left for the dice inventory or the shop from a treasure list.
+    int getState() const { return m_state; }
+    void setState(int state) { m_state = state; }
+
+private:
+    TreasureAttackReadyInfo m_readyInfo{};
+    ACTIVE_SKILL_INFO m_activeSkill{};
+    TreasureItem m_selectDice{};
+    TreasureDiceLuckyItem m_selectLucky{};
+    int m_difficult = 0;
+    int m_stage = 0;
+    int m_state = 0;
 };

@@ -1,16 +1,47 @@
 #include "Scene/Treasure/cTreasureBaseItem.h"
 
+#include <cstring>
+
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqNode.h"
 #include "Scene/Treasure/cTreasureEnterCheck.h"
 #include "Util/Account/OwnedItems.h"
+#include "Net/Client/cNet.h"
+#include "Net/PacketRecords.h"
+#include "Scene/Card/cCardInfoScene.h"
+#include "Scene/League/cTreasureInGameScene.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
 #include "Util/cUtil.h"
 
 namespace {
 constexpr const char* kStageFile = "spr/treasurehunt_stage.zqspr";
 
+constexpr int kButtonSound = 7;
+constexpr int kDiceRevivePriceGrade = 100;
+constexpr int kConfirmBox = 9;
+
 void show(CCZqUILayer* layer, const char* name, bool on) {
     if (engine::Node* n = layer->getControl(name)) n->setVisible(on);
+}
+
+bool isCommand(void* command, const char* name) {
+    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
+}
+
+int64_t restEnd(const cRondelItem* item, bool defence) {
+    const stRONDEL_ITEM* owned = item->GetHaveItem();
+    return defence ? owned->treasureDefLimitTime : owned->treasureDieItemLimitTime;
+}
+
+cTreasureInGameScene* currentDuel() {
+    return dynamic_cast<cTreasureInGameScene*>(cSceneManager::sharedClass()->getCurScene());
 }
 }  // namespace
 
@@ -19,6 +50,7 @@ bool cTreasureBaseItem::InitItem(cRondelItem* item, bool defence, int mode) {
     m_defence = defence;
     m_mode = mode;
     m_revivePrice = 0;
+    setCommandTarget(this, &cTreasureBaseItem::onCommand);
     return true;
 }
 
@@ -34,12 +66,75 @@ bool cTreasureBaseItem::HideAllControl() {
 
 bool cTreasureBaseItem::InitState() {
     if (!HideAllControl() || !m_item) return true;
-    if (!cTreasureEnterCheck::isResting(m_item, m_defence)) return true;
-    show(this, "<scene>cover", true);
-    show(this, m_defence ? "<text>time2" : "<text>time3", true);
-    if (m_defence) show(this, "<text>time1", true);
-    else show(this, "<btn>resurrection", true);
+    ShowResting("<text>time3", nullptr, m_item->GetHaveItem()->gradeType);
     return true;
+}
+
+void cTreasureBaseItem::ShowResting(const char* attackTimeText, const char* attackTimeText2, int priceGrade) {
+    if (!cTreasureEnterCheck::isResting(m_item, m_defence)) return;
+    show(this, "<scene>cover", true);
+    if (m_defence) {
+        show(this, "<text>time2", true);
+        show(this, "<text>time1", true);
+        UpdateWaitTime(0);
+        schedule(&cTreasureBaseItem::UpdateWaitTime, 0);
+        return;
+    }
+    show(this, attackTimeText, true);
+    if (attackTimeText2) show(this, attackTimeText2, true);
+    show(this, "<btn>resurrection", true);
+    m_revivePrice = cDataFileManager::sharedClass()->PriceForTreasureItemRevive(priceGrade);
+    if (CCZqFont* dia = getControlAsCCZqFont("<_text>dia")) dia->setText(cUtil::NumToString(m_revivePrice, -1, "_").c_str());
+}
+
+void cTreasureBaseItem::UpdateWaitTime(float) {
+    if (!m_item) return;
+    const int64_t left = restEnd(m_item, true) - cGlobal::sharedClass()->getServerTime();
+    if (left <= 0) {
+        unschedule(&cTreasureBaseItem::UpdateWaitTime);
+        HideAllControl();
+        return;
+    }
+    if (CCZqFont* time = getControlAsCCZqFont("<text>time2")) time->setText(cUtil::MakeRemainTimeStr(left, "s7520").c_str());
+}
+
+void cTreasureBaseItem::onCommand(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    cGlobal* global = cGlobal::sharedClass();
+    cPlayer* me = global->GetMyPlayerInfoInLobby();
+    if (!me || !m_item) return;
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    if (isCommand(command, "<btn>resurrection")) {
+        if (me->GetHaveCurrency(CURRENCY_COIN) < m_revivePrice) {
+            if (cTreasureInGameScene* duel = currentDuel()) duel->setState(kLeftForItemState);
+            scenes->BuildGotoShop(CURRENCY_COIN, false);
+            return;
+        }
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(kConfirmTag);
+        cMessageBox* box = cMessageBox::ShowMessageBoxForPopupManagerTag(
+            kConfirmBox, getConfirmMsgKey(), getConfirmTitleKey(), kConfirmTag,
+            CCZqUILayer::CommandCallback(this, &cTreasureBaseItem::OnCommandConfirmPopup));
+        if (box) box->SetBtnText("s2710", nullptr);
+    } else if (isCommand(command, "<btn>diceLV")) {
+        cTreasureInGameScene* duel = currentDuel();
+        if (duel) duel->setState(kLeftForItemState);
+        global->AddPrevScene(scenes->getCurSceneID(), duel ? duel->getState() : 0);
+        global->setIsTreasureMove(true);
+        scenes->ChangeScene(SCENE_INVENTORYDICE);
+    }
+}
+
+void cTreasureBaseItem::OnCommandConfirmPopup(engine::Node*, void* command) {
+    if (isCommand(command, "<btn>yesBtn") && m_item) {
+        const stRONDEL_ITEM* owned = m_item->GetHaveItem();
+        TreasureItem item{};
+        item.ItemInfoUID = owned->ItemInfoUID;
+        item.gradeType = owned->gradeType;
+        item.OwnedItemUID = owned->OwnedItemUID;
+        cSceneManager::sharedClass()->BuildIndicator(true);
+        cNet::sharedClass()->SendCS_TREASURE_CARD_DICE_REVIVE(item, 0, m_mode);
+    }
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(kConfirmTag);
 }
 
 cTreasureCardItem* cTreasureCardItem::create(cRondelItem* item, bool defence, int mode) {
@@ -55,6 +150,16 @@ cTreasureCardItem* cTreasureCardItem::create(cRondelItem* item, bool defence, in
 bool cTreasureCardItem::InitItem(cRondelItem* item, bool defence, int mode) {
     if (!initWithMultiSceneOfFile(kStageFile, "treasurehunt_card")) return false;
     cTreasureBaseItem::InitItem(item, defence, mode);
+    if (CCZqLayer* slot = item ? getControlAsCCZqLayer("<layer>card") : nullptr) {
+        const stRONDEL_ITEM* owned = item->GetHaveItem();
+        cCardInfoScene* face = cCardInfoScene::create();
+        if (face && face->InitCardInfo_Treasure(item->getItemInfo(), owned->gradeType, owned->OwnedItemUID,
+                                                cCardInfoScene::Handler())) {
+            const float width = face->getContentSize().width;
+            if (width > 1.0f) face->setScale(slot->getContentSize().width / width);
+            slot->addChild(face);
+        }
+    }
     InitState();
     return true;
 }
@@ -88,15 +193,6 @@ bool cTreasureDiceItem::InitState() {
         for (const char* name : {"<scene>cover", "<text>time3", "<text>time4", "<btn>diceLV"}) show(this, name, true);
         return true;
     }
-    if (!cTreasureEnterCheck::isResting(m_item, m_defence)) return true;
-    show(this, "<scene>cover", true);
-    if (m_defence) {
-        show(this, "<text>time1", true);
-        show(this, "<text>time2", true);
-    } else {
-        show(this, "<text>time5", true);
-        show(this, "<text>time6", true);
-        show(this, "<btn>resurrection", true);
-    }
+    ShowResting("<text>time5", "<text>time6", kDiceRevivePriceGrade);
     return true;
 }

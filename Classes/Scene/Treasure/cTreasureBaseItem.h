@@ -1,6 +1,8 @@
 #pragma once
 // One card or dice row of the treasure lists: the item, whether the list belongs to the
-// defence, and the mode (1 PvE, 2 PvP). A resting item shows its cover.
+// defence, and the mode (1 PvE, 2 PvP). A resting item shows its cover: in a defence list its
+// rest counting down, in an attack list the revive for dia (box 547, then request 6084). A dice
+// below full enchantment leads to the dice inventory.
 #include "RenderBridge/CCZqUILayerEx.h"
 
 class cRondelItem;
@@ -15,9 +17,19 @@ public:
     cRondelItem* getItem() const { return m_item; }
     bool getDefence() const { return m_defence; }
     int getMode() const { return m_mode; }
+    int getRevivePrice() const { return m_revivePrice; }
+    static constexpr int kConfirmTag = 547;
+    static constexpr int kLeftForItemState = 1001;  // the duel scene's state while the player is away
+
+    // Every frame in a defence list while the item rests.
+    void UpdateWaitTime(float dt);
+    void onCommand(engine::Node* sender, void* command);
+    void OnCommandConfirmPopup(engine::Node* sender, void* command);
 
 protected:
     cTreasureBaseItem() = default;
+    // The shown state of a resting item; the revive price from the grade's row.
+    void ShowResting(const char* attackTimeText, const char* attackTimeText2, int priceGrade);
     cRondelItem* m_item = nullptr;  // owned by the inventory
     bool m_defence = false;
     int m_mode = 1;

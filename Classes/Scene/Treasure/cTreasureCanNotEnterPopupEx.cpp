@@ -8,6 +8,8 @@
 #include "RenderBridge/CCZqScrollLock.h"
 #include "Scene/Treasure/cTreasureBaseItem.h"
 #include "Scene/Treasure/cTreasureEnterCheck.h"
+#include "Scene/Treasure/cTreasureItemSelectPopup.h"
+#include "Scene/League/cTreasurePvpAttackLobby.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
@@ -161,6 +163,8 @@ void cTreasureCanNotEnterPopupEx::UpdateDiceList() {
 void cTreasureCanNotEnterPopupEx::MoveToAttackLobby() {
     cSceneManager* scenes = cSceneManager::sharedClass();
     cGlobal::sharedClass()->AddPrevScene(scenes->getCurSceneID(), 0);
+    if (auto* lobby = dynamic_cast<cTreasurePvpAttackLobby*>(scenes->GetSceneBase(SCENE_TREASUREPVPATTACK)))
+        lobby->setDifficult(m_type - 3);
     scenes->ChangeScene(SCENE_TREASUREPVPATTACK);
 }
 
@@ -170,6 +174,8 @@ void cTreasureCanNotEnterPopupEx::MoveToDefendLobby() {
     scenes->ChangeScene(SCENE_TREASUREPVPDEFEND);
 }
 
+void cTreasureCanNotEnterPopupEx::ShowItemSelectPopup() { cTreasureItemSelectPopup::Show(m_type); }
+
 void cTreasureCanNotEnterPopupEx::onCommand(engine::Node*, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
     if (isCommand(command, "<btn>closeBtn")) {
@@ -178,5 +184,6 @@ void cTreasureCanNotEnterPopupEx::onCommand(engine::Node*, void* command) {
         closePopup(nullptr);
         if (m_okAction == OK_ATTACK_LOBBY) MoveToAttackLobby();
         else if (m_okAction == OK_DEFEND_LOBBY) MoveToDefendLobby();
+        else if (m_okAction == OK_ITEM_SELECT) ShowItemSelectPopup();
     }
 }

@@ -25,6 +25,8 @@ public:
     void UpdateDiceList();
     void MoveToAttackLobby();
     void MoveToDefendLobby();
+    // The dice choice for the stored type, as instant popup 541.
+    void ShowItemSelectPopup();
     void onCommand(engine::Node* sender, void* command);
 
 protected:

@@ -1,0 +1,32 @@
+#pragma once
+// Small layout helpers the treasure screens share: a command's name, numbered control names,
+// and showing or enabling a control that may be missing (a missing one is skipped).
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqUILayer.h"
+
+namespace treasureui {
+
+inline bool isCommand(void* command, const char* name) {
+    return command && name && std::strcmp(static_cast<const char*>(command), name) == 0;
+}
+
+// The format with one number, e.g. "<btn>map%d" and 2.
+inline std::string numbered(const char* format, int n) {
+    char name[64];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+
+inline void show(CCZqUILayer* layer, const std::string& name, bool on) {
+    if (engine::Node* n = layer ? layer->getControl(name.c_str()) : nullptr) n->setVisible(on);
+}
+
+inline void enable(CCZqUILayer* layer, const std::string& name, bool on) {
+    if (CCZqMenuItemSprite* b = layer ? layer->getControlAsCCZqMenuItemSprite(name.c_str()) : nullptr) b->setEnabled(on);
+}
+
+}  // namespace treasureui

@@ -1,0 +1,160 @@
+#include "Scene/Treasure/cTreasureCardSelect.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqNode.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "RenderBridge/CCZqScrollLock.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "Scene/Card/cCardInfoScene.h"
+#include "Scene/League/cTreasurePvpDefendLobby.h"
+#include "Scene/Treasure/cTreasureDiceListItem.h"
+#include "Scene/Treasure/cTreasureEnterCheck.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/cSoundManager.h"
+
+namespace {
+constexpr const char* kStageFile = "spr/treasurehunt_stage.zqspr";
+constexpr int kButtonSound = 7;
+constexpr int kCharacterCards = 2;
+constexpr int kFaceTag = 1;
+
+bool isCommand(void* command, const char* name) {
+    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
+}
+
+void show(CCZqUILayer* layer, const char* name, bool on) {
+    if (engine::Node* n = layer ? layer->getControl(name) : nullptr) n->setVisible(on);
+}
+
+// Kind, grade 2 or more, full level when the type asks it, no use-day or use-count limit.
+bool mayDefend(int type, const cRondelItem* card) {
+    const RondelItemManager* tables = cGlobal::sharedClass()->getRondelItemManager();
+    const _ITEM_INFO* info = card ? card->getItemInfo() : nullptr;
+    if (!tables || !info) return false;
+    const stRONDEL_ITEM* owned = card->GetHaveItem();
+    if (tables->GetCharacterTypePropertyInfo(info->characterType, owned->gradeType) == 1) return false;
+    if (owned->gradeType < 2 || !cTreasureEnterCheck::isMaxLevelCardUsedOption(type, card)) return false;
+    return owned->shUseDay < 0 && owned->shUseNum < 0;
+}
+
+int64_t defenceRestLeft(const cRondelItem* card) {
+    return card->GetHaveItem()->treasureDefLimitTime - cGlobal::sharedClass()->getServerTime();
+}
+}  // namespace
+
+cTreasureCardSelect* cTreasureCardSelect::node() {
+    auto* popup = new cTreasureCardSelect();
+    if (!popup->InitPopup()) {
+        delete popup;
+        return nullptr;
+    }
+    popup->autorelease();
+    return popup;
+}
+
+bool cTreasureCardSelect::InitPopup() {
+    if (!initWithMultiSceneOfFile(kStageFile, "CardSelect_pop", false, kPopupOpenActionType_Default)) return false;
+    setCommandTarget(this, &cTreasureCardSelect::OnCommand);
+    m_sort = 0;
+    return true;
+}
+
+void cTreasureCardSelect::onExit() {
+    unschedule(&cTreasureCardSelect::ScheduleRemainDefTime);
+    CCZqPopupEx::onExit();
+}
+
+void cTreasureCardSelect::SetCardList() {
+    if (CCZqSprite* arrow = getControlAsCCZqSprite("<_scene>Rating_arrow"))
+        arrow->setSceneWithName(m_sort == 1 ? "arrowup" : "arrowdown", true);
+    if (CCZqSprite* effect = getControlAsCCZqSprite("<_scene>select_ef1")) {
+        effect->aniSetPlayLoop(true);
+        effect->playAnimation();
+    }
+    CCZqScrollLayerEx* list = getControlAsCCZqScrollLayerEx("<scroll>card");
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    if (!list || !inventory) return;
+    CCZqScrollLock lock(list);
+    list->removeAllItems();
+    std::vector<int64_t> owned;
+    inventory->GetHaveItemList(kCharacterCards, owned, m_sort);
+    const int type = (m_lobby ? m_lobby->getDifficult() : 0) + 3;
+    std::vector<cRondelItem*> ready, resting;
+    for (int64_t uid : owned) {
+        cRondelItem* card = inventory->GetItem(uid);
+        if (!mayDefend(type, card)) continue;
+        if (m_lobby && m_lobby->HasDefendCard(uid)) continue;
+        (cTreasureEnterCheck::isResting(card, true) ? resting : ready).push_back(card);
+    }
+    const bool anyResting = !resting.empty();
+    ready.insert(ready.end(), resting.begin(), resting.end());
+    int index = 0;
+    for (cRondelItem* card : ready) {
+        CCZqUILayerEx* row = CCZqUILayerEx::simpleUI(kStageFile, "Card_select");
+        if (!row) continue;
+        const stRONDEL_ITEM* item = card->GetHaveItem();
+        const bool rests = cTreasureEnterCheck::isResting(card, true);
+        if (CCZqLayer* slot = row->getControlAsCCZqLayer("<layer>card")) {
+            cCardInfoScene* face = cCardInfoScene::create();
+            cCardInfoScene::Handler handler;
+            if (!rests) handler = cCardInfoScene::Handler(this, &cTreasureCardSelect::OnCommand);
+            if (face && face->InitCardInfo_Treasure(card->getItemInfo(), item->gradeType, item->OwnedItemUID, handler)) {
+                face->setUserValue(item->OwnedItemUID);
+                slot->addChild(face, 0, kFaceTag);
+            }
+        }
+        row->setUserValue(item->OwnedItemUID);
+        show(row, "<scene>defeat_card", false);
+        show(row, "<scene>ing_card", rests);
+        show(row, "<_text>time", rests);
+        if (rests)
+            if (CCZqFont* time = row->getControlAsCCZqFont("<_text>time"))
+                time->setText(cTreasureDiceListItem::SetRemainTime(static_cast<int>(defenceRestLeft(card)), "s7520").c_str());
+        list->addItemWithTag(row, index++);
+    }
+    unschedule(&cTreasureCardSelect::ScheduleRemainDefTime);
+    if (anyResting) schedule(&cTreasureCardSelect::ScheduleRemainDefTime, 1.0f);
+}
+
+void cTreasureCardSelect::ScheduleRemainDefTime(float) {
+    CCZqScrollLayerEx* list = getControlAsCCZqScrollLayerEx("<scroll>card");
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    for (int i = 0; list && inventory && i < list->getItemCount(); ++i) {
+        auto* row = dynamic_cast<CCZqUILayer*>(list->getItemByIndex(i));
+        cRondelItem* card = row ? inventory->GetItem(row->getUserValue()) : nullptr;
+        if (!card) continue;
+        const bool rests = cTreasureEnterCheck::isResting(card, true);
+        show(row, "<scene>ing_card", rests);
+        show(row, "<_text>time", rests);
+        if (rests)
+            if (CCZqFont* time = row->getControlAsCCZqFont("<_text>time"))
+                time->setText(cTreasureDiceListItem::SetRemainTime(static_cast<int>(defenceRestLeft(card)), "s7520").c_str());
+    }
+}
+
+void cTreasureCardSelect::OnCommand(engine::Node* sender, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    if (isCommand(command, "<btn>close")) {
+        unschedule(&cTreasureCardSelect::ScheduleRemainDefTime);
+        closePopup(nullptr);
+    } else if (isCommand(command, "<btn>Rating")) {
+        m_sort = m_sort == 0 ? 1 : 0;
+        SetCardList();
+    } else if (isCommand(command, "<btn>bg")) {
+        unschedule(&cTreasureCardSelect::ScheduleRemainDefTime);
+        // The face's button carries the owned card.
+        cInventory* inventory = cGlobal::sharedClass()->getInventory();
+        cRondelItem* card = nullptr;
+        for (engine::Node* n = sender; n && !card; n = n->getParent())
+            if (n->getUserValue() != 0 && inventory) card = inventory->GetItem(n->getUserValue());
+        if (card && m_lobby) m_lobby->SetDefendCard(card);
+    }
+}
