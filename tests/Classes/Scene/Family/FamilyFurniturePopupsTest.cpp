@@ -216,6 +216,28 @@ TEST_F(FamilyFurniturePopupsTest, TheCatalogueListsInstalledThenStoredThenForSal
     EXPECT_FALSE(shown(rowUI(3003), "<_scene>icon3"));
 }
 
+TEST_F(FamilyFurniturePopupsTest, AFurnitureListAnswerRedrawsTheOpenCatalogue) {
+    cFurnitureInfoPopup* popup = ownPlace(static_cast<int32_t>(clock + 600));
+    ASSERT_NE(popup, nullptr);
+    auto owns = [&](int id) {
+        cFurnitureSlot* slot = catalogueRow(popup, id);
+        return shown(slot ? slot->getSlotUI() : nullptr, "<_scene>own");
+    };
+    ASSERT_FALSE(owns(3003));
+    // The family's list now holds 3003 as well.
+    std::vector<char> body;
+    put(body, 0, int32_t{1});
+    put(body, 4, uint16_t{3});
+    put(body, 6, owned(3001, 1, static_cast<int32_t>(clock + 600)));
+    put(body, 6 + sizeof(stFurniture), owned(3002, 0, 0));
+    put(body, 6 + 2 * sizeof(stFurniture), owned(3003, 0, 0));
+    receive(netid::SC_FAMILY_FURNITURE_LIST, body);
+    ASSERT_EQ(furniturePopup(), popup);
+    EXPECT_TRUE(owns(3003));
+    EXPECT_TRUE(owns(3002));
+    EXPECT_EQ(cGlobal::sharedClass()->getSelectItemInfoUID(), 3001);  // the installed piece is shown again
+}
+
 TEST_F(FamilyFurniturePopupsTest, APlaceWithoutRowsHidesTheCatalogueAndAVisitorSeesThePieceOnly) {
     cFurnitureInfoPopup* empty = ownPlace(static_cast<int32_t>(clock + 600), 1, 2);
     ASSERT_NE(empty, nullptr);
@@ -398,10 +420,10 @@ protected:
         }
         loadTables(rows, items);
     }
+    // The list as the home's system furniture of sub type 2 opens it.
     cHaveFuniturePopup* openList() {
-        cHaveFuniturePopup* list = cHaveFuniturePopup::node();
-        if (list) cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(list, cHaveFuniturePopup::kTag, true);
-        return list;
+        home()->gotoSystemFurnitureFunction(2);
+        return dynamic_cast<cHaveFuniturePopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cHaveFuniturePopup::kTag));
     }
     static std::vector<int> idsOf(cHaveFuniturePopup* list) {
         std::vector<int> ids;
