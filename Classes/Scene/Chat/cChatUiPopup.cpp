@@ -17,7 +17,7 @@
 #include "RenderBridge/StyledInputField.h"
 #include "Scene/Chat/cChatReportPopup.h"
 #include "Scene/Chat/cFamilyChatSettingPopup.h"
-#include "Scene/Family/cFamilyChattingEmoticonSlideUI.h"
+#include "Scene/Family/Home/cFamilyHomeSlideUI.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Room/cRoomScene.h"
 #include "Scene/cSceneManager.h"

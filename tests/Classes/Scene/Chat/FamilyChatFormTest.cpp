@@ -7,7 +7,7 @@
 #include "RenderBridge/CCZqFont.h"
 #include "Net/NetProtocol.h"
 #include "Scene/Chat/cConnectUserSlot.h"
-#include "Scene/Family/cFamilyChattingEmoticonSlideUI.h"
+#include "Scene/Family/Home/cFamilyHomeSlideUI.h"
 #include "Scene/Chat/cFamilyChatSettingPopup.h"
 #include "engine/UserDefault.h"
 
@@ -83,19 +83,23 @@ TEST_F(FamilyChatFormTest, AnEmoticonOfTheSlideIsSentAsAFamilyEmoticonLine) {
     ASSERT_NE(window, nullptr);
     auto* holder = window->GetKeyBoardLayerUI()->getControlAsCCZqLayer("<layer>family_imoticon_btn");
     ASSERT_NE(holder, nullptr);
-    auto* slide = dynamic_cast<cFamilyChattingEmoticonSlideUI*>(holder->getChildByTag(1001));
+    auto* slide = dynamic_cast<cFamilyChattingEmoticonSlideUI*>(holder->getChildByTag(cFamilyChattingEmoticonSlideUI::kTag));
     ASSERT_NE(slide, nullptr);
-    EXPECT_FALSE(slide->isOpen());
-    slide->OnCommand(nullptr, const_cast<char*>("<btn>open"));
-    EXPECT_TRUE(slide->isOpen());
+    EXPECT_EQ(slide->getState(), cFamilyHomeSlideUI::STATE_CLOSED);
+    ASSERT_TRUE(slide->getStateLayer(cFamilyHomeSlideUI::STATE_CLOSED)->sendCommand("<_btn>open"));
+    frames(4, 0.2f);
+    ASSERT_EQ(slide->getState(), cFamilyHomeSlideUI::STATE_OPEN);
+    engine::Node* place = slide->getStateLayer(cFamilyHomeSlideUI::STATE_OPEN)->getControl("<_layer>imoticon");
+    auto* emoticons = place ? dynamic_cast<CCZqUILayerEx*>(place->getChildByTag(0)) : nullptr;
+    ASSERT_NE(emoticons, nullptr);
     clearSent();
-    slide->OnCommand(nullptr, const_cast<char*>("<btn>imoticon_3"));
-    slide->OnCommand(nullptr, const_cast<char*>("<btn>imoticon_9"));  // no such emoticon
+    ASSERT_TRUE(emoticons->sendCommand("<btn>imoticon_9x"));  // names no emoticon
+    ASSERT_TRUE(emoticons->sendCommand("<btn>imoticon_3"));
     const auto bodies = sent(netid::CS_FAM_CHAT);
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(bodies[0][0], FAM_CHAT_EMOTICON);
     EXPECT_EQ(bodies[0][1], 3);
-    EXPECT_FALSE(slide->isOpen()) << "the slide closes after a send";
+    EXPECT_EQ(slide->getState(), cFamilyHomeSlideUI::STATE_CLOSING) << "the slide closes after a send";
 }
 
 TEST_F(FamilyChatFormTest, ANoticeOfOneSpaceShowsNoBubble) {
