@@ -7,6 +7,7 @@
 #include "RenderBridge/CCZqFont.h"
 #include "Net/NetProtocol.h"
 #include "Scene/Chat/cConnectUserSlot.h"
+#include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/Home/cFamilyHomeSlideUI.h"
 #include "Scene/Chat/cFamilyChatSettingPopup.h"
 #include "engine/UserDefault.h"
@@ -76,6 +77,32 @@ TEST_F(FamilyChatFormTest, TheOnlineListShowsOnlineMembersWithTheirGradesAndGree
     EXPECT_NE(dynamic_cast<CCZqAnimationUILayer*>(closing), nullptr) << "the closing animation";
     frames(20, 0.05f);
     EXPECT_EQ(holder->getChildByTag(cChatUiPopup::kTagOnlineList), nullptr) << "gone when its animation ends";
+}
+
+TEST_F(FamilyChatFormTest, AMemberListAnswerRefreshesTheOpenOnlineList) {
+    joinFamily(3);
+    family->addMember(member(11, FM_STATUS_MEMBER, 0, "Ann"));
+    family->getMemberList()->at(11).setIsOnline(true);
+    family->changeFamilyHomeScene(&family->getFamilyInfo(), FAMILY_HOME_ENTER_MINE, false, 0);
+    testsupport::finishSceneTransition();
+    ASSERT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
+    cChatUiPopup* window = cChatUiPopup::show(cChatUiPopup::E_CHAT_TAB_FAMILY);
+    ASSERT_NE(window, nullptr);
+    window->OnCommand(nullptr, const_cast<char*>("<btn>connection_user"));
+    frames(5, 0.05f);
+    CCZqScrollLayer* list = onlineList(window);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 1);
+    // The home reads the answer; Bob comes online.
+    stFAMILY_MEMBER_INFO bob = member(12, FM_STATUS_MEMBER, 2, "Bob");
+    bob.isOnline = 1;
+    std::vector<char> body;
+    familytest::put(body, 0, int64_t{70});
+    familytest::put(body, 8, uint16_t{1});
+    familytest::put(body, 10, bob);
+    receive(netid::CSC_FAM_MEMBER_LIST, body);
+    EXPECT_EQ(list->getItemCount(), 2);
+    EXPECT_TRUE(list->isVisible());
 }
 
 TEST_F(FamilyChatFormTest, AnEmoticonOfTheSlideIsSentAsAFamilyEmoticonLine) {
