@@ -9,11 +9,13 @@
 #include "RenderBridge/CCZqTextFieldEx.h"
 #include "Scene/Family/Home/FamilyHomeLists.h"
 #include "Scene/Family/cFamilyChangeNamePopup.h"
+#include "Scene/Family/cFamilyEmblemSetting.h"
 #include "Scene/Family/cFamilyInfoManageTabUI.h"
 #include "Scene/Family/cFamilyManageTabPopup.h"
 #include "Scene/Family/cFamilyMemberGradeChangePopup.h"
 #include "Scene/Family/cFamilyMemberListBar.h"
 #include "Scene/Family/cFamilyMemberManageTabUI.h"
+#include "Util/Data/OptionGroupCodes.h"
 
 namespace familytest {
 namespace {
@@ -260,6 +262,37 @@ TEST_F(FamilyHomeManageAnswersTest, APaidRenameIsAnnouncedByTheNextFamilyRecordO
     EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v64_1426");
     cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyManager::kTagGeneral);
     receive(netid::SC_FAM_INFO, infoAnswer(eFAM_INFO_RESPONSE_TYPE_NAME, renamed));
+    EXPECT_EQ(box(cFamilyManager::kTagGeneral), nullptr);
+}
+
+TEST_F(FamilyHomeManageAnswersTest, AnEmblemChangeIsAnnouncedByTheOwnEmblemAnswerOnce) {
+    setGroups({{1, OPT_FAMILY_ReEmblemCurrencyType, CURRENCY_MONEY}, {1, OPT_FAMILY_ReEmblemCurrencyValue, 700}});
+    cFamilyManageTabPopup* popup = homeWithManage(FAMILY_MANAGE_TAB_INFO);
+    ASSERT_NE(popup, nullptr);
+    cFamilyInfoManageTabUI* tab = popup->getFamilyInfoManageTabUI();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->sendCommand("<btn>emblem_edit"));
+    cFamilyEmblemSetting* editor = tab->getEmblemUI();
+    ASSERT_NE(editor, nullptr);
+    const stEMBLEM_INFO picked{{9, 2, 3, 4}};
+    tab->onCallbackChangeEmblem(picked);
+    editor->updateEmblem(picked, false);
+    ASSERT_TRUE(editor->sendCommand("<btn>ok"));
+    ASSERT_NE(box(cFamilyInfoManageTabUI::kTagEmblemConfirm), nullptr);
+    clearSent();
+    ASSERT_TRUE(box(cFamilyInfoManageTabUI::kTagEmblemConfirm)->sendCommand("<btn>ok"));
+    EXPECT_EQ(sent(6142).size(), 1u);
+    EXPECT_TRUE(family->getEmblemChangeNotice());
+
+    stFAMILY_INFO changed = family->getFamilyInfo();
+    changed.EmblemInfo = picked;
+    receive(netid::SC_FAM_INFO, infoAnswer(eFAM_INFO_RESPONSE_TYPE_INFO, changed));  // another kind: not yet
+    EXPECT_EQ(box(cFamilyManager::kTagGeneral), nullptr);
+    receive(netid::SC_FAM_INFO, infoAnswer(eFAM_INFO_RESPONSE_TYPE_EMBLEM, changed));
+    EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v62_1414");
+    EXPECT_EQ(titleOf(box(cFamilyManager::kTagGeneral)), "v62_1415");
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyManager::kTagGeneral);
+    receive(netid::SC_FAM_INFO, infoAnswer(eFAM_INFO_RESPONSE_TYPE_EMBLEM, changed));
     EXPECT_EQ(box(cFamilyManager::kTagGeneral), nullptr);
 }
 
