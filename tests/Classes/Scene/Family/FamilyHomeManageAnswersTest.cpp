@@ -20,10 +20,10 @@
 namespace familytest {
 namespace {
 
-class FamilyHomeManageAnswersTest : public FamilyHomeFixture {
+class FamilyHomeManageAnswersTest : public ManageHelpers<FamilyHomeFixture> {
 protected:
     void SetUp() override {
-        FamilyHomeFixture::SetUp();
+        ManageHelpers::SetUp();
         ManageLayouts manage = manageLayouts(yesNoBoxTracks());
         std::vector<std::string> multis = {multi("pop_ok", okBoxTracks()), multi("pop_yesno", yesNoBoxTracks()),
                                            multi("toast_popup", {scene("<scene>resize"), text("<text>body", 60)})};
@@ -50,32 +50,6 @@ protected:
     static cFamilyMemberManageTabUI* memberTab() {
         cFamilyManageTabPopup* popup = manage();
         return popup ? popup->getFamilyMemberManageTabUI() : nullptr;
-    }
-    static std::vector<int64_t> uids(CCZqScrollLayer* list) {
-        std::vector<int64_t> out;
-        for (int i = 0; list && i < list->getItemCount(); ++i)
-            if (auto* row = dynamic_cast<cFamilyMemberListBar*>(list->getItemByIndex(i))) out.push_back(row->getUID());
-        return out;
-    }
-    static bool enabled(CCZqUILayer* layer, const char* name) {
-        CCZqMenuItemSprite* b = layer ? layer->getControlAsCCZqMenuItemSprite(name) : nullptr;
-        return b && b->isEnabled();
-    }
-    void addMember(int64_t uid, uint8_t grade, int64_t joined) {
-        stFAMILY_MEMBER_INFO m = member(uid, FM_STATUS_MEMBER, grade, "m");
-        m.JoinResultDT = joined;
-        family->addMember(m);
-    }
-    void addApplicant(int64_t uid, int64_t asked) {
-        stFAMILY_MEMBER_INFO m = member(uid, FM_STATUS_JOIN_REQUEST, 3, "a");
-        m.JoinDT = asked;
-        family->updateJoinWaitUser(m);
-    }
-    void setCounts(int members, int limit) {
-        stFAMILY_INFO info = family->getFamilyInfo();
-        info.MemberCount = members;
-        info.MaxMemberCount = limit;
-        family->setFamilyInfo(info);
     }
     template <class Msg, class T>
     static std::vector<char> listBody(Msg& msg, const std::vector<T>& rows) {

@@ -1,10 +1,14 @@
 #pragma once
 // The layouts of the family management popup, its tabs, its member rows, the grade, permission
-// and rename popups and the emblem editor, for a family test's "spr/Family_main.zqspr".
+// and rename popups and the emblem editor, for a family test's "spr/Family_main.zqspr"; and the
+// helpers of a management test over a family fixture.
 #include <string>
 #include <vector>
 
 #include "FamilyFixture.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqScrollLayer.h"
+#include "Scene/Family/cFamilyMemberListBar.h"
 
 namespace familytest {
 
@@ -79,5 +83,37 @@ inline ManageLayouts manageLayouts(const std::vector<std::string>& yesNoTracks) 
              multi("option_info", options), multi("make_emblem", editor)},
             permitScenes};
 }
+
+// Rows, buttons, members, applicants and counts of a management test over the fixture Base.
+template <class Base>
+class ManageHelpers : public Base {
+protected:
+    static std::vector<int64_t> uids(CCZqScrollLayer* list) {
+        std::vector<int64_t> out;
+        for (int i = 0; list && i < list->getItemCount(); ++i)
+            if (auto* row = dynamic_cast<cFamilyMemberListBar*>(list->getItemByIndex(i))) out.push_back(row->getUID());
+        return out;
+    }
+    static bool enabled(CCZqUILayer* layer, const char* name) {
+        CCZqMenuItemSprite* b = layer ? layer->getControlAsCCZqMenuItemSprite(name) : nullptr;
+        return b && b->isEnabled();
+    }
+    void addMember(int64_t uid, uint8_t grade, int64_t joined, const char* nick = "m") {
+        stFAMILY_MEMBER_INFO m = Base::member(uid, FM_STATUS_MEMBER, grade, nick);
+        m.JoinResultDT = joined;
+        this->family->addMember(m);
+    }
+    void addApplicant(int64_t uid, int64_t joined) {
+        stFAMILY_MEMBER_INFO m = Base::member(uid, FM_STATUS_JOIN_REQUEST, 3, "a");
+        m.JoinDT = joined;
+        this->family->updateJoinWaitUser(m);
+    }
+    void setCounts(int members, int limit) {
+        stFAMILY_INFO info = this->family->getFamilyInfo();
+        info.MemberCount = members;
+        info.MaxMemberCount = limit;
+        this->family->setFamilyInfo(info);
+    }
+};
 
 }  // namespace familytest

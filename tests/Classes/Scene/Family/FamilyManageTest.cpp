@@ -23,10 +23,10 @@
 namespace familytest {
 namespace {
 
-class FamilyManageTest : public FamilyTest {
+class FamilyManageTest : public ManageHelpers<FamilyTest> {
 protected:
     void SetUp() override {
-        FamilyTest::SetUp();
+        ManageHelpers::SetUp();
         writeManageLayouts();
         for (const auto& kv : std::vector<std::pair<const char*, const char*>>{
                  {"v62_1327", "##JoinMemberCount##/##JoinMemberMax## waiting"},
@@ -61,34 +61,8 @@ protected:
             cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManageTabPopup::kTag));
         return popup ? popup->getFamilyMemberManageTabUI() : nullptr;
     }
-    static std::vector<int64_t> uids(CCZqScrollLayer* list) {
-        std::vector<int64_t> out;
-        for (int i = 0; list && i < list->getItemCount(); ++i)
-            if (auto* row = dynamic_cast<cFamilyMemberListBar*>(list->getItemByIndex(i))) out.push_back(row->getUID());
-        return out;
-    }
-    static bool enabled(CCZqUILayer* layer, const char* name) {
-        CCZqMenuItemSprite* b = layer ? layer->getControlAsCCZqMenuItemSprite(name) : nullptr;
-        return b && b->isEnabled();
-    }
     // The shown notice's body, or "<none>".
     static std::string notice() { return bodyOf(box(cFamilyMessageBox::kNoticeTag)); }
-    void addMember(int64_t uid, uint8_t grade, int64_t joined, const char* nick = "m") {
-        stFAMILY_MEMBER_INFO m = member(uid, FM_STATUS_MEMBER, grade, nick);
-        m.JoinResultDT = joined;
-        family->addMember(m);
-    }
-    void addApplicant(int64_t uid, int64_t joined) {
-        stFAMILY_MEMBER_INFO m = member(uid, FM_STATUS_JOIN_REQUEST, 3, "a");
-        m.JoinDT = joined;
-        family->updateJoinWaitUser(m);
-    }
-    void setCounts(int members, int limit) {
-        stFAMILY_INFO info = family->getFamilyInfo();
-        info.MemberCount = members;
-        info.MaxMemberCount = limit;
-        family->setFamilyInfo(info);
-    }
     // Every permit for the three lower grades.
     static std::vector<int32_t> allPermits() { return {-2, 0xFE, 0xFE, 0xFE}; }
 };
