@@ -1,7 +1,8 @@
 #pragma once
-// Small layouts of "spr/ChatUI.zqspr" (window layers, tabs, rows, report, online list,
-// settings) and the input's fallback font, written into a test's folder: for the chat suite and
-// for the screens that open the chat window.
+// Small layouts of "spr/ChatUI.zqspr" (window layers, tabs, rows, report, online list, room
+// invitation, settings), of the watch questions and the emoticon panel, and the input's fallback
+// font, written into a test's folder: for the chat suite and for the screens that open the chat
+// window.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -63,9 +64,6 @@ inline std::string chatLayouts() {
     all.push_back(multi("connection_bg_list_end", {scene("<scene>end")}));
     all.push_back(multi("connection_list_1", {text("<text>family_user"), text("<text>name", 40), scene("<_btn>list")}));
     all.push_back(multi("family_bubble", {scene("<scene>resize"), text("<text>body", 60), layer("<layer>maxsize", 100)}));
-    std::vector<std::string> slide = {scene("<btn>open"), scene("<btn>close"), layer("<layer>list", 40)};
-    for (int i = 0; i < 8; ++i) slide.push_back(scene("<btn>imoticon_" + std::to_string(i), "panel", 20 + 40 * i, 80));
-    all.push_back(multi("family_imoticon_slide", slide));
     all.push_back(multi("family_setting", {scene("<btn>setting_heck_1"), scene("<btn>setting_heck_1_1"),
                                            scene("<btn>setting_heck_2"), scene("<btn>setting_heck_2_1"),
                                            scene("<btn>setting_heck_3"), scene("<btn>setting_heck_3_1"),
