@@ -11,6 +11,9 @@
 #include "Scene/Card/cCardInfoPopup.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/LuckyItem/cLuckyItemEquipInfoPopup.h"
+#include "Scene/MapRes/MapResDownloadUI.h"
+#include "Scene/Watch/cEnterRoomPopups.h"
+#include "Scene/Watch/cObserveGamePopups.h"
 #include "Scene/cSceneManager.h"
 #include "Shell/SceneID.h"
 #include "Util/Account/PlayerRecords.h"
@@ -326,14 +329,28 @@ void cChatField::setSenderIsMember(bool member) {
 
 void cChatField::enterGameRoom() {
     if (!isRecordUsable()) return;
-    const int32_t map = readAt<int32_t>(m_record, kRoomMapKindAt);
-    engine::log("chat: room invitation to map %d of %s", map, m_name.c_str());
+    stEnterRoomInfo info{};
+    std::memcpy(&info, m_record, sizeof info);
+    if (mapres::packs()->isNeedMapDownload(info.mapKind))
+        cEnterRoomMapDownloadPopup::show(info);
+    else
+        cEnterRoomPopup::show(info, m_name);
 }
 
 void cChatField::enterObserveRoom() {
     if (!isRecordUsable()) return;
-    const int32_t map = readAt<int32_t>(m_record, kWatchMapKindAt);
-    engine::log("chat: watch invitation to map %d of %s", map, m_name.c_str());
+    stEnterObserveRoomInfo info{};
+    std::memcpy(&info, m_record, sizeof info);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    if (mapres::packs()->isNeedMapDownload(info.mapKind)) {
+        cObserveGameMapDownloadPopup* popup = cObserveGameMapDownloadPopup::node();
+        if (popup && popup->initObserveGameMapDownloadPopup(info))
+            popups->instantPopupCurSceneAddChild(popup, cObserveGameMapDownloadPopup::kTag, true);
+        return;
+    }
+    cObserveGameEnterRoomPopup* popup = cObserveGameEnterRoomPopup::node();
+    if (popup && popup->initObserveGameEnterRoomPopup(info, m_name))
+        popups->instantPopupCurSceneAddChild(popup, cObserveGameEnterRoomPopup::kTag, true);
 }
 
 void cChatField::onCommand(engine::Node*, void* data) {

@@ -8,6 +8,7 @@
 #include "Scene/Family/cFamilyCurrencyPopups.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
+#include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/OptionGroupCodes.h"
 #include "Util/StringUtil.h"
@@ -114,7 +115,11 @@ void cFamilyChangeNamePopup::onCommandConfirm(engine::Node*, void* command) {
 
 void cFamilyChangeNamePopup::onCallbackConfirm(bool enough) {
     if (enough) {
-        if (sendRename()) closePopup(nullptr);
+        if (!sendRename()) return;
+        // The family home announces the paid rename when its answer arrives.
+        if (cSceneManager::sharedClass()->GetSceneBase(SCENE_FAMILY_HOME))
+            cFamilyManager::sharedClass()->setNameChangeNotice(true);
+        closePopup(nullptr);
         return;
     }
     const CURRENCY_TYPE type = renameCurrency();

@@ -7,6 +7,7 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Family/FamilyUi.h"
+#include "Scene/Family/Furniture/cHaveFuniturePopup.h"
 #include "Scene/Family/Home/FamilyHomeTables.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cMyFamilyPopup.h"
@@ -293,6 +294,12 @@ void cFamilyHomeScene::furnitureCommandProcess(int slot) {
 
 void cFamilyHomeScene::gotoSystemFurnitureFunction(int subType) {
     if (subType == 1) ShowMyFamilyPopup();
+    if (subType == 2) ShowFamilyFunitureHaveListPopup();
+}
+
+void cFamilyHomeScene::ShowFamilyFunitureHaveListPopup() {
+    if (cHaveFuniturePopup* popup = cHaveFuniturePopup::node())
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, cHaveFuniturePopup::kTag, true);
 }
 
 void cFamilyHomeScene::ShowMyFamilyPopup() {

@@ -126,7 +126,9 @@ public:
     void OnCommandManager(engine::Node* node, void* command);
     void callbackDestroyManageUI();
     void callbackEndManageUIClose(engine::Node* node);
-    void ShowFamilyManagePopup();
+    // The management popup (637) on the tab, opened or switched to it.
+    void ShowFamilyManagePopup(int tab);
+    void ShowFamilyFunitureHaveListPopup();
 
     // ---- the join controls: "<_text>join_ok" while a live invite of the shown family is held ----
     // Checks the received invites for the shown family; a live one starts the invite timer.
@@ -169,6 +171,7 @@ public:
     // ---- the answers, each on its body (the route table checks the least size) ----
     void OnFRIEND_OBSERVE_LIST(char* body, int length);
     void OnFAM_SEARCH_LIST(char* body, int length);
+    void OnFAM_CHECK_NAME(char* body, int length);
     void OnFAM_INFO(char* body, int length);
     void OnFAM_MEMBER_LIST(char* body, int length);
     void OnFAM_LEAVE(char* body, int length);

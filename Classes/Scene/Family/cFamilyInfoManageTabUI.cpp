@@ -23,6 +23,7 @@
 #include "Util/cBadFilter.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
+#include "Scene/cSceneManager.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 #include "engine/Utf8Cut.h"
@@ -371,6 +372,9 @@ void cFamilyInfoManageTabUI::confirmEmblemChange(bool pressedOk) {
     const bool feeDue = cFamilyManager::sharedClass()->getFamilyInfo().EmblemUpdateTime != 0;
     const long long fee = feeDue ? option(OPT_FAMILY_ReEmblemCurrencyValue) : 0;
     if (cPlayer::checkMyCurrency(type, fee)) {
+        // The family home announces the new emblem when its answer arrives.
+        if (cSceneManager::sharedClass()->GetSceneBase(SCENE_FAMILY_HOME))
+            cFamilyManager::sharedClass()->setEmblemChangeNotice(true);
         m_savedEmblem = m_edit.EmblemInfo;
         cNet::sharedClass()->SendCS_FAM_EMBLEM(m_edit.EmblemInfo);
         popups->removeInstantPopupByTag(cFamilyUseCurrencyPopup::kTag);

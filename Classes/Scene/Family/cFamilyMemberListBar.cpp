@@ -22,6 +22,8 @@
 #include "Scene/Family/cFamilyRank.h"
 #include "Scene/Family/cSendCheerUpPointFamilyPopup.h"
 #include "Scene/Friend/cFriendDetail.h"
+#include "Scene/MapRes/MapResDownloadUI.h"
+#include "Scene/Watch/cObserveGamePopups.h"
 #include "Util/Account/SocialRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ItemRecords.h"
@@ -278,7 +280,25 @@ void cFamilyMemberListBar::OnCommand(engine::Node*, void* command) {
         cSendCheerUpPointFamilyPopup* cheer = cSendCheerUpPointFamilyPopup::node();
         if (cheer && cheer->initPopup(m_uid))
             cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(cheer, cSendCheerUpPointFamilyPopup::kTag, true);
+    } else if (named(command, "<btn>watch")) {
+        OnWatch();
     }
+}
+
+// The member's watchable game: its map's download first when the map is missing.
+void cFamilyMemberListBar::OnWatch() {
+    const FRIEND_OBSERVE_GAME_INFO_RESULT* record = cGlobal::sharedClass()->getObserveGameInfo(m_uid);
+    if (!record) return;
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    if (mapres::packs()->isNeedMapDownload(familyobserve::mapKind(*record))) {
+        cObserveGameMapDownloadPopup* popup = cObserveGameMapDownloadPopup::node();
+        if (popup && popup->initObserveGameMapDownloadPopup(m_uid))
+            popups->instantPopupCurSceneAddChild(popup, cObserveGameMapDownloadPopup::kTag, true);
+        return;
+    }
+    cObserveGameEnterRoomPopup* popup = cObserveGameEnterRoomPopup::node();
+    if (popup && popup->initObserveGameEnterRoomPopup(m_uid, true))
+        popups->instantPopupCurSceneAddChild(popup, cObserveGameEnterRoomPopup::kTag, true);
 }
 
 void cFamilyMemberListBar::OnChangeGrade() {

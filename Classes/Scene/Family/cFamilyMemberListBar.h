@@ -54,6 +54,7 @@ protected:
 private:
     void askMemberInfo(const cFamilyMemberInfo* member);
     void OnChangeGrade();
+    void OnWatch();
     void OnCheck(bool selected);
     int m_listType = 0;
     int64_t m_uid = 0;

@@ -408,6 +408,7 @@ void cFurnitureInfoPopup::updateSelectedChangeList() {
     const FAMILY_FURNITURE_INFO* row = ft::row(chosen);
     if (!cGlobal::sharedClass()->getRondelItemManager() || !homeFurniture() || !getDescUILayer() || !row) return;
     const int installed = installedId();
+    homeFurniture()->previewFurnitureByChangeList(ft::keyText(row->cFurnitureImg).c_str());
     for (const char* c : {"<btn>buy", "<btn>install", "<btn>getbuff", "<btn>usebuff", "<btn>addbuy"}) showControl(c, false);
     if (const _ITEM_INFO* item = ft::stockItem(ft::kSellingItems, chosen))
         cUtil::SetCurrency(dynamic_cast<CCZqSprite*>(control("<_scene>icon_currency")), dynamic_cast<CCZqFont*>(control("<_text>price")),

@@ -70,6 +70,17 @@ bool cFamilyFurniture::addFurnitureUILayer(const char* name, int tag, cFamilyHom
     return true;
 }
 
+void cFamilyFurniture::previewFurnitureByChangeList(const char* name) {
+    if (engine::Node* look = getChildByTag(kTagSlotLayer)) look->setVisible(false);
+    removeChildByTag(kTagPreviewLayer);
+    CCZqUILayer* preview = name && *name ? CCZqUILayer::simpleUI(kSpriteFile, name) : nullptr;
+    if (!preview) return;
+    showScene(preview, kSelectScene, true, true);
+    showScene(preview, kBuffScene, false, false);
+    showScene(preview, kChangeScene, false, false);
+    addChild(preview, kZSlotLayer, kTagPreviewLayer);
+}
+
 bool cFamilyFurniture::changeFurniture(int furnitureId, int64_t buffEndTime, cFamilyHomeScene* target,
                                        bool changeEffect) {
     cInventory* inventory = cGlobal::sharedClass()->getInventory();

@@ -43,6 +43,9 @@ public:
     void playFurnitureBuffEffect(bool hide);
     // The select scene on or off; the buff scene hides while selected.
     void selectedFurnitureEffect(bool on);
+    // Shows the multi-scene `name` in place of the slot's look (child kTagPreviewLayer, no
+    // commands), selected; the look stays hidden until the preview is removed.
+    void previewFurnitureByChangeList(const char* name);
 
     // The furniture placed in the slot (0 for the default look) and its buff's end (server s).
     void setFurniture(int furnitureId, int64_t buffEndTime) {

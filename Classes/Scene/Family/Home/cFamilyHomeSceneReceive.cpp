@@ -5,7 +5,12 @@
 #include "Net/Client/cNet.h"
 #include "Net/MessageRoutes.h"
 #include "Scene/Family/Home/FamilyHomeLists.h"
+#include "Scene/Family/cFamilyChangeNamePopup.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/cFamilyInfoManageTabUI.h"
+#include "Scene/Family/cFamilyManageTabPopup.h"
+#include "Scene/Family/cFamilyMemberGradeChangePopup.h"
+#include "Scene/Family/cFamilyMemberManageTabUI.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
@@ -28,6 +33,7 @@ constexpr int kFurniture = static_cast<int>(sizeof(stFurniture));
 constexpr netroute::Route<Handler> kRoutes[] = {
     {netid::CSC_FRIEND_OBSERVE_LIST, 1 + kShort, &cFamilyHomeScene::OnFRIEND_OBSERVE_LIST},
     {netid::CSC_FAM_SEARCH_LIST, 0, &cFamilyHomeScene::OnFAM_SEARCH_LIST},
+    {netid::SC_FAM_CHECK_NAME, kLong, &cFamilyHomeScene::OnFAM_CHECK_NAME},
     {netid::SC_FAM_INFO, 2 * kInt + static_cast<int>(sizeof(stFAMILY_INFO)), &cFamilyHomeScene::OnFAM_INFO},
     {netid::CSC_FAM_MEMBER_LIST, kLong + kShort, &cFamilyHomeScene::OnFAM_MEMBER_LIST},
     {netid::SC_FAM_LEAVE, kInt, &cFamilyHomeScene::OnFAM_LEAVE},
@@ -146,6 +152,18 @@ void cFamilyHomeScene::OnFAM_SEARCH_LIST(char* body, int length) {
     }
 }
 
+// int64 family id holding the name; -1 when the name is free.
+void cFamilyHomeScene::OnFAM_CHECK_NAME(char* body, int) {
+    auto* popup = dynamic_cast<cFamilyChangeNamePopup*>(
+        cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyChangeNamePopup::kTag));
+    if (!popup) return;
+    int64_t holder = 0;
+    std::memcpy(&holder, body, 8);
+    const bool free = holder == -1;
+    popup->setUniqueName(free);
+    cFamilyMessageBox::showOk(free ? "v62_1219" : "v62_1220", "v62_1252", cFamilyManager::kTagGeneral);
+}
+
 // int32 result, int32 request kind, 554-byte family record.
 void cFamilyHomeScene::OnFAM_INFO(char* body, int length) {
     (void)length;
@@ -179,12 +197,26 @@ void cFamilyHomeScene::OnFAM_INFO(char* body, int length) {
             }
             family->setFamilyInfo(info);
             if (isCurrent() && m_showFamilyID == famId) m_visitFamily = info;
+            if (auto* manage = dynamic_cast<cFamilyManageTabPopup*>(popups->getInstantPopupByTag(cFamilyManageTabPopup::kTag))) {
+                if (cFamilyInfoManageTabUI* infoTab = manage->getFamilyInfoManageTabUI()) infoTab->updateFamilyInfo(info);
+                if (cFamilyMemberManageTabUI* memberTab = manage->getFamilyMemberManageTabUI()) {
+                    memberTab->updateFamilyInfo(info);
+                    memberTab->updateJoinWaitCount();
+                    memberTab->updateFamilyMemberCount();
+                }
+            }
             if (!cSceneManager::sharedClass()->IsStayReconnected()) updateFamilyStatusUI();
             if (auto* notice = dynamic_cast<cFamilyNoticePopup*>(popups->getChildByOrder(cFamilyNoticePopup::kOrder)))
                 notice->updateFamName(info.FamName);
             break;
         }
     }
+    if (kind != eFAM_INFO_REQUEST_TYPE_RANK && kind != eFAM_INFO_REQUEST_TYPE_INFO)
+        if (auto* grades = dynamic_cast<cFamilyMemberGradeChangePopup*>(
+                popups->getInstantPopupByTag(cFamilyMemberGradeChangePopup::kTag))) {
+            grades->updatePermitArray();
+            grades->updatePermitKindByGrade();
+        }
     if (family->getNameChangeNotice()) {
         family->setNameChangeNotice(false);
         cFamilyMessageBox::showOk("v64_1426", "v62_1186", cFamilyManager::kTagGeneral);

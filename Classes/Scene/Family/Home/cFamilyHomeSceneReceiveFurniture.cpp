@@ -36,8 +36,10 @@ cFurnitureInfoPopup* furniturePopup() {
 void closeFurniturePopup() { cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyManager::kTagFurnitureInfo); }
 
 void refreshFurniturePopup(cFurnitureInfoPopup* popup) {
+    popup->updateDefaultFurnitureInfo();
     popup->updateFurnitureInfoByChangeList();
     popup->updateSelectedChangeList();
+    popup->UpdateScroll();
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqScrollLayer.h"
+#include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/Home/FamilyHomeLists.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cFamilyManageTabPopup.h"
@@ -66,6 +67,7 @@ void cFamilyHomeScene::OnFAM_MEMBER_LIST(char* body, int length) {
     }
     if (cMyFamilyPopup* popup = openMyFamilyPopup(); popup && popup->getRefreshRequested())
         cNet::sharedClass()->SendCS_FAMILY_OBSERVE_LIST();
+    if (cChatUiPopup* chat = cChatUiPopup::get()) chat->UpdateOnlineFamily(true);
     family->updateFamilyOnlineCount();
 }
 
@@ -102,12 +104,13 @@ void cFamilyHomeScene::OnFAM_JOIN_ANS_LIST(char* body, int length) {
             }
             accepted = true;
         }
+        if (tab) tab->updateJoinOrRejectMember(answer);
         family->removeJoinWaitUser(uid);
     }
     if (tab) {
-        tab->updateFamilyMemberList();
-        tab->updateJoinWaitUserList();
+        tab->updateFamilyInfo(family->getFamilyInfo());
         tab->updateJoinUserAndMemberCount();
+        tab->updateJoinRejectAndAcceptBtn(tab->isEnableJoinProcess());
     }
     if (msg.GetCount() > 0) cFamilyMessageBox::showNotice(accepted ? "v62_1185" : "v62_1184");
     if (auto* lobby = dynamic_cast<cLobbyScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_LOBBY)))
@@ -131,13 +134,12 @@ void cFamilyHomeScene::OnFAM_KICK(char* body, int length) {
         return;
     }
     const bool kickRight = family->checkPermit(FM_PERMIT_KICK);
-    if (kickRight)
-        if (cMyFamilyPopup* popup = openMyFamilyPopup()) popup->updateKickMember(uid);
-    family->removeMember(uid);
     if (kickRight) {
-        if (cFamilyMemberManageTabUI* tab = memberTab()) tab->updateFamilyMemberList();
-        cFamilyMessageBox::showNotice("v62_1368");
+        if (cFamilyMemberManageTabUI* tab = memberTab()) tab->updateKickMember(uid);
+        if (cMyFamilyPopup* popup = openMyFamilyPopup()) popup->updateKickMember(uid);
     }
+    family->removeMember(uid);
+    if (kickRight) cFamilyMessageBox::showNotice("v62_1368");
 }
 
 void cFamilyHomeScene::OnFAM_MEMBER_ADD_LIST(char* body, int length) {
@@ -150,9 +152,11 @@ void cFamilyHomeScene::OnFAM_MEMBER_ADD_LIST(char* body, int length) {
         family->removeJoinWaitUser(record.userUID);
     }
     if (cFamilyMemberManageTabUI* tab = memberTab()) {
+        tab->updateFamilyInfo(family->getFamilyInfo());
         tab->updateFamilyMemberList();
         tab->updateJoinWaitUserList();
         tab->updateJoinUserAndMemberCount();
+        for (int i = 0; msg.GetAt(i, &record); ++i) tab->updateJoinOrRejectMember({record.userUID, FM_STATUS_MEMBER});
     }
 }
 
@@ -196,6 +200,8 @@ void cFamilyHomeScene::OnFAM_MEMBER_GRADE_LIST(char* body, int length) {
     CCZqLayer* view = popup ? popup->getMyFamilyUserUI() : nullptr;
     auto* list = view ? dynamic_cast<CCZqUILayer*>(view) : nullptr;
     CCZqScrollLayer* scroll = list ? list->getControlAsCCZqScrollLayer("<scroll>list") : nullptr;
+    cFamilyMemberManageTabUI* tab = memberTab();
+    CCZqScrollLayer* manageRows = tab ? tab->getMemberList() : nullptr;
     stSC_FAM_MEMBER_GRADE grade{};
     for (int i = 0; msg.GetAt(i, &grade); ++i) {
         const int64_t uid = grade.userUID;
@@ -204,7 +210,9 @@ void cFamilyHomeScene::OnFAM_MEMBER_GRADE_LIST(char* body, int length) {
         cFamilyMemberInfo* member = family->getMember(uid);
         if (!member) continue;
         member->getFamilyMemberInfo().MemberGrade = value;
-        if (cFamilyMemberListBar* bar = scroll ? cFamilyMemberListBar::GetMemberListBarAtScrollLayer(scroll, uid) : nullptr) {
+        for (CCZqScrollLayer* rows : {manageRows, scroll}) {
+            cFamilyMemberListBar* bar = rows ? cFamilyMemberListBar::GetMemberListBarAtScrollLayer(rows, uid) : nullptr;
+            if (!bar) continue;
             bar->setGrade(member, false);
             bar->setMemberGradeIcon(member);
         }

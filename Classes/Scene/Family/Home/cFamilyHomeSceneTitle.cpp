@@ -117,13 +117,13 @@ void cFamilyHomeScene::OnCommandManager(engine::Node*, void* command) {
     cFamilyManager* family = cFamilyManager::sharedClass();
     if (familyui::named(command, "<btn>info_manage")) {
         if (family->checkPermit(FM_PERMIT_INFO))
-            ShowFamilyManagePopup();
+            ShowFamilyManagePopup(FAMILY_MANAGE_TAB_INFO);
         else
             cFamilyMessageBox::showNotice("v64_1315");
     } else if (familyui::named(command, "<btn>member_manage")) {
         if (family->checkPermit(FM_PERMIT_JOIN_ANSWER) || family->checkPermit(FM_PERMIT_KICK) ||
             family->checkPermit(FM_PERMIT_GRADE))
-            ShowFamilyManagePopup();
+            ShowFamilyManagePopup(FAMILY_MANAGE_TAB_MEMBER);
         else
             cFamilyMessageBox::showNotice("v64_1315");
     }
@@ -148,10 +148,12 @@ void cFamilyHomeScene::callbackEndManageUIClose(engine::Node* node) {
     if (node) node->removeFromParent();
 }
 
-// The management popup (637) opens once; its tabs are its own.
-void cFamilyHomeScene::ShowFamilyManagePopup() {
+void cFamilyHomeScene::ShowFamilyManagePopup(int tab) {
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    if (dynamic_cast<cFamilyManageTabPopup*>(popups->getInstantPopupByTag(kTagManagePopup))) return;
-    if (cFamilyManageTabPopup* manage = cFamilyManageTabPopup::node())
-        popups->instantPopupCurSceneAddChild(manage, kTagManagePopup, true);
+    if (auto* open = dynamic_cast<cFamilyManageTabPopup*>(popups->getInstantPopupByTag(kTagManagePopup))) {
+        open->updateTab(tab);
+        return;
+    }
+    cFamilyManageTabPopup* manage = cFamilyManageTabPopup::node();
+    if (manage && manage->initFamilyManageTabPopup(tab)) popups->instantPopupCurSceneAddChild(manage, kTagManagePopup, true);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Small layouts of "spr/ChatUI.zqspr" (window layers, tabs, rows, report, online list,
-// settings) and the input's fallback font, written into a test's folder: for the chat suite and
-// for the screens that open the chat window.
+// Small layouts of "spr/ChatUI.zqspr" (window layers, tabs, rows, report, online list, room
+// invitation, settings), of the watch questions and the emoticon panel, and the input's fallback
+// font, written into a test's folder: for the chat suite and for the screens that open the chat
+// window.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -67,20 +68,33 @@ inline std::string chatLayouts() {
                                            scene("<btn>setting_heck_2"), scene("<btn>setting_heck_2_1"),
                                            scene("<btn>setting_heck_3"), scene("<btn>setting_heck_3_1"),
                                            scene("<btn>close")}));
+    // The room invitation's question with the players part of its title.
+    all.push_back(multi("game_enter_pop", {layer("<layer>map_title"), layer("<layer>mapdowninfo", 40),
+                                           text("<text>enter_01", 70), scene("<btn>yes"), scene("<btn>no")}));
+    std::vector<std::string> people;
+    for (int i = 1; i <= 4; ++i) people.push_back(scene("<_scene>people_0" + std::to_string(i)));
+    all.push_back(multi("map_title_01", people));
     return file(all);
+}
+
+// The watch question and the map download question of "spr/watch_result_ui.zqspr".
+inline std::string watchLayouts() {
+    return file({multi("pop_watch", {text("<text>Q_watch"), scene("<btn>watchBtn"), scene("<btn>noBtn")}),
+                 multi("pop_map_download", {text("<text>Q_download"), text("<text>more_map", 40), scene("<btn>yesBtn"),
+                                            text("<_text>yesBtnText", 70), scene("<btn>noBtn"), scene("<scene>percent"),
+                                            text("<_text>percent", 100)})});
 }
 
 // Writes the layouts and the font into dir (which the caller searches); fontFile is a TrueType
 // font.
 inline void writeChatLayouts(const testsupport::TempDir& dir, const std::string& fontFile) {
     dir.write("spr/ChatUI.zqspr", chatLayouts());
-    // The family emoticon panel the family chat input carries.
-    std::vector<std::string> emoticons;
-    for (int i = 0; i < 8; ++i) emoticons.push_back(scene("<btn>imoticon_" + std::to_string(i), "panel", 20 + 40 * i, 80));
+    dir.write("spr/watch_result_ui.zqspr", watchLayouts());
     dir.write("spr/pop_imoticon.zqspr",
               file({multi("family_imoticon_btn", {scene("<_btn>open")}),
                     multi("family_imoticon_open", {layer("<_layer>imoticon", 10), scene("<_btn>close")}),
-                    multi("family_imoticon_close", {layer("<_layer>imoticon", 10)}), multi("family_imoticon_all", emoticons)}));
+                    multi("family_imoticon_close", {layer("<_layer>imoticon", 10)}),
+                    multi("family_imoticon_all", {scene("<btn>imoticon_3"), scene("<btn>imoticon_9x", "panel", 90)})}));
     std::ifstream font(fontFile, std::ios::binary);
     std::stringstream bytes;
     bytes << font.rdbuf();

@@ -7,12 +7,24 @@
 #include "ChatFixture.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
+#include "Scene/MapRes/MapResDownloadUI.h"
+#include "Scene/Watch/cEnterRoomPopups.h"
+#include "Scene/Watch/cObserveGamePopups.h"
+#include "Util/cPopUpManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cMessageBox.h"
 #include "engine/Event.h"
 
 namespace chattest {
 namespace {
+
+// Map packs that are all present or all missing.
+class FixedPacks : public MapResPackSource {
+public:
+    bool missing = false;
+    bool isNeedMapDownload(int) override { return missing; }
+    uint64_t getNeedMapResourceCapacity(int, uint64_t*, bool) override { return 0; }
+};
 
 tm date(int year, int month, int day) {
     tm t{};
@@ -63,6 +75,7 @@ protected:
         return r;
     }
     void TearDown() override {
+        mapres::setPackSource(nullptr);
         for (cChatField* r : held) r->release();
         ChatTest::TearDown();
     }
@@ -85,6 +98,16 @@ protected:
         std::memcpy(&record[12], &players, 4);
         std::memcpy(&record[24], &map, 4);
         std::memcpy(&record[28], &key, 8);
+        return record;
+    }
+    // A watch record: map kind and key at their offsets.
+    static std::string watchRecord(int32_t map, int64_t key) {
+        std::string record(40, '\0');
+        const int32_t group = 1, channel = 2;
+        std::memcpy(&record[4], &group, 4);
+        std::memcpy(&record[8], &channel, 4);
+        std::memcpy(&record[16], &map, 4);
+        std::memcpy(&record[20], &key, 8);
         return record;
     }
     std::vector<cChatField*> held;
@@ -144,6 +167,60 @@ TEST_F(ChatRowTest, InvitationButtonsActOnlyOnAFreshTrustedRecordOfAnotherMember
     inRoom->setSenderIsMember(true);
     inRoom->setData(roomRecord(4, 3, 77).data());
     EXPECT_FALSE(buttonEnabled(inRoom, "<btn>enter_game")) << "never in the room scene";
+}
+
+TEST_F(ChatRowTest, AnInvitationAsksToJoinOrToWatchOrFirstOffersTheMissingMap) {
+    setGroups({{1, 18, 48}});
+    scenes->setCurSceneID(SCENE_CUBE);
+    cDataFileManager::sharedClass()->setClientOption(3600, 88);
+    cStringTable::sharedClass()->setText("v64_1096", "join ##RoomMasterName##?");
+    cStringTable::sharedClass()->setText("v62_1034", "watch ##NickName##?");
+    FixedPacks packs;
+    mapres::setPackSource(&packs);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    struct Case {
+        int type;
+        const char* button;
+        std::string record;
+        bool missing;
+        int shownTag;
+        int otherTag;
+        const char* question;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {4, "<btn>enter_game", roomRecord(4, 3, 77), false, cEnterRoomPopup::kTag, cEnterRoomMapDownloadPopup::kTag,
+         "<text>enter_01", "join Ann?"},
+        {4, "<btn>enter_game", roomRecord(4, 3, 77), true, cEnterRoomMapDownloadPopup::kTag, cEnterRoomPopup::kTag, nullptr,
+         nullptr},
+        {5, "<btn>enter_watch", watchRecord(3, 77), false, cObserveGameEnterRoomPopup::kTag,
+         cObserveGameMapDownloadPopup::kTag, "<text>Q_watch", "watch Ann?"},
+        {5, "<btn>enter_watch", watchRecord(3, 77), true, cObserveGameMapDownloadPopup::kTag,
+         cObserveGameEnterRoomPopup::kTag, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        packs.missing = c.missing;
+        cChatField* r = build(c.type, false, "come", (clock - 10) * 1000, 2);
+        ASSERT_NE(r, nullptr);
+        r->setSenderIsMember(true);
+        r->setData(c.record.data());
+        ASSERT_TRUE(buttonEnabled(r, c.button)) << c.button;
+        ASSERT_TRUE(r->sendCommand(c.button));
+        auto* shown = dynamic_cast<CCZqUILayer*>(popups->getInstantPopupByTag(c.shownTag));
+        EXPECT_NE(shown, nullptr) << c.button << " " << c.missing;
+        EXPECT_EQ(popups->getInstantPopupByTag(c.otherTag), nullptr) << c.button << " " << c.missing;
+        if (shown && c.question) {
+            CCZqFont* label = shown->getControlAsCCZqFont(c.question);
+            EXPECT_EQ(label ? std::string(label->getText().c_str()) : "<none>", c.text);
+        }
+        popups->removeInstantPopupByTag(c.shownTag);
+    }
+    // A record that is not usable opens nothing.
+    cChatField* stale = build(5, false, "come", (clock - 10) * 1000, 2);
+    stale->setSenderIsMember(false);
+    stale->setData(watchRecord(3, 77).data());
+    stale->enterObserveRoom();
+    EXPECT_EQ(popups->getInstantPopupByTag(cObserveGameEnterRoomPopup::kTag), nullptr);
 }
 
 TEST_F(ChatRowTest, OtherPlayersTextIsDrawnAsWrittenAndOnlyALeadingLinkTagIsMarkup) {

@@ -7,6 +7,7 @@
 #include "RenderBridge/CCZqFont.h"
 #include "Net/NetProtocol.h"
 #include "Scene/Chat/cConnectUserSlot.h"
+#include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/Home/cFamilyHomeSlideUI.h"
 #include "Scene/Chat/cFamilyChatSettingPopup.h"
 #include "engine/UserDefault.h"
@@ -78,6 +79,32 @@ TEST_F(FamilyChatFormTest, TheOnlineListShowsOnlineMembersWithTheirGradesAndGree
     EXPECT_EQ(holder->getChildByTag(cChatUiPopup::kTagOnlineList), nullptr) << "gone when its animation ends";
 }
 
+TEST_F(FamilyChatFormTest, AMemberListAnswerRefreshesTheOpenOnlineList) {
+    joinFamily(3);
+    family->addMember(member(11, FM_STATUS_MEMBER, 0, "Ann"));
+    family->getMemberList()->at(11).setIsOnline(true);
+    family->changeFamilyHomeScene(&family->getFamilyInfo(), FAMILY_HOME_ENTER_MINE, false, 0);
+    testsupport::finishSceneTransition();
+    ASSERT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
+    cChatUiPopup* window = cChatUiPopup::show(cChatUiPopup::E_CHAT_TAB_FAMILY);
+    ASSERT_NE(window, nullptr);
+    window->OnCommand(nullptr, const_cast<char*>("<btn>connection_user"));
+    frames(5, 0.05f);
+    CCZqScrollLayer* list = onlineList(window);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 1);
+    // The home reads the answer; Bob comes online.
+    stFAMILY_MEMBER_INFO bob = member(12, FM_STATUS_MEMBER, 2, "Bob");
+    bob.isOnline = 1;
+    std::vector<char> body;
+    familytest::put(body, 0, int64_t{70});
+    familytest::put(body, 8, uint16_t{1});
+    familytest::put(body, 10, bob);
+    receive(netid::CSC_FAM_MEMBER_LIST, body);
+    EXPECT_EQ(list->getItemCount(), 2);
+    EXPECT_TRUE(list->isVisible());
+}
+
 TEST_F(FamilyChatFormTest, AnEmoticonOfTheSlideIsSentAsAFamilyEmoticonLine) {
     cChatUiPopup* window = openFamilyChat();
     ASSERT_NE(window, nullptr);
@@ -86,17 +113,20 @@ TEST_F(FamilyChatFormTest, AnEmoticonOfTheSlideIsSentAsAFamilyEmoticonLine) {
     auto* slide = dynamic_cast<cFamilyChattingEmoticonSlideUI*>(holder->getChildByTag(cFamilyChattingEmoticonSlideUI::kTag));
     ASSERT_NE(slide, nullptr);
     EXPECT_EQ(slide->getState(), cFamilyHomeSlideUI::STATE_CLOSED);
-    slide->OnCommand(nullptr, const_cast<char*>("<_btn>open"));
-    frames(20, 0.05f);
-    EXPECT_EQ(slide->getState(), cFamilyHomeSlideUI::STATE_OPEN);
+    ASSERT_TRUE(slide->getStateLayer(cFamilyHomeSlideUI::STATE_CLOSED)->sendCommand("<_btn>open"));
+    frames(4, 0.2f);
+    ASSERT_EQ(slide->getState(), cFamilyHomeSlideUI::STATE_OPEN);
+    engine::Node* place = slide->getStateLayer(cFamilyHomeSlideUI::STATE_OPEN)->getControl("<_layer>imoticon");
+    auto* emoticons = place ? dynamic_cast<CCZqUILayerEx*>(place->getChildByTag(0)) : nullptr;
+    ASSERT_NE(emoticons, nullptr);
     clearSent();
-    slide->OnCommand(nullptr, const_cast<char*>("<btn>imoticon_3"));
+    ASSERT_TRUE(emoticons->sendCommand("<btn>imoticon_9x"));  // names no emoticon
+    ASSERT_TRUE(emoticons->sendCommand("<btn>imoticon_3"));
     const auto bodies = sent(netid::CS_FAM_CHAT);
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(bodies[0][0], FAM_CHAT_EMOTICON);
     EXPECT_EQ(bodies[0][1], 3);
-    frames(20, 0.05f);
-    EXPECT_EQ(slide->getState(), cFamilyHomeSlideUI::STATE_CLOSED) << "the slide closes after a send";
+    EXPECT_EQ(slide->getState(), cFamilyHomeSlideUI::STATE_CLOSING) << "the slide closes after a send";
 }
 
 TEST_F(FamilyChatFormTest, ANoticeOfOneSpaceShowsNoBubble) {

@@ -101,7 +101,9 @@ protected:
                   file({multi("home_bg", {scene("m"), layer("<layer>furniture_02", 60), layer("<layer>furniture_03", 100)})}));
         dir.write("spr/Family_furniture.zqspr",
                   file({multi("chair_look", {button("<btn>furniture"), scene("<_scene>furniture_select"),
-                                             scene("<_scene>furniture_buff")})}));
+                                             scene("<_scene>furniture_buff")}),
+                        multi("sofa_look", {button("<btn>furniture"), scene("<_scene>furniture_select"),
+                                            scene("<_scene>furniture_buff")})}));
         ZqFileUtils::ClearSearchPath();
     }
 
@@ -214,6 +216,55 @@ TEST_F(FamilyFurniturePopupsTest, TheCatalogueListsInstalledThenStoredThenForSal
     EXPECT_FALSE(shown(rowUI(3003), "<_scene>own"));
     EXPECT_TRUE(shown(rowUI(3003), "<_scene>icon1"));
     EXPECT_FALSE(shown(rowUI(3003), "<_scene>icon3"));
+}
+
+TEST_F(FamilyFurniturePopupsTest, AChosenCatalogueRowIsPreviewedInItsPlaceUntilThePopupCloses) {
+    enterLobby();
+    joinFamily(0);
+    FAMILY_FURNITURE_INFO sofa = furniture(3003, 1);
+    std::snprintf(sofa.cFurnitureImg, sizeof sofa.cFurnitureImg, "%s", "sofa_look");
+    loadTables({furniture(3001, 1), sofa}, {item(300001, 3001, 5, 1), item(300003, 3003, 1, 1)});
+    family->getFurnitureInvetoryList()[3001] = owned(3001, 1, static_cast<int32_t>(clock + 600));
+    enterOwnHome();
+    cFurnitureInfoPopup* popup = openPlace(3);
+    ASSERT_NE(popup, nullptr);
+    cFamilyFurniture* widget = home()->getFamilyFurnitureByIndex(3);
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(popup->getChangeBtnUILayer()->sendCommand("<btn>furniture_list"));
+    cFurnitureSlot* row = catalogueRow(popup, 3003);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->getSlotUI()->sendCommand("<btn>list"));
+    auto* preview = dynamic_cast<CCZqUILayer*>(widget->getChildByTag(cFamilyFurniture::kTagPreviewLayer));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(std::string(preview->getMultiSceneName().c_str()), "sofa_look");
+    EXPECT_TRUE(shown(preview, "<_scene>furniture_select"));
+    EXPECT_FALSE(shown(preview, "<_scene>furniture_buff"));
+    EXPECT_FALSE(widget->getChildByTag(cFamilyFurniture::kTagSlotLayer)->isVisible());
+    ASSERT_TRUE(popup->sendCommand("<btn>close"));
+    EXPECT_EQ(widget->getChildByTag(cFamilyFurniture::kTagPreviewLayer), nullptr);
+    EXPECT_TRUE(widget->getChildByTag(cFamilyFurniture::kTagSlotLayer)->isVisible());
+}
+
+TEST_F(FamilyFurniturePopupsTest, AFurnitureListAnswerRedrawsTheOpenCatalogue) {
+    cFurnitureInfoPopup* popup = ownPlace(static_cast<int32_t>(clock + 600));
+    ASSERT_NE(popup, nullptr);
+    auto owns = [&](int id) {
+        cFurnitureSlot* slot = catalogueRow(popup, id);
+        return shown(slot ? slot->getSlotUI() : nullptr, "<_scene>own");
+    };
+    ASSERT_FALSE(owns(3003));
+    // The family's list now holds 3003 as well.
+    std::vector<char> body;
+    put(body, 0, int32_t{1});
+    put(body, 4, uint16_t{3});
+    put(body, 6, owned(3001, 1, static_cast<int32_t>(clock + 600)));
+    put(body, 6 + sizeof(stFurniture), owned(3002, 0, 0));
+    put(body, 6 + 2 * sizeof(stFurniture), owned(3003, 0, 0));
+    receive(netid::SC_FAMILY_FURNITURE_LIST, body);
+    ASSERT_EQ(furniturePopup(), popup);
+    EXPECT_TRUE(owns(3003));
+    EXPECT_TRUE(owns(3002));
+    EXPECT_EQ(cGlobal::sharedClass()->getSelectItemInfoUID(), 3001);  // the installed piece is shown again
 }
 
 TEST_F(FamilyFurniturePopupsTest, APlaceWithoutRowsHidesTheCatalogueAndAVisitorSeesThePieceOnly) {
@@ -398,10 +449,10 @@ protected:
         }
         loadTables(rows, items);
     }
+    // The list as the home's system furniture of sub type 2 opens it.
     cHaveFuniturePopup* openList() {
-        cHaveFuniturePopup* list = cHaveFuniturePopup::node();
-        if (list) cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(list, cHaveFuniturePopup::kTag, true);
-        return list;
+        home()->gotoSystemFurnitureFunction(2);
+        return dynamic_cast<cHaveFuniturePopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cHaveFuniturePopup::kTag));
     }
     static std::vector<int> idsOf(cHaveFuniturePopup* list) {
         std::vector<int> ids;

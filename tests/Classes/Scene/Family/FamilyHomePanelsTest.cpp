@@ -3,6 +3,7 @@
 // switches, opening and closing, the character info popup, the first visit's welcome and
 // tutorial, and the furniture buff popup.
 #include "FamilyHomeFixture.h"
+#include "FamilyManageLayouts.h"
 #include "Net/Client/cNet.h"
 #include "Scene/Family/Home/FamilyHomeLists.h"
 #include "Scene/Family/Home/cFamilyAcquisitionBuffPopup.h"
@@ -41,8 +42,7 @@ protected:
                         multi("family_imoticon_open", {layer("<_layer>imoticon", 10), scene("<_btn>close")}),
                         multi("family_imoticon_close", {layer("<_layer>imoticon", 10)}),
                         multi("family_imoticon_all", {scene("<btn>imoticon_12"), scene("<btn>imoticon_motion", "panel", 90)})}));
-        dir.write("spr/Family_main.zqspr",
-                  file({multi("home", {layer("<layer>character_color_btn", 10), layer("<layer>family_imoticon_btn", 40),
+        std::vector<std::string> multis = {multi("home", {layer("<layer>character_color_btn", 10), layer("<layer>family_imoticon_btn", 40),
                                        layer("<layer>title_layer", 70), scene("<btn>btn_join", "panel", 150, 10),
                                        text("<_text>join", 100), text("<_text>join_ok", 130),
                                        layer("<layer>manage_btn", 160)}),
@@ -63,7 +63,10 @@ protected:
                         multi("home_1st_make", {layer("<_layer>emblem", 10), text("<_text>family_name", 40)}),
                         multi("pop_buff", {layer("<layer>buff", 10), text("<text>info2", 40), text("<text>info3", 70),
                                            scene("<btn>ok")}),
-                        multi("toast_popup", {scene("<scene>resize"), text("<text>body", 60)})}));
+                        multi("toast_popup", {scene("<scene>resize"), text("<text>body", 60)})};
+        ManageLayouts manage = manageLayouts(yesNoBoxTracks());
+        multis.insert(multis.end(), manage.multis.begin(), manage.multis.end());
+        dir.write("spr/Family_main.zqspr", file(multis, manage.scenes));
         dir.write("spr/Family_home.zqspr",
                   file({multi("home_eft_tutorial", {layer("<layer>tutorial", 10)}), multi("home_eft_tutorial_play", {}),
                         multi("home_eft_tutorial_idle", {})}));
@@ -389,7 +392,18 @@ TEST_F(FamilyHomePanelsTest, TheManageMenuOpensTheManagementOnlyForARightHolderA
     frames(10, 0.1f);
     ASSERT_TRUE(title->sendCommand("<btn>manage"));
     ASSERT_TRUE(dynamic_cast<CCZqPopupEx*>(home()->getManageUI())->sendCommand("<btn>info_manage"));
-    EXPECT_NE(dynamic_cast<cFamilyManageTabPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(637)), nullptr);
+    auto* manage = dynamic_cast<cFamilyManageTabPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(637));
+    ASSERT_NE(manage, nullptr);
+    EXPECT_EQ(manage->getTab(), FAMILY_MANAGE_TAB_INFO);
+    EXPECT_NE(manage->getFamilyInfoManageTabUI(), nullptr);
+
+    // The member entry of the menu switches the open popup to its member tab.
+    frames(10, 0.1f);
+    ASSERT_TRUE(title->sendCommand("<btn>manage"));
+    ASSERT_TRUE(dynamic_cast<CCZqPopupEx*>(home()->getManageUI())->sendCommand("<btn>member_manage"));
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(637), manage);
+    EXPECT_EQ(manage->getTab(), FAMILY_MANAGE_TAB_MEMBER);
+    EXPECT_NE(manage->getFamilyMemberManageTabUI(), nullptr);
 
     ASSERT_TRUE(title->sendCommand("<btn>total_familing"));
     EXPECT_NE(dynamic_cast<FamilySafePopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(646)), nullptr);

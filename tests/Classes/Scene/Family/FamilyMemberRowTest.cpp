@@ -8,10 +8,20 @@
 #include "Scene/Family/cMyFamilyPopup.h"
 #include "Scene/Family/cFamilyMemberListBar.h"
 #include "Scene/Family/cSendCheerUpPointFamilyPopup.h"
+#include "Scene/MapRes/MapResDownloadUI.h"
+#include "Scene/Watch/cObserveGamePopups.h"
 #include "Util/Account/SocialRecords.h"
 
 namespace familytest {
 namespace {
+
+// Map packs that are all present or all missing.
+class FixedPacks : public MapResPackSource {
+public:
+    bool missing = false;
+    bool isNeedMapDownload(int) override { return missing; }
+    uint64_t getNeedMapResourceCapacity(int, uint64_t*, bool) override { return 0; }
+};
 
 class FamilyMemberRowTest : public FamilyTest {
 protected:
@@ -42,13 +52,18 @@ protected:
         dir.write("spr/watch_result_ui.zqspr",
                   file({multi("pop_like", {scene("<btn>likeBtn", "panel", 20, 10), scene("<btn>likeBtn_buy", "panel", 60, 10),
                                            text("<_text>likeBtnText_buy", 30), scene("<btn>noBtn", "panel", 100, 10),
-                                           text("<text>Q_like_01", 50), text("<text>Q_like_02", 70), text("<text>point", 90)})}));
+                                           text("<text>Q_like_01", 50), text("<text>Q_like_02", 70), text("<text>point", 90)}),
+                        multi("pop_watch", {text("<text>Q_watch"), scene("<btn>watchBtn"), scene("<btn>noBtn")}),
+                        multi("pop_map_download", {text("<text>Q_download"), text("<text>more_map", 40), scene("<btn>yesBtn"),
+                                                   text("<_text>yesBtnText", 70), scene("<btn>noBtn"),
+                                                   scene("<scene>percent"), text("<_text>percent", 100)})}));
         ZqFileUtils::ClearSearchPath();
         cStringTable::sharedClass()->setText("v62_1034", "cheer ##NickName##?");
         cStringTable::sharedClass()->setText("v64_1044", "Member");
         cStringTable::sharedClass()->setText("v62_1027", "##Current## watching");
     }
     void TearDown() override {
+        mapres::setPackSource(nullptr);
         if (auto* server = g->getGameServerInfo()) server->bTest = 0;
         FamilyTest::TearDown();
     }
@@ -101,6 +116,42 @@ TEST_F(FamilyMemberRowTest, AWatchableGameShowsTheWatchButtonInsteadOfTheClover)
     EXPECT_TRUE(shown(bar, "<scene>connect"));
     EXPECT_EQ(textIn(bar, "<_text>watch"), "6 watching");
     EXPECT_FALSE(shown(bar, "<btn>send"));
+}
+
+TEST_F(FamilyMemberRowTest, TheWatchButtonAsksToWatchOrFirstOffersTheMissingMap) {
+    enterLobby();
+    joinFamily(0);
+    searched(41, 70, true);
+    family->addMember(member(41, FM_STATUS_MEMBER, 3, "Mina"));
+    FRIEND_OBSERVE_GAME_INFO_RESULT game{};
+    const int32_t group = 2, channel = 3, map = 4;
+    std::memcpy(reinterpret_cast<char*>(&game) + 0, &group, 4);
+    std::memcpy(reinterpret_cast<char*>(&game) + 4, &channel, 4);
+    std::memcpy(reinterpret_cast<char*>(&game) + 12, &map, 4);
+    game.watchable = 5;
+    game.i64UserUID = 41;
+    g->addObserveGameInfo(game);
+    FixedPacks packs;
+    mapres::setPackSource(&packs);
+    cStringTable::sharedClass()->setText("v62_1034", "watch ##NickName##?");
+    cFamilyMemberListBar* bar = row(FAMILY_MEMBER_LIST_MY_FAMILY, 41);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    for (bool missing : {false, true}) {
+        packs.missing = missing;
+        ASSERT_TRUE(bar->sendCommand("<btn>watch"));
+        auto* ask = dynamic_cast<cObserveGameEnterRoomPopup*>(popups->getInstantPopupByTag(cObserveGameEnterRoomPopup::kTag));
+        auto* download = dynamic_cast<cObserveGameMapDownloadPopup*>(popups->getInstantPopupByTag(cObserveGameMapDownloadPopup::kTag));
+        EXPECT_EQ(ask != nullptr, !missing);
+        EXPECT_EQ(download != nullptr, missing);
+        if (ask) EXPECT_EQ(textIn(ask, "<text>Q_watch"), "watch Mina?");
+        popups->removeInstantPopupByTag(cObserveGameEnterRoomPopup::kTag);
+        popups->removeInstantPopupByTag(cObserveGameMapDownloadPopup::kTag);
+    }
+    // Without the game record the button opens nothing.
+    g->clearObserveGameInfo();
+    ASSERT_TRUE(bar->sendCommand("<btn>watch"));
+    EXPECT_EQ(popups->getInstantPopupByTag(cObserveGameMapDownloadPopup::kTag), nullptr);
+    EXPECT_EQ(popups->getInstantPopupByTag(cObserveGameEnterRoomPopup::kTag), nullptr);
 }
 
 TEST_F(FamilyMemberRowTest, TheCheerWaitsForItsTimeAndTheReviewServerShowsNone) {
