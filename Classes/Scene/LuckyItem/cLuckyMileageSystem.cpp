@@ -96,10 +96,7 @@ engine::Node* boxPicture(engine::Node* box, const _ITEM_INFO* item, int index) {
 }  // namespace
 
 cLuckyMileageSystem* cLuckyMileageSystem::sharedClass() {
-    if (!s_instance) {
-        s_instance = new cLuckyMileageSystem;
-        s_instance->Init();
-    }
+    if (!s_instance) s_instance = new cLuckyMileageSystem;
     return s_instance;
 }
 
