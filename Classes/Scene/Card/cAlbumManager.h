@@ -1,11 +1,13 @@
 #pragma once
-// The card album book-keeping: one state per album of the static album table, which tells the
-// other screens whether a card belongs to an album not finished yet (so it is kept from use as
-// material). Init (after patching and on reconnect) rebuilds the states from the tables, and
-// the order of that call can be read back. It draws no album tab or new marks.
-//
+// The card album book-keeping: one state per album of the static album table — which member cards
+// are owned, which were newly collected, which albums are complete, newly complete or finished —
+// the filters of the album list, and the "new" marks kept across runs in "Album.ini". Other
+// screens ask it whether a card belongs to an album not finished yet (so it is kept from use as
+// material) and whether a completed album is to be announced.
 #include <cstdint>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 struct ALBUM_STATE_INFO {
@@ -19,13 +21,17 @@ struct ALBUM_STATE_INFO {
 
 class cAlbumManager {
 public:
+    static constexpr int kStateIncomplete = 0;
+    static constexpr int kStateComplete = 1;
     static constexpr int kStateFinished = 2;
     static constexpr int kMembers = 4;
+    static constexpr const char* kFileName = "Album.ini";
 
     static cAlbumManager* sharedClass();
     static void purgeSharedClass();
     static void purgeSharedClassNull() { purgeSharedClass(); }
 
+    // The states rebuilt from the tables, the marks and filters reset, then "Album.ini" read.
     void Init();
     int getInitCount() const { return m_initCount; }
     // The InitOrder number of the last Init, 0 before the first.
@@ -34,30 +40,62 @@ public:
     // One state per album row switched on, members counted by their item records.
     void InitAlbumList();
     const ALBUM_STATE_INFO* GetAlbumInfo(int albumNum) const;
-    // The server reported the album's reward taken.
+    // The server reported the album's reward taken: finished, with the next finish number.
     void SetAlbumStateFinish(int albumNum);
     // True when the owned card is a member (same item id and grade) of an album not finished.
     bool CheckCollectionCard(int64_t ownedUID) const;
-    // Rescans the owned cards against each album not finished: a member card owned for the
-    // first time gets its new mark, and an album whose members are all owned becomes complete
-    // (its reward not taken yet).
+    // Rescans the owned cards against each album not finished: marks, counts and completion; an
+    // album completing after the first update is announced and marked new. Saves the marks.
     void UpdateAlbumManager();
+    // The album numbers the list shows under the filters: unfinished event albums, unfinished
+    // normal ones, then finished event and finished normal ones from the most recently finished.
+    void GetAlbumList(std::vector<int>& out) const;
+
+    bool GetNew() const { return m_changed || !m_newCards.empty() || !m_newAlbums.empty(); }
+    // The album tab was opened: nothing is new any more, marks 1 become 2.
+    void HideNew();
+    bool IsAlbumMessage() const { return m_messageAlbum >= 0; }
+    // "s4217" with the name of the album to announce, once; empty otherwise.
+    std::string GetAlbumMessage();
+    int getMessageAlbum() const { return m_messageAlbum; }
+    void clearMessageAlbum() { m_messageAlbum = -1; }
+    bool isNewAlbum(int albumNum) const { return m_newAlbums.count(albumNum) != 0; }
+    bool isNewCard(int itemId, int grade) const { return m_newCards.count(MakeCardString(itemId, grade)) != 0; }
+
     // The album chosen to be shown (-1 none).
     int getSelectAlbum() const { return m_selectAlbum; }
     void setSelectAlbum(int album) { m_selectAlbum = album; }
+    // List filters: latest order (0 descending, 1 ascending), event kind (0 all, 1 normal, 2
+    // event), reward type (0 all, else that type only).
+    int getSortLatestType() const { return m_sortLatest; }
+    void setSortLatestType(int v) { m_sortLatest = v; }
+    int getSortEventType() const { return m_sortEvent; }
+    void setSortEventType(int v) { m_sortEvent = v; }
+    int getSortRewardType() const { return m_sortReward; }
+    void setSortRewardType(int v) { m_sortReward = v; }
+    void initSortType() { m_sortLatest = m_sortEvent = m_sortReward = 0; }
+
+    // "Album.ini": the changed flag, the album signature, the new card keys and the new albums.
+    void SaveAlbumInfo() const;
+    void LoadAlbumInfo();
+    std::string MakeFileString() const;
+    std::string MakeAlbumString() const;
+    static std::string MakeCardString(int itemId, int grade);
+    // Cuts at every separator, the last piece included even when empty.
+    static void StringSplit(const std::string& text, char separator, std::vector<std::string>& out);
+    static std::string FilePath();
 
 private:
     cAlbumManager() = default;
     std::map<int, ALBUM_STATE_INFO> m_albums;
+    bool m_firstUpdate = true;
+    bool m_changed = true;
+    std::set<std::string> m_newCards;
+    std::set<int> m_newAlbums;
+    int m_messageAlbum = -1;
     int m_nextFinishOrder = 1;
     int m_selectAlbum = -1;
+    int m_sortLatest = 0, m_sortEvent = 0, m_sortReward = 0;
     int m_initCount = 0;
     int m_initStamp = 0;
-
-    // ---- the album numbers, for the card badge ----
-public:
-    void GetAlbumList(std::vector<int>& out) const {
-        out.clear();
-        for (const auto& album : m_albums) out.push_back(album.first);
-    }
 };

@@ -14,6 +14,8 @@
 #include "Scene/Card/cCharacterCardJewelLayer.h"
 #include "Scene/cSceneBase.h"
 
+class cInventoryAlbum;
+
 class cCharacterCardScene : public cSceneBase {
 public:
     static constexpr int kTabEquip = 1;
@@ -52,6 +54,10 @@ public:
     bool SetCardSocketBindJewel(bool success, int socket, int jewelId);
     // The jewel tab (child 400), made on first use.
     cCharacterCardJewelLayer* getCardJewelLayer();
+    // The album tab (child 401), made on first use.
+    cInventoryAlbum* getCardAlbumLayer();
+    // Every menu layer's "<_scene>skin" shows while an album has an unclaimed completion.
+    void UpdateAlbumTab();
     // The equip tab (child 397), made on first use.
     cCharacterCardEquipLayer* getCardEquipLayer();
     // The card the jewel tab shows (0: none); its sockets are the touchable ones on that tab.

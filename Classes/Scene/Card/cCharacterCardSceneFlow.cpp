@@ -17,7 +17,9 @@
 #include "Scene/Card/cJewelTradeBoxOpenEffect.h"
 #include "Scene/Card/cCardSocketExtendEffectPopup.h"
 #include "Scene/Card/cCharacterCardScene.h"
+#include "Scene/Card/cAlbumManager.h"
 #include "Scene/Card/cCharacterCardJewelLayer.h"
+#include "Scene/Card/cInventoryAlbum.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cSlotItemLayer.h"
@@ -163,6 +165,24 @@ void cCharacterCardScene::UpdateMenuTab() {
     for (int i = 0; i < 5; ++i) enable(menu, kTabButtons[i], i + 1 != m_currentTab);
 }
 
+cInventoryAlbum* cCharacterCardScene::getCardAlbumLayer() {
+    auto* layer = dynamic_cast<cInventoryAlbum*>(getChildByTag(tagCHARACTERCARD_ALBUM_LAYER_cCharacterCardScene));
+    if (layer) return layer;
+    layer = cInventoryAlbum::node();
+    if (layer) {
+        layer->setVisible(m_currentTab == kTabAlbum);
+        addChild(layer, 0, tagCHARACTERCARD_ALBUM_LAYER_cCharacterCardScene);
+    }
+    return layer;
+}
+
+void cCharacterCardScene::UpdateAlbumTab() {
+    const bool fresh = CNewSignManager::sharedClass()->isNewAlbum();
+    for (int i = 0; i < kMenuCount; ++i)
+        if (auto* menu = dynamic_cast<CCZqUILayer*>(getChildByTag(kMenuTagFirst + i)))
+            if (engine::Node* mark = menu->getControl("<_scene>skin")) mark->setVisible(fresh);
+}
+
 void cCharacterCardScene::UpdateState(int state, bool showTooltip) {
     cGlobal* g = cGlobal::sharedClass();
     m_currentTab = state;
@@ -174,9 +194,10 @@ void cCharacterCardScene::UpdateState(int state, bool showTooltip) {
     if (compose) compose->SetHide();
     cCharacterCardJewelLayer* jewelTab = getCardJewelLayer();
     if (jewelTab) jewelTab->setVisible(false);
+    cInventoryAlbum* albumTab = getCardAlbumLayer();
+    if (albumTab) albumTab->setVisible(false);
     UpdateMenuTab();
-    for (int i = 0; i < kMenuCount; ++i)
-        show(dynamic_cast<CCZqUILayer*>(getChildByTag(kMenuTagFirst + i)), "<_scene>skin", CNewSignManager::sharedClass()->isNewAlbum());
+    UpdateAlbumTab();
     if (m_jewelMarksSeen) UpdateJewelTab(0);
     CCZqUILayer* bg = getBG();
     show(bg, "<btn>card_guide", state == 1 || state == 2 || state == 3 || state == 5);
@@ -224,6 +245,16 @@ void cCharacterCardScene::UpdateState(int state, bool showTooltip) {
             jewelTab->setVisible(true);
             jewelTab->setDefaultJewelUI();
         }
+        break;
+    case kTabAlbum:
+        cAlbumManager::sharedClass()->initSortType();
+        if (albumTab) {
+            albumTab->setVisible(true);
+            albumTab->initAlbumInfo();
+            albumTab->UpdateInventoryAlbum(-1);
+        }
+        UpdateAlbumTab();
+        cAlbumManager::sharedClass()->HideNew();
         break;
     default:
         break;

@@ -13,6 +13,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/TextFile.h"
 #include "engine/Log.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -82,28 +83,8 @@ void cCharacterCardScene::SaveLockCardList() {
     const USERINFO* info = lobbyPlayer();
     if (!info) return;
     const std::string path = LockFilePath(snsUIDOf(info).c_str());
-    const std::string temp = path + ".tmp";
-    const std::string text = MakeFileString();
-    {
-        // Written whole beside the old file, then put in its place: a failed write keeps the old list.
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            engine::log("card scene: cannot write the lock file %s", path.c_str());
-            return;
-        }
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            engine::log("card scene: cannot write the lock file %s", path.c_str());
-            return;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        engine::log("card scene: cannot replace the lock file %s", path.c_str());
-    }
+    // Written whole beside the old file, then put in its place: a failed write keeps the old list.
+    textfile::replace(path, MakeFileString(), "card scene lock file");
 }
 
 void cCharacterCardScene::LoadLockCardList() {

@@ -8,6 +8,7 @@
 
 #include "Net/NetProtocol.h"
 #include "Scene/Card/cAlbumManager.h"
+#include "Scene/Card/cInventoryAlbum.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"
 #include "Scene/Card/cItemListLayer.h"
@@ -83,6 +84,7 @@ bool cCharacterCardScene::isCurrent() const {
 
 void cCharacterCardScene::albumRefresh() {
     cAlbumManager::sharedClass()->UpdateAlbumManager();
+    if (m_currentTab != kTabAlbum) UpdateAlbumTab();
 }
 
 void cCharacterCardScene::removeCards(const int64_t* uids, int count) {
@@ -211,6 +213,8 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         if (!r.ok()) return refused(id, length);
         cAlbumManager* albums = cAlbumManager::sharedClass();
         albums->SetAlbumStateFinish(albums->getSelectAlbum());
+        if (isCurrent() && m_currentTab == kTabAlbum)
+            if (cInventoryAlbum* tab = getCardAlbumLayer()) tab->ShowRewardPopup(values[0], values[1], values[2], values[3], values[4]);
         return;
     }
     case netid::SC_RONDEL_ITEM_CARDINVEN_MAXCOUNT: {  // card inventory maximum

@@ -12,6 +12,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/RondelItemManager.h"
 #include "engine/Log.h"
+#include "Util/TextFile.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {
@@ -27,14 +28,7 @@ std::string lobbySnsUID() {
     return std::string(info->snsUID, n);
 }
 
-bool readWhole(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return true;
-}
+bool readWhole(const std::string& path, std::string& text) { return textfile::read(path, text); }
 
 }  // namespace
 
@@ -97,27 +91,8 @@ void cCollectionScene::LoadNotified() {
 }
 
 bool cCollectionScene::SaveNotified() const {
-    const std::string path = NotifiedFilePath();
-    const std::string temp = path + ".tmp";
-    const std::string text = FormatNotified(m_notified);
-    {
-        // Written whole beside the old file, then put in its place: a failed write keeps the old set.
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (out) out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            engine::log("collection: cannot write %s", path.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        engine::log("collection: cannot replace %s", path.c_str());
-        return false;
-    }
-    return true;
+    // Written whole beside the old file, then put in its place: a failed write keeps the old set.
+    return textfile::replace(NotifiedFilePath(), FormatNotified(m_notified), "collection");
 }
 
 void cCollectionScene::CheckCollectAndShowMovePopup() {

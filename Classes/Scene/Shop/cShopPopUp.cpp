@@ -370,6 +370,15 @@ void cShopPopUp::PurchaseAnswered() {
     for (cShopPopUp* popup : popups) popup->releasePurchaseButtons();
 }
 
+void CubeLimitMailHandler::OnCommand(engine::Node*, void* command) {
+    const char* name = static_cast<const char*>(command);
+    if (name && std::strcmp(name, "<btn>yesBtn") == 0) {
+        const int64_t uid = cGlobal::sharedClass()->getSelectGiftOwnedMailUid();
+        if (uid >= 0) cNet::sharedClass()->SendCS_RECEIVED_MAILBOX(uid);
+    }
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(cGiftInfoScene::kCubeLimitBoxTag);
+}
+
 void cShopPopUp::getGift() {
     const int kind = getPopupType();
     const _ITEM_INFO* row = item();
@@ -552,11 +561,17 @@ void cShopPopUp::acceptMail() {
     std::vector<cCubeItem*> cubes;
     if (cInventory* inventory = g->getInventory()) inventory->GetCubeItemListInInven(cubes);
     if (row && row->itemType == kItemTypeCube && cubes.size() >= kCubeLimit) {
-        // Its buttons answer to the mail row that opened this popup.
+        // Its buttons answer to the mail row that opened this popup, else to this popup.
         auto* giftRow = dynamic_cast<cGiftInfoScene*>(getParentScene());
         cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(5, "s11431", "", giftRow,
                                                                   &cGiftInfoScene::OnCommandCubeLimitPopup);
         if (!box) return;
+        if (!giftRow) {
+            // This popup closes at once: the box keeps its own handler of the selected mail.
+            auto* handler = new CubeLimitMailHandler();
+            box->SetCallBackObject(handler);
+            handler->release();
+        }
         box->SetBtnText("s5571", "s5572");
         cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, cGiftInfoScene::kCubeLimitBoxTag, true);
         return;

@@ -4,6 +4,7 @@
 // and 9 are the success and failure notices, kind 12 takes a mailed item. The buy kinds 1-4
 // carry their prices, the dice level lock, the special pack's card names, an event entry's
 // reward list (each row opening its item list) with its bonus badge, and the item picture.
+#include "Util/cMessageBox.h"
 #include <string>
 #include <vector>
 
@@ -101,4 +102,11 @@ private:
     int m_itemId = -1;
     bool m_hiddenShop = false;
     bool m_freeBuy = false;
+};
+
+// The cube-limit box's answer when no mail row opened the receive popup: its yes takes the
+// selected mail; the box holds it.
+class CubeLimitMailHandler : public MessageBoxCallbackObject {
+public:
+    void OnCommand(engine::Node* sender, void* command) override;
 };

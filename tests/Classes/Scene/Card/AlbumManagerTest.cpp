@@ -2,6 +2,10 @@
 // album that is not finished.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "Classes/Util/Data/DataTestSupport.h"
@@ -12,6 +16,7 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RewardTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/cStringTable.h"
 #include "engine/Log.h"
 
 namespace {
@@ -37,6 +42,7 @@ protected:
                                                        album(2, {502, 0, 0, 0}, {1, 0, 0, 0}, 1),
                                                        album(3, {502, 0, 0, 0}, {3, 0, 0, 0}, 0)});
         ASSERT_TRUE(items.LoadAlbumRewardInfo("Data/AlbumReward.dat"));
+        std::remove(cAlbumManager::FilePath().c_str());  // no marks left by another test
         albums = cAlbumManager::sharedClass();
         albums->Init();
     }
@@ -51,6 +57,7 @@ protected:
             r.card[4 + i] = grades[i];
         }
         r.onoffFlag = on;
+        std::snprintf(r.albumName, sizeof r.albumName, "a%d", num);
         return r;
     }
     void addCard(int64_t uid, int itemId, int grade) {
@@ -99,6 +106,97 @@ TEST_F(AlbumManager, ACardCountsOnlyAsAMemberOfAnUnfinishedAlbumAtItsGrade) {
     albums->SetAlbumStateFinish(2);
     EXPECT_FALSE(albums->CheckCollectionCard(13));  // its album is finished
     EXPECT_TRUE(albums->CheckCollectionCard(10));
+}
+
+std::string fileLine() {
+    std::ifstream in(cAlbumManager::FilePath());
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+TEST_F(AlbumManager, ANewlyCompletedAlbumIsAnnouncedOnceAndSellingACardUndoesIt) {
+    cStringTable::sharedClass()->setEntries({{"s4217", "done: %s"}, {"a1", "First"}});
+    albums->UpdateAlbumManager();  // the first update only records
+    addCard(10, 500, 4);
+    addCard(11, 501, 2);
+    albums->UpdateAlbumManager();
+    const ALBUM_STATE_INFO* one = albums->GetAlbumInfo(1);
+    EXPECT_EQ(one->state, cAlbumManager::kStateComplete);
+    EXPECT_EQ(one->collected, 2);  // the member without an item row does not count
+    EXPECT_EQ(one->marks[0], 1);
+    EXPECT_TRUE(albums->isNewAlbum(1));
+    EXPECT_TRUE(albums->isNewCard(500, 4));
+    EXPECT_TRUE(albums->GetNew());
+    ASSERT_TRUE(albums->IsAlbumMessage());
+    EXPECT_EQ(albums->GetAlbumMessage(), "done: First");
+    EXPECT_EQ(albums->GetAlbumMessage(), "") << "once";
+    EXPECT_EQ(fileLine(), "1,212,5004.5012,1");
+    // A card sold: back to incomplete, no longer new.
+    inv->DelItem(11);
+    albums->UpdateAlbumManager();
+    EXPECT_EQ(albums->GetAlbumInfo(1)->state, cAlbumManager::kStateIncomplete);
+    EXPECT_FALSE(albums->isNewAlbum(1));
+    EXPECT_FALSE(albums->isNewCard(501, 2));
+    EXPECT_FALSE(albums->IsAlbumMessage());
+    albums->HideNew();
+    EXPECT_FALSE(albums->GetNew());
+    EXPECT_EQ(albums->GetAlbumInfo(1)->marks[0], 2);
+    EXPECT_EQ(fileLine(), "0,212");
+}
+
+TEST_F(AlbumManager, TheMarksSurviveARestartAndAChangedTableMarksTheAlbumsNew) {
+    albums->UpdateAlbumManager();
+    addCard(13, 502, 1);
+    albums->UpdateAlbumManager();
+    albums->HideNew();
+    albums->Init();  // the same table: nothing new
+    EXPECT_FALSE(albums->GetNew());
+    albums->UpdateAlbumManager();  // the first update after a start only records
+    addCard(10, 500, 4);
+    albums->UpdateAlbumManager();
+    albums->Init();
+    EXPECT_TRUE(albums->isNewCard(500, 4)) << "kept across the restart";
+    albums->UpdateAlbumManager();
+    EXPECT_EQ(albums->GetAlbumInfo(1)->marks[0], 1);
+    albums->HideNew();
+    // A table that adds an album: its signature differs from the saved one.
+    root.putRecords("Data/AlbumReward.dat",
+                    std::vector<ALBUM_REWARD_INFO>{album(1, {500, 501, 999, 0}, {4, 2, 1, 0}, 1),
+                                                   album(2, {502, 0, 0, 0}, {1, 0, 0, 0}, 1),
+                                                   album(4, {501, 0, 0, 0}, {2, 0, 0, 0}, 1)});
+    ASSERT_TRUE(items.LoadAlbumRewardInfo("Data/AlbumReward.dat"));
+    albums->Init();
+    EXPECT_TRUE(albums->GetNew());
+}
+
+TEST_F(AlbumManager, TheListPutsUnfinishedEventAlbumsFirstAndFinishedOnesByTheirFinish) {
+    std::vector<ALBUM_REWARD_INFO> rows;
+    for (int num = 1; num <= 5; ++num) {
+        ALBUM_REWARD_INFO r = album(num, {500, 0, 0, 0}, {4, 0, 0, 0}, 1);
+        r.eventflag = num % 2;  // 1, 3, 5 are event albums
+        r.rewardType = num <= 2 ? 7 : 8;
+        rows.push_back(r);
+    }
+    root.putRecords("Data/AlbumReward.dat", rows);
+    ASSERT_TRUE(items.LoadAlbumRewardInfo("Data/AlbumReward.dat"));
+    albums->Init();
+    albums->SetAlbumStateFinish(1);
+    albums->SetAlbumStateFinish(4);
+    albums->SetAlbumStateFinish(3);
+    std::vector<int> list;
+    albums->GetAlbumList(list);
+    EXPECT_EQ(list, (std::vector<int>{5, 2, 3, 1, 4}));
+    albums->setSortLatestType(1);
+    albums->GetAlbumList(list);
+    EXPECT_EQ(list, (std::vector<int>{5, 2, 3, 1, 4})) << "one album per group left open";
+    albums->setSortEventType(2);
+    albums->GetAlbumList(list);
+    EXPECT_EQ(list, (std::vector<int>{5, 3, 1}));
+    albums->setSortEventType(0);
+    albums->setSortRewardType(7);
+    albums->GetAlbumList(list);
+    EXPECT_EQ(list, (std::vector<int>{2, 1}));
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include "Scene/Shop/cGotoShopPopUp.h"
 #include "Scene/Shop/PopupItemList.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
+#include "Scene/Mail/cGiftInfoScene.h"
 #include "Scene/Shop/cShopPopUp.h"
+#include "Util/Account/OwnedItemRecords.h"
+#include "Util/cMessageBox.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Account/cMailBoxInfo.h"
 #include "Util/Data/CardTableRecords.h"
@@ -25,6 +28,7 @@ namespace {
 constexpr int kBuy = 2811;
 constexpr int kSword = 9001;
 constexpr int kDice = 9002;
+constexpr int kMailedCube = 9004;
 
 int32_t at(const std::vector<char>& body, size_t offset) {
     int32_t v = 0;
@@ -53,7 +57,8 @@ protected:
             datatest::ContentRoot root;
             _ITEM_INFO dice = row(kDice, "it_dice", 3, 2, 800);
             dice.limitLevel = 25;  // above the table-less level of 20
-            root.putRecords("Data/ItemList.dat", std::vector<_ITEM_INFO>{row(kSword, "it_sword", 1, 5, 1500), dice});
+            root.putRecords("Data/ItemList.dat",
+                            std::vector<_ITEM_INFO>{row(kSword, "it_sword", 1, 5, 1500), dice, row(kMailedCube, "it_cube", 26, 5, 10)});
             ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
         }
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
@@ -521,6 +526,43 @@ TEST_F(ShopPopUpTest, TheMailedItemPopupTakesTheChosenMail) {
     int64_t uid = 0;
     std::memcpy(&uid, body.data(), sizeof uid);
     EXPECT_EQ(uid, 4321);
+    g->getMailBoxList()->clear();
+    mail->release();
+}
+
+// A mailed cube with the cube inventory full asks first; with no mail row behind the popup the
+// box itself takes the chosen mail on yes.
+TEST_F(ShopPopUpTest, AMailedCubePastTheLimitAsksAndItsYesTakesTheMail) {
+    cGlobal* g = cGlobal::sharedClass();
+    for (int i = 0; i < 7; ++i) {
+        _CUBE_INFO cube{};
+        cube.cubeUID = 700 + i;
+        cube.cubeStockID = 1;
+        cube.slotNum = -1;
+        g->getInventory()->AddCubeItem(&cube);
+    }
+    auto* mail = new cMailBoxInfo();
+    _MailBoxInfo info{};
+    info.uID = 4322;
+    info.itemInfoUID = kMailedCube;
+    mail->setinfo(info);
+    (*g->getMailBoxList())[4322] = mail;
+    g->setSelectGiftOwnedMailUid(4322);
+    cShopPopUp* popup = cShopPopUp::node();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->InitShopPopUp(false, screen, cShopPopUp::kKindGiftAccept, nullptr, false, false));
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, 269, true);
+    press(popup, "<btn>okBtn");
+    auto* box = dynamic_cast<cMessageBox*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cGiftInfoScene::kCubeLimitBoxTag));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->getCallBackObject(), nullptr);
+    box->getCallBackObject()->OnCommand(box, const_cast<char*>("<btn>yesBtn"));
+    const std::vector<char> body = link.waitFor(netid::CS_RECEIVED_MAILBOX);
+    ASSERT_EQ(body.size(), 8u);
+    int64_t uid = 0;
+    std::memcpy(&uid, body.data(), sizeof uid);
+    EXPECT_EQ(uid, 4322);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cGiftInfoScene::kCubeLimitBoxTag), nullptr);
     g->getMailBoxList()->clear();
     mail->release();
 }

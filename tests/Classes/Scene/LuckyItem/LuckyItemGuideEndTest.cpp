@@ -101,10 +101,11 @@ TEST_F(LuckyItemScene, MileageAndMultiEnchantAnswersFillTheirStores) {
     LUCKYMILEAGE_INFO a{1, 2, 300, 9001}, b{3, 4, 500, 9002};
     deliver(8045, Body().put<int32_t>(2).put(a).put(b));
     cLuckyMileageSystem* mileage = cLuckyMileageSystem::sharedClass();
-    ASSERT_EQ(mileage->getLuckyMileageInfo().size(), 2u);
-    EXPECT_EQ(val(mileage->getLuckyMileageInfo()[1].luckyMileage), 500);
+    ASSERT_EQ(mileage->getGaugeQueue().size(), 2u);
+    EXPECT_EQ(mileage->getGaugeQueue()[1].toPoints - mileage->getGaugeQueue()[1].fromPoints, 500);
+    EXPECT_EQ(mileage->getGaugeQueue()[1].kind, 4);
     deliver(8045, Body().put<int32_t>(3).put(a));
-    EXPECT_EQ(mileage->getLuckyMileageInfo().size(), 2u) << "a short list leaves the entries";
+    EXPECT_EQ(mileage->getGaugeQueue().size(), 2u) << "a short list leaves the entries";
     deliver(8044, Body().put<uint8_t>(2));
     EXPECT_EQ(mileage->getCurrentBonus(), 2);
 
