@@ -16,6 +16,7 @@
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "RenderBridge/cImgNumber.h"
 #include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"
 #include "Scene/League/cTreasureSelectScene.h"
 #include "Scene/Treasure/TreasureUi.h"
@@ -581,9 +582,13 @@ void cTreasurePvpDefendLobby::RecvDefendReward(char* body, int length) {
     for (int push = kPushBase + 1; push <= kPushBase + 3; ++push) cUtil::CancelNotification(push);
     const SCENE current = cSceneManager::sharedClass()->getCurSceneID();
     if (current == SCENE_TREASUREPVPDEFEND) RemoveDefendRegsterInfo(answer.flag);
-    // The card scene's sale list marks the cards a defence holds.
-    if (current == SCENE_INVENTORY)
+    // The card scene's sale list and, on its first tab, its equip list mark the cards a defence holds.
+    if (current == SCENE_INVENTORY) {
         if (auto* sale = dynamic_cast<cCharacterCardSellPopup*>(
                 cPopUpManager::sharedClass()->getInstantPopupByTag(cCharacterCardSellPopup::kTag)))
             sale->UpdateTreasureState();
+        if (cCharacterCardScene* cards = cCharacterCardScene::getCurrent())
+            if (cards->getCurrentTab() == cCharacterCardScene::kTabEquip)
+                if (cCharacterCardEquipLayer* equip = cards->getCardEquipLayer()) equip->UpdateTreasureState();
+    }
 }
