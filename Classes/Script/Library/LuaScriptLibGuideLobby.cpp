@@ -8,6 +8,7 @@
 #include "Scene/Lobby/LobbyInteractionHud.h"
 #include "Scene/Lobby/cClassSelectScene.h"
 #include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/League/cTreasureSelectScene.h"
 #include "Scene/Matching/cMatchScene.h"
 #include "Scene/Mission/cMissionPopup.h"
 #include "Scene/cSceneBase.h"
@@ -28,6 +29,7 @@ using luaguide::currentScene;
 constexpr int kLobbyInteractionHud = 36;
 constexpr int kAskTutorialPopup = 558;
 constexpr int kMissionPopup = 572;
+constexpr int kTreasureItemSelectPopup = 541;
 constexpr float kChannelScrollTime = 0.075f;
 // The script's channel positions 1, 2 and 3 name the buttons of these seed types.
 constexpr int kChannelSeeds[] = {0, 5, 6};
@@ -136,9 +138,20 @@ int LuaSendMissionReward(lua_State* L) {
     return 0;
 }
 
+// The treasure select scene's tab: 1 the PvP tab (the item select popup closes), 0 the stage tab.
+int LuaTrasureSelectTab(lua_State* L) {
+    const int tab = num(L, 1);
+    auto* scene = currentScene<cTreasureSelectScene>();
+    if (!scene || (tab != cTreasureSelectScene::TAB_STAGE && tab != cTreasureSelectScene::TAB_PVP)) return 0;
+    scene->updateTab(tab);
+    if (tab == cTreasureSelectScene::TAB_PVP) cPopUpManager::sharedClass()->removeInstantPopupByTag(kTreasureItemSelectPopup);
+    return 0;
+}
+
 }  // namespace
 
 extern const luaL_Reg kScriptLibGuideLobby[] = {
+    {"TRASURE_SELECT_TAB", LuaTrasureSelectTab},
     {"MATCH_SELECT", LuaMatchSelect},
     {"SHOW_ALL_BUTTON", LuaShowAllButton},
     {"SHOW_ALL_LOBBYSCENE", LuaShowAllLobbyScene},

@@ -186,17 +186,17 @@ namespace netclient {
 namespace {
 
 // The long-lived receivers hear their own messages from the pump, after the scenes, each with its
-// one log line: the shop drops a purchase answer without its fields, the buff list says its screen
-// is not built, and the family mission panel drops a delete cut inside its count.
+// one log line: the shop drops a purchase answer without its fields, the buff list ignores a
+// buff-by-item message cut short, and the family mission panel drops a delete cut inside its count.
 TEST_F(NetClient, ReceiversRunScenesThenTheLongLivedPopups) {
     connectGame();
     engine::ScopedLogCapture capture;
     ASSERT_TRUE(peer.Send(netid::SC_BUY_RONDEL_ITEM));
-    ASSERT_TRUE(peer.Send(netid::SC_BUFF_BY_ITEM, seqBody(1, 12).data(), 12));
+    ASSERT_TRUE(peer.Send(netid::SC_BUFF_BY_ITEM, seqBody(1, 12).data(), 8));
     ASSERT_TRUE(peer.Send(netid::CSC_FAMILY_MISSION_DELETE, std::vector<char>(1, 0).data(), 1));
     ASSERT_TRUE(frameUntil([&] { return scene(SCENE_LOBBY)->received.size() == 3; }));
     EXPECT_TRUE(capture.contains("cItemShopTabPopup: message 4102 has 0 body bytes, 12 needed; dropped"));
-    EXPECT_TRUE(capture.contains("cBuffListPopup: message 8208 (12 body bytes) not handled"));
+    EXPECT_TRUE(capture.contains("cBuffListPopup: buff-by-item message of 8 bytes is short; ignored"));
     EXPECT_TRUE(capture.contains("cFamilyMissionPopup: message 8253 has 1 body bytes, 2 needed; dropped"));
     EXPECT_EQ(capture.lines(), 3) << capture.text();
     ASSERT_TRUE(peer.Send(100));

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "TreasureHubFixture.h"
+#include "support/GuideLua.h"
 
 namespace {
 using namespace treasurehub;
@@ -64,6 +65,23 @@ TEST_F(TreasureHubTest, TheStoredTabOpensAndTheTabButtonsSwitchIt) {
     EXPECT_TRUE(bg->getControl("<layer>stage")->isVisible());
     enter(SCENE_LOBBY);
     EXPECT_EQ(select->getTab(), cTreasureSelectScene::TAB_STAGE);
+}
+
+TEST_F(TreasureHubTest, TheGuidesTabStepSwitchesTabsAndClosesTheItemChoiceOnThePvpTab) {
+    enter(SCENE_TREASURE_SELECT);
+    CCZqUILayer* bg = select->getBG();
+    testsupport::GuideLua lua;
+    cTreasureItemSelectPopup* choice = cTreasureItemSelectPopup::node();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_GE(cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(choice, cTreasureItemSelectPopup::kTag, true), 0);
+    ASSERT_TRUE(lua.run("Vk.TRASURE_SELECT_TAB(2)"));  // not a tab
+    EXPECT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(cTreasureItemSelectPopup::kTag), nullptr);
+    EXPECT_TRUE(bg->getControl("<layer>stage")->isVisible());
+    ASSERT_TRUE(lua.run("Vk.TRASURE_SELECT_TAB(1)"));
+    EXPECT_TRUE(bg->getControl("<layer>pvp")->isVisible());
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cTreasureItemSelectPopup::kTag), nullptr);
+    ASSERT_TRUE(lua.run("Vk.TRASURE_SELECT_TAB(0)"));
+    EXPECT_TRUE(bg->getControl("<layer>stage")->isVisible());
 }
 
 TEST_F(TreasureHubTest, TheDiceListPutsReadyFullDiceFirstAndLeavesOutTheExcludedOne) {
