@@ -143,7 +143,7 @@ void cWorldTourScene::onTrip(char* body, int length) {
                 PlayAirplaneTakeOffEffect("cloud_in_eft_airplane", &cWorldTourScene::callbackEndMapInEffect);
             } else {
                 SetAirplaneState(WORLD_TOUR_AIRPLANE_TAKEOFF, true);
-                if (GetWorldTourDetailMap()) ChangeToWorldTourMap();
+                ChangeToWorldTourMap();
             }
         }
         UpdateTravelWorldTour(from, to, trip.departure, trip.destination);
