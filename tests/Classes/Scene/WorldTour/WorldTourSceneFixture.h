@@ -79,7 +79,11 @@ protected:
                                                  {"v58_1330", "##Dia##"},
                                                  {"push_title", "Arrived at ##TravelName##"},
                                                  {"push_body", "Collect the reward"},
+                                                 {"rg_a", "Seoul"},
                                                  {"rg_b", "Tokyo"},
+                                                 {"rg_c", "Beijing"},
+                                                 {"ct_1", "Asia"},
+                                                 {"ct_2", "Europe"},
                                                  {"rg_d", "Paris"}});
         putPush();
         cTutorialManager::sharedClass()->insertClearTutorial(worldtour::kTutorial);
