@@ -3,6 +3,7 @@
 #include "WorldTourSceneFixture.h"
 
 #include "RenderBridge/CCZqSprite.h"
+#include "Util/cOption.h"
 #include "engine/ActionManager.h"
 
 namespace worldtourtest {
@@ -164,6 +165,67 @@ TEST_F(Pieces, TheBarsGuideTextFollowsTheRecords) {
     tour->Init();
     screen->UpdateBottomTravelGuideUI(true);
     EXPECT_EQ(textOf(bar(), "<text>travelGuide"), "pick a first region");
+}
+
+}  // namespace
+}  // namespace worldtourtest
+
+namespace worldtourtest {
+namespace {
+
+TEST_F(Pieces, ContinentRewardStripsCollapseAndOpenAfterHalfASecond) {
+    cOption* option = g->getOption();
+    ASSERT_NE(option, nullptr);
+    option->setShowWorldTourContinentReward(false);
+    showTour();
+    cWorldTourMap* map = screen->GetWorldTourMap();
+    ASSERT_NE(map, nullptr);
+    CCZqUILayer* point = map->getPoint(1);
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(map->getPoint(WORLD_TOUR_FINAL_REWARD_KEY), nullptr);  // the final reward has no point
+    engine::Node* strip = point->getControl("<_scene>bg1");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FLOAT_EQ(strip->getScaleY(), 0.0f);
+    EXPECT_EQ(textOf(point, "<_text>name"), "Asia");
+    press(bar(), "<btn>rewardVisible");
+    EXPECT_TRUE(map->getShowContinentReward());
+    EXPECT_TRUE(option->getShowWorldTourContinentReward());
+    frames(4, 0.1f);
+    EXPECT_FLOAT_EQ(strip->getScaleY(), 0.0f);  // waits 0.5 s
+    frames(5, 0.1f);
+    EXPECT_FLOAT_EQ(strip->getScaleY(), 1.0f);
+}
+
+TEST_F(Pieces, TheEventsEndShowsTheNoticeAndStopsTheTimer) {
+    addEvent(9, now - 100, now + 2);
+    showTour();
+    step(1);
+    EXPECT_EQ(popup<cWorldTourEndNoticePopup>(tagPOPMGR_instant_cWorldTourEndNoticePopup), nullptr);
+    step(2);
+    auto* notice = popup<cWorldTourEndNoticePopup>(tagPOPMGR_instant_cWorldTourEndNoticePopup);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isRequest());
+    // Its OK returns to the lobby.
+    press(notice, "<btn>okBtn");
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
+}
+
+TEST_F(Pieces, TheIntroShowsOncePerFinalReward) {
+    showTour();
+    // No records, no trip and the final reward not introduced yet: the intro is up.
+    auto* intro = popup<cWorldTourIntroPopup>(tagPOPMGR_instant_cWorldTourIntroPopup);
+    ASSERT_NE(intro, nullptr);
+    ASSERT_NE(intro->getPage(0), nullptr);
+    press(intro->getPage(0), "<btn>card");
+    EXPECT_EQ(g->getOption()->getWorldTourNewReward(), std::to_string(kFinalItem) + ",");
+    frames(10, 0.1f);
+    ASSERT_NE(intro->getPage(1), nullptr);
+    press(intro->getPage(1), "<btn>start");
+    frames(5, 0.1f);
+    showLobby();
+    showTour();
+    EXPECT_EQ(popup<cWorldTourIntroPopup>(tagPOPMGR_instant_cWorldTourIntroPopup), nullptr);
 }
 
 }  // namespace
