@@ -11,6 +11,8 @@
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
 
 namespace worldtour {
 
@@ -58,6 +60,28 @@ CCZqSprite* playIn(engine::Node* holder, const char* scene, bool loop, int tag) 
     s->playAnimation();
     holder->addChild(s, 0, tag);
     return s;
+}
+
+engine::Node* slideText(CCZqUILayer* layer, const char* textControl, engine::Node* holder, int tag, float firstDelay) {
+    engine::Node* text = layer ? layer->getControl(textControl) : nullptr;
+    if (!text || !holder) return nullptr;
+    if (text->getParent() != holder) {
+        text->retain();
+        text->removeFromParentAndCleanup(false);
+        holder->addChild(text, 0, tag);
+        text->release();
+    }
+    const float view = holder->getContentSize().height;
+    const float height = text->getContentSize().height;
+    const float x = text->getPosition().x;
+    const float time = height / 60.0f * 4.5f;
+    text->stopAllActions();
+    text->setPosition(engine::Vec2(x, height - view));
+    auto* cycle = engine::Sequence::create(engine::Place::create(engine::Vec2(x, -view)), engine::DelayTime::create(0.25f),
+                                           engine::MoveTo::create(time, engine::Vec2(x, height)), nullptr);
+    text->runAction(engine::Sequence::create(engine::DelayTime::create(firstDelay), engine::MoveTo::create(time, engine::Vec2(x, height)),
+                                             engine::RepeatForever::create(cycle), nullptr));
+    return text;
 }
 
 void clickSound() { cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false); }

@@ -23,6 +23,10 @@ CCZqSprite* effect(const char* scene, const char* file = nullptr);
 // Empties a holder and plays an effect in it, once or looping; the sprite or null.
 CCZqSprite* playIn(engine::Node* holder, const char* scene, bool loop, int tag = 0);
 void clickSound();
+// Moves a text control of a layout into a holder control (as child tag) and scrolls it upwards
+// for ever: it starts just below the view, waits (first the given delay, then 0.25 s), and
+// reaches the top in (text height / 60 × 4.5) s. Returns the moved text, or null.
+engine::Node* slideText(CCZqUILayer* layer, const char* textControl, engine::Node* holder, int tag, float firstDelay);
 // The icon of a reward in a layout's layer control.
 void icon(CCZqUILayer* layer, const char* control, int itemId, int storeId, int currency, long long amount);
 void iconName(CCZqUILayer* layer, const char* control, int itemId, int storeId, int currency, long long amount);

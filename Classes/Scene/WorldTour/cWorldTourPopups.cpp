@@ -38,6 +38,7 @@ using worldtour::show;
 constexpr int kYesNoBox = 5;
 constexpr int kDiaPerMinOption = 206;
 constexpr int kMinDiaPerMin = 4;
+constexpr int kStoryTag = 2;
 
 cWorldTourDataManager* tour() { return cWorldTourDataManager::sharedClass(); }
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
@@ -148,6 +149,12 @@ void cWorldTourIntroPopup::callbackEndIntroCardAni(engine::Node*) {
     worldtour::playIn(page->getControl("<layer>charcter_ani"), "tour_start_ani", true);
     setText(page, "<_text>time", tour()->GetStringWorldTourEventPeriod().c_str());
     addChild(page, 0, 1);
+    SlideStoryTextScroll();
+}
+
+void cWorldTourIntroPopup::SlideStoryTextScroll() {
+    CCZqPopupEx* page = getPage(1);
+    if (page) worldtour::slideText(page, "<text>slideStory", page->getControl("<scroll>slideScroll"), kStoryTag, 0.25f);
 }
 
 void cWorldTourIntroPopup::OnCommand(engine::Node*, void* command) {
@@ -228,6 +235,7 @@ void cWorldTourInfoPopup::InitWorldTourInfoPopup(int key) {
         if (msg.empty() || msg == "-1") worldtour::iconName(this, "<text>item1", row.RewardItemUID, -1, row.RewardCurrencyType, row.RewardCurrencyValue);
         else setText(this, "<text>item1", worldtour::text(msg.c_str()));
         setText(this, "<text>slideInfo", worldtour::keyText(row.RegionDescriptionKey, sizeof row.RegionDescriptionKey));
+        SlideDescTextScroll();
     }
     if (!anyRecord) {
         setText(this, "<_text>time2", tour()->GetStringTravelTime(-1, key).c_str());
@@ -246,6 +254,19 @@ void cWorldTourInfoPopup::InitWorldTourInfoPopup(int key) {
         cWorldTourFinalRewardPopup::InitFinalRewardInfo(this, &finalRow);
     show(this, "<scene>final_reward_complete", tour()->getFinalRewardGain());
     if (here) UpdatePriceDia(tour()->GetTravelingCompleteDiaCount());
+}
+
+// The description scrolls only when it is taller than its view, after the layout's start delay
+// (2 s when absent; none at all when 0 or less).
+void cWorldTourInfoPopup::SlideDescTextScroll() {
+    engine::Node* view = getControl("<scroll>slideScroll");
+    engine::Node* text = getControl("<text>slideInfo");
+    if (!view || !text) return;
+    CCZqSprite* probe = CCZqSprite::spriteMultiSceneWithFile(worldtour::kUiFile, "region_info_pop");
+    const XSCRIPTINFO* info = probe ? probe->getScriptInfo("region_info_pop", "scrollStartActionDelay") : nullptr;
+    const float delay = info ? static_cast<float>(info->dwDelay) / 1000.0f : 2.0f;
+    if (delay <= 0 || text->getContentSize().height <= view->getContentSize().height) return;
+    worldtour::slideText(this, "<text>slideInfo", view, 0, delay);
 }
 
 void cWorldTourInfoPopup::UpdatePriceDia(long long price) { setText(this, "<_text>end", std::to_string(price)); }
@@ -543,7 +564,12 @@ bool cWorldTourFinalRewardPopup::InitWorldTourFinalRewardPopup(bool finalGained)
     setText(this, "<_text>time", tour()->GetStringWorldTourEventPeriod().c_str());
     WorldTourContinentRow row;
     if (finalGained && tour()->GetContinentInfo(WORLD_TOUR_FINAL_REWARD_KEY, &row)) InitFinalRewardInfo(this, &row);
+    if (!finalGained) SlideStoryTextScroll();
     return true;
+}
+
+void cWorldTourFinalRewardPopup::SlideStoryTextScroll() {
+    worldtour::slideText(this, "<text>slideStory", getControl("<scroll>slideScroll"), kStoryTag, 0.25f);
 }
 
 void cWorldTourFinalRewardPopup::InitFinalRewardInfo(CCZqPopupEx* popup, const WorldTourContinentRow* row) {

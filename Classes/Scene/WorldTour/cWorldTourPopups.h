@@ -12,6 +12,7 @@ public:
     bool InitWorldTourIntroPopup();
     void StartRewardCardAni();
     void callbackEndIntroCardAni(engine::Node* node);
+    void SlideStoryTextScroll();
     void OnCommand(engine::Node* node, void* command);
     CCZqPopupEx* getPage(int n) const;
 };
@@ -24,6 +25,7 @@ public:
     void UpdatePriceDia(long long price);
     static int GetNextTourKey(int key, int continent);
     static int GetPrevTourKey(int key, int continent);
+    void SlideDescTextScroll();
     void OnCommand(engine::Node* node, void* command);
     int getKey() const { return m_key; }
     int getTripOrigin() const { return m_origin; }
@@ -102,6 +104,7 @@ public:
     static cWorldTourFinalRewardPopup* node();
     bool InitWorldTourFinalRewardPopup(bool finalGained);
     static void InitFinalRewardInfo(CCZqPopupEx* popup, const WorldTourContinentRow* row);
+    void SlideStoryTextScroll();
     void OnCommand(engine::Node* node, void* command);
     void OnCommandResetConfirm(engine::Node* node, void* command);
 

@@ -220,8 +220,18 @@ TEST_F(Pieces, TheIntroShowsOncePerFinalReward) {
     press(intro->getPage(0), "<btn>card");
     EXPECT_EQ(g->getOption()->getWorldTourNewReward(), std::to_string(kFinalItem) + ",");
     frames(10, 0.1f);
-    ASSERT_NE(intro->getPage(1), nullptr);
-    press(intro->getPage(1), "<btn>start");
+    CCZqPopupEx* start = intro->getPage(1);
+    ASSERT_NE(start, nullptr);
+    // The story moved into its scroll view and runs upwards.
+    engine::Node* view = start->getControl("<scroll>slideScroll");
+    ASSERT_NE(view, nullptr);
+    engine::Node* story = view->getChildByTag(2);
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story, start->getControl("<text>slideStory"));
+    const float y = story->getPosition().y;
+    frames(3, 0.2f);
+    EXPECT_GT(story->getPosition().y, y);
+    press(start, "<btn>start");
     frames(5, 0.1f);
     showLobby();
     showTour();
