@@ -7,6 +7,9 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/WorldTour/WorldTourRecords.h"
 #include "Scene/WorldTour/WorldTourTags.h"
+#include "Scene/WorldTour/cWorldTourDataManager.h"
+#include "Scene/cSceneManager.h"
+#include "Util/cPopUpManager.h"
 #include "Util/StringUtil.h"
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
@@ -15,6 +18,15 @@
 #include "engine/ActionInterval.h"
 
 namespace worldtour {
+
+cWorldTourDataManager* tour() { return cWorldTourDataManager::sharedClass(); }
+cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
+cSceneManager* scenes() { return cSceneManager::sharedClass(); }
+
+float scriptDelay(CCZqSprite* sprite, const char* scene, const char* name, float absent) {
+    const XSCRIPTINFO* info = sprite && name ? sprite->getScriptInfo(scene, name) : nullptr;
+    return info ? static_cast<float>(info->dwDelay) / 1000.0f : absent;
+}
 
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
 

@@ -4,6 +4,9 @@
 #include <string>
 
 class CCZqUILayer;
+class cPopUpManager;
+class cSceneManager;
+class cWorldTourDataManager;
 class CCZqSprite;
 class CCZqLayer;
 namespace engine {
@@ -11,6 +14,9 @@ class Node;
 }
 
 namespace worldtour {
+cWorldTourDataManager* tour();
+cPopUpManager* popups();
+cSceneManager* scenes();
 bool is(const char* name, const char* what);
 void show(CCZqUILayer* layer, const char* control, bool visible);
 bool shown(CCZqUILayer* layer, const char* control);
@@ -23,6 +29,8 @@ CCZqSprite* effect(const char* scene, const char* file = nullptr);
 // Empties a holder and plays an effect in it, once or looping; the sprite or null.
 CCZqSprite* playIn(engine::Node* holder, const char* scene, bool loop, int tag = 0);
 void clickSound();
+// The delay of a named script entry of a sprite's multi-scene in seconds; absent when missing.
+float scriptDelay(CCZqSprite* sprite, const char* scene, const char* name, float absent);
 // Moves a text control of a layout into a holder control (as child tag) and scrolls it upwards
 // for ever: it starts just below the view, waits (first the given delay, then 0.25 s), and
 // reaches the top in (text height / 60 × 4.5) s. Returns the moved text, or null.

@@ -7,6 +7,7 @@
 
 #include "RenderBridge/CCZqSprite.h"
 #include "Scene/WorldTour/WorldTourTags.h"
+#include "Scene/WorldTour/WorldTourUi.h"
 #include "Scene/WorldTour/cWorldTourDataManager.h"
 #include "Scene/WorldTour/cWorldTourMaps.h"
 #include "Scene/WorldTour/cWorldTourScene.h"
@@ -18,22 +19,15 @@
 
 namespace {
 
+using worldtour::tour;
+using worldtour::effect;
+
 constexpr float kPi = 3.14159265358979f;
 constexpr const char* kRouteScene = "line_path_1";
 constexpr const char* kRouteEndScene = "line_path_end";
 
-cWorldTourDataManager* tour() { return cWorldTourDataManager::sharedClass(); }
 
-CCZqSprite* effect(const char* scene) {
-    CCZqSprite* s = CCZqSprite::spriteMultiSceneWithFile(worldtour::kUiFile, scene);
-    if (!s) s = CCZqSprite::spriteSceneWithFile(worldtour::kUiFile, scene);
-    return s;
-}
 
-float scriptValue(CCZqSprite* s, const char* scene, const char* name, float absent) {
-    const XSCRIPTINFO* info = s ? s->getScriptInfo(scene, name) : nullptr;
-    return info ? static_cast<float>(info->dwDelay) / 1000.0f : absent;
-}
 
 }  // namespace
 
@@ -165,8 +159,8 @@ engine::Node* cWorldTourAirplane::DrawAirplaneLinePath() {
     const XSCRIPTINFO* bound = probe->getScriptInfo(kRouteScene, "<bound>");
     const float w = bound ? static_cast<float>(std::abs(bound->rect.right - bound->rect.left)) : 0.0f;
     const int s = bound && bound->szText[0] ? std::atoi(bound->szText) : 1;
-    const float r = scriptValue(probe, kRouteScene, "aniSpeedRate", 1.0f);
-    const float o = scriptValue(probe, kRouteScene, "aniBgOpacity", 96.0f);
+    const float r = worldtour::scriptDelay(probe, kRouteScene, "aniSpeedRate", 1.0f);
+    const float o = worldtour::scriptDelay(probe, kRouteScene, "aniBgOpacity", 96.0f);
     const engine::Vec2 d(to.x - from.x, to.y - from.y);
     const float distance = std::sqrt(d.x * d.x + d.y * d.y);
     const int n = SegmentCount(distance, static_cast<float>(s) * w);

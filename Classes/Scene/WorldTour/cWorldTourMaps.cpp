@@ -28,6 +28,8 @@
 
 namespace {
 
+using worldtour::tour;
+
 using worldtour::is;
 using worldtour::setText;
 using worldtour::show;
@@ -39,7 +41,6 @@ constexpr float kEaseRate = 7.0f;
 constexpr float kGaugeTime = 0.3f;
 constexpr float kPanelHold = 3.0f;
 
-cWorldTourDataManager* tour() { return cWorldTourDataManager::sharedClass(); }
 
 std::string numbered(const char* format, int n) {
     char buf[64];

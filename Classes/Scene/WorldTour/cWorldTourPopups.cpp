@@ -31,6 +31,9 @@
 
 namespace {
 
+using worldtour::tour;
+using worldtour::popups;
+
 using worldtour::is;
 using worldtour::setText;
 using worldtour::show;
@@ -40,8 +43,6 @@ constexpr int kDiaPerMinOption = 206;
 constexpr int kMinDiaPerMin = 4;
 constexpr int kStoryTag = 2;
 
-cWorldTourDataManager* tour() { return cWorldTourDataManager::sharedClass(); }
-cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
 
 template <class T>
 T* made(T* popup, bool ok) {

@@ -38,6 +38,11 @@
 
 namespace {
 
+using worldtour::tour;
+using worldtour::popups;
+using worldtour::scenes;
+using worldtour::scriptDelay;
+
 using worldtour::is;
 using worldtour::setText;
 using worldtour::show;
@@ -52,9 +57,6 @@ constexpr int kNoticeTag = 9;
 constexpr float kNoticeLife = 1.0f;
 constexpr float kAirplaneLayerY = 42.0f;
 
-cWorldTourDataManager* tour() { return cWorldTourDataManager::sharedClass(); }
-cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
-cSceneManager* scenes() { return cSceneManager::sharedClass(); }
 
 bool musicOn() { return cDataFileManager::sharedClass()->getClientOption(kMusicOption) > 0; }
 
@@ -72,10 +74,6 @@ const BUFF_SYSTEM_INFO* activeTimeBuff() {
     return buff && buff->ExpireDate > cGlobal::sharedClass()->getServerTime() ? buff : nullptr;
 }
 
-float scriptDelay(CCZqSprite* effect, const char* scene, const char* name, float absent) {
-    const XSCRIPTINFO* info = effect && name ? effect->getScriptInfo(scene, name) : nullptr;
-    return info ? static_cast<float>(info->dwDelay) / 1000.0f : absent;
-}
 
 float mapValue(const char* scene, const char* name, float absent) {
     CCZqSprite* probe = CCZqSprite::spriteMultiSceneWithFile(worldtour::kMapFile, scene);

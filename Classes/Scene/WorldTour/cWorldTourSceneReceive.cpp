@@ -27,6 +27,10 @@
 
 namespace {
 
+using worldtour::tour;
+using worldtour::popups;
+using worldtour::scenes;
+
 using Handler = void (cWorldTourScene::*)(char*, int);
 
 constexpr int kArrivalPush = 109;
@@ -42,9 +46,6 @@ constexpr netroute::Route<Handler> kRoutes[] = {
 };
 static_assert(netroute::Sorted(kRoutes), "routes sorted by id");
 
-cWorldTourDataManager* tour() { return cWorldTourDataManager::sharedClass(); }
-cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
-cSceneManager* scenes() { return cSceneManager::sharedClass(); }
 
 template <class T>
 T read(const char* at) {
