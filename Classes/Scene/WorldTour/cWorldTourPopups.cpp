@@ -19,6 +19,7 @@
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Account/cLuckyItemManager.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
@@ -629,11 +630,31 @@ bool cWorldTourCharacterInfoPoup::InitWorldTourCharacterInfoPopup(const WorldTou
     if (!row || !g->getInventory() || !items) return false;
     if (!load(this, "chacard_info_2_worldtour", true, kPopupOpenActionType_Default, "spr/dictionary_pop.zqspr")) return false;
     const WorldTourContinentRow r = *row;
-    if (!items->GetItemInfo(r.RewardInfoItemUID)) return false;
+    const _ITEM_INFO* item = items->GetItemInfo(r.RewardInfoItemUID);
+    if (!item) return false;
+    const int grade = r.RewardInfoItemGrade;
+    const int type = item->characterType;
     if (auto* card = dynamic_cast<CCZqLayer*>(getControl("<layer>card"))) {
         card->removeAllChildren();
-        cUtil::renderCardWithLayerScale(card, r.RewardInfoItemGrade, r.RewardInfoItemUID);
+        cUtil::renderCardWithLayerScale(card, grade, r.RewardInfoItemUID);
     }
+    cUtil::UpdateAbilityGauge(this, item, grade, false);
+    // The exclusive lucky items' characters show the job memo instead of the plain title.
+    const bool exclusive = cLuckyItemManager::sharedClass()->isPrivateGroupCharacter(type, grade);
+    show(this, "<text>InfoTitle", !exclusive);
+    show(this, "<text>InfoTitle_job", exclusive);
+    if (CCZqSprite* memo = exclusive ? getControlAsCCZqSprite("<_scene>memo_bg_s+") : nullptr)
+        memo->setMultiSceneWithName("infor_memo_bg_job", true);
+    // The S+ skill.
+    const bool plus = items->GetSPlusSkillUID(grade, type) >= 1;
+    if (plus) {
+        if (auto* layer = dynamic_cast<CCZqLayer*>(getControl("<_layer>luckyitem")))
+            cUtil::SetCharacterSkillImage(layer, type, grade, engine::Callback<engine::Node*, void*>(), CHARACTER_SKILL_ORDER_FIRST);
+        if (CCZqFont* font = getControlAsCCZqFont("<_text>card_lucky_on"))
+            cUtil::SetCharacterSkillText(font, type, grade, items->GetCharacterTypeMaxLevelExp(grade, type), CHARACTER_SKILL_ORDER_FIRST);
+    }
+    for (const char* name : {"<scene>card_lucky_off", "<_scene>icon_luckyitem_off", "<_text>card_lucky_off"}) if (plus) show(this, name, false);
+    for (const char* name : {"<scene>card_lucky_on", "<_layer>luckyitem", "<_text>card_lucky_on"}) if (!plus) show(this, name, false);
     return true;
 }
 

@@ -240,3 +240,23 @@ TEST_F(Pieces, TheIntroShowsOncePerFinalReward) {
 
 }  // namespace
 }  // namespace worldtourtest
+
+namespace worldtourtest {
+namespace {
+
+TEST_F(Pieces, TheFinalRewardsCardNeedsItsItemRow) {
+    showTour();
+    WorldTourContinentRow row = continents[2];
+    row.RewardInfoItemUID = kFinalItem;
+    row.RewardInfoItemGrade = 3;
+    cWorldTourCharacterInfoPoup* card = cWorldTourCharacterInfoPoup::node();
+    ASSERT_TRUE(card->InitWorldTourCharacterInfoPopup(&row));
+    EXPECT_TRUE(visible(card, "<text>InfoTitle"));
+    EXPECT_FALSE(visible(card, "<text>InfoTitle_job"));
+    row.RewardInfoItemUID = 4444;
+    EXPECT_FALSE(cWorldTourCharacterInfoPoup::node()->InitWorldTourCharacterInfoPopup(&row));
+    EXPECT_FALSE(cWorldTourCharacterInfoPoup::node()->InitWorldTourCharacterInfoPopup(nullptr));
+}
+
+}  // namespace
+}  // namespace worldtourtest
