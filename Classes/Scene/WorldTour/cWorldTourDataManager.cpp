@@ -94,6 +94,8 @@ cWorldTourDataManager* cWorldTourDataManager::sharedClass() {
     return s_instance;
 }
 
+cWorldTourDataManager* cWorldTourDataManager::peekSharedClass() { return s_instance; }
+
 void cWorldTourDataManager::purgeSharedClass() {
     if (!s_instance) return;
     if (engine::Director::peekInstance()) s_instance->UnscheduleTravelingArrivalEndTimer();

@@ -24,6 +24,8 @@ class cWorldTourDataManager : public engine::Ref {
 public:
     static cWorldTourDataManager* sharedClass();
     static void purgeSharedClass();
+    // The instance when there is one; never creates it.
+    static cWorldTourDataManager* peekSharedClass();
     static void purgeSharedClassNull() { purgeSharedClass(); }
 
     // Empties the region counts, the records and the trip and clears the final-reward flag; the

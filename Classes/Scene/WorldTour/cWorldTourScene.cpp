@@ -105,7 +105,8 @@ cWorldTourScene* cWorldTourScene::node() {
 }
 
 cWorldTourScene::~cWorldTourScene() {
-    if (tour()->getArrivalListener() == this) tour()->setArrivalListener(nullptr);
+    cWorldTourDataManager* data = cWorldTourDataManager::peekSharedClass();
+    if (data && data->getArrivalListener() == this) data->setArrivalListener(nullptr);
 }
 
 cWorldTourScene* cWorldTourScene::getBuilt() { return dynamic_cast<cWorldTourScene*>(scenes()->GetSceneBase(SCENE_WORLD_TOUR)); }
