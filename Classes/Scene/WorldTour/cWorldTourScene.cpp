@@ -354,20 +354,12 @@ void cWorldTourScene::UpdateBottomTravelGuideUI(bool onDetailMap) {
     show(bar, "<text>City", travelling);
     show(bar, "<text>traveling", travelling);
     show(bar, "<_text>num", travelling);
-    const bool buff = travelling && activeTimeBuff() && !GuideRuns();
-    show(bar, "<layer>buff", buff);
-    show(bar, "<text>time", travelling && !buff);
+    show(bar, "<layer>buff", false);
+    show(bar, "<text>time", false);
     if (travelling) {
         setText(bar, "<text>City", worldtour::replaced("v58_1207", "##City##", tour()->GetStringRegionName(trip.DestinationKey).c_str()));
         setText(bar, "<text>traveling", worldtour::text("v57_1317"));
-        const std::string left = tour()->GetStringTravelingRemainTime().c_str();
-        if (buff) {
-            engine::Node* holder = bar->getControl("<layer>buff");
-            setText(dynamic_cast<CCZqUILayer*>(holder ? holder->getChildByTag(tagWORLDTOUR_BOTTOM_TRAVEL_GUIDE_UI_BuffTimer) : nullptr), "<text>time", left);
-        } else {
-            setText(bar, "<text>time", left);
-        }
-        setText(bar, "<_text>num", std::to_string(tour()->GetTravelingCompleteDiaCount()));
+        showRemainingTime(bar, tour()->GetTravelingCompleteDiaCount());
     }
     show(bar, "<text>travelGuide", !travelling);
     if (!travelling) {
@@ -376,6 +368,22 @@ void cWorldTourScene::UpdateBottomTravelGuideUI(bool onDetailMap) {
     }
     cWorldTourDetailMap* detail = GetWorldTourDetailMap();
     show(bar, "<btn>travelMove", landed && !(detail && detail->getContinent() == trip.DestinationKey / 100));
+}
+
+// The remaining time goes into the buff timer while the world tour time buff runs (outside the
+// guide), else into the bar's own time text; the price beside it.
+void cWorldTourScene::showRemainingTime(CCZqUILayer* bar, int64_t price) {
+    const std::string left = tour()->GetStringTravelingRemainTime().c_str();
+    const bool buff = activeTimeBuff() && !GuideRuns();
+    show(bar, "<text>time", !buff);
+    show(bar, "<layer>buff", buff);
+    if (buff) {
+        engine::Node* holder = bar->getControl("<layer>buff");
+        setText(dynamic_cast<CCZqUILayer*>(holder ? holder->getChildByTag(tagWORLDTOUR_BOTTOM_TRAVEL_GUIDE_UI_BuffTimer) : nullptr), "<text>time", left);
+    } else {
+        setText(bar, "<text>time", left);
+    }
+    setText(bar, "<_text>num", std::to_string(price));
 }
 
 void cWorldTourScene::UpdateDisplayTimer(float) {
@@ -398,17 +406,7 @@ void cWorldTourScene::UpdateDisplayTimer(float) {
     }
     const int64_t price = tour()->GetTravelingCompleteDiaCount();
     if (CCZqUILayer* bar = getGuideBar()) {
-        const std::string left = tour()->GetStringTravelingRemainTime().c_str();
-        const bool buff = activeTimeBuff() && !GuideRuns();
-        show(bar, "<text>time", !buff);
-        show(bar, "<layer>buff", buff);
-        if (buff) {
-            engine::Node* holder = bar->getControl("<layer>buff");
-            setText(dynamic_cast<CCZqUILayer*>(holder ? holder->getChildByTag(tagWORLDTOUR_BOTTOM_TRAVEL_GUIDE_UI_BuffTimer) : nullptr), "<text>time", left);
-        } else {
-            setText(bar, "<text>time", left);
-        }
-        setText(bar, "<_text>num", std::to_string(price));
+        showRemainingTime(bar, price);
         setText(bar, "<text>traveling", worldtour::text("v57_1317") + std::string(static_cast<size_t>(g->getServerTime() % 4), '.'));
     }
     if (auto* direct = dynamic_cast<cWorldTourDirectCompletePopup*>(popups()->getInstantPopupByTag(tagPOPMGR_instant_cWorldTourDirectCompletePopup)))

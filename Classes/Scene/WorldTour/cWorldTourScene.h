@@ -2,6 +2,7 @@
 // The world tour scene (id 29): the world map or one continent's detail map, the airplane of
 // the trip with its route, the bottom travel-guide bar, the cloud transitions between the maps,
 // the once-a-second display timer, the first-visit guide script and the world tour messages.
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -107,6 +108,7 @@ protected:
     cWorldTourScene() : cSceneBase(SCENE_WORLD_TOUR) {}
 
 private:
+    void showRemainingTime(CCZqUILayer* bar, int64_t price);
     void fillGaugesLater(float delay);
     void startDetailEffectsLater(float delay);
     void scaleNode(engine::Node* node, bool out, bool detail);
