@@ -7,6 +7,7 @@
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/WorldTour/WorldTourTags.h"
 #include "Scene/WorldTour/WorldTourUi.h"
 #include "Scene/WorldTour/cWorldTourDataManager.h"
@@ -655,6 +656,22 @@ bool cWorldTourCharacterInfoPoup::InitWorldTourCharacterInfoPopup(const WorldTou
     }
     for (const char* name : {"<scene>card_lucky_off", "<_scene>icon_luckyitem_off", "<_text>card_lucky_off"}) if (plus) show(this, name, false);
     for (const char* name : {"<scene>card_lucky_on", "<_layer>luckyitem", "<_text>card_lucky_on"}) if (!plus) show(this, name, false);
+    // The special skill panel.
+    engine::Node* holder = getControl("<layer>special");
+    CCZqUILayerEx* special = holder ? CCZqUILayerEx::simpleUI("spr/dictionary_pop.zqspr", "chacard_info_3") : nullptr;
+    if (special) {
+        holder->removeAllChildren();
+        holder->addChild(special);
+        const bool has = items->GetSpecialSkillUID(grade, type) >= 1;
+        if (has) {
+            if (auto* layer = dynamic_cast<CCZqLayer*>(special->getControl("<_layer>icon3")))
+                cUtil::SetCharacterSkillImage(layer, type, grade, engine::Callback<engine::Node*, void*>(), CHARACTER_SKILL_ORDER_SECOND);
+            if (CCZqFont* font = special->getControlAsCCZqFont("<_text>icon3"))
+                cUtil::SetCharacterSkillText(font, type, grade, items->GetCharacterTypeMaxLevelExp(grade, type), CHARACTER_SKILL_ORDER_SECOND);
+        }
+        for (const char* name : {"<scene>s+_bg_03_off", "<_text>icon3_off", "<_scene>icon3_off"}) if (has) show(special, name, false);
+        for (const char* name : {"<scene>s+_bg_03", "<_text>icon3", "<_layer>icon3"}) if (!has) show(special, name, false);
+    }
     return true;
 }
 

@@ -253,6 +253,13 @@ TEST_F(Pieces, TheFinalRewardsCardNeedsItsItemRow) {
     ASSERT_TRUE(card->InitWorldTourCharacterInfoPopup(&row));
     EXPECT_TRUE(visible(card, "<text>InfoTitle"));
     EXPECT_FALSE(visible(card, "<text>InfoTitle_job"));
+    // Without a special skill row the panel shows its "off" face.
+    engine::Node* holder = card->getControl("<layer>special");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->getChildrenCount(), 1u);
+    auto* special = dynamic_cast<CCZqUILayer*>(holder->getChildren().front());
+    EXPECT_FALSE(visible(special, "<scene>s+_bg_03"));
+    EXPECT_TRUE(visible(special, "<scene>s+_bg_03_off"));
     row.RewardInfoItemUID = 4444;
     EXPECT_FALSE(cWorldTourCharacterInfoPoup::node()->InitWorldTourCharacterInfoPopup(&row));
     EXPECT_FALSE(cWorldTourCharacterInfoPoup::node()->InitWorldTourCharacterInfoPopup(nullptr));
