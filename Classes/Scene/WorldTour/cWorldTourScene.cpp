@@ -7,6 +7,7 @@
 
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/WorldTour/WorldTourTags.h"
@@ -420,8 +421,14 @@ void cWorldTourScene::UpdateDisplayTimer(float) {
 void cWorldTourScene::SetTouchEnableBaseInfor(bool enable) {
     CCZqUILayer* bar = getInfor();
     if (!bar) return;
-    for (const char* name : {"<btn>plus1", "<btn>plus2", "<btn>plus3", "<btn>gauge", "<btn>point"})
-        if (auto* button = dynamic_cast<engine::MenuItem*>(bar->getControl(name))) button->setEnabled(enable);
+    // A disabled button keeps its colour, and so do its children.
+    for (const char* name : {"<btn>plus1", "<btn>plus2", "<btn>plus3", "<btn>gauge", "<btn>point"}) {
+        auto* button = dynamic_cast<engine::MenuItem*>(bar->getControl(name));
+        if (!button) continue;
+        if (auto* sprite = dynamic_cast<CCZqMenuItemSprite*>(button)) sprite->setDisabledColor(engine::Color3B(255, 255, 255));
+        button->setCascadeColorEnabled(true);
+        button->setEnabled(enable);
+    }
 }
 
 bool cWorldTourScene::CheckSelectableWhenEffect() const {

@@ -134,6 +134,9 @@ TEST_F(Scene, DirectCompletionFromTheWorldMapAsksOnlyAfterTheDetailMapCameIn) {
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(direct, tagPOPMGR_instant_cWorldTourDirectCompletePopup, true);
     press(direct, "<btn>completeBtn");
     EXPECT_EQ(tour->getDirectCompleteKey(), 102);
+    auto* plus = dynamic_cast<engine::MenuItem*>(screen->getInfor() ? screen->getInfor()->getControl("<btn>plus1") : nullptr);
+    ASSERT_NE(plus, nullptr);
+    EXPECT_FALSE(plus->isEnabled());
     EXPECT_EQ(link.count(netid::CS_ASK_WORLD_TOUR_REWARD), 0);
     frames(40, 0.1f);  // the clouds play out and the detail map comes in
     ASSERT_NE(screen->GetWorldTourDetailMap(), nullptr);
@@ -146,8 +149,11 @@ TEST_F(Scene, DirectCompletionFromTheWorldMapAsksOnlyAfterTheDetailMapCameIn) {
     EXPECT_EQ(tour->getDirectCompleteKey(), 0);
     EXPECT_TRUE(screen->getBusy());
     // A refusal of the tour frees the screen.
+    deliver(netid::SC_RESULT, Body().put<int32_t>(1130));  // not the tour's: still busy
+    EXPECT_TRUE(screen->getBusy());
     deliver(netid::SC_RESULT, Body().put<int32_t>(1133));
     EXPECT_FALSE(screen->getBusy());
+    EXPECT_TRUE(plus->isEnabled());
 }
 
 TEST_F(Scene, TheResetRebuildsTheTourAndShowsTheEffect) {
