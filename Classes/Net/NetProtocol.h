@@ -385,7 +385,10 @@ enum eNET_PACKET_ID : int {
     CSC_EVENT_LIST = 8183,
     CSC_EVENT_UPDATE_LIST = 8184,
     SC_REWARD_NOTICE = 8186,
+    CSC_WORLD_TOUR_INFO_LIST = 8190,         // world tour region records (kind, count, records)
     CSC_TRAVEL_WORLD_TOUR_INFO = 8191,
+    CSC_WORLD_TOUR_REWARD = 8192,            // world tour rewards granted (count, records)
+    CSC_INITIALIZE_WORLD_TOUR = 8193,        // the world tour was reset
     CSC_BUY_ITEM_FOR_STORETYPE = 8199,
     CSC_CUBE_DELETE = 8201,                  // a cube gone from the inventory
     CSC_PERIODITEM_UPDATE = 8203,

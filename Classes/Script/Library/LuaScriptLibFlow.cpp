@@ -307,6 +307,7 @@ int LuaOpenScriptLib(lua_State* L) {
     LuaRegisterWinterLib(L);
     LuaRegisterZombieLib(L);
     // The guide functions of the lobby screens.
-    for (const luaL_Reg* part : {kScriptLibGuideCards, kScriptLibGuideDeck, kScriptLibGuideDice, kScriptLibGuideEnchant, kScriptLibGuideLobby}) luaL_register(L, nullptr, part);
+    for (const luaL_Reg* part : {kScriptLibGuideCards, kScriptLibGuideDeck, kScriptLibGuideDice, kScriptLibGuideEnchant, kScriptLibGuideLobby,
+                                   kScriptLibGuideWorldTour}) luaL_register(L, nullptr, part);
     return 1;
 }

@@ -496,6 +496,8 @@ public:
     const std::multimap<int, MAP_ROTATION_OPEN_TIME>& GetMapRotateOpenTime() const { return m_mission.mapOpenTimes; }
     bool CheckNationalFlag(const int& flag) const;
     const std::map<int, _NATIONAL_FLAG>& GetNationalFlags() const { return m_mission.flags; }
+    const std::map<int, _WORLD_TOUR_CONTINENT>& GetWorldTourContinents() const { return m_mission.continents; }
+    const std::map<int, _WORLD_TOUR_REGION>& GetWorldTourRegions() const { return m_mission.regions; }
 
     const _CONWIN_MODE_EVENT* GetConWinModeEvent(int id) const;
     const _CONWIN_MODE_CP_REWARD* GetConWinModeCpReward(int finishType) const;
