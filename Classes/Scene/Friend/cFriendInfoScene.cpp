@@ -114,6 +114,8 @@ cFriendInfoScene* cFriendInfoScene::node() {
         return nullptr;
     }
     row->autorelease();
+    // Empty until InitFriendInfo gives it its layout's size.
+    row->setContentSize(engine::Size(0, 0));
     return row;
 }
 
@@ -171,6 +173,7 @@ bool cFriendInfoScene::InitFriendInfo(int kind, cFriendInfo* info, bool delayIni
     if (!initWithMultiSceneOfFile(file, scene)) return false;
     m_loaded = true;
     setCommandTarget(this, &cFriendInfoScene::OnCommand);
+    setContentSize(getUIRect().size);
     if (kind == 9) {
         const BookMarkFriendInfo mark = info->peekBookMarkInfo();
         show("<scene>block", false);

@@ -41,6 +41,9 @@ constexpr int kObserverOptionGroup = 2;
 constexpr int kObserverRefreshIndex = 1;
 constexpr float kScrollTopSeconds = 0.075f;
 constexpr int kPictureTag = 1;
+// The item size of a row built without a layout.
+constexpr float kPlainRowWidth = 400.0f;
+constexpr float kPlainRowHeight = 80.0f;
 
 std::string field(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
 
@@ -71,6 +74,7 @@ cFriendInfoInviteScene* cFriendInfoInviteScene::node() {
 bool cFriendInfoInviteScene::load(const char* scene) {
     if (!initWithMultiSceneOfFile(kMainFile, scene)) return false;
     setCommandTarget(this, &cFriendInfoInviteScene::OnCommand);
+    setContentSize(getUIRect().size);
     return true;
 }
 
@@ -125,14 +129,24 @@ cFriendListScene* cFriendListScene::node() {
         delete list;
         return nullptr;
     }
-    list->m_scroll = nullptr;
     list->autorelease();
     return list;
 }
 
 cFriendListScene::~cFriendListScene() {
-    if (m_scroll && m_scroll->getDelegate() == this) m_scroll->setDelegate(nullptr);
+    setFriendScrollLayer(nullptr);
     clearFriends();
+}
+
+// The layer is held while it is filled, so the list never reaches one already freed.
+void cFriendListScene::setFriendScrollLayer(CCZqScrollLayer* scroll) {
+    if (scroll == m_scroll) return;
+    if (scroll) scroll->retain();
+    if (m_scroll) {
+        if (m_scroll->getDelegate() == this) m_scroll->setDelegate(nullptr);
+        m_scroll->release();
+    }
+    m_scroll = scroll;
 }
 
 void cFriendListScene::clearFriends() {
@@ -167,9 +181,10 @@ bool cFriendListScene::checkFriendInMyRoom(long long userUID) {
 bool cFriendListScene::InitFriendList(int kind, CCZqScrollLayer* scroll) {
     if (!scroll) return false;
     m_kind = kind;
+    m_scrollTop = nullptr;
     clearFriends();
     if (m_scroll && m_scroll != scroll && m_scroll->getParent() == this) removeChild(m_scroll, true);
-    m_scroll = scroll;
+    setFriendScrollLayer(scroll);
     scroll->removeAllItems();
     scroll->setDelegate(this);
     CCZqMutableArray<cFriendInfo*> array;
@@ -288,7 +303,7 @@ void cFriendListScene::addPlaceholders(const engine::Size& size, bool eventBar) 
 void cFriendListScene::makeListScrollTolvoFriend(int kind, CCZqScrollLayer* scroll) {
     if (!scroll) return;
     CCZqScrollLock lock(scroll);
-    m_scroll = scroll;
+    setFriendScrollLayer(scroll);
     const int n = getFriendListCount();
     const bool lobbyBars = (kind == kKindWeekly || kind == kKindPopular) && !cGlobal::sharedClass()->isDeliberationServer();
     const bool eventBar = lobbyBars && CRockPaperScissorsBar::isEventOn();
@@ -316,7 +331,7 @@ void cFriendListScene::makeListScrollTolvoFriend(int kind, CCZqScrollLayer* scro
 void cFriendListScene::makeListScrollBookMarkFriend(int kind, CCZqScrollLayer* scroll) {
     if (!scroll) return;
     CCZqScrollLock lock(scroll);
-    m_scroll = scroll;
+    setFriendScrollLayer(scroll);
     const engine::Size size = measureRow(kind);
     if (size.width <= 0 || size.height <= 0) return;
     addPlaceholders(size, false);
@@ -327,7 +342,7 @@ void cFriendListScene::makeListScrollBookMarkFriend(int kind, CCZqScrollLayer* s
 void cFriendListScene::makeListScrollFamilyFriend(int, CCZqScrollLayer* scroll) {
     if (!scroll) return;
     CCZqScrollLock lock(scroll);
-    m_scroll = scroll;
+    setFriendScrollLayer(scroll);
     if (m_members.empty()) return;
     cFamilyFriendInviteSlot* probe = cFamilyFriendInviteSlot::node(m_members.front());
     if (!probe) return;
@@ -418,18 +433,19 @@ void cFriendListScene::scrollLayerScrolling(bool isTop, bool) {
     else lobby->showNotPassObserveRefreshTimeNoti(ready - now);
 }
 
-void cFriendListScene::setFriendList(const std::vector<cFriendInfo*>& friends) {
+void cFriendListScene::setFriendList(const std::vector<cFriendInfo*>& friends, int kind) {
+    if (kind >= 0) m_kind = kind;
     for (cFriendInfo* f : friends)
         if (f) f->retain();
     clearFriends();
     for (cFriendInfo* f : friends)
         if (f) m_friends.push_back(f);
     if (!m_scroll) {
-        m_scroll = CCZqScrollLayer::createScrollLayer(0, engine::Rect(0, 0, 400, 400), this, 0);
-        if (!m_scroll) return;
-        addChild(m_scroll);
+        CCZqScrollLayer* own = CCZqScrollLayer::createScrollLayer(0, engine::Rect(0, 0, 400, 400), this, 0);
+        if (!own) return;
+        setFriendScrollLayer(own);
+        addChild(own);
     }
-    CCZqScrollLock lock(m_scroll);
     m_scroll->removeAllItems();
     for (int i = 0; i < getFriendListCount(); ++i) {
         CCZqLayer* holder = CCZqLayer::node();
@@ -439,7 +455,8 @@ void cFriendListScene::setFriendList(const std::vector<cFriendInfo*>& friends) {
             row->setFriendListType(m_kind);
             row->setFriendInfo(m_friends[static_cast<size_t>(i)]);
         }
-        holder->setContentSize(row->getContentSize());
+        const engine::Size size = row->getContentSize();
+        holder->setContentSize(size.width > 0 && size.height > 0 ? size : engine::Size(kPlainRowWidth, kPlainRowHeight));
         holder->addChild(row, 0, cFriendInfoScene::tagFriendInfoList);
         m_scroll->addItemWithTag(holder, kFirstRowTag + i);
     }
@@ -474,6 +491,7 @@ void cFriendListScene::UpdateGameInviteState() {
 }
 
 void cFriendListScene::SetScrollTop(engine::Node* item) {
+    m_scrollTop = item;
     if (!item || !m_scroll) return;
     m_scroll->scrollToItem(item, 0.0f, kScrollTopSeconds);
 }

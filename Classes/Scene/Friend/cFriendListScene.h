@@ -50,7 +50,7 @@ public:
     ~cFriendListScene() override;
 
     virtual CCZqScrollLayer* getFriendScrollLayer() const { return m_scroll; }
-    virtual void setFriendScrollLayer(CCZqScrollLayer* scroll) { m_scroll = scroll; }
+    virtual void setFriendScrollLayer(CCZqScrollLayer* scroll);
     void scrollLayerScrolling(bool isTop, bool isBottom) override;
     void scrollOnChangeVisible(engine::Node* item, bool visible) override;
 
@@ -65,15 +65,17 @@ public:
     // The not-playing kind's keys by name, namesakes as "name_n", in display order.
     const std::vector<std::string>& getInviteKeys() const { return m_inviteKeys; }
 
-    // Builds a scroll layer of its own (when it has none) with a built row of the list's kind
-    // per friend at once.
-    void setFriendList(const std::vector<cFriendInfo*>& friends);
+    // Builds a scroll layer of its own (when it has none) with a built row per friend at once,
+    // of the given kind (-1 keeps the list's kind).
+    void setFriendList(const std::vector<cFriendInfo*>& friends, int kind = -1);
     // The built row of entry index (null until its item has shown).
     cFriendInfoScene* getRow(int index) const;
     engine::Node* FindFriendInfoScene(const std::string& key) const;
     void GetVisibleFriendInfoScenes(std::vector<cFriendInfoScene*>& out) const;
     void UpdateGameInviteState();
+    // Scrolls the item to the top of the view and remembers it (null forgets it).
     void SetScrollTop(engine::Node* item);
+    engine::Node* getScrollTop() const { return m_scrollTop; }
     static bool checkFriendInMyRoom(const char* key);
     static bool checkFriendInMyRoom(long long userUID);
     cFamilyFriendInviteSlot* getFamilySlot(int64_t userUID) const;
@@ -99,8 +101,9 @@ private:
     void addPlaceholders(const engine::Size& size, bool eventBar);
     void loadPicture(cFriendInfoScene* row, cFriendInfo* f);
 
-    CCZqScrollLayer* m_scroll = nullptr;  // the owner's control, or a child made by setFriendList
+    CCZqScrollLayer* m_scroll = nullptr;  // retained: the owner's control, or a child made by setFriendList
     int m_kind = 0;
+    engine::Node* m_scrollTop = nullptr;  // an item of the scroll layer
     std::vector<cFriendInfo*> m_friends;
     // Names met by the not-playing collector, so namesakes get their own keys.
     std::vector<std::string> m_inviteKeys;
