@@ -457,8 +457,7 @@ void cFriendInfoScene::UpdateInvitingTime(float dt) {
     float left = f ? f->getUpdateInvitingTime() - dt : 0.0f;
     if (left < 0.0f) left = 0.0f;
     if (f) f->setUpdateInvitingTime(left);
-    const long long whole = static_cast<long long>(left);
-    if (whole <= 0) {
+    if (left <= 0.0f) {
         m_invitingScheduled = false;
         unschedule(&cFriendInfoScene::UpdateInvitingTime);
         show("<btn>invite", true);
@@ -467,7 +466,7 @@ void cFriendInfoScene::UpdateInvitingTime(float dt) {
         return;
     }
     char out[256];
-    std::snprintf(out, sizeof out, "%s %lld", text("s1969").c_str(), whole);
+    std::snprintf(out, sizeof out, "%s %lld", text("s1969").c_str(), static_cast<long long>(left));
     show("<text>inviting", true);
     setText("<text>inviting", out);
 }
