@@ -2,6 +2,8 @@
 
 #include <poll.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,9 @@
 #include "OverlayFixture.h"
 #include "RenderBridge/CCZqFont.h"
 #include "Scene/Friend/cFriendInvitePopup.h"
+#include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cFriendInfo.h"
+#include "Util/Account/cPlayer.h"
 #include "Util/cNoticeBox.h"
 #include "support/WallGuard.h"
 
@@ -71,6 +75,23 @@ protected:
             if (m.id == kResponseInvite) bodies.push_back(m.body);
         return bodies;
     }
+    // Every body of one id sent so far, after a marker proved the stream has arrived.
+    std::vector<std::vector<char>> bodiesOf(int id) {
+        answers();
+        std::vector<std::vector<char>> bodies;
+        for (const gamepeer::PeerMessage& m : peer.Received())
+            if (m.id == id) bodies.push_back(m.body);
+        return bodies;
+    }
+    // The lobby's invitation banner of a known messenger friend.
+    cFriendInvitePopup* openBanner() {
+        addFriend("Mia");
+        enter(SCENE_LOBBY);
+        cGlobal::sharedClass()->setFriendInvite(true);
+        scenes->CheckFriendInviteResponse(0);
+        return dynamic_cast<cFriendInvitePopup*>(instant(266));
+    }
+    static void press(cFriendInvitePopup* banner, const char* name) { banner->OnCommand(banner, const_cast<char*>(name)); }
     static int32_t code(const std::vector<char>& body) {
         int32_t v = -1;
         if (body.size() >= 12) std::memcpy(&v, body.data() + 8, 4);
@@ -122,6 +143,8 @@ TEST_F(Invitations, TheRoomDeclinesWithTheFailedBannerAndTheLobbyShowsTheInvitat
     EXPECT_EQ(failed->getForm(), cFriendInviteFailedPopup::FORM_FRIEND);
     EXPECT_EQ(failed->getLocalZOrder(), 1025);
     advance(3.2f);
+    EXPECT_NE(instant(266), nullptr);  // after 3 s it slides up for 0.4 s
+    advance(0.5f);
     EXPECT_EQ(instant(266), nullptr);  // it closes by itself
     EXPECT_FALSE(cGlobal::sharedClass()->getFriendInvite());
 
@@ -143,6 +166,81 @@ TEST_F(Invitations, TheRoomDeclinesWithTheFailedBannerAndTheLobbyShowsTheInvitat
     std::vector<std::vector<char>> bodies = answers();
     ASSERT_EQ(bodies.size(), before + 1);
     EXPECT_EQ(code(bodies.back()), 0);
+}
+
+TEST_F(Invitations, AcceptingInTheSameChannelAsksForTheRoomAndClosesTheBanner) {
+    cGlobal* g = cGlobal::sharedClass();
+    g->setFriendInviteRoomNum(21);
+    g->setFriendInviteRoomNumUniqueKey(0x1122334455LL);
+    g->setNowGroupNo(3);
+    g->setNowChannelNo(7);
+    USERINFO* me = g->GetMyPlayerInfoInLobby()->GetUserInfo();
+    me->UNum = 44;
+    me->userUID = 0x7700;
+    me->sPoint = 0;
+    cFriendInvitePopup* banner = openBanner();
+    ASSERT_NE(banner, nullptr);
+    // Without a clover to pay the entry the shop opens and nothing is sent.
+    press(banner, "<btn>okBtn");
+    EXPECT_TRUE(bodiesOf(2806).empty());
+    EXPECT_TRUE(bodiesOf(2804).empty());
+    advance(0.5f);
+    EXPECT_EQ(instant(266), nullptr);
+    me->sPoint = 3;
+    g->setFriendInvite(true);
+    scenes->CheckFriendInviteResponse(0);
+    banner = dynamic_cast<cFriendInvitePopup*>(instant(266));
+    ASSERT_NE(banner, nullptr);
+    press(banner, "<btn>okBtn");
+    const std::vector<std::vector<char>> asks = bodiesOf(2806);
+    ASSERT_EQ(asks.size(), 1u);
+    std::vector<char> expected(4 + 4 + 8 + 8 + 1, 0);
+    const int32_t room = 21, unum = 44;
+    const int64_t key = 0x1122334455LL, uid = 0x7700;
+    std::memcpy(expected.data(), &room, 4);
+    std::memcpy(expected.data() + 4, &unum, 4);
+    std::memcpy(expected.data() + 8, &key, 8);
+    std::memcpy(expected.data() + 16, &uid, 8);
+    EXPECT_EQ(std::vector<char>(asks[0].begin(), asks[0].begin() + std::min<size_t>(asks[0].size(), 24)),
+              std::vector<char>(expected.begin(), expected.begin() + 24));
+    EXPECT_TRUE(bodiesOf(2804).empty());
+    EXPECT_EQ(instant(266), nullptr);
+    EXPECT_FALSE(g->getFriendInvite());
+}
+
+TEST_F(Invitations, AcceptingInAnotherChannelChangesChannelAndRemembersTheRoomAndClosingDeclines) {
+    cGlobal* g = cGlobal::sharedClass();
+    g->setFriendInviteRoomNum(21);
+    g->setFriendInviteRoomNumUniqueKey(99);
+    g->setNowGroupNo(1);
+    g->setNowChannelNo(1);
+    g->GetMyPlayerInfoInLobby()->GetUserInfo()->sPoint = 3;
+    cFriendInvitePopup* banner = openBanner();
+    ASSERT_NE(banner, nullptr);
+    press(banner, "<btn>okBtn");
+    const std::vector<std::vector<char>> changes = bodiesOf(2804);
+    ASSERT_EQ(changes.size(), 1u);
+    const std::vector<char> change = {3, 0, 0, 0, 7, 0, 0, 0, 0, 0};  // group, channel, flag 0
+    EXPECT_EQ(changes[0], change);
+    EXPECT_EQ(g->getAutoJoinRoomNum(), 21);
+    EXPECT_EQ(g->getAutoJoinRoomNumUniqueKey(), 99);
+    EXPECT_FALSE(g->getAutoCreateRoom());
+    EXPECT_TRUE(bodiesOf(2806).empty());
+    advance(0.5f);
+    EXPECT_EQ(instant(266), nullptr);
+
+    g->setFriendInvite(true);
+    scenes->CheckFriendInviteResponse(0);
+    banner = dynamic_cast<cFriendInvitePopup*>(instant(266));
+    ASSERT_NE(banner, nullptr);
+    const size_t before = answers().size();
+    press(banner, "<btn>closeBtn");
+    std::vector<std::vector<char>> bodies = answers();
+    ASSERT_EQ(bodies.size(), before + 1);
+    EXPECT_EQ(code(bodies.back()), 3);
+    EXPECT_FALSE(g->getFriendInvite());
+    advance(0.5f);
+    EXPECT_EQ(instant(266), nullptr);
 }
 
 TEST_F(Invitations, TheMatchShowsTheInviterInANoticeAndALostInvitationShowsNothing) {
