@@ -11,6 +11,7 @@
 #include "RenderBridge/CUrlImageLayer.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Friend/InviteBusyMark.h"
+#include "Scene/Friend/cSendCheerUpPointPopups.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Scene/cSceneBase.h"
@@ -26,6 +27,7 @@
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "Util/SafeFormat.h"
 #include "Util/cStringTable.h"
@@ -72,8 +74,6 @@ std::string formatted(const char* key, int value) {
     SafeFormat::format(out, text(key).c_str(), "i", value);
     return out;
 }
-
-bool reviewServer() { return cGlobal::sharedClass()->isDeliberationServer(); }
 
 bool scriptHoldsTouch() {
     return CScriptMgr::sharedClass()->GetUseOutGameScript() && g_pScriptSystem && g_pScriptSystem->getHoldTouch();
@@ -627,6 +627,13 @@ void cFriendInfoScene::pressLobby(cFriendInfo* f, const std::string& button) {
                     lobby->removeChildByTag(tag, true);
                     return;
                 }
+    if (button == "<btn>like" || button == "<btn>like_d") {
+        if (!g->GetMyPlayerInfoInLobby()) return;
+        cSendCheerUpPointLobbyPopup* popup = cSendCheerUpPointLobbyPopup::node();
+        if (popup && popup->initSendCheerUpPointLobbyPopup(f->getUserUID()))
+            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, cSendCheerUpPointLobbyPopup::kInstantTag, true);
+        return;
+    }
     cNet* net = cNet::sharedClass();
     const bool clover = button == "<btn>send" || button == "<btn>sendBtn2" || button == "<btn>sendBtn3";
     if (clover || button == "<btn>flistSlot") {

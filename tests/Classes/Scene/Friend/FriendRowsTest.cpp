@@ -9,6 +9,8 @@
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "Scene/Friend/cFriendInfoScene.h"
 #include "Scene/Friend/cFriendListScene.h"
+#include "Scene/Friend/cSendCheerUpPointPopups.h"
+#include "Util/Account/PlayerRecords.h"
 #include "Scene/Lobby/CRockPaperScissorsPopup.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cInventory.h"
@@ -29,8 +31,23 @@ protected:
         cStringTable* t = cStringTable::sharedClass();
         for (const auto& kv : std::vector<std::pair<const char*, const char*>>{
                  {"gs1172", "%02d:%02d:%02d"}, {"s1969", "wait"}, {"in1190", "#%d"}, {"s3265", "never"},
-                 {"s3322", "asleep"}})
+                 {"s3322", "asleep"}, {"v62_1034", "cheer ##NickName##"}, {"v64_1076", "again ##NickName##"},
+                 {"v64_1077", "none left of ##number##"}, {"v64_1078", "buy?"}, {"v64_1081", "free?"},
+                 {"v62_1059", "+##SPPOINT##"}})
             t->setText(kv.first, kv.second);
+        std::vector<std::string> like = {lobbypanel::scene("<btn>likeBtn"), lobbypanel::scene("<btn>likeBtn_buy"),
+                                         lobbypanel::scene("<btn>noBtn"), lobbypanel::text("<_text>likeBtnText_buy"),
+                                         lobbypanel::text("<text>Q_like_01", 40), lobbypanel::text("<text>Q_like_02", 70),
+                                         lobbypanel::text("<text>point", 100), lobbypanel::scene("<scene>bg")};
+        dir.write("spr/watch_result_ui.zqspr", lobbypanel::file({lobbypanel::multi("pop_like", like)}));
+    }
+    static std::string popupText(CCZqPopupEx* p, const char* name) {
+        CCZqFont* f = p->getControlAsCCZqFont(name);
+        return f ? f->getText().str() : "<missing>";
+    }
+    static bool popupShows(CCZqPopupEx* p, const char* name) {
+        engine::Node* c = p->getControl(name);
+        return c && c->isVisible();
     }
     void addEvent(int kind) {
         _EVENT_INFO_CL e{};
@@ -235,6 +252,60 @@ TEST_F(FriendRowsTest, TheCheerUpButtonWaitsUntilItsSendTimeAndRearmsItself) {
     EXPECT_FALSE(r->isCheerUpWaiting());
     EXPECT_TRUE(shown(r, "<btn>like"));
     EXPECT_FALSE(shown(r, "<btn>like_d"));
+}
+
+TEST_F(FriendRowsTest, TheLikeButtonOpensTheCheerUpWithTheFreeOrTheBoughtForm) {
+    enterLobby();
+    cFriendInfo* f = addFriend(2001);
+    f->setName("Ann");
+    f->setDBConnectID(6);
+    cFriendInfoScene* r = row(1, f);
+    auto open = [&]() {
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(146);
+        press(r, "<btn>like");
+        return dynamic_cast<cSendCheerUpPointLobbyPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(146));
+    };
+    me()->GiftCheerUpPoint = 1;
+    cSendCheerUpPointLobbyPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popupShows(popup, "<btn>likeBtn"));
+    EXPECT_FALSE(popupShows(popup, "<btn>likeBtn_buy"));
+    EXPECT_EQ(popupText(popup, "<text>Q_like_01"), "cheer Ann");
+    EXPECT_EQ(popupText(popup, "<text>Q_like_02"), "free?");
+    EXPECT_FALSE(popupShows(popup, "<scene>bg"));
+    clearSent();
+    popup->onCommand(static_cast<engine::Node*>(popup), static_cast<void*>(const_cast<char*>("<btn>likeBtn")));
+    std::vector<std::vector<char>> cheers = sent(6126);
+    ASSERT_EQ(cheers.size(), 1u);
+    ASSERT_EQ(cheers[0].size(), 4u + 4 + 8 + 65 + 1);
+    EXPECT_EQ(read<int32_t>(cheers[0], 0), 1);
+    EXPECT_EQ(read<int32_t>(cheers[0], 4), 6);
+    EXPECT_EQ(read<int64_t>(cheers[0], 8), 2001);
+    EXPECT_EQ(std::string(cheers[0].data() + 16), "2001");
+    EXPECT_EQ(cheers[0].back(), 0);
+
+    // No free point: the daily limit text and only the buy button. Without the option table
+    // the price reads -1, so a Coin of -1 equals it and buys, and one less opens the shop.
+    me()->GiftCheerUpPoint = 0;
+    popup = open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popupShows(popup, "<btn>likeBtn"));
+    EXPECT_TRUE(popupShows(popup, "<btn>likeBtn_buy"));
+    EXPECT_EQ(popupText(popup, "<_text>likeBtnText_buy"), "-1");
+    EXPECT_EQ(popupText(popup, "<text>Q_like_01"), "none left of -1");
+    EXPECT_EQ(popupText(popup, "<text>Q_like_02"), "buy?");
+    me()->Coin = -1;
+    clearSent();
+    popup->onCommand(static_cast<engine::Node*>(popup), static_cast<void*>(const_cast<char*>("<btn>likeBtn_buy")));
+    cheers = sent(6126);
+    ASSERT_EQ(cheers.size(), 1u);
+    EXPECT_EQ(cheers[0].back(), 1);
+    me()->Coin = -2;
+    popup = open();
+    ASSERT_NE(popup, nullptr);
+    clearSent();
+    popup->onCommand(static_cast<engine::Node*>(popup), static_cast<void*>(const_cast<char*>("<btn>likeBtn_buy")));
+    EXPECT_TRUE(sent(6126).empty());
 }
 
 TEST_F(FriendRowsTest, TheEventBarStandsFirstBelowFourFriendsElseBeforeTheThird) {
