@@ -7,6 +7,7 @@
 
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/cImgNumber.h"
 #include "RenderBridge/CCZqScrollLock.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Scene/Lobby/cLobbyScene.h"
@@ -70,12 +71,21 @@ cAllRankInfoScene* cAllRankInfoScene::node() {
     return row;
 }
 
-cAllRankInfoScene::~cAllRankInfoScene() {
-    if (m_entry && m_entry->getInfoScene() == this) m_entry->setInfoScene(nullptr);
+cAllRankInfoScene::~cAllRankInfoScene() { setAllRankInfo(nullptr); }
+
+// The entry is held while the row shows it, and forgets the row when the row goes.
+void cAllRankInfoScene::setAllRankInfo(cAllRankInfo* entry) {
+    if (entry == m_entry) return;
+    if (entry) entry->retain();
+    if (m_entry) {
+        if (m_entry->getInfoScene() == this) m_entry->setInfoScene(nullptr);
+        m_entry->release();
+    }
+    m_entry = entry;
 }
 
 bool cAllRankInfoScene::InitAllRankInfo(cAllRankInfo* entry) {
-    m_entry = entry;
+    setAllRankInfo(entry);
     if (!initWithMultiSceneOfFile(kMainFile, "listbar_ALL")) return false;
     setCommandTarget(this, &cAllRankInfoScene::OnCommand);
     setContentSize(getUIRect().size);
@@ -99,8 +109,9 @@ void cAllRankInfoScene::UpdateAllRankInfo() {
         show(this, "<scene>123", true);
     } else if (rank > 3) {
         show(this, "<imgNum>rank", true);
-        setText(this, "<imgNum>rank",
-                rank <= kLastNumberedRank ? formatted("s2957", rank) : formatted("s3065", e->getAverageRank()));
+        const std::string shown =
+            rank <= kLastNumberedRank ? formatted("s2957", rank) : formatted("s3065", e->getAverageRank());
+        if (cImgNumber* number = getControlAsImgNumber("<imgNum>rank")) number->SetText(ZqString(shown.c_str()), false);
     }
     show(this, "<scene>travel_01", false);
     show(this, "<scene>travel_02", false);

@@ -18,7 +18,7 @@ public:
     static cAllRankInfoScene* node();
     ~cAllRankInfoScene() override;
     virtual cAllRankInfo* getAllRankInfo() const { return m_entry; }
-    virtual void setAllRankInfo(cAllRankInfo* entry) { m_entry = entry; }
+    virtual void setAllRankInfo(cAllRankInfo* entry);
     // False when the layout fails to load.
     bool InitAllRankInfo(cAllRankInfo* entry);
     void UpdateAllRankInfo();
@@ -28,7 +28,7 @@ protected:
     cAllRankInfoScene() = default;
 
 private:
-    cAllRankInfo* m_entry = nullptr;  // the account model's entry, not owned
+    cAllRankInfo* m_entry = nullptr;  // retained
 };
 
 class cAllRankListScene : public CCZqLayer, public CCZqScrollLayerDelegate {

@@ -6,6 +6,7 @@
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/cImgNumber.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CUrlImageLayer.h"
@@ -210,7 +211,7 @@ void cFriendInfoScene::updateRank(cFriendInfo* f) {
         show("<scene>123", true);
     } else if (rank > 3) {
         show("<imgNum>rank", true);
-        setText("<imgNum>rank", formatted("in1190", rank));
+        if (cImgNumber* number = getControlAsImgNumber("<imgNum>rank")) number->SetText(ZqString(formatted("in1190", rank).c_str()), false);
     }
     show("<scene>travel_01", false);
     show("<scene>travel_02", false);

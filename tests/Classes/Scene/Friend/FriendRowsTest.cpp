@@ -7,7 +7,11 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqScrollLayer.h"
+#include "RenderBridge/CUrlImageLayer.h"
+#include "RenderBridge/cImgNumber.h"
+#include "Scene/Friend/cAllRankListScene.h"
 #include "Scene/Friend/cFriendInfoScene.h"
+#include "Util/Account/cAllRankInfo.h"
 #include "Scene/Friend/cFriendListScene.h"
 #include "Scene/Friend/cSendCheerUpPointPopups.h"
 #include "Util/Account/PlayerRecords.h"
@@ -33,12 +37,16 @@ protected:
                  {"gs1172", "%02d:%02d:%02d"}, {"s1969", "wait"}, {"in1190", "#%d"}, {"s3265", "never"},
                  {"s3322", "asleep"}, {"v62_1034", "cheer ##NickName##"}, {"v64_1076", "again ##NickName##"},
                  {"v64_1077", "none left of ##number##"}, {"v64_1078", "buy?"}, {"v64_1081", "free?"},
-                 {"v62_1059", "+##SPPOINT##"}})
+                 {"v62_1059", "+##SPPOINT##"}, {"s2957", "%d"}, {"s3065", "%d"}})
             t->setText(kv.first, kv.second);
         std::vector<std::string> like = {lobbypanel::scene("<btn>likeBtn"), lobbypanel::scene("<btn>likeBtn_buy"),
                                          lobbypanel::scene("<btn>noBtn"), lobbypanel::text("<_text>likeBtnText_buy"),
                                          lobbypanel::text("<text>Q_like_01", 40), lobbypanel::text("<text>Q_like_02", 70),
                                          lobbypanel::text("<text>point", 100), lobbypanel::scene("<scene>bg")};
+        std::ifstream digits(testsupport::fixturePath("/imgnum/digits.zqspr"), std::ios::binary);
+        std::stringstream bytes;
+        bytes << digits.rdbuf();
+        dir.write("spr/digits.zqspr", bytes.str());
         dir.write("spr/watch_result_ui.zqspr", lobbypanel::file({lobbypanel::multi("pop_like", like)}));
     }
     static std::string popupText(CCZqPopupEx* p, const char* name) {
@@ -362,6 +370,117 @@ TEST_F(FriendRowsTest, APullOfSeventyPointsRefreshesTheWatchListOrTellsTheWait) 
     clock += 10;
     l->scrollLayerScrolling(true, false);
     EXPECT_EQ(sent(netid::CS_FRIEND_OBSERVE_LIST).size(), 1u);
+}
+
+// Ranked players r of the ranking data (and, with page, of the added page too).
+void rankEntries(cGlobal* g, int first, int last, bool page) {
+    for (int r = first; r <= last; ++r) {
+        auto* e = new cAllRankInfo();  // the ranking data's reference
+        e->setUserUID(90000 + r);
+        e->setRank(r);
+        e->setName("p" + std::to_string(r));
+        e->setDBConnectID(4);
+        (*g->getAllRankData())[e->getUserUID()] = e;
+        if (page) {
+            e->retain();  // the added page's reference
+            (*g->getAllRankAddData())[e->getUserUID()] = e;
+        }
+    }
+}
+
+TEST_F(FriendRowsTest, RanksUpToOneThousandShowTheirNumberAndHigherOnesTheAverage) {
+    enterLobby();
+    struct Case {
+        int rank, average;
+        const char* text;
+    } cases[] = {{4, 0, "4"}, {1000, 0, "1000"}, {1001, 7, "7"}};
+    for (const Case& c : cases) {
+        auto* entry = new cAllRankInfo();  // the ranking data's reference
+        entry->setRank(c.rank);
+        entry->setAverageRank(c.average);
+        entry->setDBConnectID(3);
+        entry->setUserUID(77000 + c.rank);
+        (*g->getAllRankData())[entry->getUserUID()] = entry;
+        cAllRankInfoScene* row = cAllRankInfoScene::node();
+        ASSERT_NE(row, nullptr);
+        lobby->addChild(row, 50);
+        ASSERT_TRUE(row->InitAllRankInfo(entry));
+        EXPECT_EQ(entry->getInfoScene(), row);
+        cImgNumber* number = row->getControlAsImgNumber("<imgNum>rank");
+        ASSERT_NE(number, nullptr);
+        EXPECT_STREQ(number->getText().c_str(), c.text) << c.rank;
+        EXPECT_TRUE(row->getControl("<imgNum>rank")->isVisible());
+        EXPECT_FALSE(row->getControl("<scene>123")->isVisible());
+        clearSent();
+        row->OnCommand(row, const_cast<char*>("<btn>flistSlot"));
+        ASSERT_EQ(sent(2908).size(), 1u);
+        EXPECT_EQ(read<int32_t>(sent(2908)[0], 0), 3);
+    }
+}
+
+TEST_F(FriendRowsTest, APageOfTwoHundredThirtyTrimsThirtyAtTheFarEndAndRowsWaitForTheirItems) {
+    enterLobby();
+    rankEntries(g, 1, 100, false);
+    CCZqScrollLayer* scroll = CCZqScrollLayer::createScrollLayer(0, engine::Rect(0, 0, 400, 400), nullptr, 0);
+    cAllRankListScene* ranks = cAllRankListScene::node();
+    ranks->addChild(scroll);
+    lobby->addChild(ranks, 50);
+    ASSERT_TRUE(ranks->InitAllRankList(lobby, scroll));
+    ASSERT_EQ(scroll->getItemCount(), 100);
+    EXPECT_EQ(scroll->getItemByIndex(0)->getTag(), 1);
+    EXPECT_NE(scroll->getItemByTag(1)->getChildByTag(cAllRankInfoScene::tagAllRankInfo), nullptr);
+    EXPECT_EQ(scroll->getItemByTag(100)->getChildByTag(cAllRankInfoScene::tagAllRankInfo), nullptr);
+
+    rankEntries(g, 101, 330, true);  // a page arrived at the bottom
+    ranks->UpdateList(false, scroll);
+    EXPECT_EQ(g->getAllRankData()->size(), 300u);
+    EXPECT_EQ(cUtil::GetAllRankByRank(30), nullptr);
+    EXPECT_NE(cUtil::GetAllRankByRank(31), nullptr);
+    EXPECT_EQ(scroll->getItemCount(), 300);
+    EXPECT_EQ(scroll->getItemByIndex(0)->getTag(), 31);
+    EXPECT_EQ(scroll->getItemByIndex(299)->getTag(), 330);
+
+    // The top now starts below rank 1: a pull there asks for the page above.
+    clearSent();
+    ranks->scrollLayerScrolling(true, false);
+    EXPECT_EQ(sent(netid::CS_ASK_RANK_INFO).size(), 1u);
+}
+
+TEST_F(FriendRowsTest, APullAtTheTopOfTheFirstPageAsksTheRankingAgainOnlyAfterSeventyPoints) {
+    enterLobby();
+    rankEntries(g, 1, 10, false);
+    CCZqScrollLayer* scroll = CCZqScrollLayer::createScrollLayer(0, engine::Rect(0, 0, 400, 400), nullptr, 0);
+    cAllRankListScene* ranks = cAllRankListScene::node();
+    ranks->addChild(scroll);
+    lobby->addChild(ranks, 50);
+    ASSERT_TRUE(ranks->InitAllRankList(lobby, scroll));
+    engine::Vec2 start, end;
+    scroll->calcScrollRangePos(&start, &end);
+    clearSent();
+    scroll->getContainer()->setPositionY(start.y - 60);
+    ranks->scrollLayerScrolling(true, false);
+    EXPECT_TRUE(sent(netid::CS_ASK_RANK_INFO).empty());
+    scroll->getContainer()->setPositionY(start.y - 70);
+    ranks->scrollLayerScrolling(true, false);
+    const std::vector<std::vector<char>> asks = sent(netid::CS_ASK_RANK_INFO);
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(read<int32_t>(asks[0], 0), 0);
+    EXPECT_EQ(read<int32_t>(asks[0], 4), 49);
+}
+
+TEST_F(FriendRowsTest, APictureAddressThatIsNotHttpsKeepsTheDefaultFace) {
+    enterLobby();
+    g->setIsRecvSPSendList(true);
+    cFriendInfo* f = addFriend(2001);
+    f->setPicture("http://example.invalid/face.png");
+    cFriendInfoScene* r = row(1, f);
+    ASSERT_NE(r->getUserPicture(), nullptr);
+    EXPECT_TRUE(r->getUserPicture()->getImageUrl().empty());
+    cFriendInfo* h = addFriend(2002);
+    h->setPicture("https://example.invalid/face.png");
+    cFriendInfoScene* safe = row(1, h);
+    ASSERT_NE(safe->getUserPicture(), nullptr);
+    EXPECT_EQ(safe->getUserPicture()->getImageUrl(), h->getPictureUrl());
 }
 
 }  // namespace

@@ -159,8 +159,12 @@ inline void writeRewardNotice(const testsupport::TempDir& dir) {
 
 // The friend rows of "spr/lobby_main.zqspr" (the lobby list kinds, the application invite, the
 // invite and filler bars, the card-toss bar), joined into one list of multi-scenes.
+inline std::string imgnum(const std::string& name, int top = 10) {
+    return R"({"name": ")" + name + R"(", "kind": "script", "text": "digits, main, x, 0, 0, l, c", "script": {"rect": )" +
+           rect(top) + "}}";
+}
 inline std::string friendRowMultiScenes() {
-    std::vector<std::string> row = {text("<text>id"), text("<imgNum>rank", 40), text("<text>score", 70),
+    std::vector<std::string> row = {text("<text>id"), imgnum("<imgNum>rank", 40), text("<text>score", 70),
                                     text("<_text>like", 100), text("<_text>like_d", 130), text("<_text>watch", 160),
                                     text("<_text>time", 190), layer("<layer>photo", 220), layer("<layer>emblem", 250),
                                     layer("<layer>nation", 280), layer("<layer>emblem_family", 310),
@@ -176,7 +180,11 @@ inline std::string friendRowMultiScenes() {
         multi("invitelist", {text("<text>userName"), layer("<layer>MyPhoto", 40), scene("<btn>invite"),
                              scene("<btn>invite_off"), text("<text>count", 70)}),
         multi("listbar_invite", {scene("<btn>facebook"), scene("<btn>listinvite")}), multi("nolistbar", {}),
-        multi("listbar_event_invite", {}), multi("listbar_toss", {scene("<btn>toss_event")})};
+        multi("listbar_event_invite", {}), multi("listbar_toss", {scene("<btn>toss_event")}),
+        multi("listbar_ALL", {text("<text>id"), imgnum("<imgNum>rank", 40), text("<text>score", 70), scene("<scene>123"),
+                              scene("<scene>travel_01"), scene("<scene>travel_02"), layer("<layer>card", 100),
+                              layer("<layer>emblem", 130), layer("<layer>nation", 160), scene("<scene>fb_icon"),
+                              scene("<scene>friend_icon"), scene("<btn>flistSlot")})};
     std::string joined;
     for (const std::string& m : all) joined += (joined.empty() ? "" : ",") + m;
     return joined;
