@@ -10,7 +10,13 @@
 #include "GamePeer.h"
 #include "OverlayFixture.h"
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqScrollLayer.h"
+#include "Scene/Friend/CFriendManagerPopup.h"
+#include "Scene/Friend/cBookMarkFriendRows.h"
 #include "Scene/Friend/cFriendInvitePopup.h"
+#include "Util/Data/GlobalGameConstants.h"
+#include "support/ScopedRestore.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cPlayer.h"
@@ -264,6 +270,143 @@ TEST_F(Invitations, TheMatchShowsTheInviterInANoticeAndALostInvitationShowsNothi
     enter(SCENE_ROOM);
     scenes->BuildFriendInvite(true, 0);
     EXPECT_EQ(instant(266), nullptr);
+}
+
+// The friend manager (instant popup 517) the scene manager opens in the lobby, over the same peer.
+class FriendManager : public Invitations {
+protected:
+    void SetUp() override {
+        Invitations::SetUp();
+        LIMIT_MY_REGISTERED_COUNT = 2;
+    }
+    // A bookmark record of a relation kind, registered at regDate.
+    cFriendInfo* bookmark(const std::string& key, int64_t uid, int32_t kind, int64_t regDate = 0) {
+        auto* f = new cFriendInfo();  // the friend map's reference
+        f->setUID(key);
+        f->setUserUID(uid);
+        f->setFriendType(FRIEND_TYPE_BOOKMARK);
+        BookMarkFriendInfo info{};
+        info.friendUserUID = uid;
+        std::snprintf(info.snsUID, sizeof info.snsUID, "%s", key.c_str());
+        std::snprintf(info.friendNickName, sizeof info.friendNickName, "n%s", key.c_str());
+        info.friendType = kind;
+        info.regDate = regDate;
+        f->setBookMarkInfo(info);
+        (*cSNSManager::getInstance()->getFriendMap())[key] = f;
+        return f;
+    }
+    CFriendManagerPopup* open() {
+        scenes->BuildBookMarkFriend(true);
+        return dynamic_cast<CFriendManagerPopup*>(instant(517));
+    }
+    testsupport::ScopedRestore<int> savedLimit{LIMIT_MY_REGISTERED_COUNT};
+};
+
+TEST_F(FriendManager, TabsSwitchPanelsAndTheHelpPagesWrapAround) {
+    CFriendManagerPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getType(), FRIEND_MANAGER_UI_INVITE);
+    EXPECT_NE(dynamic_cast<CFriendManagerInviteFriendUI*>(popup->getPanel()), nullptr);
+    EXPECT_NE(popup->getInviteFriendList(), nullptr);
+    EXPECT_EQ(popup->getHelpPageCount(), 2);
+    EXPECT_EQ(popup->getChildByTag(CFriendManagerPopup::kHelpTag), nullptr);  // no help on the invite tab
+    popup->OnCommand(popup, const_cast<char*>("<btn>tab3"));
+    EXPECT_EQ(popup->getType(), FRIEND_MANAGER_UI_MY_BOOKMARK);
+    EXPECT_NE(dynamic_cast<CFriendManagerIReggisterUI*>(popup->getPanel()), nullptr);
+    const int z[4] = {3, 2, 4, 1};
+    for (int i = 0; i < 4; ++i) {
+        auto* tab = popup->getControlAsCCZqMenuItemSprite(("<btn>tab" + std::to_string(i + 1)).c_str());
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->getLocalZOrder(), z[i]) << i;
+        EXPECT_EQ(tab->isEnabled(), i != 2) << i;
+    }
+    EXPECT_EQ(popup->getHelpPage(), 0);
+    popup->OnCommand(popup, const_cast<char*>("<btn>prev"));
+    EXPECT_EQ(popup->getHelpPage(), 1);  // the last page
+    popup->OnCommand(popup, const_cast<char*>("<btn>next"));
+    EXPECT_EQ(popup->getHelpPage(), 0);
+    EXPECT_NE(popup->getChildByTag(CFriendManagerPopup::kHelpTag), nullptr);
+    EXPECT_EQ(popup->getInviteFriendList(), nullptr);
+}
+
+TEST_F(FriendManager, OwnBookmarksAreGroupedByKindThenDateAndTheEmptyRowFollowsUpToFour) {
+    bookmark("a", 11, 2, 5);
+    bookmark("b", 12, 4, 9);
+    bookmark("c", 13, 3, 1);
+    bookmark("d", 14, 4, 2);
+    bookmark("e", 15, 1, 0);
+    std::vector<cFriendInfo*> mine;
+    CFriendManagerUI::getBookmarkFriendList(true, &mine);
+    std::vector<std::string> keys;
+    for (cFriendInfo* f : mine) keys.push_back(f->getUID());
+    EXPECT_EQ(keys, (std::vector<std::string>{"d", "b", "c", "a"}));
+    EXPECT_EQ(bookmarks::limitedCount(), 3);  // kind 2 does not count
+    CFriendManagerPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    popup->updateType(FRIEND_MANAGER_UI_MY_BOOKMARK);
+    CFriendManagerUI* panel = popup->getPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_STREQ(panel->getControlAsCCZqFont("<text>page")->getText().c_str(), "4/2");
+    CCZqScrollLayer* list = panel->getControlAsCCZqScrollLayer("<scroll>list");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->getItemCount(), 5);
+    EXPECT_NE(dynamic_cast<cEmptyBookMarkFriend*>(list->getItemByIndex(4)), nullptr);
+    bookmark("f", 16, 2, 7);
+    popup->refreshBookmarkUI();
+    list = popup->getPanel()->getControlAsCCZqScrollLayer("<scroll>list");
+    for (int i = 0; i < list->getItemCount(); ++i)
+        EXPECT_EQ(dynamic_cast<cEmptyBookMarkFriend*>(list->getItemByIndex(i)), nullptr) << "five bookmarks";
+}
+
+TEST_F(FriendManager, BookmarkingBackAtTheLimitShowsTheNoticeAndSendsNothing) {
+    bookmark("b", 12, 4);
+    bookmark("c", 13, 3);
+    bookmark("a", 11, 2);
+    bookmark("e", 15, 1);
+    CFriendManagerPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    popup->updateType(FRIEND_MANAGER_UI_BOOKMARKED_ME);
+    CCZqScrollLayer* list = popup->getPanel()->getControlAsCCZqScrollLayer("<scroll>list");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 1);
+    auto* row = dynamic_cast<cAddMeBookMarkFriend*>(list->getItemByIndex(0));
+    ASSERT_NE(row, nullptr);
+    row->OnCommand(row, const_cast<char*>("<btn>fplus"));
+    EXPECT_TRUE(bodiesOf(3223).empty());
+    EXPECT_NE(instant(530), nullptr);
+    advance(3.1f);
+    EXPECT_EQ(instant(530), nullptr);
+    (*cSNSManager::getInstance()->getFriendMap())["c"]->release();
+    cSNSManager::getInstance()->getFriendMap()->erase("c");
+    row->OnCommand(row, const_cast<char*>("<btn>fplus"));
+    const std::vector<std::vector<char>> adds = bodiesOf(3223);
+    ASSERT_EQ(adds.size(), 1u);
+    int64_t uid = 0;
+    ASSERT_GE(adds[0].size(), 8u);
+    std::memcpy(&uid, adds[0].data(), 8);
+    EXPECT_EQ(uid, 15);
+}
+
+TEST(FriendManagerRecord, TheWinRateIsCutAndZeroWithoutAGame) {
+    struct Case {
+        int win, lose, percent;
+    } cases[] = {{0, 0, 0}, {3, 1, 75}, {1, 2, 33}, {5, 0, 100}};
+    for (const Case& c : cases) EXPECT_EQ(cRecordAgainstPopup::winPercent(c.win, c.lose), c.percent) << c.win << c.lose;
+}
+
+TEST_F(FriendManager, TheInviteTabMarksTwoHundredInvitesAsComplete) {
+    USERINFO* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo();
+    for (int count : {199, 200}) {
+        me->inviteCount = count;
+        scenes->BuildBookMarkFriend(false);
+        CFriendManagerPopup* popup = open();
+        ASSERT_NE(popup, nullptr);
+        CFriendManagerUI* panel = popup->getPanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getControl("<scene>content")->isVisible(), count >= 200) << count;
+        EXPECT_TRUE(panel->getControl("<scene>check4")->isVisible()) << count;
+        EXPECT_TRUE(panel->getControl("<scene>num1")->isVisible()) << count;
+    }
 }
 
 }  // namespace
