@@ -12,7 +12,7 @@
 #include "RenderBridge/CUrlImageLayer.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Friend/InviteBusyMark.h"
-#include "Scene/Friend/cSendCheerUpPointPopups.h"
+#include "Scene/Friend/cSendCheerUpPointLobbyPopup.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Scene/cSceneBase.h"

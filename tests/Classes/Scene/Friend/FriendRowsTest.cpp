@@ -13,7 +13,7 @@
 #include "Scene/Friend/cFriendInfoScene.h"
 #include "Util/Account/cAllRankInfo.h"
 #include "Scene/Friend/cFriendListScene.h"
-#include "Scene/Friend/cSendCheerUpPointPopups.h"
+#include "Scene/Friend/cSendCheerUpPointLobbyPopup.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Scene/Lobby/CRockPaperScissorsPopup.h"
 #include "Util/Account/GlobalRecords.h"

@@ -1,4 +1,4 @@
-#include "Scene/Friend/cSendCheerUpPointPopups.h"
+#include "Scene/Friend/cSendCheerUpPointLobbyPopup.h"
 
 #include <strings.h>
 
@@ -6,10 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "Family/cFamilyMemberInfo.h"
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
-#include "Scene/Family/cFamilyManager.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cFriendInfo.h"
@@ -29,7 +27,6 @@ constexpr int kDailyLimitIndex = 8;
 constexpr int kBonusEntry = 15;  // where the option loader keeps the cheer-up clover bonus
 constexpr int kShopTabCoin = 2;
 constexpr int kFriendCheerUp = 1;
-constexpr int kFamilyCheerUp = 12;
 
 int64_t price() { return cGlobal::sharedClass()->GetOptionGroupValue(kObserverGroup, kPriceIndex); }
 
@@ -134,47 +131,6 @@ void cSendCheerUpPointLobbyPopup::onCommand(engine::Node*, void* data) {
             cNet::sharedClass()->SendCS_SEND_CHEERUP_POINT(static_cast<cNet::eSELECT_OBSERVER_TYPE>(kFriendCheerUp),
                                                            f->getDBConnectID(), f->getUserUID(), f->getUID().c_str(), true);
         }
-        closePopup(nullptr);
-    } else if (std::strcmp(name, "<btn>noBtn") == 0) {
-        closePopup(nullptr);
-    }
-}
-
-// ---- the family popup ----
-
-cSendCheerUpPointFamilyPopup* cSendCheerUpPointFamilyPopup::node() { return make(new cSendCheerUpPointFamilyPopup()); }
-
-bool cSendCheerUpPointFamilyPopup::initPopup(long long userUID) {
-    if (!initWithMultiSceneOfFile(kFile, "pop_like", true, kPopupOpenActionType_Default)) return false;
-    setCommandTarget(this, &cSendCheerUpPointFamilyPopup::onCommand);
-    m_userUID = userUID;
-    const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
-    cFamilyMemberInfo* member = cFamilyManager::sharedClass()->getMemberData(static_cast<int64_t>(userUID));
-    if (!me || !member) return false;
-    const stFAMILY_MEMBER_INFO& info = member->getFamilyMemberInfo();
-    return build(this, me, std::string(info.szNickName, strnlen(info.szNickName, sizeof info.szNickName)),
-                 member->getCheerupPointSendTime());
-}
-
-void cSendCheerUpPointFamilyPopup::onCommand(engine::Node*, void* data) {
-    const char* name = static_cast<const char*>(data);
-    if (!name) return;
-    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
-    const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
-    cFamilyMemberInfo* member = cFamilyManager::sharedClass()->getMemberData(static_cast<int64_t>(m_userUID));
-    const bool free = std::strcmp(name, "<btn>likeBtn") == 0;
-    const bool buy = strcasecmp(name, "<btn>likeBtn_buy") == 0;
-    if (free || buy) {
-        if (!me || !member) return;
-        if (buy && !canBuy(me)) {
-            closePopup(nullptr);
-            return;
-        }
-        const stFAMILY_MEMBER_INFO& info = member->getFamilyMemberInfo();
-        char key[32];
-        std::snprintf(key, sizeof key, "%lld", static_cast<long long>(info.userUID));
-        cNet::sharedClass()->SendCS_SEND_CHEERUP_POINT(static_cast<cNet::eSELECT_OBSERVER_TYPE>(kFamilyCheerUp),
-                                                       info.DBConnectID, info.userUID, key, buy);
         closePopup(nullptr);
     } else if (std::strcmp(name, "<btn>noBtn") == 0) {
         closePopup(nullptr);
