@@ -1,5 +1,7 @@
 // The friend row (its clover marks, waits, cheer-up button and presses) and the friend list
 // (collectors, bars, lazy rows, the pull at the top), over small layouts and the loopback peer.
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "Scene/Friend/cSendCheerUpPointLobbyPopup.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Scene/Lobby/CRockPaperScissorsPopup.h"
+#include "Scene/Social/SocialInviteRecords.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cSendSocialPointInfo.h"
@@ -466,6 +469,68 @@ TEST_F(FriendRowsTest, APullAtTheTopOfTheFirstPageAsksTheRankingAgainOnlyAfterSe
     ASSERT_EQ(asks.size(), 1u);
     EXPECT_EQ(read<int32_t>(asks[0], 0), 0);
     EXPECT_EQ(read<int32_t>(asks[0], 4), 49);
+}
+
+TEST_F(FriendRowsTest, BookmarkedFriendsWhoAcceptInvitesComeFirstAndWatchableGamesLead) {
+    enterLobby();
+    auto mark = [&](int64_t uid, bool login, bool refuse) {
+        cFriendInfo* f = addFriend(uid, FRIEND_TYPE_BOOKMARK);
+        BookMarkFriendInfo info{};
+        info.friendUserUID = uid;
+        info.friendType = 4;
+        f->setBookMarkInfo(info);
+        f->setIsLogin(login);
+        f->setRefuseInvite(refuse);
+    };
+    mark(2001, true, true);    // logged in but refuses invites
+    mark(2002, false, false);  // away
+    mark(2003, true, false);   // reachable
+    cFriendListScene* l = list(9);
+    std::vector<int64_t> order;
+    for (cFriendInfo* f : l->getFriendList()) order.push_back(f->getUserUID());
+    EXPECT_EQ(order, (std::vector<int64_t>{2003, 2001, 2002}));
+
+    // With the watch list requested and games known, the friends with a game move up, in order.
+    for (auto& entry : *cSNSManager::getInstance()->getFriendMap()) entry.second->release();
+    cSNSManager::getInstance()->getFriendMap()->clear();
+    for (int64_t uid = 3001; uid <= 3004; ++uid) addFriend(uid);
+    for (int64_t uid : {3002, 3004}) {
+        FRIEND_OBSERVE_GAME_INFO_RESULT game{};
+        game.watchable = 1;
+        game.i64UserUID = uid;
+        g->addObserveGameInfo(game);
+    }
+    g->setIsFirstSendFriendObserveList(true);
+    ASSERT_GT(g->getObserveGameCount(), 0);
+    l = list(4);
+    order.clear();
+    for (cFriendInfo* f : l->getFriendList()) order.push_back(f->getUserUID());
+    EXPECT_EQ(order, (std::vector<int64_t>{3002, 3004, 3001, 3003}));
+}
+
+TEST_F(FriendRowsTest, AnApplicationInviteRowAsksItsRewardOnceWhileNotYetInvited) {
+    enterLobby();
+    _SCsFaceBookInviteInfo invite{};
+    invite.n64InviteID = 0x5151;
+    invite.nRewardFlag = 0;
+    std::snprintf(invite.snsUID, sizeof invite.snsUID, "%s", "2001");
+    std::snprintf(invite.friendNickName, sizeof invite.friendNickName, "%s", "Zed");
+    cSNSManager::getInstance()->addSendInvitersList(invite);
+    cFriendInfo* f = addFriend(2001);
+    cFriendInfoScene* r = row(8, f);
+    EXPECT_EQ(textOf(r, "<text>userName"), "Zed");
+    EXPECT_TRUE(r->UpdateAppInvite());
+    clearSent();
+    press(r, "<btn>invite");
+    const std::vector<std::vector<char>> asks = sent(6050);
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(read<int64_t>(asks[0], 0), 0x5151);
+    EXPECT_FALSE(enabled(r, "<btn>invite"));
+    cSNSManager::getInstance()->updateInviteFriend("2001", 0x5151, 1);
+    EXPECT_FALSE(r->UpdateAppInvite());
+    clearSent();
+    press(r, "<btn>invite");
+    EXPECT_TRUE(sent(6050).empty());
 }
 
 TEST_F(FriendRowsTest, APictureAddressThatIsNotHttpsKeepsTheDefaultFace) {
