@@ -21,6 +21,7 @@
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/cNoticeBox.h"
+#include "Util/cPopUpManager.h"
 #include "support/WallGuard.h"
 
 namespace {
@@ -270,6 +271,30 @@ TEST_F(Invitations, TheMatchShowsTheInviterInANoticeAndALostInvitationShowsNothi
     enter(SCENE_ROOM);
     scenes->BuildFriendInvite(true, 0);
     EXPECT_EQ(instant(266), nullptr);
+}
+
+TEST_F(Invitations, TheMissingMapBannerStaysTenSecondsAndItsCancelClearsThePendingInvitation) {
+    addFriend("Mia");
+    enter(SCENE_LOBBY);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    for (const char* way : {"waits", "<btn>cancel"}) {
+        cGlobal::sharedClass()->setFriendInvite(true);
+        cFriendInviteFailedPopup* banner = cFriendInviteFailedPopup::node();
+        ASSERT_NE(banner, nullptr);
+        banner->InitNotExistMapResFailed(0, 3);
+        popups->instantPopupCurSceneAddChild(banner, 266, false);
+        EXPECT_EQ(banner->getInviterName(), "Mia");
+        if (std::string(way) == "waits") {
+            advance(9.9f);
+            EXPECT_NE(instant(266), nullptr);
+            advance(0.2f);
+        } else {
+            banner->OnCommand_NotExistMapRes(banner, const_cast<char*>(way));
+        }
+        EXPECT_FALSE(cGlobal::sharedClass()->getFriendInvite()) << way;
+        advance(0.5f);
+        EXPECT_EQ(instant(266), nullptr) << way;
+    }
 }
 
 // The friend manager (instant popup 517) the scene manager opens in the lobby, over the same peer.
