@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/cImgNumber.h"
@@ -12,6 +11,7 @@
 #include "RenderBridge/CUrlImageLayer.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Friend/InviteBusyMark.h"
+#include "Scene/Friend/cFriendListScene.h"
 #include "Scene/Friend/cSendCheerUpPointLobbyPopup.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Social/cSNSManager.h"
@@ -312,11 +312,7 @@ void cFriendInfoScene::UpdateLogin() {
     show("<scene>userOnline", f->getIsLogin());
     show("<scene>userOffline", !f->getIsLogin());
     show("<scene>block", f->getHideLoginInfo());
-    bool inRoom = false;
-    for (int slot = 0; slot < 4; ++slot) {
-        cPlayer* player = cInGameHelper::sharedClass()->GetPlayerInfo(slot);
-        if (player && field(player->GetUserInfo()->snsUID, sizeof player->GetUserInfo()->snsUID) == f->getUID()) inRoom = true;
-    }
+    const bool inRoom = cFriendListScene::checkFriendInMyRoom(f->getUID().c_str());
     EnableMenuItemSprite("<btn>invite", !inRoom);
 }
 

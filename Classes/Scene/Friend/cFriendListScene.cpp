@@ -162,8 +162,9 @@ void cFriendListScene::push(cFriendInfo* f) {
     m_friends.push_back(f);
 }
 
+// An empty key never matches: empty slots carry no id.
 bool cFriendListScene::checkFriendInMyRoom(const char* key) {
-    if (!key) return false;
+    if (!key || !*key) return false;
     std::string id;
     for (int slot = 0; slot < 4; ++slot)
         if (cPlayer* player = cInGameHelper::sharedClass()->GetPlayerInfo(slot))
