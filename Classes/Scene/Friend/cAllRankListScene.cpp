@@ -10,6 +10,7 @@
 #include "RenderBridge/cImgNumber.h"
 #include "RenderBridge/CCZqScrollLock.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "Scene/Friend/cFriendListScene.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/cSceneBase.h"
 #include "Util/Account/PlayerRecords.h"
@@ -158,15 +159,7 @@ cAllRankListScene* cAllRankListScene::node() {
 
 cAllRankListScene::~cAllRankListScene() { setScroll(nullptr); }
 
-void cAllRankListScene::setScroll(CCZqScrollLayer* scroll) {
-    if (scroll == m_scroll) return;
-    if (scroll) scroll->retain();
-    if (m_scroll) {
-        if (m_scroll->getDelegate() == this) m_scroll->setDelegate(nullptr);
-        m_scroll->release();
-    }
-    m_scroll = scroll;
-}
+void cAllRankListScene::setScroll(CCZqScrollLayer* scroll) { cFriendListScene::holdScrollLayer(m_scroll, scroll, this); }
 
 engine::Size cAllRankListScene::measure(cAllRankInfo* entry) const {
     cAllRankInfoScene* row = cAllRankInfoScene::node();

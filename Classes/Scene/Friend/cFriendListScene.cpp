@@ -139,15 +139,17 @@ cFriendListScene::~cFriendListScene() {
 }
 
 // The layer is held while it is filled, so the list never reaches one already freed.
-void cFriendListScene::setFriendScrollLayer(CCZqScrollLayer* scroll) {
-    if (scroll == m_scroll) return;
-    if (scroll) scroll->retain();
-    if (m_scroll) {
-        if (m_scroll->getDelegate() == this) m_scroll->setDelegate(nullptr);
-        m_scroll->release();
+void cFriendListScene::holdScrollLayer(CCZqScrollLayer*& held, CCZqScrollLayer* next, CCZqScrollLayerDelegate* owner) {
+    if (next == held) return;
+    if (next) next->retain();
+    if (held) {
+        if (held->getDelegate() == owner) held->setDelegate(nullptr);
+        held->release();
     }
-    m_scroll = scroll;
+    held = next;
 }
+
+void cFriendListScene::setFriendScrollLayer(CCZqScrollLayer* scroll) { holdScrollLayer(m_scroll, scroll, this); }
 
 void cFriendListScene::clearFriends() {
     for (cFriendInfo* f : m_friends) f->release();

@@ -89,6 +89,8 @@ public:
     void familyFriendListUp(int kind, CCZqScrollLayer* scroll);
     void setAbleObserveFriendUpList();
     static bool sortObserveMember(cFriendInfo* a, cFriendInfo* b);
+    // Holds next in held (retained), releasing the one held before and its delegate link to owner.
+    static void holdScrollLayer(CCZqScrollLayer*& held, CCZqScrollLayer* next, CCZqScrollLayerDelegate* owner);
 
 protected:
     cFriendListScene() = default;
