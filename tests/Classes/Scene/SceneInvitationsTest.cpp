@@ -82,7 +82,7 @@ protected:
             if (m.id == kResponseInvite) bodies.push_back(m.body);
         return bodies;
     }
-    // Every body of one id sent so far, after a marker proved the stream has arrived.
+    // Every body of one id the client has sent, after a marker proved the stream has arrived.
     std::vector<std::vector<char>> bodiesOf(int id) {
         answers();
         std::vector<std::vector<char>> bodies;
