@@ -27,13 +27,13 @@ void cSceneManager::BuildBookMarkFriend(bool show) {
     if (!show || m_curSceneID != SCENE_LOBBY || !m_pCurScene) return;
     CFriendManagerPopup* popup = CFriendManagerPopup::node();
     if (!popup) return;
-    popup->setType(1);
+    popup->updateType(FRIEND_MANAGER_UI_INVITE);
     popups->instantPopupCurSceneAddChild(popup, kBookMarkFriendTag, true);
 }
 
 void cSceneManager::refreshBookMarkFriend() {
     if (m_curSceneID != SCENE_LOBBY) return;
-    if (CFriendManagerPopup* popup = bookMarkPopup()) popup->refreshBookMarkList();
+    if (CFriendManagerPopup* popup = bookMarkPopup()) popup->refreshBookmarkUI();
 }
 
 void cSceneManager::HideBookMarkFriendBtn(bool visible) {

@@ -1,49 +1,63 @@
 #pragma once
-// The total ranking's rows in the lobby's ranking panel: one holder per received entry, in rank
-// order, each holding its row (cAllRankInfoScene) under tag 802; the entry points at its row.
-// Pages received later are merged above or below. (The rows keep their entry and draw
-// nothing of their own.)
+// The lobby's all-player ranking: one hidden placeholder per ranked entry (tag and user data
+// its rank), the row (cAllRankInfoScene, child tag 803) built when its placeholder first
+// shows, pages merged above or below with the held ranking trimmed at its far end, and the
+// pulls at both ends that ask the lobby for more.
 #include <cstdint>
+#include <vector>
 
-#include "RenderBridge/CCZqNode.h"
+#include "RenderBridge/CCZqScrollLayer.h"
+#include "RenderBridge/CCZqUILayerEx.h"
 
 class cAllRankInfo;
-class CCZqScrollLayer;
 class cLobbyScene;
 
-class cAllRankInfoScene : public CCZqLayer {
+class cAllRankInfoScene : public CCZqUILayerEx {
 public:
-    enum { tagAllRankInfo = 802 };
+    enum { tagAllRankInfo = 803 };
     static cAllRankInfoScene* node();
     ~cAllRankInfoScene() override;
-    // Retains the entry.
-    void InitAllRankInfo(cAllRankInfo* entry);
-    cAllRankInfo* getAllRankInfo() const { return m_entry; }
+    virtual cAllRankInfo* getAllRankInfo() const { return m_entry; }
+    virtual void setAllRankInfo(cAllRankInfo* entry);
+    // False when the layout fails to load.
+    bool InitAllRankInfo(cAllRankInfo* entry);
+    void UpdateAllRankInfo();
+    void OnCommand(engine::Node* node, void* name);
 
 protected:
     cAllRankInfoScene() = default;
 
 private:
-    cAllRankInfo* m_entry = nullptr;
+    cAllRankInfo* m_entry = nullptr;  // retained
 };
 
-class cAllRankListScene : public CCZqLayer {
+class cAllRankListScene : public CCZqLayer, public CCZqScrollLayerDelegate {
 public:
+    // The added pages held above this many entries trim the ranking at its far end.
+    static constexpr int kMaxAddedEntries = 200;
+    static constexpr float kPullRefreshPoints = 70.0f;
+
     static cAllRankListScene* node();
     ~cAllRankListScene() override;
-    // Fills scroll (a panel control, not owned) with every entry of the client state's total
-    // ranking, by rank.
+    virtual cLobbyScene* getLobbyScene() const { return m_lobby; }
+    virtual void setLobbyScene(cLobbyScene* lobby) { m_lobby = lobby; }
+    void scrollLayerScrolling(bool isTop, bool isBottom) override;
+    void scrollOnChangeVisible(engine::Node* item, bool visible) override;
+
     bool InitAllRankList(cLobbyScene* lobby, CCZqScrollLayer* scroll);
-    // Merges the last page received: its entries not yet shown go above the first row (up) or
-    // below the last one, in rank order.
+    // A page arrived above (up) or below.
     void UpdateList(bool up, CCZqScrollLayer* scroll);
     int getRowCount() const;
+    const std::vector<cAllRankInfo*>& getRankList() const { return m_ranks; }
 
 protected:
     cAllRankListScene() = default;
 
 private:
-    engine::Node* makeHolder(cAllRankInfo* entry);
-    CCZqScrollLayer* m_scroll = nullptr;
+    void setScroll(CCZqScrollLayer* scroll);
+    engine::Size measure(cAllRankInfo* entry) const;
+    engine::Node* placeholder(cAllRankInfo* entry, const engine::Size& size) const;
+    CCZqScrollLayer* m_scroll = nullptr;  // retained while filled
     cLobbyScene* m_lobby = nullptr;
+    std::vector<cAllRankInfo*> m_ranks;  // the account model's entries in rank order
 };

@@ -1,103 +1,126 @@
 #pragma once
-// One row of a friend list: the friend shown, whether one of its send buttons (clover, gold
-// clover) shows, and the countdown of an invitation sent to that friend: what the shared
-// friend lookups and the social boxes ask of a row. The row draws nothing of its own.
+// One row of a friend list: the friend record (looked up on each use by user id, or by key
+// string when the id is -1) in the layout of its list kind, its buttons kept in step with the
+// friend's state, its countdowns (clover wait, invite wait, cheer-up wait) and its presses.
 //
+#include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqNode.h"
+#include "RenderBridge/CCZqUILayerEx.h"
 
 class cFriendInfo;
+class CUrlImageLayer;
 
-class cFriendInfoScene : public CCZqLayer {
+namespace FriendList {
+bool checkLobbyFriendList(int kind);              // kinds 1, 2 and 3
+bool checkLobbyFriendObserveGameList(int kind);   // kind 3
+bool checkLastWeekFriendRankList(int kind);       // kind 6
+bool checkFriendRankScoreList(int kind);          // kinds 1, 3 and 6
+}  // namespace FriendList
+
+class cFriendInfoScene : public CCZqUILayerEx {
 public:
-    // The row's tag inside its row layer.
+    // The row's tag inside its list item.
     enum { tagFriendInfoList = 802 };
+    // Child tags on the row: the busy mark and the invite effect share tag 1.
+    enum { tagInviteBusy = 1, tagInviteEffect = 1 };
+    // The clover marks UpdateSPSend chooses from.
+    enum SPSendIndex { SP_NONE = -1, SP_CONNECT = 0, SP_OFF = 1, SP_OFF2 = 2, SP_SEND = 3, SP_SEND2 = 4, SP_SEND3 = 5 };
+    static constexpr float kInviteWaitSeconds = 10.0f;
+    static constexpr int64_t kMaxCloverWaitSeconds = 43200;
 
     static cFriendInfoScene* node();
     ~cFriendInfoScene() override;
 
-    // Retains the record (null clears it).
+    virtual int getFriendListType() const { return m_listType; }
+    virtual void setFriendListType(int kind) { m_listType = kind; }
+    virtual long long getFriendUserUID() const { return m_userUID; }
+    virtual void setFriendUserUID(long long uid) { m_userUID = uid; }
+    virtual std::string getFriendSnsUID() const { return m_snsUID; }
+    virtual void setFriendSnsUID(const std::string& uid) { m_snsUID = uid; }
+    virtual CUrlImageLayer* getUserPicture() const { return m_userPicture; }
+    virtual void setUserPicture(CUrlImageLayer* picture) { m_userPicture = picture; }
+    virtual bool getIsShowNoPlay() const { return m_showNoPlay; }
+    virtual void setIsShowNoPlay(bool showing) { m_showNoPlay = showing; }
+    virtual bool getIsDelayInit() const { return m_delayInit; }
+    virtual void setIsDelayInit(bool delay) { m_delayInit = delay; }
+
+    // Builds the row; false for a null record, kind 7, a kind outside 1-9 or a missing layout.
+    bool InitFriendInfo(int kind, cFriendInfo* info, bool delayInit);
+    // The friend record, or null when the friend is gone.
+    cFriendInfo* getFriendInfo() const;
+    // Keys the row to a record without building a layout (a row only found by lookups).
     void setFriendInfo(cFriendInfo* info);
-    cFriendInfo* getFriendInfo() const { return m_friendInfo; }
+    int getListKind() const { return m_listType; }
 
-    void setCloverBtnVisible(bool visible) { m_cloverBtnVisible = visible; }
-    bool isCloverBtnVisible() const { return m_cloverBtnVisible; }
-
-    // Starts counting the friend's inviting time down, once per frame, to 0.
-    void StartInvitingTime();
-    void StopInvitingTime();
-    bool isInvitingTimeRunning() const { return m_invitingTimer; }
-    void updateInvitingTime(float dt);
-
-    // ---- the lobby's rows (the states are kept; the rows are not drawn) ----
-    // Takes the friend and the list kind; with showRank the row shows its rank number.
-    bool InitFriendInfo(int kind, cFriendInfo* info, bool showRank);
-    int getListKind() const { return m_kind; }
-    const std::string& getUserPicture() const { return m_picture; }
-    void setUserPicture(const std::string& url) { m_picture = url; }
-    // The waiting time after a clover was sent.
-    void StartLimitTime() { ++m_limitTimeStarts; }
-    int getLimitTimeStarts() const { return m_limitTimeStarts; }
-    // The friend has no equipped card: the row shows that no game can be looked up.
-    void ShowNoPlay() { m_noPlay = true; }
-    bool isNoPlayShown() const { return m_noPlay; }
-    // The clover button follows the friend's refusal of social points.
+    void UpdateFriendInfo();
+    void UpdateTextInfo();
+    void UpdateObserveInfo();
+    void UpdateLogin();
     void UpdateSPSend();
-    int getSPSendUpdates() const { return m_spSendUpdates; }
-    void disableSPSendBtn() { m_spSendDisabled = true; m_cloverBtnVisible = false; }
-    bool isSPSendDisabled() const { return m_spSendDisabled; }
-    void UpdateCheerUpBtn() { ++m_cheerUpUpdates; }
-    int getCheerUpUpdates() const { return m_cheerUpUpdates; }
-    // The row's clover button and picture, which the clover flight joins (null until the row
-    // has its layout).
-    engine::Node* getSendOffNode() const { return m_sendOff; }
-    engine::Node* getPhotoNode() const { return m_photo; }
-    void setFlightNodes(engine::Node* sendOff, engine::Node* photo) {
-        m_sendOff = sendOff;
-        m_photo = photo;
-    }
-    // The cheer-up went out: the row's like button is disabled.
-    void setCheerUpSent(bool sent) { m_cheerUpSent = sent; }
-    bool isCheerUpSent() const { return m_cheerUpSent; }
-    // The invited friend cannot come: a busy mark ("flistSlot2_d" for reason 9, else
-    // "flistSlot_d") opens over the row, stays a second and closes again.
-    void ShowInviteBusy(int state);
-    void EndInviteBusy(engine::Node* node);
+    void UpdateCloverBtn();
+    void disableSPSendBtn();
+    void UpdateCheerUpBtn();
+    void UpdateGameInviteState();
+    bool UpdateAppInvite();
+    bool isCloverBtnVisible() const;
+    bool EnableMenuItemSprite(const char* name, bool enabled);
+    // The clover mark UpdateSPSend chose last (SP_NONE before the first update).
+    int getSPSendIndex() const { return m_spIndex; }
+
+    void StartLimitTime();
+    void StartInvitingTime();
+    void StartAppInvitingTime();
+    void UpdateLimitTime(float dt);
+    void UpdateInvitingTime(float dt);
+    void UpdateAppInvitingTime(float dt);
+    void CheckCheerUpBtnSendable(float dt);
+    bool isInvitingTimeRunning() const { return m_invitingScheduled; }
+    bool isCheerUpWaiting() const { return m_cheerUpScheduled; }
+
+    void ShowNoPlay();
+    void EndNoPlay();
+    bool isNoPlayShown() const { return m_showNoPlay; }
+    void ShowInviteBusy(int kind);
+    void EndInviteBusy(engine::Node* node = nullptr);
     int getInviteBusyState() const { return m_inviteBusyState; }
-    // The busy mark's child tag on the row.
-    enum { tagInviteBusy = 1 };
-    void UpdateAppInvite() { ++m_appInviteUpdates; }
-    int getAppInviteUpdates() const { return m_appInviteUpdates; }
-    void StartAppInvitingTime() { ++m_appInvitingStarts; }
-    int getAppInvitingStarts() const { return m_appInvitingStarts; }
-    void ShowInviteRewardEffect(int result, int count, engine::Node* panel) {
-        (void)panel;
-        m_inviteRewardResult = result;
-        m_inviteRewardCount = count;
-    }
-    int getInviteRewardResult() const { return m_inviteRewardResult; }
+    void ShowInviteRewardEffect(int currency, int amount, engine::Node* target);
+    void PlayInviteEffect();
+    void RemoveInviteEffect(engine::Node* node);
+    void runFadeAction(engine::Node* node, bool startShown);
+
+    // The row's clover button and picture, which the clover flight joins (null without them).
+    engine::Node* getSendOffNode() const;
+    engine::Node* getPhotoNode() const;
+    // The cheer-up went out: the row's like buttons are disabled.
+    void setCheerUpSent(bool sent);
+
+    void OnCommand(engine::Node* node, void* name);
 
 protected:
     cFriendInfoScene() = default;
 
 private:
-    cFriendInfo* m_friendInfo = nullptr;  // retained
-    bool m_cloverBtnVisible = false;
-    bool m_invitingTimer = false;
-    int m_kind = 0;
-    bool m_cheerUpSent = false;
-    engine::Node* m_sendOff = nullptr;  // descendants of the row
-    engine::Node* m_photo = nullptr;
-    std::string m_picture;
-    int m_limitTimeStarts = 0;
-    bool m_noPlay = false;
-    int m_spSendUpdates = 0;
-    bool m_spSendDisabled = false;
-    int m_cheerUpUpdates = 0;
+    void show(const char* name, bool visible) const;
+    void setText(const char* name, const std::string& text, bool cut = false) const;
+    void putPicture(const char* layerName, const std::string& url);
+    void updateRank(cFriendInfo* f);
+    int chooseSendButton(cFriendInfo* f) const;
+    bool cloverWaitRuns(cFriendInfo* f) const;
+    void pressLobby(cFriendInfo* f, const std::string& button);
+    void endNoPlayNode(engine::Node*) { EndNoPlay(); }
+
+    int m_listType = -1;
+    long long m_userUID = 0;
+    std::string m_snsUID;
+    CUrlImageLayer* m_userPicture = nullptr;  // a descendant of the row
+    bool m_showNoPlay = false;
+    bool m_delayInit = false;
+    bool m_loaded = false;
+    int m_spIndex = SP_NONE;
+    bool m_limitScheduled = false;
+    bool m_invitingScheduled = false;
+    bool m_appInvitingScheduled = false;
+    bool m_cheerUpScheduled = false;
     int m_inviteBusyState = -1;
-    int m_appInviteUpdates = 0;
-    int m_appInvitingStarts = 0;
-    int m_inviteRewardResult = 0;
-    int m_inviteRewardCount = 0;
 };

@@ -2,11 +2,29 @@
 
 #include <cstring>
 
+#include <set>
+
+#include "Family/cFamilyMemberInfo.h"
+#include "Net/Client/cNet.h"
 #include "Platform/BluetoothInterface.h"
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CUrlImageLayer.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/Lobby/cCloverRPDefence.h"
+#include "Scene/MapRes/MapResDownloadPopups.h"
+#include "Scene/MapRes/MapResDownloadUI.h"
+#include "Scene/Patch/KaroPatchManager.h"
+#include "Scene/cSceneManager.h"
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
+#include "Util/cUtil.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -17,6 +35,14 @@ constexpr const char* kLayoutFile = "spr/lobby_pop.zqspr";
 constexpr float kSlideSeconds = 0.4f;
 constexpr float kSlidePeriod = 0.4f;
 constexpr int kBannerActionTag = 266;
+constexpr int kCloseActionTag = 267;
+constexpr int kButtonSound = 7;
+constexpr int kPictureTag = 1;
+constexpr int kDeclineAnswer = 3;
+constexpr int kShopTabEntry = 4;
+constexpr int kEnchantRetryBox = 6;
+constexpr int kSnsUseInviteKind2 = 10;
+constexpr int kMapDownloadPopupTag = 578;
 
 template <class T>
 T* finish(T* popup) {
@@ -41,14 +67,51 @@ std::string bookMarkName(cFriendInfo* info) {
     return std::string(mark.friendNickName, strnlen(mark.friendNickName, sizeof(mark.friendNickName)));
 }
 
-// The member record as read here holds no name; a family inviter shows without one.
-std::string familyName(int64_t uid) {
-    (void)uid;
-    return std::string();
+std::string memberName(const cFamilyMemberInfo* member) {
+    if (!member) return std::string();
+    const stFAMILY_MEMBER_INFO& info = member->getFamilyMemberInfo();
+    return std::string(info.szNickName, strnlen(info.szNickName, sizeof(info.szNickName)));
+}
+
+CCZqLayer* photoLayer(CCZqUILayer* ui) { return ui->getControlAsCCZqLayer("<layer>userPhoto"); }
+
+// A peer-supplied address is fetched only over "https://"; anything else shows the default face.
+CUrlImageLayer* putPicture(CCZqUILayer* ui, const std::string& url) {
+    CCZqLayer* photo = photoLayer(ui);
+    if (!photo) return nullptr;
+    photo->removeChildByTag(kPictureTag, true);
+    const bool safe = url.compare(0, 8, "https://") == 0;
+    CUrlImageLayer* picture = CUrlImageLayer::urlImageLayerByAdd(photo, safe ? url.c_str() : "", kPictureTag);
+    if (picture && !safe) picture->SetDefaultPicture();
+    return picture;
+}
+
+// The small card image of a card item, fitted into the photo layer.
+void putSmallCard(CCZqUILayer* ui, int itemId) {
+    CCZqLayer* photo = photoLayer(ui);
+    const _ITEM_INFO* item = cGlobal::sharedClass()->GetItemInfo(itemId);
+    if (!photo || !item) return;
+    const std::string file = "spr/" + std::string(item->lobbySpr, strnlen(item->lobbySpr, sizeof item->lobbySpr));
+    CCZqSprite* card = CCZqSprite::spriteMultiSceneWithFile(file.c_str(), "small_card");
+    if (!card) return;
+    cUtil::updateSpriteUseClipBoxInfo(photo->getContentSize(), card, "small_card", true, 1);
+    photo->removeChildByTag(kPictureTag, true);
+    photo->addChild(card, 0, kPictureTag);
+}
+
+std::string bluetoothPicture(int64_t uid) {
+    const BluetoothInterface::Invite* invite = BluetoothInterface::sharedClass()->getInvite(uid);
+    if (!invite) return std::string();
+    return std::string(invite->picture, strnlen(invite->picture, sizeof(invite->picture)));
+}
+
+float bannerHeight(CCZqPopupEx* popup) {
+    engine::Node* bg = popup->getControl("<scene>bg");
+    return bg ? bg->getContentSize().height : popup->getContentSize().height;
 }
 
 void slideIn(CCZqPopupEx* popup) {
-    float height = popup->getContentSize().height;
+    float height = bannerHeight(popup);
     popup->setPosition(engine::Vec2(0, height));
     engine::Action* drop = engine::EaseElasticOut::create(engine::MoveTo::create(kSlideSeconds, engine::Vec2(0, 0)),
                                                           kSlidePeriod);
@@ -87,21 +150,106 @@ bool cFriendInvitePopup::InitFriendInvite(bool slide, int kind) {
     if (cFriendInfo* sns = global->getSnsFriendInfo(uid)) {
         m_friendInfo = sns;
         m_inviterName = sns->getName();
+        m_userPicture = putPicture(this, sns->getPicture());
     } else if (cFriendInfo* mark = global->getBookMarkFriendInfo(uid)) {
         m_friendInfo = mark;
         m_inviterName = bookMarkName(mark);
+        putSmallCard(this, mark->getBMFriendEquipCardItemInfoID());
     } else if (BluetoothInterface::sharedClass()->getInvite(uid)) {
         m_inviterName = bluetoothName(uid);
+        m_userPicture = putPicture(this, bluetoothPicture(uid));
         accountSource = false;
+    } else if (cFamilyMemberInfo* member = cFamilyManager::sharedClass()->getInviteInfo()) {
+        m_inviterName = memberName(member);
+        putSmallCard(this, member->getFamilyMemberInfo().iteminfoUID);
+        cFamilyManager::sharedClass()->clearInviteInfo();
     } else {
-        m_inviterName = familyName(uid);
+        accountSource = false;
     }
-    if (CCZqFont* name = getControlAsCCZqFont("<text>popInfor_2")) name->setText(m_inviterName.c_str());
+    if (CCZqFont* name = getControlAsCCZqFont("<text>popInfor_2"))
+        name->setTextCanonical(m_inviterName.c_str(), name->getContentSize().width, "...");
     if (accountSource && global->getFriendInviteSeedType() == 6 && info)
         info->setText(cStringTable::sharedClass()->getText("s6759"));
     if (slide) slideIn(this);
+    setCommandTarget(this, &cFriendInvitePopup::OnCommand);
     return true;
 }
+
+void cFriendInvitePopup::OnCommand(engine::Node*, void* data) {
+    const char* name = static_cast<const char*>(data);
+    if (!name) return;
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    cGlobal* g = cGlobal::sharedClass();
+    if (std::strcmp(name, "<btn>okBtn") == 0) {
+        if (KaroPatchManager::getInstance()->isNeedMapDownload(g->getFriendInviteMapKind())) {
+            g->setFriendInvite(false);
+            MapResDownloadUI::showMessageBox_NeedMapResDownload();
+            return;
+        }
+        g->setFriendInvite(false);
+        g->setMatchModeMulti(false);
+        const int seed = g->getFriendInviteSeedType();
+        if (cCloverRPDefence::checkError(cCloverRPDefence::getIsCloverRPDefenceUse(seed, false), seed, false))
+            cCloverRPDefence::setIsCloverRPDefenceUse(seed, false);
+        if (!g->CheckSPoint(seed, false)) {
+            cSceneManager::sharedClass()->BuildGotoShop(kShopTabEntry, false);
+            CloseFriendInvite();
+            return;
+        }
+        cPlayer* me = g->GetMyPlayerInfoInLobby();
+        if (!cUtil::checkLimitEquipSkill(seed) || !cUtil::checkEnterRoomAccount(seed, g->GetMyLevel()) ||
+            !cUtil::checkLimitEquipCard(seed, cUtil::getEquipCardOwnedItemUID(me))) {
+            cUtil::showDisableEnterRoomPopup(seed, 0, true);
+            CloseFriendInvite();
+            return;
+        }
+        const bool kind2 = m_kind == 2;
+        retain();  // moving drops the banner from the popup manager
+        if (g->getTryAgainClassEnchant()) cMessageBox::ShowMessageBox(kEnchantRetryBox, "s4480", "");
+        else MoveRoom();
+        if (kind2) cNet::sharedClass()->SendCS_USE_SNS(kSnsUseInviteKind2, "");
+        release();
+    } else if (std::strcmp(name, "<btn>closeBtn") == 0) {
+        g->setFriendInvite(false);
+        cNet::sharedClass()->SendCS_RESPONSE_INVITE(g->getFriendInviteUID(), kDeclineAnswer, g->getFriendInviteGroupNum(),
+                                                    g->getFriendInviteChannelNum());
+        CloseFriendInvite();
+    }
+}
+
+void cFriendInvitePopup::MoveRoom() {
+    cGlobal* g = cGlobal::sharedClass();
+    g->setFriendInvite(false);
+    g->setMatchModeMulti(false);
+    cSceneManager::sharedClass()->BuildFriendInvite(false, 0);
+    if (g->getNowGroupNo() == g->getFriendInviteGroupNum() && g->getNowChannelNo() == g->getFriendInviteChannelNum()) {
+        if (cPlayer* me = g->GetMyPlayerInfoInLobby())
+            cNet::sharedClass()->SendCS_ASK_ENTERROOM(g->getFriendInviteRoomNum(), me->GetUserInfo()->UNum,
+                                                      g->getFriendInviteRoomNumUniqueKey(), me->GetUserInfo()->userUID);
+        return;
+    }
+    g->setAutoCreateRoom(false);
+    g->setAutoJoinRoomNum(g->getFriendInviteRoomNum());
+    g->setAutoJoinRoomNumUniqueKey(g->getFriendInviteRoomNumUniqueKey());
+    cNet::sharedClass()->SendCS_ASK_ENTERCHAN(g->getFriendInviteGroupNum(), g->getFriendInviteChannelNum(), 0);
+    CloseFriendInvite();
+}
+
+void cFriendInvitePopup::CloseFriendInvite() {
+    const float height = bannerHeight(this);
+    stopActionByTag(kBannerActionTag);
+    engine::Action* up = engine::Sequence::create(
+        engine::EaseElasticOut::create(engine::MoveBy::create(kSlideSeconds, engine::Vec2(0, height)), kSlidePeriod),
+        engine::CallFuncN::create(this, &cFriendInvitePopup::closeNow), nullptr);
+    if (!up) {
+        destroyUI();
+        return;
+    }
+    up->setTag(kCloseActionTag);
+    runAction(up);
+}
+
+void cFriendInvitePopup::closeNow(engine::Node*) { destroyUI(); }
 
 // ---------------------------------------------------------------------------------------------
 // The failure banner
@@ -124,7 +272,8 @@ void cFriendInviteFailedPopup::load(const char* scene) {
 
 void cFriendInviteFailedPopup::showName(const char* control, const std::string& name) {
     m_inviterName = name;
-    if (CCZqFont* label = getControlAsCCZqFont(control)) label->setText(name.c_str());
+    if (CCZqFont* label = getControlAsCCZqFont(control))
+        label->setTextCanonical(name.c_str(), label->getContentSize().width, "...");
 }
 
 void cFriendInviteFailedPopup::closeLater(float seconds) {
@@ -148,30 +297,43 @@ void cFriendInviteFailedPopup::InitFriendInviteFailed() {
     InitInviteFailed();
     m_form = FORM_FRIEND;
     cFriendInfo* info = cGlobal::sharedClass()->getSnsFriendInfo(cGlobal::sharedClass()->getFriendInviteUID());
-    showName("<text>popInfor_3", info ? info->getName() : std::string());
+    if (!info) return;
+    m_userPicture = putPicture(this, info->getPictureUrl());
+    showName("<text>popInfor_3", info->getName());
 }
 
 void cFriendInviteFailedPopup::InitBookMarkFriendInviteFailed() {
     InitInviteFailed();
     m_form = FORM_BOOKMARK;
     cFriendInfo* info = cGlobal::sharedClass()->getBookMarkFriendInfo(cGlobal::sharedClass()->getFriendInviteUID());
-    showName("<text>popInfor_3", info ? bookMarkName(info) : std::string());
+    if (!info) return;
+    putSmallCard(this, info->getBMFriendEquipCardItemInfoID());
+    showName("<text>popInfor_3", bookMarkName(info));
 }
 
 void cFriendInviteFailedPopup::InitBluetoothFriendInviteFailed() {
     InitInviteFailed();
     m_form = FORM_BLUETOOTH;
-    showName("<text>popInfor_3", bluetoothName(cGlobal::sharedClass()->getFriendInviteUID()));
+    const int64_t uid = cGlobal::sharedClass()->getFriendInviteUID();
+    if (!BluetoothInterface::sharedClass()->getInvite(uid)) return;
+    m_userPicture = putPicture(this, bluetoothPicture(uid));
+    showName("<text>popInfor_3", bluetoothName(uid));
 }
 
 void cFriendInviteFailedPopup::InitFamilyFriendInviteFailed() {
     InitInviteFailed();
     m_form = FORM_FAMILY;
-    showName("<text>popInfor_3", familyName(cGlobal::sharedClass()->getFriendInviteUID()));
+    const int64_t uid = cGlobal::sharedClass()->getFriendInviteUID();
+    const cFamilyMemberInfo* member = cFamilyManager::sharedClass()->getMember(uid);
+    if (!member) return;
+    if (cFriendInfo* sns = cGlobal::sharedClass()->getSnsFriendInfo(uid)) m_userPicture = putPicture(this, sns->getPicture());
+    else putSmallCard(this, member->getFamilyMemberInfo().iteminfoUID);
+    showName("<text>popInfor_3", memberName(member));
 }
 
 void cFriendInviteFailedPopup::InitNotExistMapResFailed(int source, int mapKind) {
     load("matchInvite2");
+    setCommandTarget(this, &cFriendInviteFailedPopup::OnCommand_NotExistMapRes);
     m_form = FORM_MISSING_MAP;
     m_source = source;
     m_mapKind = mapKind;
@@ -179,11 +341,18 @@ void cFriendInviteFailedPopup::InitNotExistMapResFailed(int source, int mapKind)
     const int64_t uid = global->getFriendInviteUID();
     std::string name;
     if (source == 0) {
-        if (cFriendInfo* info = global->getSnsFriendInfo(uid)) name = info->getName();
+        if (cFriendInfo* info = global->getSnsFriendInfo(uid)) {
+            name = info->getName();
+            m_userPicture = putPicture(this, info->getPictureUrl());
+        }
     } else if (source == 1) {
-        if (cFriendInfo* info = global->getBookMarkFriendInfo(uid)) name = bookMarkName(info);
-    } else if (source == 2) {
+        if (cFriendInfo* info = global->getBookMarkFriendInfo(uid)) {
+            name = bookMarkName(info);
+            putSmallCard(this, info->getBMFriendEquipCardItemInfoID());
+        }
+    } else if (source == 2 && BluetoothInterface::sharedClass()->getInvite(uid)) {
         name = bluetoothName(uid);
+        m_userPicture = putPicture(this, bluetoothPicture(uid));
     }
     showName("<text>popInfor_2", name);
     if (CCZqFont* text = getControlAsCCZqFont("<text>popInfor_4")) {
@@ -196,8 +365,38 @@ void cFriendInviteFailedPopup::InitNotExistMapResFailed(int source, int mapKind)
     closeLater(kMissingMapShowSeconds);
 }
 
+void cFriendInviteFailedPopup::OnCommand_NotExistMapRes(engine::Node*, void* data) {
+    const char* name = static_cast<const char*>(data);
+    if (!name) return;
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    if (std::strcmp(name, "<btn>cancel") == 0) {
+        CloseFriendInviteFailed();
+    } else if (std::strcmp(name, "<btn>mapdownload") == 0) {
+        cGlobal::sharedClass()->setFriendInvite(false);
+        if (MapResDownloadStatePopup* popup = MapResDownloadStatePopup::node()) {
+            popup->updateUI(std::set<int>{m_mapKind});
+            cPopUpManager* popups = cPopUpManager::sharedClass();
+            popups->removeInstantPopupByTag(kMapDownloadPopupTag);
+            popups->instantPopupCurSceneAddChild(popup, kMapDownloadPopupTag, true);
+        }
+        CloseFriendInviteFailed();
+    }
+}
+
+// Clears the pending invitation, slides up by the height of its background and goes.
 void cFriendInviteFailedPopup::CloseFriendInviteFailed() {
     cGlobal::sharedClass()->setFriendInvite(false);
     stopActionByTag(kBannerActionTag);
-    destroyUI();
+    const float height = bannerHeight(this);
+    engine::Action* up = engine::Sequence::create(
+        engine::EaseElasticOut::create(engine::MoveBy::create(kSlideSeconds, engine::Vec2(0, height)), kSlidePeriod),
+        engine::CallFuncN::create(this, &cFriendInviteFailedPopup::destroyNow), nullptr);
+    if (!up) {
+        destroyUI();
+        return;
+    }
+    up->setTag(kCloseActionTag);
+    runAction(up);
 }
+
+void cFriendInviteFailedPopup::destroyNow(engine::Node*) { destroyUI(); }

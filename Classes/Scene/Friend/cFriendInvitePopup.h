@@ -1,8 +1,8 @@
 #pragma once
-// The banners of a friend's game invitation (instant popup 266): the invitation itself and the
-// banner that says an invitation came at a moment it could not be shown, with the download
-// offer when the inviting room's map is missing. They hold what the scene manager asks of them:
-// the layouts, the kind and source kept, the inviter's name, the slide and the self-close.
+// The banners of a friend's game invitation (instant popup 266): the invitation itself, whose
+// accept moves the player into the inviting room and whose close declines it, and the banner
+// that says an invitation came at a moment it could not be shown, with the download offer when
+// the inviting room's map is missing.
 #include <string>
 
 #include "RenderBridge/CCZqPopupEx.h"
@@ -23,9 +23,14 @@ public:
     int getKind() const { return m_kind; }
     // The inviter's name as shown ("" when no source knows the inviter).
     const std::string& getInviterName() const { return m_inviterName; }
+    // Joins the inviting room: at once in the same channel, else after a channel change.
+    void MoveRoom();
+    void CloseFriendInvite();
+    void OnCommand(engine::Node* node, void* name);
 
 protected:
     cFriendInvitePopup() = default;
+    void closeNow(engine::Node* node);
     bool m_building = false;
     cFriendInfo* m_friendInfo = nullptr;  // not owned: the account model's record
     CUrlImageLayer* m_userPicture = nullptr;
@@ -51,6 +56,7 @@ public:
     // source: 0 messenger friend, 1 bookmark, 2 nearby player.
     void InitNotExistMapResFailed(int source, int mapKind);
     void CloseFriendInviteFailed();
+    void OnCommand_NotExistMapRes(engine::Node* node, void* name);
     Form getForm() const { return m_form; }
     int getSource() const { return m_source; }
     int getMapKind() const { return m_mapKind; }
@@ -62,6 +68,7 @@ protected:
     void showName(const char* control, const std::string& name);
     void closeLater(float seconds);
     void closeNow(engine::Node* node);
+    void destroyNow(engine::Node* node);
     CUrlImageLayer* m_userPicture = nullptr;
     Form m_form = FORM_NONE;
     int m_source = -1;

@@ -4,6 +4,10 @@
 
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqMenuItemSpriteEx.h"
+#include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/cSceneManager.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cMessageBox.h"
 #include "Util/cSoundManager.h"
@@ -14,6 +18,25 @@ constexpr int kButtonSound = 7;
 }  // namespace
 
 bool CRockPaperScissorsBar::isEventOn() { return cGlobal::sharedClass()->checkValidEvent(kEventKind); }
+
+CRockPaperScissorsBar* CRockPaperScissorsBar::node() {
+    auto* bar = new CRockPaperScissorsBar();
+    if (!bar->init() || !bar->initWithMultiSceneOfFile("spr/lobby_main.zqspr", "listbar_toss")) {
+        delete bar;
+        return nullptr;
+    }
+    bar->autorelease();
+    bar->setCommandTarget(bar, &CRockPaperScissorsBar::OnCommandBar);
+    return bar;
+}
+
+void CRockPaperScissorsBar::OnCommandBar(engine::Node*, void* name) {
+    const char* command = static_cast<const char*>(name);
+    if (!command || std::strcmp(command, "<btn>toss_event") != 0) return;
+    if (CScriptMgr::sharedClass()->GetUseOutGameScript() && g_pScriptSystem && g_pScriptSystem->getHoldTouch()) return;
+    if (auto* lobby = dynamic_cast<cLobbyScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_LOBBY)))
+        lobby->ShowRockPaperScissorsPopup();
+}
 
 CRockPaperScissorsPopup* CRockPaperScissorsPopup::node() {
     auto* popup = new CRockPaperScissorsPopup();

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "RenderBridge/CCZqPopupEx.h"
+#include "RenderBridge/CCZqUILayerEx.h"
 
 enum RPS_RESULT_TYPE {
     RPS_RESULT_TYPE_WIN = 0,
@@ -14,11 +15,17 @@ enum RPS_RESULT_TYPE {
     RPS_RESULT_TYPE_MAX = 3,
 };
 
-// The event's bar in the friend list: whether the event runs.
-class CRockPaperScissorsBar {
+// The event's bar in the friend list ("listbar_toss"); its button opens the event popup.
+class CRockPaperScissorsBar : public CCZqUILayerEx {
 public:
     static constexpr int kEventKind = 90;  // EVENT_KIND_RPS
     static bool isEventOn();
+    // Null when the layout cannot be built.
+    static CRockPaperScissorsBar* node();
+    void OnCommandBar(engine::Node* node, void* name);
+
+protected:
+    CRockPaperScissorsBar() = default;
 };
 
 class CRockPaperScissorsPopup : public CCZqPopupEx {

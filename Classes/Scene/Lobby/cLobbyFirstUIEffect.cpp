@@ -237,7 +237,7 @@ void cLobbyFirstUIEffect::SetMainEffectFriendListPlayAnimation(CCZqLayer* slot, 
         if (CCZqLayer* layer = entryOf(number))
             if (cFriendInfoScene* row = cFriendInfoScene::node()) {
                 row->InitFriendInfo(rows->getListKind(), entry, i > 3);
-                row->setUserPicture(entry->getPictureUrl());
+                
                 row->StartLimitTime();
                 layer->addChild(row);
             }

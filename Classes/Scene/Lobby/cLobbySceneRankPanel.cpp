@@ -368,7 +368,7 @@ void cLobbyScene::playFriendListAnimation() {
         if (CCZqLayer* layer = slotLayer(slot))
             if (cFriendInfoScene* row = cFriendInfoScene::node()) {
                 row->InitFriendInfo(rows->getListKind(), entry, i > 3);
-                row->setUserPicture(entry->getPicture());
+                
                 row->StartLimitTime();
                 layer->addChild(row);
                 showLater(layer, slot);

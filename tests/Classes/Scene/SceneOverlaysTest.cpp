@@ -145,9 +145,14 @@ TEST_F(Overlays, BookmarksOnlyInTheLobbyAndOptionsAndTheGuideWhereTheyBelong) {
     auto* bookmarks = dynamic_cast<CFriendManagerPopup*>(instant(517));
     ASSERT_NE(bookmarks, nullptr);
     EXPECT_EQ(bookmarks->getType(), 1);
-    const int refreshed = bookmarks->getRefreshCount();
+    bookmarks->updateType(FRIEND_MANAGER_UI_MY_BOOKMARK);
+    engine::Node* panel = bookmarks->getPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->retain();
     scenes->refreshBookMarkFriend();
-    EXPECT_EQ(bookmarks->getRefreshCount(), refreshed + 1);
+    EXPECT_NE(bookmarks->getPanel(), panel);  // rebuilt
+    EXPECT_NE(bookmarks->getPanel(), nullptr);
+    panel->release();
     scenes->HideBookMarkFriendBtn(false);
     EXPECT_FALSE(bookmarks->isVisible());
     scenes->BuildBookMarkFriend(false);

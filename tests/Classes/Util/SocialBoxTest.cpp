@@ -300,8 +300,8 @@ TEST_F(SocialBoxes, TheSendBackPacesItsRequestsOnTheClock) {
     scenes->setCurSceneID(SCENE_ROOM);
     cLobbyEvent* popup = cLobbyEvent::node();
     cFriendListScene* list = listOf({ann, bob, cat});
-    list->getRow(0)->setCloverBtnVisible(true);
-    list->getRow(1)->setCloverBtnVisible(true);  // Cat's button is hidden: no clover back
+    for (const char* button : {"<btn>send", "<btn>sendBtn2", "<btn>sendBtn3"})  // Cat's: no clover back
+        list->getRow(2)->EnableMenuItemSprite(button, false);
     popup->addChild(list, 0, 1);
     ASSERT_NE(cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cRoomFriendListPopup,
                                                                         true),

@@ -68,10 +68,10 @@ protected:
         (*sns->getFriendMap())[key] = f;
         return f;
     }
-    // A friend list node with one row per friend, in order.
+    // A room invite list node with one messenger row per friend, in order.
     cFriendListScene* listOf(const std::vector<cFriendInfo*>& friends) {
         cFriendListScene* list = cFriendListScene::node();
-        list->setFriendList(friends);
+        list->setFriendList(friends, cFriendListScene::kKindMessenger);
         return list;
     }
     void texts(const std::map<std::string, std::string>& entries) { cStringTable::sharedClass()->setEntries(entries); }

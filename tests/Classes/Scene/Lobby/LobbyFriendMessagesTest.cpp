@@ -233,6 +233,7 @@ TEST_F(FriendMessagesTest, ABusyInviteOpensTheMarkOnTheFriendRowOrTheFamilyRowOf
     stFAMILY_MEMBER_INFO record{};
     record.userUID = 32;
     cFamilyManager::sharedClass()->addMember(record);
+    cFamilyManager::sharedClass()->getUserInfoRef().FamStatus = FM_STATUS_MEMBER;
     scenes->setCurSceneID(SCENE_ROOM);
     cPopUpManager* popups = cPopUpManager::sharedClass();
     CCZqPopupEx* holder = CCZqPopupEx::simplePopup("spr/lobby_pop.zqspr", "greeting_pop", false, kPopupOpenActionType_None);

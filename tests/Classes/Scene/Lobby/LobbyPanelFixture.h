@@ -157,6 +157,47 @@ inline void writeRewardNotice(const testsupport::TempDir& dir) {
                                                   scene("<scene>noreward"), scene("<btn>ok")})}));
 }
 
+// The friend rows of "spr/lobby_main.zqspr" (the lobby list kinds, the application invite, the
+// invite and filler bars, the card-toss bar), joined into one list of multi-scenes.
+inline std::string imgnum(const std::string& name, int top = 10) {
+    return R"({"name": ")" + name + R"(", "kind": "script", "text": "digits, main, x, 0, 0, l, c", "script": {"rect": )" +
+           rect(top) + "}}";
+}
+inline std::string friendRowMultiScenes() {
+    std::vector<std::string> row = {text("<text>id"), imgnum("<imgNum>rank", 40), text("<text>score", 70),
+                                    text("<_text>like", 100), text("<_text>like_d", 130), text("<_text>watch", 160),
+                                    text("<_text>time", 190), layer("<layer>photo", 220), layer("<layer>emblem", 250),
+                                    layer("<layer>nation", 280), layer("<layer>emblem_family", 310),
+                                    layer("<layer>access_on", 340)};
+    for (const char* name : {"<scene>connect", "<scene>connect_clover", "<scene>connect_like", "<scene>123",
+                             "<scene>travel_01", "<scene>travel_02", "<scene>travel_03", "<scene>sendOff",
+                             "<scene>sendOff2", "<btn>send", "<btn>sendBtn2", "<btn>sendBtn3", "<btn>like",
+                             "<btn>like_d", "<btn>invite", "<btn>flistSlot", "<btn>watch", "<scene>fb_icon",
+                             "<scene>friend_icon", "<scene>listoff"})
+        row.push_back(scene(name));
+    const std::vector<std::string> all = {
+        multi("listbar", row), multi("listbar_like", row), multi("listbar_watch", row),
+        multi("invitelist", {text("<text>userName"), layer("<layer>MyPhoto", 40), scene("<btn>invite"),
+                             scene("<btn>invite_off"), text("<text>count", 70)}),
+        multi("listbar_invite", {scene("<btn>facebook"), scene("<btn>listinvite")}), multi("nolistbar", {}),
+        multi("listbar_event_invite", {}), multi("listbar_toss", {scene("<btn>toss_event")}),
+        multi("listbar_ALL", {text("<text>id"), imgnum("<imgNum>rank", 40), text("<text>score", 70), scene("<scene>123"),
+                              scene("<scene>travel_01"), scene("<scene>travel_02"), layer("<layer>card", 100),
+                              layer("<layer>emblem", 130), layer("<layer>nation", 160), scene("<scene>fb_icon"),
+                              scene("<scene>friend_icon"), scene("<btn>flistSlot")})};
+    std::string joined;
+    for (const std::string& m : all) joined += (joined.empty() ? "" : ",") + m;
+    return joined;
+}
+
+// The room's friend row "flistSlot" of "spr/lobby_pop.zqspr".
+inline std::string friendSlotMultiScene() {
+    return multi("flistSlot", {scene("<scene>userOnline"), scene("<scene>userOffline"), scene("<scene>block"),
+                               scene("<btn>flistSlot"), scene("<btn>invite"), text("<text>btn"),
+                               text("<text>inviting", 40), text("<text>userName", 70), layer("<layer>userPhoto", 100),
+                               layer("<layer>nation", 130), scene("<scene>fb_icon"), scene("<scene>friend_icon")});
+}
+
 // The lobby's layouts as the tests need them.
 inline void writeLayouts(const testsupport::TempDir& dir) {
     std::vector<std::string> front = {scroll("<scroll>list"),         scroll("<scroll>list_watch"),
@@ -201,7 +242,7 @@ inline void writeLayouts(const testsupport::TempDir& dir) {
                                             "infoPop_solowin", "infoPop_sololose", "infoPop_teamwin_r",
                                             "infoPop_teamlose_r", "infoPop_teamwin_b", "infoPop_teamlose_b"};
     dir.write("spr/lobby_main.zqspr",
-              file({rankingMultiScenes(),
+              file({rankingMultiScenes(), friendRowMultiScenes(),
                     multi("InfoUI_Front", front), multi("InfoUI_Front_watch", front), multi("InfoUI_Back", {}),
                     multi("facebookLogin", {}), multi("listbar_my", bar), multi("listbar_my_ALL", bar),
                     multi("RankingCover", {text("<text>info")}), multi("no_player_watch", {text("<text>no_player0")}),
@@ -225,8 +266,9 @@ inline void writeLayouts(const testsupport::TempDir& dir) {
                     multi("SendGiftFriend", {scene("<btn>okBtn"), scene("<btn>closeBtn"), text("<text>userName"),
                                              layer("<layer>userPhoto", 40), layer("<layer>itemicon", 70),
                                              text("<text>popInfor_2", 100), scroll("<scroll>list")}),
-                    multi("gift_slot", {text("<text>plyer"), layer("<layer>userPhoto", 40), scene("<btn>inviteBtn")}),
-                    multi(busy[0], {}), multi(busy[1], {})}));
+                    multi("gift_slot", {text("<text>plyer"), layer("<layer>userPhoto", 40), scene("<btn>inviteBtn"),
+                                        scene("<btn>invite")}),
+                    friendSlotMultiScene(), multi(busy[0], {}), multi(busy[1], {})}));
     dir.write("spr/room.zqspr", file({multi(busy[0], {}), multi(busy[1], {})}));
     dir.write("spr/lobby_sp_reward.zqspr", file({multi("gift_1", {scene("<btn>normal"), scene("<btn>close")}),
                                                  multi("gift_2", {scene("<btn>close")})}));

@@ -286,12 +286,15 @@ TEST_F(RankPanelTest, TheCloverCheckFindsOnlyAVisibleButton) {
     enterLobby();
     g->setFriendDataLoad(true);
     cFriendInfo* f = addFriend(2001);
+    g->setIsRecvSPSendList(true);
     cFriendListScene* rows = cFriendListScene::node();
-    rows->setFriendList({f});
+    rows->setFriendList({f}, cFriendListScene::kKindWeekly);
     lobby->removeChildByTag(tagLOBBY_RANKING_LIST);
     lobby->addChild(rows, 1, tagLOBBY_RANKING_LIST);
+    for (const char* button : {"<btn>send", "<btn>sendBtn2", "<btn>sendBtn3"})
+        rows->getRow(0)->EnableMenuItemSprite(button, false);
     EXPECT_EQ(lobby->CheckFriendListCloverButtonVisible(2001), nullptr);
-    rows->getRow(0)->setCloverBtnVisible(true);
+    rows->getRow(0)->EnableMenuItemSprite("<btn>send", true);
     EXPECT_EQ(lobby->CheckFriendListCloverButtonVisible(2001), f);
     EXPECT_EQ(lobby->CheckFriendListCloverButtonVisible(2002), nullptr);
 }

@@ -265,7 +265,8 @@ inline void writeLayouts(const testsupport::TempDir& dir, bool roomScreen = fals
         "spr/lobby_pop.zqspr",
         file({multi("shopGoStore", {scene("<btn>okBtn"), scene("<btn>closeBtn")}), multi("Bluetooth_ani", {}),
               multi("system_pop_ok", {text("<text>popInfor"), scene("<btn>okBtn")}),
-              multi("system_pop2_ok", {text("<text>popInfor"), scene("<btn>okBtn")})},
+              multi("system_pop2_ok", {text("<text>popInfor"), scene("<btn>okBtn")}),
+              multi("flistSlot", {scene("<btn>invite"), text("<text>userName"), scene("<scene>userOnline")})},
              {"Bluetooth_ani"}));
     dir.write("spr/lobby_itemeffect_chance.zqspr", file({multi("Item_ChanceCard", {}, 2000)}));
 }

@@ -27,6 +27,13 @@ protected:
         f->setUID(std::to_string(uid));
         f->setFriendType(type);
         f->setIsFriend(true);
+        if (type & FRIEND_TYPE_BOOKMARK) {  // bookmarked both ways: the room's bookmark list shows it
+            BookMarkFriendInfo mark{};
+            mark.friendUserUID = uid;
+            mark.friendType = 4;
+            std::snprintf(mark.snsUID, sizeof mark.snsUID, "%lld", static_cast<long long>(uid));
+            f->setBookMarkInfo(mark);
+        }
         (*cSNSManager::getInstance()->getFriendMap())[std::to_string(uid)] = f;
         return f;
     }
