@@ -385,6 +385,56 @@ void cMissionManager::showPopup(int request) {
         screens.MissionPopupUpdateTab(popup, type, 0);
 }
 
+// ---- the slide banner ----
+
+void cMissionManager::updateMissionSystem(const std::set<int64_t>& completed, bool delayOut) {
+    ++m_updateCount;
+    m_lastUpdateForced = delayOut;
+    if (m_nSlideAction != ACTION_IN && m_nSlideAction != ACTION_SLIDING_IN) m_nSlideAction = ACTION_IDLE;
+    if (!completed.empty()) m_pendingCompleted = completed;
+    cMissionScreens::get().RefreshBanner(delayOut);
+}
+
+void cMissionManager::updateSlideMission(const std::set<int64_t>& completed) {
+    ++m_slideUpdateCount;
+    cMissionScreens::get().BuildBanner(completed);
+}
+
+void cMissionManager::updateDelaySlideMission() {
+    updateSlideMission();
+    cMissionScreens::get().RaiseBannerMissionPart(3);
+}
+
+void cMissionManager::reorderChildMission() {
+    ++m_reorderCount;
+    if (!cMissionScreens::get().ReorderBanner()) updateMissionSystem(std::set<int64_t>(), false);
+}
+
+void cMissionManager::addSlideState(int state) {
+    if (std::find(m_listSlideState.begin(), m_listSlideState.end(), state) == m_listSlideState.end())
+        m_listSlideState.push_back(state);
+}
+
+void cMissionManager::removeFrontSlideState() {
+    if (!m_listSlideState.empty()) m_listSlideState.erase(m_listSlideState.begin());
+}
+
+void cMissionManager::inactionMissioninfo(bool effect, const MISSION_PLAY_INFO* record) {
+    (void)record;  // the family record plays its star through the star map
+    addSlideState(effect ? SLIDE_IN_EFFECT : SLIDE_IN);
+    checkSlideAction();
+}
+
+void cMissionManager::outactionMissioninfo() {
+    addSlideState(SLIDE_OUT);
+    checkSlideAction();
+}
+
+void cMissionManager::checkSlideAction() { cMissionScreens::get().CheckSlideAction(); }
+void cMissionManager::successEffectPlay() { cMissionScreens::get().SuccessEffectPlay(); }
+void cMissionManager::showFamilyMissionInfoPopup() { cMissionScreens::get().ShowFamilyMissionInfo(); }
+void cMissionManager::closeFamilyMissionInfoPopup() { cMissionScreens::get().CloseFamilyMissionInfo(); }
+
 // ---- family missions ----
 
 int cMissionManager::getFamilyMissionCount() const {

@@ -29,7 +29,7 @@ inline std::string imgNum(const std::string& name, const std::string& of = "miss
     return R"({"name": ")" + name +
            R"(", "kind": "script", "text": ")" + of + R"(, digits, x, 0, 0, l, c", "script": {"rect": [0, 50, 50, 0]}})";
 }
-inline std::string button(const std::string& name, int x = 50) { return scene(name, "panel", x, 20); }
+inline std::string button(const std::string& name, int x) { return scene(name, "panel", x, 20); }
 // A multi-scene of 500 ms with a script event "change" at 200 ms.
 inline std::string effect(const std::string& name, const std::vector<std::string>& tracks) {
     std::string all = scene("<scene>fx");
