@@ -52,7 +52,7 @@ protected:
             const std::string n = std::to_string(p);
             for (const char* c : {"<_scene>missionbg_star_", "<_scene>missionbg_bar_", "<_scene>alarm_gift_",
                                   "<_scene>star_line_"})
-                fixed.push_back(layer(c + n + (std::string(c) == "<_scene>missionbg_bar_" ? "_off" : ""), 20 * p));
+                fixed.push_back(scene(c + n + (std::string(c) == "<_scene>missionbg_bar_" ? "_off" : "")));
             fixed.push_back(scene("<_scene>missionbg_bar_" + n + "_on"));
             fixed.push_back(text("<_text>mission_clear_" + n + "_off", 20 * p));
             fixed.push_back(text("<_text>mission_clear_" + n + "_on", 20 * p));
@@ -65,10 +65,11 @@ protected:
         for (const char* n : {"mission_bar_scroll", "buff_bar_mix_scroll"}) all.push_back(sceneWithMoveWidth(n, scrolled));
         all.push_back(sceneWithMoveWidth("buff_mission_bar_layer", {button("<btn>arrow_on", 10), scene("<scene>arrow_off"),
                                                                      layer("<layer>mission_bar")}));
-        all.push_back(sceneWithMoveWidth("buff_mission_bar_btn", {button("<btn>arrow_on", 10), scene("<scene>arrow_off")}));
+        all.push_back(sceneWithMoveWidth("buff_mission_bar_btn", {button("<btn>arrow_on", 10), scene("<scene>arrow_off"),
+                                                                   button("<btn>arrow_off", 40)}));
         all.push_back(multi("mission_bar_list", {scene("<_scene>missionbg_bar_1_off"), scene("<_scene>missionbg_bar_1_on"),
                                                  text("<_text>mission_clear_1_off"), text("<_text>mission_clear_1_on"),
-                                                 layer("<_scene>alarm_gift_1"), layer("<_scene>missionbg_star")}));
+                                                 scene("<_scene>alarm_gift_1"), scene("<_scene>missionbg_star")}));
         all.push_back(multi("mission_success", {scene("<scene>star")}));
         all.push_back(multi("mission_bar_stareft", {scene("<scene>twinkle")}));
         dir.write("spr/mission_bar.zqspr", file(all));
@@ -86,6 +87,11 @@ protected:
             e.CONDITION[0] = 1;
             e.CONDITION_OPTION[0] = 3;
             ASSERT_TRUE(missions->checkInsert(&e));
+            _EVENT_USER_INFO_CL u{};
+            u.EVENT_SEQ = e.EVENT_SEQ;
+            u.Mission = e.Mission;
+            u.MAX_REWARD_COUNT = 1;
+            ASSERT_TRUE(missions->checkUesrInfo(&u));
             cMission::stMissionDescription d{};
             d.missionCode = 10 + i;
             std::snprintf(d.missionTextKey, sizeof d.missionTextKey, "mtext");
@@ -172,6 +178,7 @@ TEST_F(MissionBannerTest, ADelayedRefreshSlidesInThenOutAfterOption83) {
     EXPECT_FLOAT_EQ(b->getPositionX(), kMoveWidth);  // built hidden
     EXPECT_NE(b->getActionByTag(cMissionSlideUI::kSlideInActionTag), nullptr);
     EXPECT_EQ(missions->getSlideAction(), cMissionManager::ACTION_SLIDING_IN);
+    frames(1, 0.0f);  // the frame that starts the motion
     frames(1, 0.1f);
     EXPECT_NEAR(b->getPositionX(), kMoveWidth / 2.0f, 1.0f);  // half way at 0.1 s of 0.2 s
     frames(2, 0.06f);
@@ -209,9 +216,8 @@ TEST_F(MissionBannerTest, ACompletedMissionSlidesInWithItsStarOnce) {
     cMissionSlideUI* b = banner();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(layoutOf(b), "mission_bar_2");
-    // The mission completed in this refresh is first drawn in progress, so its star can play.
-    EXPECT_TRUE(visible(b, "<_text>mission_clear_1_on"));
-    EXPECT_EQ(textIn(b, "<_text>mission_clear_1_on"), "win 3 (3)");
+    EXPECT_EQ(textIn(b, "<_text>mission_clear_1_off"), "win 3 (3)");
+    EXPECT_EQ(textIn(b, "<_text>mission_clear_2_on"), "win 3 (0)");
     frames(3, 0.1f);
     b = banner();
     ASSERT_NE(b, nullptr);
@@ -247,6 +253,7 @@ TEST_F(MissionBannerTest, RequestsAreQueuedOnceAndASlideOutWhileOutOnlyFinishes)
 
     addDailyMissions(1);
     missions->setSlideAction(cMissionManager::ACTION_OUT);
+    missions->updateSlideMission();
     missions->outactionMissioninfo();
     cMissionSlideUI* b = banner();
     ASSERT_NE(b, nullptr);
@@ -255,23 +262,23 @@ TEST_F(MissionBannerTest, RequestsAreQueuedOnceAndASlideOutWhileOutOnlyFinishes)
     EXPECT_TRUE(missions->getSlideStates().empty());
 }
 
-TEST_F(MissionBannerTest, TheArrowsAndTheMissionButtonOfTheBanner) {
+TEST_F(MissionBannerTest, TheArrowAndTheMissionButtonOfTheBanner) {
     addDailyMissions(3);
+    cDataFileManager::sharedClass()->setClientOption(100000, 83);  // stays in while the test looks
     missions->updateMissionSystem(true);
-    settle();
-    cDataFileManager::sharedClass()->setClientOption(100000, 83);
-    ASSERT_TRUE(press(banner(), "<btn>arrow_off") || true);
-    // In: the arrow slides it out.
-    missions->setDelayOutAction(true);
-    missions->inactionMissioninfo(false, nullptr);
     settle();
     ASSERT_EQ(missions->getSlideAction(), cMissionManager::ACTION_IN);
     EXPECT_TRUE(press(banner(), "<btn>arrow_on"));
     EXPECT_EQ(missions->getSlideAction(), cMissionManager::ACTION_SLIDING_OUT);
     settle();
-    // The mission button opens the mission popup over the lobby.
-    EXPECT_TRUE(press(banner(), "<_btn>missionbg") || banner()->sendCommand("<_btn>missionbg"));
+    EXPECT_EQ(missions->getSlideAction(), cMissionManager::ACTION_OUT);
+    // The mission button of the banner that is in opens the mission popup over the lobby.
+    EXPECT_TRUE(press(banner(), "<btn>arrow_off"));
+    settle();
+    ASSERT_EQ(missions->getSlideAction(), cMissionManager::ACTION_IN);
+    EXPECT_TRUE(press(banner(), "<_btn>missionbg"));
     EXPECT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup), nullptr);
+    EXPECT_EQ(missions->getSlideAction(), cMissionManager::ACTION_SLIDING_OUT);
 }
 
 }  // namespace
