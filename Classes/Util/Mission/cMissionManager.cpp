@@ -256,6 +256,12 @@ std::vector<int> cMissionManager::getBingoMissionVec(int type) const {
     return std::vector<int>(cells, cells + 9);
 }
 
+cMission* cMissionManager::getBingoMission(int type) const {
+    if (m_userAttendKind < 0 || m_userAttendKind > 3 || type < 0 || type >= MISSION_TYPE_MAX) return nullptr;
+    cMission* bingo = find(type, m_arrBingoMission[m_userAttendKind][type]);
+    return bingo && bingo->isBingo() ? bingo : nullptr;
+}
+
 int cMissionManager::getBingoRewardGroup(int type) const {
     if (m_userAttendKind < 0 || m_userAttendKind > 3 || type < 0 || type >= MISSION_TYPE_MAX) return 0;
     const cMission* bingo = find(type, m_arrBingoMission[m_userAttendKind][type]);

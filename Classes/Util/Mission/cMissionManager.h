@@ -75,6 +75,10 @@ public:
     std::map<int, int>& familyDisplay() { return m_mapFamilyDisplay; }
     // Missions completed since the banner last showed them.
     std::set<int64_t>& pendingCompleted() { return m_pendingCompleted; }
+    // Set while a bingo reward is asked for or its completion plays: further bingo reward
+    // presses are refused.
+    bool getBingoDirection() const { return m_bBingoDirection; }
+    void setBingoDirection(bool on) { m_bBingoDirection = on; }
     // The star map entry of a family mission is dropped once its star played.
     void eraseSlideEffect(int code) { m_slideEffect.erase(code); }
 
@@ -90,6 +94,7 @@ private:
     std::vector<int> m_listSlideState;
     int m_nSlideAction = ACTION_IDLE;
     bool m_bDelayOutAction = false;
+    bool m_bBingoDirection = false;
     std::map<int, int> m_mapFamilyDisplay;
     std::set<int64_t> m_pendingCompleted;
 
@@ -128,6 +133,8 @@ public:
     int getFamilyMissionCount() const;
     std::vector<int> getBingoMissionVec(int type) const;
     int getBingoRewardGroup(int type) const;
+    // The type's bingo mission for the user's attendance kind, or null.
+    cMission* getBingoMission(int type) const;
 
     // Evaluates a type: the sequence of the last mission completed in this pass, 0 for none.
     int64_t update(int type);
