@@ -5,6 +5,7 @@
 
 #include "Scene/cSceneBase.h"
 #include "Shell/cSceneNavigator.h"
+#include "Util/Account/cGlobal.h"
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "Util/cOutGameScript.h"
@@ -88,7 +89,7 @@ void cMissionSlideUI::OnMissionCommand(engine::Node*, void* command) {
     } else if (isCommand(command, "<btn>arrow_off")) {
         missions->inactionMissioninfo(false, nullptr);
     } else if (isCommand(command, "<_btn>buffbg")) {
-        if (id == SCENE_ROOM || id == SCENE_CHAMPION_LEAGUE) {
+        if (id == SCENE_ROOM || id == SCENE_CHAMPION_LEAGUE || cGlobal::sharedClass()->getIsRoomMove()) {
             cMessageBox::ShowMessageBoxForPopupManagerTag(6, "v61_1128", nullptr, tagPOPMGR_instant_Room_MissionErrorPopup);
             return;
         }
@@ -96,7 +97,8 @@ void cMissionSlideUI::OnMissionCommand(engine::Node*, void* command) {
         if (base) base->checkClosePopup();
         missions->outactionMissioninfo();
     } else if (isCommand(command, "<_btn>missionbg")) {
-        if (id == SCENE_ROOM || id == SCENE_CHAMPION_LEAGUE || id == SCENE_JACKPOT_LEAGUE) {
+        if (id == SCENE_ROOM || id == SCENE_CHAMPION_LEAGUE || id == SCENE_JACKPOT_LEAGUE ||
+            cGlobal::sharedClass()->getIsRoomMove()) {
             cMessageBox::ShowMessageBoxForPopupManagerTag(6, "v58_1310", nullptr, tagPOPMGR_instant_Room_MissionErrorPopup);
             return;
         }
