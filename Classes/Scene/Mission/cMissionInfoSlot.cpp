@@ -334,13 +334,16 @@ void cMissionInfoSlot::buildCompleteAni() {
         addChild(change, 3, kTagFront);
         for (int tag : {4, 5, 2})
             if (engine::Node* look = getChildByTag(tag)) look->setVisible(false);
+        // The layer plays once; its end comes after the animation's length.
+        float length = 0.0f;
         if (CCZqSprite* sprite = change->GetMainSpr()) {
             sprite->aniSetPlayLoop(false);
-            sprite->playEndTarget(this, &cMissionInfoSlot::endCompleteFrontAni);
             sprite->playAnimation();
-        } else {
-            endCompleteFrontAni(nullptr);
+            length = sprite->getMultiSceneLength("bingo_change_eft");
         }
+        change->runAction(engine::Sequence::create(
+            engine::DelayTime::create(length),
+            engine::CallFunc::create([this] { endCompleteFrontAni(nullptr); }), nullptr));
         return;
     }
     if (CCZqSprite* back = CCZqSprite::spriteMultiSceneWithFile(kMissionFile, "event_ef_back")) {

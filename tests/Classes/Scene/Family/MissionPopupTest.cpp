@@ -4,6 +4,7 @@
 #include "MissionScreensFixture.h"
 #include "Scene/Mission/cItemMissionLayer.h"
 #include "Scene/Mission/cMissionInfoSlot.h"
+#include "Util/Data/EventTableRecords.h"
 
 namespace {
 
@@ -193,6 +194,104 @@ TEST_F(MissionPopupTest, ItemChainsAreOrderedByTheirShownStateGroup) {
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isSelected());
     EXPECT_EQ(popup->getMissionFirstSequence(), kItem + 8);
+}
+
+// The bingo board of the daily tab: cells 1 and 2 are finished, cell 3 waits for its reward.
+class BingoBoardTest : public MissionPopupTest {
+protected:
+    static constexpr int64_t kBingo = 100000050;
+
+    void SetUp() override {
+        MissionPopupTest::SetUp();
+        if (HasFatalFailure()) return;
+        const std::string raw = lobbypanel::digitScene();
+        std::vector<std::string> board = {layer("<layer>info"), layer("<layer>reward"), imgNum("<imgNum>num"),
+                                          layer("<layer>bingo_line_effect"), layer("<layer>bingo_num_eft"),
+                                          layer("<layer>bingo_effect"), text("<text>time2")};
+        for (int b = 1; b <= 9; ++b) board.push_back(layer("<layer>" + std::to_string(b), 20 * b));
+        std::vector<std::string> all = {multi("bingo_mission", board), multi("bingo_layer", {scene("<scene>cell")}),
+                                        multi("bingo_ok", {scene("<_scene>select")}),
+                                        multi("bingo_1", {button("<btn>missionreward", 10), scene("<_scene>select")}),
+                                        multi("bingo_info", {text("<_text>mission")}),
+                                        multi("bingo_reward", {scroll("<scroll>list")}),
+                                        multi("bingo_reward_list", {button("<btn>reward", 10), imgNum("<_imgNum>num"),
+                                                                    scene("<scene>effect_outline"), layer("<layer>eft")}),
+                                        familytest::effect("bingo_change_eft", {}), familytest::effect("bingo_bingo_eft_1", {}),
+                                        familytest::effect("Bingo_achieve_eft", {}), familytest::effect("bingo_reward_eft", {}),
+                                        multi("bingo_num_eft", {imgNum("<imgNum>num")})};
+        for (int b = 1; b <= 9; ++b) all.push_back(multi("bingo_1_Bingo" + std::to_string(b), {scene("<_scene>select")}));
+        dir.write("spr/mission.zqspr", file(all, {}, raw));
+        dir.write("spr/lobby_bg.zqspr", file({multi("mission_top", {layer("<layer>mission"), layer("<layer>tab_1")}),
+                                              multi("bingo_bg", {scene("<scene>mission_bg"), text("<text>info1")})}));
+        ZqFileUtils::ClearSearchPath();
+        std::vector<BINGO_COMPLETE_REWARD> rows(2);
+        for (int i = 0; i < 2; ++i) {
+            rows[i].groupID = 1;
+            rows[i].bingoAcheiveCnt = i + 1;
+            rows[i].currencyType = 0;
+        }
+        writeRecords("Data/BingoReward.dat", rows);
+        ASSERT_TRUE(items.LoadBingoCompleteReward("Data/BingoReward.dat"));
+        for (int n = 1; n <= 9; ++n) addMission(MISSION_TYPE_DAILY, n, n <= 3 ? 3 : 0, 100, 0, n <= 2 ? 1 : 0);
+        _EVENT_INFO_CL bingo{};
+        bingo.EVENT_SEQ = kBingo;
+        bingo.Mission = 50;
+        bingo.KIND = EVENT_KIND_BINGO_MISSION;
+        bingo.START_DATETIME = kNow - 100;
+        bingo.END_DATETIME = kNow + 100;
+        for (int c = 0; c < 8; ++c) bingo.CONDITION[c] = 11 + c;
+        bingo.CONDITION2[0] = 19;
+        bingo.REWARD_ITEM[0] = 1;
+        ASSERT_TRUE(missions->checkInsert(&bingo));
+        missions->update();
+    }
+    // The reward of cell 3 taken, as the server reports it (4233).
+    void takeCellThree() {
+        _EVENT_USER_INFO_CL u{};
+        u.EVENT_SEQ = 100000003;
+        u.Mission = 13;
+        u.ACCOMPLISH[0] = 3;
+        u.CURRENT_REWARD_COUNT = 1;
+        u.MAX_REWARD_COUNT = 1;
+        std::vector<char> body(sizeof u);
+        std::memcpy(body.data(), &u, sizeof u);
+        receive(netid::SC_EVENT_USER_INFO, body);
+    }
+    static std::string number(CCZqUILayerEx* layer, const char* name) {
+        cImgNumber* n = layer ? layer->getControlAsImgNumber(name) : nullptr;
+        return n ? std::string(n->getText().c_str()) : "<none>";
+    }
+};
+
+TEST_F(BingoBoardTest, ACellCompletingTheFirstLinePlaysItsLineAndRaisesTheCount) {
+    cMissionPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->isBingoTab());
+    CCZqUILayerEx* board = popup->getBingoLayer();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(number(board, "<imgNum>num"), "0");
+    takeCellThree();
+    engine::Node* cell = popup->getBingoLayerChildByTag("<layer>3", -1);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_FALSE(cell->getChildren().empty());
+    engine::Node* slot = cell->getChildren().front();
+    EXPECT_NE(slot->getChildByTag(cMissionInfoSlot::kTagFront), nullptr);  // "bingo_change_eft"
+    frames(6, 0.1f);
+    EXPECT_EQ(slot->getChildByTag(cMissionInfoSlot::kTagFront), nullptr);
+    engine::Node* lines = board->getControl("<layer>bingo_line_effect");
+    ASSERT_NE(lines, nullptr);
+    EXPECT_NE(lines->getChildByTag(1 + 7), nullptr);  // "bingo_bingo_eft_1"
+    EXPECT_EQ(number(board, "<imgNum>num"), "1");
+    auto* rewards = dynamic_cast<CCZqUILayer*>(popup->getBingoLayerChildByTag("<layer>reward", cMissionPopup::kBingoRewardTag));
+    ASSERT_NE(rewards, nullptr);
+    CCZqScrollLayer* list = rewards->getControlAsCCZqScrollLayer("<scroll>list");
+    ASSERT_NE(list, nullptr);
+    auto* first = dynamic_cast<CCZqUILayer*>(list->getItemByTag(1));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(shown(first, "<scene>effect_outline"));  // one line: its reward can be taken
+    auto* second = dynamic_cast<CCZqUILayer*>(list->getItemByTag(2));
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(shown(second, "<scene>effect_outline"));
 }
 
 }  // namespace
