@@ -106,10 +106,11 @@ void cMissionPopup::onExit() {
     CCZqPopupEx::onExit();
 }
 
-bool cMissionPopup::onKeyBackClicked() {
-    if (cSceneManager::sharedClass()->IsStayReconnected()) return true;
-    sendCommand("<btn>lobbyBack");
-    return true;
+void cMissionPopup::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) {
+    if (static_cast<int>(key) != 6) return;
+    if (event) event->stopPropagation();
+    if (cSceneManager::sharedClass()->IsStayReconnected()) return;
+    OnCommand(this, const_cast<char*>("<btn>lobbyBack"));
 }
 
 void cMissionPopup::createUI() {

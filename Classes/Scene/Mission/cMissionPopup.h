@@ -92,7 +92,8 @@ public:
     void OnCommand(engine::Node* node, void* command);
     void OnTabCommand(engine::Node* node, void* command);
     void OnBingoCommand(engine::Node* node, void* command);
-    bool onKeyBackClicked();
+    // The back key: handled here; unless the scene manager stays reconnected, "<btn>lobbyBack".
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
     void onExit() override;
 
 protected:

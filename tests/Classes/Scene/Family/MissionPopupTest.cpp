@@ -157,6 +157,10 @@ TEST_F(MissionPopupTest, ARewardPressAsksOnceAndARefusalEnablesItAgain) {
     EXPECT_FALSE(missions->getBingoDirection());
     look = slot(popup, 1)->getLook(2);
     EXPECT_TRUE(press(look, "<btn>missionreward"));
+    // The back key leaves the popup.
+    popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    frames(10, 0.1f);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup), nullptr);
 }
 
 TEST_F(MissionPopupTest, ItemChainsAreOrderedByTheirShownStateGroup) {
