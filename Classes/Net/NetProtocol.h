@@ -212,6 +212,7 @@ enum eNET_PACKET_ID : int {
     CS_ASK_WORLD_TOUR_REWARD = 6118,
     CS_ASK_INITIALIZE_WORLD_TOUR = 6119,
     CS_Remote_Take_Over = 6120,
+    CS_PERIODITEM_REWARD = 6121,             // the reward of a limited-time card or lucky item
     CS_CURRENCY_ADDED_ANS = 6122,
     CS_BUFF_EXTEND = 6123,
     CS_BUFF_EXPIRED = 6124,

@@ -230,7 +230,9 @@ void cNet::SendCS_ASK_NEW_COLLECTION(int value, std::vector<long long>* uids) {
     sendList(this, msg);
 }
 
-void cNet::SendCS_Perioditem_Reward(int kind, long long uid) { cNetRequest(6121).i32(kind).i64(uid).toGame(this); }
+void cNet::SendCS_Perioditem_Reward(int kind, long long uid) {
+    cNetRequest(netid::CS_PERIODITEM_REWARD).i32(kind).i64(uid).toGame(this);
+}
 
 void cNet::SendCS_SELECT_ITEM_MIX_SAFETY(bool flag, int value, long long a, long long b) {
     cNetRequest(netid::CS_SELECT_ITEM_MIX_SAFETY).i32(value).i64(a).i64(b).boolean(flag).zeros(4).toGame(this);

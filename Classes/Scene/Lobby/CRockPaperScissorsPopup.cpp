@@ -58,7 +58,7 @@ void CRockPaperScissorsPopup::selectCard(int64_t uid) {
 
 void CRockPaperScissorsPopup::updatePlayButton() {
     if (CCZqMenuItemSpriteEx* play = getControlAsCCZqMenuItemSpriteEx("<btn>sellcard"))
-        play->setEnabled(m_selected != kNoCard);
+        play->setEnabled(m_selected != kNoCard && !m_playing);
 }
 
 void CRockPaperScissorsPopup::_playRPS() {
@@ -83,6 +83,11 @@ void CRockPaperScissorsPopup::showResult(int result) {
     updatePlayButton();
 }
 
+void CRockPaperScissorsPopup::onResultCode() {
+    m_playing = false;
+    updatePlayButton();
+}
+
 void CRockPaperScissorsPopup::OnCommand(engine::Node*, void* name) {
     const char* command = static_cast<const char*>(name);
     if (!command) return;
@@ -90,6 +95,7 @@ void CRockPaperScissorsPopup::OnCommand(engine::Node*, void* name) {
     if (std::strcmp(command, "<btn>sellcard") == 0) {
         if (m_selected == kNoCard || m_playing) return;
         m_playing = true;
+        updatePlayButton();
         _playRPS();
     } else if (std::strcmp(command, "<btn>Exit") == 0) {
         closePopup(nullptr);

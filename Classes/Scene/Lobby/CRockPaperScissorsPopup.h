@@ -36,7 +36,8 @@ public:
     // Autoreleased; null when the layout cannot be built.
     static CRockPaperScissorsPopup* node();
 
-    // Pressing the staked card again clears the stake; "<btn>sellcard" is enabled only with one.
+    // Pressing the staked card again clears the stake; "<btn>sellcard" is enabled only with one
+    // and while no play is out.
     void selectCard(int64_t uid);
     int64_t getSelectedCard() const { return m_selected; }
     bool isPlaying() const { return m_playing; }
@@ -46,6 +47,8 @@ public:
     // The last result shown, RPS_RESULT_TYPE_MAX before the first.
     int getLastResult() const { return m_lastResult; }
     int getResultCount() const { return m_resultCount; }
+    // Any general result answer ends an open play: "<btn>sellcard" works again.
+    void onResultCode();
 
     void OnCommand(engine::Node* node, void* name);
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;

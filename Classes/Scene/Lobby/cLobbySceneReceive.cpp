@@ -27,6 +27,8 @@
 #include "Scene/Lobby/cCloverRPDefence.h"
 #include "Scene/Lobby/LobbyMessageReader.h"
 #include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Lobby/CRockPaperScissorsPopup.h"
+#include "Scene/Mission/cMissionPopup.h"
 #include "Scene/Mail/cTakeAllCurrencyListPopup.h"
 #include "Scene/Matching/cMatchScene.h"
 #include "Scene/LuckyItem/cDiceScene.h"
@@ -679,6 +681,14 @@ void cLobbyScene::HandleResultCode(int code) {
     if (seedTicketPopup) popups->removeInstantPopupByTag(tagPOPMGR_instant_cSeedTicketPopup);
     // Step 2
     if (inGuideScript() && (code == RC_ERROR_GET_MAX_GOLD || code == RC_ERROR_GET_MAX_NEWPIECE)) return;
+    // An open card-toss play ends with any answer.
+    if (auto* toss = dynamic_cast<CRockPaperScissorsPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_RPS_Popup)))
+        toss->onResultCode();
+    // A refused mission reward: its buttons work again.
+    if (code == RC_ERROR_NOT_FOUND_ACTIVE_MISSION || code == RC_ERROR_DO_NOT_COMPLETE_MISSION ||
+        code == RC_ERROR_SEND_MISSION_REWARD_FAIL)
+        if (auto* missions = dynamic_cast<cMissionPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup)))
+            missions->onRewardRefused();
     // Step 3
     const ZqString text = cUtil::GetStringForResultCode(code);
     const SCENE scene = currentScene();

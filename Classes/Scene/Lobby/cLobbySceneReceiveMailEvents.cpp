@@ -360,8 +360,7 @@ void cLobbyScene::RecvEventProgressList(char* data, int length) {
         else if (inventory) inventory->AddEventUserInfo(&record);
     }
     if (!changed) return;
-    missions->update();
-    missions->updateMissionSystem(false);
+    missions->updateMissionSystem(missions->update(), false);
     UpdateNewUI();
 }
 

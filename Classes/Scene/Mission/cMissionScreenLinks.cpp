@@ -4,6 +4,7 @@
 #include "Scene/Family/Mission/cFamilyMissionPopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Mission/cMissionBanner.h"
 #include "Scene/Mission/cMissionPopup.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqNode.h"
@@ -47,6 +48,15 @@ void cSceneMissionScreens::CheckClosePopup() {
     if (cSceneBase* scene = cSceneManager::sharedClass()->GetSceneBase(cSceneManager::sharedClass()->getCurSceneID()))
         scene->checkClosePopup();
 }
+
+void cSceneMissionScreens::RefreshBanner(bool delayOut) { cMissionBanner::refresh(delayOut); }
+void cSceneMissionScreens::BuildBanner(const std::set<int64_t>& completed) { cMissionBanner::build(completed); }
+void cSceneMissionScreens::CheckSlideAction() { cMissionBanner::checkSlideAction(); }
+void cSceneMissionScreens::SuccessEffectPlay() { cMissionBanner::successEffectPlay(); }
+bool cSceneMissionScreens::ReorderBanner() { return cMissionBanner::reorder(); }
+void cSceneMissionScreens::RaiseBannerMissionPart(int z) { cMissionBanner::raiseMissionPart(z); }
+void cSceneMissionScreens::ShowFamilyMissionInfo() { cMissionBanner::showFamilyMissionInfo(); }
+void cSceneMissionScreens::CloseFamilyMissionInfo() { cMissionBanner::closeFamilyMissionInfo(); }
 
 engine::Node* cSceneMissionScreens::BuffDirectInfoPopup() {
     cBuffDirectInfoPopup* popup = cBuffDirectInfoPopup::node();

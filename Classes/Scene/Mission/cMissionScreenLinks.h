@@ -12,6 +12,14 @@ public:
     bool IsFurnitureHeldNotPlaced(int furnitureId) const override;
     void FamilyMissionCompleted(const MISSION_PLAY_INFO& record) override;
     engine::Node* BuffDirectInfoPopup() override;
+    void RefreshBanner(bool delayOut) override;
+    void BuildBanner(const std::set<int64_t>& completed) override;
+    void CheckSlideAction() override;
+    void SuccessEffectPlay() override;
+    bool ReorderBanner() override;
+    void RaiseBannerMissionPart(int z) override;
+    void ShowFamilyMissionInfo() override;
+    void CloseFamilyMissionInfo() override;
     void ShowBingoRewardPopup(engine::Node* popup, const cMission* bingo, int lines,
                               const stREWARD_RESULT_TYPE* rows) override;
 };

@@ -256,6 +256,12 @@ std::vector<int> cMissionManager::getBingoMissionVec(int type) const {
     return std::vector<int>(cells, cells + 9);
 }
 
+cMission* cMissionManager::getBingoMission(int type) const {
+    if (m_userAttendKind < 0 || m_userAttendKind > 3 || type < 0 || type >= MISSION_TYPE_MAX) return nullptr;
+    cMission* bingo = find(type, m_arrBingoMission[m_userAttendKind][type]);
+    return bingo && bingo->isBingo() ? bingo : nullptr;
+}
+
 int cMissionManager::getBingoRewardGroup(int type) const {
     if (m_userAttendKind < 0 || m_userAttendKind > 3 || type < 0 || type >= MISSION_TYPE_MAX) return 0;
     const cMission* bingo = find(type, m_arrBingoMission[m_userAttendKind][type]);
@@ -384,6 +390,56 @@ void cMissionManager::showPopup(int request) {
     if (type >= MISSION_TYPE_DAILY && type <= MISSION_TYPE_FAMILY && getMissionCount(type, -1) > 0)
         screens.MissionPopupUpdateTab(popup, type, 0);
 }
+
+// ---- the slide banner ----
+
+void cMissionManager::updateMissionSystem(const std::set<int64_t>& completed, bool delayOut) {
+    ++m_updateCount;
+    m_lastUpdateForced = delayOut;
+    if (m_nSlideAction != ACTION_IN && m_nSlideAction != ACTION_SLIDING_IN) m_nSlideAction = ACTION_IDLE;
+    if (!completed.empty()) m_pendingCompleted = completed;
+    cMissionScreens::get().RefreshBanner(delayOut);
+}
+
+void cMissionManager::updateSlideMission(const std::set<int64_t>& completed) {
+    ++m_slideUpdateCount;
+    cMissionScreens::get().BuildBanner(completed);
+}
+
+void cMissionManager::updateDelaySlideMission() {
+    updateSlideMission();
+    cMissionScreens::get().RaiseBannerMissionPart(3);
+}
+
+void cMissionManager::reorderChildMission() {
+    ++m_reorderCount;
+    if (!cMissionScreens::get().ReorderBanner()) updateMissionSystem(std::set<int64_t>(), false);
+}
+
+void cMissionManager::addSlideState(int state) {
+    if (std::find(m_listSlideState.begin(), m_listSlideState.end(), state) == m_listSlideState.end())
+        m_listSlideState.push_back(state);
+}
+
+void cMissionManager::removeFrontSlideState() {
+    if (!m_listSlideState.empty()) m_listSlideState.erase(m_listSlideState.begin());
+}
+
+void cMissionManager::inactionMissioninfo(bool effect, const MISSION_PLAY_INFO* record) {
+    (void)record;  // the family record plays its star through the star map
+    addSlideState(effect ? SLIDE_IN_EFFECT : SLIDE_IN);
+    checkSlideAction();
+}
+
+void cMissionManager::outactionMissioninfo() {
+    addSlideState(SLIDE_OUT);
+    checkSlideAction();
+}
+
+void cMissionManager::checkSlideAction() { cMissionScreens::get().CheckSlideAction(); }
+void cMissionManager::successEffectPlay() { cMissionScreens::get().SuccessEffectPlay(); }
+void cMissionManager::showFamilyMissionInfoPopup() { cMissionScreens::get().ShowFamilyMissionInfo(); }
+void cMissionManager::closeFamilyMissionInfoPopup() { cMissionScreens::get().CloseFamilyMissionInfo(); }
 
 // ---- family missions ----
 

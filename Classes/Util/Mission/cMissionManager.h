@@ -2,7 +2,8 @@
 // The mission manager: which event records are missions (by their sequence band), kept by type
 // with the player's progress, their states, the active list the banner and the popup show, the
 // bingo boards and the family missions' play records. It opens the mission popup through the
-// screens (cMissionScreens). It draws no slide banner: the banner updates asked for are counted.
+// screens (cMissionScreens), and keeps the slide banner's request queue and motion state, whose
+// drawing the screens do.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,30 +26,61 @@ public:
 
     void Init(int mode);
     int getInitCount() const { return m_initCount; }
-    // Asks for an update of the mission system; the updates asked for are counted.
-    void updateMissionSystem(bool force) {
-        ++m_updateCount;
-        m_lastUpdateForced = force;
-    }
+    // The central refresh of the slide banner: a non-empty set of completed mission sequences
+    // replaces the pending set; the banner is rebuilt and, when something is pending or
+    // delayOut is set, slides in (request 5 with the stars, or 3). Refreshes are counted.
+    void updateMissionSystem(const std::set<int64_t>& completed, bool delayOut);
+    void updateMissionSystem(bool delayOut) { updateMissionSystem(std::set<int64_t>(), delayOut); }
     int getUpdateMissionSystemCount() const { return m_updateCount; }
     bool getLastUpdateForced() const { return m_lastUpdateForced; }
     // The InitOrder number of the last Init, 0 before the first.
     int getInitStamp() const { return m_initStamp; }
     int getInitMode() const { return m_initMode; }
-    void updateMissionSystem(const std::set<int64_t>& completed, bool delayOut) {
-        (void)completed;
-        updateMissionSystem(delayOut);
-    }
     // Opens the mission popup (instant 572) over the current scene, first emptying every map
     // whose missions are all finished. A request of 1 or more opens on the tab request mod 100
     // when that type has missions; below 1 the popup chooses.
     void showPopup(int request);
-    // Asks to put the mission markers back in their order over the lobby (counted).
-    void reorderChildMission() { ++m_reorderCount; }
+    // Puts the banner (child 523) on top of the scene's popups, or refreshes when it is missing.
+    void reorderChildMission();
     int getReorderCount() const { return m_reorderCount; }
-    // Asks for the slide banner to be redrawn (counted).
-    void updateSlideMission() { ++m_slideUpdateCount; }
+    // Rebuilds the banner (child 523 of the current scene) with the completed set.
+    void updateSlideMission(const std::set<int64_t>& completed);
+    void updateSlideMission() { updateSlideMission(std::set<int64_t>()); }
     int getSlideUpdateCount() const { return m_slideUpdateCount; }
+    // Rebuilds and raises the mission part to z order 3 of its parent.
+    void updateDelaySlideMission();
+
+    // ---- the slide banner's requests and motion ----
+    enum eSlideState { SLIDE_NONE = 0, SLIDE_OUT = 1, SLIDE_IN = 3, SLIDE_IN_EFFECT = 5 };
+    // Motion: 0 idle (built collapsed), 1 out, 2 sliding out, 3 in, 4 sliding in.
+    enum eSlideAction { ACTION_IDLE = 0, ACTION_OUT = 1, ACTION_SLIDING_OUT = 2, ACTION_IN = 3, ACTION_SLIDING_IN = 4 };
+    // Queues 5 (effect) or 3 and runs the state machine.
+    void inactionMissioninfo(bool effect, const MISSION_PLAY_INFO* record);
+    // Queues 1 and runs the state machine.
+    void outactionMissioninfo();
+    // A value already queued is not added again.
+    void addSlideState(int state);
+    void removeFrontSlideState();
+    int getSlideState() const { return m_listSlideState.empty() ? 0 : m_listSlideState.front(); }
+    const std::vector<int>& getSlideStates() const { return m_listSlideState; }
+    void checkSlideAction();
+    void successEffectPlay();
+    void showFamilyMissionInfoPopup();
+    void closeFamilyMissionInfoPopup();
+    int getSlideAction() const { return m_nSlideAction; }
+    void setSlideAction(int action) { m_nSlideAction = action; }
+    bool getDelayOutAction() const { return m_bDelayOutAction; }
+    void setDelayOutAction(bool on) { m_bDelayOutAction = on; }
+    // Display position -> family MissionCD of the family missions in the banner.
+    std::map<int, int>& familyDisplay() { return m_mapFamilyDisplay; }
+    // Missions completed since the banner last showed them.
+    std::set<int64_t>& pendingCompleted() { return m_pendingCompleted; }
+    // Set while a bingo reward is asked for or its completion plays: further bingo reward
+    // presses are refused.
+    bool getBingoDirection() const { return m_bBingoDirection; }
+    void setBingoDirection(bool on) { m_bBingoDirection = on; }
+    // The star map entry of a family mission is dropped once its star played.
+    void eraseSlideEffect(int code) { m_slideEffect.erase(code); }
 
 private:
     cMissionManager() { clearMissions(); }
@@ -59,6 +91,12 @@ private:
     bool m_lastUpdateForced = false;
     int m_reorderCount = 0;
     int m_slideUpdateCount = 0;
+    std::vector<int> m_listSlideState;
+    int m_nSlideAction = ACTION_IDLE;
+    bool m_bDelayOutAction = false;
+    bool m_bBingoDirection = false;
+    std::map<int, int> m_mapFamilyDisplay;
+    std::set<int64_t> m_pendingCompleted;
 
     // ---- the missions: records of the mission bands with the player's progress ----
 public:
@@ -95,6 +133,8 @@ public:
     int getFamilyMissionCount() const;
     std::vector<int> getBingoMissionVec(int type) const;
     int getBingoRewardGroup(int type) const;
+    // The type's bingo mission for the user's attendance kind, or null.
+    cMission* getBingoMission(int type) const;
 
     // Evaluates a type: the sequence of the last mission completed in this pass, 0 for none.
     int64_t update(int type);

@@ -4,6 +4,7 @@
 // The screens implement it; the app's start-up sets the implementation once (set). Until then
 // get() answers with screens that make nothing: every popup is null and nothing is redrawn.
 #include <cstdint>
+#include <set>
 
 class cMission;
 struct MISSION_PLAY_INFO;
@@ -33,6 +34,23 @@ public:
                                       const stREWARD_RESULT_TYPE* rows) {
         (void)popup, (void)bingo, (void)lines, (void)rows;
     }
+
+    // --- the slide banner (child 523 of the current scene; nothing without the screens) ---
+    // The refresh after the pending set was taken: scene checks, rebuild, slide requests.
+    virtual void RefreshBanner(bool delayOut) { (void)delayOut; }
+    // Rebuilds the banner with the completed set.
+    virtual void BuildBanner(const std::set<int64_t>& completed) { (void)completed; }
+    // Runs the banner's slide state machine.
+    virtual void CheckSlideAction() {}
+    // Plays the completion stars on the banner.
+    virtual void SuccessEffectPlay() {}
+    // Puts the banner on top of the scene's popups: false when there is no banner.
+    virtual bool ReorderBanner() { return true; }
+    // Raises the banner's mission part to that z order of its parent.
+    virtual void RaiseBannerMissionPart(int z) { (void)z; }
+    // The family mission notice over the family home.
+    virtual void ShowFamilyMissionInfo() {}
+    virtual void CloseFamilyMissionInfo() {}
 
     // --- the family mission panel ---
     // A family mission step completed: the open panel's slots take the record, the panel shows

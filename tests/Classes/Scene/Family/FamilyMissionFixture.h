@@ -224,14 +224,17 @@ protected:
     // The mission popup (instant 572) on its family tab, as the player picks it.
     cFamilyMissionPopup* openPanel() {
         cPopUpManager* popups = cPopUpManager::sharedClass();
+        bool fresh = false;
         if (!popups->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup)) {
             cMissionPopup* popup = cMissionPopup::node();
             if (!popup) return nullptr;
             popups->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cMissionPopup, false);
+            fresh = true;
         }
         auto* popup = dynamic_cast<cMissionPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup));
         if (!popup) return nullptr;
-        popup->updateTab(MISSION_TYPE_FAMILY, 0);
+        // A new popup opens on the family tab by itself when only family missions are listed.
+        if (!fresh || !popup->getFamilyPopupTag()) popup->updateTab(MISSION_TYPE_FAMILY, 0);
         return popup->getFamilyPopupTag();
     }
     void closeMissionPopup() { cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cMissionPopup); }

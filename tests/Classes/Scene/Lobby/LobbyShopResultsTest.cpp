@@ -690,6 +690,27 @@ TEST_F(ShopResultsTest, TheCardTossOpensOnlyWithItsEventAndTakesTheServersResult
     EXPECT_EQ(popup->getSelectedCard(), CRockPaperScissorsPopup::kNoCard) << "the staked card leaves";
 }
 
+TEST_F(ShopResultsTest, ACardTossPlayKeepsItsButtonDisabledUntilAnyResultAnswer) {
+    enterLobby();
+    addEvent(CRockPaperScissorsBar::kEventKind, 90);
+    lobby->ShowRockPaperScissorsPopup();
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    auto* popup = dynamic_cast<CRockPaperScissorsPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_RPS_Popup));
+    ASSERT_NE(popup, nullptr);
+    popup->selectCard(77);
+    CCZqMenuItemSpriteEx* play = popup->getControlAsCCZqMenuItemSpriteEx("<btn>sellcard");
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE(play->isEnabled());
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>sellcard"));
+    ASSERT_TRUE(popup->isPlaying());
+    EXPECT_FALSE(play->isEnabled()) << "disabled while the play is out";
+    std::vector<char> result;
+    put<int32_t>(result, 0, 1165);  // an answer that is not one of the card-toss codes
+    receive(netid::SC_RESULT, result);
+    EXPECT_FALSE(popup->isPlaying());
+    EXPECT_TRUE(play->isEnabled());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Piece shop offers and the wish
 

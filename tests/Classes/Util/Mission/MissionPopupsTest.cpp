@@ -218,8 +218,9 @@ TEST_F(MissionPopupsTest, ThePopupOpensOnTheRequestedTabOnlyWhenThatTypeHasMissi
     insert(event(500000001, 31, 2));  // a new-user mission
     const struct {
         int request;
-        int tab;  // 0: the popup's own choice
-    } cases[] = {{305, MISSION_TYPE_NEW}, {0, 0}, {-1, 0}, {302, 0}, {405, MISSION_TYPE_NEW}, {110, 0}};
+        int tab;  // the popup's own choice is the only type with missions
+    } cases[] = {{305, MISSION_TYPE_NEW}, {0, MISSION_TYPE_NEW}, {-1, MISSION_TYPE_NEW},
+                 {302, MISSION_TYPE_NEW}, {405, MISSION_TYPE_NEW}, {110, MISSION_TYPE_NEW}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.request);
         missions->showPopup(c.request);

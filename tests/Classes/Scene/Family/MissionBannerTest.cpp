@@ -1,0 +1,163 @@
+// The mission slide banner over the lobby: the layout it is built from for the missions and
+// buffs it lists, its slide-in and slide-out on the virtual clock (actions 1000 and 1001), the
+// automatic slide-out after client option 83, the completion stars of request 5 and its
+// buttons. Mission progress arrives through the lobby's receive road (8184).
+#include "MissionScreensFixture.h"
+
+namespace {
+
+using namespace missionscreens;
+using MissionManagerDefine::STATE_REWARD_READY;
+using MissionBannerTest = MissionScreensTest;
+
+TEST_F(MissionBannerTest, TheLayoutFollowsTheMissionAndBuffCounts) {
+    struct Case {
+        int missions, buffs;
+        const char* layout;
+        const char* missionPart;
+        const char* buffPart;
+    };
+    for (const Case& c : std::vector<Case>{{4, 0, "mission_bar_scroll", "", ""},
+                                           {3, 0, "mission_bar_3", "", ""},
+                                           {2, 5, "buff_mission_bar_layer", "mission_bar_mix_2", "buff_bar_mix_scroll"}}) {
+        SCOPED_TRACE(c.layout);
+        missions->Init(0);
+        missions->setUserAttendKind(0);
+        cBuffSystemManager::sharedClass()->ClearBuffSystemInfo();
+        missions->setSlideAction(cMissionManager::ACTION_IDLE);
+        addDailyMissions(c.missions);
+        addBuffs(c.buffs);
+        missions->updateMissionSystem(true);  // a delayed refresh: request 3
+        cMissionSlideUI* b = banner();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(layoutOf(b), c.layout);
+        if (*c.missionPart) {
+            EXPECT_EQ(layoutOf(b->GetMissionUI()), c.missionPart);
+            EXPECT_EQ(layoutOf(b->GetBuffUI()), c.buffPart);
+        }
+        settle();
+    }
+    // Idle with nothing queued: the collapsed button.
+    missions->Init(0);
+    missions->setUserAttendKind(0);
+    missions->setSlideAction(cMissionManager::ACTION_IDLE);
+    addDailyMissions(1);
+    missions->updateMissionSystem(false);
+    EXPECT_EQ(layoutOf(banner()), "buff_mission_bar_btn");
+}
+
+TEST_F(MissionBannerTest, ADelayedRefreshSlidesInThenOutAfterOption83) {
+    addDailyMissions(3);
+    cDataFileManager::sharedClass()->setClientOption(1500, 83);
+    missions->updateMissionSystem(true);
+    cMissionSlideUI* b = banner();
+    ASSERT_NE(b, nullptr);
+    EXPECT_FLOAT_EQ(b->getPositionX(), kMoveWidth);  // built hidden
+    EXPECT_NE(b->getActionByTag(cMissionSlideUI::kSlideInActionTag), nullptr);
+    EXPECT_EQ(missions->getSlideAction(), cMissionManager::ACTION_SLIDING_IN);
+    frames(1, 0.0f);  // the frame that starts the motion
+    frames(1, 0.1f);
+    EXPECT_NEAR(b->getPositionX(), kMoveWidth / 2.0f, 1.0f);  // half way at 0.1 s of 0.2 s
+    frames(2, 0.06f);
+    EXPECT_EQ(missions->getSlideAction(), cMissionManager::ACTION_IN);
+    EXPECT_FLOAT_EQ(banner()->getPositionX(), 0.0f);
+    EXPECT_TRUE(visible(banner(), "<btn>arrow_on"));
+    frames(14, 0.1f);  // 1.4 s of the 1.5 s
+    EXPECT_EQ(missions->getSlideAction(), cMissionManager::ACTION_IN);
+    frames(2, 0.1f);
+    ASSERT_NE(banner(), nullptr);
+    EXPECT_EQ(missions->getSlideAction(), cMissionManager::ACTION_SLIDING_OUT);
+    EXPECT_NE(banner()->getActionByTag(cMissionSlideUI::kSlideOutActionTag), nullptr);
+    frames(3, 0.1f);
+    EXPECT_EQ(missions->getSlideAction(), cMissionManager::ACTION_OUT);
+    EXPECT_EQ(layoutOf(banner()), "buff_mission_bar_btn");
+    EXPECT_FALSE(visible(banner(), "<btn>arrow_on"));
+    EXPECT_TRUE(visible(banner(), "<scene>arrow_off"));
+}
+
+TEST_F(MissionBannerTest, ANegativeOption83SlidesOutAsSoonAsTheBannerIsIn) {
+    addDailyMissions(2);
+    cDataFileManager::sharedClass()->setClientOption(-5, 83);
+    missions->updateMissionSystem(true);
+    frames(3, 0.1f);
+    EXPECT_EQ(missions->getSlideAction(), cMissionManager::ACTION_SLIDING_OUT);
+    ASSERT_NE(banner(), nullptr);
+    EXPECT_NE(banner()->getActionByTag(cMissionSlideUI::kSlideOutActionTag), nullptr);
+}
+
+TEST_F(MissionBannerTest, ACompletedMissionSlidesInWithItsStarOnce) {
+    addDailyMissions(2);
+    sendProgress(1, 3);
+    ASSERT_NE(missions->find(100000001), nullptr);
+    EXPECT_EQ(missions->find(100000001)->getState(), STATE_REWARD_READY);
+    cMissionSlideUI* b = banner();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(layoutOf(b), "mission_bar_2");
+    EXPECT_EQ(textIn(b, "<_text>mission_clear_1_off"), "win 3 (3)");
+    EXPECT_EQ(textIn(b, "<_text>mission_clear_2_on"), "win 3 (0)");
+    frames(3, 0.1f);
+    b = banner();
+    ASSERT_NE(b, nullptr);
+    engine::Node* line = b->getControl("<_scene>star_line_1");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getChildrenCount(), 1u);  // "mission_success"
+    EXPECT_EQ(b->getLocalZOrder(), ZORDER_SLIDE_POPUP);
+    frames(6, 0.1f);  // the star's 0.5 s
+    EXPECT_TRUE(missions->find(100000001)->getIsCompletedAni());
+    // Rebuilt completed: no second star; the banner slides out at once (option 83 is 0).
+    b = banner();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(visible(b, "<_text>mission_clear_1_off"));
+    EXPECT_TRUE(visible(b, "<_scene>missionbg_star_1"));
+    EXPECT_EQ(missions->getSlideAction(), cMissionManager::ACTION_SLIDING_OUT);
+    frames(5, 0.1f);
+    missions->updateMissionSystem(true);
+    frames(5, 0.1f);
+    b = banner();
+    ASSERT_NE(b, nullptr);
+    engine::Node* again = b->getControl("<_scene>star_line_1");
+    EXPECT_TRUE(!again || again->getChildrenCount() == 0u);
+}
+
+TEST_F(MissionBannerTest, RequestsAreQueuedOnceAndASlideOutWhileOutOnlyFinishes) {
+    missions->addSlideState(3);
+    missions->addSlideState(3);
+    missions->addSlideState(1);
+    EXPECT_EQ(missions->getSlideStates(), (std::vector<int>{3, 1}));
+    missions->removeFrontSlideState();
+    missions->removeFrontSlideState();
+    EXPECT_EQ(missions->getSlideState(), 0);
+
+    addDailyMissions(1);
+    missions->setSlideAction(cMissionManager::ACTION_OUT);
+    missions->updateSlideMission();
+    missions->outactionMissioninfo();
+    cMissionSlideUI* b = banner();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getActionByTag(cMissionSlideUI::kSlideOutActionTag), nullptr);
+    EXPECT_EQ(missions->getSlideAction(), cMissionManager::ACTION_OUT);
+    EXPECT_TRUE(missions->getSlideStates().empty());
+}
+
+TEST_F(MissionBannerTest, TheArrowAndTheMissionButtonOfTheBanner) {
+    addDailyMissions(3);
+    cDataFileManager::sharedClass()->setClientOption(100000, 83);  // stays in while the test looks
+    missions->updateMissionSystem(true);
+    settle();
+    ASSERT_EQ(missions->getSlideAction(), cMissionManager::ACTION_IN);
+    EXPECT_TRUE(press(banner(), "<btn>arrow_on"));
+    EXPECT_EQ(missions->getSlideAction(), cMissionManager::ACTION_SLIDING_OUT);
+    settle();
+    EXPECT_EQ(missions->getSlideAction(), cMissionManager::ACTION_OUT);
+    // The mission button of the banner that is in opens the mission popup over the lobby.
+    EXPECT_TRUE(press(banner(), "<btn>arrow_off"));
+    settle();
+    ASSERT_EQ(missions->getSlideAction(), cMissionManager::ACTION_IN);
+    EXPECT_TRUE(press(banner(), "<_btn>missionbg"));
+    EXPECT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup), nullptr);
+    // The popup's refresh rebuilds the banner collapsed.
+    EXPECT_LT(missions->getSlideAction(), cMissionManager::ACTION_SLIDING_OUT);
+    EXPECT_EQ(layoutOf(banner()), "buff_mission_bar_btn");
+}
+
+}  // namespace
