@@ -61,10 +61,10 @@ CCZqUILayer* putLayout(CCZqUILayer* layout, const char* layerName, const char* f
     return inner;
 }
 
-CCZqUILayer* fillLoseMarks(CCZqUILayer* layout, const char* prefix, int maxLoses, int losses) {
+CCZqUILayer* fillLoseMarks(CCZqUILayer* layout, const char* prefix, int maxLoses, int losses, const char* file) {
     char scene[48];
     std::snprintf(scene, sizeof scene, "%scount%d", prefix, maxLoses);
-    CCZqUILayer* marks = putLayout(layout, "<layer>lose_count", kChampionFile, scene);
+    CCZqUILayer* marks = putLayout(layout, "<layer>lose_count", file, scene);
     if (!marks) return nullptr;
     const std::string idle = std::string(prefix) + "idle";
     const std::string empty = std::string(prefix) + "empty";
@@ -74,7 +74,7 @@ CCZqUILayer* fillLoseMarks(CCZqUILayer* layout, const char* prefix, int maxLoses
         CCZqLayer* mark = marks->getControlAsCCZqLayer(name);
         if (!mark) continue;
         mark->removeAllChildren();
-        addScene(mark, kChampionFile, (i <= losses ? idle : empty).c_str(), false);
+        addScene(mark, file, (i <= losses ? idle : empty).c_str(), false);
     }
     return marks;
 }

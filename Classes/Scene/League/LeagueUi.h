@@ -29,6 +29,7 @@ void playControl(CCZqUILayer* layout, const char* name, bool loop);
 // layer or the layout is missing.
 CCZqUILayer* putLayout(CCZqUILayer* layout, const char* layerName, const char* file, const char* scene);
 // The lose marks: into "<layer>lose_count" the layout "<prefix>count<max>", whose "<layer>lose%d"
-// get "<prefix>idle" below losses and "<prefix>empty" from there on. The mark layout or null.
-CCZqUILayer* fillLoseMarks(CCZqUILayer* layout, const char* prefix, int maxLoses, int losses);
+// (of the file) get "<prefix>idle" below losses and "<prefix>empty" from there on. The mark layout or null.
+CCZqUILayer* fillLoseMarks(CCZqUILayer* layout, const char* prefix, int maxLoses, int losses,
+                           const char* file = kChampionFile);
 }  // namespace leagueui

@@ -6,6 +6,7 @@
 
 class cJackpotLeagueRankingInfoPopup : public CCZqPopupEx {
 public:
+    static constexpr int kTag = 324;
     static cJackpotLeagueRankingInfoPopup* node();
     bool init() override;
     bool InitPop();

@@ -1,0 +1,18 @@
+#pragma once
+// The league scenes' opening hours: the list of today's windows and the time to the next opening.
+#include <cstdint>
+#include <string>
+
+class CCZqScrollLayer;
+
+namespace leagueui {
+// Seconds from now (the server's wall clock) to hour:minute:00 of today, or of tomorrow once passed.
+int64_t secondsUntil(int hour, int minute);
+// "%02d:%02d:%02d" of the seconds; "00:00:00" when not positive.
+std::string clockText(int64_t seconds);
+// Empties the list and adds one row of the file's scene per opening window of the league: the
+// running window (the manager's rule: a window past midnight runs until its close the next day)
+// in "<_text>ing1", the others in "<text>time1". Scrolls to the running window, else to the next
+// one, which then blinks.
+void fillOpenTimes(CCZqScrollLayer* list, int leagueType, int leagueId, const char* file, const char* rowScene);
+}  // namespace leagueui
