@@ -6,6 +6,7 @@
 #include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Scene/League/cJackpotLeagueMatchingPopup.h"
 #include "Scene/League/cJackpotLeagueRankViews.h"
 #include "Scene/League/cJackpotLeagueResultPopups.h"
 #include "Scene/League/cJackpotLeagueScene.h"
@@ -81,6 +82,10 @@ protected:
                         multi("jackpot_win_reward_pop", {layer("<layer>reward"), scene("<btn>ok")}),
                         multi("jackpot_reward_0_big", {}), multi("jackpot_reward_1_big", {layer("<layer>reward_item1"), text("<text>reward1", 30)})},
                        {"lose_idle", "lose_empty", "rank_1", "rank_2", "rank_3"}));
+        dir.write("spr/jackpot_Loading.zqspr",
+                  file({multi("bg", {text("<text>time"), text("<text>guide", 30), text("<text>title", 50), layer("<layer>win_emblem", 70),
+                                     layer("<layer>lose_count", 90)}),
+                        multi("easy_matching", {scene("<btn>Exit")})}));
         loadTables();
         ZqFileUtils::AddSearchPath(dir.path().c_str());  // the table root reset the file paths
         ZqFileUtils::ClearSearchPath();
@@ -407,6 +412,48 @@ TEST_F(JackpotLeagueSceneTest, TheChallengeResultShowsTheRunAndItsSecondOkLeaves
     EXPECT_FALSE(cLeagueManager::sharedClass()->isCreatedRoom(LEAGUE_SEASON_JACKPOT));
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
     popup->release();
+}
+
+TEST_F(JackpotLeagueSceneTest, TheMatchingPopupShowsExitAtTenAndLeavesTheRoomOnceAfterSixty) {
+    makeRoom(false, CTEAM_AUTOSINGLE, 2, 1, kMe, kHigh);
+    receive(netid::SC_LEAGUE_MATCHING, {});
+    frames(1, 0.0f);
+    auto* popup = dynamic_cast<cJackpotLeagueMatchingPopup*>(
+        cPopUpManager::sharedClass()->getInstantPopupByTag(cJackpotLeagueScene::tagMatchingPopup));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), cJackpotLeagueMatchingPopup::kZOrder);
+    auto* layout = dynamic_cast<CCZqUILayer*>(popup->getChildByTag(cJackpotLeagueMatchingPopup::kLayoutTag));
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(label(popup, "<text>time"), "60");
+    clearSent();
+    seconds(9);
+    EXPECT_FALSE(visible(layout, "<btn>Exit"));
+    seconds(1);
+    EXPECT_TRUE(visible(layout, "<btn>Exit"));
+    seconds(50);
+    EXPECT_EQ(label(popup, "<text>time"), "0");
+    EXPECT_TRUE(sent(netid::CS_ASK_OUTROOM).empty());
+    seconds(1);
+    const auto out = sent(netid::CS_ASK_OUTROOM);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(read<int32_t>(out[0], 0), 12);
+    EXPECT_EQ(read<int32_t>(out[0], 4), 5);
+    EXPECT_EQ(read<int64_t>(out[0], 8), kMe);
+    seconds(3);
+    EXPECT_EQ(sent(netid::CS_ASK_OUTROOM).size(), 1u);
+}
+
+TEST_F(JackpotLeagueSceneTest, TheSeasonEndingClosesTheMatchingPopup) {
+    makeRoom(false, CTEAM_AUTOSINGLE, 2, 1, kMe, 4);
+    receive(netid::SC_LEAGUE_MATCHING, {});
+    frames(1, 0.0f);
+    ASSERT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(cJackpotLeagueScene::tagMatchingPopup), nullptr);
+    clearSent();
+    frames(3, 0.1f);
+    EXPECT_TRUE(sent(netid::CS_ASK_OUTROOM).empty());
+    clock = tables.FindJackpotChampionSeason(kSeason)->endTime + 1;
+    frames(2, 0.1f);
+    EXPECT_EQ(sent(netid::CS_ASK_OUTROOM).size(), 1u);
 }
 
 }  // namespace
