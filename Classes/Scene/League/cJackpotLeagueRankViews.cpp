@@ -6,6 +6,7 @@
 #include <string>
 
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqResizablePopup.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/cImgNumber.h"
 #include "Scene/Family/cFamilyEmblem.h"
@@ -21,6 +22,7 @@
 #include "Util/cStringTable.h"
 #include "Util/cSoundManager.h"
 #include "Util/cUtil.h"
+#include "engine/Director.h"
 
 namespace jackpotrank {
 Shown rankText(int rank, int total) {
@@ -71,6 +73,81 @@ std::string seasonLeftText(int seconds) {
                                                {"##SeasonEndMin##", std::to_string(seconds % 3600 / 60)}});
     return leagueui::text("v65_gs0027", {{"##SeasonEndMin##", std::to_string(seconds / 60)},
                                          {"##SeasonEndSec##", std::to_string(seconds % 60)}});
+}
+
+CCZqUILayer* fillRewardCell(CCZqUILayer* items, int number, const RewardEntry& entry, bool mine) {
+    char name[40];
+    std::snprintf(name, sizeof name, "<layer>item_reward0%d", number);
+    CCZqLayer* holder = items ? items->getControlAsCCZqLayer(name) : nullptr;
+    cGlobal* g = cGlobal::sharedClass();
+    const _ITEM_INFO* item = entry.kind == 0 ? g->getItemInfo(static_cast<int>(entry.value)) : nullptr;
+    if (!holder || (entry.kind == 0 && !item)) return nullptr;
+    CCZqUILayer* cell = CCZqUILayer::simpleUI(kFile, mine ? "item_reward_y" : "item_reward_s");
+    if (!cell) return nullptr;
+    holder->removeAllChildren();
+    holder->addChild(cell);
+    const int kind = entry.kind & 0xff;
+    int64_t num = 0;
+    if (CCZqLayer* icon = cell->getControlAsCCZqLayer("<layer>reward_item")) {
+        icon->removeAllChildren();
+        if (kind == 2) cUtil::AddIconImage(icon, -1, -1, -1, entry.kind >> 8, entry.value, false, false);
+        if (kind == 1) cUtil::AddIconImage(icon, -1, -1, static_cast<int>(entry.value), 0, 0, false, false);
+        if (kind == 0) cUtil::AddIconImage(icon, -1, static_cast<int>(entry.value), -1, 0, 0, false, false);
+    }
+    if (kind == 2) num = entry.value;
+    if (kind == 0) num = item->duration;
+    if (num >= 2) {
+        leagueui::setLabel(cell, "<text>num", cUtil::NumToString(num).c_str());
+    } else {
+        leagueui::setLabel(cell, "<text>num", "");
+        leagueui::setShown(cell, "<text>num", false);
+    }
+    if (engine::Node* button = cell->getControl("<btn>item")) {
+        button->setTag(entry.kind);
+        button->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(entry.value)));
+    }
+    leagueui::playControl(cell, "<scene>effect", true);
+    return cell;
+}
+
+bool rewardEntryOf(engine::Node* button, RewardEntry& out) {
+    if (!button) return false;
+    out.kind = button->getTag();
+    out.value = static_cast<int64_t>(reinterpret_cast<intptr_t>(button->getUserData()));
+    return true;
+}
+
+TooltipPlace placeTooltip(float buttonX, float width, float arrowWidth, float screenWidth) {
+    const float centred = buttonX - width / 2;
+    float x = centred;
+    if (x + width > screenWidth - 10) x -= x + width - (screenWidth - 10);
+    if (x < 10) x = 10;
+    const float half = arrowWidth / 2 + 6;
+    const float arrow = std::max(half, std::min(width / 2 + (centred - x), width - half));
+    return {x, arrow};
+}
+
+void showRewardTooltip(engine::Node* owner, engine::Node* button, const RewardEntry& entry) {
+    if (!owner || !button) return;
+    owner->removeChildByTag(kTooltipTag);
+    CCZqResizablePopup* tip = CCZqResizablePopup::simplePopup(kFile, "tooltip_name_reward", false, static_cast<ePopupOpenActionType>(3));
+    if (!tip) return;
+    const int kind = entry.kind & 0xff;
+    std::string text;
+    if (kind == 0) text = cUtil::SetIconName(nullptr, static_cast<int>(entry.value), -1, 0, 0);
+    if (kind == 1) text = cUtil::SetIconName(nullptr, -1, static_cast<int>(entry.value), 0, 0);
+    if (kind == 2) text = cUtil::SetIconName(nullptr, -1, -1, entry.kind >> 8, entry.value);
+    const engine::Size start = tip->getContentSize();
+    tip->setMaxPopupSize(engine::Size(start.width, start.height * 5));
+    tip->resizeWithText(text.c_str(), nullptr);
+    const engine::Vec2 at = button->getParent() ? button->getParent()->convertToWorldSpace(button->getPosition()) : button->getPosition();
+    engine::Node* arrow = tip->getControl("<scene>tooltip");
+    const float width = tip->getContentSize().width;
+    const TooltipPlace place = placeTooltip(at.x, width, arrow ? arrow->getContentSize().width : 0.0f,
+                                            engine::Director::getInstance()->getWinSize().width);
+    tip->setPosition(engine::Vec2(place.x, at.y + tip->getContentSize().height));
+    if (arrow) arrow->setPositionX(place.arrowX);
+    owner->addChild(tip, 10, kTooltipTag);
 }
 }  // namespace jackpotrank
 

@@ -1,6 +1,7 @@
 #pragma once
 // The jackpot season's ranking rows: the rank display rule the ranking views share and one row of
 // the jackpot league scene's ranking list.
+#include <cstdint>
 #include <string>
 
 #include "RenderBridge/CCZqUILayerEx.h"
@@ -10,6 +11,7 @@ class CCZqUILayer;
 
 namespace jackpotrank {
 constexpr const char* kFile = "spr/jackpotleague.zqspr";
+constexpr int kTooltipTag = 323;
 // How a rank shows: ranks 1-3 as the sprite scene "rank_<n>", 4-1000 as the number, above 1000 as
 // rank x 100 / ranked players "%d%%" (a total below 1 counts as 1); nothing for rank 0 or below.
 struct Shown {
@@ -25,6 +27,30 @@ std::string leagueName(const CHAMPION_INFO& row, int currencyType);
 // The season's remaining time: negative "v65_gs0036"; a day or more "v65_gs0027_2"; an hour or
 // more "v65_gs0027_1"; else "v65_gs0027".
 std::string seasonLeftText(int seconds);
+
+// A reward entry of the jackpot views: kind 0 item, 1 skill-store entry, 2 currency (the currency
+// type then sits in the second byte of the kind value), and the id or amount.
+struct RewardEntry {
+    int kind;
+    int64_t value;
+};
+inline int currencyKind(int type) { return 2 | (type << 8); }
+// Fills "<layer>item_reward0<n>" (1-based) of the items layout with the entry's "item_reward" cell
+// ("_y" suffix for the player's own row, "_s" else): icon, "<text>num" (the amount or the item's
+// duration when at least 2, otherwise emptied and hidden) and the button's two values. The cell,
+// or null when the entry cannot be shown (an item not in the table, a missing layer).
+CCZqUILayer* fillRewardCell(CCZqUILayer* items, int number, const RewardEntry& entry, bool mine);
+// The entry's button values as fillRewardCell stored them; false for another node.
+bool rewardEntryOf(engine::Node* button, RewardEntry& out);
+// The name tooltip of the entry (tag 323) above the button, added to the owner: kept 10 points
+// inside the screen, its arrow at least its half width + 6 from both edges.
+void showRewardTooltip(engine::Node* owner, engine::Node* button, const RewardEntry& entry);
+// The tooltip's left edge for a button centred at x, and the arrow's centre within it.
+struct TooltipPlace {
+    float x;
+    float arrowX;
+};
+TooltipPlace placeTooltip(float buttonX, float width, float arrowWidth, float screenWidth);
 }  // namespace jackpotrank
 
 class cJackpotLeagueRankListSlot : public CCZqUILayerEx {
