@@ -82,7 +82,9 @@ bool cSeedTicketPopup::freeBuffActive() const {
 
 double cSeedTicketPopup::goldPrice(const _ITEM_INFO& item) {
     double price = item.sellPrice;
-    if (const stChampionLeagueEventValue* event = cDataFileManager::sharedClass()->getActiveChampionEvent(kGoldEvent))
+    cDataFileManager* data = cDataFileManager::sharedClass();
+    data->checkChampionLeagueEvent();
+    if (const stChampionLeagueEventValue* event = data->getActiveChampionEvent(kGoldEvent))
         price -= price * event->value[2] / 100;
     return price;
 }
@@ -129,10 +131,10 @@ void cSeedTicketPopup::SetDefaultButton(bool freeBuff) {
     leagueui::setLabel(this, "<text>popBtnText", cUtil::NumToMoney(static_cast<int64_t>(item->sellPrice)).c_str());
     const _ITEM_INFO* gold = m_goldTicketItemId ? g->GetItemInfo(m_goldTicketItemId) : nullptr;
     if (gold) {
-        leagueui::setShown(this, "<scene>champion_sale", false);
-        if (cDataFileManager::sharedClass()->getActiveChampionEvent(kGoldEvent) && !freeBuff)
-            leagueui::setShown(this, "<scene>champion_sale", true);
-        leagueui::setLabel(this, "<_text>popBtnTextGold", cUtil::NumToMoney(static_cast<int64_t>(goldPrice(*gold))).c_str());
+        const double price = goldPrice(*gold);
+        leagueui::setShown(this, "<scene>champion_sale",
+                           !freeBuff && cDataFileManager::sharedClass()->getActiveChampionEvent(kGoldEvent) != nullptr);
+        leagueui::setLabel(this, "<_text>popBtnTextGold", cUtil::NumToMoney(static_cast<int64_t>(price)).c_str());
         setScene(this, "<_scene>icon_Gold", currencyIconOf(gold->currencyType).c_str());
     }
     if (cSceneManager::sharedClass()->getCurSceneID() == SCENE_ROOM) leagueui::setLabel(this, "<text>popBtnText2", leagueui::text("s1981"));
