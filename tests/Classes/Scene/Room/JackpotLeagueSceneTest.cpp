@@ -6,7 +6,9 @@
 #include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Net/Client/cNet.h"
 #include "Scene/League/cJackpotLeagueMatchingPopup.h"
+#include "Scene/League/cJackpotLeagueRankingInfoPopup.h"
 #include "Scene/League/cJackpotLeagueRankViews.h"
 #include "Scene/League/cJackpotLeagueResultPopups.h"
 #include "Scene/League/cJackpotLeagueScene.h"
@@ -80,6 +82,14 @@ protected:
                         multi("challenge_result_1", {layer("<layer>reward"), scene("<scene>noreward"), text("<text>noreward", 30),
                                                      text("<text>guide", 50)}),
                         multi("jackpot_win_reward_pop", {layer("<layer>reward"), scene("<btn>ok")}),
+                        multi("ranking_pop", {scene("<scene>reward_info"), layer("<layer>my_reward"), scroll("<scroll>ranking"),
+                                              text("<text>time", 50), scene("<btn>close")}),
+                        multi("ranking_pop_my", {scene("<scene>123"), layer("<imgNum>rank", 30), text("<text>My", 50),
+                                                 text("<text>MyScore", 70), layer("<layer>item_reward", 90)}),
+                        multi("ranking_pop_list", {scene("<scene>123"), layer("<imgNum>rank", 30), layer("<layer>item_reward", 50)}),
+                        multi("jackpot_reward_1_s", {layer("<layer>item_reward01")}),
+                        multi("item_reward_y", {layer("<layer>reward_item"), text("<text>num", 30), scene("<btn>item")}),
+                        multi("item_reward_s", {layer("<layer>reward_item"), text("<text>num", 30), scene("<btn>item")}),
                         multi("jackpot_reward_0_big", {}), multi("jackpot_reward_1_big", {layer("<layer>reward_item1"), text("<text>reward1", 30)})},
                        {"lose_idle", "lose_empty", "rank_1", "rank_2", "rank_3"}));
         dir.write("spr/jackpot_Loading.zqspr",
@@ -112,7 +122,18 @@ protected:
         info.gameAttendanceFeeKey = 30;
         root.putRecords("Data/ji.dat", std::vector<JACKPOT_CHAMPION_INFO>{info});
         ASSERT_TRUE(tables.LoadJackpotChampionInfo("Data/ji.dat"));
-        JACKPOT_CHAMPION_SEASON season{kSeason, 20231101000000LL, 20231201000000LL, 80, 0};
+        JACKPOT_CHAMPION_SEASON season{kSeason, 20231101000000LL, 20231201000000LL, 80, 90};
+        // Ranks up to 10 pay 1 of currency 2; ranks up to 100 pay 500.
+        JACKPOT_RANKING_REWARD top{};
+        top.Key = 90;
+        top.TournamentRankMin = 10;
+        top.RewardCurrencyType = 2;
+        top.RewardCurrencyValue = 1;
+        JACKPOT_RANKING_REWARD band = top;
+        band.TournamentRankMin = 100;
+        band.RewardCurrencyValue = 500;
+        root.putRecords("Data/jrr.dat", std::vector<JACKPOT_RANKING_REWARD>{top, band});
+        ASSERT_TRUE(tables.LoadJackpotChampionRankingReward("Data/jrr.dat"));
         root.putRecords("Data/js.dat", std::vector<JACKPOT_CHAMPION_SEASON>{season});
         ASSERT_TRUE(tables.LoadJackpotChampionSeason("Data/js.dat"));
         root.putRecords("Data/jg.dat", std::vector<CHAMPION_LEAGUE_GROUP>{{80, kLeague}});
@@ -454,6 +475,36 @@ TEST_F(JackpotLeagueSceneTest, TheSeasonEndingClosesTheMatchingPopup) {
     clock = tables.FindJackpotChampionSeason(kSeason)->endTime + 1;
     frames(2, 0.1f);
     EXPECT_EQ(sent(netid::CS_ASK_OUTROOM).size(), 1u);
+}
+
+TEST_F(JackpotLeagueSceneTest, TheOwnRowOpensTheRankingPopupWhoseCloseLiftsTheRankingThrottle) {
+    cJackpotLeagueScene* scene = enterLeague();
+    ASSERT_NE(scene, nullptr);
+    rankInfo(30, rankRecord(kMe, 7, 500));
+    clearSent();
+    cNet::sharedClass()->SendCS_JACKPOT_LEAGUE_RANK_INFO();
+    EXPECT_TRUE(sent(netid::CS_JACKPOT_LEAGUE_RANK_INFO).empty()) << "throttled for 3 s";
+    auto* own = dynamic_cast<cJackpotLeagueRankListSlot*>(scene->getRankList()->getItemByIndex(0));
+    ASSERT_NE(own, nullptr);
+    own->OnCommand(nullptr, const_cast<char*>("<btn>reward"));
+    auto* popup = dynamic_cast<cJackpotLeagueRankingInfoPopup*>(
+        cPopUpManager::sharedClass()->getInstantPopupByTag(cJackpotLeagueRankingInfoPopup::kTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(val(popup->getMyRankInfo().rank), 7);
+    CCZqScrollLayer* bands = popup->getControlAsCCZqScrollLayer("<scroll>ranking");
+    ASSERT_NE(bands, nullptr);
+    EXPECT_EQ(bands->getItemCount(), 2);
+    CCZqLayer* mine = popup->getControlAsCCZqLayer("<layer>my_reward");
+    ASSERT_NE(mine, nullptr);
+    ASSERT_EQ(mine->getChildrenCount(), 1u);
+    auto* myRow = dynamic_cast<CCZqUILayer*>(mine->getChildren().front());
+    EXPECT_EQ(label(myRow, "<text>My"), "p1000");
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>close"));
+    frames(10, 0.1f);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cJackpotLeagueRankingInfoPopup::kTag), nullptr);
+    clearSent();
+    cNet::sharedClass()->SendCS_JACKPOT_LEAGUE_RANK_INFO();
+    EXPECT_EQ(sent(netid::CS_JACKPOT_LEAGUE_RANK_INFO).size(), 1u) << "asked again at once after the popup closed";
 }
 
 }  // namespace
