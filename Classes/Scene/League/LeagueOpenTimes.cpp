@@ -34,7 +34,8 @@ std::string clockText(int64_t left) {
     return text;
 }
 
-void fillOpenTimes(CCZqScrollLayer* list, int leagueType, int leagueId, const char* file, const char* rowScene) {
+void fillOpenTimes(CCZqScrollLayer* list, int leagueType, int leagueId, const char* file, const char* rowScene,
+                   bool twoDigitNumber) {
     if (!list) return;
     CCZqScrollLock lock(list);
     list->removeAllItems();
@@ -58,7 +59,7 @@ void fillOpenTimes(CCZqScrollLayer* list, int leagueType, int leagueId, const ch
         std::snprintf(two[1], sizeof two[1], "%02d", endHour);
         std::snprintf(two[2], sizeof two[2], "%02d", row.openMinute);
         std::snprintf(two[3], sizeof two[3], "%02d", row.closeMinute);
-        std::snprintf(two[4], sizeof two[4], "%02d", row.openTimeKey);
+        std::snprintf(two[4], sizeof two[4], twoDigitNumber ? "%02d" : "%d", row.openTimeKey);
         const std::string shown = text("s6489", {{"##NUMBER##", two[4]},
                                                  {"##STARTTIMEHOUR##", two[0]},
                                                  {"##ENDTIMEHOUR##", two[1]},

@@ -13,6 +13,7 @@ std::string clockText(int64_t seconds);
 // Empties the list and adds one row of the file's scene per opening window of the league: the
 // running window (the manager's rule: a window past midnight runs until its close the next day)
 // in "<_text>ing1", the others in "<text>time1". Scrolls to the running window, else to the next
-// one, which then blinks.
-void fillOpenTimes(CCZqScrollLayer* list, int leagueType, int leagueId, const char* file, const char* rowScene);
+// one, which then blinks. The window's number shows as "%02d" or, unless twoDigitNumber, plainly.
+void fillOpenTimes(CCZqScrollLayer* list, int leagueType, int leagueId, const char* file, const char* rowScene,
+                   bool twoDigitNumber = true);
 }  // namespace leagueui

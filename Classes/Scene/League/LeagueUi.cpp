@@ -78,4 +78,18 @@ CCZqUILayer* fillLoseMarks(CCZqUILayer* layout, const char* prefix, int maxLoses
     }
     return marks;
 }
+
+std::string seasonLeftText(int seconds) {
+    if (seconds < 0) return text("v65_gs0036");
+    if (seconds >= 86400) return text("v65_gs0027_2", {{"##SeasonEndDay##", std::to_string(seconds / 86400)}});
+    if (seconds >= 3600)
+        return text("v65_gs0027_1", {{"##SeasonEndHour##", std::to_string(seconds / 3600)},
+                                     {"##SeasonEndMin##", std::to_string(seconds % 3600 / 60)}});
+    return text("v65_gs0027", {{"##SeasonEndMin##", std::to_string(seconds / 60)}, {"##SeasonEndSec##", std::to_string(seconds % 60)}});
+}
+
+void tintAll(engine::Node* node, const engine::Color3B& color) {
+    node->setColor(color);
+    for (engine::Node* child : node->getChildren()) tintAll(child, color);
+}
 }  // namespace leagueui

@@ -8,6 +8,10 @@
 class CCZqUILayer;
 class CCZqLayer;
 class CCZqSprite;
+namespace engine {
+class Node;
+struct Color3B;
+}  // namespace engine
 
 namespace leagueui {
 constexpr const char* kChampionFile = "spr/Championleague.zqspr";
@@ -32,4 +36,9 @@ CCZqUILayer* putLayout(CCZqUILayer* layout, const char* layerName, const char* f
 // (of the file) get "<prefix>idle" below losses and "<prefix>empty" from there on. The mark layout or null.
 CCZqUILayer* fillLoseMarks(CCZqUILayer* layout, const char* prefix, int maxLoses, int losses,
                            const char* file = kChampionFile);
+// Tints the node and all its descendants.
+void tintAll(engine::Node* node, const engine::Color3B& color);
+// The season's remaining time: negative "v65_gs0036"; a day or more "v65_gs0027_2"; an hour or
+// more "v65_gs0027_1"; else "v65_gs0027".
+std::string seasonLeftText(int seconds);
 }  // namespace leagueui

@@ -65,16 +65,6 @@ std::string leagueName(const CHAMPION_INFO& row, int currencyType) {
     return cStringTable::sharedClass()->getText(key.c_str()).c_str();
 }
 
-std::string seasonLeftText(int seconds) {
-    if (seconds < 0) return leagueui::text("v65_gs0036");
-    if (seconds >= 86400) return leagueui::text("v65_gs0027_2", {{"##SeasonEndDay##", std::to_string(seconds / 86400)}});
-    if (seconds >= 3600)
-        return leagueui::text("v65_gs0027_1", {{"##SeasonEndHour##", std::to_string(seconds / 3600)},
-                                               {"##SeasonEndMin##", std::to_string(seconds % 3600 / 60)}});
-    return leagueui::text("v65_gs0027", {{"##SeasonEndMin##", std::to_string(seconds / 60)},
-                                         {"##SeasonEndSec##", std::to_string(seconds % 60)}});
-}
-
 CCZqUILayer* fillRewardCell(CCZqUILayer* items, int number, const RewardEntry& entry, bool mine) {
     char name[40];
     std::snprintf(name, sizeof name, "<layer>item_reward0%d", number);

@@ -24,9 +24,6 @@ void showRank(CCZqUILayer* layout, const char* spriteName, const char* numberNam
 // The text of the key made of the row's challengeTitle formatted with the currency type; the title
 // must hold exactly one integer conversion and the key is cut to the title's size. Empty otherwise.
 std::string leagueName(const CHAMPION_INFO& row, int currencyType);
-// The season's remaining time: negative "v65_gs0036"; a day or more "v65_gs0027_2"; an hour or
-// more "v65_gs0027_1"; else "v65_gs0027".
-std::string seasonLeftText(int seconds);
 
 // A reward entry of the jackpot views: kind 0 item, 1 skill-store entry, 2 currency (the currency
 // type then sits in the second byte of the kind value), and the id or amount.

@@ -113,7 +113,7 @@ void cJackpotLeagueRankingInfoPopup::UpdateRankingInfoList() {
 
 void cJackpotLeagueRankingInfoPopup::updateTime(float) {
     const int left = cLeagueManager::sharedClass()->getSeasonRemainTime(kJackpot);
-    leagueui::setLabel(this, "<text>time", jackpotrank::seasonLeftText(left));
+    leagueui::setLabel(this, "<text>time", leagueui::seasonLeftText(left));
     if (left >= 0) return;
     unschedule(&cJackpotLeagueRankingInfoPopup::updateTime);
     closeSelf();

@@ -27,10 +27,6 @@ constexpr int kJackpot = LEAGUE_SEASON_JACKPOT;
 constexpr float kTimeTick = 0.1f;
 const engine::Color3B kPassedTint{96, 96, 96};
 
-void tintAll(engine::Node* node, const engine::Color3B& color) {
-    node->setColor(color);
-    for (engine::Node* child : node->getChildren()) tintAll(child, color);
-}
 
 const RondelItemManager* tables() {
     cInventory* inv = cGlobal::sharedClass()->getInventory();
@@ -122,7 +118,7 @@ void cJackpotLeagueRewardPopup::UpdateRefreshList() {
     if (!current) return;
     cUtil::MoveSlotLogic(current, list);
     current->BGAnimation(true);
-    for (cJackpotLeagueRewardInfoLayer* layer : passed) tintAll(layer, kPassedTint);
+    for (cJackpotLeagueRewardInfoLayer* layer : passed) leagueui::tintAll(layer, kPassedTint);
 }
 
 void cJackpotLeagueRewardPopup::updateSeedButtons() {
@@ -135,7 +131,7 @@ void cJackpotLeagueRewardPopup::updateSeedButtons() {
 
 void cJackpotLeagueRewardPopup::updateTime(float) {
     const int left = cLeagueManager::sharedClass()->getSeasonRemainTime(kJackpot);
-    leagueui::setLabel(this, "<text>time", jackpotrank::seasonLeftText(left));
+    leagueui::setLabel(this, "<text>time", leagueui::seasonLeftText(left));
     if (left >= 0) return;
     unschedule(&cJackpotLeagueRewardPopup::updateTime);
     closeSelf();

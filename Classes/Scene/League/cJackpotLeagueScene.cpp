@@ -432,7 +432,7 @@ void cJackpotLeagueScene::showSeasonTooltip() {
     CCZqPopupEx* popup = CCZqPopupEx::simplePopup(kFile, "tip_pop2", false);
     if (!popup) return;
     leagueui::setLabel(popup, "<_text>tip",
-                       leagueui::text("v67_gs0104") + jackpotrank::seasonLeftText(cLeagueManager::sharedClass()->getSeasonRemainTime(kJackpot)));
+                       leagueui::text("v67_gs0104") + leagueui::seasonLeftText(cLeagueManager::sharedClass()->getSeasonRemainTime(kJackpot)));
     popup->enableAutoCloseByTouch(true, true);
     tip->addChild(popup, 0, tagInfoTooltip2);
 }
