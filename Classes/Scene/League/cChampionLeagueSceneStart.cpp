@@ -17,6 +17,7 @@
 #include "RenderBridge/CCZqScrollLock.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/League/LeagueOpenTimes.h"
+#include "Scene/League/LeagueRoomMessages.h"
 #include "Scene/League/LeagueUi.h"
 #include "Scene/League/cChampionLeagueScene.h"
 #include "Scene/League/cLeagueManager.h"
@@ -46,14 +47,12 @@ constexpr int kSeed = 6;
 constexpr int kTimeoutCode = 1146;
 constexpr int kExpiredCode = 1165;
 constexpr int kLuckySlots = 4;
-constexpr int kReady = 2;
 constexpr float kPatchRetry = 0.1f;
 constexpr float kRecheck = 5.0f;
 constexpr float kBalloonTick = 0.8f;
 constexpr int kStartSound = 62;
 
 cPlayer* me() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby(); }
-int readyStateOf(const cPlayer* p) { return p ? p->GetMatchState()[offsetof(PLAYSTATE, cReadyState)] : 0; }
 
 void expiredBox() {
     cMessageBox* box = cMessageBox::ShowZqStringMessageBoxNotAddChild(6, cUtil::GetStringForResultCode(kExpiredCode), ZqString(""));
@@ -208,54 +207,10 @@ void cChampionLeagueScene::OnReceive(int id, char* body, int length) {
         {netid::SC_CREATEROOM, 0,
          [](cChampionLeagueScene&, const char*, int) {
              if (cSceneManager::sharedClass()->getCurSceneID() != SCENE_CHAMPION_LEAGUE) return;
-             cLeagueManager* leagues = cLeagueManager::sharedClass();
-             if (!leagues->isCreatedRoom(kChampion)) leagues->isCreatedRoom(kChampion, true);
-             const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
-             cNet::sharedClass()->SendCS_INSERT_AUTO_MATCH_ROOM(room ? room->RoomNum : 0);
+             leagueroom::joinAutoMatch(kChampion);
          }},
-        {netid::SC_ACCEPT_ENTERROOM, 0,
-         [](cChampionLeagueScene&, const char*, int) {
-             cGlobal* g = cGlobal::sharedClass();
-             cPlayer* player = me();
-             const USERINFO* user = player->GetUserInfo();
-             // A player who is not the master of a solo room is marked ready once.
-             if (g->getSelectGameType() == 0 && user->userUID != g->getMasterPlayerUID() && readyStateOf(player) != kReady) {
-                 cNet::sharedClass()->SendCS_READY(user->UNum, player->GetPlayerNum(), kReady);
-                 return;
-             }
-             if (readyStateOf(player) != kReady) cNet::sharedClass()->SendCS_READY(user->UNum, player->GetPlayerNum(), kReady);
-         }},
-        {netid::SC_READY, 5,
-         [](cChampionLeagueScene&, const char* data, int) {
-             int32_t seat = 0;
-             std::memcpy(&seat, data, sizeof seat);
-             const int state = static_cast<uint8_t>(data[4]);
-             cInGameHelper* helper = cInGameHelper::sharedClass();
-             cPlayer* changed = helper->GetPlayerInfo(helper->GetPNum_ByServPN(seat));
-             if (!changed) {
-                 engine::logError("cChampionLeagueScene: ready state of seat %d ignored", static_cast<int>(seat));
-                 return;
-             }
-             changed->GetMatchState()[offsetof(PLAYSTATE, cReadyState)] = static_cast<uint8_t>(state);
-             cGlobal* g = cGlobal::sharedClass();
-             cPlayer* player = me();
-             const USERINFO* user = player->GetUserInfo();
-             if (user->userUID != g->getMasterPlayerUID()) return;
-             const ROOMINFO* room = g->getRoomInfo();
-             if (!room) return;
-             bool start = false;
-             if (g->getSelectGameType() == 1) {
-                 int ready = 0;
-                 for (int i = 0; i < 4; ++i) {
-                     if (room->PlayerInfo[i].bExist == 0 || i == room->PNum) continue;
-                     if (readyStateOf(helper->GetPlayerInfo(helper->GetPNum_ByServPN(i))) == kReady) ++ready;
-                 }
-                 start = ready == 3;
-             } else if (g->getSelectGameType() == 0) {
-                 start = changed != player && state == kReady;
-             }
-             if (start) cNet::sharedClass()->SendCS_ASK_STARTGAME(room->RoomNum, player->GetPlayerNum(), user->userUID);
-         }},
+        {netid::SC_ACCEPT_ENTERROOM, 0, [](cChampionLeagueScene&, const char*, int) { leagueroom::becomeReady(); }},
+        {netid::SC_READY, 5, [](cChampionLeagueScene&, const char* data, int) { leagueroom::applyReady(data, "cChampionLeagueScene"); }},
     };
     static_assert(netroute::Sorted(kRoutes), "routes sorted by id");
     if (cGlobal::sharedClass()->getSelectSeedType() != kSeed || !me()) return;

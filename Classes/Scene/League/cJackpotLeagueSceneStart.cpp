@@ -21,6 +21,7 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/League/cJackpotLeagueScene.h"
 #include "Scene/League/LeagueOpenTimes.h"
+#include "Scene/League/LeagueRoomMessages.h"
 #include "Scene/League/LeagueUi.h"
 #include "Scene/League/cJackpotLeagueRankViews.h"
 #include "Scene/League/cLeagueManager.h"
@@ -56,7 +57,6 @@ const engine::Color4B kShortOutline{83, 45, 45, 255};
 constexpr float kShortOutlineWidth = 0.05f;
 constexpr int kShortOutlineSize = 4;
 constexpr int kNotEnteredCode = 1146;
-constexpr int kReady = 2;
 constexpr float kRecheck = 5.0f;
 constexpr float kBalloonTick = 0.8f;
 constexpr int kStartSound = 62;
@@ -64,7 +64,6 @@ constexpr float kPullBeyond = 70.0f;
 constexpr int kRankRecordSize = static_cast<int>(sizeof(stSC_JACKPOT_LEAGUE_RANK_INFO));
 
 cPlayer* me() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby(); }
-int readyStateOf(const cPlayer* p) { return p ? p->GetMatchState()[offsetof(PLAYSTATE, cReadyState)] : 0; }
 bool inScene() { return cSceneManager::sharedClass()->getCurSceneID() == SCENE_JACKPOT_LEAGUE; }
 JackpotSeasonInfoWrapper* jackpotSeason() {
     return dynamic_cast<JackpotSeasonInfoWrapper*>(cLeagueManager::sharedClass()->getCurrentSeasonInfo(kJackpotSeason));
@@ -226,48 +225,10 @@ void cJackpotLeagueScene::OnReceive(int id, char* body, int length) {
         {netid::SC_CREATEROOM, 0,
          [](cJackpotLeagueScene&, const char*, int) {
              if (!inScene()) return;
-             cLeagueManager::sharedClass()->isCreatedRoom(kJackpotSeason, true);
-             const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
-             cNet::sharedClass()->SendCS_INSERT_AUTO_MATCH_ROOM(room ? room->RoomNum : 0);
+             leagueroom::joinAutoMatch(kJackpotSeason);
          }},
-        {netid::SC_ACCEPT_ENTERROOM, 0,
-         [](cJackpotLeagueScene&, const char*, int) {
-             cPlayer* player = me();
-             const USERINFO* user = player->GetUserInfo();
-             // Marked ready once, also as a guest of a solo room.
-             if (readyStateOf(player) != kReady) cNet::sharedClass()->SendCS_READY(user->UNum, player->GetPlayerNum(), kReady);
-         }},
-        {netid::SC_READY, 5,
-         [](cJackpotLeagueScene&, const char* data, int) {
-             int32_t seat = 0;
-             std::memcpy(&seat, data, sizeof seat);
-             const int state = static_cast<uint8_t>(data[4]);
-             cInGameHelper* helper = cInGameHelper::sharedClass();
-             cPlayer* changed = helper->GetPlayerInfo(helper->GetPNum_ByServPN(seat));
-             if (!changed) {
-                 engine::logError("cJackpotLeagueScene: ready state of seat %d ignored", static_cast<int>(seat));
-                 return;
-             }
-             changed->GetMatchState()[offsetof(PLAYSTATE, cReadyState)] = static_cast<uint8_t>(state);
-             cGlobal* g = cGlobal::sharedClass();
-             cPlayer* player = me();
-             const USERINFO* user = player->GetUserInfo();
-             if (user->userUID != g->getMasterPlayerUID()) return;
-             const ROOMINFO* room = g->getRoomInfo();
-             if (!room) return;
-             bool start = false;
-             if (g->getSelectGameType() == 1) {
-                 int ready = 0;
-                 for (int i = 0; i < 4; ++i) {
-                     if (room->PlayerInfo[i].bExist == 0 || i == room->PNum) continue;
-                     if (readyStateOf(helper->GetPlayerInfo(helper->GetPNum_ByServPN(i))) == kReady) ++ready;
-                 }
-                 start = ready == 3;
-             } else if (g->getSelectGameType() == 0) {
-                 start = changed != player && state == kReady;
-             }
-             if (start) cNet::sharedClass()->SendCS_ASK_STARTGAME(room->RoomNum, player->GetPlayerNum(), user->userUID);
-         }},
+        {netid::SC_ACCEPT_ENTERROOM, 0, [](cJackpotLeagueScene&, const char*, int) { leagueroom::becomeReady(); }},
+        {netid::SC_READY, 5, [](cJackpotLeagueScene&, const char* data, int) { leagueroom::applyReady(data, "cJackpotLeagueScene"); }},
         {netid::SC_JACKPOT_LEAGUE_RANK_INFO, 4 + kRankRecordSize,
          [](cJackpotLeagueScene& scene, const char* data, int length) { scene.onRankInfo(data, length); }},
         {netid::CSC_JACKPOT_LEAGUE_RANK_RANGE_INFO, 6,
