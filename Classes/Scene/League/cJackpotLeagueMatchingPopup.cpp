@@ -25,10 +25,6 @@
 namespace {
 constexpr const char* kLoadingFile = "spr/jackpot_Loading.zqspr";
 constexpr int kJackpot = LEAGUE_SEASON_JACKPOT;
-constexpr float kTick = 1.0f;
-constexpr float kSeasonCheck = 0.1f;
-constexpr float kGuideFade = 0.4f;
-constexpr float kExitFade = 1.0f;
 
 void seedMarks(CCZqUILayer* layout, bool high) {
     leagueui::setShown(layout, "<scene>font_high", high);
@@ -46,29 +42,14 @@ cJackpotLeagueMatchingPopup* cJackpotLeagueMatchingPopup::node() {
     return popup;
 }
 
+cJackpotLeagueMatchingPopup::cJackpotLeagueMatchingPopup() : cLeagueMatchingPopup(kLoadingFile, kJackpot) {}
+
 bool cJackpotLeagueMatchingPopup::InitPop(int gameType) {
     m_gameType = gameType;
-    if (!initWithMultiSceneOfFile(kLoadingFile, "bg", true, kPopupOpenActionType_Default)) return false;
-    m_ticks = 0;
-    m_seconds = 0;
+    if (!buildMatching()) return false;
     UpdateJackpotInfo();
-    CCZqUILayer* layout = CCZqUILayer::simpleUI(kLoadingFile, "easy_matching");
-    if (!layout) return false;
-    layout->setCommandTarget(this, &cJackpotLeagueMatchingPopup::OnCommand);
-    addChild(layout, 0, kLayoutTag);
-    leagueui::setShown(layout, "<btn>Exit", false);
     UpdateUserSlot();
-    setCommandTarget(this, &cJackpotLeagueMatchingPopup::OnCommand);
-    setPosition(engine::Vec2(0, 0));
     return true;
-}
-
-CCZqUILayer* cJackpotLeagueMatchingPopup::matchingLayout() const { return dynamic_cast<CCZqUILayer*>(getChildByTag(kLayoutTag)); }
-
-engine::Node* cJackpotLeagueMatchingPopup::control(const char* name) const {
-    if (engine::Node* own = getControl(name)) return own;
-    CCZqUILayer* layout = matchingLayout();
-    return layout ? layout->getControl(name) : nullptr;
 }
 
 void cJackpotLeagueMatchingPopup::UpdateJackpotInfo() {
@@ -131,74 +112,5 @@ void cJackpotLeagueMatchingPopup::UpdateJackpotInfo() {
         cUtil::SetIconName(dynamic_cast<CCZqFont*>(control("<text>item2")), -1, -1, currency, fee->windRewardValue);
     }
     updateTime();
-    if (auto* guide = dynamic_cast<CCZqFont*>(control("<text>guide")))
-        if (auto* effect = dynamic_cast<CCZqLayer*>(control("<layer>effect"))) {
-            effect->removeAllChildren();
-            if (CCZqSprite* sprite = leagueui::addScene(effect, kLoadingFile, "effect", true))
-                sprite->setPositionX(sprite->getPositionX() + (guide->getLayoutWidth() - guide->getContentSize().width) / 2);
-        }
-}
-
-void cJackpotLeagueMatchingPopup::updateTime() {
-    if (auto* time = dynamic_cast<CCZqFont*>(control("<text>time"))) time->setText(std::to_string(kMaxTicks - m_ticks).c_str());
-    if (m_ticks % 3 == 0)
-        if (engine::Node* guide = control("<text>guide")) {
-            guide->stopAllActions();
-            guide->setOpacity(0);
-            guide->runAction(engine::FadeIn::create(kGuideFade));
-        }
-}
-
-void cJackpotLeagueMatchingPopup::UpdateUserSlot() {
-    (void)cGlobal::sharedClass()->getRoomInfo();
-    for (int i = 1; i <= 4; ++i) (void)control(("<layer>slot_" + std::to_string(i)).c_str());
-}
-
-void cJackpotLeagueMatchingPopup::onEnter() {
-    CCZqPopupEx::onEnter();
-    schedule(&cJackpotLeagueMatchingPopup::scheduleTimeUpdate, kTick);
-    schedule(&cJackpotLeagueMatchingPopup::scheduleSeasonEndCheck, kSeasonCheck);
-    setLocalZOrder(kZOrder);
-}
-
-void cJackpotLeagueMatchingPopup::onExit() {
-    unschedule(&cJackpotLeagueMatchingPopup::scheduleTimeUpdate);
-    unschedule(&cJackpotLeagueMatchingPopup::scheduleSeasonEndCheck);
-    CCZqPopupEx::onExit();
-}
-
-void cJackpotLeagueMatchingPopup::scheduleTimeUpdate(float) {
-    ++m_ticks;
-    if (m_ticks == kExitTick)
-        if (CCZqUILayer* layout = matchingLayout())
-            if (engine::Node* exit = layout->getControl("<btn>Exit")) {
-                exit->setVisible(true);
-                exit->setOpacity(0);
-                exit->runAction(engine::FadeIn::create(kExitFade));
-            }
-    updateTime();
-    if (m_ticks > kMaxTicks) CloseMatchingPopup();
-}
-
-void cJackpotLeagueMatchingPopup::scheduleSeasonEndCheck(float) {
-    if (cLeagueManager::sharedClass()->isEnableSeason(kJackpot)) return;
-    unschedule(&cJackpotLeagueMatchingPopup::scheduleSeasonEndCheck);
-    CloseMatchingPopup();
-}
-
-void cJackpotLeagueMatchingPopup::CloseMatchingPopup() {
-    if (getIsClosingPopup()) return;
-    unschedule(&cJackpotLeagueMatchingPopup::scheduleTimeUpdate);
-    unschedule(&cJackpotLeagueMatchingPopup::scheduleSeasonEndCheck);
-    closePopup(nullptr);
-    cGlobal* g = cGlobal::sharedClass();
-    cPlayer* me = g->GetMyPlayerInfoInLobby();
-    if (!me || !me->GetUserInfo()) return;
-    const ROOMINFO* room = g->getRoomInfo();
-    cNet::sharedClass()->SendCS_ASK_OUTROOM(room ? room->RoomNum : 0, me->GetUserInfo()->UNum, me->GetUserInfo()->userUID);
-}
-
-void cJackpotLeagueMatchingPopup::OnCommand(engine::Node*, void* name) {
-    cSoundManager::sharedClass()->PlaySE(7, false);
-    if (leagueui::isCommand(name, "<btn>Exit")) CloseMatchingPopup();
+    placeGuideEffect();
 }
