@@ -4,6 +4,7 @@
 #include <ctime>
 #include <vector>
 
+#include "RenderBridge/CCZqAnimationUILayerEx.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqScrollLock.h"
 #include "RenderBridge/CCZqUILayer.h"
@@ -16,6 +17,7 @@
 namespace leagueui {
 namespace {
 constexpr int kPulseTag = 77;
+constexpr float kBalloonTick = 0.8f;
 }
 
 int64_t secondsUntil(int hour, int minute) {
@@ -89,5 +91,23 @@ void fillOpenTimes(CCZqScrollLayer* list, int leagueType, int leagueId, const ch
         pulse->setTag(kPulseTag);
         next->runAction(pulse);
     }
+}
+
+void showBalloon(CCZqLayer* holder, const char* file, int tag, bool show,
+                 const std::function<void(CCZqAnimationUILayerEx*)>& update) {
+    if (!holder) return;
+    if (!show) {
+        if (engine::Node* balloon = holder->getChildByTag(tag)) balloon->stopAllActions();
+        holder->removeChildByTag(tag);
+        return;
+    }
+    if (holder->getChildByTag(tag)) return;
+    CCZqAnimationUILayerEx* balloon = CCZqAnimationUILayerEx::simpleUI(file, "time");
+    if (!balloon) return;
+    balloon->aniSetPlayLoop(true);
+    holder->addChild(balloon, 0, tag);
+    balloon->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::DelayTime::create(kBalloonTick), engine::CallFunc::create([update, balloon] { update(balloon); }), nullptr)));
+    update(balloon);
 }
 }  // namespace leagueui

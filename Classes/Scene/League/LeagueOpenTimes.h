@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include <functional>
+
 class CCZqScrollLayer;
+class CCZqLayer;
+class CCZqAnimationUILayerEx;
 
 namespace leagueui {
 // Seconds from now (the server's wall clock) to hour:minute:00 of today, or of tomorrow once passed.
@@ -16,4 +20,8 @@ std::string clockText(int64_t seconds);
 // one, which then blinks. The window's number shows as "%02d" or, unless twoDigitNumber, plainly.
 void fillOpenTimes(CCZqScrollLayer* list, int leagueType, int leagueId, const char* file, const char* rowScene,
                    bool twoDigitNumber = true);
+// The next-opening balloon: shown, the file's looping "time" layout as the holder's child of the
+// tag, updated at once and every 0.8 s by the callback; hidden, its actions stop and it goes.
+void showBalloon(CCZqLayer* holder, const char* file, int tag, bool show,
+                 const std::function<void(CCZqAnimationUILayerEx*)>& update);
 }  // namespace leagueui

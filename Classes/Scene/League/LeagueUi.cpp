@@ -92,4 +92,15 @@ void tintAll(engine::Node* node, const engine::Color3B& color) {
     node->setColor(color);
     for (engine::Node* child : node->getChildren()) tintAll(child, color);
 }
+
+void loopBackground(CCZqUILayer* layout, const char* name, bool on) {
+    CCZqSprite* bg = layout ? layout->getControlAsCCZqSprite(name) : nullptr;
+    if (!bg) return;
+    bg->stopAnimation();
+    bg->setVisible(false);
+    if (!on) return;
+    bg->aniSetPlayLoop(true);
+    bg->playAnimation();
+    bg->setVisible(true);
+}
 }  // namespace leagueui

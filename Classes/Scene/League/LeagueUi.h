@@ -36,6 +36,8 @@ CCZqUILayer* putLayout(CCZqUILayer* layout, const char* layerName, const char* f
 // (of the file) get "<prefix>idle" below losses and "<prefix>empty" from there on. The mark layout or null.
 CCZqUILayer* fillLoseMarks(CCZqUILayer* layout, const char* prefix, int maxLoses, int losses,
                            const char* file = kChampionFile);
+// The layout's sprite control stopped and hidden; when on, shown and playing looped.
+void loopBackground(CCZqUILayer* layout, const char* name, bool on);
 // Tints the node and all its descendants.
 void tintAll(engine::Node* node, const engine::Color3B& color);
 // The season's remaining time: negative "v65_gs0036"; a day or more "v65_gs0027_2"; an hour or

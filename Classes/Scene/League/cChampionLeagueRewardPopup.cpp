@@ -198,16 +198,7 @@ void cChampionLeagueRewardInfoLayer::UpdateRewardInfo(const CHAMPION_REWARD* row
     leagueui::playControl(this, "<scene>effect_emblem", true);
 }
 
-void cChampionLeagueRewardInfoLayer::BGAnimation(bool on) {
-    CCZqSprite* bg = getControlAsCCZqSprite("<scene>bg_ani");
-    if (!bg) return;
-    bg->stopAnimation();
-    bg->setVisible(false);
-    if (!on) return;
-    bg->aniSetPlayLoop(true);
-    bg->playAnimation();
-    bg->setVisible(true);
-}
+void cChampionLeagueRewardInfoLayer::BGAnimation(bool on) { leagueui::loopBackground(this, "<scene>bg_ani", on); }
 
 void cChampionLeagueRewardInfoLayer::OnCommand(engine::Node* node, void* name) {
     cSoundManager::sharedClass()->PlaySE(7, false);

@@ -49,7 +49,6 @@ constexpr int kExpiredCode = 1165;
 constexpr int kLuckySlots = 4;
 constexpr float kPatchRetry = 0.1f;
 constexpr float kRecheck = 5.0f;
-constexpr float kBalloonTick = 0.8f;
 constexpr int kStartSound = 62;
 
 cPlayer* me() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby(); }
@@ -252,22 +251,8 @@ void cChampionLeagueScene::onLeagueOpened() {
 
 void cChampionLeagueScene::displayNextPlayTimeBalloon(bool show) {
     CCZqUILayer* bg = getBG();
-    CCZqLayer* holder = bg ? bg->getControlAsCCZqLayer("<_layer>time") : nullptr;
-    if (!holder) return;
-    if (!show) {
-        if (engine::Node* balloon = holder->getChildByTag(tagBalloon)) balloon->stopAllActions();
-        holder->removeChildByTag(tagBalloon);
-        return;
-    }
-    if (holder->getChildByTag(tagBalloon)) return;
-    CCZqAnimationUILayerEx* balloon = CCZqAnimationUILayerEx::simpleUI(kChampionFile, "time");
-    if (!balloon) return;
-    balloon->aniSetPlayLoop(true);
-    holder->addChild(balloon, 0, tagBalloon);
-    balloon->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::DelayTime::create(kBalloonTick),
-        engine::CallFunc::create([this, balloon] { updateBalloonLeftTime(balloon); }), nullptr)));
-    updateBalloonLeftTime(balloon);
+    leagueui::showBalloon(bg ? bg->getControlAsCCZqLayer("<_layer>time") : nullptr, kChampionFile, tagBalloon, show,
+                          [this](CCZqAnimationUILayerEx* balloon) { updateBalloonLeftTime(balloon); });
 }
 
 void cChampionLeagueScene::updateBalloonLeftTime(CCZqAnimationUILayerEx* balloon) {

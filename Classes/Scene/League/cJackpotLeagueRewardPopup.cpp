@@ -205,16 +205,7 @@ bool cJackpotLeagueRewardInfoLayer::InitRewardInfo(cJackpotLeagueRewardPopup* po
     return true;
 }
 
-void cJackpotLeagueRewardInfoLayer::BGAnimation(bool on) {
-    CCZqSprite* bg = getControlAsCCZqSprite("<scene>bg_ani");
-    if (!bg) return;
-    bg->stopAnimation();
-    bg->setVisible(false);
-    if (!on) return;
-    bg->aniSetPlayLoop(true);
-    bg->playAnimation();
-    bg->setVisible(true);
-}
+void cJackpotLeagueRewardInfoLayer::BGAnimation(bool on) { leagueui::loopBackground(this, "<scene>bg_ani", on); }
 
 void cJackpotLeagueRewardInfoLayer::OnCommand(engine::Node* node, void* name) {
     cSoundManager::sharedClass()->PlaySE(7, false);

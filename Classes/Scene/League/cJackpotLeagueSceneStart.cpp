@@ -58,7 +58,6 @@ constexpr float kShortOutlineWidth = 0.05f;
 constexpr int kShortOutlineSize = 4;
 constexpr int kNotEnteredCode = 1146;
 constexpr float kRecheck = 5.0f;
-constexpr float kBalloonTick = 0.8f;
 constexpr int kStartSound = 62;
 constexpr float kPullBeyond = 70.0f;
 constexpr int kRankRecordSize = static_cast<int>(sizeof(stSC_JACKPOT_LEAGUE_RANK_INFO));
@@ -361,22 +360,8 @@ void cJackpotLeagueScene::onLeagueOpened() {
 
 void cJackpotLeagueScene::displayNextPlayTimeBalloon(bool show) {
     CCZqUILayer* bg = getBG();
-    CCZqLayer* holder = bg ? bg->getControlAsCCZqLayer("<_layer>time") : nullptr;
-    if (!holder) return;
-    if (!show) {
-        if (engine::Node* balloon = holder->getChildByTag(tagBalloon)) balloon->stopAllActions();
-        holder->removeChildByTag(tagBalloon);
-        return;
-    }
-    if (holder->getChildByTag(tagBalloon)) return;
-    CCZqAnimationUILayerEx* balloon = CCZqAnimationUILayerEx::simpleUI(jackpotrank::kFile, "time");
-    if (!balloon) return;
-    balloon->aniSetPlayLoop(true);
-    holder->addChild(balloon, 0, tagBalloon);
-    balloon->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::DelayTime::create(kBalloonTick), engine::CallFunc::create([this, balloon] { updateBalloonLeftTime(balloon); }),
-        nullptr)));
-    updateBalloonLeftTime(balloon);
+    leagueui::showBalloon(bg ? bg->getControlAsCCZqLayer("<_layer>time") : nullptr, jackpotrank::kFile, tagBalloon, show,
+                          [this](CCZqAnimationUILayerEx* balloon) { updateBalloonLeftTime(balloon); });
 }
 
 void cJackpotLeagueScene::updateBalloonLeftTime(CCZqAnimationUILayerEx* balloon) {
