@@ -305,6 +305,36 @@ TEST_F(JackpotLeagueSceneTest, StartSendsTheTwoPlayerLeagueRoomAndTheCreatedRoom
     EXPECT_TRUE(cLeagueManager::sharedClass()->isCreatedRoom(LEAGUE_SEASON_JACKPOT));
 }
 
+TEST_F(JackpotLeagueSceneTest, AFeeOfCurrency16ThatCannotBePaidShowsBox283AndNotEnteringShowsNoRoom) {
+    {
+        datatest::ContentRoot root;
+        root.putRecords("Data/jf.dat", std::vector<JACKPOT_ATTENDANCE_FEE>{{30, kHigh, 0, 2, 16, 40, 10}});
+        ASSERT_TRUE(tables.LoadJackpotChampionAttendanceFee("Data/jf.dat"));
+    }
+    ZqFileUtils::AddSearchPath(dir.path().c_str());
+    ZqFileUtils::ClearSearchPath();
+    makeRoom(false, CTEAM_SINGLE, 2, 1, kMe, kHigh);
+    g->setSelectSeedType(kHigh);
+    cJackpotLeagueScene* scene = enterLeague();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(scene->isAffordableFee());
+    clearSent();
+    press(scene, "<btn>game_play_off");
+    EXPECT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(cJackpotLeagueScene::tagUnaffordableBox), nullptr);
+    EXPECT_TRUE(sent(netid::CS_ASK_CREATEROOM).empty());
+    // A fee of nothing, but not entered in the league: no room.
+    {
+        datatest::ContentRoot root;
+        root.putRecords("Data/jf.dat", std::vector<JACKPOT_ATTENDANCE_FEE>{{30, kHigh, 0, 2, 2, 0, 10}});
+        ASSERT_TRUE(tables.LoadJackpotChampionAttendanceFee("Data/jf.dat"));
+    }
+    ZqFileUtils::AddSearchPath(dir.path().c_str());
+    ZqFileUtils::ClearSearchPath();
+    EXPECT_TRUE(scene->isAffordableFee());
+    press(scene, "<btn>start");
+    EXPECT_TRUE(sent(netid::CS_ASK_CREATEROOM).empty());
+}
+
 TEST_F(JackpotLeagueSceneTest, AGuestReadiesOnceAndTheMasterStartsWhenTheOtherIsReady) {
     ASSERT_NE(enterLeague(), nullptr);
     makeRoom(false, CTEAM_SINGLE, 2, 2, 2001, kHigh);
