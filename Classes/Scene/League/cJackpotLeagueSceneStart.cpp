@@ -314,15 +314,18 @@ void cJackpotLeagueScene::showRankPage(const std::vector<stSC_JACKPOT_LEAGUE_RAN
 }
 
 void cJackpotLeagueScene::scrollLayerScrolling(bool isTop, bool isBottom) {
-    if (!m_rankList) return;
-    engine::Vec2 start;
-    engine::Vec2 end;
-    m_rankList->calcScrollRangePos(&start, &end);
-    const float pos = m_rankList->getScrollPos();
-    if (isTop && start.y - pos > kPullBeyond) {
+    engine::Node* container = m_rankList ? m_rankList->getContainer() : nullptr;
+    if (!container) return;
+    // How far the list is pulled beyond its top edge (content moved down) or pushed beyond its
+    // bottom edge (content moved up), in the layer's vertical terms.
+    const engine::Rect clip = m_rankList->getClippingRect();
+    const float top = clip.origin.y + clip.size.height;
+    const float pulled = top - (container->getPositionY() + container->getContentSize().height);
+    const float pushed = container->getPositionY() - clip.origin.y;
+    if (isTop && pulled > kPullBeyond) {
         m_rankList->removeAllItems();
         requestRanking();
-    } else if (isBottom && pos - end.y > kPullBeyond && m_highestRank >= 0 && m_highestRank < m_rankTotal) {
+    } else if (isBottom && pushed > kPullBeyond && m_highestRank >= 0 && m_highestRank < m_rankTotal) {
         cNet::sharedClass()->SendCS_JACKPOT_LEAGUE_RANK_RANGE_INFO(m_highestRank, m_highestRank + m_rankPageSize);
     }
 }

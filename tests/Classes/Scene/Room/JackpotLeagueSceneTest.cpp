@@ -248,6 +248,52 @@ TEST_F(JackpotLeagueSceneTest, TheOwnRankAsksTheFirstPageAndAPageListsOthersOnce
     EXPECT_EQ(label(top, "<text>id"), "p2002");
 }
 
+TEST_F(JackpotLeagueSceneTest, PullingAndPushingTheListBeyondSeventyPointsAskForTheRankingAndTheNextPage) {
+    cJackpotLeagueScene* scene = enterLeague();
+    ASSERT_NE(scene, nullptr);
+    rankInfo(30, rankRecord(kMe, 7, 500));
+    receive(netid::CSC_JACKPOT_LEAGUE_RANK_RANGE_INFO, rankPage(30, {rankRecord(2001, 1, 900), rankRecord(2002, 20, 10)}));
+    CCZqScrollLayer* list = scene->getRankList();
+    engine::Node* container = list->getContainer();
+    ASSERT_NE(container, nullptr);
+    const engine::Rect clip = list->getClippingRect();
+    auto pullBy = [&](float beyond) {
+        container->setPositionY(clip.origin.y + clip.size.height - container->getContentSize().height - beyond);
+    };
+    auto pushBy = [&](float beyond) { container->setPositionY(clip.origin.y + beyond); };
+    struct Case {
+        bool top;
+        float beyond;
+        size_t rankAsks, pageAsks;
+    };
+    for (const Case& c : {Case{true, 70, 0, 0}, Case{false, 70, 0, 0}, Case{false, 71, 0, 1}}) {
+        SCOPED_TRACE(c.beyond);
+        clearSent();
+        c.top ? pullBy(c.beyond) : pushBy(c.beyond);
+        scene->scrollLayerScrolling(c.top, !c.top);
+        EXPECT_EQ(sent(netid::CS_JACKPOT_LEAGUE_RANK_INFO).size(), c.rankAsks);
+        const auto pages = sent(netid::CS_JACKPOT_LEAGUE_RANK_RANGE_INFO);
+        ASSERT_EQ(pages.size(), c.pageAsks);
+        if (!pages.empty()) EXPECT_EQ(read<int32_t>(pages[0], 0), 20) << "from the highest rank loaded";
+    }
+    // Pulled 71 points: the list empties and asks again, throttled within 3 s of the last ask.
+    clearSent();
+    pullBy(71);
+    scene->scrollLayerScrolling(true, false);
+    EXPECT_EQ(list->getItemCount(), 0);
+    EXPECT_TRUE(sent(netid::CS_JACKPOT_LEAGUE_RANK_INFO).empty());
+    cNet::sharedClass()->resetPacketSendTime(netid::CS_JACKPOT_LEAGUE_RANK_INFO);
+    pullBy(71);
+    scene->scrollLayerScrolling(true, false);
+    EXPECT_EQ(sent(netid::CS_JACKPOT_LEAGUE_RANK_INFO).size(), 1u) << "asked once the throttle is lifted";
+    // At the total nothing more is asked.
+    receive(netid::CSC_JACKPOT_LEAGUE_RANK_RANGE_INFO, rankPage(30, {rankRecord(2003, 30, 1)}));
+    clearSent();
+    pushBy(80);
+    scene->scrollLayerScrolling(false, true);
+    EXPECT_TRUE(sent(netid::CS_JACKPOT_LEAGUE_RANK_RANGE_INFO).empty());
+}
+
 TEST_F(JackpotLeagueSceneTest, AnEmptyRankingShowsOneEmptyRowAlsoAfterMorePages) {
     cJackpotLeagueScene* scene = enterLeague();
     ASSERT_NE(scene, nullptr);
