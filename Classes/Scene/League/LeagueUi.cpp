@@ -61,10 +61,10 @@ CCZqUILayer* putLayout(CCZqUILayer* layout, const char* layerName, const char* f
     return inner;
 }
 
-CCZqUILayer* fillLoseMarks(CCZqUILayer* layout, const char* prefix, int maxLoses, int losses) {
+CCZqUILayer* fillLoseMarks(CCZqUILayer* layout, const char* prefix, int maxLoses, int losses, const char* file) {
     char scene[48];
     std::snprintf(scene, sizeof scene, "%scount%d", prefix, maxLoses);
-    CCZqUILayer* marks = putLayout(layout, "<layer>lose_count", kChampionFile, scene);
+    CCZqUILayer* marks = putLayout(layout, "<layer>lose_count", file, scene);
     if (!marks) return nullptr;
     const std::string idle = std::string(prefix) + "idle";
     const std::string empty = std::string(prefix) + "empty";
@@ -74,8 +74,33 @@ CCZqUILayer* fillLoseMarks(CCZqUILayer* layout, const char* prefix, int maxLoses
         CCZqLayer* mark = marks->getControlAsCCZqLayer(name);
         if (!mark) continue;
         mark->removeAllChildren();
-        addScene(mark, kChampionFile, (i <= losses ? idle : empty).c_str(), false);
+        addScene(mark, file, (i <= losses ? idle : empty).c_str(), false);
     }
     return marks;
+}
+
+std::string seasonLeftText(int seconds) {
+    if (seconds < 0) return text("v65_gs0036");
+    if (seconds >= 86400) return text("v65_gs0027_2", {{"##SeasonEndDay##", std::to_string(seconds / 86400)}});
+    if (seconds >= 3600)
+        return text("v65_gs0027_1", {{"##SeasonEndHour##", std::to_string(seconds / 3600)},
+                                     {"##SeasonEndMin##", std::to_string(seconds % 3600 / 60)}});
+    return text("v65_gs0027", {{"##SeasonEndMin##", std::to_string(seconds / 60)}, {"##SeasonEndSec##", std::to_string(seconds % 60)}});
+}
+
+void tintAll(engine::Node* node, const engine::Color3B& color) {
+    node->setColor(color);
+    for (engine::Node* child : node->getChildren()) tintAll(child, color);
+}
+
+void loopBackground(CCZqUILayer* layout, const char* name, bool on) {
+    CCZqSprite* bg = layout ? layout->getControlAsCCZqSprite(name) : nullptr;
+    if (!bg) return;
+    bg->stopAnimation();
+    bg->setVisible(false);
+    if (!on) return;
+    bg->aniSetPlayLoop(true);
+    bg->playAnimation();
+    bg->setVisible(true);
 }
 }  // namespace leagueui

@@ -8,6 +8,10 @@
 class CCZqUILayer;
 class CCZqLayer;
 class CCZqSprite;
+namespace engine {
+class Node;
+struct Color3B;
+}  // namespace engine
 
 namespace leagueui {
 constexpr const char* kChampionFile = "spr/Championleague.zqspr";
@@ -29,6 +33,14 @@ void playControl(CCZqUILayer* layout, const char* name, bool loop);
 // layer or the layout is missing.
 CCZqUILayer* putLayout(CCZqUILayer* layout, const char* layerName, const char* file, const char* scene);
 // The lose marks: into "<layer>lose_count" the layout "<prefix>count<max>", whose "<layer>lose%d"
-// get "<prefix>idle" below losses and "<prefix>empty" from there on. The mark layout or null.
-CCZqUILayer* fillLoseMarks(CCZqUILayer* layout, const char* prefix, int maxLoses, int losses);
+// (of the file) get "<prefix>idle" below losses and "<prefix>empty" from there on. The mark layout or null.
+CCZqUILayer* fillLoseMarks(CCZqUILayer* layout, const char* prefix, int maxLoses, int losses,
+                           const char* file = kChampionFile);
+// The layout's sprite control stopped and hidden; when on, shown and playing looped.
+void loopBackground(CCZqUILayer* layout, const char* name, bool on);
+// Tints the node and all its descendants.
+void tintAll(engine::Node* node, const engine::Color3B& color);
+// The season's remaining time: negative "v65_gs0036"; a day or more "v65_gs0027_2"; an hour or
+// more "v65_gs0027_1"; else "v65_gs0027".
+std::string seasonLeftText(int seconds);
 }  // namespace leagueui

@@ -21,10 +21,6 @@
 namespace {
 constexpr const char* kLoadingFile = "spr/champion_Loading.zqspr";
 constexpr int kChampion = LEAGUE_SEASON_CHAMPION;
-constexpr float kTick = 1.0f;
-constexpr float kSeasonCheck = 0.1f;
-constexpr float kGuideFade = 0.4f;
-constexpr float kExitFade = 1.0f;
 }  // namespace
 
 cChampionLeagueMatchingPopup* cChampionLeagueMatchingPopup::node() {
@@ -37,31 +33,15 @@ cChampionLeagueMatchingPopup* cChampionLeagueMatchingPopup::node() {
     return popup;
 }
 
+cChampionLeagueMatchingPopup::cChampionLeagueMatchingPopup() : cLeagueMatchingPopup(kLoadingFile, kChampion) {}
+
 cChampionLeagueMatchingPopup::~cChampionLeagueMatchingPopup() = default;
 
 bool cChampionLeagueMatchingPopup::InitPop(int) {
-    if (!initWithMultiSceneOfFile(kLoadingFile, "bg", true, kPopupOpenActionType_Default)) return false;
-    m_ticks = 0;
-    CCZqUILayer* layout = CCZqUILayer::simpleUI(kLoadingFile, "easy_matching");
-    if (!layout) return false;
-    layout->setCommandTarget(this, &cChampionLeagueMatchingPopup::OnCommand);
-    addChild(layout, 0, kLayoutTag);
-    leagueui::setShown(layout, "<btn>Exit", false);
+    if (!buildMatching()) return false;
     UpdateChampionInfo();
     UpdateUserSlot();
-    setCommandTarget(this, &cChampionLeagueMatchingPopup::OnCommand);
-    setPosition(engine::Vec2(0, 0));
     return true;
-}
-
-CCZqUILayer* cChampionLeagueMatchingPopup::matchingLayout() const {
-    return dynamic_cast<CCZqUILayer*>(getChildByTag(kLayoutTag));
-}
-
-engine::Node* cChampionLeagueMatchingPopup::control(const char* name) const {
-    if (engine::Node* own = getControl(name)) return own;
-    CCZqUILayer* layout = matchingLayout();
-    return layout ? layout->getControl(name) : nullptr;
 }
 
 void cChampionLeagueMatchingPopup::UpdateChampionInfo() {
@@ -108,82 +88,5 @@ void cChampionLeagueMatchingPopup::UpdateChampionInfo() {
     CCZqUILayer* marksOwner = getControl("<layer>lose_count") ? static_cast<CCZqUILayer*>(this) : matchingLayout();
     leagueui::fillLoseMarks(marksOwner, "lose2_", info.loseCondition, losses);
     updateTime();
-    if (CCZqFont* guide = dynamic_cast<CCZqFont*>(control("<text>guide"))) {
-        if (auto* effect = dynamic_cast<CCZqLayer*>(control("<layer>effect"))) {
-            effect->removeAllChildren();
-            if (CCZqSprite* sprite = leagueui::addScene(effect, kLoadingFile, "effect", true)) {
-                const float shift = (guide->getLayoutWidth() - guide->getContentSize().width) / 2;
-                sprite->setPositionX(sprite->getPositionX() + shift);
-            }
-        }
-    }
-}
-
-void cChampionLeagueMatchingPopup::updateTime() {
-    if (auto* time = dynamic_cast<CCZqFont*>(control("<text>time"))) time->setText(std::to_string(kMaxTicks - m_ticks).c_str());
-    if (m_ticks % 3 == 0)
-        if (engine::Node* guide = control("<text>guide")) {
-            guide->stopAllActions();
-            guide->setOpacity(0);
-            guide->runAction(engine::FadeIn::create(kGuideFade));
-        }
-}
-
-void cChampionLeagueMatchingPopup::UpdateUserSlot() {
-    cGlobal* g = cGlobal::sharedClass();
-    (void)g->getRoomInfo();
-    for (int i = 1; i <= 4; ++i) {
-        std::string name = "<layer>slot_" + std::to_string(i);
-        (void)control(name.c_str());
-    }
-}
-
-void cChampionLeagueMatchingPopup::onEnter() {
-    CCZqPopupEx::onEnter();
-    schedule(&cChampionLeagueMatchingPopup::scheduleTimeUpdate, kTick);
-    schedule(&cChampionLeagueMatchingPopup::scheduleSeasonEndCheck, kSeasonCheck);
-    setLocalZOrder(kZOrder);
-}
-
-void cChampionLeagueMatchingPopup::onExit() {
-    unschedule(&cChampionLeagueMatchingPopup::scheduleTimeUpdate);
-    unschedule(&cChampionLeagueMatchingPopup::scheduleSeasonEndCheck);
-    CCZqPopupEx::onExit();
-}
-
-void cChampionLeagueMatchingPopup::scheduleTimeUpdate(float) {
-    ++m_ticks;
-    if (m_ticks == kExitTick)
-        if (CCZqUILayer* layout = matchingLayout())
-            if (engine::Node* exit = layout->getControl("<btn>Exit")) {
-                exit->setVisible(true);
-                exit->setOpacity(0);
-                exit->runAction(engine::FadeIn::create(kExitFade));
-            }
-    updateTime();
-    if (m_ticks > kMaxTicks) CloseMatchingPopup();
-}
-
-void cChampionLeagueMatchingPopup::scheduleSeasonEndCheck(float) {
-    if (cLeagueManager::sharedClass()->isEnableSeason(kChampion)) return;
-    unschedule(&cChampionLeagueMatchingPopup::scheduleSeasonEndCheck);
-    CloseMatchingPopup();
-}
-
-void cChampionLeagueMatchingPopup::CloseMatchingPopup() {
-    if (getIsClosingPopup()) return;
-    unschedule(&cChampionLeagueMatchingPopup::scheduleTimeUpdate);
-    unschedule(&cChampionLeagueMatchingPopup::scheduleSeasonEndCheck);
-    closePopup(nullptr);
-    cGlobal* g = cGlobal::sharedClass();
-    cPlayer* me = g->GetMyPlayerInfoInLobby();
-    if (!me || !me->GetUserInfo()) return;
-    const ROOMINFO* room = g->getRoomInfo();
-    const int roomNum = room ? room->RoomNum : 0;
-    cNet::sharedClass()->SendCS_ASK_OUTROOM(roomNum, me->GetUserInfo()->UNum, me->GetUserInfo()->userUID);
-}
-
-void cChampionLeagueMatchingPopup::OnCommand(engine::Node*, void* name) {
-    cSoundManager::sharedClass()->PlaySE(7, false);
-    if (name && std::strcmp(static_cast<const char*>(name), "<btn>Exit") == 0) CloseMatchingPopup();
+    placeGuideEffect();
 }

@@ -26,10 +26,6 @@ namespace {
 constexpr int kChampion = LEAGUE_SEASON_CHAMPION;
 const engine::Color3B kPassedTint{96, 96, 96};
 
-void tintAll(engine::Node* node, const engine::Color3B& color) {
-    node->setColor(color);
-    for (engine::Node* child : node->getChildren()) tintAll(child, color);
-}
 
 // The player's record of the current season and league, or null.
 const ChampionLeagueInfoWrapper* currentRun(int leagueID) {
@@ -115,7 +111,7 @@ bool cChampionLeagueRewardPopup::UpdateRewardList() {
         current->BGAnimation(true);
     }
     for (cChampionLeagueRewardInfoLayer* layer : passed)
-        if (layer != current) tintAll(layer, kPassedTint);
+        if (layer != current) leagueui::tintAll(layer, kPassedTint);
     return true;
 }
 
@@ -127,15 +123,7 @@ void cChampionLeagueRewardPopup::UpdateSeasonLimitTime(float) {
         closePopup(nullptr);
         return;
     }
-    std::string shown;
-    if (remain >= 86400)
-        shown = leagueui::text("v65_gs0027_2", {{"##SeasonEndDay##", std::to_string(remain / 86400)}});
-    else if (remain >= 3600)
-        shown = leagueui::text("v65_gs0027_1", {{"##SeasonEndHour##", std::to_string(remain / 3600)},
-                                                {"##SeasonEndMin##", std::to_string(remain % 3600 / 60)}});
-    else
-        shown = leagueui::text("v65_gs0027", {{"##SeasonEndMin##", std::to_string(remain / 60)},
-                                              {"##SeasonEndSec##", std::to_string(remain % 60)}});
+    const std::string shown = leagueui::seasonLeftText(remain);
     leagueui::setLabel(this, "<text>time", shown);
 }
 
@@ -210,16 +198,7 @@ void cChampionLeagueRewardInfoLayer::UpdateRewardInfo(const CHAMPION_REWARD* row
     leagueui::playControl(this, "<scene>effect_emblem", true);
 }
 
-void cChampionLeagueRewardInfoLayer::BGAnimation(bool on) {
-    CCZqSprite* bg = getControlAsCCZqSprite("<scene>bg_ani");
-    if (!bg) return;
-    bg->stopAnimation();
-    bg->setVisible(false);
-    if (!on) return;
-    bg->aniSetPlayLoop(true);
-    bg->playAnimation();
-    bg->setVisible(true);
-}
+void cChampionLeagueRewardInfoLayer::BGAnimation(bool on) { leagueui::loopBackground(this, "<scene>bg_ani", on); }
 
 void cChampionLeagueRewardInfoLayer::OnCommand(engine::Node* node, void* name) {
     cSoundManager::sharedClass()->PlaySE(7, false);

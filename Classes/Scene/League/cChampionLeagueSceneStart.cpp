@@ -16,6 +16,8 @@
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqScrollLock.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Scene/League/LeagueOpenTimes.h"
+#include "Scene/League/LeagueRoomMessages.h"
 #include "Scene/League/LeagueUi.h"
 #include "Scene/League/cChampionLeagueScene.h"
 #include "Scene/League/cLeagueManager.h"
@@ -45,15 +47,11 @@ constexpr int kSeed = 6;
 constexpr int kTimeoutCode = 1146;
 constexpr int kExpiredCode = 1165;
 constexpr int kLuckySlots = 4;
-constexpr int kReady = 2;
 constexpr float kPatchRetry = 0.1f;
 constexpr float kRecheck = 5.0f;
-constexpr float kBalloonTick = 0.8f;
-constexpr int kPulseTag = 77;
 constexpr int kStartSound = 62;
 
 cPlayer* me() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby(); }
-int readyStateOf(const cPlayer* p) { return p ? p->GetMatchState()[offsetof(PLAYSTATE, cReadyState)] : 0; }
 
 void expiredBox() {
     cMessageBox* box = cMessageBox::ShowZqStringMessageBoxNotAddChild(6, cUtil::GetStringForResultCode(kExpiredCode), ZqString(""));
@@ -69,14 +67,6 @@ bool expiredEquipment(int64_t card, const int64_t* skills, int grade) {
     return false;
 }
 
-// Seconds from now (the server's wall clock) to hour:minute:00 of today, or of tomorrow once passed.
-int64_t secondsUntil(int hour, int minute) {
-    tm* clock = cGlobal::sharedClass()->getNowTime();
-    const int64_t now = clock->tm_hour * 3600 + clock->tm_min * 60 + clock->tm_sec;
-    int64_t target = static_cast<int64_t>(hour) * 3600 + static_cast<int64_t>(minute) * 60;
-    if (target <= now) target += 86400;
-    return target - now;
-}
 }  // namespace
 
 bool cChampionLeagueScene::CheckStartChampinLeague(bool ignoreQueuedPopups, bool silent) {
@@ -216,54 +206,10 @@ void cChampionLeagueScene::OnReceive(int id, char* body, int length) {
         {netid::SC_CREATEROOM, 0,
          [](cChampionLeagueScene&, const char*, int) {
              if (cSceneManager::sharedClass()->getCurSceneID() != SCENE_CHAMPION_LEAGUE) return;
-             cLeagueManager* leagues = cLeagueManager::sharedClass();
-             if (!leagues->isCreatedRoom(kChampion)) leagues->isCreatedRoom(kChampion, true);
-             const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
-             cNet::sharedClass()->SendCS_INSERT_AUTO_MATCH_ROOM(room ? room->RoomNum : 0);
+             leagueroom::joinAutoMatch(kChampion);
          }},
-        {netid::SC_ACCEPT_ENTERROOM, 0,
-         [](cChampionLeagueScene&, const char*, int) {
-             cGlobal* g = cGlobal::sharedClass();
-             cPlayer* player = me();
-             const USERINFO* user = player->GetUserInfo();
-             // A player who is not the master of a solo room is marked ready once.
-             if (g->getSelectGameType() == 0 && user->userUID != g->getMasterPlayerUID() && readyStateOf(player) != kReady) {
-                 cNet::sharedClass()->SendCS_READY(user->UNum, player->GetPlayerNum(), kReady);
-                 return;
-             }
-             if (readyStateOf(player) != kReady) cNet::sharedClass()->SendCS_READY(user->UNum, player->GetPlayerNum(), kReady);
-         }},
-        {netid::SC_READY, 5,
-         [](cChampionLeagueScene&, const char* data, int) {
-             int32_t seat = 0;
-             std::memcpy(&seat, data, sizeof seat);
-             const int state = static_cast<uint8_t>(data[4]);
-             cInGameHelper* helper = cInGameHelper::sharedClass();
-             cPlayer* changed = helper->GetPlayerInfo(helper->GetPNum_ByServPN(seat));
-             if (!changed) {
-                 engine::logError("cChampionLeagueScene: ready state of seat %d ignored", static_cast<int>(seat));
-                 return;
-             }
-             changed->GetMatchState()[offsetof(PLAYSTATE, cReadyState)] = static_cast<uint8_t>(state);
-             cGlobal* g = cGlobal::sharedClass();
-             cPlayer* player = me();
-             const USERINFO* user = player->GetUserInfo();
-             if (user->userUID != g->getMasterPlayerUID()) return;
-             const ROOMINFO* room = g->getRoomInfo();
-             if (!room) return;
-             bool start = false;
-             if (g->getSelectGameType() == 1) {
-                 int ready = 0;
-                 for (int i = 0; i < 4; ++i) {
-                     if (room->PlayerInfo[i].bExist == 0 || i == room->PNum) continue;
-                     if (readyStateOf(helper->GetPlayerInfo(helper->GetPNum_ByServPN(i))) == kReady) ++ready;
-                 }
-                 start = ready == 3;
-             } else if (g->getSelectGameType() == 0) {
-                 start = changed != player && state == kReady;
-             }
-             if (start) cNet::sharedClass()->SendCS_ASK_STARTGAME(room->RoomNum, player->GetPlayerNum(), user->userUID);
-         }},
+        {netid::SC_ACCEPT_ENTERROOM, 0, [](cChampionLeagueScene&, const char*, int) { leagueroom::becomeReady(); }},
+        {netid::SC_READY, 5, [](cChampionLeagueScene&, const char* data, int) { leagueroom::applyReady(data, "cChampionLeagueScene"); }},
     };
     static_assert(netroute::Sorted(kRoutes), "routes sorted by id");
     if (cGlobal::sharedClass()->getSelectSeedType() != kSeed || !me()) return;
@@ -292,7 +238,7 @@ void cChampionLeagueScene::checkEnablePlayGame(bool force) {
         scheduleOnce(&cChampionLeagueScene::recheckPlay, kRecheck);
         return;
     }
-    scheduleOnce(&cChampionLeagueScene::recheckPlay, static_cast<float>(secondsUntil(window.closeHour, window.closeMinute + 1)));
+    scheduleOnce(&cChampionLeagueScene::recheckPlay, static_cast<float>(leagueui::secondsUntil(window.closeHour, window.closeMinute + 1)));
 }
 
 void cChampionLeagueScene::recheckPlay(float) { onLeagueOpened(); }
@@ -305,22 +251,8 @@ void cChampionLeagueScene::onLeagueOpened() {
 
 void cChampionLeagueScene::displayNextPlayTimeBalloon(bool show) {
     CCZqUILayer* bg = getBG();
-    CCZqLayer* holder = bg ? bg->getControlAsCCZqLayer("<_layer>time") : nullptr;
-    if (!holder) return;
-    if (!show) {
-        if (engine::Node* balloon = holder->getChildByTag(tagBalloon)) balloon->stopAllActions();
-        holder->removeChildByTag(tagBalloon);
-        return;
-    }
-    if (holder->getChildByTag(tagBalloon)) return;
-    CCZqAnimationUILayerEx* balloon = CCZqAnimationUILayerEx::simpleUI(kChampionFile, "time");
-    if (!balloon) return;
-    balloon->aniSetPlayLoop(true);
-    holder->addChild(balloon, 0, tagBalloon);
-    balloon->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::DelayTime::create(kBalloonTick),
-        engine::CallFunc::create([this, balloon] { updateBalloonLeftTime(balloon); }), nullptr)));
-    updateBalloonLeftTime(balloon);
+    leagueui::showBalloon(bg ? bg->getControlAsCCZqLayer("<_layer>time") : nullptr, kChampionFile, tagBalloon, show,
+                          [this](CCZqAnimationUILayerEx* balloon) { updateBalloonLeftTime(balloon); });
 }
 
 void cChampionLeagueScene::updateBalloonLeftTime(CCZqAnimationUILayerEx* balloon) {
@@ -334,69 +266,11 @@ void cChampionLeagueScene::updateBalloonLeftTime(CCZqAnimationUILayerEx* balloon
         return;
     }
     const CHAMPION_MAP_OPEN_TIME next = leagues->getLeagueOpenTime(kChampion, m_leagueID, false);
-    const int64_t left = secondsUntil(next.openHour, next.openMinute);
-    char text[32] = "00:00:00";
-    if (left > 0)
-        std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(left / 3600), static_cast<int>(left % 3600 / 60),
-                      static_cast<int>(left % 60));
-    leagueui::setLabel(balloon, "<_text>time1", text);
+    leagueui::setLabel(balloon, "<_text>time1", leagueui::clockText(leagueui::secondsUntil(next.openHour, next.openMinute)));
 }
 
 void cChampionLeagueScene::addLeagueTime(CCZqScrollLayer* list) {
-    if (!list) return;
-    CCZqScrollLock lock(list);
-    list->removeAllItems();
-    const std::vector<CHAMPION_MAP_OPEN_TIME>* rows = cLeagueManager::sharedClass()->getLeagueOpenTimeList(kChampion, m_leagueID);
-    if (!rows) return;
-    cGlobal* g = cGlobal::sharedClass();
-    tm* clock = g->getNowTime();
-    const int now = clock->tm_hour * 100 + clock->tm_min;
-    int passed = 0;
-    bool runningSeen = false;
-    for (const CHAMPION_MAP_OPEN_TIME& row : *rows) {
-        CCZqUILayer* item = CCZqUILayer::simpleUI(kChampionFile, "cp_ing");
-        if (!item) continue;
-        const int open = row.openHour * 100 + row.openMinute;
-        const int close = row.closeHour * 100 + row.closeMinute + (row.closeHour < row.openHour ? 2400 : 0);
-        int startHour = row.openHour;
-        int endHour = row.closeHour;
-        g->LocalHourChangeServerHour(startHour, endHour);
-        char two[4][8];
-        std::snprintf(two[0], sizeof two[0], "%02d", startHour);
-        std::snprintf(two[1], sizeof two[1], "%02d", endHour);
-        std::snprintf(two[2], sizeof two[2], "%02d", row.openMinute);
-        std::snprintf(two[3], sizeof two[3], "%02d", row.closeMinute);
-        const std::string text = leagueui::text("s6489", {{"##NUMBER##", std::to_string(row.openTimeKey)},
-                                                          {"##STARTTIMEHOUR##", two[0]},
-                                                          {"##ENDTIMEHOUR##", two[1]},
-                                                          {"##STARTTIMEMIN##", two[2]},
-                                                          {"##ENDTIMEMIN##", two[3]}});
-        // The manager's window rule: a window past midnight runs until its close of the next day.
-        const bool running = close >= 2400 ? !(now < open && now + 2400 > close) : (open <= now && now <= close);
-        if (running) {
-            runningSeen = true;
-            leagueui::setLabel(item, "<_text>ing1", text);
-            leagueui::setShown(item, "<text>time1", false);
-        } else {
-            leagueui::setLabel(item, "<text>time1", text);
-            leagueui::setShown(item, "<scene>ing1", false);
-            leagueui::setShown(item, "<_text>ing1", false);
-            if (!runningSeen && close < now) ++passed;
-        }
-        list->addItem(item);
-    }
-    if (passed < list->getItemCount()) {
-        list->scrollToItemByIndex(passed, 0.0f, 0.0f);
-        if (!runningSeen)
-            if (engine::Node* next = list->getItemByIndex(passed)) {
-                next->stopActionByTag(kPulseTag);
-                engine::Action* pulse = engine::RepeatForever::create(engine::Sequence::create(
-                    engine::DelayTime::create(2.0f), engine::FadeTo::create(0.5f, 196), engine::DelayTime::create(0.5f),
-                    engine::FadeTo::create(0.5f, 255), nullptr));
-                pulse->setTag(kPulseTag);
-                next->runAction(pulse);
-            }
-    }
+    leagueui::fillOpenTimes(list, kChampion, m_leagueID, kChampionFile, "cp_ing", false);
 }
 
 void cChampionLeagueScene::updateGameTimeList() {

@@ -1,8 +1,36 @@
 #include "Scene/League/cJackpotLeagueMatchingPopup.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqNode.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/League/LeagueUi.h"
+#include "Scene/League/cJackpotLeagueRankViews.h"
+#include "Scene/League/cLeagueManager.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/RondelItemManager.h"
 #include "Util/cSoundManager.h"
+#include "Util/cUtil.h"
+#include "engine/ActionInterval.h"
+
+namespace {
+constexpr const char* kLoadingFile = "spr/jackpot_Loading.zqspr";
+constexpr int kJackpot = LEAGUE_SEASON_JACKPOT;
+
+void seedMarks(CCZqUILayer* layout, bool high) {
+    leagueui::setShown(layout, "<scene>font_high", high);
+    leagueui::setShown(layout, "<scene>font_low", !high);
+}
+}  // namespace
 
 cJackpotLeagueMatchingPopup* cJackpotLeagueMatchingPopup::node() {
     auto* popup = new cJackpotLeagueMatchingPopup;
@@ -14,18 +42,75 @@ cJackpotLeagueMatchingPopup* cJackpotLeagueMatchingPopup::node() {
     return popup;
 }
 
-bool cJackpotLeagueMatchingPopup::init() { return CCZqPopupEx::init(); }
+cJackpotLeagueMatchingPopup::cJackpotLeagueMatchingPopup() : cLeagueMatchingPopup(kLoadingFile, kJackpot) {}
 
 bool cJackpotLeagueMatchingPopup::InitPop(int gameType) {
     m_gameType = gameType;
-    if (!initWithMultiSceneOfFile("spr/jackpotleague.zqspr", "jackpot_matching_pop", true, kPopupOpenActionType_Default)) return false;
-    // The wait cannot be dismissed by a tap beside it.
-    preventTouchOutside(true);
-    setCommandTarget(this, &cJackpotLeagueMatchingPopup::OnCommand);
+    if (!buildMatching()) return false;
+    UpdateJackpotInfo();
+    UpdateUserSlot();
     return true;
 }
 
-void cJackpotLeagueMatchingPopup::OnCommand(engine::Node*, void* name) {
-    cSoundManager::sharedClass()->PlaySE(7, false);
-    if (name && std::strcmp(static_cast<const char*>(name), "<btn>close") == 0) closePopup(nullptr);
+void cJackpotLeagueMatchingPopup::UpdateJackpotInfo() {
+    cLeagueManager* leagues = cLeagueManager::sharedClass();
+    const int leagueId = leagues->getLeagueID(kJackpot);
+    const CHAMPION_INFO* row = leagues->getLeagueTable(kJackpot, leagueId);
+    if (!row || leagues->getLeagueTableList(kJackpot).count(leagueId) == 0 || !leagues->getSeasonSettingInfo(kJackpot)) return;
+    cGlobal* g = cGlobal::sharedClass();
+    const int seed = g->getSelectSeedType();
+    int wins = 0;
+    int losses = 0;
+    const ChampionLeagueInfoWrapper* complete = leagues->getChallengeCompleteInfo(kJackpot);
+    const ChampionSeasonInfoWrapper* season = leagues->getCurrentSeasonInfo(kJackpot);
+    const ChampionLeagueInfoWrapper* run = season ? leagues->getLeagueInfo(kJackpot, season->getSeasonInfo()._curSeasonId, leagueId) : nullptr;
+    if (run && run->getLeagueInfo()._bActive != 0 && complete) {
+        wins = run->getLeagueInfo()._winCount;
+        losses = run->getLeagueInfo()._loseCount;
+    } else if (complete) {
+        wins = complete->getLeagueInfo()._winCount;
+        losses = complete->getLeagueInfo()._loseCount;
+    }
+    cInventory* inv = g->getInventory();
+    const RondelItemManager* tables = inv ? inv->getRondelItemManager() : nullptr;
+    const JACKPOT_ATTENDANCE_FEE* first = tables ? tables->FindJackpotAttendanceFeeInfo(seed, leagueId, 0) : nullptr;
+    if (auto* title = dynamic_cast<CCZqFont*>(control("<text>title")))
+        title->setText(jackpotrank::leagueName(*row, first ? first->AttendanceCurrencyType : row->entranceCurrencyType).c_str());
+
+    const bool high = seed == 5;
+    if (auto* holder = dynamic_cast<CCZqLayer*>(control("<layer>win_emblem"))) {
+        holder->removeAllChildren();
+        if (CCZqUILayer* emblemLayout = CCZqUILayer::simpleUI(jackpotrank::kFile, "info_win_emblem")) {
+            holder->addChild(emblemLayout);
+            seedMarks(emblemLayout, high);
+            leagueui::playControl(emblemLayout, "<scene>effect_emblem", true);
+            CCZqLayer* emblem = emblemLayout->getControlAsCCZqLayer("<layer>jackpot_emblem");
+            if (emblem && !cUtil::LeagueEmblem(kJackpot, emblem, leagueId, wins, false)) emblem->setVisible(false);
+        }
+    }
+    if (auto* holder = dynamic_cast<CCZqLayer*>(control("<layer>highlow"))) {
+        holder->removeAllChildren();
+        if (CCZqUILayer* marks = CCZqUILayer::simpleUI(jackpotrank::kFile, "highlow")) {
+            holder->addChild(marks);
+            seedMarks(marks, high);
+        }
+    }
+    CCZqUILayer* marksOwner = getControl("<layer>lose_count") ? static_cast<CCZqUILayer*>(this) : matchingLayout();
+    leagueui::fillLoseMarks(marksOwner, "lose2_", row->loseCondition, losses, jackpotrank::kFile);
+
+    if (const JACKPOT_ATTENDANCE_FEE* fee = tables ? tables->FindJackpotAttendanceFeeInfo(seed, leagueId, wins) : nullptr) {
+        const int currency = fee->AttendanceCurrencyType;
+        if (auto* icon = dynamic_cast<CCZqLayer*>(control("<layer>entry_fee"))) {
+            icon->removeAllChildren();
+            cUtil::AddIconImage(icon, -1, -1, -1, currency, fee->AttendanceValue, false, false);
+        }
+        cUtil::SetIconName(dynamic_cast<CCZqFont*>(control("<text>item1")), -1, -1, currency, fee->AttendanceValue);
+        if (auto* icon = dynamic_cast<CCZqLayer*>(control("<layer>reward"))) {
+            icon->removeAllChildren();
+            cUtil::AddIconImage(icon, -1, -1, -1, currency, fee->windRewardValue, false, false);
+        }
+        cUtil::SetIconName(dynamic_cast<CCZqFont*>(control("<text>item2")), -1, -1, currency, fee->windRewardValue);
+    }
+    updateTime();
+    placeGuideEffect();
 }

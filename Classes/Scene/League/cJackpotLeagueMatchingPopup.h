@@ -1,19 +1,20 @@
 #pragma once
-// The jackpot league's matching popup, shown while the server gathers the league room's players.
-// (Its popup layout and the game type it was opened for; it shows no waiting display.)
-//
-#include "RenderBridge/CCZqPopupEx.h"
+// The jackpot league's matching popup: the league's title, emblem, stake and lose marks, the entry
+// fee and the payout of the next match over the shared countdown, Exit button and room leaving.
+#include "Scene/League/LeagueMatchingPopup.h"
 
-class cJackpotLeagueMatchingPopup : public CCZqPopupEx {
+class cJackpotLeagueMatchingPopup : public cLeagueMatchingPopup {
 public:
     static cJackpotLeagueMatchingPopup* node();
-    bool init() override;
-    // False when the layout cannot be built (the room then opens nothing).
+    // False when the layout cannot be built (the room then opens nothing). The game type is kept
+    // and not used otherwise.
     bool InitPop(int gameType);
-    void OnCommand(engine::Node* node, void* name);
+    void UpdateJackpotInfo();
     int getGameType() const { return m_gameType; }
 
 protected:
-    cJackpotLeagueMatchingPopup() = default;
+    cJackpotLeagueMatchingPopup();
+
+private:
     int m_gameType = 0;
 };

@@ -1,6 +1,7 @@
 #include "Scene/League/cLeagueResultPopups.h"
 
 #include "Scene/League/cChampionLeagueResultPopups.h"
+#include "Scene/League/cJackpotLeagueResultPopups.h"
 #include "Scene/League/cLeagueManager.h"
 #include "Util/PopupOrders.h"
 #include "Util/cPopUpManager.h"
@@ -8,6 +9,7 @@
 namespace leaguepopups {
 namespace {
 constexpr int kJackpotLeagueScene = 33;
+constexpr int kJackpotWinRewardTag = 324;
 
 int championChallenge(int sceneId, int pending) {
     if (pending == 0) return 0;
@@ -34,14 +36,44 @@ int championOnce(int sceneId, int pending) {
     return 0;
 }
 
-// The jackpot league's result popups are not built here: a reward that needs one stays pending
-// until a screen can show it.
-int jackpot(int rewardType, int sceneId, int pending) {
-    if (rewardType == SEASON_REWARD_WIN && sceneId != kJackpotLeagueScene) return pending;
-    if (rewardType == SEASON_REWARD_CHALLENGE) {
-        if (pending == 0) return 0;
-        return 1;
+// The jackpot league's challenge result of the challenge-complete record's league (order 77).
+int jackpotChallenge(int sceneId, int pending) {
+    if (pending == 0) return 0;
+    const ChampionLeagueInfoWrapper* complete = cLeagueManager::sharedClass()->getChallengeCompleteInfo(LEAGUE_SEASON_JACKPOT);
+    if (!complete) return 1;
+    cJackpotLeagueChallengeResultPopup* popup = cJackpotLeagueChallengeResultPopup::create(complete->getLeagueInfo()._leagueId);
+    if (!popup) return 1;
+    cPopUpManager::sharedClass()->insertOrderPopup(popup, popup_order_league_result_popup, sceneId, false, true);
+    return 0;
+}
+
+// The season ranking result, whatever the pending flag (order 78).
+int jackpotRanking(int sceneId, int pending) {
+    cJackpotSeasonRankingResultPopup* popup = cJackpotSeasonRankingResultPopup::create();
+    if (!popup) return pending;
+    cPopUpManager::sharedClass()->insertOrderPopup(popup, popup_order_jackpot_league_ranking_reward_popup, sceneId, false, true);
+    return 0;
+}
+
+// The win reward, only on the jackpot league scene (order 76, for any scene).
+int jackpotWin(int sceneId, int pending) {
+    if (sceneId != kJackpotLeagueScene) return pending;
+    if (pending == 0) return 0;
+    cJackpotLeagueWinRewardPopup* popup = cJackpotLeagueWinRewardPopup::node();
+    if (!popup) return pending;
+    if (!popup->InitPop()) {
+        popup->closePopup(nullptr);
+        return 0;
     }
+    popup->setTag(kJackpotWinRewardTag);
+    cPopUpManager::sharedClass()->insertOrderPopup(popup, popup_order_league_onetime_reward_popup, -1, false, true);
+    return 0;
+}
+
+int jackpot(int rewardType, int sceneId, int pending) {
+    if (rewardType == SEASON_REWARD_CHALLENGE) return jackpotChallenge(sceneId, pending);
+    if (rewardType == SEASON_REWARD_RANKING) return jackpotRanking(sceneId, pending);
+    if (rewardType == SEASON_REWARD_WIN) return jackpotWin(sceneId, pending);
     return pending;
 }
 }  // namespace

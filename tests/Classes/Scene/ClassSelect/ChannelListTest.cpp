@@ -141,6 +141,15 @@ TEST_F(ChannelList, MessagesFillTheirFieldsAndShortBodiesAreIgnored) {
     EXPECT_EQ(charged, 123456789);
 
     startSeasons();
+    {
+        // The ranking popup shows the season's ranking reward rows (group 0 of season 2).
+        datatest::ContentRoot root;
+        JACKPOT_RANKING_REWARD band{};
+        band.TournamentRankMin = 100;
+        root.putRecords("Data/jrr.dat", std::vector<JACKPOT_RANKING_REWARD>{band});
+        ASSERT_TRUE(tables.LoadJackpotChampionRankingReward("Data/jrr.dat"));
+    }
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));  // the table root restores the paths as it goes
     std::vector<char> body(4 + sizeof(stSC_JACKPOT_LEAGUE_RANK_INFO), 0);
     const int32_t total = 200;
     std::memcpy(body.data(), &total, 4);

@@ -648,10 +648,10 @@ TEST_F(LobbyHudTest, CurrencyUpdatesEvaluateTheJackpotStartButtonAgain) {
     testsupport::finishSceneTransition();
     auto* jackpot = dynamic_cast<cJackpotLeagueScene*>(scenes->getCurScene());
     ASSERT_NE(jackpot, nullptr);
-    CCZqUILayer* bg = CCZqUILayer::simpleUI("spr/jackpotleague.zqspr", "jackpot_match");
+    // The scene builds its league layout on entering.
+    CCZqUILayer* bg = jackpot->getBG();
     ASSERT_NE(bg, nullptr);
-    jackpot->addChild(bg, -1, cJackpotLeagueScene::kBackgroundTag);
-    ASSERT_TRUE(bg->getControl("<btn>start")->isVisible());
+    bg->getControl("<btn>start")->setVisible(true);
     receive(4208, currencyBody(100, 80, 30));
     // No league is open here: the button turns off.
     EXPECT_FALSE(bg->getControl("<btn>start")->isVisible());

@@ -107,10 +107,13 @@ TEST_F(RoomSceneTest, ReadyStatesAreAppliedForSeatsZeroToThreeOnly) {
         EXPECT_EQ(std::memcmp(&before, g->getRoomInfo(), sizeof before), 0) << bad;
         EXPECT_EQ(state(client(1), offsetof(PLAYSTATE, cReadyState)), READY_STATE_READY) << bad;
     }
-    // League seeds take no ready states.
+    // The room takes no ready states of a league seed; the jackpot league scene, which receives
+    // every message, keeps them for its league room.
     makeRoom(false, CTEAM_AUTOSINGLE, 2, 2, kMe, 5);
+    const ROOMINFO before = *g->getRoomInfo();
     receive(4301, readyBody(1, READY_STATE_READY));
-    EXPECT_EQ(state(client(1), offsetof(PLAYSTATE, cReadyState)), READY_STATE_NONE);
+    EXPECT_EQ(std::memcmp(&before, g->getRoomInfo(), sizeof before), 0);
+    EXPECT_EQ(state(client(1), offsetof(PLAYSTATE, cReadyState)), READY_STATE_READY);
 }
 
 TEST_F(RoomSceneTest, TheMastersSeatNeverShowsAReadyMark) {

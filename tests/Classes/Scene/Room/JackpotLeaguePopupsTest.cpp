@@ -1,0 +1,124 @@
+// The channel ticket popup (the ticket of each seed, the gold ticket's event price, the free entry
+// after its buff ended, a seed without ticket), the jackpot ranking popup's throttle release and
+// the reward tooltip's place on the screen.
+#include "RoomSceneFixture.h"
+
+#include "Net/NetProtocol.h"
+#include "Scene/League/cJackpotLeagueRankViews.h"
+#include "Scene/League/cJackpotLeagueRankingInfoPopup.h"
+#include "Scene/League/cSeedTicketPopup.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/Mission/cBuffSystemManager.h"
+
+namespace roomtest {
+namespace {
+
+class SeedTicketPopupTest : public RoomSceneTest {
+protected:
+    void SetUp() override {
+        RoomSceneTest::SetUp();
+        dir.write("spr/lobby_pop.zqspr",
+                  file({multi("come_pop", {text("<text>popTitle"), text("<text>popInfor_1", 30), text("<text>popInfor_2", 50),
+                                           text("<text>popBtnText", 70), text("<_text>popBtnTextGold", 90), scene("<btn>okBtn"),
+                                           scene("<btn>okBtnGold"), scene("<btn>freeBtn"), scene("<btn>laterBtn"),
+                                           scene("<btn>closeBtn"), scene("<scene>champion_sale"), scene("<scene>icon"),
+                                           scene("<_scene>icon_"), scene("<_scene>icon_Gold")}),
+                        multi("system_pop_ok", {text("<text>popInfor"), scene("<btn>okBtn")}),
+                        multi("shopGoStore", {scene("<btn>okBtn"), scene("<btn>closeBtn")})}));
+        {
+            datatest::ContentRoot root;
+            std::vector<_ITEM_INFO> items;
+            for (int id : {70005, 70006, 71000, 71001, 70025}) items.push_back(item(id, 100, 2));
+            items.push_back(item(70026, 1000, 5));
+            root.putRecords("Data/ItemList.dat", items);
+            ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
+        }
+        ZqFileUtils::AddSearchPath(dir.path().c_str());
+        ZqFileUtils::ClearSearchPath();
+        cStringTable* t = cStringTable::sharedClass();
+        t->setText("v64_1180", "free entry ended");
+        t->setText("sc1077", "VVIP");
+    }
+    cSeedTicketPopup* open(int seed) {
+        cSeedTicketPopup* popup = cSeedTicketPopup::node();
+        if (!popup || !popup->InitSeedTicket(seed, false)) return nullptr;
+        popup->setTag(cSeedTicketPopup::kChannelTag);
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, cSeedTicketPopup::kChannelTag, true);
+        return popup;
+    }
+    static void press(cSeedTicketPopup* popup, const char* name) { popup->OnCommand(nullptr, const_cast<char*>(name)); }
+};
+
+TEST_F(SeedTicketPopupTest, EachSeedOffersItsTicket) {
+    struct Case {
+        int seed, ticket, gold;
+    };
+    for (const Case& c : {Case{1, 70005, 0}, Case{2, 70006, 0}, Case{4, 71000, 0}, Case{5, 71001, 0}, Case{6, 70025, 70026}, Case{3, 0, 0}}) {
+        SCOPED_TRACE(c.seed);
+        cSeedTicketPopup* popup = cSeedTicketPopup::node();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->InitSeedTicket(c.seed, false));
+        EXPECT_EQ(popup->getTicketItemId(), c.ticket);
+        EXPECT_EQ(popup->getGoldTicketItemId(), c.gold);
+        EXPECT_EQ(visible(popup, "<btn>okBtnGold"), c.seed == 6);
+        EXPECT_EQ(label(popup, "<text>popBtnText"), c.ticket ? "100" : "");
+    }
+}
+
+TEST_F(SeedTicketPopupTest, TheGoldTicketShowsAndCostsTheEventPrice) {
+    g->setChampionLeagueEventValue(0, stChampionLeagueEventValue{{0, 7, 20}});
+    cSeedTicketPopup* popup = open(6);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(label(popup, "<_text>popBtnTextGold"), "800");
+    EXPECT_TRUE(visible(popup, "<scene>champion_sale"));
+    const _ITEM_INFO* gold = g->GetItemInfo(70026);
+    ASSERT_NE(gold, nullptr);
+    EXPECT_DOUBLE_EQ(cSeedTicketPopup::goldPrice(*gold), 800.0) << "the price the holdings are compared with";
+    g->setChampionLeagueEventValue(0, stChampionLeagueEventValue{{0, 0, 0}});
+}
+
+TEST_F(SeedTicketPopupTest, TheFreeButtonAfterTheBuffEndedBuysNothingAndCloses) {
+    buffs({buff(2)});
+    cSeedTicketPopup* popup = open(1);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(visible(popup, "<btn>freeBtn"));
+    EXPECT_FALSE(visible(popup, "<btn>okBtn"));
+    buffs({});
+    clearSent();
+    press(popup, "<btn>freeBtn");
+    EXPECT_TRUE(sent(netid::CS_BUY_RONDEL_ITEM).empty());
+    EXPECT_TRUE(popup->getIsClosingPopup());
+}
+
+TEST_F(SeedTicketPopupTest, AJackpotTicketBoughtFromTheChannelsKeepsThePopupOpen) {
+    me()->Coin = 500;
+    me()->Coin_P = 0;
+    cSeedTicketPopup* popup = open(5);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(label(popup, "<text>popTitle"), "VVIP");
+    clearSent();
+    press(popup, "<btn>okBtn");
+    const auto buy = sent(netid::CS_BUY_RONDEL_ITEM);
+    ASSERT_EQ(buy.size(), 1u);
+    EXPECT_FALSE(popup->getIsClosingPopup());
+    popup = open(3);
+    ASSERT_NE(popup, nullptr);
+    press(popup, "<btn>okBtn");
+    EXPECT_EQ(sent(netid::CS_BUY_RONDEL_ITEM).size(), 1u) << "seed 3 buys nothing";
+}
+
+TEST(JackpotTooltip, TheTooltipStaysTenPointsInsideAndItsArrowInsideTheTooltip) {
+    struct Case {
+        float buttonX, width, arrow, screen, x, arrowX;
+    };
+    for (const Case& c : {Case{400, 100, 20, 800, 350, 50}, Case{780, 100, 20, 800, 690, 84},
+                          Case{20, 100, 20, 800, 10, 16}}) {
+        SCOPED_TRACE(c.buttonX);
+        const jackpotrank::TooltipPlace place = jackpotrank::placeTooltip(c.buttonX, c.width, c.arrow, c.screen);
+        EXPECT_FLOAT_EQ(place.x, c.x);
+        EXPECT_FLOAT_EQ(place.arrowX, c.arrowX);
+    }
+}
+
+}  // namespace
+}  // namespace roomtest
