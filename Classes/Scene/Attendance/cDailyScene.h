@@ -5,6 +5,8 @@
 
 #include "RenderBridge/CCZqPopupEx.h"
 
+class CCZqUILayer;
+class cImgNumber;
 class cRondelItem;
 class cSkillItem;
 
@@ -24,12 +26,17 @@ public:
     void OnCommand(engine::Node* node, void* name);
     virtual long long getAddMoney() const { return m_addMoney; }
     virtual void setAddMoney(long long gold) { m_addMoney = gold; }
+    // The main UI (tag 75), the result UI (tag 76) and the rolling gold number, or null.
+    CCZqUILayer* mainUi() const;
+    CCZqUILayer* resultUi() const;
+    cImgNumber* getBonusGold() const;
 
 protected:
     cDailyScene() = default;
 
 private:
     void showUi(float dt);
+    void removeEnded(engine::Node* node);
     void showGoldLater(float dt);
 
     long long m_addMoney = 0;
