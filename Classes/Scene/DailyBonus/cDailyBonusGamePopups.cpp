@@ -12,7 +12,6 @@ T* made(T* popup) {
 }
 }  // namespace
 
-cDailyBonusGamePopup* cDailyBonusGamePopup::node() { return made(new cDailyBonusGamePopup()); }
 cDailyBonusGameClearPopup* cDailyBonusGameClearPopup::node() { return made(new cDailyBonusGameClearPopup()); }
 cDailyBonusGameStartEffectPopup* cDailyBonusGameStartEffectPopup::node() {
     return made(new cDailyBonusGameStartEffectPopup());

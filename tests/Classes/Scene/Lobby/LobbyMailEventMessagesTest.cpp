@@ -352,7 +352,7 @@ TEST(DailyBonusGameInfoRules, ClearLeavesNoneMarksExactlyInTheIndexListAndTheSlo
     for (size_t i = offsetof(DailyBonusGameInfo, IndexList); i < offsetof(DailyBonusGameInfo, IndexList) + 4; ++i)
         expected[i] = true;
     for (int slot = 0; slot < 8; ++slot) {
-        const size_t end = offsetof(DailyBonusGameInfo, Rewards) + (slot + 1) * sizeof(BonusGameReward);
+        const size_t end = offsetof(DailyBonusGameInfo, CardList) + (slot + 1) * sizeof(BonusGameCard);
         expected[end - 1] = expected[end - 2] = true;
     }
     for (size_t i = 0; i < sizeof info; ++i) EXPECT_EQ(bytes[i], expected[i] ? 0xFF : 0x00) << "byte " << i;
