@@ -163,6 +163,8 @@ void cDailyBonusGamePopup::onTouchEnded(engine::Touch* touch, engine::Event* eve
 }
 
 void cDailyBonusGamePopup::CardOpenResult(const stSC_DAILY_BONUS_GAME_CARD_OPEN& answer) {
+    const int card = answer.CardIndex;
+    if (card >= kCards) return;  // no such card: the answer is not one of this board
     cDailyBonusGameManager* m = game();
     m->setRemainCount(answer.RemainCount);
     for (int i = 0; i < kCards; ++i) m->SetBonusGameCard(i, &answer.CardList[i]);
@@ -171,8 +173,6 @@ void cDailyBonusGamePopup::CardOpenResult(const stSC_DAILY_BONUS_GAME_CARD_OPEN&
         showExtraChancePanel();
         SetAddChanceUI();
     }
-    const int card = answer.CardIndex;
-    if (card >= kCards) return;  // no such card: nothing turns
     if (m->GetCardState(card)) Turn(card, true, m_turning[0] ? eDailyBonusGameTurn_Second : eDailyBonusGameTurn_First);
     if (answer.OpenState != 1) return;
     if (m->GetBonusGameCard(card)->IsComplete != 0) {
