@@ -3,6 +3,7 @@
 // the clear notice (797), the start effect (order 67) and the tutorial guide (order 68).
 #include "RenderBridge/CCZqPopupEx.h"
 #include "Scene/DailyBonus/DailyBonusGameRecords.h"
+#include "Util/Data/EventTableRecords.h"
 
 class CCZqLayer;
 class CCZqUILayer;
@@ -99,31 +100,86 @@ private:
     bool m_building = false;
 };
 
+// The result animation (instant popup 797): "bonus_clear" for all four pairs, else "bonus_quit";
+// at its end the reward popup opens and the board goes.
 class cDailyBonusGameClearPopup : public CCZqPopupEx {
 public:
     static cDailyBonusGameClearPopup* node();
+    bool init() override;
     void SetResult(const stSC_DAILY_BONUS_GAME_RESULT& result) { m_result = result; }
+    void SetResult(const stSC_DAILY_BONUS_GAME_RESULT* result) {
+        if (result) m_result = *result;
+    }
     const stSC_DAILY_BONUS_GAME_RESULT& getResult() const { return m_result; }
+    void PlayEnd(engine::Node* node);
 
 protected:
-    cDailyBonusGameClearPopup() = default;
+    cDailyBonusGameClearPopup() { m_result.Clear(); }
 
 private:
-    stSC_DAILY_BONUS_GAME_RESULT m_result{};
+    stSC_DAILY_BONUS_GAME_RESULT m_result;
+    bool m_building = false;
 };
 
+// The rewards won (instant popup 798).
+class cDailyBonusGameRewardPopup : public CCZqPopupEx {
+public:
+    static constexpr int kMaxRewards = 4;
+
+    static cDailyBonusGameRewardPopup* node();
+    bool InitPopup(const stSC_DAILY_BONUS_GAME_RESULT* result);
+    void OnCommand(engine::Node* node, void* name);
+    const DAILY_BONUS_GAME_REWARD* getRow(int i) const { return i >= 0 && i < kMaxRewards ? m_rows[i] : nullptr; }
+
+protected:
+    cDailyBonusGameRewardPopup() = default;
+
+private:
+    const DAILY_BONUS_GAME_REWARD* m_rows[kMaxRewards] = {};
+};
+
+// A prize's explanation (instant popup 795), built from the prize row's scene.
+class cDailyBonusGameRewardGuidePopup : public CCZqPopupEx {
+public:
+    static cDailyBonusGameRewardGuidePopup* node();
+    bool CreateUI(const char* scene);
+    void OnCommand(engine::Node* node, void* name);
+
+protected:
+    cDailyBonusGameRewardGuidePopup() = default;
+};
+
+// The four prizes (order popup 67); after 2 s its effect plays and then the board shows.
 class cDailyBonusGameStartEffectPopup : public CCZqPopupEx {
 public:
+    static constexpr float kFirstPart = 2.0f;
+    static constexpr int kEffectTag = 1;
+    static constexpr int kEffectZ = 5;
+
     static cDailyBonusGameStartEffectPopup* node();
+    bool init() override;
+    void PlayEnd_First(float dt);
+    void PlayEnd_Second(engine::Node* node);
 
 protected:
     cDailyBonusGameStartEffectPopup() = default;
+
+private:
+    bool m_building = false;
 };
 
+// The first-time guide (order popup 68) with its "do not show again" mark.
 class cDailyBonusGameTutorialGuide : public CCZqPopupEx {
 public:
     static cDailyBonusGameTutorialGuide* node();
+    bool init() override;
+    void OnCommand(engine::Node* node, void* name);
+    bool getSeen() const { return m_seen; }
 
 protected:
     cDailyBonusGameTutorialGuide() = default;
+
+private:
+    bool m_building = false;
+    bool m_seen = false;
 };

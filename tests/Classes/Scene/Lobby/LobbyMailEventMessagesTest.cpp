@@ -333,6 +333,9 @@ TEST_F(MailEventMessagesTest, ADailyBonusResetAheadSchedulesItsNotificationAndAP
 }
 
 TEST_F(MailEventMessagesTest, TheDailyBonusAutoPopupFollowsTheTutorialOption) {
+    // The guide's and the start effect's layouts.
+    dir.write("spr/pop_newdaily_bonus.zqspr",
+              lobbypanel::file({lobbypanel::multi("pop_dailyGuide", {}), lobbypanel::multi("bg_bonus", {})}));
     enterLobby();
     testsupport::ScopedRestore<decltype(DAILY_BONUS_GAME_RESET_TIME_AUTO_POPUP)> autoPopup(DAILY_BONUS_GAME_RESET_TIME_AUTO_POPUP, 1);
     cPopUpManager* popups = cPopUpManager::sharedClass();
