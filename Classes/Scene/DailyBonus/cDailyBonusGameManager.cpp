@@ -128,7 +128,8 @@ void cDailyBonusGameManager::SetResult(const stSC_DAILY_BONUS_GAME_RESULT& resul
     m_info.StartTime = result.StartTime;
     m_info.ResetTime = result.ResetTime;
     m_info.IsGetReward = 1;
-    m_rewardCount = result.RewardCount;
+    // Four prizes at most: a larger count is read as four.
+    m_rewardCount = result.RewardCount > 4 ? 4 : result.RewardCount;
     m_played = true;
 }
 

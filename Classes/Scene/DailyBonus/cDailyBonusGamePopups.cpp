@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "RenderBridge/CCZqAnimationUILayerEx.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqSprite.h"
@@ -70,8 +71,8 @@ bool cDailyBonusGameClearPopup::init() {
     if (m_building) return CCZqPopupEx::init();
     const int pairs = game()->getRewardCount();
     m_building = true;
-    const bool made = initWithMultiSceneOfFile(dailybonus::kFile, pairs == kPrizes ? "bonus_clear" : "bonus_quit", true,
-                                               kPopupOpenActionType_Default);
+    const char* animation = pairs == kPrizes ? "bonus_clear" : "bonus_quit";
+    const bool made = initWithMultiSceneOfFile(dailybonus::kFile, animation, true, kPopupOpenActionType_Default);
     m_building = false;
     if (!made) return false;
     setTouchEnabled(true);
@@ -82,9 +83,13 @@ bool cDailyBonusGameClearPopup::init() {
     }
     if (cDailyBonusGamePopup* b = board())
         if (auto* close = dynamic_cast<engine::MenuItem*>(b->getControl("<btn>close"))) close->setEnabled(false);
-    if (CCZqSprite* main = GetMainSpr()) main->playEndTarget(this, &cDailyBonusGameClearPopup::PlayEnd);
+    // The animation ends after its length.
+    CCZqSprite* main = GetMainSpr();
+    scheduleOnce(&cDailyBonusGameClearPopup::playEndLater, main ? main->getMultiSceneLength(animation) : 0);
     return true;
 }
+
+void cDailyBonusGameClearPopup::playEndLater(float) { PlayEnd(nullptr); }
 
 void cDailyBonusGameClearPopup::PlayEnd(engine::Node*) {
     if (cDailyBonusGameRewardPopup* reward = cDailyBonusGameRewardPopup::node()) {
@@ -184,7 +189,7 @@ bool cDailyBonusGameStartEffectPopup::init() {
         if (card && card->OrderNum < kPrizes)
             prizes[card->OrderNum] = dailybonus::prizeRow(game()->getGroupID(), card->OrderNum, card->Index);
     }
-    CCZqUILayerEx* effect = CCZqUILayerEx::simpleUI(dailybonus::kFile, "bg_bonus_ef");
+    CCZqAnimationUILayerEx* effect = CCZqAnimationUILayerEx::simpleUI(dailybonus::kFile, "bg_bonus_ef");
     for (int order = 0; order < kPrizes; ++order) {
         if (engine::Node* slot = getControl(numbered("<layer>reward0%d", order + 1).c_str()))
             if (CCZqUILayerEx* view = CCZqUILayerEx::simpleUI(dailybonus::kFile, "view_reward")) {
@@ -198,7 +203,7 @@ bool cDailyBonusGameStartEffectPopup::init() {
             }
     }
     if (effect) {
-        if (CCZqSprite* main = effect->GetMainSpr()) main->stopAnimation();
+        effect->stopAnimation();
         effect->setVisible(false);
         addChild(effect, kEffectZ, kEffectTag);
     }
@@ -212,16 +217,15 @@ bool cDailyBonusGameStartEffectPopup::init() {
 
 void cDailyBonusGameStartEffectPopup::PlayEnd_First(float) {
     if (engine::Node* content = getUINode()) content->setVisible(false);
-    auto* effect = dynamic_cast<CCZqUILayer*>(getChildByTag(kEffectTag));
-    CCZqSprite* main = effect ? effect->GetMainSpr() : nullptr;
-    if (!main) {
+    auto* effect = dynamic_cast<CCZqAnimationUILayerEx*>(getChildByTag(kEffectTag));
+    if (!effect) {
         PlayEnd_Second(nullptr);
         return;
     }
     effect->setVisible(true);
-    main->playEndTarget(this, &cDailyBonusGameStartEffectPopup::PlayEnd_Second);
-    main->aniSetCurrentTime(0);
-    main->playAnimation();
+    effect->playEndTarget(this, &cDailyBonusGameStartEffectPopup::PlayEnd_Second);
+    effect->aniSetCurrentTime(0);
+    effect->playAnimation();
 }
 
 void cDailyBonusGameStartEffectPopup::PlayEnd_Second(engine::Node*) {

@@ -117,6 +117,7 @@ protected:
     cDailyBonusGameClearPopup() { m_result.Clear(); }
 
 private:
+    void playEndLater(float dt);
     stSC_DAILY_BONUS_GAME_RESULT m_result;
     bool m_building = false;
 };

@@ -2,15 +2,19 @@
 // the board turning the two cards of an attempt, turning a mismatch back only after both turns
 // ended and showing the remembered faces dimmed, the last pair asking for the result, and the
 // extra-chance panel and end popup once the chances are used up.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "LobbyPanelFixture.h"
+#include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/DailyBonus/cDailyBonusGameManager.h"
 #include "Scene/DailyBonus/cDailyBonusGamePopups.h"
 #include "Util/Account/cInventory.h"
+#include "Util/PopupOrders.h"
+#include "Util/cOption.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/GlobalTags.h"
@@ -57,6 +61,27 @@ std::string gameFile() {
         all.push_back(multi(turn, {}));
     for (const char* end : {"pop_close", "pop_get_reward", "pop_no_reward"})
         all.push_back(multi(end, {scene("<btn>get_reward"), scene("<btn>cuit"), scene("<btn>close")}));
+    all.push_back(multi("bonus_clear", {text("<_text>quit")}));
+    all.push_back(multi("bonus_quit", {text("<_text>quit")}));
+    all.push_back(multi("bg_reward", {layer("<layer>reward"), scene("<btn>ok")}));
+    for (int n = 0; n <= 4; ++n) {
+        std::vector<std::string> list;
+        for (int i = 0; i < n; ++i) {
+            list.push_back(layer(numbered("<layer>item_%d", i), i * 60));
+            list.push_back(text(numbered("<text>item_%d", i), i * 60 + 30));
+            list.push_back(scene(numbered("<scene>tag_%d", i)));
+            list.push_back(scene(numbered("<scene>tag_present_%d", i)));
+        }
+        all.push_back(multi(numbered("reward_%dea", n), list));
+    }
+    all.push_back(multi("pop_dailyGuide", {scene("<_scene>nolook_check"), scene("<btn>nolook"), scene("<btn>close")}));
+    std::vector<std::string> start;
+    for (int i = 1; i <= 4; ++i) start.push_back(layer(numbered("<layer>reward0%d", i), i * 50));
+    all.push_back(multi("bg_bonus", start));
+    std::vector<std::string> effect;
+    for (int i = 1; i <= 4; ++i) effect.push_back(layer(numbered("<_layer>reward0%d", i), i * 50));
+    all.push_back(multi("bg_bonus_ef", effect));
+    all.push_back(multi("view_reward", {layer("<layer>reward_item"), text("<text>item", 40)}));
     all.push_back(multi("pop_buy", {scene("<btn>buy"), scene("<btn>close"), scene("<btn>close_1"), text("<_text>num")}));
     return lobbypanel::file(all);
 }
@@ -227,6 +252,94 @@ TEST_F(LobbyDailyBonusGameTest, NoChanceLeftWithoutAPairShowsTheExtraChancePanel
     auto* end = dynamic_cast<CCZqPopupEx*>(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_DailyBonusGameEnd));
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(std::string(end->getMultiSceneName()), "pop_no_reward");
+}
+
+TEST_F(LobbyDailyBonusGameTest, TheResultClearsThenListsTheRewardsWithTheirTags) {
+    cStringTable::sharedClass()->setText("v67_1183", "##number## pairs");
+    std::vector<BonusGameCard> cards = pairs();
+    info(31, 1, cards);
+    ASSERT_NE(openBoard(), nullptr);
+    struct Case {
+        int count;
+        const char* animation;
+        const char* list;
+    } cases[] = {{2, "bonus_quit", "reward_2ea"}, {6, "bonus_clear", "reward_4ea"}};
+    for (const Case& c : cases) {
+        stSC_DAILY_BONUS_GAME_RESULT result;
+        result.Clear();
+        result.result = 31;
+        result.RewardCount = static_cast<uint8_t>(c.count);
+        result.RewardList[0] = BonusGameReward{1, 0, 0};  // straight to the player
+        std::vector<char> body;
+        put(body, 0, result);
+        ASSERT_EQ(body.size(), 37u);
+        receive(8274, body);
+        cPopUpManager* popups = cPopUpManager::sharedClass();
+        auto* clear = dynamic_cast<cDailyBonusGameClearPopup*>(popups->getInstantPopupByTag(tagPOPMGR_DailyBonusGameClear));
+        ASSERT_NE(clear, nullptr) << c.count;
+        EXPECT_EQ(std::string(clear->getMultiSceneName().c_str()), c.animation);
+        EXPECT_EQ(std::string(clear->getControlAsCCZqFont("<_text>quit")->getText().c_str()),
+                  std::to_string(std::min(c.count, 4)) + " pairs");
+        frames(8, 0.1f);
+        EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_DailyBonusGameClear), nullptr);
+        EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_DailyBonusGame), nullptr);
+        auto* reward = dynamic_cast<cDailyBonusGameRewardPopup*>(popups->getInstantPopupByTag(tagPOPMGR_DailyBonusGameReward));
+        ASSERT_NE(reward, nullptr) << c.count;
+        auto* list = dynamic_cast<CCZqUILayer*>(reward->getControl("<layer>reward")->getChildren().front());
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(std::string(list->getMultiSceneName().c_str()), c.list);
+        EXPECT_FALSE(list->getControl("<scene>tag_present_0")->isVisible());
+        EXPECT_TRUE(list->getControl("<scene>tag_0")->isVisible());
+        EXPECT_TRUE(list->getControl("<scene>tag_1")->isVisible());  // an empty entry is skipped
+        EXPECT_TRUE(list->getControl("<scene>tag_present_1")->isVisible());
+        reward->OnCommand(nullptr, const_cast<char*>("<btn>ok"));
+        popups->removeInstantPopupByTag(tagPOPMGR_DailyBonusGameReward);
+        ASSERT_NE(openBoard(), nullptr);
+    }
+}
+
+TEST_F(LobbyDailyBonusGameTest, TheGuideRemembersItsMarkAndLeadsThroughTheStartEffectToTheBoard) {
+    testsupport::ScopedRestore<int> autoPopup(DAILY_BONUS_GAME_RESET_TIME_AUTO_POPUP, 1);
+    cOption* option = g->getOption();
+    ASSERT_NE(option, nullptr);
+    option->setDailyBonusGameTutorialGuide(false);
+    std::vector<BonusGameCard> cards = pairs();
+    stSC_DAILY_BONUS_GAME_INFO record{};
+    record.result = 31;
+    record.info.IsFirst = 1;
+    record.info.RemainCount = 5;
+    for (int i = 0; i < 8; ++i) record.info.CardList[i] = cards[i];
+    std::vector<char> body;
+    put(body, 0, record);
+    receive(8271, body);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    auto* guide = dynamic_cast<cDailyBonusGameTutorialGuide*>(popups->getChildByOrderAndScene(popup_order_daily_bonus_tutorial, SCENE_LOBBY));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_FALSE(guide->getControl("<_scene>nolook_check")->isVisible());
+    guide->OnCommand(nullptr, const_cast<char*>("<btn>nolook"));
+    EXPECT_TRUE(guide->getControl("<_scene>nolook_check")->isVisible());
+    guide->OnCommand(nullptr, const_cast<char*>("<btn>close"));
+    EXPECT_TRUE(option->getDailyBonusGameTutorialGuide());
+    ASSERT_NE(popups->getChildByOrderAndScene(popup_order_daily_bonus_start_effect, SCENE_LOBBY), nullptr);
+    auto* board = dynamic_cast<cDailyBonusGamePopup*>(popups->getInstantPopupByTag(tagPOPMGR_DailyBonusGame));
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->isVisible());
+    cDailyBonusGameStartEffectPopup* start = nullptr;
+    for (int i = 0; i < 100 && !start; ++i) {
+        auto* s = dynamic_cast<cDailyBonusGameStartEffectPopup*>(
+            popups->getChildByOrderAndScene(popup_order_daily_bonus_start_effect, SCENE_LOBBY));
+        if (s && s->isRunning()) start = s;
+        else frames(1, 0.05f);
+    }
+    ASSERT_NE(start, nullptr);
+    frames(19, 0.1f);
+    EXPECT_TRUE(start->getUINode()->isVisible());
+    frames(2, 0.1f);  // 2 s: the effect plays
+    EXPECT_FALSE(start->getUINode()->isVisible());
+    frames(7, 0.1f);  // the effect ended
+    EXPECT_EQ(popups->getChildByOrderAndScene(popup_order_daily_bonus_start_effect, SCENE_LOBBY), nullptr);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_DailyBonusGame), board);
+    EXPECT_TRUE(board->isVisible());
 }
 
 }  // namespace
