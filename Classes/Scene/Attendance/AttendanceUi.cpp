@@ -18,6 +18,12 @@ bool is(const void* name, const char* what) {
     return name && what && std::strcmp(static_cast<const char*>(name), what) == 0;
 }
 
+std::string numbered(const char* format, int n) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, n);
+    return buffer;
+}
+
 std::string field(const char* bytes, size_t size) {
     if (!bytes) return std::string();
     return std::string(bytes, strnlen(bytes, size));

@@ -17,6 +17,7 @@ constexpr int kStampTagBase = 1000;
 
 // A command name equals a control name.
 bool is(const void* name, const char* what);
+std::string numbered(const char* format, int n);
 // A fixed-size table text up to its first zero byte.
 std::string field(const char* bytes, size_t size);
 // A table text naming something: neither empty nor "-1".

@@ -20,13 +20,9 @@
 
 namespace {
 
-constexpr int kTooltipMaxKinds = 3;
+using attendance::numbered;
 
-std::string numbered(const char* format, int n) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, n);
-    return buffer;
-}
+constexpr int kTooltipMaxKinds = 3;
 
 const MULTI_ATTEND_REWARD_INFO* dayRow(int group, int day) {
     // The day row of a group is keyed day + group × 10000.

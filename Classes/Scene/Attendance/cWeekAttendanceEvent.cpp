@@ -16,11 +16,7 @@
 
 namespace {
 
-std::string numbered(const char* format, int n) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, n);
-    return buffer;
-}
+using attendance::numbered;
 
 }  // namespace
 

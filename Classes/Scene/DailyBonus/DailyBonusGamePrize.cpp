@@ -1,10 +1,12 @@
 #include "Scene/DailyBonus/DailyBonusGamePrize.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayer.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
@@ -22,6 +24,18 @@ std::string text(const std::string& key) { return cStringTable::sharedClass()->g
 }  // namespace
 
 namespace dailybonus {
+
+bool is(const void* name, const char* what) { return name && what && std::strcmp(static_cast<const char*>(name), what) == 0; }
+
+std::string numbered(const char* format, int n) {
+    char b[64];
+    std::snprintf(b, sizeof b, format, n);
+    return b;
+}
+
+void show(CCZqUILayer* layer, const char* control, bool visible) {
+    if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(visible);
+}
 
 const DAILY_BONUS_GAME_REWARD* prizeRow(int group, int order, int index) {
     RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();

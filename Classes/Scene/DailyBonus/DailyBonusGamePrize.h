@@ -6,11 +6,18 @@
 #include "Util/Data/EventTableRecords.h"
 
 class CCZqLayer;
+class CCZqUILayer;
 
 namespace dailybonus {
 
 constexpr const char* kFile = "spr/pop_newdaily_bonus.zqspr";
 constexpr int kButtonSound = 7;
+
+// A command name equals a control name.
+bool is(const void* name, const char* what);
+std::string numbered(const char* format, int n);
+// Shows or hides a control that may be missing.
+void show(CCZqUILayer* layer, const char* control, bool visible);
 
 // The prize row of a group, prize and index, or null.
 const DAILY_BONUS_GAME_REWARD* prizeRow(int group, int order, int index);

@@ -24,24 +24,16 @@
 
 namespace {
 
+using dailybonus::is;
+using dailybonus::numbered;
+using dailybonus::show;
+
 constexpr int kCards = cDailyBonusGameManager::kCards;
 constexpr int kStars = 5;
 constexpr float kPanelFade = 0.5f;
 constexpr int kBuyEffectZ = 8;
 
 cDailyBonusGameManager* game() { return cDailyBonusGameManager::sharedClass(); }
-
-std::string numbered(const char* format, int n) {
-    char b[64];
-    std::snprintf(b, sizeof b, format, n);
-    return b;
-}
-
-bool is(const void* name, const char* what) { return name && std::strcmp(static_cast<const char*>(name), what) == 0; }
-
-void show(CCZqUILayer* layer, const char* control, bool visible) {
-    if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(visible);
-}
 
 const DAILY_BONUS_GAME_REWARD* prizeOf(const BonusGameCard* card) {
     return card ? dailybonus::prizeRow(game()->getGroupID(), card->OrderNum, card->Index) : nullptr;

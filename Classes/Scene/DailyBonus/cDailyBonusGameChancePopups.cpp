@@ -18,13 +18,10 @@
 
 namespace {
 
+using dailybonus::is;
+using dailybonus::show;
+
 cDailyBonusGameManager* game() { return cDailyBonusGameManager::sharedClass(); }
-
-bool is(const void* name, const char* what) { return name && std::strcmp(static_cast<const char*>(name), what) == 0; }
-
-void show(CCZqUILayer* layer, const char* control, bool visible) {
-    if (engine::Node* node = layer->getControl(control)) node->setVisible(visible);
-}
 
 const DAILY_BONUS_GAME_ADD_CHANCE* nextPrice() {
     RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();

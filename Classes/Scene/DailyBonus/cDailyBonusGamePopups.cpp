@@ -25,23 +25,15 @@
 
 namespace {
 
+using dailybonus::is;
+using dailybonus::numbered;
+using dailybonus::show;
+
 constexpr int kPrizes = 4;
 constexpr uint8_t kNone = 0xFF;
 
 cDailyBonusGameManager* game() { return cDailyBonusGameManager::sharedClass(); }
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
-
-std::string numbered(const char* format, int n) {
-    char b[64];
-    std::snprintf(b, sizeof b, format, n);
-    return b;
-}
-
-bool is(const void* name, const char* what) { return name && std::strcmp(static_cast<const char*>(name), what) == 0; }
-
-void show(CCZqUILayer* layer, const char* control, bool visible) {
-    if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(visible);
-}
 
 template <class T>
 T* built(T* popup) {
