@@ -521,7 +521,7 @@ void cLobbyScene::RecvDailyBonusCardOpen(char* data, int length) {
     if (!r.ok()) return;
     stSC_DAILY_BONUS_GAME_CARD_OPEN record{};
     std::memcpy(&record, raw, sizeof record);
-    cDailyBonusGameManager::sharedClass()->setCardOpenValue(record.value);
+    cDailyBonusGameManager::sharedClass()->setRemainCount(record.RemainCount);
     if (auto* game = dynamic_cast<cDailyBonusGamePopup*>(popups()->getInstantPopupByTag(tagPOPMGR_DailyBonusGame)))
         game->CardOpenResult(record);
 }
@@ -554,7 +554,7 @@ void cLobbyScene::RecvDailyBonusResult(char* data, int length) {
         return;
     }
     cDailyBonusGameManager::sharedClass()->SetResult(result);
-    if (result.IsClear != 0) {
+    if (result.RewardCount != 0) {
         if (cDailyBonusGameClearPopup* popup = cDailyBonusGameClearPopup::node()) {
             popup->SetResult(result);
             popups()->instantPopupCurSceneAddChild(popup, tagPOPMGR_DailyBonusGameClear, false);

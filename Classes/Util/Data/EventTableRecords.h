@@ -115,7 +115,7 @@ struct _DAILY_BONUS_GAME_REWARD {
     int32_t CardSlot;  // 1-4
     int32_t Index;
     int32_t Rate;
-    uint8_t unused16[12];
+    int32_t ItemID[3];
     char SprScenes[30];
     int32_t IsJacpot;
     char RewardName[16];

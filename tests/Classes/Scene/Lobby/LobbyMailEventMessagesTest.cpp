@@ -333,6 +333,9 @@ TEST_F(MailEventMessagesTest, ADailyBonusResetAheadSchedulesItsNotificationAndAP
 }
 
 TEST_F(MailEventMessagesTest, TheDailyBonusAutoPopupFollowsTheTutorialOption) {
+    // The guide's and the start effect's layouts.
+    dir.write("spr/pop_newdaily_bonus.zqspr",
+              lobbypanel::file({lobbypanel::multi("pop_dailyGuide", {}), lobbypanel::multi("bg_bonus", {})}));
     enterLobby();
     testsupport::ScopedRestore<decltype(DAILY_BONUS_GAME_RESET_TIME_AUTO_POPUP)> autoPopup(DAILY_BONUS_GAME_RESET_TIME_AUTO_POPUP, 1);
     cPopUpManager* popups = cPopUpManager::sharedClass();
@@ -352,7 +355,7 @@ TEST(DailyBonusGameInfoRules, ClearLeavesNoneMarksExactlyInTheIndexListAndTheSlo
     for (size_t i = offsetof(DailyBonusGameInfo, IndexList); i < offsetof(DailyBonusGameInfo, IndexList) + 4; ++i)
         expected[i] = true;
     for (int slot = 0; slot < 8; ++slot) {
-        const size_t end = offsetof(DailyBonusGameInfo, Rewards) + (slot + 1) * sizeof(BonusGameReward);
+        const size_t end = offsetof(DailyBonusGameInfo, CardList) + (slot + 1) * sizeof(BonusGameCard);
         expected[end - 1] = expected[end - 2] = true;
     }
     for (size_t i = 0; i < sizeof info; ++i) EXPECT_EQ(bytes[i], expected[i] ? 0xFF : 0x00) << "byte " << i;
