@@ -14,7 +14,9 @@
 #include "Scene/Friend/cFriendListScene.h"
 #include "Scene/Friend/cSendCheerUpPointLobbyPopup.h"
 #include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/MapRes/MapResDownloadUI.h"
 #include "Scene/Social/cSNSManager.h"
+#include "Scene/Watch/cObserveGamePopups.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
@@ -631,6 +633,10 @@ void cFriendInfoScene::pressLobby(cFriendInfo* f, const std::string& button) {
             cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, cSendCheerUpPointLobbyPopup::kInstantTag, true);
         return;
     }
+    if (button == "<btn>watch") {
+        pressWatch(f);
+        return;
+    }
     cNet* net = cNet::sharedClass();
     const bool clover = button == "<btn>send" || button == "<btn>sendBtn2" || button == "<btn>sendBtn3";
     if (clover || button == "<btn>flistSlot") {
@@ -660,6 +666,24 @@ void cFriendInfoScene::pressLobby(cFriendInfo* f, const std::string& button) {
             net->SendCS_ASK_FRIEND_INFO(f->getDBConnectID(), f->getUserUID());
         }
     }
+}
+
+// The friend's watchable game: its map's download first when the map is missing.
+void cFriendInfoScene::pressWatch(cFriendInfo* f) {
+    const FRIEND_OBSERVE_GAME_INFO_RESULT* game = cGlobal::sharedClass()->getObserveGameInfo(f->getUserUID());
+    if (!game) return;
+    int32_t mapKind = 0;  // iMapKind sits at byte 12 of the 48-byte record.
+    std::memcpy(&mapKind, reinterpret_cast<const char*>(game) + 12, sizeof mapKind);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    if (mapres::packs()->isNeedMapDownload(mapKind)) {
+        cObserveGameMapDownloadPopup* popup = cObserveGameMapDownloadPopup::node();
+        if (popup && popup->initObserveGameMapDownloadPopup(f->getUserUID()))
+            popups->instantPopupCurSceneAddChild(popup, cObserveGameMapDownloadPopup::kTag, true);
+        return;
+    }
+    cObserveGameEnterRoomPopup* popup = cObserveGameEnterRoomPopup::node();
+    if (popup && popup->initObserveGameEnterRoomPopup(f->getUserUID(), false))
+        popups->instantPopupCurSceneAddChild(popup, cObserveGameEnterRoomPopup::kTag, true);
 }
 
 void cFriendInfoScene::OnCommand(engine::Node*, void* data) {

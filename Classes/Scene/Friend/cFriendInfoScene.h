@@ -108,6 +108,7 @@ private:
     int chooseSendButton(cFriendInfo* f) const;
     bool cloverWaitRuns(cFriendInfo* f) const;
     void pressLobby(cFriendInfo* f, const std::string& button);
+    void pressWatch(cFriendInfo* f);
     void endNoPlayNode(engine::Node*) { EndNoPlay(); }
 
     int m_listType = -1;

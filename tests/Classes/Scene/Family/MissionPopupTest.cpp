@@ -28,27 +28,27 @@ protected:
         const std::vector<std::string> bg = {scroll("<scroll>scroll_layer_mission"), scroll("<scroll>scroll_layer_category"),
                                              scene("<scene>bg_time"), scene("<scene>mission_bg"),
                                              text("<text>info1", 40), text("<_text>info2", 70),
-                                             button("<btn>lobbyBack", 10)};
+                                             missionButton("<btn>lobbyBack", 10)};
         const std::string guide = R"({"name": "guide_1", "playTime": 500, "tracks": [)" + scene("<scene>resize") + "," +
                                   text("<text>body", 60) + "]}";
         dir.write("spr/lobby_bg.zqspr",
                   file({multi("mission_top", top), multi("event_bg", bg), multi("item_mission_bg", bg),
-                        multi("btn_tab_item_mission", {button("<btn>item_mission", 10), text("<_text>tab_text"),
+                        multi("btn_tab_item_mission", {missionButton("<btn>item_mission", 10), text("<_text>tab_text"),
                                                        layer("<_layer>item", 40), scene("<_scene>item_dim")}),
                         guide}));
-        const std::vector<std::string> look = {button("<btn>missionreward", 10), button("<btn>missionrgo", 40),
-                                               button("<btn>missioning", 70), button("<btn>clear", 100),
+        const std::vector<std::string> look = {missionButton("<btn>missionreward", 10), missionButton("<btn>missionrgo", 40),
+                                               missionButton("<btn>missioning", 70), missionButton("<btn>clear", 100),
                                                text("<_text>mission", 40), text("<_text>cnt", 70),
                                                layer("<_layer>item", 100), scene("<_scene>select")};
         std::vector<std::string> all = {multi("event_btn_layer", {scene("<scene>row")}),
-                                        multi("item_normal", {button("<btn>missionrgo"), button("<btn>start", 40),
+                                        multi("item_normal", {button("<btn>missionrgo"), missionButton("<btn>start", 40),
                                                               scene("<scene>missionend"), scene("<scene>playing"),
                                                               text("<_text>mission", 40)})};
         for (const char* name : {"event_easy", "event_normal", "event_next"}) all.push_back(multi(name, look));
         for (const char* tab : {"day", "week", "month", "all_limit", "item"}) {
             const std::string name = std::string("tab_") + tab + "_mission";
             all.push_back(multi(name, {scene("<scene>on")}));
-            all.push_back(multi(name + "_off", {button("<btn>" + name.substr(4) + "_off", 10)}));
+            all.push_back(multi(name + "_off", {missionButton("<btn>" + name.substr(4) + "_off", 10)}));
         }
         dir.write("spr/mission.zqspr", file(all));
         ZqFileUtils::ClearSearchPath();
@@ -215,10 +215,10 @@ protected:
         for (int b = 1; b <= 9; ++b) board.push_back(layer("<layer>" + std::to_string(b), 20 * b));
         std::vector<std::string> all = {multi("bingo_mission", board), multi("bingo_layer", {scene("<scene>cell")}),
                                         multi("bingo_ok", {scene("<_scene>select")}),
-                                        multi("bingo_1", {button("<btn>missionreward", 10), scene("<_scene>select")}),
+                                        multi("bingo_1", {missionButton("<btn>missionreward", 10), scene("<_scene>select")}),
                                         multi("bingo_info", {text("<_text>mission")}),
                                         multi("bingo_reward", {scroll("<scroll>list")}),
-                                        multi("bingo_reward_list", {button("<btn>reward", 10), imgNum("<_imgNum>num"),
+                                        multi("bingo_reward_list", {missionButton("<btn>reward", 10), imgNum("<_imgNum>num"),
                                                                     scene("<scene>effect_outline"), layer("<layer>eft")}),
                                         familytest::effect("bingo_change_eft", {}), familytest::effect("bingo_bingo_eft_1", {}),
                                         familytest::effect("Bingo_achieve_eft", {}), familytest::effect("bingo_reward_eft", {}),

@@ -44,8 +44,8 @@ protected:
     }
 
     void writeBannerLayouts() {
-        std::vector<std::string> fixed = {button("<btn>arrow_on", 10), scene("<scene>arrow_off"),
-                                          button("<_btn>missionbg", 40), button("<_btn>buffbg", 70),
+        std::vector<std::string> fixed = {missionButton("<btn>arrow_on", 10), scene("<scene>arrow_off"),
+                                          missionButton("<_btn>missionbg", 40), missionButton("<_btn>buffbg", 70),
                                           layer("<_layer>star_twinkle"), scene("<_scene>star_off_1")};
         for (int p = 1; p <= 3; ++p) {
             const std::string n = std::to_string(p);
@@ -56,16 +56,16 @@ protected:
             fixed.push_back(text("<_text>mission_clear_" + n + "_off", 20 * p));
             fixed.push_back(text("<_text>mission_clear_" + n + "_on", 20 * p));
         }
-        std::vector<std::string> scrolled = {button("<btn>arrow_on", 10), scene("<scene>arrow_off"),
+        std::vector<std::string> scrolled = {missionButton("<btn>arrow_on", 10), scene("<scene>arrow_off"),
                                              scroll("<_scroll>scrollLayer")};
         std::vector<std::string> all;
         for (const char* n : {"mission_bar_1", "mission_bar_2", "mission_bar_3", "mission_bar_mix_2"})
             all.push_back(sceneWithMoveWidth(n, fixed));
         for (const char* n : {"mission_bar_scroll", "buff_bar_mix_scroll"}) all.push_back(sceneWithMoveWidth(n, scrolled));
-        all.push_back(sceneWithMoveWidth("buff_mission_bar_layer", {button("<btn>arrow_on", 10), scene("<scene>arrow_off"),
+        all.push_back(sceneWithMoveWidth("buff_mission_bar_layer", {missionButton("<btn>arrow_on", 10), scene("<scene>arrow_off"),
                                                                      layer("<layer>mission_bar")}));
-        all.push_back(sceneWithMoveWidth("buff_mission_bar_btn", {button("<btn>arrow_on", 10), scene("<scene>arrow_off"),
-                                                                   button("<btn>arrow_off", 40)}));
+        all.push_back(sceneWithMoveWidth("buff_mission_bar_btn", {missionButton("<btn>arrow_on", 10), scene("<scene>arrow_off"),
+                                                                   missionButton("<btn>arrow_off", 40)}));
         all.push_back(multi("mission_bar_list", {scene("<_scene>missionbg_bar_1_off"), scene("<_scene>missionbg_bar_1_on"),
                                                  text("<_text>mission_clear_1_off"), text("<_text>mission_clear_1_on"),
                                                  scene("<_scene>alarm_gift_1"), scene("<_scene>missionbg_star")}));

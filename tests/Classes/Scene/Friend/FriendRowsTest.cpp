@@ -18,6 +18,8 @@
 #include "Scene/Friend/cSendCheerUpPointLobbyPopup.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Scene/Lobby/CRockPaperScissorsPopup.h"
+#include "Scene/MapRes/MapResDownloadUI.h"
+#include "Scene/Watch/cObserveGamePopups.h"
 #include "Scene/Social/SocialInviteRecords.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cInventory.h"
@@ -29,6 +31,13 @@
 namespace {
 
 using lobbypanel::LobbyPanelTest;
+
+class FixedPacks : public MapResPackSource {
+public:
+    bool missing = false;
+    bool isNeedMapDownload(int) override { return missing; }
+    uint64_t getNeedMapResourceCapacity(int, uint64_t*, bool) override { return 0; }
+};
 using lobbypanel::read;
 
 class FriendRowsTest : public LobbyPanelTest {
@@ -50,7 +59,20 @@ protected:
         std::stringstream bytes;
         bytes << digits.rdbuf();
         dir.write("spr/digits.zqspr", bytes.str());
-        dir.write("spr/watch_result_ui.zqspr", lobbypanel::file({lobbypanel::multi("pop_like", like)}));
+        dir.write("spr/watch_result_ui.zqspr",
+                  lobbypanel::file({lobbypanel::multi("pop_like", like),
+                                    lobbypanel::multi("pop_watch", {lobbypanel::text("<text>Q_watch"),
+                                                                    lobbypanel::scene("<btn>watchBtn"),
+                                                                    lobbypanel::scene("<btn>noBtn")}),
+                                    lobbypanel::multi("pop_map_download",
+                                                      {lobbypanel::text("<text>Q_download"), lobbypanel::text("<text>more_map", 40),
+                                                       lobbypanel::scene("<btn>yesBtn"), lobbypanel::text("<_text>yesBtnText", 70),
+                                                       lobbypanel::scene("<btn>noBtn"), lobbypanel::scene("<scene>percent"),
+                                                       lobbypanel::text("<_text>percent", 100)})}));
+    }
+    void TearDown() override {
+        mapres::setPackSource(nullptr);
+        LobbyPanelTest::TearDown();
     }
     static std::string popupText(CCZqPopupEx* p, const char* name) {
         CCZqFont* f = p->getControlAsCCZqFont(name);
@@ -317,6 +339,42 @@ TEST_F(FriendRowsTest, TheLikeButtonOpensTheCheerUpWithTheFreeOrTheBoughtForm) {
     clearSent();
     popup->onCommand(static_cast<engine::Node*>(popup), static_cast<void*>(const_cast<char*>("<btn>likeBtn_buy")));
     EXPECT_TRUE(sent(6126).empty());
+}
+
+TEST_F(FriendRowsTest, TheWatchButtonAsksToWatchOrFirstOffersTheMissingMap) {
+    enterLobby();
+    cFriendInfo* f = addFriend(2002);
+    f->setName("Bo");
+    f->setDBConnectID(6);
+    FRIEND_OBSERVE_GAME_INFO_RESULT game{};
+    const int32_t group = 2, channel = 3, map = 4;
+    std::memcpy(reinterpret_cast<char*>(&game) + 0, &group, 4);
+    std::memcpy(reinterpret_cast<char*>(&game) + 4, &channel, 4);
+    std::memcpy(reinterpret_cast<char*>(&game) + 12, &map, 4);
+    game.watchable = 5;
+    game.i64UserUID = f->getUserUID();
+    g->addObserveGameInfo(game);
+    FixedPacks packs;
+    mapres::setPackSource(&packs);
+    cStringTable::sharedClass()->setText("v62_1034", "watch ##NickName##?");
+    cFriendInfoScene* r = row(1, f);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    for (bool missing : {false, true}) {
+        packs.missing = missing;
+        press(r, "<btn>watch");
+        auto* ask = dynamic_cast<cObserveGameEnterRoomPopup*>(popups->getInstantPopupByTag(cObserveGameEnterRoomPopup::kTag));
+        auto* download = dynamic_cast<cObserveGameMapDownloadPopup*>(popups->getInstantPopupByTag(cObserveGameMapDownloadPopup::kTag));
+        EXPECT_EQ(ask != nullptr, !missing);
+        EXPECT_EQ(download != nullptr, missing);
+        if (ask) EXPECT_EQ(popupText(ask, "<text>Q_watch"), "watch Bo?");
+        popups->removeInstantPopupByTag(cObserveGameEnterRoomPopup::kTag);
+        popups->removeInstantPopupByTag(cObserveGameMapDownloadPopup::kTag);
+    }
+    // Without the game record the button opens nothing.
+    g->clearObserveGameInfo();
+    press(r, "<btn>watch");
+    EXPECT_EQ(popups->getInstantPopupByTag(cObserveGameMapDownloadPopup::kTag), nullptr);
+    EXPECT_EQ(popups->getInstantPopupByTag(cObserveGameEnterRoomPopup::kTag), nullptr);
 }
 
 TEST_F(FriendRowsTest, TheEventBarStandsFirstBelowFourFriendsElseBeforeTheThird) {
