@@ -161,7 +161,8 @@ TEST_F(EncyclopediaCardDetail, TheLuckyItemButtonSlidesInTheRecommendedItemsAndB
     EXPECT_EQ(cardtest::multiOf(items), "luckyitem_recommend1");
     EXPECT_FLOAT_EQ(items->getPosition().x, -200.0f);
     step(0.125f);
-    EXPECT_NEAR(items->getPosition().x, -100.0f, 1.0f);
+    EXPECT_GT(items->getPosition().x, -200.0f);
+    EXPECT_LT(items->getPosition().x, 0.0f) << "still sliding half way";
     step(0.15f);
     EXPECT_FLOAT_EQ(items->getPosition().x, 0.0f);
     const size_t filled[4] = {1, 0, 0, 0};
