@@ -6,6 +6,7 @@
 // the frame and the tab pictures.
 #include <list>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Scene/Card/cDictionaryListPopup.h"
@@ -44,6 +45,8 @@ public:
     static constexpr int kTagLuckySortBar = 199;
     static constexpr int kTagDetail = 200;
     static constexpr int kTagCompareDetail = 202;
+    static constexpr int kTagIllust = 203;
+    static constexpr int kTagIllustPicture = 209;
     static constexpr int kTagCompareChoice = 204;
     static constexpr int kTagCompareSpecial = 205;
     static constexpr int kTagDetailLuckyItems = 206;
@@ -94,11 +97,19 @@ public:
     int getLinkGrade() const { return m_linkGrade; }
     int getIngameActionIndex() const { return m_ingameActionIndex; }
 
-    // Shows the illustration of the record: its book key becomes the one shown.
-    void ShowCharacterCardIllust(const _CardDictionary* card) {
-        if (card) m_shownBookKey = card->bookKey;
-    }
+    // Shows the illustration of the record (its book key becomes the one shown) in
+    // "<layer>character" (tag 203) with its in-game character; without the record's
+    // illustration page the popup steps back in its history.
+    void ShowCharacterCardIllust(const _CardDictionary* card);
     int getShownIllustBookKey() const { return m_shownBookKey; }
+    // Draws the shown card's in-game character at the current action (0 "Idle", 1 "Dice").
+    void setIngameCharacter(int entryId);
+    void OnCommandCardIllust(engine::Node* node, void* name);
+    // Removes the downloaded picture and shows the download button again.
+    void setRemoveIllustWebView();
+    // The picture address: an http or https base followed by the percent-encoded file name;
+    // empty for any other base or an empty name.
+    static std::string illustAddress(const std::string& base, const std::string& file);
 
     // Resets both tabs' sorts, filters and history and shows the tab (1 cards, 2 lucky items).
     void ChangeTab(int category);

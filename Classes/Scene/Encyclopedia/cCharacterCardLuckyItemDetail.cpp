@@ -236,8 +236,8 @@ void cCharacterCardLuckyItemPopup::OnCommandDetailCardInfo(engine::Node* node, v
         setRecommendLuckyItem();
     } else if (is(name, "<btn>btn_character")) {
         if (!entry) return;
-        ShowCharacterCardIllust(entry);
         ChangeCardDictionaryState(ENCYCLOPEDIA_CARDLIST_ILLUST);
+        ShowCharacterCardIllust(entry);
     } else if (is(name, "<btn>btn_chat_link")) {
         if (!entry) return;
         stChatLinkCharacterCard link{};
@@ -256,8 +256,8 @@ void cCharacterCardLuckyItemPopup::OnCommandDetailCardInfoCompare(engine::Node* 
         const cCardInfoScene* face = faceOf(node);
         const _CardDictionary* entry = face ? findCardEntry(face->getCharacterType(), face->getCardGradeType()) : nullptr;
         if (!entry) return;
-        ShowCharacterCardIllust(entry);
         ChangeCardDictionaryState(ENCYCLOPEDIA_CARDLIST_ILLUST);
+        ShowCharacterCardIllust(entry);
     }
 }
 

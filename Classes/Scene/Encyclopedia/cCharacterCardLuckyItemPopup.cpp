@@ -475,10 +475,12 @@ void cCharacterCardLuckyItemPopup::OnCommand(engine::Node*, void* data) {
     } else if (is(name, "<btn>chacard")) {
         ChangeTab(kCategoryCharacterCard);
     } else if (is(name, "<btn>chacard2")) {
+        setRemoveIllustWebView();
         if (cCardEncyclopediaInfoPopup* guide = cCardEncyclopediaInfoPopup::node())
             cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(guide, tagPOPMGR_instant_cCardEncyclopediaInfoPopup,
                                                                        false);
     } else if (is(name, "<btn>luckyitem2")) {
+        setRemoveIllustWebView();
         CCZqPopupEx* guide =
             CCZqPopupEx::simplePopup(kLuckyItemFile, "itembook_ss_pop", true, kPopupOpenActionType_Default);
         if (!guide) return;

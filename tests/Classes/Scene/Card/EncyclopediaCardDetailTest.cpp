@@ -14,6 +14,9 @@
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
 #include "Util/Data/SkillRecords.h"
+#include "Util/cUtil.h"
+#include "zqrender/XSprAniData.h"
+#include "Util/Account/cGlobal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -256,6 +259,122 @@ TEST_F(EncyclopediaCardDetail, AComparisonWithNoOtherCardShowsTheEmptyCell) {
     ASSERT_NE(grid(book), nullptr);
     ASSERT_EQ(grid(book)->getItemCount(), 1);
     EXPECT_EQ(cardtest::multiOf(grid(book)->getItemByIndex(0)), "character_i_nothing");
+    book->removeFromParent();
+}
+
+// The illustration page and the in-game character of a card whose item names "game7.zqspr".
+class EncyclopediaCardIllust : public EncyclopediaCardDetail {
+protected:
+    void SetUp() override {
+        EncyclopediaCardDetail::SetUp();
+        _ITEM_INFO card = itemRow(kCard, 2, 7);
+        std::strcpy(card.itemNameIndex, "nm_card");
+        std::strcpy(card.lobbySpr, "char7.zqspr");
+        std::strcpy(card.inGameSpr, "game7.zqspr");
+        std::strcpy(card.EventDescIndex, "0");
+        putItems({card});
+        cardtest::Spr game;
+        game.scene("body");
+        game.multi("Idle", {cardtest::Spr::sc("<scene>tcv", "body")});
+        game.multi("Dice", {cardtest::Spr::sc("<scene>tcv", "body")});
+        root.put("spr/game7.zqspr", game.doc());
+    }
+    void TearDown() override {
+        cGlobal::sharedClass()->setIllustWebView_URL(savedBase);
+        EncyclopediaCardDetail::TearDown();
+    }
+    static _CardDictionary illustrated(int id, int number, const char* file) {
+        _CardDictionary r = entry(id, 7, 2);
+        carddict::setInt(r, carddict::kIllustNumber, number);
+        std::strcpy(reinterpret_cast<char*>(&r) + carddict::kIllustFile, file);
+        return r;
+    }
+    static CCZqSprite* figure(CCZqUILayer* page) {
+        engine::Node* button = page->getControl("<btn>ingame_character");
+        for (engine::Node* child : button->getChildren())
+            if (auto* sprite = dynamic_cast<CCZqSprite*>(child)) return sprite;
+        return nullptr;
+    }
+    std::string savedBase = cGlobal::sharedClass()->getIllustWebView_URL();
+};
+
+TEST_F(EncyclopediaCardIllust, TheIllustrationShowsItsPageAndAlternatesTheInGameAction) {
+    putDictionary({illustrated(1, 3, "a b.png")});
+    Popup* book = open();
+    ASSERT_NE(book, nullptr);
+    pressCell(book, 0);
+    view(book, Popup::kTagDetail)->sendCommand("<btn>btn_character");
+    EXPECT_EQ(book->getCurCardListState(), 4);
+    CCZqUILayer* page = view(book, Popup::kTagIllust);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(cardtest::multiOf(page), "illust3");
+    EXPECT_EQ(book->getCardIllustNumber(), 1);
+    EXPECT_EQ(page->getControl("<btn>down")->getUserValue(), 1);
+    EXPECT_EQ(cardtest::textOf(page, "<text>info"), "A brave hero");
+    struct Step {
+        const char* action;
+        const char* caption;
+    };
+    for (const Step st : {Step{"Idle", "s14312"}, Step{"Dice", "s14313"}, Step{"Idle", "s14312"}}) {
+        SCOPED_TRACE(st.action);
+        CCZqSprite* body = figure(page);
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(cardtest::multiOf(body), st.action);
+        EXPECT_FLOAT_EQ(body->getScaleX(), -1.0f) << "mirrored";
+        XOVERRIDETRACKINFO* tcv = cUtil::getPlayerColorTrack(body, "<scene>tcv", 1);
+        ASSERT_NE(tcv, nullptr);
+        EXPECT_EQ(tcv->color.r, 255);
+        EXPECT_EQ(tcv->color.g, 36);
+        EXPECT_EQ(tcv->color.b, 30);
+        engine::Node* action = page->getControl("<layer>action");
+        ASSERT_EQ(action->getChildren().size(), 1u);
+        EXPECT_EQ(cardtest::textOf(action->getChildren().front(), "<text>action"), st.caption);
+        EXPECT_EQ(page->getControl("<btn>ingame_character")->getUserValue(), 1);
+        page->sendCommand("<btn>ingame_character");
+    }
+    book->sendCommand("<btn>back");
+    EXPECT_EQ(book->getCurCardListState(), 1);
+    EXPECT_NE(view(book, Popup::kTagDetail), nullptr);
+    book->removeFromParent();
+}
+
+TEST_F(EncyclopediaCardIllust, AMissingIllustrationPageStepsBack) {
+    putDictionary({illustrated(1, 8, "a.png"), entry(2, 7, 5)});  // two cards: the list stays first
+    Popup* book = open();
+    ASSERT_NE(book, nullptr);
+    pressCell(book, 0);
+    view(book, Popup::kTagDetail)->sendCommand("<btn>btn_character");
+    EXPECT_EQ(book->getCurCardListState(), 1);
+    EXPECT_EQ(book->getCardListStates().size(), 2u);
+    EXPECT_NE(view(book, Popup::kTagDetail), nullptr);
+    book->removeFromParent();
+}
+
+TEST_F(EncyclopediaCardIllust, ThePictureAddressTakesOnlyWebBasesAndEncodesTheName) {
+    struct Case {
+        const char* base;
+        const char* file;
+        const char* address;
+    };
+    for (const Case c : {Case{"https://pics.test/illust/", "a b.png", "https://pics.test/illust/a%20b.png"},
+                         Case{"http://pics.test/", "x.png", "http://pics.test/x.png"},
+                         Case{"https://pics.test/", "../etc?x=1", "https://pics.test/..%2Fetc%3Fx%3D1"},
+                         Case{"file:///tmp/", "a.png", ""}, Case{"javascript:", "a.png", ""},
+                         Case{"https://pics.test/", "", ""}})
+        EXPECT_EQ(Popup::illustAddress(c.base, c.file), c.address) << c.base << c.file;
+
+    // A "file:" base fetches nothing and keeps the download button.
+    cGlobal::sharedClass()->setIllustWebView_URL("file:///tmp/");
+    putDictionary({illustrated(1, 3, "a.png")});
+    Popup* book = open();
+    ASSERT_NE(book, nullptr);
+    pressCell(book, 0);
+    view(book, Popup::kTagDetail)->sendCommand("<btn>btn_character");
+    CCZqUILayer* page = view(book, Popup::kTagIllust);
+    ASSERT_NE(page, nullptr);
+    page->sendCommand("<btn>down");
+    EXPECT_EQ(page->getControl("<layer>illust")->getChildByTag(Popup::kTagIllustPicture), nullptr);
+    EXPECT_TRUE(page->getControl("<btn>down")->isVisible());
     book->removeFromParent();
 }
 

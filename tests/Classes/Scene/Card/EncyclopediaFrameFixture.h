@@ -1,7 +1,8 @@
 #pragma once
 // The encyclopedia's sprite file for tests: the popup frame with its tab bar, a 50 x 50 card
 // cell, the empty-list cell, the card sort bars with their options, the card detail and
-// comparison pages (a 613-point choice grid) and the recommended lucky-item pages.
+// comparison pages (a 613-point choice grid), the recommended lucky-item pages and the
+// illustration page "illust3".
 #include <string>
 #include <vector>
 
@@ -111,6 +112,9 @@ inline std::string frameDoc() {
         luckyItems("luckyitem_recommend2"),
         luckyItems("luckyitem_set2"),
         multi("SpecialIcon_3_80", {bound(20, 20)}),
+        multi("illust3", {bound(300, 200), area("<layer>illust", 200, 150), sc("<btn>down"), text("<text>downloadinfo"),
+                          sc("<scene>bg2"), sc("<btn>ingame_character"), area("<layer>action", 100, 20), text("<text>info")}),
+        multi("illust_action", {bound(100, 20), text("<text>action")}),
         multi("character_i_nothing", {bound(400, 50)}),
         sortBar("Dictionary_chacard_top"),
         sortBar("Dictionary_chacard_top_job"),
