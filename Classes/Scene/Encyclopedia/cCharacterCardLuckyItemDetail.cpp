@@ -349,6 +349,7 @@ bool cCharacterCardLuckyItemPopup::CompareCardChoiceList(const _CardDictionary* 
     compare->setVisible(true);
     show(this, "<scroll>item", false);
     show(this, "<scene>infor_bg", false);
+    show(this, "<layer>top", true);  // the sort bar filters the choice
     choice->setCommandTarget(this, &cCharacterCardLuckyItemPopup::OnCommandCompareSecondCard);
     compare->addChild(choice, 0, kTagCompareChoice);
 

@@ -337,6 +337,7 @@ void cCharacterCardLuckyItemPopup::buildCardList(std::vector<const _CardDictiona
 }
 
 void cCharacterCardLuckyItemPopup::UpdateUICardList() {
+    m_compareList.clear();
     m_dictionary.clear();
     CSwapAsync heldJobs;
     if (gDataFileMan) m_dictionary = gDataFileMan->getTotalCardDictionary();
@@ -569,7 +570,6 @@ void cCharacterCardLuckyItemPopup::showCardState(int state) {
             DetailCardInfo(findCardEntry(m_firstSelectCard));
             break;
         case ENCYCLOPEDIA_CARDLIST_COMPARE:
-            show(this, "<layer>top", true);
             CompareCardChoiceList(findCardEntry(m_firstSelectCard));
             break;
         case ENCYCLOPEDIA_CARDLIST_COMPARE_DETAIL: DetailCardInfoCompare(); break;

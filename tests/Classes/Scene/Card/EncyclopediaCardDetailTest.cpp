@@ -219,11 +219,28 @@ TEST_F(EncyclopediaCardDetail, TheComparisonGridLeavesOutTheFirstCardAndSpacesFo
             EXPECT_FALSE(cell->getControl("<scene>tag")->isVisible());
     }
     EXPECT_EQ(scroll->getItemByIndex(1)->getChildren().size(), 1u);
+    // The sort bar stands over the grid and filters it.
+    ASSERT_TRUE(book->getControl("<layer>top")->isVisible());
+    auto* bar = dynamic_cast<CCZqUILayer*>(book->getControl("<layer>top")->getChildByTag(Popup::kTagCardSortBar));
+    ASSERT_NE(bar, nullptr);
+    bool chosen = false;
+    for (int i = 1; i <= 4 && !chosen; ++i) {
+        const std::string name = cardtest::numbered("<_btn>class%d", i);
+        if (bar->getControl(name.c_str()) && bar->getControl(name.c_str())->getTag() == 3) chosen = bar->sendCommand(name.c_str());
+    }
+    ASSERT_TRUE(chosen);
+    ids.clear();
+    for (const _CardDictionary* r : book->getCompareList()) ids.push_back(r->bookKey);
+    EXPECT_EQ(ids, (std::vector<int>{3, 5}));
+    EXPECT_EQ(book->getCardListStates().front().showGrade, 3);
+    ASSERT_EQ(grid(book)->getItemCount(), 1);
+    row = grid(book)->getItemByIndex(0);
+    ASSERT_EQ(row->getChildren().size(), 2u);
 
     // A card of the grid opens the comparison detail; back walks to the grid, the detail, the list.
     auto* second = dynamic_cast<CCZqUILayer*>(row->getChildByTag(1));
     pressFace(second->getControl("<layer>card"), book, true);
-    EXPECT_EQ(book->getSecondSelectCard(), 3);
+    EXPECT_EQ(book->getSecondSelectCard(), 5);
     EXPECT_EQ(book->getCurCardListState(), 3);
     CCZqUILayer* both = view(book, Popup::kTagCompareDetail);
     ASSERT_NE(both, nullptr);
@@ -240,7 +257,7 @@ TEST_F(EncyclopediaCardDetail, TheComparisonGridLeavesOutTheFirstCardAndSpacesFo
     book->sendCommand("<btn>back");
     EXPECT_EQ(book->getCurCardListState(), 2);
     ASSERT_NE(grid(book), nullptr);
-    EXPECT_EQ(grid(book)->getItemCount(), 2);
+    EXPECT_EQ(grid(book)->getItemCount(), 1) << "the grade filter of that step";
     book->sendCommand("<btn>back");
     EXPECT_EQ(book->getCurCardListState(), 1);
     EXPECT_NE(view(book, Popup::kTagDetail), nullptr);
