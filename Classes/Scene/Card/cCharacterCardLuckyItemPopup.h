@@ -6,6 +6,7 @@
 // the frame and the tab pictures.
 #include <list>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Scene/Card/cDictionaryListPopup.h"
@@ -42,6 +43,17 @@ public:
     static constexpr int kTagTabBar = 197;
     static constexpr int kTagCardSortBar = 198;
     static constexpr int kTagLuckySortBar = 199;
+    static constexpr int kTagDetail = 200;
+    static constexpr int kTagCompareDetail = 202;
+    static constexpr int kTagIllust = 203;
+    static constexpr int kTagIllustPicture = 209;
+    static constexpr int kTagCompareChoice = 204;
+    static constexpr int kTagCompareSpecial = 205;
+    static constexpr int kTagDetailLuckyItems = 206;
+    static constexpr int kTagFirstLuckyItems = 207;
+    static constexpr int kTagSecondLuckyItems = 208;
+    static constexpr float kLuckyItemSlideTime = 0.25f;
+    static constexpr float kLuckyItemSlideDistance = 200.0f;
 
     // Autoreleased; null when the sprite file, "<layer>tab" or the tab bar is missing.
     static cCharacterCardLuckyItemPopup* node();
@@ -85,11 +97,19 @@ public:
     int getLinkGrade() const { return m_linkGrade; }
     int getIngameActionIndex() const { return m_ingameActionIndex; }
 
-    // Shows the illustration of the record: its book key becomes the one shown.
-    void ShowCharacterCardIllust(const _CardDictionary* card) {
-        if (card) m_shownBookKey = card->bookKey;
-    }
+    // Shows the illustration of the record (its book key becomes the one shown) in
+    // "<layer>character" (tag 203) with its in-game character; without the record's
+    // illustration page the popup steps back in its history.
+    void ShowCharacterCardIllust(const _CardDictionary* card);
     int getShownIllustBookKey() const { return m_shownBookKey; }
+    // Draws the shown card's in-game character at the current action (0 "Idle", 1 "Dice").
+    void setIngameCharacter(int entryId);
+    void OnCommandCardIllust(engine::Node* node, void* name);
+    // Removes the downloaded picture and shows the download button again.
+    void setRemoveIllustWebView();
+    // The picture address: an http or https base followed by the percent-encoded file name;
+    // empty for any other base or an empty name.
+    static std::string illustAddress(const std::string& base, const std::string& file);
 
     // Resets both tabs' sorts, filters and history and shows the tab (1 cards, 2 lucky items).
     void ChangeTab(int category);
@@ -118,6 +138,28 @@ public:
     void RemoveCardDictionaryState(int state);
     void UpdateCardDictionaryStateForSortUI();
 
+    // ---- card detail and comparison ----
+    // The dictionary record of an entry id, or the first of a character type at a grade.
+    const _CardDictionary* findCardEntry(int entryId);
+    const _CardDictionary* findCardEntry(int characterType, int grade);
+    // The detail of one entry in "<layer>character" (tag 200); false when it cannot be built.
+    bool DetailCardInfo(const _CardDictionary* entry);
+    // The choice of a second card to compare with the entry (tag 204 in "<layer>list_compare").
+    bool CompareCardChoiceList(const _CardDictionary* entry);
+    // Fills the choice grid: the listed cards less the first, four a row.
+    void UpdateCompareCardList();
+    // Both selected cards side by side (tag 202); false unless both entries exist.
+    bool DetailCardInfoCompare();
+    // Swaps the shown card pictures for their recommended lucky items, or back.
+    void setRecommendLuckyItem();
+    void ChangeCardLayerToRecommendLuckyItem(engine::Node* layer, int entryId, int tag, float fromX);
+    void ChangeCardLayerToCardImage(engine::Node* layer, int entryId);
+    void OnCommandDetailCardInfo(engine::Node* node, void* name);
+    void OnCommandCompareSecondCard(engine::Node* node, void* name);
+    void OnCommandDetailCardInfoCompare(engine::Node* node, void* name);
+    // The choice grid's cards in order.
+    const std::vector<const _CardDictionary*>& getCompareList() const { return m_compareList; }
+
     // Whether the player holds a card of the character type at the grade.
     static bool isOwnedCard(int characterType, int grade);
     // The sort key of a record under a card sort; false when the record has none.
@@ -130,6 +172,12 @@ protected:
     void UpdateSelectDetailTopUI();
     void restoreState(const _ENCYCLOPEDIA_CARD_LIST_STATE& s);
     void pushState(int state);
+    // Rebuilds the view of a history state from the current selections.
+    void showCardState(int state);
+    // A card face of the entry fitted to the layer; presses go to the compare-detail handler
+    // unless touchless.
+    bool addCardFace(engine::Node* layer, const _CardDictionary& entry, bool touchable);
+    engine::Node* shownView(int tag) const;
 
     int m_tabType = 0;
     int m_cardSortType = 9;
@@ -152,4 +200,5 @@ protected:
     int m_shownBookKey = -1;
     std::multimap<int, _CardDictionary> m_dictionary;  // the records the list points into
     std::vector<const _CardDictionary*> m_cardList;
+    std::vector<const _CardDictionary*> m_compareList;
 };

@@ -253,6 +253,7 @@ void cCharacterCardLuckyItemPopup::ChangeTab(int category) {
     }
     if (m_linkCharacterType > 0 && m_linkGrade > 0 && m_cardList.size() == 1) {
         m_firstSelectCard = m_cardList.front()->bookKey;
+        if (!DetailCardInfo(m_cardList.front())) return;
         m_history.clear();
         m_curCardListState = -1;
         ChangeCardDictionaryState(ENCYCLOPEDIA_CARDLIST_DETAIL);
@@ -336,6 +337,7 @@ void cCharacterCardLuckyItemPopup::buildCardList(std::vector<const _CardDictiona
 }
 
 void cCharacterCardLuckyItemPopup::UpdateUICardList() {
+    m_compareList.clear();
     m_dictionary.clear();
     CSwapAsync heldJobs;
     if (gDataFileMan) m_dictionary = gDataFileMan->getTotalCardDictionary();
@@ -428,6 +430,7 @@ void cCharacterCardLuckyItemPopup::OnCommandSortCard(engine::Node* node, void* d
         return;
     }
     if (m_curCardListState == ENCYCLOPEDIA_CARDLIST_LIST) UpdateUICardList();
+    if (m_curCardListState == ENCYCLOPEDIA_CARDLIST_COMPARE) UpdateCompareCardList();
     UpdateCardDictionaryStateForSortUI();
 }
 
@@ -455,6 +458,7 @@ void cCharacterCardLuckyItemPopup::OnCommandList(engine::Node* node, void* data)
         const _CardDictionary* r = cell->getCardDictionary(this);
         if (!r) return;
         m_firstSelectCard = r->bookKey;
+        if (!DetailCardInfo(r)) return;
         ChangeCardDictionaryState(ENCYCLOPEDIA_CARDLIST_DETAIL);
         UpdateSelectDetailTopUI();
         return;
@@ -472,10 +476,12 @@ void cCharacterCardLuckyItemPopup::OnCommand(engine::Node*, void* data) {
     } else if (is(name, "<btn>chacard")) {
         ChangeTab(kCategoryCharacterCard);
     } else if (is(name, "<btn>chacard2")) {
+        setRemoveIllustWebView();
         if (cCardEncyclopediaInfoPopup* guide = cCardEncyclopediaInfoPopup::node())
             cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(guide, tagPOPMGR_instant_cCardEncyclopediaInfoPopup,
                                                                        false);
     } else if (is(name, "<btn>luckyitem2")) {
+        setRemoveIllustWebView();
         CCZqPopupEx* guide =
             CCZqPopupEx::simplePopup(kLuckyItemFile, "itembook_ss_pop", true, kPopupOpenActionType_Default);
         if (!guide) return;
@@ -551,10 +557,23 @@ bool cCharacterCardLuckyItemPopup::setPreviousCardDictionaryState() {
             item->setEnabled(false);
         }
         UpdateUICardList();
-    } else if (m_curCardListState == ENCYCLOPEDIA_CARDLIST_COMPARE) {
-        show(this, "<layer>list_compare", true);
-        show(this, "<layer>character", false);
-        setCardSortUI();
+    } else {
+        showCardState(m_curCardListState);
     }
     return true;
+}
+
+void cCharacterCardLuckyItemPopup::showCardState(int state) {
+    switch (state) {
+        case ENCYCLOPEDIA_CARDLIST_DETAIL:
+            show(this, "<layer>top", false);
+            DetailCardInfo(findCardEntry(m_firstSelectCard));
+            break;
+        case ENCYCLOPEDIA_CARDLIST_COMPARE:
+            CompareCardChoiceList(findCardEntry(m_firstSelectCard));
+            break;
+        case ENCYCLOPEDIA_CARDLIST_COMPARE_DETAIL: DetailCardInfoCompare(); break;
+        case ENCYCLOPEDIA_CARDLIST_ILLUST: ShowCharacterCardIllust(findCardEntry(m_firstSelectCard)); break;
+        default: break;
+    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The encyclopedia's sprite file for tests: the popup frame with its tab bar, a 50 x 50 card
-// cell, the empty-list cell and the card sort bars with their options.
+// cell, the empty-list cell, the card sort bars with their options, the card detail and
+// comparison pages (a 613-point choice grid), the recommended lucky-item pages and the
+// illustration page "illust3".
 #include <string>
 #include <vector>
 
@@ -42,10 +44,43 @@ inline std::string sortBar(const std::string& name) {
     return multi(name, t);
 }
 
+// The card detail page: its buttons carry the entry; "<layer>special" takes the ability page.
+inline std::string detail(const std::string& name) {
+    std::vector<std::string> t = {bound(300, 180), area("<layer>card", 50, 80), area("<layer>special", 100, 40),
+                                  area("<_layer>luckyitem", 20, 20), sc("<btn>btn_luckyitem", "btn_pop2a")};
+    for (const char* s : {"<btn>btn_chat_link", "<btn>btn_compare", "<btn>btn_character", "<btn>btn_user_card",
+                          "<scene>get", "<scene>icon_illust_1", "<scene>card_lucky_on", "<scene>card_lucky_off",
+                          "<_scene>icon_luckyitem_off", "<_scene>memo_bg_s+"})
+        t.push_back(sc(s));
+    for (const char* s : {"<text>InfoTitle", "<text>InfoTitle_job", "<text>InfoText", "<_text>card_lucky_on",
+                          "<_text>card_lucky_off"})
+        t.push_back(text(s));
+    return multi(name, t);
+}
+inline std::vector<std::string> specialPage() {
+    std::vector<std::string> t = {bound(100, 40), sc("<_scene>icon3_off")};
+    for (int i = 1; i <= 3; ++i) {
+        const std::string n = std::to_string(i);
+        t.push_back(sc("<scene>s+_bg_0" + n));
+        t.push_back(sc("<scene>s+_bg_0" + n + "_off"));
+        t.push_back(text("<_text>icon" + n));
+        t.push_back(text("<_text>icon" + n + "_off"));
+        t.push_back(area("<_layer>icon" + n, 20, 20));
+    }
+    return t;
+}
+inline std::string luckyItems(const std::string& name) {
+    std::vector<std::string> t = {bound(50, 80)};
+    for (int i = 1; i <= 4; ++i) t.push_back(area("<layer>Luckitem" + std::to_string(i), 20, 20));
+    return multi(name, t);
+}
+
 inline std::string frameDoc() {
     std::vector<std::string> scenes;
     for (const char* s : {"mark", "btn_chacard", "btn_chacard2", "btn_chacard2_d", "btn_chacard_list", "btn_luckyitem",
-                          "btn_luckyitem2", "btn_luckyitem2_d", "btn_luckyitem_list"})
+                          "btn_luckyitem2", "btn_luckyitem2_d", "btn_luckyitem_list", "btn_pop2a", "btn_pop2b", "btn_set",
+                          "btn_luckyitembig", "btn_charactercardbig", "tag_new", "tag_hot", "tag_event",
+                          "infor_memo_bg_job", "SpecialIcon_3_80_btn"})
         scenes.push_back("{\"name\":" + q(s) +
                          R"(,"playTime":500,"layers":[{"name":"f","keys":[{"time":0,"sheet":0}]}]})");
     const std::vector<std::string> multis = {
@@ -56,7 +91,30 @@ inline std::string frameDoc() {
         multi("Dictionary_pop_Tab", {bound(400, 40), sc("<btn>chacard", "btn_chacard"), sc("<btn>luckyitem", "btn_luckyitem"),
                                      sc("<btn>chacard2", "btn_chacard2"), sc("<btn>luckyitem2", "btn_luckyitem2"),
                                      sc("<scene>bgUI")}),
-        multi("Dictionary_chacard", {bound(50, 50), area("<layer>card", 50, 50), sc("<scene>card_check")}),
+        multi("Dictionary_chacard", {bound(50, 50), area("<layer>card", 50, 50), sc("<scene>card_check"), sc("<scene>tag")}),
+        detail("chacard_info_1"),
+        detail("chacard_info_2"),
+        multi("chacard_info_3", specialPage()),
+        multi("chacard_info_4", {bound(613, 200), area("<layer>card", 50, 80), area("<layer>luckyitem_1", 20, 20),
+                                 area("<layer>luckyitem_2", 20, 20), sc("<scene>icon_luckyitem_off_1"),
+                                 sc("<scene>icon_luckyitem_off_2"), area("<layer>special", 100, 40),
+                                 R"({"name":"<scroll>item","kind":"script","script":{"text":"v","rect":[0,200,613,0]}})"}),
+        multi("chacard_info_4skill", {bound(100, 40), sc("<btn>icon_s_skill_1"), sc("<btn>icon_s_skill_2"),
+                                      sc("<btn>icon_s_skill_3"), text("<text>icon1"), text("<text>icon2")}),
+        multi("chacard_info_5", {bound(300, 180), area("<layer>card_1", 50, 80), area("<layer>card_2", 50, 80, 100),
+                                 sc("<scene>get_1"), sc("<scene>get_2"), sc("<scene>icon_illust_1"),
+                                 sc("<scene>icon_illust_2"), sc("<btn>btn_luckyitem", "btn_luckyitembig"),
+                                 area("<layer>special", 100, 40)}),
+        multi("chacard_info_7", {bound(100, 40), sc("<scene>skill1_1"), sc("<scene>skill1_1_off"),
+                                 text("<text>icon1_1_on"), text("<text>icon1_1_off"), area("<layer>icon1_1_on", 20, 20)}),
+        luckyItems("luckyitem_recommend1"),
+        luckyItems("luckyitem_set1"),
+        luckyItems("luckyitem_recommend2"),
+        luckyItems("luckyitem_set2"),
+        multi("SpecialIcon_3_80", {bound(20, 20)}),
+        multi("illust3", {bound(300, 200), area("<layer>illust", 200, 150), sc("<btn>down"), text("<text>downloadinfo"),
+                          sc("<scene>bg2"), sc("<btn>ingame_character"), area("<layer>action", 100, 20), text("<text>info")}),
+        multi("illust_action", {bound(100, 20), text("<text>action")}),
         multi("character_i_nothing", {bound(400, 50)}),
         sortBar("Dictionary_chacard_top"),
         sortBar("Dictionary_chacard_top_job"),
