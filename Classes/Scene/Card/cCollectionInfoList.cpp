@@ -113,6 +113,7 @@ bool cCollectionInfoList::InitEventInfo(const NEW_COLLECTION_INFO* row) {
     if (!initWithMultiSceneOfFile(kFile, scene.c_str())) return false;
     setCommandTarget(this, &cCollectionInfoList::onCommand);
     m_collectId = row->collectID;
+    std::memcpy(&m_row, row, sizeof m_row);
 
     const int type = row->achieveType;
     const bool repeat = type == 1 || type == 4;
@@ -298,22 +299,9 @@ void cCollectionInfoList::onCommand(engine::Node* node, void* data) {
     if (is(data, "<btn>reward")) {
         cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_REWARD_POPUP);
         if (cCollectionScene* collection = collectionScene()) collection->ConfirmClaim(m_collectId);
+    } else if (is(data, "<btn>webview")) {
+        ShowWebViewPopup(false);
     }
-}
-
-void cCollectionInfoList::onCommandRewardItem(engine::Node* node, void* data) {
-    (void)node;
-    (void)data;
-}
-
-void cCollectCardInfoList::onCommandMaterialCard(engine::Node* node, void* data) {
-    (void)data;
-    (void)node;
-}
-
-void cCollectSkillInfoList::onCommandMaterialItem(engine::Node* node, void* data) {
-    (void)data;
-    (void)node;
 }
 
 // ---- event texts ----

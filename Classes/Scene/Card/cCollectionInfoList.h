@@ -5,11 +5,11 @@
 #include <string>
 
 #include "RenderBridge/CCZqUILayerEx.h"
+#include "Util/Data/EventTableRecords.h"
 
-struct NEW_COLLECTION_INFO;
-struct NEW_COLLECT_ITEM;
 struct _EVENT_INFO_CL;
 class CCZqUILayer;
+class cCardInfoScene;
 
 class cCollectionInfoList : public CCZqUILayerEx {
 public:
@@ -24,8 +24,23 @@ public:
     int getCollectId() const { return m_collectId; }
     int getMoveType() const { return m_moveType; }
 
+    const NEW_COLLECTION_INFO& getRow() const { return m_row; }
+
     void onCommand(engine::Node* node, void* data);
+    // The reward cell's and reward popups' buttons: close, the reward's detail or item list, the
+    // card reward's detail.
     void onCommandRewardItem(engine::Node* node, void* data);
+    // The row's list address (pop false) or popup address in the web-view popup (237); only
+    // http and https addresses open.
+    void ShowWebViewPopup(bool pop);
+    // The reward detail popup (232) of the row's reward at the grade, in the collection scene only.
+    void ShowRewardInfoPopup(int grade);
+    // The detail popups of a material: card (235) and lucky item (233), "get" leading to where
+    // the material is obtained.
+    void ShowMaterialInfoPopup(const cCardInfoScene* face);
+    void ShowMaterialItemInfoPopup(int skillId);
+    void onCommandMaterialInfoPop(engine::Node* node, void* data);
+    void onCommandWebView(engine::Node* node, void* data);
 
     // 3 without a reward item, 1 when the item has no record, 2 when it is not a card, 0 a card.
     static int GetRewardType(const NEW_COLLECTION_INFO* row);
@@ -58,6 +73,7 @@ protected:
 
     int m_collectId = 0;
     int m_moveType = 0;
+    NEW_COLLECTION_INFO m_row{};
 };
 
 class cCollectCardInfoList : public cCollectionInfoList {
