@@ -17,6 +17,9 @@
 #include "Scene/Card/cCollectionScene.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Data/EventTableRecords.h"
+#include "Scene/Card/cCardInfoScene.h"
+#include "Util/GlobalTags.h"
+#include "Util/cPopUpManager.h"
 
 namespace {
 
@@ -59,6 +62,10 @@ protected:
         spr.multi("card_num", {Spr::bound(20, 10), Spr::text("<_text>name1"), Spr::text("<_text>name2"), Spr::text("<_text>name3")});
         spr.multi("card_close", {Spr::bound(20, 10), Spr::text("<text>info")});
         for (const char* mark : {"end_card", "end_item", "gift1_help"}) spr.multi(mark, {Spr::bound(10, 10)});
+        spr.multi("card_infopop", {Spr::bound(200, 200), Spr::layer("<layer>card", 40, 60), Spr::text("<text>card_name"),
+                                   Spr::text("<text>card_info"), Spr::sc("<btn>webview"), Spr::sc("<btn>okBtn"),
+                                   Spr::sc("<btn>exitBtn"), Spr::sc("<btn>pickBtn")});
+        spr.multi("webview", {Spr::bound(200, 200), Spr::sc("<btn>close")});
         spr.scene("img_num");
         root.put(cCollectionInfoList::kFile, spr.doc());
         // The card face's frame, with the "search" mark the rows put on it.
@@ -239,6 +246,52 @@ TEST_F(CollectionRows, ADoneRowGetsItsOverlayAndNoMarksAndAMissingSceneIsNotBuil
     cCollectSkillInfoList* items = cCollectSkillInfoList::node();
     ASSERT_NE(items, nullptr);
     EXPECT_FALSE(items->InitEventInfo(&info)) << "the layout has no collection_item scene";
+}
+
+TEST_F(CollectionRows, AMaterialCardOpensItsDetailWithTheGetButtonOnlyWithAMoveKind) {
+    rows.reserve(4);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    for (int move : {0, 3}) {
+        NEW_COLLECTION_INFO info = collect(50 + move, 1);
+        info.collectItem[0].moveType = move;
+        std::snprintf(info.url_Pop, sizeof info.url_Pop, "https://example.org/c");
+        cCollectCardInfoList* row = build(info);
+        ASSERT_NE(row, nullptr);
+        auto* face = dynamic_cast<cCardInfoScene*>(row->getControl("<layer>card1")->getChildren().front());
+        ASSERT_NE(face, nullptr);
+        row->onCommandMaterialCard(face, const_cast<char*>("<btn>bg"));
+        auto* popup = dynamic_cast<CCZqUILayer*>(popups->getInstantPopupByTag(tagPOPMGR_instant_GUIDE_CARD_INFO_POPUP));
+        ASSERT_NE(popup, nullptr) << move;
+        EXPECT_EQ(row->getMoveType(), move);
+        EXPECT_EQ(visible(popup, "<btn>okBtn"), move == 0);
+        EXPECT_EQ(visible(popup, "<btn>pickBtn"), move != 0);
+        EXPECT_EQ(visible(popup, "<btn>exitBtn"), move != 0);
+        EXPECT_TRUE(visible(popup, "<btn>webview"));
+        EXPECT_FALSE(popup->getControl("<layer>card")->getChildren().empty());
+        // The page button opens the popup address; any other button closes the detail.
+        row->onCommandMaterialInfoPop(nullptr, const_cast<char*>("<btn>webview"));
+        EXPECT_NE(popups->getInstantPopupByTag(tagPOPMGR_instant_Collection_WebView_Popup), nullptr);
+        popups->removeInstantPopupByTag(tagPOPMGR_instant_Collection_WebView_Popup);
+        row->onCommandMaterialInfoPop(nullptr, const_cast<char*>("<btn>okBtn"));
+        EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_GUIDE_CARD_INFO_POPUP), nullptr);
+    }
+}
+
+TEST_F(CollectionRows, OnlyWebAddressesOpenThePagePopup) {
+    rows.reserve(4);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    const std::pair<const char*, bool> cases[] = {{"http://example.org/a", true}, {"https://example.org/b", true},
+                                                  {"-1", false}, {"file:///etc/passwd", false}, {"javascript:alert(1)", false}};
+    for (const auto& [url, opens] : cases) {
+        NEW_COLLECTION_INFO info = collect(60, 1);
+        std::snprintf(info.url_List, sizeof info.url_List, "%s", url);
+        cCollectCardInfoList* row = build(info);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(visible(row, "<btn>webview"), std::strcmp(url, "-1") != 0) << url;
+        row->onCommand(nullptr, const_cast<char*>("<btn>webview"));
+        EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Collection_WebView_Popup) != nullptr, opens) << url;
+        popups->removeInstantPopupByTag(tagPOPMGR_instant_Collection_WebView_Popup);
+    }
 }
 
 TEST(CollectionEventTexts, GradesAndJoinedConditions) {
