@@ -67,12 +67,17 @@ cCardInfoScene* cardFace(const _ITEM_INFO* item, int grade, engine::Node* holder
     holder->addChild(face);
     return face;
 }
-std::string rewardName(const NEW_COLLECTION_INFO* row) {
+}  // namespace
+
+std::string cCollectionInfoList::GetRewardName(const NEW_COLLECTION_INFO* row) {
     if (row->rewardItemUID == 0) return cUtil::SetIconName(nullptr, 0, 0, row->rewardCurrencyType, row->rewardCurrencyCount);
     if (const _ITEM_INFO* item = itemOf(row->rewardItemUID))
         return cUtil::SetIconName(nullptr, row->rewardItemUID, item->skillStoreIndex, 0, 0);
     return cUtil::SetIconName(nullptr, 0, row->rewardItemUID, 0, 0);
 }
+
+namespace {
+
 void addCount(CCZqUILayer* cell, const NEW_COLLECTION_INFO* row) {
     engine::Node* holder = cell->getControl("<layer>img_num");
     if (!holder || row->rewardItemUID == 0 || row->rewardItemCount <= 1) return;
@@ -129,7 +134,7 @@ bool cCollectionInfoList::InitEventInfo(const NEW_COLLECTION_INFO* row) {
         setText(this, "<text>info", info);
     }
     const std::string nameKey = field(row->collectInfo, kNameKeyWidth);
-    setText(this, "<text>name1", nameKey == "-1" ? rewardName(row) : textOf(nameKey));
+    setText(this, "<text>name1", nameKey == "-1" ? GetRewardName(row) : textOf(nameKey));
 
     if (engine::Node* gift = getControl("<layer>gift")) {
         CCZqUILayer* cell = GetRewardType(row) == kRewardCard ? GetRewardCard(row, this) : GetRewardItem(row, this);
@@ -247,7 +252,7 @@ CCZqUILayer* cCollectionInfoList::GetRewardItem(const NEW_COLLECTION_INFO* row, 
     auto* button = cell ? cell->getControlAsCCZqMenuItemSprite("<btn>gift") : nullptr;
     if (!picture || !button || !cell->getControlAsCCZqFont("<text>iteminfo")) return nullptr;
     button->setEnabled(false);
-    setText(cell, "<text>iteminfo", rewardName(row));
+    setText(cell, "<text>iteminfo", GetRewardName(row));
     addCount(cell, row);
     const int kind = GetRewardType(row);
     if (kind == kRewardCurrency)
@@ -298,7 +303,7 @@ void cCollectionInfoList::onCommand(engine::Node* node, void* data) {
     cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
     if (is(data, "<btn>reward")) {
         cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_REWARD_POPUP);
-        if (cCollectionScene* collection = collectionScene()) collection->ConfirmClaim(m_collectId);
+        if (cCollectionScene* collection = collectionScene()) collection->ShowGetRewardPopup(m_collectId);
     } else if (is(data, "<btn>webview")) {
         ShowWebViewPopup(false);
     }

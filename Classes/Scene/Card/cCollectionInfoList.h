@@ -50,6 +50,8 @@ public:
     // The card reward cell ("gift2") with the reward card at its grade; the card carries the
     // collection id and touches the target.
     static CCZqUILayer* GetRewardCard(const NEW_COLLECTION_INFO* row, cCollectionInfoList* target);
+    // The reward's name: the currency with its amount, the item, or the lucky-item store entry.
+    static std::string GetRewardName(const NEW_COLLECTION_INFO* row);
     // The move kind of the row's material of that item and grade; 0 when none.
     static int GetMoveType(const NEW_COLLECTION_INFO* row, int itemId, int grade);
     // The grade text of an event grade value; empty for unknown values.

@@ -65,6 +65,9 @@ protected:
         spr.multi("card_infopop", {Spr::bound(200, 200), Spr::layer("<layer>card", 40, 60), Spr::text("<text>card_name"),
                                    Spr::text("<text>card_info"), Spr::sc("<btn>webview"), Spr::sc("<btn>okBtn"),
                                    Spr::sc("<btn>exitBtn"), Spr::sc("<btn>pickBtn")});
+        spr.multi("rewardtpop", {Spr::bound(200, 200), Spr::text("<text>title"), Spr::text("<text>info"), Spr::text("<text>itemname"),
+                                  Spr::text("<text>info1"), Spr::text("<text>info2"), Spr::layer("<layer>item", 40, 40),
+                                  Spr::sc("<btn>okBtn"), Spr::sc("<btn>closeBtn")});
         spr.multi("webview", {Spr::bound(200, 200), Spr::sc("<btn>close")});
         spr.scene("img_num");
         root.put(cCollectionInfoList::kFile, spr.doc());
@@ -292,6 +295,37 @@ TEST_F(CollectionRows, OnlyWebAddressesOpenThePagePopup) {
         EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Collection_WebView_Popup) != nullptr, opens) << url;
         popups->removeInstantPopupByTag(tagPOPMGR_instant_Collection_WebView_Popup);
     }
+}
+
+TEST_F(CollectionRows, TheRewardButtonAsksFirstAndItsOkSendsTheClaimWithTheMaterials) {
+    rows.reserve(4);
+    cStringTable::sharedClass()->setEntries({{"s9469", "Claim"}, {"nm", "Row name"}, {"s9465", "need ##CollectCount##"}});
+    NEW_COLLECTION_INFO info = collect(70, 2);
+    info.collectItem[0].count = 1;
+    root.putRecords("Data/NewCollection.dat", std::vector<NEW_COLLECTION_INFO>{info});
+    ASSERT_TRUE(items->LoadNewCollection("Data/NewCollection.dat"));
+    stRONDEL_ITEM owned = card(81, kCardItem, 1);
+    inv->AddItem(&owned, false);
+    cCollectCardInfoList* row = build(info);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->getControlAsCCZqMenuItemSprite("<btn>reward")->isEnabled());
+
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    row->onCommand(nullptr, const_cast<char*>("<btn>reward"));
+    auto* ask = dynamic_cast<CCZqUILayer*>(popups->getInstantPopupByTag(tagPOPMGR_instant_REWARD_POPUP));
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(text(ask, "<text>title"), "Claim");
+    EXPECT_EQ(text(ask, "<text>itemname"), "Row name");
+    EXPECT_TRUE(visible(ask, "<text>info1"));
+    EXPECT_FALSE(visible(ask, "<text>info2"));
+    EXPECT_NE(findWith(ask->getControl("<layer>item"), "<btn>gift"), nullptr) << "the reward cell";
+    EXPECT_TRUE(link.bodies(netid::CS_ASK_NEW_COLLECTION).empty()) << "nothing is sent before the ok";
+
+    collection->onCommandGetRewardPopup(ask->getControl("<btn>okBtn"), const_cast<char*>("<btn>okBtn"));
+    Body want;
+    want.put(int32_t{70}).put(uint16_t{1}).put(int64_t{81});
+    EXPECT_EQ(link.waitFor(netid::CS_ASK_NEW_COLLECTION), want.bytes);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_REWARD_POPUP), nullptr);
 }
 
 TEST(CollectionEventTexts, GradesAndJoinedConditions) {
