@@ -154,6 +154,15 @@ bool cCollectionInfoList::InitEventInfo(const NEW_COLLECTION_INFO* row) {
     return true;
 }
 
+cLuckyItemInfoScene* cCollectionInfoList::addLuckyMaterial(CCZqLayer* holder, int id) {
+    cLuckyItemInfoScene* card =
+        holder ? cUtil::AddSkillIcon(holder, id, 0, CCZqUILayer::CommandCallback(this, &cCollectionInfoList::onMaterialItem), true, nullptr)
+               : nullptr;
+    if (card && card->getSlot())
+        if (engine::Node* button = card->getSlot()->getControl("<btn>slot")) button->setTag(id);
+    return card;
+}
+
 void cCollectionInfoList::SetMaterial(const NEW_COLLECTION_INFO* row, bool done) {
     for (int i = 0; i < kMaterialSlots; ++i) {
         const NEW_COLLECT_ITEM& slot = row->collectItem[i];
@@ -163,12 +172,8 @@ void cCollectionInfoList::SetMaterial(const NEW_COLLECTION_INFO* row, bool done)
         if (const _ITEM_INFO* item = itemOf(id)) {
             face = cardFace(item, slot.grade, getControl(numbered("<layer>card%d", i + 1).c_str()),
                             CCZqUILayer::CommandCallback(this, &cCollectionInfoList::onMaterialCard));
-        } else if (CCZqLayer* holder = getControlAsCCZqLayer(numbered("<layer>item%d", i + 1).c_str())) {
-            cLuckyItemInfoScene* card =
-                cUtil::AddSkillIcon(holder, id, 0, CCZqUILayer::CommandCallback(this, &cCollectionInfoList::onMaterialItem), true, nullptr);
-            if (card && card->getSlot())
-                if (engine::Node* button = card->getSlot()->getControl("<btn>slot")) button->setTag(id);
-            face = card;
+        } else {
+            face = addLuckyMaterial(getControlAsCCZqLayer(numbered("<layer>item%d", i + 1).c_str()), id);
         }
         if (face && !done) setCommonAddSprite(row, face, i);
     }
@@ -192,12 +197,8 @@ void cCollectionInfoList::SetMaterialRepeat(const NEW_COLLECTION_INFO* row, bool
     engine::Node* face = nullptr;
     if (const _ITEM_INFO* item = itemOf(id)) {
         face = cardFace(item, first.grade, getControl("<layer>card1"), CCZqUILayer::CommandCallback(this, &cCollectionInfoList::onMaterialCard));
-    } else if (CCZqLayer* holder = getControlAsCCZqLayer("<layer>item1")) {
-        cLuckyItemInfoScene* card =
-            cUtil::AddSkillIcon(holder, id, 0, CCZqUILayer::CommandCallback(this, &cCollectionInfoList::onMaterialItem), true, nullptr);
-        if (card && card->getSlot())
-            if (engine::Node* button = card->getSlot()->getControl("<btn>slot")) button->setTag(id);
-        if (card && card->GetFrontLayer())
+    } else if (cLuckyItemInfoScene* card = addLuckyMaterial(getControlAsCCZqLayer("<layer>item1"), id)) {
+        if (card->GetFrontLayer())
             if (CCZqSprite* help = CCZqSprite::spriteMultiSceneWithFile(kFile, "item_help")) card->GetFrontLayer()->addChild(help, 15);
         return;
     }

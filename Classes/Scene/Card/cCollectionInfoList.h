@@ -10,6 +10,8 @@
 struct _EVENT_INFO_CL;
 class CCZqUILayer;
 class cCardInfoScene;
+class cLuckyItemInfoScene;
+class CCZqLayer;
 
 class cCollectionInfoList : public CCZqUILayerEx {
 public:
@@ -69,6 +71,8 @@ protected:
     void SetMaterialRepeat(const NEW_COLLECTION_INFO* row, bool done);
     // Puts the mark on a card face or lucky-item card; for a slot (0 to 5) of the slot layout
     // also the count layer and, when none is owned, the closed overlay.
+    // A lucky-item material's card in the holder; its slot button carries the id.
+    cLuckyItemInfoScene* addLuckyMaterial(CCZqLayer* holder, int id);
     void setCommonAddSprite(const NEW_COLLECTION_INFO* row, engine::Node* face, int slot);
     void onMaterialCard(engine::Node* node, void* data) { onMaterialTouched(node, data, true); }
     void onMaterialItem(engine::Node* node, void* data) { onMaterialTouched(node, data, false); }
