@@ -76,6 +76,10 @@ public:
     // The confirmation's ok: refuses a reward held at its maximum, asks once more when the reward
     // is a cube and seven or more are held, else claims; the confirmation closes.
     void ConfirmClaim(int collectId);
+    // The claim confirmation (instant popup 234) of a row: its name, the text by achieve type and
+    // the reward cell; its ok confirms the claim, any other button closes it.
+    void ShowGetRewardPopup(int collectId);
+    void onCommandGetRewardPopup(engine::Node* node, void* data);
     void OnCommandCubeLimit(engine::Node* node, void* data);
     int getFocusCollection() const { return m_focusCollection; }
     void setFocusCollection(int collectId) { m_focusCollection = collectId; }
