@@ -82,11 +82,12 @@ void cMapBase::INGAME_GAMEOVER(int delayMs, CStateMachine* sender) {
     else
         result->SetResultInfo(&m_gameOverResult);
     scene->addChildWithZorderTag(result, kFrontResult, 0);
-    if (ownRowOnLosingStreak()) {
-        global->setShowLosingStreakPopup(true);
-        cUtil::showEventPopup(2);
-    }
+    // The hint is made before the offer is built: the offer reads it as its recommendation and
+    // clears the flag the hint depends on.
+    const bool offer = ownRowOnLosingStreak();
+    if (offer) global->setShowLosingStreakPopup(true);
     scene->compareWinnerAndSetCCMInfo();
+    if (offer) cUtil::showEventPopup(2);
 }
 
 // My row of the game-over record says the server granted the losing-streak reward.

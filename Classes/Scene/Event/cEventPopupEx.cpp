@@ -145,7 +145,7 @@ void cEventPopupEx::showLosingStreakRewardPopup() {
     if (!build("eventpop_3_2")) return;
     cGlobal* g = cGlobal::sharedClass();
     RecommendItemManager* recommended = cDataFileManager::sharedClass()->getRecommendItemMgr();
-    const int kind = g->getLosingStreakType();
+    const int kind = g->getCCMInfo().CCMtype;  // the losing-streak kind: the last match's hint
     const RECOMMEND_ITEM_INFO* row = nullptr;
     const char* buttonKey = "s3030";
     if (kind != 0) {
@@ -218,7 +218,7 @@ void cEventPopupEx::moveSceneByLosingStreakType() {
         return;
     }
     if (m_eventType != EVENT_LOSING_STREAK) return;
-    switch (cGlobal::sharedClass()->getLosingStreakType()) {
+    switch (cGlobal::sharedClass()->getCCMInfo().CCMtype) {
     case 0:
         if (m_randType == 2) change(SCENE_INVENTORYDICE);
         else if (m_randType == 3) change(SCENE_LUCKYITEM);

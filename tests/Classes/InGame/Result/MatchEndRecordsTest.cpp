@@ -14,6 +14,7 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
+#include "Util/cPopUpManager.h"
 #include "Util/cUtil.h"
 #include "Util/cUtilRank.h"
 
@@ -182,8 +183,8 @@ TEST_F(MatchEnd, MyWeeklyLikesReachMyRecordWhenTheResultsClose) {
     cUtil::popularPointRankingMan.Clear();
 }
 
-// My row's losing-streak byte asks for the consolation offer; the hint then names what the
-// winner had better (here his card's grade). Without the byte no hint is made.
+// My row's losing-streak byte asks for the consolation offer; the hint, made first, names what
+// the winner had better (here his card's grade). Without the byte no hint is made.
 TEST_F(MatchEnd, ALossOnALosingStreakStoresTheHint) {
     struct Case {
         uint8_t streak;
@@ -202,10 +203,14 @@ TEST_F(MatchEnd, ALossOnALosingStreakStoresTheHint) {
         receive(4310, bytesOf(r));
         throughTheEnding();
         ASSERT_NE(game->getChildWithZorderTag(cResult::kTag, 0), nullptr);
-        EXPECT_EQ(cGlobal::sharedClass()->getShowLosingStreakPopup(), c.offer);
+        // The offer waits for the matching scene and has consumed the flag; the hint stays.
+        cPopUpManager* popups = cPopUpManager::sharedClass();
+        EXPECT_EQ(popups->getChildByOrderAndScene(5, 8) != nullptr, c.offer);
+        EXPECT_FALSE(cGlobal::sharedClass()->getShowLosingStreakPopup());
         const cGlobal::stCCMInfo hint = cGlobal::sharedClass()->getCCMInfo();
         EXPECT_EQ(hint.CCMtype, c.code);
         EXPECT_EQ(hint.bUse, c.code != 0);
+        popups->removeByOrder(5);
         game->removeChildByFrontBitTag(cResult::kTag);
     }
 }

@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(EventNoticePopupsTest, ALosingStreakOfKind4RecommendsTheDiceAndOkOpensThem) {
-    g->setLosingStreakType(4);
+    g->setCCMInfo(cGlobal::stCCMInfo{true, 4});
     g->setShowLosingStreakPopup(true);
     cEventPopupEx* popup = losingStreak();
     ASSERT_NE(popup, nullptr);
