@@ -35,47 +35,23 @@
 #include "host/JavaSide.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
+#include "support/SceneBodies.h"
 #include "support/ScopedRestore.h"
 #include "support/TestRoot.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace cubetest {
 
-// A scene that only is there, to be current instead of the cube scene.
-class PlainScene : public cSceneBase {
-public:
-    static PlainScene* make(SCENE id) {
-        auto* scene = new PlainScene(id);
-        scene->init();
-        scene->autorelease();
-        return scene;
-    }
+using testsupport::Body;
+using testsupport::PlainScene;
+using testsupport::val;
 
-private:
-    explicit PlainScene(SCENE id) : cSceneBase(id) {}
-};
-
-template <class T>
-T val(T value) {
-    return value;
+// The body with a counted list of cube rewards after it.
+inline Body withRewards(Body body, const std::vector<_CUBE_REWARD>& list) {
+    body.put(static_cast<int32_t>(list.size()));
+    for (const _CUBE_REWARD& r : list) body.put(r);
+    return body;
 }
-
-// A body written field by field, little-endian and packed.
-struct Body {
-    std::vector<char> bytes;
-    template <class T>
-    Body& put(const T& value) {
-        const char* p = reinterpret_cast<const char*>(&value);
-        bytes.insert(bytes.end(), p, p + sizeof(T));
-        return *this;
-    }
-    Body& rewards(const std::vector<_CUBE_REWARD>& list) {
-        put(static_cast<int32_t>(list.size()));
-        for (const _CUBE_REWARD& r : list) put(r);
-        return *this;
-    }
-    int size() const { return static_cast<int>(bytes.size()); }
-};
 
 class CubeSceneTest : public accounttest::AccountTables {
     testsupport::LayerLinks m_links;
@@ -237,10 +213,10 @@ protected:
     }
     void assemblyEnded(int64_t uid, const std::vector<_CUBE_REWARD>& first, const std::vector<_CUBE_REWARD>& second = {},
                        int32_t assemble = 0) {
-        deliver(netid::CSC_RESULT_CUBE_ASSEMBLY_END, Body().put(uid).put(assemble).rewards(first).rewards(second));
+        deliver(netid::CSC_RESULT_CUBE_ASSEMBLY_END, withRewards(withRewards(Body().put(uid).put(assemble), first), second));
     }
     void rewardsDrawn(int64_t uid, int64_t openTime, const std::vector<_CUBE_REWARD>& list) {
-        deliver(netid::CSC_RESULT_CUBE_REWARD_LIST, Body().put(uid).put(openTime).rewards(list));
+        deliver(netid::CSC_RESULT_CUBE_REWARD_LIST, withRewards(Body().put(uid).put(openTime), list));
     }
     // Moves the device clock and the frames together, one second at a time.
     void step(int seconds) {

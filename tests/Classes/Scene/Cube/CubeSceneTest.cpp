@@ -268,7 +268,7 @@ TEST_F(Scene, BodiesThatCannotBeReadWholeChangeNothing) {
         {netid::CSC_CUBE_LIST, Body().put<int32_t>(-1)},
         {netid::CSC_CUBE_GET, Body().put<int32_t>(0x7FFFFFFF).put(cubeInfo(9))},
         {netid::CSC_RESULT_CUBE_ASSEMBLY_BEGIN, Body().put<int64_t>(5).put<int64_t>(now + 10)},
-        {netid::CSC_RESULT_CUBE_ASSEMBLY_END, Body().put<int64_t>(5).put<int32_t>(0).rewards({reward(kCardItem)})},
+        {netid::CSC_RESULT_CUBE_ASSEMBLY_END, withRewards(Body().put<int64_t>(5).put<int32_t>(0), {reward(kCardItem)})},
         {netid::CSC_RESULT_CUBE_REWARD_LIST, Body().put<int64_t>(5).put<int64_t>(1).put<int32_t>(3).put(reward(1))},
         {netid::CSC_CUBE_DELETE, Body().put<int32_t>(5)},
     };

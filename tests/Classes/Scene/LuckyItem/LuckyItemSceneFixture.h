@@ -35,12 +35,17 @@
 #include "engine/Director.h"
 #include "engine/UserDefault.h"
 #include "support/LayerLinks.h"
+#include "support/SceneBodies.h"
 #include "support/ScopedRestore.h"
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace luckyscenetest {
+
+using testsupport::Body;
+using testsupport::PlainScene;
+using testsupport::val;
 
 inline constexpr int kPlain = 700, kOther = 701, kSameGroup = 702, kCoinPrize = 703, kCard = 2100;
 inline constexpr int kStore = 23, kCurrencyStore = 30;
@@ -71,23 +76,6 @@ inline std::string file(const std::vector<std::string>& multis, const std::vecto
            R"("scenes": [)" + pictures + R"(], "multiScenes": [)" + all + "]}";
 }
 
-// A copy of a field of a packed record (the assertions bind references to their arguments).
-template <class T>
-inline T val(T value) {
-    return value;
-}
-
-struct Body {
-    std::vector<char> bytes;
-    template <class T>
-    Body& put(const T& value) {
-        const char* p = reinterpret_cast<const char*>(&value);
-        bytes.insert(bytes.end(), p, p + sizeof(T));
-        return *this;
-    }
-    int size() const { return static_cast<int>(bytes.size()); }
-};
-
 inline OWNED_SKILL_INFO record(int64_t uid, int skill, int enchant = 0) {
     OWNED_SKILL_INFO r{};
     r.ownedSkillUID = uid;
@@ -97,19 +85,6 @@ inline OWNED_SKILL_INFO record(int64_t uid, int skill, int enchant = 0) {
     r.RemainCount = -1;
     return r;
 }
-
-class PlainScene : public cSceneBase {
-public:
-    static PlainScene* make(SCENE id) {
-        auto* scene = new PlainScene(id);
-        scene->init();
-        scene->autorelease();
-        return scene;
-    }
-
-private:
-    explicit PlainScene(SCENE id) : cSceneBase(id) {}
-};
 
 class LuckyItemScene : public accounttest::AccountTables {
     testsupport::LayerLinks m_links;

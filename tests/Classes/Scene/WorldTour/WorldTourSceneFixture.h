@@ -27,35 +27,16 @@
 #include "host/JavaSide.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
+#include "support/SceneBodies.h"
 #include "support/ScopedRestore.h"
 #include "support/TestRoot.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace worldtourtest {
 
-class PlainScene : public cSceneBase {
-public:
-    static PlainScene* make(SCENE id) {
-        auto* scene = new PlainScene(id);
-        scene->init();
-        scene->autorelease();
-        return scene;
-    }
-
-private:
-    explicit PlainScene(SCENE id) : cSceneBase(id) {}
-};
-
-struct Body {
-    std::vector<char> bytes;
-    template <class T>
-    Body& put(const T& value) {
-        const char* p = reinterpret_cast<const char*>(&value);
-        bytes.insert(bytes.end(), p, p + sizeof(T));
-        return *this;
-    }
-    int size() const { return static_cast<int>(bytes.size()); }
-};
+using testsupport::Body;
+using testsupport::PlainScene;
+using testsupport::val;
 
 class WorldTourScene : public WorldTourTables {
     testsupport::LayerLinks m_links;
