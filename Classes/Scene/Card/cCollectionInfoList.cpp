@@ -21,6 +21,7 @@
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
+#include "Util/StringUtil.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
 
@@ -43,10 +44,6 @@ std::string numbered(const char* format, int n) {
     char name[48];
     std::snprintf(name, sizeof name, format, n);
     return name;
-}
-void replaceAll(std::string& text, const std::string& placeholder, const std::string& value) {
-    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
 }
 void setText(CCZqUILayer* layer, const char* name, const std::string& text) {
     if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr) font->setText(text.c_str());
@@ -130,7 +127,7 @@ bool cCollectionInfoList::InitEventInfo(const NEW_COLLECTION_INFO* row) {
 
     if (row->collectType == kCollectCards) {
         std::string info = textOf("s9465");
-        replaceAll(info, "##CollectCount##", std::to_string(row->collectItem[0].count));
+        STRINGUTIL::replace(info, "##CollectCount##", std::to_string(row->collectItem[0].count).c_str());
         setText(this, "<text>info", info);
     }
     const std::string nameKey = field(row->collectInfo, kNameKeyWidth);
@@ -181,7 +178,7 @@ void cCollectionInfoList::SetMaterial(const NEW_COLLECTION_INFO* row, bool done)
 
 void cCollectionInfoList::SetMaterialRepeat(const NEW_COLLECTION_INFO* row, bool done) {
     std::string title = textOf(field(row->collectInfo + kNameKeyWidth, sizeof row->collectInfo - kNameKeyWidth));
-    replaceAll(title, "##CollectCount##", std::to_string(row->collectItem[0].count));
+    STRINGUTIL::replace(title, "##CollectCount##", std::to_string(row->collectItem[0].count).c_str());
     setText(this, "<text>title", title);
     cCollectionScene* collection = collectionScene();
     const stNewCollection* progress = collection ? collection->GetCollection(row->collectID) : nullptr;
@@ -330,14 +327,14 @@ std::string cCollectionInfoList::GetEventConditionText(const _EVENT_INFO_CL* eve
         std::string one;
         if (item == 0) {
             one = textOf(conditionKey);
-            replaceAll(one, "##Grade##", getEventGradeString(grade));
+            STRINGUTIL::replace(one, "##Grade##", getEventGradeString(grade).c_str());
         } else if (item >= 1 && item <= kStoreItemLimit) {
             one = cUtil::SetIconName(nullptr, 0, item, 0, 0);
         } else {
             one = textOf("tr3861");
-            replaceAll(one, "##Grade##", getEventGradeString(grade));
+            STRINGUTIL::replace(one, "##Grade##", getEventGradeString(grade).c_str());
             const _ITEM_INFO* card = itemOf(item);
-            replaceAll(one, "##CharacterName##", card ? cUtil::SetIconName(nullptr, item, 0, 0, 0) : std::string());
+            STRINGUTIL::replace(one, "##CharacterName##", std::string(card ? cUtil::SetIconName(nullptr, item, 0, 0, 0) : std::string()).c_str());
         }
         parts.push_back(one);
     }
@@ -345,6 +342,6 @@ std::string cCollectionInfoList::GetEventConditionText(const _EVENT_INFO_CL* eve
     std::string joined;
     for (size_t i = 0; i < parts.size(); ++i) joined += (i ? textOf("tr3860") : std::string()) + parts[i];
     std::string wrapped = textOf(event->CONDITION_KIND == 1 ? "tr3859" : "tr3858");
-    replaceAll(wrapped, "##Itemlist##", joined);
+    STRINGUTIL::replace(wrapped, "##Itemlist##", joined.c_str());
     return wrapped;
 }

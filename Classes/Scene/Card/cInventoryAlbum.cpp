@@ -29,6 +29,7 @@
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
+#include "Util/StringUtil.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
@@ -136,9 +137,7 @@ void cAlbumScene::UpdateAlbumScene() {
     const std::pair<const char*, std::string> parts[] = {{"##NAME##", textOf(field(row->albumName, sizeof row->albumName))},
                                                          {"##CUR##", std::to_string(state->collected)},
                                                          {"##MAX##", std::to_string(state->memberCount)}};
-    for (const auto& [placeholder, value] : parts)
-        for (size_t at = title.find(placeholder); at != std::string::npos; at = title.find(placeholder, at + value.size()))
-            title.replace(at, std::strlen(placeholder), value);
+    for (const auto& [placeholder, value] : parts) STRINGUTIL::replace(title, placeholder, value.c_str());
     setText(this, "<text>name1", title);
 
     const std::vector<Reward> rewards = rewardsOf(row->rewardCoin, row->rewardGold, row->rewardCardPack, row->rewardSkill, row->rewardCube);

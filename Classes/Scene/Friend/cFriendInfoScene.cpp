@@ -33,6 +33,7 @@
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "Util/SafeFormat.h"
+#include "Util/StringUtil.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/ActionEase.h"
@@ -301,9 +302,7 @@ void cFriendInfoScene::UpdateObserveInfo() {
         int32_t watching = 0;
         std::memcpy(&watching, reinterpret_cast<const char*>(game) + 28, sizeof watching);
         std::string line = text("v62_1027");
-        const std::string mark = "##Current##";
-        for (size_t at = line.find(mark); at != std::string::npos; at = line.find(mark, at))
-            line.replace(at, mark.size(), std::to_string(watching));
+        STRINGUTIL::replace(line, "##Current##", static_cast<int>(watching));
         setText("<_text>watch", line);
     }
 }
