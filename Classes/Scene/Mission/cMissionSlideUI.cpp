@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Scene/Event/cBuffListPopup.h"
 #include "Scene/cSceneBase.h"
 #include "Shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
@@ -96,6 +97,8 @@ void cMissionSlideUI::OnMissionCommand(engine::Node*, void* command) {
         popups->removeInstantPopupByTag(tagPOPMGR_instant_cBuffListPopup);
         if (base) base->checkClosePopup();
         missions->outactionMissioninfo();
+        if (cBuffListPopup* list = cBuffListPopup::node())
+            popups->instantPopupCurSceneAddChild(list, tagPOPMGR_instant_cBuffListPopup, true);
     } else if (isCommand(command, "<_btn>missionbg")) {
         if (id == SCENE_ROOM || id == SCENE_CHAMPION_LEAGUE || id == SCENE_JACKPOT_LEAGUE ||
             cGlobal::sharedClass()->getIsRoomMove()) {

@@ -3,6 +3,7 @@
 // automatic slide-out after client option 83, the completion stars of request 5 and its
 // buttons. Mission progress arrives through the lobby's receive road (8184).
 #include "MissionScreensFixture.h"
+#include "Scene/Event/cBuffListPopup.h"
 
 namespace {
 
@@ -158,6 +159,33 @@ TEST_F(MissionBannerTest, TheArrowAndTheMissionButtonOfTheBanner) {
     // The popup's refresh rebuilds the banner collapsed.
     EXPECT_LT(missions->getSlideAction(), cMissionManager::ACTION_SLIDING_OUT);
     EXPECT_EQ(layoutOf(banner()), "buff_mission_bar_btn");
+}
+
+// The buff button opens the buff list over the lobby and takes the banner in; during a room
+// move it only tells why not.
+TEST_F(MissionBannerTest, TheBuffButtonOpensTheBuffListOutsideTheRoom) {
+    dir.write("spr/buff_item_UI.zqspr",
+              file({multi("pop_bg", {}), multi("pop_list", {scroll("<scroll>item_list"), scene("<btn>closeBtn")})}));
+    ZqFileUtils::ClearSearchPath();
+    addDailyMissions(3);
+    cDataFileManager::sharedClass()->setClientOption(100000, 83);
+    missions->updateMissionSystem(true);
+    settle();
+    ASSERT_EQ(missions->getSlideAction(), cMissionManager::ACTION_IN);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    EXPECT_TRUE(press(banner(), "<_btn>buffbg"));
+    EXPECT_NE(dynamic_cast<cBuffListPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cBuffListPopup)), nullptr);
+    EXPECT_LT(missions->getSlideAction(), cMissionManager::ACTION_IN);
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_cBuffListPopup);
+    EXPECT_TRUE(press(banner(), "<btn>arrow_off"));
+    settle();
+    ASSERT_EQ(missions->getSlideAction(), cMissionManager::ACTION_IN);
+
+    cGlobal::sharedClass()->setIsRoomMove(true);
+    EXPECT_TRUE(press(banner(), "<_btn>buffbg"));
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cBuffListPopup), nullptr);
+    EXPECT_NE(popups->getInstantPopupByTag(tagPOPMGR_instant_Room_MissionErrorPopup), nullptr);
+    cGlobal::sharedClass()->setIsRoomMove(false);
 }
 
 }  // namespace
