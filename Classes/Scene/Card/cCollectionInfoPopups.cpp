@@ -9,6 +9,7 @@
 #include "Scene/Card/cCardInfoPopup.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCollectionInfoList.h"
+#include "Scene/Card/cCollectionScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/Shop/PopupItemList.h"
 #include "Scene/cSceneManager.h"
@@ -211,6 +212,9 @@ void cCollectionInfoList::onCommandMaterialInfoPop(engine::Node*, void* data) {
         ShowWebViewPopup(true);
         return;
     }
+    const bool pick = is(data, "<btn>pickBtn");
+    const int moveType = m_moveType;  // the row may go with the scene it leaves
     popups()->removeInstantPopupByTag(tagPOPMGR_instant_GUIDE_CARD_INFO_POPUP);
     popups()->removeInstantPopupByTag(tagPOPMGR_instant_INFO_POPUP);
+    if (pick) cCollectionScene::moveScene(moveType);
 }

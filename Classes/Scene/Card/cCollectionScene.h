@@ -44,6 +44,10 @@ public:
     int getCurrentTab() const { return m_currentTab; }
     // Leaves for the collection's event screen, coming back to the scene shown now.
     static void ChangeCollectEventScene();
+    // Goes to where a material of the kind is obtained (a material detail's "<btn>pickBtn"): the
+    // lobby (with the ticket gacha for 8), the missions, the world tour, a treasure tab, or the
+    // item shop on the kind's tabs; the trips out of the scene come back to the tab shown now.
+    static void moveScene(int kind);
     // The InitOrder number of the last load, 0 before the first.
     int getLoadStamp() const { return m_loadStamp; }
 

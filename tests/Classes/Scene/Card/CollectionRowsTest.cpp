@@ -18,7 +18,12 @@
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Data/EventTableRecords.h"
 #include "Scene/Card/cCardInfoScene.h"
+#include "Util/Data/GlobalGameConstants.h"
 #include "Util/GlobalTags.h"
+#include "Util/cMessageBox.h"
+#include "Util/cStringTable.h"
+#include "support/ScopedRestore.h"
+#include "support/SceneTransition.h"
 #include "Util/cPopUpManager.h"
 
 namespace {
@@ -131,6 +136,14 @@ protected:
         cCollectCardInfoList* row = cCollectCardInfoList::node();
         if (!row || !row->InitEventInfo(&rows.back())) return nullptr;
         return row;
+    }
+    // The message box shown over the node, or null.
+    static cMessageBox* boxOn(engine::Node* node) {
+        if (!node) return nullptr;
+        if (auto* box = dynamic_cast<cMessageBox*>(node)) return box;
+        for (engine::Node* child : node->getChildren())
+            if (cMessageBox* found = boxOn(child)) return found;
+        return nullptr;
     }
     std::vector<NEW_COLLECTION_INFO> rows = std::vector<NEW_COLLECTION_INFO>();
     cCollectionScene* collection = nullptr;
@@ -277,6 +290,47 @@ TEST_F(CollectionRows, AMaterialCardOpensItsDetailWithTheGetButtonOnlyWithAMoveK
         popups->removeInstantPopupByTag(tagPOPMGR_instant_Collection_WebView_Popup);
         row->onCommandMaterialInfoPop(nullptr, const_cast<char*>("<btn>okBtn"));
         EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_GUIDE_CARD_INFO_POPUP), nullptr);
+    }
+}
+
+// The detail's get button closes it and goes where the material is obtained; a trip that cannot
+// be made tells why.
+TEST_F(CollectionRows, TheGetButtonGoesWhereTheMaterialIsObtainedOrTellsWhyNot) {
+    cStringTable::sharedClass()->setEntries({{"v61_1006", "no missions"}, {"v57_1268", "no tour"},
+                                             {"v61_1008", "from level ##joinlevel##"}, {"s1829", "Notice"}});
+    testsupport::ScopedRestore<int> joinLevel{TREASURE_LIMIT_JOIN_LEVEL};
+    TREASURE_LIMIT_JOIN_LEVEL = cGlobal::sharedClass()->GetMyLevel() + 5;
+    const std::string level = std::to_string(TREASURE_LIMIT_JOIN_LEVEL);
+    rows.reserve(8);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    const std::pair<int, std::string> cases[] = {
+        {9, "no missions"}, {10, "no tour"}, {12, "from level " + level}, {13, "from level " + level}, {7, ""}};
+    for (const auto& [kind, told] : cases) {
+        SCOPED_TRACE(kind);
+        showCards();
+        NEW_COLLECTION_INFO info = collect(70 + kind, 1);
+        info.collectItem[0].moveType = kind;
+        cCollectCardInfoList* row = build(info);
+        ASSERT_NE(row, nullptr);
+        row->retain();
+        auto* face = dynamic_cast<cCardInfoScene*>(row->getControl("<layer>card1")->getChildren().front());
+        ASSERT_NE(face, nullptr);
+        row->onCommandMaterialCard(face, const_cast<char*>("<btn>bg"));
+        ASSERT_NE(popups->getInstantPopupByTag(tagPOPMGR_instant_GUIDE_CARD_INFO_POPUP), nullptr);
+        row->onCommandMaterialInfoPop(nullptr, const_cast<char*>("<btn>pickBtn"));
+        row->release();
+        EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_GUIDE_CARD_INFO_POPUP), nullptr);
+        cMessageBox* box = boxOn(scenes->getCurScene());
+        if (told.empty()) {
+            testsupport::finishSceneTransition();
+            EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
+            EXPECT_EQ(box, nullptr);
+        } else {
+            EXPECT_EQ(scenes->getCurSceneID(), SCENE_INVENTORY);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->getBodyText(), told);
+            box->removeFromParent();
+        }
     }
 }
 
