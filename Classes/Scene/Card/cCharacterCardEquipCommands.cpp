@@ -16,6 +16,7 @@
 #include "Scene/Card/cCharacterCardJewelLayer.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"
 #include "Scene/Card/cDiceInfoPopup.h"
+#include "Scene/Event/cLimitedTimeItemRewardPopup.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
@@ -189,6 +190,14 @@ void cCharacterCardEquipLayer::OnCommand(engine::Node* node, void* data) {
         cPopUpManager::sharedClass()->instantPopupCloseByTag(cDiceInfoPopup::kInstantTag, true);
         if (cDiceInfoPopup* dice = cDiceInfoPopup::node())
             cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(dice, cDiceInfoPopup::kInstantTag, true);
+    } else if (is(name, "<btn>end")) {
+        // A spent period card is turned in for its reward.
+        cInventory* inventory = cGlobal::sharedClass()->getInventory();
+        const cRondelItem* card = inventory ? inventory->GetItem(m_selectedUID) : nullptr;
+        if (!card || !card->GetHaveItem()) return;
+        const int grade = card->GetHaveItem()->gradeType;
+        if (cLimitedTimeItemRewardPopup* reward = cLimitedTimeItemRewardPopup::node())
+            reward->showPopup(cLimitedTimeItemRewardPopup::kKindCard, m_selectedUID, grade);
     }
 }
 

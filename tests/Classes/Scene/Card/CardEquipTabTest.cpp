@@ -20,6 +20,7 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cSlotItemLayer.h"
+#include "Scene/Event/cLimitedTimeItemRewardPopup.h"
 #include "Util/Account/cItemBuffManager.h"
 #include "Util/cOption.h"
 #include "Util/GlobalTags.h"
@@ -93,6 +94,8 @@ protected:
         root.put("spr/lobby_pop.zqspr", file({multi("specialicon_1", {}), multi("specialicon_2", {}), multi("specialicon_3", {}),
                                               multi("specialicon_4", {})}));
         root.put("spr/largeCardBg.zqspr", file({multi("cardBg", {sceneTrack("<scene>bg")})}));
+        root.put("spr/lobby_gift.zqspr", file({multi("limited_pop", {layerTrack("<layer>icon"), textTrack("<text>itemname"),
+                                                                     sceneTrack("<btn>ok_btn"), sceneTrack("<btn>cancel")})}));
         cStringTable::sharedClass()->setEntries({{"s2101", "Lv"}, {"s1623", "normal"}, {"s2387", "S class"},
                                                  {"s1983", "##CUR##/##MAX##"}, {"s3535", "Enhance it"}});
         putItems({itemRow(kCardItem, 2, 7), itemRow(kSpecialItem, 2, 8)});
@@ -365,6 +368,35 @@ TEST_F(CardEquipTab, ASelectionFillsBothComparisonPanelsAndATypeOneCardCannotBeE
     EXPECT_EQ(std::string(note->getMultiSceneName().c_str()), "Special_Cardinfo");
     tab->HideSelectEquip(0);
     EXPECT_FALSE(tab->getSelectFlag());
+}
+
+// The end button turns the selected card in: the reward popup opens for that card; with no
+// owned card selected nothing opens.
+TEST_F(CardEquipTab, TheEndButtonOpensTheRewardOfTheSelectedCard) {
+    addCard(11, kCardItem, 2, 100);
+    addCard(12, kCardItem, 4, 250);
+    equip(11);
+    tab->UpdateEquipCard();
+    // The reward opens over the current scene.
+    testsupport::LayerLinks links;
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    scenes->setUseDelayChangeScene(false);
+    cardscenetest::PlainScene* lobby = cardscenetest::PlainScene::make(SCENE_LOBBY);
+    lobby->onEnter();
+    testsupport::AtScopeEnd leave([lobby] { lobby->onExit(); });
+    scenes->AddScene(lobby);
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    tab->OnCommand(nullptr, const_cast<char*>("<btn>end"));
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Perioditem_Reward_Popup), nullptr);
+    tab->ShowSelectEquip(inv->GetItem(12));
+    ASSERT_EQ(tab->getSelectedCardUID(), 12);
+    tab->OnCommand(nullptr, const_cast<char*>("<btn>end"));
+    auto* reward = dynamic_cast<cLimitedTimeItemRewardPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_Perioditem_Reward_Popup));
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->getItemId(), kCardItem);
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_Perioditem_Reward_Popup);
 }
 
 TEST_F(CardEquipTab, TheSocketTooltipPointsAtItsSocketAndAClosedSocketShowsNothing) {
