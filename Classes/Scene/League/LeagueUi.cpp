@@ -7,7 +7,9 @@
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Util/Data/LeagueTableRecords.h"
 #include "Util/StringUtil.h"
+#include "Util/cUtil.h"
 #include "Util/cStringTable.h"
 
 namespace leagueui {
@@ -77,6 +79,60 @@ CCZqUILayer* fillLoseMarks(CCZqUILayer* layout, const char* prefix, int maxLoses
         addScene(mark, file, (i <= losses ? idle : empty).c_str(), false);
     }
     return marks;
+}
+
+CCZqSprite* fillSceneLoseMarks(CCZqUILayer* layout, int maxLoses, int losses, bool justLost, const char* file, int tag) {
+    CCZqUILayer* marks = fillLoseMarks(layout, "lose_", maxLoses, losses, file);
+    if (!marks) return nullptr;
+    marks->setTag(tag);
+    if (!justLost || losses < 1 || losses > maxLoses) return nullptr;
+    char name[32];
+    std::snprintf(name, sizeof name, "<layer>lose%d", losses);
+    CCZqLayer* mark = marks->getControlAsCCZqLayer(name);
+    if (!mark) return nullptr;
+    mark->removeAllChildren();
+    return addScene(mark, file, "lose_ani", false);
+}
+
+stLeagueRewardInfo repeatRowOf(const std::vector<CHAMPION_REWARD>& rows, int count) {
+    stLeagueRewardInfo out{};
+    for (const CHAMPION_REWARD& row : rows)
+        if (row.rewardType == 1 && row.winConditionMin <= count && count <= row.winConditionMax) {
+            cUtil::SetChapionLeagueRewardInfo(out, row);
+            break;
+        }
+    return out;
+}
+
+bool repeatRowChanged(const std::vector<CHAMPION_REWARD>& rows, int winCount) {
+    const stLeagueRewardInfo now = repeatRowOf(rows, winCount);
+    const stLeagueRewardInfo before = repeatRowOf(rows, winCount - 1);
+    return now.winConditionMin != before.winConditionMin && now.winConditionMax != before.winConditionMax;
+}
+
+int rewardCount(const stLeagueRewardInfo& reward) {
+    int n = 0;
+    for (int i = 0; i < 3; ++i)
+        if (reward.rewardStockID[i] > 0) ++n;
+    return n + (reward.skillUID > 0 ? 1 : 0);
+}
+
+CCZqUILayer* putRepeatReward(CCZqUILayer* layout, const char* layerName, const char* file, const stLeagueRewardInfo& reward,
+                             bool flag) {
+    char scene[32];
+    std::snprintf(scene, sizeof scene, "current_prize%d", rewardCount(reward));
+    CCZqUILayer* items = putLayout(layout, layerName, file, scene);
+    if (!items) return nullptr;
+    int k = 0;
+    auto fill = [&](int itemId, int storeId) {
+        char name[40];
+        std::snprintf(name, sizeof name, "<layer>current_reward%d", ++k);
+        cUtil::LeagueRewardItem("current_reward", items->getControlAsCCZqLayer(name), itemId, storeId, flag, 0);
+    };
+    for (int i = 0; i < 3; ++i)
+        if (reward.rewardStockID[i] > 0) fill(reward.rewardStockID[i], -1);
+    if (reward.skillUID > 0) fill(-1, reward.skillUID);
+    return items;
 }
 
 std::string seasonLeftText(int seconds) {

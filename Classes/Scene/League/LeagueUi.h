@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "Util/LeagueRewardInfo.h"
+
+struct CHAMPION_REWARD;
 class CCZqUILayer;
 class CCZqLayer;
 class CCZqSprite;
@@ -36,6 +39,20 @@ CCZqUILayer* putLayout(CCZqUILayer* layout, const char* layerName, const char* f
 // (of the file) get "<prefix>idle" below losses and "<prefix>empty" from there on. The mark layout or null.
 CCZqUILayer* fillLoseMarks(CCZqUILayer* layout, const char* prefix, int maxLoses, int losses,
                            const char* file = kChampionFile);
+// A league scene's lose marks: fillLoseMarks with "lose_" (the mark layout tagged), and after a
+// lost match the mark of that loss playing "lose_ani" instead. The playing sprite, or null.
+CCZqSprite* fillSceneLoseMarks(CCZqUILayer* layout, int maxLoses, int losses, bool justLost, const char* file, int tag);
+// The first repeat-win row (type 1) whose range holds the count; all zero when none.
+stLeagueRewardInfo repeatRowOf(const std::vector<CHAMPION_REWARD>& rows, int count);
+// The win count moved into another repeat-win row than the count before it.
+bool repeatRowChanged(const std::vector<CHAMPION_REWARD>& rows, int winCount);
+// The rewards of a row: its stock items and its lucky item.
+int rewardCount(const stLeagueRewardInfo& reward);
+// Into the layout's layer the file's "current_prize<n>" for the row's n rewards, whose
+// "<layer>current_reward%d" get the rewards in order (LeagueRewardItem with the flag); the
+// items layout or null.
+CCZqUILayer* putRepeatReward(CCZqUILayer* layout, const char* layerName, const char* file, const stLeagueRewardInfo& reward,
+                             bool flag);
 // The layout's sprite control stopped and hidden; when on, shown and playing looped.
 void loopBackground(CCZqUILayer* layout, const char* name, bool on);
 // Tints the node and all its descendants.

@@ -45,7 +45,6 @@ private:
     void showNameTooltip(engine::Node* button, int kind, int value);
 
     cChampionLeagueRewardPopup* m_owner = nullptr;  // not owned
-    int m_unused = 0;
     CHAMPION_REWARD m_row{};
 };
 

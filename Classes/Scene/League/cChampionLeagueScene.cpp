@@ -42,16 +42,7 @@ constexpr float kGaugeWaitAfterAnimation = 1.5f;
 constexpr float kGaugeEffectDelay = 1.2f;
 constexpr int kGaugeSound = 60;
 
-// The first repeat-win row (type 1) whose range holds the count; all zero when none.
-stLeagueRewardInfo repeatRowOf(const std::vector<CHAMPION_REWARD>& rows, int count) {
-    stLeagueRewardInfo out{};
-    for (const CHAMPION_REWARD& row : rows)
-        if (row.rewardType == 1 && row.winConditionMin <= count && count <= row.winConditionMax) {
-            cUtil::SetChapionLeagueRewardInfo(out, row);
-            break;
-        }
-    return out;
-}
+using leagueui::repeatRowOf;
 
 cPlayer* me() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby(); }
 }  // namespace
@@ -249,26 +240,10 @@ void cChampionLeagueScene::fillWinEmblem(CCZqUILayer* bg, bool animate) {
 }
 
 void cChampionLeagueScene::fillLoseMarks(CCZqUILayer* bg, bool animate) {
-    char scene[32];
-    std::snprintf(scene, sizeof scene, "lose_count%d", m_maxLoseCount);
-    CCZqUILayer* marks = leagueui::putLayout(bg, "<layer>lose_count", kChampionFile, scene);
-    if (!marks) return;
-    marks->setTag(tagLose);
-    const bool lost = animate && m_inGameWinFlag == 2;
-    for (int i = 1; i <= m_maxLoseCount; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "<layer>lose%d", i);
-        CCZqLayer* mark = marks->getControlAsCCZqLayer(name);
-        if (!mark) continue;
-        mark->removeAllChildren();
-        if (lost && i == m_curLoseCount) {
-            if (CCZqSprite* sprite = leagueui::addScene(mark, kChampionFile, "lose_ani", false)) {
-                sprite->playEndTarget(this, &cChampionLeagueScene::callbackLoseResult);
-                m_direction = true;
-            }
-            continue;
-        }
-        leagueui::addScene(mark, kChampionFile, i <= m_curLoseCount ? "lose_idle" : "lose_empty", false);
+    if (CCZqSprite* playing = leagueui::fillSceneLoseMarks(bg, m_maxLoseCount, m_curLoseCount, animate && m_inGameWinFlag == 2,
+                                                           kChampionFile, tagLose)) {
+        playing->playEndTarget(this, &cChampionLeagueScene::callbackLoseResult);
+        m_direction = true;
     }
 }
 
@@ -285,12 +260,7 @@ CCZqUILayer* cChampionLeagueScene::idlePrize(CCZqUILayer* bg) {
 void cChampionLeagueScene::fillPrize(CCZqUILayer* bg, bool animate) {
     cLeagueManager* leagues = cLeagueManager::sharedClass();
     const std::vector<CHAMPION_REWARD>* repeat = leagues->getRewardTableList(kChampion, m_championInfo.repeatWinreward);
-    bool changed = false;
-    if (animate && m_inGameWinFlag == 1 && repeat) {
-        const stLeagueRewardInfo now = repeatRowOf(*repeat, m_curWinCount);
-        const stLeagueRewardInfo before = repeatRowOf(*repeat, m_curWinCount - 1);
-        changed = now.winConditionMin != before.winConditionMin && now.winConditionMax != before.winConditionMax;
-    }
+    const bool changed = animate && m_inGameWinFlag == 1 && repeat && leagueui::repeatRowChanged(*repeat, m_curWinCount);
     if (!changed) {
         idlePrize(bg);
         return;
@@ -313,28 +283,10 @@ void cChampionLeagueScene::fillPrize(CCZqUILayer* bg, bool animate) {
 bool cChampionLeagueScene::ChampionLeagueRepeatReward(CCZqUILayer* layout, const char* layerName, const char* noneTextName,
                                                       const char* maxWinTextName, stLeagueRewardInfo& shown,
                                                       stLeagueRewardInfo& next) {
-    auto count = [](const stLeagueRewardInfo& r) {
-        int n = 0;
-        for (int i = 0; i < 3; ++i)
-            if (r.rewardStockID[i] > 0) ++n;
-        return n + (r.skillUID > 0 ? 1 : 0);
-    };
-    const int shownCount = count(shown);
-    leagueui::setShown(layout, noneTextName, shownCount == 0);
-    leagueui::setShown(layout, maxWinTextName, count(next) == 0);
-    char scene[32];
-    std::snprintf(scene, sizeof scene, "current_prize%d", shownCount);
-    CCZqUILayer* items = leagueui::putLayout(layout, layerName, kChampionFile, scene);
+    leagueui::setShown(layout, noneTextName, leagueui::rewardCount(shown) == 0);
+    leagueui::setShown(layout, maxWinTextName, leagueui::rewardCount(next) == 0);
+    CCZqUILayer* items = leagueui::putRepeatReward(layout, layerName, kChampionFile, shown, true);
     if (!items) return false;
-    int k = 0;
-    auto fill = [&](int itemId, int storeId) {
-        char name[40];
-        std::snprintf(name, sizeof name, "<layer>current_reward%d", ++k);
-        cUtil::LeagueRewardItem("current_reward", items->getControlAsCCZqLayer(name), itemId, storeId, true, 0);
-    };
-    for (int i = 0; i < 3; ++i)
-        if (shown.rewardStockID[i] > 0) fill(shown.rewardStockID[i], -1);
-    if (shown.skillUID > 0) fill(-1, shown.skillUID);
     items->setTag(tagPrize);
     return true;
 }

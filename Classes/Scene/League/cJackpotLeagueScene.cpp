@@ -37,18 +37,10 @@ constexpr int kJackpot = LEAGUE_SEASON_JACKPOT;
 constexpr float kSeasonCheck = 0.1f;
 constexpr float kResultPoll = 0.5f;
 
-stLeagueRewardInfo repeatRowOf(const std::vector<CHAMPION_REWARD>& rows, int count) {
-    stLeagueRewardInfo out{};
-    for (const CHAMPION_REWARD& row : rows)
-        if (row.rewardType == 1 && row.winConditionMin <= count && count <= row.winConditionMax) {
-            cUtil::SetChapionLeagueRewardInfo(out, row);
-            break;
-        }
-    return out;
-}
-
 cPlayer* me() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby(); }
 }  // namespace
+
+using leagueui::repeatRowOf;
 
 engine::Scene* cJackpotLeagueScene::scene() { return createScene<cJackpotLeagueScene>(SCENE_JACKPOT_LEAGUE); }
 
@@ -230,26 +222,10 @@ void cJackpotLeagueScene::fillWinEmblem(CCZqUILayer* bg, bool afterMatch) {
 }
 
 void cJackpotLeagueScene::fillLoseMarks(CCZqUILayer* bg, bool afterMatch) {
-    char scene[32];
-    std::snprintf(scene, sizeof scene, "lose_count%d", m_maxLoseCount);
-    CCZqUILayer* marks = leagueui::putLayout(bg, "<layer>lose_count", kFile, scene);
-    if (!marks) return;
-    marks->setTag(tagLose);
-    const bool lost = afterMatch && m_inGameWinFlag == 2;
-    for (int i = 1; i <= m_maxLoseCount; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "<layer>lose%d", i);
-        CCZqLayer* mark = marks->getControlAsCCZqLayer(name);
-        if (!mark) continue;
-        mark->removeAllChildren();
-        if (lost && i == m_curLoseCount) {
-            if (CCZqSprite* sprite = leagueui::addScene(mark, kFile, "lose_ani", false)) {
-                sprite->playEndTarget(this, &cJackpotLeagueScene::callbackLoseResult);
-                m_direction = true;
-            }
-            continue;
-        }
-        leagueui::addScene(mark, kFile, i <= m_curLoseCount ? "lose_idle" : "lose_empty", false);
+    if (CCZqSprite* playing = leagueui::fillSceneLoseMarks(bg, m_maxLoseCount, m_curLoseCount, afterMatch && m_inGameWinFlag == 2,
+                                                           kFile, tagLose)) {
+        playing->playEndTarget(this, &cJackpotLeagueScene::callbackLoseResult);
+        m_direction = true;
     }
 }
 
@@ -263,12 +239,7 @@ void cJackpotLeagueScene::idlePrize(CCZqUILayer* bg) {
 
 void cJackpotLeagueScene::fillPrize(CCZqUILayer* bg, bool afterMatch) {
     const std::vector<CHAMPION_REWARD>* repeat = cLeagueManager::sharedClass()->getRewardTableList(kJackpot, m_row.repeatWinreward);
-    bool changed = false;
-    if (afterMatch && m_inGameWinFlag == 1 && repeat) {
-        const stLeagueRewardInfo now = repeatRowOf(*repeat, m_curWinCount);
-        const stLeagueRewardInfo before = repeatRowOf(*repeat, m_curWinCount - 1);
-        changed = now.winConditionMin != before.winConditionMin && now.winConditionMax != before.winConditionMax;
-    }
+    const bool changed = afterMatch && m_inGameWinFlag == 1 && repeat && leagueui::repeatRowChanged(*repeat, m_curWinCount);
     if (!changed) {
         idlePrize(bg);
         return;
@@ -288,24 +259,9 @@ void cJackpotLeagueScene::fillPrize(CCZqUILayer* bg, bool afterMatch) {
 
 bool cJackpotLeagueScene::JackpotLeagueRepeatReward(CCZqUILayer* layout, const char* targetLayer, const char* noneText,
                                                     const stLeagueRewardInfo& reward) {
-    int count = 0;
-    for (int i = 0; i < 3; ++i)
-        if (reward.rewardStockID[i] > 0) ++count;
-    if (reward.skillUID > 0) ++count;
-    leagueui::setShown(layout, noneText, count == 0);
-    char scene[32];
-    std::snprintf(scene, sizeof scene, "current_prize%d", count);
-    CCZqUILayer* items = leagueui::putLayout(layout, targetLayer, kFile, scene);
+    leagueui::setShown(layout, noneText, leagueui::rewardCount(reward) == 0);
+    CCZqUILayer* items = leagueui::putRepeatReward(layout, targetLayer, kFile, reward, false);
     if (!items) return false;
-    int k = 0;
-    auto fill = [&](int itemId, int storeId) {
-        char name[40];
-        std::snprintf(name, sizeof name, "<layer>current_reward%d", ++k);
-        cUtil::LeagueRewardItem("current_reward", items->getControlAsCCZqLayer(name), itemId, storeId, false, 0);
-    };
-    for (int i = 0; i < 3; ++i)
-        if (reward.rewardStockID[i] > 0) fill(reward.rewardStockID[i], -1);
-    if (reward.skillUID > 0) fill(-1, reward.skillUID);
     items->setTag(tagPrize);
     return true;
 }
