@@ -11,6 +11,7 @@
 #include "Net/Client/cNet.h"
 #include "Scene/Attendance/AttendanceUi.h"
 #include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Card/cAlbumManager.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
@@ -22,6 +23,7 @@
 #include "Util/CNewSignManager.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/Data/SkillManager.h"
+#include "Util/cMessageBox.h"
 #include "Util/cOption.h"
 #include "Util/cSoundManager.h"
 #include "Util/cUtil.h"
@@ -158,6 +160,7 @@ void cDailyScene::OnCommand(engine::Node*, void* name) {
         }
         cLuckyItemManager::sharedClass()->checkHavePriveSetShowGainPopup();
         cCollectionScene::CheckCollectAndShowMovePopup();
+        if (cAlbumManager::sharedClass()->IsAlbumMessage()) cMessageBox::ShowMoveInventoryAlbum();
         closePopup(nullptr);
     }
 }
