@@ -13,6 +13,11 @@
 
 // --- placeholders ---
 
+bool STRINGUTIL::isBareFileName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos;
+}
+
 void STRINGUTIL::replace(std::string& s, const char* key, const char* text) {
     if (!key || !*key || !text) return;
     const size_t keyLen = std::strlen(key);

@@ -18,6 +18,9 @@ public:
     // Every key becomes text; the search goes on after each inserted text, so a text holding
     // the key is not replaced again. Nothing for a null or empty key or a null text.
     static void replace(std::string& s, const char* key, const char* text);
+    // A name from a table that becomes part of a path: a plain file name, with no folder part
+    // and no parent step.
+    static bool isBareFileName(const std::string& name);
     static void replace(std::string& s, const char* key, int v);
     static void replace(std::string& s, const char* key, long long v);
     static void replace(std::string& s, const char* key, float v, int digits);

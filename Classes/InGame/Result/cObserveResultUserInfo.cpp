@@ -12,6 +12,7 @@
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Util/StringUtil.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/ItemRecords.h"
@@ -30,12 +31,6 @@ const char* const kFile = cObserveResultPopup::kFile;
 
 void setNumber(CCZqUILayerEx* layer, const char* control, const std::string& value) {
     if (cImgNumber* number = layer->getControlAsImgNumber(control)) number->SetText(value.c_str(), false);
-}
-
-// A name from the item table becomes part of a path: only a plain file name is taken.
-bool bareName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
 }
 
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
@@ -160,7 +155,7 @@ void cObserveResultUserInfo::addCard(const GAMEOVERUSERINFO& row) {
     const _ITEM_INFO* item = items && layer ? items->GetItemInfo(cUtil::getEquipCardItemInfoUID(&row)) : nullptr;
     if (!item) return;
     const std::string file = field(item->inGameSpr, sizeof item->inGameSpr);
-    if (!bareName(file)) {
+    if (!STRINGUTIL::isBareFileName(file)) {
         engine::logError("cObserveResultUserInfo: the card sprite \"%s\" is not a plain file name", file.c_str());
         return;
     }

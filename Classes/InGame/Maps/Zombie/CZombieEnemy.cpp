@@ -12,6 +12,7 @@
 #include "InGame/Maps/Zombie/cZombieBlock.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
+#include "Util/StringUtil.h"
 #include "Util/cSoundManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -32,12 +33,6 @@ constexpr float kAreaWidth = 1280.0f, kAreaHeight = 825.0f;
 constexpr int kNameOffset = 12;  // the sprite file name inside a zombie record
 constexpr size_t kNameBytes = sizeof(stZombiKingInfo) - kNameOffset;
 
-// A file name that stays inside the sprite folder.
-bool bareName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
-}
-
 }  // namespace
 
 CZombieEnemy::~CZombieEnemy() {
@@ -50,7 +45,7 @@ ZqString CZombieEnemy::spriteFileOfGrade(int grade) {
     if (!row) return kDefaultFile;
     const char* bytes = reinterpret_cast<const char*>(row) + kNameOffset;
     const std::string name(bytes, strnlen(bytes, kNameBytes));
-    if (!bareName(name)) {
+    if (!STRINGUTIL::isBareFileName(name)) {
         engine::logError("CZombieEnemy: zombie record %d names no plain sprite file; the default art is used", grade);
         return kDefaultFile;
     }

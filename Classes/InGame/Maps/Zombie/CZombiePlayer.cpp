@@ -13,6 +13,7 @@
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "InGame/Maps/Zombie/ZombieLooks.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "Util/StringUtil.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/ItemRecords.h"
@@ -47,12 +48,6 @@ Args argsOf(const defaulTel* tel) {
 
 int ms(float seconds) { return static_cast<int>(seconds * 1000.0f); }
 
-// A file name the piece may load under "spr/": no folder part and no parent step.
-bool bareName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
-}
-
 // An effect of the file, played once and removed after its length; null without its art.
 CCZqSpriteACT* oneShot(const char* file, const char* scene) {
     CCZqSpriteACT* sprite = CCZqSpriteACT::spriteMultiSceneWithFile(file, scene);
@@ -86,7 +81,7 @@ CObjectPlayer* CZombiePlayer::initPlayer(const _ITEM_INFO* item, int colour, int
     m_zombie = false;
     if (!CObjectPlayer::initPlayer(item, colour, slot)) return nullptr;
     const std::string name(item->lobbySpr, strnlen(item->lobbySpr, sizeof item->lobbySpr));
-    if (bareName(name)) m_characterFile = ZqString(name.c_str());
+    if (STRINGUTIL::isBareFileName(name)) m_characterFile = ZqString(name.c_str());
     else engine::logError("CZombiePlayer: character file \"%s\" is not a bare name; a cure keeps the current look", name.c_str());
     return this;
 }

@@ -20,7 +20,12 @@
 #include "Script/cScriptSystem.h"
 #include "support/ScopedRestore.h"
 #include "support/SourcePaths.h"
+#include "support/TestRoot.h"
 #include "InGame/Framework/CInGameData.h"
+#include "InGame/Streak/cStreakInfo.h"
+#include "InGame/Streak/cStreakInfoLayer.h"
+#include "RenderBridge/CCZqNode.h"
+#include "Util/Account/PlayerRecords.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/cInGameHelper.h"
@@ -443,6 +448,13 @@ TEST_F(BoardTest, TheRoomsStakeChoosesTheBackground) {
 }
 
 TEST_F(BoardTest, EnteringStateZeroShowsTheStreakPanelUnlessAnAiPlayAndTheFirstFrameRuns) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
+    testsupport::AtScopeEnd paths([] {
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+        gGlobal->getRoomInfo()->NowUserNum = 0;
+    });
+    gGlobal->getRoomInfo()->NowUserNum = 2;
     CObjectBoard* board = makeBoard();
     ASSERT_NE(board, nullptr);
     board->changeState(0);
@@ -464,6 +476,77 @@ TEST_F(BoardTest, EnteringStateZeroShowsTheStreakPanelUnlessAnAiPlayAndTheFirstF
     again->changeState(0);
     EXPECT_EQ(stage->getChildWithZorderTag(CObjectBoard::LAYER_STREAK, 0), nullptr);
     gGlobal->setAiPlayFlag(false);
+}
+
+// The start-of-match panel over three players: the own slot on the right of the three-slot
+// layout, the others in turn; each slot's name, streak grade and strength marker; the panel
+// closes itself after 3.5 s.
+TEST_F(BoardTest, TheStreakPanelIntroducesEachPlayerAndClosesAfterThreeAndAHalfSeconds) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
+    testsupport::ScopedRestore<std::string> font{CCZqUILayer::s_defaultFontName};
+    CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+    testsupport::AtScopeEnd paths([this] {
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+        for (int i = 0; i < 4; ++i) seat(i, 0);
+        gGlobal->getRoomInfo()->NowUserNum = 0;
+    });
+    const struct {
+        int64_t uid;
+        const char* nick;
+        int streak;
+        int64_t week;
+    } players[] = {{11, "Own", 1, 100}, {12, "Bea", 2, 150}, {13, "Cy", 16, 149}};
+    gGlobal->GetMyPlayerInfoInLobby()->GetUserInfo()->userUID = 11;
+    for (int i = 0; i < 3; ++i) {
+        USERINFO* user = helper->GetPlayerInfo(i)->GetUserInfo();
+        user->userUID = players[i].uid;
+        std::snprintf(user->NickName, sizeof user->NickName, "%s", players[i].nick);
+        user->winConsecutive = players[i].streak;
+        user->weekRankScore = players[i].week;
+    }
+    gGlobal->getRoomInfo()->NowUserNum = 3;
+    gGlobal->getRoomInfo()->cTeamFlag = 0;
+    cStreakInfoLayer* panel = cStreakInfoLayer::node();
+    ASSERT_NE(panel, nullptr);
+    panel->retain();  // read after it has closed itself
+    testsupport::AtScopeEnd release([panel] { panel->release(); });
+    scene->addChild(panel);
+    auto slotIn = [&](const char* layer) -> cStreakInfo* {
+        CCZqLayer* holder = panel->getControlAsCCZqLayer(layer);
+        return holder && !holder->getChildren().empty() ? dynamic_cast<cStreakInfo*>(holder->getChildren().front()) : nullptr;
+    };
+    auto shows = [](CCZqUILayer* layer, const char* name) {
+        engine::Node* n = layer->getControl(name);
+        return n && n->isVisible();
+    };
+    const struct {
+        const char* layer;
+        const char* layout;
+        const char* nick;
+        const char* grade;  // null: the layout's own scene
+        bool me, strong;
+    } want[] = {{"<layer>slot3", "slot_right", "Own", nullptr, true, false},
+                {"<layer>slot1", "slot_right", "Bea", "HistoryText_2", false, true},
+                {"<layer>slot2", "slot_left", "Cy", "HistoryText_15", false, false}};
+    for (const auto& w : want) {
+        SCOPED_TRACE(w.layer);
+        cStreakInfo* slot = slotIn(w.layer);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(std::string(slot->getMultiSceneName().c_str()), w.layout);
+        EXPECT_EQ(std::string(slot->getControlAsCCZqFont("<_text>UserName")->getText().c_str()), w.nick);
+        CCZqSprite* grade = slot->getControlAsCCZqSprite("<_scene>StreakInfo");
+        ASSERT_NE(grade, nullptr);
+        const char* drawn = w.grade ? w.grade : "streak_base";
+        EXPECT_EQ(grade->aniGetDrawingNo(), grade->getSprite()->GetXSprAni()->GetScene(drawn));
+        EXPECT_EQ(shows(slot, "<_scene>icon_me"), w.me);
+        EXPECT_EQ(shows(slot, "<_scene>mark"), w.strong);
+        EXPECT_FALSE(shows(slot, "<_text>watching"));
+    }
+    step(3.4f);
+    EXPECT_NE(panel->getParent(), nullptr);
+    step(0.2f);
+    EXPECT_EQ(panel->getParent(), nullptr);
 }
 
 TEST_F(BoardTest, ChanceCardSceneNames) {
