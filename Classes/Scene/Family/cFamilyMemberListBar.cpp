@@ -46,19 +46,7 @@ using familyui::field;
 constexpr const char* kGradeScenes[] = {"grade_master", "grade_sub_master", "grade_superb_member", "grade_normal"};
 
 void* uidData(int64_t uid) { return reinterpret_cast<void*>(static_cast<intptr_t>(uid)); }
-
-int32_t wordAt(const FRIEND_OBSERVE_GAME_INFO_RESULT& record, size_t at) {
-    int32_t v = 0;
-    std::memcpy(&v, reinterpret_cast<const char*>(&record) + at, sizeof v);
-    return v;
-}
 }  // namespace
-
-bool familyobserve::isWatchable(const FRIEND_OBSERVE_GAME_INFO_RESULT* record) {
-    return record && wordAt(*record, 0) != 0 && wordAt(*record, 4) != 0;  // iGroupNum, iChannelNum
-}
-int32_t familyobserve::mapKind(const FRIEND_OBSERVE_GAME_INFO_RESULT& record) { return wordAt(record, 12); }
-int32_t familyobserve::currentObserveNum(const FRIEND_OBSERVE_GAME_INFO_RESULT& record) { return wordAt(record, 28); }
 
 // ---- the row ----
 
@@ -168,12 +156,12 @@ void cFamilyMemberListBar::updateMemberInfo(bool own) {
             const int64_t famId = info.FamID;
             const bool ownFamily = family->isMyFamily(famId);
             const FRIEND_OBSERVE_GAME_INFO_RESULT* record = cGlobal::sharedClass()->getObserveGameInfo(info.userUID);
-            const bool watching = familyobserve::isWatchable(record);
+            const bool watching = watchgame::isWatchable(record);
             show(this, "<scene>connect", watching && ownFamily);
             show(this, "<btn>watch", watching && ownFamily);
             if (watching && ownFamily) {
                 std::string text = cStringTable::sharedClass()->getText("v62_1027").c_str();
-                STRINGUTIL::replace(text, "##Current##", static_cast<int>(familyobserve::currentObserveNum(*record)));
+                STRINGUTIL::replace(text, "##Current##", static_cast<int>(watchgame::currentObserveNum(*record)));
                 setText(this, "<_text>watch", text);
             }
             const bool clover = ownFamily && !watching;
@@ -290,7 +278,7 @@ void cFamilyMemberListBar::OnWatch() {
     const FRIEND_OBSERVE_GAME_INFO_RESULT* record = cGlobal::sharedClass()->getObserveGameInfo(m_uid);
     if (!record) return;
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    if (mapres::packs()->isNeedMapDownload(familyobserve::mapKind(*record))) {
+    if (mapres::packs()->isNeedMapDownload(watchgame::mapKind(*record))) {
         cObserveGameMapDownloadPopup* popup = cObserveGameMapDownloadPopup::node();
         if (popup && popup->initObserveGameMapDownloadPopup(m_uid))
             popups->instantPopupCurSceneAddChild(popup, cObserveGameMapDownloadPopup::kTag, true);

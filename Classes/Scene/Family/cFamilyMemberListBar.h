@@ -19,13 +19,6 @@ enum FAMILY_MEMBER_LIST_TYPE {
     FAMILY_MEMBER_LIST_SEARCH = 4,
 };
 
-namespace familyobserve {
-// A member's game can be watched: the record is there with a group and a channel.
-bool isWatchable(const FRIEND_OBSERVE_GAME_INFO_RESULT* record);
-int32_t mapKind(const FRIEND_OBSERVE_GAME_INFO_RESULT& record);
-int32_t currentObserveNum(const FRIEND_OBSERVE_GAME_INFO_RESULT& record);
-}  // namespace familyobserve
-
 class cFamilyMemberListBar : public CCZqUILayerEx {
 public:
     static cFamilyMemberListBar* node();

@@ -15,6 +15,7 @@
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMemberListBar.h"
+#include "Scene/Watch/cObserveGamePopups.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Family/cFamilyRank.h"
 #include "Util/Account/cGlobal.h"
@@ -574,7 +575,7 @@ void cMyFamilyPopup::setRefreshButton(long long remain) {
     if (!m_refreshRequested) return;
     int watchable = 0;
     for (const auto& kv : *cFamilyManager::sharedClass()->getMemberList())
-        if (familyobserve::isWatchable(kv.second.getObserveInfo())) ++watchable;
+        if (watchgame::isWatchable(kv.second.getObserveInfo())) ++watchable;
     if (watchable == 0) showNoObserveNoti();
 }
 

@@ -298,11 +298,8 @@ void cFriendInfoScene::UpdateObserveInfo() {
     if (!f) return;
     setText("<_text>like", cUtil::NumToMoney(f->getPopularPoint(), 0, "_").str());
     if (const FRIEND_OBSERVE_GAME_INFO_RESULT* game = cGlobal::sharedClass()->getObserveGameInfo(f->getUserUID())) {
-        // iCurrentObserveNum sits at byte 28 of the 48-byte record.
-        int32_t watching = 0;
-        std::memcpy(&watching, reinterpret_cast<const char*>(game) + 28, sizeof watching);
         std::string line = text("v62_1027");
-        STRINGUTIL::replace(line, "##Current##", static_cast<int>(watching));
+        STRINGUTIL::replace(line, "##Current##", static_cast<int>(watchgame::currentObserveNum(*game)));
         setText("<_text>watch", line);
     }
 }
@@ -671,10 +668,8 @@ void cFriendInfoScene::pressLobby(cFriendInfo* f, const std::string& button) {
 void cFriendInfoScene::pressWatch(cFriendInfo* f) {
     const FRIEND_OBSERVE_GAME_INFO_RESULT* game = cGlobal::sharedClass()->getObserveGameInfo(f->getUserUID());
     if (!game) return;
-    int32_t mapKind = 0;  // iMapKind sits at byte 12 of the 48-byte record.
-    std::memcpy(&mapKind, reinterpret_cast<const char*>(game) + 12, sizeof mapKind);
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    if (mapres::packs()->isNeedMapDownload(mapKind)) {
+    if (mapres::packs()->isNeedMapDownload(watchgame::mapKind(*game))) {
         cObserveGameMapDownloadPopup* popup = cObserveGameMapDownloadPopup::node();
         if (popup && popup->initObserveGameMapDownloadPopup(f->getUserUID()))
             popups->instantPopupCurSceneAddChild(popup, cObserveGameMapDownloadPopup::kTag, true);

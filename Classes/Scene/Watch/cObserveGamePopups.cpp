@@ -45,6 +45,12 @@ bool roomInfoOf(const FRIEND_OBSERVE_GAME_INFO_RESULT* record, int observerKind,
     out.enterValue = record->i64UserUID;
     return true;
 }
+
+bool isWatchable(const FRIEND_OBSERVE_GAME_INFO_RESULT* record) {
+    return record && fieldAt<int32_t>(*record, 0) != 0 && fieldAt<int32_t>(*record, 4) != 0;  // group, channel
+}
+int32_t mapKind(const FRIEND_OBSERVE_GAME_INFO_RESULT& record) { return fieldAt<int32_t>(record, 12); }
+int32_t currentObserveNum(const FRIEND_OBSERVE_GAME_INFO_RESULT& record) { return fieldAt<int32_t>(record, 28); }
 }  // namespace watchgame
 
 // ---- confirmation ----

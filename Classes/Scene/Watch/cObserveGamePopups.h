@@ -54,4 +54,9 @@ bool isValidMapKind(int mapKind);
 // The watchable-game record as room information (kind and the fields read out of the record);
 // false for a missing record or one of group or channel 0.
 bool roomInfoOf(const FRIEND_OBSERVE_GAME_INFO_RESULT* record, int observerKind, stEnterObserveRoomInfo& out);
+// A watchable-game record's game can be watched: it is there with a group and a channel.
+bool isWatchable(const FRIEND_OBSERVE_GAME_INFO_RESULT* record);
+int32_t mapKind(const FRIEND_OBSERVE_GAME_INFO_RESULT& record);
+// How many watch the game now.
+int32_t currentObserveNum(const FRIEND_OBSERVE_GAME_INFO_RESULT& record);
 }  // namespace watchgame
