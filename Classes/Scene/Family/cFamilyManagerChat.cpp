@@ -6,12 +6,17 @@
 #include <vector>
 
 #include "Net/NetText.h"
+#include "RenderBridge/CCZqResizablePopup.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "RenderBridge/CTextField.h"
+#include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/StringUtil.h"
+#include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/UserDefault.h"
@@ -19,11 +24,22 @@
 namespace {
 constexpr size_t kChatDataBytes = sizeof(stSC_FAM_CHAT_LIST::ChatData);  // 251, read with its bound
 constexpr size_t kLinkBytes = 40;
+constexpr int kGuideNoticeTag = 277;
 constexpr size_t kGameLinkBytes = 36;
+constexpr size_t kLinkSearchBytes = MAX_FAMILY_CHAT;  // 250
+constexpr size_t kGradeSearchBytes = 249;
 
 std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
 int64_t serverNow() { return cGlobal::sharedClass()->getServerTime(); }
 int64_t clientOption(int n) { return cDataFileManager::sharedClass()->getClientOption(n); }
+
+// The last tab among the first n bytes of a record's data (binary payloads may hold NUL
+// bytes before it), or -1.
+int lastTab(const char* raw, size_t n) {
+    for (size_t i = n; i > 0; --i)
+        if (raw[i - 1] == '\t') return static_cast<int>(i - 1);
+    return -1;
+}
 
 bool isMemberKind(int kind) { return kind >= 0 && kind <= 9; }
 bool isLoginNotice(int kind) { return kind == FAM_CHAT_NOTICE_LOGIN0 || kind == FAM_CHAT_NOTICE_LOGIN1; }
@@ -49,7 +65,7 @@ std::string furnitureName(const std::string& idText) {
 }
 
 // The text of a system line; the raw data when too few tab fields arrive.
-std::string systemText(cFamilyManager& family, int kind, const std::string& data) {
+std::string systemText(cFamilyManager& family, int kind, const std::string& data, const char* raw) {
     const std::vector<std::string> f = splitTabs(data);
     auto need = [&](size_t n) { return f.size() >= n; };
     std::string text;
@@ -81,11 +97,11 @@ std::string systemText(cFamilyManager& family, int kind, const std::string& data
             return text;
         case FAM_CHAT_NOICE_GRADE: {
             if (!need(3)) return data;
-            // The grade is the raw byte after the last tab of the first 249 bytes.
+            // The grade is the raw byte after the last tab of the first 249 bytes: the master's
+            // grade 0 is a NUL byte, so the record's bytes are searched, not the text.
             int grade = FM_GRADE_MAX;
-            const size_t bound = std::min<size_t>(data.size(), 249);
-            const size_t tab = data.rfind('\t', bound == 0 ? 0 : bound - 1);
-            if (tab != std::string::npos && tab + 1 < data.size()) grade = static_cast<uint8_t>(data[tab + 1]);
+            const int tab = lastTab(raw, kGradeSearchBytes);
+            if (tab >= 0) grade = static_cast<uint8_t>(raw[tab + 1]);
             text = textOf("v64_1066");
             STRINGUTIL::replace(text, "##FamilyMemberName##", f[0].c_str());
             STRINGUTIL::replace(text, "##FamilyManagerName##", f[1].c_str());
@@ -168,7 +184,7 @@ void cFamilyManager::makeChatData(stFAMILY_CHAT_LIST_DATA& line, const stSC_FAM_
     const int kind = line.cChatKind;
     if (!isMemberKind(kind)) {
         line.eUiType = E_CHAT_UI_TYPE_FAMILY_SYSTEM;
-        line.strText = systemText(*this, kind, data);
+        line.strText = systemText(*this, kind, data, record.ChatData);
         return;
     }
     const int64_t sender = line.senderUID;
@@ -176,16 +192,18 @@ void cFamilyManager::makeChatData(stFAMILY_CHAT_LIST_DATA& line, const stSC_FAM_
     switch (kind) {
         case FAM_CHAT_LINK_CHARACTERCARD:
         case FAM_CHAT_LINK_LUCKYITEM: {
-            const size_t tab = data.rfind('\t');
-            if (tab == std::string::npos) {
+            // The link payload before the tab is binary and may hold NUL bytes.
+            const int tab = lastTab(record.ChatData, kLinkSearchBytes);
+            if (tab < 0) {
                 line.eUiType = E_CHAT_UI_TYPE_MESSAGE;
                 line.strText = data;
                 break;
             }
             line.eUiType = kind == FAM_CHAT_LINK_CHARACTERCARD ? E_CHAT_UI_TYPE_MESSAGE_CHARACTERCARD
                                                                : E_CHAT_UI_TYPE_MESSAGE_LUCKYITEM;
-            line.strText = data.substr(tab + 1);
-            std::memcpy(line.LinkData, record.ChatData, std::min(tab, kLinkBytes));
+            const char* after = record.ChatData + tab + 1;
+            line.strText.assign(after, strnlen(after, kChatDataBytes - static_cast<size_t>(tab) - 1));
+            std::memcpy(line.LinkData, record.ChatData, std::min(static_cast<size_t>(tab), kLinkBytes));
             break;
         }
         case FAM_CHAT_GAME_INVITE:
@@ -255,6 +273,13 @@ bool cFamilyManager::checkFamilyChatContinuousInput() {
     std::string text = textOf("v64_1071");
     STRINGUTIL::replace(text, "##ChatBlockTime##", static_cast<long long>(minutes));
     cUtil::ShowGuideNotice(text.c_str(), true, true);
+    // Over the open chat window the notice stands above its input line.
+    auto* notice = dynamic_cast<CCZqResizablePopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(kGuideNoticeTag));
+    cChatUiPopup* window = cChatUiPopup::get();
+    CTextField* field = window ? window->GetTextField() : nullptr;
+    CCZqUILayer* input = window ? window->GetChatInputUI() : nullptr;
+    if (notice && field && input)
+        notice->setPositionY(field->getKeyboardHeight() + input->getContentSize().height + notice->getContentSize().height);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Mission/cMissionManager.h"
 #include "Util/StringUtil.h"
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
@@ -139,6 +140,7 @@ void cFamilyManager::onCommandFamilyChatBtn(engine::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
     if (!name || std::string(name) != "<btn>family_chat") return;
     cChatUiPopup::show(2);
+    cMissionManager::sharedClass()->outactionMissioninfo();
     cSceneManager* scenes = cSceneManager::sharedClass();
     if (scenes->getCurSceneID() == SCENE_FAMILY_HOME)
         if (auto* home = dynamic_cast<cFamilyHomeScene*>(scenes->getCurScene())) home->outAllSlideUI();
@@ -156,16 +158,20 @@ void cFamilyManager::showFamilyChatLastMsg() {
     }
     if (!newest || newest->chatTimeMs / 1000 <= m_lastMsgShowTime) return;
     m_lastMsgShowTime = cGlobal::sharedClass()->getServerTime();
-    if (engine::Node* old = scene->getChildByTag(kTagChatLastMsg)) {
+    CCZqUILayer* menu = lobbyMenu(scene);
+    engine::Node* holder = menu ? menu->getControl("<layer>family_chat_msg") : nullptr;
+    // A banner still showing fades out; it stands in the menu's holder, where the new one goes.
+    for (engine::Node* parent : {static_cast<engine::Node*>(scene), holder}) {
+        engine::Node* old = parent ? parent->getChildByTag(kTagChatLastMsg) : nullptr;
+        if (!old) continue;
         old->stopAllActions();
+        old->setTag(-1);
         old->runAction(engine::Sequence::create(engine::FadeOut::create(kFade), engine::RemoveSelf::create(), nullptr));
     }
     CCZqUILayerEx* banner = CCZqUILayerEx::simpleUI("spr/lobby_bg.zqspr", "family_chat_msg");
     if (!banner) return;
     banner->setCommandTarget(this, &cFamilyManager::onCommandFamilyChatBtn);
     banner->setOpacity(0);
-    CCZqUILayer* menu = lobbyMenu(scene);
-    engine::Node* holder = menu ? menu->getControl("<layer>family_chat_msg") : nullptr;
     if (!holder) return;
     holder->addChild(banner, 1, kTagChatLastMsg);
     const float stay = static_cast<float>(cGlobal::sharedClass()->GetOptionGroupValue(1, 21));

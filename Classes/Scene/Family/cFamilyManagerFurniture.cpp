@@ -4,6 +4,9 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqScrollLayer.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "Scene/Family/Furniture/cFurnitureSlot.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFurnitureInfoPopup.h"
@@ -12,6 +15,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/Mission/cBuffSystemManager.h"
+#include "Util/Mission/cMissionManager.h"
 #include "Util/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
@@ -146,10 +150,17 @@ bool cFamilyManager::setPreviewFamilyFurniture(int furnitureId) {
     cFurnitureInfoPopup* popup = cFurnitureInfoPopup::node();
     if (!popup || !popup->initFurnitureInfoPopup(*layout, true)) return false;
     if (popups->instantPopupCurSceneAddChild(popup, kTagFurnitureInfo, true) == -1) return false;
-    // The catalogue opens on the previewed piece.
+    // The catalogue opens in place of the change buttons, its row of the piece marked.
     popup->showChangeList(true);
+    CCZqUILayerEx* listUI = popup->getListUILayer();
+    CCZqScrollLayer* list = listUI ? listUI->getControlAsCCZqScrollLayer("<scroll>list") : nullptr;
+    engine::Node* cell = list ? list->getItemByTag(furnitureId) : nullptr;
+    if (auto* row = cell ? dynamic_cast<cFurnitureSlot*>(cell->getChildByTag(furnitureId)) : nullptr)
+        if (CCZqUILayerEx* ui = row->getSlotUI())
+            if (engine::Node* mark = ui->getControl("<_scene>list_select")) mark->setVisible(true);
     cGlobal::sharedClass()->setSelectItemInfoUID(furnitureId);
     popup->updateSelectedChangeList();
+    popup->updateFurnitureInfoByChangeList();
     return true;
 }
 
@@ -165,7 +176,14 @@ const FAMILY_MISSION_PLAY_INFO* cFamilyManager::getFamilyMissionInfo(int mission
     return it == m_mapFamilyMission.end() ? nullptr : &it->second;
 }
 
-void cFamilyManager::clearFamilyMissionData() { m_mapFamilyMission.clear(); }
+void cFamilyManager::clearFamilyMissionData() {
+    // The account's play records of these missions go with them.
+    if (!m_mapFamilyMission.empty()) {
+        cMissionManager* missions = cMissionManager::sharedClass();
+        for (const auto& entry : m_mapFamilyMission) missions->deleteMissionData(entry.first);
+    }
+    m_mapFamilyMission.clear();
+}
 
 bool cFamilyManager::checkPlayingFamilyMission() const {
     const RondelItemManager* table = items();

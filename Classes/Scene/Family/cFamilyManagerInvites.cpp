@@ -89,10 +89,10 @@ void cFamilyManager::onCommandJoin(engine::Node*, void* command) {
 // ---- invites received ----
 
 void cFamilyManager::DeleteFamilyInviteListData(int64_t famId) {
-    m_mapRecvInvite.erase(famId);
+    if (m_mapRecvInvite.erase(famId) == 0) return;
     if (auto* list = dynamic_cast<cFamilyInviteListPopup*>(
             cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyInviteListPopup::kTag)))
-        list->refreshInviteList();
+        list->refreshInviteList(0);
 }
 
 bool cFamilyManager::isActiveFamilyInvite() const {

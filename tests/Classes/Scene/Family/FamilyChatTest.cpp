@@ -43,6 +43,10 @@ TEST_F(FamilyChatTest, RecordsBecomeLinesByKind) {
     const std::vector<Case> cases = {
         {"grade change names the grade after the last tab", FAM_CHAT_NOICE_GRADE, "Ann\tBob\t\x01", E_CHAT_UI_TYPE_FAMILY_SYSTEM,
          "Ann by Bob is Vice"},
+        {"the master's grade is a NUL byte after the last tab", FAM_CHAT_NOICE_GRADE, std::string("Ann\tBob\t\0", 9),
+         E_CHAT_UI_TYPE_FAMILY_SYSTEM, "Ann by Bob is Master"},
+        {"a link payload may hold NUL bytes before its tab", FAM_CHAT_LINK_CHARACTERCARD, std::string("L\0NK\tmy card", 12),
+         E_CHAT_UI_TYPE_MESSAGE_CHARACTERCARD, "my card"},
         {"too few fields keep the raw data", FAM_CHAT_NOICE_GRADE, "Ann", E_CHAT_UI_TYPE_FAMILY_SYSTEM, "Ann"},
         {"a card link without a tab is a message", FAM_CHAT_LINK_CHARACTERCARD, "look", E_CHAT_UI_TYPE_MESSAGE, "look"},
         {"a card link keeps the text after its last tab", FAM_CHAT_LINK_CHARACTERCARD, "LINK\tmy card",
@@ -59,6 +63,8 @@ TEST_F(FamilyChatTest, RecordsBecomeLinesByKind) {
     const stFAMILY_CHAT_LIST_DATA card = lineOf(record(FAM_CHAT_LINK_CHARACTERCARD, "LINK\tmy card"));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(card.LinkData), 4), "LINK");
     EXPECT_EQ(card.LinkData[4], 0);
+    const stFAMILY_CHAT_LIST_DATA binary = lineOf(record(FAM_CHAT_LINK_CHARACTERCARD, std::string("L\0NK\tx", 7)));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(binary.LinkData), 4), std::string("L\0NK", 4));
     EXPECT_STREQ(card.szSenderName, "Ann");
     const stFAMILY_CHAT_LIST_DATA dice = lineOf(record(FAM_CHAT_DICE, "\x05", kMe));
     EXPECT_EQ(dice.iValue, 5);

@@ -75,7 +75,7 @@ protected:
                  {"v62_1407", "##memberTimeDay## d"}, {"v62_1408", "long ago"},
                  {"v62_1171", "wait ##LeaveDayCount## days"}, {"v65_1003", "wait ##LeaveUnderDay## hours"},
                  {"v62_1218", "join ##FamilyName##?"}, {"v62_1178", "full"}, {"v62_1217", "join title"},
-                 {"v64_1042", "Vice"}, {"v64_1066", "##FamilyMemberName## by ##FamilyManagerName## is ##FamilyMemberGrade##"},
+                 {"v64_1041", "Master"}, {"v64_1042", "Vice"}, {"v64_1066", "##FamilyMemberName## by ##FamilyManagerName## is ##FamilyMemberGrade##"},
                  {"v64_1071", "blocked ##ChatBlockTime## min"}, {"v62_1367", "gone"}})
             cStringTable::sharedClass()->setText(kv.first, kv.second);
     }

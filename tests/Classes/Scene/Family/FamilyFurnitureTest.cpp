@@ -2,6 +2,7 @@
 // on time, the buff texts take owned counts or the table's limits, and the settle timer asks the
 // server once when the earliest timed mission expires.
 #include "FamilyFixture.h"
+#include "Util/Mission/cMissionManager.h"
 #include "Util/Data/MissionTableRecords.h"
 
 namespace familytest {
@@ -96,6 +97,22 @@ TEST_F(FamilyMissionTest, APastExpiryArmsNoTimer) {
     family->clearFamilyMissionData();
     EXPECT_EQ(family->getFamilyMissionInfo(10), nullptr);
     EXPECT_FALSE(family->checkPlayingFamilyMission());
+}
+
+TEST_F(FamilyMissionTest, ClearingTheFamilyMissionsTakesTheirPlayRecordsFromTheAccount) {
+    cMissionManager* missions = cMissionManager::sharedClass();
+    for (int code : {10, 11, 40}) {
+        MISSION_PLAY_INFO play{};
+        play.MissionCD = code;
+        play.PlayStatus = 1;
+        missions->checkMissionData(play);
+    }
+    family->InsertFamilyMission(mission(10, clock + 90));
+    family->InsertFamilyMission(mission(11, clock + 90));
+    family->clearFamilyMissionData();
+    EXPECT_EQ(missions->getMissionPlayInfo(10), nullptr);
+    EXPECT_EQ(missions->getMissionPlayInfo(11), nullptr);
+    EXPECT_NE(missions->getMissionPlayInfo(40), nullptr);  // not a family mission of the manager
 }
 
 }  // namespace

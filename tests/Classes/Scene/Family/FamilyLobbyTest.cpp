@@ -139,6 +139,26 @@ TEST_F(FamilyLobbyTest, TheNewestPlainLineShowsOnceAsABannerThatFadesAway) {
     banner->removeFromParent();
     family->showFamilyChatLastMsg();  // shown once
     EXPECT_EQ(holder->getChildByTag(cFamilyManager::kTagChatLastMsg), nullptr);
+
+    // A newer line while a banner still shows: the old one fades out and leaves, the new one stays.
+    line.chatTimeMs = (clock + 5) * 1000;
+    line.strText = "first";
+    family->getFamilyChatList() = {line};
+    clock += 10;
+    family->showFamilyChatLastMsg();
+    auto* first = holder->getChildByTag(cFamilyManager::kTagChatLastMsg);
+    ASSERT_NE(first, nullptr);
+    line.chatTimeMs = (clock + 5) * 1000;
+    line.strText = "second";
+    family->getFamilyChatList() = {line};
+    clock += 10;
+    family->showFamilyChatLastMsg();
+    frames(3, 0.1f);
+    ASSERT_EQ(holder->getChildrenCount(), 1u);
+    auto* second = dynamic_cast<CCZqUILayer*>(holder->getChildByTag(cFamilyManager::kTagChatLastMsg));
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_STREQ(second->getControlAsCCZqFont("<_text>family_chat_msg")->getText().c_str(), "second");
 }
 
 }  // namespace
