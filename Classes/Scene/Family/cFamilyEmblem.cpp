@@ -11,6 +11,7 @@
 #include "engine/RenderTexture.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 
 namespace {
 constexpr size_t kSceneNameAt = 28 - 12;  // the row's scene name, after its three integers
@@ -102,6 +103,8 @@ engine::RenderTexture* cFamilyEmblem::drawMaskedPicture(const engine::Size& size
     engine::RenderTexture* picture = engine::RenderTexture::create(w, h);
     engine::RenderTexture* masked = engine::RenderTexture::create(w, h);
     if (!picture || !masked) return nullptr;
+    for (engine::RenderTexture* texture : {picture, masked})
+        if (engine::Texture2D* t = texture->getTexture()) t->setAntiAliasTexParameters();
     engine::Director* director = engine::Director::getInstance();
     engine::Renderer* renderer = director->getRenderer();
     // The commands visited into a texture are drawn before it ends.
@@ -160,6 +163,7 @@ void cFamilyEmblem::addUi(int type) {
         engine::RenderTexture* shaped =
             engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
         if (shaped) {
+            if (engine::Texture2D* t = shaped->getTexture()) t->setAntiAliasTexParameters();
             engine::Director* director = engine::Director::getInstance();
             engine::Renderer* renderer = director->getRenderer();
             back->setBlendOption(kDstAlpha, 0);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
+#include "Net/NetText.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
@@ -169,6 +170,9 @@ stCS_FAM_SEARCH cFamilyManager::getDefaultSearchData(int kind) const {
 }
 
 void cFamilyManager::sendFamilySearch(stCS_FAM_SEARCH& search) {
+    // The name filter goes out cut on a character boundary with its end kept.
+    const std::string name(search.szSearchName, strnlen(search.szSearchName, sizeof search.szSearchName));
+    nettext::WriteFieldCut(search.szSearchName, sizeof search.szSearchName, name.c_str());
     cSceneManager::sharedClass()->BuildIndicator(true);
     m_searchLastOption = search;
     cNet::sharedClass()->SendCS_FAM_SEARCH(search);

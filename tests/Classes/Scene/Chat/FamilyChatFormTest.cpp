@@ -5,6 +5,7 @@
 #include "ChatFixture.h"
 #include "RenderBridge/CCZqAnimationUILayer.h"
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqResizablePopup.h"
 #include "Net/NetProtocol.h"
 #include "Scene/Chat/cConnectUserSlot.h"
 #include "Scene/Family/cFamilyHomeScene.h"
@@ -173,6 +174,27 @@ TEST_F(FamilyChatFormTest, UnchangedSettingsWriteNothingAndHidingPlayersLinesReb
     EXPECT_FALSE(store->getBoolForKey("FamilyChatNormalSetting", true));
     ASSERT_EQ(rows(window), 1) << "players' lines are gone from the log";
     EXPECT_EQ(std::string(row(window, 0)->getBodyTextControl()->getText().c_str()), "Ann joined");
+}
+
+TEST_F(FamilyChatFormTest, AFloodedSendIsHeldBackAndItsNoticeStandsAboveTheInput) {
+    cDataFileManager::sharedClass()->setClientOption(10, 89);
+    cDataFileManager::sharedClass()->setClientOption(1, 90);
+    cDataFileManager::sharedClass()->setClientOption(60, 91);
+    cStringTable::sharedClass()->setText("v64_1071", "wait ##ChatBlockTime## min");
+    cChatUiPopup* window = openFamilyChat();
+    ASSERT_NE(window, nullptr);
+    window->GetTextField()->setKeyboardHeight(200);
+    clearSent();
+    type(window, "one");
+    window->sendChat();
+    type(window, "two");
+    window->sendChat();
+    EXPECT_EQ(sent(netid::CS_FAM_CHAT).size(), 1u) << "the second send falls within the flood window";
+    auto* notice = dynamic_cast<CCZqResizablePopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(277));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(std::string(notice->getBodyTextControl()->getText().c_str()), "wait 1 min");
+    const float input = window->GetChatInputUI()->getContentSize().height;
+    EXPECT_FLOAT_EQ(notice->getPositionY(), 200 + input + notice->getContentSize().height);
 }
 
 }  // namespace

@@ -298,6 +298,15 @@ TEST_F(FamilyTest, TheSearchRecordCarriesItsKindAndASignedPlayTime) {
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(static_cast<int8_t>(bodies[0][17]), -1);
     EXPECT_EQ(bodies[0][16], 0);
+    // A name filling the field without an end loses the character that does not fit.
+    std::memset(search.szSearchName, 'a', 31);
+    std::memcpy(search.szSearchName + 31, "\xC3\xA9", 2);
+    clearSent();
+    family->sendFamilySearch(search);
+    const auto cut = sent(6131);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(std::string(cut[0].data() + 19, 33), std::string(31, 'a') + std::string(2, '\0'));
+    EXPECT_EQ(family->getSearchFamilyNameFilter(), std::string(31, 'a'));
     // A selection that is not in the list finds nothing; no selection takes the first family.
     stFAMILY_INFO a{};
     a.FamID = 5;
