@@ -1,5 +1,6 @@
 // The family form of the chat window: the online list (only online members, grade texts, the
 // greeting a slot puts into the input), the notice bubble and the show settings.
+#include <algorithm>
 #include <string>
 
 #include "ChatFixture.h"
@@ -11,6 +12,7 @@
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/Home/cFamilyHomeSlideUI.h"
 #include "Scene/Chat/cFamilyChatSettingPopup.h"
+#include "Util/Mission/cMissionManager.h"
 #include "engine/UserDefault.h"
 
 namespace chattest {
@@ -174,6 +176,21 @@ TEST_F(FamilyChatFormTest, UnchangedSettingsWriteNothingAndHidingPlayersLinesReb
     EXPECT_FALSE(store->getBoolForKey("FamilyChatNormalSetting", true));
     ASSERT_EQ(rows(window), 1) << "players' lines are gone from the log";
     EXPECT_EQ(std::string(row(window, 0)->getBodyTextControl()->getText().c_str()), "Ann joined");
+}
+
+TEST_F(FamilyChatFormTest, TheFamilyChatButtonOpensTheFamilyTabAndSlidesTheMissionBannerOut) {
+    joinFamily(3);
+    scenes->setCurSceneID(SCENE_CUBE);
+    cSceneBase* scene = scenes->getCurScene();
+    family->addFamilyChatBtn(scene);
+    auto* button = dynamic_cast<CCZqUILayer*>(scene->getChildByTag(cFamilyManager::kTagChatButton));
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(cChatUiPopup::get(), nullptr);
+    ASSERT_TRUE(button->sendCommand("<btn>family_chat"));
+    ASSERT_NE(cChatUiPopup::get(), nullptr);
+    EXPECT_EQ(cChatUiPopup::get()->getCurrentTab(), cChatUiPopup::E_CHAT_TAB_FAMILY);
+    const std::vector<int>& slides = cMissionManager::sharedClass()->getSlideStates();
+    EXPECT_NE(std::find(slides.begin(), slides.end(), int(cMissionManager::SLIDE_OUT)), slides.end());
 }
 
 TEST_F(FamilyChatFormTest, AFloodedSendIsHeldBackAndItsNoticeStandsAboveTheInput) {
