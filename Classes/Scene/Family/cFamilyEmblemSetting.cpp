@@ -80,7 +80,8 @@ int cFamilyEmblemSetting::tabValue() const {
         case TAB_FRAME:
             return m_emblem.part[2];
         default:
-            return m_emblem.part[3];
+            // The colour row of a ColorIndex is its low 8 bits, as the emblem draws it.
+            return m_emblem.part[3] & 0xFF;
     }
 }
 

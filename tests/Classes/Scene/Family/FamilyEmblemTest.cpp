@@ -232,6 +232,11 @@ TEST_F(FamilyEmblemTest, TheEditorListsEachTabsChoicesAndPicksChangeOnlyTheTabsF
     ASSERT_EQ(receiver.selected.size(), 2u);
     EXPECT_EQ(+receiver.selected[0].part[3], 2);
     EXPECT_EQ(+receiver.selected[1].part[3], 7);
+    // A colour index with high bits marks the row of its low 8 bits.
+    editor->updateEmblem(emblem(4, 2, 3, 258), true);
+    ASSERT_TRUE(editor->sendCommand("<btn>color"));
+    EXPECT_FALSE(button(list->getItemByTag(2))->isEnabled());
+    EXPECT_TRUE(button(list->getItemByTag(7))->isEnabled());
 }
 
 }  // namespace
