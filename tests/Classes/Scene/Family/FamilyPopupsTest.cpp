@@ -127,6 +127,49 @@ TEST_F(FamilyPopupsTest, TheShortagePopupNamesTheShopTabOfEachCurrency) {
     EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyNeedCurrencyPopup::kTag), nullptr);
 }
 
+TEST_F(FamilyPopupsTest, AStatusNoticeOutsideTheHomeWaitsForTheLobbyAndANewerOneReplacesIt) {
+    enterLobby();
+    loadNotices(2, {FM_STATUS_REJECT, FM_STATUS_KICK});
+    joinFamily(0);
+    auto queued = [] {
+        return dynamic_cast<cFamilyNoticePopup*>(
+            cPopUpManager::sharedClass()->getChildByOrderAndScene(cFamilyNoticePopup::kOrder, SCENE_LOBBY));
+    };
+    std::vector<char> body(4);
+    put(body, 0, int32_t{FM_STATUS_KICK});
+    receive(netid::SC_FAMILY_NOTICE, body);
+    cFamilyNoticePopup* first = queued();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getKind(), 2);
+    EXPECT_EQ(first->getNoticeId(), FM_STATUS_KICK);
+    put(body, 0, int32_t{FM_STATUS_REJECT});
+    receive(netid::SC_FAMILY_NOTICE, body);
+    cFamilyNoticePopup* second = queued();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getNoticeId(), FM_STATUS_REJECT);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getNotShowPopupCountByOrder(cFamilyNoticePopup::kOrder), 1);
+    // A notice without a row is not queued and leaves the waiting one alone.
+    put(body, 0, int32_t{FM_STATUS_DESTROY});
+    receive(netid::SC_FAMILY_NOTICE, body);
+    EXPECT_EQ(queued(), second);
+}
+
+TEST_F(FamilyPopupsTest, AStatusNoticeInTheHomeClosesTheFamilyBoxAndShowsForAnyScene) {
+    enterLobby();
+    loadNotices(2, {FM_STATUS_KICK});
+    joinFamily(0);
+    family->changeFamilyHomeScene(&family->getFamilyInfo(), 0, false, 0);
+    testsupport::finishSceneTransition();
+    ASSERT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
+    ASSERT_NE(cFamilyMessageBox::showOk("nt_body", "nt_title", cFamilyManager::kTagGeneral), nullptr);
+    ASSERT_NE(box(cFamilyManager::kTagGeneral), nullptr);
+    cFamilyNoticePopup* notice = cFamilyNoticePopup::show(2, FM_STATUS_KICK);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(box(cFamilyManager::kTagGeneral), nullptr);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getChildByOrderAndScene(cFamilyNoticePopup::kOrder, -1), notice);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getSceneOrderPopupCount(SCENE_LOBBY), 0);
+}
+
 TEST_F(FamilyPopupsTest, ClosingAnExpulsionInTheHomeClearsTheFamilyAndReturnsToTheLobby) {
     enterLobby();
     loadNotices(2, {FM_STATUS_KICK});
