@@ -166,13 +166,7 @@ TEST_F(MissionPopupTest, ARewardPressAsksOnceAndARefusalEnablesItAgain) {
 
 // Leaving the family takes its mission tab away: the open popup starts again from its first tab.
 TEST_F(MissionPopupTest, ANoticeOfAnEndedMembershipSendsTheOpenPopupBackToItsFirstTab) {
-    stFamilyNotice row{};
-    row.eKind = 2;
-    row.id = FM_STATUS_LEAVE;
-    std::memcpy(row.rest, "nt_title", 8);
-    std::memcpy(row.rest + 16, "nt_body", 7);
-    writeRecords("Data/FamilyNotice.dat", std::vector<stFamilyNotice>{row});
-    ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyNotice("Data/FamilyNotice.dat"));
+    loadFamilyNotices(2, {FM_STATUS_LEAVE});
     addMission(MISSION_TYPE_DAILY, 1);
     addMission(MISSION_TYPE_WEEK, 2);
     missions->update();
