@@ -19,7 +19,6 @@ public:
     void viewButton(std::string textKey);
     void viewPercent();
     void update(float dt) override;
-    using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* name);
     eDownloadState getState() const { return m_state; }
     uint64_t getNeedBytes() const { return m_needBytes; }
@@ -47,7 +46,6 @@ public:
     // Null when "pop_capacity" cannot be loaded.
     static cObserveGameMapDownloadFailPopup* node();
     bool initLayout();
-    using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* name);
 
 protected:
