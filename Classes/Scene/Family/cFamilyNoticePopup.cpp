@@ -4,9 +4,11 @@
 
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
+#include "Scene/Mission/cMissionPopup.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Util/GlobalTags.h"
 #include "Util/Mission/cMissionManager.h"
 #include "Util/StringUtil.h"
 #include "Util/cPopUpManager.h"
@@ -96,6 +98,10 @@ void cFamilyNoticePopup::afterClose() {
     if (m_id >= FM_STATUS_LEAVE && m_id <= FM_STATUS_DESTROY) {
         family->clearFamilyManager();
         cMissionManager::sharedClass()->updateMissionSystem(false);
+        // The family tab is gone: an open mission popup starts again from its first tab.
+        if (auto* missions = dynamic_cast<cMissionPopup*>(
+                cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup)))
+            missions->updateTab(0, 0);
         if (current == SCENE_FAMILY_HOME) scenes->ChangeScene(SCENE_LOBBY);
         return;
     }

@@ -7,6 +7,7 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CUrlImageLayer.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Family/cFamilyRank.h"
@@ -46,6 +47,12 @@ bool cMyFriendFamilyInviteSlot::initMyFriendFamilyInviteSlot(cFriendInfo* info, 
 
 void cMyFriendFamilyInviteSlot::initRankingInfo() {
     if (!m_friend) return;
+    if (engine::Node* holder = getControl("<layer>emblem_family")) {
+        holder->removeAllChildren();
+        if (m_friend->getFamID() != 0)
+            if (cFamilyEmblem* emblem = cFamilyEmblem::create(holder->getContentSize(), m_friend->getFamilyEmblemInfo()))
+                holder->addChild(emblem);
+    }
     if (auto* emblem = dynamic_cast<CCZqLayer*>(getControl("<layer>emblem")))
         cUtil::addEmblem(emblem, m_friend->getLastWeekRank(), -1, true, false, static_cast<EDECK_LOW_TYPE>(0));
     if (engine::Node* holder = getControl("<layer>rank")) {

@@ -14,6 +14,7 @@ public:
     bool initPopup(long long uid);
     int64_t getUID() const { return m_uid; }
     using CCZqPopupEx::OnCommand;
+    using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* command);
 
 protected:

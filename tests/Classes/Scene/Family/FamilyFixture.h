@@ -19,6 +19,7 @@
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/GlobalDataRecords.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/cPopUpManager.h"
 #include "host/JavaSide.h"
 
@@ -179,6 +180,21 @@ protected:
     void writeRecords(const std::string& name, const std::vector<T>& rows) {
         dir.write(name, std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(T)));
         ZqFileUtils::ClearSearchPath();
+    }
+
+    // Family notice rows (kind, id) with the title key "nt_title" and the body key "nt_body".
+    void loadFamilyNotices(int kind, const std::vector<int>& ids) {
+        std::vector<stFamilyNotice> rows;
+        for (int id : ids) {
+            stFamilyNotice row{};
+            row.eKind = kind;
+            row.id = id;
+            std::memcpy(row.rest, "nt_title", 8);
+            std::memcpy(row.rest + 16, "nt_body", 7);
+            rows.push_back(row);
+        }
+        writeRecords("Data/FamilyNotice.dat", rows);
+        ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyNotice("Data/FamilyNotice.dat"));
     }
 
     void writeFamilyLayouts() {

@@ -4,6 +4,7 @@
 #include "FamilyFixture.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Family/cMyFriendFamilyInviteSlot.h"
 
 namespace familytest {
@@ -66,6 +67,37 @@ TEST_F(FamilyInvitePanelTest, FriendsAreBuiltFifteenRowsAtATimeAsTheListReachesI
     panel->scrollLayerScrolling(false, true);
     EXPECT_EQ(list->getItemCount(), 31);
     EXPECT_EQ(panel->getControl("<btn>close")->getUserData(), reinterpret_cast<void*>(intptr_t{783}));
+}
+
+TEST_F(FamilyInvitePanelTest, AFriendRowShowsTheFriendsFamilyEmblemOnlyForAFriendInAFamily) {
+    enterLobby();
+    joinFamily(0);
+    cFriendInfo* inFamily = addFriend(300);
+    inFamily->setName("Ann");
+    inFamily->setFamID(44);
+    stEMBLEM_INFO emblem{};
+    emblem.part[0] = 3;
+    emblem.part[3] = 2;
+    inFamily->setFamilyEmblemInfo(emblem);
+    cFriendInfo* alone = addFriend(301);
+    alone->setFamilyEmblemInfo(emblem);  // no family: the emblem record is not drawn
+    cFamilyFriendInvitePopup* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        auto* row = dynamic_cast<cMyFriendFamilyInviteSlot*>(panel->getScrollLayer()->getItemByTag(i));
+        ASSERT_NE(row, nullptr);
+        engine::Node* holder = row->getControl("<layer>emblem_family");
+        ASSERT_NE(holder, nullptr);
+        auto* drawn = holder->getChildrenCount() == 1 ? dynamic_cast<cFamilyEmblem*>(holder->getChildren().at(0)) : nullptr;
+        if (row->getFriendInfo() == inFamily) {
+            ASSERT_NE(drawn, nullptr);
+            EXPECT_EQ(drawn->getEmblem().part[0], 3);
+            EXPECT_EQ(drawn->getEmblem().part[3], 2);
+            EXPECT_EQ(textIn(row, "<text>MyID"), "Ann");
+        } else {
+            EXPECT_EQ(holder->getChildrenCount(), 0u);
+        }
+    }
 }
 
 TEST_F(FamilyInvitePanelTest, AnInviteOffersTheFamilyUnlessItIsFull) {

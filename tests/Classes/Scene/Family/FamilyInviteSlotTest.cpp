@@ -3,6 +3,7 @@
 // bubble of a refused invitation.
 #include "FamilyFixture.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "Scene/Family/cFamilyFriendInviteSlot.h"
 #include "Util/Account/GlobalRecords.h"
 
@@ -18,7 +19,9 @@ protected:
                                             scene("<scene>userOnline"), scene("<btn>flistSlot", "panel", 20, 10),
                                             scene("<btn>invite", "panel", 150, 10), scene("<scene>block"),
                                             text("<text>userName", 30), text("<text>btn", 50), text("<text>inviting", 70)})}));
-        dir.write("spr/room.zqspr", file({multi("flistSlot_d", {}), multi("flistSlot2_d", {})}));
+        // The two bubbles told apart by their lengths: 0.5 s, and 0.7 s for "in another room".
+        dir.write("spr/room.zqspr",
+                  file({multi("flistSlot_d", {}), R"({"name": "flistSlot2_d", "playTime": 700, "tracks": []})"}));
         ZqFileUtils::ClearSearchPath();
         cStringTable::sharedClass()->setText("s1969", "Inviting");
     }
@@ -99,9 +102,15 @@ TEST_F(FamilyInviteSlotTest, ABusyBubbleOpensStaysAndCloses) {
     joinFamily(0);
     cFamilyFriendInviteSlot* slot = slotFor(40, true);
     ASSERT_NE(slot, nullptr);
-    slot->ShowInviteBusy(9);
-    engine::Node* bubble = slot->getChildByTag(cFamilyFriendInviteSlot::tagInviteBusy);
+    slot->ShowInviteBusy(4);
+    auto* other = dynamic_cast<CCZqSprite*>(slot->getChildByTag(cFamilyFriendInviteSlot::tagInviteBusy));
+    ASSERT_NE(other, nullptr);
+    EXPECT_FLOAT_EQ(other->aniGetLength(), 0.5f);
+    slot->ShowInviteBusy(9);  // replaces the bubble shown
+    auto* bubble = dynamic_cast<CCZqSprite*>(slot->getChildByTag(cFamilyFriendInviteSlot::tagInviteBusy));
     ASSERT_NE(bubble, nullptr);
+    EXPECT_FLOAT_EQ(bubble->aniGetLength(), 0.7f);
+    EXPECT_EQ(bubble->getLocalZOrder(), 1);
     EXPECT_FLOAT_EQ(bubble->getScaleY(), 0.0f);
     frames(2, 0.1f);
     frames(1, 0.05f);

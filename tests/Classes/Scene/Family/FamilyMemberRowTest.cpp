@@ -27,6 +27,21 @@ class FamilyMemberRowTest : public FamilyTest {
 protected:
     void SetUp() override {
         FamilyTest::SetUp();
+        writeRowLayouts();
+        dir.write("spr/watch_result_ui.zqspr",
+                  file({multi("pop_like", {scene("<btn>likeBtn", "panel", 20, 10), scene("<btn>likeBtn_buy", "panel", 60, 10),
+                                           text("<_text>likeBtnText_buy", 30), scene("<btn>noBtn", "panel", 100, 10),
+                                           text("<text>Q_like_01", 50), text("<text>Q_like_02", 70), text("<text>point", 90)}),
+                        multi("pop_watch", {text("<text>Q_watch"), scene("<btn>watchBtn"), scene("<btn>noBtn")}),
+                        multi("pop_map_download", {text("<text>Q_download"), text("<text>more_map", 40), scene("<btn>yesBtn"),
+                                                   text("<_text>yesBtnText", 70), scene("<btn>noBtn"),
+                                                   scene("<scene>percent"), text("<_text>percent", 100)})}));
+        ZqFileUtils::ClearSearchPath();
+        cStringTable::sharedClass()->setText("v62_1034", "cheer ##NickName##?");
+        cStringTable::sharedClass()->setText("v64_1044", "Member");
+        cStringTable::sharedClass()->setText("v62_1027", "##Current## watching");
+    }
+    void writeRowLayouts() {
         const std::vector<std::string> common = {layer("<layer>MyPhoto", 10), layer("<layer>emblem", 30),
                                                  text("<text>MyID", 50), layer("<layer>membergrade", 70),
                                                  scene("<btn>slot", "panel", 100, 10)};
@@ -42,25 +57,15 @@ protected:
         std::vector<std::string> wait = common;
         for (const std::string& c : {text("<text>time", 90), scene("<btn>check_on", "panel", 20, 30), scene("<btn>check_off", "panel", 40, 30)})
             wait.push_back(c);
+        std::vector<std::string> scenes = {
+            multi("family_member_list", mine), multi("family_member_list_my", common),
+            multi("family_manage_member_list", manage), multi("join_family_member_list", wait),
+            multi("find_family_member_list", common), multi("listbar_watch_eft_like", {scene("<scene>heart")}),
+            multi("array_sort", {scene("<btn>sort1", "panel", 20, 10), scene("<btn>sort2", "panel", 60, 10),
+                                 scene("<btn>sort3", "panel", 100, 10), scene("<btn>close", "panel", 150, 10)})};
         dir.write("spr/Family_main.zqspr",
-                  file({multi("family_member_list", mine), multi("family_member_list_my", common),
-                        multi("family_manage_member_list", manage), multi("join_family_member_list", wait),
-                        multi("find_family_member_list", common),
-                        multi("array_sort", {scene("<btn>sort1", "panel", 20, 10), scene("<btn>sort2", "panel", 60, 10),
-                                             scene("<btn>sort3", "panel", 100, 10), scene("<btn>close", "panel", 150, 10)})},
-                       {"grade_master", "grade_sub_master", "grade_superb_member", "grade_normal"}));
-        dir.write("spr/watch_result_ui.zqspr",
-                  file({multi("pop_like", {scene("<btn>likeBtn", "panel", 20, 10), scene("<btn>likeBtn_buy", "panel", 60, 10),
-                                           text("<_text>likeBtnText_buy", 30), scene("<btn>noBtn", "panel", 100, 10),
-                                           text("<text>Q_like_01", 50), text("<text>Q_like_02", 70), text("<text>point", 90)}),
-                        multi("pop_watch", {text("<text>Q_watch"), scene("<btn>watchBtn"), scene("<btn>noBtn")}),
-                        multi("pop_map_download", {text("<text>Q_download"), text("<text>more_map", 40), scene("<btn>yesBtn"),
-                                                   text("<_text>yesBtnText", 70), scene("<btn>noBtn"),
-                                                   scene("<scene>percent"), text("<_text>percent", 100)})}));
+                  file(scenes, {"grade_master", "grade_sub_master", "grade_superb_member", "grade_normal"}));
         ZqFileUtils::ClearSearchPath();
-        cStringTable::sharedClass()->setText("v62_1034", "cheer ##NickName##?");
-        cStringTable::sharedClass()->setText("v64_1044", "Member");
-        cStringTable::sharedClass()->setText("v62_1027", "##Current## watching");
     }
     void TearDown() override {
         mapres::setPackSource(nullptr);
@@ -176,6 +181,24 @@ TEST_F(FamilyMemberRowTest, TheCheerWaitsForItsTimeAndTheReviewServerShowsNone) 
     cFamilyMemberListBar* review = row(FAMILY_MEMBER_LIST_MY_FAMILY, 41);
     EXPECT_FALSE(shown(review, "<btn>like"));
     EXPECT_FALSE(shown(review, "<btn>like_d"));
+}
+
+TEST_F(FamilyMemberRowTest, TheCheerEffectPlaysOnceAndThenTheButtonShowsTheNewWait) {
+    enterLobby();
+    joinFamily(0);
+    cFamilyMemberInfo* m = searched(41, 70, true);
+    cFamilyMemberListBar* bar = row(FAMILY_MEMBER_LIST_MY_FAMILY, 41);
+    ASSERT_TRUE(shown(bar, "<btn>like"));
+    // A cheer was sent (answer 8211): the member waits again; the effect is 0.5 s long.
+    m->setCheerupPointSendTime(g->getServerTime() + 100);
+    const size_t plain = bar->getChildrenCount();
+    bar->playCheerAni();
+    EXPECT_EQ(bar->getChildrenCount(), plain + 1);
+    frames(4, 0.1f);
+    EXPECT_TRUE(shown(bar, "<btn>like"));  // the old state while the effect plays
+    frames(2, 0.1f);
+    EXPECT_EQ(bar->getChildrenCount(), plain);
+    EXPECT_TRUE(shown(bar, "<btn>like_d"));
 }
 
 TEST_F(FamilyMemberRowTest, GradesShowTheirIconAndTextAndTheSlotAsksTheMemberMap) {

@@ -49,18 +49,12 @@ protected:
                        {"pop_ring_gauge_green", "pop_ring_gauge_red"}));
         ZqFileUtils::ClearSearchPath();
     }
-    void loadNotices(int kind, std::vector<int> ids) {
-        std::vector<stFamilyNotice> rows;
-        for (int id : ids) {
-            stFamilyNotice row{};
-            row.eKind = kind;
-            row.id = id;
-            std::memcpy(row.rest, "nt_title", 8);
-            std::memcpy(row.rest + 16, "nt_body", 7);
-            rows.push_back(row);
-        }
-        writeRecords("Data/FamilyNotice.dat", rows);
-        ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyNotice("Data/FamilyNotice.dat"));
+    // The family home of the own family (a member of grade 0), current.
+    void enterOwnHome() {
+        joinFamily(0);
+        family->changeFamilyHomeScene(&family->getFamilyInfo(), 0, false, 0);
+        testsupport::finishSceneTransition();
+        ASSERT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
     }
     // A status-change notice queued for the current scene and shown by the queue; null when it
     // waits for the lobby or is not shown.
@@ -127,13 +121,47 @@ TEST_F(FamilyPopupsTest, TheShortagePopupNamesTheShopTabOfEachCurrency) {
     EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyNeedCurrencyPopup::kTag), nullptr);
 }
 
+TEST_F(FamilyPopupsTest, AnExpulsionInTheLobbyWaitsForTheLobbyAndANewerNoticeReplacesIt) {
+    enterLobby();
+    loadFamilyNotices(2, {FM_STATUS_REJECT, FM_STATUS_KICK});
+    joinFamily(0);
+    ASSERT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
+    auto queued = [] {
+        return dynamic_cast<cFamilyNoticePopup*>(
+            cPopUpManager::sharedClass()->getChildByOrderAndScene(cFamilyNoticePopup::kOrder, SCENE_LOBBY));
+    };
+    std::vector<char> body(4);
+    put(body, 0, int32_t{FM_STATUS_KICK});
+    receive(netid::SC_FAMILY_NOTICE, body);
+    cFamilyNoticePopup* first = queued();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getKind(), 2);
+    EXPECT_EQ(first->getNoticeId(), FM_STATUS_KICK);
+    put(body, 0, int32_t{FM_STATUS_REJECT});
+    receive(netid::SC_FAMILY_NOTICE, body);
+    cFamilyNoticePopup* second = queued();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getNoticeId(), FM_STATUS_REJECT);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getNotShowPopupCountByOrder(cFamilyNoticePopup::kOrder), 1);
+}
+
+TEST_F(FamilyPopupsTest, AStatusNoticeInTheHomeClosesTheFamilyBoxAndShowsForAnyScene) {
+    enterLobby();
+    loadFamilyNotices(2, {FM_STATUS_KICK});
+    enterOwnHome();
+    ASSERT_NE(cFamilyMessageBox::showOk("nt_body", "nt_title", cFamilyManager::kTagGeneral), nullptr);
+    ASSERT_NE(box(cFamilyManager::kTagGeneral), nullptr);
+    cFamilyNoticePopup* notice = cFamilyNoticePopup::show(2, FM_STATUS_KICK);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(box(cFamilyManager::kTagGeneral), nullptr);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getChildByOrderAndScene(cFamilyNoticePopup::kOrder, -1), notice);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getSceneOrderPopupCount(SCENE_LOBBY), 0);
+}
+
 TEST_F(FamilyPopupsTest, ClosingAnExpulsionInTheHomeClearsTheFamilyAndReturnsToTheLobby) {
     enterLobby();
-    loadNotices(2, {FM_STATUS_KICK});
-    joinFamily(0);
-    family->changeFamilyHomeScene(&family->getFamilyInfo(), 0, false, 0);
-    testsupport::finishSceneTransition();
-    ASSERT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
+    loadFamilyNotices(2, {FM_STATUS_KICK});
+    enterOwnHome();
     cFamilyNoticePopup* notice = shownAtOnce(FM_STATUS_KICK);
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->sendCommand("<btn>ok"));
@@ -146,7 +174,7 @@ TEST_F(FamilyPopupsTest, ClosingAnExpulsionInTheHomeClearsTheFamilyAndReturnsToT
 
 TEST_F(FamilyPopupsTest, ClosingAJoinNoticeInTheEnterSceneLeadsIntoTheFamilyHomeWithNoWayBack) {
     enterLobby();
-    loadNotices(2, {FM_STATUS_MEMBER});
+    loadFamilyNotices(2, {FM_STATUS_MEMBER});
     joinFamily(-1);
     cGlobal::sharedClass()->AddPrevScene(SCENE_ROOM, 3);
     scenes->setCurSceneID(SCENE_FAMILY_ENTER);
@@ -162,7 +190,7 @@ TEST_F(FamilyPopupsTest, ClosingAJoinNoticeInTheEnterSceneLeadsIntoTheFamilyHome
 
 TEST_F(FamilyPopupsTest, ALoginNoticeOnlyCloses) {
     enterLobby();
-    loadNotices(1, {FM_STATUS_KICK});
+    loadFamilyNotices(1, {FM_STATUS_KICK});
     joinFamily(0);
     cFamilyNoticePopup* notice = cFamilyNoticePopup::show(1, FM_STATUS_KICK);
     ASSERT_NE(notice, nullptr);

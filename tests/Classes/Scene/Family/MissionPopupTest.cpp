@@ -3,6 +3,7 @@
 // (4100) through the lobby's receive road, and the order of the item-mission chains.
 #include "MissionScreensFixture.h"
 #include "Scene/Mission/cItemMissionLayer.h"
+#include "Scene/Family/cFamilyNoticePopup.h"
 #include "Scene/Mission/cMissionInfoSlot.h"
 #include "Util/Data/EventTableRecords.h"
 
@@ -161,6 +162,24 @@ TEST_F(MissionPopupTest, ARewardPressAsksOnceAndARefusalEnablesItAgain) {
     popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     frames(10, 0.1f);
     EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup), nullptr);
+}
+
+// Leaving the family takes its mission tab away: the open popup starts again from its first tab.
+TEST_F(MissionPopupTest, ANoticeOfAnEndedMembershipSendsTheOpenPopupBackToItsFirstTab) {
+    loadFamilyNotices(2, {FM_STATUS_LEAVE});
+    addMission(MISSION_TYPE_DAILY, 1);
+    addMission(MISSION_TYPE_WEEK, 2);
+    missions->update();
+    cMissionPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->updateTab(MISSION_TYPE_WEEK, 0));
+    ASSERT_EQ(popup->getSelectTab(), MISSION_TYPE_WEEK);
+    cFamilyNoticePopup* notice = cFamilyNoticePopup::show(2, FM_STATUS_LEAVE);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->sendCommand("<btn>ok"));
+    const int64_t famId = family->getFamilyInfo().FamID;
+    EXPECT_EQ(famId, 0);
+    EXPECT_EQ(popup->getSelectTab(), MISSION_TYPE_DAILY);
 }
 
 TEST_F(MissionPopupTest, ItemChainsAreOrderedByTheirShownStateGroup) {
