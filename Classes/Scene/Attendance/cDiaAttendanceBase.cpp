@@ -1,5 +1,17 @@
 #include "Scene/Attendance/cDiaAttendanceBase.h"
 
+#include "RenderBridge/CCZqSprite.h"
+#include "Scene/Attendance/AttendanceUi.h"
+#include "Scene/Attendance/cDiaAttendanceEvent.h"
+#include "Util/GlobalTags.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cTutorialManager.h"
+#include "engine/ActionInterval.h"
+
+namespace {
+cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
+}  // namespace
+
 cDiaAttendanceBase* cDiaAttendanceBase::node() {
     auto* popup = new cDiaAttendanceBase();
     if (!popup->CCZqPopupEx::init()) {
@@ -10,23 +22,55 @@ cDiaAttendanceBase* cDiaAttendanceBase::node() {
     return popup;
 }
 
-void cDiaAttendanceBase::InitUI(bool first) { m_first = first; }
-
-void cDiaAttendanceBase::StartUI() { m_started = true; }
-
-cDiaAttendanceEvent* cDiaAttendanceEvent::node() {
-    auto* popup = new cDiaAttendanceEvent();
-    if (!popup->CCZqPopupEx::init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+void cDiaAttendanceBase::InitUI(bool showIntro) {
+    m_first = showIntro;
+    if (!initWithMultiSceneOfFile(attendance::kFile, "bg_black", false, kPopupOpenActionType_Default)) return;
+    setOnClosePopupTarget(this, &cDiaAttendanceBase::callbackDestroyPopup);
 }
 
-void cDiaAttendanceEvent::UpdateUI(bool) { ++m_updates; }
+void cDiaAttendanceBase::StartUI() {
+    m_started = true;
+    if (engine::Node* backdrop = getControl("<scene>bg_black")) backdrop->setVisible(m_first);
+    if (m_first)
+        ShowIntro();
+    else
+        ShowDiaAttendancePopup();
+}
 
-void cDiaAttendanceEvent::SetAttendanceRewardScene(int value, int rewardCount) {
-    m_rewardValue = value;
-    m_rewardCount = rewardCount;
+void cDiaAttendanceBase::ShowIntro() {
+    CCZqPopupEx* intro = CCZqPopupEx::simplePopup(attendance::kFile, "intro", false, kPopupOpenActionType_Default);
+    if (intro) popups()->instantPopupCurSceneAddChild(intro, tagPOPMGR_dia_attendance_intro, false);
+    scheduleOnce(&cDiaAttendanceBase::EndIntro, kIntroSeconds);
+}
+
+void cDiaAttendanceBase::EndIntro(float) {
+    popups()->removeInstantPopupByTag(tagPOPMGR_dia_attendance_intro);
+    ShowDiaAttendancePopup();
+}
+
+void cDiaAttendanceBase::ShowDiaAttendancePopup() {
+    if (popups()->getInstantPopupByTag(tagPOPMGR_dia_attendance_event)) return;
+    cDiaAttendanceEvent* event = cDiaAttendanceEvent::node();
+    if (!event) return;
+    if (popups()->instantPopupCurSceneAddChild(event, tagPOPMGR_dia_attendance_event, false) < 0) return;
+    event->InitUI();
+    if (engine::Node* backdrop = getControl("<scene>bg_black")) backdrop->runAction(engine::FadeOut::create(kBackdropFadeSeconds));
+}
+
+void cDiaAttendanceBase::callbackDestroyPopup(engine::Node*) {
+    unschedule(&cDiaAttendanceBase::EndIntro);
+    popups()->removeInstantPopupByTag(tagPOPMGR_dia_attendance_intro);
+    if (auto* event = dynamic_cast<CCZqPopup*>(popups()->getInstantPopupByTag(tagPOPMGR_dia_attendance_event)))
+        event->closePopup(nullptr);
+    cTutorialManager* tutorials = cTutorialManager::sharedClass();
+    if (tutorials->GetTutorialClear(TUTORIAL_FOURTH_AFTERPLAY_GUIDE) &&
+        !tutorials->GetTutorialClear(TUTORIAL_OPEN_ALL_CONTENTS))
+        tutorials->playTutorial(TUTORIAL_OPEN_ALL_CONTENTS, false, false);
+}
+
+void cDiaAttendanceBase::onExit() {
+    unschedule(&cDiaAttendanceBase::EndIntro);
+    popups()->removeInstantPopupByTag(tagPOPMGR_dia_attendance_intro);
+    popups()->removeInstantPopupByTag(tagPOPMGR_dia_attendance_event);
+    CCZqPopupEx::onExit();
 }

@@ -1,18 +1,30 @@
 #pragma once
-// The diamond attendance popups, as the lobby drives them: the popup it queues as order 75 with
-// how it was opened and whether it has come up, and the calendar popup's refresh and
-// reward-scene calls. They draw no calendar or reward layout of their own.
+// The dark backdrop of the diamond attendance: queued by the lobby as order popup 75, it shows
+// the intro (instant popup 386) for 2 s when it came up by itself, then the event popup
+// (instant popup 387), and closes both when it closes.
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cDiaAttendanceBase : public CCZqPopupEx {
 public:
+    static constexpr float kIntroSeconds = 2.0f;
+    static constexpr float kBackdropFadeSeconds = 0.3f;
+
     static cDiaAttendanceBase* node();
-    // Prepares the popup; first: it comes up by itself on entry.
-    void InitUI(bool first);
+    // Builds the backdrop; showIntro: it came up by itself, so the intro plays first.
+    void InitUI(bool showIntro);
     // Runs when the popup manager brings it up.
     void StartUI();
+    void ShowIntro();
+    void EndIntro(float dt);
+    void ShowDiaAttendancePopup();
+    // The backdrop closes: the intro and the event popup go, and the tutorial that opens every
+    // content follows the fourth after-play guide.
+    void callbackDestroyPopup(engine::Node* node);
+
     bool getIsFirst() const { return m_first; }
     bool getIsStarted() const { return m_started; }
+
+    void onExit() override;
 
 protected:
     cDiaAttendanceBase() = default;
@@ -20,23 +32,4 @@ protected:
 private:
     bool m_first = false;
     bool m_started = false;
-};
-
-// The calendar popup of the diamond attendance (instant popup 387).
-class cDiaAttendanceEvent : public cDiaAttendanceBase {
-public:
-    static cDiaAttendanceEvent* node();
-    void UpdateUI(bool animate);
-    void SetAttendanceRewardScene(int value, int rewardCount);
-    int getUpdateCount() const { return m_updates; }
-    int getRewardValue() const { return m_rewardValue; }
-    int getRewardCount() const { return m_rewardCount; }
-
-protected:
-    cDiaAttendanceEvent() = default;
-
-private:
-    int m_updates = 0;
-    int m_rewardValue = 0;
-    int m_rewardCount = 0;
 };

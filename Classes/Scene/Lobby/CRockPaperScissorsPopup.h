@@ -1,12 +1,16 @@
 #pragma once
 // The card-toss event popup (instant popup 149): the player stakes one of his character cards in
-// rock-paper-scissors against the server. This holds the popup's layout, the staked card, the
-// "playing" state of an open play request, the result the server sent and the back key. It
-// shows no card list, duel direction or reward list.
+// rock-paper-scissors against the server. It lists the cards that can be staked (owned, not
+// worn, with a duel row), shows the staked one, sends the play, plays the duel the server's
+// result asks for (the direction popup, child 1) and opens the reward list (instant popup 150).
 #include <cstdint>
 
 #include "RenderBridge/CCZqPopupEx.h"
 #include "RenderBridge/CCZqUILayerEx.h"
+
+class CCZqScrollLayer;
+class cCardInfoScene;
+class cRondelItem;
 
 enum RPS_RESULT_TYPE {
     RPS_RESULT_TYPE_WIN = 0,
@@ -32,17 +36,36 @@ class CRockPaperScissorsPopup : public CCZqPopupEx {
 public:
     static constexpr const char* kFile = "spr/lobby_card_resell.zqspr";
     static constexpr int kNoCard = -1;
+    static constexpr int kDirectionTag = 1;
+    static constexpr int kSlotCardTag = 4;
+    static constexpr int kSelectAnimationTag = 5;
+    static constexpr int kButtonLayerTag = 7;
+    static constexpr int kSelectOverlayId = 30;
+    static constexpr int kSelectOverlayZ = 25;
+    static constexpr int kRewardListTag = 150;
+    static constexpr int kRewardListZ = 6;
+    static constexpr float kCardScale = 0.6f;
+    static constexpr float kCardGap = 10.0f;
+    static constexpr float kTouchCheckSeconds = 0.1f;
 
     // Autoreleased; null when the layout cannot be built.
     static CRockPaperScissorsPopup* node();
 
+    // Refills "<scroll>cardlist_toss" and clears the stake.
+    void updateCardList();
     // Pressing the staked card again clears the stake; "<btn>sellcard" is enabled only with one
     // and while no play is out.
     void selectCard(int64_t uid);
+    void onCardSelect(engine::Node* node);
+    cCardInfoScene* getCardInfoSceneInList(int64_t uid) const;
+    int getCardCount() const;
+    void playSelectAnimation();
+    void onShowRewardList();
+    void onGotoShop(engine::Node* node);
     int64_t getSelectedCard() const { return m_selected; }
     bool isPlaying() const { return m_playing; }
-    // The server's answer to the play request: the playing state ends and the staked card
-    // leaves the popup. A value outside the result kinds is logged and ignored.
+    // The server's answer to the play request: the playing state ends, the duel plays (child 1)
+    // and the staked card leaves the list. A value outside the result kinds is logged and ignored.
     void showResult(int result);
     // The last result shown, RPS_RESULT_TYPE_MAX before the first.
     int getLastResult() const { return m_lastResult; }
@@ -52,11 +75,19 @@ public:
 
     void OnCommand(engine::Node* node, void* name);
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
+    void OnClosePopup(engine::Node* node);
 
 protected:
     CRockPaperScissorsPopup() = default;
 
 private:
+    engine::Node* control(const char* name) const;
+    CCZqScrollLayer* cardList() const;
+    void _removeIteminInList(int64_t uid);
+    void _insertItemToList(CCZqScrollLayer* list, cRondelItem* card);
+    void _clearCardList();
+    void showSlotCard();
+    void releaseBackgroundTouch(float dt);
     // With the event on the play request goes out; with it off the player is told, and the
     // popup closes.
     void _playRPS();

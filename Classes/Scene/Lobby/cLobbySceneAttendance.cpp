@@ -7,6 +7,7 @@
 
 #include "Scene/Attendance/CommonAttendTimes.h"
 #include "Scene/Attendance/cDiaAttendanceBase.h"
+#include "Scene/Attendance/cDiaAttendanceEvent.h"
 #include "Scene/Lobby/cIndicatorPopup.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/cSceneManager.h"
