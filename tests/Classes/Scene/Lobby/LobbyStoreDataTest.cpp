@@ -19,6 +19,9 @@
 #include "Scene/Shop/cVipManager.h"
 #include "Scene/Shop/cVipPopups.h"
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqNode.h"
+#include "Scene/Card/cCardInfoScene.h"
+#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "RenderBridge/cImgNumber.h"
 #include "Scene/cLayerLinks.h"
@@ -659,6 +662,43 @@ TEST_F(PieceOfferTest, KindsDecideTheSaleStateAndNamesComeFromTheEntries) {
     EXPECT_EQ(cNewPieceShop::CheckPieceItemLimit(stored(kCountOffer)), 1);
     clock = kNow + 101;
     EXPECT_FALSE(stored(kCountOffer)->getStateOnOff());
+}
+
+// A single-item row's picture: a card or a lucky item with a skill becomes a touchable face; a
+// lucky-item entry without a skill or a plain item is a picture only, and a missing record gives
+// nothing.
+TEST_F(PieceOfferTest, ARowsFirstEntryDecidesItsPicture) {
+    enterLobby();
+    auto drawn = [this](int card, int stock, bool& touchable) {
+        _NEW_PIECE_STORE r = pieceRow(1, 0);
+        r.items[0].iStore_Item_UID = card;
+        r.items[0].iStore_Item_StockID = stock;
+        CCZqLayer* picture = CCZqLayer::create();
+        picture->setContentSize(engine::Size(100, 100));
+        lobby->addChild(picture);
+        touchable = cNewPieceShop::SetItemUI(lobby, &r, picture);
+        return picture;
+    };
+    bool touchable = false;
+    CCZqLayer* card = drawn(kCard, 20000, touchable);
+    EXPECT_TRUE(touchable);
+    ASSERT_EQ(card->getChildren().size(), 1u);
+    EXPECT_NE(dynamic_cast<cCardInfoScene*>(card->getChildren()[0]), nullptr);
+
+    CCZqLayer* luckyFace = drawn(-1, kLuckyStore, touchable);
+    EXPECT_TRUE(touchable);
+    ASSERT_EQ(luckyFace->getChildren().size(), 1u);
+    EXPECT_NE(dynamic_cast<cLuckyItemInfoScene*>(luckyFace->getChildren()[0]), nullptr);
+
+    lucky.row.skillUID = 0;
+    drawn(-1, kLuckyStore, touchable);
+    EXPECT_FALSE(touchable);
+    EXPECT_TRUE(drawn(-1, 46, touchable)->getChildren().empty());  // no store entry
+    EXPECT_FALSE(touchable);
+    EXPECT_TRUE(drawn(-1, 10001, touchable)->getChildren().empty());  // no item record
+    EXPECT_FALSE(touchable);
+    EXPECT_TRUE(drawn(kCard + 1, 20000, touchable)->getChildren().empty());  // a card id without its record
+    EXPECT_FALSE(touchable);
 }
 
 // A list whose count is negative or larger than its body is refused whole: the stores keep what
