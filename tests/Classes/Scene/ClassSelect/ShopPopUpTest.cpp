@@ -140,6 +140,19 @@ TEST_F(ShopPopUpTest, TheChannelScreenOpensTheBuyPopupUnder284AndOkSendsThePurch
     EXPECT_EQ(at(body, 18), 0);      // not a free buy
 }
 
+// A slot's event start or end refreshes the open popup: the title is made again from the
+// layout's own format, the name follows the event's bonus.
+TEST_F(ShopPopUpTest, ARefreshFormatsTheLayoutsTitleAgain) {
+    cShopPopUp* popup = open(cShopPopUp::kKindBuy, kSword);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(label(popup, "<text>popTitle"), "Buy Sword");
+    putSale(kSword, 20, 9);
+    popup->UpdatePopUpInfo();
+    EXPECT_EQ(label(popup, "<text>popTitle"), "Buy Sword +2");
+    popup->UpdatePopUpInfo();
+    EXPECT_EQ(label(popup, "<text>popTitle"), "Buy Sword +2");
+}
+
 TEST_F(ShopPopUpTest, FreeBuyAndHiddenShopReachTheRequest) {
     cShopPopUp* popup = open(cShopPopUp::kKindBuy, kSword, false, true, true);
     ASSERT_NE(popup, nullptr);
