@@ -200,6 +200,7 @@ enum eNET_PACKET_ID : int {
     CS_DONE_THROW_LUCKY_ITEM_DICE = 6104,
     CS_DONE_THROW_LUCKY_ITEM_DICE_EFFECT = 6105,
     CS_LINE_WANT_MOVE = 6107,
+    CS_LIMITED_SHOP_ITEM_LIST = 6108,        // the limited sale's list again
     CS_FROZEN_FUNCTION_CHOICE = 6109,        // the frozen centre's function
     CS_FROZEN_RGN_CHOICE = 6110,             // a square to freeze, or the end of installing
     CS_WATERCANNON_INSTALL = 6110,           // the water cannon map's install request

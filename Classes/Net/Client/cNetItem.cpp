@@ -70,7 +70,7 @@ void cNet::SendCS_BUY_RONDEL_ITEM(int, int UNum, int itemInfoUID, int count, boo
             (row->currencyType == kCurrencyCoin || row->currencyType == kCurrencyCoinP))
             host.setPieceZzimNoticeShow(false);
     }
-    cNetRequest r(2811);
+    cNetRequest r(netid::CS_BUY_RONDEL_ITEM);
     pushPurchase(r, UNum, itemInfoUID, count, sale, flag, store, repeat ? itemInfoUID : 0);
     r.toGame(this);
     cGlobal::sharedClass()->setGameStoreType(store);
@@ -113,7 +113,7 @@ void cNet::SendCS_BUY_SKILL_BOX(int storeIndex, bool flag) {
     cNetRequest(2818).i32(row->storeIndex).i32(0).wideBool(flag).toGame(this);
 }
 
-void cNet::SendCS_LIMITED_SHOP_ITEM_LIST() { cNetRequest(6108).toGame(this); }
+void cNet::SendCS_LIMITED_SHOP_ITEM_LIST() { cNetRequest(netid::CS_LIMITED_SHOP_ITEM_LIST).toGame(this); }
 
 void cNet::SendCS_PIECESTORE_DIBS(int storeIndex) { cNetRequest(netid::CS_PIECESTORE_DIBS).i32(storeIndex).toGame(this); }
 

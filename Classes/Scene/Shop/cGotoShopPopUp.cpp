@@ -14,10 +14,12 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
 
 namespace {
 constexpr const char* kLayoutFile = "spr/lobby_pop.zqspr";
+constexpr int kButtonSound = 7;
 }
 
 cGotoShopPopUp* cGotoShopPopUp::node() {
@@ -61,6 +63,7 @@ void cGotoShopPopUp::InitGotoShopPopUp(int kind) {
 void cGotoShopPopUp::OnCommand(engine::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
     if (!name) return;
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
     if (std::strcmp(name, "<btn>closeBtn") == 0) {
         destroyUI();
     } else if (std::strcmp(name, "<btn>okBtn") == 0) {

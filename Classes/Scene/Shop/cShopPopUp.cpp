@@ -192,9 +192,13 @@ void cShopPopUp::fillBuyKinds(const _ITEM_INFO& row, int level) {
     const std::string name = GetPurchaseName();
     std::string out;
     if (CCZqFont* title = getControlAsCCZqFont("<text>popTitle")) {
-        // The layout's own title is a format for the name.
-        const std::string format = title->getText().c_str();
-        title->setText(SafeFormat::format(out, format.c_str(), "s", name.c_str()) ? out.c_str() : name.c_str());
+        // The layout's own title is a format for the name; a refresh formats it again, not the
+        // title it already wrote.
+        if (!m_titleFormatKept) {
+            m_titleFormat = title->getText().c_str();
+            m_titleFormatKept = true;
+        }
+        title->setText(SafeFormat::format(out, m_titleFormat.c_str(), "s", name.c_str()) ? out.c_str() : name.c_str());
     }
     const int64_t exp = row.rewardSPointEXP;
     const bool plain = cGlobal::sharedClass()->isDeliberationServer() || exp == 0;

@@ -92,6 +92,9 @@ private:
 
     bool m_building = false;
     bool m_awaitingPurchase = false;
+    // The layout's own title, a format for the purchase name, kept for every refresh.
+    std::string m_titleFormat;
+    bool m_titleFormatKept = false;
     // The purchase buttons this popup disabled itself (a level lock stays as it was).
     std::vector<engine::Node*> m_heldButtons;
     SCENE m_parentSceneID = SCENE_NONE;

@@ -1,5 +1,7 @@
 // The shop's buy popup opened over the channel screen: its texts, prices, icon and dice level
 // lock, the event bonus in the name, and the purchase requests seen at the loopback peer.
+#include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +22,11 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/ShopTableRecords.h"
 #include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
+#include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/DiceJewelRecords.h"
+#include "Util/Data/cDataFileManager.h"
+#include "support/ScopedRestore.h"
 #include "RenderBridge/cImgNumber.h"
 
 namespace classselect {
@@ -131,6 +138,19 @@ TEST_F(ShopPopUpTest, TheChannelScreenOpensTheBuyPopupUnder284AndOkSendsThePurch
     EXPECT_EQ(body[13], 0);          // not paid in dia
     EXPECT_EQ(at(body, 14), 0);      // ordinary store
     EXPECT_EQ(at(body, 18), 0);      // not a free buy
+}
+
+// A slot's event start or end refreshes the open popup: the title is made again from the
+// layout's own format, the name follows the event's bonus.
+TEST_F(ShopPopUpTest, ARefreshFormatsTheLayoutsTitleAgain) {
+    cShopPopUp* popup = open(cShopPopUp::kKindBuy, kSword);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(label(popup, "<text>popTitle"), "Buy Sword");
+    putSale(kSword, 20, 9);
+    popup->UpdatePopUpInfo();
+    EXPECT_EQ(label(popup, "<text>popTitle"), "Buy Sword +2");
+    popup->UpdatePopUpInfo();
+    EXPECT_EQ(label(popup, "<text>popTitle"), "Buy Sword +2");
 }
 
 TEST_F(ShopPopUpTest, FreeBuyAndHiddenShopReachTheRequest) {
@@ -446,6 +466,137 @@ TEST_F(ItemListTest, ABlockedEnchantResultOpensNoListAtAll) {
     EXPECT_EQ(rowsOf(list), (std::vector<std::pair<int, int>>{{kCardB, 2}, {kCardA, 1}}));
     results.push_back({10, kBlocked, 3});
     EXPECT_EQ(PopupItemList::create(results), nullptr);
+}
+
+constexpr int kLuckyPack = 31;    // a lucky-item store entry that is a pack (no skill of its own)
+constexpr int kLuckySingle = 32;  // a store entry of one lucky item
+constexpr int kJewelBox = 9120;
+constexpr int kJewelA = 9121;
+constexpr int kJewelB = 9122;
+
+// Lucky items 301 (grade 2), 302 (grade 4) and 304 (grade 1, no dictionary entry); the pack draws
+// from probability group 8.
+struct LuckyTables : SkillManager {
+    const _SKILL_STORE_INFO* GetSkillStoreInfo(int store) override {
+        auto found = stores.find(store);
+        return found == stores.end() ? nullptr : &found->second;
+    }
+    const _SKILL_UID_INFO* GetSkillUIDInfo(int uid) override {
+        auto found = skills.find(uid);
+        return found == skills.end() ? nullptr : &found->second;
+    }
+    std::map<int, _SKILL_STORE_INFO> stores;
+    std::map<int, _SKILL_UID_INFO> skills;
+};
+
+_LuckyItemDictionary dictionaryRow(int skillUID, const char* nameKey, int32_t order) {
+    _LuckyItemDictionary d;
+    std::memset(&d, 0, sizeof d);
+    std::memcpy(d.raw, &skillUID, sizeof skillUID);
+    std::strncpy(reinterpret_cast<char*>(d.raw) + 4, nameKey, 79);
+    std::memcpy(d.raw + 400, &order, sizeof order);
+    return d;
+}
+
+class LuckyListTest : public ItemListTest {
+protected:
+    void SetUp() override {
+        ItemListTest::SetUp();
+        _SKILL_STORE_INFO pack{};
+        pack.storeIndex = kLuckyPack;
+        pack.probabilityIndex = 8;
+        std::strncpy(pack.szBlockMsg, "0", sizeof pack.szBlockMsg - 1);
+        _SKILL_STORE_INFO single = pack;
+        single.storeIndex = kLuckySingle;
+        single.skillUID = 301;
+        lucky.stores = {{kLuckyPack, pack}, {kLuckySingle, single}};
+        for (const auto& g : std::vector<std::pair<int, int>>{{301, 2}, {302, 4}, {304, 1}}) {
+            _SKILL_UID_INFO info{};
+            info.skillUID = g.first;
+            info.itemGrade = g.second;
+            std::strncpy(info.itemSceneName, "lucky", sizeof info.itemSceneName - 1);
+            lucky.skills[g.first] = info;
+        }
+        {
+            datatest::ContentRoot root;
+            root.putRecords("Data/SkillProbability.dat",
+                            std::vector<_SKILL_PROBABILITY_MERGED_READ>{{8, 301, 5}, {8, 302, 5}, {8, 303, 0}, {8, 304, 5}});
+            ASSERT_TRUE(lucky.LoadSkillProbability("Data/SkillProbability.dat"));
+            _ITEM_INFO box = listed(kJewelBox, 40, -1);
+            box.saveRate = 3;
+            _ITEM_INFO a = listed(kJewelA, 39, -1);
+            std::strncpy(a.itemNameIndex, "jw_a", sizeof a.itemNameIndex - 1);
+            _ITEM_INFO b = listed(kJewelB, 39, -1);
+            std::strncpy(b.itemNameIndex, "jw_missing", sizeof b.itemNameIndex - 1);
+            b.displayOrder = 0;
+            root.putRecords("Data/ItemList.dat", std::vector<_ITEM_INFO>{box, a, b});
+            ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
+            root.putRecords("Data/JewelBox.dat", std::vector<JewelProbabilityInfo>{{3, kJewelA, 1}, {3, kJewelB, 1}, {3, 1, 1}});
+            ASSERT_TRUE(tables.LoadJewlboxProbability("Data/JewelBox.dat"));
+        }
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
+        ZqFileUtils::ClearSearchPath();
+        cGlobal::sharedClass()->getInventory()->setSkillManager(&lucky);
+        gDataFileMan = cDataFileManager::sharedClass();
+        setDictionary(0, 0);
+        cStringTable::sharedClass()->setEntries({{"lk_a", "Lucky A"}, {"lk_b", "Lucky B"}, {"jw_a", "Ruby"}});
+    }
+    void setDictionary(int32_t orderA, int32_t orderB) {
+        gDataFileMan->setLuckItemDictionary({{301, dictionaryRow(301, "lk_a", orderA)}, {302, dictionaryRow(302, "lk_b", orderB)}});
+    }
+    static PopupItemList* listOf(int itemId, int storeIndex) {
+        _ITEM_LIST_REWARD reward;
+        reward.itemInfoUID = itemId;
+        reward.skillStoreIndex = storeIndex;
+        return PopupItemList::create(reward);
+    }
+    static std::vector<std::string> namesOf(const PopupItemList* list) {
+        std::vector<std::string> out;
+        for (const auto& r : list->getRows()) out.push_back(r->name);
+        return out;
+    }
+
+    testsupport::ScopedRestore<cDataFileManager*> savedData{gDataFileMan};
+    LuckyTables lucky;
+};
+
+// A pack entry lists the lucky items it can give (those with a record and a dictionary entry),
+// highest grade first while the display orders are 0; one order in the first row switches the
+// list to display order. An entry of one lucky item shows that one row.
+TEST_F(LuckyListTest, APackListsItsLuckyItemsAndAnEntryOfOneShowsOneRow) {
+    PopupItemList* pack = listOf(0, kLuckyPack);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(namesOf(pack), (std::vector<std::string>{"Lucky B", "Lucky A"}));
+    EXPECT_EQ(pack->getRows()[0]->kind, DisplayInfo::kLuckyItem);
+    EXPECT_EQ(pack->getRows()[0]->luckyItemID, 302);
+    EXPECT_EQ(pack->getRows()[0]->sprFile, "spr/LuckyItem.zqspr");
+
+    setDictionary(5, 0);
+    pack = listOf(0, kLuckyPack);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(namesOf(pack), (std::vector<std::string>{"Lucky A", "Lucky B"}));
+
+    PopupItemList* single = listOf(0, kLuckySingle);
+    ASSERT_NE(single, nullptr);
+    ASSERT_EQ(single->getRows().size(), 1u);
+    EXPECT_EQ(single->getRows()[0]->kind, DisplayInfo::kLuckyItem);
+    EXPECT_EQ(single->getRows()[0]->luckyItemID, kLuckySingle);
+    EXPECT_EQ(single->getRows()[0]->name, "Lucky A");
+    EXPECT_EQ(single->getRows()[0]->sprFile, "LuckyItem.zqspr");
+
+    // Neither an item nor a store entry: nothing opens.
+    EXPECT_EQ(listOf(0, 99), nullptr);
+}
+
+// A jewel box lists the jewels of its reward key that have an item row; a name missing from the
+// text table shows its key.
+TEST_F(LuckyListTest, AJewelBoxListsItsJewelsByName) {
+    PopupItemList* box = listOf(kJewelBox, 0);
+    ASSERT_NE(box, nullptr);
+    std::vector<std::string> names = namesOf(box);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Ruby", "jw_missing"}));
+    for (const auto& r : box->getRows()) EXPECT_EQ(r->kind, DisplayInfo::kJewel);
 }
 
 }  // namespace

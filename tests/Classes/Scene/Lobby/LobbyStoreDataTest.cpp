@@ -18,6 +18,12 @@
 #include "Scene/Shop/cShopLimitedSell.h"
 #include "Scene/Shop/cVipManager.h"
 #include "Scene/Shop/cVipPopups.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqNode.h"
+#include "Scene/Card/cCardInfoScene.h"
+#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "RenderBridge/cImgNumber.h"
 #include "Scene/cLayerLinks.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/EventTableRecords.h"
@@ -26,6 +32,10 @@
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/ShopTableRecords.h"
+#include "Util/Data/InterfaceTableRecords.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
+#include "engine/MenuItem.h"
 #include "Util/PopupOrders.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
@@ -525,6 +535,299 @@ TEST_F(StoreDataTest, TheCouponButtonOpensTheSdksCouponViewOnce) {
     const std::vector<std::string> calls = sdk::QuillstarSDK::instance().names();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string("displayCouponView")), 1);
     cPopUpManager::sharedClass()->removeAllInstantPopup();
+}
+
+}  // namespace
+
+namespace {
+
+using lobbypanel::digitScene;
+using lobbypanel::file;
+using lobbypanel::imgnum;
+using lobbypanel::layer;
+using lobbypanel::multi;
+using lobbypanel::scene;
+using lobbypanel::text;
+
+constexpr int kCountOffer = 7301;   // kind 3: count and period
+constexpr int kCycleOffer = 7302;   // kind 4: count per cycle
+constexpr int kNamedOffer = 7303;   // named "-1": a card and a lucky item
+constexpr int kLaterOffer = 7304;   // its sale starts later
+constexpr int kCard = 123;
+constexpr int kLuckyStore = 45;
+constexpr int kLuckySkill = 450;
+
+_NEW_PIECE_STORE pieceRow(int index, int kind, const char* name = "pc_name") {
+    _NEW_PIECE_STORE r;
+    std::memset(&r, 0, sizeof r);
+    r.iStore_Index = index;
+    r.iStore_Type = kind;
+    std::strncpy(r.cStore_Name, name, sizeof r.cStore_Name - 1);
+    for (STORE_ITEM_INFO& entry : r.items) entry.iStore_Item_UID = -1;
+    r.items[0].iStore_Item_StockID = 10001;
+    return r;
+}
+
+// The lucky-item store entry 45, naming skill 450.
+struct LuckyStore : SkillManager {
+    const _SKILL_STORE_INFO* GetSkillStoreInfo(int store) override { return store == kLuckyStore ? &row : nullptr; }
+    _SKILL_STORE_INFO row{};
+};
+
+// Piece offers: the kinds' sale states, the names built from the entries and the 64-bit next buy
+// time, as the event-store list and the buy counts bring them.
+class PieceOfferTest : public StoreDataTest {
+protected:
+    void SetUp() override {
+        StoreDataTest::SetUp();
+        _ITEM_INFO card;
+        std::memset(&card, 0, sizeof card);
+        card.itemInfoUID = kCard;
+        card.itemType = 2;
+        std::strncpy(card.itemNameIndex, "it_card", sizeof card.itemNameIndex - 1);
+        extra.write("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(&card), sizeof card));
+        _NEW_PIECE_STORE named = pieceRow(kNamedOffer, 0, "-1");
+        named.items[0] = {kCard, 1, 5, 0, {}};
+        named.items[1] = {-1, 0, kLuckyStore, 0, {}};
+        std::vector<_NEW_PIECE_STORE> pieces = {pieceRow(kCountOffer, 3), pieceRow(kCycleOffer, 4), named,
+                                                pieceRow(kLaterOffer, 0)};
+        extra.write("Data/Pieces.dat", bytes(pieces));
+        _IconInfo icon;
+        std::memset(&icon, 0, sizeof icon);
+        icon.kind = 1;
+        icon.id = kLuckySkill;
+        std::strncpy(icon.nameKey, "lk_name", sizeof icon.nameKey - 1);
+        extra.write("Data/IconInfo.dat", std::string(reinterpret_cast<const char*>(&icon), sizeof icon));
+        ZqFileUtils::ClearSearchPath();
+        ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+        ASSERT_TRUE(items.LoadPieceStoreList("Data/Pieces.dat"));
+        gDataFileMan = cDataFileManager::sharedClass();
+        ASSERT_TRUE(gDataFileMan->LoadIconInfo("Data/IconInfo.dat"));
+        lucky.row.storeIndex = kLuckyStore;
+        lucky.row.skillUID = kLuckySkill;
+        savedSkills = inventory->getSkillManager();
+        inventory->setSkillManager(&lucky);
+        cStringTable::sharedClass()->setEntries({{"it_card", "Card"}, {"lk_name", "Lucky"}, {"pc_name", "Offer"}});
+    }
+    void TearDown() override {
+        inventory->setSkillManager(savedSkills);
+        StoreDataTest::TearDown();
+    }
+    static _EVENT_STORE_INFO offer(int64_t seq, int item, int64_t start, int64_t end, int buyLimit) {
+        _EVENT_STORE_INFO r = row(seq, item, start, end);
+        r.buyLimit = buyLimit;
+        return r;
+    }
+    const cNewPieceEventStoreInfo* stored(int index) { return cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(index); }
+
+    testsupport::ScopedRestore<cDataFileManager*> savedData{gDataFileMan};
+    LuckyStore lucky;
+    SkillManager* savedSkills = nullptr;
+};
+
+TEST_F(PieceOfferTest, KindsDecideTheSaleStateAndNamesComeFromTheEntries) {
+    enterLobby();
+    storeList({offer(21, kCountOffer, kNow - 10, kNow + 100, 2), offer(22, kCycleOffer, kNow - 10, kNow + 50, 1),
+               offer(23, kNamedOffer, kNow - 10, kNow + 100, 0), offer(24, kLaterOffer, kNow + 10, kNow + 100, 0)});
+    // Not on sale yet: declined from the offers, yet kept out of the general list.
+    EXPECT_EQ(stored(kLaterOffer), nullptr);
+    EXPECT_EQ(inventory->GetEventStoreInfoBySeq(24), nullptr);
+    buyCounts({{21, 0, 2, 0, 0}, {22, 0, 1, 0, (int64_t{1} << 32) + 5}});
+
+    const cNewPieceEventStoreInfo* count = stored(kCountOffer);
+    ASSERT_NE(count, nullptr);
+    // Bought to its limit: still on, but bought out.
+    EXPECT_TRUE(count->getStateOnOff());
+    EXPECT_EQ(cNewPieceShop::CheckPieceItemLimit(count), 1);
+    const cNewPieceEventStoreInfo* cycle = stored(kCycleOffer);
+    ASSERT_NE(cycle, nullptr);
+    // Bought to its limit before its end: the screens' own test catches it.
+    EXPECT_EQ(cNewPieceShop::CheckPieceItemLimit(cycle), 0);
+    EXPECT_TRUE(cNewPieceShop::IsBoughtOut(*cycle));
+    EXPECT_EQ(cycle->getNextBuyTime(), (int64_t{1} << 32) + 5);
+
+    ASSERT_NE(stored(kNamedOffer), nullptr);
+    EXPECT_EQ(stored(kNamedOffer)->getName(), "Card, Lucky");
+    EXPECT_EQ(count->getName(), "Offer");
+    EXPECT_TRUE(cNewPieceShop::CheckPieceItemCount(&stored(kNamedOffer)->getPieceStore()));
+    EXPECT_FALSE(cNewPieceShop::CheckPieceItemCount(&count->getPieceStore()));
+    _NEW_PIECE_STORE empty = pieceRow(1, 0);
+    empty.items[0].iStore_Item_StockID = 0;
+    EXPECT_FALSE(cNewPieceShop::CheckPieceItemCount(&empty));
+    EXPECT_TRUE(cNewPieceShop::CheckPieceItemCount(nullptr));
+    EXPECT_EQ(cNewPieceShop::CheckPieceItemLimit(nullptr), 0);
+
+    clock = kNow + 51;
+    EXPECT_EQ(cNewPieceShop::CheckPieceItemLimit(stored(kCycleOffer)), 4);
+    EXPECT_EQ(cNewPieceShop::CheckPieceItemLimit(stored(kCountOffer)), 1);
+    clock = kNow + 101;
+    EXPECT_FALSE(stored(kCountOffer)->getStateOnOff());
+}
+
+// A single-item row's picture: a card or a lucky item with a skill becomes a touchable face; a
+// lucky-item entry without a skill or a plain item is a picture only, and a missing record gives
+// nothing.
+TEST_F(PieceOfferTest, ARowsFirstEntryDecidesItsPicture) {
+    enterLobby();
+    auto drawn = [this](int card, int stock, bool& touchable) {
+        _NEW_PIECE_STORE r = pieceRow(1, 0);
+        r.items[0].iStore_Item_UID = card;
+        r.items[0].iStore_Item_StockID = stock;
+        CCZqLayer* picture = CCZqLayer::create();
+        picture->setContentSize(engine::Size(100, 100));
+        lobby->addChild(picture);
+        touchable = cNewPieceShop::SetItemUI(lobby, &r, picture);
+        return picture;
+    };
+    bool touchable = false;
+    CCZqLayer* card = drawn(kCard, 20000, touchable);
+    EXPECT_TRUE(touchable);
+    ASSERT_EQ(card->getChildren().size(), 1u);
+    EXPECT_NE(dynamic_cast<cCardInfoScene*>(card->getChildren()[0]), nullptr);
+
+    CCZqLayer* luckyFace = drawn(-1, kLuckyStore, touchable);
+    EXPECT_TRUE(touchable);
+    ASSERT_EQ(luckyFace->getChildren().size(), 1u);
+    EXPECT_NE(dynamic_cast<cLuckyItemInfoScene*>(luckyFace->getChildren()[0]), nullptr);
+
+    lucky.row.skillUID = 0;
+    drawn(-1, kLuckyStore, touchable);
+    EXPECT_FALSE(touchable);
+    EXPECT_TRUE(drawn(-1, 46, touchable)->getChildren().empty());  // no store entry
+    EXPECT_FALSE(touchable);
+    EXPECT_TRUE(drawn(-1, 10001, touchable)->getChildren().empty());  // no item record
+    EXPECT_FALSE(touchable);
+    EXPECT_TRUE(drawn(kCard + 1, 20000, touchable)->getChildren().empty());  // a card id without its record
+    EXPECT_FALSE(touchable);
+}
+
+// A list whose count is negative or larger than its body is refused whole: the stores keep what
+// they held and take none of the records present.
+TEST_F(StoreDataTest, StoreListsWithAnImpossibleCountChangeNothing) {
+    enterLobby();
+    storeList({row(1, kLimitedA, kNow - 10, kNow + 100, 4), row(6, kPlain, kNow - 10, kNow + 50)});
+    const _EVENT_STORE_INFO limitedRow = row(3, kLimitedB, kNow - 10, kNow + 100, 9);
+    const EVENT_STORE_BUY_COUNT countRow{7, 0, 1, 0, 0};
+    const struct {
+        int id;
+        int64_t count;
+    } cases[] = {{4234, -1}, {4234, 2}, {8195, -1}, {8195, 2}, {8137, 2}};
+    for (const auto& c : cases) {
+        std::vector<char> body;
+        if (c.id == 8137) {
+            put<uint16_t>(body, 0, static_cast<uint16_t>(c.count));
+            put(body, 2, countRow);
+        } else {
+            put<int32_t>(body, 0, static_cast<int32_t>(c.count));
+            put(body, 4, limitedRow);
+        }
+        receive(c.id, body);
+        EXPECT_EQ(cShopLimitedSell::sharedClass()->getRows().size(), 1u) << c.id << " " << c.count;
+        EXPECT_NE(inventory->GetEventStoreInfoBySeq(6), nullptr) << c.id << " " << c.count;
+        EVENT_STORE_BUY_COUNT got{};
+        EXPECT_FALSE(cEventStoreData::sharedClass()->GetEventStoreBuyCount(7, got)) << c.id << " " << c.count;
+    }
+}
+
+// A shop slot of the limited sale: its stock number or "Available", the sold-out and personal
+// marks, its disabled button and the looping effects while it may be bought; a free buy's
+// waiting time in its event label.
+class LimitedSlotTest : public StoreDataTest {
+protected:
+    void SetUp() override {
+        StoreDataTest::SetUp();
+        extra.write("spr/test_slot.zqspr",
+                    file({multi("slot", {scene("<btn>slotShop"), scene("<_scene>off"), scene("<_scene>off2"),
+                                         scene("<_scene>Available"), layer("<_layer>slotshop_eft"),
+                                         layer("<_layer>goods_eft", 40), imgnum("<_imgNum>num", 70),
+                                         text("<text>event", 100)})}));
+        // The stock number's digits: scene "main" of "spr/digits.zqspr".
+        std::string digits = digitScene();
+        digits.replace(digits.find("\"digits\""), 8, "\"main\"");
+        extra.write("spr/digits.zqspr", file({}, {}, digits));
+        extra.write("spr/lobby_shop.zqspr", file({multi("slotShop_limit_eft", {}), multi("slotShop_goods_eft", {})}));
+        ZqFileUtils::ClearSearchPath();
+    }
+    CCZqUILayerEx* makeSlot() {
+        CCZqUILayerEx* slot = CCZqUILayerEx::simpleUI("spr/test_slot.zqspr", "slot");
+        if (slot) lobby->addChild(slot);
+        return slot;
+    }
+    static bool shown(CCZqUILayerEx* slot, const char* name) {
+        engine::Node* node = slot->getControl(name);
+        return node && node->isVisible();
+    }
+    static bool effect(CCZqUILayerEx* slot, const char* name) {
+        engine::Node* node = slot->getControl(name);
+        return node && node->getChildByTag(159) != nullptr;
+    }
+    static bool buttonEnabled(CCZqUILayerEx* slot) {
+        auto* button = dynamic_cast<engine::MenuItem*>(slot->getControl("<btn>slotShop"));
+        return button && button->isEnabled();
+    }
+};
+
+TEST_F(LimitedSlotTest, SlotsShowStockMarksAndEffectsByTheSaleState) {
+    enterLobby();
+    _EVENT_STORE_INFO personal = row(2, kLimitedB, kNow - 10, kNow + 200, 9, 3);
+    personal.buyLimit = 2;
+    storeList({row(1, kLimitedA, kNow - 10, kNow + 100, 4, 1), personal});
+    cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
+
+    CCZqUILayerEx* open = makeSlot();
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(open->getControlAsImgNumber("<_imgNum>num"), nullptr);
+    limited->setRestCount(open, kLimitedA);
+    EXPECT_TRUE(buttonEnabled(open));
+    EXPECT_FALSE(shown(open, "<_scene>off"));
+    EXPECT_FALSE(shown(open, "<_scene>off2"));
+    EXPECT_TRUE(effect(open, "<_layer>slotshop_eft"));
+    EXPECT_TRUE(effect(open, "<_layer>goods_eft"));
+    EXPECT_TRUE(shown(open, "<_imgNum>num"));
+    EXPECT_EQ(std::string(open->getControlAsImgNumber("<_imgNum>num")->getText().c_str()), "3");
+    EXPECT_FALSE(shown(open, "<_scene>Available"));
+    // Drawn again while still buyable: one effect, not two.
+    limited->setSlodOutCheck(open, kLimitedA);
+    int effects = 0;
+    for (engine::Node* child : open->getControl("<_layer>slotshop_eft")->getChildren()) effects += child->getTag() == 159;
+    EXPECT_EQ(effects, 1);
+
+    // Sold out by everyone's purchases: mark "off", effects gone, the button disabled.
+    storeList({row(1, kLimitedA, kNow - 10, kNow + 100, 4, 4), personal});
+    limited->setRestCount(open, kLimitedA);
+    EXPECT_FALSE(buttonEnabled(open));
+    EXPECT_TRUE(shown(open, "<_scene>off"));
+    EXPECT_FALSE(effect(open, "<_layer>slotshop_eft"));
+    EXPECT_FALSE(effect(open, "<_layer>goods_eft"));
+    EXPECT_EQ(std::string(open->getControlAsImgNumber("<_imgNum>num")->getText().c_str()), "0");
+
+    // The player's own limit reached: mark "off2".
+    buyCounts({{2, 0, 2, 0, 0}});
+    CCZqUILayerEx* mine = makeSlot();
+    ASSERT_NE(mine, nullptr);
+    limited->setRestCount(mine, kLimitedB);
+    EXPECT_FALSE(shown(mine, "<_scene>off"));
+    EXPECT_TRUE(shown(mine, "<_scene>off2"));
+    EXPECT_FALSE(buttonEnabled(mine));
+
+    // Unlimited stock: "Available" instead of a number.
+    CCZqUILayerEx* unlimited = makeSlot();
+    ASSERT_NE(unlimited, nullptr);
+    limited->setRestCount(unlimited, kPlain);
+    EXPECT_FALSE(shown(unlimited, "<_imgNum>num"));
+    EXPECT_TRUE(shown(unlimited, "<_scene>Available"));
+
+    // A free buy's waiting time, two digits each; hours past 99 grow.
+    cStringTable::sharedClass()->setText("v61_gs0003", "free in ##Hour##:##Min##:##Sec##");
+    cFreeBuy wait;
+    wait.state = cFreeBuy::kWaiting;
+    wait.hours = 1;
+    wait.minutes = 2;
+    wait.seconds = 5;
+    EXPECT_EQ(wait.updateNextTimeLayer(unlimited), "free in 01:02:05");
+    EXPECT_EQ(std::string(unlimited->getControlAsCCZqFont("<text>event")->getText().c_str()), "free in 01:02:05");
+    wait.hours = 100;
+    EXPECT_EQ(wait.updateNextTimeLayer(unlimited), "free in 100:02:05");
 }
 
 }  // namespace
