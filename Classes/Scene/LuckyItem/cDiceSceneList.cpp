@@ -45,6 +45,7 @@ void cDiceSceneList::addItemInfo(cSlotItemLayer* slot, engine::Node* itemLayer) 
     face->UpdateEquipCover();
     face->UpdateHave(!m_vip);
     face->UpdateSelect(m_selected);
+    face->UpdateTreasure();
     face->UpdateName();
     face->UpdatePrice();
     face->UpdateNew();
@@ -75,5 +76,6 @@ void cDiceSceneList::refreshCells(int selected) {
             face->UpdateEquipCover();
             if (!m_vip) face->UpdateHave(true);
             face->UpdateSelect(selected);
+            face->UpdateTreasure();
         }
 }
