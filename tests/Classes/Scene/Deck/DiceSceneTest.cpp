@@ -21,6 +21,7 @@
 #include "Util/Data/DiceJewelRecords.h"
 #include "Util/Account/cPrevSceneInfo.h"
 #include "Util/cMessageBox.h"
+#include "Util/Account/cTreasureExternInfo.h"
 
 namespace {
 
@@ -124,6 +125,72 @@ TEST_F(DiceScene, SellingTheEquippedDiceFirstEquipsTheDefaultDiceAndNeedsOne) {
         std::memcpy(&uid, out[1].body.data(), 8);
         EXPECT_EQ(uid, 9001);
     }
+}
+
+TEST_F(DiceScene, TheResaleTextTellsATreasureDiceAndAnEventSaleDice) {
+    cStringTable::sharedClass()->setEntries({{"dice_name", "Comet"}, {"s3611", "resale"}, {"s3612", "sell %s for %d?"},
+                                             {"s10474", "treasure event %s %d"}, {"s10427", "treasure %s %d"},
+                                             {"s10473", "event %s %d"}});
+    addDice(9001, kDice, 0);
+    equip(kDefault, 0);
+    testsupport::AtScopeEnd forget([] { cTreasureExternInfo::purgeSharedClass(); });
+    const struct {
+        bool treasure, eventSale;
+        const char* body;
+    } cases[] = {{false, false, "sell Comet for 300?"}, {true, false, "treasure Comet 300"},
+                 {false, true, "event Comet 300"}, {true, true, "treasure event Comet 300"}};
+    for (const auto& c : cases) {
+        TreasureDefItem_Game registered{};
+        registered.defDiceOwnedItemUID = c.treasure ? 9001 : 9555;
+        cTreasureExternInfo::sharedClass()->setTreasureDefItemInfo(registered);
+        _ITEM_INFO row = *inv->GetItemInfo(kDice);
+        row.isEventSale = c.eventSale ? 1 : 0;
+        _ITEM_INFO fallback = itemRow(kDefault, 3);
+        putItems({row, fallback});
+        layer()->DiceResell(kDice);
+        ASSERT_NE(resaleBox(), nullptr) << c.body;
+        EXPECT_EQ(resaleBox()->getBodyText(), c.body);
+        popups()->removeInstantPopupByTag(cDiceLayer::kResaleBoxTag);
+    }
+}
+
+TEST_F(DiceScene, AnOwnedCellShowsItsTreasurePeriodAndItsRegistrationInTheTreasureCover) {
+    addDice(9001, kDice, 0);
+    g->setDeviceClock([] { return int64_t{5000}; });
+    testsupport::AtScopeEnd clock([this] { g->setDeviceClock(nullptr); });
+    testsupport::AtScopeEnd forget([] { cTreasureExternInfo::purgeSharedClass(); });
+    const struct {
+        int64_t limit;
+        bool registered;
+        std::vector<std::string> icons;  // the scenes of the cover's first and second sprite
+    } cases[] = {{6000, false, {"treasurehunt_icon1"}}, {6000, true, {"treasurehunt_icon1", "treasurehunt_icon2"}},
+                 {4000, true, {"treasurehunt_icon2"}}, {4000, false, {}}};
+    for (const auto& c : cases) {
+        inv->GetItem(9001)->GetHaveItem()->treasureDieItemLimitTime = c.limit;
+        TreasureDefItem_Game registered{};
+        registered.defDiceOwnedItemUID = c.registered ? 9001 : 0;
+        cTreasureExternInfo::sharedClass()->setTreasureDefItemInfo(registered);
+        cDiceItemLayer* cell = cDiceItemLayer::node();
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->InitDiceItem(kDice, CCZqUILayer::CommandCallback()));
+        cell->UpdateTreasure();
+        CCZqUILayer* cover = cell->getCover(cDiceItemLayer::kTreasureTag);
+        ASSERT_EQ(cover != nullptr, !c.icons.empty()) << c.limit << "/" << c.registered;
+        if (!cover) continue;
+        const char* sprites[2] = {"<scene>treasurehunt_icon1", "<scene>treasurehunt_icon2"};
+        for (size_t i = 0; i < 2; ++i) {
+            auto* sprite = cover->getControlAsCCZqSprite(sprites[i]);
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->isVisible(), i < c.icons.size()) << c.limit << "/" << c.registered << " " << i;
+            if (i < c.icons.size())
+                EXPECT_STREQ(sprite->getSceneName(sprite->aniGetDrawingNo()), c.icons[i].c_str()) << c.limit << " " << i;
+        }
+    }
+    // A dice not owned has no treasure cover.
+    cDiceItemLayer* other = cDiceItemLayer::node();
+    ASSERT_TRUE(other->InitDiceItem(kDefault, CCZqUILayer::CommandCallback()));
+    other->UpdateTreasure();
+    EXPECT_EQ(other->getCover(cDiceItemLayer::kTreasureTag), nullptr);
 }
 
 TEST_F(DiceScene, ADiceHeldByADeckOpensOnlyTheUnequipBox) {
