@@ -159,7 +159,7 @@ inline std::vector<std::string> editorLayouts() {
             multi("card_info", cardPopup),
             multi("luckyitem_info", {boundTrack(), sceneTrack("<_btn>eae_Epuipitem"), sceneTrack("<btn>close"),
                                      layerTrack("<layer>enableAutoEquip"), layerTrack("<layer>disableAutoEquip")}),
-            multi("luckyitem_info2", {boundTrack(), sceneTrack("<_btn>eae_Epuipitem"), sceneTrack("<btn>close"),
+            multi("luckyitem_info2", {boundTrack(), sceneTrack("<_btn>eae_Epuipitem"), sceneTrack("<btn>close"), sceneTrack("<btn>link"),
                                       layerTrack("<layer>enableAutoEquip"), layerTrack("<layer>disableAutoEquip")}),
             multi("dice_info_equip", dicePopup), multi("dice_info_enchant", dicePopup), multi("dice_info_buy", dicePopup),
             multi("pop_diceinfo_deck", dicePopup), multi("pop_diceinfo", dicePopup), multi("pop_cardinfo_deck", infoPopup),
