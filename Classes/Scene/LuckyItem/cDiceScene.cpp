@@ -144,11 +144,22 @@ void cDiceScene::OnStartScene() {
     UpdateDiceScene(false);
     UpdateTabButtons();
     g->getEventDataDisplay(this, kEventNoticeKind);
-    cTutorialManager* tutorials = cTutorialManager::sharedClass();
-    if (!tutorials->GetTutorialClear(TUTORIAL_DICE)) tutorials->playTutorial(TUTORIAL_DICE, false, false);
+    CheckTutorialPlay();
     auto* tabs = dynamic_cast<CCZqUILayer*>(getChildByTag(kTabBarTag));
     show(tabs, "<btn>Dice", true);
     enable(tabs, "<btn>Dice", true);
+}
+
+bool cDiceScene::CheckTutorialPlay() {
+    cTutorialManager* tutorials = cTutorialManager::sharedClass();
+    if (tutorials->GetTutorialClear(TUTORIAL_DICE)) return false;
+    tutorials->playTutorial(TUTORIAL_DICE, false, false);
+    return true;
+}
+
+void cDiceScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
+    if (key != engine::EventKeyboard::KeyCode::KEY_BACK || !cSceneManager::sharedClass()->GetKeyBackEnable()) return;
+    OnCommand(nullptr, const_cast<char*>("<btn>lobbyBack"));
 }
 
 void cDiceScene::UpdateVipNewMark() {

@@ -55,8 +55,12 @@ public:
     // While the dice guide runs (scene commands) or the guide script's layer is up (layer
     // commands), the command goes to the script manager instead; true when it went.
     static bool GiveToScript(engine::Node* node, const char* name, bool sceneCommand);
+    // Plays the dice tutorial while it is not cleared; true when it started.
+    bool CheckTutorialPlay();
     bool OnInit() override;
     void OnStartScene() override;
+    // The back key, when the scene manager allows it, acts as "<btn>lobbyBack".
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
     void OnCommand(engine::Node* node, void* command);
 
     void OnReceive(int id, char* body, int length) override;

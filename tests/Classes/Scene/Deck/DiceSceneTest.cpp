@@ -553,6 +553,19 @@ TEST_F(DiceScene, TheSceneStartSetsTheTopBarAndTabsAndTakesTheGoToTab) {
     EXPECT_FALSE(tabs->getControlAsCCZqMenuItemSprite("<btn>Dice")->isEnabled());
 }
 
+TEST_F(DiceScene, TheBackKeyLeavesForThePreviousSceneOnlyWhenTheSceneManagerAllowsIt) {
+    scenes->setUseDelayChangeScene(false);
+    scenes->ChangeScene(SCENE_DECK);  // mid-transition: the key waits
+    dice_->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_DECK);
+    scenes->ChangeScene(SCENE_INVENTORYDICE);
+    testsupport::finishSceneTransition();
+    dice_->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY) << "no previous scene: the lobby";
+}
+
 TEST_F(DiceScene, TheGuideButtonOpensTheDiceDictionary) {
     ASSERT_TRUE(dice_->getBG()->sendCommand("<btn>guide"));
     auto* book = dynamic_cast<cDiceDictionaryInfo*>(popups()->getInstantPopupByTag(cDiceScene::kDictionaryTag));
