@@ -21,6 +21,8 @@
 #include "Util/Data/DiceJewelRecords.h"
 #include "Util/Account/cPrevSceneInfo.h"
 #include "Util/cMessageBox.h"
+#include "support/DrawingSurface.h"
+#include "engine/Image.h"
 #include "Util/Account/cTreasureExternInfo.h"
 
 namespace {
@@ -724,6 +726,67 @@ TEST_F(DiceGuide, TheEquippedDiceGainsALevelAndTheTutorialDiceIsEquippedByItsId)
         std::memcpy(&uid, out[i].body.data() + 8, 8);
         EXPECT_EQ(uid, i == 0 ? -1 : 9650);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The throw preview drawn on the headless surface: the dice stay inside the clipped area.
+class DiceThrowPicture : public DiceScene {
+protected:
+    static constexpr int kWidth = 320, kHeight = 240;
+    void SetUp() override {
+        DiceScene::SetUp();
+        if (!m_surface.setUp()) return;
+        m_surface.view()->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::EXACT_FIT);
+        engine::Director::getInstance()->setLogicalWorldSize(engine::Size(kWidth, kHeight));
+    }
+    void TearDown() override {
+        m_surface.tearDown();
+        DiceScene::TearDown();
+    }
+    testsupport::DrawingSurface m_surface{kWidth, kHeight, testsupport::DrawingSurface::Director::Bound};
+};
+
+TEST_F(DiceThrowPicture, TheThrownDiceDrawOnlyInsideTheClippedArea) {
+    if (!m_surface.view()) GTEST_SKIP();
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
+    testsupport::AtScopeEnd paths([] { ZqFileUtils::RemoveAllSearchPaths(); });
+    cDiceThrowPopup::SetRandomSeed(5);
+    testsupport::AtScopeEnd seed([] { cDiceThrowPopup::SetRandomSeed(-1); });
+    engine::Scene* scene = engine::Scene::create();
+    scene->retain();
+    testsupport::AtScopeEnd release([scene] { scene->release(); });
+    // An area of 60 x 40 at (100, 80), smaller than the rolling dice; the stage's first point lies
+    // at its (30, 11).
+    engine::Node* area = engine::Node::create();
+    area->setContentSize(engine::Size(60, 40));
+    area->setPosition(engine::Vec2(100, 80));
+    scene->addChild(area);
+    engine::Node* stage = cDiceThrowPopup::MakeStage(area, nullptr);
+    ASSERT_NE(stage, nullptr);
+    engine::Image empty, frame;
+    ASSERT_TRUE(m_surface.drawFrame(scene, &empty));
+    const float roll = cDiceThrowPopup::ThrowInto(stage, kDice);
+    ASSERT_GT(roll, 0.0f);
+    int inside = 0, outside = 0;
+    for (float t = 0; t < roll; t += 0.1f) {
+        ASSERT_TRUE(m_surface.drawFrame(scene, &frame));
+        engine::Director::getInstance()->mainLoop(0.1f);
+    }
+    ASSERT_TRUE(m_surface.drawFrame(scene, &frame));
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            uint8_t now[4], before[4];
+            testsupport::DrawingSurface::pixelAt(frame, x, y, now);
+            testsupport::DrawingSurface::pixelAt(empty, x, y, before);
+            if (std::memcmp(now, before, 4) == 0) continue;
+            const bool in = x >= 100 && x < 160 && y >= 80 && y < 120;
+            (in ? inside : outside) += 1;
+        }
+    EXPECT_GT(inside, 0) << "the dice are drawn";
+    EXPECT_EQ(outside, 0) << "nothing outside the clip rectangle";
 }
 
 }  // namespace
