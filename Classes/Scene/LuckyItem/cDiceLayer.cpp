@@ -113,7 +113,7 @@ void cDiceLayer::UpdateEquipDice(bool effect, bool flag) {
 void cDiceLayer::UpdateDiceInfo(bool effect, bool flag) {
     CCZqUILayer* effectPanel = getPanel(kEffectPanel);
     const bool effectShown = effectPanel && effectPanel->isVisible();
-    UpdatePanels();
+    UpdatePanels(m_selectItemId == -1 && flag);
     if (m_selectItemId == -1) {
         if (effect) SlidePanel(kEquipPanel, "selectequip_click", kEquipSlideTag, flag);
     } else if (effectShown) {
@@ -152,7 +152,7 @@ void cDiceLayer::SlidePanel(int panelTag, const char* effectScene, int effectTag
 
 CCZqUILayer* cDiceLayer::getPanel(int tag) const { return dynamic_cast<CCZqUILayer*>(getChildByTag(tag)); }
 
-void cDiceLayer::UpdatePanels() {
+void cDiceLayer::UpdatePanels(bool keepFill) {
     cInventory* inv = inventory();
     if (!inv) return;
     const int equippedId = GetEquipDiceUID();
@@ -162,7 +162,7 @@ void cDiceLayer::UpdatePanels() {
         setText(panel, "<text>dicename", nameOf(inv->GetItemInfo(equippedId)));
         if (equipped) {
             setText(panel, "<text>level", levelText(equipped->GetHaveItem()->EnchantNum + 1, equipped->GetHaveItem()->MaxEnchantNum + 1));
-            cUtil::UpdateAbilityDiceGauge(panel, equipped->GetHaveItem(), true, m_maxComparison);
+            cUtil::UpdateAbilityDiceGauge(panel, equipped->GetHaveItem(), keepFill, m_maxComparison);
         }
         show(panel, "<btn>max_comparison", true);
         if (CCZqMenuItemSprite* button = panel->getControlAsCCZqMenuItemSprite("<btn>max_comparison"))

@@ -48,8 +48,8 @@ public:
     // The panel under a tag, or null.
     CCZqUILayer* getPanel(int tag) const;
     // Redraws the three panels for the selection and the equipped dice, and the list's covers,
-    // owned count and sell button.
-    void UpdatePanels();
+    // owned count and sell button (keepFill: the equipped dice's gauges keep their fill).
+    void UpdatePanels(bool keepFill = false);
     // Plays a slide effect once and moves the panel from the effect's "<layer>startlayer" to its
     // "<layer>endlayer" over its "MoveTime" (skipMove: the panel stays).
     void SlidePanel(int panelTag, const char* effect, int effectTag, bool skipMove);
