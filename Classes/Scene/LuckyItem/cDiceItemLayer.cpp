@@ -199,3 +199,14 @@ void cDiceItemLayer::UpdateEquipCoverDeckInven(int deckType, int deckNumber) {
 }
 
 void cDiceItemLayer::SetDeemed(bool on) { setCover(kDimTag, on, "dice_cover_dim"); }
+
+void cDiceItemLayer::AddFilling(engine::Node* holder, int tag) {
+    if (!holder) return;
+    setAnchorPoint(engine::Vec2(0, 0));
+    const engine::Size cell = holder->getContentSize(), own = getContentSize();
+    if (own.width > 0 && own.height > 0) {
+        setScaleX(cell.width / own.width);
+        setScaleY(cell.height / own.height);
+    }
+    holder->addChild(this, 0, tag);
+}

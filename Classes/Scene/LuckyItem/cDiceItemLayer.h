@@ -48,6 +48,8 @@ public:
     // The deck inventory's equip cover: single deck 2 (main) or 1, dual halves 4 and 5.
     void UpdateEquipCoverDeckInven(int deckType, int deckNumber);
     void SetDeemed(bool on);
+    // Added to holder under the tag, scaled to fill it from its lower left.
+    void AddFilling(engine::Node* holder, int tag);
     int getDiceItemID() const { return m_itemId; }
     int64_t getOwnedUID() const { return m_ownedUID; }
     // The cover under a tag, or null.

@@ -65,13 +65,7 @@ void putDiceFace(CCZqUILayer* panel, int itemId) {
     if (!face || !face->InitDiceItem(itemId, CCZqUILayer::CommandCallback())) return;
     face->UpdateTreasure();
     face->UpdateNew();
-    face->setAnchorPoint(engine::Vec2(0, 0));
-    const engine::Size cell = holder->getContentSize(), own = face->getContentSize();
-    if (own.width > 0 && own.height > 0) {
-        face->setScaleX(cell.width / own.width);
-        face->setScaleY(cell.height / own.height);
-    }
-    holder->addChild(face, 0, kDiceFaceTag);
+    face->AddFilling(holder, kDiceFaceTag);
 }
 
 std::string nameOf(const _ITEM_INFO* row) {
