@@ -145,6 +145,8 @@ void cCharacterCardEquipLayer::OnCommand(engine::Node* node, void* data) {
         SetMaxCardAbilityCompare(0, false);
     } else if (is(name, "<btn>char_luckyitem_empty")) {
         ShowEmptyNote("popup_special_empty1", "v58_1230", "v58_1231", 422);
+    } else if (is(name, "<btn>special")) {
+        ShowSpecialToolTip();
     } else if (is(name, "<btn>special_empty")) {
         ShowEmptyNote("popup_special_empty2", "v58_1232", "v58_1233", 423);
     } else if (is(name, "<btn>buffcard_empty")) {

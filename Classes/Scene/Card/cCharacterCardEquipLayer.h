@@ -136,6 +136,10 @@ public:
     void ShowItemBuffToolTip(int64_t uid, int kind);
     void ShowPrivateSetLuckyItemPopup(int itemId, int grade, int slot);
     void showCardStatusInfoPopup();
+    // The special abilities of the equipped card (popup 419).
+    void ShowSpecialToolTip();
+    // The equipped card's book description (popup 421), whose card button opens the status popup.
+    void ShowCardDescription();
     // "<btn>eventGo": the collection that needs the selected card, else "v59_1048".
     void JumpToCollection();
     void PrivateReleaseEffectCallbackFunc(engine::Node* effect);

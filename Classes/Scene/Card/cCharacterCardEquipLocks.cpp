@@ -66,6 +66,7 @@ void cCharacterCardEquipLayer::OnCommandSwapEquipCard(engine::Node* node, void* 
     if (!name || toScript(node, name)) return;
     cPopUpManager::sharedClass()->removeInstantPopupByTag(kSortPopupTag);
     if (is(name, "<btn>lock")) AskLock(owned(equippedUID()), true);
+    else if (is(name, "<btn>info")) ShowCardDescription();
 }
 
 void cCharacterCardEquipLayer::OnCommandSwapSelectCard(engine::Node* node, void* data) {

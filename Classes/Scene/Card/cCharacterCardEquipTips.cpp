@@ -12,9 +12,11 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardEquipLayer.h"
+#include "Scene/Card/cCharacterCardInfoPopup.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Card/cCollectionScene.h"
+#include "Scene/Card/cSpecialToolTipPopup.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemPrivateSetPopup.h"
 #include "Scene/LuckyItem/cLuckyItemToolTipPopup.h"
@@ -186,6 +188,26 @@ void cCharacterCardEquipLayer::showCardStatusInfoPopup() {
     if (!popup) return;
     popup->ChangeTab(1);
     popups()->instantPopupCurSceneAddChild(popup, kEncyclopediaTag, true);
+}
+
+void cCharacterCardEquipLayer::ShowSpecialToolTip() {
+    ClearToolTip();
+    cRondelItem* card = equippedCard();
+    const _ITEM_INFO* item = card ? card->getItemInfo() : nullptr;
+    if (!item) return;
+    cSpecialToolTipPopup* tip = cSpecialToolTipPopup::node();
+    if (tip && tip->InitSpecialToolTipPopup(item->characterType, card->GetHaveItem()->gradeType))
+        popups()->instantPopupCurSceneAddChild(tip, cSpecialToolTipPopup::kInstantTag, true);
+}
+
+void cCharacterCardEquipLayer::ShowCardDescription() {
+    ClearToolTip();
+    popups()->instantPopupCloseByTag(cCharacterCardInfoPopup::kInstantTag, true);
+    cRondelItem* card = equippedCard();
+    cCharacterCardInfoPopup* popup = card ? cCharacterCardInfoPopup::node() : nullptr;
+    if (!popup || !popup->updateInfo(card->GetHaveItem()->OwnedItemUID)) return;
+    popup->setGotoCardFunc(this, &cCharacterCardEquipLayer::showCardStatusInfoPopup);
+    popups()->instantPopupCurSceneAddChild(popup, cCharacterCardInfoPopup::kInstantTag, true);
 }
 
 void cCharacterCardEquipLayer::JumpToCollection() {

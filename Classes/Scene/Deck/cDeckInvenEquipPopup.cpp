@@ -297,6 +297,7 @@ void cDeckInvenSkillItemEquipPopup::OnCommand(engine::Node* node, void* command)
     } else if (is(name, "<btn>link")) {
         if (valueOf(node) <= 0) return;
         if (cCharacterCardLuckyItemPopup* book = cCharacterCardLuckyItemPopup::node()) {
+            book->setLinkGroupID(static_cast<int>(valueOf(node)));
             book->ChangeTab(1);
             cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(book, deckflow::kLinkPopupTag, true);
         }

@@ -13,6 +13,7 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/LuckyItem/cDeckScene.h"
+#include "Scene/LuckyItem/cDiceLayer.h"
 #include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/LuckyItem/cPrivateItemUnEquipNoticePopup.h"
@@ -136,7 +137,8 @@ void cDeckScene::onUpdateDeck(char* body, int) {
         if (auto* cards = dynamic_cast<cCharacterCardScene*>(scenes->getCurScene())) cards->SortCardList();
         break;
     case SCENE_INVENTORYDICE:
-        if (auto* dice = dynamic_cast<cDiceScene*>(scenes->getCurScene())) dice->UpdateDiceInfo();
+        if (auto* dice = dynamic_cast<cDiceScene*>(scenes->getCurScene()))
+            if (cDiceLayer* layer = dice->getDiceLayer()) layer->UpdateDiceInfo(false, false);
         break;
     case SCENE_LUCKYITEM:
         if (auto* items = dynamic_cast<cLuckyItemInvenScene*>(scenes->getCurScene())) items->UpdateSkillItemList();

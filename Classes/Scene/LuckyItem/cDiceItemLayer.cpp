@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
@@ -10,6 +11,7 @@
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Account/cTreasureExternInfo.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/StringUtil.h"
@@ -41,7 +43,7 @@ bool cDiceItemLayer::InitDiceItem(int itemId, const CommandCallback& handler) {
     const _ITEM_INFO* row = inv ? inv->GetItemInfo(itemId) : nullptr;
     if (!row) return false;
     m_itemId = itemId;
-    cRondelItem* owned = inv->GetItemForItemInfoUID(itemId);
+    cRondelItem* owned = inv->GetItemForItemInfoUIDCheckTutorial(itemId);
     m_ownedUID = owned ? owned->GetHaveItem()->OwnedItemUID : 0;
     if (auto* icon = dynamic_cast<CCZqLayer*>(getControl("<_layer>dice"))) cUtil::AddItemIcon(icon, row, -1, false);
     if (engine::Node* back = getControl("<btn>dice_back")) back->setUserValue(itemId);
@@ -95,9 +97,9 @@ void cDiceItemLayer::UpdatePrice() {
     if (!cover) return;
     const bool gold = cGlobal::sharedClass()->GetMyLevel() >= row->limitLevel;
     const bool dia = row->directBuyPrice != -1;
-    if (CCZqFont* f = cover->getControlAsCCZqFont("<_text>gold_price")) f->setText(cUtil::NumToMoney(static_cast<int64_t>(row->sellPrice)).c_str());
+    if (CCZqFont* f = cover->getControlAsCCZqFont("<_text>gold_price")) f->setText(cUtil::NumToMoney(static_cast<int64_t>(row->sellPrice), -1, "_").c_str());
     if (CCZqFont* f = cover->getControlAsCCZqFont("<_text>dia_price"))
-        f->setText(("_" + std::string(cUtil::NumToMoney(static_cast<int64_t>(row->directBuyPrice)).c_str())).c_str());
+        f->setText(cUtil::NumToMoney(static_cast<int64_t>(row->directBuyPrice), -1, "_").c_str());
     visible(cover, "<scene>dia", dia);
     visible(cover, "<_text>dia_price", dia);
     visible(cover, "<scene>gold", gold && !dia);
@@ -131,6 +133,31 @@ void cDiceItemLayer::UpdateNew() { setCover(kNewTag, cUtil::checkNewDice(m_itemI
 
 void cDiceItemLayer::UpdateSelect(int selectedId) { setCover(kSelectTag, selectedId != -1 && selectedId == m_itemId, "dice_cover_select"); }
 
+bool cDiceItemLayer::IsTreasureDice(int64_t uid) {
+    if (uid <= 0) return false;
+    const TreasureDefItem_Game items = cTreasureExternInfo::sharedClass()->getTreasureDefItemInfo();
+    const int64_t registered = items.defDiceOwnedItemUID;  // copied out of the packed record
+    return registered == uid;
+}
+
+void cDiceItemLayer::UpdateTreasure() {
+    cInventory* inv = inventory();
+    cRondelItem* owned = inv && m_ownedUID > 0 ? inv->GetItem(m_ownedUID) : nullptr;
+    std::vector<const char*> icons;
+    if (owned && cGlobal::sharedClass()->getServerTime() < owned->GetHaveItem()->treasureDieItemLimitTime)
+        icons.push_back("treasurehunt_icon1");
+    if (owned && IsTreasureDice(m_ownedUID)) icons.push_back("treasurehunt_icon2");
+    CCZqUILayer* cover = setCover(kTreasureTag, !icons.empty(), "dice_cover_treasure");
+    if (!cover) return;
+    const char* const sprites[2] = {"<scene>treasurehunt_icon1", "<scene>treasurehunt_icon2"};
+    for (size_t i = 0; i < 2; ++i) {
+        CCZqSprite* sprite = cover->getControlAsCCZqSprite(sprites[i]);
+        if (!sprite) continue;
+        sprite->setVisible(i < icons.size());
+        if (i < icons.size()) sprite->setSceneWithName(icons[i], true);
+    }
+}
+
 void cDiceItemLayer::destroyUI() {
     unschedule(&cDiceItemLayer::UpdatePriceVisible);
     CCZqUILayerEx::destroyUI();
@@ -145,7 +172,7 @@ void cDiceItemLayer::UpdateEquipCover() {
     CCZqUILayer* cover = setCover(kEquipTag, scene != nullptr, scene ? scene : "");
     if (auto* num = cover ? dynamic_cast<cImgNumber*>(cover->getControl("<imgNum>num")) : nullptr) {
         char text[16];
-        std::snprintf(text, sizeof(text), "%d", d->DeckNum / 10);
+        std::snprintf(text, sizeof(text), "%d", deck->getDeckSlotNum());
         num->SetText(text, false);
     }
 }
@@ -172,3 +199,14 @@ void cDiceItemLayer::UpdateEquipCoverDeckInven(int deckType, int deckNumber) {
 }
 
 void cDiceItemLayer::SetDeemed(bool on) { setCover(kDimTag, on, "dice_cover_dim"); }
+
+void cDiceItemLayer::AddFilling(engine::Node* holder, int tag) {
+    if (!holder) return;
+    setAnchorPoint(engine::Vec2(0, 0));
+    const engine::Size cell = holder->getContentSize(), own = getContentSize();
+    if (own.width > 0 && own.height > 0) {
+        setScaleX(cell.width / own.width);
+        setScaleY(cell.height / own.height);
+    }
+    holder->addChild(this, 0, tag);
+}

@@ -8,7 +8,8 @@
 class cDiceItemLayer : public CCZqUILayerEx {
 public:
     static constexpr const char* kFile = "spr/lobby_dice.zqspr";
-    enum CoverTag { kDimTag = 1, kHaveTag = 2, kNotHaveTag = 3, kPriceTag = 4, kVipTag = 5, kEquipTag = 6, kSelectTag = 7, kNameTag = 8, kNewTag = 9 };
+    enum CoverTag { kDimTag = 1, kHaveTag = 2, kNotHaveTag = 3, kPriceTag = 4, kVipTag = 5, kEquipTag = 6, kSelectTag = 7, kNameTag = 8, kNewTag = 9,
+                    kTreasureTag = 10 };
     static constexpr float kPriceSwitchSeconds = 2.0f;
     static cDiceItemLayer* node();
     // False without the inventory or the item record. Without a handler "<btn>dice_back" is
@@ -34,6 +35,12 @@ public:
     void UpdateNew();
     // The select cover exactly for its own item id (never for -1).
     void UpdateSelect(int selectedId);
+    // An owned dice's treasure cover: icon 1 while its treasure period runs (server time before
+    // its limit), icon 2 while it is the treasure mode's registered dice; with one of them the
+    // first sprite shows it and the second is hidden.
+    void UpdateTreasure();
+    // The dice registered in the treasure mode's defence.
+    static bool IsTreasureDice(int64_t uid);
     void destroyUI() override;
     // The dice scene's equip cover for the deck holding the dice in any deck list: single deck
     // 2 (main) or 1, dual deck 3, numbered with the deck slot.
@@ -41,6 +48,8 @@ public:
     // The deck inventory's equip cover: single deck 2 (main) or 1, dual halves 4 and 5.
     void UpdateEquipCoverDeckInven(int deckType, int deckNumber);
     void SetDeemed(bool on);
+    // Added to holder under the tag, scaled to fill it from its lower left.
+    void AddFilling(engine::Node* holder, int tag);
     int getDiceItemID() const { return m_itemId; }
     int64_t getOwnedUID() const { return m_ownedUID; }
     // The cover under a tag, or null.

@@ -45,16 +45,11 @@ void cDiceSceneList::addItemInfo(cSlotItemLayer* slot, engine::Node* itemLayer) 
     face->UpdateEquipCover();
     face->UpdateHave(!m_vip);
     face->UpdateSelect(m_selected);
+    face->UpdateTreasure();
     face->UpdateName();
     face->UpdatePrice();
     face->UpdateNew();
-    face->setAnchorPoint(engine::Vec2(0, 0));
-    const engine::Size cell = itemLayer->getContentSize(), own = face->getContentSize();
-    if (own.width > 0 && own.height > 0) {
-        face->setScaleX(cell.width / own.width);
-        face->setScaleY(cell.height / own.height);
-    }
-    itemLayer->addChild(face, 0, kCellFaceTag);
+    face->AddFilling(itemLayer, kCellFaceTag);
 }
 
 int cDiceSceneList::getCellCount() {
@@ -75,5 +70,6 @@ void cDiceSceneList::refreshCells(int selected) {
             face->UpdateEquipCover();
             if (!m_vip) face->UpdateHave(true);
             face->UpdateSelect(selected);
+            face->UpdateTreasure();
         }
 }

@@ -13,7 +13,7 @@ public:
     static cDiceSceneList* create(const CCZqUILayer::CommandCallback& cellHandler);
     void fill(const std::vector<int>& itemIds, bool vip);
     void addItemInfo(cSlotItemLayer* slot, engine::Node* itemLayer) override;
-    // The covers of every filled cell: equip, ownership (not on the VIP tab), selection.
+    // The covers of every filled cell: equip, ownership (not on the VIP tab), selection, treasure.
     void refreshCells(int selected);
     int getCellCount();
     // The dice cell of the index-th cell, or null before it is filled.

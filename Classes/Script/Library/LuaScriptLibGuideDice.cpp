@@ -9,6 +9,7 @@
 #include "Scene/Card/CardEnchantTabParts.h"
 #include "Scene/Card/cCharacterCardComposeLayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
+#include "Scene/LuckyItem/cDiceLayer.h"
 #include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/LuckyItem/cDiceSceneList.h"
 #include "Script/CScriptMgr.h"
@@ -68,22 +69,24 @@ int LuaDiceTutorialGetClickDiceIndex(lua_State* L) {
 }
 
 int LuaDiceTutorialSendDiceEquip(lua_State*) {
-    if (cDiceScene* dice = currentScene<cDiceScene>()) dice->DiceEquipLogic(cDiceScene::kTutorialDice);
+    if (currentScene<cDiceScene>()) cDiceLayer::DiceEquipLogic(cDiceLayer::kTutorialDice);
     return 0;
 }
 
 int LuaDiceTutorialSelectDiceList(lua_State* L) {
     const bool view = num(L, 1) != 0;
-    if (cDiceScene* dice = currentScene<cDiceScene>()) dice->SelectDiceList(view);
+    if (cDiceScene* dice = currentScene<cDiceScene>())
+        if (cDiceLayer* layer = dice->getDiceLayer()) layer->SelectDiceList(view);
     return 0;
 }
 
 int LuaDiceTutorialSelectDice(lua_State*) {
     cDiceScene* dice = currentScene<cDiceScene>();
+    cDiceLayer* layer = dice ? dice->getDiceLayer() : nullptr;
     engine::Node* node = eventNode();
-    if (!dice || !node) return 0;
+    if (!layer || !node) return 0;
     const int itemId = static_cast<int32_t>(node->getUserValue());
-    if (itemId != -1) dice->SelectDiceItem(itemId);
+    if (itemId != -1) layer->SelectDiceItem(itemId);
     return 0;
 }
 
@@ -92,7 +95,7 @@ int LuaDiceTutorialEnchantDice(lua_State* L) {
     cDiceScene* dice = currentScene<cDiceScene>();
     cInventory* inv = inventory();
     if (!dice || !diceList(dice) || !inv) return 0;
-    cRondelItem* item = inv->GetItemForItemInfoUIDCheckTutorial(dice->GetEquipDiceUID());
+    cRondelItem* item = inv->GetItemForItemInfoUIDCheckTutorial(cDiceLayer::GetEquipDiceUID());
     stRONDEL_ITEM* record = item ? item->GetHaveItem() : nullptr;
     if (!record) return 0;
     record->EnchantNum += 1;

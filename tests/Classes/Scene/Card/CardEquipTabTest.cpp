@@ -30,6 +30,14 @@
 #include "support/ScopedRestore.h"
 #include "support/SceneTransition.h"
 #include "Scene/cSceneManager.h"
+#include "../Chat/ChatLayouts.h"
+#include "Scene/Chat/cChatUiPopup.h"
+#include "Scene/Card/cCharacterCardInfoPopup.h"
+#include "support/TempDir.h"
+#include "Scene/Card/cSpecialToolTipPopup.h"
+#include "Scene/Encyclopedia/CardDictionaryFields.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Util/Data/cDataFileManager.h"
 
 namespace {
 
@@ -87,13 +95,23 @@ protected:
                                           sceneTrack("<btn>shop")}),
                        multi("cardList_Item", {layerTrack("<layer>item")}), multi("alert1", {textTrack("<text>body")}),
                        multi("alert2", {textTrack("<text>body")}),
-                       multi("special_event_card", {}), multi("special_buff_card", {sceneTrack("<btn>buffcard")})}));
+                       multi("special_event_card", {}), multi("special_buff_card", {sceneTrack("<btn>buffcard")}),
+                       multi("character_pop", {textTrack("<text>title"), textTrack("<text>body"), sceneTrack("<btn>btn_user"),
+                                               sceneTrack("<btn>btn_chat_link"), sceneTrack("<btn>card_btn"),
+                                               sceneTrack("<btn>close_btn")}),
+                       multi("popup_special_1", {textTrack("<text>specialname"), textTrack("<text>noti"), layerTrack("<layer>icon1"),
+                                                 textTrack("<text>icon1"), sceneTrack("<btn>close")}),
+                       multi("popup_special_2", {textTrack("<text>specialname"), textTrack("<text>noti"), layerTrack("<layer>icon1"),
+                                                 textTrack("<text>icon1"), layerTrack("<layer>icon2"), textTrack("<text>icon2"),
+                                                 sceneTrack("<btn>close")})}));
         root.put("spr/cover.zqspr", file({multi("card_cover_lock", {sceneTrack("<btn>lock")}),
-                                          multi("card_cover_info_lock", {sceneTrack("<btn>lock")}),
+                                          multi("card_cover_info_lock", {sceneTrack("<btn>lock"), sceneTrack("<btn>info")}),
                                           multi("btn_lockoff", {}), multi("btn_lockon", {})}));
         root.put("spr/lobby_pop.zqspr", file({multi("specialicon_1", {}), multi("specialicon_2", {}), multi("specialicon_3", {}),
                                               multi("specialicon_4", {})}));
-        root.put("spr/largeCardBg.zqspr", file({multi("cardBg", {sceneTrack("<scene>bg")})}));
+        root.put("spr/largeCardBg.zqspr", file({multi("cardBg", {sceneTrack("<scene>bg")}),
+                                                multi("special_tooltip_icon_3", {sceneTrack("<scene>icon")}),
+                                                multi("special_tooltip_icon_5", {sceneTrack("<scene>icon")})}));
         root.put("spr/lobby_gift.zqspr", file({multi("limited_pop", {layerTrack("<layer>icon"), textTrack("<text>itemname"),
                                                                      sceneTrack("<btn>ok_btn"), sceneTrack("<btn>cancel")})}));
         cStringTable::sharedClass()->setEntries({{"s2101", "Lv"}, {"s1623", "normal"}, {"s2387", "S class"},
@@ -433,6 +451,197 @@ TEST_F(CardEquipTab, TheSocketTooltipPointsAtItsSocketAndAClosedSocketShowsNothi
     EXPECT_FALSE(tip->getControl("<_text>body")->isVisible());
     tab->OnCommand(nullptr, const_cast<char*>("<btn>close_btn"));
     EXPECT_EQ(popups->getInstantPopupByTag(425), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The equip tab's book popups: the card description and the special-ability tooltip, opened over
+// a current scene from the tab's controls.
+class CardBookPopups : public CardEquipTab {
+protected:
+    void SetUp() override {
+        CardEquipTab::SetUp();
+        cStringTable::sharedClass()->setEntries({{"book_body", "A brave hero of the seas"}, {"book_title", "Captain"},
+                                                 {"sa_first", "Lucky start"}, {"sa_second", "Double toll"},
+                                                 {"v58_1114", "Special"}, {"v58_1113", "Shown in matches"}});
+        cSceneManager* scenes = cSceneManager::sharedClass();
+        scenes->setUseDelayChangeScene(false);
+        // A plain scene under the card scene's id.
+        current = cardscenetest::PlainScene::make(SCENE_INVENTORY);
+        current->onEnter();
+        scenes->AddScene(current);
+        scenes->ChangeScene(SCENE_INVENTORY);
+        testsupport::finishSceneTransition();
+        addCard(11, kCardItem, 2);
+        equip(11);
+    }
+    void TearDown() override {
+        cPopUpManager::sharedClass()->removeAllInstantPopup();
+        gDataFileMan->setNormalCardDictionary({});
+        cFamilyManager::sharedClass()->getUserInfoRef().FamStatus = FM_STATUS_NONE;
+        current->onExit();
+        CardEquipTab::TearDown();
+    }
+    // A book row of character 7 at a grade with the two ability icons (0: none).
+    static _CardDictionary bookRow(int grade, int firstIcon, int secondIcon) {
+        _CardDictionary r{};
+        r.kind = 1;
+        r.bookKey = 40 + grade;
+        r.characterType = 7;
+        r.grade = grade;
+        std::strcpy(reinterpret_cast<char*>(&r) + carddict::kInfoKey, "book_body");
+        std::strcpy(reinterpret_cast<char*>(&r) + carddict::kTitleKey, "book_title");
+        carddict::setInt(r, carddict::kAbility1Icon, firstIcon);
+        std::strcpy(reinterpret_cast<char*>(&r) + carddict::kAbility1Key, "sa_first");
+        carddict::setInt(r, carddict::kAbility2Icon, secondIcon);
+        std::strcpy(reinterpret_cast<char*>(&r) + carddict::kAbility2Key, "sa_second");
+        return r;
+    }
+    static void putBook(const std::vector<_CardDictionary>& rows) {
+        std::multimap<int, _CardDictionary> map;
+        for (const _CardDictionary& r : rows) map.emplace(r.bookKey, r);
+        gDataFileMan->setNormalCardDictionary(map);
+    }
+    template <class T>
+    static T* popupAt(int tag) {
+        return dynamic_cast<T*>(cPopUpManager::sharedClass()->getInstantPopupByTag(tag));
+    }
+    static std::string textIn(CCZqUILayer* layer, const char* name) {
+        CCZqFont* font = layer->getControlAsCCZqFont(name);
+        return font ? std::string(font->getText().c_str()) : std::string("<none>");
+    }
+    // Steps the virtual clock past a popup's closing action.
+    static void settle() {
+        for (int frame = 0; frame < 10; ++frame) engine::Director::getInstance()->mainLoop(0.1f);
+    }
+    // The equipped card's cover on the main panel (the book row decides its layout).
+    CCZqUILayer* cover() const { return dynamic_cast<CCZqUILayer*>(main()->getControl("<layer>card")->getChildByTag(8)); }
+
+    testsupport::LayerLinks links;
+    cardscenetest::PlainScene* current = nullptr;
+};
+
+// Counts calls of the description's card button.
+class GotoProbe : public engine::Ref {
+public:
+    void hit() { ++calls; }
+    int calls = 0;
+};
+
+TEST_F(CardBookPopups, TheDescriptionNeedsTheCardsBookRowAndShowsItsTexts) {
+    tab->UpdateEquipCard();
+    tab->OnCommandSwapEquipCard(nullptr, const_cast<char*>("<btn>info"));
+    EXPECT_EQ(popupAt<cCharacterCardInfoPopup>(cCharacterCardInfoPopup::kInstantTag), nullptr) << "no book row";
+    cCharacterCardInfoPopup* lone = cCharacterCardInfoPopup::node();
+    ASSERT_NE(lone, nullptr);
+    EXPECT_FALSE(lone->updateInfo(11));
+    EXPECT_FALSE(lone->updateInfo(404)) << "a card not owned";
+
+    putBook({bookRow(4, 0, 0), bookRow(2, 0, 0)});
+    tab->UpdateEquipCard();
+    ASSERT_NE(cover(), nullptr);
+    EXPECT_EQ(std::string(cover()->getMultiSceneName().c_str()), "card_cover_info_lock");
+    ASSERT_TRUE(cover()->sendCommand("<btn>info"));
+    auto* popup = popupAt<cCharacterCardInfoPopup>(cCharacterCardInfoPopup::kInstantTag);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getCardUID(), 11);
+    EXPECT_EQ(textIn(popup, "<text>body"), "A brave hero of the seas");
+    EXPECT_EQ(textIn(popup, "<text>title"), "Captain");
+    EXPECT_FALSE(popup->getControl("<btn>btn_user")->isVisible());
+    EXPECT_FALSE(popup->getControl("<btn>btn_chat_link")->isVisible()) << "the player has no family";
+    cFamilyManager::sharedClass()->getUserInfoRef().FamStatus = FM_STATUS_MEMBER;
+    popup->updateLinkButton();
+    EXPECT_TRUE(popup->getControl("<btn>btn_chat_link")->isVisible());
+
+    // The card button runs the callback it was given (a half-given one is not kept), then closes.
+    GotoProbe probe;
+    popup->setGotoCardFunc(&probe, &GotoProbe::hit);
+    popup->setGotoCardFunc(static_cast<GotoProbe*>(nullptr), &GotoProbe::hit);
+    ASSERT_TRUE(popup->sendCommand("<btn>card_btn"));
+    EXPECT_EQ(probe.calls, 1);
+    settle();
+    EXPECT_EQ(popupAt<cCharacterCardInfoPopup>(cCharacterCardInfoPopup::kInstantTag), nullptr);
+}
+
+TEST_F(CardBookPopups, TheChatLinkSharesTheCardWithItsJewelsIntoTheFamilyChat) {
+    testsupport::TempDir layouts;
+    chattest::writeChatLayouts(layouts, kFont);
+    ZqFileUtils::AddSearchPath(layouts.path().c_str());
+    stRONDEL_ITEM_SOCKET sockets{};
+    sockets.OwnedItemUID = 11;
+    sockets.Socket[0] = {1, 31};
+    sockets.Socket[2] = {2, 0};
+    cJewelManager::sharedClass()->AddJewelBindItem(&sockets);
+    testsupport::AtScopeEnd forget([] { cJewelManager::purgeSharedClass(); });
+    putBook({bookRow(2, 0, 0)});
+    cFamilyManager::sharedClass()->getUserInfoRef().FamStatus = FM_STATUS_MEMBER;
+    tab->UpdateEquipCard();
+    ASSERT_TRUE(cover()->sendCommand("<btn>info"));
+    auto* popup = popupAt<cCharacterCardInfoPopup>(cCharacterCardInfoPopup::kInstantTag);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->getControl("<btn>btn_chat_link")->isVisible());
+    ASSERT_TRUE(popup->sendCommand("<btn>btn_chat_link"));
+    cChatUiPopup* chat = cChatUiPopup::get();
+    ASSERT_NE(chat, nullptr);
+    testsupport::AtScopeEnd closeChat([chat] { chat->removeFromParent(); });
+    ASSERT_NE(chat->getCardLink(), nullptr);
+    const stChatLinkCharacterCard link = *chat->getCardLink();  // a packed record: read by copy
+    const int item = link.itemInfoUID, grade = link.gradeType, owned = link.owned;
+    EXPECT_EQ(item, kCardItem);
+    EXPECT_EQ(grade, 2);
+    EXPECT_EQ(owned, 1);
+    const int firstOpen = link.sockets[0][0], firstJewel = link.sockets[0][1], thirdOpen = link.sockets[2][0];
+    EXPECT_EQ(firstOpen, 1);
+    EXPECT_EQ(firstJewel, 31);
+    EXPECT_EQ(thirdOpen, 2);
+    // With the chat window open a new description offers no link.
+    ASSERT_TRUE(cover()->sendCommand("<btn>info"));
+    popup = popupAt<cCharacterCardInfoPopup>(cCharacterCardInfoPopup::kInstantTag);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->getControl("<btn>btn_chat_link")->isVisible());
+}
+
+TEST_F(CardBookPopups, TheSpecialTooltipShowsOneEntryPerAbilityIconOfTheBookRow) {
+    const struct {
+        int first, second;
+        const char* scene;  // nullptr: no popup
+        std::vector<std::string> texts;
+    } cases[] = {{0, 5, "popup_special_1", {"Double toll"}},
+                 {3, 5, "popup_special_2", {"Lucky start", "Double toll"}},
+                 {3, 0, "popup_special_1", {"Lucky start"}},
+                 {0, 0, nullptr, {}}};
+    for (const auto& c : cases) {
+        putBook({bookRow(2, c.first, c.second)});
+        tab->OnCommand(nullptr, const_cast<char*>("<btn>special"));
+        auto* tip = popupAt<cSpecialToolTipPopup>(cSpecialToolTipPopup::kInstantTag);
+        if (!c.scene) {
+            EXPECT_EQ(tip, nullptr) << "no icons";
+            continue;
+        }
+        ASSERT_NE(tip, nullptr) << c.scene;
+        EXPECT_EQ(std::string(tip->getMultiSceneName().c_str()), c.scene);
+        EXPECT_EQ(tip->getEntryCount(), static_cast<int>(c.texts.size()));
+        EXPECT_EQ(textIn(tip, "<text>specialname"), "Special");
+        EXPECT_EQ(textIn(tip, "<text>noti"), "Shown in matches");
+        for (size_t i = 0; i < c.texts.size(); ++i) {
+            const std::string n = std::to_string(i + 1);
+            EXPECT_EQ(textIn(tip, ("<text>icon" + n).c_str()), c.texts[i]) << c.scene << " " << n;
+            engine::Node* slot = tip->getControl(("<layer>icon" + n).c_str());
+            ASSERT_EQ(slot->getChildrenCount(), 1u) << c.scene << " " << n;
+            // The icon sits in the middle of its place.
+            const engine::Vec2 at = slot->getChildren().front()->getPosition();
+            EXPECT_FLOAT_EQ(at.x, slot->getContentSize().width / 2);
+            EXPECT_FLOAT_EQ(at.y, slot->getContentSize().height / 2);
+        }
+        ASSERT_TRUE(tip->sendCommand("<btn>close"));
+        settle();
+        EXPECT_EQ(popupAt<cSpecialToolTipPopup>(cSpecialToolTipPopup::kInstantTag), nullptr);
+    }
+    cSpecialToolTipPopup* other = cSpecialToolTipPopup::node();
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->InitSpecialToolTipPopup(9, 2)) << "no book row for the card";
 }
 
 }  // namespace

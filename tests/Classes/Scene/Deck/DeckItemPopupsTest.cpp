@@ -5,6 +5,9 @@
 
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "Scene/Deck/DeckItemInfoPopups.h"
+#include "Classes/Scene/Card/EncyclopediaFrameFixture.h"
+#include "Scene/Card/cCharacterCardLuckyItemPopup.h"
+#include "Scene/Deck/DeckItemFlows.h"
 #include "Scene/Deck/cDeckInvenEquipPopup.h"
 #include "Scene/LuckyItem/cDiceItemLayer.h"
 #include "Util/Account/cJewelManager.h"
@@ -309,6 +312,39 @@ TEST_F(DeckItemPopups, ALuckyItemForADeckWithFourItemsCannotBeEquipped) {
         EXPECT_EQ(shown(popup, "<layer>disableAutoEquip"), c.slot == 4);
         EXPECT_EQ(shown(popup, "<layer>enableAutoEquip"), c.slot < 4);
         popup->removeFromParentAndCleanup(true);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeckItemPopups, TheLinkOfAnExclusiveLuckyItemOpensTheEncyclopediaOnItsGroup) {
+    constexpr int kGroupSkill = 903, kGroup = 7;
+    _SKILL_UID_INFO row = skillRow(kGroupSkill, 1);
+    row.privateGroupID = kGroup;
+    putSkills({row});
+    _LuckyItemDictionary d = datatest::zeroed<_LuckyItemDictionary>();
+    std::memcpy(d.raw, &kGroupSkill, 4);
+    root.putRecords("Data/LuckyItemDictionary.dat", std::vector<_LuckyItemDictionary>{d});
+    ASSERT_TRUE(gDataFileMan->LoadLuckyItemDictionary("Data/LuckyItemDictionary.dat"));
+    root.put("spr/dictionary_pop.zqspr", encyclopediatest::frameDoc());
+    addLucky(720, kGroupSkill);
+    stDECK_INFO withItem = deck(0, 10);
+    withItem.OwnedSkillUID[0] = 720;
+    addDecks({withItem});
+    showDecks();
+    DeckSkillItemInfoPopup* fromRow = hold(DeckSkillItemInfoPopup::create());
+    ASSERT_TRUE(fromRow->initInfoPopup(0, 10, 0));
+    cDeckInvenSkillItemEquipPopup* fromInventory = hold(cDeckInvenSkillItemEquipPopup::create());
+    ASSERT_TRUE(fromInventory->initPopup(0, 10, 720));
+    for (CCZqUILayer* popup : std::vector<CCZqUILayer*>{fromRow, fromInventory}) {
+        ASSERT_TRUE(shown(popup, "<btn>link"));
+        ASSERT_TRUE(popup->sendCommand("<btn>link"));
+        auto* book = dynamic_cast<cCharacterCardLuckyItemPopup*>(popups()->getInstantPopupByTag(deckflow::kLinkPopupTag));
+        ASSERT_NE(book, nullptr);
+        EXPECT_EQ(book->getLinkGroupID(), kGroup);
+        popups()->removeInstantPopupByTag(deckflow::kLinkPopupTag);
     }
 }
 

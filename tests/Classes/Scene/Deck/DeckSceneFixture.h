@@ -159,7 +159,7 @@ inline std::vector<std::string> editorLayouts() {
             multi("card_info", cardPopup),
             multi("luckyitem_info", {boundTrack(), sceneTrack("<_btn>eae_Epuipitem"), sceneTrack("<btn>close"),
                                      layerTrack("<layer>enableAutoEquip"), layerTrack("<layer>disableAutoEquip")}),
-            multi("luckyitem_info2", {boundTrack(), sceneTrack("<_btn>eae_Epuipitem"), sceneTrack("<btn>close"),
+            multi("luckyitem_info2", {boundTrack(), sceneTrack("<_btn>eae_Epuipitem"), sceneTrack("<btn>close"), sceneTrack("<btn>link"),
                                       layerTrack("<layer>enableAutoEquip"), layerTrack("<layer>disableAutoEquip")}),
             multi("dice_info_equip", dicePopup), multi("dice_info_enchant", dicePopup), multi("dice_info_buy", dicePopup),
             multi("pop_diceinfo_deck", dicePopup), multi("pop_diceinfo", dicePopup), multi("pop_cardinfo_deck", infoPopup),
@@ -247,6 +247,7 @@ protected:
                        multi("dice_cover_price", {sceneTrack("<scene>dia"), textTrack("<_text>dia_price"), sceneTrack("<scene>gold"),
                                                   textTrack("<_text>gold_price")}),
                        multi("dice_cover_name", {textTrack("<_text>dicename")}), multi("dice_cover_new", {sceneTrack("<scene>c")}),
+                       multi("dice_cover_treasure", {sceneTrack("<scene>treasurehunt_icon1"), sceneTrack("<scene>treasurehunt_icon2")}),
                        multi("system_pop", {boundTrack(), textTrack("<text>popInfor"), sceneTrack("<btn>okBtn")}),
                        multi("preview_pop", {placedLayer("<layer>diceef", 0, 200, 300, 0), textTrack("<text>name"), sceneTrack("<btn>close")}),
                        multi("equip_dice", {layerTrack("<layer>dice"), textTrack("<text>dicename"), textTrack("<text>level"),
@@ -263,7 +264,8 @@ protected:
                        multi("dice_list_item", {boundTrack(), layerTrack("<layer>item")}),
                        multi("dice_cover_dual1_deck", {sceneTrack("<scene>c")}), multi("dice_cover_dual2_deck", {sceneTrack("<scene>c")}),
                        multi("dice_cover_equip_single_deck", {sceneTrack("<scene>c")}), multi("dice_cover_equip_deck", {sceneTrack("<scene>c")})},
-                      {"dice_icon", "btn_max", "btn_maxback", "frame_vip", "frame_svip", "frame_rvip"}));
+                      {"dice_icon", "btn_max", "btn_maxback", "frame_vip", "frame_svip", "frame_rvip", "treasurehunt_icon1",
+                       "treasurehunt_icon2"}));
         root.put("spr/dictionary_pop.zqspr",
                  file({multi("Dictionary_bg", {boundTrack(), textTrack("<text>popTitle_card"), sceneTrack("<btn>close"),
                                                track("<scroll>info", R"("kind": "script", "script": {"text": "v", "rect": [0, 150, 300, 0]}, "text": "LineItemCount=1")")}),

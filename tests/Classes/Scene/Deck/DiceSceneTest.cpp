@@ -21,6 +21,9 @@
 #include "Util/Data/DiceJewelRecords.h"
 #include "Util/Account/cPrevSceneInfo.h"
 #include "Util/cMessageBox.h"
+#include "support/DrawingSurface.h"
+#include "engine/Image.h"
+#include "Util/Account/cTreasureExternInfo.h"
 
 namespace {
 
@@ -76,7 +79,8 @@ protected:
         me()->stCharInfo.EquipDiceItemInfoUID = itemId;
         me()->stCharInfo.EquipDiceOwnedItemUID = uid;
     }
-    cMessageBox* resaleBox() const { return dynamic_cast<cMessageBox*>(popups()->getInstantPopupByTag(cDiceScene::kResaleBoxTag)); }
+    cDiceLayer* layer() const { return dice_->getDiceLayer(); }
+    cMessageBox* resaleBox() const { return dynamic_cast<cMessageBox*>(popups()->getInstantPopupByTag(cDiceLayer::kResaleBoxTag)); }
 
     cDiceScene* dice_ = nullptr;
 };
@@ -85,15 +89,15 @@ TEST_F(DiceScene, TheResalePriceAddsTheEnchantValuesAtTheirRateToTheSellPriceAtI
     addDice(9001, kDice, 3);
     addDice(9002, kDice, 6);
     equip(kDefault, 0);
-    dice_->DiceResell(kDice);
+    layer()->DiceResell(kDice);
     cMessageBox* box = resaleBox();
     ASSERT_NE(box, nullptr);
     // (100 + 200 + 300) x 0.5 + 1000 x 0.3.
     EXPECT_EQ(box->getBodyText(), "sell Comet for 600?");
     EXPECT_EQ(box->getTitleText(), "resale");
-    popups()->removeInstantPopupByTag(cDiceScene::kResaleBoxTag);
-    EXPECT_FLOAT_EQ(cDiceScene::DiceResellPrice(kDice, 6), -1.0f) << "level 5 has no resale value";
-    EXPECT_FALSE(dice_->DiceResellCheckPrice(9002, 0));
+    popups()->removeInstantPopupByTag(cDiceLayer::kResaleBoxTag);
+    EXPECT_FLOAT_EQ(cDiceLayer::DiceResellPrice(kDice, 6), -1.0f) << "level 5 has no resale value";
+    EXPECT_FALSE(layer()->DiceResellCheckPrice(9002, 0));
     EXPECT_EQ(resaleBox(), nullptr);
 }
 
@@ -102,7 +106,7 @@ TEST_F(DiceScene, SellingTheEquippedDiceFirstEquipsTheDefaultDiceAndNeedsOne) {
     equip(kDice, 9001);
     for (bool ownsDefault : {false, true}) {
         if (ownsDefault) addDice(9100, kDefault, 0);
-        ASSERT_TRUE(dice_->DiceResellCheckPrice(9001, 0));
+        ASSERT_TRUE(layer()->DiceResellCheckPrice(9001, 0));
         ASSERT_NE(resaleBox(), nullptr);
         resaleBox()->sendCommand("<btn>yesBtn");
         EXPECT_EQ(resaleBox(), nullptr);
@@ -125,11 +129,77 @@ TEST_F(DiceScene, SellingTheEquippedDiceFirstEquipsTheDefaultDiceAndNeedsOne) {
     }
 }
 
+TEST_F(DiceScene, TheResaleTextTellsATreasureDiceAndAnEventSaleDice) {
+    cStringTable::sharedClass()->setEntries({{"dice_name", "Comet"}, {"s3611", "resale"}, {"s3612", "sell %s for %d?"},
+                                             {"s10474", "treasure event %s %d"}, {"s10427", "treasure %s %d"},
+                                             {"s10473", "event %s %d"}});
+    addDice(9001, kDice, 0);
+    equip(kDefault, 0);
+    testsupport::AtScopeEnd forget([] { cTreasureExternInfo::purgeSharedClass(); });
+    const struct {
+        bool treasure, eventSale;
+        const char* body;
+    } cases[] = {{false, false, "sell Comet for 300?"}, {true, false, "treasure Comet 300"},
+                 {false, true, "event Comet 300"}, {true, true, "treasure event Comet 300"}};
+    for (const auto& c : cases) {
+        TreasureDefItem_Game registered{};
+        registered.defDiceOwnedItemUID = c.treasure ? 9001 : 9555;
+        cTreasureExternInfo::sharedClass()->setTreasureDefItemInfo(registered);
+        _ITEM_INFO row = *inv->GetItemInfo(kDice);
+        row.isEventSale = c.eventSale ? 1 : 0;
+        _ITEM_INFO fallback = itemRow(kDefault, 3);
+        putItems({row, fallback});
+        layer()->DiceResell(kDice);
+        ASSERT_NE(resaleBox(), nullptr) << c.body;
+        EXPECT_EQ(resaleBox()->getBodyText(), c.body);
+        popups()->removeInstantPopupByTag(cDiceLayer::kResaleBoxTag);
+    }
+}
+
+TEST_F(DiceScene, AnOwnedCellShowsItsTreasurePeriodAndItsRegistrationInTheTreasureCover) {
+    addDice(9001, kDice, 0);
+    g->setDeviceClock([] { return int64_t{5000}; });
+    testsupport::AtScopeEnd clock([this] { g->setDeviceClock(nullptr); });
+    testsupport::AtScopeEnd forget([] { cTreasureExternInfo::purgeSharedClass(); });
+    const struct {
+        int64_t limit;
+        bool registered;
+        std::vector<std::string> icons;  // the scenes of the cover's first and second sprite
+    } cases[] = {{6000, false, {"treasurehunt_icon1"}}, {6000, true, {"treasurehunt_icon1", "treasurehunt_icon2"}},
+                 {4000, true, {"treasurehunt_icon2"}}, {4000, false, {}}};
+    for (const auto& c : cases) {
+        inv->GetItem(9001)->GetHaveItem()->treasureDieItemLimitTime = c.limit;
+        TreasureDefItem_Game registered{};
+        registered.defDiceOwnedItemUID = c.registered ? 9001 : 0;
+        cTreasureExternInfo::sharedClass()->setTreasureDefItemInfo(registered);
+        cDiceItemLayer* cell = cDiceItemLayer::node();
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->InitDiceItem(kDice, CCZqUILayer::CommandCallback()));
+        cell->UpdateTreasure();
+        CCZqUILayer* cover = cell->getCover(cDiceItemLayer::kTreasureTag);
+        ASSERT_EQ(cover != nullptr, !c.icons.empty()) << c.limit << "/" << c.registered;
+        if (!cover) continue;
+        const char* sprites[2] = {"<scene>treasurehunt_icon1", "<scene>treasurehunt_icon2"};
+        for (size_t i = 0; i < 2; ++i) {
+            auto* sprite = cover->getControlAsCCZqSprite(sprites[i]);
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->isVisible(), i < c.icons.size()) << c.limit << "/" << c.registered << " " << i;
+            if (i < c.icons.size())
+                EXPECT_STREQ(sprite->getSceneName(sprite->aniGetDrawingNo()), c.icons[i].c_str()) << c.limit << " " << i;
+        }
+    }
+    // A dice not owned has no treasure cover.
+    cDiceItemLayer* other = cDiceItemLayer::node();
+    ASSERT_TRUE(other->InitDiceItem(kDefault, CCZqUILayer::CommandCallback()));
+    other->UpdateTreasure();
+    EXPECT_EQ(other->getCover(cDiceItemLayer::kTreasureTag), nullptr);
+}
+
 TEST_F(DiceScene, ADiceHeldByADeckOpensOnlyTheUnequipBox) {
     addDice(9001, kDice, 1);
     addDecks({deck(0, 10, 0, 9001)});
-    dice_->DiceResell(kDice);
-    EXPECT_NE(popups()->getInstantPopupByTag(cDiceScene::kUnequipBoxTag), nullptr);
+    layer()->DiceResell(kDice);
+    EXPECT_NE(popups()->getInstantPopupByTag(cDiceLayer::kUnequipBoxTag), nullptr);
     EXPECT_EQ(resaleBox(), nullptr);
 }
 
@@ -176,7 +246,7 @@ TEST_F(DiceScene, TheThrowPreviewRollsTwoDiceHidesThemAndRollsAgainUntilClosed) 
     testsupport::AtScopeEnd seed([] { cDiceThrowPopup::SetRandomSeed(-1); });
     addDice(9001, kDice, 0);
     equip(kDice, 9001);
-    dice_->OpenThrowPreview();
+    layer()->OpenThrowPreview();
     auto* popup = dynamic_cast<cDiceThrowPopup*>(popups()->getInstantPopupByTag(cDiceThrowPopup::kInstantTag));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getItemInfoUID(), kDice) << "no selection: the equipped dice";
@@ -248,10 +318,10 @@ TEST_F(DiceScene, TheListKeepsOwnedDiceAndThoseOnSaleInDisplayOrder) {
     }
     putItems(rows);
     addDice(9404, 404, 0);
-    dice_->SelectDiceItem(402);
-    dice_->UpdateInventoryDice(0, false);
-    EXPECT_EQ(dice_->getSelectDiceItem(), -1);
-    EXPECT_EQ(dice_->getListedDice(), (std::vector<int>{404, 402, 401})) << "not on sale and not owned, or an event sale without its store: left out";
+    layer()->SelectDiceItem(402);
+    layer()->UpdateInventoryDice(0, false);
+    EXPECT_EQ(layer()->getSelectDiceItem(), -1);
+    EXPECT_EQ(layer()->getListedDice(), (std::vector<int>{404, 402, 401})) << "not on sale and not owned, or an event sale without its store: left out";
     cDiceSceneList* list = dice_->getDiceListLayer();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getCellCount(), 3);
@@ -260,18 +330,18 @@ TEST_F(DiceScene, TheListKeepsOwnedDiceAndThoseOnSaleInDisplayOrder) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->getDiceItemID(), 402);
     ASSERT_TRUE(cell->sendCommand("<btn>dice_back"));
-    EXPECT_EQ(dice_->getSelectDiceItem(), 402) << "a cell selects its dice";
+    EXPECT_EQ(layer()->getSelectDiceItem(), 402) << "a cell selects its dice";
     EXPECT_FALSE(list->getControlAsCCZqMenuItemSprite("<btn>sell")->isEnabled()) << "not owned";
     EXPECT_FALSE(list->getControlAsCCZqMenuItemSprite("<btn>sort1")->isEnabled());
     ASSERT_TRUE(list->sendCommand("<btn>sort2"));
-    EXPECT_EQ(dice_->getListedDice(), (std::vector<int>{404}));
+    EXPECT_EQ(layer()->getListedDice(), (std::vector<int>{404}));
     EXPECT_EQ(list->getCellCount(), 1);
     EXPECT_EQ(std::string(list->getControlAsCCZqFont("<text>cardea")->getText().c_str()), "1");
-    EXPECT_EQ(dice_->getOwnedDiceCount(), 1);
+    EXPECT_EQ(layer()->getOwnedDiceCount(), 1);
     inv->DelItem(9404);
-    dice_->UpdateInventoryDice(0, false);
-    EXPECT_TRUE(dice_->getListedDice().empty());
-    EXPECT_EQ(dice_->getOwnedDiceCount(), 0);
+    layer()->UpdateInventoryDice(0, false);
+    EXPECT_TRUE(layer()->getListedDice().empty());
+    EXPECT_EQ(layer()->getOwnedDiceCount(), 0);
 }
 
 }  // namespace
@@ -281,19 +351,19 @@ namespace {
 TEST_F(DiceScene, SelectionIgnoresTheEquippedDiceAndMaxComparisonIsRefusedAtTheMaximum) {
     addDice(9001, kDice, 9);  // at its maximum of 9
     equip(kDice, 9001);
-    dice_->SelectDiceItem(kDice);
-    EXPECT_EQ(dice_->getSelectDiceItem(), -1) << "the equipped dice";
-    dice_->ToggleMaxComparison();
-    EXPECT_FALSE(dice_->getMaxComparison());
+    layer()->SelectDiceItem(kDice);
+    EXPECT_EQ(layer()->getSelectDiceItem(), -1) << "the equipped dice";
+    layer()->ToggleMaxComparison();
+    EXPECT_FALSE(layer()->getMaxComparison());
     EXPECT_NE(popups()->getInstantPopupByTag(cUtil::kGuideNoticeTag), nullptr);
 
-    dice_->SelectDiceItem(kDefault);
-    EXPECT_EQ(dice_->getSelectDiceItem(), kDefault);
-    EXPECT_FALSE(dice_->CheckDiceMaxCondition()) << "a selected dice not owned can be compared at its maximum";
-    dice_->SelectDiceItem(kDefault);
-    EXPECT_EQ(dice_->getSelectDiceItem(), -1) << "the same dice again clears the selection";
-    dice_->SelectDiceItem(999);
-    EXPECT_TRUE(dice_->CheckDiceMaxCondition()) << "a selection without a record";
+    layer()->SelectDiceItem(kDefault);
+    EXPECT_EQ(layer()->getSelectDiceItem(), kDefault);
+    EXPECT_FALSE(layer()->CheckDiceMaxCondition()) << "a selected dice not owned can be compared at its maximum";
+    layer()->SelectDiceItem(kDefault);
+    EXPECT_EQ(layer()->getSelectDiceItem(), -1) << "the same dice again clears the selection";
+    layer()->SelectDiceItem(999);
+    EXPECT_TRUE(layer()->CheckDiceMaxCondition()) << "a selection without a record";
 }
 
 }  // namespace
@@ -308,10 +378,10 @@ TEST_F(DiceScene, ThePanelsFollowTheSelectionAndTheEquippedDicesEnchant) {
     prices.abilityFileIndex = 7;
     prices.enchantPrice[2] = 1234;
     putDiceTables({prices});
-    dice_->UpdateInventoryDice(0, false);
-    CCZqUILayer* equipped = dice_->getPanel(cDiceScene::kEquipPanel);
-    CCZqUILayer* selected = dice_->getPanel(cDiceScene::kSelectPanel);
-    CCZqUILayer* effect = dice_->getPanel(cDiceScene::kEffectPanel);
+    layer()->UpdateInventoryDice(0, false);
+    CCZqUILayer* equipped = layer()->getPanel(cDiceLayer::kEquipPanel);
+    CCZqUILayer* selected = layer()->getPanel(cDiceLayer::kSelectPanel);
+    CCZqUILayer* effect = layer()->getPanel(cDiceLayer::kEffectPanel);
     ASSERT_NE(equipped, nullptr);
     ASSERT_NE(selected, nullptr);
     ASSERT_NE(effect, nullptr);
@@ -327,13 +397,13 @@ TEST_F(DiceScene, ThePanelsFollowTheSelectionAndTheEquippedDicesEnchant) {
     cell->retain();
     testsupport::AtScopeEnd release([cell] { cell->release(); });
     cell->setUserValue(kDefault);
-    dice_->OnCommandPanel(cell, const_cast<char*>("<btn>dice_back"));
+    layer()->OnCommandPanel(cell, const_cast<char*>("<btn>dice_back"));
     EXPECT_TRUE(selected->isVisible());
     EXPECT_FALSE(effect->isVisible());
     EXPECT_TRUE(selected->getControl("<btn>buy_dice")->isVisible());
     EXPECT_FALSE(selected->getControl("<btn>equip")->isVisible());
     EXPECT_EQ(std::string(selected->getControlAsCCZqFont("<text>level")->getText().c_str()), "s2101 1/10");
-    dice_->OnCommandPanel(nullptr, const_cast<char*>("<btn>buy_cancel"));
+    layer()->OnCommandPanel(nullptr, const_cast<char*>("<btn>buy_cancel"));
     EXPECT_FALSE(selected->isVisible());
 }
 
@@ -342,9 +412,9 @@ TEST_F(DiceScene, ThePanelsFollowTheSelectionAndTheEquippedDicesEnchant) {
 namespace {
 
 TEST_F(DiceScene, EquippingSendsTheOwnedUidOrMinusOneForADiceNotOwned) {
-    dice_->DiceEquipLogic(kDice);
+    layer()->DiceEquipLogic(kDice);
     addDice(9001, kDice, 0);
-    dice_->DiceEquipLogic(kDice);
+    layer()->DiceEquipLogic(kDice);
     const std::vector<Sent> out = sent({2815});
     ASSERT_EQ(out.size(), 2u);
     for (size_t i = 0; i < out.size(); ++i) {
@@ -365,8 +435,8 @@ TEST_F(DiceScene, TheEffectPanelThrowsTheEquippedDiceInItsClippedArea) {
     testsupport::AtScopeEnd paths([] { ZqFileUtils::RemoveAllSearchPaths(); });
     addDice(9001, kDice, 0);
     equip(kDice, 9001);
-    dice_->UpdateInventoryDice(0, false);
-    CCZqUILayer* effect = dice_->getPanel(cDiceScene::kEffectPanel);
+    layer()->UpdateInventoryDice(0, false);
+    CCZqUILayer* effect = layer()->getPanel(cDiceLayer::kEffectPanel);
     ASSERT_NE(effect, nullptr);
     const auto die = [&](int tag) -> engine::Node* {
         engine::Node* area = effect->getControl("<layer>diceef");
@@ -396,20 +466,20 @@ void stepFrames(int frames) {
 TEST_F(DiceScene, ThePanelsSlideInOverTheEffectsMoveTime) {
     addDice(9001, kDice, 0);
     equip(kDice, 9001);
-    engine::Node* layer = dice_->getChildByTag(cDiceScene::kDiceLayerTag);
-    ASSERT_NE(layer, nullptr);
-    CCZqUILayer* equipped = dice_->getPanel(cDiceScene::kEquipPanel);
-    CCZqUILayer* selected = dice_->getPanel(cDiceScene::kSelectPanel);
-    const auto slide = [&](int tag) { return layer->getChildByTag(tag); };
+    engine::Node* diceLayer = dice_->getChildByTag(cDiceScene::kDiceLayerTag);
+    ASSERT_EQ(diceLayer, layer());
+    CCZqUILayer* equipped = layer()->getPanel(cDiceLayer::kEquipPanel);
+    CCZqUILayer* selected = layer()->getPanel(cDiceLayer::kSelectPanel);
+    const auto slide = [&](int tag) { return diceLayer->getChildByTag(tag); };
 
     const auto at = [&](int tag, const char* name) {
         auto* effect = dynamic_cast<CCZqUILayer*>(slide(tag));
         return effect ? effect->getControl(name)->getPosition().x : -1.0f;
     };
-    dice_->UpdateInventoryDice(0, false);
-    ASSERT_NE(slide(cDiceScene::kEquipSlideTag), nullptr);
-    EXPECT_EQ(slide(cDiceScene::kEquipSlideTag)->getLocalZOrder(), cDiceScene::kSlideZ);
-    const float start = at(cDiceScene::kEquipSlideTag, "<layer>startlayer"), end = at(cDiceScene::kEquipSlideTag, "<layer>endlayer");
+    layer()->UpdateInventoryDice(0, false);
+    ASSERT_NE(slide(cDiceLayer::kEquipSlideTag), nullptr);
+    EXPECT_EQ(slide(cDiceLayer::kEquipSlideTag)->getLocalZOrder(), cDiceLayer::kSlideZ);
+    const float start = at(cDiceLayer::kEquipSlideTag, "<layer>startlayer"), end = at(cDiceLayer::kEquipSlideTag, "<layer>endlayer");
     EXPECT_FLOAT_EQ(end - start, 100.0f);
     EXPECT_FLOAT_EQ(equipped->getPosition().x, start);
     stepFrames(10);
@@ -417,20 +487,20 @@ TEST_F(DiceScene, ThePanelsSlideInOverTheEffectsMoveTime) {
 
     // A first selection slides the selected panel in where the effect panel stood; another
     // selection replays it with the re-click effect; each removes the others.
-    dice_->SelectDiceItem(kDefault);
-    EXPECT_EQ(slide(cDiceScene::kEquipSlideTag), nullptr);
-    ASSERT_NE(slide(cDiceScene::kSelectSlideTag), nullptr);
+    layer()->SelectDiceItem(kDefault);
+    EXPECT_EQ(slide(cDiceLayer::kEquipSlideTag), nullptr);
+    ASSERT_NE(slide(cDiceLayer::kSelectSlideTag), nullptr);
     EXPECT_FLOAT_EQ(selected->getPosition().x, start);
     stepFrames(10);
     EXPECT_FLOAT_EQ(selected->getPosition().x, end);
-    dice_->SelectDiceItem(999);
-    EXPECT_EQ(slide(cDiceScene::kSelectSlideTag), nullptr);
-    EXPECT_NE(slide(cDiceScene::kReclickSlideTag), nullptr);
+    layer()->SelectDiceItem(999);
+    EXPECT_EQ(slide(cDiceLayer::kSelectSlideTag), nullptr);
+    EXPECT_NE(slide(cDiceLayer::kReclickSlideTag), nullptr);
 
     // The equip answer plays the equip effect but leaves the panel in place.
     dice_->UpdateEquipDice(true, true);
-    EXPECT_NE(slide(cDiceScene::kEquipSlideTag), nullptr);
-    EXPECT_EQ(slide(cDiceScene::kReclickSlideTag), nullptr);
+    EXPECT_NE(slide(cDiceLayer::kEquipSlideTag), nullptr);
+    EXPECT_EQ(slide(cDiceLayer::kReclickSlideTag), nullptr);
     EXPECT_FLOAT_EQ(equipped->getPosition().x, end);
     stepFrames(10);
     EXPECT_FLOAT_EQ(equipped->getPosition().x, end);
@@ -439,8 +509,8 @@ TEST_F(DiceScene, ThePanelsSlideInOverTheEffectsMoveTime) {
 TEST_F(DiceScene, TheMaxComparisonButtonShowsTheBackPictureInMaxMode) {
     addDice(9001, kDice, 2);
     equip(kDice, 9001);
-    dice_->UpdateInventoryDice(0, false);
-    CCZqUILayer* equipped = dice_->getPanel(cDiceScene::kEquipPanel);
+    layer()->UpdateInventoryDice(0, false);
+    CCZqUILayer* equipped = layer()->getPanel(cDiceLayer::kEquipPanel);
     ASSERT_NE(equipped, nullptr);
     const auto picture = [&] {
         CCZqSprite* normal = equipped->getControlAsCCZqMenuItemSprite("<btn>max_comparison")->getNormalSprite();
@@ -451,7 +521,7 @@ TEST_F(DiceScene, TheMaxComparisonButtonShowsTheBackPictureInMaxMode) {
     EXPECT_EQ(picture(), "btn_max");
     EXPECT_FALSE(effect->isVisible());
     ASSERT_TRUE(equipped->sendCommand("<btn>max_comparison"));
-    EXPECT_TRUE(dice_->getMaxComparison());
+    EXPECT_TRUE(layer()->getMaxComparison());
     EXPECT_EQ(picture(), "btn_maxback");
     EXPECT_TRUE(effect->isVisible());
     ASSERT_TRUE(equipped->sendCommand("<btn>max_comparison"));
@@ -483,6 +553,19 @@ TEST_F(DiceScene, TheSceneStartSetsTheTopBarAndTabsAndTakesTheGoToTab) {
     EXPECT_EQ(dice_->getCurrentTab(), 0);
     EXPECT_TRUE(tabs->isVisible());
     EXPECT_FALSE(tabs->getControlAsCCZqMenuItemSprite("<btn>Dice")->isEnabled());
+}
+
+TEST_F(DiceScene, TheBackKeyLeavesForThePreviousSceneOnlyWhenTheSceneManagerAllowsIt) {
+    scenes->setUseDelayChangeScene(false);
+    scenes->ChangeScene(SCENE_DECK);  // mid-transition: the key waits
+    dice_->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_DECK);
+    scenes->ChangeScene(SCENE_INVENTORYDICE);
+    testsupport::finishSceneTransition();
+    dice_->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY) << "no previous scene: the lobby";
 }
 
 TEST_F(DiceScene, TheGuideButtonOpensTheDiceDictionary) {
@@ -571,7 +654,7 @@ protected:
     }
     static void press(engine::Node* node) { CScriptMgr::sharedClass()->OnCommand(node, "<btn>dice_back", 15); }
     int indexOf(int itemId) const {
-        const std::vector<int>& listed = dice_->getListedDice();
+        const std::vector<int>& listed = layer()->getListedDice();
         for (size_t i = 0; i < listed.size(); ++i)
             if (listed[i] == itemId) return static_cast<int>(i);
         return -1;
@@ -588,7 +671,7 @@ TEST_F(DiceGuide, TheTappedDiceIsFoundAndSelectedTheListLocksAndNarrowsToOwnedDi
     addDice(9001, kDice, 0);
     addDice(9002, kDefault, 0);
     equip(kDefault, 9002);
-    dice_->UpdateInventoryDice(0, false);
+    layer()->UpdateInventoryDice(0, false);
     ASSERT_GE(indexOf(kOnSale), 0);
     const int index = indexOf(kDice);
     ASSERT_GE(index, 0);
@@ -598,7 +681,7 @@ TEST_F(DiceGuide, TheTappedDiceIsFoundAndSelectedTheListLocksAndNarrowsToOwnedDi
     press(face->getControl("<btn>dice_back"));
     EXPECT_EQ(lua.call("return Vk.DICE_TUTORIAL_GET_CLICK_DICE_INDEX()"), std::make_pair(1, double(index)));
     lua.run("Vk.DICE_TUTORIAL_SELECT_DICE()");
-    EXPECT_EQ(dice_->getSelectDiceItem(), kDice);
+    EXPECT_EQ(layer()->getSelectDiceItem(), kDice);
 
     engine::Node* other = engine::Node::create();
     other->retain();
@@ -607,7 +690,7 @@ TEST_F(DiceGuide, TheTappedDiceIsFoundAndSelectedTheListLocksAndNarrowsToOwnedDi
     press(other);
     EXPECT_EQ(lua.call("return Vk.DICE_TUTORIAL_GET_CLICK_DICE_INDEX()"), std::make_pair(1, -1.0)) << "no cell is tagged with it";
     lua.run("Vk.DICE_TUTORIAL_SELECT_DICE()");
-    EXPECT_EQ(dice_->getSelectDiceItem(), kDice) << "-1 selects nothing";
+    EXPECT_EQ(layer()->getSelectDiceItem(), kDice) << "-1 selects nothing";
     CScriptMgr::sharedClass()->onNodeExit(other);
 
     CCZqScrollLayerEx* scroll = dice_->getDiceListLayer()->getScrollLayer();
@@ -643,6 +726,67 @@ TEST_F(DiceGuide, TheEquippedDiceGainsALevelAndTheTutorialDiceIsEquippedByItsId)
         std::memcpy(&uid, out[i].body.data() + 8, 8);
         EXPECT_EQ(uid, i == 0 ? -1 : 9650);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The throw preview drawn on the headless surface: the dice stay inside the clipped area.
+class DiceThrowPicture : public DiceScene {
+protected:
+    static constexpr int kWidth = 320, kHeight = 240;
+    void SetUp() override {
+        DiceScene::SetUp();
+        if (!m_surface.setUp()) return;
+        m_surface.view()->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::EXACT_FIT);
+        engine::Director::getInstance()->setLogicalWorldSize(engine::Size(kWidth, kHeight));
+    }
+    void TearDown() override {
+        m_surface.tearDown();
+        DiceScene::TearDown();
+    }
+    testsupport::DrawingSurface m_surface{kWidth, kHeight, testsupport::DrawingSurface::Director::Bound};
+};
+
+TEST_F(DiceThrowPicture, TheThrownDiceDrawOnlyInsideTheClippedArea) {
+    if (!m_surface.view()) GTEST_SKIP();
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
+    testsupport::AtScopeEnd paths([] { ZqFileUtils::RemoveAllSearchPaths(); });
+    cDiceThrowPopup::SetRandomSeed(5);
+    testsupport::AtScopeEnd seed([] { cDiceThrowPopup::SetRandomSeed(-1); });
+    engine::Scene* scene = engine::Scene::create();
+    scene->retain();
+    testsupport::AtScopeEnd release([scene] { scene->release(); });
+    // An area of 60 x 40 at (100, 80), smaller than the rolling dice; the stage's first point lies
+    // at its (30, 11).
+    engine::Node* area = engine::Node::create();
+    area->setContentSize(engine::Size(60, 40));
+    area->setPosition(engine::Vec2(100, 80));
+    scene->addChild(area);
+    engine::Node* stage = cDiceThrowPopup::MakeStage(area, nullptr);
+    ASSERT_NE(stage, nullptr);
+    engine::Image empty, frame;
+    ASSERT_TRUE(m_surface.drawFrame(scene, &empty));
+    const float roll = cDiceThrowPopup::ThrowInto(stage, kDice);
+    ASSERT_GT(roll, 0.0f);
+    int inside = 0, outside = 0;
+    for (float t = 0; t < roll; t += 0.1f) {
+        ASSERT_TRUE(m_surface.drawFrame(scene, &frame));
+        engine::Director::getInstance()->mainLoop(0.1f);
+    }
+    ASSERT_TRUE(m_surface.drawFrame(scene, &frame));
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            uint8_t now[4], before[4];
+            testsupport::DrawingSurface::pixelAt(frame, x, y, now);
+            testsupport::DrawingSurface::pixelAt(empty, x, y, before);
+            if (std::memcmp(now, before, 4) == 0) continue;
+            const bool in = x >= 100 && x < 160 && y >= 80 && y < 120;
+            (in ? inside : outside) += 1;
+        }
+    EXPECT_GT(inside, 0) << "the dice are drawn";
+    EXPECT_EQ(outside, 0) << "nothing outside the clip rectangle";
 }
 
 }  // namespace

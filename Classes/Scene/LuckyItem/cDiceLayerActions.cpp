@@ -1,16 +1,13 @@
-// The dice scene's actions (select, equip, buy, enchant, resale, max comparison) and its two
-// answers: an enchanted dice's record and a sold dice's uid.
+// The dice layer's list and actions: select, equip, buy, enchant, resale, max comparison.
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "Net/MessageRoutes.h"
-#include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqFont.h"
 #include "Scene/Card/cDiceThrowPopup.h"
 #include "Scene/Deck/DeckUnEqiupItemPopup.h"
-#include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/LuckyItem/cDiceItemLayer.h"
+#include "Scene/LuckyItem/cDiceLayer.h"
 #include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/LuckyItem/cDiceSceneList.h"
 #include "Scene/cSceneManager.h"
@@ -26,19 +23,13 @@
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
+#include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
 
 namespace {
 
-using Handler = void (cDiceScene::*)(char*, int);
 constexpr int kDiceItemType = 3;
 constexpr int kClickSound = 7, kUpgradeSound = 8;
-
-constexpr netroute::Route<Handler> kRoutes[] = {
-    {netid::SC_RONDEL_ITEM_REFRESH, static_cast<int>(sizeof(stRONDEL_ITEM)), &cDiceScene::onDiceRefresh},
-    {netid::SC_RESELL_DICE, 8, &cDiceScene::onDiceSold},
-};
-static_assert(netroute::Sorted(kRoutes), "routes sorted by id");
 
 cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
 RondelItemManager* itemTables() { return cGlobal::sharedClass()->getRondelItemManager(); }
@@ -57,12 +48,12 @@ cRondelItem* ownedDice(int itemId) {
 
 }  // namespace
 
-void cDiceScene::GetDiceInfoList(std::vector<const _ITEM_INFO*>& out) {
+void cDiceLayer::GetDiceInfoList(std::vector<const _ITEM_INFO*>& out) {
     out.clear();
     if (cInventory* inv = inventory()) inv->GetItemTypeItemList(kDiceItemType, out);
 }
 
-bool cDiceScene::CheckShowDice(const _ITEM_INFO* row, bool view) {
+bool cDiceLayer::CheckShowDice(const _ITEM_INFO* row, bool view) {
     cInventory* inv = inventory();
     if (!row || !inv) return false;
     if (inv->GetItemForItemInfoUIDCheckTutorial(row->itemInfoUID)) return true;
@@ -70,8 +61,8 @@ bool cDiceScene::CheckShowDice(const _ITEM_INFO* row, bool view) {
     return row->isEventSale != 1 || (inv->GetEventStoreInfo(row->itemInfoUID) && inv->CheckEventStoreEnable(row->itemInfoUID));
 }
 
-void cDiceScene::UpdateInventoryDice(int tab, bool) {
-    m_tab = tab;
+void cDiceLayer::UpdateInventoryDice(int tab, bool) {
+    m_listMode = tab;
     m_maxComparison = false;
     m_selectItemId = -1;
     std::vector<const _ITEM_INFO*> rows;
@@ -86,28 +77,16 @@ void cDiceScene::UpdateInventoryDice(int tab, bool) {
     m_listed.clear();
     for (const _ITEM_INFO* row : rows)
         if (CheckShowDice(row, m_listView)) m_listed.push_back(row->itemInfoUID);
-    if (cDiceSceneList* list = getDiceListLayer()) list->fill(m_listed, m_tab == 1);
+    if (cDiceSceneList* list = getDiceListLayer()) list->fill(m_listed, m_listMode == 1);
     UpdateDiceInfo(true, false);
 }
 
-void cDiceScene::UpdateDiceScene(bool flag) {
-    UpdateInventoryDice(m_tab, flag);
-    cGlobal* g = cGlobal::sharedClass();
-    if (!g->CheckSPointEvent(11) || g->getIsSPointItemChange()) return;
-    if (cNet* net = cNet::sharedClass()) net->SendCS_CHAGE_ITEMMODIFYINFO();
-    if (auto* lobby = dynamic_cast<cLobbyScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_LOBBY))) lobby->setWillShowSPointTag(0);
-}
-
-void cDiceScene::OnReconnectBeforeProcess() { cPopUpManager::sharedClass()->removeInstantPopupByTag(kResaleBoxTag); }
-
-void cDiceScene::OnReconnectAfterProcess() { UpdateDiceScene(false); }
-
-void cDiceScene::SelectDiceList(bool view) {
+void cDiceLayer::SelectDiceList(bool view) {
     m_listView = view;
-    UpdateInventoryDice(m_tab, false);
+    UpdateInventoryDice(m_listMode, false);
 }
 
-int cDiceScene::getOwnedDiceCount() const {
+int cDiceLayer::getOwnedDiceCount() {
     std::vector<const _ITEM_INFO*> rows;
     GetDiceInfoList(rows);
     int owned = 0;
@@ -116,16 +95,19 @@ int cDiceScene::getOwnedDiceCount() const {
     return owned;
 }
 
-int cDiceScene::GetEquipDiceUID() const { return cUtil::getEquipDiceItemInfoUID(cGlobal::sharedClass()->GetMyPlayerInfoInLobby()); }
+int cDiceLayer::GetEquipDiceUID() {
+    if (g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer()) return cTutorialManager::sharedClass()->getTutorialEquipDiceUID();
+    return cUtil::getEquipDiceItemInfoUID(cGlobal::sharedClass()->GetMyPlayerInfoInLobby());
+}
 
-void cDiceScene::SelectDiceItem(int itemId) {
+void cDiceLayer::SelectDiceItem(int itemId) {
     if (itemId == -1 || itemId == GetEquipDiceUID()) return;
     m_selectItemId = m_selectItemId == itemId ? -1 : itemId;
     m_maxComparison = false;
     UpdateDiceInfo(true, false);
 }
 
-void cDiceScene::DiceEquipLogic(int itemId) {
+void cDiceLayer::DiceEquipLogic(int itemId) {
     cInventory* inv = inventory();
     const _ITEM_INFO* row = inv ? inv->GetItemInfo(itemId) : nullptr;
     USERINFO* user = me();
@@ -134,7 +116,7 @@ void cDiceScene::DiceEquipLogic(int itemId) {
     if (cNet* net = cNet::sharedClass()) net->SendCS_EQUIP_RONDEL_ITEM(user->UNum, row->itemType, dice ? dice->GetHaveItem()->OwnedItemUID : -1);
 }
 
-void cDiceScene::EnchantEquipDice() {
+void cDiceLayer::EnchantEquipDice() {
     cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
     cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kUpgradeSound), false);
     cInventory* inv = inventory();
@@ -154,7 +136,7 @@ void cDiceScene::EnchantEquipDice() {
     if (cNet* net = cNet::sharedClass()) net->SendCS_RONDEL_ITEM_DICE_ENCHANT(user->UNum, dice->GetHaveItem()->OwnedItemUID);
 }
 
-void cDiceScene::BuySelectDice() {
+void cDiceLayer::BuySelectDice() {
     cInventory* inv = inventory();
     const _ITEM_INFO* row = inv && m_selectItemId != -1 ? inv->GetItemInfo(m_selectItemId) : nullptr;
     if (!row) return;
@@ -164,19 +146,19 @@ void cDiceScene::BuySelectDice() {
         return;
     }
     if (cSceneManager::sharedClass()->getCurSceneID() != SCENE_INVENTORYDICE) return;
-    if (row->itemType == kDiceItemType && cGlobal::sharedClass()->GetMyLevel() >= row->limitLevel) ShowPopUp(3, row);
-    else if (cUtil::checkDiaBalaceForBuyItem(row)) ShowPopUp(m_tab == 1 ? 1 : 3, row);
+    if (row->itemType == kDiceItemType && cGlobal::sharedClass()->GetMyLevel() >= row->limitLevel) cDiceScene::ShowPopUp(3, row);
+    else if (cUtil::checkDiaBalaceForBuyItem(row)) cDiceScene::ShowPopUp(m_listMode == 1 ? 1 : 3, row);
     else cSceneManager::sharedClass()->BuildGotoShop(2, false);
 }
 
-void cDiceScene::OpenThrowPreview() {
+void cDiceLayer::OpenThrowPreview() {
     cDiceThrowPopup* popup = cDiceThrowPopup::node();
     if (!popup) return;
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, cDiceThrowPopup::kInstantTag, true);
     popup->FindAndRunThrowDice(m_selectItemId);
 }
 
-void cDiceScene::DiceResell(int itemId) {
+void cDiceLayer::DiceResell(int itemId) {
     cInventory* inv = inventory();
     cRondelItem* dice = ownedDice(itemId);
     const _ITEM_INFO* row = inv ? inv->GetItemInfo(itemId) : nullptr;
@@ -191,10 +173,11 @@ void cDiceScene::DiceResell(int itemId) {
         if (box && box->initPopup(uid, false)) cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, kUnequipBoxTag, true);
         return;
     }
-    DiceResellCheckPrice(uid, row->isEventSale == 1 ? 4 : 0);
+    const int flags = (cDiceItemLayer::IsTreasureDice(uid) ? 2 : 0) | (row->isEventSale == 1 ? 4 : 0);
+    DiceResellCheckPrice(uid, flags);
 }
 
-float cDiceScene::DiceResellPrice(int itemId, int enchantNum) {
+float cDiceLayer::DiceResellPrice(int itemId, int enchantNum) {
     RondelItemManager* items = itemTables();
     cInventory* inv = inventory();
     const _ITEM_INFO* row = inv ? inv->GetItemInfo(itemId) : nullptr;
@@ -212,7 +195,7 @@ float cDiceScene::DiceResellPrice(int itemId, int enchantNum) {
     return static_cast<float>(static_cast<double>(upgrade) + base);
 }
 
-bool cDiceScene::DiceResellCheckPrice(int64_t uid, int flags) {
+bool cDiceLayer::DiceResellCheckPrice(int64_t uid, int flags) {
     cInventory* inv = inventory();
     cRondelItem* dice = inv ? inv->GetItem(uid) : nullptr;
     if (!dice) return false;
@@ -224,7 +207,7 @@ bool cDiceScene::DiceResellCheckPrice(int64_t uid, int flags) {
     const std::string name = nameOf(inv->GetItemInfo(itemId));
     SafeFormat::format(body, text(key).c_str(), "si", name.c_str(), static_cast<int>(price));
     cMessageBox* box = cMessageBox::ShowZqStringMessageBoxNotAddChild(1, body.c_str(), text("s3611").c_str(),
-                                                                      CCZqUILayer::CommandCallback(this, &cDiceScene::OnCommandResell));
+                                                                      CCZqUILayer::CommandCallback(this, &cDiceLayer::OnCommandResell));
     if (!box) return false;
     box->SetBtnText("s3613", "s3614");
     m_resaleUID = uid;
@@ -232,7 +215,7 @@ bool cDiceScene::DiceResellCheckPrice(int64_t uid, int flags) {
     return true;
 }
 
-void cDiceScene::OnCommandResell(engine::Node*, void* command) {
+void cDiceLayer::OnCommandResell(engine::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
     cPopUpManager::sharedClass()->removeInstantPopupByTag(kResaleBoxTag);
     if (!name || std::strcmp(name, "<btn>yesBtn") != 0) return;
@@ -252,7 +235,7 @@ void cDiceScene::OnCommandResell(engine::Node*, void* command) {
     }
 }
 
-bool cDiceScene::CheckDiceMaxCondition() const {
+bool cDiceLayer::CheckDiceMaxCondition() const {
     cInventory* inv = inventory();
     cRondelItem* equipped = ownedDice(GetEquipDiceUID());
     if (!inv || !me() || !equipped) return false;
@@ -264,79 +247,11 @@ bool cDiceScene::CheckDiceMaxCondition() const {
     return selected && selected->GetHaveItem()->EnchantNum >= selected->GetHaveItem()->MaxEnchantNum;
 }
 
-void cDiceScene::ToggleMaxComparison() {
+void cDiceLayer::ToggleMaxComparison() {
     if (CheckDiceMaxCondition()) {
         cUtil::ShowGuideNotice(text("v58_1321").c_str(), true, true);
         return;
     }
     m_maxComparison = !m_maxComparison;
     UpdateDiceInfo(false, false);
-}
-
-void cDiceScene::ShowDiceEnchantNotice(int level, const stRONDEL_ITEM& record) {
-    if (level == 1 || level == 4 || level == 9) {
-        cDiceUpgradePopup* popup = cDiceUpgradePopup::node();
-        if (popup && popup->InitDiceUpgradePopup(level, record))
-            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kUpgradePopupTag, true);
-        return;
-    }
-    std::string body;
-    if (SafeFormat::format(body, text("s2103").c_str(), "i", level + 1)) cUtil::ShowGuideNotice(body.c_str(), true, true);
-}
-
-// ---- answers ----
-
-void cDiceScene::OnReceive(int id, char* body, int length) {
-    if (const auto* route = netroute::Admit(kRoutes, "dice scene", id, body, length)) (this->*route->handler)(body, length);
-}
-
-void cDiceScene::onDiceRefresh(char* body, int) {
-    stRONDEL_ITEM record;
-    std::memcpy(&record, body, sizeof(record));
-    cInventory* inv = inventory();
-    if (!inv) return;
-    inv->AddItem(&record, false);
-    // A card's refresh comes on the same id: only a dice record is an enchant to announce.
-    const _ITEM_INFO* row = inv->GetItemInfo(record.ItemInfoUID);
-    const SCENE current = cSceneManager::sharedClass()->getCurSceneID();
-    if (!row || row->itemType != kDiceItemType || (current != SCENE_INVENTORYDICE && current != SCENE_DECK)) return;
-    if (current == SCENE_INVENTORYDICE) UpdateEquipDice(true, true);
-    ShowDiceEnchantNotice(record.EnchantNum, record);
-}
-
-void cDiceScene::onDiceSold(char* body, int) {
-    int64_t uid = 0;
-    std::memcpy(&uid, body, sizeof(uid));
-    if (cInventory* inv = inventory()) inv->DelItem(uid);
-    UpdateDiceScene(false);
-}
-
-// ---- the upgrade popup ----
-
-cDiceUpgradePopup* cDiceUpgradePopup::node() {
-    auto* popup = new cDiceUpgradePopup;
-    if (!popup->initWithMultiSceneOfFile("spr/lobby_dice.zqspr", "system_pop", true, kPopupOpenActionType_Default)) {
-        delete popup;
-        return nullptr;
-    }
-    popup->setCommandTarget(popup, &cDiceUpgradePopup::OnCommand);
-    popup->autorelease();
-    return popup;
-}
-
-bool cDiceUpgradePopup::InitDiceUpgradePopup(int level, const stRONDEL_ITEM& record) {
-    cInventory* inv = inventory();
-    const std::string name = nameOf(inv ? inv->GetItemInfo(record.ItemInfoUID) : nullptr);
-    m_info.clear();
-    if (level == 1) SafeFormat::format(m_info, text("s1973").c_str(), "ii", 5, 10);
-    else if (level == 4) SafeFormat::format(m_info, text("s1734").c_str(), "si", name.c_str(), 10);
-    else if (level == 9) SafeFormat::format(m_info, text("s1749").c_str(), "s", name.c_str());
-    else return true;
-    if (CCZqFont* font = getControlAsCCZqFont("<text>popInfor")) font->setText(m_info.c_str());
-    return true;
-}
-
-void cDiceUpgradePopup::OnCommand(engine::Node*, void* command) {
-    const char* name = static_cast<const char*>(command);
-    if (name && std::strcmp(name, "<btn>okBtn") == 0) closePopup(nullptr);
 }

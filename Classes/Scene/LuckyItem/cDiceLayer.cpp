@@ -1,5 +1,5 @@
-// The dice scene's screen: the top bar and tab bar, the three panels of the dice layer (the
-// equipped dice, the selected dice, the equipped dice's enchant and resale) and their commands.
+// The dice layer's screen: the three panels (the equipped dice, the selected dice, the equipped
+// dice's enchant and resale), the list, the slide effects and the layer's commands.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,6 +13,7 @@
 #include "Scene/Deck/DeckItemFlows.h"
 #include "Scene/Encyclopedia/cDiceDictionaryInfo.h"
 #include "Scene/LuckyItem/cDiceItemLayer.h"
+#include "Scene/LuckyItem/cDiceLayer.h"
 #include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/LuckyItem/cDiceSceneList.h"
 #include "Scene/cSceneManager.h"
@@ -33,7 +34,7 @@
 namespace {
 
 constexpr const char* kDiceFile = "spr/lobby_dice.zqspr";
-constexpr int kClickSound = 7, kDiceFaceTag = 0, kEventNoticeKind = 6;
+constexpr int kClickSound = 7, kDiceFaceTag = 0;
 
 cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
 std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
@@ -62,14 +63,9 @@ void putDiceFace(CCZqUILayer* panel, int itemId) {
     holder->removeChildByTag(kDiceFaceTag, true);
     cDiceItemLayer* face = cDiceItemLayer::node();
     if (!face || !face->InitDiceItem(itemId, CCZqUILayer::CommandCallback())) return;
+    face->UpdateTreasure();
     face->UpdateNew();
-    face->setAnchorPoint(engine::Vec2(0, 0));
-    const engine::Size cell = holder->getContentSize(), own = face->getContentSize();
-    if (own.width > 0 && own.height > 0) {
-        face->setScaleX(cell.width / own.width);
-        face->setScaleY(cell.height / own.height);
-    }
-    holder->addChild(face, 0, kDiceFaceTag);
+    face->AddFilling(holder, kDiceFaceTag);
 }
 
 std::string nameOf(const _ITEM_INFO* row) {
@@ -78,33 +74,50 @@ std::string nameOf(const _ITEM_INFO* row) {
 
 }  // namespace
 
-bool cDiceScene::OnInit() {
-    if (m_built) return true;
-    m_built = true;
-    BuildBaseUI("card_bg2", "myInforBg", this, &cDiceScene::OnCommand);
-    if (CCZqUILayerEx* tabs = CCZqUILayerEx::simpleUI("spr/lobby_bg.zqspr", "tab_dice")) {
-        tabs->setCommandTarget(this, &cDiceScene::OnCommand);
-        show(tabs, "<btn>vipDice", false);
-        enable(tabs, "<btn>Dice", false);
-        addChild(tabs, 1, kTabBarTag);
+cDiceLayer* cDiceLayer::create() {
+    auto* layer = new cDiceLayer;
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
     }
-    show(getBG(), "<btn>lobbyBack", false);
-    UpdateVipNewMark();
-    engine::Node* layer = engine::Node::create();
-    addChild(layer, 1, kDiceLayerTag);
+    layer->autorelease();
+    return layer;
+}
+
+bool cDiceLayer::init() {
+    if (!CCZqLayer::init()) return false;
     const char* scenes[3] = {"equip_dice", "select_dice", "effect_dice"};
     for (int tag = kEquipPanel; tag <= kEffectPanel; ++tag)
         if (CCZqUILayerEx* panel = CCZqUILayerEx::simpleUI(kDiceFile, scenes[tag])) {
-            panel->setCommandTarget(this, &cDiceScene::OnCommandPanel);
+            panel->setCommandTarget(this, &cDiceLayer::OnCommandPanel);
             if (tag != kEffectPanel) deckflow::prepareDiceGauges(panel);
-            layer->addChild(panel, 0, tag);
+            addChild(panel, 0, tag);
         }
-    if (cDiceSceneList* list = cDiceSceneList::create(CCZqUILayer::CommandCallback(this, &cDiceScene::OnCommandPanel)))
-        layer->addChild(list, 0, kListTag);
+    if (cDiceSceneList* list = cDiceSceneList::create(CCZqUILayer::CommandCallback(this, &cDiceLayer::OnCommandPanel)))
+        addChild(list, 0, kListTag);
     return true;
 }
 
-void cDiceScene::RunThrowDice() {
+void cDiceLayer::UpdateEquipDice(bool effect, bool flag) {
+    m_selectItemId = -1;
+    m_maxComparison = false;
+    UpdateDiceInfo(effect, flag);
+}
+
+void cDiceLayer::UpdateDiceInfo(bool effect, bool flag) {
+    CCZqUILayer* effectPanel = getPanel(kEffectPanel);
+    const bool effectShown = effectPanel && effectPanel->isVisible();
+    UpdatePanels(m_selectItemId == -1 && flag);
+    if (m_selectItemId == -1) {
+        if (effect) SlidePanel(kEquipPanel, "selectequip_click", kEquipSlideTag, flag);
+    } else if (effectShown) {
+        SlidePanel(kSelectPanel, "selectdice_click", kSelectSlideTag, false);
+    } else if (effect) {
+        SlidePanel(kSelectPanel, "selectdice_reclick", kReclickSlideTag, false);
+    }
+}
+
+void cDiceLayer::RunThrowDice() {
     CCZqUILayer* panel = getPanel(kEffectPanel);
     engine::Node* area = panel ? panel->getControl("<layer>diceef") : nullptr;
     if (!area) return;
@@ -112,67 +125,16 @@ void cDiceScene::RunThrowDice() {
     cDiceThrowPopup::ThrowInto(cDiceThrowPopup::MakeStage(area, nullptr), GetEquipDiceUID());
 }
 
-cDiceSceneList* cDiceScene::getDiceListLayer() const {
-    engine::Node* layer = getChildByTag(kDiceLayerTag);
-    return layer ? dynamic_cast<cDiceSceneList*>(layer->getChildByTag(kListTag)) : nullptr;
-}
+cDiceSceneList* cDiceLayer::getDiceListLayer() const { return dynamic_cast<cDiceSceneList*>(getChildByTag(kListTag)); }
 
-void cDiceScene::OnStartScene() {
-    CCZqUILayer* bg = getBG();
-    show(bg, "<btn>lobbyBack", true);
-    show(bg, "<btn>guide", true);
-    show(bg, "<btn>card_guide", false);
-    show(bg, "<btn>luckyitem_guide", false);
-    cGlobal* g = cGlobal::sharedClass();
-    if (const int tab = g->getDiceInvenGotoState(); tab != 0) {
-        m_tab = tab;
-        g->setDiceInvenGotoState(0);
-    }
-    UpdateDiceScene(false);
-    UpdateTabButtons();
-    g->getEventDataDisplay(this, kEventNoticeKind);
-    cTutorialManager* tutorials = cTutorialManager::sharedClass();
-    if (!tutorials->GetTutorialClear(TUTORIAL_DICE)) tutorials->playTutorial(TUTORIAL_DICE, false, false);
-    auto* tabs = dynamic_cast<CCZqUILayer*>(getChildByTag(kTabBarTag));
-    show(tabs, "<btn>Dice", true);
-    enable(tabs, "<btn>Dice", true);
-}
-
-void cDiceScene::UpdateVipNewMark() {
-    auto* tabs = dynamic_cast<CCZqUILayer*>(getChildByTag(kTabBarTag));
-    CCZqSprite* mark = tabs ? tabs->getControlAsCCZqSprite("<_scene>vipdice") : nullptr;
-    if (!mark) return;
-    const bool fresh = CNewSignManager::sharedClass()->isNewVipDice(false);
-    mark->setVisible(fresh);
-    if (fresh) {
-        mark->aniSetPlayLoop(true);
-        mark->playAnimation();
-    } else {
-        mark->stopAnimation();
-    }
-}
-
-void cDiceScene::UpdateTabButtons() {
-    // Only the normal tab has a bar (tag 294); the VIP tab shows none.
-    auto* tabs = dynamic_cast<CCZqUILayer*>(getChildByTag(kTabBarTag));
-    if (!tabs) return;
-    tabs->setVisible(m_tab == 0);
-    if (m_tab != 0) return;
-    show(tabs, "<btn>vipDice", false);
-    enable(tabs, "<btn>Dice", false);
-    enable(tabs, "<btn>vipDice", true);
-    UpdateVipNewMark();
-}
-
-void cDiceScene::SlidePanel(int panelTag, const char* effectScene, int effectTag, bool skipMove) {
-    engine::Node* layer = getChildByTag(kDiceLayerTag);
+void cDiceLayer::SlidePanel(int panelTag, const char* effectScene, int effectTag, bool skipMove) {
     CCZqUILayer* panel = getPanel(panelTag);
-    if (!layer || !panel) return;
-    for (int tag : {kEquipSlideTag, kSelectSlideTag, kReclickSlideTag}) layer->removeChildByTag(tag, true);
+    if (!panel) return;
+    for (int tag : {kEquipSlideTag, kSelectSlideTag, kReclickSlideTag}) removeChildByTag(tag, true);
     CCZqAnimationUILayerEx* effect = CCZqAnimationUILayerEx::simpleUI(kDiceFile, effectScene);
     if (!effect) return;
     effect->setVolatilize(true);
-    layer->addChild(effect, kSlideZ, effectTag);
+    addChild(effect, kSlideZ, effectTag);
     if (skipMove) return;
     engine::Node* start = effect->getControl("<layer>startlayer");
     engine::Node* end = effect->getControl("<layer>endlayer");
@@ -182,12 +144,9 @@ void cDiceScene::SlidePanel(int panelTag, const char* effectScene, int effectTag
     panel->runAction(engine::MoveTo::create(effect->getScriptDelay("MoveTime"), end->getPosition()));
 }
 
-CCZqUILayer* cDiceScene::getPanel(int tag) const {
-    engine::Node* layer = getChildByTag(kDiceLayerTag);
-    return layer ? dynamic_cast<CCZqUILayer*>(layer->getChildByTag(tag)) : nullptr;
-}
+CCZqUILayer* cDiceLayer::getPanel(int tag) const { return dynamic_cast<CCZqUILayer*>(getChildByTag(tag)); }
 
-void cDiceScene::UpdatePanels() {
+void cDiceLayer::UpdatePanels(bool keepFill) {
     cInventory* inv = inventory();
     if (!inv) return;
     const int equippedId = GetEquipDiceUID();
@@ -197,7 +156,7 @@ void cDiceScene::UpdatePanels() {
         setText(panel, "<text>dicename", nameOf(inv->GetItemInfo(equippedId)));
         if (equipped) {
             setText(panel, "<text>level", levelText(equipped->GetHaveItem()->EnchantNum + 1, equipped->GetHaveItem()->MaxEnchantNum + 1));
-            cUtil::UpdateAbilityDiceGauge(panel, equipped->GetHaveItem(), true, m_maxComparison);
+            cUtil::UpdateAbilityDiceGauge(panel, equipped->GetHaveItem(), keepFill, m_maxComparison);
         }
         show(panel, "<btn>max_comparison", true);
         if (CCZqMenuItemSprite* button = panel->getControlAsCCZqMenuItemSprite("<btn>max_comparison"))
@@ -252,41 +211,11 @@ void cDiceScene::UpdatePanels() {
     }
 }
 
-bool cDiceScene::GiveToScript(engine::Node* node, const char* name, bool sceneCommand) {
-    const bool script = sceneCommand ? cTutorialManager::sharedClass()->getCurrentTutorial() == TUTORIAL_DICE
-                                     : g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer();
-    if (!script) return false;
-    CScriptMgr::sharedClass()->OnCommand(node, name, static_cast<int>(std::strlen(name)));
-    return true;
-}
-
-void cDiceScene::OnCommand(engine::Node* node, void* command) {
-    const char* name = static_cast<const char*>(command);
-    if (!name) return;
-    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
-    if (GiveToScript(node, name, true)) return;
-    cGlobal* g = cGlobal::sharedClass();
-    if (is(name, "<btn>lobbyExit")) {
-        if (g->getIsRoomMove() || g->getIsTreasureMove()) g->PrevScene(SCENE_LOBBY, 0);
-        else cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
-    } else if (is(name, "<btn>lobbyBack")) {
-        g->PrevScene(SCENE_LOBBY, 0);
-    } else if (is(name, "<btn>Dice") || is(name, "<btn>vipDice")) {
-        m_tab = is(name, "<btn>Dice") ? 0 : 1;
-        UpdateTabButtons();
-        UpdateDiceScene(false);
-    } else if (is(name, "<btn>guide")) {
-        cDiceDictionaryInfo* dictionary = cDiceDictionaryInfo::node();
-        if (dictionary && dictionary->InitDiceDictionary())
-            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(dictionary, kDictionaryTag, true);
-    }
-}
-
-void cDiceScene::OnCommandPanel(engine::Node* node, void* command) {
+void cDiceLayer::OnCommandPanel(engine::Node* node, void* command) {
     const char* name = static_cast<const char*>(command);
     if (!name) return;
     if (!is(name, "<btn>upgrade")) cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
-    if (GiveToScript(node, name, false)) return;
+    if (cDiceScene::GiveToScript(node, name, false)) return;
     if (is(name, "<btn>sort1") || is(name, "<btn>sort2")) {
         SelectDiceList(is(name, "<btn>sort1"));
         return;
