@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Scene/League/cTreasureInGameScene.h"
+#include "Scene/cSceneManager.h"
 #include "Shell/cSceneNavigator.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
@@ -98,6 +100,12 @@ bool cTreasureEnterCheck::isTreasureUseLuckyItem(long long ownedSkillUID) {
     case SCENE_TREASURE_SELECT: return kind == 0 || kind == 1;
     case SCENE_TREASUREPVPDEFEND: return kind == 3;
     case SCENE_TREASUREPVPATTACK: return kind == 0 || kind == 2;
+    case SCENE_TREASURE_INGAME: {
+        // The duel takes the kinds of the mode its ready record names.
+        auto* duel = dynamic_cast<cTreasureInGameScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_TREASURE_INGAME));
+        const bool pve = duel && duel->getReadyInfo().isPve == 1;
+        return kind == 0 || kind == (pve ? 1 : 2);
+    }
     default: return false;
     }
 }
