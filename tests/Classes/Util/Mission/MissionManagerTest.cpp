@@ -340,4 +340,26 @@ TEST_F(MissionManagerTest, AskingForTheRewardSendsTheMissionsSequenceToTheServer
     link.stop();
 }
 
+TEST_F(MissionManagerTest, AResetEmptiesTheMissionsAndTheBannerStateButKeepsItsQueuedRequests) {
+    m->setUserAttendKind(1);
+    insert(event(100000001, 11, 1));
+    report(progress(100000001, 11, 1));
+    m->update();
+    ASSERT_EQ(m->getActiviteMission().size(), 1u);
+    m->familyDisplay()[0] = 501;
+    m->setSlideAction(cMissionManager::ACTION_IN);
+    m->setDelayOutAction(true);
+    m->setBingoDirection(true);
+    m->addSlideState(cMissionManager::SLIDE_OUT);
+    m->Init(0);
+    EXPECT_EQ(m->getUserAttendKind(), -1);
+    EXPECT_EQ(m->getMissionCount(), 0);
+    EXPECT_TRUE(m->getActiviteMission().empty());
+    EXPECT_TRUE(m->familyDisplay().empty());
+    EXPECT_EQ(m->getSlideAction(), cMissionManager::ACTION_IDLE);
+    EXPECT_FALSE(m->getDelayOutAction());
+    EXPECT_FALSE(m->getBingoDirection());
+    EXPECT_EQ(m->getSlideStates(), std::vector<int>{cMissionManager::SLIDE_OUT});
+}
+
 }  // namespace
