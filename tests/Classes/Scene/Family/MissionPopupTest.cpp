@@ -218,11 +218,7 @@ TEST_F(MissionPopupTest, ProgressCompletingAMissionOfTheShownTabMovesThePopupToI
     u.Mission = 14;
     u.ACCOMPLISH[0] = 3;
     u.MAX_REWARD_COUNT = 1;
-    std::vector<char> body(2 + sizeof u);
-    const uint16_t n = 1;
-    std::memcpy(body.data(), &n, 2);
-    std::memcpy(body.data() + 2, &u, sizeof u);
-    receive(netid::CSC_EVENT_UPDATE_LIST, body);
+    sendProgress(u);
     EXPECT_EQ(missions->find(kItem + 4)->getStoredState(), STATE_REWARD_READY);
     EXPECT_EQ(popup->getMissionFirstSequence(), kItem + 3);
 }
