@@ -59,7 +59,6 @@ using treasureui::show;
 constexpr const char* kFile = "spr/treasurehunt.zqspr";
 constexpr int kButtonSound = 7;
 constexpr int kMusic = 3;
-constexpr int kOptionMaxTodayPvp = 166;
 constexpr int kCharacterCards = 2;
 constexpr int kConWinWin = 2;  // a win's digit in the day's results
 constexpr int kRefusedSearch = 1033;
@@ -139,7 +138,7 @@ void cTreasurePvpAttackLobby::OnStartScene() {
     EnableButton(true);
     const TreasureAttUser& att = attacker();
     m_difficulty = att.pvpTodayDifficulty;
-    m_dayLimit = static_cast<int>(cGlobal::sharedClass()->GetOptionData(0, kOptionMaxTodayPvp));
+    m_dayLimit = static_cast<int>(cGlobal::sharedClass()->GetOptionData(0, Type_Max_Today_Pvp));
     m_attacksLeft = m_dayLimit - att.pvpDayCount;
     if (CCZqUILayerEx* layout = getBgLayer()) {
         showSearchPrice();

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
 #include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CUrlImageCache.h"
 #include "Scene/Attendance/cWeekAttendanceEvent.h"
 #include "Scene/DailyBonus/cDailyBonusGameManager.h"
@@ -40,6 +42,7 @@
 #include "Util/ResultCodes.h"
 #include "Util/GameRuleUtil.h"
 #include "Util/GlobalTags.h"
+#include "Scene/Mission/cBingoReward.h"
 #include "Scene/Mission/cMissionPopup.h"
 #include "Util/Mission/cMissionManager.h"
 #include "Util/Mission/cMissionRewardResultPopup.h"
@@ -360,8 +363,28 @@ void cLobbyScene::RecvEventProgressList(char* data, int length) {
         else if (inventory) inventory->AddEventUserInfo(&record);
     }
     if (!changed) return;
-    missions->updateMissionSystem(missions->update(), false);
+    const std::set<int64_t> completed = missions->update();
+    missions->updateMissionSystem(completed, false);
     UpdateNewUI();
+    auto* popup = dynamic_cast<cMissionPopup*>(popups()->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup));
+    if (!popup) return;
+    // The open popup follows the first completed mission of its tab, on that mission's chain.
+    const int tab = popup->getSelectTab();
+    for (int64_t sequence : completed) {
+        const cMission* mission = missions->find(sequence);
+        if (!mission) {
+            engine::logError("lobby: completed mission %lld is not known", static_cast<long long>(sequence));
+            continue;
+        }
+        if (mission->getType() != tab) continue;
+        popup->updateTab(tab, missions->getMissionFirstOrFinalSequence(mission, true));
+        break;
+    }
+    auto* rewards = dynamic_cast<CCZqUILayer*>(popup->getBingoLayerChildByTag("<layer>reward", cMissionPopup::kBingoRewardTag));
+    CCZqScrollLayer* rows = rewards ? rewards->getControlAsCCZqScrollLayer("<scroll>list") : nullptr;
+    if (rows)
+        for (int i = 0; i < rows->getItemCount(); ++i)
+            if (auto* row = dynamic_cast<cBingoReward*>(rows->getItemByIndex(i))) row->update(false);
 }
 
 void cLobbyScene::RecvTermEvent(char* data, int length, bool trailing) {

@@ -189,6 +189,15 @@ void cMissionBanner::refresh(bool delayOut) {
     if (!curScene()) return;
     const std::set<int64_t> pending = missions->pendingCompleted();
     missions->updateSlideMission(pending);
+    if (current()) {
+        // A family mission whose star is still to play completes again over the new banner.
+        const std::map<int, int> stars = missions->getSlideEffectMap();
+        for (const auto& star : stars)
+            if (const MISSION_PLAY_INFO* record = missions->getMissionPlayInfo(star.first)) {
+                const MISSION_PLAY_INFO copy = *record;
+                missions->missionComplete(copy);
+            }
+    }
     if (cOutGameScript::get().IsScriptLayer()) return;
     if (current() && !missions->pendingCompleted().empty()) {
         missions->setDelayOutAction(delayOut);

@@ -40,6 +40,7 @@ bool cMissionRewardPopup::initMissionReward(MissionManagerDefine::eTargetUser ki
     if (m_sceneName.empty()) return false;
     if (!initWithMultiSceneOfFile(kMissionFile, m_sceneName.c_str(), true, kPopupOpenActionType_Default)) return false;
     setCommandTarget(this, &cMissionRewardPopup::OnCommand);
+    adjustUINodeToCenter();
     if (CCZqSprite* effect = CCZqSprite::spriteMultiSceneWithFile(kMissionFile, (m_sceneName + "_eft").c_str())) {
         effect->aniSetPlayLoop(true);
         effect->playAnimation();

@@ -1,6 +1,12 @@
 #include "Scene/Mission/cMissionScreenLinks.h"
 
+#include "Scene/Buff/cBuffBuyPopup.h"
+#include "Scene/Card/cCharacterCardEnchantLayer.h"
+#include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Event/cBuffDirectInfoPopup.h"
+#include "Scene/Family/cMyFamilyPopup.h"
+#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
+#include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/Family/Mission/cFamilyMissionPopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/cLobbyScene.h"
@@ -61,6 +67,33 @@ void cSceneMissionScreens::CloseFamilyMissionInfo() { cMissionBanner::closeFamil
 engine::Node* cSceneMissionScreens::BuffDirectInfoPopup() {
     cBuffDirectInfoPopup* popup = cBuffDirectInfoPopup::node();
     return popup && popup->setInfo() ? popup : nullptr;
+}
+
+engine::Node* cSceneMissionScreens::BuffBuyPopup() {
+    cBuffBuyPopup* popup = cBuffBuyPopup::node();
+    return popup && popup->InitBuffInfo() ? popup : nullptr;
+}
+
+void cSceneMissionScreens::ShowNotiHighLevelCountOne(engine::Node* popup) {
+    if (auto* buy = dynamic_cast<cBuffBuyPopup*>(popup)) buy->ShowNotiHighLevelCountOne();
+}
+
+void cSceneMissionScreens::UpdateBuffUIEffect() {
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    const SCENE id = static_cast<SCENE>(scenes->getCurSceneID());
+    cSceneBase* scene = scenes->GetSceneBase(id);
+    if (id == SCENE_INVENTORY && dynamic_cast<cCharacterCardScene*>(scene)) {
+        if (auto* enchant = dynamic_cast<cCharacterCardEnchantLayer*>(
+                scene->getChildByTag(tagCHARACTERCARD_ENCHANT_LAYER_cCharacterCardScene)))
+            enchant->UpdateSelectEnchantInfo();
+    } else if (id == SCENE_LUCKYITEM && dynamic_cast<cLuckyItemInvenScene*>(scene)) {
+        if (auto* enchant = dynamic_cast<cLuckyItemEnchantLayer*>(
+                scene->getChildByTag(tagLUCKYITEM_ENCHANT_LAYER_cLuckyItemEnchantLayer)))
+            enchant->SetLuckyItemEnhancePrice();
+    }
+    if (auto* family = dynamic_cast<cMyFamilyPopup*>(
+            cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cMyFamilyPopup)))
+        family->updateCloverBuffUI();
 }
 
 namespace {
@@ -172,6 +205,9 @@ bool cSceneMissionScreens::IsFurnitureHeldNotPlaced(int furnitureId) const {
 
 void cSceneMissionScreens::FamilyMissionCompleted(const MISSION_PLAY_INFO& record) {
     if (cFamilyMissionPopup* panel = cFamilyMissionPopup::openPanel()) panel->showCompletedMission(record);
+}
+
+void cSceneMissionScreens::RefreshLobbyMenu() {
     cSceneManager* scenes = cSceneManager::sharedClass();
     if (scenes->getCurSceneID() != SCENE_LOBBY) return;
     if (auto* lobby = dynamic_cast<cLobbyScene*>(scenes->getCurScene())) lobby->UpdateMenuButton();

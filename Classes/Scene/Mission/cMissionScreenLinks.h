@@ -11,7 +11,11 @@ public:
     void CheckClosePopup() override;
     bool IsFurnitureHeldNotPlaced(int furnitureId) const override;
     void FamilyMissionCompleted(const MISSION_PLAY_INFO& record) override;
+    void RefreshLobbyMenu() override;
     engine::Node* BuffDirectInfoPopup() override;
+    engine::Node* BuffBuyPopup() override;
+    void ShowNotiHighLevelCountOne(engine::Node* popup) override;
+    void UpdateBuffUIEffect() override;
     void RefreshBanner(bool delayOut) override;
     void BuildBanner(const std::set<int64_t>& completed) override;
     void CheckSlideAction() override;

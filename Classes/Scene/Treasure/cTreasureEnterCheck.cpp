@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Scene/League/cTreasureInGameScene.h"
+#include "Scene/cSceneManager.h"
 #include "Shell/cSceneNavigator.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
@@ -18,8 +20,6 @@
 #include "Util/cUtil.h"
 
 namespace {
-constexpr int kOptionMaxTodayPvp = 166;
-constexpr int kOptionMaxTodayPve = 167;
 constexpr int kCharacterCardType = 2;
 constexpr int kDiceType = 3;
 constexpr int kExcludedDice = 60009;
@@ -69,7 +69,7 @@ bool cTreasureEnterCheck::isTreasurePossibleUseCard(int type, bool defence) {
     int usable = 0;
     for (int64_t uid : cards) {
         const cRondelItem* card = inventory->GetItem(uid);
-        if (isListableCard(type, card) && !isResting(card, defence) && ++usable >= 3) return true;
+        if (isListableCard(type, card) && !isResting(card, defence) && ++usable >= MAX_TREASURE_CARD) return true;
     }
     return false;
 }
@@ -93,11 +93,17 @@ bool cTreasureEnterCheck::isTreasureUseLuckyItem(long long ownedSkillUID) {
     const _SKILL_UID_INFO* skill = item ? item->getSkillInfo() : nullptr;
     if (!skill) return false;
     const int kind = skill->treasureType;
-    if (kind == -1) return false;
+    if (kind == TR_ONLY_IN_GAME) return false;
     switch (cSceneNavigator::get().getCurSceneID()) {
-    case SCENE_TREASURE_SELECT: return kind == 0 || kind == 1;
-    case SCENE_TREASUREPVPDEFEND: return kind == 3;
-    case SCENE_TREASUREPVPATTACK: return kind == 0 || kind == 2;
+    case SCENE_TREASURE_SELECT: return kind == TR_BOTH_PVE_PVE || kind == TR_ONLY_PVE;
+    case SCENE_TREASUREPVPDEFEND: return kind == TR_ONLY_DEFENCE;
+    case SCENE_TREASUREPVPATTACK: return kind == TR_BOTH_PVE_PVE || kind == TR_ONLY_PVP;
+    case SCENE_TREASURE_INGAME: {
+        // The duel takes the kinds of the mode its ready record names.
+        auto* duel = dynamic_cast<cTreasureInGameScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_TREASURE_INGAME));
+        const bool pve = duel && duel->getReadyInfo().isPve == 1;
+        return kind == TR_BOTH_PVE_PVE || kind == (pve ? TR_ONLY_PVE : TR_ONLY_PVP);
+    }
     default: return false;
     }
 }
@@ -107,14 +113,14 @@ int cTreasureEnterCheck::GetCheckDifficultToEnterType(int difficulty, bool pve, 
     if (pve) {
         const int32_t today = info->treasureAttUser.pveTodayDifficulty;
         if (difficulty != today) return today > 0 ? ENTER_OTHER_PVE_DIFFICULTY : ENTER_OK;
-        if (info->treasureAttUser.pveDayCount >= option(kOptionMaxTodayPve)) return ENTER_NO_PVE_COUNT;
+        if (info->treasureAttUser.pveDayCount >= option(Type_Max_Today_Pve)) return ENTER_NO_PVE_COUNT;
         if (info->treasureAttUser.pveClearDifficulty < today) return ENTER_PVE_NOT_CLEARED;
         return ENTER_OK;
     }
     if (pvp) {
         const int32_t today = info->treasureAttUser.pvpTodayDifficulty;
         if (difficulty != today) return today > 0 ? ENTER_OTHER_PVP_DIFFICULTY : ENTER_OK;
-        if (info->treasureAttUser.pvpDayCount >= option(kOptionMaxTodayPvp)) return ENTER_NO_PVP_COUNT;
+        if (info->treasureAttUser.pvpDayCount >= option(Type_Max_Today_Pvp)) return ENTER_NO_PVP_COUNT;
         return ENTER_OK;
     }
     const int32_t registered = info->treasureDefUser.difficulty;
@@ -142,6 +148,6 @@ void cTreasureEnterCheck::ShowTreasureErrorMessage(int verdict) {
     }
     // The filled text goes in as its own key: a text the table does not hold shows as itself.
     std::string text = cStringTable::sharedClass()->getText(key).str();
-    ReplaceAll(text, "##playable##", std::to_string(option(kOptionMaxTodayPvp)));
+    ReplaceAll(text, "##playable##", std::to_string(option(Type_Max_Today_Pvp)));
     cMessageBox::ShowMessageBoxForPopupManager(kMessageBoxType, text.c_str(), "");
 }

@@ -24,7 +24,6 @@ namespace {
 constexpr const char* kFile = "spr/treasurehunt.zqspr";
 constexpr int kButtonSound = 7;
 constexpr int kMusic = 3;
-constexpr int kOptionMaxTodayPve = 167;
 constexpr int kGuideZOrder = 3;
 constexpr int kMapEffectTag = 1;
 
@@ -79,7 +78,7 @@ void cTreasurePveStageMenuItem::initTreasurePve() {
     m_isReady = 0;
     m_possibleDiff = att.pveClearDifficulty;
     if (CCZqUILayer* bg = dynamic_cast<CCZqUILayer*>(getChildByTag(0))) {
-        const bool limited = att.pveDayCount >= cGlobal::sharedClass()->GetOptionData(0, kOptionMaxTodayPve);
+        const bool limited = att.pveDayCount >= cGlobal::sharedClass()->GetOptionData(0, Type_Max_Today_Pve);
         const int today = att.pveTodayDifficulty;
         const int cleared = att.pveClearDifficulty;
         const char* lockKey = "";

@@ -22,7 +22,6 @@ namespace {
 constexpr const char* kFile = "spr/treasurehunt.zqspr";
 constexpr int kButtonSound = 7;
 constexpr int kMusic = 3;
-constexpr int kOptionMaxTodayPvp = 166;
 constexpr int kDefenceType = 6;
 
 bool isCommand(void* command, const char* name) {
@@ -101,7 +100,7 @@ void cTreasurePvpMainMenuItem::OnCommand(engine::Node*, void* command) {
         if (global->getIsRoomMove()) global->PrevScene(SCENE_LOBBY, 0);
         else scenes->ChangeScene(SCENE_LOBBY);
     } else if (isCommand(command, "<btn>Btn_attack")) {
-        if (att.pvpDayCount >= global->GetOptionData(0, kOptionMaxTodayPvp)) {
+        if (att.pvpDayCount >= global->GetOptionData(0, Type_Max_Today_Pvp)) {
             cTreasureEnterCheck::ShowTreasureErrorMessage(cTreasureEnterCheck::ENTER_NO_PVP_COUNT);
             return;
         }

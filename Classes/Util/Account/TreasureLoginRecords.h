@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Net/PacketRecords.h"
+#include "Util/Account/TreasureDefine.h"
 
 #pragma pack(push, 1)
 

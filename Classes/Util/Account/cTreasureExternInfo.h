@@ -9,7 +9,7 @@
 
 class cTreasureExternInfo {
 public:
-    static constexpr int kCardCount = 3;
+    static constexpr int kCardCount = MAX_TREASURE_CARD;
     static cTreasureExternInfo* sharedClass();
     static void purgeSharedClass();
     static bool purgeSharedClassNull();

@@ -7,7 +7,6 @@
 #include "Util/Account/cTreasureExternInfo.h"
 
 namespace {
-constexpr int kMaxTodayPvpOption = 166;
 
 // The registered set's owned ids, read from its packed bytes: the three cards' and the dice's
 // OwnedItemUID (each item is 16 bytes, the id at 8) and the lucky item's ownedSkillUID at 64.
@@ -20,7 +19,7 @@ int64_t at(const TreasureDefInfo& set, size_t offset) {
 
 bool cTreasureExternInfo::IsAttackAvailable() const {
     const int32_t today = m_loginInfo.treasureAttUser.pvpDayCount;
-    return today < cGlobal::sharedClass()->GetOptionData(0, kMaxTodayPvpOption);
+    return today < cGlobal::sharedClass()->GetOptionData(0, Type_Max_Today_Pvp);
 }
 
 bool cTreasureExternInfo::IsDefending() const {

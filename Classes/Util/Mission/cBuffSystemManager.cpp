@@ -127,6 +127,8 @@ void cBuffSystemManager::CheckBuffState() {
     if (newBuff) m_isNewBuff = true;
 }
 
+void cBuffSystemManager::updateUIEffect() { cMissionScreens::get().UpdateBuffUIEffect(); }
+
 void cBuffSystemManager::GetSortBuffInfo(std::vector<BUFF_SYSTEM_INFO>* out) const {
     if (!out) return;
     std::vector<BUFF_SYSTEM_INFO> ended, ending, rest;

@@ -55,7 +55,10 @@ public:
     // 8205: u32 count, u32 count2, count x MY_BUFF_INFO, count2 x int32 applied ids. The owned
     // list is replaced (state 0 for applied ids, else 3) and the states recomputed. False, with
     // nothing changed, when the body does not hold what its counts say.
+    // After the states, the screens whose prices follow the buffs redraw (updateUIEffect).
     bool ReceiveBuffList(const char* body, int length);
+    // The card enchant, lucky-item enchant and family clover screens redraw their buff prices.
+    void updateUIEffect();
     // 8206: u32 count, count x BUFF_UPDATE_INFO. Owned records take the new counts and times;
     // updates of buffs not owned are dropped. *extended is set when an update has reason 4.
     bool ReceiveBuffUpdate(const char* body, int length, bool* extended);

@@ -146,6 +146,7 @@ bool cBuffSystemManager::ReceiveBuffList(const char* body, int length) {
         AddBuffSystemInfo(&b);
     }
     CheckBuffState();
+    updateUIEffect();
     return true;
 }
 

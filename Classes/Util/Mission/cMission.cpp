@@ -186,13 +186,12 @@ bool cMission::isBingoReward(int lines) const {
 
 bool cMission::loadData() {
     std::map<int, stMissionDescription> rows;
-    if (!LoadExcelDataToMap(&rows, kDescriptionFile)) {
-        engine::log("missions: %s is not whole records of %d bytes", kDescriptionFile,
-                    static_cast<int>(sizeof(stMissionDescription)));
-        cDataFileManager::sharedClass()->showLoadError(kDescriptionFile);
-        s_descriptions.clear();
-        return false;
-    }
+    const bool loaded = LoadExcelDataToMap(&rows, kDescriptionFile);
+    // A file of wrong size gives no rows; a repeated code stops the load with the rows before it.
     s_descriptions = std::move(rows);
-    return true;
+    if (loaded) return true;
+    engine::log("missions: %s is not whole records of %d bytes with distinct codes; %d rows kept", kDescriptionFile,
+                static_cast<int>(sizeof(stMissionDescription)), static_cast<int>(s_descriptions.size()));
+    cDataFileManager::sharedClass()->showLoadError(kDescriptionFile);
+    return false;
 }

@@ -44,6 +44,11 @@ void cMissionManager::clearMissions() {
 
 void cMissionManager::Init(int mode) {
     clearMissions();
+    // The banner starts collapsed with no family rows; its queued requests are kept.
+    m_mapFamilyDisplay.clear();
+    m_nSlideAction = ACTION_IDLE;
+    m_bDelayOutAction = false;
+    m_bBingoDirection = false;
     if (mode) cMission::loadData();
     m_initMode = mode;
     ++m_initCount;
@@ -487,9 +492,11 @@ bool cMissionManager::missionComplete(const MISSION_PLAY_INFO& record) {
     if (!g->getInventory() || !g->getRondelItemManager() || !cSceneNavigator::get().getCurScene()) return false;
     checkMissionData(record);
     checkDeleteMission();
+    cMissionScreens& screens = cMissionScreens::get();
+    screens.FamilyMissionCompleted(record);
     InsertShowSlideEffect(record.MissionCD);
-    cMissionScreens::get().FamilyMissionCompleted(record);
-    updateMissionSystem(false);
+    inactionMissioninfo(true, nullptr);
+    screens.RefreshLobbyMenu();
     return true;
 }
 

@@ -161,9 +161,9 @@ public:
     // Drops the daily and weekly (types 1 and 3) records that expired before the server time
     // and are not finished.
     void checkDeleteMission();
-    // Stores the record, drops the expired ones, marks the code's star and shows the completion
-    // on the open family mission panel; false without the inventory, the item tables or a
-    // current scene.
+    // Stores the record, drops the expired ones, shows the completion on the open family part of
+    // the mission popup, marks the code's star, slides the banner in with its effects and
+    // redraws the lobby's menu; false without the inventory, the item tables or a current scene.
     bool missionComplete(const MISSION_PLAY_INFO& record);
     // Adds code -> 1 to the star map when absent.
     bool InsertShowSlideEffect(int code);

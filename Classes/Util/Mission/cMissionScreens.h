@@ -53,9 +53,11 @@ public:
     virtual void CloseFamilyMissionInfo() {}
 
     // --- the family mission panel ---
-    // A family mission step completed: the open panel's slots take the record, the panel shows
-    // the notice "v58_1118" and the lobby redraws its buttons.
+    // A family mission step completed: the open family part of the mission popup updates the
+    // slots of that mission and checks the tab of the next one.
     virtual void FamilyMissionCompleted(const MISSION_PLAY_INFO& record) { (void)record; }
+    // In the lobby its menu buttons are redrawn.
+    virtual void RefreshLobbyMenu() {}
 
     // --- the buff popups (none while the screens have no such popup: nothing is queued) ---
     // A cBuffDirectInfoPopup with something to show, or null.
@@ -64,6 +66,9 @@ public:
     virtual engine::Node* BuffBuyPopup() { return nullptr; }
     // cBuffBuyPopup::ShowNotiHighLevelCountOne.
     virtual void ShowNotiHighLevelCountOne(engine::Node* popup) { (void)popup; }
+    // The screens whose prices and rates follow the active buffs redraw them: the card enchant
+    // layer of the card scene, the lucky-item enchant layer, the open family popup's clover buff.
+    virtual void UpdateBuffUIEffect() {}
 
     // --- the family home ---
     // The family holds the furniture piece but has not placed it in the home.

@@ -19,6 +19,7 @@
 #include "Util/CNewSignManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/Mission/cBuffSystemManager.h"
+#include "Util/Mission/cMission.h"
 #include "Util/Mission/cMissionManager.h"
 #include "Util/cAsyncThreadManager.h"
 #include "Util/cPopUpManager.h"
@@ -62,6 +63,7 @@ void resetAlbum() { cAlbumManager::purgeSharedClass(); }
 
 void resetAccountManagers() {
     cMissionManager::purgeSharedClass();
+    cMission::descriptions().clear();
     cBuffSystemManager::purgeSharedClass();
     cItemBuffManager::purgeSharedClass();
     cJewelManager::purgeSharedClass();

@@ -296,12 +296,21 @@ void cFamilyMissionPopup::updateMissionDelete(int code) {
 }
 
 void cFamilyMissionPopup::showCompletedMission(const MISSION_PLAY_INFO& record) {
-    if (!getTabBG()) return;
+    if (!getTabBG() || !getStepList()) return;
+    // The leading slots of the completed mission take its record; at the first slot of another
+    // mission the tab of that mission is checked again, with the notice for a daily one.
     forEachSlot(this, [&](cFamilyMissionInfoSlot* slot) {
-        slot->setMissionPlayInfo(record);
-        return true;
+        const int code = slot->getMissionPlayInfo().MissionCD;
+        if (code == record.MissionCD) {
+            slot->setMissionPlayInfo(record);
+            return true;
+        }
+        const RondelItemManager* items = tables();
+        if (const _MISSION* row = items ? items->GetMission(record.MissionCD) : nullptr) {
+            checkUpdateTab(code, true);
+            if (row->MissionType == 1) showNotice(cStringTable::sharedClass()->getText("v58_1118").c_str(), true, true);
+        }
+        return false;
     });
-    checkUpdateTab(m_currentTab, false);
-    showNotice(cStringTable::sharedClass()->getText("v58_1118").c_str(), true, true);
     nextUpdateMission();
 }

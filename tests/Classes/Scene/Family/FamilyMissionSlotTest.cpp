@@ -85,23 +85,34 @@ TEST_F(SlotTest, TheRewardButtonAsksOnceAndOnlyForAMemberOfAFamily) {
     EXPECT_TRUE(sent(netid::CS_FAMILY_MISSION_REWARD).empty());
 }
 
-TEST_F(SlotTest, ACompletedStepOutsideTheHeldScenesRedrawsTheOpenPanelWithItsNotice) {
-    sendList({play(10, 3, 1, 4)});
+TEST_F(SlotTest, ACompletedStepOutsideTheHeldScenesRedrawsTheOpenPanelAndNamesAnotherDailyOne) {
+    sendList({play(10, 3, 1, 4), play(11, 1, 1, 0)});
     cFamilyMissionPopup* panel = openPanel();
     ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->checkUpdateTab(10, true) >= 0);
+    ASSERT_EQ(panel->getCurrentTab(), 10);
     const int slides = missions->getSlideUpdateCount();
     cPopUpManager* popups = cPopUpManager::sharedClass();
     ASSERT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE), nullptr);
+    // The shown mission completes: its slots take the record and the banner slides in with
+    // the star, without a notice (the slots show it).
     sendOne(netid::SC_FAMILY_MISSION_COMPLETE, play(10, 3, 2, 10));
     EXPECT_EQ(+family->getFamilyMissionInfo(10)->PlayStatus, 2);
     EXPECT_EQ(+missions->getMissionPlayInfo(10)->PlayStatus, 2);
-    EXPECT_EQ(missions->getSlideUpdateCount(), slides + 1);
+    EXPECT_EQ(missions->getSlideUpdateCount(), slides + 2);  // rebuilt, then again for the slide-in
     EXPECT_EQ(missions->getSlideEffectMap().count(10), 1u);
-    EXPECT_NE(popups->getInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE), nullptr);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE), nullptr);
     CCZqUILayer* current = slotAt(panel, 2)->getLook(cFamilyMissionInfoSlot::kTagCurrent);
     ASSERT_NE(current, nullptr);
     EXPECT_TRUE(current->getControlAsCCZqMenuItemSprite("<btn>missionreward")->isEnabled());
-    // The notice closes itself after 3 s.
+    // Another daily mission completes: the shown slots keep their own record and the notice
+    // names the completion; it closes itself after 3 s.
+    sendOne(netid::SC_FAMILY_MISSION_COMPLETE, play(11, 1, 2, 10));
+    EXPECT_EQ(missions->getSlideEffectMap().count(11), 1u);
+    EXPECT_NE(popups->getInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE), nullptr);
+    cFamilyMissionInfoSlot* first = slotAt(panel, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(+first->getMissionPlayInfo().MissionCD, 10);
     frames(31, 0.1f);
     EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE), nullptr);
 }

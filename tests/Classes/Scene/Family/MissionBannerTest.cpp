@@ -120,6 +120,22 @@ TEST_F(MissionBannerTest, ACompletedMissionSlidesInWithItsStarOnce) {
     EXPECT_TRUE(!again || again->getChildrenCount() == 0u);
 }
 
+TEST_F(MissionBannerTest, AFamilyStarKeptInAHeldSceneSlidesInWithTheNextRefresh) {
+    MISSION_PLAY_INFO record{};
+    record.MissionCD = 10;
+    record.DayNo = 1;
+    record.SeqNo = 1;
+    record.PlayStatus = 2;  // completed, its reward waits
+    record.ExpireTime = kNow + 86400;
+    missions->checkMissionData(record);
+    missions->InsertShowSlideEffect(10);  // as a held scene leaves it
+    missions->updateMissionSystem(false);
+    ASSERT_NE(banner(), nullptr);
+    EXPECT_EQ(missions->getSlideAction(), cMissionManager::ACTION_SLIDING_IN);
+    frames(10, 0.1f);
+    EXPECT_EQ(missions->getSlideEffectMap().count(10), 0u);  // its star played
+}
+
 TEST_F(MissionBannerTest, RequestsAreQueuedOnceAndASlideOutWhileOutOnlyFinishes) {
     missions->addSlideState(3);
     missions->addSlideState(3);

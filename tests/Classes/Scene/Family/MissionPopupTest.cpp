@@ -219,6 +219,29 @@ TEST_F(MissionPopupTest, ItemChainsAreOrderedByTheirShownStateGroup) {
     EXPECT_EQ(popup->getMissionFirstSequence(), kItem + 8);
 }
 
+TEST_F(MissionPopupTest, ProgressCompletingAMissionOfTheShownTabMovesThePopupToItsChain) {
+    const int64_t kItem = bandStart(MISSION_TYPE_ITEM);
+    addMission(MISSION_TYPE_ITEM, 1);  // chain of codes 11 and 12
+    addMission(MISSION_TYPE_ITEM, 2, 0, 100, kItem + 1);
+    addMission(MISSION_TYPE_ITEM, 3, 0, 100, 0, 1);  // chain of codes 13 (rewarded) and 14
+    addMission(MISSION_TYPE_ITEM, 4, 0, 100, kItem + 3);
+    missions->update();
+    cMissionPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    popup->updateTab(MISSION_TYPE_ITEM, kItem + 1);
+    ASSERT_EQ(popup->getSelectTab(), MISSION_TYPE_ITEM);
+    ASSERT_EQ(popup->getMissionFirstSequence(), kItem + 1);
+    // Code 14 reaches its target: the popup shows the chain that holds it.
+    _EVENT_USER_INFO_CL u{};
+    u.EVENT_SEQ = kItem + 4;
+    u.Mission = 14;
+    u.ACCOMPLISH[0] = 3;
+    u.MAX_REWARD_COUNT = 1;
+    sendProgress(u);
+    EXPECT_EQ(missions->find(kItem + 4)->getStoredState(), STATE_REWARD_READY);
+    EXPECT_EQ(popup->getMissionFirstSequence(), kItem + 3);
+}
+
 // The bingo board of the daily tab: cells 1 and 2 are finished, cell 3 waits for its reward.
 class BingoBoardTest : public MissionPopupTest {
 protected:

@@ -126,6 +126,10 @@ protected:
         u.Mission = 10 + i;
         u.ACCOMPLISH[0] = done;
         u.MAX_REWARD_COUNT = 1;
+        sendProgress(u);
+    }
+    // One progress record through the lobby's progress list (8184).
+    void sendProgress(const _EVENT_USER_INFO_CL& u) {
         std::vector<char> body(2 + sizeof u);
         const uint16_t n = 1;
         std::memcpy(body.data(), &n, 2);

@@ -10,8 +10,11 @@
 #include "Scene/Family/cFamilyMemberListBar.h"
 #include "Scene/Family/Home/FamilyHomeLists.h"
 #include "Scene/Family/cMyFamilyPopup.h"
+#include "Scene/Mission/cMissionScreenLinks.h"
 #include "Util/Account/cSendSocialPointInfo.h"
+#include "Util/Data/ItemRecords.h"
 #include "Util/Data/MissionTableRecords.h"
+#include "Util/Mission/BuffRecords.h"
 
 namespace familytest {
 namespace {
@@ -43,7 +46,8 @@ protected:
                         multi("my_family_member", {lobbypanel::scroll("<scroll>list"), text("<text>num", 30),
                                                    scene("<btn>refresh"), scene("<btn>refresh_d", "panel", 20),
                                                    scene("<btn>allsend", "panel", 40), scene("<btn>leave", "panel", 60),
-                                                   scene("<btn>invite", "panel", 80), scene("<btn>infor", "panel", 100)}),
+                                                   scene("<btn>invite", "panel", 80), scene("<btn>infor", "panel", 100),
+                                                   layer("<_layer>buff", 120)}),
                         multi("family_ranking_list", row), multi("family_ranking_list_my", mine),
                         multi("family_member_list", {scene("<btn>slot")}), multi("family_member_list_my", {scene("<btn>slot")}),
                         multi("family_rank", {scene("<scene>1")}),
@@ -229,6 +233,43 @@ TEST_F(MyFamilyPopupTest, TheMemberListOfTheLastMemberAnswerShowsMembersOnlyWith
     receive(netid::SC_FAM_KICK, kick);
     EXPECT_EQ(list->getItemCount(), 2);
     EXPECT_EQ(popup->getMemberListBar(2000), nullptr);
+}
+
+TEST_F(MyFamilyPopupTest, AnOwnedBuffListRedrawsTheCloverBuffMarkOfTheOpenPopup) {
+    inHome();
+    std::vector<_BUFF_SYSTEM_DATA_INFO> rows(1);
+    rows[0].BuffCD = 31;
+    rows[0].BuffEffectType = 22;  // the clover buff
+    writeRecords("Data/BuffTable.dat", rows);
+    ASSERT_TRUE(items.LoadBuffTable("Data/BuffTable.dat"));
+    cSceneMissionScreens screens;
+    cMissionScreens::set(&screens);
+    cMyFamilyPopup* popup = openPopup();
+    popup->updateFamilyMemberBtn();
+    ASSERT_NE(popup->getMyFamilyUserUI(), nullptr);
+    engine::Node* mark = popup->getMyFamilyUserUI()->getControl("<_layer>buff");
+    ASSERT_NE(mark, nullptr);
+    popup->updateCloverBuffUI();
+    ASSERT_FALSE(mark->isVisible());
+    auto list = [&](bool owned) {
+        std::vector<char> body;
+        put(body, 0, uint32_t{owned ? 1u : 0u});
+        put(body, 4, uint32_t{owned ? 1u : 0u});
+        if (owned) {
+            MY_BUFF_INFO b{};
+            b.BuffCD = 31;
+            b.StartDate = kNow - 10;
+            b.ExpireDate = kNow + 10 * 86400;
+            put(body, 8, b);
+            put(body, 8 + sizeof b, int32_t{31});
+        }
+        receive(netid::CSC_BUFF_LIST, body);
+    };
+    list(true);
+    EXPECT_TRUE(mark->isVisible());
+    list(false);
+    EXPECT_FALSE(mark->isVisible());
+    cMissionScreens::set(nullptr);
 }
 
 TEST_F(MyFamilyPopupTest, SendAllGivesCloversOnlyToMembersWhoMayGetOneAndNothingWhenNobodyMay) {

@@ -7,6 +7,7 @@
 #include "Scene/Buff/cBuffBuyPopup.h"
 #include "Scene/Event/cBuffDirectInfoPopup.h"
 #include "Scene/Event/cBuffListPopup.h"
+#include "Scene/Mission/cMissionScreenLinks.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Mission/BuffRecords.h"
@@ -121,6 +122,22 @@ TEST_F(BuffPopupsTest, TheOwnedListMarksAppliedBuffsAndIgnoresABodyShortOfItsCou
     receive(8205, claimed);
     EXPECT_EQ(buffs->getOwnedBuffs().size(), 2u);
     EXPECT_EQ(stateOf(kDiaBuff2), -1);
+}
+
+TEST_F(BuffPopupsTest, AnEndedBuffQueuesTheBuyPopupFilledWithItForTheLobby) {
+    cSceneMissionScreens screens;
+    cMissionScreens::set(&screens);
+    receive(8205, listBody({wire(kDiaBuff, now()), wire(kGoldBuff, now() + 10 * 86400)}, {kDiaBuff, kGoldBuff}));
+    ASSERT_EQ(stateOf(kDiaBuff), BUFF_STATE_EXPIRED_BUYABLE);
+    buffs->CheckAndShowEndBuffPop();
+    auto* queued = dynamic_cast<cBuffBuyPopup*>(
+        cPopUpManager::sharedClass()->getChildByOrderAndScene(popup_order_lobby_buffsystem_check_popup, SCENE_LOBBY));
+    ASSERT_NE(queued, nullptr);
+    ASSERT_EQ(queued->getBuyList().size(), 1u);
+    EXPECT_EQ(queued->getBuyList()[0].BuffCD, kDiaBuff);
+    EXPECT_EQ(cBuffSystemManager::GetBuffBuyPopup(), queued);
+    cBuffSystemManager::RemoveBuffBuyPopup();
+    cMissionScreens::set(nullptr);
 }
 
 TEST_F(BuffPopupsTest, ARewardEffectWaitsWhileTheMailboxIsOpenAndShowsWithTheNextList) {

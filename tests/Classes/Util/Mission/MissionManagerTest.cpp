@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Data/MissionTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/GameRuleUtil.h"
 #include "Util/Mission/cMission.h"
 #include "Util/Mission/cMissionManager.h"
@@ -338,6 +341,71 @@ TEST_F(MissionManagerTest, AskingForTheRewardSendsTheMissionsSequenceToTheServer
     EXPECT_EQ(sequence, 300000007);
     EXPECT_EQ(value, 0);
     link.stop();
+}
+
+TEST_F(MissionManagerTest, AResetEmptiesTheMissionsAndTheBannerStateButKeepsItsQueuedRequests) {
+    m->setUserAttendKind(1);
+    insert(event(100000001, 11, 1));
+    report(progress(100000001, 11, 1));
+    m->update();
+    ASSERT_EQ(m->getActiviteMission().size(), 1u);
+    m->familyDisplay()[0] = 501;
+    m->setSlideAction(cMissionManager::ACTION_IN);
+    m->setDelayOutAction(true);
+    m->setBingoDirection(true);
+    m->addSlideState(cMissionManager::SLIDE_OUT);
+    m->Init(0);
+    EXPECT_EQ(m->getUserAttendKind(), -1);
+    EXPECT_EQ(m->getMissionCount(), 0);
+    EXPECT_TRUE(m->getActiviteMission().empty());
+    EXPECT_TRUE(m->familyDisplay().empty());
+    EXPECT_EQ(m->getSlideAction(), cMissionManager::ACTION_IDLE);
+    EXPECT_FALSE(m->getDelayOutAction());
+    EXPECT_FALSE(m->getBingoDirection());
+    EXPECT_EQ(m->getSlideStates(), std::vector<int>{cMissionManager::SLIDE_OUT});
+}
+
+
+TEST_F(MissionManagerTest, TheDescriptionFileLoadsWholeRowsAndARepeatedCodeKeepsTheRowsBeforeIt) {
+    datatest::ContentRoot root;
+    std::vector<std::string> errors;
+    struct HookReset {
+        ~HookReset() { cDataFileManager::sharedClass()->setLoadErrorHook(nullptr); }
+    } resetHook;
+    cDataFileManager::sharedClass()->setLoadErrorHook([&](const std::string& text) { errors.push_back(text); });
+    auto row = [](int code) {
+        cMission::stMissionDescription d{};
+        d.missionCode = code;
+        std::snprintf(d.guideTextKey, sizeof d.guideTextKey, "guide_%d", code);
+        return d;
+    };
+    auto codes = [] {
+        std::vector<int> out;
+        for (const auto& entry : cMission::descriptions()) out.push_back(entry.first);
+        return out;
+    };
+    const char* file = "Data/MissionDescription.dat";
+    // No file: nothing to describe, and no error.
+    cMission::descriptions()[1] = row(1);
+    EXPECT_TRUE(cMission::loadData());
+    EXPECT_TRUE(codes().empty());
+    root.putRecords(file, std::vector<cMission::stMissionDescription>{row(5), row(7), row(9)});
+    EXPECT_TRUE(cMission::loadData());
+    EXPECT_EQ(codes(), (std::vector<int>{5, 7, 9}));
+    insert(event(100000001, 7));
+    const cMission::stMissionDescription* described = m->find(100000001)->getDescription();
+    ASSERT_NE(described, nullptr);
+    EXPECT_STREQ(described->guideTextKey, "guide_7");
+    EXPECT_TRUE(errors.empty());
+
+    root.putRecords(file, std::vector<cMission::stMissionDescription>{row(5), row(7), row(5), row(9)});
+    EXPECT_FALSE(cMission::loadData());
+    EXPECT_EQ(codes(), (std::vector<int>{5, 7}));
+    root.put(file, datatest::ContentRoot::bytesOf(std::vector<cMission::stMissionDescription>{row(5)}) + "x");
+    EXPECT_FALSE(cMission::loadData());
+    EXPECT_TRUE(codes().empty());
+    EXPECT_EQ(m->find(100000001)->getDescription(), nullptr);
+    EXPECT_EQ(errors.size(), 2u);
 }
 
 }  // namespace

@@ -153,6 +153,7 @@ TEST_F(MissionPopupsTest, TheOverviewSceneFollowsTheMissionsPresentAndTheKind) {
     cMissionRewardPopup* overview = cMissionRewardPopup::node();
     ASSERT_TRUE(overview->initMissionReward(TARGET_USER_NEW, "Rewardpop_new", false));
     EXPECT_EQ(overview->getSceneName(), "Rewardpop_new");
+    EXPECT_TRUE(overview->isPivotCenter());  // centred on the screen
     EXPECT_FALSE(cMissionRewardPopup::node()->initMissionReward(TARGET_USER_NEW, "no_such_scene", false));
 }
 

@@ -13,6 +13,7 @@
 #include "RenderBridge/CCZqFont.h"
 #include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqScrollLayerEx.h"
+#include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/League/cTreasureSelectScene.h"
 #include "Scene/Treasure/cTreasureBaseItem.h"
 #include "Scene/Treasure/cTreasureCanNotEnterPopupEx.h"
@@ -486,15 +487,26 @@ TEST_F(CanNotEnterPopupTest, LuckyItemKindsPlayOnlyInTheScreensTheyAreMeantFor) 
     }
     const struct {
         SCENE scene;
+        int duelPve;  // the duel's ready record: 1 PvE, 0 PvP
         bool byKind[5];  // kinds -1..3
     } cases[] = {
-        {SCENE_TREASURE_SELECT, {false, true, true, false, false}},
-        {SCENE_TREASUREPVPATTACK, {false, true, false, true, false}},
-        {SCENE_TREASUREPVPDEFEND, {false, false, false, false, true}},
-        {SCENE_LOBBY, {false, false, false, false, false}},
+        {SCENE_TREASURE_SELECT, 0, {false, true, true, false, false}},
+        {SCENE_TREASUREPVPATTACK, 0, {false, true, false, true, false}},
+        {SCENE_TREASUREPVPDEFEND, 0, {false, false, false, false, true}},
+        {SCENE_TREASURE_INGAME, 1, {false, true, true, false, false}},
+        {SCENE_TREASURE_INGAME, 0, {false, true, false, true, false}},
+        {SCENE_LOBBY, 0, {false, false, false, false, false}},
     };
+    cTreasureInGameScene* duel = cTreasureInGameScene::node();
+    ASSERT_NE(duel, nullptr);
+    scenes->AddScene(duel);
     for (const auto& c : cases) {
         enter(c.scene);
+        if (c.scene == SCENE_TREASURE_INGAME) {
+            TreasureAttackReadyInfo ready{};
+            ready.isPve = c.duelPve;
+            duel->setReadyInfo(ready);
+        }
         for (int kind = -1; kind <= 3; ++kind) {
             SCOPED_TRACE(testing::Message() << "scene " << c.scene << " kind " << kind);
             EXPECT_EQ(cTreasureEnterCheck::isTreasureUseLuckyItem(50 + kind), c.byKind[kind + 1]);
