@@ -113,6 +113,7 @@ void cFamilyHomeScene::initHomeBackground() {
     }
     layer->setCommandTarget(this, &cFamilyHomeScene::OnCommand);
     addChild(layer, 0, cFamilyHomeBackground::kTag);
+    if (layer->getContentSize().height > 0) m_roomHeight = layer->getContentSize().height;
     listenRoomTouches(layer);
 }
 
@@ -158,57 +159,42 @@ cFamilyPlayer* cFamilyHomeScene::getFamilyPlayerByUserUID(int64_t uid) {
 
 void cFamilyHomeScene::enterFamilyPlayer(stFAM_HOME_PLAYER_INFO* record, bool entering) {
     if (!record) return;
-    const int64_t uid = record->userUID;
-    if (entering) exitFamilyPlayer(uid);
     CCZqUILayerEx* layer = roomLayer();
+    if (!layer) return;
+    const int64_t uid = record->userUID;
+    if (entering)
+        if (cFamilyPlayer* old = getFamilyPlayerByUserUID(uid)) old->removeFromParent();
     const int index = getEmptyFamilyPlayerIndex();
-    if (!layer || index == -1) return;
+    if (index == -1) return;
     record->slotIndex = index;
-    const float ratio = static_cast<float>(GetRandomValue(0, 99)) / 100.f;
-    cFamilyPlayer* player = cFamilyPlayer::createFamilyPlayer(uid, record->itemInfoUID, record->ColorIndex, index, ratio);
+    cFamilyPlayer* player = cFamilyPlayer::createFamilyPlayer(uid, record->itemInfoUID, record->ColorIndex, index);
     if (!player) return;
-    const float x = record->pos_X;
     const float y = record->pos_Y;
-    player->setPosition(engine::Vec2(x, y));
-    player->setScale(cFamilyPlayer::scaleByDistance(y, homeOption(39), homeOption(40), homeOption(42)));
-    player->setNickName(isOwnHome() || homeOption(51) == 1);
+    player->setPosition(engine::Vec2(record->pos_X, y));
     const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
-    if (me && uid == me->GetUserInfo()->userUID) {
-        player->setMyself(true);
+    const bool mine = me && uid == me->GetUserInfo()->userUID;
+    if (mine) player->setMyself(true);
+    player->adjustScaleByDistance(y);
+    // The furniture offset needs the character in the room (its rect in world space).
+    layer->addChild(player, 0, cFamilyPlayer::roomTag(index));
+    layer->reorderChild(player, cFamilyPlayer::standingZOrder(m_roomHeight, y, player->adjustZorderByFurnitureCollision()));
+    if (isOwnHome() || homeOption(51) == 1) player->initUserNickNameUI(true);
+    if (entering) player->playHomeEnterEffect();
+    if (mine)
         if (cOption* option = cGlobal::sharedClass()->getOption()) option->setFamilyHomePlayerPos(record->pos_X, record->pos_Y);
-    }
-    layer->addChild(player, cFamilyPlayer::standingZOrder(m_roomHeight, y, 0), cFamilyPlayer::roomTag(index));
 }
 
 void cFamilyHomeScene::movePlayerPos(stFAM_HOME_PLAYER_INFO* record, int x, int y) {
     if (!record) return;
-    cFamilyPlayer* player = getFamilyPlayerByUserUID(record->userUID);
-    const engine::Vec2 from(record->pos_X, record->pos_Y);
-    const engine::Vec2 to(static_cast<float>(x), static_cast<float>(y));
-    record->pos_X = static_cast<int16_t>(std::clamp(x, -32768, 32767));
-    record->pos_Y = static_cast<int16_t>(std::clamp(y, -32768, 32767));
-    if (!player) return;
-    const int step = homeOption(35);
-    const float pause = homeOption(38) / 100.f;
-    if (step == cFamilyPlayer::kTeleportStep) {
-        player->startMove(to, 0, 0, pause);
+    if (cFamilyPlayer* player = getFamilyPlayerByUserUID(record->userUID)) {
+        player->movePlayerPos(record, x, y);
         return;
     }
-    const int jumps = cFamilyPlayer::jumpCount(from.distance(to), step);
-    player->setZOrder(cFamilyPlayer::walkingZOrder(m_roomHeight, 0));
-    player->startMove(to, jumps, cFamilyPlayer::walkSeconds(jumps, homeOption(37)), pause);
+    record->pos_X = static_cast<int16_t>(std::clamp(x, -32768, 32767));
+    record->pos_Y = static_cast<int16_t>(std::clamp(y, -32768, 32767));
 }
 
-void cFamilyHomeScene::tickRoom(float dt) {
-    m_room.update(dt);
-    forEachPlayer([this, dt](cFamilyPlayer* player) {
-        if (!player->advanceMove(dt)) return;
-        const float y = player->position().y;
-        player->setZOrder(cFamilyPlayer::standingZOrder(m_roomHeight, y, 0));
-        player->setScale(cFamilyPlayer::scaleByDistance(y, homeOption(39), homeOption(40), homeOption(42)));
-        if (player->isMyself()) m_room.revertRequestInterval();
-    });
-}
+void cFamilyHomeScene::tickRoom(float dt) { m_room.update(dt); }
 
 void cFamilyHomeScene::showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_DATA* line) {
     if (!line || line->chatTimeMs <= m_enterTimeMs) return;
@@ -220,13 +206,13 @@ void cFamilyHomeScene::showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_
     switch (line->cChatKind) {
     case FAM_CHAT_NORMAL: player->showChatBalloon(line->strText); break;
     case FAM_CHAT_EMOTICON: player->showEmoticonBalloon(line->iValue); break;
-    case FAM_CHAT_DICE: player->playAnimation("Dice"); break;
+    case FAM_CHAT_DICE: player->playAnimation("Dice", false, 0); break;
     default: break;
     }
 }
 
 void cFamilyHomeScene::exitFamilyPlayer(int64_t userUID) {
-    if (cFamilyPlayer* player = getFamilyPlayerByUserUID(userUID)) player->removeFromParent();
+    if (cFamilyPlayer* player = getFamilyPlayerByUserUID(userUID)) player->playHomeExitEffectAndRemove();
 }
 
 void cFamilyHomeScene::updateFamilyHomePlayer() {

@@ -108,6 +108,7 @@ public:
     void showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_DATA* line);
     // The room's height in points: characters lower in the room draw in front.
     void setRoomHeight(float h) { m_roomHeight = h; }
+    float roomHeight() const { return m_roomHeight; }
 
     // ---- the title bar (Home/cFamilyHomeSceneTitle.cpp) ----
     // Rebuilds the title bar of the shown family and the join controls (nothing without the

@@ -42,11 +42,12 @@ bool cFamilyHomeScene::touchRoom(engine::Vec2 point) {
     forEachPlayer([&state](cFamilyPlayer* p) {
         if (p->isMyself() && p->isMoving()) state.ownCharacterMoving = true;
     });
+    state.manageMenuOpen = getManageUI() != nullptr;
     state.messageBoxOpen = cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManager::kTagGeneral) != nullptr;
     if (!cFamilyHomeBackground::touchOpen(state, m_room.canRequestMove())) return false;
     if (const int64_t uid = getTouchFamilyPlayerUid(point)) {
         cFamilyPlayer* player = getFamilyPlayerByUserUID(uid);
-        if (player && player->isMyself()) player->playAnimation("Dice");
+        if (player && player->isMyself()) player->playAnimation("Dice", false, 0);
         if (const stFAM_HOME_PLAYER_INFO* record = cFamilyManager::sharedClass()->getPlayerInfoInHome(uid))
             cFamilyHomeCharacterInfoPopup::show(uid, engine::Vec2(record->pos_X, record->pos_Y));
         return false;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Net/Client/cNet.h"
+#include "Scene/Family/Home/FamilyHomeTables.h"
 
 bool cFamilyHomeBackground::isFloorInside(const std::vector<engine::Vec2>& floor, engine::Vec2 p) {
     bool inside = false;
@@ -18,12 +19,7 @@ bool cFamilyHomeBackground::isFloorInside(const std::vector<engine::Vec2>& floor
 }
 
 float cFamilyHomeBackground::moveStartDelay(const char* scriptMilliseconds, float markLength) {
-    float delay = 0;
-    if (scriptMilliseconds && *scriptMilliseconds) {
-        char* end = nullptr;
-        const double ms = std::strtod(scriptMilliseconds, &end);
-        if (end != scriptMilliseconds && ms > 0) delay = static_cast<float>(ms / 1000.0);
-    }
+    float delay = familyScriptSeconds(scriptMilliseconds);
     if (delay > markLength) delay = markLength - 0.05f;
     return std::max(0.f, delay);
 }

@@ -90,9 +90,7 @@ void cFamilyHomeScene::SetCharacterViewOptionLayerAction(int action, float t) {
 
 void cFamilyHomeScene::showPlayerNickNames(bool others, bool mine) {
     forEachPlayer([others, mine](cFamilyPlayer* player) {
-        const bool on = player->isMyself() ? mine : others;
-        player->setNickName(on);
-        if (engine::Node* tag = player->getChildByTag(cFamilyPlayer::kTagNickName)) tag->setVisible(on);
+        player->setNickNameVisible(player->isMyself() ? mine : others);
     });
 }
 

@@ -199,8 +199,11 @@ TEST_F(FamilyHomeSceneTest, AnInviteOfTheShownFamilyShowsJoinOkUntilItRunsOut) {
 }
 
 TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTheOwnSavesItsPlace) {
-    setGroups({{1, 13, 2}, {1, 39, 100}, {1, 40, 60}, {1, 42, 400}});
+    setGroups({{1, 13, 2}, {1, 35, 80}, {1, 39, 100}, {1, 40, 60}, {1, 42, 400}});
     loadCharacterItems();
+    dir.write("spr/pop_imoticon.zqspr",
+              file({multi("family_imoticon_bg", {scene("<scene>resize"), layer("<_layer>imoticon", 10)}),
+                    multi("family_imoticon_0_4", {scene("<scene>face")})}));
     enterLobby();
     joinFamily(0);
     enterOwnHome();
@@ -251,7 +254,13 @@ TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTh
     home()->showFamilyHomePlayerChatBalloon(&line);
     EXPECT_EQ(theirs->animation(), "Dice");
 
+    // A leaving character keeps its place until its exit effect (1 s) has played.
     home()->exitFamilyPlayer(kMe);
+    home()->enterFamilyPlayer(&third, true);
+    EXPECT_EQ(home()->getFamilyPlayerByUserUID(3000), nullptr);
+    engine::Director::getInstance()->mainLoop(0);
+    engine::Director::getInstance()->mainLoop(1.05f);
+    EXPECT_EQ(home()->getFamilyPlayerByUserUID(kMe), nullptr);
     home()->enterFamilyPlayer(&third, true);
     EXPECT_EQ(third.slotIndex, 1);
 }
@@ -277,19 +286,24 @@ TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterIts
     cFamilyPlayer* mine = home()->getFamilyPlayerByUserUID(kMe);
     EXPECT_EQ(mine->lastJumps(), 3);
     EXPECT_FALSE(home()->touchRoom({50, 50}));  // still walking
-    director->mainLoop(1.2f);
+    director->mainLoop(0);                       // the frame that starts the walk
+    director->mainLoop(0.6f);
+    EXPECT_NEAR(mine->position().x, 125, 1);  // half way, jumping
+    EXPECT_TRUE(mine->isMoving());
+    director->mainLoop(0.6f);
     EXPECT_EQ(mine->position(), engine::Vec2(250, 10));
-    director->mainLoop(0.49f);
+    director->mainLoop(0.48f);
     EXPECT_FALSE(home()->room().canRequestMove());
-    director->mainLoop(0.01f);
+    director->mainLoop(0.03f);
     EXPECT_TRUE(home()->room().canRequestMove());
+    EXPECT_FALSE(mine->isMoving());
 
     // A short step is one jump.
     home()->movePlayerPos(family->getPlayerInfoInHome(kMe), 290, 10);
     EXPECT_EQ(mine->lastJumps(), 1);
 }
 
-TEST_F(FamilyHomeSceneTest, InTeleportModeTheCharacterReappearsAtTheTargetAfterThePause) {
+TEST_F(FamilyHomeSceneTest, InTeleportModeTheCharacterFadesOutAndReappearsAtTheTargetByTheEffectsScripts) {
     setGroups({{1, 13, 5}, {1, 35, -1}, {1, 37, 40}, {1, 38, 50}});
     loadCharacterItems();
     enterLobby();
@@ -302,9 +316,25 @@ TEST_F(FamilyHomeSceneTest, InTeleportModeTheCharacterReappearsAtTheTargetAfterT
     cFamilyPlayer* theirs = home()->getFamilyPlayerByUserUID(2000);
     EXPECT_EQ(theirs->lastJumps(), 0);
     EXPECT_TRUE(theirs->isMoving());
-    engine::Director::getInstance()->mainLoop(0.5f);
-    EXPECT_FALSE(theirs->isMoving());
+    EXPECT_EQ(theirs->effectName(), "player_move_out_eft");
+    // The move-out effect lasts 1 s and hides the character 0.2 s before its end; the move-in
+    // effect shows it 0.3 s in; then the 0.5 s pause.
+    engine::Director* director = engine::Director::getInstance();
+    director->mainLoop(0);
+    director->mainLoop(0.75f);
+    EXPECT_TRUE(theirs->characterSprite()->isVisible());
+    director->mainLoop(0.1f);
+    EXPECT_FALSE(theirs->characterSprite()->isVisible());
+    EXPECT_EQ(theirs->position(), engine::Vec2(0, 10));
+    director->mainLoop(0.2f);
     EXPECT_EQ(theirs->position(), engine::Vec2(300, 60));
+    EXPECT_EQ(theirs->effectName(), "player_move_in_eft");
+    EXPECT_FALSE(theirs->characterSprite()->isVisible());
+    director->mainLoop(0.3f);
+    EXPECT_TRUE(theirs->characterSprite()->isVisible());
+    EXPECT_TRUE(theirs->isMoving());
+    director->mainLoop(0.5f);
+    EXPECT_FALSE(theirs->isMoving());
 }
 
 TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheirTypeAsks) {
@@ -451,7 +481,7 @@ protected:
 };
 
 TEST_F(FamilyHomeDrawTest, TheColourIndexTintsTheCharacterSpriteThroughItsColourTrack) {
-    cFamilyPlayer* player = cFamilyPlayer::createFamilyPlayer(7, 11, 1, 1, 0.f);
+    cFamilyPlayer* player = cFamilyPlayer::createFamilyPlayer(7, 11, 1, 1);
     ASSERT_NE(player, nullptr);
     ASSERT_NE(player->characterSprite(), nullptr);
     EXPECT_EQ(player->getChildByTag(cFamilyPlayer::kTagSprite), static_cast<engine::Node*>(player->characterSprite()));
@@ -465,8 +495,8 @@ TEST_F(FamilyHomeDrawTest, TheColourIndexTintsTheCharacterSpriteThroughItsColour
     EXPECT_EQ(player->colorIndex(), 9);
     EXPECT_TRUE(probe(scene, 0, 0, 0));
     // No item row, or an item whose sprite lies outside the sprite folder: no character.
-    EXPECT_EQ(cFamilyPlayer::createFamilyPlayer(7, 99, 1, 1, 0.f), nullptr);
-    EXPECT_EQ(cFamilyPlayer::createFamilyPlayer(7, 12, 1, 1, 0.f), nullptr);
+    EXPECT_EQ(cFamilyPlayer::createFamilyPlayer(7, 99, 1, 1), nullptr);
+    EXPECT_EQ(cFamilyPlayer::createFamilyPlayer(7, 12, 1, 1), nullptr);
 }
 
 }  // namespace
