@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqSprite.h"
@@ -94,6 +95,7 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     updateJoinInvite();
     updateFamilyPointUI();
     if (!reenter) cSoundManager::sharedClass()->PlayBGM(kHomeBgm, true, false);
+    playFamilyFurnitureStartEffect(own);
     checkMyFamilyHomeUiTutorial();
 }
 
@@ -246,8 +248,22 @@ void cFamilyHomeScene::initHomeFurniture(bool ownList) {
         const stFurniture f = kv.second;
         if (f.bInstallHome == 0) continue;
         if (cFamilyFurniture* slot = getFamilyFurnitureByIndex(cFamilyFurniture::slotOfFurniture(f.iFurnitureID)))
-            if (slot->changeFurniture(f.iFurnitureID, f.iBuffEndTime, this, false)) slot->playFurnitureBuffEffect(false);
+            if (slot->changeFurniture(f, this, false)) slot->playFurnitureBuffEffect(false);
     }
+}
+
+void cFamilyHomeScene::playFamilyFurnitureStartEffect(bool ownList) {
+    const std::map<int, stFurniture>& list =
+        ownList ? cFamilyManager::sharedClass()->getFurnitureInvetoryList() : m_mapVisitFurniture;
+    std::set<int> slots;
+    for (const auto& kv : list)
+        if (kv.second.bInstallHome != 0) slots.insert(cFamilyFurniture::slotOfFurniture(kv.second.iFurnitureID));
+    for (const auto& kv : cDataFileManager::sharedClass()->getFamilyFurnitureLayoutList()) {
+        const FamilyLayoutRow row = readFamilyLayoutRow(kv.second);
+        if (row.iSlotType == FM_FT_SYSTEM) slots.insert(row.iSlotIndex);
+    }
+    for (int slot : slots)
+        if (cFamilyFurniture* widget = getFamilyFurnitureByIndex(slot)) widget->playFurnitureStartEffect();
 }
 
 cFamilyFurniture* cFamilyHomeScene::getFamilyFurnitureByIndex(int slot) {

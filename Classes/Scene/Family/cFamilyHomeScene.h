@@ -54,6 +54,9 @@ public:
     // The slots of the layout table, then the placed furniture of the shown family's list.
     void initDefaultFurnitureLayout();
     void initHomeFurniture(bool ownList);
+    // Every slot holding placed furniture of the list, and every system slot, plays its start
+    // effect.
+    void playFamilyFurnitureStartEffect(bool ownList);
     cFamilyFurniture* getFamilyFurnitureByIndex(int slot);
     void setVisitFurniture(const std::map<int, stFurniture>& list) { m_mapVisitFurniture = list; }
     std::map<int, stFurniture>& getVisitFurniture() { return m_mapVisitFurniture; }

@@ -57,7 +57,7 @@ inline const char* kHomeFile = R"({"format": "zqspr", "version": 1,
                   {"name": "player_move_in_eft", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}],
                    "scripts": [{"time": 0, "track": 0, "name": "player_show", "text": "300"}]}]})";
 
-// A furniture look with its button and its select and buff scenes.
+// A furniture look with its button and its select, buff and start scenes.
 inline const char* kFurnitureFile = R"({"format": "zqspr", "version": 1,
   "images": [{"fill": [255, 255, 255, 255], "width": 4, "height": 4}],
   "sheets": [{"image": 0, "rect": [0, 0, 4, 4], "offset": [-2, -2]}],
@@ -65,7 +65,8 @@ inline const char* kFurnitureFile = R"({"format": "zqspr", "version": 1,
   "multiScenes": [{"name": "chair_look", "playTime": 1000, "tracks": [
                    {"name": "<btn>furniture", "scene": {"scene": "dot"}},
                    {"name": "<_scene>furniture_select", "scene": {"scene": "dot"}},
-                   {"name": "<_scene>furniture_buff", "scene": {"scene": "dot"}}]}]})";
+                   {"name": "<_scene>furniture_buff", "scene": {"scene": "dot"}},
+                   {"name": "<_scene>furniture_start", "scene": {"scene": "dot"}}]}]})";
 
 class FamilyHomeFixture : public FamilyTest {
 protected:

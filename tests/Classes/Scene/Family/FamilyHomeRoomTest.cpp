@@ -247,7 +247,10 @@ TEST(FamilyHomeFurniture, SlotsTagsAndTheBuffEffect) {
     cFamilyFurniture& slot = *widget;
     const int64_t now = 100000;
     EXPECT_FALSE(slot.buffEffectShown(now));
-    slot.setFurniture(3005, now + 90);
+    stFurniture chair{};
+    chair.iFurnitureID = 3005;
+    chair.iBuffEndTime = static_cast<int32_t>(now + 90);
+    slot.setFurnitureInfo(chair);
     EXPECT_EQ(slot.buffSecondsLeft(now), 90);
     EXPECT_TRUE(slot.buffEffectShown(now + 89));
     EXPECT_FALSE(slot.buffEffectShown(now + 90));

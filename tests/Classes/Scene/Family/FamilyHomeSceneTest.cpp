@@ -382,6 +382,11 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     EXPECT_TRUE(buff->isVisible());
     EXPECT_FALSE(look->getControl("<_scene>furniture_select")->isVisible());
     EXPECT_EQ(home()->getFamilyFurnitureByIndex(2)->furnitureId(), 0);
+    // The placed furniture plays its start scene once on entry.
+    auto* start = dynamic_cast<CCZqSprite*>(look->getControl("<_scene>furniture_start"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_TRUE(start->aniIsPlaying());
 
     cPopUpManager* popups = cPopUpManager::sharedClass();
     home()->furnitureCommandProcess(2);  // decoration
@@ -398,6 +403,7 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     clock += 89;
     engine::Director::getInstance()->mainLoop(89.0f);
     EXPECT_TRUE(buff->isVisible());
+    EXPECT_FALSE(start->isVisible());
     clock += 1;
     engine::Director::getInstance()->mainLoop(1.0f);
     EXPECT_FALSE(buff->isVisible());  // the buff has ended
