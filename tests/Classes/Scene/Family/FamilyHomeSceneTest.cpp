@@ -265,6 +265,42 @@ TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTh
     EXPECT_EQ(third.slotIndex, 1);
 }
 
+TEST_F(FamilyHomeSceneTest, NameTagsShowTheMembersNickAndABalloonLastsItsSecondsUnderTheSprite) {
+    setGroups({{1, 13, 5}, {1, 21, 3}, {1, 35, 80}});
+    loadCharacterItems();
+    enterLobby();
+    joinFamily(0);
+    family->addMember(member(2000, FM_STATUS_MEMBER, 3, "Rosa"));
+    enterOwnHome();
+    stFAM_HOME_PLAYER_INFO other{2000, 11, 0, 40, 20, 1};
+    stFAM_HOME_PLAYER_INFO stranger{3000, 11, 0, 80, 20, 1};
+    home()->enterFamilyPlayer(&other, false);
+    home()->enterFamilyPlayer(&stranger, false);
+    cFamilyPlayer* theirs = home()->getFamilyPlayerByUserUID(2000);
+    auto* tag = dynamic_cast<CCZqUILayer*>(theirs->getChildByTag(cFamilyPlayer::kTagNickName));
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->getControlAsCCZqFont("<text>nick_name")->getText().c_str(), std::string("Rosa"));
+    auto* strangers = dynamic_cast<CCZqUILayer*>(home()->getFamilyPlayerByUserUID(3000)->getChildByTag(cFamilyPlayer::kTagNickName));
+    ASSERT_NE(strangers, nullptr);
+    EXPECT_EQ(strangers->getControlAsCCZqFont("<text>nick_name")->getText().c_str(), std::string());  // not a member
+
+    // One balloon at a time under the character sprite; it goes after option (1, 21) seconds.
+    theirs->showChatBalloon("first");
+    engine::Node* first = theirs->characterSprite()->getChildByTag(cFamilyPlayer::balloonTag(1));
+    ASSERT_NE(first, nullptr);
+    theirs->showChatBalloon("second");
+    engine::Node* second = theirs->characterSprite()->getChildByTag(cFamilyPlayer::balloonTag(1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(theirs->balloonText(), "second");
+    engine::Director* director = engine::Director::getInstance();
+    director->mainLoop(0);
+    director->mainLoop(2.9f);
+    EXPECT_TRUE(theirs->hasBalloon());
+    director->mainLoop(0.2f);
+    EXPECT_FALSE(theirs->hasBalloon());
+}
+
 TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterItsPause) {
     setGroups({{1, 13, 5}, {1, 35, 80}, {1, 37, 40}, {1, 38, 50}});
     loadCharacterItems();
@@ -416,6 +452,47 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     home()->furnitureCommandProcess(1);
     EXPECT_EQ(popups->getInstantPopupByTag(636), nullptr);
     EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v68_1087");
+}
+
+TEST_F(FamilyHomeSceneTest, ACharacterOverlappingACollidingFurnitureDrawsByItsSideAndBorder) {
+    // Slot 3 collides: left of it above y 100 adds 7, below adds -3; right of it above y 100
+    // adds 11, below adds -13.
+    _stFamilyFurnitureLayout raw{};
+    const int32_t fields[] = {3, 2, 0};
+    std::memcpy(raw.raw, fields, sizeof fields);
+    std::snprintf(reinterpret_cast<char*>(raw.raw + 44), 64, "%s", "chair_look");
+    const int32_t collision[] = {0, 1, 100, 7, -3, 100, 11, -13};
+    std::memcpy(raw.raw + 108, collision, sizeof collision);
+    writeRecords("Data/FamilyFurnitureLayout.dat", std::vector<_stFamilyFurnitureLayout>{raw});
+    ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyFurnitureLayout("Data/FamilyFurnitureLayout.dat"));
+    setGroups({{1, 13, 5}, {1, 35, 80}, {1, 39, 100}, {1, 40, 100}, {1, 42, 400}});
+    loadCharacterItems();
+    dir.write("spr/Family_furniture.zqspr", kFurnitureFile);
+    enterLobby();
+    joinFamily(0);
+    enterOwnHome();
+    home()->setRoomHeight(480);
+    cFamilyFurniture* chair = home()->getFamilyFurnitureByIndex(3);
+    ASSERT_NE(chair, nullptr);
+    const engine::Vec2 at = chair->getPosition();
+
+    struct Case {
+        float dx, y;
+        int z;
+    } cases[] = {
+        {-5, 101, 7}, {-5, 100, -3}, {5, 101, 11}, {5, 100, -13},
+    };
+    for (const Case& c : cases) {
+        stFAM_HOME_PLAYER_INFO other{2000, 11, 0, static_cast<int16_t>(at.x + c.dx), static_cast<int16_t>(c.y), 1};
+        home()->enterFamilyPlayer(&other, true);
+        cFamilyPlayer* player = home()->getFamilyPlayerByUserUID(2000);
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->zOrder(), 480 - static_cast<int>(c.y) + c.z) << c.dx << ", " << c.y;
+    }
+    // Far from the furniture: no offset.
+    stFAM_HOME_PLAYER_INFO away{2000, 11, 0, static_cast<int16_t>(at.x + 200), 100, 1};
+    home()->enterFamilyPlayer(&away, true);
+    EXPECT_EQ(home()->getFamilyPlayerByUserUID(2000)->zOrder(), 380);
 }
 
 TEST_F(FamilyHomeSceneTest, RoomTouchesThroughTheDispatcherHitCharactersFirstThenTheFloor) {
