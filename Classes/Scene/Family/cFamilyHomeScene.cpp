@@ -23,6 +23,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/MathUtil.h"
+#include "Util/GlobalTags.h"
 #include "Util/cOption.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
@@ -429,7 +430,8 @@ void cFamilyHomeScene::OnEndScene() {
 
 void cFamilyHomeScene::OnReconnectBeforeProcess() {
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    for (int tag : {kTagMyFamilyPopup, kTagManageTabPopup, kTagSafePopup}) popups->removeInstantPopupByTag(tag);
+    for (int tag : {kTagMyFamilyPopup, kTagManageTabPopup, kTagSafePopup, static_cast<int>(tagLOBBY_CCZqPopupEx_FRIEND_LIST_SORT_POPUP)})
+        popups->removeInstantPopupByTag(tag);
 }
 
 void cFamilyHomeScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {

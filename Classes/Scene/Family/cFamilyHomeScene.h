@@ -162,6 +162,7 @@ public:
     void OnCommand(engine::Node* sender, void* data);
     void exitFamilyHomeByBackKey();
 
+    bool OnInit() override;
     void OnStartScene() override;
     void OnEndScene() override;
     // The family answers (Home/cFamilyHomeSceneReceive*.cpp), whatever scene is current; those

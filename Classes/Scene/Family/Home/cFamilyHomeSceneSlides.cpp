@@ -22,6 +22,15 @@ constexpr const char* kEmoticonHolder = "<layer>family_imoticon_btn";
 
 CCZqUILayerEx* cFamilyHomeScene::getHomeUI() const { return dynamic_cast<CCZqUILayerEx*>(getChildByTag(kTagHomeUI)); }
 
+// The information bar over an empty background, then the home's own background UI in the
+// background's place (child 2).
+bool cFamilyHomeScene::OnInit() {
+    BuildBaseUI("", "myInforBg");
+    removeChildByTag(kTagHomeUI);
+    initHomeUI();
+    return true;
+}
+
 void cFamilyHomeScene::initHomeUI() {
     if (getHomeUI()) return;
     CCZqUILayerEx* ui = CCZqUILayerEx::simpleUI(kHomeFile, "home");
