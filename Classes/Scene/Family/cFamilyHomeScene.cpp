@@ -102,12 +102,22 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
 
 int homeOption(int n) { return static_cast<int>(cGlobal::sharedClass()->GetOptionGroupValue(1, n)); }
 
-CCZqUILayerEx* cFamilyHomeScene::roomLayer() const {
-    return dynamic_cast<CCZqUILayerEx*>(getChildByTag(cFamilyHomeBackground::kTag));
+engine::Node* cFamilyHomeScene::getHomeLayer() const {
+    CCZqUILayerEx* ui = getHomeUI();
+    return ui ? ui->getControl("<layer>home") : nullptr;
 }
 
+CCZqUILayerEx* cFamilyHomeScene::getHomeBackgroundUILayer() const {
+    engine::Node* holder = getHomeLayer();
+    return holder ? dynamic_cast<CCZqUILayerEx*>(holder->getChildByTag(cFamilyHomeBackground::kTag)) : nullptr;
+}
+
+CCZqUILayerEx* cFamilyHomeScene::roomLayer() const { return getHomeBackgroundUILayer(); }
+
 void cFamilyHomeScene::initHomeBackground() {
-    removeChildByTag(cFamilyHomeBackground::kTag);
+    engine::Node* holder = getHomeLayer();
+    if (!holder) return;
+    holder->removeAllChildrenWithCleanup(true);
     CCZqUILayerEx* layer = CCZqUILayerEx::simpleUI(cFamilyHomeBackground::kSpriteFile, cFamilyHomeBackground::kRoomScene);
     if (!layer) {
         engine::logError("family home: no room %s in %s", cFamilyHomeBackground::kRoomScene,
@@ -115,7 +125,7 @@ void cFamilyHomeScene::initHomeBackground() {
         return;
     }
     layer->setCommandTarget(this, &cFamilyHomeScene::OnCommand);
-    addChild(layer, 0, cFamilyHomeBackground::kTag);
+    holder->addChild(layer, 0, cFamilyHomeBackground::kTag);
     if (layer->getContentSize().height > 0) m_roomHeight = layer->getContentSize().height;
     listenRoomTouches(layer);
 }
@@ -134,12 +144,12 @@ size_t cFamilyHomeScene::getFamilyPlayerCount() {
 
 void cFamilyHomeScene::removeAllPlayers() {
     const int most = homeOption(13);
-    if (engine::Node* layer = getChildByTag(cFamilyHomeBackground::kTag))
+    if (engine::Node* layer = roomLayer())
         for (int i = 1; i <= most; ++i) layer->removeChildByTag(cFamilyPlayer::roomTag(i));
 }
 
 int cFamilyHomeScene::getEmptyFamilyPlayerIndex() const {
-    const engine::Node* layer = getChildByTag(cFamilyHomeBackground::kTag);
+    const engine::Node* layer = roomLayer();
     if (!layer) return -1;
     const int most = homeOption(13);
     for (int i = 1; i <= most; ++i)
@@ -148,7 +158,7 @@ int cFamilyHomeScene::getEmptyFamilyPlayerIndex() const {
 }
 
 cFamilyPlayer* cFamilyHomeScene::getFamilyPlayerByPlayerIndex(int i) {
-    engine::Node* layer = getChildByTag(cFamilyHomeBackground::kTag);
+    engine::Node* layer = roomLayer();
     return layer ? dynamic_cast<cFamilyPlayer*>(layer->getChildByTag(cFamilyPlayer::roomTag(i))) : nullptr;
 }
 
@@ -268,7 +278,7 @@ void cFamilyHomeScene::playFamilyFurnitureStartEffect(bool ownList) {
 }
 
 cFamilyFurniture* cFamilyHomeScene::getFamilyFurnitureByIndex(int slot) {
-    engine::Node* room = getChildByTag(cFamilyHomeBackground::kTag);
+    engine::Node* room = roomLayer();
     return room ? dynamic_cast<cFamilyFurniture*>(room->getChildByTag(cFamilyFurniture::widgetTag(slot))) : nullptr;
 }
 
@@ -399,6 +409,7 @@ void cFamilyHomeScene::DeleteDailyFamilyPointEffectTimer(float) {
 
 void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool reenter) {
     cFamilyManager* family = cFamilyManager::sharedClass();
+    if (engine::Node* holder = getHomeLayer()) holder->removeAllChildrenWithCleanup(true);
     if (isOwnHome() && !reenter && !cGlobal::sharedClass()->getIsFirstAcceptRoom())
         cNet::sharedClass()->SendCS_FAM_HOME_EXIT();
     checkMaxDailyFamilyPointEffect(false);
@@ -406,8 +417,6 @@ void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool reenter) {
     m_visitFamily = stFAMILY_INFO{};
     m_mapVisitFurniture.clear();
     m_room = cFamilyHomeBackground();
-    removeAllPlayers();
-    removeChildByTag(cFamilyHomeBackground::kTag);
     family->clearPlayerListInHome();
     if (!reenter) cSoundManager::sharedClass()->PlayBGM(kLobbyBgm, true, true);
 }

@@ -68,8 +68,11 @@ public:
     // 0.2 t; action 2 shows it, fades it out over 0.2 t and hides it; other values do nothing.
     void SetEmoticonLayerAction(int action, float t);
     void SetCharacterViewOptionLayerAction(int action, float t);
-    // The background UI ("home", child 2), built on the first entry.
+    // The background UI ("home", child 2), built on start.
     CCZqUILayerEx* getHomeUI() const;
+    // Its "<layer>home" control, and the room layer in it (child 617); null when absent.
+    engine::Node* getHomeLayer() const;
+    CCZqUILayerEx* getHomeBackgroundUILayer() const;
     cFamilyChattingEmoticonSlideUI* getEmoticonSlideUI() const;
     cFamilyCharacterViewOptionSlideUI* getViewOptionSlideUI() const;
     // The others' name tags follow `others`, the user's own tag follows `mine`.
@@ -243,7 +246,7 @@ private:
     cFamilyHomeBackground m_room;
     stFAMILY_RING m_visitFamilyRing{};
     bool m_dailyMaxEffect = false;
-    // The room layer (tag 617 of the scene) holding the characters under player index + 2000.
+    // The room layer holding the characters under player index + 2000.
     CCZqUILayerEx* roomLayer() const;
     // Rebuilds the room layer, the room picture with its furniture places, on every entry.
     void initHomeBackground();

@@ -399,7 +399,7 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     chair.bInstallHome = 1;
     family->getFurnitureInvetoryList()[3005] = chair;
     enterOwnHome();
-    auto* room = dynamic_cast<CCZqUILayerEx*>(home()->getChildByTag(cFamilyHomeBackground::kTag));
+    auto* room = dynamic_cast<CCZqUILayerEx*>(home()->getHomeBackgroundUILayer());
     ASSERT_NE(room, nullptr);
     cFamilyFurniture* chairSlot = home()->getFamilyFurnitureByIndex(3);
     ASSERT_NE(chairSlot, nullptr);
@@ -512,7 +512,7 @@ TEST_F(FamilyHomeSceneTest, RoomTouchesThroughTheDispatcherHitCharactersFirstThe
         dispatcher->touchBegan(1, x, height - y);
         dispatcher->touchEnded(1, x, height - y);
     };
-    engine::Node* room = home()->getChildByTag(cFamilyHomeBackground::kTag);
+    engine::Node* room = home()->getHomeBackgroundUILayer();
     ASSERT_NE(room, nullptr);
     clearSent();
 
