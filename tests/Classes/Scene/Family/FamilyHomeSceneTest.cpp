@@ -266,7 +266,7 @@ TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTh
 }
 
 TEST_F(FamilyHomeSceneTest, NameTagsShowTheMembersNickAndABalloonLastsItsSecondsUnderTheSprite) {
-    setGroups({{1, 13, 5}, {1, 21, 3}, {1, 35, 80}});
+    setGroups({{1, 13, 5}, {1, 21, 3}, {1, 34, 1}, {1, 35, 80}});
     loadCharacterItems();
     enterLobby();
     joinFamily(0);
@@ -280,6 +280,7 @@ TEST_F(FamilyHomeSceneTest, NameTagsShowTheMembersNickAndABalloonLastsItsSeconds
     auto* tag = dynamic_cast<CCZqUILayer*>(theirs->getChildByTag(cFamilyPlayer::kTagNickName));
     ASSERT_NE(tag, nullptr);
     EXPECT_EQ(tag->getControlAsCCZqFont("<text>nick_name")->getText().c_str(), std::string("Rosa"));
+    EXPECT_FLOAT_EQ(tag->getPositionY(), 20);  // on the head top of the 40-point character centred on its place
     auto* strangers = dynamic_cast<CCZqUILayer*>(home()->getFamilyPlayerByUserUID(3000)->getChildByTag(cFamilyPlayer::kTagNickName));
     ASSERT_NE(strangers, nullptr);
     EXPECT_EQ(strangers->getControlAsCCZqFont("<text>nick_name")->getText().c_str(), std::string());  // not a member
