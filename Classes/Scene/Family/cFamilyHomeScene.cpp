@@ -51,7 +51,7 @@ cFamilyHomeScene* cFamilyHomeScene::node() {
     return layer;
 }
 
-bool cFamilyHomeScene::isOwnHome() const { return cFamilyManager::sharedClass()->isMyFamily(m_showFamilyID); }
+bool cFamilyHomeScene::isOwnHome() const { return cFamilyManager::sharedClass()->isMyFamily(m_visitFamID); }
 
 engine::Vec2 cFamilyHomeScene::getHomeEnterPlayerPosition() const {
     cGlobal* g = cGlobal::sharedClass();
@@ -71,9 +71,9 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     cGlobal* g = cGlobal::sharedClass();
     cFamilyManager* family = cFamilyManager::sharedClass();
     m_enterTimeMs = g->getServerTime() * 1000;
-    if (m_showFamilyID == 0 && family->getFamilyStatus() == FM_STATUS_MEMBER) {
-        m_showFamilyID = family->getFamID();
-        m_visitFamily = family->getFamilyInfo();
+    if (m_visitFamID == 0 && family->getFamilyStatus() == FM_STATUS_MEMBER) {
+        m_visitFamID = family->getFamID();
+        m_visitFamilyInfo = family->getFamilyInfo();
     }
     const bool own = isOwnHome();
     m_room = cFamilyHomeBackground();
@@ -86,9 +86,9 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     updateFamilyStatusUI();
 
     cNet* net = cNet::sharedClass();
-    if (own || g->GetOptionGroupValue(1, 51) == 1) net->SendCS_FAM_MEMBER_INFO(m_showFamilyID);
+    if (own || g->GetOptionGroupValue(1, 51) == 1) net->SendCS_FAM_MEMBER_INFO(m_visitFamID);
     const engine::Vec2 pos = getHomeEnterPlayerPosition();
-    net->SendCS_FAM_HOME_ENTER(m_showFamilyID, static_cast<int>(pos.x), static_cast<int>(pos.y));
+    net->SendCS_FAM_HOME_ENTER(m_visitFamID, static_cast<int>(pos.x), static_cast<int>(pos.y));
     if (own) {
         net->SendCS_FAMILY_SPOINT_SEND_LIST();
         net->SendCS_FAMILY_RANK(family->getFamID());
@@ -319,14 +319,14 @@ void cFamilyHomeScene::ShowMyFamilyPopup() {
     cGlobal* g = cGlobal::sharedClass();
     const long long remain = g->getServerTime() - g->getSendFamilyObserveListTime() - g->GetOptionGroupValue(2, 1);
     cMyFamilyPopup* popup = cMyFamilyPopup::node();
-    if (!popup || !popup->initMyFamilyPopup(&m_visitFamily, remain)) return;
+    if (!popup || !popup->initMyFamilyPopup(&m_visitFamilyInfo, remain)) return;
     if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kTagMyFamilyPopup, true) == -1) return;
     if (g->getSendFamilyObserveListTime() == -1 || remain >= 0) cNet::sharedClass()->SendCS_FAMILY_OBSERVE_LIST();
 }
 
 bool cFamilyHomeScene::hasLiveInviteOfShownFamily() const {
     const auto& invites = cFamilyManager::sharedClass()->getFamilyRecvInviteListRef();
-    const auto it = invites.find(m_showFamilyID);
+    const auto it = invites.find(m_visitFamID);
     if (it == invites.end()) return false;
     const int64_t end = it->second.EndDateTime;
     return end > cGlobal::sharedClass()->getServerTime();
@@ -413,8 +413,8 @@ void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool reenter) {
     if (isOwnHome() && !reenter && !cGlobal::sharedClass()->getIsFirstAcceptRoom())
         cNet::sharedClass()->SendCS_FAM_HOME_EXIT();
     checkMaxDailyFamilyPointEffect(false);
-    m_showFamilyID = 0;
-    m_visitFamily = stFAMILY_INFO{};
+    m_visitFamID = 0;
+    m_visitFamilyInfo = stFAMILY_INFO{};
     m_mapVisitFurniture.clear();
     m_room = cFamilyHomeBackground();
     family->clearPlayerListInHome();
@@ -450,12 +450,12 @@ void cFamilyHomeScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine:
 }
 
 void cFamilyHomeScene::OnReconnectAfterProcess() {
-    if (m_showFamilyID == 0) {
+    if (m_visitFamID == 0) {
         cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
         return;
     }
     m_enterTimeMs = cGlobal::sharedClass()->getServerTime() * 1000;
-    const stFAMILY_INFO shown = m_visitFamily;
+    const stFAMILY_INFO shown = m_visitFamilyInfo;
     cFamilyManager::sharedClass()->changeFamilyHomeScene(
         &shown, isOwnHome() ? FAMILY_HOME_ENTER_MINE : FAMILY_HOME_ENTER_VISIT, true, 0);
 }
@@ -473,7 +473,7 @@ void cFamilyHomeScene::OnCommand(engine::Node* sender, void* data) {
     } else if (std::strcmp(name, "<btn>lobbyBack") == 0) {
         exitFamilyHomeByBackKey();
     } else if (std::strcmp(name, "<btn>btn_join") == 0) {
-        cFamilyManager::sharedClass()->sendFamilyJoin(FM_JOIN_REQUEST_TYPE_NORMAL, &m_visitFamily);
+        cFamilyManager::sharedClass()->sendFamilyJoin(FM_JOIN_REQUEST_TYPE_NORMAL, &m_visitFamilyInfo);
     } else if (std::strcmp(name, "<btn>furniture") == 0) {
         furnitureCommandProcess(sender ? sender->getTag() : -1);  // a slot's button carries its slot index
     }

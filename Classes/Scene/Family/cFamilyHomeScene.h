@@ -37,10 +37,10 @@ public:
     void showFriendDetail(_FRIEND_DETAIL_INFO* detail);
 
     // ---- the family shown (0 = the own family) and its record for a visit ----
-    void setShowFamilyID(int64_t id) { m_showFamilyID = id; }
-    int64_t getShowFamilyID() const { return m_showFamilyID; }
-    void setFamilyInfo(const stFAMILY_INFO& info) { m_visitFamily = info; }
-    const stFAMILY_INFO& getVisitFamilyInfo() const { return m_visitFamily; }
+    void setShowFamilyID(int64_t id) { m_visitFamID = id; }
+    int64_t getShowFamilyID() const { return m_visitFamID; }
+    void setFamilyInfo(const stFAMILY_INFO& info) { m_visitFamilyInfo = info; }
+    const stFAMILY_INFO& getVisitFamilyInfo() const { return m_visitFamilyInfo; }
     // Leaving and entering the home while it stays the current scene (a switch of family).
     void exitFamilyHomeOnEndScene(bool reenter);
     void enterFamilyHomeOnStartScene(bool reenter);
@@ -231,8 +231,8 @@ private:
     bool hasLiveInviteOfShownFamily() const;
     void stopInviteTimer();
 
-    int64_t m_showFamilyID = 0;
-    stFAMILY_INFO m_visitFamily{};
+    int64_t m_visitFamID = 0;
+    stFAMILY_INFO m_visitFamilyInfo{};
     int m_enterCount = 0;
     int m_selectedFurnitureSlot = -1;
     RankList m_rankList;

@@ -108,7 +108,7 @@ void cFamilyHomeScene::checkMyFamilyHomeUiTutorial() {
     const cOption* option = cGlobal::sharedClass()->getOption();
     if (family->getFamilyStatus() != FM_STATUS_MEMBER || !option || !option->getMyFamilyHomeUiTutorial()) return;
     const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
-    const int64_t master = m_visitFamily.FamMasterUID;
-    if (me && me->GetUserInfo()->userUID == master) cMyFamilyHomeMasterWelcomePopup::show(&m_visitFamily);
+    const int64_t master = m_visitFamilyInfo.FamMasterUID;
+    if (me && me->GetUserInfo()->userUID == master) cMyFamilyHomeMasterWelcomePopup::show(&m_visitFamilyInfo);
     cMyFamilyHomeUiTutorial::show();
 }

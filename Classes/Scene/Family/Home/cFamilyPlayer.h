@@ -76,8 +76,9 @@ public:
     void showChatBalloon(const std::string& text);
     void showEmoticonBalloon(int number);
     bool hasBalloon() const;
-    const std::string& balloonText() const { return m_balloonText; }
-    int balloonEmoticon() const { return m_balloonEmoticon; }
+    // The text drawn in the chat balloon (empty without one).
+    std::string balloonText() const;
+    int balloonEmoticon() const { return hasBalloon() ? m_balloonEmoticon : -1; }
     void setMoveBalloon();
 
     // Plays the character sprite's multi-scene `name` from `ratio` of its length; a non-looping
@@ -146,7 +147,6 @@ private:
     int m_playerIndex = 0;
     bool m_myself = false;
     int m_jumps = 0;
-    std::string m_balloonText;
     int m_balloonEmoticon = -1;
     std::string m_animation;
 };

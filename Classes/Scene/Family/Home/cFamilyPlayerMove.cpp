@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Net/FamilyRecords.h"
+#include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "RenderBridge/CCZqSprite.h"
@@ -168,6 +169,13 @@ bool cFamilyPlayer::hasBalloon() const {
     return sprite && sprite->getChildByTag(balloonTag(m_playerIndex));
 }
 
+std::string cFamilyPlayer::balloonText() const {
+    const CCZqSprite* sprite = characterSprite();
+    auto* balloon = sprite ? dynamic_cast<CCZqResizablePopup*>(sprite->getChildByTag(balloonTag(m_playerIndex))) : nullptr;
+    CCZqFont* body = balloon ? balloon->getBodyTextControl() : nullptr;
+    return body ? body->getText().c_str() : std::string();
+}
+
 void cFamilyPlayer::putBalloon(engine::Node* balloon) {
     CCZqSprite* sprite = characterSprite();
     if (!sprite) return;
@@ -187,7 +195,6 @@ void cFamilyPlayer::showChatBalloon(const std::string& text) {
     if (engine::Node* most = balloon->getControl("<layer>maxsize")) balloon->setMaxPopupSize(most->getContentSize());
     balloon->resizeWithText(text.c_str(), nullptr);
     balloon->timeToSayGoodbye(static_cast<float>(homeOption(21)), nullptr);
-    m_balloonText = text;
     m_balloonEmoticon = -1;
     putBalloon(balloon);
 }
@@ -212,7 +219,6 @@ void cFamilyPlayer::showEmoticonBalloon(int number) {
         }
     }
     balloon->timeToSayGoodbye(static_cast<float>(homeOption(21)), nullptr);
-    m_balloonText.clear();
     m_balloonEmoticon = number;
     putBalloon(balloon);
 }
