@@ -65,6 +65,11 @@ TEST_F(FamilyHomeSceneTest, AReconnectEntersAgainQuietlyAndAnAcceptedRoomInviteS
     joinFamily(0);
     enterOwnHome();
     clearSent();
+    // Before: the home's popups and the friend list sort popup go.
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    for (int tag : {636, 637, 644, 142}) popups->instantPopupCurSceneAddChild(engine::Node::create(), tag, false);
+    home()->OnReconnectBeforeProcess();
+    for (int tag : {636, 637, 644, 142}) EXPECT_EQ(popups->getInstantPopupByTag(tag), nullptr) << tag;
     sound()->setCurBGM(42);
     home()->OnReconnectAfterProcess();
     EXPECT_EQ(sentIds(), (std::vector<int>{6134, 6146, 6154, 6155}));
