@@ -76,8 +76,6 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
         m_visitFamilyInfo = family->getFamilyInfo();
     }
     const bool own = isOwnHome();
-    m_room = cFamilyHomeBackground();
-    m_room.setFloor(readFamilyFloor(cDataFileManager::sharedClass()->getFamilyMoveArea()));
     initHomeUI();
     initHomeBackground();
     initSlideUI();
@@ -112,22 +110,20 @@ CCZqUILayerEx* cFamilyHomeScene::getHomeBackgroundUILayer() const {
     return holder ? dynamic_cast<CCZqUILayerEx*>(holder->getChildByTag(cFamilyHomeBackground::kTag)) : nullptr;
 }
 
-CCZqUILayerEx* cFamilyHomeScene::roomLayer() const { return getHomeBackgroundUILayer(); }
+cFamilyHomeBackground* cFamilyHomeScene::room() const {
+    engine::Node* holder = getHomeLayer();
+    return holder ? dynamic_cast<cFamilyHomeBackground*>(holder->getChildByTag(cFamilyHomeBackground::kTag)) : nullptr;
+}
 
 void cFamilyHomeScene::initHomeBackground() {
     engine::Node* holder = getHomeLayer();
     if (!holder) return;
     holder->removeAllChildrenWithCleanup(true);
-    CCZqUILayerEx* layer = CCZqUILayerEx::simpleUI(cFamilyHomeBackground::kSpriteFile, cFamilyHomeBackground::kRoomScene);
-    if (!layer) {
-        engine::logError("family home: no room %s in %s", cFamilyHomeBackground::kRoomScene,
-                         cFamilyHomeBackground::kSpriteFile);
-        return;
-    }
+    cFamilyHomeBackground* layer = cFamilyHomeBackground::node();
+    if (!layer || !layer->initFamilyHomeBackground()) return;
     layer->setCommandTarget(this, &cFamilyHomeScene::OnCommand);
     holder->addChild(layer, 0, cFamilyHomeBackground::kTag);
     if (layer->getContentSize().height > 0) m_roomHeight = layer->getContentSize().height;
-    listenRoomTouches(layer);
 }
 
 void cFamilyHomeScene::forEachPlayer(const std::function<void(cFamilyPlayer*)>& fn) {
@@ -207,7 +203,6 @@ void cFamilyHomeScene::movePlayerPos(stFAM_HOME_PLAYER_INFO* record, int x, int 
     record->pos_Y = static_cast<int16_t>(std::clamp(y, -32768, 32767));
 }
 
-void cFamilyHomeScene::tickRoom(float dt) { m_room.update(dt); }
 
 void cFamilyHomeScene::showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_DATA* line) {
     if (!line || line->chatTimeMs <= m_enterTimeMs) return;
@@ -416,7 +411,6 @@ void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool reenter) {
     m_visitFamID = 0;
     m_visitFamilyInfo = stFAMILY_INFO{};
     m_mapVisitFurniture.clear();
-    m_room = cFamilyHomeBackground();
     family->clearPlayerListInHome();
     if (!reenter) cSoundManager::sharedClass()->PlayBGM(kLobbyBgm, true, true);
 }
@@ -424,12 +418,10 @@ void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool reenter) {
 void cFamilyHomeScene::OnStartScene() {
     cSceneBase::OnStartScene();
     enterFamilyHomeOnStartScene(false);
-    schedule(&cFamilyHomeScene::tickRoom, 0);
 }
 
 void cFamilyHomeScene::OnEndScene() {
     cSceneBase::OnEndScene();
-    unschedule(&cFamilyHomeScene::tickRoom);
     stopInviteTimer();
     exitFamilyHomeOnEndScene(false);
     cFamilyManager* family = cFamilyManager::sharedClass();

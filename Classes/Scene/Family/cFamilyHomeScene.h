@@ -91,7 +91,8 @@ public:
     bool isOwnHome() const;
     // The saved position, or a random one within the option ranges when either is -1.
     engine::Vec2 getHomeEnterPlayerPosition() const;
-    cFamilyHomeBackground& room() { return m_room; }
+    // The room layer (null while no home is shown).
+    cFamilyHomeBackground* room() const;
 
     // ---- the members' characters in the room, by player index 1 .. option (1, 13) ----
     int getEmptyFamilyPlayerIndex() const;
@@ -158,8 +159,6 @@ public:
     // A character hit by the touch is not a floor touch: the own one plays "Dice" once. A taken
     // touch leaves its mark (child 3000 of the room layer) until the mark has played.
     bool touchRoom(engine::Vec2 point);
-    // The user whose character the room point hits, the lowest of them (0 when none).
-    int64_t getTouchFamilyPlayerUid(engine::Vec2 point);
 
     // The background commands ("<btn>lobbyExit", "<btn>lobbyBack", "<btn>btn_join", "<btn>furniture").
     void OnCommand(engine::Node* sender, void* data);
@@ -220,11 +219,6 @@ protected:
     cFamilyHomeScene() : cSceneBase(SCENE_FAMILY_HOME) {}
 
 private:
-    void tickRoom(float dt);
-    void listenRoomTouches(engine::Node* layer);
-    // Shows the move or refusal mark at the room point; returns the move's delay in seconds.
-    float playMoveArrivalEffect(engine::Vec2 point, bool canMove);
-    void callbackEndMoveArrivalEffect(engine::Node* mark);
     void DeleteDailyFamilyPointEffectTimer(float dt);
     void updateInviteRemainTime(float dt);
     void ShowMyFamilyPopup();
@@ -243,11 +237,10 @@ private:
     void showFurnitureRecord(const stFurniture& record);
     int64_t m_enterTimeMs = 0;
     std::map<int, stFurniture> m_mapVisitFurniture;
-    cFamilyHomeBackground m_room;
     stFAMILY_RING m_visitFamilyRing{};
     bool m_dailyMaxEffect = false;
     // The room layer holding the characters under player index + 2000.
-    CCZqUILayerEx* roomLayer() const;
+    cFamilyHomeBackground* roomLayer() const { return room(); }
     // Rebuilds the room layer, the room picture with its furniture places, on every entry.
     void initHomeBackground();
     // The background UI and, in the own home, the two side panels.

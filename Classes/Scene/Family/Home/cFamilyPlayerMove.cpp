@@ -101,7 +101,8 @@ void cFamilyPlayer::setPlayerMovePosition() {
 
 void cFamilyPlayer::revertRequestInterval() {
     if (!m_myself) return;
-    if (cFamilyHomeScene* scene = homeScene()) scene->room().revertRequestInterval();
+    cFamilyHomeScene* scene = homeScene();
+    if (cFamilyHomeBackground* room = scene ? scene->room() : nullptr) room->revertRequestInterval();
 }
 
 bool cFamilyPlayer::isMoving() const {

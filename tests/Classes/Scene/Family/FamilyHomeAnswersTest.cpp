@@ -98,9 +98,9 @@ TEST_F(FamilyHomeAnswersTest, ColourAndMoveAnswersActOnUsersInTheRoomAndARefused
     homeWithRoom(true);
     ASSERT_TRUE(home()->touchRoom({30, 40}));
     engine::Director::getInstance()->mainLoop(0.3f);
-    ASSERT_FALSE(home()->room().canRequestMove());
+    ASSERT_FALSE(home()->room()->canRequestMove());
     receive(netid::SC_FAM_HOME_MOVE, result(1001, kMe));
-    EXPECT_TRUE(home()->room().canRequestMove());
+    EXPECT_TRUE(home()->room()->canRequestMove());
     EXPECT_TRUE(cPopUpManager::sharedClass()->getChildByOrder(cFamilyMessageBox::kErrorOrder) ||
                 cPopUpManager::sharedClass()->isShowOrderPopup(cFamilyMessageBox::kErrorOrder));  // its error box
 

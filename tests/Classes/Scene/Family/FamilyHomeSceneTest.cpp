@@ -145,7 +145,7 @@ TEST_F(FamilyHomeSceneTest, AFloorTouchInTheOwnHomeSendsTheMoveAfterTheMarksDela
     const int16_t xy[2] = {30, 40};
     std::memcpy(body.data(), xy, 4);
     EXPECT_EQ(sent(6147), std::vector<std::vector<char>>{body});
-    EXPECT_FALSE(home()->room().canRequestMove());
+    EXPECT_FALSE(home()->room()->canRequestMove());
 }
 
 TEST_F(FamilyHomeSceneTest, TheDailyMaximumEffectShowsOncePerResetAndGoesAtTheReset) {
@@ -320,7 +320,7 @@ TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterIts
     ASSERT_TRUE(home()->touchRoom({250, 10}));
     engine::Director* director = engine::Director::getInstance();
     director->mainLoop(0.3f);
-    ASSERT_FALSE(home()->room().canRequestMove());
+    ASSERT_FALSE(home()->room()->canRequestMove());
 
     // The server's answer: 250 points at 80 a jump is 3 jumps of 0.4 s, then a 0.5 s pause.
     home()->movePlayerPos(family->getPlayerInfoInHome(kMe), 250, 10);
@@ -335,9 +335,9 @@ TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterIts
     director->mainLoop(0.6f);
     EXPECT_EQ(mine->position(), engine::Vec2(250, 10));
     director->mainLoop(0.48f);
-    EXPECT_FALSE(home()->room().canRequestMove());
+    EXPECT_FALSE(home()->room()->canRequestMove());
     director->mainLoop(0.03f);
-    EXPECT_TRUE(home()->room().canRequestMove());
+    EXPECT_TRUE(home()->room()->canRequestMove());
     EXPECT_FALSE(mine->isMoving());
 
     // A short step is one jump.
