@@ -1,15 +1,11 @@
-// Touches on the family home's room: characters first, then the floor with its move mark.
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+// What a touch on the family home's room does: characters first, then the floor with its move
+// mark.
 #include "Scene/Family/Home/cFamilyHomePopups.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/cPopUpManager.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListener.h"
-#include "zqrender/XSprAniData.h"
 
 bool cFamilyHomeScene::touchRoom(engine::Vec2 point) {
     cFamilyHomeBackground* room = this->room();
