@@ -122,9 +122,8 @@ void cFamilyPlayer::movePlayerPos(stFAM_HOME_PLAYER_INFO* record, int x, int y) 
     if (step == kTeleportStep) {
         m_jumps = 0;
         playMoveOutEffect();
-        const float length = getChildByTag(kTagEffect) ? dynamic_cast<CCZqSprite*>(getChildByTag(kTagEffect))
-                                                               ->getMultiSceneLength("player_move_out_eft")
-                                                         : 0.f;
+        auto* out = dynamic_cast<CCZqSprite*>(getChildByTag(kTagEffect));
+        const float length = out ? out->getMultiSceneLength("player_move_out_eft") : 0.f;
         float hide = 0;
         float show = 0;
         if (CCZqSprite* file = CCZqSprite::spriteMultiSceneWithFile(kHomeSpriteFile, "player_move_out_eft", false)) {
