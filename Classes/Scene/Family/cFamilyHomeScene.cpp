@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqSprite.h"
@@ -22,6 +23,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/MathUtil.h"
+#include "Util/GlobalTags.h"
 #include "Util/cOption.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
@@ -49,7 +51,7 @@ cFamilyHomeScene* cFamilyHomeScene::node() {
     return layer;
 }
 
-bool cFamilyHomeScene::isOwnHome() const { return cFamilyManager::sharedClass()->isMyFamily(m_showFamilyID); }
+bool cFamilyHomeScene::isOwnHome() const { return cFamilyManager::sharedClass()->isMyFamily(m_visitFamID); }
 
 engine::Vec2 cFamilyHomeScene::getHomeEnterPlayerPosition() const {
     cGlobal* g = cGlobal::sharedClass();
@@ -69,13 +71,11 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     cGlobal* g = cGlobal::sharedClass();
     cFamilyManager* family = cFamilyManager::sharedClass();
     m_enterTimeMs = g->getServerTime() * 1000;
-    if (m_showFamilyID == 0 && family->getFamilyStatus() == FM_STATUS_MEMBER) {
-        m_showFamilyID = family->getFamID();
-        m_visitFamily = family->getFamilyInfo();
+    if (m_visitFamID == 0 && family->getFamilyStatus() == FM_STATUS_MEMBER) {
+        m_visitFamID = family->getFamID();
+        m_visitFamilyInfo = family->getFamilyInfo();
     }
     const bool own = isOwnHome();
-    m_room = cFamilyHomeBackground();
-    m_room.setFloor(readFamilyFloor(cDataFileManager::sharedClass()->getFamilyMoveArea()));
     initHomeUI();
     initHomeBackground();
     initSlideUI();
@@ -84,9 +84,9 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     updateFamilyStatusUI();
 
     cNet* net = cNet::sharedClass();
-    if (own || g->GetOptionGroupValue(1, 51) == 1) net->SendCS_FAM_MEMBER_INFO(m_showFamilyID);
+    if (own || g->GetOptionGroupValue(1, 51) == 1) net->SendCS_FAM_MEMBER_INFO(m_visitFamID);
     const engine::Vec2 pos = getHomeEnterPlayerPosition();
-    net->SendCS_FAM_HOME_ENTER(m_showFamilyID, static_cast<int>(pos.x), static_cast<int>(pos.y));
+    net->SendCS_FAM_HOME_ENTER(m_visitFamID, static_cast<int>(pos.x), static_cast<int>(pos.y));
     if (own) {
         net->SendCS_FAMILY_SPOINT_SEND_LIST();
         net->SendCS_FAMILY_RANK(family->getFamID());
@@ -94,26 +94,36 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     updateJoinInvite();
     updateFamilyPointUI();
     if (!reenter) cSoundManager::sharedClass()->PlayBGM(kHomeBgm, true, false);
+    playFamilyFurnitureStartEffect(own);
     checkMyFamilyHomeUiTutorial();
 }
 
 int homeOption(int n) { return static_cast<int>(cGlobal::sharedClass()->GetOptionGroupValue(1, n)); }
 
-CCZqUILayerEx* cFamilyHomeScene::roomLayer() const {
-    return dynamic_cast<CCZqUILayerEx*>(getChildByTag(cFamilyHomeBackground::kTag));
+engine::Node* cFamilyHomeScene::getHomeLayer() const {
+    CCZqUILayerEx* ui = getHomeUI();
+    return ui ? ui->getControl("<layer>home") : nullptr;
+}
+
+CCZqUILayerEx* cFamilyHomeScene::getHomeBackgroundUILayer() const {
+    engine::Node* holder = getHomeLayer();
+    return holder ? dynamic_cast<CCZqUILayerEx*>(holder->getChildByTag(cFamilyHomeBackground::kTag)) : nullptr;
+}
+
+cFamilyHomeBackground* cFamilyHomeScene::room() const {
+    engine::Node* holder = getHomeLayer();
+    return holder ? dynamic_cast<cFamilyHomeBackground*>(holder->getChildByTag(cFamilyHomeBackground::kTag)) : nullptr;
 }
 
 void cFamilyHomeScene::initHomeBackground() {
-    removeChildByTag(cFamilyHomeBackground::kTag);
-    CCZqUILayerEx* layer = CCZqUILayerEx::simpleUI(cFamilyHomeBackground::kSpriteFile, cFamilyHomeBackground::kRoomScene);
-    if (!layer) {
-        engine::logError("family home: no room %s in %s", cFamilyHomeBackground::kRoomScene,
-                         cFamilyHomeBackground::kSpriteFile);
-        return;
-    }
+    engine::Node* holder = getHomeLayer();
+    if (!holder) return;
+    holder->removeAllChildrenWithCleanup(true);
+    cFamilyHomeBackground* layer = cFamilyHomeBackground::node();
+    if (!layer || !layer->initFamilyHomeBackground()) return;
     layer->setCommandTarget(this, &cFamilyHomeScene::OnCommand);
-    addChild(layer, 0, cFamilyHomeBackground::kTag);
-    listenRoomTouches(layer);
+    holder->addChild(layer, 0, cFamilyHomeBackground::kTag);
+    if (layer->getContentSize().height > 0) m_roomHeight = layer->getContentSize().height;
 }
 
 void cFamilyHomeScene::forEachPlayer(const std::function<void(cFamilyPlayer*)>& fn) {
@@ -130,12 +140,12 @@ size_t cFamilyHomeScene::getFamilyPlayerCount() {
 
 void cFamilyHomeScene::removeAllPlayers() {
     const int most = homeOption(13);
-    if (engine::Node* layer = getChildByTag(cFamilyHomeBackground::kTag))
+    if (engine::Node* layer = roomLayer())
         for (int i = 1; i <= most; ++i) layer->removeChildByTag(cFamilyPlayer::roomTag(i));
 }
 
 int cFamilyHomeScene::getEmptyFamilyPlayerIndex() const {
-    const engine::Node* layer = getChildByTag(cFamilyHomeBackground::kTag);
+    const engine::Node* layer = roomLayer();
     if (!layer) return -1;
     const int most = homeOption(13);
     for (int i = 1; i <= most; ++i)
@@ -144,7 +154,7 @@ int cFamilyHomeScene::getEmptyFamilyPlayerIndex() const {
 }
 
 cFamilyPlayer* cFamilyHomeScene::getFamilyPlayerByPlayerIndex(int i) {
-    engine::Node* layer = getChildByTag(cFamilyHomeBackground::kTag);
+    engine::Node* layer = roomLayer();
     return layer ? dynamic_cast<cFamilyPlayer*>(layer->getChildByTag(cFamilyPlayer::roomTag(i))) : nullptr;
 }
 
@@ -158,57 +168,41 @@ cFamilyPlayer* cFamilyHomeScene::getFamilyPlayerByUserUID(int64_t uid) {
 
 void cFamilyHomeScene::enterFamilyPlayer(stFAM_HOME_PLAYER_INFO* record, bool entering) {
     if (!record) return;
-    const int64_t uid = record->userUID;
-    if (entering) exitFamilyPlayer(uid);
     CCZqUILayerEx* layer = roomLayer();
+    if (!layer) return;
+    const int64_t uid = record->userUID;
+    if (entering)
+        if (cFamilyPlayer* old = getFamilyPlayerByUserUID(uid)) old->removeFromParent();
     const int index = getEmptyFamilyPlayerIndex();
-    if (!layer || index == -1) return;
+    if (index == -1) return;
     record->slotIndex = index;
-    const float ratio = static_cast<float>(GetRandomValue(0, 99)) / 100.f;
-    cFamilyPlayer* player = cFamilyPlayer::createFamilyPlayer(uid, record->itemInfoUID, record->ColorIndex, index, ratio);
+    cFamilyPlayer* player = cFamilyPlayer::createFamilyPlayer(uid, record->itemInfoUID, record->ColorIndex, index);
     if (!player) return;
-    const float x = record->pos_X;
     const float y = record->pos_Y;
-    player->setPosition(engine::Vec2(x, y));
-    player->setScale(cFamilyPlayer::scaleByDistance(y, homeOption(39), homeOption(40), homeOption(42)));
-    player->setNickName(isOwnHome() || homeOption(51) == 1);
+    player->setPosition(engine::Vec2(record->pos_X, y));
     const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
-    if (me && uid == me->GetUserInfo()->userUID) {
-        player->setMyself(true);
+    const bool mine = me && uid == me->GetUserInfo()->userUID;
+    if (mine) player->setMyself(true);
+    player->adjustScaleByDistance(y);
+    // The furniture offset needs the character in the room (its rect in world space).
+    layer->addChild(player, 0, cFamilyPlayer::roomTag(index));
+    layer->reorderChild(player, cFamilyPlayer::standingZOrder(m_roomHeight, y, player->adjustZorderByFurnitureCollision()));
+    if (isOwnHome() || homeOption(51) == 1) player->initUserNickNameUI(true);
+    if (entering) player->playHomeEnterEffect();
+    if (mine)
         if (cOption* option = cGlobal::sharedClass()->getOption()) option->setFamilyHomePlayerPos(record->pos_X, record->pos_Y);
-    }
-    layer->addChild(player, cFamilyPlayer::standingZOrder(m_roomHeight, y, 0), cFamilyPlayer::roomTag(index));
 }
 
 void cFamilyHomeScene::movePlayerPos(stFAM_HOME_PLAYER_INFO* record, int x, int y) {
     if (!record) return;
-    cFamilyPlayer* player = getFamilyPlayerByUserUID(record->userUID);
-    const engine::Vec2 from(record->pos_X, record->pos_Y);
-    const engine::Vec2 to(static_cast<float>(x), static_cast<float>(y));
-    record->pos_X = static_cast<int16_t>(std::clamp(x, -32768, 32767));
-    record->pos_Y = static_cast<int16_t>(std::clamp(y, -32768, 32767));
-    if (!player) return;
-    const int step = homeOption(35);
-    const float pause = homeOption(38) / 100.f;
-    if (step == cFamilyPlayer::kTeleportStep) {
-        player->startMove(to, 0, 0, pause);
+    if (cFamilyPlayer* player = getFamilyPlayerByUserUID(record->userUID)) {
+        player->movePlayerPos(record, x, y);
         return;
     }
-    const int jumps = cFamilyPlayer::jumpCount(from.distance(to), step);
-    player->setZOrder(cFamilyPlayer::walkingZOrder(m_roomHeight, 0));
-    player->startMove(to, jumps, cFamilyPlayer::walkSeconds(jumps, homeOption(37)), pause);
+    record->pos_X = static_cast<int16_t>(std::clamp(x, -32768, 32767));
+    record->pos_Y = static_cast<int16_t>(std::clamp(y, -32768, 32767));
 }
 
-void cFamilyHomeScene::tickRoom(float dt) {
-    m_room.update(dt);
-    forEachPlayer([this, dt](cFamilyPlayer* player) {
-        if (!player->advanceMove(dt)) return;
-        const float y = player->position().y;
-        player->setZOrder(cFamilyPlayer::standingZOrder(m_roomHeight, y, 0));
-        player->setScale(cFamilyPlayer::scaleByDistance(y, homeOption(39), homeOption(40), homeOption(42)));
-        if (player->isMyself()) m_room.revertRequestInterval();
-    });
-}
 
 void cFamilyHomeScene::showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_DATA* line) {
     if (!line || line->chatTimeMs <= m_enterTimeMs) return;
@@ -220,13 +214,13 @@ void cFamilyHomeScene::showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_
     switch (line->cChatKind) {
     case FAM_CHAT_NORMAL: player->showChatBalloon(line->strText); break;
     case FAM_CHAT_EMOTICON: player->showEmoticonBalloon(line->iValue); break;
-    case FAM_CHAT_DICE: player->playAnimation("Dice"); break;
+    case FAM_CHAT_DICE: player->playAnimation("Dice", false, 0); break;
     default: break;
     }
 }
 
 void cFamilyHomeScene::exitFamilyPlayer(int64_t userUID) {
-    if (cFamilyPlayer* player = getFamilyPlayerByUserUID(userUID)) player->removeFromParent();
+    if (cFamilyPlayer* player = getFamilyPlayerByUserUID(userUID)) player->playHomeExitEffectAndRemove();
 }
 
 void cFamilyHomeScene::updateFamilyHomePlayer() {
@@ -260,12 +254,26 @@ void cFamilyHomeScene::initHomeFurniture(bool ownList) {
         const stFurniture f = kv.second;
         if (f.bInstallHome == 0) continue;
         if (cFamilyFurniture* slot = getFamilyFurnitureByIndex(cFamilyFurniture::slotOfFurniture(f.iFurnitureID)))
-            if (slot->changeFurniture(f.iFurnitureID, f.iBuffEndTime, this, false)) slot->playFurnitureBuffEffect(false);
+            if (slot->changeFurniture(f, this, false)) slot->playFurnitureBuffEffect(false);
     }
 }
 
+void cFamilyHomeScene::playFamilyFurnitureStartEffect(bool ownList) {
+    const std::map<int, stFurniture>& list =
+        ownList ? cFamilyManager::sharedClass()->getFurnitureInvetoryList() : m_mapVisitFurniture;
+    std::set<int> slots;
+    for (const auto& kv : list)
+        if (kv.second.bInstallHome != 0) slots.insert(cFamilyFurniture::slotOfFurniture(kv.second.iFurnitureID));
+    for (const auto& kv : cDataFileManager::sharedClass()->getFamilyFurnitureLayoutList()) {
+        const FamilyLayoutRow row = readFamilyLayoutRow(kv.second);
+        if (row.iSlotType == FM_FT_SYSTEM) slots.insert(row.iSlotIndex);
+    }
+    for (int slot : slots)
+        if (cFamilyFurniture* widget = getFamilyFurnitureByIndex(slot)) widget->playFurnitureStartEffect();
+}
+
 cFamilyFurniture* cFamilyHomeScene::getFamilyFurnitureByIndex(int slot) {
-    engine::Node* room = getChildByTag(cFamilyHomeBackground::kTag);
+    engine::Node* room = roomLayer();
     return room ? dynamic_cast<cFamilyFurniture*>(room->getChildByTag(cFamilyFurniture::widgetTag(slot))) : nullptr;
 }
 
@@ -306,14 +314,14 @@ void cFamilyHomeScene::ShowMyFamilyPopup() {
     cGlobal* g = cGlobal::sharedClass();
     const long long remain = g->getServerTime() - g->getSendFamilyObserveListTime() - g->GetOptionGroupValue(2, 1);
     cMyFamilyPopup* popup = cMyFamilyPopup::node();
-    if (!popup || !popup->initMyFamilyPopup(&m_visitFamily, remain)) return;
+    if (!popup || !popup->initMyFamilyPopup(&m_visitFamilyInfo, remain)) return;
     if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kTagMyFamilyPopup, true) == -1) return;
     if (g->getSendFamilyObserveListTime() == -1 || remain >= 0) cNet::sharedClass()->SendCS_FAMILY_OBSERVE_LIST();
 }
 
 bool cFamilyHomeScene::hasLiveInviteOfShownFamily() const {
     const auto& invites = cFamilyManager::sharedClass()->getFamilyRecvInviteListRef();
-    const auto it = invites.find(m_showFamilyID);
+    const auto it = invites.find(m_visitFamID);
     if (it == invites.end()) return false;
     const int64_t end = it->second.EndDateTime;
     return end > cGlobal::sharedClass()->getServerTime();
@@ -396,15 +404,13 @@ void cFamilyHomeScene::DeleteDailyFamilyPointEffectTimer(float) {
 
 void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool reenter) {
     cFamilyManager* family = cFamilyManager::sharedClass();
+    if (engine::Node* holder = getHomeLayer()) holder->removeAllChildrenWithCleanup(true);
     if (isOwnHome() && !reenter && !cGlobal::sharedClass()->getIsFirstAcceptRoom())
         cNet::sharedClass()->SendCS_FAM_HOME_EXIT();
     checkMaxDailyFamilyPointEffect(false);
-    m_showFamilyID = 0;
-    m_visitFamily = stFAMILY_INFO{};
+    m_visitFamID = 0;
+    m_visitFamilyInfo = stFAMILY_INFO{};
     m_mapVisitFurniture.clear();
-    m_room = cFamilyHomeBackground();
-    removeAllPlayers();
-    removeChildByTag(cFamilyHomeBackground::kTag);
     family->clearPlayerListInHome();
     if (!reenter) cSoundManager::sharedClass()->PlayBGM(kLobbyBgm, true, true);
 }
@@ -412,12 +418,10 @@ void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool reenter) {
 void cFamilyHomeScene::OnStartScene() {
     cSceneBase::OnStartScene();
     enterFamilyHomeOnStartScene(false);
-    schedule(&cFamilyHomeScene::tickRoom, 0);
 }
 
 void cFamilyHomeScene::OnEndScene() {
     cSceneBase::OnEndScene();
-    unschedule(&cFamilyHomeScene::tickRoom);
     stopInviteTimer();
     exitFamilyHomeOnEndScene(false);
     cFamilyManager* family = cFamilyManager::sharedClass();
@@ -427,7 +431,8 @@ void cFamilyHomeScene::OnEndScene() {
 
 void cFamilyHomeScene::OnReconnectBeforeProcess() {
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    for (int tag : {kTagMyFamilyPopup, kTagManageTabPopup, kTagSafePopup}) popups->removeInstantPopupByTag(tag);
+    for (int tag : {kTagMyFamilyPopup, kTagManageTabPopup, kTagSafePopup, static_cast<int>(tagLOBBY_CCZqPopupEx_FRIEND_LIST_SORT_POPUP)})
+        popups->removeInstantPopupByTag(tag);
 }
 
 void cFamilyHomeScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
@@ -437,12 +442,12 @@ void cFamilyHomeScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine:
 }
 
 void cFamilyHomeScene::OnReconnectAfterProcess() {
-    if (m_showFamilyID == 0) {
+    if (m_visitFamID == 0) {
         cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
         return;
     }
     m_enterTimeMs = cGlobal::sharedClass()->getServerTime() * 1000;
-    const stFAMILY_INFO shown = m_visitFamily;
+    const stFAMILY_INFO shown = m_visitFamilyInfo;
     cFamilyManager::sharedClass()->changeFamilyHomeScene(
         &shown, isOwnHome() ? FAMILY_HOME_ENTER_MINE : FAMILY_HOME_ENTER_VISIT, true, 0);
 }
@@ -460,7 +465,7 @@ void cFamilyHomeScene::OnCommand(engine::Node* sender, void* data) {
     } else if (std::strcmp(name, "<btn>lobbyBack") == 0) {
         exitFamilyHomeByBackKey();
     } else if (std::strcmp(name, "<btn>btn_join") == 0) {
-        cFamilyManager::sharedClass()->sendFamilyJoin(FM_JOIN_REQUEST_TYPE_NORMAL, &m_visitFamily);
+        cFamilyManager::sharedClass()->sendFamilyJoin(FM_JOIN_REQUEST_TYPE_NORMAL, &m_visitFamilyInfo);
     } else if (std::strcmp(name, "<btn>furniture") == 0) {
         furnitureCommandProcess(sender ? sender->getTag() : -1);  // a slot's button carries its slot index
     }

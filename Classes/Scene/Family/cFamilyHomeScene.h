@@ -37,10 +37,10 @@ public:
     void showFriendDetail(_FRIEND_DETAIL_INFO* detail);
 
     // ---- the family shown (0 = the own family) and its record for a visit ----
-    void setShowFamilyID(int64_t id) { m_showFamilyID = id; }
-    int64_t getShowFamilyID() const { return m_showFamilyID; }
-    void setFamilyInfo(const stFAMILY_INFO& info) { m_visitFamily = info; }
-    const stFAMILY_INFO& getVisitFamilyInfo() const { return m_visitFamily; }
+    void setShowFamilyID(int64_t id) { m_visitFamID = id; }
+    int64_t getShowFamilyID() const { return m_visitFamID; }
+    void setFamilyInfo(const stFAMILY_INFO& info) { m_visitFamilyInfo = info; }
+    const stFAMILY_INFO& getVisitFamilyInfo() const { return m_visitFamilyInfo; }
     // Leaving and entering the home while it stays the current scene (a switch of family).
     void exitFamilyHomeOnEndScene(bool reenter);
     void enterFamilyHomeOnStartScene(bool reenter);
@@ -54,6 +54,9 @@ public:
     // The slots of the layout table, then the placed furniture of the shown family's list.
     void initDefaultFurnitureLayout();
     void initHomeFurniture(bool ownList);
+    // Every slot holding placed furniture of the list, and every system slot, plays its start
+    // effect.
+    void playFamilyFurnitureStartEffect(bool ownList);
     cFamilyFurniture* getFamilyFurnitureByIndex(int slot);
     void setVisitFurniture(const std::map<int, stFurniture>& list) { m_mapVisitFurniture = list; }
     std::map<int, stFurniture>& getVisitFurniture() { return m_mapVisitFurniture; }
@@ -65,8 +68,11 @@ public:
     // 0.2 t; action 2 shows it, fades it out over 0.2 t and hides it; other values do nothing.
     void SetEmoticonLayerAction(int action, float t);
     void SetCharacterViewOptionLayerAction(int action, float t);
-    // The background UI ("home", child 2), built on the first entry.
+    // The background UI ("home", child 2), built on start.
     CCZqUILayerEx* getHomeUI() const;
+    // Its "<layer>home" control, and the room layer in it (child 617); null when absent.
+    engine::Node* getHomeLayer() const;
+    CCZqUILayerEx* getHomeBackgroundUILayer() const;
     cFamilyChattingEmoticonSlideUI* getEmoticonSlideUI() const;
     cFamilyCharacterViewOptionSlideUI* getViewOptionSlideUI() const;
     // The others' name tags follow `others`, the user's own tag follows `mine`.
@@ -85,7 +91,8 @@ public:
     bool isOwnHome() const;
     // The saved position, or a random one within the option ranges when either is -1.
     engine::Vec2 getHomeEnterPlayerPosition() const;
-    cFamilyHomeBackground& room() { return m_room; }
+    // The room layer (null while no home is shown).
+    cFamilyHomeBackground* room() const;
 
     // ---- the members' characters in the room, by player index 1 .. option (1, 13) ----
     int getEmptyFamilyPlayerIndex() const;
@@ -108,6 +115,7 @@ public:
     void showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_DATA* line);
     // The room's height in points: characters lower in the room draw in front.
     void setRoomHeight(float h) { m_roomHeight = h; }
+    float roomHeight() const { return m_roomHeight; }
 
     // ---- the title bar (Home/cFamilyHomeSceneTitle.cpp) ----
     // Rebuilds the title bar of the shown family and the join controls (nothing without the
@@ -151,13 +159,12 @@ public:
     // A character hit by the touch is not a floor touch: the own one plays "Dice" once. A taken
     // touch leaves its mark (child 3000 of the room layer) until the mark has played.
     bool touchRoom(engine::Vec2 point);
-    // The user whose character the room point hits, the lowest of them (0 when none).
-    int64_t getTouchFamilyPlayerUid(engine::Vec2 point);
 
     // The background commands ("<btn>lobbyExit", "<btn>lobbyBack", "<btn>btn_join", "<btn>furniture").
     void OnCommand(engine::Node* sender, void* data);
     void exitFamilyHomeByBackKey();
 
+    bool OnInit() override;
     void OnStartScene() override;
     void OnEndScene() override;
     // The family answers (Home/cFamilyHomeSceneReceive*.cpp), whatever scene is current; those
@@ -212,19 +219,14 @@ protected:
     cFamilyHomeScene() : cSceneBase(SCENE_FAMILY_HOME) {}
 
 private:
-    void tickRoom(float dt);
-    void listenRoomTouches(engine::Node* layer);
-    // Shows the move or refusal mark at the room point; returns the move's delay in seconds.
-    float playMoveArrivalEffect(engine::Vec2 point, bool canMove);
-    void callbackEndMoveArrivalEffect(engine::Node* mark);
     void DeleteDailyFamilyPointEffectTimer(float dt);
     void updateInviteRemainTime(float dt);
     void ShowMyFamilyPopup();
     bool hasLiveInviteOfShownFamily() const;
     void stopInviteTimer();
 
-    int64_t m_showFamilyID = 0;
-    stFAMILY_INFO m_visitFamily{};
+    int64_t m_visitFamID = 0;
+    stFAMILY_INFO m_visitFamilyInfo{};
     int m_enterCount = 0;
     int m_selectedFurnitureSlot = -1;
     RankList m_rankList;
@@ -235,11 +237,10 @@ private:
     void showFurnitureRecord(const stFurniture& record);
     int64_t m_enterTimeMs = 0;
     std::map<int, stFurniture> m_mapVisitFurniture;
-    cFamilyHomeBackground m_room;
     stFAMILY_RING m_visitFamilyRing{};
     bool m_dailyMaxEffect = false;
-    // The room layer (tag 617 of the scene) holding the characters under player index + 2000.
-    CCZqUILayerEx* roomLayer() const;
+    // The room layer holding the characters under player index + 2000.
+    cFamilyHomeBackground* roomLayer() const { return room(); }
     // Rebuilds the room layer, the room picture with its furniture places, on every entry.
     void initHomeBackground();
     // The background UI and, in the own home, the two side panels.

@@ -1,5 +1,6 @@
 #include "Scene/Family/Home/FamilyHomeTables.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -45,4 +46,12 @@ std::vector<engine::Vec2> readFamilyFloor(const std::vector<_stFamilyMoveArea>& 
     for (const _stFamilyMoveArea& a : rows)
         corners.emplace_back(static_cast<float>(readInt(a.raw, 4)), static_cast<float>(readInt(a.raw, 8)));
     return corners;
+}
+
+float familyScriptSeconds(const char* text) {
+    if (!text || !*text) return 0;
+    char* end = nullptr;
+    const double ms = std::strtod(text, &end);
+    if (end == text || !(ms > 0)) return 0;
+    return static_cast<float>(ms / 1000.0);
 }

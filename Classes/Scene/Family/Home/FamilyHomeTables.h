@@ -29,5 +29,8 @@ enum eFamilySlotType { FM_FT_NONE = 0, FM_FT_SYSTEM = 1, FM_FT_BUFF = 2 };
 
 // The little-endian fields of a 140-byte layout row; texts end at their field's end.
 FamilyLayoutRow readFamilyLayoutRow(const _stFamilyFurnitureLayout& raw);
+// A script entry's text read as milliseconds, in seconds; 0 when missing, empty or not a
+// positive number.
+float familyScriptSeconds(const char* text);
 // The corners of the floor polygon (x at offset 4, y at offset 8 of each 12-byte row).
 std::vector<engine::Vec2> readFamilyFloor(const std::vector<_stFamilyMoveArea>& rows);

@@ -81,16 +81,36 @@ void cFamilyFurniture::previewFurnitureByChangeList(const char* name) {
     addChild(preview, kZSlotLayer, kTagPreviewLayer);
 }
 
-bool cFamilyFurniture::changeFurniture(int furnitureId, int64_t buffEndTime, cFamilyHomeScene* target,
-                                       bool changeEffect) {
+bool cFamilyFurniture::changeFurniture(const stFurniture& record, cFamilyHomeScene* target, bool changeEffect) {
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
     RondelItemManager* items = inventory ? inventory->getRondelItemManager() : nullptr;
-    const FAMILY_FURNITURE_INFO* info = items ? items->GetFamilyFurnitureInfo(furnitureId) : nullptr;
+    const FAMILY_FURNITURE_INFO* info = items ? items->GetFamilyFurnitureInfo(record.iFurnitureID) : nullptr;
     if (!info) return false;
-    setFurniture(furnitureId, buffEndTime);
+    setFurnitureInfo(record);
     const std::string look = boundedText(info->cFurnitureImg, sizeof info->cFurnitureImg);
     addFurnitureUILayer(look.c_str(), kTagSlotLayer, target, changeEffect);
     return true;
+}
+
+void cFamilyFurniture::playFurnitureStartEffect() {
+    CCZqUILayer* layer = slotLayer();
+    CCZqSprite* start = layer ? layer->getControlAsCCZqSprite(kStartScene) : nullptr;
+    if (!start) {
+        playFurnitureBuffEffect(false);
+        return;
+    }
+    start->setVisible(true);
+    start->aniSetPlayLoop(false);
+    start->playEndTarget(this, &cFamilyFurniture::stopFurnitureStartEffect);
+    start->playAnimation();
+}
+
+void cFamilyFurniture::stopFurnitureStartEffect(engine::Node* sender) {
+    if (auto* start = dynamic_cast<CCZqSprite*>(sender)) {
+        start->setVisible(false);
+        start->stopAnimation();
+    }
+    playFurnitureBuffEffect(false);
 }
 
 void cFamilyFurniture::playFurnitureBuffEffect(bool hide) {
@@ -127,6 +147,6 @@ int cFamilyFurniture::slotZOrder(float roomHeight, float y, int zOrderOffset) {
 }
 
 int64_t cFamilyFurniture::buffSecondsLeft(int64_t now) const {
-    if (m_buffEndTime == 0) return 0;
-    return std::max<int64_t>(0, m_buffEndTime - now);
+    if (m_furniture.iBuffEndTime == 0) return 0;
+    return std::max<int64_t>(0, m_furniture.iBuffEndTime - now);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Net/FamilyRecords.h"
 #include "RenderBridge/CCZqNode.h"
 #include "Scene/Family/Home/FamilyHomeTables.h"
 
@@ -37,8 +38,9 @@ public:
     // asked. False when the multi-scene cannot be made.
     bool addFurnitureUILayer(const char* name, int tag, cFamilyHomeScene* target, bool changeEffect);
     CCZqUILayer* slotLayer() const;
-    // Places a furniture of the furniture table in the slot; without its row nothing changes.
-    bool changeFurniture(int furnitureId, int64_t buffEndTime, cFamilyHomeScene* target, bool changeEffect);
+    // Places a furniture of the furniture table in the slot (the record is kept); without its
+    // row nothing changes.
+    bool changeFurniture(const stFurniture& record, cFamilyHomeScene* target, bool changeEffect);
     // Shows the buff scene while the buff runs (hidden when `hide`), and checks again at its end.
     void playFurnitureBuffEffect(bool hide);
     // The select scene on or off; the buff scene hides while selected.
@@ -47,12 +49,15 @@ public:
     // commands), selected; the look stays hidden until the preview is removed.
     void previewFurnitureByChangeList(const char* name);
 
-    // The furniture placed in the slot (0 for the default look) and its buff's end (server s).
-    void setFurniture(int furnitureId, int64_t buffEndTime) {
-        m_furnitureId = furnitureId;
-        m_buffEndTime = buffEndTime;
-    }
-    int furnitureId() const { return m_furnitureId; }
+    // The start scene played once, then the buff effect checked (only the check without the
+    // scene).
+    void playFurnitureStartEffect();
+    void stopFurnitureStartEffect(engine::Node* sender);
+
+    // The furniture placed in the slot (all 0 for the default look).
+    void setFurnitureInfo(const stFurniture& record) { m_furniture = record; }
+    const stFurniture& furnitureInfo() const { return m_furniture; }
+    int furnitureId() const { return m_furniture.iFurnitureID; }
     // Seconds the buff still runs at server time `now` (0 when none runs).
     int64_t buffSecondsLeft(int64_t now) const;
     // The buff effect shows while the buff runs and the slot is not selected.
@@ -64,6 +69,7 @@ public:
     static constexpr const char* kSelectScene = "<_scene>furniture_select";
     static constexpr const char* kBuffScene = "<_scene>furniture_buff";
     static constexpr const char* kChangeScene = "<_scene>furniture_change";
+    static constexpr const char* kStartScene = "<_scene>furniture_start";
 
 private:
     cFamilyFurniture() = default;
@@ -71,7 +77,6 @@ private:
     void callbackEndChangeEffect(engine::Node* sender);
 
     FamilyLayoutRow m_row;
-    int m_furnitureId = 0;
-    int64_t m_buffEndTime = 0;
+    stFurniture m_furniture{};
     bool m_selected = false;
 };

@@ -5,6 +5,82 @@
 #include <cstdlib>
 
 #include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "Scene/Family/Home/FamilyHomeTables.h"
+#include "Scene/Family/Home/cFamilyPlayer.h"
+#include "Scene/Family/cFamilyHomeScene.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Data/cDataFileManager.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListener.h"
+#include "engine/Log.h"
+#include "zqrender/XSprAniData.h"
+
+cFamilyHomeBackground* cFamilyHomeBackground::node() {
+    auto* layer = new cFamilyHomeBackground;
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+cFamilyHomeBackground::~cFamilyHomeBackground() = default;
+
+bool cFamilyHomeBackground::initFamilyHomeBackground() {
+    if (!initWithMultiSceneOfFile(kSpriteFile, kRoomScene)) {
+        engine::logError("family home: no room %s in %s", kRoomScene, kSpriteFile);
+        return false;
+    }
+    m_canRequestMove = true;
+    m_waiting = false;
+    setFloor(readFamilyFloor(cDataFileManager::sharedClass()->getFamilyMoveArea()));
+    scheduleUpdate();
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    if (!listener) return true;
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+        auto* home = dynamic_cast<cFamilyHomeScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_FAMILY_HOME));
+        return home && home->touchRoom(convertToNodeSpace(touch->getLocation()));
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    return true;
+}
+
+int64_t cFamilyHomeBackground::getTouchFamilyPlayerUid(engine::Vec2 point) {
+    int64_t uid = 0;
+    float lowest = 1000.f;
+    for (const auto& kv : cFamilyManager::sharedClass()->getPlayerListInHome()) {
+        auto* player = dynamic_cast<cFamilyPlayer*>(getChildByTag(cFamilyPlayer::roomTag(kv.second.slotIndex)));
+        if (!player || !player->checkTouchPlayer(point)) continue;
+        const float y = player->position().y;
+        if (y < lowest) {
+            lowest = y;
+            uid = player->userUID();
+        }
+    }
+    return uid;
+}
+
+float cFamilyHomeBackground::playMoveArrivalEffect(engine::Vec2 point, bool canMove) {
+    removeChildByTag(kTagMoveMark);
+    const char* name = canMove ? kMoveMarkScene : kRefusedMarkScene;
+    CCZqSprite* mark = CCZqSprite::spriteMultiSceneWithFile(kSpriteFile, name, false);
+    if (!mark) return 0;
+    mark->setPosition(point);
+    mark->aniSetPlayLoop(false);
+    mark->playAnimation();
+    mark->playEndTarget(this, &cFamilyHomeBackground::callbackEndMoveArrivalEffect);
+    addChild(mark, kMoveMarkZOrder, kTagMoveMark);
+    const XSCRIPTINFO* script = mark->getScriptInfo(name, "player_move_start");
+    return moveStartDelay(script ? script->szText : nullptr, mark->getMultiSceneLength(name));
+}
+
+void cFamilyHomeBackground::callbackEndMoveArrivalEffect(engine::Node* mark) {
+    if (mark) mark->removeFromParent();
+}
 
 bool cFamilyHomeBackground::isFloorInside(const std::vector<engine::Vec2>& floor, engine::Vec2 p) {
     bool inside = false;
@@ -18,12 +94,7 @@ bool cFamilyHomeBackground::isFloorInside(const std::vector<engine::Vec2>& floor
 }
 
 float cFamilyHomeBackground::moveStartDelay(const char* scriptMilliseconds, float markLength) {
-    float delay = 0;
-    if (scriptMilliseconds && *scriptMilliseconds) {
-        char* end = nullptr;
-        const double ms = std::strtod(scriptMilliseconds, &end);
-        if (end != scriptMilliseconds && ms > 0) delay = static_cast<float>(ms / 1000.0);
-    }
+    float delay = familyScriptSeconds(scriptMilliseconds);
     if (delay > markLength) delay = markLength - 0.05f;
     return std::max(0.f, delay);
 }

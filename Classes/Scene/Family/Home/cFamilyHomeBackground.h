@@ -1,10 +1,12 @@
 #pragma once
-// The room of the family home: the walkable floor, the move mark a touch leaves and the move
-// request it sends once the mark's delay has passed, and the gate that allows one move request
-// at a time (open again after the own walk, or when the request gets no answer in time).
+// The room layer of the family home ("home_bg", child 617 of the home control): the walkable
+// floor, the move mark a touch leaves and the move request it sends once the mark's delay has
+// passed, and the gate that allows one move request at a time (open again after the own walk,
+// or when the request gets no answer in time).
 #include <cstdint>
 #include <vector>
 
+#include "RenderBridge/CCZqUILayerEx.h"
 #include "engine/Types.h"
 
 enum class eHomeMoveMark { None, Move, Refused };
@@ -17,8 +19,15 @@ struct FamilyHomeTouchState {
     bool messageBoxOpen = false;
 };
 
-class cFamilyHomeBackground {
+class cFamilyHomeBackground : public CCZqUILayerEx {
 public:
+    // A room layer not yet built from its file (the move rules work without it).
+    static cFamilyHomeBackground* node();
+    ~cFamilyHomeBackground() override;
+    // Builds "home_bg", reads the floor table, opens the gate and takes touches (the home
+    // scene decides what a touch does); false when the animation cannot be loaded.
+    bool initFamilyHomeBackground();
+
     static constexpr int kTag = 617;
     static constexpr int kTagMoveMark = 3000;
     static constexpr int kMoveMarkZOrder = 1000;
@@ -41,14 +50,23 @@ public:
 
     void setFloor(std::vector<engine::Vec2> corners) { m_floor = std::move(corners); }
     const std::vector<engine::Vec2>& floor() const { return m_floor; }
+    bool isFloorInside(engine::Vec2 point) const { return isFloorInside(m_floor, point); }
+    // The user whose character (tag slot index + 2000) the room point hits, the lowest of them
+    // below y 1000; 0 when none.
+    int64_t getTouchFamilyPlayerUid(engine::Vec2 point);
+    // Shows the move or refusal mark (child 3000) at the room point, removed once played;
+    // returns the move's delay in seconds.
+    float playMoveArrivalEffect(engine::Vec2 point, bool canMove);
+    void callbackEndMoveArrivalEffect(engine::Node* mark);
 
     // A touch on the room at `point` (room points) that hit no character. Leaves the mark it
     // shows in `mark`; a move mark requests the move `markDelay` seconds later, and a later
     // touch replaces a mark whose move is still waiting. Returns whether it was taken.
     bool touchFloor(engine::Vec2 point, const FamilyHomeTouchState& state, float markDelay, eHomeMoveMark* mark);
-    // Moves the room's clock on by `dt` seconds: sends the waiting move once its delay has
-    // passed and reopens a gate whose request got no answer within the reply time-out.
-    void update(float dt);
+    // Moves the room's clock on by `dt` seconds (every frame while the room is shown): sends the
+    // waiting move once its delay has passed and reopens a gate whose request got no answer
+    // within the reply time-out.
+    void update(float dt) override;
 
     bool canRequestMove() const { return m_canRequestMove; }
     // The own walk has ended and its pause has passed.
@@ -60,6 +78,7 @@ public:
     static void sendMove(engine::Vec2 point);
 
 private:
+    cFamilyHomeBackground() = default;
     void requestPlayerMove();
 
     std::vector<engine::Vec2> m_floor;

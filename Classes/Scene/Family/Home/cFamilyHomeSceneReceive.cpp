@@ -196,7 +196,7 @@ void cFamilyHomeScene::OnFAM_INFO(char* body, int length) {
                 cFamilyMessageBox::showOk("v62_1414", "v62_1415", cFamilyManager::kTagGeneral);
             }
             family->setFamilyInfo(info);
-            if (isCurrent() && m_showFamilyID == famId) m_visitFamily = info;
+            if (isCurrent() && m_visitFamID == famId) m_visitFamilyInfo = info;
             if (auto* manage = dynamic_cast<cFamilyManageTabPopup*>(popups->getInstantPopupByTag(cFamilyManageTabPopup::kTag))) {
                 if (cFamilyInfoManageTabUI* infoTab = manage->getFamilyInfoManageTabUI()) infoTab->updateFamilyInfo(info);
                 if (cFamilyMemberManageTabUI* memberTab = manage->getFamilyMemberManageTabUI()) {

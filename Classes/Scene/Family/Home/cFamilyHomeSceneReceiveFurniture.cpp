@@ -57,7 +57,7 @@ void cFamilyHomeScene::setFurnitureInfoByBuffEnd(int furnitureID, bool mine) {
 // The slot's widget shows the record and checks its buff effect again.
 void cFamilyHomeScene::showFurnitureRecord(const stFurniture& record) {
     if (cFamilyFurniture* widget = getFamilyFurnitureByIndex(cFamilyFurniture::slotOfFurniture(record.iFurnitureID))) {
-        widget->setFurniture(record.iFurnitureID, record.iBuffEndTime);
+        widget->setFurnitureInfo(record);
         widget->playFurnitureBuffEffect(false);
     }
 }
@@ -78,7 +78,7 @@ void cFamilyHomeScene::OnFAMILY_CHANGE_FURNITURE(char* body, int) {
     if (isCurrent()) {
         cGlobal::sharedClass()->setSelectItemInfoUID(id);
         if (cFamilyFurniture* widget = getFamilyFurnitureByIndex(cFamilyFurniture::slotOfFurniture(id)))
-            widget->changeFurniture(id, record.iBuffEndTime, this, true);
+            widget->changeFurniture(record, this, true);
         cFamilyMessageBox::showNotice(isMe(uid) ? "v64_1389" : "v64_1114");
         setFurnitureInfoByBuffEnd(id, isMe(uid));
     }

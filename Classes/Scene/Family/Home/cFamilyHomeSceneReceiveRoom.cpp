@@ -58,7 +58,7 @@ void cFamilyHomeScene::OnFAM_HOME_ENTER_LIST(char* body, int length) {
 // int32 result, int64 user, int16 x, int16 y. A refused move opens the move gate again.
 void cFamilyHomeScene::OnFAM_HOME_MOVE(char* body, int length) {
     if (!resultOk(body)) {
-        m_room.revertRequestInterval();
+        if (cFamilyHomeBackground* layer = room()) layer->revertRequestInterval();
         return;
     }
     if (length < 16) {

@@ -22,6 +22,15 @@ constexpr const char* kEmoticonHolder = "<layer>family_imoticon_btn";
 
 CCZqUILayerEx* cFamilyHomeScene::getHomeUI() const { return dynamic_cast<CCZqUILayerEx*>(getChildByTag(kTagHomeUI)); }
 
+// The information bar over an empty background, then the home's own background UI in the
+// background's place (child 2).
+bool cFamilyHomeScene::OnInit() {
+    BuildBaseUI("", "myInforBg");
+    removeChildByTag(kTagHomeUI);
+    initHomeUI();
+    return true;
+}
+
 void cFamilyHomeScene::initHomeUI() {
     if (getHomeUI()) return;
     CCZqUILayerEx* ui = CCZqUILayerEx::simpleUI(kHomeFile, "home");
@@ -90,9 +99,7 @@ void cFamilyHomeScene::SetCharacterViewOptionLayerAction(int action, float t) {
 
 void cFamilyHomeScene::showPlayerNickNames(bool others, bool mine) {
     forEachPlayer([others, mine](cFamilyPlayer* player) {
-        const bool on = player->isMyself() ? mine : others;
-        player->setNickName(on);
-        if (engine::Node* tag = player->getChildByTag(cFamilyPlayer::kTagNickName)) tag->setVisible(on);
+        player->setNickNameVisible(player->isMyself() ? mine : others);
     });
 }
 
@@ -101,7 +108,7 @@ void cFamilyHomeScene::checkMyFamilyHomeUiTutorial() {
     const cOption* option = cGlobal::sharedClass()->getOption();
     if (family->getFamilyStatus() != FM_STATUS_MEMBER || !option || !option->getMyFamilyHomeUiTutorial()) return;
     const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
-    const int64_t master = m_visitFamily.FamMasterUID;
-    if (me && me->GetUserInfo()->userUID == master) cMyFamilyHomeMasterWelcomePopup::show(&m_visitFamily);
+    const int64_t master = m_visitFamilyInfo.FamMasterUID;
+    if (me && me->GetUserInfo()->userUID == master) cMyFamilyHomeMasterWelcomePopup::show(&m_visitFamilyInfo);
     cMyFamilyHomeUiTutorial::show();
 }

@@ -56,10 +56,10 @@ void cFamilyHomeScene::updateFamilyStatusUI() {
         holder->removeChildByTag(kTagTitleBar);
         if (CCZqUILayerEx* title = CCZqUILayerEx::simpleUI(kFile, own ? "home_title_member" : "home_title_visit")) {
             if (engine::Node* place = title->getControl("<layer>family_emblem"))
-                if (cFamilyEmblem* emblem = cFamilyEmblem::create(place->getContentSize(), m_visitFamily.EmblemInfo))
+                if (cFamilyEmblem* emblem = cFamilyEmblem::create(place->getContentSize(), m_visitFamilyInfo.EmblemInfo))
                     place->addChild(emblem);
             std::string name = textOf("v62_1206");
-            STRINGUTIL::replace(name, "##FamilyName##", familyui::field(m_visitFamily.FamName, sizeof m_visitFamily.FamName).c_str());
+            STRINGUTIL::replace(name, "##FamilyName##", familyui::field(m_visitFamilyInfo.FamName, sizeof m_visitFamilyInfo.FamName).c_str());
             familyui::setText(title, "<text>family_name", name);
             if (own) title->setCommandTarget(this, &cFamilyHomeScene::OnCommandTitleInfor);
             holder->addChild(title, 0, kTagTitleBar);
@@ -69,7 +69,7 @@ void cFamilyHomeScene::updateFamilyStatusUI() {
     updateManageButton();
     cFamilyManager* family = cFamilyManager::sharedClass();
     const int status = family->getFamilyStatus();
-    const bool applied = status == FM_STATUS_JOIN_REQUEST && m_showFamilyID == family->getFamID();
+    const bool applied = status == FM_STATUS_JOIN_REQUEST && m_visitFamID == family->getFamID();
     familyui::show(ui, "<btn>btn_join", !own && status != FM_STATUS_MEMBER);
     if (CCZqMenuItemSprite* join = ui->getControlAsCCZqMenuItemSprite("<btn>btn_join")) join->setEnabled(!applied);
     if (status != FM_STATUS_MEMBER) familyui::setText(ui, "<_text>join", textOf(applied ? "v62_1202" : "v62_1201"));

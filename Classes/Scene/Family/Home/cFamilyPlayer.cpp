@@ -5,10 +5,20 @@
 #include <cstring>
 
 #include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Family/cFamilyMemberInfo.h"
+#include "Scene/Family/FamilyUi.h"
+#include "Scene/Family/cFamilyHomeScene.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/MathUtil.h"
+#include "Util/cOption.h"
 #include "Util/cUtil.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
 #include "engine/Log.h"
 #include "zqrender/XSprAniData.h"
 
@@ -16,12 +26,15 @@ namespace {
 constexpr int kZShadow = 2;
 constexpr int kZMyselfMark = 2;
 constexpr int kZSprite = 3;
+constexpr int kZNickName = 4;
+constexpr int kZEffect = 5;
+
+float randomRatio() { return static_cast<float>(GetRandomValue(0, 99) % 100) / 100.f; }
 }  // namespace
 
-cFamilyPlayer* cFamilyPlayer::createFamilyPlayer(int64_t userUID, int itemInfoUID, int colorIndex, int playerIndex,
-                                                 float startRatio) {
+cFamilyPlayer* cFamilyPlayer::createFamilyPlayer(int64_t userUID, int itemInfoUID, int colorIndex, int playerIndex) {
     auto* player = new cFamilyPlayer;
-    if (!player->init() || !player->initFamilyPlayer(userUID, itemInfoUID, colorIndex, playerIndex, startRatio)) {
+    if (!player->init() || !player->initFamilyPlayer(userUID, itemInfoUID, colorIndex, playerIndex)) {
         delete player;
         return nullptr;
     }
@@ -31,8 +44,7 @@ cFamilyPlayer* cFamilyPlayer::createFamilyPlayer(int64_t userUID, int itemInfoUI
 
 cFamilyPlayer::~cFamilyPlayer() = default;
 
-bool cFamilyPlayer::initFamilyPlayer(int64_t userUID, int itemInfoUID, int colorIndex, int playerIndex,
-                                     float startRatio) {
+bool cFamilyPlayer::initFamilyPlayer(int64_t userUID, int itemInfoUID, int colorIndex, int playerIndex) {
     m_userUID = userUID;
     m_colorIndex = colorIndex;
     m_playerIndex = playerIndex;
@@ -53,7 +65,7 @@ bool cFamilyPlayer::initFamilyPlayer(int64_t userUID, int itemInfoUID, int color
     }
     sprite->aniSetPlayLoop(true);
     sprite->playAnimation();
-    sprite->aniSetProgressRatio(startRatio);
+    sprite->aniSetProgressRatio(randomRatio());
     addChild(sprite, kZSprite, kTagSprite);
     m_animation = "Idle";
     changePlayerColor(colorIndex);
@@ -64,6 +76,10 @@ bool cFamilyPlayer::initFamilyPlayer(int64_t userUID, int itemInfoUID, int color
         addChild(shadow, kZShadow, kTagShadow);
     }
     return true;
+}
+
+cFamilyHomeScene* cFamilyPlayer::homeScene() {
+    return dynamic_cast<cFamilyHomeScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_FAMILY_HOME));
 }
 
 CCZqSprite* cFamilyPlayer::characterSprite() const { return dynamic_cast<CCZqSprite*>(getChildByTag(kTagSprite)); }
@@ -82,7 +98,11 @@ void cFamilyPlayer::changePlayerColor(int colorIndex) {
 void cFamilyPlayer::setMyself(bool on) {
     m_myself = on;
     removeChildByTag(kTagMyselfMark);
-    if (!on) return;
+    if (on) playMyselfEffect();
+}
+
+void cFamilyPlayer::playMyselfEffect() {
+    removeChildByTag(kTagMyselfMark);
     if (CCZqSprite* mark = CCZqSprite::spriteMultiSceneWithFile(kHomeSpriteFile, "player_myself_eft", false)) {
         mark->aniSetPlayLoop(true);
         mark->playAnimation();
@@ -90,19 +110,135 @@ void cFamilyPlayer::setMyself(bool on) {
     }
 }
 
-void cFamilyPlayer::playAnimation(const char* name, bool loop) {
+// ---- name tag ----
+
+bool cFamilyPlayer::nickNameSwitchOn() const {
+    const cOption* option = cGlobal::sharedClass()->getOption();
+    if (!option) return true;
+    return m_myself ? option->getFamilyMyNickNameShow() : option->getFamilyOtherNickNameShow();
+}
+
+void cFamilyPlayer::initUserNickNameUI(bool) {
+    removeChildByTag(kTagNickName);
+    CCZqUILayer* tag =
+        CCZqUILayer::simpleUI(kHomeSpriteFile, m_myself ? "player_nickname_ui_myself" : "player_nickname_ui_other");
+    if (!tag) return;
+    std::string nick;
+    if (cFamilyMemberInfo* member = cFamilyManager::sharedClass()->getMember(m_userUID))
+        nick = familyui::field(member->getFamilyMemberInfo().szNickName, sizeof member->getFamilyMemberInfo().szNickName);
+    familyui::setText(tag, "<text>nick_name", nick);
+    tag->setVisible(nickNameSwitchOn());
+    addChild(tag, kZNickName, kTagNickName);
+    setHeadTopPositionNickNameUI();
+}
+
+bool cFamilyPlayer::hasNickName() const {
+    const engine::Node* tag = getChildByTag(kTagNickName);
+    return tag && tag->isVisible();
+}
+
+void cFamilyPlayer::setNickNameVisible(bool on) {
+    if (engine::Node* tag = getChildByTag(kTagNickName)) tag->setVisible(on);
+}
+
+void cFamilyPlayer::setHeadTopPositionNickNameUI() {
+    if (homeOption(34) != 1) return;
+    CCZqSprite* sprite = characterSprite();
+    engine::Node* tag = getChildByTag(kTagNickName);
+    if (!sprite || !tag) return;
+    const float progress = sprite->aniGetProgressRatio();
+    sprite->aniSetProgressRatio(0);
+    engine::Rect bound;
+    const bool measured = sprite->aniGetBoundingRect(&bound, true);
+    sprite->aniSetProgressRatio(progress);
+    if (!measured) return;
+    float top = bound.origin.y + bound.size.height;
+    if (homeOption(35) == kTeleportStep) top *= getScaleByDistance(getPositionY());
+    tag->setPosition(engine::Vec2(tag->getPositionX(), top));
+}
+
+// ---- visibility and effects ----
+
+void cFamilyPlayer::setVisiblePlayerExcludeFrontEffect(bool visible) {
+    for (int t : {kTagShadow, kTagMyselfMark, kTagSprite})
+        if (engine::Node* part = getChildByTag(t)) part->setVisible(visible);
+    setNickNameVisible(visible && nickNameSwitchOn());
+}
+
+void cFamilyPlayer::setVisibleShadow(bool visible) {
+    if (engine::Node* shadow = getChildByTag(kTagShadow)) shadow->setVisible(visible);
+}
+
+std::string cFamilyPlayer::effectName() const {
+    auto* effect = dynamic_cast<CCZqSprite*>(getChildByTag(kTagEffect));
+    return effect ? effect->getMultiSceneName(effect->aniGetDrawingNo()) : std::string();
+}
+
+float cFamilyPlayer::playEffect(const char* name, void (cFamilyPlayer::*end)(engine::Node*)) {
+    removeChildByTag(kTagEffect);
+    CCZqSprite* effect = CCZqSprite::spriteMultiSceneWithFile(kHomeSpriteFile, name, false);
+    if (!effect) return 0;
+    effect->aniSetPlayLoop(false);
+    if (homeOption(35) == kTeleportStep) effect->setScale(getScaleByDistance(getPositionY()));
+    if (end) effect->playEndTarget(this, end);
+    effect->playAnimation();
+    addChild(effect, kZEffect, kTagEffect);
+    return effect->getMultiSceneLength(name);
+}
+
+void cFamilyPlayer::playHomeEnterEffect() { playEffect("player_enter_eft", &cFamilyPlayer::callbackEndEnterEffect); }
+
+void cFamilyPlayer::callbackEndEnterEffect(engine::Node* sender) {
+    if (sender) sender->removeFromParent();
+}
+
+void cFamilyPlayer::playHomeExitEffectAndRemove() {
+    stopAllActions();
+    playEffect("player_exit_eft", &cFamilyPlayer::callbackEndExitEffectAndRemove);
+    if (!getChildByTag(kTagEffect)) {
+        removeFromParent();
+        return;
+    }
+    float hide = 0;
+    if (CCZqSprite* script = CCZqSprite::spriteMultiSceneWithFile(kHomeSpriteFile, "player_move_out_eft", false)) {
+        const XSCRIPTINFO* info = script->getScriptInfo("player_move_out_eft", "player_hide");
+        hide = familyScriptSeconds(info ? info->szText : nullptr);
+    }
+    runAction(engine::Sequence::create(engine::DelayTime::create(hide),
+                                       engine::CallFunc::create([this] { hidePlayer(); }), nullptr));
+}
+
+void cFamilyPlayer::callbackEndExitEffectAndRemove(engine::Node* sender) {
+    if (sender) sender->removeFromParent();
+    removeFromParent();
+}
+
+void cFamilyPlayer::playMoveOutEffect() { playEffect("player_move_out_eft", nullptr); }
+
+void cFamilyPlayer::playMoveInEffect() { playEffect("player_move_in_eft", &cFamilyPlayer::callbackEndMoveInEffect); }
+
+void cFamilyPlayer::callbackEndMoveInEffect(engine::Node* sender) {
+    if (sender) sender->removeFromParent();
+}
+
+// ---- animations ----
+
+void cFamilyPlayer::playAnimation(const char* name, bool loop, float ratio) {
     if (!name || m_animation == name) return;
     CCZqSprite* sprite = characterSprite();
     if (!sprite || !sprite->setMultiSceneWithName(name, true)) return;
     m_animation = name;
-    sprite->aniSetPlayLoop(loop);
     changePlayerColor(m_colorIndex);
+    sprite->aniSetPlayLoop(loop);
+    sprite->aniSetProgressRatio(ratio);
     if (!loop) sprite->playEndTarget(this, &cFamilyPlayer::callbackEndIdleAnimation);
 }
 
 void cFamilyPlayer::callbackEndIdleAnimation(engine::Node*) {
-    if (m_animation != "Idle") endAnimation();
+    if (m_animation != "Idle") playAnimation("Idle", true, randomRatio());
 }
+
+// ---- fixed rules ----
 
 engine::Color4B cFamilyPlayer::tintColour(int colorIndex) {
     static const engine::Color4B kTints[] = {
@@ -154,26 +290,4 @@ bool cFamilyPlayer::touchHit(engine::Vec2 position, float spriteWidth, float spr
     const float h = std::min(kTouchHeight, spriteHeight);
     const float left = position.x - w / 2;
     return point.x >= left && point.x <= left + w && point.y >= position.y && point.y <= position.y + h;
-}
-
-bool cFamilyPlayer::advanceMove(float dt) {
-    if (!m_moving) return false;
-    if (m_walkLeft > 0) {
-        m_walkLeft -= dt;
-        if (m_walkLeft > 0) return false;
-        dt = -m_walkLeft;
-        m_walkLeft = 0;
-    }
-    setPosition(m_moveTarget);
-    m_pauseLeft -= dt;
-    if (m_pauseLeft > 1e-6f) return false;
-    m_moving = false;
-    return true;
-}
-
-bool cFamilyPlayer::checkTouchPlayer(engine::Vec2 point) const {
-    CCZqSprite* sprite = characterSprite();
-    engine::Rect bound;
-    if (!sprite || !isVisible() || !sprite->aniGetBoundingRect(&bound, true)) return false;
-    return touchHit(position(), bound.size.width * getScale(), bound.size.height * getScale(), point);
 }

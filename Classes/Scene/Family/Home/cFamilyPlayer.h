@@ -1,7 +1,8 @@
 #pragma once
 // A member's character in the family home, a node of the room layer: its shadow, own-character
-// marker and tinted character sprite as children, its size by height, walk (jumps and time),
-// drawing order against the furniture and its touch area.
+// marker, tinted character sprite, name tag and effect as children, its balloons under the
+// sprite, its size by height, its walk or teleport (one action sequence), its drawing order
+// against the furniture and its touch area.
 #include <cstdint>
 #include <string>
 
@@ -10,13 +11,14 @@
 #include "engine/Types.h"
 
 class CCZqSprite;
+class cFamilyHomeScene;
+struct stFAM_HOME_PLAYER_INFO;
 
 class cFamilyPlayer : public CCZqLayer {
 public:
-    // A character of the item `itemInfoUID`, its "Idle" started at `startRatio` of its length;
+    // A character of the item `itemInfoUID`, its "Idle" started at a random point of its length;
     // null when the item row or the character sprite cannot be made.
-    static cFamilyPlayer* createFamilyPlayer(int64_t userUID, int itemInfoUID, int colorIndex, int playerIndex,
-                                             float startRatio);
+    static cFamilyPlayer* createFamilyPlayer(int64_t userUID, int itemInfoUID, int colorIndex, int playerIndex);
     ~cFamilyPlayer() override;
     int64_t userUID() const { return m_userUID; }
     const std::string& spriteFileName() const { return m_spriteFile; }
@@ -28,43 +30,60 @@ public:
     engine::Vec2 position() const { return getPosition(); }
     float scale() const { return getScale(); }
     int zOrder() const { return getLocalZOrder(); }
-    bool hasNickName() const { return m_nickName; }
-    void setNickName(bool on) { m_nickName = on; }
     bool isMyself() const { return m_myself; }
     // Marks the user's own character and adds its looping marker (child 1002).
     void setMyself(bool on);
-    // Starts a move to `target`: `walkSeconds` of walking (0 in teleport mode), then `pauseSeconds`
-    // before the user may move again. The sequence replaces a running one.
-    void startMove(engine::Vec2 target, int jumps, float walkSeconds, float pauseSeconds) {
-        m_moveTarget = target;
-        m_jumps = jumps;
-        m_walkLeft = walkSeconds;
-        m_pauseLeft = pauseSeconds;
-        m_moving = true;
-    }
-    // Moves the sequence on; true when it ended in this step (the walk and its pause are over).
-    bool advanceMove(float dt);
-    bool isMoving() const { return m_moving; }
-    int lastJumps() const { return m_jumps; }
+    void playMyselfEffect();
 
-    // The one balloon a character carries: a chat text, or an emoticon number (-1 for none).
-    void showChatBalloon(const std::string& text) {
-        m_balloonText = text;
-        m_balloonEmoticon = -1;
-        m_hasBalloon = true;
-    }
-    void showEmoticonBalloon(int number) {
-        m_balloonText.clear();
-        m_balloonEmoticon = number;
-        m_hasBalloon = true;
-    }
-    bool hasBalloon() const { return m_hasBalloon; }
-    const std::string& balloonText() const { return m_balloonText; }
-    int balloonEmoticon() const { return m_balloonEmoticon; }
-    // Plays the character sprite's multi-scene `name`; a non-looping one falls back to "Idle" at
-    // its end; the same animation is not restarted.
-    void playAnimation(const char* name, bool loop = false);
-    void endAnimation() { playAnimation("Idle", true); }
+    // ---- name tag (child 1004) ----
+    // The own or the others' tag with the member's nick name, visible by the saved switches.
+    void initUserNickNameUI(bool);
+    // The tag sits on the head top when option (1, 34) is 1.
+    void setHeadTopPositionNickNameUI();
+    bool hasNickName() const;
+    // Shows or hides the name tag, whatever the switches say (the switches themselves changed).
+    void setNickNameVisible(bool on);
+
+    // ---- visibility and effects (child 1005) ----
+    void setVisiblePlayerExcludeFrontEffect(bool visible);
+    void hidePlayer() { setVisiblePlayerExcludeFrontEffect(false); }
+    void showPlayer() { setVisiblePlayerExcludeFrontEffect(true); }
+    void setVisibleShadow(bool visible);
+    void playHomeEnterEffect();
+    // The exit effect, the character hiding at its "player_hide" point; the character leaves the
+    // room when the effect ends (at once without the effect).
+    void playHomeExitEffectAndRemove();
+    // The multi-scene of the current effect (empty when none).
+    std::string effectName() const;
+
+    // ---- moving: one sequence tagged 1000 ----
+    // A confirmed move to (x, y): the record takes the target at once; the character walks
+    // (option 35 points a jump) or, at -1, fades out and reappears there. The end of the own
+    // move and its pause reopen the room's move gate.
+    void movePlayerPos(stFAM_HOME_PLAYER_INFO* record, int x, int y);
+    bool isMoving() const;
+    int lastJumps() const { return m_jumps; }
+    void setPlayerMovePosition();
+    void revertRequestInterval();
+    float getScaleByDistance(float y) const;
+    void adjustScaleByDistance(float y);
+    // Sum of the z-order offsets of the colliding furniture this character overlaps.
+    int adjustZorderByFurnitureCollision();
+    void reorderPlayer();
+    void reorderPlayerTopMost();
+
+    // ---- balloons (under the character sprite, tag player index + 649) ----
+    void showChatBalloon(const std::string& text);
+    void showEmoticonBalloon(int number);
+    bool hasBalloon() const;
+    // The text drawn in the chat balloon (empty without one).
+    std::string balloonText() const;
+    int balloonEmoticon() const { return hasBalloon() ? m_balloonEmoticon : -1; }
+    void setMoveBalloon();
+
+    // Plays the character sprite's multi-scene `name` from `ratio` of its length; a non-looping
+    // one falls back to "Idle" at its end; the animation already playing is not restarted.
+    void playAnimation(const char* name, bool loop = false, float ratio = 0.f);
     void callbackEndIdleAnimation(engine::Node* sender);
     const std::string& animation() const { return m_animation; }
 
@@ -97,30 +116,37 @@ public:
     // The offset one colliding furniture at x `furnitureX` adds to a character at (x, y) that
     // overlaps it; 0 when the row does not collide.
     static int furnitureOffset(const FamilyLayoutRow& row, float x, float y, float furnitureX);
-    // The touch area: min(50, w) wide centred on x, min(110, h) high from y up.
-    // The touch area of this character's sprite at its position.
+    // The touch area of this character's sprite at its position: min(50, w) wide centred on x,
+    // min(110, h) high from y up.
     bool checkTouchPlayer(engine::Vec2 point) const;
     static bool touchHit(engine::Vec2 position, float spriteWidth, float spriteHeight, engine::Vec2 point);
 
     static constexpr const char* kHomeSpriteFile = "spr/Family_home.zqspr";
 
+    void callbackEndMoveInEffect(engine::Node* sender);
+    void callbackEndEnterEffect(engine::Node* sender);
+    void callbackEndExitEffectAndRemove(engine::Node* sender);
+
 private:
     cFamilyPlayer() = default;
-    bool initFamilyPlayer(int64_t userUID, int itemInfoUID, int colorIndex, int playerIndex, float startRatio);
+    bool initFamilyPlayer(int64_t userUID, int itemInfoUID, int colorIndex, int playerIndex);
+    static cFamilyHomeScene* homeScene();
+    float roomHeight() const;
+    // Replaces child 1005 with the effect `name`, played once, scaled one by one in teleport
+    // mode; its end goes to `end`. Returns its length in seconds (0 when it cannot be made).
+    float playEffect(const char* name, void (cFamilyPlayer::*end)(engine::Node*));
+    void playMoveOutEffect();
+    void playMoveInEffect();
+    bool nickNameSwitchOn() const;
+    // Shows `balloon` under the character sprite in place of the one there.
+    void putBalloon(engine::Node* balloon);
 
     int64_t m_userUID = 0;
     std::string m_spriteFile;
     int m_colorIndex = -1;
     int m_playerIndex = 0;
-    bool m_nickName = false;
     bool m_myself = false;
-    engine::Vec2 m_moveTarget;
     int m_jumps = 0;
-    float m_walkLeft = 0;
-    float m_pauseLeft = 0;
-    bool m_moving = false;
-    bool m_hasBalloon = false;
-    std::string m_balloonText;
     int m_balloonEmoticon = -1;
     std::string m_animation;
 };

@@ -201,7 +201,7 @@ protected:
         dir.write("spr/Family_main.zqspr",
                   file({multi("pop_ok", okBoxTracks()), multi("pop_yesno", yesNoBoxTracks()),
                         multi("toast_popup", {scene("<scene>resize"), text("<text>body", 60)}),
-                        multi("bg", {layer("<layer>info", 40)}),
+                        multi("bg", {layer("<layer>info", 40)}), multi("home", {layer("<layer>home", 0)}),
                         multi("pop_furniture_03", {layer("<layer>info", 10), layer("<layer>btn", 30), layer("<layer>list", 50)}),
                         multi("my_family", {layer("<layer>left", 10), layer("<layer>right", 60)}),
                         multi("main_btn", {scene("<btn>find", "panel", 20, 20), scene("<btn>make", "panel", 60, 20),

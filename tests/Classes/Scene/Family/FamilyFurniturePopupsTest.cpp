@@ -90,7 +90,8 @@ protected:
                         multi("holding_list_bg", owned), multi("holding_list_sort", sort),
                         multi("holding_list", cell), multi("holding_list_holding", cell),
                         multi("pop_buffinfo1", info), multi("pop_buffinfo2", info),
-                        multi("buffinfo_tooltip1", {text("<text>effectinfo1", 10)})}));
+                        multi("buffinfo_tooltip1", {text("<text>effectinfo1", 10)}),
+                        multi("home", {layer("<layer>home", 0)})}));
         dir.write("spr/family_main.zqspr",
                   file({multi("holding_list_info_R", {text("<text>name", 10), text("<text>effect", 30),
                                                       text("<text>time_buff", 50), button("<btn>furniture_list"),

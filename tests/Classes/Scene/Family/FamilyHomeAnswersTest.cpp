@@ -77,6 +77,16 @@ TEST_F(FamilyHomeAnswersTest, AFullEntryListRebuildsEveryCharacterAndAPartialOne
     CSC_FAM_HOME_EXIT_LIST exits;
     exits.Set();
     receive(netid::CSC_FAM_HOME_EXIT_LIST, listBody(exits, std::vector<UNION_INT64>{{4000}}));
+    // The leaving character plays its exit effect, hides at the effect's hiding point (0.2 s)
+    // and leaves the room when the effect ends (1 s).
+    cFamilyPlayer* leaving = home()->getFamilyPlayerByUserUID(4000);
+    ASSERT_NE(leaving, nullptr);
+    EXPECT_EQ(leaving->effectName(), "player_exit_eft");
+    engine::Director* director = engine::Director::getInstance();
+    director->mainLoop(0);
+    director->mainLoop(0.25f);
+    EXPECT_FALSE(leaving->characterSprite()->isVisible());
+    director->mainLoop(0.8f);
     EXPECT_EQ(home()->getFamilyPlayerByUserUID(4000), nullptr);
     EXPECT_EQ(family->getPlayerInfoInHome(4000), nullptr);
     leave();
@@ -88,9 +98,9 @@ TEST_F(FamilyHomeAnswersTest, ColourAndMoveAnswersActOnUsersInTheRoomAndARefused
     homeWithRoom(true);
     ASSERT_TRUE(home()->touchRoom({30, 40}));
     engine::Director::getInstance()->mainLoop(0.3f);
-    ASSERT_FALSE(home()->room().canRequestMove());
+    ASSERT_FALSE(home()->room()->canRequestMove());
     receive(netid::SC_FAM_HOME_MOVE, result(1001, kMe));
-    EXPECT_TRUE(home()->room().canRequestMove());
+    EXPECT_TRUE(home()->room()->canRequestMove());
     EXPECT_TRUE(cPopUpManager::sharedClass()->getChildByOrder(cFamilyMessageBox::kErrorOrder) ||
                 cPopUpManager::sharedClass()->isShowOrderPopup(cFamilyMessageBox::kErrorOrder));  // its error box
 

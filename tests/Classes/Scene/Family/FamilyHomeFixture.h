@@ -31,7 +31,8 @@ inline const char* kHeroFile = R"({"format": "zqspr", "version": 1,
                   {"name": "Dice", "playTime": 500, "tracks": [{"name": "<scene>tcv", "scene": {"scene": "body"}}]}]})";
 
 // The room picture with a furniture place, and its marks: the move mark asks for the move 0.3 s
-// into its 1 s.
+// into its 1 s; the name tags and the chat balloon; the exit effect (1 s) and the teleport's
+// effects (out 1 s, hiding at 0.2 s; in 1 s, showing at 0.3 s).
 inline const char* kHomeFile = R"({"format": "zqspr", "version": 1,
   "images": [{"fill": [255, 255, 255, 255], "width": 4, "height": 4}],
   "sheets": [{"image": 0, "rect": [0, 0, 4, 4], "offset": [-2, -2]}],
@@ -42,9 +43,21 @@ inline const char* kHomeFile = R"({"format": "zqspr", "version": 1,
                    {"name": "<layer>furniture_03", "kind": "script", "script": {"text": "l", "rect": [40, 140, 80, 100]}}]},
                   {"name": "move_arrival_mark", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}],
                    "scripts": [{"time": 0, "track": 0, "name": "player_move_start", "text": "300"}]},
-                  {"name": "can_not_move_mark", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}]}]})";
+                  {"name": "can_not_move_mark", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}]},
+                  {"name": "player_nickname_ui_myself", "playTime": 1000, "tracks": [
+                   {"name": "<text>nick_name", "kind": "text", "textData": {"rect": [0, 20, 200, 0], "size": 12}}]},
+                  {"name": "player_nickname_ui_other", "playTime": 1000, "tracks": [
+                   {"name": "<text>nick_name", "kind": "text", "textData": {"rect": [0, 20, 200, 0], "size": 12}}]},
+                  {"name": "player_chatbox_UI", "playTime": 500, "tracks": [{"name": "<scene>resize", "scene": {"scene": "dot"}},
+                   {"name": "<text>body", "kind": "text", "textData": {"rect": [0, 20, 200, 0], "size": 12}},
+                   {"name": "<layer>maxsize", "kind": "script", "script": {"text": "l", "rect": [0, 100, 300, 0]}}]},
+                  {"name": "player_exit_eft", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}]},
+                  {"name": "player_move_out_eft", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}],
+                   "scripts": [{"time": 0, "track": 0, "name": "player_hide", "text": "200"}]},
+                  {"name": "player_move_in_eft", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}],
+                   "scripts": [{"time": 0, "track": 0, "name": "player_show", "text": "300"}]}]})";
 
-// A furniture look with its button and its select and buff scenes.
+// A furniture look with its button and its select, buff and start scenes.
 inline const char* kFurnitureFile = R"({"format": "zqspr", "version": 1,
   "images": [{"fill": [255, 255, 255, 255], "width": 4, "height": 4}],
   "sheets": [{"image": 0, "rect": [0, 0, 4, 4], "offset": [-2, -2]}],
@@ -52,7 +65,8 @@ inline const char* kFurnitureFile = R"({"format": "zqspr", "version": 1,
   "multiScenes": [{"name": "chair_look", "playTime": 1000, "tracks": [
                    {"name": "<btn>furniture", "scene": {"scene": "dot"}},
                    {"name": "<_scene>furniture_select", "scene": {"scene": "dot"}},
-                   {"name": "<_scene>furniture_buff", "scene": {"scene": "dot"}}]}]})";
+                   {"name": "<_scene>furniture_buff", "scene": {"scene": "dot"}},
+                   {"name": "<_scene>furniture_start", "scene": {"scene": "dot"}}]}]})";
 
 class FamilyHomeFixture : public FamilyTest {
 protected:

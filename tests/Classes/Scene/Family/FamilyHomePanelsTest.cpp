@@ -45,7 +45,7 @@ protected:
         std::vector<std::string> multis = {multi("home", {layer("<layer>character_color_btn", 10), layer("<layer>family_imoticon_btn", 40),
                                        layer("<layer>title_layer", 70), scene("<btn>btn_join", "panel", 150, 10),
                                        text("<_text>join", 100), text("<_text>join_ok", 130),
-                                       layer("<layer>manage_btn", 160)}),
+                                       layer("<layer>manage_btn", 160), layer("<layer>home", 0)}),
                         multi("manage_btn_open", {scene("<btn>info_manage"), scene("<btn>member_manage", "panel", 90)}),
                         multi("manage_btn_close", {}),
                         multi("pop_ring", {text("<text>ring_num", 10)}),

@@ -108,9 +108,16 @@ class FamilyHomeMoveTest : public FamilyTest {
 protected:
     void SetUp() override {
         FamilyTest::SetUp();
-        room.setFloor(kSquare);
+        room = cFamilyHomeBackground::node();
+        ASSERT_NE(room, nullptr);
+        room->retain();
+        room->setFloor(kSquare);
         own.ownHome = true;
         clearSent();
+    }
+    void TearDown() override {
+        if (room) room->release();
+        FamilyTest::TearDown();
     }
     static std::vector<char> moveBody(int16_t x, int16_t y) {
         std::vector<char> body(4);
@@ -118,44 +125,44 @@ protected:
         std::memcpy(body.data() + 2, &y, 2);
         return body;
     }
-    cFamilyHomeBackground room;
+    cFamilyHomeBackground* room = nullptr;
     FamilyHomeTouchState own;
 };
 
 TEST_F(FamilyHomeMoveTest, AFloorTouchShowsItsMarkAndRequestsTheMoveAfterTheDelay) {
     eHomeMoveMark mark = eHomeMoveMark::None;
-    EXPECT_FALSE(room.touchFloor({150, 50}, own, 0.3f, &mark));
+    EXPECT_FALSE(room->touchFloor({150, 50}, own, 0.3f, &mark));
     EXPECT_EQ(mark, eHomeMoveMark::Refused);
-    EXPECT_TRUE(room.touchFloor({0, 50}, own, 0.3f, &mark));  // on the floor's edge at x = 0
+    EXPECT_TRUE(room->touchFloor({0, 50}, own, 0.3f, &mark));  // on the floor's edge at x = 0
     EXPECT_EQ(mark, eHomeMoveMark::None);
-    room.update(1.0f);
+    room->update(1.0f);
     EXPECT_TRUE(sent(6147).empty());
 
-    EXPECT_TRUE(room.touchFloor({40.7f, 60.2f}, own, 0.3f, &mark));
+    EXPECT_TRUE(room->touchFloor({40.7f, 60.2f}, own, 0.3f, &mark));
     EXPECT_EQ(mark, eHomeMoveMark::Move);
-    room.update(0.1f);
-    EXPECT_TRUE(room.touchFloor({50.9f, 50.1f}, own, 0.3f, &mark));  // replaces the first
-    room.update(0.299f);
+    room->update(0.1f);
+    EXPECT_TRUE(room->touchFloor({50.9f, 50.1f}, own, 0.3f, &mark));  // replaces the first
+    room->update(0.299f);
     EXPECT_TRUE(sent(6147).empty());
-    room.update(0.001f);
+    room->update(0.001f);
     EXPECT_EQ(sent(6147), std::vector<std::vector<char>>{moveBody(50, 50)});
 }
 
 TEST_F(FamilyHomeMoveTest, TheGateReopensAfterTheWalkOrWhenTheAnswerNeverComes) {
-    room.touchFloor({50, 50}, own, 0, nullptr);
-    room.update(0);
+    room->touchFloor({50, 50}, own, 0, nullptr);
+    room->update(0);
     ASSERT_EQ(sent(6147).size(), 1u);
-    EXPECT_FALSE(room.canRequestMove());
-    EXPECT_FALSE(room.touchFloor({60, 60}, own, 0, nullptr));
-    room.revertRequestInterval();  // the own walk and its pause are over
-    EXPECT_TRUE(room.touchFloor({60, 60}, own, 0, nullptr));
-    room.update(0.02f);
+    EXPECT_FALSE(room->canRequestMove());
+    EXPECT_FALSE(room->touchFloor({60, 60}, own, 0, nullptr));
+    room->revertRequestInterval();  // the own walk and its pause are over
+    EXPECT_TRUE(room->touchFloor({60, 60}, own, 0, nullptr));
+    room->update(0.02f);
     EXPECT_EQ(sent(6147).size(), 2u);
     // A rejected move brings no walk: the gate opens at the reply time-out.
-    room.update(24.999f);
-    EXPECT_FALSE(room.canRequestMove());
-    room.update(0.001f);
-    EXPECT_TRUE(room.canRequestMove());
+    room->update(24.999f);
+    EXPECT_FALSE(room->canRequestMove());
+    room->update(0.001f);
+    EXPECT_TRUE(room->canRequestMove());
 }
 
 TEST_F(FamilyHomeMoveTest, TouchesAreRefusedWhereTheyMayNotMove) {
@@ -166,10 +173,10 @@ TEST_F(FamilyHomeMoveTest, TouchesAreRefusedWhereTheyMayNotMove) {
     states[3].messageBoxOpen = true;
     for (const FamilyHomeTouchState& s : states) {
         eHomeMoveMark mark = eHomeMoveMark::Move;
-        EXPECT_FALSE(room.touchFloor({50, 50}, s, 0, &mark));
+        EXPECT_FALSE(room->touchFloor({50, 50}, s, 0, &mark));
         EXPECT_EQ(mark, eHomeMoveMark::None);
     }
-    room.update(1.0f);
+    room->update(1.0f);
     EXPECT_TRUE(sent(6147).empty());
 }
 
@@ -247,7 +254,10 @@ TEST(FamilyHomeFurniture, SlotsTagsAndTheBuffEffect) {
     cFamilyFurniture& slot = *widget;
     const int64_t now = 100000;
     EXPECT_FALSE(slot.buffEffectShown(now));
-    slot.setFurniture(3005, now + 90);
+    stFurniture chair{};
+    chair.iFurnitureID = 3005;
+    chair.iBuffEndTime = static_cast<int32_t>(now + 90);
+    slot.setFurnitureInfo(chair);
     EXPECT_EQ(slot.buffSecondsLeft(now), 90);
     EXPECT_TRUE(slot.buffEffectShown(now + 89));
     EXPECT_FALSE(slot.buffEffectShown(now + 90));

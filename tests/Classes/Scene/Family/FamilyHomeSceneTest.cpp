@@ -65,6 +65,11 @@ TEST_F(FamilyHomeSceneTest, AReconnectEntersAgainQuietlyAndAnAcceptedRoomInviteS
     joinFamily(0);
     enterOwnHome();
     clearSent();
+    // Before: the home's popups and the friend list sort popup go.
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    for (int tag : {636, 637, 644, 142}) popups->instantPopupCurSceneAddChild(engine::Node::create(), tag, false);
+    home()->OnReconnectBeforeProcess();
+    for (int tag : {636, 637, 644, 142}) EXPECT_EQ(popups->getInstantPopupByTag(tag), nullptr) << tag;
     sound()->setCurBGM(42);
     home()->OnReconnectAfterProcess();
     EXPECT_EQ(sentIds(), (std::vector<int>{6134, 6146, 6154, 6155}));
@@ -140,7 +145,7 @@ TEST_F(FamilyHomeSceneTest, AFloorTouchInTheOwnHomeSendsTheMoveAfterTheMarksDela
     const int16_t xy[2] = {30, 40};
     std::memcpy(body.data(), xy, 4);
     EXPECT_EQ(sent(6147), std::vector<std::vector<char>>{body});
-    EXPECT_FALSE(home()->room().canRequestMove());
+    EXPECT_FALSE(home()->room()->canRequestMove());
 }
 
 TEST_F(FamilyHomeSceneTest, TheDailyMaximumEffectShowsOncePerResetAndGoesAtTheReset) {
@@ -199,8 +204,11 @@ TEST_F(FamilyHomeSceneTest, AnInviteOfTheShownFamilyShowsJoinOkUntilItRunsOut) {
 }
 
 TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTheOwnSavesItsPlace) {
-    setGroups({{1, 13, 2}, {1, 39, 100}, {1, 40, 60}, {1, 42, 400}});
+    setGroups({{1, 13, 2}, {1, 35, 80}, {1, 39, 100}, {1, 40, 60}, {1, 42, 400}});
     loadCharacterItems();
+    dir.write("spr/pop_imoticon.zqspr",
+              file({multi("family_imoticon_bg", {scene("<scene>resize"), layer("<_layer>imoticon", 10)}),
+                    multi("family_imoticon_0_4", {scene("<scene>face")})}));
     enterLobby();
     joinFamily(0);
     enterOwnHome();
@@ -251,9 +259,52 @@ TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTh
     home()->showFamilyHomePlayerChatBalloon(&line);
     EXPECT_EQ(theirs->animation(), "Dice");
 
+    // A leaving character keeps its place until its exit effect (1 s) has played.
     home()->exitFamilyPlayer(kMe);
     home()->enterFamilyPlayer(&third, true);
+    EXPECT_EQ(home()->getFamilyPlayerByUserUID(3000), nullptr);
+    engine::Director::getInstance()->mainLoop(0);
+    engine::Director::getInstance()->mainLoop(1.05f);
+    EXPECT_EQ(home()->getFamilyPlayerByUserUID(kMe), nullptr);
+    home()->enterFamilyPlayer(&third, true);
     EXPECT_EQ(third.slotIndex, 1);
+}
+
+TEST_F(FamilyHomeSceneTest, NameTagsShowTheMembersNickAndABalloonLastsItsSecondsUnderTheSprite) {
+    setGroups({{1, 13, 5}, {1, 21, 3}, {1, 34, 1}, {1, 35, 80}});
+    loadCharacterItems();
+    enterLobby();
+    joinFamily(0);
+    family->addMember(member(2000, FM_STATUS_MEMBER, 3, "Rosa"));
+    enterOwnHome();
+    stFAM_HOME_PLAYER_INFO other{2000, 11, 0, 40, 20, 1};
+    stFAM_HOME_PLAYER_INFO stranger{3000, 11, 0, 80, 20, 1};
+    home()->enterFamilyPlayer(&other, false);
+    home()->enterFamilyPlayer(&stranger, false);
+    cFamilyPlayer* theirs = home()->getFamilyPlayerByUserUID(2000);
+    auto* tag = dynamic_cast<CCZqUILayer*>(theirs->getChildByTag(cFamilyPlayer::kTagNickName));
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->getControlAsCCZqFont("<text>nick_name")->getText().c_str(), std::string("Rosa"));
+    EXPECT_FLOAT_EQ(tag->getPositionY(), 20);  // on the head top of the 40-point character centred on its place
+    auto* strangers = dynamic_cast<CCZqUILayer*>(home()->getFamilyPlayerByUserUID(3000)->getChildByTag(cFamilyPlayer::kTagNickName));
+    ASSERT_NE(strangers, nullptr);
+    EXPECT_EQ(strangers->getControlAsCCZqFont("<text>nick_name")->getText().c_str(), std::string());  // not a member
+
+    // One balloon at a time under the character sprite; it goes after option (1, 21) seconds.
+    theirs->showChatBalloon("first");
+    engine::Node* first = theirs->characterSprite()->getChildByTag(cFamilyPlayer::balloonTag(1));
+    ASSERT_NE(first, nullptr);
+    theirs->showChatBalloon("second");
+    engine::Node* second = theirs->characterSprite()->getChildByTag(cFamilyPlayer::balloonTag(1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(theirs->balloonText(), "second");
+    engine::Director* director = engine::Director::getInstance();
+    director->mainLoop(0);
+    director->mainLoop(2.9f);
+    EXPECT_TRUE(theirs->hasBalloon());
+    director->mainLoop(0.2f);
+    EXPECT_FALSE(theirs->hasBalloon());
 }
 
 TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterItsPause) {
@@ -269,7 +320,7 @@ TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterIts
     ASSERT_TRUE(home()->touchRoom({250, 10}));
     engine::Director* director = engine::Director::getInstance();
     director->mainLoop(0.3f);
-    ASSERT_FALSE(home()->room().canRequestMove());
+    ASSERT_FALSE(home()->room()->canRequestMove());
 
     // The server's answer: 250 points at 80 a jump is 3 jumps of 0.4 s, then a 0.5 s pause.
     home()->movePlayerPos(family->getPlayerInfoInHome(kMe), 250, 10);
@@ -277,19 +328,24 @@ TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterIts
     cFamilyPlayer* mine = home()->getFamilyPlayerByUserUID(kMe);
     EXPECT_EQ(mine->lastJumps(), 3);
     EXPECT_FALSE(home()->touchRoom({50, 50}));  // still walking
-    director->mainLoop(1.2f);
+    director->mainLoop(0);                       // the frame that starts the walk
+    director->mainLoop(0.6f);
+    EXPECT_NEAR(mine->position().x, 125, 1);  // half way, jumping
+    EXPECT_TRUE(mine->isMoving());
+    director->mainLoop(0.6f);
     EXPECT_EQ(mine->position(), engine::Vec2(250, 10));
-    director->mainLoop(0.49f);
-    EXPECT_FALSE(home()->room().canRequestMove());
-    director->mainLoop(0.01f);
-    EXPECT_TRUE(home()->room().canRequestMove());
+    director->mainLoop(0.48f);
+    EXPECT_FALSE(home()->room()->canRequestMove());
+    director->mainLoop(0.03f);
+    EXPECT_TRUE(home()->room()->canRequestMove());
+    EXPECT_FALSE(mine->isMoving());
 
     // A short step is one jump.
     home()->movePlayerPos(family->getPlayerInfoInHome(kMe), 290, 10);
     EXPECT_EQ(mine->lastJumps(), 1);
 }
 
-TEST_F(FamilyHomeSceneTest, InTeleportModeTheCharacterReappearsAtTheTargetAfterThePause) {
+TEST_F(FamilyHomeSceneTest, InTeleportModeTheCharacterFadesOutAndReappearsAtTheTargetByTheEffectsScripts) {
     setGroups({{1, 13, 5}, {1, 35, -1}, {1, 37, 40}, {1, 38, 50}});
     loadCharacterItems();
     enterLobby();
@@ -302,9 +358,25 @@ TEST_F(FamilyHomeSceneTest, InTeleportModeTheCharacterReappearsAtTheTargetAfterT
     cFamilyPlayer* theirs = home()->getFamilyPlayerByUserUID(2000);
     EXPECT_EQ(theirs->lastJumps(), 0);
     EXPECT_TRUE(theirs->isMoving());
-    engine::Director::getInstance()->mainLoop(0.5f);
-    EXPECT_FALSE(theirs->isMoving());
+    EXPECT_EQ(theirs->effectName(), "player_move_out_eft");
+    // The move-out effect lasts 1 s and hides the character 0.2 s before its end; the move-in
+    // effect shows it 0.3 s in; then the 0.5 s pause.
+    engine::Director* director = engine::Director::getInstance();
+    director->mainLoop(0);
+    director->mainLoop(0.75f);
+    EXPECT_TRUE(theirs->characterSprite()->isVisible());
+    director->mainLoop(0.1f);
+    EXPECT_FALSE(theirs->characterSprite()->isVisible());
+    EXPECT_EQ(theirs->position(), engine::Vec2(0, 10));
+    director->mainLoop(0.2f);
     EXPECT_EQ(theirs->position(), engine::Vec2(300, 60));
+    EXPECT_EQ(theirs->effectName(), "player_move_in_eft");
+    EXPECT_FALSE(theirs->characterSprite()->isVisible());
+    director->mainLoop(0.3f);
+    EXPECT_TRUE(theirs->characterSprite()->isVisible());
+    EXPECT_TRUE(theirs->isMoving());
+    director->mainLoop(0.5f);
+    EXPECT_FALSE(theirs->isMoving());
 }
 
 TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheirTypeAsks) {
@@ -333,7 +405,7 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     chair.bInstallHome = 1;
     family->getFurnitureInvetoryList()[3005] = chair;
     enterOwnHome();
-    auto* room = dynamic_cast<CCZqUILayerEx*>(home()->getChildByTag(cFamilyHomeBackground::kTag));
+    auto* room = dynamic_cast<CCZqUILayerEx*>(home()->getHomeBackgroundUILayer());
     ASSERT_NE(room, nullptr);
     cFamilyFurniture* chairSlot = home()->getFamilyFurnitureByIndex(3);
     ASSERT_NE(chairSlot, nullptr);
@@ -352,6 +424,11 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     EXPECT_TRUE(buff->isVisible());
     EXPECT_FALSE(look->getControl("<_scene>furniture_select")->isVisible());
     EXPECT_EQ(home()->getFamilyFurnitureByIndex(2)->furnitureId(), 0);
+    // The placed furniture plays its start scene once on entry.
+    auto* start = dynamic_cast<CCZqSprite*>(look->getControl("<_scene>furniture_start"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_TRUE(start->aniIsPlaying());
 
     cPopUpManager* popups = cPopUpManager::sharedClass();
     home()->furnitureCommandProcess(2);  // decoration
@@ -368,6 +445,7 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     clock += 89;
     engine::Director::getInstance()->mainLoop(89.0f);
     EXPECT_TRUE(buff->isVisible());
+    EXPECT_FALSE(start->isVisible());
     clock += 1;
     engine::Director::getInstance()->mainLoop(1.0f);
     EXPECT_FALSE(buff->isVisible());  // the buff has ended
@@ -380,6 +458,47 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     home()->furnitureCommandProcess(1);
     EXPECT_EQ(popups->getInstantPopupByTag(636), nullptr);
     EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v68_1087");
+}
+
+TEST_F(FamilyHomeSceneTest, ACharacterOverlappingACollidingFurnitureDrawsByItsSideAndBorder) {
+    // Slot 3 collides: left of it above y 100 adds 7, below adds -3; right of it above y 100
+    // adds 11, below adds -13.
+    _stFamilyFurnitureLayout raw{};
+    const int32_t fields[] = {3, 2, 0};
+    std::memcpy(raw.raw, fields, sizeof fields);
+    std::snprintf(reinterpret_cast<char*>(raw.raw + 44), 64, "%s", "chair_look");
+    const int32_t collision[] = {0, 1, 100, 7, -3, 100, 11, -13};
+    std::memcpy(raw.raw + 108, collision, sizeof collision);
+    writeRecords("Data/FamilyFurnitureLayout.dat", std::vector<_stFamilyFurnitureLayout>{raw});
+    ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyFurnitureLayout("Data/FamilyFurnitureLayout.dat"));
+    setGroups({{1, 13, 5}, {1, 35, 80}, {1, 39, 100}, {1, 40, 100}, {1, 42, 400}});
+    loadCharacterItems();
+    dir.write("spr/Family_furniture.zqspr", kFurnitureFile);
+    enterLobby();
+    joinFamily(0);
+    enterOwnHome();
+    home()->setRoomHeight(480);
+    cFamilyFurniture* chair = home()->getFamilyFurnitureByIndex(3);
+    ASSERT_NE(chair, nullptr);
+    const engine::Vec2 at = chair->getPosition();
+
+    struct Case {
+        float dx, y;
+        int z;
+    } cases[] = {
+        {-5, 101, 7}, {-5, 100, -3}, {5, 101, 11}, {5, 100, -13},
+    };
+    for (const Case& c : cases) {
+        stFAM_HOME_PLAYER_INFO other{2000, 11, 0, static_cast<int16_t>(at.x + c.dx), static_cast<int16_t>(c.y), 1};
+        home()->enterFamilyPlayer(&other, true);
+        cFamilyPlayer* player = home()->getFamilyPlayerByUserUID(2000);
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->zOrder(), 480 - static_cast<int>(c.y) + c.z) << c.dx << ", " << c.y;
+    }
+    // Far from the furniture: no offset.
+    stFAM_HOME_PLAYER_INFO away{2000, 11, 0, static_cast<int16_t>(at.x + 200), 100, 1};
+    home()->enterFamilyPlayer(&away, true);
+    EXPECT_EQ(home()->getFamilyPlayerByUserUID(2000)->zOrder(), 380);
 }
 
 TEST_F(FamilyHomeSceneTest, RoomTouchesThroughTheDispatcherHitCharactersFirstThenTheFloor) {
@@ -399,7 +518,7 @@ TEST_F(FamilyHomeSceneTest, RoomTouchesThroughTheDispatcherHitCharactersFirstThe
         dispatcher->touchBegan(1, x, height - y);
         dispatcher->touchEnded(1, x, height - y);
     };
-    engine::Node* room = home()->getChildByTag(cFamilyHomeBackground::kTag);
+    engine::Node* room = home()->getHomeBackgroundUILayer();
     ASSERT_NE(room, nullptr);
     clearSent();
 
@@ -451,7 +570,7 @@ protected:
 };
 
 TEST_F(FamilyHomeDrawTest, TheColourIndexTintsTheCharacterSpriteThroughItsColourTrack) {
-    cFamilyPlayer* player = cFamilyPlayer::createFamilyPlayer(7, 11, 1, 1, 0.f);
+    cFamilyPlayer* player = cFamilyPlayer::createFamilyPlayer(7, 11, 1, 1);
     ASSERT_NE(player, nullptr);
     ASSERT_NE(player->characterSprite(), nullptr);
     EXPECT_EQ(player->getChildByTag(cFamilyPlayer::kTagSprite), static_cast<engine::Node*>(player->characterSprite()));
@@ -465,8 +584,8 @@ TEST_F(FamilyHomeDrawTest, TheColourIndexTintsTheCharacterSpriteThroughItsColour
     EXPECT_EQ(player->colorIndex(), 9);
     EXPECT_TRUE(probe(scene, 0, 0, 0));
     // No item row, or an item whose sprite lies outside the sprite folder: no character.
-    EXPECT_EQ(cFamilyPlayer::createFamilyPlayer(7, 99, 1, 1, 0.f), nullptr);
-    EXPECT_EQ(cFamilyPlayer::createFamilyPlayer(7, 12, 1, 1, 0.f), nullptr);
+    EXPECT_EQ(cFamilyPlayer::createFamilyPlayer(7, 99, 1, 1), nullptr);
+    EXPECT_EQ(cFamilyPlayer::createFamilyPlayer(7, 12, 1, 1), nullptr);
 }
 
 }  // namespace
