@@ -41,10 +41,12 @@ cFamilyCreateLayer::cFamilyCreateLayer() {
     m_defaultEmblem = m_emblem;
 }
 
-cFamilyCreateLayer* cFamilyCreateLayer::node() { return familyui::finish(new cFamilyCreateLayer()); }
+cFamilyCreateLayer* cFamilyCreateLayer::node() {
+    cFamilyCreateLayer* made = familyui::finish(new cFamilyCreateLayer());
+    return made && made->initCreateLayer() ? made : nullptr;
+}
 
-bool cFamilyCreateLayer::init() {
-    if (!CCZqUILayerEx::init()) return false;
+bool cFamilyCreateLayer::initCreateLayer() {
     if (!initWithMultiSceneOfFile(cFamilyMessageBox::kFile, "main_make")) {
         engine::logError("family create: no scene main_make in %s", cFamilyMessageBox::kFile);
         return false;

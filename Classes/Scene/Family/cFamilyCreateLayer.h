@@ -26,7 +26,7 @@ public:
     enum eUiMode { MODE_FAMILY = 0, MODE_EMBLEM = 1 };
 
     static cFamilyCreateLayer* node();
-    bool init() override;
+    bool initCreateLayer();
 
     void createUi();
     void updateUi();

@@ -188,7 +188,10 @@ void cFamilyGuidePopup::onCommand(engine::Node*, void* command) {
 
 // ---- settings help ----
 
-cFamilyOptionInfoHelpPopup* cFamilyOptionInfoHelpPopup::node() { return familyui::finish(new cFamilyOptionInfoHelpPopup()); }
+cFamilyOptionInfoHelpPopup* cFamilyOptionInfoHelpPopup::node() {
+    cFamilyOptionInfoHelpPopup* made = familyui::finish(new cFamilyOptionInfoHelpPopup());
+    return made && made->initHelpPopup() ? made : nullptr;
+}
 
 cFamilyOptionInfoHelpPopup* cFamilyOptionInfoHelpPopup::show() {
     cFamilyOptionInfoHelpPopup* popup = node();
@@ -197,8 +200,7 @@ cFamilyOptionInfoHelpPopup* cFamilyOptionInfoHelpPopup::show() {
     return popup;
 }
 
-bool cFamilyOptionInfoHelpPopup::init() {
-    if (!CCZqPopupEx::init()) return false;
+bool cFamilyOptionInfoHelpPopup::initHelpPopup() {
     if (!initWithMultiSceneOfFile(cFamilyMessageBox::kFile, "pop_help", true, kPopupOpenActionType_Default)) {
         engine::logError("family help: no scene pop_help in %s", cFamilyMessageBox::kFile);
         return false;

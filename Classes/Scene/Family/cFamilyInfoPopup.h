@@ -64,7 +64,7 @@ public:
     static constexpr int kTag = 633;
     static cFamilyOptionInfoHelpPopup* show();
     static cFamilyOptionInfoHelpPopup* node();
-    bool init() override;
+    bool initHelpPopup();
     using CCZqPopupEx::onCommand;
     void onCommand(engine::Node* node, void* command);
 

@@ -57,10 +57,12 @@ int64_t familyOf(engine::Node* button) {
 }
 }  // namespace
 
-cFamilySearchLayer* cFamilySearchLayer::node() { return familyui::finish(new cFamilySearchLayer()); }
+cFamilySearchLayer* cFamilySearchLayer::node() {
+    cFamilySearchLayer* made = familyui::finish(new cFamilySearchLayer());
+    return made && made->initSearchLayer() ? made : nullptr;
+}
 
-bool cFamilySearchLayer::init() {
-    if (!CCZqUILayerEx::init()) return false;
+bool cFamilySearchLayer::initSearchLayer() {
     if (!initWithMultiSceneOfFile(cFamilyMessageBox::kFile, "main_find")) {
         engine::logError("family search: no scene main_find in %s", cFamilyMessageBox::kFile);
         return false;

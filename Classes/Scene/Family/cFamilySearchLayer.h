@@ -24,7 +24,7 @@ public:
     enum eSortOrder { ORDER_DOWN = 0, ORDER_UP = 1 };
 
     static cFamilySearchLayer* node();
-    bool init() override;
+    bool initSearchLayer();
 
     void createUi();
     void updateUi();

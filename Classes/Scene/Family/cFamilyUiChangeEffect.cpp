@@ -29,10 +29,12 @@ void opaque(engine::Node* node) {
 
 // ---- change effect ----
 
-cFamilyUiChangeEffect* cFamilyUiChangeEffect::node() { return familyui::finish(new cFamilyUiChangeEffect()); }
+cFamilyUiChangeEffect* cFamilyUiChangeEffect::node() {
+    cFamilyUiChangeEffect* made = familyui::finish(new cFamilyUiChangeEffect());
+    return made && made->initEffect() ? made : nullptr;
+}
 
-bool cFamilyUiChangeEffect::init() {
-    if (!CCZqPopupEx::init()) return false;
+bool cFamilyUiChangeEffect::initEffect() {
     if (!initWithMultiSceneOfFile(cFamilyMessageBox::kFile, kEffectScene, false, kPopupOpenActionType_None)) {
         engine::logError("family change effect: no scene %s in %s", kEffectScene, cFamilyMessageBox::kFile);
         return false;

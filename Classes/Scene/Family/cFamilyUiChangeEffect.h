@@ -13,7 +13,7 @@ public:
     using EndCallback = engine::Callback<>;
 
     static cFamilyUiChangeEffect* node();
-    bool init() override;
+    bool initEffect();
     // Moves both panels into a new effect shown as instant popup 605; null when it cannot be built.
     static cFamilyUiChangeEffect* play(engine::Node* inside, engine::Node* outside, const EndCallback& callback);
     template <class T, class U>
