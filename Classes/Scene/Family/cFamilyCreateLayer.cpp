@@ -4,6 +4,7 @@
 
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqTextFieldEx.h"
+#include "Scene/Family/FamilyEnterUi.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyCurrencyPopups.h"
 #include "Scene/Family/cFamilyEmblem.h"
@@ -27,7 +28,7 @@ namespace {
 using familyui::named;
 using familyui::setText;
 using familyui::textOf;
-constexpr int kClick = 7;
+using familyenter::kClick;
 constexpr int kIntroduceBytes = 181;  // the introduction field with its NUL
 
 long long option(int code) { return cGlobal::sharedClass()->GetOptionGroupValue(1, code); }

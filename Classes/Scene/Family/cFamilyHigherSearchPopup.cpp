@@ -6,6 +6,7 @@
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqScrollLock.h"
 #include "RenderBridge/CCZqUILayerEx.h"
+#include "Scene/Family/FamilyEnterUi.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyEnterScene.h"
 #include "Scene/Family/cFamilyManager.h"
@@ -25,7 +26,7 @@ using familyui::field;
 using familyui::named;
 using familyui::setText;
 using familyui::textOf;
-constexpr int kClick = 7;
+using familyenter::kClick;
 constexpr int kRankMin = 1;
 constexpr int kRankMax = 100;
 constexpr int kRankStep = 10;
@@ -44,8 +45,7 @@ cFamilyHigherSearchPopup* cFamilyHigherSearchPopup::node() { return familyui::fi
 cFamilyHigherSearchPopup* cFamilyHigherSearchPopup::show() {
     cFamilyHigherSearchPopup* popup = node();
     if (!popup || !popup->initFamilyHigherSearchPopup()) return nullptr;
-    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kTag, true) == -1) return nullptr;
-    return popup;
+    return familyenter::addInstant(popup, kTag);
 }
 
 cFamilySearchLayer* cFamilyHigherSearchPopup::getFamilySearchLayer() {
@@ -54,12 +54,8 @@ cFamilySearchLayer* cFamilyHigherSearchPopup::getFamilySearchLayer() {
 }
 
 bool cFamilyHigherSearchPopup::initFamilyHigherSearchPopup() {
-    if (!initWithMultiSceneOfFile(cFamilyMessageBox::kFile, "pop_high_search", false, kPopupOpenActionType_Default)) {
-        engine::logError("family detailed search: no scene pop_high_search in %s", cFamilyMessageBox::kFile);
-        return false;
-    }
+    if (!familyenter::buildPopup(this, "pop_high_search", false, kPopupOpenActionType_Default)) return false;
     setCommandTarget(this, &cFamilyHigherSearchPopup::OnCommand);
-    preventTouchOutside(true);
     cFamilyManager* family = cFamilyManager::sharedClass();
     cFamilySearchLayer* search = getFamilySearchLayer();
     if (search && search->getHigherSearch()) {
@@ -121,16 +117,12 @@ void cFamilyHigherSearchPopup::selectPlayTime(int id) {
 }
 
 void cFamilyHigherSearchPopup::updateRankPercent(int percent) {
-    std::string text = textOf("v66_1148");
-    STRINGUTIL::replace(text, "##FamSearchRank##", static_cast<long long>(percent));
-    setText(this, "<text>rank_num", text);
+    setText(this, "<text>rank_num", familyenter::filled("v66_1148", "##FamSearchRank##", percent));
     m_request.nRank = percent;
 }
 
 void cFamilyHigherSearchPopup::updateFamilyMemberNum(int count) {
-    std::string text = textOf("v66_1149");
-    STRINGUTIL::replace(text, "##FamSearchPeople##", static_cast<long long>(count));
-    setText(this, "<text>member_num", text);
+    setText(this, "<text>member_num", familyenter::filled("v66_1149", "##FamSearchPeople##", count));
     m_request.nMemberCount = count;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Family/cFamilyMemberInfo.h"
 #include "RenderBridge/CCZqUILayerEx.h"
+#include "Scene/Family/FamilyEnterUi.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Family/cFamilyManager.h"
@@ -18,14 +19,9 @@ namespace {
 using familyui::field;
 using familyui::named;
 using familyui::setText;
+using familyenter::filled;
+using familyenter::kClick;
 using familyui::textOf;
-constexpr int kClick = 7;
-
-std::string filled(const char* key, const char* placeholder, long long value) {
-    std::string text = textOf(key);
-    STRINGUTIL::replace(text, placeholder, value);
-    return text;
-}
 
 std::string joinText(int joinType) {
     if (joinType == 0) return textOf("v62_1316");
@@ -41,13 +37,9 @@ cFamilyInfoPopup* cFamilyInfoPopup::node() { return familyui::finish(new cFamily
 bool cFamilyInfoPopup::initFamilyInfoPopup(const stFAMILY_INFO* info) {
     if (!info) return false;
     m_info = *info;
-    if (!initWithMultiSceneOfFile(cFamilyMessageBox::kFile, "pop_family_info", false, kPopupOpenActionType_Default)) {
-        engine::logError("family info: no scene pop_family_info in %s", cFamilyMessageBox::kFile);
-        return false;
-    }
+    if (!familyenter::buildPopup(this, "pop_family_info", false, kPopupOpenActionType_Default)) return false;
     UpdateFamilyInfo();
     setCommandTarget(this, &cFamilyInfoPopup::OnCommand);
-    preventTouchOutside(true);
     adjustUINodeToPivot(true);
     return true;
 }
@@ -63,8 +55,7 @@ cFamilyInfoPopup* cFamilyInfoPopup::show(const stFAMILY_INFO* info) {
         game->addChild(popup, kMatchZ, kMatchTag);
         return popup;
     }
-    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kTag, true) == -1) return nullptr;
-    return popup;
+    return familyenter::addInstant(popup, kTag);
 }
 
 void cFamilyInfoPopup::UpdateFamilyInfo() {
@@ -83,8 +74,7 @@ void cFamilyInfoPopup::UpdateFamilyInfo() {
         if (cFamilyEmblem* drawn = cFamilyEmblem::create(holder->getContentSize(), emblem)) holder->addChild(drawn);
     }
     cDataFileManager* data = cDataFileManager::sharedClass();
-    std::string members = textOf("v62_1298");
-    STRINGUTIL::replace(members, "##NowMember##", static_cast<long long>(m_info.MemberCount));
+    std::string members = filled("v62_1298", "##NowMember##", m_info.MemberCount);
     STRINGUTIL::replace(members, "##MaxMember##", static_cast<long long>(m_info.MaxMemberCount));
     setText(this, "<text>family_name", field(m_info.FamName, sizeof m_info.FamName));
     setText(this, "<text>master_name2", field(m_info.szMasterNickName, sizeof m_info.szMasterNickName));
@@ -129,18 +119,13 @@ cFamilyGuidePopup* cFamilyGuidePopup::show() {
     if (!name) return nullptr;
     cFamilyGuidePopup* popup = node(name);
     if (!popup) return nullptr;
-    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kTag, true) == -1) return nullptr;
-    return popup;
+    return familyenter::addInstant(popup, kTag);
 }
 
 bool cFamilyGuidePopup::init(const std::string& name) {
     if (!CCZqPopupEx::init()) return false;
-    if (!initWithMultiSceneOfFile(cFamilyMessageBox::kFile, "guide_bg", true, kPopupOpenActionType_Default)) {
-        engine::logError("family guide: no scene guide_bg in %s", cFamilyMessageBox::kFile);
-        return false;
-    }
+    if (!familyenter::buildPopup(this, "guide_bg", true, kPopupOpenActionType_Default)) return false;
     setCommandTarget(this, &cFamilyGuidePopup::onCommand);
-    preventTouchOutside(true);
     m_name = name;
     m_page = 1;
     updateInfo();
@@ -196,17 +181,12 @@ cFamilyOptionInfoHelpPopup* cFamilyOptionInfoHelpPopup::node() {
 cFamilyOptionInfoHelpPopup* cFamilyOptionInfoHelpPopup::show() {
     cFamilyOptionInfoHelpPopup* popup = node();
     if (!popup) return nullptr;
-    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kTag, true) == -1) return nullptr;
-    return popup;
+    return familyenter::addInstant(popup, kTag);
 }
 
 bool cFamilyOptionInfoHelpPopup::initHelpPopup() {
-    if (!initWithMultiSceneOfFile(cFamilyMessageBox::kFile, "pop_help", true, kPopupOpenActionType_Default)) {
-        engine::logError("family help: no scene pop_help in %s", cFamilyMessageBox::kFile);
-        return false;
-    }
+    if (!familyenter::buildPopup(this, "pop_help", true, kPopupOpenActionType_Default)) return false;
     setCommandTarget(this, &cFamilyOptionInfoHelpPopup::onCommand);
-    preventTouchOutside(true);
     return true;
 }
 
@@ -227,4 +207,15 @@ bool lessByMemberJoinResultTime(const cFamilyMemberInfo* a, const cFamilyMemberI
 bool lessByMemberGrade(const cFamilyMemberInfo* a, const cFamilyMemberInfo* b) {
     if (!a || !b) return false;
     return a->getFamilyMemberInfo().MemberGrade < b->getFamilyMemberInfo().MemberGrade;
+}
+
+// ---- shared build step ----
+
+bool familyenter::buildPopup(CCZqPopupEx* popup, const char* scene, bool dimmed, ePopupOpenActionType open) {
+    if (!popup->initWithMultiSceneOfFile(cFamilyMessageBox::kFile, scene, dimmed, open)) {
+        engine::logError("family popup: no scene %s in %s", scene, cFamilyMessageBox::kFile);
+        return false;
+    }
+    popup->preventTouchOutside(true);
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "RenderBridge/CCZqUILayerEx.h"
+#include "Scene/Family/FamilyEnterUi.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Util/Data/ClientTableRecords.h"
@@ -14,7 +15,7 @@
 namespace {
 using familyui::field;
 using familyui::named;
-constexpr int kClick = 7;
+using familyenter::kClick;
 
 std::string command(void* data) { return data ? static_cast<const char*>(data) : ""; }
 }  // namespace
@@ -27,17 +28,12 @@ cFamilyPlayTimePopup* cFamilyPlayTimePopup::show(int mask, const ChoiceCallback&
     cFamilyPlayTimePopup* popup = node();
     if (!popup || !popup->initFamilyPlayTimePopup(mask)) return nullptr;
     popup->m_callback = callback;
-    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kTag, true) == -1) return nullptr;
-    return popup;
+    return familyenter::addInstant(popup, kTag);
 }
 
 bool cFamilyPlayTimePopup::initFamilyPlayTimePopup(int mask) {
-    if (!initWithMultiSceneOfFile(cFamilyMessageBox::kFile, "pop_playtime", true, kPopupOpenActionType_Default)) {
-        engine::logError("family play time: no scene pop_playtime in %s", cFamilyMessageBox::kFile);
-        return false;
-    }
+    if (!familyenter::buildPopup(this, "pop_playtime", true, kPopupOpenActionType_Default)) return false;
     setCommandTarget(this, &cFamilyPlayTimePopup::onCommand);
-    preventTouchOutside(true);
     m_mask = mask == -1 ? cDataFileManager::sharedClass()->getFamilyAllPlayTime() : mask;
     updateUi();
     return true;
@@ -94,17 +90,12 @@ cFamilyPlayRegionPopup* cFamilyPlayRegionPopup::show(int region, const ChoiceCal
     cFamilyPlayRegionPopup* popup = node();
     if (!popup || !popup->initFamilyPlayRegionPopup(region)) return nullptr;
     popup->m_callback = callback;
-    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kTag, true) == -1) return nullptr;
-    return popup;
+    return familyenter::addInstant(popup, kTag);
 }
 
 bool cFamilyPlayRegionPopup::initFamilyPlayRegionPopup(int region) {
-    if (!initWithMultiSceneOfFile(cFamilyMessageBox::kFile, "pop_playarea", true, kPopupOpenActionType_Default)) {
-        engine::logError("family play region: no scene pop_playarea in %s", cFamilyMessageBox::kFile);
-        return false;
-    }
+    if (!familyenter::buildPopup(this, "pop_playarea", true, kPopupOpenActionType_Default)) return false;
     setCommandTarget(this, &cFamilyPlayRegionPopup::onCommand);
-    preventTouchOutside(true);
     m_region = region == -1 ? 0 : region;
     const int type = cDataFileManager::sharedClass()->getFamilyPlayRegionType(m_region);
     m_tab = type == 0 ? TAB_CITY : type;

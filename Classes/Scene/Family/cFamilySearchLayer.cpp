@@ -10,6 +10,7 @@
 #include "RenderBridge/CCZqScrollLock.h"
 #include "RenderBridge/CCZqTextFieldEx.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Scene/Family/FamilyEnterUi.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Family/cFamilyHigherSearchPopup.h"
@@ -34,13 +35,12 @@ using familyui::field;
 using familyui::named;
 using familyui::setText;
 using familyui::textOf;
-constexpr int kClick = 7;
+using familyenter::kClick;
 constexpr int kMemberRowKind = 4;
 constexpr int kNoFilter = -1;
 
 std::string members(const char* key, const stFAMILY_INFO& family) {
-    std::string text = textOf(key);
-    STRINGUTIL::replace(text, "##NowMember##", static_cast<long long>(family.MemberCount));
+    std::string text = familyenter::filled(key, "##NowMember##", family.MemberCount);
     STRINGUTIL::replace(text, "##MaxMember##", static_cast<long long>(family.MaxMemberCount));
     return text;
 }
@@ -250,9 +250,7 @@ void cFamilySearchLayer::updateInfoUi() {
     setText(info, "<text>life_pattern2", data->getFamilyPlayTimeText(f->PlayTime));
     setText(info, "<text>join_info2", f->cJoinType == 0 ? textOf("v62_1316") : f->cJoinType == 1 ? textOf("v62_1317") : "");
     setText(info, "<text>introduce2", field(f->Introduce, sizeof f->Introduce));
-    std::string furniture = textOf("v66_1106");
-    STRINGUTIL::replace(furniture, "##AmountFurniture##", static_cast<long long>(f->FunitureCount));
-    setText(info, "<text>furniture_num2", furniture);
+    setText(info, "<text>furniture_num2", familyenter::filled("v66_1106", "##AmountFurniture##", f->FunitureCount));
 }
 
 void cFamilySearchLayer::cleartMemberUi() {

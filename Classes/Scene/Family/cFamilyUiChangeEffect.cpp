@@ -5,6 +5,7 @@
 #include <string>
 
 #include "RenderBridge/CCZqSprite.h"
+#include "Scene/Family/FamilyEnterUi.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyEnterScene.h"
 #include "Scene/Family/cFamilyMessageBox.h"
@@ -19,7 +20,7 @@
 namespace {
 using familyui::named;
 constexpr const char* kEffectScene = "UiChangeEffect";
-constexpr int kClick = 7;
+using familyenter::kClick;
 
 void opaque(engine::Node* node) {
     node->setOpacity(255);
@@ -35,12 +36,8 @@ cFamilyUiChangeEffect* cFamilyUiChangeEffect::node() {
 }
 
 bool cFamilyUiChangeEffect::initEffect() {
-    if (!initWithMultiSceneOfFile(cFamilyMessageBox::kFile, kEffectScene, false, kPopupOpenActionType_None)) {
-        engine::logError("family change effect: no scene %s in %s", kEffectScene, cFamilyMessageBox::kFile);
-        return false;
-    }
+    if (!familyenter::buildPopup(this, kEffectScene, false, kPopupOpenActionType_None)) return false;
     setTypePopupEx(type_CCZqPopupEx_Effect_Popup);
-    preventTouchOutside(true);
     CCZqSprite* animation = GetMainSpr();
     const float delay = animation ? std::max(0.0f, animation->getScriptDelay(kEffectScene, "end")) : 0.0f;
     const float length = animation ? animation->getMultiSceneLength(kEffectScene) : 0.0f;
@@ -57,8 +54,7 @@ cFamilyUiChangeEffect* cFamilyUiChangeEffect::play(engine::Node* inside, engine:
     effect->setInsideNode(inside);
     effect->setOutsideNode(outside);
     effect->m_callback = callback;
-    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(effect, kTag, false) == -1) return nullptr;
-    return effect;
+    return familyenter::addInstant(effect, kTag, false);
 }
 
 void cFamilyUiChangeEffect::carry(Carried& slot, engine::Node* node, const char* holderName) {
