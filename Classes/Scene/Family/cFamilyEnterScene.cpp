@@ -130,10 +130,10 @@ void cFamilyEnterScene::createLayer() {
     if (!getButtonLayer())
         if (cFamilyButtonLayer* buttons = cFamilyButtonLayer::node()) info->addChild(buttons, 0, cFamilyButtonLayer::kTag);
     if (!getSearchLayer())
-        if (cFamilySearchLayer* search = cFamilySearchLayer::node()) {
-            if (m_eState == STATE_SEARCH) search->setNameFilter(cFamilyManager::sharedClass()->getSearchFamilyNameFilter());
-            info->addChild(search, 0, cFamilySearchLayer::kTag);
-        }
+        if (cFamilySearchLayer* search = cFamilySearchLayer::node()) info->addChild(search, 0, cFamilySearchLayer::kTag);
+    // Opened straight on the search, the panel shows the name of the last search.
+    if (cFamilySearchLayer* search = getSearchLayer())
+        if (m_eState == STATE_SEARCH) search->setNameFilter(cFamilyManager::sharedClass()->getSearchFamilyNameFilter());
     if (!getCreateLayer())
         if (cFamilyCreateLayer* create = cFamilyCreateLayer::node()) info->addChild(create, 0, cFamilyCreateLayer::kTag);
 }
