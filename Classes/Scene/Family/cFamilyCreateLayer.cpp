@@ -190,6 +190,9 @@ void cFamilyCreateLayer::clearData() {
     m_joinType = static_cast<int>(option(12));
     m_emblem = m_defaultEmblem;
     m_bCreatePending = false;
+    // The inputs too: a field shown again reports its text, which must not bring an old one back.
+    for (const char* name : {"<input>name", "<input>introduce"})
+        if (CCZqTextFieldEx* field = input(name)) field->setString(std::string());
 }
 
 void cFamilyCreateLayer::updateUniqueName(bool unique) {
@@ -203,10 +206,11 @@ void cFamilyCreateLayer::updateUiMode(int mode) {
     m_eUiMode = mode;
     updateTilteUi();
     updateConfirmUi();
+    // A running effect first hands its panels back, so that they are found under their tags.
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyUiChangeEffect::kTag);
     CCZqUILayerEx* form = getFamilyUi();
     cFamilyEmblemSetting* editor = getEmblemUi();
     if (!form || !editor) return;
-    cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyUiChangeEffect::kTag);
     cFamilyUiChangeEffect* effect = nullptr;
     if (mode == MODE_EMBLEM) {
         editor->updateEmblem(m_emblem, true);

@@ -195,8 +195,9 @@ void cFamilyEnterScene::OnCommand(engine::Node*, void* data) {
         if (m_eState == STATE_CREATE)
             if (cFamilyCreateLayer* create = getCreateLayer())
                 if (create->BackKeyProcess()) return;
-        updateState(STATE_BUTTONS);
+        // The effect goes first: it hands the panels back before they are cleared.
         cPopUpManager::sharedClass()->removeInstantPopupByTag(kTagChangeEffect);
+        updateState(STATE_BUTTONS);
     }
 }
 

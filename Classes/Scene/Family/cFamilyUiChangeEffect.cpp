@@ -66,6 +66,7 @@ void cFamilyUiChangeEffect::carry(Carried& slot, engine::Node* node, const char*
     slot.node = node;
     slot.parent = node->getParent();
     if (slot.parent) slot.parent->retain();
+    slot.holder = holder;
     slot.visible = node->isVisible();
     slot.zOrder = node->getLocalZOrder();
     slot.tag = node->getTag();
@@ -82,13 +83,14 @@ void cFamilyUiChangeEffect::handBack(Carried& slot, bool visible) {
     const Carried carried = slot;
     slot = Carried();
     if (!carried.node) return;
-    if (carried.parent) {
+    // Only a panel still riding in this effect moves; another effect may have taken it on.
+    if (carried.parent && carried.node->getParent() == carried.holder) {
         opaque(carried.node);
         carried.node->setVisible(visible);
         carried.node->removeFromParentAndCleanup(false);
         carried.parent->addChild(carried.node, carried.zOrder, carried.tag);
-        carried.parent->release();
     }
+    if (carried.parent) carried.parent->release();
     carried.node->release();
 }
 
@@ -97,17 +99,23 @@ void cFamilyUiChangeEffect::uiMoveEnd() {
     preventTouchOutside(false);
     familyui::show(this, "<btn>empty", false);
     for (Carried* slot : {&m_inside, &m_outside})
-        if (slot->node && slot->parent) handBack(*slot, slot->visible);
+        if (slot->parent) handBack(*slot, slot->visible);
     retain();  // the callback may remove this effect
     if (m_callback) m_callback();
     release();
 }
 
-// An effect removed before its move ended still returns the panels, hidden, to their parents:
-// the screens that lent them keep finding them.
+void cFamilyUiChangeEffect::onExit() {
+    if (!m_finished) {
+        handBack(m_inside, m_inside.visible);
+        handBack(m_outside, m_outside.visible);
+    }
+    CCZqPopupEx::onExit();
+}
+
 cFamilyUiChangeEffect::~cFamilyUiChangeEffect() {
-    handBack(m_inside, false);
-    handBack(m_outside, false);
+    handBack(m_inside, m_inside.visible);
+    handBack(m_outside, m_outside.visible);
 }
 
 void cFamilyUiChangeEffect::effectEnd() { destroyUI(); }

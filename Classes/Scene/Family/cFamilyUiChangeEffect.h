@@ -30,6 +30,8 @@ public:
     void effectEnd();
     bool isFinished() const { return m_finished; }
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
+    // Removed before its move ended, the effect still returns the panels to their parents.
+    void onExit() override;
     ~cFamilyUiChangeEffect() override;
 
 protected:
@@ -38,7 +40,8 @@ protected:
 private:
     struct Carried {
         engine::Node* node = nullptr;  // retained while carried
-        engine::Node* parent = nullptr;
+        engine::Node* parent = nullptr;  // retained while carried
+        engine::Node* holder = nullptr;  // the effect's layer that carries it
         bool visible = false;
         int zOrder = 0;
         int tag = -1;

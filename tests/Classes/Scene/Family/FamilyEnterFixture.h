@@ -121,6 +121,7 @@ protected:
                   multi("option_info", {text("<text>time2", 10), text("<text>area2", 30), scene("<scene>check1"),
                                         scene("<scene>check2"), b("<btn>check1"), b("<btn>check2"), b("<btn>plus1"),
                                         b("<btn>plus2")}),
+                  multi("make_emblem", {scroll("<scroll>list"), b("<btn>ok"), b("<btn>cancel")}),
                   multi("make_confirm", {layer("<layer>emblem_view"), b("<btn>emblem_make"), b("<btn>emblem_reset"),
                                          b("<btn>family_make")}),
                   multi("pop_playtime", timeRows),

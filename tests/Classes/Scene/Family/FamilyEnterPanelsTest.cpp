@@ -11,9 +11,11 @@
 #include "Scene/Family/cFamilyButtonLayer.h"
 #include "Scene/Family/cFamilyCreateLayer.h"
 #include "Scene/Family/cFamilyCurrencyPopups.h"
+#include "Scene/Family/cFamilyEmblemSetting.h"
 #include "Scene/Family/cFamilyInfoPopup.h"
 #include "Scene/Family/cFamilyPickerPopups.h"
 #include "Scene/Family/cFamilySearchLayer.h"
+#include "Scene/Family/cFamilyUiChangeEffect.h"
 #include "Util/cBadFilter.h"
 
 namespace familytest {
@@ -96,6 +98,24 @@ TEST_F(FamilyEnterPanelsTest, ANameSearchNeedsTwoLettersAndAnEmptyAnswerLeavesTh
     EXPECT_EQ(textIn(search->getInfoUi(), "<text>family_name"), "");
     EXPECT_EQ(textIn(search->getMemberUi(), "<text>num"), "");
     EXPECT_EQ(row(search, 1), nullptr);  // only the closing button row
+}
+
+TEST_F(FamilyEnterPanelsTest, OpenedOnTheSearchThePanelShowsTheLastNameAndAnEmptyNameDropsIt) {
+    stCS_FAM_SEARCH last = family->getDefaultSearchData(FAM_SEARCH_TYPE_RANDOM);
+    std::snprintf(last.szSearchName, sizeof last.szSearchName, "%s", "Bears");
+    family->sendFamilySearch(last);
+    cFamilySearchLayer* search = searchPanel();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->getNameFilter(), "Bears");
+    CCZqTextFieldEx* input = field(search->getListUi(), "<input>search");
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->getString(), "Bears");
+    input->setString("");
+    clearSent();
+    ASSERT_TRUE(search->getListUi()->sendCommand("<btn>search"));
+    const auto searches = sent(netid::CS_FAM_SEARCH);
+    ASSERT_EQ(searches.size(), 1u);
+    EXPECT_EQ(searches[0][offsetof(stCS_FAM_SEARCH, szSearchName)], 0);
 }
 
 TEST_F(FamilyEnterPanelsTest, FoundFamiliesAreListedAndTheChosenOneFillsTheInfoAndMemberPanels) {
@@ -330,6 +350,52 @@ TEST_F(FamilyEnterPanelsTest, AFilteredIntroductionShowsMaskedAndTheEmblemResetR
     create->onCallbackChangeEmblem(other);
     create->clearData();
     EXPECT_EQ(std::memcmp(&create->getEmblem(), &first, sizeof first), 0);
+}
+
+TEST_F(FamilyEnterPanelsTest, TheEmblemEditorComesInThroughTheChangeEffectAndTheBackKeyTakesItOut) {
+    cFamilyCreateLayer* create = createPanel();
+    ASSERT_NE(create, nullptr);
+    auto* scene = dynamic_cast<cFamilyEnterScene*>(scenes->getCurScene());
+    cFamilyEmblemSetting* editor = create->getEmblemUi();
+    CCZqUILayerEx* form = create->getFamilyUi();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(form, nullptr);
+    engine::Node* left = create->getControl("<layer>left");
+    EXPECT_FALSE(editor->isVisible());
+    ASSERT_TRUE(create->getConfirmUi()->sendCommand("<btn>emblem_make"));
+    auto* effect = instant<cFamilyUiChangeEffect>(cFamilyUiChangeEffect::kTag);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(editor->getParent(), effect->getControl("<_layer>in"));
+    EXPECT_EQ(form->getParent(), effect->getControl("<_layer>out"));
+    frames(3, 0.1f);
+    EXPECT_EQ(editor->getParent(), left);
+    EXPECT_EQ(form->getParent(), left);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(create->getEmblemUi(), editor);
+
+    // The editor's ok goes back to the form through a new effect.
+    ASSERT_TRUE(editor->sendCommand("<btn>ok"));
+    EXPECT_EQ(create->getUiMode(), cFamilyCreateLayer::MODE_FAMILY);
+    frames(3, 0.1f);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(editor->isVisible());
+
+    // The back key in the middle of an effect replaces it; the panels still come home.
+    ASSERT_TRUE(create->getConfirmUi()->sendCommand("<btn>emblem_make"));
+    ASSERT_NE(instant<cFamilyUiChangeEffect>(cFamilyUiChangeEffect::kTag), nullptr);
+    scene->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    EXPECT_EQ(scene->getState(), cFamilyEnterScene::STATE_CREATE);
+    EXPECT_EQ(create->getUiMode(), cFamilyCreateLayer::MODE_FAMILY);
+    cFamilyUiChangeEffect* back = instant<cFamilyUiChangeEffect>(cFamilyUiChangeEffect::kTag);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(form->getParent(), back->getControl("<_layer>in"));
+    frames(10, 0.1f);
+    EXPECT_EQ(instant<cFamilyUiChangeEffect>(cFamilyUiChangeEffect::kTag), nullptr);
+    EXPECT_EQ(form->getParent(), left);
+    EXPECT_EQ(editor->getParent(), left);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(editor->isVisible());
 }
 
 }  // namespace
