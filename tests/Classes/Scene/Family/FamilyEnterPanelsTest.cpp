@@ -398,5 +398,18 @@ TEST_F(FamilyEnterPanelsTest, TheEmblemEditorComesInThroughTheChangeEffectAndThe
     EXPECT_FALSE(editor->isVisible());
 }
 
+TEST_F(FamilyEnterPanelsTest, TheInfoPanelAsksToJoinTheChosenFamilyAndVisitsItsHome) {
+    cFamilySearchLayer* search = searchPanel();
+    ASSERT_NE(search, nullptr);
+    searchAnswer({found(90, "Owls", 3, 20, 500)});
+    dropNotice();
+    ASSERT_TRUE(search->getInfoUi()->sendCommand("<btn>join"));
+    EXPECT_EQ(family->getJoinRequestFamilyName(), "Owls");
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyManager::kTagJoinConfirm);
+    ASSERT_TRUE(search->getInfoUi()->sendCommand("<btn>visit"));
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
+}
+
 }  // namespace
 }  // namespace familytest

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "FamilyEnterFixture.h"
@@ -112,6 +113,36 @@ TEST_F(FamilySearchPopupsTest, TheAllEntryFollowsTheOtherTimesAndAnEmptyListSele
     const auto searches = sent(netid::CS_FAM_SEARCH);
     ASSERT_EQ(searches.size(), 1u);
     EXPECT_EQ(timeOf(searches[0]), kAllTimes);
+}
+
+TEST_F(FamilySearchPopupsTest, TheAllEntryIsTheTablesFirstRowWhateverItsId) {
+    auto time = [](int value, const char* key) {
+        stFamilyPlayTime t{};
+        t.value = value;
+        std::snprintf(t.textKey, sizeof t.textKey, "%s", key);
+        std::snprintf(t.name, sizeof t.name, "%s", key);
+        return t;
+    };
+    writeRecords("Data/FamilyPlayTime.dat",
+                 std::vector<stFamilyPlayTime>{time(15, "t_all"), time(1, "t_1"), time(2, "t_2"), time(4, "t_4"), time(8, "t_8")});
+    ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyPlayTime("Data/FamilyPlayTime.dat"));
+    stCS_FAM_SEARCH last = family->getDefaultSearchData(FAM_SEARCH_TYPE_RANDOM);
+    last.cSearchTime = 7;
+    family->sendFamilySearch(last);
+    cFamilyHigherSearchPopup* popup = openDetailedSearch();
+    ASSERT_NE(popup, nullptr);
+    const std::map<int, bool> expected = {{1, true}, {2, true}, {4, true}, {8, false}, {15, false}};
+    EXPECT_EQ(popup->getTimeSelection(), expected);
+    ASSERT_TRUE(popup->sendCommand("<btn>down1"));
+    CCZqUILayer* eight = timeRow(popup, 8);
+    ASSERT_NE(eight, nullptr);
+    ASSERT_TRUE(eight->sendCommand("<btn>search"));
+    EXPECT_TRUE(popup->getTimeSelection().at(15));
+    clearSent();
+    ASSERT_TRUE(popup->sendCommand("<btn>ok"));
+    const auto searches = sent(netid::CS_FAM_SEARCH);
+    ASSERT_EQ(searches.size(), 1u);
+    EXPECT_EQ(timeOf(searches[0]), 15);
 }
 
 TEST_F(FamilySearchPopupsTest, TheDetailedSearchRegionListMarksTheChosenRegion) {
