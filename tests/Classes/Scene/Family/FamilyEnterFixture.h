@@ -43,7 +43,7 @@ protected:
                  {"r_1", "Seoul"}, {"r_2", "Busan"}, {"r_10", "Jeju"},
                  {"v66_1148", "top ##FamSearchRank##%"}, {"v66_1149", "##FamSearchPeople## people"},
                  {"v62_1290", "##NowMember## of ##MaxMember##"}, {"v62_1298", "##NowMember##/##MaxMember## members"},
-                 {"v62_1316", "automatic"}, {"v62_1317", "approval"}, {"v66_1106", "##AmountFurniture## pieces"},
+                 {"v62_1316", "automatic"}, {"v62_1317", "approval"}, {"v66_1106", "##AmountFurniture## items"},
                  {"v62_1277", "two letters"}, {"v62_1278", "none found"}, {"v64_1338", "any time, anywhere"},
                  {"v62_1166", "any time"}, {"v62_1165", "anywhere"}, {"v62_1167", "filtered"},
                  {"v64_1395", "pick a time"}, {"v62_1219", "name free"}, {"v62_1220", "name taken"},

@@ -148,7 +148,7 @@ TEST_F(FamilyEnterPanelsTest, FoundFamiliesAreListedAndTheChosenOneFillsTheInfoA
     EXPECT_EQ(textIn(info, "<text>area_info2"), "Seoul");
     EXPECT_EQ(textIn(info, "<text>life_pattern2"), "Any time");
     EXPECT_EQ(textIn(info, "<text>join_info2"), "automatic");
-    EXPECT_EQ(textIn(info, "<text>furniture_num2"), "4 pieces");
+    EXPECT_EQ(textIn(info, "<text>furniture_num2"), "4 items");
 
     ASSERT_TRUE(row(search, 2)->sendCommand("<btn>bg"));
     EXPECT_EQ(family->getSearchSelectFamilyID(), 70);
