@@ -1,13 +1,15 @@
 #pragma once
 // Helpers of the family enter scene's panels and popups: a popup's scene from
 // "spr/Family_main.zqspr" taking every touch outside its frame, a popup added to the current
-// scene, and a key's text with one placeholder filled.
+// scene, a key's text with one placeholder filled, and a field's keyboard closed.
 #include <string>
 
 #include "RenderBridge/CCZqPopupEx.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Util/StringUtil.h"
 #include "Util/cPopUpManager.h"
+
+class CCZqTextFieldTTF;
 
 namespace familyenter {
 
@@ -22,6 +24,9 @@ T* addInstant(T* popup, int tag, bool backKeyCloses = true) {
     if (!popup || cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tag, backKeyCloses) == -1) return nullptr;
     return popup;
 }
+
+// Closes the soft keyboard when it is open for this field.
+void closeKeyboard(CCZqTextFieldTTF* field);
 
 inline std::string filled(const char* key, const char* placeholder, long long value) {
     std::string text = familyui::textOf(key);

@@ -176,7 +176,7 @@ void cFamilyCreateLayer::updateEmblemUi() {
 
 void cFamilyCreateLayer::detachWithIME() {
     for (const char* name : {"<input>name", "<input>introduce"})
-        if (CCZqTextFieldEx* field = input(name)) field->detachWithIME();
+        familyenter::closeKeyboard(input(name));
 }
 
 void cFamilyCreateLayer::clearData() {

@@ -208,14 +208,3 @@ bool lessByMemberGrade(const cFamilyMemberInfo* a, const cFamilyMemberInfo* b) {
     if (!a || !b) return false;
     return a->getFamilyMemberInfo().MemberGrade < b->getFamilyMemberInfo().MemberGrade;
 }
-
-// ---- shared build step ----
-
-bool familyenter::buildPopup(CCZqPopupEx* popup, const char* scene, bool dimmed, ePopupOpenActionType open) {
-    if (!popup->initWithMultiSceneOfFile(cFamilyMessageBox::kFile, scene, dimmed, open)) {
-        engine::logError("family popup: no scene %s in %s", scene, cFamilyMessageBox::kFile);
-        return false;
-    }
-    popup->preventTouchOutside(true);
-    return true;
-}

@@ -318,7 +318,7 @@ void cFamilySearchLayer::clearData() {
 }
 
 void cFamilySearchLayer::detachWithIME() {
-    if (CCZqTextFieldEx* input = nameInput()) input->detachWithIME();
+    familyenter::closeKeyboard(nameInput());
 }
 
 void cFamilySearchLayer::onCallbackName(const std::string& name) { m_strNameFilter = name; }

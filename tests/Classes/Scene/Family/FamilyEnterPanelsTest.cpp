@@ -17,6 +17,7 @@
 #include "Scene/Family/cFamilySearchLayer.h"
 #include "Scene/Family/cFamilyUiChangeEffect.h"
 #include "Util/cBadFilter.h"
+#include "engine/IMEDispatcher.h"
 
 namespace familytest {
 namespace {
@@ -409,6 +410,25 @@ TEST_F(FamilyEnterPanelsTest, TheInfoPanelAsksToJoinTheChosenFamilyAndVisitsItsH
     ASSERT_TRUE(search->getInfoUi()->sendCommand("<btn>visit"));
     testsupport::finishSceneTransition();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
+}
+
+TEST_F(FamilyEnterPanelsTest, TheKeyboardTypesTheNameWithinEightCharacters) {
+    cFamilySearchLayer* search = searchPanel();
+    ASSERT_NE(search, nullptr);
+    CCZqTextFieldEx* input = field(search->getListUi(), "<input>search");
+    ASSERT_NE(input, nullptr);
+    auto* ime = CCZqTextFieldTTF::CCZqIMEDelegate::getInstance();
+    ASSERT_TRUE(ime->isRegistered(input));
+    ime->attachWithIME(input);
+    frames(5, 0.1f);
+    engine::IMEDispatcher* keyboard = engine::IMEDispatcher::sharedDispatcher();
+    for (const char* c : {"O", "w", "l", "s", "O", "w", "l", "s", "!"}) keyboard->dispatchInsertText(c, 1);
+    EXPECT_EQ(search->getNameFilter(), "OwlsOwls");
+    keyboard->dispatchDeleteBackward();
+    EXPECT_EQ(search->getNameFilter(), "OwlsOwl");
+    search->detachWithIME();
+    frames(5, 0.1f);
+    EXPECT_FALSE(keyboard->isAnyDelegateAttachedWithIME());
 }
 
 }  // namespace
