@@ -1,6 +1,7 @@
 #include "Scene/Family/cFamilyInfoPopup.h"
 
 #include "Family/cFamilyMemberInfo.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Family/FamilyEnterUi.h"
 #include "Scene/Family/FamilyUi.h"
@@ -132,10 +133,10 @@ bool cFamilyGuidePopup::init(const std::string& name) {
     return true;
 }
 
+// The page's scene is in the file the guide's frame came from.
 bool cFamilyGuidePopup::hasPage(int page) const {
-    if (page < 1) return false;
-    CCZqUILayerEx* probe = CCZqUILayerEx::simpleUI(cFamilyMessageBox::kFile, (m_name + std::to_string(page)).c_str());
-    return probe != nullptr;
+    CCZqSprite* file = GetMainSpr();
+    return page >= 1 && file && file->getMultiSceneNo((m_name + std::to_string(page)).c_str()) >= 0;
 }
 
 int cFamilyGuidePopup::getLastPage() const {
