@@ -291,7 +291,14 @@ void cFamilySearchLayer::updateMemberUi() {
 void cFamilySearchLayer::showSortPopup() {
     cFamilyMemberSortPopup* popup = cFamilyMemberSortPopup::node();
     if (!popup || !popup->initPopup(false, m_memberSortType)) return;
+    popup->setOnClosePopupTarget(this, &cFamilySearchLayer::onMemberSortClosed);
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, cFamilyMemberSortPopup::kTag, true);
+}
+
+// The member order picked in the sort popup redraws the member panel.
+void cFamilySearchLayer::onMemberSortClosed(engine::Node* node) {
+    auto* popup = dynamic_cast<cFamilyMemberSortPopup*>(node);
+    if (popup && popup->getSortType() != m_memberSortType) updateMemberUi(popup->getSortType());
 }
 
 void cFamilySearchLayer::showSearchNotice() {

@@ -50,6 +50,7 @@ public:
     void detachWithIME();
     void updateSelectFamilyID(int64_t famId);
     void showSortPopup();
+    void onMemberSortClosed(engine::Node* popup);
     void showSearchNotice();
 
     int getSortOrder() const { return m_sortOrder; }

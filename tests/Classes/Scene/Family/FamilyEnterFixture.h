@@ -112,6 +112,7 @@ protected:
                   multi("find_family_member", {text("<text>num"), scroll("<scroll>list"), b("<btn>research"), b("<btn>range"),
                                                b("<btn>infor")}),
                   multi("find_family_member_list", {text("<_text>name")}),
+                  multi("array_sort", {b("<btn>sort1"), b("<btn>sort2"), b("<btn>sort3"), b("<btn>close")}),
                   multi("find_family_sortlist", {b("<_btn>tag1"), b("<_btn>tag2"), b("<btn>btn_sorting01"), scene("<_scene>up1"),
                                                  scene("<_scene>up2"), scene("<_scene>down1"), scene("<_scene>down2")}),
                   multi("main_make", {layer("<layer>left", 10), layer("<layer>right", 60), scene("<scene>title_family"),

@@ -13,6 +13,7 @@
 #include "Scene/Family/cFamilyCurrencyPopups.h"
 #include "Scene/Family/cFamilyEmblemSetting.h"
 #include "Scene/Family/cFamilyInfoPopup.h"
+#include "Scene/Family/cFamilyMemberListBar.h"
 #include "Scene/Family/cFamilyPickerPopups.h"
 #include "Scene/Family/cFamilySearchLayer.h"
 #include "Scene/Family/cFamilyUiChangeEffect.h"
@@ -171,6 +172,14 @@ TEST_F(FamilyEnterPanelsTest, FoundFamiliesAreListedAndTheChosenOneFillsTheInfoA
     EXPECT_EQ(search->getTab(), cFamilySearchLayer::TAB_MEMBER);
     EXPECT_FALSE(info->isVisible());
     EXPECT_TRUE(search->getMemberUi()->isVisible());
+    EXPECT_EQ(search->getMemberUi()->getControlAsCCZqScrollLayer("<scroll>list")->getItemCount(), 1);
+    // The member order picked in the sort popup redraws the list.
+    ASSERT_TRUE(search->getMemberUi()->sendCommand("<btn>range"));
+    auto* sort = instant<cFamilyMemberSortPopup>(cFamilyMemberSortPopup::kTag);
+    ASSERT_NE(sort, nullptr);
+    ASSERT_TRUE(sort->sendCommand("<btn>sort2"));
+    ASSERT_TRUE(sort->sendCommand("<btn>close"));
+    EXPECT_EQ(search->getMemberSortType(), FAMILY_MEMBER_SORT_RANKING_POINT);
     EXPECT_EQ(search->getMemberUi()->getControlAsCCZqScrollLayer("<scroll>list")->getItemCount(), 1);
     ASSERT_TRUE(search->getMemberUi()->sendCommand("<btn>infor"));
     EXPECT_TRUE(info->isVisible());
