@@ -4,9 +4,11 @@
 
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "Scene/Family/cFamilyEnterScene.h"
+#include "Scene/Family/cFamilyInfoPopup.h"
 #include "Scene/Family/cFamilyInviteListPopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
+#include "Scene/Family/cFamilyPickerPopups.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Util/cPopUpManager.h"
@@ -51,7 +53,13 @@ void cFamilyButtonLayer::onCommand(engine::Node*, void* data) {
     if (!command || CScriptMgr::sharedClass()->GetUseOutGameScript()) return;
     cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kButtonSound), false);
     cFamilyManager* family = cFamilyManager::sharedClass();
-    if (is(command, "<btn>find")) {
+    if (is(command, "<btn>time")) {
+        cFamilyPlayTimePopup::show(-1, this, &cFamilyButtonLayer::onCallbackPlayTime);
+    } else if (is(command, "<btn>map")) {
+        cFamilyPlayRegionPopup::show(-1, this, &cFamilyButtonLayer::onCallbackPlayRegion);
+    } else if (is(command, "<btn>tutorial")) {
+        cFamilyGuidePopup::show();
+    } else if (is(command, "<btn>find")) {
         stCS_FAM_SEARCH search = family->getDefaultSearchData(1);
         family->sendFamilySearch(search);
     } else if (is(command, "<btn>make")) {
@@ -65,4 +73,20 @@ void cFamilyButtonLayer::onCommand(engine::Node*, void* data) {
         family->RecordLastInviteExpireTime();
         family->RefreshFamilyInviteBubble();
     }
+}
+
+void cFamilyButtonLayer::onCallbackPlayTime(int choice) {
+    if (choice == -1) return;
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    stCS_FAM_SEARCH search = family->getDefaultSearchData(FAM_SEARCH_TYPE_RANDOM);
+    search.cSearchTime = static_cast<int8_t>(choice);
+    family->sendFamilySearch(search);
+}
+
+void cFamilyButtonLayer::onCallbackPlayRegion(int choice) {
+    if (choice == -1) return;
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    stCS_FAM_SEARCH search = family->getDefaultSearchData(FAM_SEARCH_TYPE_RANDOM);
+    search.nSearchArea = choice;
+    family->sendFamilySearch(search);
 }

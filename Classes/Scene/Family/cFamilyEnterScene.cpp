@@ -9,6 +9,9 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Family/FamilyRecords.h"
 #include "Scene/Family/cFamilyButtonLayer.h"
+#include "Scene/Family/cFamilyCreateLayer.h"
+#include "Scene/Family/cFamilyHomeScene.h"
+#include "Scene/Family/cFamilySearchLayer.h"
 #include "Scene/Family/cFamilyInviteListPopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cMyFamilyPopup.h"
@@ -108,6 +111,16 @@ cFamilyButtonLayer* cFamilyEnterScene::getButtonLayer() const {
     return info ? dynamic_cast<cFamilyButtonLayer*>(info->getChildByTag(cFamilyButtonLayer::kTag)) : nullptr;
 }
 
+cFamilySearchLayer* cFamilyEnterScene::getSearchLayer() const {
+    engine::Node* info = getLayer();
+    return info ? dynamic_cast<cFamilySearchLayer*>(info->getChildByTag(cFamilySearchLayer::kTag)) : nullptr;
+}
+
+cFamilyCreateLayer* cFamilyEnterScene::getCreateLayer() const {
+    engine::Node* info = getLayer();
+    return info ? dynamic_cast<cFamilyCreateLayer*>(info->getChildByTag(cFamilyCreateLayer::kTag)) : nullptr;
+}
+
 void cFamilyEnterScene::createLayer() {
     engine::Node* info = getLayer();
     if (!info) {
@@ -116,10 +129,37 @@ void cFamilyEnterScene::createLayer() {
     }
     if (!getButtonLayer())
         if (cFamilyButtonLayer* buttons = cFamilyButtonLayer::node()) info->addChild(buttons, 0, cFamilyButtonLayer::kTag);
+    if (!getSearchLayer())
+        if (cFamilySearchLayer* search = cFamilySearchLayer::node()) info->addChild(search, 0, cFamilySearchLayer::kTag);
+    // Opened straight on the search, the panel shows the name of the last search.
+    if (cFamilySearchLayer* search = getSearchLayer())
+        if (m_eState == STATE_SEARCH) search->setNameFilter(cFamilyManager::sharedClass()->getSearchFamilyNameFilter());
+    if (!getCreateLayer())
+        if (cFamilyCreateLayer* create = cFamilyCreateLayer::node()) info->addChild(create, 0, cFamilyCreateLayer::kTag);
 }
 
 void cFamilyEnterScene::updateLayer() {
     if (cFamilyButtonLayer* buttons = getButtonLayer()) buttons->setVisible(m_eState == STATE_BUTTONS);
+    if (cFamilySearchLayer* search = getSearchLayer()) {
+        if (m_eState == STATE_SEARCH) {
+            search->updateUi();
+            search->setVisible(true);
+        } else {
+            search->detachWithIME();
+            search->clearData();
+            search->setVisible(false);
+        }
+    }
+    if (cFamilyCreateLayer* create = getCreateLayer()) {
+        if (m_eState == STATE_CREATE) {
+            create->updateUi();
+            create->setVisible(true);
+        } else {
+            create->detachWithIME();
+            create->clearData();
+            create->setVisible(false);
+        }
+    }
 }
 
 void cFamilyEnterScene::updateState(eState state) {
@@ -132,6 +172,8 @@ void cFamilyEnterScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine
     if (key != engine::EventKeyboard::KeyCode::KEY_BACK) return;
     if (CScriptMgr::sharedClass()->GetUseOutGameScript()) return;
     if (!cSceneManager::sharedClass()->GetKeyBackEnable()) return;
+    if (cFamilyCreateLayer* create = getCreateLayer())
+        if (create->BackKeyProcess()) return;
     OnCommand(nullptr, const_cast<char*>("<btn>lobbyBack"));
 }
 
@@ -150,13 +192,23 @@ void cFamilyEnterScene::OnCommand(engine::Node*, void* data) {
             g->PrevScene(SCENE_LOBBY, 0);
             return;
         }
-        updateState(STATE_BUTTONS);
+        if (m_eState == STATE_CREATE)
+            if (cFamilyCreateLayer* create = getCreateLayer())
+                if (create->BackKeyProcess()) return;
+        // The effect goes first: it hands the panels back before they are cleared.
         cPopUpManager::sharedClass()->removeInstantPopupByTag(kTagChangeEffect);
+        updateState(STATE_BUTTONS);
     }
 }
 
 void cFamilyEnterScene::OnReceive(int id, char* body, int length) {
     switch (id) {
+        case netid::CSC_FAM_SEARCH_LIST:
+            onSearchList(body, length);
+            break;
+        case netid::SC_FAM_CHECK_NAME:
+            onCheckName(body, length);
+            break;
         case netid::SC_FAM_INFO:
             onFamilyInfo(body, length);
             break;
@@ -183,6 +235,58 @@ void cFamilyEnterScene::OnReceive(int id, char* body, int length) {
         default:
             break;
     }
+}
+
+void cFamilyEnterScene::onSearchList(char* body, int length) {
+    constexpr int kHead = 1 + 4 + 2;  // two values the client does not use, then the count
+    constexpr int kRecord = static_cast<int>(sizeof(stFAMILY_INFO));
+    if (cSceneManager::sharedClass()->getCurSceneID() != SCENE_FAMILY_ENTER) return;
+    if (!body || tooShort("family search list", length, kHead)) return;
+    uint16_t count = 0;
+    std::memcpy(&count, body + 5, 2);
+    if (tooShort("family search list", length, kHead + count * kRecord)) return;
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    family->clearSearchFamilyList();
+    family->setSearchSelectFamilyID(0);
+    for (int i = 0; i < count; ++i) {
+        stFAMILY_INFO found{};
+        std::memcpy(&found, body + kHead + i * kRecord, sizeof found);
+        family->addSearchFamilyInfo(found);
+    }
+    cFamilySearchLayer* search = getSearchLayer();
+    if (m_eState == STATE_SEARCH) {
+        if (search) {
+            search->setTab(cFamilySearchLayer::TAB_INFO);
+            search->updateUi();
+        }
+    } else {
+        updateState(STATE_SEARCH);
+    }
+    if (search) search->showSearchNotice();
+    cSceneManager::sharedClass()->BuildIndicator(false);
+}
+
+void cFamilyEnterScene::onCheckName(char* body, int length) {
+    if (!body || tooShort("family name check", length, 8)) return;
+    // The family home answers the rename's checks itself; this scene answers only its own form.
+    if (cSceneManager::sharedClass()->getCurSceneID() != SCENE_FAMILY_ENTER) return;
+    cFamilyCreateLayer* create = getCreateLayer();
+    if (!create) return;
+    int64_t famId = 0;
+    std::memcpy(&famId, body, 8);
+    if (famId == -1) {
+        create->updateUniqueName(true);
+        if (create->getFamilyCreateBtn()) {
+            create->setFamilyCreateBtn(false);
+            create->checkMakeFamily();
+            return;
+        }
+        cFamilyMessageBox::showOk("v62_1219", "v62_1252", cFamilyManager::kTagGeneral);
+    } else {
+        create->updateUniqueName(false);
+        cFamilyMessageBox::showOk("v62_1220", "v62_1252", cFamilyManager::kTagGeneral);
+    }
+    create->setFamilyCreateBtn(false);
 }
 
 void cFamilyEnterScene::onFamilyInfo(char* body, int length) {
@@ -220,6 +324,7 @@ void cFamilyEnterScene::onMemberList(char* body, int length) {
         std::memcpy(&member, body + kHead + i * kRecord, sizeof member);
         family->addSearchMemberInfo(member);
     }
+    if (cFamilySearchLayer* search = getSearchLayer()) search->updateTab(cFamilySearchLayer::TAB_MEMBER);
     if (auto* mine = dynamic_cast<cMyFamilyPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cMyFamilyPopup::kTag)))
         mine->updateFamilyMemberBtn();
 }
@@ -257,8 +362,12 @@ void cFamilyEnterScene::onJoin(char* body, int length) {
     if (status == FM_STATUS_MEMBER)
         cFamilyMessageBox::showOk(withFamilyName("v62_1204").c_str(), "v62_1203", cFamilyManager::kTagGeneral, this,
                                   &cFamilyEnterScene::onFamilyJoinSuccess);
-    else
+    else {
         cFamilyMessageBox::showOk(withFamilyName("v62_1173").c_str(), "v62_1172", cFamilyManager::kTagGeneral);
+        if (cSceneManager::sharedClass()->getCurSceneID() == SCENE_FAMILY_HOME)
+            if (auto* home = dynamic_cast<cFamilyHomeScene*>(cSceneManager::sharedClass()->getCurScene()))
+                home->updateFamilyStatusUI();
+    }
     family->DeleteFamilyInviteListData(own.FamID);
     family->RefreshFamilyInviteBubble();
 }

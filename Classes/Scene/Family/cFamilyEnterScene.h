@@ -1,7 +1,8 @@
 #pragma once
 // The family entry scene (id 30): a user without a family finds, creates or joins one. The
-// scene's background "<layer>info" holds the main button panel (tag 606); the scene reads the
-// family answers of these panels (member lists, creation and join results, friend details,
+// scene's background "<layer>info" holds the main button panel (tag 606), the search panel (607)
+// and the creation panel (608), one shown per state; the scene reads the family answers of these
+// panels (searches, name checks, member lists, creation and join results, friend details,
 // cleared tutorials) whatever scene is current, each handler saying when it acts.
 #include "Scene/cSceneBase.h"
 
@@ -12,6 +13,8 @@ class Scene;
 
 class CCZqUILayer;
 class cFamilyButtonLayer;
+class cFamilyCreateLayer;
+class cFamilySearchLayer;
 struct _FRIEND_DETAIL_INFO;
 
 class cFamilyEnterScene : public cSceneBase {
@@ -36,6 +39,8 @@ public:
     // The background's "<layer>info" and its panels; null when missing.
     engine::Node* getLayer() const;
     cFamilyButtonLayer* getButtonLayer() const;
+    cFamilySearchLayer* getSearchLayer() const;
+    cFamilyCreateLayer* getCreateLayer() const;
     // A friend detail of a family member, as popup 223; null does nothing.
     void SetFriendDetail(_FRIEND_DETAIL_INFO* detail);
     // The close of the join success box: the next action step enters the own family's home.
@@ -45,6 +50,8 @@ protected:
     cFamilyEnterScene() : cSceneBase(SCENE_FAMILY_ENTER) {}
 
 private:
+    void onSearchList(char* body, int length);
+    void onCheckName(char* body, int length);
     void onFamilyInfo(char* body, int length);
     void onMemberList(char* body, int length);
     void onCreate(char* body, int length);

@@ -484,5 +484,22 @@ TEST_F(MyFamilyPopupTest, ARefreshWithNobodyToWatchShowsTheNoticeForTwoSeconds) 
     EXPECT_EQ(popup->getChildByTag(cMyFamilyPopup::kTagNoObserveNoti), nullptr);
 }
 
+TEST_F(MyFamilyPopupTest, AMemberListAnswerInTheHomeShowsTheOpenPopupsMemberPanel) {
+    inHome();
+    ASSERT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
+    cMyFamilyPopup* popup = openPopup();
+    popup->updateFamilyInfoBtn();
+    ASSERT_FALSE(popup->getMyFamilyUserUI()->isVisible());
+    std::vector<char> body;
+    put(body, 0, int64_t{70});
+    put(body, 8, uint16_t{2});
+    put(body, 10, member(kMe));
+    put(body, 10 + sizeof(stFAMILY_MEMBER_INFO), member(2000));
+    receive(netid::CSC_FAM_MEMBER_LIST, body);
+    EXPECT_TRUE(popup->getMyFamilyUserUI()->isVisible());
+    EXPECT_FALSE(popup->getMyFamilyInfoUI()->isVisible());
+    EXPECT_EQ(popup->getMyFamilyUserUI()->getControlAsCCZqScrollLayer("<scroll>list")->getItemCount(), 2);
+}
+
 }  // namespace
 }  // namespace familytest
