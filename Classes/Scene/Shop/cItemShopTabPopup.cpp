@@ -22,6 +22,7 @@
 #include "Scene/Shop/cShopPuzzleLayer.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/Shop/cShopItemScene.h"
+#include "Scene/Shop/ShopPackageRows.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ItemRecords.h"
@@ -221,7 +222,6 @@ void cItemShopTabPopup::showPopUp(int kind, const _ITEM_INFO* item, bool freeBuy
     cPopUpManager* popups = cPopUpManager::sharedClass();
     auto* open = dynamic_cast<cShopPopUp*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp));
     if (open && open->getPopupType() == 1 && kind == 1) return;
-    m_lastPopupKind = kind;
     cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
     if (cShopPopUp* popup = cShopPopUp::node())
         if (popup->InitShopPopUp(false, scene, kind, item, false, freeBuy))
@@ -232,3 +232,24 @@ void cItemShopTabPopup::showPopUp(int kind, const _ITEM_INFO* item, bool freeBuy
 cShopPuzzleLayer* cItemShopTabPopup::getShopPuzzleLayer() const {
     return dynamic_cast<cShopPuzzleLayer*>(getChildByTag(tagSHOP_cShopPuzzleLayer_PUZZLE));
 }
+
+void cItemShopTabPopup::showPopUpForHiddenShop(int kind, const _ITEM_INFO* item) {
+    if (!item) return;
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    auto* open = dynamic_cast<cShopPopUp*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp));
+    if (open && open->getPopupType() == 1 && kind == 1) return;
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    if (cShopPopUp* popup = cShopPopUp::node())
+        if (popup->InitShopPopUp(true, scenes->getCurScene(), kind, item, false, false)) {
+            popup->setParentSceneID(scenes->getCurSceneID());
+            popups->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cShopPopUp, true);
+        }
+    cGlobal::sharedClass()->setSelectItemInfoUID(item->itemInfoUID);
+}
+
+bool cItemShopTabPopup::isShowShopPopup(int tag) {
+    if (tag == tagItemShopPopup) return false;
+    return cPopUpManager::sharedClass()->getIsInstantPopupByTag(tagItemShopPopup);
+}
+
+bool cItemShopTabPopup::checkIsCardItem(const ShopPackageRow& row) { return shoppackage::isCardRow(row); }

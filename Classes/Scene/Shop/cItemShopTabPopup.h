@@ -12,6 +12,7 @@
 struct _ITEM_INFO;
 class cShopPuzzleLayer;
 class CCZqUILayerEx;
+struct ShopPackageRow;
 
 class cItemShopTabPopup : public CCZqPopupEx {
 public:
@@ -33,8 +34,14 @@ public:
     // The buy popup of an item (instant popup 265) in a kind (1 buy, 7 success, 9 failure, ...);
     // an open buy popup of kind 1 stays when kind 1 is asked again. The item becomes the
     // selected one.
-    void showPopUp(int kind, const _ITEM_INFO* item, bool freeBuy);
-    int getLastPopupKind() const { return m_lastPopupKind; }
+    static void showPopUp(int kind, const _ITEM_INFO* item, bool freeBuy);
+    // The same for a hidden-shop product (nothing for null); the popup's parent scene is the
+    // current scene.
+    static void showPopUpForHiddenShop(int kind, const _ITEM_INFO* item);
+    // False for the shop's own tag 156, else whether an instant popup 156 is registered.
+    static bool isShowShopPopup(int tag);
+    // A character card deck or card row with a count above 0.
+    static bool checkIsCardItem(const ShopPackageRow& row);
     // Switches tabs (sub 0 picks the main tab's first: 4 on main 0, 6 on main 1, 1 on main 3);
     // a change of main tab asks for the limited sale list again. The piece page (made when the
     // piece tab first shows) takes every tab change and, as the piece tab opens, checks the
@@ -68,6 +75,10 @@ public:
     // decides by its on/off state.
     static bool isListablePackage(int itemId);
 
+    // The package ticket popup opened by itself once from this shop.
+    bool getPackageTicketShown() const { return m_packageTicketShown; }
+    void setPackageTicketShown(bool shown) { m_packageTicketShown = shown; }
+
     // The slots of the shown tab by item id.
     const std::map<int, engine::Node*>& getSlotMap() const { return m_slotMap; }
     void setSlot(int itemId, engine::Node* holder) { m_slotMap[itemId] = holder; }
@@ -92,11 +103,11 @@ private:
     int m_subTab = 0;
     int m_updateTabCount = 0;
     int m_highlightedItem = -1;
-    int m_lastPopupKind = -1;
     int m_refreshPackageCount = 0;
     int m_refreshDiaCount = 0;
     int m_pieceBuyEndCount = 0;
     bool m_pieceTabShown = false;
+    bool m_packageTicketShown = false;
     // The piece shop page (child 158), made when the piece tab first shows.
     void addShopPuzzleLayer();
     bool m_lastPieceBuyEndWithCounts = false;

@@ -63,6 +63,9 @@ public:
 
 protected:
     cShopItemScene() = default;
+    // A package slot's ticket lines: the automatic ticket popup, the held ticket's days left and
+    // today's reward, the free-draw mark. False without a current scene or a package row.
+    bool updatePackageTicket(CCZqUILayerEx* layout);
 
 private:
     engine::Node* m_shopScene = nullptr;
