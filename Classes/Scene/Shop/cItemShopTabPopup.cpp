@@ -31,12 +31,26 @@
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
+#include "Util/CNewSignManager.h"
+#include "Util/Mission/cMissionManager.h"
+#include "Util/cSoundManager.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
 #include "engine/Log.h"
 
 void cItemShopTabPopup::onCommand(engine::Ref* sender, const char* name) {
     auto is = [name](const char* want) { return name && std::strcmp(name, want) == 0; };
+    if (name && g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer()) {
+        cSoundManager::sharedClass()->PlaySE(7, false);
+        CScriptMgr::sharedClass()->OnCommand(dynamic_cast<engine::Node*>(sender), name, name);
+        return;
+    }
     if (is("<btn>lobbyBack")) {
         goBack();
+    } else if (is("<btn>lobbyExit")) {
+        exitToLobby();
+    } else if (is("<btn>books")) {
+        openBooks();
     } else if (is("<btn>coupon")) {
         // The coupon view is the platform SDK's own, reached through its bridge only.
         KaroQuillstarSManager::sharedClass()->displayCouponView();
@@ -77,13 +91,11 @@ void cItemShopTabPopup::goBack() {
 }
 
 cItemShopTabPopup* cItemShopTabPopup::create() {
-    auto* popup = new cItemShopTabPopup();
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    popup->createListLayers();
+    cItemShopTabPopup* popup = node();
+    if (!popup) return nullptr;
+    popup->createUI();
+    popup->InitNewSign();
+    cFamilyManager::sharedClass()->addFamilyChatBtn(popup);
     return popup;
 }
 
@@ -131,9 +143,17 @@ void cItemShopTabPopup::UpdateTab(int mainTab, int subTab) {
             pieces->CheckPieceCountNormarMax();
         }
     }
+    if (engine::Node* holder = getControl("<layer>piecelayer")) holder->setVisible(mainTab == kPieceTab);
     cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
-    if (mainTab == 2) makeShopItems(15);
-    if (mainTab == kLimitedTab) makeShopItems(16);
+    CNewSignManager* marks = CNewSignManager::sharedClass();
+    if (mainTab == 2) {
+        makeShopItems(15);
+        if (marks->isNewShopPackage()) marks->SaveShopPackageList(true);
+    }
+    if (mainTab == kLimitedTab) {
+        makeShopItems(16);
+        marks->SaveLimitSell();
+    }
     if (mainTab == kFamilyTab) {
         removeScrollItem();
         makeShopItems(17);
@@ -146,6 +166,22 @@ void cItemShopTabPopup::UpdateTab(int mainTab, int subTab) {
                                           {tagSHOP_CCZqScrollLayer_SCROLL_H_BG_FAMILY, mainTab == kFamilyTab}};
     for (auto [tag, on] : lists)
         if (engine::Node* layer = getChildByTag(tag)) layer->setVisible(on);
+    if (auto* buttons = dynamic_cast<CCZqUILayer*>(getChildByTag(tagSHOP_CCZqUILayerEx_UI_BUTTON))) {
+        buttons->setVisible(mainTab == 0 || mainTab == 1);
+        engine::Node* books = buttons->getControl("<btn>books");
+        if (books) books->setVisible(true);
+        if (checkShowTimeOutBox(mainTab, subTab)) {
+            if (books) books->setVisible(false);
+        } else if (engine::Node* banner = buttons->getControl("<layer>event_banner")) {
+            banner->setVisible(false);
+        }
+    }
+    if (engine::Node* line = getControl("<scene>line")) line->setVisible(mainTab == 0 || mainTab == 1 || mainTab == kPieceTab);
+    updateTrophy(mainTab);
+    updateFamilyPoint(mainTab);
+    UpdateFamilyTab();
+    UpdateShopTab();
+    cMissionManager::sharedClass()->updateMissionSystem(false);
 }
 
 bool cItemShopTabPopup::isListablePackage(int itemId) {

@@ -108,6 +108,7 @@ private:
     int m_pieceBuyEndCount = 0;
     bool m_pieceTabShown = false;
     bool m_packageTicketShown = false;
+    bool m_frameTried = false;
     // The piece shop page (child 158), made when the piece tab first shows.
     void addShopPuzzleLayer();
     bool m_lastPieceBuyEndWithCounts = false;
@@ -119,6 +120,53 @@ public:
     // (166-171), the sub-tab buttons (172, 173) and the hidden empty package notice (154);
     // missing ones are left out.
     void createListLayers();
+
+    // ---- the shop's frame, marks and buttons (cItemShopTabPopupScreens.cpp) ----
+public:
+    static cItemShopTabPopup* node();
+    // The shop's frame "shop_bg1" (its web view and the deck's recommendation closed first),
+    // every layer of createUI, the new marks and the tabs; the sale countdown layer and the
+    // family chat button. Without the frame's layout the layers sit on the bare popup.
+    bool initItemShopTabPopup(int mainTab, int subTab);
+    // The list, tab and sub-tab layers, the family ring counter (163, hidden), the family sort
+    // menu (164) and the button layer (174: books, coupon, hidden shop).
+    void createUI();
+    // The family ring counter and the sort menu show on the family tab only.
+    void updateFamilyPoint(int mainTab);
+    // "<btn>family" and its mark in every tab layer show for a family member only.
+    void UpdateFamilyTab();
+    // Hides the tab marks whose new-mark query is false.
+    void UpdateShopTab();
+    // UpdateShopTab and the sub-tab marks.
+    void InitNewSign();
+    void SetShopTabVisible(const char* controlName, bool visible);
+    void updateTrophy(int mainTab);
+    // The event banner of the tabs that have one (card packs, dia, clover, gold).
+    bool checkShowTimeOutBox(int mainTab, int subTab);
+    // The collection scene on the banner's tab.
+    void ShowBanner();
+    void OnCommandBannerItem(engine::Node* sender, void* command);
+    void OnCommandWebview(engine::Node* sender, void* command);
+    void OnSortMenuOpen(const engine::Rect& rect);
+    void OnSortMenuClose(const engine::Rect& rect);
+    // The family furniture in display order, kept by kind (all; stand, sofa, tea table, drawer by
+    // furniture id / 1000 of 4, 5, 6, 8) and sorted by display order (0) or price (1).
+    void OnSortMenuSortList(int order, int kind, int click);
+    void onEnter() override;
+    void onExit() override;
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
+    // The frame's and the button layer's commands go to onCommand.
+    void OnCommand(engine::Node* sender, void* command);
+
+protected:
+    // "<btn>lobbyExit": back to the lobby, or closing the shop and what it opened.
+    void exitToLobby();
+    // "<btn>books": the card and lucky-item encyclopedia (instant popup 92).
+    void openBooks();
+    // "<btn>probability": the probability page (instant popup 157).
+    void openProbability();
+
+public:
     // The list layer of the shown tab: 162 on tabs 2 and 4, 165 on tab 5, else 161.
     CCZqUILayerEx* getScrollUILayer() const;
     // Rebuilds the shown list from items (the inventory's list of the shop kind when null):
