@@ -1,5 +1,6 @@
 #include "Scene/Shop/cShopItemScene.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -355,11 +356,38 @@ void cShopItemScene::UpdateItemEventInfo() {
         }
     setScene(layout, "<_scene>icon", currencyScene(item.currencyType));
 
-    if (item.category == 17) {
-        cFamilyManager* family = cFamilyManager::sharedClass();
-        show(layout, "<scene>sold_out", family->getInventoryFurniture(item.iFurnitureID) != nullptr);
-        setLabel(layout, "<_imgNum>price", cUtil::NumToMoney(static_cast<int64_t>(item.sellPrice), -1, "_").c_str());
-    }
+    if (item.category == 17) updateFurnitureLines(layout, item);
+}
+
+void cShopItemScene::updateFurnitureLines(CCZqUILayerEx* layout, const _ITEM_INFO& item) {
+    RondelItemManager* tables = cGlobal::sharedClass()->getRondelItemManager();
+    const FAMILY_FURNITURE_INFO* row = tables ? tables->GetFamilyFurnitureInfo(item.iFurnitureID) : nullptr;
+    if (!row) return;
+    const int32_t buffId = row->iBuffID;
+    if (buffId > 0)
+        if (const _BUFF_SYSTEM_DATA_INFO* buff = tables->GetBuffSystemData(buffId))
+            if (engine::Node* holder = layout->getControl("<_layer>buff")) {
+                const std::string scene(buff->BuffIcon, strnlen(buff->BuffIcon, sizeof buff->BuffIcon));
+                if (CCZqSprite* picture = CCZqSprite::spriteMultiSceneWithFile("spr/buff_item_UI.zqspr", scene.c_str())) {
+                    const engine::Size box = holder->getContentSize();
+                    engine::Rect bound;
+                    if (picture->aniGetBoundingRect(&bound, false) && bound.size.width > 0 && bound.size.height > 0)
+                        picture->setScale(std::min(box.width / bound.size.width, box.height / bound.size.height));
+                    picture->setPosition(box.width / 2, box.height / 2);
+                    holder->addChild(picture);
+                    picture->playAnimation();
+                }
+            }
+    // The size mark: 1 the first, 2 the third, 3 the second; other sizes leave all three.
+    const int size = row->iBuffActiveType;
+    const char* marks[] = {"<_scene>icon1", "<_scene>icon3", "<_scene>icon2"};
+    if (size >= 1 && size <= 3)
+        for (int i = 0; i < 3; ++i) show(layout, marks[i], i == size - 1);
+    show(layout, "<scene>sold_out", cFamilyManager::sharedClass()->getInventoryFurniture(item.iFurnitureID) != nullptr);
+    setLabel(layout, "<_imgNum>price", cUtil::NumToMoney(static_cast<int64_t>(item.sellPrice), -1, "_").c_str());
+    const int label = row->cFurnitureBand;
+    const char* labels[] = {"<_scene>new", "<_scene>hot", "<_scene>event"};
+    for (int i = 0; i < 3; ++i) show(layout, labels[i], label == i + 1);
 }
 
 void cShopItemScene::updatePackageShopItemUI(int itemId) {

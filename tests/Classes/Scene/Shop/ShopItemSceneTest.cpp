@@ -49,6 +49,8 @@ protected:
             datatest::ContentRoot root;
             _ITEM_INFO sofa = row(kSofa, "it_sofa", 17, 5, 300);
             sofa.iFurnitureID = kSofaFurniture;
+            std::strncpy(sofa.lobbySpr, "lobby_shop.zqspr", sizeof sofa.lobbySpr - 1);  // its picture
+            std::strncpy(sofa.lobbySprMName, "NoPackage", sizeof sofa.lobbySprMName - 1);
             std::vector<_ITEM_INFO> rows{row(kCoinsItem, "it_coins", 0, 5, 1500), sofa};
             for (int i = 0; i < 5; ++i) {
                 rows.push_back(row(kFirstListed + i, "it_coins", 0, 5, 100));
@@ -58,6 +60,10 @@ protected:
             }
             root.putRecords("Data/ItemList.dat", rows);
             ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
+            FAMILY_FURNITURE_INFO furniture{};
+            furniture.iFurnitureID = kSofaFurniture;
+            root.putRecords("Data/FamilyFurniture.dat", std::vector<FAMILY_FURNITURE_INFO>{furniture});
+            ASSERT_TRUE(tables.LoadFamilyFurnitureInfo("Data/FamilyFurniture.dat"));
         }
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
@@ -173,6 +179,9 @@ TEST_F(ShopItemSceneTest, CheckMoneyOnlyForCoinsMoneyHeartsAndDust) {
 }
 
 TEST_F(ShopItemSceneTest, OwnedFurnitureIsSoldOutAndPressGivesNotice) {
+    cShopItemScene* unowned = slot(kSofa, true);
+    ASSERT_NE(unowned, nullptr);
+    EXPECT_FALSE(visible(unowned->getUILayer(), "<scene>sold_out"));
     stFurniture owned{};
     owned.iFurnitureID = kSofaFurniture;
     cFamilyManager::sharedClass()->setFurnitureList({{kSofaFurniture, owned}});
