@@ -92,10 +92,7 @@ void cItemShopTabPopup::goBack() {
 
 cItemShopTabPopup* cItemShopTabPopup::create() {
     cItemShopTabPopup* popup = node();
-    if (!popup) return nullptr;
-    popup->createUI();
-    popup->InitNewSign();
-    cFamilyManager::sharedClass()->addFamilyChatBtn(popup);
+    if (popup) popup->build();
     return popup;
 }
 

@@ -16,6 +16,7 @@ struct ShopPackageRow;
 
 class cItemShopTabPopup : public CCZqPopupEx {
 public:
+    // The shop built without its tabs (the opener sets them); null on failure.
     static cItemShopTabPopup* create();
     // "<btn>lobbyBack" (the lobby's back, or a script going to the lobby) goes back (goBack);
     // "<btn>coupon" opens the SDK's coupon view, "<btn>hiddenShop" the lobby's hidden shop, and
@@ -159,6 +160,9 @@ public:
     void OnCommand(engine::Node* sender, void* command);
 
 protected:
+    // Everything but the tabs: the web view and the deck's recommendation closed, createUI, the
+    // new marks, the sale countdown layer and the family chat button.
+    void build();
     // "<btn>lobbyExit": back to the lobby, or closing the shop and what it opened.
     void exitToLobby();
     // "<btn>books": the card and lucky-item encyclopedia (instant popup 92).

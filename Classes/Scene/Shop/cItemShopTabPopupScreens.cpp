@@ -73,12 +73,17 @@ cItemShopTabPopup* cItemShopTabPopup::node() {
 }
 
 bool cItemShopTabPopup::initItemShopTabPopup(int mainTab, int subTab) {
+    build();
+    UpdateTab(mainTab, subTab);
+    return true;
+}
+
+void cItemShopTabPopup::build() {
     cSceneManager* scenes = cSceneManager::sharedClass();
     scenes->closeWebView();
     if (auto* deck = dynamic_cast<cDeckScene*>(scenes->getCurScene())) deck->resetAskRecommUI();
     createUI();
     InitNewSign();
-    UpdateTab(mainTab, subTab);
     if (engine::Node* holder = getControl("<layer>Limited_time")) {
         holder->setVisible(false);
         if (!holder->getChildByTag(tagSHOP_ROOT_CCZqUILayerEx_LimitedTime))
@@ -86,7 +91,6 @@ bool cItemShopTabPopup::initItemShopTabPopup(int mainTab, int subTab) {
                 holder->addChild(timer, 1, tagSHOP_ROOT_CCZqUILayerEx_LimitedTime);
     }
     cFamilyManager::sharedClass()->addFamilyChatBtn(this);
-    return true;
 }
 
 void cItemShopTabPopup::createUI() {

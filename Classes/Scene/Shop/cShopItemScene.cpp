@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
@@ -408,7 +410,25 @@ void cShopItemScene::updatePackageShopItemUI(int itemId) {
     const int limit = package->buyLimit;
     const bool soldOut = limit != 0 && count >= limit;
     const bool hiddenRow = package->ProductType == 3;
-    const bool ended = !hiddenRow && cGlobal::sharedClass()->getServerTime() >= package->end_DateTime;
+    const int64_t now = cGlobal::sharedClass()->getServerTime();
+    const bool ended = !hiddenRow && now >= package->end_DateTime;
+    const std::vector<ShopPackageRow> rows = shoppackage::rowsOf(package->EventStoreDataUID);
+    if (!rows.empty()) {
+        const ShopPackageRow& first = rows.front();
+        std::string remaining;
+        cInventory::PackageItemRemainTimeToString(package->end_DateTime - now, remaining);
+        char counts[32];
+        std::snprintf(counts, sizeof counts, "(%d/%d)", count, limit);
+        const std::string info = text(first.titleKey.c_str());
+        if (first.limitKind == 1) {
+            setLabel(layout, "<text>info1", info + counts);
+        } else if (first.limitKind == 2) {
+            setLabel(layout, "<text>info2", remaining);
+        } else if (first.limitKind == 3) {
+            setLabel(layout, "<text>info1", limit != 0 ? info + counts : info);
+            setLabel(layout, "<text>info2", remaining);
+        }
+    }
     const char* cover = hiddenRow ? "<scene>dim" : "<scene>soldout";
     show(layout, cover, soldOut || ended);
     if (auto* buy = dynamic_cast<engine::MenuItem*>(layout->getControl("<btn>buy"))) buy->setEnabled(!(soldOut || ended));
