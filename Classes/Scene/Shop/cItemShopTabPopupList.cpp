@@ -108,6 +108,7 @@ bool cItemShopTabPopup::makeShopItems(int kind, const std::vector<const _ITEM_IN
         scroll->setGapOffSet(0);
     }
     removeScrollItem();
+    float contentWidth = 0;
     if (scroll) {
         const char* banner = nullptr;
         if (m_mainTab == 0 && m_subTab == 4) banner = "banner_character";
@@ -117,6 +118,7 @@ bool cItemShopTabPopup::makeShopItems(int kind, const std::vector<const _ITEM_IN
             if (CCZqUILayerEx* layer = CCZqUILayerEx::simpleUI(kShopFile, banner)) {
                 layer->setCommandTarget(this, &cItemShopTabPopup::OnCommandBannerItem);
                 scroll->addItem(layer);
+                contentWidth += layer->getContentSize().width;
             }
     }
 
@@ -135,7 +137,6 @@ bool cItemShopTabPopup::makeShopItems(int kind, const std::vector<const _ITEM_IN
                                !cGlobal::sharedClass()->isDeliberationServer();
     const int64_t now = cGlobal::sharedClass()->getServerTime();
     int64_t earliestEnd = std::numeric_limits<int64_t>::max();
-    float contentWidth = 0;
 
     for (int c = 0; c < columns; ++c) {
         engine::Node* column = engine::Node::create();

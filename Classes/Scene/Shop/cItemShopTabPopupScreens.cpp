@@ -46,7 +46,18 @@ constexpr int kOrderPopupLobbyShop = 44;
 constexpr const char* kTabMarks[] = {"<_scene>pack", "<_scene>goods", "<_scene>Compose",
                                      "<_scene>piece", "<_scene>LimitedSale", "<_scene>family"};
 
-bool scriptLayerUp() { return g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer(); }
+// The click, then the command for the shop; null while the script system's out-game layer takes
+// every command.
+const char* ownCommand(engine::Node* sender, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    const char* name = static_cast<const char*>(command);
+    if (!name) return nullptr;
+    if (g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer()) {
+        CScriptMgr::sharedClass()->OnCommand(sender, name, name);
+        return nullptr;
+    }
+    return name;
+}
 
 bool isRoomLike(SCENE id) {
     return id == SCENE_ROOM || id == SCENE_EASYMODE || id == SCENE_CHAMPION_LEAGUE || id == SCENE_JACKPOT_LEAGUE;
@@ -201,14 +212,8 @@ bool cItemShopTabPopup::checkShowTimeOutBox(int mainTab, int subTab) {
 void cItemShopTabPopup::ShowBanner() { cCollectionScene::show(m_subTab == 4 ? 2 : m_subTab == 5 ? 3 : 1); }
 
 void cItemShopTabPopup::OnCommandBannerItem(engine::Node* sender, void* command) {
-    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
-    const char* name = static_cast<const char*>(command);
-    if (!name) return;
-    if (scriptLayerUp()) {
-        CScriptMgr::sharedClass()->OnCommand(sender, name, name);
-        return;
-    }
-    if (std::strcmp(name, "<btn>banner") == 0) ShowBanner();
+    if (const char* name = ownCommand(sender, command))
+        if (std::strcmp(name, "<btn>banner") == 0) ShowBanner();
 }
 
 void cItemShopTabPopup::openProbability() {
@@ -219,14 +224,9 @@ void cItemShopTabPopup::openProbability() {
 }
 
 void cItemShopTabPopup::OnCommandWebview(engine::Node* sender, void* command) {
-    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
-    const char* name = static_cast<const char*>(command);
-    if (!name) return;
-    if (scriptLayerUp()) {
-        CScriptMgr::sharedClass()->OnCommand(sender, name, name);
-        return;
-    }
-    if (std::strcmp(name, "<btn>close") == 0) cPopUpManager::sharedClass()->instantPopupCloseByTag(tagItemShopWebViewPopup, true);
+    if (const char* name = ownCommand(sender, command))
+        if (std::strcmp(name, "<btn>close") == 0)
+            cPopUpManager::sharedClass()->instantPopupCloseByTag(tagItemShopWebViewPopup, true);
 }
 
 void cItemShopTabPopup::openBooks() {

@@ -249,7 +249,7 @@ void cShopItemScene::_UpdateItemInfo(bool many) {
     if (m_shownItem.category == 16)
         if (cShopLimitedSell* limited = cShopLimitedSell::sharedClass()) limited->setRestCount(layout, m_givenItem.itemInfoUID);
     if (m_shownItem.category == cPackageShop::kCategoryPackage) {
-        if (!updatePackageTicket(layout)) return;
+        updatePackageTicket(layout);
         if (scene != "Package_no") updatePackageShopItemUI(m_givenItem.itemInfoUID);
     }
     UpdateItemEventInfo();

@@ -6,31 +6,20 @@
 
 #include "Scene/Shop/cVipManager.h"
 #include "Scene/Shop/cVipPopups.h"
-#include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/PopupOrders.h"
 #include "Util/cPopUpManager.h"
 #include "ZqFileUtils.h"
+#include "support/SceneBodies.h"
 #include "support/SceneTransition.h"
 #include "support/ScopedRestore.h"
 #include "support/SourcePaths.h"
 
 namespace {
 
-class PlainScene : public cSceneBase {
-public:
-    static PlainScene* make(SCENE id) {
-        auto* scene = new PlainScene(id);
-        scene->init();
-        scene->autorelease();
-        return scene;
-    }
-
-private:
-    explicit PlainScene(SCENE id) : cSceneBase(id) {}
-};
+using testsupport::PlainScene;
 
 TEST(VipNoticeTest, TheExpiryNoticeWaitsDuringAMatchAndIsQueuedAfterwards) {
     ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
