@@ -16,6 +16,7 @@
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cPackageShop.h"
+#include "Scene/Shop/PieceShopUi.h"
 #include "Scene/Shop/ShopPackageRows.h"
 #include "Scene/Shop/cShopPackageProductPopup.h"
 #include "Scene/Family/Furniture/cBuyFurniturePopup.h"
@@ -371,12 +372,7 @@ void cShopItemScene::updateFurnitureLines(CCZqUILayerEx* layout, const _ITEM_INF
             if (engine::Node* holder = layout->getControl("<_layer>buff")) {
                 const std::string scene(buff->BuffIcon, strnlen(buff->BuffIcon, sizeof buff->BuffIcon));
                 if (CCZqSprite* picture = CCZqSprite::spriteMultiSceneWithFile("spr/buff_item_UI.zqspr", scene.c_str())) {
-                    const engine::Size box = holder->getContentSize();
-                    engine::Rect bound;
-                    if (picture->aniGetBoundingRect(&bound, false) && bound.size.width > 0 && bound.size.height > 0)
-                        picture->setScale(std::min(box.width / bound.size.width, box.height / bound.size.height));
-                    picture->setPosition(box.width / 2, box.height / 2);
-                    holder->addChild(picture);
+                    pieceui::addFitted(holder, picture);
                     picture->playAnimation();
                 }
             }

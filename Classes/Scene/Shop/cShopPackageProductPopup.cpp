@@ -110,14 +110,7 @@ void addPicture(engine::Node* layer, const PackageTicketReward& reward) {
     if (!holder) return;
     const std::string scene = field(reward.iconScene, sizeof reward.iconScene);
     if (scene != "-1") {
-        if (CCZqSprite* picture = cUtil::getStoreGoodsSprite(scene.c_str())) {
-            const engine::Size size = holder->getContentSize();
-            engine::Rect bound;
-            if (picture->aniGetBoundingRect(&bound, false) && bound.size.width > 0 && bound.size.height > 0)
-                picture->setScale(std::min(size.width / bound.size.width, size.height / bound.size.height));
-            picture->setPosition(size.width * 0.5f, size.height * 0.5f);
-            holder->addChild(picture);
-        }
+        pieceui::addFitted(holder, cUtil::getStoreGoodsSprite(scene.c_str()));
         return;
     }
     const int32_t first = reward.firstItemID;
