@@ -40,8 +40,9 @@
 
 void cItemShopTabPopup::onCommand(engine::Ref* sender, const char* name) {
     auto is = [name](const char* want) { return name && std::strcmp(name, want) == 0; };
+    constexpr int kClickSound = 7;
+    if (name) cSoundManager::sharedClass()->PlaySE(kClickSound, false);
     if (name && g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer()) {
-        cSoundManager::sharedClass()->PlaySE(7, false);
         CScriptMgr::sharedClass()->OnCommand(dynamic_cast<engine::Node*>(sender), name, name);
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The item shop popup (the popup manager's instant popup 156 of the current scene): its main and
-// sub tab and their switching, the tab refresh the buy-count updates ask for, and whether a
-// package may be listed.
+// sub tab and their switching, the slot lists, the family ring counter and sort menu, the tab
+// marks and buttons, the buy popups it opens, whether a package may be listed, and the receiver
+// of the shop's answers.
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -18,8 +19,10 @@ class cItemShopTabPopup : public CCZqPopupEx {
 public:
     // The shop built without its tabs (the opener sets them); null on failure.
     static cItemShopTabPopup* create();
-    // "<btn>lobbyBack" (the lobby's back, or a script going to the lobby) goes back (goBack);
-    // "<btn>coupon" opens the SDK's coupon view, "<btn>hiddenShop" the lobby's hidden shop, and
+    // After the click (and to the script manager while its out-game layer runs):
+    // "<btn>lobbyBack" (the lobby's back, or a script going to the lobby) goes back (goBack),
+    // "<btn>lobbyExit" leaves for the lobby, "<btn>books" opens the encyclopedia, "<btn>coupon"
+    // the SDK's coupon view, "<btn>hiddenShop" the lobby's hidden shop, and
     // "<btn>hiddenShop_dim" tells the player it is not open.
     void onCommand(engine::Ref* sender, const char* name) override;
     // The popup on the current scene, or null.
