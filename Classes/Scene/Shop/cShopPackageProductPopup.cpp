@@ -46,7 +46,7 @@ constexpr const char* kHiddenShopFile = "spr/hidden_shop.zqspr";
 constexpr int kCategoryPackage = cPackageShop::kCategoryPackage;
 constexpr int kCategoryLimited = cShopLimitedSell::kCategoryLimitedSale;
 constexpr int kTicketDays = 14;
-constexpr int kItemListPopupTag = 250;
+constexpr int kItemListPopupTag = tagPOPMGR_instant_cCubeItemListPopup;  // the item list popup's tag
 constexpr const char* kTooltipName = "tooltip";
 
 std::string text(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }

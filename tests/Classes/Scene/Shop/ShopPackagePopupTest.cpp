@@ -22,6 +22,7 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/GlobalTags.h"
 #include "Util/cUtil.h"
+#include "engine/MenuItem.h"
 #include "support/ScopedRestore.h"
 
 namespace {
@@ -121,7 +122,8 @@ protected:
                                                  {"pk_desc", "A red stone"},
                                                  {"v60_gs1002", "Not on sale"},
                                                  {"tk_name", "Day reward"},
-                                                 {"tk_info", "One a day"}});
+                                                 {"tk_info", "One a day"},
+                                                 {"v66_gsp0003", "##packticketday2## days left"}});
         cPackageShop* packages = cPackageShop::sharedClass();
         packages->GetPackageItemVector() = {sale(kPackage, kPackageKey), sale(kTicket, 0, cPackageShop::kTicketNotHeld),
                                             sale(kStray, kStrayKey)};
@@ -294,6 +296,37 @@ TEST_F(ShopPackagePopupTest, TheFamilyTabSortsByKindAndPriceKeepingEachOther) {
     EXPECT_EQ(order(), (std::vector<int>{9403, 9402, 9401}));
     shop->UpdateTab(0, 0);
     EXPECT_FALSE(menu->isVisible());
+}
+
+// A held ticket's slot counts the days left and names today's reward; its popup sells again only
+// once the ticket's days are over and while the buy limit allows.
+TEST_F(ShopPackagePopupTest, AHeldTicketCountsItsDaysAndSellsAgainOnlyAfterItsDaysWithinTheLimit) {
+    for (_EVENT_STORE_INFO& r : cPackageShop::sharedClass()->GetPackageItemVector())
+        if (r.iteminfoUID == kTicket) r.buyLimit = 2;
+    cPackageShop::sharedClass()->setPackageTicketInfo(stPackageInfo{kTicket, 3, 3, 1});
+    cShopItemScene* slot = cShopItemScene::node();
+    ASSERT_NE(slot, nullptr);
+    screen->addChild(slot);
+    slot->InitItemShop(0, cGlobal::sharedClass()->GetItemInfo(kTicket), screen, false, false);
+    ASSERT_NE(slot->getUILayer(), nullptr);
+    EXPECT_EQ(label(slot->getUILayer(), "<text>day"), "11 days left");
+    EXPECT_EQ(label(slot->getUILayer(), "<text>item"), "Ruby");
+
+    struct Case {
+        int lastTerm;
+        int bought;
+        bool buyable;
+    };
+    for (const Case& c : {Case{3, 1, false}, Case{14, 2, false}, Case{14, 1, true}}) {
+        cPackageShop::sharedClass()->setPackageTicketInfo(stPackageInfo{kTicket, c.lastTerm, c.lastTerm, c.bought});
+        cShopPackageProductPopup* popup = cShopPackageProductPopup::node();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->createPopup(kTicket, false), cShopPackageProductPopup::kShow) << c.lastTerm;
+        EXPECT_EQ(visible(popup, "<scene>dim"), !c.buyable) << c.lastTerm << " " << c.bought;
+        auto* buy = dynamic_cast<engine::MenuItem*>(popup->getControl("<btn>buy"));
+        ASSERT_NE(buy, nullptr);
+        EXPECT_EQ(buy->isEnabled(), c.buyable) << c.lastTerm << " " << c.bought;
+    }
 }
 
 }  // namespace
