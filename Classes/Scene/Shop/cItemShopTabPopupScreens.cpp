@@ -113,6 +113,9 @@ void cItemShopTabPopup::createUI() {
         } else {
             engine::log("cItemShopTabPopup: no frame shop_bg1 in %s; the layers sit on the bare popup", kBgFile);
         }
+        // A scene popup: the scene counts what lies above it, and opening or closing it
+        // refreshes the missions.
+        setTypePopupEx(type_CCZqPopupEx_Scene_Popup);
     }
     createListLayers();
     if (!getChildByTag(tagSHOP_CCZqScrollLayer_BG_FAMILY))
