@@ -107,6 +107,7 @@ void showSuccess(const std::vector<stRONDEL_ITEM>& records, const _ITEM_INFO& it
     switch (scenes->getCurSceneID()) {
     case SCENE_INVENTORYDICE:
         if (auto* dice = dynamic_cast<cDiceScene*>(scenes->getCurScene())) {
+            dice->UpdateDiceScene(true);
             dice->ShowPopUp(cShopPopUp::kKindSuccess, &item);
             cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
             if (me && !records.empty())
