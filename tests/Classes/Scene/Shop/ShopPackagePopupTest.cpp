@@ -16,6 +16,7 @@
 #include "Scene/Shop/cShopLimitedSell.h"
 #include "Scene/Shop/cShopPackageProductPopup.h"
 #include "Scene/Shop/cShopPackageTooltipPopup.h"
+#include "Scene/Shop/cShopPopUp.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/EventTableRecords.h"
@@ -326,6 +327,31 @@ TEST_F(ShopPackagePopupTest, AHeldTicketCountsItsDaysAndSellsAgainOnlyAfterItsDa
         auto* buy = dynamic_cast<engine::MenuItem*>(popup->getControl("<btn>buy"));
         ASSERT_NE(buy, nullptr);
         EXPECT_EQ(buy->isEnabled(), c.buyable) << c.lastTerm << " " << c.bought;
+    }
+}
+
+// The product popup's buy button opens the buy popup when the player holds the price, else the
+// go-to-shop prompt for the currency.
+TEST_F(ShopPackagePopupTest, TheProductPopupsBuyButtonOpensTheBuyPopupOnlyWithThePrice) {
+    for (const int64_t gold : {int64_t{0}, int64_t{1000}}) {
+        me()->Gold = gold;
+        cShopPackageProductPopup* popup = cShopPackageProductPopup::node();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->createPopup(kPackage, false), cShopPackageProductPopup::kShow);
+        ASSERT_NE(popups()->instantPopupCurSceneAddChild(popup, tagSHOP_CCZqPopupEx_PackagePopup, true), -1);
+        ASSERT_TRUE(popup->sendCommand("<btn>buy"));
+        auto* buy = dynamic_cast<cShopPopUp*>(popups()->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp));
+        const bool prompt = popups()->getInstantPopupByTag(cSceneManager::kGotoShopTag) != nullptr;
+        if (gold == 0) {
+            EXPECT_EQ(buy, nullptr);
+            EXPECT_TRUE(prompt);
+        } else {
+            ASSERT_NE(buy, nullptr);
+            EXPECT_EQ(buy->getItemId(), kPackage);
+            EXPECT_EQ(buy->getPopupType(), 1);
+            EXPECT_FALSE(prompt);
+        }
+        popups()->removeAllInstantPopup();
     }
 }
 
