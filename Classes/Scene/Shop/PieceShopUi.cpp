@@ -78,17 +78,22 @@ bool itemManagerReady() {
     return inventory && inventory->getRondelItemManager();
 }
 
-void addPackPicture(engine::Node* layer, const _NEW_PIECE_STORE& row) {
-    if (!layer) return;
-    const std::string scene = field(row.cStore_Spr, sizeof row.cStore_Spr);
-    CCZqSprite* picture = cUtil::getStoreGoodsSprite(scene.c_str());
-    if (!picture) return;
+void addFitted(engine::Node* layer, CCZqSprite* picture) {
+    if (!layer || !picture) return;
     const engine::Size size = layer->getContentSize();
     engine::Rect bound;
     if (picture->aniGetBoundingRect(&bound, false) && bound.size.width > 0 && bound.size.height > 0)
         picture->setScale(std::min(size.width / bound.size.width, size.height / bound.size.height));
     picture->setPosition(size.width * 0.5f, size.height * 0.5f);
     layer->addChild(picture);
+}
+
+void addPackPicture(engine::Node* layer, const _NEW_PIECE_STORE& row) {
+    if (!layer) return;
+    const std::string scene = field(row.cStore_Spr, sizeof row.cStore_Spr);
+    CCZqSprite* picture = cUtil::getStoreGoodsSprite(scene.c_str());
+    if (!picture) return;
+    addFitted(layer, picture);
     picture->aniSetPlayLoop(true);
     picture->playAnimation();
 }

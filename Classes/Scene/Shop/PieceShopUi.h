@@ -8,6 +8,7 @@
 
 class CCZqUILayer;
 class CCZqLayer;
+class CCZqSprite;
 namespace engine {
 class Node;
 }
@@ -37,6 +38,8 @@ int indexOf(engine::Node* node);
 int64_t newPieces();
 // The inventory's item manager is there (the piece tables are loaded).
 bool itemManagerReady();
+// Adds the picture to the layer, centred and scaled to fit it.
+void addFitted(engine::Node* layer, CCZqSprite* picture);
 // The pack's goods picture, centred in the layer, scaled to fit and looping.
 void addPackPicture(engine::Node* layer, const _NEW_PIECE_STORE& row);
 // A character card of the item and grade without its level, sized to the layer; false when the

@@ -22,6 +22,7 @@
 #include "Scene/Shop/cShopPuzzleLayer.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/Shop/cShopItemScene.h"
+#include "Scene/Shop/ShopPackageRows.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ItemRecords.h"
@@ -30,12 +31,27 @@
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
+#include "Util/CNewSignManager.h"
+#include "Util/Mission/cMissionManager.h"
+#include "Util/cSoundManager.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
 #include "engine/Log.h"
 
 void cItemShopTabPopup::onCommand(engine::Ref* sender, const char* name) {
     auto is = [name](const char* want) { return name && std::strcmp(name, want) == 0; };
+    constexpr int kClickSound = 7;
+    if (name) cSoundManager::sharedClass()->PlaySE(kClickSound, false);
+    if (name && g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer()) {
+        CScriptMgr::sharedClass()->OnCommand(dynamic_cast<engine::Node*>(sender), name, name);
+        return;
+    }
     if (is("<btn>lobbyBack")) {
         goBack();
+    } else if (is("<btn>lobbyExit")) {
+        exitToLobby();
+    } else if (is("<btn>books")) {
+        openBooks();
     } else if (is("<btn>coupon")) {
         // The coupon view is the platform SDK's own, reached through its bridge only.
         KaroQuillstarSManager::sharedClass()->displayCouponView();
@@ -76,13 +92,8 @@ void cItemShopTabPopup::goBack() {
 }
 
 cItemShopTabPopup* cItemShopTabPopup::create() {
-    auto* popup = new cItemShopTabPopup();
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    popup->createListLayers();
+    cItemShopTabPopup* popup = node();
+    if (popup) popup->build();
     return popup;
 }
 
@@ -130,9 +141,17 @@ void cItemShopTabPopup::UpdateTab(int mainTab, int subTab) {
             pieces->CheckPieceCountNormarMax();
         }
     }
+    if (engine::Node* holder = getControl("<layer>piecelayer")) holder->setVisible(mainTab == kPieceTab);
     cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
-    if (mainTab == 2) makeShopItems(15);
-    if (mainTab == kLimitedTab) makeShopItems(16);
+    CNewSignManager* marks = CNewSignManager::sharedClass();
+    if (mainTab == 2) {
+        makeShopItems(15);
+        if (marks->isNewShopPackage()) marks->SaveShopPackageList(true);
+    }
+    if (mainTab == kLimitedTab) {
+        makeShopItems(16);
+        marks->SaveLimitSell();
+    }
     if (mainTab == kFamilyTab) {
         removeScrollItem();
         makeShopItems(17);
@@ -145,6 +164,22 @@ void cItemShopTabPopup::UpdateTab(int mainTab, int subTab) {
                                           {tagSHOP_CCZqScrollLayer_SCROLL_H_BG_FAMILY, mainTab == kFamilyTab}};
     for (auto [tag, on] : lists)
         if (engine::Node* layer = getChildByTag(tag)) layer->setVisible(on);
+    if (auto* buttons = dynamic_cast<CCZqUILayer*>(getChildByTag(tagSHOP_CCZqUILayerEx_UI_BUTTON))) {
+        buttons->setVisible(mainTab == 0 || mainTab == 1);
+        engine::Node* books = buttons->getControl("<btn>books");
+        if (books) books->setVisible(true);
+        if (checkShowTimeOutBox(mainTab, subTab)) {
+            if (books) books->setVisible(false);
+        } else if (engine::Node* banner = buttons->getControl("<layer>event_banner")) {
+            banner->setVisible(false);
+        }
+    }
+    if (engine::Node* line = getControl("<scene>line")) line->setVisible(mainTab == 0 || mainTab == 1 || mainTab == kPieceTab);
+    updateTrophy(mainTab);
+    updateFamilyPoint(mainTab);
+    UpdateFamilyTab();
+    UpdateShopTab();
+    cMissionManager::sharedClass()->updateMissionSystem(false);
 }
 
 bool cItemShopTabPopup::isListablePackage(int itemId) {
@@ -221,7 +256,6 @@ void cItemShopTabPopup::showPopUp(int kind, const _ITEM_INFO* item, bool freeBuy
     cPopUpManager* popups = cPopUpManager::sharedClass();
     auto* open = dynamic_cast<cShopPopUp*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp));
     if (open && open->getPopupType() == 1 && kind == 1) return;
-    m_lastPopupKind = kind;
     cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
     if (cShopPopUp* popup = cShopPopUp::node())
         if (popup->InitShopPopUp(false, scene, kind, item, false, freeBuy))
@@ -232,3 +266,24 @@ void cItemShopTabPopup::showPopUp(int kind, const _ITEM_INFO* item, bool freeBuy
 cShopPuzzleLayer* cItemShopTabPopup::getShopPuzzleLayer() const {
     return dynamic_cast<cShopPuzzleLayer*>(getChildByTag(tagSHOP_cShopPuzzleLayer_PUZZLE));
 }
+
+void cItemShopTabPopup::showPopUpForHiddenShop(int kind, const _ITEM_INFO* item) {
+    if (!item) return;
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    auto* open = dynamic_cast<cShopPopUp*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp));
+    if (open && open->getPopupType() == 1 && kind == 1) return;
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    if (cShopPopUp* popup = cShopPopUp::node())
+        if (popup->InitShopPopUp(true, scenes->getCurScene(), kind, item, false, false)) {
+            popup->setParentSceneID(scenes->getCurSceneID());
+            popups->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cShopPopUp, true);
+        }
+    cGlobal::sharedClass()->setSelectItemInfoUID(item->itemInfoUID);
+}
+
+bool cItemShopTabPopup::isShowShopPopup(int tag) {
+    if (tag == tagItemShopPopup) return false;
+    return cPopUpManager::sharedClass()->getIsInstantPopupByTag(tagItemShopPopup);
+}
+
+bool cItemShopTabPopup::checkIsCardItem(const ShopPackageRow& row) { return shoppackage::isCardRow(row); }

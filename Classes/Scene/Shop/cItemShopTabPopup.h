@@ -1,7 +1,8 @@
 #pragma once
 // The item shop popup (the popup manager's instant popup 156 of the current scene): its main and
-// sub tab and their switching, the tab refresh the buy-count updates ask for, and whether a
-// package may be listed.
+// sub tab and their switching, the slot lists, the family ring counter and sort menu, the tab
+// marks and buttons, the buy popups it opens, whether a package may be listed, and the receiver
+// of the shop's answers.
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -12,12 +13,16 @@
 struct _ITEM_INFO;
 class cShopPuzzleLayer;
 class CCZqUILayerEx;
+struct ShopPackageRow;
 
 class cItemShopTabPopup : public CCZqPopupEx {
 public:
+    // The shop built without its tabs (the opener sets them); null on failure.
     static cItemShopTabPopup* create();
-    // "<btn>lobbyBack" (the lobby's back, or a script going to the lobby) goes back (goBack);
-    // "<btn>coupon" opens the SDK's coupon view, "<btn>hiddenShop" the lobby's hidden shop, and
+    // After the click (and to the script manager while its out-game layer runs):
+    // "<btn>lobbyBack" (the lobby's back, or a script going to the lobby) goes back (goBack),
+    // "<btn>lobbyExit" leaves for the lobby, "<btn>books" opens the encyclopedia, "<btn>coupon"
+    // the SDK's coupon view, "<btn>hiddenShop" the lobby's hidden shop, and
     // "<btn>hiddenShop_dim" tells the player it is not open.
     void onCommand(engine::Ref* sender, const char* name) override;
     // The popup on the current scene, or null.
@@ -33,8 +38,14 @@ public:
     // The buy popup of an item (instant popup 265) in a kind (1 buy, 7 success, 9 failure, ...);
     // an open buy popup of kind 1 stays when kind 1 is asked again. The item becomes the
     // selected one.
-    void showPopUp(int kind, const _ITEM_INFO* item, bool freeBuy);
-    int getLastPopupKind() const { return m_lastPopupKind; }
+    static void showPopUp(int kind, const _ITEM_INFO* item, bool freeBuy);
+    // The same for a hidden-shop product (nothing for null); the popup's parent scene is the
+    // current scene.
+    static void showPopUpForHiddenShop(int kind, const _ITEM_INFO* item);
+    // False for the shop's own tag 156, else whether an instant popup 156 is registered.
+    static bool isShowShopPopup(int tag);
+    // A character card deck or card row with a count above 0.
+    static bool checkIsCardItem(const ShopPackageRow& row);
     // Switches tabs (sub 0 picks the main tab's first: 4 on main 0, 6 on main 1, 1 on main 3);
     // a change of main tab asks for the limited sale list again. The piece page (made when the
     // piece tab first shows) takes every tab change and, as the piece tab opens, checks the
@@ -68,6 +79,10 @@ public:
     // decides by its on/off state.
     static bool isListablePackage(int itemId);
 
+    // The package ticket popup opened by itself once from this shop.
+    bool getPackageTicketShown() const { return m_packageTicketShown; }
+    void setPackageTicketShown(bool shown) { m_packageTicketShown = shown; }
+
     // The slots of the shown tab by item id.
     const std::map<int, engine::Node*>& getSlotMap() const { return m_slotMap; }
     void setSlot(int itemId, engine::Node* holder) { m_slotMap[itemId] = holder; }
@@ -92,11 +107,12 @@ private:
     int m_subTab = 0;
     int m_updateTabCount = 0;
     int m_highlightedItem = -1;
-    int m_lastPopupKind = -1;
     int m_refreshPackageCount = 0;
     int m_refreshDiaCount = 0;
     int m_pieceBuyEndCount = 0;
     bool m_pieceTabShown = false;
+    bool m_packageTicketShown = false;
+    bool m_frameTried = false;
     // The piece shop page (child 158), made when the piece tab first shows.
     void addShopPuzzleLayer();
     bool m_lastPieceBuyEndWithCounts = false;
@@ -108,6 +124,56 @@ public:
     // (166-171), the sub-tab buttons (172, 173) and the hidden empty package notice (154);
     // missing ones are left out.
     void createListLayers();
+
+    // ---- the shop's frame, marks and buttons (cItemShopTabPopupScreens.cpp) ----
+public:
+    static cItemShopTabPopup* node();
+    // The shop's frame "shop_bg1" (its web view and the deck's recommendation closed first),
+    // every layer of createUI, the new marks and the tabs; the sale countdown layer and the
+    // family chat button. Without the frame's layout the layers sit on the bare popup.
+    bool initItemShopTabPopup(int mainTab, int subTab);
+    // The list, tab and sub-tab layers, the family ring counter (163, hidden), the family sort
+    // menu (164) and the button layer (174: books, coupon, hidden shop).
+    void createUI();
+    // The family ring counter and the sort menu show on the family tab only.
+    void updateFamilyPoint(int mainTab);
+    // "<btn>family" and its mark in every tab layer show for a family member only.
+    void UpdateFamilyTab();
+    // Hides the tab marks whose new-mark query is false.
+    void UpdateShopTab();
+    // UpdateShopTab and the sub-tab marks.
+    void InitNewSign();
+    void SetShopTabVisible(const char* controlName, bool visible);
+    void updateTrophy(int mainTab);
+    // The event banner of the tabs that have one (card packs, dia, clover, gold).
+    bool checkShowTimeOutBox(int mainTab, int subTab);
+    // The collection scene on the banner's tab.
+    void ShowBanner();
+    void OnCommandBannerItem(engine::Node* sender, void* command);
+    void OnCommandWebview(engine::Node* sender, void* command);
+    void OnSortMenuOpen(const engine::Rect& rect);
+    void OnSortMenuClose(const engine::Rect& rect);
+    // The family furniture in display order, kept by kind (all; stand, sofa, tea table, drawer by
+    // furniture id / 1000 of 4, 5, 6, 8) and sorted by display order (0) or price (1).
+    void OnSortMenuSortList(int order, int kind, int click);
+    void onEnter() override;
+    void onExit() override;
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
+    // The frame's and the button layer's commands go to onCommand.
+    void OnCommand(engine::Node* sender, void* command);
+
+protected:
+    // Everything but the tabs: the web view and the deck's recommendation closed, createUI, the
+    // new marks, the sale countdown layer and the family chat button.
+    void build();
+    // "<btn>lobbyExit": back to the lobby, or closing the shop and what it opened.
+    void exitToLobby();
+    // "<btn>books": the card and lucky-item encyclopedia (instant popup 92).
+    void openBooks();
+    // "<btn>probability": the probability page (instant popup 157).
+    void openProbability();
+
+public:
     // The list layer of the shown tab: 162 on tabs 2 and 4, 165 on tab 5, else 161.
     CCZqUILayerEx* getScrollUILayer() const;
     // Rebuilds the shown list from items (the inventory's list of the shop kind when null):

@@ -16,6 +16,10 @@
 #include "Util/GlobalTags.h"
 #include "Util/cSoundManager.h"
 #include "Util/cUtil.h"
+#include "Util/CNewSignManager.h"
+#include "Util/Mission/cMissionManager.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
 #include "engine/MenuItem.h"
 #include "engine/Node.h"
 
@@ -30,6 +34,16 @@ constexpr int kPackageKind = 15;
 constexpr int kSubscriptionItemType = 35;
 constexpr int kSlotLayoutTag = 1;
 constexpr int kButtonSound = 7;
+
+bool scriptTakesCommand(engine::Node* sender, const char* name) {
+    if (!g_pScriptSystem || !g_pScriptSystem->getIsOutGameLayer()) return false;
+    CScriptMgr::sharedClass()->OnCommand(sender, name, name);
+    return true;
+}
+
+void hideMark(CCZqUILayerEx* layer, const char* name) {
+    if (engine::Node* mark = layer->getControl(name)) mark->setVisible(false);
+}
 
 CCZqScrollLayerEx* scrollOf(CCZqUILayerEx* list) {
     return list ? list->getControlAsCCZqScrollLayerEx("<scroll>scroll_layer") : nullptr;
@@ -94,6 +108,19 @@ bool cItemShopTabPopup::makeShopItems(int kind, const std::vector<const _ITEM_IN
         scroll->setGapOffSet(0);
     }
     removeScrollItem();
+    float contentWidth = 0;
+    if (scroll) {
+        const char* banner = nullptr;
+        if (m_mainTab == 0 && m_subTab == 4) banner = "banner_character";
+        else if (m_mainTab == 0 && m_subTab == 5) banner = "banner_luckyitem";
+        else if (m_mainTab == kGoodsTab && m_subTab == 6) banner = "banner_dia";
+        if (banner)
+            if (CCZqUILayerEx* layer = CCZqUILayerEx::simpleUI(kShopFile, banner)) {
+                layer->setCommandTarget(this, &cItemShopTabPopup::OnCommandBannerItem);
+                scroll->addItem(layer);
+                contentWidth += layer->getContentSize().width;
+            }
+    }
 
     std::vector<const _ITEM_INFO*> own;
     if (!items) {
@@ -110,7 +137,6 @@ bool cItemShopTabPopup::makeShopItems(int kind, const std::vector<const _ITEM_IN
                                !cGlobal::sharedClass()->isDeliberationServer();
     const int64_t now = cGlobal::sharedClass()->getServerTime();
     int64_t earliestEnd = std::numeric_limits<int64_t>::max();
-    float contentWidth = 0;
 
     for (int c = 0; c < columns; ++c) {
         engine::Node* column = engine::Node::create();
@@ -189,6 +215,7 @@ void cItemShopTabPopup::UpdateSubTab(int subTab) {
         mark(goods, "<btn>clover", subTab == 8);
         centre->setVisible(subTab != 6);
         makeShopItems(subTab - 6);
+        if (subTab == 6 && CNewSignManager::sharedClass()->isNewShopMoney()) hideMark(goods, "<_scene>dia");
     } else if (subTab == 4 || subTab == 5) {
         packs->setVisible(true);
         goods->setVisible(false);
@@ -197,18 +224,22 @@ void cItemShopTabPopup::UpdateSubTab(int subTab) {
         mark(packs, "<btn>charactercard", subTab == 4);
         mark(packs, "<btn>luckyitem", subTab == 5);
         makeShopItems(subTab == 4 ? 3 : 14);
+        CNewSignManager* marks = CNewSignManager::sharedClass();
+        if (marks->isNewShopGachaCharacter()) hideMark(packs, "<_scene>charactercard");
+        if (marks->isNewShopGachaLuckyItem()) hideMark(packs, "<_scene>luckyitem");
     } else {
         packs->setVisible(false);
         goods->setVisible(false);
         centre->setVisible(true);
         if (engine::Node* empty = getChildByTag(tagSHOP_CCZqUILayerEx_Package_Empty)) empty->setVisible(false);
     }
+    cMissionManager::sharedClass()->updateMissionSystem(false);
 }
 
-void cItemShopTabPopup::OnCommandMainTab(engine::Node*, void* command) {
+void cItemShopTabPopup::OnCommandMainTab(engine::Node* sender, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
     const char* name = static_cast<const char*>(command);
-    if (!name) return;
+    if (!name || scriptTakesCommand(sender, name)) return;
     auto is = [name](const char* want) { return std::strcmp(name, want) == 0; };
     if (is("<btn>pack")) UpdateTab(0, 4);
     else if (is("<btn>goods")) UpdateTab(kGoodsTab, 6);
@@ -219,10 +250,14 @@ void cItemShopTabPopup::OnCommandMainTab(engine::Node*, void* command) {
     } else if (is("<btn>family")) UpdateTab(kFamilyTab, 0);
 }
 
-void cItemShopTabPopup::OnCommandSubTab(engine::Node*, void* command) {
+void cItemShopTabPopup::OnCommandSubTab(engine::Node* sender, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
     const char* name = static_cast<const char*>(command);
-    if (!name) return;
+    if (!name || scriptTakesCommand(sender, name)) return;
+    if (std::strcmp(name, "<btn>probability") == 0) {
+        openProbability();
+        return;
+    }
     const std::pair<const char*, int> tabs[] = {
         {"<btn>charactercard", 4}, {"<btn>luckyitem", 5}, {"<btn>dia", 6}, {"<btn>gold", 7}, {"<btn>clover", 8}};
     for (auto [button, sub] : tabs)

@@ -26,6 +26,8 @@
 #include "Scene/Shop/cShopPieceItemBuyPopup.h"
 #include "Scene/Shop/cShopPuzzleLayer.h"
 #include "Scene/Shop/cShopPopUp.h"
+#include "Scene/Shop/cShopItemScene.h"
+#include "Util/Data/RondelItemManager.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
@@ -105,6 +107,7 @@ void showSuccess(const std::vector<stRONDEL_ITEM>& records, const _ITEM_INFO& it
     switch (scenes->getCurSceneID()) {
     case SCENE_INVENTORYDICE:
         if (auto* dice = dynamic_cast<cDiceScene*>(scenes->getCurScene())) {
+            dice->UpdateDiceScene(true);
             dice->ShowPopUp(cShopPopUp::kKindSuccess, &item);
             cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
             if (me && !records.empty())
@@ -160,8 +163,19 @@ void receiveFurniture(char* body, int) {
         cFamilyMessageBox::showNotice(mine ? "v64_1389" : "v64_1114");
         cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_FurnitureInfoPopup);
     }
-    if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup())
-        if (auto* menu = dynamic_cast<ItemShopSortMenu*>(shop->getChildByTag(ItemShopSortMenu::kTag))) menu->Sort();
+    cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
+    if (!shop) return;
+    if (auto* menu = dynamic_cast<ItemShopSortMenu*>(shop->getChildByTag(ItemShopSortMenu::kTag))) menu->Sort();
+    constexpr int kFamilyTab = 5;
+    constexpr int kFurnitureStockStart = 300000;
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    RondelItemManager* tables = inventory ? inventory->getRondelItemManager() : nullptr;
+    if (shop->getTabInfo().first != kFamilyTab || !tables) return;
+    auto* client = dynamic_cast<RondelItemManagerClient*>(tables);
+    if (!client) return;
+    const int stock = client->GetFurnitureToStockID(kFurnitureStockStart, furniture.iFurnitureID);
+    for (const auto& [id, holder] : shop->getSlotMap())
+        if (auto* slot = dynamic_cast<cShopItemScene*>(holder); slot && slot->getTag() == stock) slot->UpdateItemEventInfo();
 }
 
 void receiveWish(char* body, int) {

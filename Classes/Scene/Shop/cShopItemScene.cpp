@@ -1,7 +1,11 @@
 #include "Scene/Shop/cShopItemScene.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
@@ -12,6 +16,13 @@
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cPackageShop.h"
+#include "Scene/Shop/PieceShopUi.h"
+#include "Scene/Shop/ShopPackageRows.h"
+#include "Scene/Shop/cShopPackageProductPopup.h"
+#include "Scene/Family/Furniture/cBuyFurniturePopup.h"
+#include "Scene/Family/Furniture/cFamilyFurnitureInfoPopup.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/Data/ClientTableRecords.h"
 #include "Scene/Shop/cShopLimitedSell.h"
 #include "Scene/Shop/cShopPopUp.h"
 #include "Scene/Shop/cVipManager.h"
@@ -206,12 +217,23 @@ void cShopItemScene::_UpdateItemInfo(bool many) {
         if (const _EVENT_STORE_INFO* package = cPackageShop::sharedClass()->getEventStoreInfo(m_givenItem.itemInfoUID)) {
             if (package->ProductType == cPackageShop::kTicketNotHeld) scene = "package_ticket_banner";
             else if (package->ProductType == cPackageShop::kTicketHeld) scene = "package_ticket_banner2";
+            else if (const auto rows = shoppackage::rowsOf(package->EventStoreDataUID); !rows.empty())
+                scene = rows.front().slotScene;
         }
         if (scene.empty()) scene = "Package_no";
         break;
     case 16: scene = "slotShop_limit"; break;
     case 17: scene = "slotShop_family"; break;
-    default: scene = "slotShop_cardpack"; break;
+    default:
+        scene = "slotShop_cardpack";
+        if (getUILayer() && gDataFileMan)
+            if (const _CardPackSpr* record = gDataFileMan->GetCardPackSpr(m_shownItem.itemInfoUID)) {
+                // The pack's picture record names its slot scene first.
+                const char* name = reinterpret_cast<const char*>(record->raw) + 4;
+                const std::string named(name, strnlen(name, 64));
+                if (named != "-1" && named.size() > 3) scene = named;
+            }
+        break;
     }
     // A rebuilt slot replaces its layout rather than stacking a second tag-1 layer.
     removeChildByTag(kLayoutTag, true);
@@ -227,8 +249,10 @@ void cShopItemScene::_UpdateItemInfo(bool many) {
         }
     if (m_shownItem.category == 16)
         if (cShopLimitedSell* limited = cShopLimitedSell::sharedClass()) limited->setRestCount(layout, m_givenItem.itemInfoUID);
-    if (m_shownItem.category == cPackageShop::kCategoryPackage && scene != "Package_no")
-        updatePackageShopItemUI(m_givenItem.itemInfoUID);
+    if (m_shownItem.category == cPackageShop::kCategoryPackage) {
+        updatePackageTicket(layout);
+        if (scene != "Package_no") updatePackageShopItemUI(m_givenItem.itemInfoUID);
+    }
     UpdateItemEventInfo();
 }
 
@@ -305,7 +329,7 @@ void cShopItemScene::UpdateItemEventInfo() {
             if (CCZqUILayerEx* line = CCZqUILayerEx::simpleUI(kShopFile, scene.c_str())) {
                 setLabel(line, "<text>event", cEventStoreInfo::getRewardItemText(entry));
                 std::string info;
-                SafeFormat::format(info, text("v61_1004").c_str(), "d", remaining);
+                SafeFormat::format(info, text("v61_1004").c_str(), "i", remaining);
                 setLabel(line, "<text>info", info);
                 button->addChild(line, 1, kEventLineTag);
             }
@@ -335,11 +359,33 @@ void cShopItemScene::UpdateItemEventInfo() {
         }
     setScene(layout, "<_scene>icon", currencyScene(item.currencyType));
 
-    if (item.category == 17) {
-        cFamilyManager* family = cFamilyManager::sharedClass();
-        show(layout, "<scene>sold_out", family->getInventoryFurniture(item.iFurnitureID) != nullptr);
-        setLabel(layout, "<_imgNum>price", cUtil::NumToMoney(static_cast<int64_t>(item.sellPrice), -1, "_").c_str());
-    }
+    if (item.category == 17) updateFurnitureLines(layout, item);
+}
+
+void cShopItemScene::updateFurnitureLines(CCZqUILayerEx* layout, const _ITEM_INFO& item) {
+    RondelItemManager* tables = cGlobal::sharedClass()->getRondelItemManager();
+    const FAMILY_FURNITURE_INFO* row = tables ? tables->GetFamilyFurnitureInfo(item.iFurnitureID) : nullptr;
+    if (!row) return;
+    const int32_t buffId = row->iBuffID;
+    if (buffId > 0)
+        if (const _BUFF_SYSTEM_DATA_INFO* buff = tables->GetBuffSystemData(buffId))
+            if (engine::Node* holder = layout->getControl("<_layer>buff")) {
+                const std::string scene(buff->BuffIcon, strnlen(buff->BuffIcon, sizeof buff->BuffIcon));
+                if (CCZqSprite* picture = CCZqSprite::spriteMultiSceneWithFile("spr/buff_item_UI.zqspr", scene.c_str())) {
+                    pieceui::addFitted(holder, picture);
+                    picture->playAnimation();
+                }
+            }
+    // The size mark: 1 the first, 2 the third, 3 the second; other sizes leave all three.
+    const int size = row->iBuffActiveType;
+    const char* marks[] = {"<_scene>icon1", "<_scene>icon3", "<_scene>icon2"};
+    if (size >= 1 && size <= 3)
+        for (int i = 0; i < 3; ++i) show(layout, marks[i], i == size - 1);
+    show(layout, "<scene>sold_out", cFamilyManager::sharedClass()->getInventoryFurniture(item.iFurnitureID) != nullptr);
+    setLabel(layout, "<_imgNum>price", cUtil::NumToMoney(static_cast<int64_t>(item.sellPrice), -1, "_").c_str());
+    const int label = row->cFurnitureBand;
+    const char* labels[] = {"<_scene>new", "<_scene>hot", "<_scene>event"};
+    for (int i = 0; i < 3; ++i) show(layout, labels[i], label == i + 1);
 }
 
 void cShopItemScene::updatePackageShopItemUI(int itemId) {
@@ -360,7 +406,25 @@ void cShopItemScene::updatePackageShopItemUI(int itemId) {
     const int limit = package->buyLimit;
     const bool soldOut = limit != 0 && count >= limit;
     const bool hiddenRow = package->ProductType == 3;
-    const bool ended = !hiddenRow && cGlobal::sharedClass()->getServerTime() >= package->end_DateTime;
+    const int64_t now = cGlobal::sharedClass()->getServerTime();
+    const bool ended = !hiddenRow && now >= package->end_DateTime;
+    const std::vector<ShopPackageRow> rows = shoppackage::rowsOf(package->EventStoreDataUID);
+    if (!rows.empty()) {
+        const ShopPackageRow& first = rows.front();
+        std::string remaining;
+        cInventory::PackageItemRemainTimeToString(package->end_DateTime - now, remaining);
+        char counts[32];
+        std::snprintf(counts, sizeof counts, "(%d/%d)", count, limit);
+        const std::string info = text(first.titleKey.c_str());
+        if (first.limitKind == 1) {
+            setLabel(layout, "<text>info1", info + counts);
+        } else if (first.limitKind == 2) {
+            setLabel(layout, "<text>info2", remaining);
+        } else if (first.limitKind == 3) {
+            setLabel(layout, "<text>info1", limit != 0 ? info + counts : info);
+            setLabel(layout, "<text>info2", remaining);
+        }
+    }
     const char* cover = hiddenRow ? "<scene>dim" : "<scene>soldout";
     show(layout, cover, soldOut || ended);
     if (auto* buy = dynamic_cast<engine::MenuItem*>(layout->getControl("<btn>buy"))) buy->setEnabled(!(soldOut || ended));
@@ -395,11 +459,13 @@ void cShopItemScene::CheckBuyConfirmPopup() {
         return;
     }
     const int kind = item.buyCardType == 5 ? 4 : 1;
-    cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
     if (item.category == 3) {
-        if (shop) shop->showPopUp(kind, &item, free == cFreeBuy::kAvailable);
-    } else if (item.category != 17 && shop && !isSubscription(item)) {
-        shop->showPopUp(kind, &item, free == cFreeBuy::kAvailable);
+        cItemShopTabPopup::showPopUp(kind, &item, free == cFreeBuy::kAvailable);
+    } else if (item.category == 17) {
+        cBuyFurniturePopup::show(item.iFurnitureID, cBuyFurniturePopup::BUY_SHOP);
+    } else if (cItemShopTabPopup::getCurrentScenePopup() && !isSubscription(item)) {
+        // A subscription opens no buy popup from its slot while the subscriptions are on.
+        cItemShopTabPopup::showPopUp(kind, &item, free == cFreeBuy::kAvailable);
     }
 }
 
@@ -407,7 +473,73 @@ void cShopItemScene::OnCommand(engine::Node*, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
     const char* name = static_cast<const char*>(command);
     if (!name || !cGlobal::sharedClass()->GetMyPlayerInfoInLobby()) return;
-    if (std::strcmp(name, "<btn>slotShop") == 0) CheckBuyConfirmPopup();
+    if (std::strcmp(name, "<btn>slotShop") == 0) {
+        CheckBuyConfirmPopup();
+    } else if (std::strcmp(name, "<btn>buy") == 0) {
+        cShopPackageProductPopup* popup = cShopPackageProductPopup::node();
+        const int result = popup ? popup->createPopup(m_givenItem.itemInfoUID, false) : cShopPackageProductPopup::kNothing;
+        if (result == cShopPackageProductPopup::kBuyDirectly) CheckBuyConfirmPopup();
+        else if (result == cShopPackageProductPopup::kShow)
+            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagSHOP_CCZqPopupEx_PackagePopup, true);
+    } else if (std::strcmp(name, "<btn>help") == 0) {
+        cFamilyFurnitureInfoPopup::show(m_givenItem.itemInfoUID);
+    }
+}
+
+bool cShopItemScene::updatePackageTicket(CCZqUILayerEx* layout) {
+    constexpr int kOptionTicketPopup = 99;
+    cGlobal* g = cGlobal::sharedClass();
+    const _EVENT_STORE_INFO* package = cPackageShop::sharedClass()->getEventStoreInfo(m_givenItem.itemInfoUID);
+    if (!cSceneManager::sharedClass()->getCurScene() || !package) return false;
+    const int type = package->ProductType;
+    const bool ticket = type == cPackageShop::kTicketNotHeld || type == cPackageShop::kTicketHeld;
+    cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    // The ticket popup opens by itself once per shop and not over another package popup.
+    if (ticket && gDataFileMan && gDataFileMan->getClientOption_int(kOptionTicketPopup) == 1 &&
+        !(shop && shop->getPackageTicketShown()) && !popups->getInstantPopupByTag(tagSHOP_CCZqPopupEx_PackagePopup)) {
+        cShopPackageProductPopup* popup = cShopPackageProductPopup::node();
+        const int result = popup ? popup->createPopup(m_givenItem.itemInfoUID, true) : cShopPackageProductPopup::kNothing;
+        if (result == cShopPackageProductPopup::kBuyDirectly) {
+            CheckBuyConfirmPopup();
+        } else if (result == cShopPackageProductPopup::kShow) {
+            if (shop) shop->setPackageTicketShown(true);
+            popups->instantPopupCurSceneAddChild(popup, tagSHOP_CCZqPopupEx_PackagePopup, true);
+        }
+    }
+    if (type == cPackageShop::kTicketHeld)
+        if (const stPackageInfo* held = cPackageShop::sharedClass()->getPackageTicketInfo(m_givenItem.itemInfoUID)) {
+            const int term = held->LastRewardTerm;
+            setLabel(layout, "<text>day", replaced(text("v66_gsp0003"), "##packticketday2##", std::to_string(14 - term)));
+            RondelItemManager* tables = g->getRondelItemManager();
+            if (const PackageTicketReward* reward =
+                    tables ? tables->GetPackageTicketRewardInfo(package->rewardItemInfoUID[0], term) : nullptr) {
+                const std::string icon(reward->iconScene, strnlen(reward->iconScene, sizeof reward->iconScene));
+                CCZqFont* label = layout->getControlAsCCZqFont("<text>item");
+                if (auto* holder = dynamic_cast<CCZqLayer*>(layout->getControl("<layer>item"))) {
+                    CCZqSprite* picture = icon != "-1" ? cUtil::getStoreGoodsSprite(icon.c_str()) : nullptr;
+                    if (picture) holder->addChild(picture);
+                    else cUtil::AddIconImage(holder, -1, reward->firstItemID, -1, -1, 0, false, false);
+                }
+                if (icon != "-1") {
+                    int32_t ids[3];
+                    std::memcpy(ids, reinterpret_cast<const char*>(reward) + offsetof(PackageTicketReward, firstItemID), sizeof ids);
+                    int n = 0;
+                    while (n < 3 && ids[n] > 0) ++n;
+                    if (n > 0) setLabel(layout, "<text>item", cUtil::SetIconNames(label, ids, n, 0, 0, ", "));
+                } else {
+                    setLabel(layout, "<text>item", cUtil::SetIconName(label, reward->firstItemID, -1, 0, 0));
+                }
+            }
+        }
+    if (m_freeBuy.state == cFreeBuy::kAvailable)
+        if (engine::Node* holder = layout->getControl("<_layer>freedraw"))
+            if (CCZqSprite* draw = CCZqSprite::spriteMultiSceneWithFile(kShopFile, "freedraw")) {
+                holder->addChild(draw);
+                draw->aniSetPlayLoop(true);
+                draw->playAnimation();
+            }
+    return true;
 }
 
 void cShopItemScene::UpdateNextFreeBuyTime(engine::Node* button) {

@@ -63,6 +63,12 @@ public:
 
 protected:
     cShopItemScene() = default;
+    // A package slot's ticket lines: the automatic ticket popup, the held ticket's days left and
+    // today's reward, the free-draw mark. False without a current scene or a package row.
+    bool updatePackageTicket(CCZqUILayerEx* layout);
+    // A family furniture slot: the buff's picture, the size mark, owned furniture sold out, the
+    // price and the furniture's label (new, hot or event).
+    void updateFurnitureLines(CCZqUILayerEx* layout, const _ITEM_INFO& item);
 
 private:
     engine::Node* m_shopScene = nullptr;

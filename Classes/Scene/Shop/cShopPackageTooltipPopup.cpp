@@ -1,12 +1,17 @@
 #include "Scene/Shop/cShopPackageTooltipPopup.h"
 
+#include <vector>
+
 #include "RenderBridge/CCZqNode.h"
 #include "Scene/Shop/PieceShopUi.h"
+#include "Scene/Shop/ShopPackageRows.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cShopPieceItemBuyPopup.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/Account/OwnedItemRecords.h"
 #include "Util/cSoundManager.h"
 
 cShopPackageTooltipPopup* cShopPackageTooltipPopup::node() {
@@ -17,6 +22,29 @@ cShopPackageTooltipPopup* cShopPackageTooltipPopup::node() {
     }
     popup->autorelease();
     return popup;
+}
+
+bool cShopPackageTooltipPopup::initPopup(int itemId, int rowIndex) {
+    const _EVENT_STORE_INFO* row = shoppackage::saleRowOf(itemId);
+    const _ITEM_INFO* item = cGlobal::sharedClass()->GetItemInfo(itemId);
+    if (!pieceui::itemManagerReady() || !row || !item) return false;
+    const std::vector<ShopPackageRow> rows = shoppackage::popupRows(itemId, item->category, *row);
+    if (rowIndex < 0 || rowIndex >= static_cast<int>(rows.size())) return false;
+    const ShopPackageRow& r = rows[rowIndex];
+    const char* file = shoppackage::isOpenHiddenShopRow(*row) ? "spr/hidden_shop.zqspr" : pieceui::kShopFile;
+    if (!initWithMultiSceneOfFile(file, "info_pop", false, kPopupOpenActionType_Default)) return false;
+    pieceui::setLabel(this, "<text>title", shoppackage::rewardName(r.itemId));
+    pieceui::setLabel(this, "<text>desc", pieceui::keyText(r.descKey.c_str(), r.descKey.size()));
+    if (cItemShopTabPopup::getCurrentScenePopup() && shoppackage::isCardRow(r)) {
+        pieceui::show(this, "<layer>item1", false);
+        pieceui::addCardView(getControl("<layer>card1"), r.amount, r.grade);
+    } else {
+        pieceui::show(this, "<layer>card1", false);
+        pieceui::addRewardIcon(getControlAsCCZqLayer("<layer>item1"), r.itemId);
+    }
+    setCommandTarget(this, &cShopPackageTooltipPopup::OnCommand);
+    adjustUINodeToPivot(true);
+    return true;
 }
 
 bool cShopPackageTooltipPopup::initPieceItemPopup(int pieceStoreId, int rewardIndex) {

@@ -5,6 +5,9 @@
 class cShopPackageTooltipPopup : public CCZqPopupEx {
 public:
     static cShopPackageTooltipPopup* node();
+    // The row at an index of an item's package popup (counted as the popup lists them); false
+    // without the row, the item or the layout.
+    bool initPopup(int itemId, int rowIndex);
     // The reward entry i of a piece-store row; false without the row, the entry or the layout.
     bool initPieceItemPopup(int pieceStoreId, int rewardIndex);
     void OnCommand(engine::Node* node, void* command);

@@ -9,6 +9,7 @@
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Shop/PieceShopUi.h"
+#include "Scene/Shop/ShopPackageRows.h"
 #include "Scene/Shop/cShopPackageTooltipPopup.h"
 #include "Scene/Shop/cNewPieceEventStoreInfo.h"
 #include "Scene/Shop/cNewPieceShop.h"
@@ -51,16 +52,7 @@ int64_t resetTime(const cNewPieceEventStoreInfo* offer) {
 
 std::string cShopPieceItemBuyPopup::entryName(const STORE_ITEM_INFO& entry) {
     const int32_t uid = entry.iStore_Item_UID;
-    const int32_t id = uid >= 1 ? uid : entry.iStore_Item_StockID;
-    if (const _ITEM_INFO* item = cGlobal::sharedClass()->GetItemInfo(id)) return pieceui::keyText(item->itemNameIndex);
-    SkillManager* skills = cGlobal::sharedClass()->getSkillManager();
-    const _SKILL_STORE_INFO* store = skills ? skills->GetSkillStoreInfo(id) : nullptr;
-    const _LuckyItemDictionary* dictionary =
-        store && gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(store->skillUID) : nullptr;
-    if (!store || !dictionary) return std::string();
-    if (const _IconInfo* icon = gDataFileMan->GetIconInfo(1, store->probabilityIndex))
-        return pieceui::keyText(icon->nameKey);
-    return pieceui::keyText(reinterpret_cast<const char*>(dictionary->raw + 4), 16);
+    return shoppackage::rewardName(uid >= 1 ? uid : entry.iStore_Item_StockID);
 }
 
 cShopPieceItemBuyPopup* cShopPieceItemBuyPopup::node() {

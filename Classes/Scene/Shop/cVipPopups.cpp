@@ -46,7 +46,11 @@ bool cVipGradePopup::build(const char* scene, int type) {
     return true;
 }
 
-bool cVipGradePopup::initVipGradePopup(const char* scene) { return build(scene, kGrade); }
+bool cVipGradePopup::initVipGradePopup(const char* scene) {
+    if (!build(scene, kGrade)) return false;
+    playEffectSpriteAnimation();
+    return true;
+}
 
 bool cVipGradePopup::initVipGradeExpireWarningPopup(const char* scene, int days) {
     if (!build(scene, kExpireWarning)) return false;

@@ -10,6 +10,8 @@
 #include "Net/FamilyRecords.h"
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "RenderBridge/CCZqUILayerEx.h"
+#include "Net/NetProtocol.h"
+#include "Scene/Common/cCurrencyDirectNoticePopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/cIndicatorPopup.h"
 #include "Scene/Family/cFamilyMessageBox.h"
@@ -28,6 +30,7 @@ constexpr int kCoinsItem = 9101;
 constexpr int kSofa = 9102;
 constexpr int kSofaFurniture = 41;
 constexpr int kFirstListed = 9201;  // five goods rows 9201-9205
+constexpr int kGoldPouch = 9103;    // a currency item: 250 gold
 
 _ITEM_INFO row(int id, const char* name, int category, int currency, double price) {
     _ITEM_INFO r{};
@@ -49,7 +52,13 @@ protected:
             datatest::ContentRoot root;
             _ITEM_INFO sofa = row(kSofa, "it_sofa", 17, 5, 300);
             sofa.iFurnitureID = kSofaFurniture;
-            std::vector<_ITEM_INFO> rows{row(kCoinsItem, "it_coins", 0, 5, 1500), sofa};
+            std::strncpy(sofa.lobbySpr, "lobby_shop.zqspr", sizeof sofa.lobbySpr - 1);  // its picture
+            std::strncpy(sofa.lobbySprMName, "NoPackage", sizeof sofa.lobbySprMName - 1);
+            _ITEM_INFO pouch = row(kGoldPouch, "it_coins", 0, 5, 10);
+            pouch.itemType = ITEM_TYPE_CURRENCY;
+            pouch.currencyType = CURRENCY_GOLD;
+            pouch.duration = 250;
+            std::vector<_ITEM_INFO> rows{row(kCoinsItem, "it_coins", 0, 5, 1500), sofa, pouch};
             for (int i = 0; i < 5; ++i) {
                 rows.push_back(row(kFirstListed + i, "it_coins", 0, 5, 100));
                 rows.back().isOnSale = 1;
@@ -58,6 +67,10 @@ protected:
             }
             root.putRecords("Data/ItemList.dat", rows);
             ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
+            FAMILY_FURNITURE_INFO furniture{};
+            furniture.iFurnitureID = kSofaFurniture;
+            root.putRecords("Data/FamilyFurniture.dat", std::vector<FAMILY_FURNITURE_INFO>{furniture});
+            ASSERT_TRUE(tables.LoadFamilyFurnitureInfo("Data/FamilyFurniture.dat"));
         }
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
@@ -173,6 +186,9 @@ TEST_F(ShopItemSceneTest, CheckMoneyOnlyForCoinsMoneyHeartsAndDust) {
 }
 
 TEST_F(ShopItemSceneTest, OwnedFurnitureIsSoldOutAndPressGivesNotice) {
+    cShopItemScene* unowned = slot(kSofa, true);
+    ASSERT_NE(unowned, nullptr);
+    EXPECT_FALSE(visible(unowned->getUILayer(), "<scene>sold_out"));
     stFurniture owned{};
     owned.iFurnitureID = kSofaFurniture;
     cFamilyManager::sharedClass()->setFurnitureList({{kSofaFurniture, owned}});
@@ -305,6 +321,32 @@ TEST_F(ShopListTest, EmptyPackageListShowsTheNotice) {
     const std::vector<const _ITEM_INFO*> one = listed(1);
     ASSERT_TRUE(shop->makeShopItems(15, &one));
     EXPECT_FALSE(notice->isVisible());
+}
+
+// A bought currency is queued for the top bar and joins no inventory; other records do.
+TEST_F(ShopItemSceneTest, APurchasedCurrencyRecordQueuesTheTopBarInsteadOfTheInventory) {
+    cCurrencyDirectNoticePopup::PendingList().clear();
+    auto record = [](int64_t uid, int item) {
+        stRONDEL_ITEM r{};
+        r.OwnedItemUID = uid;
+        r.ItemInfoUID = item;
+        return r;
+    };
+    const stRONDEL_ITEM bought[] = {record(800001, kGoldPouch), record(800002, kCoinsItem)};
+    std::vector<char> body(12);
+    const int32_t header[] = {0, kGoldPouch, 2};
+    std::memcpy(body.data(), header, sizeof header);
+    body.insert(body.end(), reinterpret_cast<const char*>(bought), reinterpret_cast<const char*>(bought) + sizeof bought);
+    body.resize(body.size() + 2 * sizeof(stRONDEL_ITEM_SOCKET));  // one empty socket record each
+    ASSERT_TRUE(link.deliver(netid::SC_BUY_RONDEL_ITEM, body.data(), static_cast<int>(body.size())));
+    const std::vector<stCURRENCY_TYPE_VALUE>& pending = cCurrencyDirectNoticePopup::PendingList();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].CurrencyType, CURRENCY_GOLD);
+    EXPECT_EQ(pending[0].value, 250);
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    EXPECT_EQ(inventory->GetItem(800001), nullptr);
+    EXPECT_NE(inventory->GetItem(800002), nullptr);
+    cCurrencyDirectNoticePopup::PendingList().clear();
 }
 
 }  // namespace

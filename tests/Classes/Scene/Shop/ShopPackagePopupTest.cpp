@@ -1,0 +1,358 @@
+// The package popups over the channel screen: a package slot's buy button opens the product
+// popup with its rewards and row tooltips, the popup's answers for limited sales without rows
+// and for rewards the sale does not list, the ticket popup's day tooltips and its check box
+// that stops the automatic opening for the day, and the family tab's sort by kind and price.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Classes/Scene/ClassSelect/ClassSelectFixture.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "Scene/Shop/ItemShopSortMenu.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
+#include "Scene/Shop/cPackageShop.h"
+#include "Scene/Shop/cShopItemScene.h"
+#include "Scene/Shop/cShopLimitedSell.h"
+#include "Scene/Shop/cShopPackageProductPopup.h"
+#include "Scene/Shop/cShopPackageTooltipPopup.h"
+#include "Scene/Shop/cShopPopUp.h"
+#include "Util/Account/OwnedItemRecords.h"
+#include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/EventTableRecords.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/GlobalTags.h"
+#include "Util/cUtil.h"
+#include "engine/MenuItem.h"
+#include "support/ScopedRestore.h"
+
+namespace {
+
+constexpr int kPackage = 9301;   // sells rewards 9302 and 9303 (package key 77)
+constexpr int kRewardA = 9302;
+constexpr int kRewardB = 9303;
+constexpr int kLimited = 9304;   // a limited sale without package rows
+constexpr int kTicket = 9305;    // a package ticket of reward key 500
+constexpr int kStray = 9306;     // a package whose row names a reward the sale does not list (key 78)
+constexpr int kPackageKey = 77;
+constexpr int kStrayKey = 78;
+constexpr int kTicketRewards = 500;
+
+_ITEM_INFO row(int id, const char* name, int category, double price = 100) {
+    _ITEM_INFO r{};
+    r.itemInfoUID = id;
+    std::strncpy(r.itemNameIndex, name, sizeof r.itemNameIndex - 1);
+    r.category = category;
+    r.itemType = 5;
+    r.currencyType = 5;
+    r.sellPrice = price;
+    return r;
+}
+
+SHOP_PACKAGE_ITEM packageRow(int key, int reward, int infoButton, const char* desc) {
+    SHOP_PACKAGE_ITEM r{};
+    auto putInt = [&r](size_t at, int32_t v) { std::memcpy(r.raw + at, &v, sizeof v); };
+    auto putText = [&r](size_t at, const char* s) { std::strncpy(reinterpret_cast<char*>(r.raw + at), s, 15); };
+    putInt(0, key);
+    putInt(4, reward);
+    putText(16, "Package_A");
+    putText(144, "pk_title");
+    putText(160, "pk_info");
+    putInt(176, infoButton);
+    putText(180, desc);
+    putInt(196, 1);
+    return r;
+}
+
+PackageTicketReward ticketDay(int day) {
+    PackageTicketReward r{};
+    r.rewardKey = kTicketRewards;
+    r.day = day;
+    r.firstItemID = kRewardA;
+    std::strncpy(r.iconScene, "-1", sizeof r.iconScene - 1);
+    std::strncpy(r.nameKey, "tk_name", sizeof r.nameKey - 1);
+    std::strncpy(r.infoKey, "tk_info", sizeof r.infoKey - 1);
+    return r;
+}
+
+class ShopPackagePopupTest : public classselect::ClassSelectTest {
+protected:
+    void SetUp() override {
+        ClassSelectTest::SetUp();
+        cUtil::setDeviceClock([this] { return now; });  // the day of the ticket popup's check box
+        gDataFileMan = cDataFileManager::sharedClass();
+        {
+            datatest::ContentRoot root;
+            std::vector<_ITEM_INFO> rows{row(kPackage, "it_pack", 15), row(kRewardA, "it_a", 0), row(kRewardB, "it_b", 0),
+                                         row(kLimited, "it_limited", 16), row(kTicket, "it_ticket", 15),
+                                         row(kStray, "it_stray", 15)};
+            for (int i = 0; i < 3; ++i) {
+                _ITEM_INFO f = row(9401 + i, "it_chair", 17, 300 - 100 * i);
+                f.iFurnitureID = i == 1 ? 4001 : 8001 + i;  // a stand between two drawers
+                f.isOnSale = 1;
+                f.isDisplayShop = 1;
+                f.displayOrder = i + 1;
+                rows.push_back(f);
+            }
+            root.putRecords("Data/ItemList.dat", rows);
+            ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
+            root.putRecords("Data/EventStoreClient.dat",
+                            std::vector<SHOP_PACKAGE_ITEM>{packageRow(kPackageKey, kRewardA, 1, "pk_desc"),
+                                                           packageRow(kPackageKey, kRewardB, 0, "0"),
+                                                           packageRow(kStrayKey, 9999, 0, "0")});
+            ASSERT_TRUE(gDataFileMan->LoadEventStoreClient("Data/EventStoreClient.dat"));
+            std::vector<PackageTicketReward> days;
+            for (int d = 1; d <= 14; ++d) days.push_back(ticketDay(d));
+            root.putRecords("Data/FixPackageReward.dat", days);
+            ASSERT_TRUE(tables.LoadFixPackageRewardInfo("Data/FixPackageReward.dat"));
+            std::vector<FAMILY_FURNITURE_INFO> furniture;
+            for (int id : {8001, 4001, 8003}) {
+                FAMILY_FURNITURE_INFO f{};
+                f.iFurnitureID = id;
+                furniture.push_back(f);
+            }
+            root.putRecords("Data/FamilyFurniture.dat", furniture);
+            ASSERT_TRUE(tables.LoadFamilyFurnitureInfo("Data/FamilyFurniture.dat"));
+        }
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/social"));
+        cStringTable::sharedClass()->setEntries({{"it_a", "Ruby"},
+                                                 {"it_b", "Pearl"},
+                                                 {"pk_title", "Starter pack"},
+                                                 {"pk_desc", "A red stone"},
+                                                 {"v60_gs1002", "Not on sale"},
+                                                 {"tk_name", "Day reward"},
+                                                 {"tk_info", "One a day"},
+                                                 {"v66_gsp0003", "##packticketday2## days left"}});
+        cPackageShop* packages = cPackageShop::sharedClass();
+        packages->GetPackageItemVector() = {sale(kPackage, kPackageKey), sale(kTicket, 0, cPackageShop::kTicketNotHeld),
+                                            sale(kStray, kStrayKey)};
+        _EVENT_STORE_INFO limited = sale(kLimited, 0);
+        limited.limitSellMaxCount = 5;
+        ASSERT_TRUE(cShopLimitedSell::sharedClass()->checkLimitedSell(limited));
+        gDataFileMan->setShopCategoryInfo({{17, datatest::zeroed<_stShopCategoryInfo>()}});
+        screen = enterChannels();
+        ASSERT_NE(screen, nullptr);
+    }
+    void TearDown() override {
+        cPackageShop::sharedClass()->GetPackageItemVector().clear();
+        cShopLimitedSell::sharedClass()->Init();
+        gDataFileMan->clearData();
+        cUtil::setDeviceClock(nullptr);
+        ClassSelectTest::TearDown();
+    }
+
+    _EVENT_STORE_INFO sale(int item, int key, int productType = 0) const {
+        _EVENT_STORE_INFO r{};
+        r.eventStoreSeq = 600 + item;
+        r.iteminfoUID = item;
+        r.start_DateTime = now - 10;
+        r.end_DateTime = now + 10 * 86400;
+        r.EventStoreDataUID = key;
+        r.ProductType = productType;
+        r.HiddenIDX = -1;
+        r.rewardItemInfoUID[0] = productType == 0 ? kRewardA : kTicketRewards;
+        r.rewardItemInfoUID[1] = productType == 0 ? kRewardB : 0;
+        return r;
+    }
+    static cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
+    static cShopPackageProductPopup* shownPopup() {
+        return dynamic_cast<cShopPackageProductPopup*>(popups()->getInstantPopupByTag(tagSHOP_CCZqPopupEx_PackagePopup));
+    }
+
+    testsupport::ScopedRestore<cDataFileManager*> savedData{gDataFileMan};
+    cClassSelectScene* screen = nullptr;
+};
+
+TEST_F(ShopPackagePopupTest, ThePackageSlotsBuyButtonListsTheRewardsAndARowsTooltip) {
+    cShopItemScene* slot = cShopItemScene::node();
+    ASSERT_NE(slot, nullptr);
+    screen->addChild(slot);
+    slot->InitItemShop(0, cGlobal::sharedClass()->GetItemInfo(kPackage), screen, false, false);
+    ASSERT_NE(slot->getUILayer(), nullptr);
+    EXPECT_TRUE(slot->getUILayer()->getControl("<scene>Package_A")) << "the first row names the slot's layout";
+    ASSERT_TRUE(slot->getUILayer()->sendCommand("<btn>buy"));
+
+    cShopPackageProductPopup* popup = shownPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getItemId(), kPackage);
+    EXPECT_EQ(label(popup, "<text>title"), "Starter pack");
+    CCZqScrollLayerEx* rows = popup->getControlAsCCZqScrollLayerEx("<scroll>Item");
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->getItemCount(), 2);
+    auto* first = dynamic_cast<CCZqUILayer*>(rows->getItemByIndex(0));
+    auto* second = dynamic_cast<CCZqUILayer*>(rows->getItemByIndex(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(label(first, "<_text>name1"), "Ruby");
+    EXPECT_EQ(label(second, "<_text>name1"), "Pearl");
+    EXPECT_TRUE(visible(first, "<btn>item"));
+    EXPECT_FALSE(visible(second, "<btn>item")) << "no information button and no description";
+
+    ASSERT_TRUE(first->sendCommand("<btn>item"));
+    auto* tooltip = dynamic_cast<cShopPackageTooltipPopup*>(popup->getChildByTag(tagSHOP_CCZqPopupEx_Package_Tooltip_Popup));
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(label(tooltip, "<text>title"), "Ruby");
+    EXPECT_EQ(label(tooltip, "<text>desc"), "A red stone");
+}
+
+TEST_F(ShopPackagePopupTest, CreatePopupBuysALimitedSaleWithoutRowsDirectlyAndRefusesAStrayReward) {
+    struct Case {
+        int item;
+        int result;
+        bool refusal;
+    };
+    const Case cases[] = {{kLimited, cShopPackageProductPopup::kBuyDirectly, false},
+                          {kStray, cShopPackageProductPopup::kNothing, true},
+                          {kRewardA, cShopPackageProductPopup::kNothing, false},
+                          {kPackage, cShopPackageProductPopup::kShow, false}};
+    for (const Case& c : cases) {
+        cShopPackageProductPopup* popup = cShopPackageProductPopup::node();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->createPopup(c.item, false), c.result) << c.item;
+        const std::vector<std::string> boxes = boxTexts();
+        EXPECT_EQ(std::count(boxes.begin(), boxes.end(), std::string("Not on sale")), c.refusal ? 1 : 0) << c.item;
+        popups()->removeAllInstantPopup();
+        for (engine::Node* child : std::vector<engine::Node*>(screen->getChildren().begin(), screen->getChildren().end()))
+            if (dynamic_cast<cMessageBox*>(child)) child->removeFromParent();
+    }
+}
+
+TEST_F(ShopPackagePopupTest, TicketDayTooltipsPointFromTheDaysIcon) {
+    cShopPackageProductPopup* popup = cShopPackageProductPopup::node();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->createPopup(kTicket, false), cShopPackageProductPopup::kShow);
+    ASSERT_NE(popups()->instantPopupCurSceneAddChild(popup, tagSHOP_CCZqPopupEx_PackagePopup, true), -1);
+    struct Case {
+        int day;
+        const char* arrow;
+        float widths;  // x = the day's x + this many widths
+    };
+    const Case cases[] = {{1, "<scene>arrow1", 1}, {8, "<scene>arrow1", 1}, {7, "<scene>arrow2", 0},
+                          {14, "<scene>arrow2", 0}, {3, "<scene>arrow3", 0.5f}};
+    for (const Case& c : cases) {
+        const std::string n = std::to_string(c.day);
+        ASSERT_TRUE(popup->sendCommand(("<btn>item" + n).c_str())) << c.day;
+        engine::Node* day = popup->getControl(("<layer>item" + n).c_str());
+        ASSERT_NE(day, nullptr);
+        int tooltips = 0;
+        for (engine::Node* child : day->getParent()->getChildren()) tooltips += child->getName() == "tooltip";
+        EXPECT_EQ(tooltips, 1) << "the earlier tooltip made way";
+        auto* tooltip = dynamic_cast<CCZqUILayer*>(day->getParent()->getChildByName("tooltip"));
+        ASSERT_NE(tooltip, nullptr);
+        for (const char* arrow : {"<scene>arrow1", "<scene>arrow2", "<scene>arrow3"})
+            EXPECT_EQ(visible(tooltip, arrow), std::strcmp(arrow, c.arrow) == 0) << c.day << " " << arrow;
+        const engine::Size size = day->getContentSize();
+        EXPECT_FLOAT_EQ(tooltip->getPosition().x, day->getPosition().x + c.widths * size.width) << c.day;
+        EXPECT_FLOAT_EQ(tooltip->getPosition().y, day->getPosition().y + size.height / 2) << c.day;
+        EXPECT_EQ(label(tooltip, "<_text>item"), "Day reward");
+        EXPECT_EQ(label(tooltip, "<_text>info"), "One a day");
+    }
+}
+
+TEST_F(ShopPackagePopupTest, TheCheckBoxStopsTheAutomaticTicketPopupForTheDay) {
+    cShopPackageProductPopup* popup = cShopPackageProductPopup::node();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->createPopup(kTicket, true), cShopPackageProductPopup::kShow);
+    ASSERT_TRUE(popup->sendCommand("<btn>checkbox"));
+    EXPECT_TRUE(popup->isToday());
+    cShopPackageProductPopup* again = cShopPackageProductPopup::node();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->createPopup(kTicket, true), cShopPackageProductPopup::kNothing);
+    cShopPackageProductPopup* pressed = cShopPackageProductPopup::node();
+    ASSERT_NE(pressed, nullptr);
+    EXPECT_EQ(pressed->createPopup(kTicket, false), cShopPackageProductPopup::kShow) << "a press still opens it";
+    now += 86400;
+    EXPECT_FALSE(cUtil::CheckLastDateIsToday(cShopPackageProductPopup::kTicketPopupKey));
+    cShopPackageProductPopup* tomorrow = cShopPackageProductPopup::node();
+    ASSERT_NE(tomorrow, nullptr);
+    EXPECT_EQ(tomorrow->createPopup(kTicket, true), cShopPackageProductPopup::kShow);
+}
+
+TEST_F(ShopPackagePopupTest, TheFamilyTabSortsByKindAndPriceKeepingEachOther) {
+    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(popups()->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true), -1);
+    shop->UpdateTab(5, 0);
+    auto* menu = dynamic_cast<ItemShopSortMenu*>(shop->getChildByTag(ItemShopSortMenu::kTag));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(menu->isOpen());
+    auto order = [shop] {
+        std::vector<int> ids;
+        auto* list = shop->getScrollUILayer();
+        CCZqScrollLayerEx* scroll = list ? list->getControlAsCCZqScrollLayerEx("<scroll>scroll_layer") : nullptr;
+        for (int i = 0; scroll && i < scroll->getItemCount(); ++i)
+            for (engine::Node* slot : scroll->getItemByIndex(i)->getChildren()) ids.push_back(slot->getTag());
+        return ids;
+    };
+    EXPECT_EQ(order(), (std::vector<int>{9401, 9402, 9403})) << "all, in display order";
+    CCZqUILayer* list = menu->getListLayer();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->sendCommand("<btn>drawer"));
+    EXPECT_EQ(order(), (std::vector<int>{9401, 9403})) << "drawers are furniture 8000-8999";
+    ASSERT_TRUE(list->sendCommand("<btn>price"));
+    EXPECT_EQ(order(), (std::vector<int>{9403, 9401})) << "the kind stays as the order changes";
+    ASSERT_TRUE(list->sendCommand("<btn>all"));
+    EXPECT_EQ(order(), (std::vector<int>{9403, 9402, 9401}));
+    shop->UpdateTab(0, 0);
+    EXPECT_FALSE(menu->isVisible());
+}
+
+// A held ticket's slot counts the days left and names today's reward; its popup sells again only
+// once the ticket's days are over and while the buy limit allows.
+TEST_F(ShopPackagePopupTest, AHeldTicketCountsItsDaysAndSellsAgainOnlyAfterItsDaysWithinTheLimit) {
+    for (_EVENT_STORE_INFO& r : cPackageShop::sharedClass()->GetPackageItemVector())
+        if (r.iteminfoUID == kTicket) r.buyLimit = 2;
+    cPackageShop::sharedClass()->setPackageTicketInfo(stPackageInfo{kTicket, 3, 3, 1});
+    cShopItemScene* slot = cShopItemScene::node();
+    ASSERT_NE(slot, nullptr);
+    screen->addChild(slot);
+    slot->InitItemShop(0, cGlobal::sharedClass()->GetItemInfo(kTicket), screen, false, false);
+    ASSERT_NE(slot->getUILayer(), nullptr);
+    EXPECT_EQ(label(slot->getUILayer(), "<text>day"), "11 days left");
+    EXPECT_EQ(label(slot->getUILayer(), "<text>item"), "Ruby");
+
+    struct Case {
+        int lastTerm;
+        int bought;
+        bool buyable;
+    };
+    for (const Case& c : {Case{3, 1, false}, Case{14, 2, false}, Case{14, 1, true}}) {
+        cPackageShop::sharedClass()->setPackageTicketInfo(stPackageInfo{kTicket, c.lastTerm, c.lastTerm, c.bought});
+        cShopPackageProductPopup* popup = cShopPackageProductPopup::node();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->createPopup(kTicket, false), cShopPackageProductPopup::kShow) << c.lastTerm;
+        EXPECT_EQ(visible(popup, "<scene>dim"), !c.buyable) << c.lastTerm << " " << c.bought;
+        auto* buy = dynamic_cast<engine::MenuItem*>(popup->getControl("<btn>buy"));
+        ASSERT_NE(buy, nullptr);
+        EXPECT_EQ(buy->isEnabled(), c.buyable) << c.lastTerm << " " << c.bought;
+    }
+}
+
+// The product popup's buy button opens the buy popup when the player holds the price, else the
+// go-to-shop prompt for the currency.
+TEST_F(ShopPackagePopupTest, TheProductPopupsBuyButtonOpensTheBuyPopupOnlyWithThePrice) {
+    for (const int64_t gold : {int64_t{0}, int64_t{1000}}) {
+        me()->Gold = gold;
+        cShopPackageProductPopup* popup = cShopPackageProductPopup::node();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->createPopup(kPackage, false), cShopPackageProductPopup::kShow);
+        ASSERT_NE(popups()->instantPopupCurSceneAddChild(popup, tagSHOP_CCZqPopupEx_PackagePopup, true), -1);
+        ASSERT_TRUE(popup->sendCommand("<btn>buy"));
+        auto* buy = dynamic_cast<cShopPopUp*>(popups()->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp));
+        const bool prompt = popups()->getInstantPopupByTag(cSceneManager::kGotoShopTag) != nullptr;
+        if (gold == 0) {
+            EXPECT_EQ(buy, nullptr);
+            EXPECT_TRUE(prompt);
+        } else {
+            ASSERT_NE(buy, nullptr);
+            EXPECT_EQ(buy->getItemId(), kPackage);
+            EXPECT_EQ(buy->getPopupType(), 1);
+            EXPECT_FALSE(prompt);
+        }
+        popups()->removeAllInstantPopup();
+    }
+}
+
+}  // namespace
