@@ -11,6 +11,7 @@
 #include "Scene/Family/Furniture/cHaveFuniturePopup.h"
 #include "Scene/Family/Home/FamilyHomeTables.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/cFamilyInfoPopup.h"
 #include "Scene/Family/cMyFamilyPopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyManagerChatRecords.h"
@@ -468,6 +469,8 @@ void cFamilyHomeScene::OnCommand(engine::Node* sender, void* data) {
         cFamilyManager::sharedClass()->sendFamilyJoin(FM_JOIN_REQUEST_TYPE_NORMAL, &m_visitFamilyInfo);
     } else if (std::strcmp(name, "<btn>furniture") == 0) {
         furnitureCommandProcess(sender ? sender->getTag() : -1);  // a slot's button carries its slot index
+    } else if (std::strcmp(name, "<btn>tutorial") == 0) {
+        cFamilyGuidePopup::show();
     }
 }
 

@@ -13,10 +13,13 @@
 #include "RenderBridge/cImgNumber.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/cFamilyEnterScene.h"
 #include "Scene/Family/cFamilyManageTabPopup.h"
 #include "Scene/Family/cFamilyMemberGradeChangePopup.h"
 #include "Scene/Family/cFamilyMemberManageTabUI.h"
 #include "Scene/Family/cMyFamilyPopup.h"
+#include "Scene/Family/cFamilySearchLayer.h"
+#include "Scene/cSceneManager.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Family/cFamilyRank.h"
@@ -354,8 +357,14 @@ void cFamilyMemberSortPopup::selectSortType(int type) {
     if (type == m_sortType) return;
     m_sortType = type;
     markButtons();
-    if (auto* mine = dynamic_cast<cMyFamilyPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cMyFamilyPopup::kTag)))
+    if (auto* mine = dynamic_cast<cMyFamilyPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cMyFamilyPopup::kTag))) {
         mine->setMemberSortType(type);
+        return;
+    }
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    if (scenes->getCurSceneID() != SCENE_FAMILY_ENTER) return;
+    if (auto* enter = dynamic_cast<cFamilyEnterScene*>(scenes->getCurScene()))
+        if (cFamilySearchLayer* search = enter->getSearchLayer()) search->updateMemberUi(type);
 }
 
 void cFamilyMemberSortPopup::OnCommand(engine::Node*, void* command) {

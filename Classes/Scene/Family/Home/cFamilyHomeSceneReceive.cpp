@@ -12,6 +12,7 @@
 #include "Scene/Family/cFamilyMemberGradeChangePopup.h"
 #include "Scene/Family/cFamilyMemberManageTabUI.h"
 #include "Scene/Family/cFamilyHomeScene.h"
+#include "Scene/Family/cFamilyInfoPopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Family/cFamilyNoticePopup.h"
@@ -183,10 +184,12 @@ void cFamilyHomeScene::OnFAM_INFO(char* body, int length) {
                 popup->setDisplayFamilyInfo(info);
             }
             break;
-        // Kind 3 is acted on by the family enter scene's own receiver while it is current; kind 1,
-        // another family's card, has no card popup in this screen set.
+        // Kind 3 is acted on by the family enter scene's own receiver while it is current.
         case eFAM_INFO_REQUEST_TYPE_INFO:
+            break;
+        // Another family's card: the info popup (in a match, the match's own child).
         case eFAM_INFO_REQUEST_TYPE_POPUP:
+            cFamilyInfoPopup::show(&info);
             break;
         default: {
             const int64_t famId = info.FamID;

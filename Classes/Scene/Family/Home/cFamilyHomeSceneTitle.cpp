@@ -9,6 +9,7 @@
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Family/cFamilyHomeScene.h"
+#include "Scene/Family/cFamilyInfoPopup.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cFamilyManageTabPopup.h"
 #include "Scene/Family/cFamilyMemberManageTabUI.h"
@@ -88,6 +89,8 @@ void cFamilyHomeScene::OnCommandTitleInfor(engine::Node*, void* command) {
         if (safe && safe->InitFamilySafePopup())
             cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(safe, FamilySafePopup::kTag, true);
         checkMaxDailyFamilyPointEffect(false);
+    } else if (familyui::named(command, "<btn>tutorial")) {
+        cFamilyGuidePopup::show();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "Scene/Family/cFamilyButtonLayer.h"
 #include "Scene/Family/cFamilyCreateLayer.h"
 #include "Scene/Family/cFamilyHigherSearchPopup.h"
+#include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyInfoPopup.h"
 #include "Scene/Family/cFamilyPickerPopups.h"
 #include "Scene/Family/cFamilySearchLayer.h"
@@ -391,6 +392,26 @@ TEST_F(FamilySearchPopupsTest, MembersOrderByGradeThenByTheirGrantTime) {
     EXPECT_EQ(uids, (std::vector<int64_t>{2, 5, 4, 3, 1}));
     EXPECT_FALSE(lessByMemberGrade(nullptr, list[0]));
     EXPECT_FALSE(lessByMemberJoinResultTime(list[0], nullptr));
+}
+
+TEST_F(FamilySearchPopupsTest, AFamilyCardAnswerOpensTheCardAndTheHomesGuideButtonTheGuide) {
+    enterLobby();
+    std::vector<char> body;
+    lobbypanel::put<int32_t>(body, 0, cFamilyHomeScene::kSuccess);
+    lobbypanel::put<int32_t>(body, 4, eFAM_INFO_REQUEST_TYPE_POPUP);
+    lobbypanel::put(body, 8, found(91, "Larks", 4, 20, 0));
+    receive(netid::SC_FAM_INFO, body);
+    cFamilyInfoPopup* card = instant<cFamilyInfoPopup>(cFamilyInfoPopup::kTag);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(textIn(card, "<text>family_name"), "Larks");
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyInfoPopup::kTag);
+
+    cFamilyEnterScene* scene = enter();
+    ASSERT_NE(scene, nullptr);
+    auto* home = dynamic_cast<cFamilyHomeScene*>(scenes->GetSceneBase(SCENE_FAMILY_HOME));
+    ASSERT_NE(home, nullptr);
+    home->OnCommand(nullptr, const_cast<char*>("<btn>tutorial"));
+    EXPECT_NE(instant<cFamilyGuidePopup>(cFamilyGuidePopup::kTag), nullptr);
 }
 
 }  // namespace
