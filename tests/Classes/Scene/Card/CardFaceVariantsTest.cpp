@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "CardFaceFixture.h"
+#include "Scene/Encyclopedia/CardDictionaryFields.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
@@ -270,6 +271,31 @@ TEST_F(CardVariants, EncyclopediaCardCellsDrawTheRecordsGradeAndTheOwnedCheck) {
     book->scrollOnChangeVisible(stray, true);
     EXPECT_TRUE(stray->getIsLoadComplete());
     EXPECT_TRUE(stray->getControl("<layer>card")->getChildren().empty());
+}
+
+TEST_F(CardVariants, EncyclopediaCardCellsTagTheEntrysMark) {
+    cCharacterCardLuckyItemPopup* book = cCharacterCardLuckyItemPopup::node();
+    ASSERT_NE(book, nullptr);
+    const struct {
+        int mark;
+        const char* tag;  // null: hidden
+    } cases[] = {{0, nullptr}, {1, "tag_new"}, {2, "tag_hot"}, {3, "tag_event"}, {4, nullptr}};
+    for (const auto& c : cases) {
+        _CardDictionary record{};
+        record.characterType = 7;
+        record.grade = 2;
+        carddict::setInt(record, carddict::kMark, c.mark);
+        book->setCardList({&record});
+        cSlotItemLayer* cell = cSlotItemLayer::simpleUI("spr/lobby_card_character.zqspr", "dict_cell");
+        ASSERT_NE(cell, nullptr);
+        cell->setSlotType(SLOT_ITEM_DICTIONARY_CARD);
+        cell->setItemInfo(g->getItemInfo(kCard));
+        cell->setCardDictionary(0);
+        book->scrollOnChangeVisible(cell, true);
+        engine::Node* tag = cell->getControl("<scene>tag");
+        EXPECT_EQ(tag->isVisible(), c.tag != nullptr) << c.mark;
+        if (c.tag) EXPECT_EQ(cardtest::shownScene(tag), c.tag) << c.mark;
+    }
 }
 
 }  // namespace
