@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqFontEx.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
@@ -115,6 +116,32 @@ void cCardInfoScene::InitName(const _ITEM_INFO* item) {
     if (own.empty()) return;
     if (CCZqUILayer* name = CCZqUILayer::simpleUI(("spr/" + own).c_str(), "nameClass"))
         bg->addChild(name, kOwnNameZ, kNameTag);
+}
+
+CCZqFontEx* cCardInfoScene::CreateFontFromTextTrack(CCZqUILayer* layer, const char* controlName) {
+    if (!layer || !controlName) return nullptr;
+    ControlProperty* property = layer->getControlProperty(controlName);
+    const XTrackScriptData* script = property ? layer->getTextScript(property) : nullptr;
+    CCZqFont* existing = layer->getControlAsCCZqFont(controlName);
+    if (!script || !existing || script->szText[0] == '\0') return nullptr;
+    const std::string key(script->szText, strnlen(script->szText, sizeof(script->szText)));
+    CCZqFontEx* font = cStringTable::sharedClass()->getFont(key.c_str(), property->boundRect.size, 0, 0.0f);
+    if (!font) return nullptr;
+    font->setTextColor(existing->getTextColor());
+    return font;
+}
+
+void cCardInfoScene::SetNameFontStyle(CCZqFont* font, const char* text, const engine::Size& size) {
+    if (!font) return;
+    font->setText(text ? text : "");
+    font->setUseWordBreak(true);
+    // Centred both ways in a box no taller than two lines of the font.
+    float line = font->getFontSize();
+    if (auto* sized = dynamic_cast<CCZqFontEx*>(font); sized && line <= 0.0f) line = sized->getOriginalFontSize();
+    const float twoLines = 2.0f * line;
+    const float height = twoLines > 0.0f && twoLines < size.height ? twoLines : size.height;
+    font->setLayoutContent(engine::Size(size.width, height), CCZqFont::kTextAlignment_Center,
+                           CCZqFont::kVertAlignment_Center, 0.0f);
 }
 
 // ---- photo and holograms ----

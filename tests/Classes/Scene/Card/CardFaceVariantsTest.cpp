@@ -7,6 +7,7 @@
 
 #include "CardFaceFixture.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
+#include "RenderBridge/CCZqFontEx.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
@@ -271,6 +272,41 @@ TEST_F(CardVariants, EncyclopediaCardCellsDrawTheRecordsGradeAndTheOwnedCheck) {
     book->scrollOnChangeVisible(stray, true);
     EXPECT_TRUE(stray->getIsLoadComplete());
     EXPECT_TRUE(stray->getControl("<layer>card")->getChildren().empty());
+}
+
+TEST_F(CardVariants, ANameFontComesFromItsTextTracksScriptInTheControlsColour) {
+    cardtest::Spr f;
+    f.scene("mark");
+    f.multi("names", {R"({"name":"<text>title","kind":"text","label":"-","text":"-",)"
+                      R"("textData":{"rect":[0,40,120,0],"size":12,"color":[10,200,30,255]},)"
+                      R"("script":{"text":"nm_card","rect":[0,40,120,0]}})",
+                      cardtest::Spr::text("<text>plain")});
+    root.put("spr/names.zqspr", f.doc());
+    CCZqUILayer* layer = CCZqUILayer::simpleUI("spr/names.zqspr", "names");
+    ASSERT_NE(layer, nullptr);
+    CCZqFontEx* font = cCardInfoScene::CreateFontFromTextTrack(layer, "<text>title");
+    ASSERT_NE(font, nullptr);
+    EXPECT_STREQ(font->getText().c_str(), "Hero");
+    const engine::Color4B colour = font->getTextColor();
+    EXPECT_EQ(colour.r, 10);
+    EXPECT_EQ(colour.g, 200);
+    EXPECT_EQ(colour.b, 30);
+    // No script data, no control, no layer: none.
+    EXPECT_EQ(cCardInfoScene::CreateFontFromTextTrack(layer, "<text>plain"), nullptr);
+    EXPECT_EQ(cCardInfoScene::CreateFontFromTextTrack(layer, "<text>missing"), nullptr);
+    EXPECT_EQ(cCardInfoScene::CreateFontFromTextTrack(nullptr, "<text>title"), nullptr);
+
+    // A name is laid out centred both ways, its box no taller than two lines of the font.
+    cCardInfoScene::SetNameFontStyle(font, "Long Name", engine::Size(80.0f, 100.0f));
+    EXPECT_STREQ(font->getText().c_str(), "Long Name");
+    EXPECT_TRUE(font->isLayoutEnabled());
+    EXPECT_EQ(font->getLayoutAlignment(), CCZqFont::kTextAlignment_Center);
+    EXPECT_EQ(font->getVertAlignment(), CCZqFont::kVertAlignment_Center);
+    EXPECT_FLOAT_EQ(font->getLayoutWidth(), 80.0f);
+    EXPECT_FLOAT_EQ(font->getLayoutHeight(), 100.0f);  // a font of size 0 leaves the box
+    font->setFontSize(20.0f);
+    cCardInfoScene::SetNameFontStyle(font, "Long Name", engine::Size(80.0f, 100.0f));
+    EXPECT_FLOAT_EQ(font->getLayoutHeight(), 40.0f);
 }
 
 TEST_F(CardVariants, EncyclopediaCardCellsTagTheEntrysMark) {
