@@ -64,7 +64,8 @@ void cLuckyItemListLayer::addItemInfo(cSlotItemLayer* slot, engine::Node* itemLa
         }
         if (slot->getIsSelect()) face->SetSelectCheck(true);
         // The sale popup's own selection decides the check as well.
-        if (auto* popup = dynamic_cast<cLuckyItemSellPopup*>(getParent()); popup && popup->_IsSelectedLuckyItem(slot->getOwnedUID()))
+        if (auto* popup = dynamic_cast<cLuckyItemSellPopup*>(getParent());
+            popup && popup->_IsSelectedLuckyItem(slot->getOwnedUID()))
             face->SetSelectCheck(true);
         break;
     }

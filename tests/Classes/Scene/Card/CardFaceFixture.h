@@ -312,7 +312,8 @@ private:
         // The special-ability icons, each bounded by 60 x 20.
         Spr icons;
         icons.scene("mark");
-        for (int n = 1; n <= 6; ++n) icons.multi(numbered("SpecialIcon_%d", n), {Spr::bound(60, 20), Spr::sc("<scene>m")});
+        for (int n = 1; n <= 6; ++n)
+            icons.multi(numbered("SpecialIcon_%d", n), {Spr::bound(60, 20), Spr::sc("<scene>m")});
         root.put("spr/lobby_pop.zqspr", icons.doc());
     }
     void writeCharacters() {

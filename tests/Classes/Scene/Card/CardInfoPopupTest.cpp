@@ -87,7 +87,8 @@ TEST_F(CardInfoPopupTest, TheSpecialPanelShowsTheDictionaryRowsAbilities) {
         std::strcpy(reinterpret_cast<char*>(&r) + carddict::kAbility2Key, key2);
         return r;
     };
-    gDataFileMan->setNormalCardDictionary({{1, row(4, 4, "sp_first", 2, "sp_second")}, {2, row(2, 0, "sp_first", 6, "sp_second")}});
+    gDataFileMan->setNormalCardDictionary(
+        {{1, row(4, 4, "sp_first", 2, "sp_second")}, {2, row(2, 0, "sp_first", 6, "sp_second")}});
 
     // Two entries from the popup of an S card: icons fitted into 30 x 30 (60 x 20 bound: 0.5) and centred.
     cCardInfoPopup* popup = cCardInfoPopup::node();
