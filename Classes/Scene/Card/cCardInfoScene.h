@@ -25,6 +25,8 @@ class cDeckInfo;
 struct stSOCKET_INFO;
 class CCZqUILayer;
 class CCZqSprite;
+class CCZqFont;
+class CCZqFontEx;
 class cCardInfoSceneCover;
 struct cCardPhotoToken;
 
@@ -201,6 +203,11 @@ public:
     // number of entries, icons fitted and centred, texts set.
     static void UpdateSpecialInfoUI(engine::Node* layer, int grade, int characterType, const char* file,
                                     const char* sceneBase);
+    // A font made by the text table from the key in the text control's script data, in the
+    // control's box and colour; null when the control, its script data or the font is missing.
+    static CCZqFontEx* CreateFontFromTextTrack(CCZqUILayer* layer, const char* controlName);
+    // Lays a name out centred and middle-aligned, two lines at most, in a box of the size.
+    static void SetNameFontStyle(CCZqFont* font, const char* text, const engine::Size& size);
 
     // ---- handlers ----
     void OnCommandJewelInfo(engine::Node* node, void* data);

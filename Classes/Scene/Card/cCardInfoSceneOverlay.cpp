@@ -301,10 +301,18 @@ void cCardInfoScene::OnCommandJewelInfo(engine::Node* node, void* data) {
     const SCENE current = scenes->getCurSceneID();
     if (current == SCENE_INVENTORY) {
         cCharacterCardScene* cards = cCharacterCardScene::getCurrent();
-        // On the jewel tab a socket of the chosen card shows its take-out panel; others do nothing.
+        // On the jewel tab the tapped jewel refreshes the jewel list (unless the tab already shows a
+        // socket); a socket of the tab's chosen card opens its take-out panel.
         if (cards && cards->getCurrentTab() == cCharacterCardScene::kTabJewel) {
-            if (socket >= 1 && m_ownedItemUID > 0 && m_ownedItemUID == cards->getJewelTabCardUID())
-                if (cCharacterCardJewelLayer* tab = cards->getCardJewelLayer()) tab->OnSocketTap(socket - 1);
+            cCharacterCardJewelLayer* tab = cards->getCardJewelLayer();
+            if (!tab) return;
+            if (tab->getJewelState() != cCharacterCardJewelLayer::kStateSocket) tab->RefreshJewelList(jewelId, true);
+            if (socket >= 1 && m_ownedItemUID > 0 && m_ownedItemUID == tab->getSelectCardOwnItemUID()) {
+                tab->ClearSelectJewelID();
+                tab->changeJewelState(cCharacterCardJewelLayer::kStateSocket);
+                tab->UpdateInventoryState();
+                tab->setJewelUnEquipUI(socket - 1, jewelId);
+            }
             return;
         }
     }

@@ -4,13 +4,16 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqFontEx.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "RenderBridge/cImgNumber.h"
 #include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Encyclopedia/CardDictionaryFields.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -113,6 +116,32 @@ void cCardInfoScene::InitName(const _ITEM_INFO* item) {
     if (own.empty()) return;
     if (CCZqUILayer* name = CCZqUILayer::simpleUI(("spr/" + own).c_str(), "nameClass"))
         bg->addChild(name, kOwnNameZ, kNameTag);
+}
+
+CCZqFontEx* cCardInfoScene::CreateFontFromTextTrack(CCZqUILayer* layer, const char* controlName) {
+    if (!layer || !controlName) return nullptr;
+    ControlProperty* property = layer->getControlProperty(controlName);
+    const XTrackScriptData* script = property ? layer->getTextScript(property) : nullptr;
+    CCZqFont* existing = layer->getControlAsCCZqFont(controlName);
+    if (!script || !existing || script->szText[0] == '\0') return nullptr;
+    const std::string key(script->szText, strnlen(script->szText, sizeof(script->szText)));
+    CCZqFontEx* font = cStringTable::sharedClass()->getFont(key.c_str(), property->boundRect.size, 0, 0.0f);
+    if (!font) return nullptr;
+    font->setTextColor(existing->getTextColor());
+    return font;
+}
+
+void cCardInfoScene::SetNameFontStyle(CCZqFont* font, const char* text, const engine::Size& size) {
+    if (!font) return;
+    font->setText(text ? text : "");
+    font->setUseWordBreak(true);
+    // Centred both ways in a box no taller than two lines of the font.
+    float line = font->getFontSize();
+    if (auto* sized = dynamic_cast<CCZqFontEx*>(font); sized && line <= 0.0f) line = sized->getOriginalFontSize();
+    const float twoLines = 2.0f * line;
+    const float height = twoLines > 0.0f && twoLines < size.height ? twoLines : size.height;
+    font->setLayoutContent(engine::Size(size.width, height), CCZqFont::kTextAlignment_Center,
+                           CCZqFont::kVertAlignment_Center, 0.0f);
 }
 
 // ---- photo and holograms ----
@@ -275,10 +304,45 @@ void cCardInfoScene::RemoveSpecialAbility() {
     if (engine::Node* bg = getCardBackNode()) bg->removeChildByTag(kSpecialAbilityTag);
 }
 
-void cCardInfoScene::UpdateSpecialInfoUI(engine::Node* layer, int /*grade*/, int /*characterType*/, const char* file,
+void cCardInfoScene::UpdateSpecialInfoUI(engine::Node* layer, int grade, int characterType, const char* file,
                                          const char* sceneBase) {
-    if (!layer || !file || !sceneBase) return;
-    if (CCZqUILayer* panel = CCZqUILayer::simpleUI(file, sceneBase)) layer->addChild(panel);
+    const _CardDictionary* row = gDataFileMan ? gDataFileMan->getCardDictionary(characterType, grade) : nullptr;
+    if (!layer || !row) return;
+    // Up to two entries: the row's first special ability, then its second, each with an icon.
+    std::string icons[2];
+    std::string texts[2];
+    int count = 0;
+    for (const auto& [iconAt, keyAt] : {std::pair{carddict::kAbility1Icon, carddict::kAbility1Key},
+                                        std::pair{carddict::kAbility2Icon, carddict::kAbility2Key}}) {
+        const int icon = carddict::intAt(*row, iconAt);
+        if (icon < 1) continue;
+        icons[count] = numbered("SpecialIcon_%d", icon);
+        texts[count] = textOf(carddict::textAt(*row, keyAt, carddict::kKeyWidth));
+        ++count;
+    }
+    if (!file || !sceneBase) return;
+    char scene[96];
+    std::snprintf(scene, sizeof(scene), "%s_%d", sceneBase, count);
+    CCZqUILayer* panel = CCZqUILayer::simpleUI(file, scene);
+    if (!panel) return;
+    for (int i = 0; i < count; ++i) {
+        const std::string holder = numbered("<layer>icon_%d", i + 1);
+        if (engine::Node* box = panel->getControl(holder.c_str()))
+            if (CCZqSprite* sprite = CCZqSprite::spriteMultiSceneWithFile("spr/lobby_pop.zqspr", icons[i].c_str())) {
+                // Fitted by its bounding size (its "<bound>" box when it has one) and centred.
+                engine::Size bound = sprite->getContentSize();
+                const int ms = sprite->aniGetDrawingNo();
+                if (sprite->getScriptInfo(ms, "<bound>")) bound = sprite->getScriptRect(ms, "<bound>").size;
+                const engine::Size size = box->getContentSize();
+                if (bound.width > 0.0f && bound.height > 0.0f)
+                    sprite->setScale(std::min(size.width / bound.width, size.height / bound.height));
+                sprite->setPosition(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
+                box->addChild(sprite);
+            }
+        const std::string value = numbered("<text>value_%d", i + 1);
+        if (CCZqFont* text = panel->getControlAsCCZqFont(value.c_str())) text->setText(texts[i].c_str());
+    }
+    layer->addChild(panel);
 }
 
 // ---- period display ----

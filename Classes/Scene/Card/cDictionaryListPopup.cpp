@@ -10,6 +10,8 @@
 
 #include "Net/NetText.h"
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "Scene/Encyclopedia/CardDictionaryFields.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cStringTable.h"
@@ -68,4 +70,13 @@ void cDictionaryListPopup::afterItemInfo(cSlotItemLayer* slot) {
                         : slot->getSlotType() == SLOT_ITEM_DICTIONARY_LUCKY ? "<scene>check"
                                                                             : nullptr;
     if (engine::Node* mark = check ? slot->getControl(check) : nullptr) mark->setVisible(slot->getIsHaveItem());
+    if (slot->getSlotType() != SLOT_ITEM_DICTIONARY_CARD) return;
+    // The entry's mark kind: 1 new, 2 hot, 3 event; any other code hides the tag.
+    CCZqSprite* tag = slot->getControlAsCCZqSprite("<scene>tag");
+    const _CardDictionary* record = slot->getCardDictionary(this);
+    if (!tag) return;
+    static const char* const kTags[] = {"tag_new", "tag_hot", "tag_event"};
+    const int code = record ? carddict::mark(*record) : 0;
+    tag->setVisible(code >= 1 && code <= 3);
+    if (code >= 1 && code <= 3) tag->setSceneWithName(kTags[code - 1], true);
 }

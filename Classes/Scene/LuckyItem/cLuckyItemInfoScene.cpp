@@ -19,6 +19,8 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
+#include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/LocalizeUtils.h"
 #include "Util/StringUtil.h"
 #include "Util/cOption.h"
@@ -48,6 +50,11 @@ bool sleepMode() {
 int64_t serverNow() { return gGlobal ? gGlobal->getServerTime() : 0; }
 
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
+
+// A lucky-item dictionary row: the picture file name, the scene name, then the order number.
+constexpr size_t kDictionaryFileAt = 316;
+constexpr size_t kDictionarySceneAt = 380;
+constexpr size_t kDictionaryOrderAt = 400;
 
 // The layout's own rectangle: a UI layer's content size is the screen's.
 engine::Size slotSize(CCZqUILayerEx* slot) {
@@ -188,9 +195,14 @@ void cLuckyItemInfoScene::showIcon(const _SKILL_UID_INFO* row) {
         removeHologram();
         return;
     }
+    showIconPicture(field(row->itemSprFile, sizeof(row->itemSprFile)),
+                    field(row->itemSceneName, sizeof(row->itemSceneName)));
+}
+
+void cLuckyItemInfoScene::showIconPicture(const std::string& file, const std::string& scene) {
+    CCZqSprite* icon = m_slot->getControlAsCCZqSprite("<_scene>item");
+    if (!icon) return;
     icon->setVisible(true);
-    const std::string file = field(row->itemSprFile, sizeof(row->itemSprFile));
-    const std::string scene = field(row->itemSceneName, sizeof(row->itemSceneName));
     if (file.size() < 2) {
         icon->aniSetPlayLoop(true);
         icon->setSceneWithName(scene.c_str(), true);
@@ -293,6 +305,34 @@ void cLuckyItemInfoScene::InitEmptyLuckyItemInfo(int skillUID, int frameGrade,
     setContentSize(slotSize(m_slot));
     createLuckyItemInfoCover(nullptr);
     if (row && row->shareType == 1) SetTeamSkill();
+}
+
+void cLuckyItemInfoScene::InitGrowLuckyItemInfo(int skillUID) {
+    setItem(nullptr);
+    m_handler = CCZqUILayer::CommandCallback();
+    m_isButton = false;
+    m_skillUID = skillUID;
+    const _SKILL_UID_INFO* row = skillRow(skillUID);
+    if (!buildSlot("Slot")) return;
+    const int grade = row ? row->itemGrade : 0;
+    showFrame(frameName(row, grade));
+    showClassMark(grade, row != nullptr);
+    if (row) {
+        showHologram(grade, row->privateGroupID > 0);
+    } else {
+        removeHologram();
+    }
+    // The icon is the dictionary row's picture: its file name, then the scene to show.
+    const _LuckyItemDictionary* entry = gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(skillUID) : nullptr;
+    if (entry) {
+        const char* raw = reinterpret_cast<const char*>(entry->raw);
+        showIconPicture(field(raw + kDictionaryFileAt, kDictionarySceneAt - kDictionaryFileAt),
+                        field(raw + kDictionarySceneAt, kDictionaryOrderAt - kDictionarySceneAt));
+    } else if (engine::Node* icon = m_slot->getControl("<_scene>item")) {
+        icon->setVisible(false);
+    }
+    setContentSize(slotSize(m_slot));
+    createLuckyItemInfoCover(nullptr);
 }
 
 // ---- marks ----

@@ -57,6 +57,9 @@ public:
     // An item by id in a frame of the given grade, without class mark, period or option marks.
     void InitEmptyLuckyItemInfo(int skillUID, int frameGrade, const CCZqUILayer::CommandCallback& handler);
 
+    // A growing lucky item of the in-game HUD: plain slot, frame, class mark and hologram by the
+    // row's grade, the icon from the lucky-item dictionary row of the id.
+    void InitGrowLuckyItemInfo(int skillUID);
     // The private-set item of a card's private slot: the slot record of (charKind, grade, slot)
     // names the lucky item; nothing is built without record or row.
     void InitEmptyPrivateSetLuckyItemInfo(int charKind, int grade, int slot, bool showInfo,
@@ -141,6 +144,7 @@ private:
     void showClassMark(int grade, bool visible);
     void showHologram(int grade, bool privateSet);
     void showIcon(const _SKILL_UID_INFO* row);
+    void showIconPicture(const std::string& file, const std::string& scene);
     void removeHologram();
     static std::string frameName(const _SKILL_UID_INFO* row, int grade);
 

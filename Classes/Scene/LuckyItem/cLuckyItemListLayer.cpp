@@ -4,6 +4,7 @@
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoSceneCover.h"
+#include "Scene/LuckyItem/cLuckyItemSellPopup.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -62,6 +63,10 @@ void cLuckyItemListLayer::addItemInfo(cSlotItemLayer* slot, engine::Node* itemLa
             cover->addLuckyItemCover(LUCKYITEM_COVER_OPTION, CCZqUILayer::CommandCallback());
         }
         if (slot->getIsSelect()) face->SetSelectCheck(true);
+        // The sale popup's own selection decides the check as well.
+        if (auto* popup = dynamic_cast<cLuckyItemSellPopup*>(getParent());
+            popup && popup->_IsSelectedLuckyItem(slot->getOwnedUID()))
+            face->SetSelectCheck(true);
         break;
     }
 }

@@ -281,7 +281,9 @@ private:
             l.multi(n, {Spr::text("<text>jewel_title"), Spr::text("<text>jewel_info")});
         for (const char* n : {"jewel_info_1_multi", "jewel_info_2_multi", "jewel_info_3_multi"})
             l.multi(n, {Spr::text("<text>jewel_title"), Spr::text("<text>body")});
+        for (const char* n : {"tag_new", "tag_hot", "tag_event"}) l.scene(n);
         l.multi("dict_cell", {Spr::bound(50, 50), Spr::layer("<layer>card", 50, 50), Spr::sc("<scene>card_check"),
+                              Spr::sc("<scene>tag"),
                               Spr::layer("<layer>Luckitem", 50, 50), Spr::sc("<scene>check"),
                               Spr::text("<text>itemname")});
         root.put("spr/lobby_card_character.zqspr", l.doc(50, 50));
@@ -302,7 +304,17 @@ private:
         p.multi("popCardinfo_again", tracks);
         for (const char* n : {"popCardinfo_slot_none", "popCardinfo_bg_none", "SpecialCardinfo", "popCardinfo_special"})
             p.multi(n, {Spr::sc("<scene>m")});
+        // The special-ability panels of one and two entries: 30 x 30 icon boxes and a text each.
+        p.multi("popCardinfo_special_1", {Spr::layer("<layer>icon_1", 30, 30), Spr::text("<text>value_1")});
+        p.multi("popCardinfo_special_2", {Spr::layer("<layer>icon_1", 30, 30), Spr::text("<text>value_1"),
+                                          Spr::layer("<layer>icon_2", 30, 30), Spr::text("<text>value_2")});
         root.put("spr/pop_notice.zqspr", p.doc());
+        // The special-ability icons, each bounded by 60 x 20.
+        Spr icons;
+        icons.scene("mark");
+        for (int n = 1; n <= 6; ++n)
+            icons.multi(numbered("SpecialIcon_%d", n), {Spr::bound(60, 20), Spr::sc("<scene>m")});
+        root.put("spr/lobby_pop.zqspr", icons.doc());
     }
     void writeCharacters() {
         Spr a;

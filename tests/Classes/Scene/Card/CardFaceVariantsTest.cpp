@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "CardFaceFixture.h"
+#include "Scene/Encyclopedia/CardDictionaryFields.h"
+#include "RenderBridge/CCZqFontEx.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
@@ -270,6 +272,66 @@ TEST_F(CardVariants, EncyclopediaCardCellsDrawTheRecordsGradeAndTheOwnedCheck) {
     book->scrollOnChangeVisible(stray, true);
     EXPECT_TRUE(stray->getIsLoadComplete());
     EXPECT_TRUE(stray->getControl("<layer>card")->getChildren().empty());
+}
+
+TEST_F(CardVariants, ANameFontComesFromItsTextTracksScriptInTheControlsColour) {
+    cardtest::Spr f;
+    f.scene("mark");
+    f.multi("names", {R"({"name":"<text>title","kind":"text","label":"-","text":"-",)"
+                      R"("textData":{"rect":[0,40,120,0],"size":12,"color":[10,200,30,255]},)"
+                      R"("script":{"text":"nm_card","rect":[0,40,120,0]}})",
+                      cardtest::Spr::text("<text>plain")});
+    root.put("spr/names.zqspr", f.doc());
+    CCZqUILayer* layer = CCZqUILayer::simpleUI("spr/names.zqspr", "names");
+    ASSERT_NE(layer, nullptr);
+    CCZqFontEx* font = cCardInfoScene::CreateFontFromTextTrack(layer, "<text>title");
+    ASSERT_NE(font, nullptr);
+    EXPECT_STREQ(font->getText().c_str(), "Hero");
+    const engine::Color4B colour = font->getTextColor();
+    EXPECT_EQ(colour.r, 10);
+    EXPECT_EQ(colour.g, 200);
+    EXPECT_EQ(colour.b, 30);
+    // No script data, no control, no layer: none.
+    EXPECT_EQ(cCardInfoScene::CreateFontFromTextTrack(layer, "<text>plain"), nullptr);
+    EXPECT_EQ(cCardInfoScene::CreateFontFromTextTrack(layer, "<text>missing"), nullptr);
+    EXPECT_EQ(cCardInfoScene::CreateFontFromTextTrack(nullptr, "<text>title"), nullptr);
+
+    // A name is laid out centred both ways, its box no taller than two lines of the font.
+    cCardInfoScene::SetNameFontStyle(font, "Long Name", engine::Size(80.0f, 100.0f));
+    EXPECT_STREQ(font->getText().c_str(), "Long Name");
+    EXPECT_TRUE(font->isLayoutEnabled());
+    EXPECT_EQ(font->getLayoutAlignment(), CCZqFont::kTextAlignment_Center);
+    EXPECT_EQ(font->getVertAlignment(), CCZqFont::kVertAlignment_Center);
+    EXPECT_FLOAT_EQ(font->getLayoutWidth(), 80.0f);
+    EXPECT_FLOAT_EQ(font->getLayoutHeight(), 100.0f);  // a font of size 0 leaves the box
+    font->setFontSize(20.0f);
+    cCardInfoScene::SetNameFontStyle(font, "Long Name", engine::Size(80.0f, 100.0f));
+    EXPECT_FLOAT_EQ(font->getLayoutHeight(), 40.0f);
+}
+
+TEST_F(CardVariants, EncyclopediaCardCellsTagTheEntrysMark) {
+    cCharacterCardLuckyItemPopup* book = cCharacterCardLuckyItemPopup::node();
+    ASSERT_NE(book, nullptr);
+    const struct {
+        int mark;
+        const char* tag;  // null: hidden
+    } cases[] = {{0, nullptr}, {1, "tag_new"}, {2, "tag_hot"}, {3, "tag_event"}, {4, nullptr}};
+    for (const auto& c : cases) {
+        _CardDictionary record{};
+        record.characterType = 7;
+        record.grade = 2;
+        carddict::setInt(record, carddict::kMark, c.mark);
+        book->setCardList({&record});
+        cSlotItemLayer* cell = cSlotItemLayer::simpleUI("spr/lobby_card_character.zqspr", "dict_cell");
+        ASSERT_NE(cell, nullptr);
+        cell->setSlotType(SLOT_ITEM_DICTIONARY_CARD);
+        cell->setItemInfo(g->getItemInfo(kCard));
+        cell->setCardDictionary(0);
+        book->scrollOnChangeVisible(cell, true);
+        engine::Node* tag = cell->getControl("<scene>tag");
+        EXPECT_EQ(tag->isVisible(), c.tag != nullptr) << c.mark;
+        if (c.tag) EXPECT_EQ(cardtest::shownScene(tag), c.tag) << c.mark;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // background pieces, the owner line and the family chat link.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "CardFaceFixture.h"
+#include "Scene/Encyclopedia/CardDictionaryFields.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Scene/Card/cCardInfoPopup.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "../Chat/ChatLayouts.h"
@@ -69,6 +73,58 @@ TEST_F(CardInfoPopupTest, EachVariantPutsItsFaceUnderTheCardLayer) {
     EXPECT_EQ(other->getSocket(1).JewelID, 32);
     EXPECT_FALSE(other->isOwned());
     EXPECT_FALSE(cCardInfoPopup::node()->InitCardInfoPopup(static_cast<cRondelItem*>(nullptr), false));
+}
+
+TEST_F(CardInfoPopupTest, TheSpecialPanelShowsTheDictionaryRowsAbilities) {
+    cStringTable::sharedClass()->setEntries({{"sp_first", "Swift"}, {"sp_second", "Strong"}});
+    auto row = [](int grade, int icon1, const char* key1, int icon2, const char* key2) {
+        _CardDictionary r{};
+        r.characterType = 7;
+        r.grade = grade;
+        carddict::setInt(r, carddict::kAbility1Icon, icon1);
+        std::strcpy(reinterpret_cast<char*>(&r) + carddict::kAbility1Key, key1);
+        carddict::setInt(r, carddict::kAbility2Icon, icon2);
+        std::strcpy(reinterpret_cast<char*>(&r) + carddict::kAbility2Key, key2);
+        return r;
+    };
+    gDataFileMan->setNormalCardDictionary(
+        {{1, row(4, 4, "sp_first", 2, "sp_second")}, {2, row(2, 0, "sp_first", 6, "sp_second")}});
+
+    // Two entries from the popup of an S card: icons fitted into 30 x 30 (60 x 20 bound: 0.5) and centred.
+    cCardInfoPopup* popup = cCardInfoPopup::node();
+    ASSERT_TRUE(popup->InitCardInfoPopup(this->owned(8100, 4), false));
+    engine::Node* special = popup->getControl("<layer>special_info");
+    ASSERT_EQ(special->getChildren().size(), 1u);
+    auto* panel = dynamic_cast<CCZqUILayer*>(special->getChildren().front());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getMultiSceneName().str(), "popCardinfo_special_2");
+    const char* icons[] = {"SpecialIcon_4", "SpecialIcon_2"};
+    const char* texts[] = {"Swift", "Strong"};
+    for (int i = 1; i <= 2; ++i) {
+        engine::Node* box = panel->getControl(cardtest::numbered("<layer>icon_%d", i).c_str());
+        ASSERT_EQ(box->getChildren().size(), 1u) << i;
+        engine::Node* icon = box->getChildren().front();
+        EXPECT_EQ(cardtest::multiOf(icon), icons[i - 1]);
+        EXPECT_FLOAT_EQ(icon->getScaleX(), 0.5f);
+        EXPECT_FLOAT_EQ(icon->getPositionX(), 15.0f);
+        EXPECT_FLOAT_EQ(icon->getPositionY(), 15.0f);
+        EXPECT_EQ(textOf(panel, cardtest::numbered("<text>value_%d", i).c_str()), texts[i - 1]);
+    }
+
+    // Only the second ability has an icon: one entry, in the first place.
+    CCZqLayer* holder = CCZqLayer::create();
+    cCardInfoScene::UpdateSpecialInfoUI(holder, 2, 7, cCardInfoPopup::kFile, "popCardinfo_special");
+    ASSERT_EQ(holder->getChildren().size(), 1u);
+    auto* one = dynamic_cast<CCZqUILayer*>(holder->getChildren().front());
+    EXPECT_EQ(one->getMultiSceneName().str(), "popCardinfo_special_1");
+    EXPECT_EQ(cardtest::multiOf(one->getControl("<layer>icon_1")->getChildren().front()), "SpecialIcon_6");
+    EXPECT_EQ(textOf(one, "<text>value_1"), "Strong");
+
+    // No dictionary row, or no file: nothing is added.
+    CCZqLayer* empty = CCZqLayer::create();
+    cCardInfoScene::UpdateSpecialInfoUI(empty, 5, 7, cCardInfoPopup::kFile, "popCardinfo_special");
+    cCardInfoScene::UpdateSpecialInfoUI(empty, 4, 7, nullptr, nullptr);
+    EXPECT_TRUE(empty->getChildren().empty());
 }
 
 TEST_F(CardInfoPopupTest, TheOwnerLineShowsOnlyForAName) {

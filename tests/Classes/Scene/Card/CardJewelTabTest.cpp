@@ -10,6 +10,7 @@
 #include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "Scene/Card/cCardSocketBindJewelView.h"
+#include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCardInfoSceneCover.h"
 #include "Scene/Card/cCharacterCardJewelLayer.h"
 #include "Scene/Card/cItemListLayer.h"
@@ -583,6 +584,30 @@ TEST_F(CardJewelTab, ATradeTakesTheBoxsCountOfItsGradeAndItsAnswerOpensTheBox) {
     ASSERT_TRUE(link.deliver(netid::CSC_RES_TRADE_JEWEL, answer.data(), static_cast<int>(answer.size())));
     EXPECT_NE(popups()->getInstantPopupByTag(cJewelTradeBoxOpenEffect::kInstantTag), nullptr);
     EXPECT_EQ(tab()->getSelectTradeBoxIndex(), 0);
+}
+
+TEST_F(CardJewelTab, ASocketTapOnTheChosenCardsFaceOpensItsTakeOutPanel) {
+    own(kGroupJewel, 1);
+    socketCard(5, {{2, kGroupJewel}});
+    socketCard(6, {{2, kGroupJewel}});
+    tab()->UpdateInventoryJewel();
+    tab()->checkSelectItem(5);
+    auto faceOf = [](int64_t uid) {
+        cCardInfoScene* face = cCardInfoScene::create();
+        face->InitCardInfo_RondelItem(cGlobal::sharedClass()->getInventory()->GetItem(uid), false);
+        return face;
+    };
+    engine::Node* socket = engine::Node::create();
+    socket->setUserValue(kGroupJewel);
+    // Another card's socket leaves the tab where it is.
+    const int before = tab()->getJewelState();
+    faceOf(6)->OnCommandJewelInfo(socket, const_cast<char*>("<btn>card_jewel_1"));
+    EXPECT_EQ(tab()->getJewelState(), before);
+    // The chosen card's socket: the take-out panel of that socket and jewel.
+    faceOf(5)->OnCommandJewelInfo(socket, const_cast<char*>("<btn>card_jewel_1"));
+    EXPECT_EQ(tab()->getJewelState(), Tab::kStateSocket);
+    EXPECT_EQ(tab()->getiSelectJewelID(), 0);
+    EXPECT_TRUE(shown(tab()->getPanel("jewel_UnEquip"), "<btn>unequip"));
 }
 
 }  // namespace

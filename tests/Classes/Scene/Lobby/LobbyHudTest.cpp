@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "Scene/Encyclopedia/CardDictionaryFields.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Classes/Util/PeerLink.h"
 #include "ClientRoad.h"
 #include "GamePeer.h"
@@ -1153,6 +1155,13 @@ TEST_F(LobbyCardPanelTest, TheGradeTextAndTheSClassBackgroundFollowTheCardsGrade
 }
 
 TEST_F(LobbyCardPanelTest, FlippingShowsTheBackWithItsDiceAndAbilitiesAndBack) {
+    // The card's dictionary row names one special ability: the back's one-entry panel.
+    gDataFileMan = cDataFileManager::sharedClass();
+    _CardDictionary row{};
+    row.characterType = 3;
+    row.grade = 3;
+    carddict::setInt(row, carddict::kAbility1Icon, 1);
+    gDataFileMan->setNormalCardDictionary({{1, row}});
     enterLobby();
     addCard(3);
     buildPanels();
@@ -1172,7 +1181,10 @@ TEST_F(LobbyCardPanelTest, FlippingShowsTheBackWithItsDiceAndAbilitiesAndBack) {
     EXPECT_TRUE(back->getControl("<text>status_13")->isVisible());
     EXPECT_EQ(text(back, "<_text>Money"), "Golden Dice");
     EXPECT_FALSE(card->hasSpecialAbility());  // the fixture's card has no special values
-    EXPECT_EQ(back->getControl("<layer>special_info")->getChildrenCount(), 1u);
+    engine::Node* special = back->getControl("<layer>special_info");
+    ASSERT_EQ(special->getChildrenCount(), 1u);
+    EXPECT_EQ(dynamic_cast<CCZqUILayer*>(special->getChildren().front())->getMultiSceneName().str(),
+              "InfoUI_Back_special_1");
     // Four empty slots, each with its scene; slot locks follow the card's grade.
     for (int n = 1; n <= 4; ++n) {
         engine::Node* slot = back->getControl(("<layer>Epuipitem" + std::to_string(n)).c_str());

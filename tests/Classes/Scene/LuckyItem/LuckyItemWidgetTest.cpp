@@ -12,6 +12,8 @@
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoSceneCover.h"
+#include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/cOption.h"
 #include "Util/cStringTable.h"
 #include "support/ScopedRestore.h"
@@ -114,6 +116,40 @@ TEST_F(LuckyItemWidget, OwnedItemShowsFrameClassHologramAndIconByGrade) {
     EXPECT_EQ(shownScene(empty->getSlot()->getControlAsCCZqSprite("<scene>slot")), "Slot_");
     EXPECT_FALSE(empty->getSlot()->getControl("<_scene>class")->isVisible());
     EXPECT_FALSE(empty->getSlot()->getControl("<_scene>item")->isVisible());
+}
+
+TEST_F(LuckyItemWidget, GrowingItemTakesItsIconFromTheDictionaryRow) {
+    // A dictionary row without its own file: the icon control shows the row's scene.
+    _LuckyItemDictionary entry{};
+    std::memcpy(entry.raw, &kHigh, sizeof(kHigh));
+    std::strcpy(reinterpret_cast<char*>(entry.raw) + 380, "enhance_combine2");
+    gDataFileMan->setLuckItemDictionary({{kHigh, entry}});
+    for (bool sleep : {false, true}) {
+        g->getOption()->setSleepMode(sleep);  // no sleep-mode test here
+        cLuckyItemInfoScene* w = cLuckyItemInfoScene::node();
+        w->InitGrowLuckyItemInfo(kHigh);
+        ASSERT_NE(w->getSlot(), nullptr);
+        EXPECT_FALSE(w->getIsButton());
+        EXPECT_EQ(layoutOf(w->getSlot()), "Slot");
+        EXPECT_EQ(shownScene(w->getSlot()->getControlAsCCZqSprite("<scene>slot")), "Slot_4");
+        EXPECT_EQ(shownScene(w->getSlot()->getControlAsCCZqSprite("<_scene>class")), "class_4");
+        auto* holo = dynamic_cast<CCZqSprite*>(hologram(w));
+        ASSERT_NE(holo, nullptr) << sleep;
+        EXPECT_STREQ(holo->getMultiSceneName(holo->aniGetDrawingNo()), "Slot_hologram_s");
+        EXPECT_EQ(shownScene(w->getSlot()->getControlAsCCZqSprite("<_scene>item")), "enhance_combine2");
+        EXPECT_NE(w->getLuckyItemInfoSceneCover(), nullptr);
+        EXPECT_FLOAT_EQ(w->getContentSize().width, w->getSlot()->getUIRect().size.width);
+    }
+    g->getOption()->setSleepMode(false);
+    // No dictionary row: the icon is hidden; no table row either: the empty frame.
+    cLuckyItemInfoScene* plain = cLuckyItemInfoScene::node();
+    plain->InitGrowLuckyItemInfo(kPlain);
+    EXPECT_EQ(shownScene(plain->getSlot()->getControlAsCCZqSprite("<scene>slot")), "Slot_1");
+    EXPECT_FALSE(plain->getSlot()->getControl("<_scene>item")->isVisible());
+    cLuckyItemInfoScene* unknown = cLuckyItemInfoScene::node();
+    unknown->InitGrowLuckyItemInfo(999);
+    EXPECT_EQ(shownScene(unknown->getSlot()->getControlAsCCZqSprite("<scene>slot")), "Slot_");
+    EXPECT_FALSE(unknown->getSlot()->getControl("<_scene>class")->isVisible());
 }
 
 TEST_F(LuckyItemWidget, ButtonFormCarriesTheOwnedUidAndReportsPresses) {
