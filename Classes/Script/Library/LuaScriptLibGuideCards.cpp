@@ -217,6 +217,14 @@ int LuaLuckyItemSlotClick(lua_State* L) {
     lua_pushboolean(L, acted);
     return 1;
 }
+// Closes the lucky item information popup that the slot click opened in the lucky-item scene
+// (the scene's equip information tag); any other child under that tag stays.
+int LuaLuckyItemInfoPopupClose(lua_State*) {
+    if (!sceneWhenCurrent<cLuckyItemInvenScene>(SCENE_LUCKYITEM)) return 0;
+    if (auto* info = dynamic_cast<cLuckyItemInfoPopupBase*>(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kEquipInfoPopupTag)))
+        info->closePopup(nullptr);
+    return 0;
+}
 // Opens the slot choice for the equip tab's selected item, after the refusal box when a room
 // being entered does not allow it; the equip information popup closes in every case.
 int LuaLuckyItemEquip(lua_State*) {
@@ -501,6 +509,7 @@ extern const luaL_Reg kScriptLibGuideCards[] = {
     {"CLOSE_CARD_BIND_JEWEL_EFFECT_POPUP", LuaCloseCardBindJewelEffectPopup},
     {"LUCKYITEM_GOTCHA_POPUP", LuaGotchaPopup},
     {"LUCKYITEM_SLOT_CLICK", LuaLuckyItemSlotClick},
+    {"LUCKYITEM_INFO_POP_CLOSE", LuaLuckyItemInfoPopupClose},
     {"LUCKYITEM_SLOT_EQUIP", LuaLuckyItemSlotEquip},
     {"LUCKYITEM_EQUIP", LuaLuckyItemEquip},
     {"LUCKYITEM_ENCHANT_SLOT_CLICK", LuaLuckyItemEnchantSlotClick},

@@ -93,7 +93,11 @@ TEST_F(LuckyItemGuide, TheSlotClickActsOnlyOnTheScriptedMatchsItem) {
     script->setOwnedSkillUID(850);
     EXPECT_EQ(call("return Vk.LUCKYITEM_SLOT_CLICK()"), (std::pair<int, double>{1, 1}));
     EXPECT_EQ(equip->getSelectedUID(), 850);
-    EXPECT_NE(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kEquipInfoPopupTag), nullptr);
+    auto* info = dynamic_cast<CCZqPopup*>(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kEquipInfoPopupTag));
+    ASSERT_NE(info, nullptr);
+    // The guide closes the information popup again.
+    call("Vk.LUCKYITEM_INFO_POP_CLOSE()");
+    EXPECT_TRUE(info->getIsClosingPopup());
     // In slot-select mode the click does nothing.
     equip->SetEquipSkillItemSelect(true);
     EXPECT_EQ(call("return Vk.LUCKYITEM_SLOT_CLICK()"), (std::pair<int, double>{1, 0}));
