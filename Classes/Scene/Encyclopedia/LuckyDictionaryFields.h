@@ -1,8 +1,9 @@
 #pragma once
-// Named fields of a lucky-item dictionary record (404 bytes): the lucky-item id, the name and
-// info text keys (80 bytes each), the condition text key (16 bytes), the tag code, the shown
-// flag, the number order and the mark kind, then the use sound, the picture file and scene,
-// and the order number last.
+// Named fields of a lucky-item dictionary record (404 bytes): the lucky-item id, the name text
+// key, the info key (the first of the description keys, 12 bytes apart up to 192), the use
+// sound (up to 64 bytes from 200), then the condition text key (16 bytes), the tag code, the
+// shown flag, the number order and the mark kind, the picture file and scene, and the order
+// number last.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -11,9 +12,9 @@
 
 namespace luckydict {
 
-constexpr size_t kId = 0, kNameKey = 4, kInfoKey = 84, kConditionKey = 164, kTagCode = 180, kShown = 184,
-                 kNumberOrder = 188, kMark = 192, kOrder = 400;
-constexpr size_t kKeyWidth = 80, kConditionWidth = 16;
+constexpr size_t kId = 0, kNameKey = 4, kInfoKey = 84, kConditionKey = 264, kTagCode = 280, kShown = 284,
+                 kNumberOrder = 288, kMark = 292, kOrder = 400;
+constexpr size_t kNameWidth = 80, kInfoWidth = 12, kConditionWidth = 16;
 
 inline int32_t intAt(const _LuckyItemDictionary& r, size_t offset) {
     int32_t v = 0;
@@ -34,8 +35,8 @@ inline int shown(const _LuckyItemDictionary& r) { return intAt(r, kShown); }
 inline int numberOrder(const _LuckyItemDictionary& r) { return intAt(r, kNumberOrder); }
 inline int mark(const _LuckyItemDictionary& r) { return intAt(r, kMark); }
 inline int order(const _LuckyItemDictionary& r) { return intAt(r, kOrder); }
-inline std::string name(const _LuckyItemDictionary& r) { return textAt(r, kNameKey, kKeyWidth); }
-inline std::string info(const _LuckyItemDictionary& r) { return textAt(r, kInfoKey, kKeyWidth); }
+inline std::string name(const _LuckyItemDictionary& r) { return textAt(r, kNameKey, kNameWidth); }
+inline std::string info(const _LuckyItemDictionary& r) { return textAt(r, kInfoKey, kInfoWidth); }
 inline std::string condition(const _LuckyItemDictionary& r) { return textAt(r, kConditionKey, kConditionWidth); }
 
 }  // namespace luckydict

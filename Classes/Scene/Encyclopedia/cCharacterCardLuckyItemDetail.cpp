@@ -215,6 +215,8 @@ bool cCharacterCardLuckyItemPopup::DetailCardInfo(const _CardDictionary* entry) 
     detail->setPosition(engine::Vec2((area.width - size.width) / 2, (area.height - size.height) / 2));
     character->addChild(detail, 0, kTagDetail);
     m_showRecommend = false;
+    m_firstSelectCard = entry->bookKey;
+    m_curCardListState = ENCYCLOPEDIA_CARDLIST_DETAIL;
     if (setCharacter && m_linkGroupID > 0) setRecommendLuckyItem();
     cFamilyManager* family = cFamilyManager::sharedClass();
     if (auto* link = detail->getControlAsCCZqMenuItemSprite("<btn>btn_chat_link"))

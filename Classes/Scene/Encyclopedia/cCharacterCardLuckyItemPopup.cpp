@@ -359,11 +359,16 @@ void cCharacterCardLuckyItemPopup::OnCommandList(engine::Node* node, void* data)
     const char* name = static_cast<const char*>(data);
     click();
     if (is(name, "<btn>slot") && m_tabType == kCategoryLuckyItem) {
-        // The pressed lucky item's face gives its id.
+        // The pressed lucky item's face, or else its cell, gives its id.
         for (engine::Node* n = node; n; n = n->getParent()) {
-            auto* face = dynamic_cast<cLuckyItemInfoScene*>(n);
-            if (!face) continue;
-            if (DetailLuckyItemInfo(face->getSkillUID())) UpdateSelectDetailTopUI();
+            int id = 0;
+            if (auto* face = dynamic_cast<cLuckyItemInfoScene*>(n))
+                id = face->getSkillUID();
+            else if (auto* cell = dynamic_cast<cSlotItemLayer*>(n); cell && cell->getSlotType() == SLOT_ITEM_DICTIONARY_LUCKY)
+                id = cell->getLuckyItemDictionary();
+            else
+                continue;
+            if (DetailLuckyItemInfo(id)) UpdateSelectDetailTopUI();
             return;
         }
         return;
