@@ -2,8 +2,11 @@
 // The encyclopedia sort bars' shared parts: the mark filter, the choice lists that fill a bar's
 // caption and option buttons, the looping filter markers and the drop-down panels; the guards
 // that hold finished jobs and the scroll layer while a list is rebuilt.
+#include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqSprite.h"
@@ -27,6 +30,15 @@ inline bool markKeeps(int filter, int mark, bool owned) {
         case 4: return mark == 3;
         default: return true;
     }
+}
+
+// Reads a sorted list out ascending (equal keys in insertion order) or descending (reversed).
+template <class Record>
+void readSorted(const std::multimap<int64_t, const Record*>& sorted, bool ascending, std::vector<const Record*>& out) {
+    if (ascending)
+        for (const auto& entry : sorted) out.push_back(entry.second);
+    else
+        for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) out.push_back(it->second);
 }
 
 struct Choice {

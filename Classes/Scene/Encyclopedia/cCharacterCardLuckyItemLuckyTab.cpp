@@ -105,11 +105,8 @@ void cCharacterCardLuckyItemPopup::getLuckyItemList(std::vector<const _LuckyItem
         if (!luckySortKey(r, key)) continue;
         sorted.emplace(key, &r);
     }
-    // Odd sorts ascending with ties in id order, even sorts descending with ties reversed.
-    if (m_luckySortType % 2 == 1)
-        for (const auto& [k, r] : sorted) out.push_back(r);
-    else
-        for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) out.push_back(it->second);
+    // Odd sorts ascending, even sorts descending.
+    readSorted(sorted, m_luckySortType % 2 == 1, out);
 }
 
 void cCharacterCardLuckyItemPopup::UpdateUILuckyItemList() {

@@ -237,11 +237,8 @@ void cCharacterCardLuckyItemPopup::buildCardList(std::vector<const _CardDictiona
         if (!cardSortKey(r, key)) continue;
         sorted.emplace(key, &r);
     }
-    // Equal keys keep dictionary order ascending, reverse order descending.
-    if (m_cardSortType % 2 == 0)
-        for (const auto& [k, r] : sorted) out.push_back(r);
-    else
-        for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) out.push_back(it->second);
+    // Even sorts ascending, odd sorts descending.
+    readSorted(sorted, m_cardSortType % 2 == 0, out);
 }
 
 void cCharacterCardLuckyItemPopup::UpdateUICardList() {
