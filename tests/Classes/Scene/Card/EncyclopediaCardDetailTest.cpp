@@ -1,6 +1,7 @@
 // The encyclopedia's card detail: its page per grade, the entry its buttons carry, the special
 // abilities, the recommended lucky items sliding in over the picture, the comparison choice grid
-// and the comparison detail, and the history that "<btn>back" walks through them.
+// and the comparison detail, the history that "<btn>back" walks through them, and the
+// illustration fetched from a loopback HTTPS picture server.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,12 +10,16 @@
 #include "CardFaceFixture.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqScrollLayerEx.h"
+#include "RenderBridge/CUrlImageCache.h"
+#include "RenderBridge/CUrlImageLayer.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
 #include "Util/Data/SkillRecords.h"
 #include "Util/cUtil.h"
+#include "contentpeer/TestCertificates.h"
+#include "picturepeer/PicturePeer.h"
 #include "zqrender/XSprAniData.h"
 #include "Util/Account/cGlobal.h"
 #include "engine/Director.h"
@@ -365,6 +370,38 @@ TEST_F(EncyclopediaCardIllust, AMissingIllustrationPageStepsBack) {
     EXPECT_EQ(book->getCardListStates().size(), 2u);
     EXPECT_NE(view(book, Popup::kTagDetail), nullptr);
     book->removeFromParent();
+}
+
+TEST_F(EncyclopediaCardIllust, TheDownloadAsksTheSecureServerForTheEncodedName) {
+    testpki::TestCertificates pki;
+    ASSERT_TRUE(pki.ok());
+    picturepeer::PicturePeer secure(&pki);
+    ASSERT_TRUE(secure.start());
+    secure.setPicture("/illust/a b.png", "not a picture", "image/png");
+    CUrlImageCache::sharedManager()->setTrustedCertificates(pki.caPem());
+    cGlobal::sharedClass()->setIllustWebView_URL(secure.url("/illust/"));
+    putDictionary({illustrated(1, 3, "a b.png")});
+    Popup* book = open();
+    ASSERT_NE(book, nullptr);
+    pressCell(book, 0);
+    view(book, Popup::kTagDetail)->sendCommand("<btn>btn_character");
+    CCZqUILayer* page = view(book, Popup::kTagIllust);
+    ASSERT_NE(page, nullptr);
+    page->sendCommand("<btn>down");
+    engine::Node* area = page->getControl("<layer>illust");
+    auto* picture = dynamic_cast<CCustomUrlImageLayer*>(area->getChildByTag(Popup::kTagIllustPicture));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getTargetSize().width, area->getContentSize().width);
+    EXPECT_EQ(picture->getTargetSize().height, area->getContentSize().height);
+    EXPECT_FLOAT_EQ(picture->getPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(picture->getPosition().y, 0.0f);
+    for (const char* n : {"<btn>down", "<text>downloadinfo", "<scene>bg2"}) EXPECT_FALSE(page->getControl(n)->isVisible()) << n;
+    EXPECT_TRUE(secure.waitRequests("/illust/a b.png", 1, 60)) << "base + \"a%20b.png\", peer checked";
+    EXPECT_TRUE(CUrlImageCache::sharedManager()->waitUntilIdle(60));
+    EXPECT_EQ(secure.totalRequests(), 1);
+    book->removeFromParent();
+    CUrlImageCache::purgeSharedManager();
+    secure.stop();
 }
 
 TEST_F(EncyclopediaCardIllust, ThePictureAddressTakesOnlyWebBasesAndEncodesTheName) {
