@@ -213,7 +213,7 @@ protected:
     void setTabPictures(int category);
     // Tooltip of a recommended lucky item of the entry; side 0 detail, 1 left, 2 right.
     bool showLuckyItemToolTip(int luckyItemId, int entryId, int side);
-    // Replaces a shown tooltip with the new one, centred at the world point.
+    // Replaces a shown tooltip with the new one at the world point; null only removes it.
     void placeToolTip(CCZqUILayer* tip, const engine::Vec2& world);
     void showSkillToolTip(engine::Node* button, const std::string& text);
     void showCompareSkillToolTip(engine::Node* icon);

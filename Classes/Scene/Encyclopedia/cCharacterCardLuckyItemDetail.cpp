@@ -132,6 +132,7 @@ bool cCharacterCardLuckyItemPopup::addCardFace(engine::Node* layer, const _CardD
 }
 
 bool cCharacterCardLuckyItemPopup::DetailCardInfo(const _CardDictionary* entry) {
+    placeToolTip(nullptr, engine::Vec2());  // a new view drops a shown tooltip
     engine::Node* character = getControl("<layer>character");
     const _ITEM_INFO* item = entry ? cardItem(entry->characterType) : nullptr;
     if (!character || !item) {
@@ -348,6 +349,7 @@ void cCharacterCardLuckyItemPopup::ChangeCardLayerToCardImage(engine::Node* laye
 }
 
 bool cCharacterCardLuckyItemPopup::CompareCardChoiceList(const _CardDictionary* entry) {
+    placeToolTip(nullptr, engine::Vec2());  // a new view drops a shown tooltip
     engine::Node* character = getControl("<layer>character");
     engine::Node* compare = getControl("<layer>list_compare");
     if (!entry || !character || !compare || !cardItem(entry->characterType)) return false;
@@ -476,6 +478,7 @@ void cCharacterCardLuckyItemPopup::OnCommandCompareSecondCard(engine::Node* node
 }
 
 bool cCharacterCardLuckyItemPopup::DetailCardInfoCompare() {
+    placeToolTip(nullptr, engine::Vec2());  // a new view drops a shown tooltip
     const _CardDictionary* first = findCardEntry(m_firstSelectCard);
     const _CardDictionary* second = findCardEntry(m_secondSelectCard);
     engine::Node* character = getControl("<layer>character");

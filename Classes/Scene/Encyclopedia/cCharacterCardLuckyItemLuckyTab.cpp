@@ -189,6 +189,7 @@ void cCharacterCardLuckyItemPopup::OnCommandSortLuckyItem(engine::Node* node, vo
 }
 
 bool cCharacterCardLuckyItemPopup::DetailLuckyItemInfo(int id) {
+    placeToolTip(nullptr, engine::Vec2());  // a new view drops a shown tooltip
     engine::Node* character = getControl("<layer>character");
     const _LuckyItemDictionary* record = id > 0 && gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(id) : nullptr;
     if (!character || !record) return false;

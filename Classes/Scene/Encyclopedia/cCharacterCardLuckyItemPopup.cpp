@@ -101,6 +101,7 @@ void cCharacterCardLuckyItemPopup::resetSorts() {
 }
 
 void cCharacterCardLuckyItemPopup::showListFrame() {
+    placeToolTip(nullptr, engine::Vec2());  // a new view drops a shown tooltip
     if (engine::Node* character = getControl("<layer>character")) {
         character->removeAllChildren();
         character->setVisible(false);
