@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CardFaceFixture.h"
+#include "EncyclopediaScreenFixture.h"
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
@@ -25,12 +26,10 @@ namespace {
 
 using Popup = cCharacterCardLuckyItemPopup;
 
-class EncyclopediaLuckyItem : public cardtest::CardFace {
+class EncyclopediaLuckyItem : public encyclopediatest::Screen {
 protected:
     void SetUp() override {
-        CardFace::SetUp();
-        engine::Director::getInstance()->runWithScene(engine::Scene::create());
-        engine::Director::getInstance()->mainLoop(0);
+        Screen::SetUp();
         std::ifstream widgets(testsupport::fixturePath("/luckyitem/spr/LuckyItem.zqspr"), std::ios::binary);
         root.put("spr/LuckyItem.zqspr", std::string(std::istreambuf_iterator<char>(widgets), {}));
         putKinds({{7, 2, {4, 1}}, {8, 2, {0, 2}}, {7, 5, {3, 1}, 4}});
@@ -68,29 +67,10 @@ protected:
         gDataFileMan->setLuckItemDictionary(map);
     }
     static _CardDictionary entry(int id, int type, int grade, std::vector<int> recommended = {}) {
-        _CardDictionary r{};
-        r.kind = 1;
-        r.bookKey = id;
-        r.characterType = type;
-        r.grade = grade;
-        carddict::setInt(r, carddict::kShown, 1);
-        carddict::setInt(r, carddict::kOrder, 100 - id);
+        _CardDictionary r = shownEntry(id, type, grade);
         for (size_t i = 0; i < recommended.size() && i < 4; ++i)
             carddict::setInt(r, carddict::kRecommend + 4 * i, recommended[i]);
         return r;
-    }
-    static void putCards(const std::vector<_CardDictionary>& rows) {
-        std::multimap<int, _CardDictionary> map;
-        for (const _CardDictionary& r : rows) map.emplace(r.bookKey, r);
-        gDataFileMan->setTotalCardDictionary(map);
-    }
-    Popup* open(int tab, int link = -1) {
-        Popup* popup = Popup::node();
-        if (!popup) return nullptr;
-        engine::Director::getInstance()->getRunningScene()->addChild(popup);
-        popup->setLinkGroupID(link);
-        popup->ChangeTab(tab);
-        return popup;
     }
     static std::vector<int> listed(Popup* popup) {
         std::vector<int> ids;
@@ -108,9 +88,6 @@ protected:
             if (option && option->getTag() == value) return bar->sendCommand(name.c_str());
         }
         return false;
-    }
-    static CCZqUILayer* view(Popup* popup, int tag) {
-        return dynamic_cast<CCZqUILayer*>(popup->getControl("<layer>character")->getChildByTag(tag));
     }
     // Presses the lucky-item face inside a recommended-items slot.
     static void pressLucky(engine::Node* slot) {
@@ -202,7 +179,7 @@ TEST_F(EncyclopediaLuckyItem, ACellOpensItsDetailAndBackReturnsToTheList) {
 
 TEST_F(EncyclopediaLuckyItem, RecommendedItemsShowTheirTipsAtTheirCentres) {
     putBook({book(501, 10), book(502, 30)});
-    putCards({entry(1, 7, 2, {501, 502}), entry(2, 8, 2, {502})});
+    putDictionary({entry(1, 7, 2, {501, 502}), entry(2, 8, 2, {502})});
     Popup* popup = open(1);
     ASSERT_NE(popup, nullptr);
     popup->OnCommandList(popup->getScrollLayer()->getItemByIndex(0), const_cast<char*>("<btn>bg"));
@@ -258,7 +235,7 @@ TEST_F(EncyclopediaLuckyItem, ASetLinkShowsTheExclusiveItemsTipOnceTheItemsSettl
     putBook({four, book(506, 10)});
     // The hero at S+ takes the set of group 9 in its first exclusive slot; 504 becomes 506 there.
     putPrivateSkills({privateRow(9, 5, kCard, 5, 506)});
-    putCards({entry(1, 7, 5, {504})});
+    putDictionary({entry(1, 7, 5, {504})});
     Popup* popup = open(1, 9);
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->getCurCardListState(), 1) << "the one card of the set opens at once";
@@ -285,7 +262,7 @@ TEST_F(EncyclopediaLuckyItem, TheComparisonChoiceShowsASpecialAbilityTip) {
     _CardDictionary first = entry(1, 7, 2);
     carddict::setInt(first, carddict::kAbility1Icon, 3);
     std::strcpy(reinterpret_cast<char*>(&first) + carddict::kAbility1Key, "sa_3");
-    putCards({first, entry(2, 8, 2)});
+    putDictionary({first, entry(2, 8, 2)});
     Popup* popup = open(1);
     ASSERT_NE(popup, nullptr);
     popup->OnCommandList(popup->getScrollLayer()->getItemByIndex(0), const_cast<char*>("<btn>bg"));
