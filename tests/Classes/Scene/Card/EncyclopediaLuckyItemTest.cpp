@@ -32,7 +32,7 @@ protected:
         Screen::SetUp();
         std::ifstream widgets(testsupport::fixturePath("/luckyitem/spr/LuckyItem.zqspr"), std::ios::binary);
         root.put("spr/LuckyItem.zqspr", std::string(std::istreambuf_iterator<char>(widgets), {}));
-        putKinds({{7, 2, {4, 1}}, {8, 2, {0, 2}}, {7, 5, {3, 1}, 4}});
+        putKinds({{7, 2, {4, 1}, 0, 501}, {8, 2, {0, 2}}, {7, 5, {3, 1}, 4}});
         putSkills({skillRow(501, 1), skillRow(502, 3), skillRow(503, 2), skillRow(504, 5, 9), skillRow(506, 5),
                    skillRow(507, 1)});
         gStrTable = cStringTable::sharedClass();
@@ -258,7 +258,7 @@ TEST_F(EncyclopediaLuckyItem, ASetLinkShowsTheExclusiveItemsTipOnceTheItemsSettl
     popup->removeFromParent();
 }
 
-TEST_F(EncyclopediaLuckyItem, TheComparisonChoiceShowsASpecialAbilityTip) {
+TEST_F(EncyclopediaLuckyItem, TheComparisonChoiceShowsSpecialAbilityAndSkillTips) {
     _CardDictionary first = entry(1, 7, 2);
     carddict::setInt(first, carddict::kAbility1Icon, 3);
     std::strcpy(reinterpret_cast<char*>(&first) + carddict::kAbility1Key, "sa_3");
@@ -281,6 +281,17 @@ TEST_F(EncyclopediaLuckyItem, TheComparisonChoiceShowsASpecialAbilityTip) {
     const engine::Vec2 at = popup->convertToWorldSpace(tip->getPosition());
     EXPECT_FLOAT_EQ(at.x, centreOf(button).x);
     EXPECT_FLOAT_EQ(at.y, centreOf(button).y);
+
+    // The first card's S+ skill icon shows its lucky item's tip at the skill layer's centre.
+    putBook({book(501, 10)});
+    engine::Node* skill = choice->getControl("<layer>luckyitem_1");
+    pressLucky(skill);
+    tip = popup->getToolTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(cardtest::multiOf(tip), "luckyitem_pop");
+    EXPECT_EQ(cardtest::textOf(tip, "<text>skill1"), "Desc one");
+    EXPECT_FALSE(tip->getControl("<scene>arrow1")->isVisible());
+    EXPECT_FLOAT_EQ(popup->convertToWorldSpace(tip->getPosition()).y, centreOf(skill).y);
     popup->removeFromParent();
 }
 
