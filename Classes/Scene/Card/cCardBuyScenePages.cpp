@@ -7,6 +7,7 @@
 #include "Scene/Card/cCardBuyResultUI.h"
 #include "Scene/Card/cCardBuyScene.h"
 #include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Social/cSNSManager.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
@@ -194,6 +195,11 @@ void cCardBuyScene::ShowButton() {
             for (const char* name : {"<btn>Receive", "<btn>Cardinven", "<text>cardPurchases"}) show(bar, name, true);
         show(bar, "<btn>again", leave && m_rebuyAllowed);
         if (m_buyType == 4) show(bar, "<btn>cardnext", !lastPage);
+    }
+    // With sharing on, only a page holding an S or S+ card keeps the time-line event.
+    if (cSNSManager* sns = cSNSManager::getInstance(); sns && sns->getIsFacebookConnected()) {
+        bar->setTimeLineEventActive(bar->getTimeLineEventActive() && pageHasSOrBetter());
+        bar->setTimeLineControls(false);
     }
     // The added-currency notice waits for the last page, whichever bar the page kind uses.
     if (lastPage)

@@ -2,14 +2,16 @@
 // The encyclopedia popup: its card tab lists every shown character card of the dictionary at
 // its grade, filtered by grade and mark and sorted by the bar's choice, optionally restricted to
 // one exclusive set; it keeps a history of views (0 list, 1 card detail, 2 comparison choice,
-// 3 comparison detail, 4 illustration) that "<btn>back" walks back. The lucky-item tab switches
-// the frame and the tab pictures.
+// 3 comparison detail, 4 illustration) that "<btn>back" walks back. The lucky-item tab lists every
+// shown lucky item, filtered by grade and mark and sorted by grade, number order or order number,
+// and shows one item's detail.
 #include <list>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "Scene/Card/cDictionaryListPopup.h"
+#include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/InterfaceTableRecords.h"
 
 class CCZqUILayerEx;
@@ -44,6 +46,8 @@ public:
     static constexpr int kTagCardSortBar = 198;
     static constexpr int kTagLuckySortBar = 199;
     static constexpr int kTagDetail = 200;
+    static constexpr int kTagLuckyDetail = 201;
+    static constexpr int kTagToolTip = 210;
     static constexpr int kTagCompareDetail = 202;
     static constexpr int kTagIllust = 203;
     static constexpr int kTagIllustPicture = 209;
@@ -138,6 +142,34 @@ public:
     void RemoveCardDictionaryState(int state);
     void UpdateCardDictionaryStateForSortUI();
 
+    // ---- lucky-item tab ----
+    // The shown lucky-item dictionary records that pass the grade and mark filters, sorted.
+    void getLuckyItemList(std::vector<const _LuckyItemDictionary*>& out);
+    void UpdateUILuckyItemList();
+    void setLuckyItemSortUI();
+    void OnCommandSortLuckyItem(engine::Node* node, void* name);
+    // The detail of one lucky item in "<layer>character" (tag 201); false when not built.
+    bool DetailLuckyItemInfo(int luckyItemId);
+    void OnCommandDetailLuckyitemInfo(engine::Node* node, void* name);
+    // The listed lucky items' records in list order.
+    const std::vector<const _LuckyItemDictionary*>& getLuckyList() const { return m_luckyList; }
+    static bool isOwnedLuckyItem(int luckyItemId);
+    // The sort key of a lucky-item record under the lucky sort; false when it has none.
+    bool luckySortKey(const _LuckyItemDictionary& record, int64_t& key) const;
+
+    // ---- recommended lucky-item tooltips ----
+    void OnCommandLuckyItemToolTipDetailCardinfo(engine::Node* node, void* name);
+    void OnCommandLuckyItemToolTipCompareLeft(engine::Node* node, void* name);
+    void OnCommandLuckyItemToolTipCompareRight(engine::Node* node, void* name);
+    // The tooltip of a recommended lucky item of the shown card (the detail's, or in the
+    // comparison the first card's); false when the item, its record or its layer is missing.
+    bool ShowRecommandLuckyItemToolTip(int luckyItemId);
+    // Runs when the recommended items reach their place: with a set link, the tooltip of the
+    // card's exclusive lucky item of that set.
+    void callBackRecommandLuckyItemUIAction(engine::Node* items);
+    // The shown tooltip (tag 210), or null.
+    CCZqUILayer* getToolTip() const;
+
     // ---- card detail and comparison ----
     // The dictionary record of an entry id, or the first of a character type at a grade.
     const _CardDictionary* findCardEntry(int entryId);
@@ -178,6 +210,13 @@ protected:
     // unless touchless.
     bool addCardFace(engine::Node* layer, const _CardDictionary& entry, bool touchable);
     engine::Node* shownView(int tag) const;
+    void setTabPictures(int category);
+    // Tooltip of a recommended lucky item of the entry; side 0 detail, 1 left, 2 right.
+    bool showLuckyItemToolTip(int luckyItemId, int entryId, int side);
+    // Replaces a shown tooltip with the new one at the world point; null only removes it.
+    void placeToolTip(CCZqUILayer* tip, const engine::Vec2& world);
+    void showSkillToolTip(engine::Node* button, const std::string& text);
+    void showCompareSkillToolTip(engine::Node* icon);
 
     int m_tabType = 0;
     int m_cardSortType = 9;
@@ -201,4 +240,6 @@ protected:
     std::multimap<int, _CardDictionary> m_dictionary;  // the records the list points into
     std::vector<const _CardDictionary*> m_cardList;
     std::vector<const _CardDictionary*> m_compareList;
+    std::multimap<int, _LuckyItemDictionary> m_luckyDictionary;  // the records the lucky list points into
+    std::vector<const _LuckyItemDictionary*> m_luckyList;
 };

@@ -39,6 +39,7 @@ bool is(const char* name, const char* what) { return name && std::strcmp(name, w
 void show(CCZqUILayer* layer, const char* name, bool visible) {
     if (engine::Node* n = layer ? layer->getControl(name) : nullptr) n->setVisible(visible);
 }
+std::string textOf(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
 void setKeyText(CCZqUILayer* layer, const char* name, const std::string& key) {
     if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr)
         font->setText(cStringTable::sharedClass()->getText(key.c_str()).c_str());
@@ -131,6 +132,7 @@ bool cCharacterCardLuckyItemPopup::addCardFace(engine::Node* layer, const _CardD
 }
 
 bool cCharacterCardLuckyItemPopup::DetailCardInfo(const _CardDictionary* entry) {
+    placeToolTip(nullptr, engine::Vec2());  // a new view drops a shown tooltip
     engine::Node* character = getControl("<layer>character");
     const _ITEM_INFO* item = entry ? cardItem(entry->characterType) : nullptr;
     if (!character || !item) {
@@ -214,6 +216,8 @@ bool cCharacterCardLuckyItemPopup::DetailCardInfo(const _CardDictionary* entry) 
     detail->setPosition(engine::Vec2((area.width - size.width) / 2, (area.height - size.height) / 2));
     character->addChild(detail, 0, kTagDetail);
     m_showRecommend = false;
+    m_firstSelectCard = entry->bookKey;
+    m_curCardListState = ENCYCLOPEDIA_CARDLIST_DETAIL;
     if (setCharacter && m_linkGroupID > 0) setRecommendLuckyItem();
     cFamilyManager* family = cFamilyManager::sharedClass();
     if (auto* link = detail->getControlAsCCZqMenuItemSprite("<btn>btn_chat_link"))
@@ -264,6 +268,7 @@ void cCharacterCardLuckyItemPopup::OnCommandDetailCardInfoCompare(engine::Node* 
 void cCharacterCardLuckyItemPopup::setRecommendLuckyItem() {
     const _CardDictionary* first = findCardEntry(m_firstSelectCard);
     if (!first) return;
+    placeToolTip(nullptr, engine::Vec2());
     if (m_curCardListState == ENCYCLOPEDIA_CARDLIST_DETAIL) {
         auto* detail = dynamic_cast<CCZqUILayer*>(shownView(kTagDetail));
         engine::Node* card = detail ? detail->getControl("<layer>card") : nullptr;
@@ -314,7 +319,11 @@ void cCharacterCardLuckyItemPopup::ChangeCardLayerToRecommendLuckyItem(engine::N
                                : (setCharacter ? "luckyitem_set2" : "luckyitem_recommend2");
     CCZqUILayerEx* items = CCZqUILayerEx::simpleUI(kFile, scene);
     if (!items) return;
-    const CCZqUILayer::CommandCallback touch;
+    using Self = cCharacterCardLuckyItemPopup;
+    const CCZqUILayer::CommandCallback touch =
+        detail                       ? CCZqUILayer::CommandCallback(this, &Self::OnCommandLuckyItemToolTipDetailCardinfo)
+        : tag == kTagFirstLuckyItems ? CCZqUILayer::CommandCallback(this, &Self::OnCommandLuckyItemToolTipCompareLeft)
+                                     : CCZqUILayer::CommandCallback(this, &Self::OnCommandLuckyItemToolTipCompareRight);
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
     SkillManager* skills = inventory ? inventory->getSkillManager() : nullptr;
     for (int i = 0; i < kRecommendCount; ++i) {
@@ -327,7 +336,9 @@ void cCharacterCardLuckyItemPopup::ChangeCardLayerToRecommendLuckyItem(engine::N
     // The items slide in from beside the card to their place.
     items->setPosition(engine::Vec2(fromX, 0));
     layer->addChild(items, 0, tag);
-    items->runAction(engine::MoveTo::create(kLuckyItemSlideTime, engine::Vec2(0, 0)));
+    items->runAction(engine::Sequence::create(
+        engine::MoveTo::create(kLuckyItemSlideTime, engine::Vec2(0, 0)),
+        engine::CallFuncN::create(this, &cCharacterCardLuckyItemPopup::callBackRecommandLuckyItemUIAction), nullptr));
 }
 
 void cCharacterCardLuckyItemPopup::ChangeCardLayerToCardImage(engine::Node* layer, int entryId) {
@@ -338,6 +349,7 @@ void cCharacterCardLuckyItemPopup::ChangeCardLayerToCardImage(engine::Node* laye
 }
 
 bool cCharacterCardLuckyItemPopup::CompareCardChoiceList(const _CardDictionary* entry) {
+    placeToolTip(nullptr, engine::Vec2());  // a new view drops a shown tooltip
     engine::Node* character = getControl("<layer>character");
     engine::Node* compare = getControl("<layer>list_compare");
     if (!entry || !character || !compare || !cardItem(entry->characterType)) return false;
@@ -448,6 +460,15 @@ void cCharacterCardLuckyItemPopup::UpdateCompareCardList() {
 void cCharacterCardLuckyItemPopup::OnCommandCompareSecondCard(engine::Node* node, void* data) {
     const char* name = static_cast<const char*>(data);
     click();
+    if (is(name, "<btn>icon_s_skill_1") || is(name, "<btn>icon_s_skill_2")) {
+        const _CardDictionary* entry = node ? findCardEntry(static_cast<int>(node->getUserValue())) : nullptr;
+        if (entry) showSkillToolTip(node, textOf(abilityKey(*entry, is(name, "<btn>icon_s_skill_1") ? 1 : 2)));
+        return;
+    }
+    if (is(name, "<btn>slot")) {
+        showCompareSkillToolTip(node);
+        return;
+    }
     if (!is(name, "<btn>bg")) return;
     const cCardInfoScene* face = faceOf(node);
     const _CardDictionary* entry = face ? findCardEntry(face->getCharacterType(), face->getCardGradeType()) : nullptr;
@@ -457,6 +478,7 @@ void cCharacterCardLuckyItemPopup::OnCommandCompareSecondCard(engine::Node* node
 }
 
 bool cCharacterCardLuckyItemPopup::DetailCardInfoCompare() {
+    placeToolTip(nullptr, engine::Vec2());  // a new view drops a shown tooltip
     const _CardDictionary* first = findCardEntry(m_firstSelectCard);
     const _CardDictionary* second = findCardEntry(m_secondSelectCard);
     engine::Node* character = getControl("<layer>character");

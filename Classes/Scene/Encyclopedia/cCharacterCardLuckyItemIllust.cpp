@@ -46,6 +46,7 @@ std::string cCharacterCardLuckyItemPopup::illustAddress(const std::string& base,
 }
 
 void cCharacterCardLuckyItemPopup::ShowCharacterCardIllust(const _CardDictionary* card) {
+    placeToolTip(nullptr, engine::Vec2());  // a new view drops a shown tooltip
     if (!card) return;
     m_shownBookKey = card->bookKey;
     engine::Node* character = getControl("<layer>character");

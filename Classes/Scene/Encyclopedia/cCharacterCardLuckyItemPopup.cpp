@@ -11,8 +11,10 @@
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Card/cSlotItemLayer.h"
+#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/Encyclopedia/cCardEncyclopediaInfoPopup.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
+#include "Scene/Encyclopedia/EncyclopediaBars.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -28,10 +30,10 @@
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 
+using namespace encyclopediabar;
+
 namespace {
 constexpr int kClickSound = 7;
-constexpr int kAllGrades = 6;
-constexpr int kAllMarks = 5;
 constexpr int kNoAbility = 13;
 
 void click() { cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false); }
@@ -41,18 +43,6 @@ void show(CCZqUILayer* layer, const char* name, bool visible) {
 bool has(const char* name, const char* part) { return name && std::strstr(name, part) != nullptr; }
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
 
-// Whether a mark filter keeps an entry of the given mark kind and ownership.
-bool markKeeps(int filter, int mark, bool owned) {
-    switch (filter) {
-        case 0: return owned;
-        case 1: return !owned;
-        case 2: return mark == 1;
-        case 3: return mark == 2;
-        case 4: return mark == 3;
-        default: return true;
-    }
-}
-
 RondelItemManager* itemTables() {
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
     return inventory ? inventory->getRondelItemManager() : nullptr;
@@ -61,100 +51,11 @@ RondelItemManager* itemTables() {
 // The card sort's caption on "<_text>Latest".
 const char* cardSortCaption(int sort) { return sort == 1 ? "s12498" : sort == 9 ? "s12501" : nullptr; }
 
-struct Choice {
-    int value;
-    const char* key;
-};
 constexpr Choice kCardGrades[] = {{2, "s5351"}, {3, "s5350"}, {4, "s5349"}, {5, "s5348"}, {6, "v58_1077"}};
 constexpr Choice kCardAbilities[] = {{0, "s5372"},  {11, "s5371"}, {6, "s5358"}, {5, "s5357"}, {4, "s5356"},
                                      {3, "s5355"},  {2, "s5354"},  {1, "s5353"}, {13, "s5352"}};
-constexpr Choice kMarks[] = {{4, "s14004"}, {3, "s14003"}, {2, "s14002"}, {1, "s14001"}, {0, "s14000"}, {5, "v58_1076"}};
 
-void setText(CCZqUILayer* layer, const std::string& name, const char* key) {
-    auto* font = layer ? dynamic_cast<CCZqFont*>(layer->getControl(name.c_str())) : nullptr;
-    if (font && key) font->setText(cStringTable::sharedClass()->getText(key).c_str());
-}
 
-// The current choice's text goes to the caption; the others, in table order, fill the option
-// buttons numbered from first, each carrying its value as its tag.
-template <size_t N>
-void fillChoices(CCZqUILayer* bar, const Choice (&choices)[N], int current, const char* caption, const char* button,
-                 const char* label, int first) {
-    int n = first;
-    for (const Choice& c : choices) {
-        if (c.value == current) {
-            setText(bar, caption, c.key);
-            continue;
-        }
-        char name[64];
-        std::snprintf(name, sizeof name, button, n);
-        if (engine::Node* option = bar->getControl(name)) option->setTag(c.value);
-        std::snprintf(name, sizeof name, label, n);
-        setText(bar, name, c.key);
-        ++n;
-    }
-}
-
-void playMarker(CCZqUILayer* bar, const char* name, bool active) {
-    engine::Node* marker = bar->getControl(name);
-    if (!marker) return;
-    marker->setVisible(active);
-    if (auto* sprite = dynamic_cast<CCZqSprite*>(marker)) {
-        sprite->aniSetPlayLoop(active);
-        if (active)
-            sprite->playAnimation();
-        else
-            sprite->stopAnimation();
-    }
-}
-
-// Finished background jobs are held back while a list is rebuilt and queued again after it.
-class CSwapAsync {
-public:
-    CSwapAsync() {
-        cAsyncThreadManager* jobs = cAsyncThreadManager::sharedClass();
-        jobs->getLock().Lock();
-        jobs->SwapQueueThreadData(m_held);
-        jobs->getLock().Unlock();
-    }
-    ~CSwapAsync() {
-        cAsyncThreadManager* jobs = cAsyncThreadManager::sharedClass();
-        jobs->getLock().Lock();
-        jobs->AddQueueThreadData(m_held);
-        jobs->getLock().Unlock();
-    }
-    CSwapAsync(const CSwapAsync&) = delete;
-    CSwapAsync& operator=(const CSwapAsync&) = delete;
-
-private:
-    std::vector<_AsyncStruct*> m_held;
-};
-
-// The scroll layer draws no cell changes while its cells are removed and rebuilt.
-class CCZqScrollLock {
-public:
-    explicit CCZqScrollLock(CCZqScrollLayerEx* scroll) : m_scroll(scroll) {
-        if (m_scroll) m_scroll->lockUpdateItem();
-    }
-    ~CCZqScrollLock() {
-        if (m_scroll) m_scroll->unlockUpdateItem();
-    }
-    CCZqScrollLock(const CCZqScrollLock&) = delete;
-    CCZqScrollLock& operator=(const CCZqScrollLock&) = delete;
-
-private:
-    CCZqScrollLayerEx* m_scroll;
-};
-
-void togglePanel(CCZqUILayer* bar, const char* name) {
-    engine::Node* panel = bar ? bar->getControl(name) : nullptr;
-    if (!panel) return;
-    panel->setVisible(!panel->isVisible());
-    if (auto* sprite = dynamic_cast<CCZqSprite*>(panel); sprite && panel->isVisible()) {
-        sprite->stopAnimation();
-        sprite->playAnimation();
-    }
-}
 }  // namespace
 
 cCharacterCardLuckyItemPopup* cCharacterCardLuckyItemPopup::node() {
@@ -200,6 +101,7 @@ void cCharacterCardLuckyItemPopup::resetSorts() {
 }
 
 void cCharacterCardLuckyItemPopup::showListFrame() {
+    placeToolTip(nullptr, engine::Vec2());  // a new view drops a shown tooltip
     if (engine::Node* character = getControl("<layer>character")) {
         character->removeAllChildren();
         character->setVisible(false);
@@ -212,10 +114,7 @@ void cCharacterCardLuckyItemPopup::showListFrame() {
     show(this, "<layer>top", true);
 }
 
-void cCharacterCardLuckyItemPopup::ChangeTab(int category) {
-    if (category != kCategoryCharacterCard && category != kCategoryLuckyItem) return;
-    showListFrame();
-    resetSorts();
+void cCharacterCardLuckyItemPopup::setTabPictures(int category) {
     CCZqUILayer* tabs = tabBarOf(this);
     auto picture = [&](const char* button, const char* scene) {
         if (auto* item = tabs ? tabs->getControlAsCCZqMenuItemSprite(button) : nullptr) item->setSceneOfFile(kFile, scene, nullptr, nullptr);
@@ -238,10 +137,20 @@ void cCharacterCardLuckyItemPopup::ChangeTab(int category) {
     z("<btn>luckyitem", cards ? 1 : 2);
     enable("<btn>chacard", !cards);
     enable("<btn>luckyitem", cards);
+}
+
+void cCharacterCardLuckyItemPopup::ChangeTab(int category) {
+    if (category != kCategoryCharacterCard && category != kCategoryLuckyItem) return;
+    showListFrame();
+    resetSorts();
+    setTabPictures(category);
+    CCZqUILayer* tabs = tabBarOf(this);
+    const bool cards = category == kCategoryCharacterCard;
     m_history.clear();
     m_tabType = category;
     if (!cards) {
         m_curCardListState = ENCYCLOPEDIA_CARDLIST_LIST;
+        UpdateUILuckyItemList();
         return;
     }
     UpdateUICardList();
@@ -329,11 +238,8 @@ void cCharacterCardLuckyItemPopup::buildCardList(std::vector<const _CardDictiona
         if (!cardSortKey(r, key)) continue;
         sorted.emplace(key, &r);
     }
-    // Equal keys keep dictionary order ascending, reverse order descending.
-    if (m_cardSortType % 2 == 0)
-        for (const auto& [k, r] : sorted) out.push_back(r);
-    else
-        for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) out.push_back(it->second);
+    // Even sorts ascending, odd sorts descending.
+    readSorted(sorted, m_cardSortType % 2 == 0, out);
 }
 
 void cCharacterCardLuckyItemPopup::UpdateUICardList() {
@@ -356,7 +262,7 @@ void cCharacterCardLuckyItemPopup::UpdateUICardList() {
         m_linkGrade = m_cardList.front()->grade;
     }
     if (CCZqScrollLayerEx* scroll = getScrollLayer()) {
-        CCZqScrollLock locked(scroll);
+        ScrollHold locked(scroll);
         scroll->removeAllItems();
         for (size_t i = 0; i < m_cardList.size(); ++i) {
             const _CardDictionary* r = m_cardList[i];
@@ -385,7 +291,7 @@ void cCharacterCardLuckyItemPopup::setCardSortUI() {
     bar->setCommandTarget(this, &cCharacterCardLuckyItemPopup::OnCommandSortCard);
     top->addChild(bar, 0, kTagCardSortBar);
     show(bar, "<_scene>select_ef0", false);
-    setText(bar, "<_text>Latest", cardSortCaption(m_cardSortType));
+    setKeyText(bar, "<_text>Latest", cardSortCaption(m_cardSortType));
     playMarker(bar, "<_scene>select_ef3", m_cardShowGrade != kAllGrades);
     playMarker(bar, "<_scene>select_ef4", m_cardSortType == 4 || m_cardSortType == 5);
     playMarker(bar, "<_scene>select_ef1", m_cardShowHaveTag != kAllMarks);
@@ -450,6 +356,21 @@ void cCharacterCardLuckyItemPopup::UpdateSelectDetailTopUI() {
 void cCharacterCardLuckyItemPopup::OnCommandList(engine::Node* node, void* data) {
     const char* name = static_cast<const char*>(data);
     click();
+    if (is(name, "<btn>slot") && m_tabType == kCategoryLuckyItem) {
+        // The pressed lucky item's face, or else its cell, gives its id.
+        for (engine::Node* n = node; n; n = n->getParent()) {
+            int id = 0;
+            if (auto* face = dynamic_cast<cLuckyItemInfoScene*>(n))
+                id = face->getSkillUID();
+            else if (auto* cell = dynamic_cast<cSlotItemLayer*>(n); cell && cell->getSlotType() == SLOT_ITEM_DICTIONARY_LUCKY)
+                id = cell->getLuckyItemDictionary();
+            else
+                continue;
+            if (DetailLuckyItemInfo(id)) UpdateSelectDetailTopUI();
+            return;
+        }
+        return;
+    }
     if (!is(name, "<btn>bg") || m_tabType != kCategoryCharacterCard) return;
     // The pressed face's cell gives the record.
     for (engine::Node* n = node; n; n = n->getParent()) {
@@ -491,6 +412,8 @@ void cCharacterCardLuckyItemPopup::OnCommand(engine::Node*, void* data) {
     } else if (is(name, "<btn>back")) {
         if (m_tabType == kCategoryLuckyItem) {
             showListFrame();
+            setLuckyItemSortUI();
+            setTabPictures(kCategoryLuckyItem);
             return;
         }
         if (!setPreviousCardDictionaryState()) closePopup(nullptr);
@@ -498,6 +421,7 @@ void cCharacterCardLuckyItemPopup::OnCommand(engine::Node*, void* data) {
 }
 
 void cCharacterCardLuckyItemPopup::OnCommandLuckyItemInfo(engine::Node*, void* data) {
+    click();
     if (is(static_cast<const char*>(data), "<btn>close"))
         cPopUpManager::sharedClass()->instantPopupCloseByTag(tagPOPMGR_instant_cLuckyitemEncyclopediaInfoPopup, false);
 }

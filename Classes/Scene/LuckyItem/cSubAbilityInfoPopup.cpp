@@ -4,7 +4,11 @@
 #include <set>
 
 #include "RenderBridge/CCZqScrollLayer.h"
+#include "Platform/cUrlLink.h"
+#include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqUILayerEx.h"
+#include "RenderBridge/CCZqWebViewLayer.h"
+#include "Util/cPopUpManager.h"
 #include "Scene/LuckyItem/LuckyItemTabUtil.h"
 #include "Scene/LuckyItem/LuckyItemTexts.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
@@ -13,6 +17,8 @@ using namespace luckytab;
 
 namespace {
 constexpr const char* kFile = "spr/dictionary_pop.zqspr";
+constexpr const char* kUiFile = "spr/lobby_Luckyitem_UI.zqspr";
+constexpr float kScrollSeconds = 0.075f;
 
 // The text of a sub ability: its type's template with the value.
 std::string abilityText(int type, int value) {
@@ -22,9 +28,22 @@ std::string abilityText(int type, int value) {
     return cUtil::getSkillSubDescription(item, nullptr);
 }
 
+// A row with its text; a text taller than its box makes the row that much taller, the row's
+// controls staying at its top.
 CCZqUILayerEx* row(const char* scene, const std::string& info) {
     CCZqUILayerEx* layer = CCZqUILayerEx::simpleUI(kFile, scene);
-    if (layer) setText(layer, "<text>info", info);
+    if (!layer) return nullptr;
+    setText(layer, "<text>info", info);
+    CCZqFont* font = layer->getControlAsCCZqFont("<text>info");
+    const ControlProperty* box = font ? layer->getControlProperty("<text>info") : nullptr;
+    const float growth = box ? font->getTextBounding().size.height - box->boundRect.size.height : 0.0f;
+    if (growth > 0.0f) {
+        engine::Size size = layer->getContentSize();
+        size.height += growth;
+        layer->setContentSize(size);
+        for (engine::Node* child : layer->getChildren())
+            child->setPosition(child->getPosition() + engine::Vec2(0.0f, growth));
+    }
     return layer;
 }
 }  // namespace
@@ -71,8 +90,10 @@ void cSubAbilityInfoPopup::fillEventTab(CCZqUILayer* bar) {
     const bool none = !skills || skills->GetEventFixedSubAbility().empty();
     show(bar, "<text>no_event", none);
     if (none || !scroll) return;
+    engine::Node* target = nullptr;
     for (const auto& [id, abilities] : skills->GetEventFixedSubAbility()) {
         if (CCZqUILayerEx* top = CCZqUILayerEx::simpleUI(kFile, "EventSub_top")) {
+            if (id == m_skillUID) target = top;
             setText(top, "<text>itemname", luckyitemtext::Name(id));
             show(top, "<btn>eventgo", false);
             if (engine::Node* holder = top->getControl("<layer>item"))
@@ -88,6 +109,11 @@ void cSubAbilityInfoPopup::fillEventTab(CCZqUILayer* bar) {
                                           abilityText(abilities[i].skillType, abilities[i].skillValue)))
                 scroll->addItem(line);
     }
+    // The list opens at the lucky item given at creation when it is listed, else at the top.
+    if (target)
+        scroll->scrollToItem(target, 0.0f, kScrollSeconds);
+    else
+        scroll->scrollToItemByIndex(0, 0.0f, kScrollSeconds);
 }
 
 void cSubAbilityInfoPopup::fillNormalTab(CCZqUILayer* bar) {
@@ -114,6 +140,27 @@ void cSubAbilityInfoPopup::fillNormalTab(CCZqUILayer* bar) {
             if (CCZqSprite* mark = CCZqSprite::spriteMultiSceneWithFile(kFile, "pop_eventsud8")) tag->addChild(mark);
         scroll->addItem(line);
     }
+}
+
+CCZqPopupEx* cSubAbilityInfoPopup::showEventWebViewPopup(const std::string& url) {
+    CCZqPopupEx* popup = CCZqPopupEx::simplePopup(kUiFile, "Banner_lucky_webview", true, kPopupOpenActionType_Default);
+    if (!popup) return nullptr;
+    popup->setCommandTarget(this, &cSubAbilityInfoPopup::OnCommandWebView);
+    // Only web pages open in the view.
+    if (CCZqWebViewLayer* web = popup->getControlAsCCZqWebViewLayer("<webview>webview_luckyitem")) {
+        if (cUrlLink::isWebAddress(url))
+            web->updateURL(url.c_str());
+        else
+            engine::log("sub-ability event page refused: not an http or https address");
+    }
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kWebViewTag, true);
+    return popup;
+}
+
+void cSubAbilityInfoPopup::OnCommandWebView(engine::Node*, void* command) {
+    click();
+    if (is(static_cast<const char*>(command), "<btn>close"))
+        cPopUpManager::sharedClass()->instantPopupCloseByTag(kWebViewTag, false);
 }
 
 void cSubAbilityInfoPopup::OnCommand(engine::Node*, void* command) {

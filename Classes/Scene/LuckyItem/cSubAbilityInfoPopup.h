@@ -1,7 +1,9 @@
 #pragma once
 // The sub-ability guide (instant popup 598): an event tab listing the lucky items with fixed
 // event sub abilities and their abilities, and a normal tab of every sub ability by its sort
-// key, the event ones first.
+// key, the event ones first; it opens event pages in a web-view popup (instant popup 599).
+#include <string>
+
 #include "RenderBridge/CCZqPopupEx.h"
 
 class CCZqUILayer;
@@ -12,6 +14,7 @@ public:
     static constexpr int kTabBarTag = 1;
     static constexpr int kEventTab = 1;
     static constexpr int kNormalTab = 2;
+    static constexpr int kWebViewTag = 599;
     static cSubAbilityInfoPopup* node();
     // The lucky item to scroll to in the event tab (-1 none); false without the layouts.
     bool initSubAbilityInfoPopup(int skillUID);
@@ -19,6 +22,10 @@ public:
     int getTab() const { return m_tab; }
     CCZqUILayer* getTabBar() const;
     void OnCommand(engine::Node* node, void* command);
+    // The page "Banner_lucky_webview" with the address (http or https only) in its web view,
+    // shown as an instant popup; null without the layout.
+    CCZqPopupEx* showEventWebViewPopup(const std::string& url);
+    void OnCommandWebView(engine::Node* node, void* command);
 
 protected:
     cSubAbilityInfoPopup() = default;

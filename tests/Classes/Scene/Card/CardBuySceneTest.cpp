@@ -1,7 +1,8 @@
 // The card pack opening on a running scene: the pack opens on its button, its animation's end
 // (or a touch) lays the page of cards out in the layout of the card count, staggered, with the
 // result buttons after the last card; pages of ten end with "next" until the last; the teaser
-// effects follow the pack's good cards; rebuy sends the purchase; the back key receives.
+// effects follow the pack's good cards; rebuy sends the purchase; with sharing on only a page
+// with an S or S+ card keeps the time-line bonus; the back key receives.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "Scene/Card/cCardInfoPopup.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Common/cCurrencyDirectNoticePopup.h"
+#include "Scene/Social/cSNSManager.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 
@@ -347,6 +349,37 @@ TEST_F(CardBuyTest, PendingCurrencyHoldsTheButtonsButNotLeaving) {
     CCZqPopup::s_bKeypad_allPopupEnabled = true;
     pack->onKeyReleased(back, nullptr);
     EXPECT_TRUE(pack->getIsClosingPopup() || !pack->getParent()) << "the back key receives";
+}
+
+TEST_F(CardBuyTest, WithSharingOnOnlyAPageWithAnSCardKeepsTheTimeLineBonus) {
+    struct Sharing {
+        Sharing() { cSNSManager::getInstance()->setIsFacebookConnected(true); }
+        ~Sharing() {
+            cSNSManager::getInstance()->setIsFacebookConnected(false);
+            cGlobal::sharedClass()->ClearTimeLineEventList();
+        }
+    } sharing;
+    OWNED_TIMELINE_EVENT event{};
+    event.eventSeq = 5;
+    event.timelineKind = 7;
+    event.showEventDialog = 1;
+    event.rewardPaid = 1;
+    event.rewardLimitPerDay = 3;
+    g->AddTimeLineEvent(event);
+    struct Case {
+        int grade;
+        bool keeps;
+    };
+    for (const Case c : {Case{3, false}, Case{4, true}}) {
+        SCOPED_TRACE(c.grade);
+        cCardBuyScene* pack = open({c.grade});
+        press(pack->getBtnCardPack(), "<btn>open");
+        touch(pack);
+        ASSERT_NE(pack->getResultLayer(), nullptr);
+        EXPECT_EQ(pack->getResultLayer()->getTimeLineEventActive(), c.keeps);
+        EXPECT_EQ(shown(pack, "<btn>timelineBonusOff"), !c.keeps) << "the share controls follow";
+        pack->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -163,6 +163,7 @@ protected:
         int grade;
         std::vector<int> abilities;  // position -> value
         int property = 0;
+        int sPlusSkill = 0;  // the S+ skill's lucky item, 0 none
     };
     void putKinds(const std::vector<Kind>& kinds) {
         for (int gr = 0; gr < 6; ++gr) {
@@ -174,6 +175,7 @@ protected:
                 r.maxEnchantLevel = 3;
                 r.expTableIndex = 1;
                 r.cardProperty = k.property;
+                r.abilitySkill = k.sPlusSkill;
                 for (size_t i = 0; i < k.abilities.size() && i < 13; ++i)
                     r.baseAbility[i] = r.topAbility[i] = k.abilities[i];
                 std::snprintf(r.cardCaption, sizeof(r.cardCaption), "0");

@@ -1,20 +1,26 @@
 // The encyclopedia's card detail: its page per grade, the entry its buttons carry, the special
 // abilities, the recommended lucky items sliding in over the picture, the comparison choice grid
-// and the comparison detail, and the history that "<btn>back" walks through them.
+// and the comparison detail, the history that "<btn>back" walks through them, and the
+// illustration fetched from a loopback HTTPS picture server.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "CardFaceFixture.h"
+#include "EncyclopediaScreenFixture.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqScrollLayerEx.h"
+#include "RenderBridge/CUrlImageCache.h"
+#include "RenderBridge/CUrlImageLayer.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
 #include "Util/Data/SkillRecords.h"
 #include "Util/cUtil.h"
+#include "contentpeer/TestCertificates.h"
+#include "picturepeer/PicturePeer.h"
 #include "zqrender/XSprAniData.h"
 #include "Util/Account/cGlobal.h"
 #include "engine/Director.h"
@@ -24,48 +30,25 @@ namespace {
 
 using Popup = cCharacterCardLuckyItemPopup;
 
-class EncyclopediaCardDetail : public cardtest::CardFace {
+class EncyclopediaCardDetail : public encyclopediatest::Screen {
 protected:
     void SetUp() override {
-        CardFace::SetUp();
-        engine::Director::getInstance()->runWithScene(engine::Scene::create());
-        engine::Director::getInstance()->mainLoop(0);
+        Screen::SetUp();
         putKinds({{7, 2, {4, 1}}, {7, 5, {3, 1}}, {8, 2, {0, 2}}, {8, 3, {0, 2}}});
         putSkills({skillRow(501, 1), skillRow(502, 2)});
         cStringTable::sharedClass()->setEntries({{"nm_card", "Hero"}, {"info_7", "A brave hero"}, {"sa_3", "Lucky start"}});
     }
     static _CardDictionary entry(int id, int type, int grade, int mark = 0) {
-        _CardDictionary r{};
-        r.kind = 1;
-        r.bookKey = id;
-        r.characterType = type;
-        r.grade = grade;
-        carddict::setInt(r, carddict::kShown, 1);
+        _CardDictionary r = shownEntry(id, type, grade);
         carddict::setInt(r, carddict::kMark, mark);
-        carddict::setInt(r, carddict::kOrder, 100 - id);  // the list shows ids ascending
         std::strcpy(reinterpret_cast<char*>(&r) + carddict::kInfoKey, "info_7");
         return r;
-    }
-    void putDictionary(const std::vector<_CardDictionary>& rows) {
-        std::multimap<int, _CardDictionary> map;
-        for (const _CardDictionary& r : rows) map.emplace(r.bookKey, r);
-        gDataFileMan->setTotalCardDictionary(map);
-    }
-    Popup* open() {
-        Popup* book = Popup::node();
-        if (!book) return nullptr;
-        engine::Director::getInstance()->getRunningScene()->addChild(book);
-        book->ChangeTab(1);
-        return book;
     }
     // Presses the face of the list's index-th cell.
     static void pressCell(Popup* book, int index) {
         auto* cell = dynamic_cast<cSlotItemLayer*>(book->getScrollLayer()->getItemByIndex(index));
         ASSERT_NE(cell, nullptr);
         book->OnCommandList(cell, const_cast<char*>("<btn>bg"));
-    }
-    static CCZqUILayer* view(Popup* book, int tag) {
-        return dynamic_cast<CCZqUILayer*>(book->getControl("<layer>character")->getChildByTag(tag));
     }
     static std::string buttonScene(CCZqUILayer* layer, const char* name) {
         CCZqMenuItemSprite* item = layer ? layer->getControlAsCCZqMenuItemSprite(name) : nullptr;
@@ -312,6 +295,17 @@ protected:
             if (auto* sprite = dynamic_cast<CCZqSprite*>(child)) return sprite;
         return nullptr;
     }
+    // The illustration page of a one-card book whose card names the file; null when not shown.
+    CCZqUILayer* illustPage(const char* file) {
+        putDictionary({illustrated(1, 3, file)});
+        m_book = open();
+        if (!m_book) return nullptr;
+        pressCell(m_book, 0);
+        CCZqUILayer* detail = view(m_book, Popup::kTagDetail);
+        if (detail) detail->sendCommand("<btn>btn_character");
+        return view(m_book, Popup::kTagIllust);
+    }
+    Popup* m_book = nullptr;
     std::string savedBase = cGlobal::sharedClass()->getIllustWebView_URL();
 };
 
@@ -367,6 +361,33 @@ TEST_F(EncyclopediaCardIllust, AMissingIllustrationPageStepsBack) {
     book->removeFromParent();
 }
 
+TEST_F(EncyclopediaCardIllust, TheDownloadAsksTheSecureServerForTheEncodedName) {
+    testpki::TestCertificates pki;
+    ASSERT_TRUE(pki.ok());
+    picturepeer::PicturePeer secure(&pki);
+    ASSERT_TRUE(secure.start());
+    secure.setPicture("/illust/a b.png", "not a picture", "image/png");
+    CUrlImageCache::sharedManager()->setTrustedCertificates(pki.caPem());
+    cGlobal::sharedClass()->setIllustWebView_URL(secure.url("/illust/"));
+    CCZqUILayer* page = illustPage("a b.png");
+    ASSERT_NE(page, nullptr);
+    page->sendCommand("<btn>down");
+    engine::Node* area = page->getControl("<layer>illust");
+    auto* picture = dynamic_cast<CCustomUrlImageLayer*>(area->getChildByTag(Popup::kTagIllustPicture));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getTargetSize().width, area->getContentSize().width);
+    EXPECT_EQ(picture->getTargetSize().height, area->getContentSize().height);
+    EXPECT_FLOAT_EQ(picture->getPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(picture->getPosition().y, 0.0f);
+    for (const char* n : {"<btn>down", "<text>downloadinfo", "<scene>bg2"}) EXPECT_FALSE(page->getControl(n)->isVisible()) << n;
+    EXPECT_TRUE(secure.waitRequests("/illust/a b.png", 1, 60)) << "base + \"a%20b.png\", peer checked";
+    EXPECT_TRUE(CUrlImageCache::sharedManager()->waitUntilIdle(60));
+    EXPECT_EQ(secure.totalRequests(), 1);
+    m_book->removeFromParent();
+    CUrlImageCache::purgeSharedManager();
+    secure.stop();
+}
+
 TEST_F(EncyclopediaCardIllust, ThePictureAddressTakesOnlyWebBasesAndEncodesTheName) {
     struct Case {
         const char* base;
@@ -382,17 +403,12 @@ TEST_F(EncyclopediaCardIllust, ThePictureAddressTakesOnlyWebBasesAndEncodesTheNa
 
     // A "file:" base fetches nothing and keeps the download button.
     cGlobal::sharedClass()->setIllustWebView_URL("file:///tmp/");
-    putDictionary({illustrated(1, 3, "a.png")});
-    Popup* book = open();
-    ASSERT_NE(book, nullptr);
-    pressCell(book, 0);
-    view(book, Popup::kTagDetail)->sendCommand("<btn>btn_character");
-    CCZqUILayer* page = view(book, Popup::kTagIllust);
+    CCZqUILayer* page = illustPage("a.png");
     ASSERT_NE(page, nullptr);
     page->sendCommand("<btn>down");
     EXPECT_EQ(page->getControl("<layer>illust")->getChildByTag(Popup::kTagIllustPicture), nullptr);
     EXPECT_TRUE(page->getControl("<btn>down")->isVisible());
-    book->removeFromParent();
+    m_book->removeFromParent();
 }
 
 }  // namespace

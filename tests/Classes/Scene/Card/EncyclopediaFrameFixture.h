@@ -1,8 +1,8 @@
 #pragma once
 // The encyclopedia's sprite file for tests: the popup frame with its tab bar, a 50 x 50 card
 // cell, the empty-list cell, the card sort bars with their options, the card detail and
-// comparison pages (a 613-point choice grid), the recommended lucky-item pages and the
-// illustration page "illust3".
+// comparison pages (a 613-point choice grid), the recommended lucky-item pages, the
+// illustration page "illust3", the lucky-item cell, sort bar and detail, and the tooltips.
 #include <string>
 #include <vector>
 
@@ -75,6 +75,22 @@ inline std::string luckyItems(const std::string& name) {
     return multi(name, t);
 }
 
+inline std::string luckyBar() {
+    std::vector<std::string> t = {bound(400, 40)};
+    for (const char* s : {"<btn>Latest", "<btn>Rating", "<btn>class", "<btn>Tag", "<btn>sub", "<scene>tap_bg1",
+                          "<scene>tap_bg2", "<_scene>select_ef0", "<_scene>select_ef1", "<_scene>select_ef3"})
+        t.push_back(sc(s));
+    for (const char* s : {"<_text>Latest", "<_text>class", "<_text>Tag"}) t.push_back(text(s));
+    for (int i = 1; i <= 6; ++i) t.push_back(sc("<_btn>class" + std::to_string(i))), t.push_back(text("<_text>class" + std::to_string(i)));
+    for (int i = 0; i <= 4; ++i) t.push_back(sc("<_btn>tag" + std::to_string(i))), t.push_back(text("<_text>tag" + std::to_string(i)));
+    return multi("Dictionary_luckyitem_top", t);
+}
+// A lucky-item tooltip: its arrows, title and skill texts.
+inline std::string luckyTip(const std::string& name) {
+    return multi(name, {bound(120, 60), sc("<scene>arrow1"),
+                        sc("<scene>arrow2"), text("<text>title"), text("<text>skill1"), text("<text>skill1_before")});
+}
+
 inline std::string frameDoc() {
     std::vector<std::string> scenes;
     for (const char* s : {"mark", "btn_chacard", "btn_chacard2", "btn_chacard2_d", "btn_chacard_list", "btn_luckyitem",
@@ -115,7 +131,18 @@ inline std::string frameDoc() {
         multi("illust3", {bound(300, 200), area("<layer>illust", 200, 150), sc("<btn>down"), text("<text>downloadinfo"),
                           sc("<scene>bg2"), sc("<btn>ingame_character"), area("<layer>action", 100, 20), text("<text>info")}),
         multi("illust_action", {bound(100, 20), text("<text>action")}),
-        multi("character_i_nothing", {bound(400, 50)}),
+        multi("character_i_nothing", {bound(400, 50), text("<_text>nothing")}),
+        multi("Dictionary_luckyitem", {bound(50, 50), area("<layer>Luckitem", 50, 50), sc("<scene>check"), text("<text>itemname")}),
+        luckyBar(),
+        multi("luckyitem_info", {bound(300, 180), area("<layer>Luckitem", 50, 50), sc("<btn>btn_chat_link"),
+                                 sc("<btn>btn_user_luckyitem"), sc("<scene>owned"), text("<text>itemname"),
+                                 text("<text>iteminfo"), text("<text>condition"), text("<text>itemstat")}),
+        luckyTip("luckyitem_pop"),
+        luckyTip("luckyitem_pop2"),
+        luckyTip("luckyitem_pop_job"),
+        luckyTip("luckyitem_pop2_job"),
+        multi("skill_pop2", {bound(120, 40), sc("<scene>resize"),
+                             R"({"name":"<text>body","kind":"text","label":"-","text":"-","textData":{"rect":[10,30,110,10],"size":12}})"}),
         sortBar("Dictionary_chacard_top"),
         sortBar("Dictionary_chacard_top_job"),
     };

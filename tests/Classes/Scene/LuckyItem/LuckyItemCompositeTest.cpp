@@ -5,6 +5,9 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
@@ -339,6 +342,27 @@ TEST_F(LuckyItemComposite, TheEventPageOpensOnlyWebAddresses) {
         CCZqWebViewLayer* web = page->getControlAsCCZqWebViewLayer("<webview>webview_luckyitem");
         ASSERT_NE(web, nullptr);
         EXPECT_EQ(web->getStoredURL(), c.shown) << c.address;
+    }
+}
+
+TEST_F(LuckyItemComposite, TheSubAbilityGuideOpensOnlyWebAddressesInItsEventPage) {
+    root.put("spr/dictionary_pop.zqspr",
+             file({multi("EventSub_bg", {boundTrack(), layerTrack("<layer>tab"), sceneTrack("<btn>close")}),
+                   multi("EventSub_tab", {sceneTrack("<btn>eventdic"), sceneTrack("<btn>normaldic"),
+                                          track("<scroll>info", R"("kind": "script", "script": {"text": "v", "rect": [0, 140, 600, 0]})")})}));
+    cSubAbilityInfoPopup* guide = cSubAbilityInfoPopup::node();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(guide->initSubAbilityInfoPopup(-1));
+    for (const auto& [address, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"https://events.example/sub", "https://events.example/sub"}, {"file:///data/app/secret", ""}}) {
+        CCZqPopupEx* page = guide->showEventWebViewPopup(address);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(popups()->getInstantPopupByTag(cSubAbilityInfoPopup::kWebViewTag), page);
+        CCZqWebViewLayer* web = page->getControlAsCCZqWebViewLayer("<webview>webview_luckyitem");
+        ASSERT_NE(web, nullptr);
+        EXPECT_EQ(web->getStoredURL(), shown) << address;
+        ASSERT_TRUE(page->sendCommand("<btn>close"));
+        EXPECT_EQ(popups()->getInstantPopupByTag(cSubAbilityInfoPopup::kWebViewTag), nullptr);
     }
 }
 
