@@ -41,7 +41,7 @@ void cCollectionScene::ChangeCollectEventScene() {
     cSceneManager* scenes = cSceneManager::sharedClass();
     cGlobal* global = cGlobal::sharedClass();
     global->AddPrevScene(scenes->getCurSceneID(), 0);
-    global->setIsCollectionSceneMove(true);
+    if (auto* scene = dynamic_cast<cCollectionScene*>(scenes->GetSceneBase(SCENE_COLLECTION))) scene->m_currentTab = kTabNotice;
     scenes->ChangeScene(SCENE_COLLECTION);
 }
 

@@ -47,7 +47,7 @@ public:
     void OnEndScene() override;
     // The tab shown, 0 outside the scene.
     int getCurrentTab() const { return m_currentTab; }
-    // Leaves for the collection's event screen, coming back to the scene shown now.
+    // Opens the notice tab, coming back to the scene shown now.
     static void ChangeCollectEventScene();
     // Goes to where a material of the kind is obtained (a material detail's "<btn>pickBtn"): the
     // lobby (with the ticket gacha for 8), the missions, the world tour, a treasure tab, or the

@@ -59,10 +59,12 @@ void showControl(CCZqUILayer* layer, const char* name, bool on) {
 void enable(CCZqUILayer* layer, const char* name, bool on) {
     if (auto* button = layer ? layer->getControlAsCCZqMenuItemSprite(name) : nullptr) button->setEnabled(on);
 }
+// What the new-sign manager reports for the tab: its badge, or for the collection tabs also a
+// collection of the kind that can be claimed now.
 bool newSign(int tab) {
     CNewSignManager* signs = CNewSignManager::sharedClass();
-    if (tab == cCollectionScene::kTabCharacter) return signs->getNewCharacterEvent();
-    if (tab == cCollectionScene::kTabItem) return signs->getNewLuckyItemEvent();
+    if (tab == cCollectionScene::kTabCharacter) return signs->getisNewEventCharacter();
+    if (tab == cCollectionScene::kTabItem) return signs->getisNewEventLuckyitem();
     return signs->getNewPlayEvent();
 }
 void clearNewSign(int tab) {

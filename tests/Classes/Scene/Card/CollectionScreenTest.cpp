@@ -211,6 +211,26 @@ TEST_F(CollectionScreen, EnteringShowsTheNoticePageAndTabsWithoutContentRefuseWi
     EXPECT_EQ(content()->getChildByTag(tagCOLLECTION_WebView_Notice), nullptr);
 }
 
+TEST_F(CollectionScreen, TheEventEntryOpensTheNoticeTabAndTheBackKeyReturns) {
+    useRows({collect(4, 1)});
+    cGlobal::sharedClass()->setGotoState(3);  // left by another screen: not this entry's tab
+    cCollectionScene::ChangeCollectEventScene();
+    testsupport::finishSceneTransition();
+    ASSERT_EQ(scenes->getCurSceneID(), SCENE_COLLECTION);
+    EXPECT_EQ(collection->getCurrentTab(), 1);
+    EXPECT_TRUE(bar(1)->isVisible());
+
+    cCollectionScene::show(2);  // already shown: switches tabs in place
+    EXPECT_EQ(collection->getCurrentTab(), 2);
+    EXPECT_TRUE(bar(2)->isVisible());
+    EXPECT_EQ(listedIds(), (std::vector<int>{4}));
+
+    collection->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
+    EXPECT_EQ(collection->getCurrentTab(), 0);
+}
+
 TEST_F(CollectionScreen, TheCharacterTabListsItsRowsInOrderAndClearsItsNewMark) {
     // 3 open, 4 claimable, 2 claimable and the focus, 9 a lucky-item row, 5 switched off.
     NEW_COLLECTION_INFO open = collect(3, 1);
