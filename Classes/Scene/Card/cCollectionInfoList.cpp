@@ -18,6 +18,9 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/EventTableRecords.h"
 #include "Util/Data/ItemRecords.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
@@ -243,6 +246,17 @@ int cCollectionInfoList::GetRewardType(const NEW_COLLECTION_INFO* row) {
     return item->characterType == kNotCard ? kRewardItem : kRewardCard;
 }
 
+bool cCollectionInfoList::GetRewardStoreLuckyItem(const NEW_COLLECTION_INFO* row, int& skillId) {
+    constexpr int kDefaultLuckyOption = 57;
+    const int id = row ? int{row->rewardItemUID} : 0;
+    SkillManager* skills = cGlobal::sharedClass()->getSkillManager();
+    const _SKILL_STORE_INFO* store = id > 0 && !itemOf(id) && skills ? skills->GetSkillStoreInfo(id) : nullptr;
+    if (!store) return false;
+    skillId = store->skillUID;
+    const cDataFileManager* data = cDataFileManager::sharedClass();
+    return !(skillId != 0 && data && skillId == data->getClientOption_int(kDefaultLuckyOption));
+}
+
 CCZqUILayer* cCollectionInfoList::GetRewardItem(const NEW_COLLECTION_INFO* row, cCollectionInfoList* target) {
     if (!row) return nullptr;
     CCZqUILayer* cell = CCZqUILayer::simpleUI(kFile, "gift1");
@@ -253,7 +267,10 @@ CCZqUILayer* cCollectionInfoList::GetRewardItem(const NEW_COLLECTION_INFO* row, 
     setText(cell, "<text>iteminfo", GetRewardName(row));
     addCount(cell, row);
     const int kind = GetRewardType(row);
-    if (kind == kRewardCurrency)
+    int luckyId = 0;
+    if (GetRewardStoreLuckyItem(row, luckyId) && luckyId > 0)
+        cUtil::AddSkillIcon(picture, luckyId, 0, CCZqUILayer::CommandCallback(), true, nullptr);
+    else if (kind == kRewardCurrency)
         cUtil::AddIconImage(picture, -1, 0, 0, row->rewardCurrencyType, row->rewardCurrencyCount, false, false);
     else if (kind == kRewardNoRecord)
         cUtil::AddIconImage(picture, -1, 0, row->rewardItemUID, 0, row->rewardItemCount, false, false);

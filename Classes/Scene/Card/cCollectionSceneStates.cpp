@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Net/NetProtocol.h"
+#include "Scene/Card/cCollectionInfoList.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/PlayerRecords.h"
@@ -12,7 +13,6 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
-#include "Util/Data/cDataFileManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "engine/Log.h"
@@ -138,21 +138,18 @@ void cCollectionScene::OnReceiveClaimResult(const char* data, int length) {
 
 void cCollectionScene::checkShowRewardItemPopup(int collectId, bool notice) {
     constexpr int kTopLuckyGrade = 5;
-    constexpr int kDefaultLuckyOption = 57;
     cGlobal* g = cGlobal::sharedClass();
     RondelItemManager* items = g->getRondelItemManager();
     const NEW_COLLECTION_INFO* row = items ? items->GetNewCollectionInfo(collectId) : nullptr;
     if (!row) return;
     const int rewardId = row->rewardItemUID;
     const _ITEM_INFO* item = rewardId > 0 ? g->getItemInfo(rewardId) : nullptr;
-    // A: the reward is a lucky-item store entry (not the default lucky item) of no item or of the top grade.
+    // A: the reward is a lucky-item store entry (not the default lucky item) of no lucky item or of the top grade.
     bool topLucky = false;
-    SkillManager* skills = g->getSkillManager();
-    const _SKILL_STORE_INFO* store = !item && rewardId > 0 && skills ? skills->GetSkillStoreInfo(rewardId) : nullptr;
-    const cDataFileManager* data = cDataFileManager::sharedClass();
-    if (store && !(data && store->skillUID == data->getClientOption_int(kDefaultLuckyOption))) {
-        const int skillId = store->skillUID;
-        const _SKILL_UID_INFO* lucky = skillId != 0 ? skills->GetSkillUIDInfo(skillId) : nullptr;
+    int skillId = 0;
+    if (cCollectionInfoList::GetRewardStoreLuckyItem(row, skillId)) {
+        SkillManager* skills = g->getSkillManager();
+        const _SKILL_UID_INFO* lucky = skillId != 0 && skills ? skills->GetSkillUIDInfo(skillId) : nullptr;
         topLucky = skillId == 0 || (lucky && lucky->itemGrade == kTopLuckyGrade);
     }
     const int type = item ? int{item->itemType} : 0;

@@ -3,6 +3,7 @@
 // their lists and rows, the announcement popup and the notice after a claim answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,6 +22,8 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/CNewSignManager.h"
 #include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
 #include "Util/Data/EventTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/GlobalTags.h"
@@ -362,6 +365,49 @@ TEST_F(CollectionScreen, AClaimAnswerTellsTheRewardAndRedrawsTheTab) {
     bool told = false;
     for (engine::Node* child : collection->getChildren()) told = told || boxText(child) == "Reward sent, told to all";
     EXPECT_TRUE(told);
+}
+
+}  // namespace
+
+namespace {
+
+// Which notice a successful claim with notice shows, by the reward's kind and the notice flag.
+TEST_F(CollectionScreen, TheRewardNoticeDependsOnTheRewardAndTheNoticeFlag) {
+    putSkills({skillRow(61, 5), skillRow(62, 2)});
+    auto store = [](int index, int skill) {
+        _SKILL_STORE_INFO s = datatest::zeroed<_SKILL_STORE_INFO>();
+        s.storeIndex = index;
+        s.skillUID = skill;
+        return s;
+    };
+    root.putRecords("Data/SkillStore.dat", std::vector<_SKILL_STORE_INFO>{store(801, 61), store(802, 62), store(803, 0)});
+    ASSERT_TRUE(skills->LoadSkillStoreList("Data/SkillStore.dat"));
+    NEW_COLLECTION_INFO currency = collect(1, 0), cardReward = collect(2, 0), top = collect(3, 0), low = collect(4, 0),
+                        none = collect(5, 0);
+    cardReward.rewardItemUID = kCardItem;
+    top.rewardItemUID = 801;
+    low.rewardItemUID = 802;
+    none.rewardItemUID = 803;
+    useRows({currency, cardReward, top, low, none});
+    enter();
+    struct Case {
+        int collectId;
+        bool notice;
+        const char* shown;  // "" for none
+    } cases[] = {{1, false, "Reward sent"}, {1, true, "Reward sent, told to all"}, {2, false, ""},
+                 {2, true, "Reward sent, told to all"}, {3, false, ""}, {3, true, "Reward sent, told to all"},
+                 {4, false, "Reward sent"}, {5, false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.collectId * 10 + c.notice);
+        std::vector<engine::Node*> before(collection->getChildren().begin(), collection->getChildren().end());
+        cCollectionScene::checkShowRewardItemPopup(c.collectId, c.notice);
+        std::string told;
+        for (engine::Node* child : collection->getChildren())
+            if (std::find(before.begin(), before.end(), child) == before.end()) told = boxText(child);
+        EXPECT_EQ(told, c.shown);
+        for (engine::Node* child : std::vector<engine::Node*>(collection->getChildren().begin(), collection->getChildren().end()))
+            if (dynamic_cast<cMessageBox*>(child)) child->removeFromParent();
+    }
 }
 
 }  // namespace
