@@ -2,14 +2,13 @@
 // announces a newly claimable one.
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
-#include <cstring>
-
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqPopupEx.h"
-#include "Scene/Card/cCharacterCardScene.h"
+#include "Scene/Card/PlayerDataFile.h"
 #include "Scene/Card/cCollectionInfoList.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Util/PopupOrders.h"
@@ -19,7 +18,6 @@
 #include "Scene/Card/cCollectionScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
 #include "Util/Data/RondelItemManager.h"
 #include "engine/Log.h"
 #include "Util/TextFile.h"
@@ -29,26 +27,11 @@ namespace {
 
 constexpr int kClaimable = 1;
 
-std::string lobbySnsUID() {
-    cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
-    const USERINFO* info = player ? player->GetUserInfo() : nullptr;
-    if (!info) return "";
-    size_t n = 0;
-    while (n < sizeof info->snsUID && info->snsUID[n] != '\0') ++n;
-    return std::string(info->snsUID, n);
-}
-
 bool readWhole(const std::string& path, std::string& text) { return textfile::read(path, text); }
 
 }  // namespace
 
-std::string cCollectionScene::NotifiedFilePath() {
-    // The lock file is named by the player's number alone; the same number names this file.
-    const std::string lock = cCharacterCardScene::LockFilePath(lobbySnsUID().c_str());
-    const size_t slash = lock.find_last_of('/');
-    const std::string number = slash == std::string::npos ? lock : lock.substr(slash + 1);
-    return ZqFileUtils::GetCDNDataPath() + "collection_" + number + ".ini";
-}
+std::string cCollectionScene::NotifiedFilePath() { return PlayerDataFilePath("collection"); }
 
 std::string cCollectionScene::FormatNotified(const std::set<int>& ids) {
     std::string text;

@@ -18,6 +18,9 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/cStringTable.h"
 #include "engine/Log.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/cPlayer.h"
+#include "zqrender/ZqFileUtils.h"
 
 namespace {
 
@@ -131,7 +134,7 @@ TEST_F(AlbumManager, ANewlyCompletedAlbumIsAnnouncedOnceAndSellingACardUndoesIt)
     ASSERT_TRUE(albums->IsAlbumMessage());
     EXPECT_EQ(albums->GetAlbumMessage(), "done: First");
     EXPECT_EQ(albums->GetAlbumMessage(), "") << "once";
-    EXPECT_EQ(fileLine(), "1,212,5004.5012,1");
+    EXPECT_EQ(fileLine(), "1,2.1.2.,5004.5012,1");
     // A card sold: back to incomplete, no longer new.
     inv->DelItem(11);
     albums->UpdateAlbumManager();
@@ -142,7 +145,7 @@ TEST_F(AlbumManager, ANewlyCompletedAlbumIsAnnouncedOnceAndSellingACardUndoesIt)
     albums->HideNew();
     EXPECT_FALSE(albums->GetNew());
     EXPECT_EQ(albums->GetAlbumInfo(1)->marks[0], 2);
-    EXPECT_EQ(fileLine(), "0,212");
+    EXPECT_EQ(fileLine(), "0,2.1.2.");
 }
 
 TEST_F(AlbumManager, TheMarksSurviveARestartAndAChangedTableMarksTheAlbumsNew) {
@@ -197,6 +200,45 @@ TEST_F(AlbumManager, TheListPutsUnfinishedEventAlbumsFirstAndFinishedOnesByTheir
     albums->setSortRewardType(7);
     albums->GetAlbumList(list);
     EXPECT_EQ(list, (std::vector<int>{2, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AlbumManager, EachPlayerKeepsHisOwnFileAndAnOlderSharedFileIsTakenOverOnce) {
+    USERINFO* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo();
+    std::snprintf(me->snsUID, sizeof me->snsUID, "%s", "1000");
+    const std::string mine = cAlbumManager::FilePath();
+    std::snprintf(me->snsUID, sizeof me->snsUID, "%s", "1001");
+    EXPECT_NE(cAlbumManager::FilePath(), mine);
+    std::snprintf(me->snsUID, sizeof me->snsUID, "%s", "1000");
+    EXPECT_NE(mine.find("Album_"), std::string::npos);
+
+    // The separator keeps the albums {1, 23} and {12, 3} apart.
+    std::vector<std::string> signatures;
+    for (std::vector<int> nums : {std::vector<int>{1, 23}, std::vector<int>{12, 3}}) {
+        std::vector<ALBUM_REWARD_INFO> rows;
+        for (int num : nums) rows.push_back(album(num, {500, 0, 0, 0}, {4, 0, 0, 0}, 1));
+        root.putRecords("Data/AlbumReward.dat", rows);
+        ASSERT_TRUE(items.LoadAlbumRewardInfo("Data/AlbumReward.dat"));
+        albums->Init();
+        signatures.push_back(albums->MakeAlbumString());
+    }
+    EXPECT_NE(signatures[0], signatures[1]);
+
+    // An older shared file with the signature written without separators: read once, the
+    // changed flag set once, then kept in the player's own file.
+    std::remove(mine.c_str());
+    const std::string shared = ZqFileUtils::GetCDNDataPath() + cAlbumManager::kFileName;
+    { std::ofstream(shared) << "0,2123"; }
+    albums->Init();
+    EXPECT_TRUE(albums->GetNew());
+    albums->HideNew();
+    albums->Init();
+    EXPECT_FALSE(albums->GetNew());
+    EXPECT_EQ(fileLine(), "0," + signatures[1]);
+    std::remove(shared.c_str());
 }
 
 }  // namespace
