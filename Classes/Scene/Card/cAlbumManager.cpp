@@ -6,7 +6,6 @@
 #include <cstring>
 #include <utility>
 
-#include "Scene/Card/PlayerDataFile.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -222,7 +221,7 @@ void cAlbumManager::GetAlbumList(std::vector<int>& out) const {
 
 // ---- "Album.ini" ----
 
-std::string cAlbumManager::FilePath() { return PlayerDataFilePath("Album"); }
+std::string cAlbumManager::FilePath() { return ZqFileUtils::GetCDNDataPath() + kFileName; }
 
 std::string cAlbumManager::MakeAlbumString() const {
     // Each number ends with "." so that {1, 23} and {12, 3} differ.
@@ -257,8 +256,7 @@ void cAlbumManager::SaveAlbumInfo() const { textfile::replace(FilePath(), MakeFi
 
 void cAlbumManager::LoadAlbumInfo() {
     std::string text;
-    // The shared file of an older install is taken over by the player's own file.
-    if (!textfile::read(FilePath(), text) && !textfile::read(ZqFileUtils::GetCDNDataPath() + kFileName, text)) return;
+    if (!textfile::read(FilePath(), text)) return;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     std::vector<std::string> fields;
     StringSplit(text, ',', fields);

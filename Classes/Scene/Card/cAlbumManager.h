@@ -83,8 +83,6 @@ public:
     static std::string MakeCardString(int itemId, int grade);
     // Cuts at every separator, the last piece included even when empty.
     static void StringSplit(const std::string& text, char separator, std::vector<std::string>& out);
-    // "Album_<n>.ini" in the data folder, n the number of the player's card lock file; the shared
-    // "Album.ini" of an older install is read when the player's file is missing.
     static std::string FilePath();
 
 private:

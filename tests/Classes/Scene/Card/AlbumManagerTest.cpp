@@ -18,9 +18,6 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/cStringTable.h"
 #include "engine/Log.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cPlayer.h"
-#include "zqrender/ZqFileUtils.h"
 
 namespace {
 
@@ -206,15 +203,7 @@ TEST_F(AlbumManager, TheListPutsUnfinishedEventAlbumsFirstAndFinishedOnesByTheir
 
 namespace {
 
-TEST_F(AlbumManager, EachPlayerKeepsHisOwnFileAndAnOlderSharedFileIsTakenOverOnce) {
-    USERINFO* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo();
-    std::snprintf(me->snsUID, sizeof me->snsUID, "%s", "1000");
-    const std::string mine = cAlbumManager::FilePath();
-    std::snprintf(me->snsUID, sizeof me->snsUID, "%s", "1001");
-    EXPECT_NE(cAlbumManager::FilePath(), mine);
-    std::snprintf(me->snsUID, sizeof me->snsUID, "%s", "1000");
-    EXPECT_NE(mine.find("Album_"), std::string::npos);
-
+TEST_F(AlbumManager, TheSignatureSeparatesAlbumNumbersAndAnOlderFileMarksTheAlbumsChangedOnce) {
     // The separator keeps the albums {1, 23} and {12, 3} apart.
     std::vector<std::string> signatures;
     for (std::vector<int> nums : {std::vector<int>{1, 23}, std::vector<int>{12, 3}}) {
@@ -227,18 +216,14 @@ TEST_F(AlbumManager, EachPlayerKeepsHisOwnFileAndAnOlderSharedFileIsTakenOverOnc
     }
     EXPECT_NE(signatures[0], signatures[1]);
 
-    // An older shared file with the signature written without separators: read once, the
-    // changed flag set once, then kept in the player's own file.
-    std::remove(mine.c_str());
-    const std::string shared = ZqFileUtils::GetCDNDataPath() + cAlbumManager::kFileName;
-    { std::ofstream(shared) << "0,2123"; }
+    // A file whose signature was written without separators: the changed flag is set once.
+    { std::ofstream(cAlbumManager::FilePath(), std::ios::trunc) << "0,2123"; }
     albums->Init();
     EXPECT_TRUE(albums->GetNew());
     albums->HideNew();
     albums->Init();
     EXPECT_FALSE(albums->GetNew());
     EXPECT_EQ(fileLine(), "0," + signatures[1]);
-    std::remove(shared.c_str());
 }
 
 }  // namespace
