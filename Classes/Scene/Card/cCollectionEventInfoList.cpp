@@ -7,6 +7,7 @@
 #include "RenderBridge/CCScrollText.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "Scene/Card/CollectionUi.h"
 #include "Scene/Card/cCollectionInfoList.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Account/OwnedItems.h"
@@ -20,32 +21,16 @@
 
 namespace {
 
+using collectionui::numbered;
+using collectionui::setText;
+using collectionui::textOf;
+
 constexpr int kKindSubKinds = 75;
 constexpr int kKindValue = 135;
 constexpr size_t kKeyWidth = 16;
 constexpr int kRewardSlots = 10;
 
-std::string textOf(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
-std::string numbered(const char* format, int n) {
-    char name[48];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
-void setText(CCZqUILayer* layer, const char* name, const std::string& text) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr) font->setText(text.c_str());
-}
 const _ITEM_INFO* itemOf(int id) { return id > 0 ? cGlobal::sharedClass()->getItemInfo(id) : nullptr; }
-
-template <class T>
-T* makeRow() {
-    auto* row = new T();
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
 
 // One reward of the event into its picture layer and name text: an item with a record as the
 // item, anything else as the event's reward currency with its amount.
@@ -138,8 +123,8 @@ std::string EventPeriodText(int64_t start, int64_t end) {
     return text;
 }
 
-cCollectPlayEventInfoList* cCollectPlayEventInfoList::node() { return makeRow<cCollectPlayEventInfoList>(); }
-cCollectionGetEventInfoList* cCollectionGetEventInfoList::node() { return makeRow<cCollectionGetEventInfoList>(); }
+cCollectPlayEventInfoList* cCollectPlayEventInfoList::node() { return collectionui::makeNode<cCollectPlayEventInfoList>(); }
+cCollectionGetEventInfoList* cCollectionGetEventInfoList::node() { return collectionui::makeNode<cCollectionGetEventInfoList>(); }
 
 bool cCollectPlayEventInfoList::InitPlayEventInfo(const _EVENT_INFO_CL* event, bool finished) {
     if (!event || !initWithMultiSceneOfFile(cCollectionInfoList::kFile, "play_event")) return false;

@@ -8,6 +8,7 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "RenderBridge/CCZqWebViewLayer.h"
+#include "Scene/Card/CollectionUi.h"
 #include "Scene/Card/cCollectionEventInfoList.h"
 #include "Scene/Card/cCollectionInfoList.h"
 #include "Scene/Card/cCollectionScene.h"
@@ -53,9 +54,7 @@ const std::pair<const char*, int> kNewMarks[] = {{"<_scene>character", cCollecti
                                                  {"<_scene>playevent", cCollectionScene::kTabPlayEvent}};
 
 bool is(const void* data, const char* what) { return data && std::strcmp(static_cast<const char*>(data), what) == 0; }
-void showControl(CCZqUILayer* layer, const char* name, bool on) {
-    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(on);
-}
+using collectionui::showControl;
 void enable(CCZqUILayer* layer, const char* name, bool on) {
     if (auto* button = layer ? layer->getControlAsCCZqMenuItemSprite(name) : nullptr) button->setEnabled(on);
 }
