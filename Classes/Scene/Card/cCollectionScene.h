@@ -1,7 +1,9 @@
 #pragma once
-// The collection screen (scene 22): the player's progress per collection, the claim answers, the
-// row order, and the collections already announced (kept per player in the data folder; load()
-// reads them when the login road starts). How often and in which order load ran can be read back.
+// The collection screen (scene 22): the notice page, the card and lucky-item collection tabs and
+// the play and get event tabs; the player's progress per collection, the claims and their
+// answers, the row order, and the collections already announced (kept per player in the data
+// folder; load() reads them when the login road starts). How often and in which order load ran
+// can be read back.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -75,7 +77,7 @@ public:
     static bool isCollectOn();
     // Scales the layer uniformly by the smaller ratio of size to its own and centres it.
     static void resize(engine::Node* layer, const engine::Size& size);
-    // The "s9378"-like bubble of the scene (instant popup 236, closing after 3 s).
+    // The text of the key in a bubble (instant popup 236) that closes itself after 3 s.
     static void ShowGuideNotice(const char* key);
 
     // ---- the event tabs: the account's events matched against the daily-mission table ----
