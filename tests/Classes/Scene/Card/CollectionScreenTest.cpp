@@ -31,6 +31,7 @@
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
+#include "engine/Node.h"
 
 namespace {
 
@@ -408,6 +409,34 @@ TEST_F(CollectionScreen, TheRewardNoticeDependsOnTheRewardAndTheNoticeFlag) {
         for (engine::Node* child : std::vector<engine::Node*>(collection->getChildren().begin(), collection->getChildren().end()))
             if (dynamic_cast<cMessageBox*>(child)) child->removeFromParent();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CollectionScreen, ResizeScalesByTheSmallerRatioAndTheSwitchAsksRowsThenEvents) {
+    engine::Node* layer = engine::Node::create();
+    layer->setContentSize(engine::Size(100, 50));
+    cCollectionScene::resize(layer, engine::Size(50, 50));
+    EXPECT_FLOAT_EQ(layer->getScale(), 0.5f);
+    EXPECT_FLOAT_EQ(layer->getPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(layer->getPosition().y, 12.5f);
+    engine::Node* same = engine::Node::create();
+    same->setContentSize(engine::Size(50, 50));
+    same->setPosition(engine::Vec2(3, 4));
+    cCollectionScene::resize(same, engine::Size(50, 50));
+    EXPECT_FLOAT_EQ(same->getPosition().x, 3.0f) << "a ratio of 1 changes nothing";
+
+    EXPECT_FALSE(cCollectionScene::isCollectOn());
+    cDataFileManager::sharedClass()->setEventDailyMissionList({missionRow(40, 1, {}, "gt", "gn")});
+    const _EVENT_INFO_CL running = event(9, 40);
+    inv->AddEventInfo(&running);
+    EXPECT_TRUE(cCollectionScene::isCollectOn());
+    NEW_COLLECTION_INFO off = collect(1, 0);
+    off.onoff = 0;
+    useRows({off, collect(2, 0, 2)});
+    EXPECT_TRUE(cCollectionScene::isCollectOn());
 }
 
 }  // namespace
