@@ -224,8 +224,9 @@ void cAlbumManager::GetAlbumList(std::vector<int>& out) const {
 std::string cAlbumManager::FilePath() { return ZqFileUtils::GetCDNDataPath() + kFileName; }
 
 std::string cAlbumManager::MakeAlbumString() const {
-    std::string signature = std::to_string(m_albums.size());
-    for (const auto& e : m_albums) signature += std::to_string(e.first);
+    // Each number ends with "." so that {1, 23} and {12, 3} differ.
+    std::string signature = std::to_string(m_albums.size()) + ".";
+    for (const auto& e : m_albums) signature += std::to_string(e.first) + ".";
     return signature;
 }
 

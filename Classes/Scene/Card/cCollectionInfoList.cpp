@@ -10,6 +10,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Scene/Card/CollectionUi.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
@@ -18,6 +19,9 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/EventTableRecords.h"
 #include "Util/Data/ItemRecords.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
@@ -38,19 +42,11 @@ constexpr int kMaxConditions = 8;
 constexpr int kStoreItemLimit = 9999;
 constexpr int kNotCard = -1;
 
-std::string textOf(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
+using collectionui::numbered;
+using collectionui::setText;
+using collectionui::textOf;
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-std::string numbered(const char* format, int n) {
-    char name[48];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
-void setText(CCZqUILayer* layer, const char* name, const std::string& text) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr) font->setText(text.c_str());
-}
-void show(CCZqUILayer* layer, const char* name, bool on) {
-    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(on);
-}
+void show(CCZqUILayer* layer, const char* name, bool on) { collectionui::showControl(layer, name, on); }
 bool is(const void* data, const char* what) { return data && std::strcmp(static_cast<const char*>(data), what) == 0; }
 bool set(const char* text, size_t size) { return field(text, size) != "-1"; }
 cCollectionScene* collectionScene() {
@@ -88,19 +84,9 @@ void addCount(CCZqUILayer* cell, const NEW_COLLECTION_INFO* row) {
 
 // ---- creation ----
 
-template <class T>
-static T* makeRow() {
-    auto* row = new T();
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
-cCollectionInfoList* cCollectionInfoList::node() { return makeRow<cCollectionInfoList>(); }
-cCollectCardInfoList* cCollectCardInfoList::node() { return makeRow<cCollectCardInfoList>(); }
-cCollectSkillInfoList* cCollectSkillInfoList::node() { return makeRow<cCollectSkillInfoList>(); }
+cCollectionInfoList* cCollectionInfoList::node() { return collectionui::makeNode<cCollectionInfoList>(); }
+cCollectCardInfoList* cCollectCardInfoList::node() { return collectionui::makeNode<cCollectCardInfoList>(); }
+cCollectSkillInfoList* cCollectSkillInfoList::node() { return collectionui::makeNode<cCollectSkillInfoList>(); }
 
 std::string cCollectionInfoList::sceneName(const NEW_COLLECTION_INFO* row) const {
     return row->collectType == kCollectCards ? "collection_card" : "collection_item";
@@ -243,6 +229,17 @@ int cCollectionInfoList::GetRewardType(const NEW_COLLECTION_INFO* row) {
     return item->characterType == kNotCard ? kRewardItem : kRewardCard;
 }
 
+bool cCollectionInfoList::GetRewardStoreLuckyItem(const NEW_COLLECTION_INFO* row, int& skillId) {
+    constexpr int kDefaultLuckyOption = 57;
+    const int id = row ? int{row->rewardItemUID} : 0;
+    SkillManager* skills = cGlobal::sharedClass()->getSkillManager();
+    const _SKILL_STORE_INFO* store = id > 0 && !itemOf(id) && skills ? skills->GetSkillStoreInfo(id) : nullptr;
+    if (!store) return false;
+    skillId = store->skillUID;
+    const cDataFileManager* data = cDataFileManager::sharedClass();
+    return !(skillId != 0 && data && skillId == data->getClientOption_int(kDefaultLuckyOption));
+}
+
 CCZqUILayer* cCollectionInfoList::GetRewardItem(const NEW_COLLECTION_INFO* row, cCollectionInfoList* target) {
     if (!row) return nullptr;
     CCZqUILayer* cell = CCZqUILayer::simpleUI(kFile, "gift1");
@@ -253,7 +250,10 @@ CCZqUILayer* cCollectionInfoList::GetRewardItem(const NEW_COLLECTION_INFO* row, 
     setText(cell, "<text>iteminfo", GetRewardName(row));
     addCount(cell, row);
     const int kind = GetRewardType(row);
-    if (kind == kRewardCurrency)
+    int luckyId = 0;
+    if (GetRewardStoreLuckyItem(row, luckyId) && luckyId > 0)
+        cUtil::AddSkillIcon(picture, luckyId, 0, CCZqUILayer::CommandCallback(), true, nullptr);
+    else if (kind == kRewardCurrency)
         cUtil::AddIconImage(picture, -1, 0, 0, row->rewardCurrencyType, row->rewardCurrencyCount, false, false);
     else if (kind == kRewardNoRecord)
         cUtil::AddIconImage(picture, -1, 0, row->rewardItemUID, 0, row->rewardItemCount, false, false);

@@ -52,6 +52,9 @@ public:
     // The card reward cell ("gift2") with the reward card at its grade; the card carries the
     // collection id and touches the target.
     static CCZqUILayer* GetRewardCard(const NEW_COLLECTION_INFO* row, cCollectionInfoList* target);
+    // True when the reward is a lucky-item store entry whose lucky item is not the default one;
+    // skillId is then its lucky item (0 when the entry names none).
+    static bool GetRewardStoreLuckyItem(const NEW_COLLECTION_INFO* row, int& skillId);
     // The reward's name: the currency with its amount, the item, or the lucky-item store entry.
     static std::string GetRewardName(const NEW_COLLECTION_INFO* row);
     // The move kind of the row's material of that item and grade; 0 when none.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "Scene/Card/cCollectionInfoList.h"
 #include "Scene/League/cTreasureSelectScene.h"
 #include "Scene/Shop/cGotchaRandomItemPopup.h"
 #include "Scene/cSceneManager.h"
@@ -39,7 +41,7 @@ void cCollectionScene::ChangeCollectEventScene() {
     cSceneManager* scenes = cSceneManager::sharedClass();
     cGlobal* global = cGlobal::sharedClass();
     global->AddPrevScene(scenes->getCurSceneID(), 0);
-    global->setIsCollectionSceneMove(true);
+    if (auto* scene = dynamic_cast<cCollectionScene*>(scenes->GetSceneBase(SCENE_COLLECTION))) scene->m_currentTab = kTabNotice;
     scenes->ChangeScene(SCENE_COLLECTION);
 }
 
@@ -49,7 +51,7 @@ void cCollectionScene::show(int tab) {
     if (!scene) return;
     if (scenes->getCurSceneID() == SCENE_COLLECTION) {
         cPopUpManager::sharedClass()->removeInstantPopupByTag(tagItemShopPopup);
-        scene->m_currentTab = tab;
+        scene->UpdateTabList(tab == kTabNone ? kTabNotice : tab);
         return;
     }
     if (scenes->getCurSceneID() == SCENE_ROOM) {
@@ -62,8 +64,13 @@ void cCollectionScene::show(int tab) {
 }
 
 void cCollectionScene::OnStartScene() {
-    constexpr int kNoticeTab = 1;
-    constexpr int kLastTab = 5;
+    constexpr int kNoticeTab = kTabNotice;
+    constexpr int kLastTab = kTabGetEvent;
+    if (CCZqUILayer* bg = getBG()) {
+        if (engine::Node* old = bg->getChildByTag(tagCOLLECTION_CCZqUILayerEx_UI_Content_Layer)) old->removeFromParent();
+        if (CCZqUILayerEx* content = CCZqUILayerEx::simpleUI(cCollectionInfoList::kFile, "event_layer"))
+            bg->addChild(content, 0, tagCOLLECTION_CCZqUILayerEx_UI_Content_Layer);
+    }
     cGlobal* global = cGlobal::sharedClass();
     if (global->getIsCollectionSceneMove()) {
         const int back = global->getGotoState();
@@ -72,9 +79,11 @@ void cCollectionScene::OnStartScene() {
         global->setIsCollectionSceneMove(false);
     }
     if (m_currentTab == 0) m_currentTab = kNoticeTab;
+    createTab();
 }
 
 void cCollectionScene::OnEndScene() {
+    removeNoticeWebView();
     m_currentTab = 0;
     m_focusCollection = 0;
 }

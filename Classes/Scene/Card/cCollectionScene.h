@@ -1,7 +1,9 @@
 #pragma once
-// The collection screen (scene 22): the player's progress per collection, the claim answers, the
-// row order, and the collections already announced (kept per player in the data folder; load()
-// reads them when the login road starts). How often and in which order load ran can be read back.
+// The collection screen (scene 22): the notice page, the card and lucky-item collection tabs and
+// the play and get event tabs; the player's progress per collection, the claims and their
+// answers, the row order, and the collections already announced (kept per player in the data
+// folder; load() reads them when the login road starts). How often and in which order load ran
+// can be read back.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -9,7 +11,12 @@
 #include <vector>
 
 #include "Scene/cSceneBase.h"
+#include "Util/Account/OwnedItemRecords.h"
 #include "Util/Data/EventTableRecords.h"
+
+namespace engine {
+struct Size;
+}
 
 #pragma pack(push, 1)
 // The server's progress of one collection.
@@ -42,7 +49,7 @@ public:
     void OnEndScene() override;
     // The tab shown, 0 outside the scene.
     int getCurrentTab() const { return m_currentTab; }
-    // Leaves for the collection's event screen, coming back to the scene shown now.
+    // Opens the notice tab, coming back to the scene shown now.
     static void ChangeCollectEventScene();
     // Goes to where a material of the kind is obtained (a material detail's "<btn>pickBtn"): the
     // lobby (with the ticket gacha for 8), the missions, the world tour, a treasure tab, or the
@@ -51,8 +58,54 @@ public:
     // The InitOrder number of the last load, 0 before the first.
     int getLoadStamp() const { return m_loadStamp; }
 
+    // ---- the drawn screen: background, five tab bars, the content layer with its list ----
+    enum Tab { kTabNone = 0, kTabNotice = 1, kTabCharacter = 2, kTabItem = 3, kTabPlayEvent = 4, kTabGetEvent = 5 };
+    bool OnInit() override;
+    void onEnterTransitionDidFinish() override;
+    void OnReconnectAfterProcess() override;
+    void updateWebView() override;
+    void closeWebView() override;
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
+    void OnCommand(engine::Node* node, void* data);
+    // Shows the tab's bar and fills the content layer with the tab's rows; ignored while a
+    // popup of the scene is open.
+    void UpdateTabList(int tab);
+    // Character and item tabs: a switched-on row of that kind exists; event tabs: a running
+    // event of that category; the notice tab never.
+    bool isActiveCollection(int tab) const;
+    // A switched-on collection row, or else (with the scene built) a running event to list.
+    static bool isCollectOn();
+    // Scales the layer uniformly by the smaller ratio of size to its own and centres it.
+    static void resize(engine::Node* layer, const engine::Size& size);
+    // The text of the key in a bubble (instant popup 236) that closes itself after 3 s.
+    static void ShowGuideNotice(const char* key);
+
+    // ---- the event tabs: the account's events matched against the daily-mission table ----
+    struct ListedEvent {
+        _EVENT_INFO_CL info;
+        bool finished;
+    };
+    // The matching events of category 0 (play) or 1 (get): the unfinished, then the finished,
+    // each by ascending id.
+    static std::vector<ListedEvent> GetEventList(int category);
+    // The matching events of the category that run now (started, not ended, state 1).
+    static int getEventDailyMissionCount(int category);
+    static bool IsEventFinished(const _EVENT_INFO_CL& event, int category);
+
+    // ---- the announcement of a newly claimable collection (order popup 41) ----
+    void showCollectMovePopup(int collectId);
+    void onCommandPopup(engine::Node* node, void* data);
+    // The notice after a successful claim (box "v59_1384" or "v59_1294" by the notice flag).
+    static void checkShowRewardItemPopup(int collectId, bool notice);
+
 private:
     cCollectionScene() : cSceneBase(SCENE_COLLECTION) {}
+    void createTab();
+    void fillCollectionList(int collectType);
+    void fillEventList(int category);
+    CCZqUILayer* getContentLayer() const;
+    CCZqUILayer* getTabBar(int tab) const;
+    void removeNoticeWebView();
     int m_loadCount = 0;
     int m_currentTab = 0;
     int m_loadStamp = 0;

@@ -2,14 +2,22 @@
 // announces a newly claimable one.
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
-#include "Scene/Card/cCharacterCardScene.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqPopupEx.h"
+#include "Scene/Card/PlayerDataFile.h"
+#include "Scene/Card/cCollectionInfoList.h"
+#include "Scene/Lobby/cLobbyScene.h"
+#include "Util/PopupOrders.h"
+#include "Util/StringUtil.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cStringTable.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
 #include "Util/Data/RondelItemManager.h"
 #include "engine/Log.h"
 #include "Util/TextFile.h"
@@ -19,26 +27,11 @@ namespace {
 
 constexpr int kClaimable = 1;
 
-std::string lobbySnsUID() {
-    cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
-    const USERINFO* info = player ? player->GetUserInfo() : nullptr;
-    if (!info) return "";
-    size_t n = 0;
-    while (n < sizeof info->snsUID && info->snsUID[n] != '\0') ++n;
-    return std::string(info->snsUID, n);
-}
-
 bool readWhole(const std::string& path, std::string& text) { return textfile::read(path, text); }
 
 }  // namespace
 
-std::string cCollectionScene::NotifiedFilePath() {
-    // The lock file is named by the player's number alone; the same number names this file.
-    const std::string lock = cCharacterCardScene::LockFilePath(lobbySnsUID().c_str());
-    const size_t slash = lock.find_last_of('/');
-    const std::string number = slash == std::string::npos ? lock : lock.substr(slash + 1);
-    return ZqFileUtils::GetCDNDataPath() + "collection_" + number + ".ini";
-}
+std::string cCollectionScene::NotifiedFilePath() { return PlayerDataFilePath("collection"); }
 
 std::string cCollectionScene::FormatNotified(const std::set<int>& ids) {
     std::string text;
@@ -108,7 +101,49 @@ void cCollectionScene::CheckCollectAndShowMovePopup() {
         if (row.onoff == 0 || scene->GetCollectState(&row) != kClaimable) continue;
         if (scene->m_notified.insert(id).second) added = id;
     }
-    if (added == 0) return;
-    scene->m_announced = added;
-    scene->SaveNotified();
+    if (added != 0) {
+        scene->m_announced = added;
+        scene->SaveNotified();
+        scene->showCollectMovePopup(added);
+    }
+    bool anyClaimable = false;
+    for (const auto& e : items->GetNewCollectionInfoMap())
+        if (e.second.onoff != 0 && scene->GetCollectState(&e.second) == kClaimable) anyClaimable = true;
+    if (!anyClaimable) return;
+    if (auto* lobby = dynamic_cast<cLobbyScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_LOBBY))) {
+        lobby->UpdateMenuButton();
+        lobby->UpdateNewUI_RightSlideButton();
+    }
+}
+
+void cCollectionScene::showCollectMovePopup(int collectId) {
+    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
+    const NEW_COLLECTION_INFO* row = items ? items->GetNewCollectionInfo(collectId) : nullptr;
+    CCZqPopupEx* popup = row ? CCZqPopupEx::simplePopup(cCollectionInfoList::kFile, "eventpop", true) : nullptr;
+    if (!popup) return;
+    popup->setCommandTarget(this, &cCollectionScene::onCommandPopup);
+    if (engine::Node* ok = popup->getControl("<btn>okBtn")) ok->setTag(collectId);
+    std::string info = cStringTable::sharedClass()->getText("s9472").c_str();
+    STRINGUTIL::replace(info, "##CollectReward##", cCollectionInfoList::GetRewardName(row).c_str());
+    if (CCZqFont* text = popup->getControlAsCCZqFont("<text>info2")) text->setText(info.c_str());
+    if (engine::Node* holder = popup->getControl("<layer>item")) {
+        CCZqUILayer* cell = cCollectionInfoList::GetRewardType(row) == cCollectionInfoList::kRewardCard
+                                ? cCollectionInfoList::GetRewardCard(row, nullptr)
+                                : cCollectionInfoList::GetRewardItem(row, nullptr);
+        if (cell) holder->addChild(cell);
+    }
+    const bool inRoom = cSceneManager::sharedClass()->getCurSceneID() == SCENE_ROOM;
+    cPopUpManager::sharedClass()->insertOrderPopup(popup, popup_order_lobby_new_collection_notice, inRoom ? SCENE_LOBBY : -1, false,
+                                                   true);
+}
+
+void cCollectionScene::onCommandPopup(engine::Node* node, void* data) {
+    cPopUpManager::sharedClass()->removeByOrder(popup_order_lobby_new_collection_notice);
+    if (!node || !data || std::strcmp(static_cast<const char*>(data), "<btn>okBtn") != 0) return;
+    const int collectId = node->getTag();
+    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
+    const NEW_COLLECTION_INFO* row = items ? items->GetNewCollectionInfo(collectId) : nullptr;
+    m_focusCollection = collectId;
+    const int type = row ? int{row->collectType} : 0;
+    show(type == 1 ? kTabCharacter : type == 2 ? kTabItem : kTabNone);
 }

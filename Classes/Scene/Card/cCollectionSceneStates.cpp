@@ -3,12 +3,16 @@
 #include <cstring>
 
 #include "Net/NetProtocol.h"
+#include "Scene/Card/cCollectionInfoList.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "engine/Log.h"
@@ -119,14 +123,41 @@ void cCollectionScene::OnReceiveClaimResult(const char* data, int length) {
         return;
     }
     const int collectId = entry.collectUID;
+    const bool notice = data[4 + sizeof entry] != 0;
+    if (result == 1) checkShowRewardItemPopup(collectId, notice);
     m_collections[collectId] = entry;
-    cInventory* inventory = cGlobal::sharedClass()->getInventory();
-    if (!inventory) return;
-    for (uint32_t i = 0; i < consumed; ++i) {
-        int64_t uid = 0;
-        std::memcpy(&uid, data + kHead + i * sizeof uid, sizeof uid);
-        inventory->DelSkillItem(uid);
-        inventory->DelItem(uid);
+    if (cInventory* inventory = cGlobal::sharedClass()->getInventory())
+        for (uint32_t i = 0; i < consumed; ++i) {
+            int64_t uid = 0;
+            std::memcpy(&uid, data + kHead + i * sizeof uid, sizeof uid);
+            inventory->DelSkillItem(uid);
+            inventory->DelItem(uid);
+        }
+    if (m_currentTab != kTabNone) UpdateTabList(m_currentTab);
+}
+
+void cCollectionScene::checkShowRewardItemPopup(int collectId, bool notice) {
+    constexpr int kTopLuckyGrade = 5;
+    cGlobal* g = cGlobal::sharedClass();
+    RondelItemManager* items = g->getRondelItemManager();
+    const NEW_COLLECTION_INFO* row = items ? items->GetNewCollectionInfo(collectId) : nullptr;
+    if (!row) return;
+    const int rewardId = row->rewardItemUID;
+    const _ITEM_INFO* item = rewardId > 0 ? g->getItemInfo(rewardId) : nullptr;
+    // A: the reward is a lucky-item store entry (not the default lucky item) of no lucky item or of the top grade.
+    bool topLucky = false;
+    int skillId = 0;
+    if (cCollectionInfoList::GetRewardStoreLuckyItem(row, skillId)) {
+        SkillManager* skills = g->getSkillManager();
+        const _SKILL_UID_INFO* lucky = skillId != 0 && skills ? skills->GetSkillUIDInfo(skillId) : nullptr;
+        topLucky = skillId == 0 || (lucky && lucky->itemGrade == kTopLuckyGrade);
+    }
+    const int type = item ? int{item->itemType} : 0;
+    const bool shown = (type == 1 || type == 2 || type == 40) ? notice : true;
+    if (!topLucky) {
+        if (shown) cMessageBox::ShowMessageBoxForPopupManager(0, notice ? "v59_1384" : "v59_1294", "s9469");
+    } else if (notice && shown) {
+        cMessageBox::ShowMessageBoxForPopupManager(0, "v59_1384", "s9469");
     }
 }
 

@@ -141,8 +141,10 @@ int cLuckyMileageSystem::UpdateLuckyMileage() {
         m_prevBonus = m_bonus;
         m_prevFraction = m_fraction;
     }
-    // The low 32 bits of the record's points.
-    m_points = static_cast<int32_t>(static_cast<uint32_t>(me->GetUserInfo()->tLuckyMileage));
+    // The record's points held within the gauge before they are narrowed: a count past the
+    // gauge shows it full, never the count's low bits.
+    const int64_t recorded = me->GetUserInfo()->tLuckyMileage;
+    m_points = static_cast<int32_t>(std::clamp<int64_t>(recorded, 0, m_size));
     m_bonus = bonusOf(m_points);
     m_fraction = fractionOf(m_points);
     if (m_firstUpdate) {

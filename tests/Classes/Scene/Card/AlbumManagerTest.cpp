@@ -131,7 +131,7 @@ TEST_F(AlbumManager, ANewlyCompletedAlbumIsAnnouncedOnceAndSellingACardUndoesIt)
     ASSERT_TRUE(albums->IsAlbumMessage());
     EXPECT_EQ(albums->GetAlbumMessage(), "done: First");
     EXPECT_EQ(albums->GetAlbumMessage(), "") << "once";
-    EXPECT_EQ(fileLine(), "1,212,5004.5012,1");
+    EXPECT_EQ(fileLine(), "1,2.1.2.,5004.5012,1");
     // A card sold: back to incomplete, no longer new.
     inv->DelItem(11);
     albums->UpdateAlbumManager();
@@ -142,7 +142,7 @@ TEST_F(AlbumManager, ANewlyCompletedAlbumIsAnnouncedOnceAndSellingACardUndoesIt)
     albums->HideNew();
     EXPECT_FALSE(albums->GetNew());
     EXPECT_EQ(albums->GetAlbumInfo(1)->marks[0], 2);
-    EXPECT_EQ(fileLine(), "0,212");
+    EXPECT_EQ(fileLine(), "0,2.1.2.");
 }
 
 TEST_F(AlbumManager, TheMarksSurviveARestartAndAChangedTableMarksTheAlbumsNew) {
@@ -197,6 +197,33 @@ TEST_F(AlbumManager, TheListPutsUnfinishedEventAlbumsFirstAndFinishedOnesByTheir
     albums->setSortRewardType(7);
     albums->GetAlbumList(list);
     EXPECT_EQ(list, (std::vector<int>{2, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AlbumManager, TheSignatureSeparatesAlbumNumbersAndAnOlderFileMarksTheAlbumsChangedOnce) {
+    // The separator keeps the albums {1, 23} and {12, 3} apart.
+    std::vector<std::string> signatures;
+    for (std::vector<int> nums : {std::vector<int>{1, 23}, std::vector<int>{12, 3}}) {
+        std::vector<ALBUM_REWARD_INFO> rows;
+        for (int num : nums) rows.push_back(album(num, {500, 0, 0, 0}, {4, 0, 0, 0}, 1));
+        root.putRecords("Data/AlbumReward.dat", rows);
+        ASSERT_TRUE(items.LoadAlbumRewardInfo("Data/AlbumReward.dat"));
+        albums->Init();
+        signatures.push_back(albums->MakeAlbumString());
+    }
+    EXPECT_NE(signatures[0], signatures[1]);
+
+    // A file whose signature was written without separators: the changed flag is set once.
+    { std::ofstream(cAlbumManager::FilePath(), std::ios::trunc) << "0,2123"; }
+    albums->Init();
+    EXPECT_TRUE(albums->GetNew());
+    albums->HideNew();
+    albums->Init();
+    EXPECT_FALSE(albums->GetNew());
+    EXPECT_EQ(fileLine(), "0," + signatures[1]);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(LuckyMileage, StepsComeFromTheOptionsAndFallBackWhenEitherIsZero) {
         int64_t points;
         int bonus;
         float fraction;
-    } cases[] = {{0, 0, 0.0f}, {1499, 9, 149.0f / 150.0f}, {1500, 10, 1.0f}, {0x100000000LL + 300, 2, 0.0f}};
+    } cases[] = {{0, 0, 0.0f}, {1499, 9, 149.0f / 150.0f}, {1500, 10, 1.0f}, {0x100000000LL + 5, 10, 1.0f}, {-40, 0, 0.0f}};
     for (const auto& c : cases) {
         points(c.points);
         EXPECT_EQ(mileage->getCurrentStack(), c.bonus) << c.points;
