@@ -298,6 +298,10 @@ void cItemShopTabPopup::onEnter() {
 
 void cItemShopTabPopup::onExit() {
     cSceneManager* scenes = cSceneManager::sharedClass();
+    // A current collection book shows its tab again (what was bought may have changed it).
+    if (scenes->getCurSceneID() == SCENE_COLLECTION)
+        if (auto* collection = dynamic_cast<cCollectionScene*>(scenes->getCurScene()))
+            collection->UpdateTabList(collection->getCurrentTab());
     if (cSceneBase* scene = scenes->getCurScene()) {
         scene->SetNewPieceStoreOpenUI(false);
         scene->updateWebView();

@@ -18,6 +18,7 @@
 #include "Scene/Card/cCollectionEventInfoList.h"
 #include "Scene/Card/cCollectionInfoList.h"
 #include "Scene/Card/cCollectionScene.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/CNewSignManager.h"
@@ -343,6 +344,22 @@ TEST_F(CollectionScreen, TheAnnouncementOpensTheCollectionWithItsRowFirst) {
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_COLLECTION);
     EXPECT_EQ(collection->getCurrentTab(), 2);
     EXPECT_EQ(listedIds(), (std::vector<int>{6, 4}));
+}
+
+TEST_F(CollectionScreen, ClosingTheShopOverTheBookShowsItsTabAgain) {
+    useRows({collect(4, 1)});
+    addCard(1);
+    enter();
+    ASSERT_TRUE(bar(1)->sendCommand("<btn>character"));
+    engine::Node* before = list()->getItemByIndex(1);
+    ASSERT_NE(before, nullptr);
+    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    ASSERT_NE(shop, nullptr);
+    collection->addChild(shop);
+    shop->removeFromParentAndCleanup(true);
+    EXPECT_EQ(collection->getCurrentTab(), 2);
+    ASSERT_NE(list()->getItemByIndex(1), nullptr);
+    EXPECT_NE(list()->getItemByIndex(1), before) << "the rows were drawn again";
 }
 
 TEST_F(CollectionScreen, AClaimAnswerTellsTheRewardAndRedrawsTheTab) {
