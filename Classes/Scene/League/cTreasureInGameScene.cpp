@@ -6,6 +6,7 @@
 
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqPopupEx.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/League/cTreasureSelectScene.h"
 #include "Scene/Treasure/cAttackCardSelectPopup.h"
@@ -203,7 +204,7 @@ void cTreasureInGameScene::UpdateGameScene() {
             m_round[i].op = ops[i * 2 + 1];
             m_round[i].enemyDice = enemyDice[i];
             TreasureItem card = TreasureSetCard(m_readyInfo.defTreasureInfo.bytes, i);
-            card.gradeType = std::max(card.gradeType, 2);
+            if (card.gradeType < 2) card.gradeType = 2;
             m_enemy[i] = card;
         }
         if (const TREASURE_DICE_PROBARBILITY* dice = tables->GetTreasureDiceProbarbility(m_readyInfo.diceID)) {
@@ -271,7 +272,7 @@ void cTreasureInGameScene::changeDice() {
     cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     const int64_t gold = me ? me->GetHaveCurrency(CURRENCY_GOLD) : 0;
     if (gold < m_diceChangePrice) {
-        if (auto* notice = CCZqUILayerEx::simpleUI(kFile, "pop_nogold")) {
+        if (CCZqPopupEx* notice = CCZqPopupEx::simplePopup(kFile, "pop_nogold", true, kPopupOpenActionType_Default)) {
             notice->setCommandTarget(this, &cTreasureInGameScene::OnCommand);
             cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(notice, kNoGoldTag, true);
         }

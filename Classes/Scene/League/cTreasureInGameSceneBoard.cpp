@@ -11,6 +11,7 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
+#include "RenderBridge/cImgNumber.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/Treasure/TreasureUi.h"
@@ -31,7 +32,6 @@ using treasureui::show;
 
 constexpr const char* kDiceNumFile = "spr/GameEffectDiceNum.zqspr";
 constexpr float kStep = 0.5f;
-constexpr float kTimerStep = 0.5f;
 constexpr float kWarningBelow = 10.0f;
 // Board children.
 constexpr int kSetMarkTag = 5;      // + slot 1-3
@@ -498,9 +498,9 @@ void cTreasureInGameScene::SetVersusMultiScene() {
     after(delay(line.c_str(), "playEnd"), &cTreasureInGameScene::SetFightAnimation);
 }
 
-static void setNumber(CCZqUILayer* layout, const char* name, int value, bool visible) {
-    if (CCZqFont* number = layout ? layout->getControlAsCCZqFont(name) : nullptr) {
-        number->setText(std::to_string(value).c_str());
+static void setNumber(CCZqUILayerEx* layout, const char* name, int value, bool visible) {
+    if (cImgNumber* number = layout ? layout->getControlAsImgNumber(name) : nullptr) {
+        number->SetText(std::to_string(value).c_str(), false);
         number->setVisible(visible);
     }
 }

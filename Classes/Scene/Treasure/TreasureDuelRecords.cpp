@@ -47,7 +47,8 @@ bool CSC_TREASURE_ATTACK_START::Get(const char* body, int length) {
     std::memcpy(&winCount, at + 4, 4);
     std::memcpy(&conWinCount, at + 12, 4);
     // The reward count indexes a six-entry array.
-    info.rewardNum = std::clamp(info.rewardNum, 0, TreasureAttackStartInfo::kRewardCount);
+    const int32_t count = info.rewardNum;
+    info.rewardNum = std::clamp(count, 0, TreasureAttackStartInfo::kRewardCount);
     return true;
 }
 

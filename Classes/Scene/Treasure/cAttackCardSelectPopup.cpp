@@ -45,7 +45,7 @@ bool mayAttack(int type, const cRondelItem* card) {
 
 cAttackCardSelectPopup* cAttackCardSelectPopup::node() {
     auto* popup = new cAttackCardSelectPopup();
-    if (!popup->init()) {
+    if (!popup->InitPopup()) {
         delete popup;
         return nullptr;
     }
@@ -53,7 +53,7 @@ cAttackCardSelectPopup* cAttackCardSelectPopup::node() {
     return popup;
 }
 
-bool cAttackCardSelectPopup::init() {
+bool cAttackCardSelectPopup::InitPopup() {
     if (!initWithMultiSceneOfFile(cTreasureInGameScene::kFile, "CardSelect_pop2", false, kPopupOpenActionType_Default))
         return false;
     setCommandTarget(this, &cAttackCardSelectPopup::OnCommand);

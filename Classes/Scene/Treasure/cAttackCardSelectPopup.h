@@ -11,7 +11,7 @@ class cAttackCardSelectPopup : public CCZqPopupEx {
 public:
     static constexpr int kTag = 535;
     static cAttackCardSelectPopup* node();
-    bool init() override;
+    bool InitPopup();
 
     virtual cTreasureInGameScene* getInGameScene() const { return m_scene; }
     virtual void setInGameScene(cTreasureInGameScene* scene) { m_scene = scene; }

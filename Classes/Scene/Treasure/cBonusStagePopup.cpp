@@ -33,7 +33,7 @@ void ready(cTreasureInGameScene* duel, int stage) {
 
 cBonusStagePopup* cBonusStagePopup::node() {
     auto* popup = new cBonusStagePopup();
-    if (!popup->init()) {
+    if (!popup->InitPopup()) {
         delete popup;
         return nullptr;
     }
@@ -41,7 +41,7 @@ cBonusStagePopup* cBonusStagePopup::node() {
     return popup;
 }
 
-bool cBonusStagePopup::init() {
+bool cBonusStagePopup::InitPopup() {
     if (!initWithMultiSceneOfFile(kFile, "pop_2", true, kPopupOpenActionType_Default)) return false;
     setCommandTarget(this, &cBonusStagePopup::OnCommand);
     return true;

@@ -9,7 +9,7 @@ class cBonusStagePopup : public CCZqPopupEx {
 public:
     static constexpr int kTag = 537;
     static cBonusStagePopup* node();
-    bool init() override;
+    bool InitPopup();
 
     virtual cTreasureInGameScene* getInGameScene() const { return m_scene; }
     virtual void setInGameScene(cTreasureInGameScene* scene) { m_scene = scene; }

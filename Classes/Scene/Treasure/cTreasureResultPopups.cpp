@@ -104,7 +104,8 @@ bool cTreasureResultPopupBase::load(const char* scene, bool dimmed) {
 
 bool cTreasureResultPopupBase::InitPopup(const TreasureAttackStartInfo& outcome) {
     m_outcome = outcome;
-    m_outcome.rewardNum = std::clamp(m_outcome.rewardNum, 0, TreasureAttackStartInfo::kRewardCount);
+    const int32_t count = m_outcome.rewardNum;
+    m_outcome.rewardNum = std::clamp(count, 0, TreasureAttackStartInfo::kRewardCount);
     if (!SetupPopup() || !SetupCardResult() || !SetupRewardList() || !SetupStageInfo()) return false;
     return SetupButton();
 }
@@ -253,7 +254,9 @@ bool cTreasureWinPopupPVE::SetupButton() {
     if (stage >= stagesOnMap() && stage != kBonusStage) {
         // The last stage of the difficulty is cleared.
         TreasureAttUser& att = attacker();
-        att.pveClearDifficulty = std::min(std::max(att.pveClearDifficulty, att.pveTodayDifficulty + 1), kMaxDifficulty);
+        const int32_t cleared = att.pveClearDifficulty;
+        const int32_t today = att.pveTodayDifficulty + 1;
+        att.pveClearDifficulty = std::min(std::max(cleared, today), kMaxDifficulty);
         att.pveNextPveStage = 1;
         att.pveDayCount += 1;
         att.pveTodayDifficulty = 0;
@@ -393,8 +396,8 @@ bool cTreasureFailPopupPVP::SetupRewardList() {
     std::vector<int> keys;
     if (auto* lobby = dynamic_cast<cTreasurePvpAttackLobby*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_TREASUREPVPATTACK))) {
         const TreasureDefUserSearchInfo found = lobby->getSearchInfo();
-        for (int key : found.pieceUID)
-            if (key > 0) keys.push_back(key);
+        for (int i = 0; i < 3; ++i)
+            if (found.pieceUID[i] > 0) keys.push_back(found.pieceUID[i]);
     }
     CCZqUILayerEx* list = CCZqUILayerEx::simpleUI(cTreasureInGameScene::kFile, keys.empty() ? "Result2" : "Result3");
     SetRewardListTitle(keys.empty() ? 0 : 2);

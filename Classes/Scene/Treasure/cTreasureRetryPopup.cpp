@@ -45,7 +45,7 @@ bool cTreasureRetryPopup::InitPopup(const TreasureAttackStartInfo& outcome, int 
     m_price = price;
     m_kind = kind;
     int lost = 0;
-    for (int w : m_outcome.win) lost += w == TreasureAttackStartInfo::LOSE;
+    for (int i = 0; i < 3; ++i) lost += m_outcome.win[i] == TreasureAttackStartInfo::LOSE;
     if (!initWithMultiSceneOfFile(cTreasureInGameScene::kFile, lost == 3 ? "ReStartpop_1" : "ReStartpop_2", true,
                                   kPopupOpenActionType_Default))
         return false;
