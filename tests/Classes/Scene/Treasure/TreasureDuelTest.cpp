@@ -345,6 +345,16 @@ TEST_F(TreasureDuelTest, ARemovedCardEmptiesItsSlotAndIsSentOnceMore) {
 }
 
 TEST_F(TreasureDuelTest, TheResultPopupFollowsTheKindAndTheRounds) {
+    // The bonus popups list the bonus stage's reward row.
+    auto* rewards = new RondelItemManager();
+    TREASURE_ATTACK_REWARD bonus{};
+    bonus.treasureLevel = 1;
+    bonus.stageWin = 99;
+    bonus.currencyType1 = 5;
+    bonus.currencyMaxValue1 = 100;
+    write("Data/Reward.dat", std::vector<TREASURE_ATTACK_REWARD>{bonus});
+    ASSERT_TRUE(rewards->LoadTreasureAttackReward("Data/Reward.dat"));
+    cDataFileManager::sharedClass()->setRondelItem(rewards);  // owned there
     const struct {
         int isPve, stage;
         std::vector<int> wins;
@@ -385,6 +395,7 @@ TEST_F(TreasureDuelTest, TheResultPopupFollowsTheKindAndTheRounds) {
         popups->removeAllInstantPopup();
         enter(SCENE_LOBBY);
     }
+    cDataFileManager::sharedClass()->setRondelItem(nullptr);
 }
 
 TEST_F(TreasureDuelTest, TheWinListShowsEveryRewardBackwardsAndAtMostSix) {
