@@ -15,7 +15,11 @@
 #include "Scene/Treasure/cTreasureEnterCheck.h"
 #include "Scene/Treasure/cTreasureItemSelectPopup.h"
 #include "Scene/Treasure/cTreasureStageAnimationLayer.h"
+#include "Scene/Treasure/cTreasureGuide.h"
 #include "Scene/cSceneManager.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cLuaScript.h"
+#include "Script/cScriptSystem.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -45,6 +49,7 @@ constexpr int kOptionDiceChangeGoldPer = 171;
 constexpr int kOptionMaxTodayPvp = 166;
 constexpr int kChangeScene = 9999;
 constexpr int kBonusStage = 99;
+constexpr int kTutorialDice = 60008;
 
 // Popups of the duel that a new duel closes: the result, the stage map, the card choice and the
 // gold notice.
@@ -73,7 +78,7 @@ cTreasureInGameScene* cTreasureInGameScene::node() {
     return layer;
 }
 
-cTreasureInGameScene::~cTreasureInGameScene() = default;
+cTreasureInGameScene::~cTreasureInGameScene() { ClearScriptDummyItems(); }
 
 // ---- accessors of the board ----
 
@@ -119,15 +124,31 @@ void cTreasureInGameScene::onEnterTransitionDidFinish() {
 }
 
 void cTreasureInGameScene::OnStartScene() {
-    if (m_state == kShopState) {
-        // Back from the shop a retry sent the player to: the last result opens again.
-        m_state = kNormalState;
-        m_gameState = GAME_RESULT;
-        ShowResultPopup();
+    cGlobal* g = cGlobal::sharedClass();
+    if (g->getTreasureTutorial()) {
+        // The scripted guide sets the duel up itself.
+        CScriptMgr* scripts = CScriptMgr::sharedClass();
+        if (g_pScriptSystem) g_pScriptSystem->ReleaseOutGameLayer();
+        scripts->SetUseOutGameScript(true);
+        engine::Node* layer = g_pScriptSystem ? g_pScriptSystem->getOutGameScriptLayer() : nullptr;
+        if (layer && !layer->getParent()) addChild(layer, cTreasureGuide::kScriptLayerZOrder, cTreasureGuide::kScriptLayerTag);
+        if (scripts->LoadScript(cTreasureGuide::kScript)) {
+            InitScriptData();
+            engine::Node* guard = scripts->getManagerNode();
+            if (guard) guard->pause();
+            if (cLuaScript* script = scripts->getRunningScript()) script->CallFn("Load", 1);
+            if (guard) guard->resume();
+            return;
+        }
+        g->setTreasureTutorial(false);
+        scripts->SetUseOutGameScript(false);
+        removeChildByTag(cTreasureGuide::kScriptLayerTag, true);
         return;
     }
     UpdateGameScene();
-    cGlobal::sharedClass()->DeleteAllPrevScene();
+    g->setGotoState(0);
+    g->setIsTreasureMove(false);
+    g->DeleteAllPrevScene();
 }
 
 void cTreasureInGameScene::OnEndScene() {
@@ -142,6 +163,8 @@ void cTreasureInGameScene::OnEndScene() {
     std::fill(std::begin(m_cards), std::end(m_cards), nullptr);
     m_statusRequested = false;
     m_isBonusStage = false;
+    ClearScriptDummyItems();
+    CScriptMgr::sharedClass()->SetUseOutGameScript(false);
     if (m_state != kShopState) m_gameState = GAME_DICE;
 }
 
@@ -192,7 +215,22 @@ void cTreasureInGameScene::UpdateGameScene() {
         popups->instantPopupCloseByTag(tag, true);
     for (Round& r : m_round) r = Round{};
 
-    if (const RondelItemManager* tables = cGlobal::sharedClass()->getRondelItemManager()) {
+    const bool tutorial = inTutorial();
+    if (tutorial) {
+        m_outcome = TreasureAttackStartInfo{};
+        m_stage = 0;
+        setLimitTime(60);
+        m_totalDice = 0;
+        for (int i = 0; i < 3; ++i) {
+            m_round[i].op = 1;
+            m_round[i].enemyDice = m_enemyTutorialDice[i];
+            m_round[i].myDice = m_firstDice[i];
+            m_totalDice += m_firstDice[i];
+        }
+        TreasureItem dice = TreasureSetDice(m_outcome.treasureAttackInfo.bytes);
+        dice.ItemInfoUID = kTutorialDice;
+        SetTreasureSetDice(m_outcome.treasureAttackInfo.bytes, dice);
+    } else if (const RondelItemManager* tables = cGlobal::sharedClass()->getRondelItemManager()) {
         if (const TREASURE_PVE_STAGE* row = tables->GetTreasurePveStage(m_readyInfo.treasureStageInfoID))
             m_stageInfo = *row;
         int32_t ops[6] = {};
@@ -214,11 +252,13 @@ void cTreasureInGameScene::UpdateGameScene() {
             for (int i = 0; i < 3; ++i) m_round[i].myDice = mine[i];
         }
     }
-    engine::UserDefault::getInstance()->setStringForKey("LastTreasurePlay",
-                                                        std::to_string(cGlobal::sharedClass()->getServerTime()));
+    if (!tutorial)
+        engine::UserDefault::getInstance()->setStringForKey("LastTreasurePlay",
+                                                            std::to_string(cGlobal::sharedClass()->getServerTime()));
     const bool pvp = isPvp();
-    const std::string enemyName = pvp ? fieldText(m_readyInfo.text, sizeof m_readyInfo.text)
-                                      : std::string(cStringTable::sharedClass()->getText("s7662").c_str());
+    const std::string enemyName = tutorial ? std::string(cStringTable::sharedClass()->getText("to5086").c_str())
+                                  : pvp    ? fieldText(m_readyInfo.text, sizeof m_readyInfo.text)
+                                           : std::string(cStringTable::sharedClass()->getText("s7662").c_str());
     CCZqUILayerEx* board = getBgLayer();
     cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     if (board) {
@@ -240,7 +280,17 @@ void cTreasureInGameScene::UpdateGameScene() {
     UpdateDiceStateText("s7516");
     EnableDiceButton(false);
     setCardButtons(false);
-    playCardAppearToDefender();
+    cGlobal* g = cGlobal::sharedClass();
+    if (g->getIsTreasureMove() && g->getGotoState() == kShopState) {
+        // Back from the shop a retry sent the player to: the last result opens again.
+        m_state = kNormalState;
+        m_gameState = GAME_RESULT;
+        g->setGotoState(0);
+        g->setIsTreasureMove(false);
+        ShowResultPopup();
+    } else if (!tutorial) {
+        playCardAppearToDefender();
+    }
 }
 
 void cTreasureInGameScene::UpdateGoldInfo() {
@@ -261,6 +311,13 @@ void cTreasureInGameScene::UpdateGoldInfo() {
 
 void cTreasureInGameScene::pressDiceButton(engine::Ref*) {
     if (m_gameState == GAME_DICE) {
+        if (guideStep(2)) {
+            EnableDiceButton(false);
+            for (int i = 0; i < 3; ++i) m_round[i].myDice = m_secondDice[i];
+            setDiceRollAnimation(true);
+            callGuide("DonePressDice");
+            return;
+        }
         changeDice();
     } else if (m_gameState == GAME_CARD) {
         startAttack();
@@ -347,6 +404,11 @@ void cTreasureInGameScene::startAttack() {
     EnableDiceButton(false);
     setCardButtons(false);
     setCardRemoveButtons(false);
+    if (guideStep(6)) {
+        callGuide("StartBattle");
+        StartTutorialGame();
+        return;
+    }
     TreasureAttackInfo attack{};
     for (int i = 0; i < 3; ++i) {
         const stRONDEL_ITEM* r = m_cards[i]->GetHaveItem();
@@ -361,6 +423,12 @@ void cTreasureInGameScene::startAttack() {
 
 void cTreasureInGameScene::OnCommand(engine::Node* sender, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    if (g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer() && command) {
+        // The guide decides what the player's touch does.
+        const char* name = static_cast<const char*>(command);
+        CScriptMgr::sharedClass()->OnCommand(sender, name, static_cast<int>(std::strlen(name)));
+        return;
+    }
     for (int n = 1; n <= 3; ++n) {
         if (isCommand(command, numbered("<btn>Card_Prop_%d", n).c_str())) {
             m_currentSlot = n;
@@ -402,6 +470,14 @@ int cTreasureInGameScene::GetChangeSceneName(int kind, int difficultyType, bool 
 void cTreasureInGameScene::ShowResultPopup() {
     cPopUpManager* popups = cPopUpManager::sharedClass();
     const bool won = m_finalResult == 0;
+    if (inTutorial()) {
+        callGuide("DoneBattle");
+        m_difficult = 1;
+        cTreasureResultPopupBase* popup =
+            won ? static_cast<cTreasureResultPopupBase*>(cTreasureWinPopupPVE::node()) : cTreasureFailPopupPVE::node();
+        if (popup->InitPopup(m_outcome)) popups->instantPopupCurSceneAddChild(popup, kResultTag, true);
+        return;
+    }
     if (won && popups->getInstantPopupByTag(kResultTag)) return;
     const bool pve = m_readyInfo.isPve == 1;
     const bool bonus = pve && m_stage == kBonusStage;

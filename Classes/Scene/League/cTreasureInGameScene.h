@@ -7,6 +7,7 @@
 //
 // Game states: 0 dice phase, 1 card phase, 2-4 rounds 1-3, 5 result shown.
 #include <cstdint>
+#include <vector>
 
 #include "Net/MatchRecords.h"
 #include "Net/PacketRecords.h"
@@ -23,6 +24,13 @@ class Scene;
 class cRondelItem;
 class CCZqUILayer;
 class CCZqUILayerEx;
+
+// A card of the scripted guide: an item of its own with no use limits.
+struct ScriptDummyItem {
+    bool used = false;
+    cRondelItem* item = nullptr;  // owned
+    void Init(int itemInfoUID, int gradeType);
+};
 
 class cTreasureInGameScene : public cSceneBase {
 public:
@@ -142,6 +150,23 @@ public:
     // play on; 0 when the select scene is not built. Kind 2 is a PvP duel.
     static int GetChangeSceneName(int kind, int difficultyType, bool stay);
 
+    // The scripted guide: its cards, the opponent's cards and dice, the player's two throws.
+    void ShowAttackCards(int slotIndex, int cardIndex);
+    void SetCardForTutorial(int index, int itemInfoUID, int gradeType);
+    void SetEnemyCard(int index, int itemInfoUID, int gradeType, int die);
+    void SetPlayerFirstDice(int a, int b, int c);
+    void SetPlayerSecondDice(int a, int b, int c);
+    const std::vector<ScriptDummyItem>& GetDummyCards() const { return m_dummies; }
+    void InitScriptData();
+    void ClearScriptDummyItems();
+    void SetMyCardTutorial(int slotIndex, int cardIndex);
+    void StartTutorialGame();
+    void SkipTreasureIngameTutorial();
+    void playCardAppearToDefender();
+    void playDiceTotalRollAnimation();
+    // Both of a's and b's cards exist and are the same owned card.
+    static bool _CheckCardItemOwnedUID(const cRondelItem* a, const cRondelItem* b);
+
     // Round sequence (rounds r = game state - 2).
     void StartRounds();
     void NextVersusReady();
@@ -158,6 +183,10 @@ private:
         int op = 0, myDice = 0, enemyDice = 0, myValue = 0, enemyValue = 0, myScore = 0, enemyScore = 0;
     };
     static bool valid(int round) { return round >= 0 && round < 3; }
+    // The scripted guide runs; it is at this step (script control 2); its function called.
+    static bool inTutorial();
+    static bool guideStep(int step);
+    static void callGuide(const char* name);
     cRondelItem*& slot(int n) { return m_cards[n - 1]; }
     bool allSlotsFilled() const { return m_cards[0] && m_cards[1] && m_cards[2]; }
     bool isPvp() const { return m_readyInfo.isPve != 1; }
@@ -175,7 +204,6 @@ private:
     void showTouchHint(int slotNumber);
     void showRoundMarks(int round);
     // Dice roll sequence.
-    void playCardAppearToDefender();
     void playCardSetToDefender();
     void playDiceSetAnimation();
     void setDiceRollAnimation(bool onlyPlayer);
@@ -183,7 +211,6 @@ private:
     void after(float seconds, void (cTreasureInGameScene::*step)());
     void showTalk();
     void startCardSet();
-    void playDiceTotalRollAnimation();
     void playDiceSprinkleAnimation();
     void rollAllDice();
     void enterDicePhase();
@@ -240,4 +267,6 @@ private:
     bool m_statusRequested = false;
     int m_warningCount = 0;
     int32_t m_diceChangePrice = 0;
+    int m_firstDice[3] = {}, m_secondDice[3] = {}, m_enemyTutorialDice[3] = {};
+    std::vector<ScriptDummyItem> m_dummies;
 };

@@ -360,7 +360,7 @@ void cTreasureInGameScene::playCardSetToDefender() {
     ++m_rivalCount;
     if (m_rivalCount < 3)
         after(delay("rival_card4_in", "triggerTime"), &cTreasureInGameScene::playCardSetToDefender);
-    else
+    else if (!inTutorial())
         playDiceTotalRollAnimation();
 }
 
@@ -462,13 +462,14 @@ void cTreasureInGameScene::enterDicePhase() {
         m_statusRequested = true;
     }
     m_startAnimationViewed = true;
-    if (m_gameState == GAME_DICE) EnableDiceButton(true);
+    if (m_gameState == GAME_DICE && !inTutorial()) EnableDiceButton(true);
     setCardButtons(true);
     for (int n = 1; n <= 3; ++n) {
         if (slot(n)) continue;
         showTouchHint(n);
         showSlotHint(n, true, false);
     }
+    if (guideStep(2)) callGuide("DoneDiceRoll");
 }
 
 // ---- the rounds ----

@@ -62,11 +62,15 @@ bool cAttackCardSelectPopup::InitPopup() {
     return true;
 }
 
-void cAttackCardSelectPopup::SetCardList() {
-    if (!m_scene) return;
+void cAttackCardSelectPopup::showTitle() {
     const int slot = m_scene->getCurrentSelectCardSlot();
     if (CCZqFont* title = getControlAsCCZqFont("<text>title"))
         title->setText(cStringTable::sharedClass()->getText(slot == 1 ? "s7517" : slot == 2 ? "s7518" : "s7519").c_str());
+}
+
+void cAttackCardSelectPopup::SetCardList() {
+    if (!m_scene) return;
+    showTitle();
     CCZqScrollLayerEx* list = getControlAsCCZqScrollLayerEx("<scroll>card");
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
     if (!list || !inventory) return;
@@ -115,5 +119,51 @@ void cAttackCardSelectPopup::OnCommand(engine::Node* sender, void* command) {
         for (engine::Node* n = sender; n && !card; n = n->getParent())
             if (n->getUserValue() != 0 && inventory) card = inventory->GetItem(n->getUserValue());
         if (card && m_scene) m_scene->SendToSetCard(card);
+    }
+}
+
+void cAttackCardSelectPopup::SetTutorialCardList(int slotIndex, int cardIndex) {
+    m_tutorialSlot = slotIndex;
+    m_tutorialCard = cardIndex;
+    if (!m_scene) return;
+    showTitle();
+    CCZqScrollLayerEx* list = getControlAsCCZqScrollLayerEx("<scroll>card");
+    if (!list) return;
+    CCZqScrollLock lock(list);
+    list->removeAllItems();
+    const std::vector<ScriptDummyItem>& dummies = m_scene->GetDummyCards();
+    for (size_t i = 0; i < dummies.size(); ++i) {
+        const ScriptDummyItem& dummy = dummies[i];
+        const _ITEM_INFO* info = dummy.item ? dummy.item->getItemInfo() : nullptr;
+        if (!info || dummy.used) continue;
+        CCZqUILayerEx* row = CCZqUILayerEx::simpleUI(cTreasureInGameScene::kFile, "Card_select2");
+        if (!row) continue;
+        if (CCZqLayer* holder = row->getControlAsCCZqLayer("<layer>card")) {
+            cCardInfoScene* face = cCardInfoScene::create();
+            if (face && face->InitCardInfo_Treasure(info, dummy.item->GetHaveItem()->gradeType, 0,
+                                                    cCardInfoScene::Handler(this, &cAttackCardSelectPopup::OnCommandTutorial))) {
+                face->setTag(static_cast<int>(i));
+                holder->addChild(face, 0, static_cast<int>(i));
+            }
+        }
+        row->setTag(static_cast<int>(i));
+        treasureui::show(row, "<scene>defeat_card", dummy.used);
+        list->addItemWithTag(row, static_cast<int>(i));
+    }
+}
+
+void cAttackCardSelectPopup::OnCommandTutorial(engine::Node* sender, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    if (treasureui::isCommand(command, "<btn>close")) {
+        closePopup(nullptr);
+    } else if (treasureui::isCommand(command, "<btn>bg")) {
+        // Only the card the guide asks for: the face (or the row given) carries the dummy's index.
+        engine::Node* face = sender;
+        for (engine::Node* n = sender; n; n = n->getParent())
+            if (dynamic_cast<cCardInfoScene*>(n)) {
+                face = n;
+                break;
+            }
+        if (face && face->getTag() == m_tutorialCard && m_scene) m_scene->SetMyCardTutorial(m_tutorialSlot, m_tutorialCard);
     }
 }

@@ -19,12 +19,16 @@ public:
     virtual void setSort(int sort) { m_sort = sort; }
 
     void SetCardList();
+    // The scripted guide's cards; only the one at cardIndex may be picked, for the slot index.
+    void SetTutorialCardList(int slotIndex, int cardIndex);
     void OnCommand(engine::Node* sender, void* command);
+    void OnCommandTutorial(engine::Node* sender, void* command);
 
 protected:
     cAttackCardSelectPopup() = default;
 
 private:
+    void showTitle();
     cTreasureInGameScene* m_scene = nullptr;  // the running duel that opened it
     int m_sort = 0;
     int m_tutorialSlot = 0;
