@@ -13,7 +13,9 @@
 #include "Scene/Treasure/cTreasureResultPopups.h"
 #include "Scene/Treasure/cTreasureRetryPopup.h"
 #include "Util/Data/GlobalGameConstants.h"
+#include "Script/CScriptMgr.h"
 #include "engine/MenuItem.h"
+#include "support/GuideLua.h"
 #include "support/ScopedRestore.h"
 
 namespace {
@@ -479,6 +481,114 @@ TEST_F(TreasureDuelTest, AReadyAnswerDuringTheRoundsChangesNothing) {
     ASSERT_TRUE(deliver(netid::SC_TREASURE_ATTACK_READY, body));
     EXPECT_EQ(duel->getReadyInfo().diceID, kDiceKey);
     EXPECT_EQ(duel->getGameState(), 4);
+}
+
+}  // namespace
+
+namespace {
+using namespace treasurehub;
+
+class TreasureDuelGuideTest : public TreasureDuelTest {
+protected:
+    void TearDown() override {
+        CScriptMgr::sharedClass()->SetUseOutGameScript(false);
+        TreasureDuelTest::TearDown();
+    }
+};
+
+TEST_F(TreasureDuelGuideTest, TheGuideSetsTheDuelUpAndItsRoundsFollowTheScores) {
+    cStringTable::sharedClass()->setEntries({{"s7461", "vs ##someoneid##"}, {"to5086", "Guide"}});
+    CScriptMgr::sharedClass()->SetUseOutGameScript(true);
+    startDuel();
+    duel->InitScriptData();
+    testsupport::GuideLua lua;
+    ASSERT_TRUE(lua.run("Vk.SET_ENEMYCARD(0, 3001, 2, 1) Vk.SET_ENEMYCARD(1, 3001, 5, 6) Vk.SET_ENEMYCARD(2, 3001, 2, 1)"));
+    ASSERT_TRUE(lua.run("Vk.SET_ENEMYCARD(3, 1, 1, 1)"));  // no fourth card
+    ASSERT_TRUE(lua.run("Vk.SET_FIRSTDICE(2, 3, 4) Vk.SET_SECONDDICE(6, 6, 6)"));
+    ASSERT_TRUE(lua.run("Vk.SET_MYCARD(0, 3001, 3) Vk.SET_MYCARD(1, 3001, 3) Vk.SET_MYCARD(2, 3001, 3) Vk.SET_MYCARD(3, 3001, 3)"));
+    EXPECT_EQ(duel->GetDummyCards().size(), 3u);
+    ASSERT_TRUE(lua.run("Vk.SHOW_ENEMYCARD()"));
+    EXPECT_EQ(textOf(board(), "<text>Vs_id"), "vs Guide");
+    EXPECT_EQ(duel->getTotalDice(), 9);
+    EXPECT_EQ(TreasureSetDice(duel->getPlayerTreasureInfo().treasureAttackInfo.bytes).ItemInfoUID, 60008);
+    EXPECT_EQ(duel->getLimitTime(), 60);
+    // Every round adds: the opponent's second card (grade 5, 50) with 6 beats 30 + 3.
+    EXPECT_EQ(duel->getEnemyScore(1), 56);
+    EXPECT_TRUE(until([&] { return has(17); }));
+    step(2.0f);
+    EXPECT_FALSE(has(19));  // the guide rolls the dice total itself
+    ASSERT_TRUE(lua.run("Vk.SHOW_TOTALDICE()"));
+    ASSERT_TRUE(rolled());
+    EXPECT_FALSE(diceButton()->isEnabled());
+    ASSERT_TRUE(lua.run("Vk.TREASURE_DICE_BUTTON(1)"));
+    EXPECT_TRUE(diceButton()->isEnabled());
+    for (int slot = 0; slot < 3; ++slot) {
+        ASSERT_TRUE(lua.run("Vk.SHOW_ATTACKCARDS(" + std::to_string(slot) + ", " + std::to_string(slot) + ")"));
+        auto* choice = dynamic_cast<cAttackCardSelectPopup*>(popup(cAttackCardSelectPopup::kTag));
+        ASSERT_NE(choice, nullptr);
+        CCZqScrollLayerEx* list = choice->getControlAsCCZqScrollLayerEx("<scroll>card");
+        ASSERT_EQ(list->getItemCount(), 3 - slot);  // the used ones are gone
+        // Only the card the guide asks for is taken.
+        if (list->getItemCount() > 1) {
+            choice->OnCommandTutorial(list->getItemByIndex(1), const_cast<char*>("<btn>bg"));
+            EXPECT_EQ(duel->GetDummyCards()[slot + 1].used, false);
+        }
+        choice->OnCommandTutorial(list->getItemByIndex(0), const_cast<char*>("<btn>bg"));
+        EXPECT_TRUE(duel->GetDummyCards()[slot].used);
+        EXPECT_EQ(TreasureSetCard(duel->getPlayerTreasureInfo().treasureAttackInfo.bytes, slot).OwnedItemUID, slot + 1);
+    }
+    EXPECT_EQ(popup(cAttackCardSelectPopup::kTag), nullptr);
+    duel->StartTutorialGame();
+    // 30 + 2 beats 20 + 1, 30 + 3 loses to 50 + 6, 30 + 4 beats 20 + 1: a win.
+    const TreasureAttackStartInfo outcome = duel->getPlayerTreasureInfo();
+    EXPECT_EQ(outcome.win[0], 1);
+    EXPECT_EQ(outcome.win[1], 0);
+    EXPECT_EQ(outcome.win[2], 1);
+    EXPECT_EQ(link.bodies(netid::CS_TREASURE_ATTACK_START).size(), 0u);
+    ASSERT_TRUE(until([&] { return popup(cTreasureResultPopupBase::kTag) != nullptr; }));
+    EXPECT_NE(dynamic_cast<cTreasureWinPopupPVE*>(popup(cTreasureResultPopupBase::kTag)), nullptr);
+}
+
+TEST_F(TreasureDuelTest, ARetryAnswerStoresTheRestTimesAndAsksForTheSameDuel) {
+    startDuel(2, 0);
+    duel->setDifficult(3);
+    std::vector<char> body = ints({1});
+    put(body, uint32_t{2});
+    put(body, TreasureReviveItem{2, 0, 55});
+    put(body, TreasureReviveItem{999, 1, 1});  // not owned: skipped
+    ASSERT_TRUE(deliver(netid::SC_TREASURE_CARD_DICE_REVIVE, body));
+    const int64_t rest = cGlobal::sharedClass()->getInventory()->GetItem(2)->GetHaveItem()->treasureDefLimitTime;
+    EXPECT_EQ(rest, 55);
+    auto ready = link.bodies(netid::CS_TREASURE_ATTACK_READY);
+    ASSERT_EQ(ready.size(), 1u);
+    int32_t head[2];
+    std::memcpy(head, ready[0].data(), sizeof head);
+    EXPECT_EQ(head[0], 2);  // PvP
+    EXPECT_EQ(head[1], 3);
+    // A count the body cannot hold is refused whole.
+    std::vector<char> lying = ints({1});
+    put(lying, uint32_t{5});
+    put(lying, TreasureReviveItem{2, 0, 77});
+    ASSERT_TRUE(deliver(netid::SC_TREASURE_CARD_DICE_REVIVE, lying));
+    EXPECT_EQ(cGlobal::sharedClass()->getInventory()->GetItem(2)->GetHaveItem()->treasureDefLimitTime, 55);
+    EXPECT_EQ(link.bodies(netid::CS_TREASURE_ATTACK_READY).size(), 1u);
+}
+
+TEST_F(TreasureDuelTest, ComingBackFromTheShopReopensTheResult) {
+    startDuel(2, 0);
+    ASSERT_TRUE(deliver(netid::CSC_TREASURE_ATTACK_START, attackStart({0, 0, 1})));
+    ASSERT_TRUE(until([&] { return popup(cTreasureResultPopupBase::kTag) != nullptr; }));
+    duel->setState(cTreasureInGameScene::kShopState);
+    enter(SCENE_LOBBY);
+    EXPECT_EQ(duel->getGameState(), cTreasureInGameScene::GAME_RESULT);
+    cGlobal::sharedClass()->setIsTreasureMove(true);
+    cGlobal::sharedClass()->setGotoState(cTreasureInGameScene::kShopState);
+    enter(SCENE_TREASURE_INGAME);
+    EXPECT_NE(dynamic_cast<cTreasureFailPopupPVP*>(popup(cTreasureResultPopupBase::kTag)), nullptr);
+    EXPECT_EQ(duel->getState(), cTreasureInGameScene::kNormalState);
+    EXPECT_EQ(duel->getGameState(), cTreasureInGameScene::GAME_RESULT);
+    EXPECT_FALSE(cGlobal::sharedClass()->getIsTreasureMove());
+    EXPECT_EQ(link.bodies(netid::CS_TREASURE_GET_GAME_STATUS).size(), 0u);
 }
 
 }  // namespace
