@@ -151,17 +151,21 @@ void cTreasureInGameScene::OnStartScene() {
     g->DeleteAllPrevScene();
 }
 
-void cTreasureInGameScene::OnEndScene() {
+void cTreasureInGameScene::resetDuel() {
     stopAllActions();
     unschedule(&cTreasureInGameScene::ScheduleRemainTime);
-    for (Round& r : m_round) r = Round{};
     clearBoard();
+    for (Round& r : m_round) r = Round{};
     m_myPoint = m_enemyPoint = 0;
     m_talkCount = m_revealCount = m_rivalCount = 0;
     m_currentSlot = 1;
     m_prevResult = 0;
     std::fill(std::begin(m_cards), std::end(m_cards), nullptr);
     m_statusRequested = false;
+}
+
+void cTreasureInGameScene::OnEndScene() {
+    resetDuel();
     m_isBonusStage = false;
     ClearScriptDummyItems();
     CScriptMgr::sharedClass()->SetUseOutGameScript(false);
@@ -197,23 +201,14 @@ void cTreasureInGameScene::computeRound(int round) {
 }
 
 void cTreasureInGameScene::UpdateGameScene() {
-    stopAllActions();
-    unschedule(&cTreasureInGameScene::ScheduleRemainTime);
-    clearBoard();
+    resetDuel();
     m_startAnimationViewed = false;
-    m_myPoint = m_enemyPoint = 0;
-    m_currentSlot = 1;
-    m_talkCount = m_revealCount = m_rivalCount = 0;
     m_gameState = GAME_DICE;
-    m_prevResult = 0;
-    std::fill(std::begin(m_cards), std::end(m_cards), nullptr);
-    m_statusRequested = false;
     m_warningCount = 0;
     m_startGameTime = static_cast<int32_t>(cGlobal::sharedClass()->getDeviceTime());
     cPopUpManager* popups = cPopUpManager::sharedClass();
     for (int tag : {kResultTag, cTreasureStageAnimationLayer::kTag, kCardSelectTag, kNoGoldTag})
         popups->instantPopupCloseByTag(tag, true);
-    for (Round& r : m_round) r = Round{};
 
     const bool tutorial = inTutorial();
     if (tutorial) {
@@ -489,4 +484,16 @@ void cTreasureInGameScene::ShowResultPopup() {
     else
         popup = won ? static_cast<cTreasureResultPopupBase*>(cTreasureWinPopupPVE::node()) : cTreasureFailPopupPVE::node();
     if (popup && popup->InitPopup(m_outcome)) popups->instantPopupCurSceneAddChild(popup, kResultTag, true);
+}
+
+void cTreasureInGameScene::ChangeToSelectScene(int tab) {
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    if (auto* select = dynamic_cast<cTreasureSelectScene*>(scenes->GetSceneBase(SCENE_TREASURE_SELECT))) select->setTab(tab);
+    scenes->ChangeScene(SCENE_TREASURE_SELECT);
+}
+
+void cTreasureInGameScene::ReadyNextDuel(int stage, int requestStage) {
+    m_stage = stage;
+    cSceneManager::sharedClass()->BuildIndicator(true);
+    cNet::sharedClass()->SendCS_TREASURE_ATTACK_READY(1, m_difficult, &m_selectDice, &m_selectLucky, requestStage, 0);
 }

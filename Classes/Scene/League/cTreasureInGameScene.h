@@ -149,6 +149,11 @@ public:
     // Where to go after a duel: 25 the attack lobby, 7 the select scene (tab set), 9999 stay and
     // play on; 0 when the select scene is not built. Kind 2 is a PvP duel.
     static int GetChangeSceneName(int kind, int difficultyType, bool stay);
+    // The select scene on that tab.
+    static void ChangeToSelectScene(int tab);
+    // The next PvE duel of this difficulty asked for in place, at that stage (request stage
+    // `requestStage`), with the same dice and lucky item; the wait indicator shows meanwhile.
+    void ReadyNextDuel(int stage, int requestStage);
 
     // The scripted guide: its cards, the opponent's cards and dice, the player's two throws.
     void ShowAttackCards(int slotIndex, int cardIndex);
@@ -191,6 +196,8 @@ private:
     bool allSlotsFilled() const { return m_cards[0] && m_cards[1] && m_cards[2]; }
     bool isPvp() const { return m_readyInfo.isPve != 1; }
 
+    // Stops the sequences and the timer and clears the board, the rounds, points and slots.
+    void resetDuel();
     // Board drawing.
     void clearBoard();
     void drawBoardForDuel();

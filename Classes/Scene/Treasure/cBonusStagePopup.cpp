@@ -15,20 +15,6 @@ constexpr int kButtonSound = 7;
 constexpr int kBonusStage = 99;
 constexpr int kStay = 9999;
 
-void toSelectStageTab() {
-    cSceneManager* scenes = cSceneManager::sharedClass();
-    if (auto* select = dynamic_cast<cTreasureSelectScene*>(scenes->GetSceneBase(SCENE_TREASURE_SELECT)))
-        select->setTab(cTreasureSelectScene::TAB_STAGE);
-    scenes->ChangeScene(SCENE_TREASURE_SELECT);
-}
-
-void ready(cTreasureInGameScene* duel, int stage) {
-    duel->setStage(stage);
-    const TreasureItem dice = duel->getSelectDice();
-    const TreasureDiceLuckyItem lucky = duel->getSelectLuckyItem();
-    cSceneManager::sharedClass()->BuildIndicator(true);
-    cNet::sharedClass()->SendCS_TREASURE_ATTACK_READY(1, duel->getDifficult(), &dice, &lucky, stage, 0);
-}
 }  // namespace
 
 cBonusStagePopup* cBonusStagePopup::node() {
@@ -67,21 +53,16 @@ void cBonusStagePopup::OnCommand(engine::Node*, void* command) {
     const int to = cTreasureInGameScene::GetChangeSceneName(1, duel->getDifficult(), true);
     const TreasureAttUser& att = cTreasureExternInfo::sharedClass()->getTreasureLoginInfo()->treasureAttUser;
     if (play) {
-        if (to == kStay) {
-            duel->setStage(kBonusStage);
-            const TreasureItem dice = duel->getSelectDice();
-            const TreasureDiceLuckyItem lucky = duel->getSelectLuckyItem();
-            cSceneManager::sharedClass()->BuildIndicator(true);
-            cNet::sharedClass()->SendCS_TREASURE_ATTACK_READY(1, duel->getDifficult(), &dice, &lucky, att.pveBonusStage, 0);
-        } else {
-            toSelectStageTab();
-        }
+        if (to == kStay)
+            duel->ReadyNextDuel(kBonusStage, att.pveBonusStage);
+        else
+            cTreasureInGameScene::ChangeToSelectScene(cTreasureSelectScene::TAB_STAGE);
         return;
     }
     if (!next) {
-        toSelectStageTab();
+        cTreasureInGameScene::ChangeToSelectScene(cTreasureSelectScene::TAB_STAGE);
     } else if (to == kStay) {
-        ready(duel, att.pveNextPveStage);
+        duel->ReadyNextDuel(att.pveNextPveStage, att.pveNextPveStage);
     } else if (to > 0) {
         cSceneManager::sharedClass()->ChangeScene(static_cast<SCENE>(to));
     }

@@ -57,22 +57,6 @@ void changeTo(int scene) {
     if (scene > 0 && scene != kStay) cSceneManager::sharedClass()->ChangeScene(static_cast<SCENE>(scene));
 }
 
-void toSelectStageTab() {
-    cSceneManager* scenes = cSceneManager::sharedClass();
-    if (auto* select = dynamic_cast<cTreasureSelectScene*>(scenes->GetSceneBase(SCENE_TREASURE_SELECT)))
-        select->setTab(cTreasureSelectScene::TAB_STAGE);
-    scenes->ChangeScene(SCENE_TREASURE_SELECT);
-}
-
-// The next duel asked for in place: stage `stage` of the same difficulty with the same items.
-void readyNext(cTreasureInGameScene* duel, int stage) {
-    duel->setStage(stage);
-    const TreasureItem dice = duel->getSelectDice();
-    const TreasureDiceLuckyItem lucky = duel->getSelectLuckyItem();
-    cSceneManager::sharedClass()->BuildIndicator(true);
-    cNet::sharedClass()->SendCS_TREASURE_ATTACK_READY(1, duel->getDifficult(), &dice, &lucky, stage, 0);
-}
-
 void addLoopingScene(CCZqUILayer* layout, const char* layer, const char* scene) {
     CCZqLayer* holder = layout ? layout->getControlAsCCZqLayer(layer) : nullptr;
     CCZqSprite* sprite = holder ? CCZqSprite::spriteSceneWithFile(cTreasureInGameScene::kFile, scene) : nullptr;
@@ -277,9 +261,9 @@ void cTreasureWinPopupPVE::clickNext() {
     const int to = cTreasureInGameScene::GetChangeSceneName(1, duel->getDifficult(), true);
     if (duel->getPlayerTreasureInfo().bonusStage < 1) {
         if (to == kStay)
-            readyNext(duel, attacker().pveNextPveStage);
+            duel->ReadyNextDuel(attacker().pveNextPveStage, attacker().pveNextPveStage);
         else
-            toSelectStageTab();
+            cTreasureInGameScene::ChangeToSelectScene(cTreasureSelectScene::TAB_STAGE);
         return;
     }
     if (to != kStay) {
