@@ -3,6 +3,8 @@
 // script delays of the layouts in "spr/treasurehunt_stage.zqspr".
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 #include <tuple>
 #include <string>
 
@@ -14,6 +16,12 @@
 #include "RenderBridge/cImgNumber.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/League/cTreasureInGameScene.h"
+#include "Scene/League/cTreasurePvpAttackLobby.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Data/ItemTableRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/MathUtil.h"
 #include "Scene/Treasure/TreasureUi.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
@@ -86,6 +94,38 @@ CCZqSprite* loopingSprite(const char* file, const std::string& scene) {
     sprite->aniSetPlayLoop(true);
     sprite->playAnimation();
     return sprite;
+}
+
+// One of the lines a defender's card of this id may say, picked at random; "" without one. The
+// line is a text-table key.
+std::string speechFor(int itemInfoUID) {
+    cDataFileManager* data = cDataFileManager::sharedClass();
+    if (!data) return "";
+    std::vector<std::string> keys;
+    for (const auto& entry : data->getTreasureSpeech()) {
+        const _stTreasureSpeech& row = entry.second;
+        if (row.value[0] != itemInfoUID) continue;
+        const char* key = reinterpret_cast<const char*>(&row.value[1]);
+        keys.emplace_back(key, strnlen(key, sizeof row.value - sizeof row.value[0]));
+    }
+    if (keys.empty()) return "";
+    const std::string& key = keys[GetRandomValue(0, static_cast<int>(keys.size()) - 1)];
+    return cStringTable::sharedClass()->getText(key.c_str()).c_str();
+}
+
+// The item the attack lobby's search named for the defence card i, on its face.
+void addItemChanceMark(CCZqLayer* holder, int i) {
+    auto* lobby = dynamic_cast<cTreasurePvpAttackLobby*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_TREASUREPVPATTACK));
+    const RondelItemManager* tables = cGlobal::sharedClass()->getRondelItemManager();
+    if (!holder || !lobby || !tables) return;
+    const TreasureDefUserSearchInfo found = lobby->getSearchInfo();
+    const int key = found.pieceUID[i];
+    const TREASURE_DEFENCE_CARD_CHANCE* row = key >= 1 ? tables->GetTreasureDefenceCardChance(key) : nullptr;
+    CCZqUILayerEx* mark = row ? CCZqUILayerEx::simpleUI(cTreasureInGameScene::kFile, "itemchance_big") : nullptr;
+    if (!mark) return;
+    TREASURE_DEFENCE_CARD_CHANCE chance = *row;
+    if (CCZqSprite* item = mark->getControlAsCCZqSprite("<scene>item")) cUtil::SetItemChanceIcon(item, &chance);
+    holder->addChild(mark, 1);
 }
 
 // 1 win, 0 lose, anything else a draw.
@@ -314,9 +354,14 @@ void cTreasureInGameScene::playCardAppearToDefender() {
                 button->setCommandTarget(this, &cTreasureInGameScene::OnCommand_RivalCardTalkOut);
                 skip->addChild(button);
             }
+        const bool chances = isPvp() && !inTutorial();
         for (int i = 0; i < 3; ++i) {
-            addFace(layerOf(talk, numbered("<_layer>card%d", i + 4)), m_enemy[i].ItemInfoUID, m_enemy[i].gradeType, 0);
+            CCZqLayer* holder = layerOf(talk, numbered("<_layer>card%d", i + 4));
+            addFace(holder, m_enemy[i].ItemInfoUID, m_enemy[i].gradeType, 0);
+            if (chances) addItemChanceMark(holder, i);
             show(talk, numbered("<text>talkbox%d", i + 4), false);
+            if (CCZqFont* bubble = talk->getControlAsCCZqFont(numbered("<text>talkbox%d", i + 4).c_str()))
+                bubble->setText(speechFor(m_enemy[i].ItemInfoUID).c_str());
         }
         board->addChild(talk, 17, kTalkTag);
     }

@@ -1,7 +1,9 @@
 // The treasure duel: the staged set-up and dice roll, the dice change and its price, the card
 // phase and the attack, the three rounds with their marks, the result popups by kind and outcome,
 // the retry, and the messages the scene ignores.
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "Scene/Treasure/cTreasureResultPopups.h"
 #include "Scene/Treasure/cTreasureRetryPopup.h"
 #include "Util/Data/GlobalGameConstants.h"
+#include "Util/MathUtil.h"
 #include "Script/CScriptMgr.h"
 #include "engine/MenuItem.h"
 #include "support/GuideLua.h"
@@ -589,6 +592,120 @@ TEST_F(TreasureDuelTest, ComingBackFromTheShopReopensTheResult) {
     EXPECT_EQ(duel->getGameState(), cTreasureInGameScene::GAME_RESULT);
     EXPECT_FALSE(cGlobal::sharedClass()->getIsTreasureMove());
     EXPECT_EQ(link.bodies(netid::CS_TREASURE_GET_GAME_STATUS).size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+using namespace treasurehub;
+
+TEST_F(TreasureDuelTest, TheOpponentsCardsSayALineOfTheirOwnPickedAtRandom) {
+    std::map<int, _stTreasureSpeech> speech;
+    auto line = [](int card, const char* key) {
+        _stTreasureSpeech row{};
+        row.value[0] = card;
+        std::memcpy(&row.value[1], key, std::strlen(key));
+        return row;
+    };
+    speech[0] = line(kCard, "sp1");
+    speech[1] = line(9999, "sp9");
+    speech[2] = line(kCard, "sp2");
+    cDataFileManager::sharedClass()->setTreasureSpeech(speech);
+    cStringTable::sharedClass()->setEntries({{"sp1", "Hello"}, {"sp2", "Begone"}, {"sp9", "Other"}});
+    SetRandomValueSource([](int, int hi) { return hi; });
+    testsupport::AtScopeEnd random([] { SetRandomValueSource(nullptr); });
+    startDuel();
+    auto* talk = dynamic_cast<CCZqUILayer*>(board()->getChildByTag(20));
+    ASSERT_NE(talk, nullptr);
+    for (int n = 4; n <= 6; ++n) {
+        EXPECT_EQ(textOf(talk, ("<text>talkbox" + std::to_string(n)).c_str()), "Begone");
+        EXPECT_FALSE(shown(talk, ("<text>talkbox" + std::to_string(n)).c_str()));
+    }
+    // One bubble shows per "talk_visible" delay (0.1, 0.2, 0.3 s).
+    tick();
+    EXPECT_TRUE(shown(talk, "<text>talkbox4"));
+    EXPECT_FALSE(shown(talk, "<text>talkbox5"));
+    cDataFileManager::sharedClass()->setTreasureSpeech({});
+}
+
+TEST_F(TreasureDuelTest, TheStatusSetsTheTimerWhichWarnsOnceAndStopsAtZero) {
+    startDuel();
+    ASSERT_TRUE(rolled());
+    ASSERT_TRUE(deliver(netid::SC_TREASURE_GET_GAME_STATUS, ints({10400})));
+    EXPECT_FLOAT_EQ(duel->getRemainTime(), 10.4f);
+    auto* time = dynamic_cast<CCZqUILayer*>(board()->getControlAsCCZqLayer("<layer>time")->getChildByTag(1001));
+    EXPECT_EQ(textOf(time, "<_text>time"), "11");
+    bool warned = false;
+    ASSERT_TRUE(until([&] {
+        warned = warned || has(25);
+        return duel->getTimeWarningCount() == 1;
+    }, 2.0f));
+    // Resynchronised below ten seconds again: no second warning.
+    ASSERT_TRUE(deliver(netid::SC_TREASURE_GET_GAME_STATUS, ints({9000})));
+    step(1.1f);  // the warning lasts 1 s
+    EXPECT_FALSE(has(25));
+    step(1.0f);
+    EXPECT_FALSE(has(25));
+    EXPECT_EQ(duel->getTimeWarningCount(), 1);
+    ASSERT_TRUE(until([&] { return duel->getRemainTime() <= 0; }, 12.0f));
+    EXPECT_EQ(textOf(time, "<_text>time"), "0");
+    step(1.0f);
+    EXPECT_EQ(duel->getRemainTime(), 0.0f);
+    EXPECT_EQ(link.bodies(netid::CS_TREASURE_ATTACK_START).size(), 0u);  // the server decides what follows
+}
+
+TEST_F(TreasureDuelTest, AOneCardShowLuckyItemRevealsTheOpponentsFirstDie) {
+    startDuel();
+    ACTIVE_SKILL_INFO skill{};
+    skill.iSkillUID = 700;
+    skill.iSkillType = cTreasureInGameScene::kSkillOneCardShow;
+    duel->setActiveSkillInfo(skill);
+    ASSERT_TRUE(rolled());
+    ASSERT_TRUE(deliver(netid::SC_TREASURE_GET_GAME_STATUS, ints({30000})));
+    CCZqLayer* eye = board()->getControlAsCCZqLayer("<layer>DiceEye4");
+    EXPECT_NE(eye->getChildByTag(1), nullptr);  // rolling
+    step(0.4f);                                 // a third of "dice_ani"
+    ASSERT_NE(eye->getChildByTag(0), nullptr);
+    EXPECT_EQ(eye->getChildByTag(1), nullptr);
+    auto* face = dynamic_cast<CCZqSprite*>(eye->getChildByTag(0));
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->isVisible());
+}
+
+TEST_F(TreasureDuelTest, TheCardChoiceLeavesOutLimitedAndTooHighCardsAndPutsRestingOnesLast) {
+    own(10, kCard, 3, 0, kNow + 600);  // resting from an attack
+    stRONDEL_ITEM limited = datatest::zeroed<stRONDEL_ITEM>();
+    limited.OwnedItemUID = 11;
+    limited.ItemInfoUID = kCard;
+    limited.gradeType = 3;
+    limited.shUseDay = 3;  // a use-day limit
+    limited.shUseNum = -1;
+    ASSERT_NE(cGlobal::sharedClass()->getInventory()->AddItem(&limited, false), nullptr);
+    own(12, kCard, 5);  // above PvP easy's grades
+    const struct {
+        int difficulty;
+        std::vector<int64_t> rows;
+    } cases[] = {{1, {1, 2, 3, 10}}, {3, {1, 2, 3, 12, 10}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.difficulty);
+        startDuel(2, 0);
+        duel->setDifficult(c.difficulty);
+        ASSERT_TRUE(board()->sendCommand("<btn>Card_Prop_1"));
+        auto* choice = dynamic_cast<cAttackCardSelectPopup*>(popup(cAttackCardSelectPopup::kTag));
+        ASSERT_NE(choice, nullptr);
+        CCZqScrollLayerEx* list = choice->getControlAsCCZqScrollLayerEx("<scroll>card");
+        std::vector<int64_t> rows;
+        for (int i = 0; i < list->getItemCount(); ++i) rows.push_back(list->getItemByIndex(i)->getUserValue());
+        std::sort(rows.begin(), rows.end() - 1);  // the inventory's own order among the ready ones
+        EXPECT_EQ(rows, c.rows);
+        auto* last = dynamic_cast<CCZqUILayer*>(list->getItemByIndex(list->getItemCount() - 1));
+        EXPECT_TRUE(shown(last, "<scene>defeat_card"));
+        // The resting card cannot be taken.
+        choice->OnCommand(last, const_cast<char*>("<btn>bg"));
+        EXPECT_TRUE(shown(last, "<scene>defeat_card"));
+        popups->removeAllInstantPopup();
+        enter(SCENE_LOBBY);
+    }
 }
 
 }  // namespace
