@@ -18,6 +18,7 @@
 #include "Util/MathUtil.h"
 #include "Script/CScriptMgr.h"
 #include "engine/MenuItem.h"
+#include "support/DrawingSurface.h"
 #include "support/GuideLua.h"
 #include "support/ScopedRestore.h"
 
@@ -705,6 +706,57 @@ TEST_F(TreasureDuelTest, TheCardChoiceLeavesOutLimitedAndTooHighCardsAndPutsRest
         EXPECT_TRUE(shown(last, "<scene>defeat_card"));
         popups->removeAllInstantPopup();
         enter(SCENE_LOBBY);
+    }
+}
+
+}  // namespace
+
+namespace {
+using namespace treasurehub;
+
+// The duel drawn on the headless surface (800 x 480 points on 320 x 192 pixels).
+class TreasureDuelDrawTest : public TreasureDuelTest {
+protected:
+    void SetUp() override {
+        TreasureDuelTest::SetUp();
+        if (HasFatalFailure()) return;
+        if (!m_surface.setUp()) return;
+        m_surface.view()->setDesignResolutionSize(800, 480, engine::ResolutionPolicy::EXACT_FIT);
+        engine::Director::getInstance()->setLogicalWorldSize(engine::Size(800, 480));
+    }
+    void TearDown() override {
+        m_surface.tearDown();
+        TreasureDuelTest::TearDown();
+    }
+    // The drawn colour at the centre of a frame's mark.
+    static void colourOf(const engine::Image& image, CCZqUILayer* frame, const char* mark, uint8_t rgba[4]) {
+        engine::Node* sprite = frame->getControl(mark);
+        const engine::Vec2 at = sprite->getParent()->convertToWorldSpace(sprite->getPosition());
+        testsupport::DrawingSurface::pixelAt(image, static_cast<int>(at.x * 320 / 800), static_cast<int>(at.y * 192 / 480), rgba);
+    }
+    testsupport::DrawingSurface m_surface{320, 192, testsupport::DrawingSurface::Director::Bound};
+};
+
+TEST_F(TreasureDuelDrawTest, AfterTheThirdRoundThePlayersCardsShowWinLoseAndDraw) {
+    if (!m_surface.view()) GTEST_SKIP();
+    startDuel();
+    ASSERT_TRUE(deliver(netid::CSC_TREASURE_ATTACK_START, attackStart({1, 0, 2})));
+    ASSERT_TRUE(until([&] { return duel->getGameState() == cTreasureInGameScene::GAME_RESULT; }));
+    popups->removeAllInstantPopup();
+    engine::Image image;
+    ASSERT_TRUE(m_surface.drawFrame(dynamic_cast<engine::Scene*>(duel->getParent()), &image));
+    const struct {
+        int tag, number;
+        const char* mark;
+        int r, g, b;
+    } cards[] = {{12, 1, "<scene>win", 0, 200, 0}, {13, 2, "<scene>lose", 200, 0, 0}, {14, 3, "<scene>draw", 200, 200, 0}};
+    for (const auto& c : cards) {
+        SCOPED_TRACE(c.mark);
+        CCZqUILayer* frame = frameOf(c.tag, c.number);
+        ASSERT_NE(frame, nullptr);
+        uint8_t rgba[4];
+        colourOf(image, frame, c.mark, rgba);
+        EXPECT_TRUE(testsupport::isColor(rgba, c.r, c.g, c.b));
     }
 }
 
