@@ -90,7 +90,7 @@ CCZqUILayer* cTreasureInGameScene::getFightPopup() const {
 }
 
 engine::MenuItemSprite* cTreasureInGameScene::getDiceBtn() const {
-    CCZqUILayerEx* board = getBgLayer();
+    auto* board = dynamic_cast<CCZqUILayer*>(getChildByTag(kBoardTag));
     engine::Node* host = board ? board->getControl("<layer>Roll") : nullptr;
     engine::Node* menu = host ? host->getChildByTag(1) : nullptr;
     return menu ? dynamic_cast<engine::MenuItemSprite*>(menu->getChildByTag(2)) : nullptr;
@@ -289,7 +289,8 @@ void cTreasureInGameScene::UpdateGameScene() {
 }
 
 void cTreasureInGameScene::UpdateGoldInfo() {
-    CCZqUILayerEx* board = getBgLayer();
+    // Any UI layer under the board's tag carries the gold line.
+    auto* board = dynamic_cast<CCZqUILayer*>(getChildByTag(kBoardTag));
     cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     if (!board || !me) return;
     if (CCZqFont* gold = board->getControlAsCCZqFont("<_text>AllGold"))

@@ -761,3 +761,37 @@ TEST_F(TreasureDuelDrawTest, AfterTheThirdRoundThePlayersCardsShowWinLoseAndDraw
 }
 
 }  // namespace
+
+namespace {
+using namespace treasurehub;
+
+TEST_F(TreasureDuelTest, AReadyAnswerAfterTheResultPlaysTheNextDuelInPlace) {
+    const struct {
+        int isPve, stage;
+        bool map;
+    } cases[] = {{1, 1, true}, {1, 99, false}, {2, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        startDuel(c.isPve, c.stage);
+        ASSERT_TRUE(deliver(netid::CSC_TREASURE_ATTACK_START, attackStart({1, 1, 0})));
+        ASSERT_TRUE(until([&] { return duel->getGameState() == cTreasureInGameScene::GAME_RESULT; }));
+        TreasureAttackReadyInfo next = duel->getReadyInfo();
+        next.diceID = kOtherDiceKey;
+        std::vector<char> body;
+        put(body, next);
+        put(body, ACTIVE_SKILL_INFO{});
+        ASSERT_TRUE(deliver(netid::SC_TREASURE_ATTACK_READY, body));
+        EXPECT_EQ(duel->getReadyInfo().diceID, kOtherDiceKey);
+        // A PvE stage passes over the stage map first; the bonus stage and PvP start at once.
+        EXPECT_EQ(popup(540) != nullptr, c.map);
+        EXPECT_EQ(duel->getGameState(), c.map ? cTreasureInGameScene::GAME_RESULT : cTreasureInGameScene::GAME_DICE);
+        if (!c.map) {
+            EXPECT_EQ(duel->getMyDice(0), 6);
+            EXPECT_FALSE(duel->getIsBonusStage());  // cleared once the label is drawn
+        }
+        popups->removeAllInstantPopup();
+        enter(SCENE_LOBBY);
+    }
+}
+
+}  // namespace
