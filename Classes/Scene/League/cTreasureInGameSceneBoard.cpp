@@ -155,7 +155,9 @@ void cTreasureInGameScene::clearBoard() {
         if (CCZqLayer* card = layerOf(board, numbered("<layer>card%d", n))) card->removeAllChildren();
         if (CCZqLayer* dice = layerOf(board, numbered("<layer>DiceEye%d", n))) dice->removeAllChildren();
     }
-    for (int tag = kSetMarkTag + 1; tag <= kWarningTag; ++tag) board->removeChildByTag(tag, true);
+    // The dice total's roll (19) removes itself when it ends.
+    for (int tag = kSetMarkTag + 1; tag <= kWarningTag; ++tag)
+        if (tag != kDiceTotalRollTag) board->removeChildByTag(tag, true);
 }
 
 static void setOperatorMark(CCZqLayer* holder, int op) {
