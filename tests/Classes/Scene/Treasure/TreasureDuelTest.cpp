@@ -785,7 +785,10 @@ TEST_F(TreasureDuelTest, AReadyAnswerAfterTheResultPlaysTheNextDuelInPlace) {
         // A PvE stage passes over the stage map first; the bonus stage and PvP start at once.
         EXPECT_EQ(popup(540) != nullptr, c.map);
         EXPECT_EQ(duel->getGameState(), c.map ? cTreasureInGameScene::GAME_RESULT : cTreasureInGameScene::GAME_DICE);
-        if (!c.map) {
+        // The map's move ends in the next duel, set up in place.
+        if (c.map) EXPECT_TRUE(until([&] { return duel->getGameState() == cTreasureInGameScene::GAME_DICE; }, 10.0f));
+        {
+            EXPECT_EQ(popup(540), nullptr);
             EXPECT_EQ(duel->getMyDice(0), 6);
             EXPECT_FALSE(duel->getIsBonusStage());  // cleared once the label is drawn
         }
