@@ -355,9 +355,14 @@ enum eNET_PACKET_ID : int {
     CSC_ACHIEVE = 8072,                      // one achievement step
     SC_TREASURE_LOGIN_INFO = 8105,           // the treasure mode's login info
     SC_TREASURE_ATTACK_READY = 8106,         // the treasure duel set up for an attack
+    CSC_TREASURE_ATTACK_START = 8107,        // the outcome of a treasure attack
     SC_TREASURE_DEF_REG = 8108,              // a treasure defence registered
+    SC_TREASURE_GET_GAME_STATUS = 8109,      // the treasure duel's round time left
     SC_TREASURE_USER_SEARCH = 8110,          // the opponent a treasure search found
     SC_TREASURE_DEF_REWARD = 8111,           // a treasure defence rewarded or cancelled
+    SC_TREASURE_SET_CARD = 8112,             // the treasure duel's card slots the server holds
+    SC_TREASURE_CHANGE_DICE = 8113,          // the treasure duel's new dice and change price
+    SC_TREASURE_CARD_DICE_REVIVE = 8114,     // rest times of revived treasure cards and dice
     SC_TREASURE_DEF_CHECK = 8115,            // the treasure defence checked on entry
     SC_TREASURE_DEF_ITEM = 8116,             // the items registered in the treasure defence
     CSC_OWNED_JEWEL_LIST = 8117,

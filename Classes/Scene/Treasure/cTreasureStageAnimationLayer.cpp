@@ -139,6 +139,8 @@ void cTreasureStageAnimationLayer::ChangeStageScene(float) {
         if (cTreasureInGameScene* duel = duelScene()) {
             duel->setDifficult(difficulty);
             duel->setStage(stage);
+            // The next stage is played in place.
+            duel->UpdateGameScene();
         }
     }
 }

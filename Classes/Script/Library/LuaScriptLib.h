@@ -22,10 +22,11 @@ void LuaRegisterPlanetLib(lua_State* L);
 void LuaRegisterWinterLib(lua_State* L);
 void LuaRegisterZombieLib(lua_State* L);
 // The guide scripts' functions for the card, lucky item, dice, deck and shop screens, and for
-// the lobby, channel, match and mission screens, and for the world tour screen.
+// the lobby, channel, match and mission screens, the treasure duel, and the world tour screen.
 extern const luaL_Reg kScriptLibGuideCards[];
 extern const luaL_Reg kScriptLibGuideDeck[];
 extern const luaL_Reg kScriptLibGuideDice[];
 extern const luaL_Reg kScriptLibGuideEnchant[];
 extern const luaL_Reg kScriptLibGuideLobby[];
+extern const luaL_Reg kScriptLibGuideTreasure[];
 extern const luaL_Reg kScriptLibGuideWorldTour[];

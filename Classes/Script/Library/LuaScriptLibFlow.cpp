@@ -308,6 +308,6 @@ int LuaOpenScriptLib(lua_State* L) {
     LuaRegisterZombieLib(L);
     // The guide functions of the lobby screens.
     for (const luaL_Reg* part : {kScriptLibGuideCards, kScriptLibGuideDeck, kScriptLibGuideDice, kScriptLibGuideEnchant, kScriptLibGuideLobby,
-                                   kScriptLibGuideWorldTour}) luaL_register(L, nullptr, part);
+                                   kScriptLibGuideTreasure, kScriptLibGuideWorldTour}) luaL_register(L, nullptr, part);
     return 1;
 }
