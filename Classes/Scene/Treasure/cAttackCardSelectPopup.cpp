@@ -8,6 +8,7 @@
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/League/cTreasureInGameScene.h"
+#include "Scene/Treasure/TreasureCardRows.h"
 #include "Scene/Treasure/TreasureUi.h"
 #include "Scene/Treasure/cTreasureEnterCheck.h"
 #include "Util/Account/OwnedItems.h"
@@ -20,7 +21,6 @@
 
 namespace {
 constexpr int kButtonSound = 7;
-constexpr int kCharacterCards = 2;
 constexpr int kFaceTag = 1;
 
 bool placed(const cTreasureInGameScene* duel, const cRondelItem* card) {
@@ -72,38 +72,22 @@ void cAttackCardSelectPopup::SetCardList() {
     if (!m_scene) return;
     showTitle();
     CCZqScrollLayerEx* list = getControlAsCCZqScrollLayerEx("<scroll>card");
-    cInventory* inventory = cGlobal::sharedClass()->getInventory();
-    if (!list || !inventory) return;
+    if (!list) return;
     CCZqScrollLock lock(list);
     list->removeAllItems();
-    std::vector<int64_t> owned;
-    inventory->GetHaveItemList(kCharacterCards, owned, m_sort);
     const bool pve = m_scene->getReadyInfo().isPve == 1;
     const int type = pve ? m_scene->getDifficult() : cTreasureEnterCheck::GetPVPDifficultToDataType(m_scene->getDifficult());
-    std::vector<cRondelItem*> ready, resting;
-    for (int64_t uid : owned) {
-        cRondelItem* card = inventory->GetItem(uid);
-        if (!mayAttack(type, card) || placed(m_scene, card)) continue;
-        (cTreasureEnterCheck::isResting(card, false) ? resting : ready).push_back(card);
-    }
-    ready.insert(ready.end(), resting.begin(), resting.end());
+    const auto rests = [](cRondelItem* card) { return cTreasureEnterCheck::isResting(card, false); };
+    const std::vector<cRondelItem*> cards = treasureui::readyFirst(
+        m_sort, [this, type](cRondelItem* card) { return mayAttack(type, card) && !placed(m_scene, card); }, rests);
     int index = 0;
-    for (cRondelItem* card : ready) {
-        CCZqUILayerEx* row = CCZqUILayerEx::simpleUI(cTreasureInGameScene::kFile, "Card_select2");
+    for (cRondelItem* card : cards) {
+        const bool resting = rests(card);
+        CCZqUILayerEx* row = treasureui::ownedCardRow(cTreasureInGameScene::kFile, "Card_select2", card, resting,
+                                                      cCardInfoScene::Handler(this, &cAttackCardSelectPopup::OnCommand),
+                                                      kFaceTag);
         if (!row) continue;
-        const stRONDEL_ITEM* item = card->GetHaveItem();
-        const bool rests = cTreasureEnterCheck::isResting(card, false);
-        if (CCZqLayer* holder = row->getControlAsCCZqLayer("<layer>card")) {
-            cCardInfoScene* face = cCardInfoScene::create();
-            cCardInfoScene::Handler handler;
-            if (!rests) handler = cCardInfoScene::Handler(this, &cAttackCardSelectPopup::OnCommand);
-            if (face && face->InitCardInfo_Treasure(card->getItemInfo(), item->gradeType, item->OwnedItemUID, handler)) {
-                face->setUserValue(item->OwnedItemUID);
-                holder->addChild(face, 0, kFaceTag);
-            }
-        }
-        row->setUserValue(item->OwnedItemUID);
-        treasureui::show(row, "<scene>defeat_card", rests);
+        treasureui::show(row, "<scene>defeat_card", resting);
         list->addItemWithTag(row, index++);
     }
 }

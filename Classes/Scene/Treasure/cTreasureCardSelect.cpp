@@ -11,6 +11,7 @@
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/League/cTreasurePvpDefendLobby.h"
+#include "Scene/Treasure/TreasureCardRows.h"
 #include "Scene/Treasure/cTreasureDiceListItem.h"
 #include "Scene/Treasure/cTreasureEnterCheck.h"
 #include "Util/Account/OwnedItems.h"
@@ -23,7 +24,6 @@
 namespace {
 constexpr const char* kStageFile = "spr/treasurehunt_stage.zqspr";
 constexpr int kButtonSound = 7;
-constexpr int kCharacterCards = 2;
 constexpr int kFaceTag = 1;
 
 bool isCommand(void* command, const char* name) {
@@ -80,42 +80,29 @@ void cTreasureCardSelect::SetCardList() {
         effect->playAnimation();
     }
     CCZqScrollLayerEx* list = getControlAsCCZqScrollLayerEx("<scroll>card");
-    cInventory* inventory = cGlobal::sharedClass()->getInventory();
-    if (!list || !inventory) return;
+    if (!list) return;
     CCZqScrollLock lock(list);
     list->removeAllItems();
-    std::vector<int64_t> owned;
-    inventory->GetHaveItemList(kCharacterCards, owned, m_sort);
     const int type = (m_lobby ? m_lobby->getDifficult() : 0) + 3;
-    std::vector<cRondelItem*> ready, resting;
-    for (int64_t uid : owned) {
-        cRondelItem* card = inventory->GetItem(uid);
-        if (!mayDefend(type, card)) continue;
-        if (m_lobby && m_lobby->HasDefendCard(uid)) continue;
-        (cTreasureEnterCheck::isResting(card, true) ? resting : ready).push_back(card);
-    }
-    const bool anyResting = !resting.empty();
-    ready.insert(ready.end(), resting.begin(), resting.end());
+    const auto rests = [](cRondelItem* card) { return cTreasureEnterCheck::isResting(card, true); };
+    const std::vector<cRondelItem*> cards = treasureui::readyFirst(
+        m_sort,
+        [this, type](cRondelItem* card) {
+            return mayDefend(type, card) && !(m_lobby && m_lobby->HasDefendCard(card->GetHaveItem()->OwnedItemUID));
+        },
+        rests);
+    bool anyResting = false;
     int index = 0;
-    for (cRondelItem* card : ready) {
-        CCZqUILayerEx* row = CCZqUILayerEx::simpleUI(kStageFile, "Card_select");
+    for (cRondelItem* card : cards) {
+        const bool resting = rests(card);
+        anyResting = anyResting || resting;
+        CCZqUILayerEx* row = treasureui::ownedCardRow(kStageFile, "Card_select", card, resting,
+                                                      cCardInfoScene::Handler(this, &cTreasureCardSelect::OnCommand), kFaceTag);
         if (!row) continue;
-        const stRONDEL_ITEM* item = card->GetHaveItem();
-        const bool rests = cTreasureEnterCheck::isResting(card, true);
-        if (CCZqLayer* slot = row->getControlAsCCZqLayer("<layer>card")) {
-            cCardInfoScene* face = cCardInfoScene::create();
-            cCardInfoScene::Handler handler;
-            if (!rests) handler = cCardInfoScene::Handler(this, &cTreasureCardSelect::OnCommand);
-            if (face && face->InitCardInfo_Treasure(card->getItemInfo(), item->gradeType, item->OwnedItemUID, handler)) {
-                face->setUserValue(item->OwnedItemUID);
-                slot->addChild(face, 0, kFaceTag);
-            }
-        }
-        row->setUserValue(item->OwnedItemUID);
         show(row, "<scene>defeat_card", false);
-        show(row, "<scene>ing_card", rests);
-        show(row, "<_text>time", rests);
-        if (rests)
+        show(row, "<scene>ing_card", resting);
+        show(row, "<_text>time", resting);
+        if (resting)
             if (CCZqFont* time = row->getControlAsCCZqFont("<_text>time"))
                 time->setText(cTreasureDiceListItem::SetRemainTime(static_cast<int>(defenceRestLeft(card)), "s7520").c_str());
         list->addItemWithTag(row, index++);
