@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "Util/Account/PlayerDataFile.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -221,7 +222,7 @@ void cAlbumManager::GetAlbumList(std::vector<int>& out) const {
 
 // ---- "Album.ini" ----
 
-std::string cAlbumManager::FilePath() { return ZqFileUtils::GetCDNDataPath() + kFileName; }
+std::string cAlbumManager::FilePath() { return PlayerDataFilePath(kFileBase); }
 
 std::string cAlbumManager::MakeAlbumString() const {
     // Each number ends with "." so that {1, 23} and {12, 3} differ.
@@ -256,7 +257,8 @@ void cAlbumManager::SaveAlbumInfo() const { textfile::replace(FilePath(), MakeFi
 
 void cAlbumManager::LoadAlbumInfo() {
     std::string text;
-    if (!textfile::read(FilePath(), text)) return;
+    // The shared file of an older install is taken over once by the player's own file.
+    if (!textfile::read(FilePath(), text) && !textfile::read(ZqFileUtils::GetCDNDataPath() + kFileName, text)) return;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     std::vector<std::string> fields;
     StringSplit(text, ',', fields);

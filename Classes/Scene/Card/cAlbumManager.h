@@ -1,7 +1,8 @@
 #pragma once
 // The card album book-keeping: one state per album of the static album table — which member cards
 // are owned, which were newly collected, which albums are complete, newly complete or finished —
-// the filters of the album list, and the "new" marks kept across runs in "Album.ini". Other
+// the filters of the album list, and the "new" marks kept across runs in the player's own
+// "Album_<number>.ini" (an older install's shared "Album.ini" is taken over once). Other
 // screens ask it whether a card belongs to an album not finished yet (so it is kept from use as
 // material) and whether a completed album is to be announced.
 #include <cstdint>
@@ -25,7 +26,9 @@ public:
     static constexpr int kStateComplete = 1;
     static constexpr int kStateFinished = 2;
     static constexpr int kMembers = 4;
+    // The shared file of older installs; the player's own is "Album_<number>.ini".
     static constexpr const char* kFileName = "Album.ini";
+    static constexpr const char* kFileBase = "Album";
 
     static cAlbumManager* sharedClass();
     static void purgeSharedClass();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Util/Account/AccountRecords.h"
+#include "Util/Account/PlayerDataFile.h"
 #include "Util/Account/PlayerRecords.h"
 
 #include "Scene/Card/cCharacterCardComposeLayer.h"
@@ -152,7 +153,7 @@ private:
 public:
     // Scrambles the low 32 bits of the uids in the lock file and of the player id in its name;
     // obfuscation only, not security, and used for nothing else.
-    static constexpr uint32_t kLockScramble = 0x5A3C96E1u;
+    static constexpr uint32_t kLockScramble = kPlayerFileScramble;
     // The lock file of the player whose snsUID is given: a numeric id names it, any other id by a
     // 64-bit digest of its text; both scrambled like the lines.
     static std::string LockFilePath(const char* snsUID);

@@ -10,6 +10,7 @@
 
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Util/Account/OwnedItems.h"
+#include "Util/Account/PlayerDataFile.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr int kCharacterCards = 2;
 constexpr int kOldestFirst = 3;
 
-int64_t scrambled(int64_t value) { return value ^ static_cast<int64_t>(cCharacterCardScene::kLockScramble); }
+int64_t scrambled(int64_t value) { return PlayerFileScrambled(value); }
 
 // A whole decimal number, or false.
 bool parseNumber(const std::string& text, int64_t& out) {
@@ -33,16 +34,6 @@ bool parseNumber(const std::string& text, int64_t& out) {
     if (errno != 0 || end == text.c_str() || *end != '\0') return false;
     out = value;
     return true;
-}
-
-// FNV-1a over the id's text: a player id that is not a number still gets a file of its own.
-int64_t digestOf(const std::string& text) {
-    uint64_t hash = 0xcbf29ce484222325ull;
-    for (unsigned char c : text) {
-        hash ^= c;
-        hash *= 0x100000001b3ull;
-    }
-    return static_cast<int64_t>(hash);
 }
 
 USERINFO* lobbyPlayer() {
@@ -59,11 +50,8 @@ std::string snsUIDOf(const USERINFO* info) {
 }  // namespace
 
 std::string cCharacterCardScene::LockFilePath(const char* snsUID) {
-    int64_t id = 0;
-    const std::string text = snsUID ? snsUID : "";
-    if (!parseNumber(text, id)) id = digestOf(text);
     // The name is built from an integer only, so no part of the id's text reaches the path.
-    return ZqFileUtils::GetCDNDataPath() + std::to_string(static_cast<long long>(scrambled(id)));
+    return ZqFileUtils::GetCDNDataPath() + std::to_string(static_cast<long long>(PlayerFileNumber(snsUID ? snsUID : "")));
 }
 
 std::string cCharacterCardScene::MakeFileString() const {

@@ -8,7 +8,6 @@
 
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqPopupEx.h"
-#include "Scene/Card/PlayerDataFile.h"
 #include "Scene/Card/cCollectionInfoList.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Util/PopupOrders.h"
@@ -17,6 +16,7 @@
 #include "Util/cStringTable.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "Scene/cSceneManager.h"
+#include "Util/Account/PlayerDataFile.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/RondelItemManager.h"
 #include "engine/Log.h"

@@ -2,6 +2,8 @@
 // album that is not finished.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -18,6 +20,9 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/cStringTable.h"
 #include "engine/Log.h"
+#include "zqrender/ZqFileUtils.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/cPlayer.h"
 
 namespace {
 
@@ -224,6 +229,36 @@ TEST_F(AlbumManager, TheSignatureSeparatesAlbumNumbersAndAnOlderFileMarksTheAlbu
     albums->Init();
     EXPECT_FALSE(albums->GetNew());
     EXPECT_EQ(fileLine(), "0," + signatures[1]);
+}
+
+TEST_F(AlbumManager, EachPlayerKeepsHisOwnMarksAndAnOlderSharedFileIsTakenOverOnce) {
+    USERINFO* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo();
+    const std::string before(me->snsUID, strnlen(me->snsUID, sizeof me->snsUID));
+    const std::string shared = ZqFileUtils::GetCDNDataPath() + cAlbumManager::kFileName;
+    auto become = [&](const char* snsUID) {
+        std::snprintf(me->snsUID, sizeof me->snsUID, "%s", snsUID);
+        albums->Init();
+    };
+    become("1000");
+    const std::string mine = cAlbumManager::FilePath();
+    albums->HideNew();
+    become("2000");
+    const std::string other = cAlbumManager::FilePath();
+    EXPECT_NE(mine, other);
+    EXPECT_NE(mine, shared);
+    EXPECT_TRUE(albums->GetNew()) << "the other player has no marks yet";
+    become("1000");
+    EXPECT_FALSE(albums->GetNew());
+
+    // An older install's shared file: a player without his own file takes it over.
+    const std::string signature = albums->MakeAlbumString();
+    { std::ofstream(shared, std::ios::trunc) << "0," << signature; }
+    become("3000");
+    EXPECT_FALSE(albums->GetNew());
+    std::ifstream own(cAlbumManager::FilePath());
+    EXPECT_TRUE(own.good());
+    for (const std::string& path : {mine, other, cAlbumManager::FilePath(), shared}) std::remove(path.c_str());
+    std::snprintf(me->snsUID, sizeof me->snsUID, "%s", before.c_str());
 }
 
 }  // namespace
