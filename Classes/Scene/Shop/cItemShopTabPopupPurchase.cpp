@@ -18,6 +18,7 @@
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/Matching/cMatchScene.h"
+#include "Scene/Room/cRoomScene.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Shop/ItemShopSortMenu.h"
@@ -123,9 +124,12 @@ void showSuccess(const std::vector<stRONDEL_ITEM>& records, const _ITEM_INFO& it
         if (auto* channels = dynamic_cast<cClassSelectScene*>(scenes->getCurScene()))
             channels->ShowPopUp(cShopPopUp::kKindSuccess, &item, false);
         break;
-    case SCENE_DECK:
-        engine::log("cItemShopTabPopup: the deck's dice popup is not built; item %d bought", item.itemInfoUID);
+    case SCENE_DECK: {
+        // The deck screen buys dice from its own dice popup: the success notice goes over it.
+        _ITEM_INFO shown = item;
+        cRoomScene::ShowShopPopUp(cShopPopUp::kKindSuccess, &shown, false, scenes->getCurScene());
         break;
+    }
     default:
         break;
     }

@@ -4,6 +4,10 @@
 
 #include "Scene/CharCreate/cNameInputPopup.h"
 #include "Scene/Deck/cDeckInfoLayer.h"
+#include "Scene/Shop/cShopPopUp.h"
+#include "Util/GlobalTags.h"
+#include "support/TestRoot.h"
+#include "zqrender/ZqFileUtils.h"
 
 namespace {
 
@@ -335,6 +339,28 @@ TEST_F(DeckScene, ATutorialClearIsRecordedOnlyWhileTheDeckSceneIsShown) {
     deliver(4206, Body().put<int32_t>(kTutorial));
     EXPECT_TRUE(cTutorialManager::sharedClass()->isInClearList(kTutorial));
     cTutorialManager::sharedClass()->removeClearTutorial(kTutorial);
+}
+
+// A purchase answered while the deck screen is current (its dice popup bought it) shows the
+// success notice over the deck screen.
+TEST_F(DeckScene, APurchaseAnsweredOverTheDeckScreenShowsItsSuccessNotice) {
+    showDecks();
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
+    ZqFileUtils::ClearSearchPath();
+    stRONDEL_ITEM bought = datatest::zeroed<stRONDEL_ITEM>();
+    bought.OwnedItemUID = 880001;
+    bought.ItemInfoUID = kSecondSingleSlotItem;
+    bought.shUseDay = bought.shUseNum = -1;
+    stRONDEL_ITEM_SOCKET socket{};
+    socket.OwnedItemUID = bought.OwnedItemUID;
+    deliver(netid::SC_BUY_RONDEL_ITEM,
+            Body().put<int32_t>(0).put<int32_t>(kSecondSingleSlotItem).put<int32_t>(1).put(bought).put(socket));
+    auto* notice = dynamic_cast<cShopPopUp*>(popups()->getInstantPopupByTag(tagPOPMGR_instant_cShopPopup_BUYRESULTPOPUP));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getPopupType(), cShopPopUp::kKindSuccess);
+    EXPECT_EQ(notice->getParentScene(), decks);
+    EXPECT_EQ(notice->getItemId(), kSecondSingleSlotItem);
 }
 
 }  // namespace
