@@ -161,10 +161,13 @@ void cDiaAttendanceEvent::SetFriendSlotStart(float) {
     const auto& dummies = tables()->getDiaAttendanceDummyFriend();
     if (chosen.dummyIndex < 0 || chosen.dummyIndex >= static_cast<int>(dummies.size())) return;
     const cDataFileManager::DummyFriend& dummy = dummies[static_cast<size_t>(chosen.dummyIndex)];
+    // A dummy without a card is skipped, so that the stream goes on.
     const _ITEM_INFO* card = cUtil::GetCardItemInfoByCharacterType(dummy.characterType);
-    if (!card) return;  // a dummy without a card stops the stream
-    const std::string file = "spr/" + attendance::field(card->lobbySpr, sizeof card->lobbySpr);
-    if (slot->SetDummyFriendSlot(file, dummy.name, m_now.value)) slot->ShowFriendSlot();
+    const std::string file = card ? "spr/" + attendance::field(card->lobbySpr, sizeof card->lobbySpr) : std::string();
+    if (card && slot->SetDummyFriendSlot(file, dummy.name, m_now.value))
+        slot->ShowFriendSlot();
+    else
+        SetShowFriendSlotComplete();
 }
 
 void cDiaAttendanceEvent::SetShowFriendSlot() {

@@ -10,6 +10,16 @@
 #include "Util/Account/cGlobal.h"
 #include "engine/ClippingNode.h"
 
+namespace {
+
+// Friend pictures are fetched only from https addresses; any other shows the default picture.
+std::string pictureAddress(const cFriendInfo* f) {
+    const std::string url = f ? f->getPicture() : std::string();
+    return url.rfind("https://", 0) == 0 ? url : std::string();
+}
+
+}  // namespace
+
 cDiaAttendanceFriendSlot* cDiaAttendanceFriendSlot::node() {
     auto* slot = new cDiaAttendanceFriendSlot();
     if (!slot->init()) {
@@ -90,7 +100,7 @@ bool cDiaAttendanceFriendSlot::SetRealFriendSlot(const std::string& uid, int val
     picture->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     picture->setContentSize(size);
     picture->setTargetSize(size);
-    const std::string url = m_friend->getPicture();
+    const std::string url = pictureAddress(m_friend);
     picture->setImageUrl(url.empty() ? CUrlImageLayer::kDefaultPicture : url.c_str());
     m_picture = picture;
     picture->retain();
@@ -103,7 +113,7 @@ bool cDiaAttendanceFriendSlot::SetRealFriendSlot(const std::string& uid, int val
 void cDiaAttendanceFriendSlot::LoadRealFriendSlot(float) {
     unschedule(&cDiaAttendanceFriendSlot::LoadRealFriendSlot);
     if (!m_friend || !m_picture) return;
-    const std::string url = m_friend->getPicture();
+    const std::string url = pictureAddress(m_friend);
     URL_IMAGE_INFO* record = url.empty() ? nullptr : CUrlImageCache::sharedManager()->GetUrlImageInfo(url.c_str());
     const bool complete = record && record->isComplete();
     const bool failed = record && !complete && record->state == URL_IMAGE_INFO::kFinished;
@@ -111,10 +121,10 @@ void cDiaAttendanceFriendSlot::LoadRealFriendSlot(float) {
         ShowRealFriendSlot();
         return;
     }
-    // A picture still on its way is checked again; one that ended without bytes, or that never
-    // comes, skips the friend so that the next one follows.
-    if (!failed && ++m_pictureChecks < kPictureChecks) {
-        scheduleOnce(&cDiaAttendanceFriendSlot::LoadRealFriendSlot, kPictureCheckDelay);
+    // A picture still on its way is checked again; one that ended without bytes, or that has
+    // not come within 5 s, skips the friend so that the next one follows.
+    if (!failed && ++m_pictureChecks < kPicturePolls) {
+        scheduleOnce(&cDiaAttendanceFriendSlot::LoadRealFriendSlot, kPicturePollInterval);
         return;
     }
     ActiveShowCompleteCallback();

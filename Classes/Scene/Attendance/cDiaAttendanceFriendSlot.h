@@ -18,8 +18,9 @@ class cDiaAttendanceFriendSlot : public CCZqAnimationUILayerEx {
 public:
     static constexpr float kPlayFrom = 0.1f;
     static constexpr float kPictureCheckDelay = 0.5f;
-    // A picture the cache is still fetching is checked again for this many times (20 s).
-    static constexpr int kPictureChecks = 40;
+    // A picture the cache is still fetching is checked again every 0.1 s for at most 5 s.
+    static constexpr float kPicturePollInterval = 0.1f;
+    static constexpr int kPicturePolls = 50;
     static constexpr int kPortraitTag = 1;
 
     static cDiaAttendanceFriendSlot* node();

@@ -355,6 +355,7 @@ TEST_F(LobbyDiaAttendanceTest, MessengerFriendsMineOneAfterAnotherAtDifferentSpo
     SetRandomValueSource([](int lo, int) { return lo; });
     cFriendInfo* bob = addFriend(71);
     bob->setName("bob");
+    bob->setPicture("http://pictures.invalid/bob.png");  // not https: the default picture, nothing fetched
     addFriend(72)->setQuiescence(true);
     addFriend(73, FRIEND_TYPE_BOOKMARK);
     cFriendInfo* cid = addFriend(74);
@@ -422,6 +423,15 @@ TEST_F(LobbyDiaAttendanceTest, DummiesTopUpTheFriendsWithoutRepeating) {
     ASSERT_TRUE(popup->GetMiningFriendData(1)->dummy);
     ASSERT_TRUE(popup->GetMiningFriendData(2)->dummy);
     EXPECT_NE(popup->GetMiningFriendData(1)->dummyIndex, popup->GetMiningFriendData(2)->dummyIndex);
+
+    // The dummies have no card in the item tables: each is skipped in turn and the stream goes on.
+    SetRandomValueSource([](int, int hi) { return hi; });
+    frames(11, 0.1f);
+    EXPECT_EQ(popup->getFriendCount(), 2);
+    EXPECT_FALSE(popup->friendSlot()->isVisible());
+    frames(11, 0.1f);
+    EXPECT_EQ(popup->getFriendCount(), 1);
+    EXPECT_TRUE(popup->GetMiningFriendData(0)->uid == "71");
 }
 
 }  // namespace
