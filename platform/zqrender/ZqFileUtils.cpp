@@ -110,6 +110,18 @@ std::shared_ptr<const std::vector<unsigned char>> memoryFile(const char* path) {
     return it == s.memoryFiles.end() ? nullptr : it->second;
 }
 
+// The read bytes, ended by a zero, when all len arrived; else null, logged, and data freed.
+unsigned char* finishRead(unsigned char* data, size_t got, int64_t len, const std::string& full, unsigned long* size) {
+    if (got != static_cast<size_t>(len)) {
+        engine::logError("ZqFileUtils: short read of %s", full.c_str());
+        delete[] data;
+        return nullptr;
+    }
+    data[len] = 0;
+    if (size) *size = static_cast<unsigned long>(len);
+    return data;
+}
+
 bool readOnlyMode(const char* mode) {
     if (!mode || !*mode) return true;
     return mode[0] == 'r' && !std::strchr(mode, '+');
@@ -139,14 +151,7 @@ unsigned char* readWhole(const std::string& full, unsigned long* size) {
         got += static_cast<size_t>(n);
     }
     ::close(fd);
-    if (got != static_cast<size_t>(len)) {
-        engine::logError("ZqFileUtils: short read of %s", full.c_str());
-        delete[] data;
-        return nullptr;
-    }
-    data[len] = 0;
-    if (size) *size = static_cast<unsigned long>(len);
-    return data;
+    return finishRead(data, got, len, full, size);
 }
 
 bool validLocaleCode(const std::string& code) {
@@ -341,14 +346,7 @@ unsigned char* ZqFileUtils::GetFileDataQuiet(const char* path, const char* mode,
     data = new unsigned char[static_cast<size_t>(len) + 1];
     size_t got = std::fread(data, 1, static_cast<size_t>(len), f);
     std::fclose(f);
-    if (got != static_cast<size_t>(len)) {
-        engine::logError("ZqFileUtils: short read of %s", full.c_str());
-        delete[] data;
-        return nullptr;
-    }
-    data[len] = 0;
-    if (size) *size = static_cast<unsigned long>(len);
-    return data;
+    return finishRead(data, got, len, full, size);
 }
 
 void ZqFileUtils::SetIsPopupNotify(bool notify) {
