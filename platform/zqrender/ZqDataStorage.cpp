@@ -74,7 +74,7 @@ void useStorage(int storage) {
 }  // namespace
 
 void ZqFileUtils::SetDataStorageRoots(const char* internalRoot, const char* externalRoot) {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     state().storageRoot[0] = zqfile::asFolder(internalRoot);
     state().storageRoot[1] = zqfile::asFolder(externalRoot);
     if (state().currentStorage == 1 && state().storageRoot[1].empty()) state().currentStorage = 0;
@@ -82,17 +82,17 @@ void ZqFileUtils::SetDataStorageRoots(const char* internalRoot, const char* exte
 }
 
 void ZqFileUtils::SetPreferredDataStorage(int storage) {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     state().preferredStorage = storage == 1 ? 1 : 0;
 }
 
 int ZqFileUtils::GetCurrentDataStorage() {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     return state().currentStorage;
 }
 
 void ZqFileUtils::loadDataStorage() {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     zqfile::State& s = state();
     int storage = 0;
     if (!s.storageRoot[0].empty()) {
@@ -104,7 +104,7 @@ void ZqFileUtils::loadDataStorage() {
 }
 
 bool ZqFileUtils::saveDataStorageInfo() {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     zqfile::State& s = state();
     if (s.storageRoot[0].empty()) return false;
     std::error_code ec;
@@ -118,7 +118,7 @@ int ZqFileUtils::initOptimize(CheckValidDataStorage checkValid, GreaterDataStora
     std::string root[2];
     int cur, preferred;
     {
-        std::lock_guard<std::mutex> lock(state().mutex);
+        std::lock_guard<std::shared_mutex> lock(state().mutex);
         zqfile::State& s = state();
         s.pending = zqfile::State::NONE;
         root[0] = s.storageRoot[0];
@@ -143,7 +143,7 @@ int ZqFileUtils::initOptimize(CheckValidDataStorage checkValid, GreaterDataStora
         to = preferred;
     }
     if (decision != 0) {
-        std::lock_guard<std::mutex> lock(state().mutex);
+        std::lock_guard<std::shared_mutex> lock(state().mutex);
         state().pending = zqfile::State::MOVE;
         state().moveFrom = from;
         state().moveTo = to;
@@ -152,7 +152,7 @@ int ZqFileUtils::initOptimize(CheckValidDataStorage checkValid, GreaterDataStora
 }
 
 bool ZqFileUtils::checkOptimizeOnlyDataStorageCleanup() {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     zqfile::State& s = state();
     const int other = 1 - s.currentStorage;
     if (s.storageRoot[other].empty() || !hasContent(s.storageRoot[other])) {
@@ -168,7 +168,7 @@ bool ZqFileUtils::checkOptimizeOnlyDataStorageCleanup() {
 int64_t ZqFileUtils::getUsedSizeCurrentStorage() {
     std::string root;
     {
-        std::lock_guard<std::mutex> lock(state().mutex);
+        std::lock_guard<std::shared_mutex> lock(state().mutex);
         zqfile::State& s = state();
         root = s.storageRoot[s.pending == zqfile::State::MOVE ? s.moveFrom : s.currentStorage];
     }
@@ -178,7 +178,7 @@ int64_t ZqFileUtils::getUsedSizeCurrentStorage() {
 int64_t ZqFileUtils::getAvailSizeToMoveStorage() {
     std::string root;
     {
-        std::lock_guard<std::mutex> lock(state().mutex);
+        std::lock_guard<std::shared_mutex> lock(state().mutex);
         zqfile::State& s = state();
         root = s.storageRoot[s.pending == zqfile::State::MOVE ? s.moveTo : 1 - s.currentStorage];
     }
@@ -190,7 +190,7 @@ bool ZqFileUtils::optimizeDataStorageInfo(OptimizeDataStorageThread* listener) {
     std::string fromRoot, toRoot;
     int to;
     {
-        std::lock_guard<std::mutex> lock(state().mutex);
+        std::lock_guard<std::shared_mutex> lock(state().mutex);
         zqfile::State& s = state();
         pending = s.pending;
         fromRoot = s.storageRoot[s.moveFrom];
@@ -226,7 +226,7 @@ bool ZqFileUtils::optimizeDataStorageInfo(OptimizeDataStorageThread* listener) {
     }
     removeEmptyFolders(fromRoot);
     if (pending == zqfile::State::MOVE) {
-        std::lock_guard<std::mutex> lock(state().mutex);
+        std::lock_guard<std::shared_mutex> lock(state().mutex);
         useStorage(to);
     }
     if (listener) listener->onComplete();

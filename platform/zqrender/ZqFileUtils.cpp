@@ -4,14 +4,18 @@
 #include "engine/Log.h"
 #include "engine/PathJoin.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <shared_mutex>
 
 #include "ZqFileUtilsState.h"
 
@@ -73,7 +77,7 @@ std::string resolve(const char* path) {
     zqfile::State& s = state();
     std::vector<std::string> folders;
     {
-        std::lock_guard<std::mutex> lock(s.mutex);
+        std::shared_lock<std::shared_mutex> lock(s.mutex);
         const bool onlyPackage = ZqFileUtils::sm_findOnlyPackage;
         const std::string key = (onlyPackage ? "P:" : "A:") + std::string(path);
         auto it = s.cache.find(key);
@@ -91,7 +95,7 @@ std::string resolve(const char* path) {
     }
     if (!found.empty()) {
         // Only hits are cached: a file downloaded later must still be found.
-        std::lock_guard<std::mutex> lock(s.mutex);
+        std::lock_guard<std::shared_mutex> lock(s.mutex);
         s.cache[(ZqFileUtils::sm_findOnlyPackage ? "P:" : "A:") + std::string(path)] = found;
     }
     return found;
@@ -100,10 +104,54 @@ std::string resolve(const char* path) {
 std::shared_ptr<const std::vector<unsigned char>> memoryFile(const char* path) {
     if (!path || !*path) return nullptr;
     zqfile::State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::shared_lock<std::shared_mutex> lock(s.mutex);
     if (s.memoryFiles.empty()) return nullptr;
     auto it = s.memoryFiles.find(path);
     return it == s.memoryFiles.end() ? nullptr : it->second;
+}
+
+// The read bytes, ended by a zero, when all len arrived; else null, logged, and data freed.
+unsigned char* finishRead(unsigned char* data, size_t got, int64_t len, const std::string& full, unsigned long* size) {
+    if (got != static_cast<size_t>(len)) {
+        engine::logError("ZqFileUtils: short read of %s", full.c_str());
+        delete[] data;
+        return nullptr;
+    }
+    data[len] = 0;
+    if (size) *size = static_cast<unsigned long>(len);
+    return data;
+}
+
+bool readOnlyMode(const char* mode) {
+    if (!mode || !*mode) return true;
+    return mode[0] == 'r' && !std::strchr(mode, '+');
+}
+
+// The whole file through one descriptor: no stream, so loader threads reading side by side
+// meet in no process-wide stream list. Null, logged, when it cannot be read whole.
+unsigned char* readWhole(const std::string& full, unsigned long* size) {
+    const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        engine::logError("ZqFileUtils: cannot open %s", full.c_str());
+        return nullptr;
+    }
+    struct stat st;
+    const int64_t len = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : -1;
+    if (len < 0 || len > kMaxReadBytes) {
+        engine::logError("ZqFileUtils: cannot read %s (size %lld)", full.c_str(), static_cast<long long>(len));
+        ::close(fd);
+        return nullptr;
+    }
+    auto* data = new unsigned char[static_cast<size_t>(len) + 1];
+    size_t got = 0;
+    while (got < static_cast<size_t>(len)) {
+        const ssize_t n = ::read(fd, data + got, static_cast<size_t>(len) - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return finishRead(data, got, len, full, size);
 }
 
 bool validLocaleCode(const std::string& code) {
@@ -117,49 +165,49 @@ bool validLocaleCode(const std::string& code) {
 }  // namespace
 
 void ZqFileUtils::SetResourcePath(const char* path) {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     state().resource = zqfile::asFolder(path);
     state().cache.clear();
 }
 std::string ZqFileUtils::GetResourcePath() {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     return state().resource;
 }
 void ZqFileUtils::SetAppSupportPath(const char* path) {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     state().appSupport = zqfile::asFolder(path);
     state().unsetReported &= ~unsigned(zqfile::kAppSupportRoot);
 }
 std::string ZqFileUtils::GetAppSupportPath() {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     zqfile::State& s = state();
     return s.appSupport.empty() ? zqfile::unsetRoot(s, zqfile::kAppSupportRoot, "app support path") : s.appSupport;
 }
 void ZqFileUtils::SetTmpPath(const char* path) {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     state().tmp = zqfile::asFolder(path);
     state().unsetReported &= ~unsigned(zqfile::kTmpRoot);
 }
 std::string ZqFileUtils::GetTmpPath() {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     zqfile::State& s = state();
     return s.tmp.empty() ? zqfile::unsetRoot(s, zqfile::kTmpRoot, "tmp path") : s.tmp;
 }
 std::string ZqFileUtils::GetCDNDataPath() {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     zqfile::State& s = state();
     if (!s.cdn.empty()) return s.cdn;
     return s.appSupport.empty() ? zqfile::unsetRoot(s, zqfile::kAppSupportRoot, "app support path") : s.appSupport;
 }
 void ZqFileUtils::SetCDNDataPath(const char* path) {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     state().cdn = zqfile::asFolder(path);
 }
 
 bool ZqFileUtils::UpdateCDNDataPath(const char* localeFileName) {
     std::string root;
     {
-        std::lock_guard<std::mutex> lock(state().mutex);
+        std::lock_guard<std::shared_mutex> lock(state().mutex);
         zqfile::State& s = state();
         if (s.appSupport.empty()) {
             // The CDN data path stays unset too, so it follows the root once the host sets it.
@@ -182,25 +230,25 @@ bool ZqFileUtils::UpdateCDNDataPath(const char* localeFileName) {
 }
 
 void ZqFileUtils::SetDownloadedCachePath(const char* path) {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     state().downloadedCache = zqfile::asFolder(path);
     state().cache.clear();
 }
 std::string ZqFileUtils::GetDownloadedCachePath() {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     return state().downloadedCache;
 }
 
 void ZqFileUtils::SetWritablePathType(int type) {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     state().writableType = type;
 }
 int ZqFileUtils::GetWritablePathType() {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     return state().writableType;
 }
 std::string ZqFileUtils::GetWritablePath() {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     zqfile::State& s = state();
     std::string root;
     switch (s.writableType) {
@@ -215,17 +263,17 @@ std::string ZqFileUtils::GetWritablePath() {
 void ZqFileUtils::AddSearchPath(const char* folder) {
     std::string f = zqfile::asFolder(folder);
     if (f.empty()) return;
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     state().searchFolders.push_back(f);
     state().cache.clear();
 }
 void ZqFileUtils::RemoveAllSearchPaths() {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     state().searchFolders.clear();
     state().cache.clear();
 }
 void ZqFileUtils::ClearSearchPath() {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     state().cache.clear();
 }
 
@@ -248,19 +296,19 @@ bool ZqMemoryFiles::Set(const char* path, const void* data, std::size_t size) {
     }
     const auto* bytes = static_cast<const unsigned char*>(data);
     auto held = std::make_shared<const std::vector<unsigned char>>(bytes, bytes + size);
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     state().memoryFiles[path] = std::move(held);
     return true;
 }
 
 bool ZqMemoryFiles::Remove(const char* path) {
     if (!path) return false;
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     return state().memoryFiles.erase(path) != 0;
 }
 
 void ZqMemoryFiles::Clear() {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     state().memoryFiles.clear();
 }
 
@@ -281,6 +329,7 @@ unsigned char* ZqFileUtils::GetFileDataQuiet(const char* path, const char* mode,
     }
     std::string full = resolve(path);
     if (full.empty()) return nullptr;
+    if (readOnlyMode(mode)) return readWhole(full, size);
     FILE* f = std::fopen(full.c_str(), mode && *mode ? mode : "rb");
     if (!f) {
         engine::logError("ZqFileUtils: cannot open %s", full.c_str());
@@ -297,22 +346,15 @@ unsigned char* ZqFileUtils::GetFileDataQuiet(const char* path, const char* mode,
     data = new unsigned char[static_cast<size_t>(len) + 1];
     size_t got = std::fread(data, 1, static_cast<size_t>(len), f);
     std::fclose(f);
-    if (got != static_cast<size_t>(len)) {
-        engine::logError("ZqFileUtils: short read of %s", full.c_str());
-        delete[] data;
-        return nullptr;
-    }
-    data[len] = 0;
-    if (size) *size = static_cast<unsigned long>(len);
-    return data;
+    return finishRead(data, got, len, full, size);
 }
 
 void ZqFileUtils::SetIsPopupNotify(bool notify) {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     state().popupNotify = notify;
 }
 bool ZqFileUtils::GetIsPopupNotify() {
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::lock_guard<std::shared_mutex> lock(state().mutex);
     return state().popupNotify;
 }
 
@@ -347,7 +389,7 @@ int64_t ZqFileUtils::GetFileSize(const char* fullPath) {
 
 void ZqFileUtils::Reset() {
     {
-        std::lock_guard<std::mutex> lock(state().mutex);
+        std::lock_guard<std::shared_mutex> lock(state().mutex);
         state() = zqfile::State{};
     }
     sm_findOnlyPackage = false;

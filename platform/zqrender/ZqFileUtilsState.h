@@ -3,13 +3,16 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
 namespace zqfile {
 
 struct State {
-    std::mutex mutex;
+    // Shared by the lookups that only read (path cache hits, memory files), so loader threads
+    // resolve files side by side; every change holds it alone.
+    std::shared_mutex mutex;
     std::string resource, appSupport, tmp, cdn, downloadedCache;
     std::vector<std::string> searchFolders;
     std::map<std::string, std::string> cache;

@@ -32,6 +32,9 @@ std::condition_variable_any& madeSignal() {
     static auto* signal = new std::condition_variable_any;
     return *signal;
 }
+// Threads waiting on madeSignal, guarded by the lock: a make wakes nobody when none waits, so
+// loader threads making different resources do not meet in the signal's own lock.
+int s_waiting = 0;
 }  // namespace
 
 ZqResObj* ZqResManager::FindOrNew(const char* path, uint32_t kind, ZqResObjFactory* factory) {
@@ -52,7 +55,9 @@ ZqResObj* ZqResManager::FindOrNew(const char* path, uint32_t kind, ZqResObjFacto
         if (t_callbackDepth > 0 || making().find(key) == making().end()) break;
         // Another thread is making this one: wait for it, then share what it made (or make it
         // here when it failed).
+        ++s_waiting;
         madeSignal().wait(guard);
+        --s_waiting;
     }
     const bool marked = making().insert(key).second;
     ZqResObj* obj;
@@ -62,7 +67,7 @@ ZqResObj* ZqResManager::FindOrNew(const char* path, uint32_t kind, ZqResObjFacto
         guard.lock();
     }
     if (marked) making().erase(key);
-    madeSignal().notify_all();
+    if (s_waiting > 0) madeSignal().notify_all();
     if (!obj) return nullptr;
     auto it = m_table.find(key);
     if (it != m_table.end() && it->second->GetShareCount() > 0) {
