@@ -126,7 +126,10 @@ CCZqNode::CCZqNode() {
     setGLProgram(CCZqGetGLProgram(kNodeProgram));
     // A closure of only this fits std::function without a heap block; set once, not per frame.
     m_customCommand.func = [this]() {
-        onDraw(m_drawAtModelView ? m_modelViewTransform : m_customCommand.getTransform(), m_drawFlags);
+        if (m_drawAtModelView)
+            onDraw(m_modelViewTransform, m_drawFlags);
+        else
+            onDraw(m_customCommand.getTransform(), m_customCommand.getFlags());
     };
 }
 
@@ -158,11 +161,12 @@ void CCZqNode::draw(engine::Renderer* renderer, const engine::Mat4& transform, u
     // hands the node its own model-view transform, which stays as it is until the node's next
     // visit (and so its next draw): the command runs at it. Any other transform is copied.
     m_drawAtModelView = &transform == &m_modelViewTransform;
-    if (m_drawAtModelView)
+    if (m_drawAtModelView) {
         m_customCommand.init(getGlobalZOrder());
-    else
+        m_drawFlags = flags;
+    } else {
         m_customCommand.init(getGlobalZOrder(), transform, flags);
-    m_drawFlags = flags;
+    }
     renderer->addCommand(&m_customCommand);
 }
 
