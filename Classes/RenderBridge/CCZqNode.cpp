@@ -125,7 +125,12 @@ void CCZqRotateNode::_onAfterDraw(bool pop) {
 CCZqNode::CCZqNode() {
     setGLProgram(CCZqGetGLProgram(kNodeProgram));
     // A closure of only this fits std::function without a heap block; set once, not per frame.
-    m_customCommand.func = [this]() { onDraw(m_customCommand.getTransform(), m_customCommand.getFlags()); };
+    m_customCommand.func = [this]() {
+        if (m_drawAtModelView)
+            onDraw(m_modelViewTransform, m_drawFlags);
+        else
+            onDraw(m_customCommand.getTransform(), m_customCommand.getFlags());
+    };
 }
 
 CCZqNode* CCZqNode::node() {
@@ -152,8 +157,16 @@ void CCZqNode::visit(engine::Renderer* renderer, const engine::Mat4& parentTrans
 }
 
 void CCZqNode::draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) {
-    // The command keeps the transform and flags for onDraw, bound once when the node was made.
-    m_customCommand.init(getGlobalZOrder(), transform, flags);
+    // onDraw, bound once when the node was made, gets this transform and these flags. The walk
+    // hands the node its own model-view transform, which stays as it is until the node's next
+    // visit (and so its next draw): the command runs at it. Any other transform is copied.
+    m_drawAtModelView = &transform == &m_modelViewTransform;
+    if (m_drawAtModelView) {
+        m_customCommand.init(getGlobalZOrder());
+        m_drawFlags = flags;
+    } else {
+        m_customCommand.init(getGlobalZOrder(), transform, flags);
+    }
     renderer->addCommand(&m_customCommand);
 }
 

@@ -99,13 +99,23 @@ protected:
     // Uses the node's program with the transform's built-in uniforms; false without one.
     bool useProgram(const engine::Mat4& transform);
 
+    // Layout: what a visit writes (the draw's flags, whether the command runs at the model-view
+    // transform, the command's order) shares one cache line, so a frame over many nodes moves one
+    // line per node beyond the engine node's own.
     ZqColorB m_color;
+    uint32_t m_drawFlags = 0;
+    // The last draw got the node's own model-view transform: the command runs at it rather than
+    // at a copy, which the walk would write on every frame.
+    bool m_drawAtModelView = false;
+    // Set by a subclass while its draw first moves nodes linked to it (the sprite's skeletal
+    // links); kept here so that a draw without links reads no other line.
+    bool m_drawMovesLinks = false;
+    engine::CustomCommand m_customCommand;
     engine::Color3B m_colorRGB = engine::Color3B::WHITE;  // mirrors m_color for getColor()
     bool m_drawBound = false;
     bool m_scissorTestWithBound = false;
     bool m_cullChildrenWithBound = false;
     bool m_usePushMatrixOnVisit = false;
-    engine::CustomCommand m_customCommand;
 };
 
 class CCZqLayer : public engine::Layer {

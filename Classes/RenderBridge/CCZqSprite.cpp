@@ -317,9 +317,13 @@ void CCZqSprite::update(float dt) {
             // Most frames hold no event: the two queries run only for a frame that does, and a
             // frame inside the known quiet stretch does not even check.
             const bool loop = libraryLoop();
-            bool quiet = ani == m_quietAni && m_drawingNo == m_quietNo && loop == m_quietLoop &&
-                         previousMs >= m_quietFrom && currentMs < m_quietUntil;
-            if (!quiet) {
+            // A stretch found for this animation and start that still holds the frame's start
+            // stays the one to check against: a frame that runs past its end is checked, and
+            // the stretch is found again from the next frame's start.
+            const bool known = ani == m_quietAni && m_drawingNo == m_quietNo && loop == m_quietLoop &&
+                               previousMs >= m_quietFrom && previousMs < m_quietUntil;
+            bool quiet = known && currentMs < m_quietUntil;
+            if (!known) {
                 m_quietAni = ani;
                 m_quietNo = m_drawingNo;
                 m_quietLoop = loop;

@@ -274,30 +274,32 @@ protected:
     void forEachSpine(void (*fn)(class CCZqSpine*));
     void drawSelection(const ZqMatrix3& matrix);
 
+    // Layout: what a playing node's clock reads and writes each frame comes first, in one cache
+    // line, then what its events read; the rest is touched by drawing or by callers.
     ZqSprite* m_sprite = nullptr;
+    // A stretch of the multi-scene clock without events (ZqXSprAni::MSceneQuietUntil), for the
+    // animation, multi-scene and loop flag it was found for: frames inside it skip the check.
+    const ZqXSprAni* m_quietAni = nullptr;
     int m_drawingType = kDrawingTypeNone;
     int m_drawingNo = -1;
     float m_speed = 1.0f;
     float m_currentTime = 0, m_previousTime = 0;
-    // A stretch of the multi-scene clock without events (ZqXSprAni::MSceneQuietUntil), for the
-    // animation, multi-scene and loop flag it was found for: frames inside it skip the check.
-    const ZqXSprAni* m_quietAni = nullptr;
-    int m_quietNo = -1;
-    bool m_quietLoop = false;
-    unsigned m_quietFrom = 0, m_quietUntil = 0;
     float m_repeatCount = 1.0f;
-    bool m_enablePlaySound = true;
-    ZqColorB m_overlayColor;
+    int m_quietNo = -1;
+    unsigned m_quietFrom = 0, m_quietUntil = 0;
+    bool m_quietLoop = false;
     bool m_playing = false;
-    bool m_schedulerRunning = false;
     bool m_playLoop = false;
+    bool m_enablePlaySound = true;
+    bool m_schedulerRunning = false;
     bool m_pauseOnEnd = true;
-    engine::Vec2 m_nativeOffset{0, 0};
-    engine::Vec2 m_nativeScale{1, 1};
+    int16_t m_trackScopeFirst = -1, m_trackScopeLast = -1;
     SpriteEventCallback m_soundTarget, m_scriptTarget;
     engine::Callback<engine::Node*> m_playEnd;
+    ZqColorB m_overlayColor;
+    engine::Vec2 m_nativeOffset{0, 0};
+    engine::Vec2 m_nativeScale{1, 1};
     SpriteEventCallback m_drawingCellTarget, m_drawingSceneTarget;
-    int16_t m_trackScopeFirst = -1, m_trackScopeLast = -1;
     std::unique_ptr<XOverrideLayerTable> m_overrideLayers;  // made on first use
     std::unique_ptr<XOverrideTrackTable> m_overrideTracks;
     ZqSheetEffect m_sheetEffect;

@@ -60,10 +60,8 @@ ZqMatrix3 CCZqSprite::nativeMatrix() const {
 }
 
 void CCZqSprite::draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) {
-    if (!m_spineLinks.empty()) UpdateSpineTransform();
-    // The command keeps the transform and flags for onDraw, which the node bound when it was made.
-    m_customCommand.init(getGlobalZOrder(), transform, flags);
-    renderer->addCommand(&m_customCommand);
+    if (m_drawMovesLinks) UpdateSpineTransform();
+    CCZqNode::draw(renderer, transform, flags);
 }
 
 void CCZqSprite::onDraw(const engine::Mat4& transform, uint32_t) {

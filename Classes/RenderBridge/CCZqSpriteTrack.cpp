@@ -126,6 +126,7 @@ void CCZqSprite::AddSpineLink(int track, engine::Node* node) {
     if (!node) return;
     node->retain();
     m_spineLinks[track].push_back(node);
+    m_drawMovesLinks = true;
 }
 
 void CCZqSprite::ClearSpineLink() {
@@ -133,6 +134,7 @@ void CCZqSprite::ClearSpineLink() {
         for (engine::Node* node : entry.second)
             if (node) node->release();
     m_spineLinks.clear();
+    m_drawMovesLinks = false;
 }
 
 std::vector<engine::Node*>* CCZqSprite::FindSpineLinks(int track) {

@@ -215,4 +215,52 @@ TEST_F(NodeBaseTest, DrawingQueuesOneCommandAtTheGlobalOrder) {
     renderer.render();
 }
 
+// Keeps what its command ran it with.
+class DrawProbe : public CCZqNode {
+public:
+    DrawProbe() { init(); }
+    void onDraw(const engine::Mat4& transform, uint32_t flags) override {
+        drawn = transform;
+        drawnFlags = flags;
+        ++runs;
+    }
+    engine::Mat4 drawn;
+    uint32_t drawnFlags = 0;
+    int runs = 0;
+};
+
+TEST_F(NodeBaseTest, TheCommandRunsAtTheTransformAndFlagsOfTheLastDraw) {
+    engine::Renderer renderer;
+    DrawProbe* parent = new DrawProbe();
+    DrawProbe* child = new DrawProbe();
+    parent->addChild(child);
+    child->setPosition(engine::Vec2(5, 7));
+    const engine::Mat4 base = engine::Mat4::createTranslation(100, 0, 0);
+
+    // A walk: the node's own model-view transform.
+    parent->visit(&renderer, base, engine::FLAGS_TRANSFORM_DIRTY);
+    renderer.render();
+    EXPECT_EQ(child->runs, 1);
+    EXPECT_EQ(child->drawn, child->getModelViewTransform());
+    EXPECT_EQ(child->drawn.transformPoint(engine::Vec2(0, 0)), engine::Vec2(105, 7));
+    EXPECT_EQ(child->drawnFlags, uint32_t(engine::FLAGS_DIRTY_MASK));  // a new node: both dirty
+
+    // Any other transform, even after a walk: that transform, copied, and its flags.
+    engine::Mat4 other = engine::Mat4::createScale(2, 2, 1);
+    child->draw(&renderer, other, 0);
+    other = engine::Mat4::IDENTITY;
+    renderer.render();
+    EXPECT_EQ(child->runs, 2);
+    EXPECT_EQ(child->drawn, engine::Mat4::createScale(2, 2, 1));
+    EXPECT_EQ(child->drawnFlags, 0u);
+
+    // And the walk again: back to the model-view transform, moved with the node.
+    child->setPosition(engine::Vec2(1, 2));
+    parent->visit(&renderer, base, 0);
+    renderer.render();
+    EXPECT_EQ(child->drawn.transformPoint(engine::Vec2(0, 0)), engine::Vec2(101, 2));
+    parent->release();
+    child->release();
+}
+
 }  // namespace
