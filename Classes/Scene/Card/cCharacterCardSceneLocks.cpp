@@ -1,6 +1,5 @@
 // The locked cards live only on this device, one file per player in the data path. The
 // scrambling value only keeps the numbers from reading plainly: it is obfuscation, not security.
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -24,17 +23,6 @@ constexpr int kCharacterCards = 2;
 constexpr int kOldestFirst = 3;
 
 int64_t scrambled(int64_t value) { return PlayerFileScrambled(value); }
-
-// A whole decimal number, or false.
-bool parseNumber(const std::string& text, int64_t& out) {
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || end == text.c_str() || *end != '\0') return false;
-    out = value;
-    return true;
-}
 
 USERINFO* lobbyPlayer() {
     cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
@@ -86,7 +74,7 @@ void cCharacterCardScene::LoadLockCardList() {
         std::string line;
         while (std::getline(text, line)) {
             int64_t value = 0;
-            if (!parseNumber(line, value)) continue;
+            if (!ParseWholeNumber(line, value)) continue;
             if (cRondelItem* card = inventory->GetItem(scrambled(value))) card->setIsLock(true);
         }
     }

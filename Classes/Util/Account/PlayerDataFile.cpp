@@ -10,17 +10,6 @@
 
 namespace {
 
-// A whole decimal number, or false.
-bool parseNumber(const std::string& text, int64_t& out) {
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || end == text.c_str() || *end != '\0') return false;
-    out = value;
-    return true;
-}
-
 // FNV-1a over the id's text: a player id that is not a number still gets files of its own.
 int64_t digestOf(const std::string& text) {
     uint64_t hash = 0xcbf29ce484222325ull;
@@ -33,9 +22,19 @@ int64_t digestOf(const std::string& text) {
 
 }  // namespace
 
+bool ParseWholeNumber(const std::string& text, int64_t& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || *end != '\0') return false;
+    out = value;
+    return true;
+}
+
 int64_t PlayerFileNumber(const std::string& snsUID) {
     int64_t id = 0;
-    if (!parseNumber(snsUID, id)) id = digestOf(snsUID);
+    if (!ParseWholeNumber(snsUID, id)) id = digestOf(snsUID);
     return PlayerFileScrambled(id);
 }
 

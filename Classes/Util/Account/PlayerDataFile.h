@@ -10,6 +10,8 @@ constexpr uint32_t kPlayerFileScramble = 0x5A3C96E1u;
 
 // A number's scrambled form (and back: the scrambling is its own inverse).
 inline int64_t PlayerFileScrambled(int64_t value) { return value ^ static_cast<int64_t>(kPlayerFileScramble); }
+// A whole decimal number (nothing else in the text), or false.
+bool ParseWholeNumber(const std::string& text, int64_t& out);
 // The number of an sns id: the id itself when it is a whole decimal number, else a digest of
 // its text; scrambled.
 int64_t PlayerFileNumber(const std::string& snsUID);
