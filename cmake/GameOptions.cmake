@@ -57,6 +57,8 @@ if(GAME_SANITIZE_THREAD)
   target_link_options(game_options INTERFACE -fsanitize=thread)
 endif()
 
+include(PrecompiledHeaders)
+
 # Sources of a folder, recursively; new files are picked up on the next build.
 function(game_collect_sources out dir)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
@@ -113,6 +115,8 @@ function(game_add_test)
   # definition, so that the suite's objects are the same in every checkout.
   target_compile_options(${T_NAME} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/SourcePaths.h
     ${GAME_TEST_COMPILE_OPTIONS})
+  game_test_precompiled_headers(${T_NAME}
+    "-include;${PROJECT_SOURCE_DIR}/tests/support/SourcePaths.h;${GAME_TEST_COMPILE_OPTIONS}")
   # The suite runs as shards of about GAME_TEST_SHARD_SIZE tests (GoogleTest's own sharding: a
   # shard runs every test whose index modulo the shard count is its own), not as one process per
   # test: a sanitizer executable's start-up and the suite's static set-up cost more than most of

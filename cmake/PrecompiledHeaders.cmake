@@ -1,0 +1,87 @@
+# Precompiled headers for the suites (clang). Most of a test unit's compile is its front end:
+# GoogleTest, the standard library and the engine's and the game's widely shared headers, parsed
+# and instantiated again by every unit. Each kind of suite shares one header precompiled once per
+# tree: the platform's suites the standard library, GoogleTest and the platform's headers; the
+# game's suites (those that link the game's model) those and the game's most included headers.
+# GoogleMock is left out: no suite uses it.
+#
+# The headers are named as <...>, so the generated header is the same text in every checkout. A
+# clang precompiled header records the paths of the headers it holds; built with
+# -relocatable-pch it records them relative to its -isysroot, the source root (clang on Linux
+# looks for no system header below -isysroot). Through ccache the root reaches clang in the
+# environment (CCC_OVERRIDE_OPTIONS), not on the command line, which ccache would rewrite to a
+# relative path (and which clang then would not strip) and hash: the key stays the same in every
+# checkout, and a precompiled header that one checkout put in the cache reads the headers of the
+# checkout that uses it. These compiles run in ccache's depend mode, which takes the headers from
+# the compiler's dependency file: its preprocessor-only run cannot follow a relocated header.
+#
+# The precompiled header pre-includes its headers into every unit of the suite, so a unit that
+# forgot an include still builds: configure a tree with -DGAME_PRECOMPILED_HEADERS=OFF to check
+# (CONTRIBUTING.md, "Working fast").
+# CMake marks the generated header a system header; that would silence the warnings of the
+# project's own headers in every unit that gets them through it.
+set(CMAKE_PCH_PROLOGUE "")
+
+option(GAME_PRECOMPILED_HEADERS "Precompile the headers the suites share (clang)" ON)
+
+set(GAME_PCH_STD_HEADERS <algorithm> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <fstream>
+  <functional> <map> <memory> <set> <sstream> <string> <unordered_map> <utility> <vector>)
+set(GAME_PCH_PLATFORM_HEADERS <gtest/gtest.h>
+  <engine/Action.h> <engine/Director.h> <engine/Event.h> <engine/Layer.h> <engine/Log.h>
+  <engine/Node.h> <engine/Renderer.h> <engine/Scene.h>
+  <zqrender/ZqFileUtils.h> <zqrender/ZqResManager.h> <zqrender/XSprAniData.h>
+  <support/ScopedRestore.h> <support/TempDir.h>)
+set(GAME_PCH_GAME_HEADERS
+  <Util/Account/cGlobal.h> <Util/Account/cInventory.h> <Util/Account/cPlayer.h>
+  <Util/Data/cDataFileManager.h> <Util/Data/RondelItemManager.h>
+  <RenderBridge/CCZqFont.h> <RenderBridge/CCZqMenuItemSprite.h> <RenderBridge/CCZqSprite.h>
+  <RenderBridge/CCZqUILayer.h> <Net/NetProtocol.h>)
+
+# The source root, the base of the paths that a precompiled header records (see above); the
+# launcher of the compiles that make or read one.
+get_filename_component(GAME_PCH_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+if(GAME_CCACHE_LAUNCHER)
+  list(GET GAME_CCACHE_LAUNCHER 0 _pch_cmake)
+  list(SUBLIST GAME_CCACHE_LAUNCHER 3 -1 _pch_rest)
+  set(GAME_PCH_LAUNCHER ${_pch_cmake} -E env CCACHE_DEPEND=1
+    "CCC_OVERRIDE_OPTIONS=# +-isysroot${GAME_PCH_ROOT}" ${_pch_rest})
+endif()
+
+# Gives the suite `target` (made by game_add_test, compiled with `options`) the precompiled header
+# of its kind; the first suite of a kind makes the target that builds it.
+function(game_test_precompiled_headers target options)
+  if(NOT GAME_PRECOMPILED_HEADERS OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  game_link_closure(${target} _linked)
+  if("gamemodel" IN_LIST _linked)
+    set(_kind game)
+    set(_libs gamecore game_testsupport)
+    set(_headers ${GAME_PCH_STD_HEADERS} ${GAME_PCH_PLATFORM_HEADERS} ${GAME_PCH_GAME_HEADERS})
+  elseif("engine" IN_LIST _linked AND "zqrender" IN_LIST _linked)
+    set(_kind platform)
+    set(_libs game_testsupport)
+    set(_headers ${GAME_PCH_STD_HEADERS} ${GAME_PCH_PLATFORM_HEADERS})
+  else()
+    return()
+  endif()
+  set(_pch game_test_pch_${_kind})
+  if(NOT TARGET ${_pch})
+    # One empty unit: CMake builds a target's precompiled header with the target's sources.
+    set(_unit ${CMAKE_BINARY_DIR}/tests/${_pch}.cpp)
+    file(CONFIGURE OUTPUT ${_unit} CONTENT "// Builds the suites' precompiled header.\n")
+    add_library(${_pch} OBJECT ${_unit})
+    target_link_libraries(${_pch} PRIVATE ${_libs} GTest::gtest game_options)
+    target_compile_options(${_pch} PRIVATE ${options} -isysroot${GAME_PCH_ROOT})
+    target_precompile_headers(${_pch} PRIVATE ${_headers})
+    set_target_properties(${_pch} PROPERTIES PCH_INSTANTIATE_TEMPLATES ON)
+    target_compile_options(${_pch} PRIVATE "SHELL:-Xclang -relocatable-pch" "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${_pch})
+  # On the command line as well, for a compile without the launcher (and for tools that read
+  # compile_commands.json); ccache makes it relative, which serves a unit that reads the header.
+  target_compile_options(${target} PRIVATE -isysroot${GAME_PCH_ROOT})
+  if(GAME_PCH_LAUNCHER)
+    set_target_properties(${_pch} ${target} PROPERTIES CXX_COMPILER_LAUNCHER "${GAME_PCH_LAUNCHER}")
+  endif()
+endfunction()
