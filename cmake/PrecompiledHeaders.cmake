@@ -18,6 +18,12 @@
 # The precompiled header pre-includes its headers into every unit of the suite, so a unit that
 # forgot an include still builds: configure a tree with -DGAME_PRECOMPILED_HEADERS=OFF to check
 # (CONTRIBUTING.md, "Working fast").
+# ccache rewrites the paths of the command line relative to the source root before it hashes it,
+# but not a path behind -Xclang: CMake's own flags name the generated header by its absolute path
+# that way. The header is found instead through the include path of the target that builds it,
+# and a unit reads the precompiled header alone (it holds the generated header whole).
+set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -Xclang -include -Xclang cmake_pch.hxx -x c++-header)
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 # CMake marks the generated header a system header; that would silence the warnings of the
 # project's own headers in every unit that gets them through it.
 set(CMAKE_PCH_PROLOGUE "")
@@ -74,6 +80,7 @@ function(game_test_precompiled_headers target options)
     target_link_libraries(${_pch} PRIVATE ${_libs} GTest::gtest game_options)
     target_compile_options(${_pch} PRIVATE ${options} -isysroot${GAME_PCH_ROOT})
     target_precompile_headers(${_pch} PRIVATE ${_headers})
+    target_include_directories(${_pch} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${_pch}.dir)
     set_target_properties(${_pch} PROPERTIES PCH_INSTANTIATE_TEMPLATES ON)
     target_compile_options(${_pch} PRIVATE "SHELL:-Xclang -relocatable-pch" "SHELL:-Xclang -fno-pch-timestamp")
   endif()
