@@ -1,34 +1,39 @@
-# Precompiled headers for the suites (clang). Most of a test unit's compile is its front end:
-# GoogleTest, the standard library and the engine's and the game's widely shared headers, parsed
-# and instantiated again by every unit. Each kind of suite shares one header precompiled once per
-# tree: the platform's suites the standard library, GoogleTest and the platform's headers; the
-# game's suites (those that link the game's model) those and the game's most included headers.
-# GoogleMock is left out: no suite uses it.
+# Precompiled headers (clang). Most of a unit's compile is its front end: the standard library,
+# GoogleTest and the platform's and the game's widely shared headers, parsed and instantiated
+# again by every unit. The suites share one precompiled header per kind, built once per tree:
+# the platform's suites the standard library, GoogleTest and the platform's headers; the game's
+# suites (those that link the game's model) those and the game's most included headers. Each
+# layer's library of the game has its own (game_library_precompiled_headers, below). GoogleMock
+# is left out: no suite uses it.
 #
 # The headers are named as <...>, so the generated header is the same text in every checkout. A
 # clang precompiled header records the paths of the headers it holds; built with
 # -relocatable-pch it records them relative to its -isysroot, the source root (clang on Linux
-# looks for no system header below -isysroot). Through ccache the root reaches clang in the
-# environment (CCC_OVERRIDE_OPTIONS), not on the command line, which ccache would rewrite to a
-# relative path (and which clang then would not strip) and hash: the key stays the same in every
-# checkout, and a precompiled header that one checkout put in the cache reads the headers of the
-# checkout that uses it. These compiles run in ccache's depend mode, which takes the headers from
-# the compiler's dependency file: its preprocessor-only run cannot follow a relocated header.
+# looks for no system header below -isysroot), and a unit resolves them against its own. Through
+# ccache, the compile that writes one gets the root in the environment (CCC_OVERRIDE_OPTIONS) as
+# well: ccache makes the -isysroot of the command line relative (so the key is the same in every
+# checkout), and clang strips only an absolute root. A precompiled header that one checkout put
+# in the cache thus reads the headers of the checkout that uses it. These compiles run in
+# ccache's depend mode, which takes the headers from the compiler's dependency file: its
+# preprocessor-only run cannot follow a relocated header.
 #
-# The precompiled header pre-includes its headers into every unit of the suite, so a unit that
-# forgot an include still builds: configure a tree with -DGAME_PRECOMPILED_HEADERS=OFF to check
-# (CONTRIBUTING.md, "Working fast").
 # ccache rewrites the paths of the command line relative to the source root before it hashes it,
-# but not a path behind -Xclang: CMake's own flags name the generated header by its absolute path
-# that way. The header is found instead through the include path of the target that builds it,
-# and a unit reads the precompiled header alone (it holds the generated header whole).
+# but not a path behind -Xclang, where CMake's own flags name the generated header by its
+# absolute path. The compile that writes a precompiled header finds the generated header through
+# its include path instead; a suite's unit reads the precompiled header alone (it holds the
+# generated header whole; -include, which ccache does rewrite, would have to come first, before
+# the suite's -include of SourcePaths.h), and a library's unit -includes the generated header.
+#
+# A precompiled header pre-includes its headers into every unit that uses it, so a unit that
+# forgot an include still builds: scripts/check-includes compiles units without it
+# (CONTRIBUTING.md, "Working fast"), and -DGAME_PRECOMPILED_HEADERS=OFF builds a tree without.
 set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -Xclang -include -Xclang cmake_pch.hxx -x c++-header)
 set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 # CMake marks the generated header a system header; that would silence the warnings of the
 # project's own headers in every unit that gets them through it.
 set(CMAKE_PCH_PROLOGUE "")
 
-option(GAME_PRECOMPILED_HEADERS "Precompile the headers the suites share (clang)" ON)
+option(GAME_PRECOMPILED_HEADERS "Precompile the headers that the suites and the game's libraries share (clang)" ON)
 
 set(GAME_PCH_STD_HEADERS <algorithm> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <fstream>
   <functional> <map> <memory> <set> <sstream> <string> <unordered_map> <utility> <vector>)
@@ -91,4 +96,37 @@ function(game_test_precompiled_headers target options)
   if(GAME_PCH_LAUNCHER)
     set_target_properties(${_pch} ${target} PROPERTIES CXX_COMPILER_LAUNCHER "${GAME_PCH_LAUNCHER}")
   endif()
+endfunction()
+
+# The game's libraries: each precompiles the standard library and the platform's and the game's
+# headers that most of its units include, from its own layer and those below it only (a unit
+# never gets a header of a higher layer that it does not include). A unit names the generated
+# header with -include, which reads the precompiled header when it is built and the header
+# itself when not (a tool reading compile_commands.json, such as clang-tidy, before a build).
+set(GAME_PCH_WIRE_HEADERS ${GAME_PCH_STD_HEADERS}
+  <engine/Director.h> <engine/Event.h> <engine/Log.h> <engine/Node.h> <engine/Types.h>)
+set(GAME_PCH_UI_HEADERS ${GAME_PCH_WIRE_HEADERS}
+  <engine/Action.h> <engine/Layer.h> <engine/Renderer.h> <engine/Scene.h>
+  <zqrender/ZqFileUtils.h> <zqrender/ZqResManager.h> <zqrender/XSprAniData.h> <zqrender/ZqThread.h>
+  <RenderBridge/CCZqNode.h> <RenderBridge/CCZqUILayer.h> <RenderBridge/CCZqFont.h>
+  <RenderBridge/CCZqSprite.h> <RenderBridge/CCZqPopupEx.h>)
+set(GAME_PCH_MODEL_HEADERS ${GAME_PCH_UI_HEADERS}
+  <Util/Account/cGlobal.h> <Util/Data/cDataFileManager.h> <Util/Data/RondelItemManager.h>)
+
+# game_library_precompiled_headers(<library> WIRE|UI|MODEL): the library precompiles that list.
+# Called from the folder that makes the library; sets that folder's form of the flag that reads it.
+function(game_library_precompiled_headers target kind)
+  if(NOT GAME_PRECOMPILED_HEADERS OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${GAME_PCH_${kind}_HEADERS})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir)
+  set_target_properties(${target} PROPERTIES PCH_INSTANTIATE_TEMPLATES ON)
+  # The two flags act only where the precompiled header is written.
+  target_compile_options(${target} PRIVATE -isysroot${GAME_PCH_ROOT}
+    "SHELL:-Xclang -relocatable-pch" "SHELL:-Xclang -fno-pch-timestamp")
+  if(GAME_PCH_LAUNCHER)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${GAME_PCH_LAUNCHER}")
+  endif()
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER> PARENT_SCOPE)
 endfunction()
