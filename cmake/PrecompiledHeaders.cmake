@@ -27,11 +27,13 @@
 # A precompiled header pre-includes its headers into every unit that uses it, so a unit that
 # forgot an include still builds: scripts/check-includes compiles units without it
 # (CONTRIBUTING.md, "Working fast"), and -DGAME_PRECOMPILED_HEADERS=OFF builds a tree without.
-set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -Xclang -include -Xclang cmake_pch.hxx -x c++-header)
-set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
-# CMake marks the generated header a system header; that would silence the warnings of the
-# project's own headers in every unit that gets them through it.
-set(CMAKE_PCH_PROLOGUE "")
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -Xclang -include -Xclang cmake_pch.hxx -x c++-header)
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+  # CMake marks the generated header a system header; that would silence the warnings of the
+  # project's own headers in every unit that gets them through it.
+  set(CMAKE_PCH_PROLOGUE "")
+endif()
 
 option(GAME_PRECOMPILED_HEADERS "Precompile the headers that the suites and the game's libraries share (clang)" ON)
 
