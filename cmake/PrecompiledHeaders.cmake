@@ -124,7 +124,7 @@ function(game_library_precompiled_headers target kind)
   target_precompile_headers(${target} PRIVATE ${GAME_PCH_${kind}_HEADERS})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir)
   set_target_properties(${target} PROPERTIES PCH_INSTANTIATE_TEMPLATES ON)
-  # The two flags act only where the precompiled header is written.
+  # -relocatable-pch and -fno-pch-timestamp act only where the precompiled header is written.
   target_compile_options(${target} PRIVATE -isysroot${GAME_PCH_ROOT}
     "SHELL:-Xclang -relocatable-pch" "SHELL:-Xclang -fno-pch-timestamp")
   if(GAME_PCH_LAUNCHER)
