@@ -1,6 +1,8 @@
 # The entry points of the README. Both start from a fresh clone: they install what is
 # missing, configure, build and then run.
 JOBS ?= $(shell nproc)
+# The recipes use bash (pipefail: a prefixed step keeps its command's status).
+SHELL := /bin/bash
 
 .PHONY: setup run test check lint bench build-times clean
 
@@ -13,19 +15,43 @@ run: setup
 	./build/release/app/app --capture-dir out
 	./build/release/app/app --new-player --capture-dir out/new-player
 
-# The layer map's check, then every suite under AddressSanitizer and UBSan (the fuzz smoke runs
-# among them, from the same clang tree), then the suites that start threads (render
-# library services, sockets, network client, the toolkit's picture cache) once more under
-# ThreadSanitizer, in a tree that builds only those (of the utility and toolkit suites only the
-# sources whose tests start threads, see THREADED_SUBSET in cmake/GameOptions.cmake).
+# Every suite under AddressSanitizer and UBSan (the fuzz smoke runs among them, from the same
+# clang tree), the suites that start threads (render library services, sockets, network client,
+# the toolkit's picture cache) once more under ThreadSanitizer, in a tree that builds only those
+# (of the utility and toolkit suites only the sources whose tests start threads, see
+# THREADED_SUBSET in cmake/GameOptions.cmake), and the layer map's check, which reads the ci
+# tree's objects too once they are built.
+# The two trees run side by side, so that neither tree's waits (its first libraries, its last
+# links, its longest tests) leave cores idle: the ci tree builds and tests with JOBS jobs, the
+# tsan tree with TSAN_JOBS jobs at a lower priority (nice), so it takes the cores that the ci
+# tree leaves idle and all of them once the ci tree is done; its tests run when it is built.
+# Every output line starts with its step's name (ci, tsan, layers); a failing step fails make
+# test, once the other tree has finished too.
+TSAN_JOBS ?= $(JOBS)
+TSAN_NICE ?= 10
 test: setup
-	./scripts/check-layers
-	cmake --preset ci
-	cmake --build --preset ci -j $(JOBS)
-	ctest --preset ci -j $(JOBS)
-	cmake --preset tsan
-	cmake --build --preset tsan -j $(JOBS)
-	ctest --preset tsan -j $(JOBS)
+	@$(MAKE) --no-print-directory -j 2 test-configure-ci test-configure-tsan
+	@$(MAKE) --no-print-directory -j 4 test-ci test-layers test-tsan
+	@echo "make test: every step passed"
+
+# $(call step,<name>,<command>): the command, echoed and with every output line prefixed by the
+# step's name; its status is the command's.
+step = echo "$(1) | + $(2)"; set -o pipefail; $(2) 2>&1 | sed -u 's/^/$(1) | /'
+
+.PHONY: test-configure-ci test-configure-tsan test-ci-build test-ci test-layers test-tsan
+test-configure-ci:
+	@$(call step,ci,cmake --preset ci)
+test-configure-tsan:
+	@$(call step,tsan,cmake --preset tsan)
+test-ci-build:
+	@$(call step,ci,cmake --build --preset ci -j $(JOBS))
+test-ci: test-ci-build
+	@$(call step,ci,ctest --preset ci -j $(JOBS))
+test-layers: test-ci-build
+	@$(call step,layers,./scripts/check-layers)
+test-tsan:
+	@$(call step,tsan,nice -n $(TSAN_NICE) cmake --build --preset tsan -j $(TSAN_JOBS))
+	@$(call step,tsan,nice -n $(TSAN_NICE) ctest --preset tsan -j $(TSAN_JOBS))
 
 # The inner loop: one suite built and run, in the ci tree or (PRESET=tsan) the
 # ThreadSanitizer tree:  make check SUITE=util_tests [PRESET=tsan] [JOBS=6]

@@ -17,12 +17,20 @@ endif()
 # The sanitizer trees build at -O1 (AddressSanitizer's advice: fast to compile, readable
 # reports) with line tables for debug info (-g1: every sanitizer report and backtrace keeps its
 # files, lines and inlined frames; full -g made a test unit half as costly again). The suites'
-# own code builds at -Og (game_add_test): their units are most of the build and their code runs
+# own code (game_add_test) builds lower: their units are most of the build and their code runs
 # little. With gcc they build at -Og, which keeps the flow analysis that its uninitialised-use
 # warnings need; clang gives those warnings from its front end, so with clang they build at -O0,
-# about a third cheaper. The dev preset keeps full debug info for the debugger; the release tree
-# keeps its own level.
+# about a third cheaper. With clang the screens, the toolkit, the wire, the network client and
+# the shell (GAME_CORE_O0_TARGETS, nine tenths of the core's units; game_options gives them -O0
+# by target name) build at -O0 as well: a fifth less compiling, for a tenth more test time and
+# test executables that link a half longer, less in all. The platform stand-ins (engine, render
+# library, skeleton: what every drawn frame and walked node runs) and the model's tables (where
+# the fuzz targets spend their inputs) stay at -O1: at -O0 they made the drawing suites two to
+# five times slower and a fuzz target try a quarter of the inputs in its bounded run. gcc's
+# ThreadSanitizer tree keeps the core at -O1: -O0 or -Og saved it a twentieth at most. The dev
+# preset keeps full debug info for the debugger; the release tree keeps its own level.
 set(GAME_TEST_COMPILE_OPTIONS "")
+set(GAME_CORE_O0_TARGETS gameshell gameui gamewire gameclient gamescreens)
 if((GAME_SANITIZE OR GAME_SANITIZE_THREAD) AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
   foreach(lang C CXX)
     string(REPLACE "-O2" "-O1" CMAKE_${lang}_FLAGS_RELWITHDEBINFO "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
@@ -31,6 +39,12 @@ if((GAME_SANITIZE OR GAME_SANITIZE_THREAD) AND CMAKE_BUILD_TYPE STREQUAL "RelWit
   endforeach()
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     set(GAME_TEST_COMPILE_OPTIONS -O0)
+    set(_o0_targets "")
+    foreach(_t ${GAME_CORE_O0_TARGETS})
+      list(APPEND _o0_targets "$<STREQUAL:$<TARGET_PROPERTY:NAME>,${_t}>")
+    endforeach()
+    string(REPLACE ";" "," _o0_targets "${_o0_targets}")
+    target_compile_options(game_options INTERFACE "$<$<OR:${_o0_targets}>:-O0>")
   else()
     set(GAME_TEST_COMPILE_OPTIONS -Og)
   endif()
