@@ -346,27 +346,36 @@ std::vector<uint32_t>::const_iterator firstTimeAfter(const std::vector<uint32_t>
                             [](uint64_t after, uint32_t time) { return after < time; });
 }
 
-// Whether a time of the sorted list falls in (from, to] (from 0 also takes 0) in one of the
+// The window (from, to] of a query as the checks below see it: a window inside one cycle
+// (every window without a loop, nearly every frame of a loop) is searched in that cycle alone.
+struct EventWindow {
+    EventWindow(unsigned period, unsigned from, unsigned to, bool loop)
+        : period(period), from(from), to(to), loop(loop), repeat(loop && period > 0),
+          cycleStart(repeat ? uint64_t(from / period) * period : 0), oneCycle(!repeat || to - cycleStart < period) {}
+    unsigned period, from, to;
+    bool loop, repeat;
+    uint64_t cycleStart;
+    bool oneCycle;
+};
+
+// Whether a time of the sorted list falls in the window (from 0 also takes 0) in one of the
 // cycles a query looks at.
-bool anyTime(const std::vector<uint32_t>& times, unsigned period, unsigned from, unsigned to, bool loop) {
-    if (times.empty() || to < from) return false;
-    // A window inside one cycle (every window without a loop, nearly every frame of a loop):
-    // one search there, with the bounds the cycle walk below gives that cycle.
-    const bool repeat = loop && period > 0;
-    const uint64_t cycleStart = repeat ? uint64_t(from / period) * period : 0;
-    if (!repeat || to - cycleStart < period) {
-        auto first = firstTimeAfter(times, cycleStart, from);
-        return first != times.end() && cycleStart + *first <= to;
+bool anyTime(const std::vector<uint32_t>& times, const EventWindow& w) {
+    if (times.empty() || w.to < w.from) return false;
+    if (w.oneCycle) {
+        // One search, with the bounds the cycle walk below gives that cycle.
+        auto first = firstTimeAfter(times, w.cycleStart, w.from);
+        return first != times.end() && w.cycleStart + *first <= w.to;
     }
     uint64_t firstCycle = 0, lastCycle = 0;
-    if (!queryCycles(times.size(), period, from, to, loop, &firstCycle, &lastCycle)) return false;
+    if (!queryCycles(times.size(), w.period, w.from, w.to, w.loop, &firstCycle, &lastCycle)) return false;
     for (uint64_t c = firstCycle; c <= lastCycle; ++c) {
-        const uint64_t start = c * period;
+        const uint64_t start = c * w.period;
         auto first = times.begin();
-        if (from != 0 && start <= from)
-            first = std::upper_bound(times.begin(), times.end(), from - start,
+        if (w.from != 0 && start <= w.from)
+            first = std::upper_bound(times.begin(), times.end(), w.from - start,
                                      [](uint64_t after, uint32_t time) { return after < time; });
-        if (first != times.end() && start + *first <= to) return true;
+        if (first != times.end() && start + *first <= w.to) return true;
     }
     return false;
 }
@@ -374,8 +383,14 @@ bool anyTime(const std::vector<uint32_t>& times, unsigned period, unsigned from,
 
 bool ZqXSprAni::HasMSceneEvents(int n, unsigned from, unsigned to, bool loop) const {
     const XMSceneData* m = GetMScenePt(n);
-    if (!m) return false;
-    return anyTime(m->m_eventTimes, m->m_playTime, from, to, loop);
+    return m && anyTime(m->m_eventTimes, EventWindow(m->m_playTime, from, to, loop));
+}
+
+unsigned ZqXSprAni::MSceneEventKinds(int n, unsigned from, unsigned to, bool loop) const {
+    const XMSceneData* m = GetMScenePt(n);
+    if (!m) return 0;
+    const EventWindow w(m->m_playTime, from, to, loop);
+    return (anyTime(m->m_soundTimes, w) ? kMSceneSounds : 0u) | (anyTime(m->m_scriptTimes, w) ? kMSceneScripts : 0u);
 }
 
 unsigned ZqXSprAni::MSceneQuietUntil(int n, unsigned from, bool loop) const {
