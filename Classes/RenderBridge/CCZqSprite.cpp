@@ -7,6 +7,7 @@
 #include "RenderBridge/CCZqAudioHelper.h"
 #include "RenderBridge/CCZqSpine.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 #include "zqrender/ZqResManager.h"
 #include "zqrender/ZqXSprAni.h"
 
@@ -221,7 +222,9 @@ void CCZqSprite::stopAnimation() {
 
 bool CCZqSprite::runScheduler() {
     if (!m_schedulerRunning) {
-        scheduleUpdate();
+        // Node::scheduleUpdate, with this class as the target's type: the per-frame walk then
+        // calls this class's update without going through engine::Node first.
+        getScheduler()->scheduleUpdate(this, 0, !isRunning());
         m_schedulerRunning = true;
     }
     return true;
@@ -301,7 +304,8 @@ bool CCZqSprite::queryEvents(unsigned fromMs, unsigned toMs, unsigned kinds) {
     }
     // Read after the sounds ran: a sound callback may have set or cleared the script target, or
     // shown another multi-scene.
-    if (m_drawingNo != shown) scripts = ani->MSceneEventKinds(m_drawingNo, fromMs, toMs, loop) & ZqXSprAni::kMSceneScripts;
+    if (m_drawingNo != shown)
+        scripts = ani->MSceneEventKinds(m_drawingNo, fromMs, toMs, loop) & ZqXSprAni::kMSceneScripts;
     if (scripts && m_scriptTarget) {
         XQUERYMSCENE_SCRIPT script;
         while (ani->QueryMSceneScript(&script, m_drawingNo, fromMs, toMs, loop)) {
@@ -315,25 +319,29 @@ bool CCZqSprite::queryEvents(unsigned fromMs, unsigned toMs, unsigned kinds) {
 }
 
 // The frame of a multi-scene whose millisecond value changed and that is not inside the known
-// quiet stretch: finds the stretch again when the frame starts outside it, and runs the frame's
-// events. False when a callback ended the node.
+// quiet stretch: finds the stretch when the frame starts outside it and runs the frame's events,
+// then finds the stretch that starts at the frame's end, where the next frame starts. False when
+// a callback ended the node.
 bool CCZqSprite::multiSceneEvents(unsigned previousMs, unsigned currentMs, bool loop) {
     ZqXSprAni* ani = getXSprAni();
-    // A stretch found for this animation and start that still holds the frame's start stays the
-    // one to check against: a frame that runs past its end is checked, and the stretch is found
-    // again from the next frame's start.
+    auto findStretch = [this, ani](unsigned fromMs, bool withLoop) {
+        m_quietAni = ani;
+        m_quietNo = m_drawingNo;
+        m_quietLoop = withLoop;
+        m_quietFrom = fromMs;
+        m_quietUntil = ani->MSceneQuietUntil(m_drawingNo, fromMs, withLoop);
+    };
     const bool known = ani == m_quietAni && m_drawingNo == m_quietNo && loop == m_quietLoop &&
                        previousMs >= m_quietFrom && previousMs < m_quietUntil;
     if (!known) {
-        m_quietAni = ani;
-        m_quietNo = m_drawingNo;
-        m_quietLoop = loop;
-        m_quietFrom = previousMs;
-        m_quietUntil = ani->MSceneQuietUntil(m_drawingNo, previousMs, loop);
+        findStretch(previousMs, loop);
         if (currentMs < m_quietUntil) return true;
     }
     const unsigned kinds = ani->MSceneEventKinds(m_drawingNo, previousMs, currentMs, loop);
-    return !kinds || queryEvents(previousMs, currentMs, kinds);
+    if (kinds && !queryEvents(previousMs, currentMs, kinds)) return false;
+    // A callback may have shown another multi-scene or changed the loop: the stretch is keyed.
+    findStretch(currentMs, libraryLoop());
+    return true;
 }
 
 void CCZqSprite::endIfDone() {
