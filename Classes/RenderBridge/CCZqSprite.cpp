@@ -373,7 +373,8 @@ void CCZqSprite::update(float dt) {
             // check (the unsigned difference is below the stretch's width only inside it; the
             // stretch never ends before it starts).
             const bool loop = libraryLoop();
-            const bool quiet = currentMs < m_quietUntil && previousMs - m_quietFrom < m_quietUntil - m_quietFrom &&
+            const bool quiet = currentMs < m_quietUntil &&
+                               previousMs - m_quietFrom < m_quietUntil - m_quietFrom &&
                                m_drawingNo == m_quietNo && loop == m_quietLoop && getXSprAni() == m_quietAni;
             if (!quiet && !multiSceneEvents(previousMs, currentMs, loop)) return;
         }

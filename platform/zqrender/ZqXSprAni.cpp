@@ -280,7 +280,8 @@ namespace {
 // The first event at or after start whose time in the given cycle falls in (from, to] (from 0
 // also takes 0), or times.size(). The times are sorted, so the events of a cycle inside the
 // window are a run: a binary search finds its start.
-size_t firstInside(const std::vector<uint32_t>& times, uint64_t cycleStart, unsigned from, unsigned to, size_t start) {
+size_t firstInside(const std::vector<uint32_t>& times, uint64_t cycleStart, unsigned from, unsigned to,
+                   size_t start) {
     size_t i = start;
     if (from != 0 && cycleStart <= from) {
         const uint64_t after = from - cycleStart;  // inside needs a time > after
@@ -308,8 +309,9 @@ bool queryCycles(size_t eventCount, unsigned period, unsigned from, unsigned to,
 // Finds the next event in (from, to] (from 0 also takes 0), continuing after (cycle, cursor).
 // times holds the events' times in their order.
 template <typename E>
-bool nextEvent(const std::vector<E>& events, const std::vector<uint32_t>& times, unsigned period, unsigned from,
-               unsigned to, bool loop, int32_t* cycle, int32_t* cursor, const E** found, uint64_t* when) {
+bool nextEvent(const std::vector<E>& events, const std::vector<uint32_t>& times, unsigned period,
+               unsigned from, unsigned to, bool loop, int32_t* cycle, int32_t* cursor, const E** found,
+               uint64_t* when) {
     if (times.size() != events.size()) return false;
     uint64_t firstCycle = 0, lastCycle = 0;
     if (!queryCycles(events.size(), period, from, to, loop, &firstCycle, &lastCycle)) return false;
@@ -352,8 +354,13 @@ std::vector<uint32_t>::const_iterator firstTimeAfter(const std::vector<uint32_t>
 // (every window without a loop, nearly every frame of a loop) is searched in that cycle alone.
 struct EventWindow {
     EventWindow(unsigned period, unsigned from, unsigned to, bool loop)
-        : period(period), from(from), to(to), loop(loop), repeat(loop && period > 0),
-          cycleStart(repeat ? uint64_t(from / period) * period : 0), oneCycle(!repeat || to - cycleStart < period) {}
+        : period(period),
+          from(from),
+          to(to),
+          loop(loop),
+          repeat(loop && period > 0),
+          cycleStart(repeat ? uint64_t(from / period) * period : 0),
+          oneCycle(!repeat || to - cycleStart < period) {}
     unsigned period, from, to;
     bool loop, repeat;
     uint64_t cycleStart;
@@ -392,7 +399,8 @@ unsigned ZqXSprAni::MSceneEventKinds(int n, unsigned from, unsigned to, bool loo
     const XMSceneData* m = GetMScenePt(n);
     if (!m) return 0;
     const EventWindow w(m->m_playTime, from, to, loop);
-    return (anyTime(m->m_soundTimes, w) ? kMSceneSounds : 0u) | (anyTime(m->m_scriptTimes, w) ? kMSceneScripts : 0u);
+    return (anyTime(m->m_soundTimes, w) ? kMSceneSounds : 0u) |
+           (anyTime(m->m_scriptTimes, w) ? kMSceneScripts : 0u);
 }
 
 unsigned ZqXSprAni::MSceneQuietUntil(int n, unsigned from, bool loop) const {
@@ -416,7 +424,8 @@ bool ZqXSprAni::QueryMSceneSound(XQUERYMSCENE_SOUND* q, int n, unsigned from, un
     if (!q || !m) return false;
     const XSoundEvent* e = nullptr;
     uint64_t when = 0;
-    if (!nextEvent(m->m_sounds, m->m_soundTimes, m->m_playTime, from, to, loop, &q->nCycle, &q->nCursor, &e, &when))
+    if (!nextEvent(m->m_sounds, m->m_soundTimes, m->m_playTime, from, to, loop, &q->nCycle, &q->nCursor, &e,
+                   &when))
         return false;
     copyText(q->szFile, sizeof(q->szFile), e->file);
     q->nTrack = e->nTrack;

@@ -245,7 +245,8 @@ TEST_F(SpriteClockTest, ASoundCallbackDecidesTheScriptsOfItsOwnFrame) {
         s->playAnimation();
         s->update(0.25f);  // 0 to 250 ms: the start sound, then the script at 200 ms
         EXPECT_EQ(switcher.sounds, std::vector<std::string>{"Sound/start.ogg"}) << showOther;
-        EXPECT_EQ(scripts.scripts, showOther ? std::vector<std::string>{} : std::vector<std::string>{"LandUp"})
+        EXPECT_EQ(scripts.scripts,
+                  showOther ? std::vector<std::string>{} : std::vector<std::string>{"LandUp"})
             << showOther;
     }
 }

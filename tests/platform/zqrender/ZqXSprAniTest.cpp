@@ -212,9 +212,10 @@ TEST_F(XSprAniTest, TheEventCheckAgreesWithTheQueriesForEveryWindow) {
                 const unsigned from = s.from + k * s.step, to = from + s.width;
                 const bool anySound = !sounds(a, main(), from, to, loop).empty();
                 const bool anyScript = !scripts(a, main(), from, to, loop).empty();
-                const unsigned kinds = (anySound ? ZqXSprAni::kMSceneSounds : 0u) |
-                                       (anyScript ? ZqXSprAni::kMSceneScripts : 0u);
-                ASSERT_EQ(a->MSceneEventKinds(main(), from, to, loop), kinds) << from << ".." << to << " loop " << loop;
+                const unsigned kinds =
+                    (anySound ? ZqXSprAni::kMSceneSounds : 0u) | (anyScript ? ZqXSprAni::kMSceneScripts : 0u);
+                ASSERT_EQ(a->MSceneEventKinds(main(), from, to, loop), kinds)
+                    << from << ".." << to << " loop " << loop;
                 ASSERT_EQ(a->HasMSceneEvents(main(), from, to, loop), anySound || anyScript)
                     << from << ".." << to << " loop " << loop;
             }
