@@ -7,6 +7,7 @@
 #include "RenderBridge/CCZqAudioHelper.h"
 #include "RenderBridge/CCZqSpine.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 #include "zqrender/ZqResManager.h"
 #include "zqrender/ZqXSprAni.h"
 
@@ -221,7 +222,9 @@ void CCZqSprite::stopAnimation() {
 
 bool CCZqSprite::runScheduler() {
     if (!m_schedulerRunning) {
-        scheduleUpdate();
+        // Node::scheduleUpdate, with this class as the target's type: the per-frame walk then
+        // calls this class's update without going through engine::Node first.
+        getScheduler()->scheduleUpdate(this, 0, !isRunning());
         m_schedulerRunning = true;
     }
     return true;
@@ -279,10 +282,17 @@ bool CCZqSprite::outsideTrackScope(int track) const {
 
 bool CCZqSprite::wouldPlaySound(const XQUERYMSCENE_SOUND&) { return true; }
 
-void CCZqSprite::queryEvents(unsigned fromMs, unsigned toMs) {
+bool CCZqSprite::queryEvents(unsigned fromMs, unsigned toMs, unsigned kinds) {
     ZqXSprAni* ani = getXSprAni();
-    bool loop = libraryLoop();
-    if (m_enablePlaySound) {
+    const bool loop = libraryLoop();
+    // Only the queries of the kinds in the window are built and run.
+    const bool sounds = (kinds & ZqXSprAni::kMSceneSounds) && m_enablePlaySound;
+    bool scripts = kinds & ZqXSprAni::kMSceneScripts;
+    if (!sounds && !(scripts && m_scriptTarget)) return true;
+    const int shown = m_drawingNo;
+    // Retained: a callback may remove this node from its parent.
+    retain();
+    if (sounds) {
         XQUERYMSCENE_SOUND sound;
         while (ani->QueryMSceneSound(&sound, m_drawingNo, fromMs, toMs, loop)) {
             if (outsideTrackScope(sound.nTrack) || !wouldPlaySound(sound)) continue;
@@ -292,56 +302,49 @@ void CCZqSprite::queryEvents(unsigned fromMs, unsigned toMs) {
                 CCZqAudioHelper::sharedHelper()->playEffect(sound.szFile, false, 1.0f, 1.0f);
         }
     }
-    if (m_scriptTarget) {
+    // Read after the sounds ran: a sound callback may have set or cleared the script target, or
+    // shown another multi-scene.
+    if (m_drawingNo != shown)
+        scripts = ani->MSceneEventKinds(m_drawingNo, fromMs, toMs, loop) & ZqXSprAni::kMSceneScripts;
+    if (scripts && m_scriptTarget) {
         XQUERYMSCENE_SCRIPT script;
         while (ani->QueryMSceneScript(&script, m_drawingNo, fromMs, toMs, loop)) {
             if (outsideTrackScope(script.nTrack)) continue;
             m_scriptTarget(this, &script);
         }
     }
+    const bool alive = getReferenceCount() > 1;
+    release();
+    return alive;
 }
 
-void CCZqSprite::update(float dt) {
-    engine::Node::update(dt);
-    if (!m_playing) return;
-    m_currentTime += dt * m_speed;
-    if (m_currentTime < 0) return;
-    if (m_drawingType == kDrawingTypeMultiScene) {
-        // A clock started before zero counts from 0 ms; a negative value must not wrap around.
-        unsigned previousMs = static_cast<unsigned>(std::max(m_previousTime, 0.0f) * 1000);
-        unsigned currentMs = static_cast<unsigned>(m_currentTime * 1000);
-        if (previousMs != currentMs) {
-            m_previousTime = m_currentTime;
-            ZqXSprAni* ani = getXSprAni();
-            if (!ani) return;
-            // Most frames hold no event: the two queries run only for a frame that does, and a
-            // frame inside the known quiet stretch does not even check.
-            const bool loop = libraryLoop();
-            // A stretch found for this animation and start that still holds the frame's start
-            // stays the one to check against: a frame that runs past its end is checked, and
-            // the stretch is found again from the next frame's start.
-            const bool known = ani == m_quietAni && m_drawingNo == m_quietNo && loop == m_quietLoop &&
-                               previousMs >= m_quietFrom && previousMs < m_quietUntil;
-            bool quiet = known && currentMs < m_quietUntil;
-            if (!known) {
-                m_quietAni = ani;
-                m_quietNo = m_drawingNo;
-                m_quietLoop = loop;
-                m_quietFrom = previousMs;
-                m_quietUntil = ani->MSceneQuietUntil(m_drawingNo, previousMs, loop);
-                quiet = currentMs < m_quietUntil;
-            }
-            if (!quiet && ani->HasMSceneEvents(m_drawingNo, previousMs, currentMs, loop)) {
-                // Retained: a callback may remove this node from its parent.
-                retain();
-                queryEvents(previousMs, currentMs);
-                bool alive = getReferenceCount() > 1;
-                release();
-                if (!alive) return;
-            }
-        }
+// The frame of a multi-scene whose millisecond value changed and that is not inside the known
+// quiet stretch: finds the stretch when the frame starts outside it and runs the frame's events,
+// then finds the stretch that starts at the frame's end, where the next frame starts. False when
+// a callback ended the node.
+bool CCZqSprite::multiSceneEvents(unsigned previousMs, unsigned currentMs, bool loop) {
+    ZqXSprAni* ani = getXSprAni();
+    auto findStretch = [this, ani](unsigned fromMs, bool withLoop) {
+        m_quietAni = ani;
+        m_quietNo = m_drawingNo;
+        m_quietLoop = withLoop;
+        m_quietFrom = fromMs;
+        m_quietUntil = ani->MSceneQuietUntil(m_drawingNo, fromMs, withLoop);
+    };
+    const bool known = ani == m_quietAni && m_drawingNo == m_quietNo && loop == m_quietLoop &&
+                       previousMs >= m_quietFrom && previousMs < m_quietUntil;
+    if (!known) {
+        findStretch(previousMs, loop);
+        if (currentMs < m_quietUntil) return true;
     }
-    if (m_playLoop) return;
+    const unsigned kinds = ani->MSceneEventKinds(m_drawingNo, previousMs, currentMs, loop);
+    if (kinds && !queryEvents(previousMs, currentMs, kinds)) return false;
+    // A callback may have shown another multi-scene or changed the loop: the stretch is keyed.
+    findStretch(currentMs, libraryLoop());
+    return true;
+}
+
+void CCZqSprite::endIfDone() {
     float length = aniGetLength();
     if (m_currentTime < length) return;
     if (m_pauseOnEnd) {
@@ -351,4 +354,30 @@ void CCZqSprite::update(float dt) {
         stopAnimation();
     }
     if (m_playEnd) m_playEnd(this);
+}
+
+// Runs every frame of every playing node: the frame inside a quiet stretch stays inline and
+// short, the rest is out of line. (engine::Node::update does nothing, so it is not called.)
+void CCZqSprite::update(float dt) {
+    if (!m_playing) return;
+    m_currentTime += dt * m_speed;
+    if (m_currentTime < 0) return;
+    if (m_drawingType == kDrawingTypeMultiScene) {
+        // A clock started before zero counts from 0 ms; a negative value must not wrap around.
+        const unsigned previousMs = static_cast<unsigned>(std::max(m_previousTime, 0.0f) * 1000);
+        const unsigned currentMs = static_cast<unsigned>(m_currentTime * 1000);
+        if (previousMs != currentMs) {
+            m_previousTime = m_currentTime;
+            if (!m_sprite) return;
+            // Most frames hold no event, and a frame inside the known quiet stretch does not even
+            // check (the unsigned difference is below the stretch's width only inside it; the
+            // stretch never ends before it starts).
+            const bool loop = libraryLoop();
+            const bool quiet = currentMs < m_quietUntil &&
+                               previousMs - m_quietFrom < m_quietUntil - m_quietFrom &&
+                               m_drawingNo == m_quietNo && loop == m_quietLoop && getXSprAni() == m_quietAni;
+            if (!quiet && !multiSceneEvents(previousMs, currentMs, loop)) return;
+        }
+    }
+    if (!m_playLoop) endIfDone();
 }

@@ -267,7 +267,13 @@ protected:
 
     void reportError(int kind, const char* detail) const;
     void reportError(int kind, int number) const;
-    void queryEvents(unsigned fromMs, unsigned toMs);
+    // Runs the sound and script events in (fromMs, toMs], whose kinds (ZqXSprAni::
+    // MSceneEventKinds) are given; false when a callback dropped the node's last other
+    // reference (the node is gone once this returns).
+    bool queryEvents(unsigned fromMs, unsigned toMs, unsigned kinds);
+    bool multiSceneEvents(unsigned previousMs, unsigned currentMs, bool loop);
+    // Pauses or stops the node once its clock reached the length, and reports the end.
+    void endIfDone();
     bool outsideTrackScope(int track) const;
     // Translation by the native offset, pre-multiplied by the native scale when that is not 1.
     ZqMatrix3 nativeMatrix() const;

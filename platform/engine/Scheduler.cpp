@@ -173,9 +173,12 @@ void Scheduler::runUpdates(float dt) {
     UpdateWalk& walk = t_updateWalk;
     std::vector<void*> local;
     std::vector<void*>& snapshot = walk.depth == 0 ? walk.snapshot : local;
-    snapshot.clear();
-    snapshot.reserve(m_updates.size());
-    for (const auto& entry : m_updates) snapshot.push_back(entry.get());
+    // Sized once, then filled by index: a plain copy, without a capacity check per entry.
+    const std::size_t count = m_updates.size();
+    snapshot.resize(count);
+    void** out = snapshot.data();
+    const std::shared_ptr<UpdateEntry>* in = m_updates.data();
+    for (std::size_t i = 0; i < count; ++i) out[i] = in[i].get();
     ++walk.depth;
     for (void* p : snapshot) {
         UpdateEntry* entry = static_cast<UpdateEntry*>(p);

@@ -218,6 +218,9 @@ private:
     std::vector<XScriptEvent> m_scripts;  // sorted by time
     // The times of every sound and script event, sorted: a frame looks here before it queries.
     std::vector<uint32_t> m_eventTimes;
+    // The times of each kind alone, in the order of m_sounds and m_scripts: a frame with events
+    // builds only the query of a kind that has one.
+    std::vector<uint32_t> m_soundTimes, m_scriptTimes;
     unsigned m_playTime = 0;
 };
 

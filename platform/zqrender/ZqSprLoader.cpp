@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "engine/JsonText.h"
 #include "engine/Log.h"
@@ -512,10 +513,14 @@ bool ZqSprLoader::Load(ZqSprite* sprite, const char* text, size_t size, const st
             auto byTime = [](const auto& a, const auto& b) { return a.dwTime < b.dwTime; };
             std::stable_sort(ms.m_sounds.begin(), ms.m_sounds.end(), byTime);
             std::stable_sort(ms.m_scripts.begin(), ms.m_scripts.end(), byTime);
+            ms.m_soundTimes.clear();
+            ms.m_scriptTimes.clear();
+            for (const XSoundEvent& s : ms.m_sounds) ms.m_soundTimes.push_back(s.dwTime);
+            for (const XScriptEvent& s : ms.m_scripts) ms.m_scriptTimes.push_back(s.dwTime);
             ms.m_eventTimes.clear();
-            for (const XSoundEvent& s : ms.m_sounds) ms.m_eventTimes.push_back(s.dwTime);
-            for (const XScriptEvent& s : ms.m_scripts) ms.m_eventTimes.push_back(s.dwTime);
-            std::sort(ms.m_eventTimes.begin(), ms.m_eventTimes.end());
+            ms.m_eventTimes.reserve(ms.m_soundTimes.size() + ms.m_scriptTimes.size());
+            std::merge(ms.m_soundTimes.begin(), ms.m_soundTimes.end(), ms.m_scriptTimes.begin(),
+                       ms.m_scriptTimes.end(), std::back_inserter(ms.m_eventTimes));
             if (!explicitTime) {
                 unsigned end = 0;
                 for (const XTrackData& tr : ms.m_tracks) {

@@ -278,19 +278,19 @@ bool ZqXSprAni::MSceneArea(int n, int onlyCell, unsigned ms, bool loop, ZqVector
 
 namespace {
 // The first event at or after start whose time in the given cycle falls in (from, to] (from 0
-// also takes 0), or events.size(). Events are sorted by time, so the ones of a cycle inside
-// the window are a run: a binary search finds its start.
-template <typename E>
-size_t firstInside(const std::vector<E>& events, uint64_t cycleStart, unsigned from, unsigned to, size_t start) {
+// also takes 0), or times.size(). The times are sorted, so the events of a cycle inside the
+// window are a run: a binary search finds its start.
+size_t firstInside(const std::vector<uint32_t>& times, uint64_t cycleStart, unsigned from, unsigned to,
+                   size_t start) {
     size_t i = start;
     if (from != 0 && cycleStart <= from) {
-        const uint64_t after = from - cycleStart;  // inside needs dwTime > after
-        auto it = std::partition_point(events.begin() + static_cast<std::ptrdiff_t>(start), events.end(),
-                                       [after](const E& e) { return uint64_t(e.dwTime) <= after; });
-        i = size_t(it - events.begin());
+        const uint64_t after = from - cycleStart;  // inside needs a time > after
+        auto it = std::upper_bound(times.begin() + static_cast<std::ptrdiff_t>(start), times.end(), after,
+                                   [](uint64_t a, uint32_t time) { return a < time; });
+        i = size_t(it - times.begin());
     }
-    if (i < events.size() && cycleStart + events[i].dwTime <= to) return i;
-    return events.size();
+    if (i < times.size() && cycleStart + times[i] <= to) return i;
+    return times.size();
 }
 
 // The cycles a query of (from, to] looks at.
@@ -299,16 +299,20 @@ bool queryCycles(size_t eventCount, unsigned period, unsigned from, unsigned to,
     if (eventCount == 0 || to < from) return false;
     bool repeat = loop && period > 0;
     *firstCycle = repeat ? from / period : 0;
-    *lastCycle = repeat ? to / period : 0;
+    // A window ending inside its first cycle (nearly every frame) needs no second division.
+    *lastCycle = !repeat ? 0 : to - *firstCycle * period < period ? *firstCycle : to / period;
     if (repeat && *lastCycle - *firstCycle >= uint64_t(ZqXSprAni::kMaxQueryCycles))
         *firstCycle = *lastCycle - ZqXSprAni::kMaxQueryCycles + 1;
     return true;
 }
 
 // Finds the next event in (from, to] (from 0 also takes 0), continuing after (cycle, cursor).
+// times holds the events' times in their order.
 template <typename E>
-bool nextEvent(const std::vector<E>& events, unsigned period, unsigned from, unsigned to, bool loop,
-               int32_t* cycle, int32_t* cursor, const E** found, uint64_t* when) {
+bool nextEvent(const std::vector<E>& events, const std::vector<uint32_t>& times, unsigned period,
+               unsigned from, unsigned to, bool loop, int32_t* cycle, int32_t* cursor, const E** found,
+               uint64_t* when) {
+    if (times.size() != events.size()) return false;
     uint64_t firstCycle = 0, lastCycle = 0;
     if (!queryCycles(events.size(), period, from, to, loop, &firstCycle, &lastCycle)) return false;
     // The record keeps the cycle relative to the span's first one, so it stays small.
@@ -322,12 +326,12 @@ bool nextEvent(const std::vector<E>& events, unsigned period, unsigned from, uns
     for (uint64_t k = uint64_t(std::max<int32_t>(*cycle, 0)); k <= span; ++k) {
         uint64_t c = firstCycle + k;
         size_t start = size_t(std::max<int32_t>(*cursor, 0));
-        size_t i = start < events.size() ? firstInside(events, c * period, from, to, start) : events.size();
-        if (i < events.size()) {
+        size_t i = start < times.size() ? firstInside(times, c * period, from, to, start) : times.size();
+        if (i < times.size()) {
             *cycle = int32_t(k);
             *cursor = int32_t(i);
             *found = &events[i];
-            *when = c * period + events[i].dwTime;
+            *when = c * period + times[i];
             return true;
         }
         *cursor = 0;
@@ -346,27 +350,41 @@ std::vector<uint32_t>::const_iterator firstTimeAfter(const std::vector<uint32_t>
                             [](uint64_t after, uint32_t time) { return after < time; });
 }
 
-// Whether a time of the sorted list falls in (from, to] (from 0 also takes 0) in one of the
+// The window (from, to] of a query as the checks below see it: a window inside one cycle
+// (every window without a loop, nearly every frame of a loop) is searched in that cycle alone.
+struct EventWindow {
+    EventWindow(unsigned period, unsigned from, unsigned to, bool loop)
+        : period(period),
+          from(from),
+          to(to),
+          loop(loop),
+          repeat(loop && period > 0),
+          cycleStart(repeat ? uint64_t(from / period) * period : 0),
+          oneCycle(!repeat || to - cycleStart < period) {}
+    unsigned period, from, to;
+    bool loop, repeat;
+    uint64_t cycleStart;
+    bool oneCycle;
+};
+
+// Whether a time of the sorted list falls in the window (from 0 also takes 0) in one of the
 // cycles a query looks at.
-bool anyTime(const std::vector<uint32_t>& times, unsigned period, unsigned from, unsigned to, bool loop) {
-    if (times.empty() || to < from) return false;
-    // A window inside one cycle (every window without a loop, nearly every frame of a loop):
-    // one search there, with the bounds the cycle walk below gives that cycle.
-    const bool repeat = loop && period > 0;
-    const uint64_t cycleStart = repeat ? uint64_t(from / period) * period : 0;
-    if (!repeat || to - cycleStart < period) {
-        auto first = firstTimeAfter(times, cycleStart, from);
-        return first != times.end() && cycleStart + *first <= to;
+bool anyTime(const std::vector<uint32_t>& times, const EventWindow& w) {
+    if (times.empty() || w.to < w.from) return false;
+    if (w.oneCycle) {
+        // One search, with the bounds the cycle walk below gives that cycle.
+        auto first = firstTimeAfter(times, w.cycleStart, w.from);
+        return first != times.end() && w.cycleStart + *first <= w.to;
     }
     uint64_t firstCycle = 0, lastCycle = 0;
-    if (!queryCycles(times.size(), period, from, to, loop, &firstCycle, &lastCycle)) return false;
+    if (!queryCycles(times.size(), w.period, w.from, w.to, w.loop, &firstCycle, &lastCycle)) return false;
     for (uint64_t c = firstCycle; c <= lastCycle; ++c) {
-        const uint64_t start = c * period;
+        const uint64_t start = c * w.period;
         auto first = times.begin();
-        if (from != 0 && start <= from)
-            first = std::upper_bound(times.begin(), times.end(), from - start,
+        if (w.from != 0 && start <= w.from)
+            first = std::upper_bound(times.begin(), times.end(), w.from - start,
                                      [](uint64_t after, uint32_t time) { return after < time; });
-        if (first != times.end() && start + *first <= to) return true;
+        if (first != times.end() && start + *first <= w.to) return true;
     }
     return false;
 }
@@ -374,8 +392,15 @@ bool anyTime(const std::vector<uint32_t>& times, unsigned period, unsigned from,
 
 bool ZqXSprAni::HasMSceneEvents(int n, unsigned from, unsigned to, bool loop) const {
     const XMSceneData* m = GetMScenePt(n);
-    if (!m) return false;
-    return anyTime(m->m_eventTimes, m->m_playTime, from, to, loop);
+    return m && anyTime(m->m_eventTimes, EventWindow(m->m_playTime, from, to, loop));
+}
+
+unsigned ZqXSprAni::MSceneEventKinds(int n, unsigned from, unsigned to, bool loop) const {
+    const XMSceneData* m = GetMScenePt(n);
+    if (!m) return 0;
+    const EventWindow w(m->m_playTime, from, to, loop);
+    return (anyTime(m->m_soundTimes, w) ? kMSceneSounds : 0u) |
+           (anyTime(m->m_scriptTimes, w) ? kMSceneScripts : 0u);
 }
 
 unsigned ZqXSprAni::MSceneQuietUntil(int n, unsigned from, bool loop) const {
@@ -399,7 +424,9 @@ bool ZqXSprAni::QueryMSceneSound(XQUERYMSCENE_SOUND* q, int n, unsigned from, un
     if (!q || !m) return false;
     const XSoundEvent* e = nullptr;
     uint64_t when = 0;
-    if (!nextEvent(m->m_sounds, m->m_playTime, from, to, loop, &q->nCycle, &q->nCursor, &e, &when)) return false;
+    if (!nextEvent(m->m_sounds, m->m_soundTimes, m->m_playTime, from, to, loop, &q->nCycle, &q->nCursor, &e,
+                   &when))
+        return false;
     copyText(q->szFile, sizeof(q->szFile), e->file);
     q->nTrack = e->nTrack;
     q->nVolume = e->nVolume;
@@ -412,7 +439,9 @@ bool ZqXSprAni::QueryMSceneScript(XQUERYMSCENE_SCRIPT* q, int n, unsigned from, 
     if (!q || !m) return false;
     const XScriptEvent* e = nullptr;
     uint64_t when = 0;
-    if (!nextEvent(m->m_scripts, m->m_playTime, from, to, loop, &q->nCycle, &q->nCursor, &e, &when)) return false;
+    if (!nextEvent(m->m_scripts, m->m_scriptTimes, m->m_playTime, from, to, loop, &q->nCycle, &q->nCursor, &e,
+                   &when))
+        return false;
     copyText(q->szName, sizeof(q->szName), e->name);
     copyText(q->szText, sizeof(q->szText), e->text);
     q->nTrack = e->nTrack;

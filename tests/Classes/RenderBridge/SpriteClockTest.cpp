@@ -219,6 +219,38 @@ TEST_F(SpriteClockTest, WithoutASoundTargetEffectsGoThroughTheAudioHelper) {
     engine::AudioEngine::end();
 }
 
+// A sound callback may change what the rest of the same frame reports: the script target it
+// sets gets the frame's scripts, and a multi-scene it shows answers for the scripts instead.
+class SoundSwitcher : public engine::Ref {
+public:
+    void onSound(engine::Node* node, void* data) {
+        sounds.push_back(static_cast<XQUERYMSCENE_SOUND*>(data)->szFile);
+        auto* sprite = static_cast<CCZqSprite*>(node);
+        if (showOther) sprite->setMultiSceneWithName("moves", false);
+        sprite->scriptTarget(recorder, &Recorder::onScript);
+    }
+    Recorder* recorder = nullptr;
+    bool showOther = false;
+    std::vector<std::string> sounds;
+};
+
+TEST_F(SpriteClockTest, ASoundCallbackDecidesTheScriptsOfItsOwnFrame) {
+    for (bool showOther : {false, true}) {
+        Recorder scripts;
+        SoundSwitcher switcher;
+        switcher.recorder = &scripts;
+        switcher.showOther = showOther;
+        CCZqSprite* s = mscene("main");
+        s->soundTarget(&switcher, &SoundSwitcher::onSound);
+        s->playAnimation();
+        s->update(0.25f);  // 0 to 250 ms: the start sound, then the script at 200 ms
+        EXPECT_EQ(switcher.sounds, std::vector<std::string>{"Sound/start.ogg"}) << showOther;
+        EXPECT_EQ(scripts.scripts,
+                  showOther ? std::vector<std::string>{} : std::vector<std::string>{"LandUp"})
+            << showOther;
+    }
+}
+
 // A callback may take the node out of the tree in the middle of its own update.
 class SelfRemover : public engine::Ref {
 public:

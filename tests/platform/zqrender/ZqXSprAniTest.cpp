@@ -210,12 +210,20 @@ TEST_F(XSprAniTest, TheEventCheckAgreesWithTheQueriesForEveryWindow) {
         for (bool loop : {false, true})
             for (unsigned k = 0; k < s.count; ++k) {
                 const unsigned from = s.from + k * s.step, to = from + s.width;
-                const bool any = !sounds(a, main(), from, to, loop).empty() || !scripts(a, main(), from, to, loop).empty();
-                ASSERT_EQ(a->HasMSceneEvents(main(), from, to, loop), any) << from << ".." << to << " loop " << loop;
+                const bool anySound = !sounds(a, main(), from, to, loop).empty();
+                const bool anyScript = !scripts(a, main(), from, to, loop).empty();
+                const unsigned kinds =
+                    (anySound ? ZqXSprAni::kMSceneSounds : 0u) | (anyScript ? ZqXSprAni::kMSceneScripts : 0u);
+                ASSERT_EQ(a->MSceneEventKinds(main(), from, to, loop), kinds)
+                    << from << ".." << to << " loop " << loop;
+                ASSERT_EQ(a->HasMSceneEvents(main(), from, to, loop), anySound || anyScript)
+                    << from << ".." << to << " loop " << loop;
             }
     EXPECT_TRUE(a->HasMSceneEvents(main(), 0, 0, false));  // a span from 0 takes 0
+    EXPECT_EQ(a->MSceneEventKinds(main(), 0, 0, false), unsigned(ZqXSprAni::kMSceneSounds));
     EXPECT_FALSE(a->HasMSceneEvents(main(), 600, 400, false));  // an empty span
     EXPECT_FALSE(a->HasMSceneEvents(9, 0, 1000, false));        // no such multi-scene
+    EXPECT_EQ(a->MSceneEventKinds(9, 0, 1000, false), 0u);
 }
 
 // A playing sprite skips the check inside the stretch: a window inside it must hold no event,
