@@ -21,9 +21,11 @@ namespace {
 
 // The match preload's workers, kept between loads: a thread started per load cost the
 // start itself and a cold cache and allocator on a new thread for every file it loaded.
+// Never destroyed, so the program's exit neither waits for a load nor runs a worker past the
+// end of the singletons it uses.
 ZqWorkerPool& workerPool() {
-    static ZqWorkerPool pool(cInGameLoadData::kMaxWorkers);
-    return pool;
+    static auto* pool = new ZqWorkerPool(cInGameLoadData::kMaxWorkers);
+    return *pool;
 }
 
 int roomMapKind() {
