@@ -1,6 +1,7 @@
 #include "zqrender/ZqResManager.h"
 
 #include <condition_variable>
+#include <mutex>
 #include <set>
 #include <vector>
 
@@ -40,7 +41,7 @@ int s_waiting = 0;
 ZqResObj* ZqResManager::FindOrNew(const char* path, uint32_t kind, ZqResObjFactory* factory) {
     if (!path || !factory) return nullptr;
     const Key key(kind, path);
-    std::unique_lock<std::recursive_mutex> guard(m_lock);
+    std::unique_lock<ZqCriticalSection> guard(m_lock);
     for (;;) {
         auto it = m_table.find(key);
         if (it != m_table.end()) {
@@ -97,14 +98,14 @@ ZqResObj* ZqResManager::FindOrNew(const char* path, uint32_t kind, ZqResObjFacto
 
 void ZqResManager::AddLoadCallback(ZqResLoadCallback callback, void* user) {
     if (!callback) return;
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    std::lock_guard<ZqCriticalSection> guard(m_lock);
     for (const auto& cb : m_loadCallbacks)
         if (cb.first == callback && cb.second == user) return;
     m_loadCallbacks.emplace_back(callback, user);
 }
 
 void ZqResManager::RemoveLoadCallback(ZqResLoadCallback callback, void* user) {
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    std::lock_guard<ZqCriticalSection> guard(m_lock);
     for (auto it = m_loadCallbacks.begin(); it != m_loadCallbacks.end(); ++it)
         if (it->first == callback && it->second == user) {
             m_loadCallbacks.erase(it);
@@ -114,7 +115,7 @@ void ZqResManager::RemoveLoadCallback(ZqResLoadCallback callback, void* user) {
 
 ZqResObj* ZqResManager::Find(const char* path, uint32_t kind) {
     if (!path) return nullptr;
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    std::lock_guard<ZqCriticalSection> guard(m_lock);
     auto it = m_table.find(Key(kind, path));
     if (it == m_table.end() || it->second->GetShareCount() <= 0) return nullptr;
     it->second->Share();
@@ -122,7 +123,7 @@ ZqResObj* ZqResManager::Find(const char* path, uint32_t kind) {
 }
 
 void ZqResManager::Unlink(ZqResObj* obj) {
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    std::lock_guard<ZqCriticalSection> guard(m_lock);
     auto it = m_table.find(Key(obj->m_resKind, obj->m_resPath));
     if (it != m_table.end() && it->second == obj) m_table.erase(it);
     obj->m_registered = false;
@@ -130,11 +131,11 @@ void ZqResManager::Unlink(ZqResObj* obj) {
 
 // The hooks walk a snapshot, each object shared for the walk, so a hook may release others.
 template <typename Fn>
-static void forEachShared(std::recursive_mutex& lock, std::map<std::pair<uint32_t, std::string>, ZqResObj*>& table,
+static void forEachShared(ZqCriticalSection& lock, std::map<std::pair<uint32_t, std::string>, ZqResObj*>& table,
                           Fn fn) {
     std::vector<ZqResObj*> objs;
     {
-        std::lock_guard<std::recursive_mutex> guard(lock);
+        std::lock_guard<ZqCriticalSection> guard(lock);
         for (auto& e : table) {
             if (e.second->GetShareCount() <= 0) continue;
             e.second->Share();
@@ -173,12 +174,12 @@ int ZqResManager::ReleaseSpriteTextureInImageRetainMode() {
 }
 
 int ZqResManager::GetCount() const {
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    std::lock_guard<ZqCriticalSection> guard(m_lock);
     return int(m_table.size());
 }
 
 uint64_t ZqResManager::GetTotalSize() const {
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    std::lock_guard<ZqCriticalSection> guard(m_lock);
     uint64_t total = 0;
     for (const auto& entry : m_table)
         if (const auto* data = dynamic_cast<const ZqFileData*>(entry.second)) total += data->getSize();
@@ -186,7 +187,7 @@ uint64_t ZqResManager::GetTotalSize() const {
 }
 
 void ZqResManager::Cleanup() {
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    std::lock_guard<ZqCriticalSection> guard(m_lock);
     for (auto& e : m_table) e.second->m_registered = false;
     m_table.clear();
 }

@@ -5,12 +5,12 @@
 // The device hooks run on the GL thread after the context is lost or made again.
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "zqrender/ZqObject.h"
+#include "zqrender/ZqThread.h"
 
 class ZqResManager;
 class ZqResObj;
@@ -109,7 +109,7 @@ private:
     void Unlink(ZqResObj* obj);
 
     using Key = std::pair<uint32_t, std::string>;
-    mutable std::recursive_mutex m_lock;
+    mutable ZqCriticalSection m_lock;
     std::map<Key, ZqResObj*> m_table;
     std::vector<std::pair<ZqResLoadCallback, void*>> m_loadCallbacks;
 };

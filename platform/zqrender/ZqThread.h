@@ -3,9 +3,12 @@
 // these serve the few workers (patch downloads, preloads, storage moves, log senders).
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 // One worker thread. Start it with CreateThread(routine, arg), or subclass and override
 // ThreadProc. The owner deletes the object; deleting a running thread waits for it to end,
@@ -52,18 +55,58 @@ private:
     std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
 };
 
-// A lock that the holding thread may take again (re-entrant).
+// Threads that stay and run jobs one after another, so a caller that runs the same few jobs
+// again and again (the match preload's workers) does not start a thread for each one. A job
+// goes to an idle thread, else to a new thread while fewer than the most exist, else it waits
+// for the first thread that finishes its job. Deleting the pool (never from one of its jobs)
+// waits for the running jobs, drops the waiting ones and ends the threads.
+class ZqWorkerPool {
+public:
+    typedef void* (*Routine)(void* arg);
+
+    explicit ZqWorkerPool(int maxThreads);
+    ~ZqWorkerPool();
+    ZqWorkerPool(const ZqWorkerPool&) = delete;
+    ZqWorkerPool& operator=(const ZqWorkerPool&) = delete;
+
+    // Hands routine(arg) to the pool. False (the job dropped) for a null routine, or when the
+    // pool has no thread and cannot start one.
+    bool Run(Routine routine, void* arg);
+    int GetThreadCount() const;
+
+private:
+    void Loop();
+
+    const int m_max;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::pair<Routine, void*>> m_jobs;
+    std::vector<std::thread> m_threads;
+    int m_idle = 0;
+    bool m_stop = false;
+};
+
+// A lock that the holding thread may take again (re-entrant). A thread that finds it held
+// tries again for a few microseconds before it sleeps: the loaders hold their locks for about
+// a microsecond, and a sleep with its wake-up costs them tens.
 class ZqCriticalSection {
 public:
-    void Lock() { m_mutex.lock(); }
-    void Unlock() { m_mutex.unlock(); }
-    bool TryLock() { return m_mutex.try_lock(); }
+    void Lock();
+    void Unlock();
+    bool TryLock();
     // Older names of the same operations.
     void Enter() { Lock(); }
     void Leave() { Unlock(); }
+    // The standard library's names, so std::unique_lock and std::condition_variable_any take it.
+    void lock() { Lock(); }
+    void unlock() { Unlock(); }
+    bool try_lock() { return TryLock(); }
 
 private:
-    std::recursive_mutex m_mutex;
+    std::mutex m_mutex;
+    // The holder; only the holder reads its own id back, so relaxed order is enough.
+    std::atomic<std::thread::id> m_owner{};
+    unsigned m_depth = 0;
 };
 
 // Holds a critical section for the life of the scope. A null pointer holds nothing.

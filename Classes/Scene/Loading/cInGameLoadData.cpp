@@ -15,12 +15,18 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/UserDefault.h"
-#include "zqrender/ZqSystem.h"
 #include "zqrender/ZqThread.h"
 
 namespace {
 
-constexpr int kClearPollMs = 100;
+// The match preload's workers, kept between loads: a thread started per load cost the
+// start itself and a cold cache and allocator on a new thread for every file it loaded.
+// Never destroyed, so the program's exit neither waits for a load nor runs a worker past the
+// end of the singletons it uses.
+ZqWorkerPool& workerPool() {
+    static auto* pool = new ZqWorkerPool(cInGameLoadData::kMaxWorkers);
+    return *pool;
+}
 
 int roomMapKind() {
     cGlobal* global = cGlobal::sharedClass();
@@ -95,15 +101,27 @@ void cInGameLoadData::StartLoad() {
         m_watching = true;
     }
     m_running.store(workers);
+    {
+        std::lock_guard<std::mutex> hold(m_jobsLock);
+        m_jobs += workers;
+    }
     for (int i = 0; i < workers; ++i) {
-        auto* thread = new ZqThread;
-        if (!thread->CreateThread(&cInGameLoadData::WorkerLoop, this)) {
-            engine::log("cInGameLoadData: worker %d could not start", i);
-            m_running.fetch_sub(1);
-            delete thread;
+        if (workerPool().Run(&cInGameLoadData::WorkerJob, this)) {
+            ++m_started;
             continue;
         }
-        m_workers.push_back(thread);
+        engine::log("cInGameLoadData: worker %d could not start", i);
+        {
+            std::lock_guard<std::mutex> hold(m_jobsLock);
+            --m_jobs;
+        }
+        // The workers that did start may all have left already: the last one out ends a load
+        // whose queue is empty.
+        if (m_running.fetch_sub(1) == 1 && getState() == 1 && m_DataRoot &&
+            StringLockQueue::IngameLoadingSingleton()->GetSize() == 0) {
+            SetSceneManagerMapkind();
+            setState(0);
+        }
     }
 
     int kind = cGlobal::sharedClass()->getSelectMapKind(false);
@@ -164,6 +182,15 @@ void* cInGameLoadData::WorkerLoop(void* arg) {
     return nullptr;
 }
 
+void* cInGameLoadData::WorkerJob(void* arg) {
+    auto* self = static_cast<cInGameLoadData*>(arg);
+    WorkerLoop(self);
+    // The last touch of the load: ClearThread may delete it as soon as the lock is free.
+    std::lock_guard<std::mutex> hold(self->m_jobsLock);
+    if (--self->m_jobs == 0) self->m_jobsDone.notify_all();
+    return nullptr;
+}
+
 // Workers finish their files out of order; the count only goes down, so the progress never
 // runs backwards and ends at 0 whichever worker finishes last.
 void cInGameLoadData::lowerCurCount(int left) {
@@ -173,17 +200,11 @@ void cInGameLoadData::lowerCurCount(int left) {
 }
 
 void cInGameLoadData::ClearThread() {
-    while (!m_workers.empty()) {
-        for (auto it = m_workers.begin(); it != m_workers.end();) {
-            if ((*it)->IsThreadRunning()) {
-                ++it;
-                continue;
-            }
-            delete *it;
-            it = m_workers.erase(it);
-        }
-        if (!m_workers.empty()) zqSleep(kClearPollMs);
+    {
+        std::unique_lock<std::mutex> hold(m_jobsLock);
+        m_jobsDone.wait(hold, [this] { return m_jobs == 0; });
     }
+    m_started = 0;
     if (m_DataRoot) m_DataRoot->setisLoading(false);
 }
 

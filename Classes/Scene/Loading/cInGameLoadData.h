@@ -1,16 +1,18 @@
 #pragma once
 // The match preload: the sprite files a match needs, queued for the room's map kind and read into
 // the preload manager by a few worker threads while the loading scene shows its picture. The
-// loading scene reads State and CurCount once a second; the workers write them, so both (and the
-// restart reservation) are atomics.
+// workers are threads of a pool that stays between loads. The loading scene reads State and
+// CurCount once a second; the workers write them, so both (and the restart reservation) are
+// atomics.
 #include <atomic>
+#include <condition_variable>
 #include <list>
+#include <mutex>
 #include <string>
 
 #include "engine/Ref.h"
 
 class cPreLoadManager;
-class ZqThread;
 
 // Where the workers put each file; the preload manager unless a test stands in for it.
 class InGameFileLoader {
@@ -65,10 +67,13 @@ public:
     void watchSocket(float dt);
 
     void setFileLoader(InGameFileLoader* loader) { m_loader = loader; }
-    size_t workerCount() const { return m_workers.size(); }
+    // Workers started by the last StartLoad and not yet cleared.
+    size_t workerCount() const { return m_started; }
 
 private:
     static void* WorkerLoop(void* self);
+    // One pool job: the loop, then the count of jobs still out goes down.
+    static void* WorkerJob(void* self);
     void PreLoadFileAllPush();
     void loadOne(const std::string& name);
     void lowerCurCount(int left);
@@ -78,7 +83,11 @@ private:
     std::atomic<int> m_CurCount{0};
     cPreLoadManager* m_DataRoot = nullptr;
     std::atomic<bool> m_ReserveStop{false};
-    std::list<ZqThread*> m_workers;
+    size_t m_started = 0;
+    // Pool jobs of this load not yet returned; ClearThread waits for none.
+    std::mutex m_jobsLock;
+    std::condition_variable m_jobsDone;
+    int m_jobs = 0;
 
     std::atomic<bool> m_socketUp{false};
     // Workers still in their loop: the load ends when the last one has finished its file.

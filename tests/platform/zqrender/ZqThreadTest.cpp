@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -125,6 +126,90 @@ TEST(ZqCriticalSection, IsReentrantForTheHolderAndExcludesOthers) {
     other.Join();
     EXPECT_EQ(gotIt.load(), 0);
     ZqAutoUnlock none(static_cast<ZqCriticalSection*>(nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+// Holds each job until the test opens it, and notes the threads the jobs ran on.
+struct HeldJobs {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::set<std::thread::id> threads;
+    int entered = 0;
+    int done = 0;
+    bool open = false;
+
+    static void* run(void* arg) {
+        auto* self = static_cast<HeldJobs*>(arg);
+        std::unique_lock<std::mutex> lock(self->mutex);
+        ++self->entered;
+        self->threads.insert(std::this_thread::get_id());
+        self->changed.notify_all();
+        self->changed.wait(lock, [&] { return self->open; });
+        ++self->done;
+        self->changed.notify_all();
+        return nullptr;
+    }
+    void release() {
+        std::lock_guard<std::mutex> lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+    // Blocks until the condition holds (the guard only ends a hang).
+    template <typename Pred>
+    bool waitUntil(Pred pred) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(30), pred);
+    }
+};
+
+TEST(ZqWorkerPool, RunsJobsSideBySideUpToItsMostAndKeepsItsThreads) {
+    ZqWorkerPool pool(2);
+    HeldJobs first;
+    ASSERT_TRUE(pool.Run(&HeldJobs::run, &first));
+    ASSERT_TRUE(pool.Run(&HeldJobs::run, &first));
+    ASSERT_TRUE(first.waitUntil([&] { return first.entered == 2; }));  // both held at once
+    // Both threads are held: a third job waits for one of them rather than a third thread.
+    ASSERT_TRUE(pool.Run(&HeldJobs::run, &first));
+    EXPECT_EQ(pool.GetThreadCount(), 2);
+    first.release();
+    ASSERT_TRUE(first.waitUntil([&] { return first.done == 3; }));
+    EXPECT_EQ(first.threads.size(), 2u);
+
+    HeldJobs second;
+    second.release();
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(pool.Run(&HeldJobs::run, &second));
+    ASSERT_TRUE(second.waitUntil([&] { return second.done == 2; }));
+    EXPECT_EQ(pool.GetThreadCount(), 2);
+    for (std::thread::id id : second.threads) EXPECT_EQ(first.threads.count(id), 1u) << "a new thread ran a job";
+    EXPECT_FALSE(pool.Run(nullptr, &second));
+}
+
+TEST(ZqCriticalSection, KeepsOneHolderAtATimeUnderContention) {
+    ZqCriticalSection cs;
+    int counter = 0;  // guarded by cs only
+    struct Arg {
+        ZqCriticalSection* cs;
+        int* counter;
+    } arg{&cs, &counter};
+    ZqThread threads[4];
+    for (ZqThread& t : threads)
+        ASSERT_TRUE(t.CreateThread([](void* p) -> void* {
+            Arg* a = static_cast<Arg*>(p);
+            for (int i = 0; i < 2000; ++i) {
+                ZqAutoUnlock outer(a->cs);
+                ZqAutoUnlock inner(a->cs);
+                const int seen = *a->counter;
+                *a->counter = seen + 1;
+            }
+            return nullptr;
+        }, &arg));
+    for (ZqThread& t : threads) t.Join();
+    EXPECT_EQ(counter, 8000);
+    EXPECT_TRUE(cs.TryLock());  // free again once every holder left
+    cs.Unlock();
 }
 
 }  // namespace
