@@ -1,4 +1,4 @@
-# Precompiled headers (clang). Most of a unit's compile is its front end: the standard library,
+# Precompiled headers (clang and gcc). Most of a unit's compile is its front end: the standard library,
 # GoogleTest and the platform's and the game's widely shared headers, parsed and instantiated
 # again by every unit. The suites share one precompiled header per kind, built once per tree:
 # the platform's suites the standard library, GoogleTest and the platform's headers; the game's
@@ -29,10 +29,13 @@
 # (CONTRIBUTING.md, "Working fast"), and -DGAME_PRECOMPILED_HEADERS=OFF builds a tree without.
 #
 # gcc (the ThreadSanitizer tree): a unit names the generated header with -include, and gcc reads
-# the .gch beside it instead. ccache runs the compiler with the paths of the command line made
-# relative to the build folder, so the .gch it writes records its headers by relative paths, the
-# same in every checkout, and a unit resolves them in its own; -fpch-preprocess lets ccache's
-# preprocessor run name the .gch, whose contents go into the unit's key. gcc reads a precompiled
+# the .gch beside it instead (it opens none of the headers the .gch holds). ccache runs the
+# compiler with the paths of the command line made relative to the build folder, so the .gch it
+# writes records its headers by relative paths, the same in every checkout, and a unit resolves
+# them in its own; -fpch-preprocess lets ccache's preprocessor run name the .gch, whose contents
+# go into the unit's key. None of -isysroot, the -Xclang flags or depend mode apply to gcc. The
+# warnings of the project's headers come once, where the .gch is written (a template's, where a
+# unit instantiates it). gcc reads a precompiled
 # header only before any other code, so a suite's precompiled header holds SourcePaths.h, which
 # its units then take from it rather than from an -include of their own.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
