@@ -1,4 +1,4 @@
-# Precompiled headers (clang). Most of a unit's compile is its front end: the standard library,
+# Precompiled headers (clang and gcc). Most of a unit's compile is its front end: the standard library,
 # GoogleTest and the platform's and the game's widely shared headers, parsed and instantiated
 # again by every unit. The suites share one precompiled header per kind, built once per tree:
 # the platform's suites the standard library, GoogleTest and the platform's headers; the game's
@@ -27,15 +27,33 @@
 # A precompiled header pre-includes its headers into every unit that uses it, so a unit that
 # forgot an include still builds: scripts/check-includes compiles units without it
 # (CONTRIBUTING.md, "Working fast"), and -DGAME_PRECOMPILED_HEADERS=OFF builds a tree without.
+#
+# gcc (the ThreadSanitizer tree): a unit names the generated header with -include, and gcc reads
+# the .gch beside it instead (it opens none of the headers the .gch holds). ccache runs the
+# compiler with the paths of the command line made relative to the build folder, so the .gch it
+# writes records its headers by relative paths, the same in every checkout, and a unit resolves
+# them in its own; -fpch-preprocess lets ccache's preprocessor run name the .gch, whose contents
+# go into the unit's key. None of -isysroot, the -Xclang flags or depend mode apply to gcc. The
+# warnings of the project's headers come once, where the .gch is written (a template's, where a
+# unit instantiates it). gcc reads a precompiled
+# header only before any other code, so a suite's precompiled header holds SourcePaths.h, which
+# its units then take from it rather than from an -include of their own.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -Xclang -include -Xclang cmake_pch.hxx -x c++-header)
   set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
-  # CMake marks the generated header a system header; that would silence the warnings of the
-  # project's own headers in every unit that gets them through it.
-  set(CMAKE_PCH_PROLOGUE "")
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -fpch-preprocess -include <PCH_HEADER>)
 endif()
+# CMake marks the generated header a system header; that would silence the warnings of the
+# project's own headers in every unit that gets them through it.
+set(CMAKE_PCH_PROLOGUE "")
 
-option(GAME_PRECOMPILED_HEADERS "Precompile the headers that the suites and the game's libraries share (clang)" ON)
+option(GAME_PRECOMPILED_HEADERS "Precompile the headers that the suites and the game's libraries share (clang, gcc)" ON)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang|GNU")
+  set(GAME_PCH_COMPILER ON)
+else()
+  set(GAME_PCH_COMPILER OFF)
+endif()
 
 set(GAME_PCH_STD_HEADERS <algorithm> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <fstream>
   <functional> <map> <memory> <set> <sstream> <string> <unordered_map> <utility> <vector>)
@@ -53,7 +71,7 @@ set(GAME_PCH_GAME_HEADERS
 # The source root, the base of the paths that a precompiled header records (see above); the
 # launcher of the compiles that make or read one.
 get_filename_component(GAME_PCH_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
-if(GAME_CCACHE_LAUNCHER)
+if(GAME_CCACHE_LAUNCHER AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   list(GET GAME_CCACHE_LAUNCHER 0 _pch_cmake)
   list(SUBLIST GAME_CCACHE_LAUNCHER 3 -1 _pch_rest)
   set(GAME_PCH_LAUNCHER ${_pch_cmake} -E env CCACHE_DEPEND=1
@@ -63,7 +81,7 @@ endif()
 # Gives the suite `target` (made by game_add_test, compiled with `options`) the precompiled header
 # of its kind; the first suite of a kind makes the target that builds it.
 function(game_test_precompiled_headers target options)
-  if(NOT GAME_PRECOMPILED_HEADERS OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  if(NOT GAME_PRECOMPILED_HEADERS OR NOT GAME_PCH_COMPILER)
     return()
   endif()
   game_link_closure(${target} _linked)
@@ -79,22 +97,35 @@ function(game_test_precompiled_headers target options)
     return()
   endif()
   set(_pch game_test_pch_${_kind})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(_source_paths -include ${PROJECT_SOURCE_DIR}/tests/support/SourcePaths.h)
+    list(APPEND _headers <support/SourcePaths.h>)
+    list(REMOVE_ITEM options ${_source_paths})
+    get_target_property(_target_options ${target} COMPILE_OPTIONS)
+    list(REMOVE_ITEM _target_options ${_source_paths})
+    set_property(TARGET ${target} PROPERTY COMPILE_OPTIONS ${_target_options})
+  endif()
   if(NOT TARGET ${_pch})
     # One empty unit: CMake builds a target's precompiled header with the target's sources.
     set(_unit ${CMAKE_BINARY_DIR}/tests/${_pch}.cpp)
     file(CONFIGURE OUTPUT ${_unit} CONTENT "// Builds the suites' precompiled header.\n")
     add_library(${_pch} OBJECT ${_unit})
     target_link_libraries(${_pch} PRIVATE ${_libs} GTest::gtest game_options)
-    target_compile_options(${_pch} PRIVATE ${options} -isysroot${GAME_PCH_ROOT})
+    target_compile_options(${_pch} PRIVATE ${options})
     target_precompile_headers(${_pch} PRIVATE ${_headers})
-    target_include_directories(${_pch} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${_pch}.dir)
-    set_target_properties(${_pch} PROPERTIES PCH_INSTANTIATE_TEMPLATES ON)
-    target_compile_options(${_pch} PRIVATE "SHELL:-Xclang -relocatable-pch" "SHELL:-Xclang -fno-pch-timestamp")
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      target_compile_options(${_pch} PRIVATE -isysroot${GAME_PCH_ROOT})
+      target_include_directories(${_pch} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${_pch}.dir)
+      set_target_properties(${_pch} PROPERTIES PCH_INSTANTIATE_TEMPLATES ON)
+      target_compile_options(${_pch} PRIVATE "SHELL:-Xclang -relocatable-pch" "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
   endif()
   target_precompile_headers(${target} REUSE_FROM ${_pch})
   # On the command line as well, for a compile without the launcher (and for tools that read
   # compile_commands.json); ccache makes it relative, which serves a unit that reads the header.
-  target_compile_options(${target} PRIVATE -isysroot${GAME_PCH_ROOT})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE -isysroot${GAME_PCH_ROOT})
+  endif()
   if(GAME_PCH_LAUNCHER)
     set_target_properties(${_pch} ${target} PROPERTIES CXX_COMPILER_LAUNCHER "${GAME_PCH_LAUNCHER}")
   endif()
@@ -118,10 +149,13 @@ set(GAME_PCH_MODEL_HEADERS ${GAME_PCH_UI_HEADERS}
 # game_library_precompiled_headers(<library> WIRE|UI|MODEL): the library precompiles that list.
 # Called from the folder that makes the library; sets that folder's form of the flag that reads it.
 function(game_library_precompiled_headers target kind)
-  if(NOT GAME_PRECOMPILED_HEADERS OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  if(NOT GAME_PRECOMPILED_HEADERS OR NOT GAME_PCH_COMPILER)
     return()
   endif()
   target_precompile_headers(${target} PRIVATE ${GAME_PCH_${kind}_HEADERS})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir)
   set_target_properties(${target} PROPERTIES PCH_INSTANTIATE_TEMPLATES ON)
   # -relocatable-pch and -fno-pch-timestamp act only where the precompiled header is written.
