@@ -390,11 +390,6 @@ bool anyTime(const std::vector<uint32_t>& times, const EventWindow& w) {
 }
 }  // namespace
 
-bool ZqXSprAni::HasMSceneEvents(int n, unsigned from, unsigned to, bool loop) const {
-    const XMSceneData* m = GetMScenePt(n);
-    return m && anyTime(m->m_eventTimes, EventWindow(m->m_playTime, from, to, loop));
-}
-
 unsigned ZqXSprAni::MSceneEventKinds(int n, unsigned from, unsigned to, bool loop) const {
     const XMSceneData* m = GetMScenePt(n);
     if (!m) return 0;

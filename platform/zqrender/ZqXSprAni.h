@@ -54,15 +54,13 @@ public:
     // ---- events ----
     bool QueryMSceneSound(XQUERYMSCENE_SOUND* query, int n, unsigned from, unsigned to, bool loop) const;
     bool QueryMSceneScript(XQUERYMSCENE_SCRIPT* query, int n, unsigned from, unsigned to, bool loop) const;
-    // Whether a sound or script event of multi-scene n falls in (from, to] (the window of the
-    // two queries): lets a playing sprite skip both queries in the many frames without one.
-    bool HasMSceneEvents(int n, unsigned from, unsigned to, bool loop) const;
-    // The kinds of event in the same window: kMSceneSounds when QueryMSceneSound finds one,
-    // kMSceneScripts when QueryMSceneScript does; 0 for none or an unknown multi-scene. A frame
-    // with events then builds and runs only the queries of the kinds it has.
+    // The kinds of event of multi-scene n in (from, to] (the window of the two queries):
+    // kMSceneSounds when QueryMSceneSound finds one, kMSceneScripts when QueryMSceneScript does;
+    // 0 for none or an unknown multi-scene. A playing sprite skips both queries in the many
+    // frames without an event, and builds and runs only the queries of the kinds a frame has.
     enum { kMSceneSounds = 1 << 0, kMSceneScripts = 1 << 1 };
     unsigned MSceneEventKinds(int n, unsigned from, unsigned to, bool loop) const;
-    // The end of the quiet stretch that starts at from: HasMSceneEvents(n, f, t, loop) is false
+    // The end of the quiet stretch that starts at from: MSceneEventKinds(n, f, t, loop) is 0
     // for every from <= f <= t < the result, so a playing sprite checks again only once its
     // clock reaches it. From itself when n is unknown (nothing is known to be quiet).
     unsigned MSceneQuietUntil(int n, unsigned from, bool loop) const;

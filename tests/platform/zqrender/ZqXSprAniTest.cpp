@@ -216,14 +216,10 @@ TEST_F(XSprAniTest, TheEventCheckAgreesWithTheQueriesForEveryWindow) {
                     (anySound ? ZqXSprAni::kMSceneSounds : 0u) | (anyScript ? ZqXSprAni::kMSceneScripts : 0u);
                 ASSERT_EQ(a->MSceneEventKinds(main(), from, to, loop), kinds)
                     << from << ".." << to << " loop " << loop;
-                ASSERT_EQ(a->HasMSceneEvents(main(), from, to, loop), anySound || anyScript)
-                    << from << ".." << to << " loop " << loop;
             }
-    EXPECT_TRUE(a->HasMSceneEvents(main(), 0, 0, false));  // a span from 0 takes 0
-    EXPECT_EQ(a->MSceneEventKinds(main(), 0, 0, false), unsigned(ZqXSprAni::kMSceneSounds));
-    EXPECT_FALSE(a->HasMSceneEvents(main(), 600, 400, false));  // an empty span
-    EXPECT_FALSE(a->HasMSceneEvents(9, 0, 1000, false));        // no such multi-scene
-    EXPECT_EQ(a->MSceneEventKinds(9, 0, 1000, false), 0u);
+    EXPECT_EQ(a->MSceneEventKinds(main(), 0, 0, false), unsigned(ZqXSprAni::kMSceneSounds));  // a span from 0 takes 0
+    EXPECT_EQ(a->MSceneEventKinds(main(), 600, 400, false), 0u);  // an empty span
+    EXPECT_EQ(a->MSceneEventKinds(9, 0, 1000, false), 0u);  // no such multi-scene
 }
 
 // A playing sprite skips the check inside the stretch: a window inside it must hold no event,
@@ -239,9 +235,9 @@ TEST_F(XSprAniTest, TheQuietStretchHoldsNoEventAndEndsAtTheNextOne) {
             const unsigned last = std::min(until, from + 3 * period);
             for (unsigned f = from; f < last; f += 11)
                 for (unsigned t = f; t < last; t += 17)
-                    ASSERT_FALSE(a->HasMSceneEvents(main(), f, t, loop)) << f << ".." << t << " in " << from << ".." << until;
+                    ASSERT_EQ(a->MSceneEventKinds(main(), f, t, loop), 0u) << f << ".." << t << " in " << from << ".." << until;
             if (until == UINT_MAX || (loop && until % period == 0)) continue;
-            EXPECT_TRUE(a->HasMSceneEvents(main(), from, until, loop)) << from << ".." << until << " loop " << loop;
+            EXPECT_NE(a->MSceneEventKinds(main(), from, until, loop), 0u) << from << ".." << until << " loop " << loop;
         }
     EXPECT_EQ(a->MSceneQuietUntil(9, 40, false), 40u);  // no such multi-scene: nothing is quiet
 }
