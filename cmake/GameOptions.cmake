@@ -90,8 +90,10 @@ set(GAME_TEST_THREAD_MARKERS "CUrlImage|cAsyncThreadManager|cPreLoadManager\\.h|
 
 # A GoogleTest executable built from the .cpp files of the calling folder; its subfolders
 # are suites of their own.
-#   game_add_test(NAME <name> LIBS <libs...> [ENV <VAR=value>...]
+#   game_add_test(NAME <name> LIBS <libs...> [ENV <VAR=value>...] [COST <n>]
 #                 [THREADED_SUBSET [THREADED <files...>] [UNTHREADED <files...>]])
+# COST: the ctest COST of each shard, for a suite whose shards are among the longest of the
+# tree: ctest starts them early in a run without timings of its own, so it does not end on them.
 # THREADED_SUBSET: in the ThreadSanitizer tree (GAME_SANITIZE_THREAD) the suite builds only its
 # sources whose tests start threads: those that match GAME_TEST_THREAD_MARKERS and those named
 # by THREADED (tests that start threads through code the markers do not name), less those named
@@ -100,7 +102,7 @@ set(GAME_TEST_THREAD_MARKERS "CUrlImage|cAsyncThreadManager|cPreLoadManager\\.h|
 # few of its files says so, and the ThreadSanitizer tree compiles only those; every other tree
 # builds the whole suite.
 function(game_add_test)
-  cmake_parse_arguments(T "THREADED_SUBSET" "NAME" "LIBS;ENV;THREADED;UNTHREADED" ${ARGN})
+  cmake_parse_arguments(T "THREADED_SUBSET" "NAME;COST" "LIBS;ENV;THREADED;UNTHREADED" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(T_THREADED_SUBSET AND GAME_SANITIZE_THREAD)
     set(_markers "${GAME_TEST_THREAD_MARKERS}")
@@ -163,6 +165,9 @@ function(game_add_test)
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${_i}")
     if(T_ENV)
       set_property(TEST ${T_NAME}.${_i} APPEND PROPERTY ENVIRONMENT "${T_ENV}")
+    endif()
+    if(T_COST)
+      set_tests_properties(${T_NAME}.${_i} PROPERTIES COST ${T_COST})
     endif()
   endforeach()
 endfunction()
