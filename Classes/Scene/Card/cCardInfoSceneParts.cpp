@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <utility>
 
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqFontEx.h"
@@ -312,12 +311,11 @@ void cCardInfoScene::UpdateSpecialInfoUI(engine::Node* layer, int grade, int cha
     std::string icons[2];
     std::string texts[2];
     int count = 0;
-    for (const auto& [iconAt, keyAt] : {std::pair{carddict::kAbility1Icon, carddict::kAbility1Key},
-                                        std::pair{carddict::kAbility2Icon, carddict::kAbility2Key}}) {
-        const int icon = carddict::intAt(*row, iconAt);
+    for (int n = 1; n <= 2; ++n) {
+        const int icon = carddict::abilityIcon(*row, n);
         if (icon < 1) continue;
         icons[count] = numbered("SpecialIcon_%d", icon);
-        texts[count] = textOf(carddict::textAt(*row, keyAt, carddict::kKeyWidth));
+        texts[count] = textOf(carddict::abilityKey(*row, n));
         ++count;
     }
     if (!file || !sceneBase) return;

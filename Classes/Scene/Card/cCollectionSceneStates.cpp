@@ -144,7 +144,7 @@ void cCollectionScene::checkShowRewardItemPopup(int collectId, bool notice) {
     if (!row) return;
     const int rewardId = row->rewardItemUID;
     const _ITEM_INFO* item = rewardId > 0 ? g->getItemInfo(rewardId) : nullptr;
-    // A: the reward is a lucky-item store entry (not the default lucky item) of no lucky item or of the top grade.
+    // Top lucky: the reward is a lucky-item store entry (not the default lucky item) of no lucky item or of the top grade.
     bool topLucky = false;
     int skillId = 0;
     if (cCollectionInfoList::GetRewardStoreLuckyItem(row, skillId)) {

@@ -40,11 +40,9 @@ bool cSpecialToolTipPopup::InitSpecialToolTipPopup(int characterType, int gradeT
     if (!row) return false;
     Entry entries[2];
     int count = 0;
-    const size_t icons[2] = {carddict::kAbility1Icon, carddict::kAbility2Icon};
-    const size_t keys[2] = {carddict::kAbility1Key, carddict::kAbility2Key};
-    for (int i = 0; i < 2; ++i) {
-        const int icon = carddict::intAt(*row, icons[i]);
-        if (icon >= 1) entries[count++] = {icon, textOf(carddict::textAt(*row, keys[i], carddict::kKeyWidth))};
+    for (int n = 1; n <= 2; ++n) {
+        const int icon = carddict::abilityIcon(*row, n);
+        if (icon >= 1) entries[count++] = {icon, textOf(carddict::abilityKey(*row, n))};
     }
     if (count == 0) return false;
     char scene[32];

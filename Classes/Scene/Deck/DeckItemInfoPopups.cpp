@@ -400,7 +400,7 @@ bool DeckSkillItemInfoPopup::runCommand(engine::Node* node, const char* command)
         const int group = static_cast<int>(valueOf(node));
         if (group <= 0) return true;
         if (cCharacterCardLuckyItemPopup* book = cCharacterCardLuckyItemPopup::node()) {
-            book->setLinkGroupID(static_cast<int>(valueOf(node)));
+            book->setLinkGroupID(group);
             book->ChangeTab(1);
             cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(book, deckflow::kLinkPopupTag, true);
         }

@@ -31,6 +31,11 @@ inline void setInt(_CardDictionary& r, size_t offset, int32_t v) {
 inline int shown(const _CardDictionary& r) { return intAt(r, kShown); }
 inline int mark(const _CardDictionary& r) { return intAt(r, kMark); }
 inline int order(const _CardDictionary& r) { return intAt(r, kOrder); }
+// Special ability n (1 or 2): its icon number (below 1: none) and its text key.
+inline int abilityIcon(const _CardDictionary& r, int n) { return intAt(r, n == 1 ? kAbility1Icon : kAbility2Icon); }
+inline std::string abilityKey(const _CardDictionary& r, int n) {
+    return textAt(r, n == 1 ? kAbility1Key : kAbility2Key, kKeyWidth);
+}
 inline int recommend(const _CardDictionary& r, int i) { return intAt(r, kRecommend + 4 * static_cast<size_t>(i)); }
 
 }  // namespace carddict

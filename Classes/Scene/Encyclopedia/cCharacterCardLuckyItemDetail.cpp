@@ -74,11 +74,8 @@ int maxExp(const _CardDictionary& entry) {
     RondelItemManager* items = itemTables();
     return items ? items->GetCharacterTypeMaxLevelExp(entry.grade, entry.characterType) : 0;
 }
-// The special ability's icon number (ability 1 or 2) and its text key.
-int abilityIcon(const _CardDictionary& e, int n) { return carddict::intAt(e, n == 1 ? carddict::kAbility1Icon : carddict::kAbility2Icon); }
-std::string abilityKey(const _CardDictionary& e, int n) {
-    return carddict::textAt(e, n == 1 ? carddict::kAbility1Key : carddict::kAbility2Key, carddict::kKeyWidth);
-}
+using carddict::abilityIcon;
+using carddict::abilityKey;
 std::string numbered(const char* format, int a, int b = 0) {
     char name[96];
     std::snprintf(name, sizeof name, format, a, b);

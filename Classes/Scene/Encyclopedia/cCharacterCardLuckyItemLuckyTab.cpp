@@ -111,11 +111,8 @@ void cCharacterCardLuckyItemPopup::getLuckyItemList(std::vector<const _LuckyItem
 
 void cCharacterCardLuckyItemPopup::UpdateUILuckyItemList() {
     CSwapAsync heldJobs;
-    std::vector<const _LuckyItemDictionary*> list;
-    getLuckyItemList(list);
-    m_luckyList.clear();
-    for (const _LuckyItemDictionary* r : list)
-        if (skillRow(luckydict::id(*r))) m_luckyList.push_back(r);
+    // The list holds only records with a lucky-item row.
+    getLuckyItemList(m_luckyList);
     if (CCZqScrollLayerEx* scroll = getScrollLayer()) {
         ScrollHold locked(scroll);
         scroll->removeAllItems();
