@@ -7,16 +7,16 @@
 
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "Scene/Card/CollectionUi.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+
+using collectionui::textOf;
 
 namespace {
 
 constexpr int kClickSound = 7;
-
-std::string textOf(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
 
 struct Entry {
     int icon;
