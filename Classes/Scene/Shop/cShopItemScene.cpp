@@ -492,7 +492,7 @@ bool cShopItemScene::updatePackageTicket(CCZqUILayerEx* layout) {
     const _EVENT_STORE_INFO* package = cPackageShop::sharedClass()->getEventStoreInfo(m_givenItem.itemInfoUID);
     if (!cSceneManager::sharedClass()->getCurScene() || !package) return false;
     const int type = package->ProductType;
-    const bool ticket = type == cPackageShop::kTicketNotHeld || type == cPackageShop::kTicketHeld;
+    const bool ticket = shoppackage::isTicketRow(*package);
     cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
     cPopUpManager* popups = cPopUpManager::sharedClass();
     // The ticket popup opens by itself once per shop and not over another package popup.
@@ -510,7 +510,7 @@ bool cShopItemScene::updatePackageTicket(CCZqUILayerEx* layout) {
     if (type == cPackageShop::kTicketHeld)
         if (const stPackageInfo* held = cPackageShop::sharedClass()->getPackageTicketInfo(m_givenItem.itemInfoUID)) {
             const int term = held->LastRewardTerm;
-            setLabel(layout, "<text>day", replaced(text("v66_gsp0003"), "##packticketday2##", std::to_string(14 - term)));
+            setLabel(layout, "<text>day", replaced(text("v66_gsp0003"), "##packticketday2##", std::to_string(cPackageShop::kTicketDays - term)));
             RondelItemManager* tables = g->getRondelItemManager();
             if (const PackageTicketReward* reward =
                     tables ? tables->GetPackageTicketRewardInfo(package->rewardItemInfoUID[0], term) : nullptr) {

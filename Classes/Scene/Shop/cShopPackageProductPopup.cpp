@@ -45,7 +45,7 @@ constexpr const char* kShopFile = "spr/lobby_shop.zqspr";
 constexpr const char* kHiddenShopFile = "spr/hidden_shop.zqspr";
 constexpr int kCategoryPackage = cPackageShop::kCategoryPackage;
 constexpr int kCategoryLimited = cShopLimitedSell::kCategoryLimitedSale;
-constexpr int kTicketDays = 14;
+constexpr int kTicketDays = cPackageShop::kTicketDays;
 constexpr int kItemListPopupTag = tagPOPMGR_instant_cCubeItemListPopup;  // the item list popup's tag
 constexpr const char* kTooltipName = "tooltip";
 
@@ -69,11 +69,6 @@ std::string remainTime(int64_t seconds) {
     std::string out;
     cInventory::PackageItemRemainTimeToString(seconds, out);
     return out;
-}
-
-bool isTicket(const _EVENT_STORE_INFO& row) {
-    const int32_t type = row.ProductType;
-    return type == cPackageShop::kTicketNotHeld || type == cPackageShop::kTicketHeld;
 }
 
 bool listsReward(const _EVENT_STORE_INFO& row, int itemId, int rewardId) {
@@ -137,7 +132,7 @@ int cShopPackageProductPopup::createPopup(int itemId, bool automatic) {
         if (!row) return kNothing;
         if (row->EventStoreDataUID == 0) return kBuyDirectly;
     }
-    if (isTicket(*row)) return initPackageTicket(row, automatic);
+    if (shoppackage::isTicketRow(*row)) return initPackageTicket(row, automatic);
     return initPackageProduct(sell, row);
 }
 
