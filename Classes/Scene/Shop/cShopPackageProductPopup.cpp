@@ -92,8 +92,6 @@ std::vector<int> dayItems(const PackageTicketReward& reward) {
     return out;
 }
 
-std::string field(const char* p, size_t width) { return std::string(p, strnlen(p, width)); }
-
 const PackageTicketReward* dayReward(const _EVENT_STORE_INFO& row, int day) {
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
     RondelItemManager* items = inventory ? inventory->getRondelItemManager() : nullptr;
@@ -103,7 +101,7 @@ const PackageTicketReward* dayReward(const _EVENT_STORE_INFO& row, int day) {
 void addPicture(engine::Node* layer, const PackageTicketReward& reward) {
     auto* holder = dynamic_cast<CCZqLayer*>(layer);
     if (!holder) return;
-    const std::string scene = field(reward.iconScene, sizeof reward.iconScene);
+    const std::string scene = pieceui::field(reward.iconScene, sizeof reward.iconScene);
     if (scene != "-1") {
         pieceui::addFitted(holder, cUtil::getStoreGoodsSprite(scene.c_str()));
         return;
@@ -319,7 +317,7 @@ int cShopPackageProductPopup::initPackageTicket(const _EVENT_STORE_INFO* row, bo
                 }
         CCZqFont* label = getControlAsCCZqFont(("<text>item" + n).c_str());
         const std::vector<int> ids = dayItems(*reward);
-        if (field(reward->iconScene, sizeof reward->iconScene) != "-1") {
+        if (pieceui::field(reward->iconScene, sizeof reward->iconScene) != "-1") {
             if (!ids.empty()) cUtil::SetIconNames(label, ids.data(), static_cast<int>(ids.size()), 0, 0, ", ");
         } else {
             cUtil::SetIconName(label, reward->firstItemID, -1, 0, 0);
@@ -430,10 +428,10 @@ void cShopPackageProductPopup::OnCommandTicket(engine::Node* sender, void* comma
         }
         for (const char* a : {"<scene>arrow1", "<scene>arrow2", "<scene>arrow3"}) pieceui::show(tooltip, a, a == arrow);
         tooltip->setPosition(engine::Vec2(x, at.y + size.height / 2));
-        const std::string nameKey = field(reward->nameKey, sizeof reward->nameKey);
+        const std::string nameKey = pieceui::field(reward->nameKey, sizeof reward->nameKey);
         pieceui::setLabel(tooltip, "<_text>item",
                           nameKey.size() > 2 ? text(nameKey) : cUtil::SetIconName(nullptr, reward->firstItemID, -1, 0, 0));
-        pieceui::setLabel(tooltip, "<_text>info", text(field(reward->infoKey, sizeof reward->infoKey)));
+        pieceui::setLabel(tooltip, "<_text>info", text(pieceui::field(reward->infoKey, sizeof reward->infoKey)));
         holder->addChild(tooltip, 10);
     } else if (std::strcmp(name, "<btn>close") == 0) {
         closePopup(nullptr);
