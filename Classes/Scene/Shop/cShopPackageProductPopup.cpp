@@ -51,12 +51,6 @@ constexpr const char* kTooltipName = "tooltip";
 
 std::string text(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
 
-std::string replaced(std::string s, const std::string& token, const std::string& value) {
-    for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + value.size()))
-        s.replace(at, token.size(), value);
-    return s;
-}
-
 std::string pair(int a, int b) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "(%d/%d)", a, b);
@@ -202,7 +196,7 @@ int cShopPackageProductPopup::initPackageProduct(cShopLimitedSell*, const _EVENT
     setRemainTimePackage(m_itemId);
     pieceui::setLabel(this, "<text>title", text(all.front().titleKey));
     if (CCZqFont* info = getControlAsCCZqFont("<text>info_count"))
-        info->setText(replaced(info->getText().c_str(), "##COUNT##", std::to_string(count)).c_str());
+        info->setText(pieceui::replaced(info->getText().c_str(), "##COUNT##", std::to_string(count)).c_str());
     return kShow;
 }
 
@@ -298,7 +292,7 @@ int cShopPackageProductPopup::initPackageTicket(const _EVENT_STORE_INFO* row, bo
     pieceui::show(this, "<text>count", buyLimit >= 1);
     char counts[32];
     std::snprintf(counts, sizeof counts, "%d/%d", bought, buyLimit);
-    pieceui::setLabel(this, "<text>count", replaced(text("v66_gsp0002"), "##packticketcount##", counts));
+    pieceui::setLabel(this, "<text>count", pieceui::replaced(text("v66_gsp0002"), "##packticketcount##", counts));
 
     for (int day = 1; day <= kTicketDays; ++day) {
         const PackageTicketReward* reward = dayReward(*row, day);
