@@ -51,6 +51,12 @@ bool setLabel(CCZqUILayer* layer, const char* name, const std::string& text) {
 
 std::string field(const char* text, std::size_t width) { return std::string(text, strnlen(text, width)); }
 
+std::string replaced(std::string text, const std::string& token, const std::string& value) {
+    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+        text.replace(at, token.size(), value);
+    return text;
+}
+
 std::string keyText(const char* key, std::size_t width) {
     const std::string k = field(key, width);
     return cStringTable::sharedClass()->getText(k.c_str()).c_str();

@@ -31,6 +31,8 @@ std::string keyText(const char (&key)[N]) {
 }
 // A fixed-width field as a string (up to its first zero).
 std::string field(const char* text, std::size_t width);
+// The text with every token replaced by the value.
+std::string replaced(std::string text, const std::string& token, const std::string& value);
 // Shows the control with the index in its user data.
 void showWithIndex(CCZqUILayer* layer, const char* name, int index);
 int indexOf(engine::Node* node);

@@ -73,6 +73,11 @@ const _EVENT_STORE_INFO* saleRowOf(int itemId) {
     return cShopLimitedSell::sharedClass()->getEventStoreInfo(itemId);
 }
 
+bool isTicketRow(const _EVENT_STORE_INFO& row) {
+    const int32_t type = row.ProductType;
+    return type == cPackageShop::kTicketNotHeld || type == cPackageShop::kTicketHeld;
+}
+
 bool isOpenHiddenShopRow(const _EVENT_STORE_INFO& row) {
     const int32_t type = row.ProductType;
     const int32_t hidden = row.HiddenIDX;

@@ -36,6 +36,8 @@ std::vector<ShopPackageRow> popupRows(int itemId, int category, const _EVENT_STO
 const _EVENT_STORE_INFO* saleRowOf(int itemId);
 // The row's hidden-shop product of the open hidden shop.
 bool isOpenHiddenShopRow(const _EVENT_STORE_INFO& row);
+// The row sells a package ticket (held or not).
+bool isTicketRow(const _EVENT_STORE_INFO& row);
 // The reward's name: the item's name, else the lucky-item store row's icon name or dictionary name.
 std::string rewardName(int id);
 }  // namespace shoppackage

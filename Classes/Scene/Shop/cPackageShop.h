@@ -26,6 +26,8 @@ public:
     static constexpr int kTicketHeld = -2;
     // A ticket's rows stay offered while rewarded for at most this many days.
     static constexpr int kTicketLastTerm = 13;
+    // A ticket rewards one day's items on each of this many days.
+    static constexpr int kTicketDays = 14;
     // Ticket rows' seq: the ticket index above this base.
     static constexpr int64_t kTicketSeqBase = static_cast<int64_t>(0x70000000) << 32;
 

@@ -60,12 +60,6 @@ constexpr float kEndAfterStart = 5.0f;
 
 std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
 
-std::string replaced(std::string s, const std::string& token, const std::string& value) {
-    for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + value.size()))
-        s.replace(at, token.size(), value);
-    return s;
-}
-
 void setLabel(CCZqUILayerEx* layout, const char* name, const std::string& value) {
     if (CCZqFont* label = layout->getControlAsCCZqFont(name)) label->setText(value.c_str());
 }
@@ -293,11 +287,11 @@ void cShopItemScene::UpdateItemEventInfo() {
         if (item.category == 17) desc = cFamilyManager::sharedClass()->getFurnitureBuffDesc(item.iFurnitureID, false);
         RondelItemManager* tables = g->getRondelItemManager();
         if (const TICKET_GROW* grow = tables ? tables->get_ticket_grow(item.itemInfoUID, 0) : nullptr)
-            desc = replaced(replaced(text("id1348"), "##DIADAY##", std::to_string(grow->nsubscriptionDay)), "##DAILYDIA##",
+            desc = pieceui::replaced(pieceui::replaced(text("id1348"), "##DIADAY##", std::to_string(grow->nsubscriptionDay)), "##DAILYDIA##",
                             std::to_string(grow->ndailyGiveCoin));
         stSubscriptionData subscription{};
         if (cVipManager::sharedClass()->GetSubScriptionItemData(item.itemInfoUID, subscription))
-            desc = replaced(text("id1268"), "##TICKETDAY##", std::to_string(subscription.remainDays)) + desc;
+            desc = pieceui::replaced(text("id1268"), "##TICKETDAY##", std::to_string(subscription.remainDays)) + desc;
         setLabel(layout, "<_text>itemDesc", desc);
     }
 
@@ -346,7 +340,7 @@ void cShopItemScene::UpdateItemEventInfo() {
                  ? text("v61_gs0002")
                  : std::string(cUtil::NumToMoney(static_cast<int64_t>(item.sellPrice), -1, "_").c_str()));
 
-    setLabel(layout, "<_text>badgeInfor", replaced(text("gs1128"), "##BONUS##", std::to_string(m_bonusDuration)));
+    setLabel(layout, "<_text>badgeInfor", pieceui::replaced(text("gs1128"), "##BONUS##", std::to_string(m_bonusDuration)));
     show(layout, "<_text>badgeInfor", m_bonusDuration > 0);
     show(layout, "<_scene>badge", m_bonusDuration > 0);
     for (auto [name, on] : {std::pair<const char*, bool>{"<_scene>badge_hot", m_isHot}, {"<_scene>_new", m_isNew}})
@@ -492,7 +486,7 @@ bool cShopItemScene::updatePackageTicket(CCZqUILayerEx* layout) {
     const _EVENT_STORE_INFO* package = cPackageShop::sharedClass()->getEventStoreInfo(m_givenItem.itemInfoUID);
     if (!cSceneManager::sharedClass()->getCurScene() || !package) return false;
     const int type = package->ProductType;
-    const bool ticket = type == cPackageShop::kTicketNotHeld || type == cPackageShop::kTicketHeld;
+    const bool ticket = shoppackage::isTicketRow(*package);
     cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
     cPopUpManager* popups = cPopUpManager::sharedClass();
     // The ticket popup opens by itself once per shop and not over another package popup.
@@ -510,7 +504,7 @@ bool cShopItemScene::updatePackageTicket(CCZqUILayerEx* layout) {
     if (type == cPackageShop::kTicketHeld)
         if (const stPackageInfo* held = cPackageShop::sharedClass()->getPackageTicketInfo(m_givenItem.itemInfoUID)) {
             const int term = held->LastRewardTerm;
-            setLabel(layout, "<text>day", replaced(text("v66_gsp0003"), "##packticketday2##", std::to_string(14 - term)));
+            setLabel(layout, "<text>day", pieceui::replaced(text("v66_gsp0003"), "##packticketday2##", std::to_string(cPackageShop::kTicketDays - term)));
             RondelItemManager* tables = g->getRondelItemManager();
             if (const PackageTicketReward* reward =
                     tables ? tables->GetPackageTicketRewardInfo(package->rewardItemInfoUID[0], term) : nullptr) {

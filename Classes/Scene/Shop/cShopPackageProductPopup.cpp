@@ -45,17 +45,11 @@ constexpr const char* kShopFile = "spr/lobby_shop.zqspr";
 constexpr const char* kHiddenShopFile = "spr/hidden_shop.zqspr";
 constexpr int kCategoryPackage = cPackageShop::kCategoryPackage;
 constexpr int kCategoryLimited = cShopLimitedSell::kCategoryLimitedSale;
-constexpr int kTicketDays = 14;
+constexpr int kTicketDays = cPackageShop::kTicketDays;
 constexpr int kItemListPopupTag = tagPOPMGR_instant_cCubeItemListPopup;  // the item list popup's tag
 constexpr const char* kTooltipName = "tooltip";
 
 std::string text(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
-
-std::string replaced(std::string s, const std::string& token, const std::string& value) {
-    for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + value.size()))
-        s.replace(at, token.size(), value);
-    return s;
-}
 
 std::string pair(int a, int b) {
     char buf[32];
@@ -69,11 +63,6 @@ std::string remainTime(int64_t seconds) {
     std::string out;
     cInventory::PackageItemRemainTimeToString(seconds, out);
     return out;
-}
-
-bool isTicket(const _EVENT_STORE_INFO& row) {
-    const int32_t type = row.ProductType;
-    return type == cPackageShop::kTicketNotHeld || type == cPackageShop::kTicketHeld;
 }
 
 bool listsReward(const _EVENT_STORE_INFO& row, int itemId, int rewardId) {
@@ -97,8 +86,6 @@ std::vector<int> dayItems(const PackageTicketReward& reward) {
     return out;
 }
 
-std::string field(const char* p, size_t width) { return std::string(p, strnlen(p, width)); }
-
 const PackageTicketReward* dayReward(const _EVENT_STORE_INFO& row, int day) {
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
     RondelItemManager* items = inventory ? inventory->getRondelItemManager() : nullptr;
@@ -108,7 +95,7 @@ const PackageTicketReward* dayReward(const _EVENT_STORE_INFO& row, int day) {
 void addPicture(engine::Node* layer, const PackageTicketReward& reward) {
     auto* holder = dynamic_cast<CCZqLayer*>(layer);
     if (!holder) return;
-    const std::string scene = field(reward.iconScene, sizeof reward.iconScene);
+    const std::string scene = pieceui::field(reward.iconScene, sizeof reward.iconScene);
     if (scene != "-1") {
         pieceui::addFitted(holder, cUtil::getStoreGoodsSprite(scene.c_str()));
         return;
@@ -137,7 +124,7 @@ int cShopPackageProductPopup::createPopup(int itemId, bool automatic) {
         if (!row) return kNothing;
         if (row->EventStoreDataUID == 0) return kBuyDirectly;
     }
-    if (isTicket(*row)) return initPackageTicket(row, automatic);
+    if (shoppackage::isTicketRow(*row)) return initPackageTicket(row, automatic);
     return initPackageProduct(sell, row);
 }
 
@@ -209,7 +196,7 @@ int cShopPackageProductPopup::initPackageProduct(cShopLimitedSell*, const _EVENT
     setRemainTimePackage(m_itemId);
     pieceui::setLabel(this, "<text>title", text(all.front().titleKey));
     if (CCZqFont* info = getControlAsCCZqFont("<text>info_count"))
-        info->setText(replaced(info->getText().c_str(), "##COUNT##", std::to_string(count)).c_str());
+        info->setText(pieceui::replaced(info->getText().c_str(), "##COUNT##", std::to_string(count)).c_str());
     return kShow;
 }
 
@@ -305,7 +292,7 @@ int cShopPackageProductPopup::initPackageTicket(const _EVENT_STORE_INFO* row, bo
     pieceui::show(this, "<text>count", buyLimit >= 1);
     char counts[32];
     std::snprintf(counts, sizeof counts, "%d/%d", bought, buyLimit);
-    pieceui::setLabel(this, "<text>count", replaced(text("v66_gsp0002"), "##packticketcount##", counts));
+    pieceui::setLabel(this, "<text>count", pieceui::replaced(text("v66_gsp0002"), "##packticketcount##", counts));
 
     for (int day = 1; day <= kTicketDays; ++day) {
         const PackageTicketReward* reward = dayReward(*row, day);
@@ -324,7 +311,7 @@ int cShopPackageProductPopup::initPackageTicket(const _EVENT_STORE_INFO* row, bo
                 }
         CCZqFont* label = getControlAsCCZqFont(("<text>item" + n).c_str());
         const std::vector<int> ids = dayItems(*reward);
-        if (field(reward->iconScene, sizeof reward->iconScene) != "-1") {
+        if (pieceui::field(reward->iconScene, sizeof reward->iconScene) != "-1") {
             if (!ids.empty()) cUtil::SetIconNames(label, ids.data(), static_cast<int>(ids.size()), 0, 0, ", ");
         } else {
             cUtil::SetIconName(label, reward->firstItemID, -1, 0, 0);
@@ -435,10 +422,10 @@ void cShopPackageProductPopup::OnCommandTicket(engine::Node* sender, void* comma
         }
         for (const char* a : {"<scene>arrow1", "<scene>arrow2", "<scene>arrow3"}) pieceui::show(tooltip, a, a == arrow);
         tooltip->setPosition(engine::Vec2(x, at.y + size.height / 2));
-        const std::string nameKey = field(reward->nameKey, sizeof reward->nameKey);
+        const std::string nameKey = pieceui::field(reward->nameKey, sizeof reward->nameKey);
         pieceui::setLabel(tooltip, "<_text>item",
                           nameKey.size() > 2 ? text(nameKey) : cUtil::SetIconName(nullptr, reward->firstItemID, -1, 0, 0));
-        pieceui::setLabel(tooltip, "<_text>info", text(field(reward->infoKey, sizeof reward->infoKey)));
+        pieceui::setLabel(tooltip, "<_text>info", text(pieceui::field(reward->infoKey, sizeof reward->infoKey)));
         holder->addChild(tooltip, 10);
     } else if (std::strcmp(name, "<btn>close") == 0) {
         closePopup(nullptr);
