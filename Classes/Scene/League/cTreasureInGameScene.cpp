@@ -469,7 +469,7 @@ void cTreasureInGameScene::ShowResultPopup() {
         m_difficult = 1;
         cTreasureResultPopupBase* popup =
             won ? static_cast<cTreasureResultPopupBase*>(cTreasureWinPopupPVE::node()) : cTreasureFailPopupPVE::node();
-        if (popup->InitPopup(m_outcome)) popups->instantPopupCurSceneAddChild(popup, kResultTag, true);
+        if (popup && popup->InitPopup(m_outcome)) popups->instantPopupCurSceneAddChild(popup, kResultTag, true);
         return;
     }
     if (won && popups->getInstantPopupByTag(kResultTag)) return;
