@@ -47,8 +47,6 @@ constexpr int kButtonSound = 7;
 constexpr int kMusic = 6;
 constexpr int kOptionDiceChangeGoldPer = 171;
 constexpr int kOptionMaxTodayPvp = 166;
-constexpr int kChangeScene = 9999;
-constexpr int kBonusStage = 99;
 constexpr int kTutorialDice = 60008;
 
 // Popups of the duel that a new duel closes: the result, the stage map, the card choice and the
@@ -264,7 +262,7 @@ void cTreasureInGameScene::UpdateGameScene() {
         if (CCZqFont* theirs = board->getControlAsCCZqFont("<text>Vs_id"))
             theirs->setText(replaced("s7461", "##someoneid##", enemyName).c_str());
         if (CCZqSprite* label = board->getControlAsCCZqSprite("<_scene>stage_num")) {
-            const int shown = pvp ? 0 : (m_isBonusStage ? 99 : m_stage);
+            const int shown = pvp ? 0 : (m_isBonusStage ? kBonusStage : m_stage);
             label->setSceneWithName(numbered("Stage_num%d", shown).c_str(), true);
         }
     }
@@ -439,7 +437,7 @@ void cTreasureInGameScene::OnCommand(engine::Node* sender, void* command) {
     } else if (isCommand(command, "<btn>reward2") || isCommand(command, "<btn>reward3")) {
         const int to = isPvp() ? GetChangeSceneName(2, cTreasureEnterCheck::GetPVPDifficultToDataType(m_difficult), false)
                                : GetChangeSceneName(1, m_difficult, false);
-        if (to > 0 && to != kChangeScene) cSceneManager::sharedClass()->ChangeScene(static_cast<SCENE>(to));
+        if (to > 0 && to != kStay) cSceneManager::sharedClass()->ChangeScene(static_cast<SCENE>(to));
     } else if (isCommand(command, "<btn>ok")) {
         cPopUpManager::sharedClass()->instantPopupCloseByTag(kNoGoldTag, true);
     }
@@ -458,7 +456,7 @@ int cTreasureInGameScene::GetChangeSceneName(int kind, int difficultyType, bool 
         select->setTab(cTreasureSelectScene::TAB_PVP);
         return SCENE_TREASURE_SELECT;
     }
-    if (stay && usable) return kChangeScene;
+    if (stay && usable) return kStay;
     select->setTab(cTreasureSelectScene::TAB_STAGE);
     return SCENE_TREASURE_SELECT;
 }
@@ -471,7 +469,7 @@ void cTreasureInGameScene::ShowResultPopup() {
         m_difficult = 1;
         cTreasureResultPopupBase* popup =
             won ? static_cast<cTreasureResultPopupBase*>(cTreasureWinPopupPVE::node()) : cTreasureFailPopupPVE::node();
-        if (popup->InitPopup(m_outcome)) popups->instantPopupCurSceneAddChild(popup, kResultTag, true);
+        if (popup && popup->InitPopup(m_outcome)) popups->instantPopupCurSceneAddChild(popup, kResultTag, true);
         return;
     }
     if (won && popups->getInstantPopupByTag(kResultTag)) return;

@@ -42,6 +42,10 @@ public:
     // The opponent's first die shows at once with this lucky item.
     static constexpr int kSkillOneCardShow = 1000;
     static constexpr const char* kFile = "spr/treasurehunt_stage.zqspr";
+    // The stage number of the bonus duel.
+    static constexpr int kBonusStage = 99;
+    // GetChangeSceneName's answer to stay in the scene and play on.
+    static constexpr int kStay = 9999;
 
     static engine::Scene* scene();
     static cTreasureInGameScene* node();

@@ -30,8 +30,6 @@
 #include "Util/cTutorialManager.h"
 
 namespace {
-constexpr int kBonusStage = 99;
-
 cRondelItem* owned(int64_t uid) {
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
     return inventory && uid > 0 ? inventory->GetItem(uid) : nullptr;

@@ -12,8 +12,6 @@
 namespace {
 constexpr const char* kFile = "spr/treasurehunt.zqspr";
 constexpr int kButtonSound = 7;
-constexpr int kBonusStage = 99;
-constexpr int kStay = 9999;
 
 }  // namespace
 
@@ -53,15 +51,15 @@ void cBonusStagePopup::OnCommand(engine::Node*, void* command) {
     const int to = cTreasureInGameScene::GetChangeSceneName(1, duel->getDifficult(), true);
     const TreasureAttUser& att = cTreasureExternInfo::sharedClass()->getTreasureLoginInfo()->treasureAttUser;
     if (play) {
-        if (to == kStay)
-            duel->ReadyNextDuel(kBonusStage, att.pveBonusStage);
+        if (to == cTreasureInGameScene::kStay)
+            duel->ReadyNextDuel(cTreasureInGameScene::kBonusStage, att.pveBonusStage);
         else
             cTreasureInGameScene::ChangeToSelectScene(cTreasureSelectScene::TAB_STAGE);
         return;
     }
     if (!next) {
         cTreasureInGameScene::ChangeToSelectScene(cTreasureSelectScene::TAB_STAGE);
-    } else if (to == kStay) {
+    } else if (to == cTreasureInGameScene::kStay) {
         duel->ReadyNextDuel(att.pveNextPveStage, att.pveNextPveStage);
     } else if (to > 0) {
         cSceneManager::sharedClass()->ChangeScene(static_cast<SCENE>(to));

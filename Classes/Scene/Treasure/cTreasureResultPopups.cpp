@@ -36,8 +36,8 @@ using treasureui::numbered;
 using treasureui::show;
 
 constexpr int kButtonSound = 7;
-constexpr int kBonusStage = 99;
-constexpr int kStay = 9999;
+constexpr int kBonusStage = cTreasureInGameScene::kBonusStage;
+constexpr int kStay = cTreasureInGameScene::kStay;
 constexpr int kClientOptionStages = 61;
 constexpr int kOptionMaxTodayPvp = 166;
 constexpr int kMaxDifficulty = 3;
