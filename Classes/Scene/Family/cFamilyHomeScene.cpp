@@ -22,6 +22,7 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/Data/OptionGroupCodes.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/MathUtil.h"
 #include "Util/GlobalTags.h"
@@ -62,8 +63,10 @@ engine::Vec2 cFamilyHomeScene::getHomeEnterPlayerPosition() const {
         if (x != -1 && y != -1) return {static_cast<float>(x), static_cast<float>(y)};
     }
     const auto opt = [g](int n) { return static_cast<int>(g->GetOptionGroupValue(1, n)); };
-    const int x = GetRandomValue(opt(30), opt(31));
-    const int y = GetRandomValue(opt(32), opt(33));
+    const int x =
+        GetRandomValue(opt(OPT_FAMILY_DefaultHomePosition_X_Min), opt(OPT_FAMILY_DefaultHomePosition_X_Max));
+    const int y =
+        GetRandomValue(opt(OPT_FAMILY_DefaultHomePosition_Y_Min), opt(OPT_FAMILY_DefaultHomePosition_Y_Max));
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
@@ -85,7 +88,8 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     updateFamilyStatusUI();
 
     cNet* net = cNet::sharedClass();
-    if (own || g->GetOptionGroupValue(1, 51) == 1) net->SendCS_FAM_MEMBER_INFO(m_visitFamID);
+    if (own || g->GetOptionGroupValue(1, OPT_FAMILY_Info_Control_HomeUserName) == 1)
+        net->SendCS_FAM_MEMBER_INFO(m_visitFamID);
     const engine::Vec2 pos = getHomeEnterPlayerPosition();
     net->SendCS_FAM_HOME_ENTER(m_visitFamID, static_cast<int>(pos.x), static_cast<int>(pos.y));
     if (own) {
@@ -128,7 +132,7 @@ void cFamilyHomeScene::initHomeBackground() {
 }
 
 void cFamilyHomeScene::forEachPlayer(const std::function<void(cFamilyPlayer*)>& fn) {
-    const int most = homeOption(13);
+    const int most = homeOption(OPT_FAMILY_MaxMemberCount);
     for (int i = 1; i <= most; ++i)
         if (cFamilyPlayer* player = getFamilyPlayerByPlayerIndex(i)) fn(player);
 }
@@ -140,7 +144,7 @@ size_t cFamilyHomeScene::getFamilyPlayerCount() {
 }
 
 void cFamilyHomeScene::removeAllPlayers() {
-    const int most = homeOption(13);
+    const int most = homeOption(OPT_FAMILY_MaxMemberCount);
     if (engine::Node* layer = roomLayer())
         for (int i = 1; i <= most; ++i) layer->removeChildByTag(cFamilyPlayer::roomTag(i));
 }
@@ -148,7 +152,7 @@ void cFamilyHomeScene::removeAllPlayers() {
 int cFamilyHomeScene::getEmptyFamilyPlayerIndex() const {
     const engine::Node* layer = roomLayer();
     if (!layer) return -1;
-    const int most = homeOption(13);
+    const int most = homeOption(OPT_FAMILY_MaxMemberCount);
     for (int i = 1; i <= most; ++i)
         if (!layer->getChildByTag(cFamilyPlayer::roomTag(i))) return i;
     return -1;
@@ -188,7 +192,8 @@ void cFamilyHomeScene::enterFamilyPlayer(stFAM_HOME_PLAYER_INFO* record, bool en
     // The furniture offset needs the character in the room (its rect in world space).
     layer->addChild(player, 0, cFamilyPlayer::roomTag(index));
     layer->reorderChild(player, cFamilyPlayer::standingZOrder(m_roomHeight, y, player->adjustZorderByFurnitureCollision()));
-    if (isOwnHome() || homeOption(51) == 1) player->initUserNickNameUI(true);
+    if (isOwnHome() || homeOption(OPT_FAMILY_Info_Control_HomeUserName) == 1)
+        player->initUserNickNameUI(true);
     if (entering) player->playHomeEnterEffect();
     if (mine)
         if (cOption* option = cGlobal::sharedClass()->getOption()) option->setFamilyHomePlayerPos(record->pos_X, record->pos_Y);
@@ -357,7 +362,8 @@ void cFamilyHomeScene::updateInviteRemainTime(float) {
 void cFamilyHomeScene::updateFamilyPointUI() {
     if (cSceneManager::sharedClass()->getCurSceneID() != SCENE_FAMILY_HOME) return;
     CCZqUILayerEx* title = getTitleBarUILayer();
-    if (isOwnHome() || cGlobal::sharedClass()->GetOptionGroupValue(1, 52) != 0) {
+    if (isOwnHome() ||
+        cGlobal::sharedClass()->GetOptionGroupValue(1, OPT_FAMILY_Info_Control_FamilyRingValue) != 0) {
         const int64_t total = isOwnHome() ? cFamilyManager::sharedClass()->getFamilyRing().TotalRing : m_visitFamilyRing.TotalRing;
         if (title) familyui::setText(title, "<text>total_familing", familyui::money(total));
         checkMaxDailyFamilyPointEffect(true);
@@ -373,7 +379,7 @@ void cFamilyHomeScene::checkMaxDailyFamilyPointEffect(bool show) {
     if (!option) return;
     const stFAMILY_RING ring = isOwnHome() ? cFamilyManager::sharedClass()->getFamilyRing() : m_visitFamilyRing;
     if (show) {
-        if (ring.DailyRing >= g->GetOptionGroupValue(1, 3) &&
+        if (ring.DailyRing >= g->GetOptionGroupValue(1, OPT_FAMILY_MaxDailyGetFamilyRing) &&
             option->getFamilyDailyMaxEffectTime() < ring.ResetDailyRingTime) {
             unschedule(&cFamilyHomeScene::DeleteDailyFamilyPointEffectTimer);
             m_dailyMaxEffect = true;
