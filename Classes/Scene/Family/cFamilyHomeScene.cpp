@@ -110,10 +110,7 @@ engine::Node* cFamilyHomeScene::getHomeLayer() const {
     return ui ? ui->getControl("<layer>home") : nullptr;
 }
 
-CCZqUILayerEx* cFamilyHomeScene::getHomeBackgroundUILayer() const {
-    engine::Node* holder = getHomeLayer();
-    return holder ? dynamic_cast<CCZqUILayerEx*>(holder->getChildByTag(cFamilyHomeBackground::kTag)) : nullptr;
-}
+CCZqUILayerEx* cFamilyHomeScene::getHomeBackgroundUILayer() const { return room(); }
 
 cFamilyHomeBackground* cFamilyHomeScene::room() const {
     engine::Node* holder = getHomeLayer();
@@ -145,12 +142,12 @@ size_t cFamilyHomeScene::getFamilyPlayerCount() {
 
 void cFamilyHomeScene::removeAllPlayers() {
     const int most = homeOption(OPT_FAMILY_MaxMemberCount);
-    if (engine::Node* layer = roomLayer())
+    if (engine::Node* layer = room())
         for (int i = 1; i <= most; ++i) layer->removeChildByTag(cFamilyPlayer::roomTag(i));
 }
 
 int cFamilyHomeScene::getEmptyFamilyPlayerIndex() const {
-    const engine::Node* layer = roomLayer();
+    const engine::Node* layer = room();
     if (!layer) return -1;
     const int most = homeOption(OPT_FAMILY_MaxMemberCount);
     for (int i = 1; i <= most; ++i)
@@ -159,7 +156,7 @@ int cFamilyHomeScene::getEmptyFamilyPlayerIndex() const {
 }
 
 cFamilyPlayer* cFamilyHomeScene::getFamilyPlayerByPlayerIndex(int i) {
-    engine::Node* layer = roomLayer();
+    engine::Node* layer = room();
     return layer ? dynamic_cast<cFamilyPlayer*>(layer->getChildByTag(cFamilyPlayer::roomTag(i))) : nullptr;
 }
 
@@ -173,7 +170,7 @@ cFamilyPlayer* cFamilyHomeScene::getFamilyPlayerByUserUID(int64_t uid) {
 
 void cFamilyHomeScene::enterFamilyPlayer(stFAM_HOME_PLAYER_INFO* record, bool entering) {
     if (!record) return;
-    CCZqUILayerEx* layer = roomLayer();
+    CCZqUILayerEx* layer = room();
     if (!layer) return;
     const int64_t uid = record->userUID;
     if (entering)
@@ -209,7 +206,6 @@ void cFamilyHomeScene::movePlayerPos(stFAM_HOME_PLAYER_INFO* record, int x, int 
     record->pos_Y = static_cast<int16_t>(std::clamp(y, -32768, 32767));
 }
 
-
 void cFamilyHomeScene::showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_DATA* line) {
     if (!line || line->chatTimeMs <= m_enterTimeMs) return;
     const int64_t sender = line->senderUID;
@@ -235,7 +231,7 @@ void cFamilyHomeScene::updateFamilyHomePlayer() {
 }
 
 void cFamilyHomeScene::initDefaultFurnitureLayout() {
-    CCZqUILayerEx* room = roomLayer();
+    CCZqUILayerEx* room = this->room();
     if (!room) return;
     for (const auto& kv : cDataFileManager::sharedClass()->getFamilyFurnitureLayoutList()) {
         const FamilyLayoutRow row = readFamilyLayoutRow(kv.second);
@@ -279,7 +275,7 @@ void cFamilyHomeScene::playFamilyFurnitureStartEffect(bool ownList) {
 }
 
 cFamilyFurniture* cFamilyHomeScene::getFamilyFurnitureByIndex(int slot) {
-    engine::Node* room = roomLayer();
+    engine::Node* room = this->room();
     return room ? dynamic_cast<cFamilyFurniture*>(room->getChildByTag(cFamilyFurniture::widgetTag(slot))) : nullptr;
 }
 
