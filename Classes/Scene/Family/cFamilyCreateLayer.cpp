@@ -17,6 +17,7 @@
 #include "Script/CScriptMgr.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Util/Data/OptionGroupCodes.h"
 #include "Util/StringUtil.h"
 #include "Util/cBadFilter.h"
 #include "Util/cPopUpManager.h"
@@ -37,7 +38,7 @@ long long option(int code) { return cGlobal::sharedClass()->GetOptionGroupValue(
 cFamilyCreateLayer::cFamilyCreateLayer() {
     cDataFileManager* data = cDataFileManager::sharedClass();
     m_playTime = data->getFamilyAllPlayTime();
-    m_joinType = static_cast<int>(option(12));  // OPT_FAMILY_CreateJoinType
+    m_joinType = static_cast<int>(option(OPT_FAMILY_CreateJoinType));
     if (const stEMBLEM_INFO* drawn = data->getFamilyEmblemRandomInfo()) m_emblem = *drawn;
     m_defaultEmblem = m_emblem;
 }
@@ -187,7 +188,7 @@ void cFamilyCreateLayer::clearData() {
     m_bOptionOpen = false;
     m_playTime = cDataFileManager::sharedClass()->getFamilyAllPlayTime();
     m_playRegion = 0;
-    m_joinType = static_cast<int>(option(12));
+    m_joinType = static_cast<int>(option(OPT_FAMILY_CreateJoinType));
     m_emblem = m_defaultEmblem;
     m_bCreatePending = false;
     // The inputs too: a field shown again reports its text, which must not bring an old one back.
@@ -294,12 +295,12 @@ void cFamilyCreateLayer::checkMakeFamily() {
     }
     std::string text = textOf("v62_1254");
     STRINGUTIL::replace(text, "##FamaliyName##", m_strFamilyName.c_str());
-    const long long price = option(11);  // OPT_FAMILY_CreateCurrencyValue
+    const long long price = option(OPT_FAMILY_CreateCurrencyValue);
     if (price <= 0) {
         cFamilyMessageBox::showYesNo(text.c_str(), "v62_1255", kTagCreateConfirm, this, &cFamilyCreateLayer::onCommandCreate);
         return;
     }
-    const auto currency = static_cast<CURRENCY_TYPE>(option(10));  // OPT_FAMILY_CreateCurrencyType
+    const auto currency = static_cast<CURRENCY_TYPE>(option(OPT_FAMILY_CreateCurrencyType));
     cFamilyUseCurrencyPopup::show(text.c_str(), "v62_1255", currency, price, this, &cFamilyCreateLayer::onCallbackCreate);
 }
 
@@ -312,7 +313,7 @@ void cFamilyCreateLayer::onCallbackCreate(bool canPay) {
         sendCreate();
         return;
     }
-    const auto currency = static_cast<CURRENCY_TYPE>(option(10));
+    const auto currency = static_cast<CURRENCY_TYPE>(option(OPT_FAMILY_CreateCurrencyType));
     std::string text = textOf("v62_1256");
     STRINGUTIL::replace(text, "##MoneyType##", cUtil::SetIconType(nullptr, 0, 0, currency, 0).c_str());
     cFamilyNeedCurrencyPopup::show(text.c_str(), "v62_1258", currency);

@@ -15,6 +15,7 @@
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/OptionGroupCodes.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/StringUtil.h"
 #include "Util/cPopUpManager.h"
@@ -32,8 +33,8 @@ constexpr int kRankMax = 100;
 constexpr int kRankStep = 10;
 
 int option(int code) { return static_cast<int>(cGlobal::sharedClass()->GetOptionGroupValue(1, code)); }
-int maxMembers() { return option(13); }  // OPT_FAMILY_MaxMemberCount
-int minMembers() { return option(53); }  // OPT_FAMILY_Search_MinPeople
+int maxMembers() { return option(OPT_FAMILY_MaxMemberCount); }
+int minMembers() { return option(OPT_FAMILY_Search_MinPeople); }
 int allTimes() { return cDataFileManager::sharedClass()->getFamilyAllPlayTime(); }
 
 int idOf(engine::Node* node) { return node ? static_cast<int>(reinterpret_cast<intptr_t>(node->getUserData())) : 0; }

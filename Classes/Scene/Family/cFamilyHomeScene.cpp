@@ -22,6 +22,7 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/Data/OptionGroupCodes.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/MathUtil.h"
 #include "Util/GlobalTags.h"
@@ -62,8 +63,10 @@ engine::Vec2 cFamilyHomeScene::getHomeEnterPlayerPosition() const {
         if (x != -1 && y != -1) return {static_cast<float>(x), static_cast<float>(y)};
     }
     const auto opt = [g](int n) { return static_cast<int>(g->GetOptionGroupValue(1, n)); };
-    const int x = GetRandomValue(opt(30), opt(31));
-    const int y = GetRandomValue(opt(32), opt(33));
+    const int x =
+        GetRandomValue(opt(OPT_FAMILY_DefaultHomePosition_X_Min), opt(OPT_FAMILY_DefaultHomePosition_X_Max));
+    const int y =
+        GetRandomValue(opt(OPT_FAMILY_DefaultHomePosition_Y_Min), opt(OPT_FAMILY_DefaultHomePosition_Y_Max));
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
@@ -85,7 +88,8 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     updateFamilyStatusUI();
 
     cNet* net = cNet::sharedClass();
-    if (own || g->GetOptionGroupValue(1, 51) == 1) net->SendCS_FAM_MEMBER_INFO(m_visitFamID);
+    if (own || g->GetOptionGroupValue(1, OPT_FAMILY_Info_Control_HomeUserName) == 1)
+        net->SendCS_FAM_MEMBER_INFO(m_visitFamID);
     const engine::Vec2 pos = getHomeEnterPlayerPosition();
     net->SendCS_FAM_HOME_ENTER(m_visitFamID, static_cast<int>(pos.x), static_cast<int>(pos.y));
     if (own) {
@@ -106,10 +110,7 @@ engine::Node* cFamilyHomeScene::getHomeLayer() const {
     return ui ? ui->getControl("<layer>home") : nullptr;
 }
 
-CCZqUILayerEx* cFamilyHomeScene::getHomeBackgroundUILayer() const {
-    engine::Node* holder = getHomeLayer();
-    return holder ? dynamic_cast<CCZqUILayerEx*>(holder->getChildByTag(cFamilyHomeBackground::kTag)) : nullptr;
-}
+CCZqUILayerEx* cFamilyHomeScene::getHomeBackgroundUILayer() const { return room(); }
 
 cFamilyHomeBackground* cFamilyHomeScene::room() const {
     engine::Node* holder = getHomeLayer();
@@ -128,7 +129,7 @@ void cFamilyHomeScene::initHomeBackground() {
 }
 
 void cFamilyHomeScene::forEachPlayer(const std::function<void(cFamilyPlayer*)>& fn) {
-    const int most = homeOption(13);
+    const int most = homeOption(OPT_FAMILY_MaxMemberCount);
     for (int i = 1; i <= most; ++i)
         if (cFamilyPlayer* player = getFamilyPlayerByPlayerIndex(i)) fn(player);
 }
@@ -140,22 +141,22 @@ size_t cFamilyHomeScene::getFamilyPlayerCount() {
 }
 
 void cFamilyHomeScene::removeAllPlayers() {
-    const int most = homeOption(13);
-    if (engine::Node* layer = roomLayer())
+    const int most = homeOption(OPT_FAMILY_MaxMemberCount);
+    if (engine::Node* layer = room())
         for (int i = 1; i <= most; ++i) layer->removeChildByTag(cFamilyPlayer::roomTag(i));
 }
 
 int cFamilyHomeScene::getEmptyFamilyPlayerIndex() const {
-    const engine::Node* layer = roomLayer();
+    const engine::Node* layer = room();
     if (!layer) return -1;
-    const int most = homeOption(13);
+    const int most = homeOption(OPT_FAMILY_MaxMemberCount);
     for (int i = 1; i <= most; ++i)
         if (!layer->getChildByTag(cFamilyPlayer::roomTag(i))) return i;
     return -1;
 }
 
 cFamilyPlayer* cFamilyHomeScene::getFamilyPlayerByPlayerIndex(int i) {
-    engine::Node* layer = roomLayer();
+    engine::Node* layer = room();
     return layer ? dynamic_cast<cFamilyPlayer*>(layer->getChildByTag(cFamilyPlayer::roomTag(i))) : nullptr;
 }
 
@@ -169,7 +170,7 @@ cFamilyPlayer* cFamilyHomeScene::getFamilyPlayerByUserUID(int64_t uid) {
 
 void cFamilyHomeScene::enterFamilyPlayer(stFAM_HOME_PLAYER_INFO* record, bool entering) {
     if (!record) return;
-    CCZqUILayerEx* layer = roomLayer();
+    CCZqUILayerEx* layer = room();
     if (!layer) return;
     const int64_t uid = record->userUID;
     if (entering)
@@ -188,7 +189,8 @@ void cFamilyHomeScene::enterFamilyPlayer(stFAM_HOME_PLAYER_INFO* record, bool en
     // The furniture offset needs the character in the room (its rect in world space).
     layer->addChild(player, 0, cFamilyPlayer::roomTag(index));
     layer->reorderChild(player, cFamilyPlayer::standingZOrder(m_roomHeight, y, player->adjustZorderByFurnitureCollision()));
-    if (isOwnHome() || homeOption(51) == 1) player->initUserNickNameUI(true);
+    if (isOwnHome() || homeOption(OPT_FAMILY_Info_Control_HomeUserName) == 1)
+        player->initUserNickNameUI(true);
     if (entering) player->playHomeEnterEffect();
     if (mine)
         if (cOption* option = cGlobal::sharedClass()->getOption()) option->setFamilyHomePlayerPos(record->pos_X, record->pos_Y);
@@ -203,7 +205,6 @@ void cFamilyHomeScene::movePlayerPos(stFAM_HOME_PLAYER_INFO* record, int x, int 
     record->pos_X = static_cast<int16_t>(std::clamp(x, -32768, 32767));
     record->pos_Y = static_cast<int16_t>(std::clamp(y, -32768, 32767));
 }
-
 
 void cFamilyHomeScene::showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_DATA* line) {
     if (!line || line->chatTimeMs <= m_enterTimeMs) return;
@@ -230,7 +231,7 @@ void cFamilyHomeScene::updateFamilyHomePlayer() {
 }
 
 void cFamilyHomeScene::initDefaultFurnitureLayout() {
-    CCZqUILayerEx* room = roomLayer();
+    CCZqUILayerEx* room = this->room();
     if (!room) return;
     for (const auto& kv : cDataFileManager::sharedClass()->getFamilyFurnitureLayoutList()) {
         const FamilyLayoutRow row = readFamilyLayoutRow(kv.second);
@@ -274,7 +275,7 @@ void cFamilyHomeScene::playFamilyFurnitureStartEffect(bool ownList) {
 }
 
 cFamilyFurniture* cFamilyHomeScene::getFamilyFurnitureByIndex(int slot) {
-    engine::Node* room = roomLayer();
+    engine::Node* room = this->room();
     return room ? dynamic_cast<cFamilyFurniture*>(room->getChildByTag(cFamilyFurniture::widgetTag(slot))) : nullptr;
 }
 
@@ -357,7 +358,8 @@ void cFamilyHomeScene::updateInviteRemainTime(float) {
 void cFamilyHomeScene::updateFamilyPointUI() {
     if (cSceneManager::sharedClass()->getCurSceneID() != SCENE_FAMILY_HOME) return;
     CCZqUILayerEx* title = getTitleBarUILayer();
-    if (isOwnHome() || cGlobal::sharedClass()->GetOptionGroupValue(1, 52) != 0) {
+    if (isOwnHome() ||
+        cGlobal::sharedClass()->GetOptionGroupValue(1, OPT_FAMILY_Info_Control_FamilyRingValue) != 0) {
         const int64_t total = isOwnHome() ? cFamilyManager::sharedClass()->getFamilyRing().TotalRing : m_visitFamilyRing.TotalRing;
         if (title) familyui::setText(title, "<text>total_familing", familyui::money(total));
         checkMaxDailyFamilyPointEffect(true);
@@ -373,7 +375,7 @@ void cFamilyHomeScene::checkMaxDailyFamilyPointEffect(bool show) {
     if (!option) return;
     const stFAMILY_RING ring = isOwnHome() ? cFamilyManager::sharedClass()->getFamilyRing() : m_visitFamilyRing;
     if (show) {
-        if (ring.DailyRing >= g->GetOptionGroupValue(1, 3) &&
+        if (ring.DailyRing >= g->GetOptionGroupValue(1, OPT_FAMILY_MaxDailyGetFamilyRing) &&
             option->getFamilyDailyMaxEffectTime() < ring.ResetDailyRingTime) {
             unschedule(&cFamilyHomeScene::DeleteDailyFamilyPointEffectTimer);
             m_dailyMaxEffect = true;

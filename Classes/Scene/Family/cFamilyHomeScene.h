@@ -239,8 +239,6 @@ private:
     std::map<int, stFurniture> m_mapVisitFurniture;
     stFAMILY_RING m_visitFamilyRing{};
     bool m_dailyMaxEffect = false;
-    // The room layer holding the characters under player index + 2000.
-    cFamilyHomeBackground* roomLayer() const { return room(); }
     // Rebuilds the room layer, the room picture with its furniture places, on every entry.
     void initHomeBackground();
     // The background UI and, in the own home, the two side panels.

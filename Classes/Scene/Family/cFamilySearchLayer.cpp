@@ -6,6 +6,7 @@
 
 #include "Family/cFamilyMemberInfo.h"
 #include "Net/Client/cNet.h"
+#include "Net/NetText.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqScrollLock.h"
 #include "RenderBridge/CCZqTextFieldEx.h"
@@ -27,7 +28,6 @@
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "engine/Log.h"
-#include "engine/Utf8Cut.h"
 #include "zqrender/ZqStringUtil.h"
 
 namespace {
@@ -47,9 +47,7 @@ std::string members(const char* key, const stFAMILY_INFO& family) {
 
 // The typed name goes only into the request's name field, cut on a character and NUL-ended.
 void copyName(stCS_FAM_SEARCH& search, const std::string& name) {
-    std::memset(search.szSearchName, 0, sizeof search.szSearchName);
-    const size_t n = engine::utf8CutLength(name.data(), name.size(), sizeof search.szSearchName - 1);
-    std::memcpy(search.szSearchName, name.data(), n);
+    nettext::WriteFieldCut(search.szSearchName, sizeof search.szSearchName, name.c_str());
 }
 
 int64_t familyOf(engine::Node* button) {

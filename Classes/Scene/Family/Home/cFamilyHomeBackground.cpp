@@ -6,6 +6,7 @@
 
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/Home/FamilyHomeTables.h"
 #include "Scene/Family/Home/cFamilyPlayer.h"
 #include "Scene/Family/cFamilyHomeScene.h"
@@ -17,15 +18,7 @@
 #include "engine/Log.h"
 #include "zqrender/XSprAniData.h"
 
-cFamilyHomeBackground* cFamilyHomeBackground::node() {
-    auto* layer = new cFamilyHomeBackground;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+cFamilyHomeBackground* cFamilyHomeBackground::node() { return familyui::finish(new cFamilyHomeBackground()); }
 
 cFamilyHomeBackground::~cFamilyHomeBackground() = default;
 

@@ -9,6 +9,7 @@
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Data/OptionGroupCodes.h"
 #include "Util/cOption.h"
 #include "engine/Log.h"
 
@@ -101,7 +102,7 @@ void cFamilyHomeScene::OnFAM_CHAT_LIST(char* body, int length) {
     cGlobal* g = cGlobal::sharedClass();
     cFamilyManager* family = cFamilyManager::sharedClass();
     const int64_t now = g->getServerTime();
-    const int64_t keep = g->GetOptionGroupValue(1, 18) * 3600;
+    const int64_t keep = g->GetOptionGroupValue(1, OPT_FAMILY_ChatSaveHour) * 3600;
     stSC_FAM_CHAT_LIST record{};
     for (int i = 0; msg.GetAt(i, &record); ++i) {
         const int64_t at = record.chatDT;

@@ -14,6 +14,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/Data/OptionGroupCodes.h"
 #include "Util/MathUtil.h"
 #include "Util/cOption.h"
 #include "Util/cUtil.h"
@@ -142,7 +143,7 @@ void cFamilyPlayer::setNickNameVisible(bool on) {
 }
 
 void cFamilyPlayer::setHeadTopPositionNickNameUI() {
-    if (homeOption(34) != 1) return;
+    if (homeOption(OPT_FAMILY_Player_NickName_UI_Head_Top_On) != 1) return;
     CCZqSprite* sprite = characterSprite();
     engine::Node* tag = getChildByTag(kTagNickName);
     if (!sprite || !tag) return;
@@ -153,7 +154,8 @@ void cFamilyPlayer::setHeadTopPositionNickNameUI() {
     sprite->aniSetProgressRatio(progress);
     if (!measured) return;
     float top = bound.origin.y + bound.size.height;
-    if (homeOption(35) == kTeleportStep) top *= getScaleByDistance(getPositionY());
+    if (homeOption(OPT_FAMILY_Player_Move_Jump_Distance_Interval) == kTeleportStep)
+        top *= getScaleByDistance(getPositionY());
     tag->setPosition(engine::Vec2(tag->getPositionX(), top));
 }
 
@@ -179,7 +181,8 @@ float cFamilyPlayer::playEffect(const char* name, void (cFamilyPlayer::*end)(eng
     CCZqSprite* effect = CCZqSprite::spriteMultiSceneWithFile(kHomeSpriteFile, name, false);
     if (!effect) return 0;
     effect->aniSetPlayLoop(false);
-    if (homeOption(35) == kTeleportStep) effect->setScale(getScaleByDistance(getPositionY()));
+    if (homeOption(OPT_FAMILY_Player_Move_Jump_Distance_Interval) == kTeleportStep)
+        effect->setScale(getScaleByDistance(getPositionY()));
     if (end) effect->playEndTarget(this, end);
     effect->playAnimation();
     addChild(effect, kZEffect, kTagEffect);

@@ -15,6 +15,7 @@
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Data/OptionGroupCodes.h"
 #include "Util/Data/cDataFileManager.h"
 #include "zqrender/XSprAniData.h"
 #include "engine/ActionInstant.h"
@@ -42,12 +43,14 @@ float cFamilyPlayer::roomHeight() const {
 }
 
 float cFamilyPlayer::getScaleByDistance(float y) const {
-    return scaleByDistance(y, homeOption(39), homeOption(40), homeOption(42));
+    return scaleByDistance(y, homeOption(OPT_FAMILY_Home_Player_Front_Max_Scale),
+                           homeOption(OPT_FAMILY_Home_Player_Rear_Min_Scale),
+                           homeOption(OPT_FAMILY_Home_Floor_Distance_Y));
 }
 
 void cFamilyPlayer::adjustScaleByDistance(float y) {
     const float s = getScaleByDistance(y);
-    if (homeOption(35) != kTeleportStep) {
+    if (homeOption(OPT_FAMILY_Player_Move_Jump_Distance_Interval) != kTeleportStep) {
         setScale(s);
         return;
     }
@@ -115,8 +118,8 @@ void cFamilyPlayer::movePlayerPos(stFAM_HOME_PLAYER_INFO* record, int x, int y) 
     const engine::Vec2 to(static_cast<float>(x), static_cast<float>(y));
     record->pos_X = static_cast<int16_t>(std::clamp(x, -32768, 32767));
     record->pos_Y = static_cast<int16_t>(std::clamp(y, -32768, 32767));
-    const int step = homeOption(35);
-    const float pause = homeOption(38) / 100.f;
+    const int step = homeOption(OPT_FAMILY_Player_Move_Jump_Distance_Interval);
+    const float pause = homeOption(OPT_FAMILY_Player_Move_Request_Interval) / 100.f;
     stopAllActions();
     engine::Sequence* sequence = nullptr;
     if (step == kTeleportStep) {
@@ -143,10 +146,13 @@ void cFamilyPlayer::movePlayerPos(stFAM_HOME_PLAYER_INFO* record, int x, int y) 
     } else {
         m_jumps = jumpCount(from.distance(to), step);
         reorderPlayerTopMost();
-        const float t = walkSeconds(m_jumps, homeOption(37));
+        const float t = walkSeconds(m_jumps, homeOption(OPT_FAMILY_Player_Move_Time_Per_1Jump_Interval));
         sequence = engine::Sequence::create(
-            engine::Spawn::create(engine::ScaleTo::create(t, getScaleByDistance(to.y)),
-                                  engine::JumpTo::create(t, to, static_cast<float>(homeOption(36)), m_jumps), nullptr),
+            engine::Spawn::create(
+                engine::ScaleTo::create(t, getScaleByDistance(to.y)),
+                engine::JumpTo::create(
+                    t, to, static_cast<float>(homeOption(OPT_FAMILY_Player_Move_Jump_Height)), m_jumps),
+                nullptr),
             engine::CallFunc::create([this] { reorderPlayer(); }), engine::DelayTime::create(pause),
             engine::CallFunc::create([this] { revertRequestInterval(); }), nullptr);
     }
@@ -194,7 +200,7 @@ void cFamilyPlayer::showChatBalloon(const std::string& text) {
     balloon->adjustUINodeToPivot(true);
     if (engine::Node* most = balloon->getControl("<layer>maxsize")) balloon->setMaxPopupSize(most->getContentSize());
     balloon->resizeWithText(text.c_str(), nullptr);
-    balloon->timeToSayGoodbye(static_cast<float>(homeOption(21)), nullptr);
+    balloon->timeToSayGoodbye(static_cast<float>(homeOption(OPT_FAMILY_ChatStaySecond)), nullptr);
     m_balloonEmoticon = -1;
     putBalloon(balloon);
 }
@@ -210,7 +216,7 @@ void cFamilyPlayer::showEmoticonBalloon(int number) {
         char scene[40];
         std::snprintf(scene, sizeof scene, "family_imoticon_0_%d", number);
         if (CCZqSprite* picture = CCZqSprite::spriteMultiSceneWithFile(kEmoticonFile, scene, false)) {
-            picture->setScale(homeOption(41) / 100.f);
+            picture->setScale(homeOption(OPT_FAMILY_Emoticon_Scale) / 100.f);
             const engine::Size area = place->getContentSize();
             picture->setPosition(area.width / 2, area.height / 2);
             picture->aniSetPlayLoop(true);
@@ -218,7 +224,7 @@ void cFamilyPlayer::showEmoticonBalloon(int number) {
             place->addChild(picture);
         }
     }
-    balloon->timeToSayGoodbye(static_cast<float>(homeOption(21)), nullptr);
+    balloon->timeToSayGoodbye(static_cast<float>(homeOption(OPT_FAMILY_ChatStaySecond)), nullptr);
     m_balloonEmoticon = number;
     putBalloon(balloon);
 }
