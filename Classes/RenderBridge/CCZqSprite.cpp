@@ -223,8 +223,9 @@ void CCZqSprite::stopAnimation() {
 bool CCZqSprite::runScheduler() {
     if (!m_schedulerRunning) {
         // Node::scheduleUpdate, with this class as the target's type: the per-frame walk then
-        // calls this class's update without going through engine::Node first.
-        getScheduler()->scheduleUpdate(this, 0, !isRunning());
+        // calls this class's update without going through engine::Node first, and fetches the
+        // clock's cache line ahead of the call.
+        getScheduler()->scheduleUpdate(this, 0, !isRunning(), &m_sprite);
         m_schedulerRunning = true;
     }
     return true;
@@ -282,7 +283,8 @@ bool CCZqSprite::outsideTrackScope(int track) const {
 
 bool CCZqSprite::wouldPlaySound(const XQUERYMSCENE_SOUND&) { return true; }
 
-bool CCZqSprite::queryEvents(unsigned fromMs, unsigned toMs, unsigned kinds) {
+bool CCZqSprite::queryEvents(unsigned fromMs, unsigned toMs, unsigned kinds,
+                             const ZqXSprAni::MSceneEventRuns* runs) {
     ZqXSprAni* ani = getXSprAni();
     const bool loop = libraryLoop();
     // Only the queries of the kinds in the window are built and run.
@@ -290,11 +292,31 @@ bool CCZqSprite::queryEvents(unsigned fromMs, unsigned toMs, unsigned kinds) {
     bool scripts = kinds & ZqXSprAni::kMSceneScripts;
     if (!sounds && !(scripts && m_scriptTarget)) return true;
     const int shown = m_drawingNo;
+    // With the window's runs (a window inside one cycle) the events are taken from the run one
+    // after another, in the record the query would give. Once a callback shows another
+    // multi-scene or touches the record, the query goes on from the record as it stands.
+    struct Run {
+        bool on;
+        uint32_t at, last;
+        int32_t cursor;  // the record's cursor after the last event taken from the run
+    };
+    auto next = [&](auto* record, Run& run, auto getAt, auto query) {
+        if (run.on) {
+            if (m_drawingNo == shown && record->nCycle == 0 && record->nCursor == run.cursor) {
+                if (run.at >= run.last || !(ani->*getAt)(record, shown, run.at)) return false;
+                run.cursor = int32_t(run.at++);
+                return true;
+            }
+            run.on = false;
+        }
+        return (ani->*query)(record, m_drawingNo, fromMs, toMs, loop);
+    };
     // Retained: a callback may remove this node from its parent.
     retain();
     if (sounds) {
         XQUERYMSCENE_SOUND sound;
-        while (ani->QueryMSceneSound(&sound, m_drawingNo, fromMs, toMs, loop)) {
+        Run run{runs != nullptr, runs ? runs->soundFirst : 0, runs ? runs->soundLast : 0, sound.nCursor};
+        while (next(&sound, run, &ZqXSprAni::GetMSceneSoundAt, &ZqXSprAni::QueryMSceneSound)) {
             if (outsideTrackScope(sound.nTrack) || !wouldPlaySound(sound)) continue;
             if (m_soundTarget)
                 m_soundTarget(this, &sound);
@@ -304,11 +326,13 @@ bool CCZqSprite::queryEvents(unsigned fromMs, unsigned toMs, unsigned kinds) {
     }
     // Read after the sounds ran: a sound callback may have set or cleared the script target, or
     // shown another multi-scene.
-    if (m_drawingNo != shown)
+    const bool sameScene = m_drawingNo == shown;
+    if (!sameScene)
         scripts = ani->MSceneEventKinds(m_drawingNo, fromMs, toMs, loop) & ZqXSprAni::kMSceneScripts;
     if (scripts && m_scriptTarget) {
         XQUERYMSCENE_SCRIPT script;
-        while (ani->QueryMSceneScript(&script, m_drawingNo, fromMs, toMs, loop)) {
+        Run run{runs && sameScene, runs ? runs->scriptFirst : 0, runs ? runs->scriptLast : 0, script.nCursor};
+        while (next(&script, run, &ZqXSprAni::GetMSceneScriptAt, &ZqXSprAni::QueryMSceneScript)) {
             if (outsideTrackScope(script.nTrack)) continue;
             m_scriptTarget(this, &script);
         }
@@ -324,23 +348,39 @@ bool CCZqSprite::queryEvents(unsigned fromMs, unsigned toMs, unsigned kinds) {
 // a callback ended the node.
 bool CCZqSprite::multiSceneEvents(unsigned previousMs, unsigned currentMs, bool loop) {
     ZqXSprAni* ani = getXSprAni();
-    auto findStretch = [this, ani](unsigned fromMs, bool withLoop) {
+    const int shown = m_drawingNo;
+    auto setStretch = [this, ani](unsigned fromMs, bool withLoop, unsigned untilMs) {
         m_quietAni = ani;
         m_quietNo = m_drawingNo;
         m_quietLoop = withLoop;
         m_quietFrom = fromMs;
-        m_quietUntil = ani->MSceneQuietUntil(m_drawingNo, fromMs, withLoop);
+        m_quietUntil = untilMs;
     };
     const bool known = ani == m_quietAni && m_drawingNo == m_quietNo && loop == m_quietLoop &&
                        previousMs >= m_quietFrom && previousMs < m_quietUntil;
     if (!known) {
-        findStretch(previousMs, loop);
+        setStretch(previousMs, loop, ani->MSceneQuietUntil(m_drawingNo, previousMs, loop));
         if (currentMs < m_quietUntil) return true;
     }
-    const unsigned kinds = ani->MSceneEventKinds(m_drawingNo, previousMs, currentMs, loop);
-    if (kinds && !queryEvents(previousMs, currentMs, kinds)) return false;
+    // A window inside one cycle (nearly every frame) gets its events' runs, and the stretch that
+    // follows, from the last event frame's runs without a search; a window across cycles goes
+    // through the queries' cycle walk.
+    ZqXSprAni::MSceneEventRuns& runs = m_eventRuns;
+    const bool oneCycle = ani->FindMSceneEventRuns(m_drawingNo, previousMs, currentMs, loop, &runs);
+    const unsigned kinds =
+        oneCycle ? runs.kinds() : ani->MSceneEventKinds(m_drawingNo, previousMs, currentMs, loop);
+    const unsigned nextUntil = runs.quietUntil;
+    if (kinds) {
+        // The callbacks may change the runs' owner: the sounds and scripts run from a copy.
+        const ZqXSprAni::MSceneEventRuns frame = runs;
+        if (!queryEvents(previousMs, currentMs, kinds, oneCycle ? &frame : nullptr)) return false;
+    }
     // A callback may have shown another multi-scene or changed the loop: the stretch is keyed.
-    findStretch(currentMs, libraryLoop());
+    const bool withLoop = libraryLoop();
+    if (m_drawingNo == shown && withLoop == loop)
+        setStretch(currentMs, withLoop, nextUntil);
+    else
+        setStretch(currentMs, withLoop, ani->MSceneQuietUntil(m_drawingNo, currentMs, withLoop));
     return true;
 }
 

@@ -270,7 +270,7 @@ protected:
     // Runs the sound and script events in (fromMs, toMs], whose kinds (ZqXSprAni::
     // MSceneEventKinds) are given; false when a callback dropped the node's last other
     // reference (the node is gone once this returns).
-    bool queryEvents(unsigned fromMs, unsigned toMs, unsigned kinds);
+    bool queryEvents(unsigned fromMs, unsigned toMs, unsigned kinds, const ZqXSprAni::MSceneEventRuns* runs);
     bool multiSceneEvents(unsigned previousMs, unsigned currentMs, bool loop);
     // Pauses or stops the node once its clock reached the length, and reports the end.
     void endIfDone();
@@ -299,6 +299,8 @@ protected:
     bool m_enablePlaySound = true;
     bool m_schedulerRunning = false;
     bool m_pauseOnEnd = true;
+    // The runs of the last event frame, where the next event frame's searches start.
+    ZqXSprAni::MSceneEventRuns m_eventRuns;
     int16_t m_trackScopeFirst = -1, m_trackScopeLast = -1;
     SpriteEventCallback m_soundTarget, m_scriptTarget;
     engine::Callback<engine::Node*> m_playEnd;

@@ -65,6 +65,7 @@ struct Scheduler::Timer {
 struct Scheduler::UpdateEntry {
     bool cancelled = false;
     bool paused = false;
+    uint16_t hotOffset = 0;  // where in the target the call reads first, fetched ahead by the walk
     int priority = 0;
     uint64_t frameAdded = 0;
     void* target = nullptr;
@@ -99,6 +100,12 @@ struct UpdateWalk {
 };
 thread_local UpdateWalk t_updateWalk;
 
+// The offset of hot inside the target, 0 when hot is not given or lies outside its first 64 KiB.
+uint16_t hotOffsetOf(const void* target, const void* hot) {
+    const auto base = reinterpret_cast<std::uintptr_t>(target), at = reinterpret_cast<std::uintptr_t>(hot);
+    return hot && at >= base && at - base <= UINT16_MAX ? static_cast<uint16_t>(at - base) : 0;
+}
+
 template <typename Entry>
 void retireWhileWalking(const std::shared_ptr<Entry>& entry) {
     if (t_updateWalk.depth > 0) t_updateWalk.retired.push_back(entry);
@@ -124,16 +131,17 @@ void Scheduler::update(float dt) {
 // ----- per-frame updates -----
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const TimerFunction& callback) {
-    scheduleUpdateCall(target, priority, paused, nullptr, callback);
+    scheduleUpdateCall(target, priority, paused, nullptr, callback, nullptr);
 }
 
 void Scheduler::scheduleUpdateCall(void* target, int priority, bool paused, UpdateCall call,
-                                   const TimerFunction& callback) {
+                                   const TimerFunction& callback, const void* hot) {
     for (auto& entry : m_updates) {
         if (entry->target == target && !entry->cancelled) {
             if (entry->priority == priority) {
                 entry->paused = paused;
                 entry->call = call;
+                entry->hotOffset = hotOffsetOf(target, hot);
                 entry->setCallback(callback);
                 return;
             }
@@ -146,6 +154,7 @@ void Scheduler::scheduleUpdateCall(void* target, int priority, bool paused, Upda
     entry->priority = priority;
     entry->paused = paused;
     entry->call = call;
+    entry->hotOffset = hotOffsetOf(target, hot);
     entry->setCallback(callback);
     entry->frameAdded = m_updating ? g_frame : 0;
     auto at = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
@@ -173,15 +182,26 @@ void Scheduler::runUpdates(float dt) {
     UpdateWalk& walk = t_updateWalk;
     std::vector<void*> local;
     std::vector<void*>& snapshot = walk.depth == 0 ? walk.snapshot : local;
-    // Sized once, then filled by index: a plain copy, without a capacity check per entry.
+    // Grown when needed and never cleared (its slots past count are not read), then filled by
+    // index: a plain copy, without zeroing it first or a capacity check per entry.
     const std::size_t count = m_updates.size();
-    snapshot.resize(count);
+    if (snapshot.size() < count) snapshot.resize(count);
     void** out = snapshot.data();
     const std::shared_ptr<UpdateEntry>* in = m_updates.data();
     for (std::size_t i = 0; i < count; ++i) out[i] = in[i].get();
     ++walk.depth;
-    for (void* p : snapshot) {
-        UpdateEntry* entry = static_cast<UpdateEntry*>(p);
+    // Each entry and its target lie apart on the heap: the walk fetches the entries kAhead × 2
+    // places ahead and their targets' data kAhead ahead, so a call rarely waits for memory.
+    // (A retired entry stays alive to the walk's end; a fetch of a freed target is harmless.)
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count) __builtin_prefetch(out[i + 2 * kAhead]);
+        if (i + kAhead < count) {
+            const UpdateEntry* ahead = static_cast<const UpdateEntry*>(out[i + kAhead]);
+            __builtin_prefetch(ahead->target);
+            __builtin_prefetch(static_cast<const char*>(ahead->target) + ahead->hotOffset);
+        }
+        UpdateEntry* entry = static_cast<UpdateEntry*>(out[i]);
         if (entry->cancelled || entry->paused || entry->frameAdded == g_frame) continue;
         if (entry->call)
             entry->call(entry->target, dt);
@@ -189,7 +209,6 @@ void Scheduler::runUpdates(float dt) {
             (*entry->callback)(dt);
     }
     --walk.depth;
-    snapshot.clear();
     if (walk.depth == 0) walk.retired.clear();
 }
 

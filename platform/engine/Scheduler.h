@@ -37,10 +37,11 @@ public:
 
     // ----- per-frame updates -----
     void scheduleUpdate(void* target, int priority, bool paused, const TimerFunction& callback);
-    // Calls target->update(dt) each frame.
+    // Calls target->update(dt) each frame. hot, when given, is the target's member its update reads
+    // first: the walk fetches its cache line a few entries ahead.
     template <typename T>
-    void scheduleUpdate(T* target, int priority, bool paused) {
-        scheduleUpdateCall(static_cast<void*>(target), priority, paused, &callUpdate<T>, TimerFunction());
+    void scheduleUpdate(T* target, int priority, bool paused, const void* hot = nullptr) {
+        scheduleUpdateCall(static_cast<void*>(target), priority, paused, &callUpdate<T>, TimerFunction(), hot);
     }
     void unscheduleUpdate(void* target);
     bool isUpdateScheduled(void* target) const;
@@ -104,7 +105,8 @@ private:
     static void callUpdate(void* target, float dt) {
         static_cast<T*>(target)->update(dt);
     }
-    void scheduleUpdateCall(void* target, int priority, bool paused, UpdateCall call, const TimerFunction& callback);
+    void scheduleUpdateCall(void* target, int priority, bool paused, UpdateCall call,
+                            const TimerFunction& callback, const void* hot);
 
     TargetTimers* findTarget(const void* target) const;
     TargetTimers& targetFor(void* target, bool paused);

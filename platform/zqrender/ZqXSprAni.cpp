@@ -277,6 +277,21 @@ bool ZqXSprAni::MSceneArea(int n, int onlyCell, unsigned ms, bool loop, ZqVector
 // ---- events ----
 
 namespace {
+// The first index at or after start whose time is above value (std::upper_bound), without a
+// branch on the data: playing sprites search these short lists every event frame, where the
+// mispredicted branches of a plain binary search cost more than its compares.
+size_t firstAbove(const std::vector<uint32_t>& times, size_t start, uint64_t value) {
+    size_t base = start, len = times.size() - std::min(start, times.size());
+    if (len == 0) return base;
+    const uint32_t* t = times.data();
+    while (len > 1) {
+        const size_t half = len / 2;
+        base += t[base + half - 1] <= value ? half : 0;
+        len -= half;
+    }
+    return base + (t[base] <= value ? 1 : 0);
+}
+
 // The first event at or after start whose time in the given cycle falls in (from, to] (from 0
 // also takes 0), or times.size(). The times are sorted, so the events of a cycle inside the
 // window are a run: a binary search finds its start.
@@ -285,9 +300,8 @@ size_t firstInside(const std::vector<uint32_t>& times, uint64_t cycleStart, unsi
     size_t i = start;
     if (from != 0 && cycleStart <= from) {
         const uint64_t after = from - cycleStart;  // inside needs a time > after
-        auto it = std::upper_bound(times.begin() + static_cast<std::ptrdiff_t>(start), times.end(), after,
-                                   [](uint64_t a, uint32_t time) { return a < time; });
-        i = size_t(it - times.begin());
+        // A query going on from its last event finds the next one at once.
+        i = start < times.size() && times[start] > after ? start : firstAbove(times, start, after);
     }
     if (i < times.size() && cycleStart + times[i] <= to) return i;
     return times.size();
@@ -346,8 +360,7 @@ bool nextEvent(const std::vector<E>& events, const std::vector<uint32_t>& times,
 std::vector<uint32_t>::const_iterator firstTimeAfter(const std::vector<uint32_t>& times, uint64_t cycleStart,
                                                      unsigned from) {
     if (from == 0) return times.begin();
-    return std::upper_bound(times.begin(), times.end(), from - cycleStart,
-                            [](uint64_t after, uint32_t time) { return after < time; });
+    return times.begin() + static_cast<std::ptrdiff_t>(firstAbove(times, 0, from - cycleStart));
 }
 
 // The window (from, to] of a query as the checks below see it: a window inside one cycle
@@ -382,11 +395,62 @@ bool anyTime(const std::vector<uint32_t>& times, const EventWindow& w) {
         const uint64_t start = c * w.period;
         auto first = times.begin();
         if (w.from != 0 && start <= w.from)
-            first = std::upper_bound(times.begin(), times.end(), w.from - start,
-                                     [](uint64_t after, uint32_t time) { return after < time; });
+            first = times.begin() + static_cast<std::ptrdiff_t>(firstAbove(times, 0, w.from - start));
         if (first != times.end() && start + *first <= w.to) return true;
     }
     return false;
+}
+
+// The run [first, last) of the sorted list inside a window that lies in one cycle: the events a
+// query walk returns there, one after another. hint is a first index to try (the end of an
+// earlier window's run): when it still holds, the search for the start is saved.
+void runInside(const std::vector<uint32_t>& times, const EventWindow& w, uint32_t hint, uint32_t* first,
+               uint32_t* last) {
+    *first = *last = 0;
+    if (times.empty() || w.to < w.from) return;
+    size_t begin = 0;
+    if (w.from != 0) {
+        const uint64_t after = w.from - w.cycleStart;  // inside needs a time > after
+        const bool holds = hint <= times.size() && (hint == 0 || times[hint - 1] <= after) &&
+                           (hint == times.size() || times[hint] > after);
+        begin = holds ? hint : firstAbove(times, 0, after);
+    }
+    // A frame's window holds few events: a short scan, then a search.
+    const uint64_t upTo = uint64_t(w.to) - w.cycleStart;
+    size_t end = begin;
+    for (int k = 0; k < 4 && end < times.size() && times[end] <= upTo; ++k) ++end;
+    if (end < times.size() && times[end] <= upTo) end = firstAbove(times, end, upTo);
+    *first = uint32_t(begin);
+    *last = uint32_t(end);
+}
+
+// The end of the quiet stretch that starts at from (ZqXSprAni::MSceneQuietUntil).
+// times: the multi-scene's merged event times; period: its play time.
+unsigned quietUntil(const std::vector<uint32_t>& times, unsigned period, unsigned from, bool loop) {
+    if (times.empty()) return UINT_MAX;
+    const bool repeat = loop && period > 0;
+    // The first event the one-cycle search of anyTime finds for a window starting at from; a
+    // window reaching the next cycle goes through the cycle walk, so the stretch ends there.
+    const uint64_t cycleStart = repeat ? uint64_t(from / period) * period : 0;
+    auto first = firstTimeAfter(times, cycleStart, from);
+    uint64_t until = first != times.end() ? cycleStart + *first : UINT64_MAX;
+    if (repeat) until = std::min<uint64_t>(until, cycleStart + period);
+    return unsigned(std::min<uint64_t>(until, UINT_MAX));
+}
+
+void fillSound(XQUERYMSCENE_SOUND* q, const XSoundEvent& e) {
+    copyText(q->szFile, sizeof(q->szFile), e.file);
+    q->nTrack = e.nTrack;
+    q->nVolume = e.nVolume;
+    q->dwTime = e.dwTime;
+}
+
+void fillScript(XQUERYMSCENE_SCRIPT* q, const XScriptEvent& e) {
+    copyText(q->szName, sizeof(q->szName), e.name);
+    copyText(q->szText, sizeof(q->szText), e.text);
+    q->nTrack = e.nTrack;
+    q->rect = e.rect;
+    q->dwTime = e.dwTime;
 }
 }  // namespace
 
@@ -400,18 +464,7 @@ unsigned ZqXSprAni::MSceneEventKinds(int n, unsigned from, unsigned to, bool loo
 
 unsigned ZqXSprAni::MSceneQuietUntil(int n, unsigned from, bool loop) const {
     const XMSceneData* m = GetMScenePt(n);
-    if (!m) return from;
-    const std::vector<uint32_t>& times = m->m_eventTimes;
-    if (times.empty()) return UINT_MAX;
-    const unsigned period = m->m_playTime;
-    const bool repeat = loop && period > 0;
-    // The first event the one-cycle search of anyTime finds for a window starting at from; a
-    // window reaching the next cycle goes through the cycle walk, so the stretch ends there.
-    const uint64_t cycleStart = repeat ? uint64_t(from / period) * period : 0;
-    auto first = firstTimeAfter(times, cycleStart, from);
-    uint64_t until = first != times.end() ? cycleStart + *first : UINT64_MAX;
-    if (repeat) until = std::min<uint64_t>(until, cycleStart + period);
-    return unsigned(std::min<uint64_t>(until, UINT_MAX));
+    return m ? quietUntil(m->m_eventTimes, m->m_playTime, from, loop) : from;
 }
 
 bool ZqXSprAni::QueryMSceneSound(XQUERYMSCENE_SOUND* q, int n, unsigned from, unsigned to, bool loop) const {
@@ -422,10 +475,7 @@ bool ZqXSprAni::QueryMSceneSound(XQUERYMSCENE_SOUND* q, int n, unsigned from, un
     if (!nextEvent(m->m_sounds, m->m_soundTimes, m->m_playTime, from, to, loop, &q->nCycle, &q->nCursor, &e,
                    &when))
         return false;
-    copyText(q->szFile, sizeof(q->szFile), e->file);
-    q->nTrack = e->nTrack;
-    q->nVolume = e->nVolume;
-    q->dwTime = e->dwTime;
+    fillSound(q, *e);
     return true;
 }
 
@@ -437,11 +487,61 @@ bool ZqXSprAni::QueryMSceneScript(XQUERYMSCENE_SCRIPT* q, int n, unsigned from, 
     if (!nextEvent(m->m_scripts, m->m_scriptTimes, m->m_playTime, from, to, loop, &q->nCycle, &q->nCursor, &e,
                    &when))
         return false;
-    copyText(q->szName, sizeof(q->szName), e->name);
-    copyText(q->szText, sizeof(q->szText), e->text);
-    q->nTrack = e->nTrack;
-    q->rect = e->rect;
-    q->dwTime = e->dwTime;
+    fillScript(q, *e);
+    return true;
+}
+
+bool ZqXSprAni::FindMSceneEventRuns(int n, unsigned from, unsigned to, bool loop,
+                                    MSceneEventRuns* runs) const {
+    if (!runs) return false;
+    const MSceneEventRuns hint = *runs;
+    *runs = MSceneEventRuns();
+    const XMSceneData* m = GetMScenePt(n);
+    if (!m) {
+        runs->quietUntil = to;
+        return true;
+    }
+    const EventWindow w(m->m_playTime, from, to, loop);
+    if (!w.oneCycle) {
+        runs->quietUntil = quietUntil(m->m_eventTimes, m->m_playTime, to, loop);
+        return false;
+    }
+    // The loader builds the time lists from the event lists, so they are of one length.
+    runInside(m->m_soundTimes, w, hint.soundLast, &runs->soundFirst, &runs->soundLast);
+    runInside(m->m_scriptTimes, w, hint.scriptLast, &runs->scriptFirst, &runs->scriptLast);
+    if (m->m_soundTimes.size() != m->m_sounds.size()) runs->soundFirst = runs->soundLast;
+    if (m->m_scriptTimes.size() != m->m_scripts.size()) runs->scriptFirst = runs->scriptLast;
+    // The stretch after the window: its first later event is the earlier of the two lists'
+    // next ones (the merged list's), in the same cycle, as quietUntil finds it.
+    if (to == 0 || to < from || m->m_eventTimes.empty()) {
+        runs->quietUntil = quietUntil(m->m_eventTimes, m->m_playTime, to, loop);
+        return true;
+    }
+    uint64_t next = UINT64_MAX;
+    if (runs->soundLast < m->m_soundTimes.size()) next = m->m_soundTimes[runs->soundLast];
+    if (runs->scriptLast < m->m_scriptTimes.size())
+        next = std::min<uint64_t>(next, m->m_scriptTimes[runs->scriptLast]);
+    uint64_t until = next != UINT64_MAX ? w.cycleStart + next : UINT64_MAX;
+    if (w.repeat) until = std::min<uint64_t>(until, w.cycleStart + w.period);
+    runs->quietUntil = unsigned(std::min<uint64_t>(until, UINT_MAX));
+    return true;
+}
+
+bool ZqXSprAni::GetMSceneSoundAt(XQUERYMSCENE_SOUND* q, int n, uint32_t i) const {
+    const XMSceneData* m = GetMScenePt(n);
+    if (!q || !m || i >= m->m_sounds.size()) return false;
+    fillSound(q, m->m_sounds[i]);
+    q->nCycle = 0;
+    q->nCursor = int32_t(i);
+    return true;
+}
+
+bool ZqXSprAni::GetMSceneScriptAt(XQUERYMSCENE_SCRIPT* q, int n, uint32_t i) const {
+    const XMSceneData* m = GetMScenePt(n);
+    if (!q || !m || i >= m->m_scripts.size()) return false;
+    fillScript(q, m->m_scripts[i]);
+    q->nCycle = 0;
+    q->nCursor = int32_t(i);
     return true;
 }
 

@@ -64,6 +64,28 @@ public:
     // for every from <= f <= t < the result, so a playing sprite checks again only once its
     // clock reaches it. From itself when n is unknown (nothing is known to be quiet).
     unsigned MSceneQuietUntil(int n, unsigned from, bool loop) const;
+    // The events of each kind in a window (from, to] that lies inside one cycle of the clock
+    // (every window without the loop flag, nearly every frame of a loop): the runs
+    // [first, last) of the kind's time-ordered list the two queries walk there, in their order,
+    // and MSceneQuietUntil(n, to, loop), the end of the quiet stretch that follows.
+    struct MSceneEventRuns {
+        uint32_t soundFirst = 0, soundLast = 0, scriptFirst = 0, scriptLast = 0;
+        unsigned quietUntil = 0;
+        unsigned kinds() const {
+            return (soundFirst < soundLast ? unsigned(kMSceneSounds) : 0u) |
+                   (scriptFirst < scriptLast ? unsigned(kMSceneScripts) : 0u);
+        }
+    };
+    // runs comes in holding an earlier window's runs of the same multi-scene (or empty ones):
+    // where their ends still start this window's runs, the searches are saved; any value gives
+    // the same result. False, with empty runs, when the window reaches into another cycle (the
+    // queries walk the cycles then); true with empty runs for an unknown multi-scene (whose
+    // quiet stretch ends at once, at to).
+    bool FindMSceneEventRuns(int n, unsigned from, unsigned to, bool loop, MSceneEventRuns* runs) const;
+    // Event i of multi-scene n's sound or script list, in the record the queries give it when
+    // they find it inside one cycle; false when there is no such event.
+    bool GetMSceneSoundAt(XQUERYMSCENE_SOUND* query, int n, uint32_t i) const;
+    bool GetMSceneScriptAt(XQUERYMSCENE_SCRIPT* query, int n, uint32_t i) const;
     // Every sound event of the file, multi-scene by multi-scene, one per call.
     bool QueryAllSound(XQUERYMSCENE_SOUND* query) const;
     // A script entry by name: a script event of that name, else the script track of that name.

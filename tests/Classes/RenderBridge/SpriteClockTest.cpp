@@ -251,6 +251,44 @@ TEST_F(SpriteClockTest, ASoundCallbackDecidesTheScriptsOfItsOwnFrame) {
     }
 }
 
+// A sound callback that shows a multi-scene, or moves the query's cursor, gets the rest of
+// its window from the query as it then stands.
+class SoundMover : public engine::Ref {
+public:
+    void onSound(engine::Node* node, void* data) {
+        auto* sound = static_cast<XQUERYMSCENE_SOUND*>(data);
+        sounds.push_back(sound->szFile);
+        if (sounds.size() > 1) return;
+        auto* sprite = static_cast<CCZqSprite*>(node);
+        if (show) sprite->setMultiSceneWithName(show, false);
+        if (rewind) sound->nCursor = -1;
+    }
+    const char* show = nullptr;
+    bool rewind = false;
+    std::vector<std::string> sounds;
+};
+
+TEST_F(SpriteClockTest, ASoundCallbackThatMovesTheQueryGetsTheRestOfItsWindowFromIt) {
+    const std::string start = "Sound/start.ogg", far = "Sound/far.ogg", mid = "Sound/mid.ogg";
+    struct Case {
+        const char* show;
+        bool rewind;
+        std::vector<std::string> sounds;
+    };
+    for (const Case& c :
+         {Case{nullptr, false, {start, far, mid}}, Case{"moves", false, {start}},
+          Case{"main", false, {start, far, mid}}, Case{nullptr, true, {start, start, far, mid}}}) {
+        SoundMover mover;
+        mover.show = c.show;
+        mover.rewind = c.rewind;
+        CCZqSprite* s = mscene("main");
+        s->soundTarget(&mover, &SoundMover::onSound);
+        s->playAnimation();
+        s->update(0.65f);  // 0 to 650 ms: three sounds in one window
+        EXPECT_EQ(mover.sounds, c.sounds) << (c.show ? c.show : "-") << " " << c.rewind;
+    }
+}
+
 // A callback may take the node out of the tree in the middle of its own update.
 class SelfRemover : public engine::Ref {
 public:

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "SprFixture.h"
@@ -219,7 +220,75 @@ TEST_F(XSprAniTest, TheEventCheckAgreesWithTheQueriesForEveryWindow) {
             }
     EXPECT_EQ(a->MSceneEventKinds(main(), 0, 0, false), unsigned(ZqXSprAni::kMSceneSounds));  // a span from 0 takes 0
     EXPECT_EQ(a->MSceneEventKinds(main(), 600, 400, false), 0u);  // an empty span
-    EXPECT_EQ(a->MSceneEventKinds(9, 0, 1000, false), 0u);  // no such multi-scene
+    EXPECT_EQ(a->MSceneEventKinds(9, 0, 1000, false), 0u);        // no such multi-scene
+}
+
+// A playing sprite takes a one-cycle window's events from the runs: they must be the queries'
+// events in the queries' records, with or without a hint, and their stretch MSceneQuietUntil's.
+TEST_F(XSprAniTest, TheRunsOfAOneCycleWindowAreWhatTheQueriesFind) {
+    ZqXSprAni* a = spr.ani();
+    const unsigned period = a->GetMScenePlayTime(main());
+    ASSERT_GT(period, 0u);
+    struct Span {
+        unsigned from, step, width, count;
+    };
+    for (bool loop : {false, true}) {
+        ZqXSprAni::MSceneEventRuns chained;  // each window gets the last window's runs
+        for (const Span& s : {Span{0, 7, 16, 700}, Span{period * 3000u - 50, 13, 33, 400},
+                              Span{0, period / 3, period + 1, 20}})
+            for (unsigned k = 0; k < s.count; ++k) {
+                const unsigned from = s.from + k * s.step, to = from + s.width;
+                const bool oneCycle = !loop || to - from / period * period < period;
+                ZqXSprAni::MSceneEventRuns stale;
+                stale.soundLast = 999;
+                stale.scriptLast = 1;
+                for (ZqXSprAni::MSceneEventRuns* runs : {&chained, &stale}) {
+                    ASSERT_EQ(a->FindMSceneEventRuns(main(), from, to, loop, runs), oneCycle)
+                        << from << ".." << to;
+                    EXPECT_EQ(runs->quietUntil, a->MSceneQuietUntil(main(), to, loop)) << from << ".." << to;
+                    if (!oneCycle) {
+                        EXPECT_EQ(runs->kinds(), 0u);
+                        continue;
+                    }
+                    ASSERT_EQ(runs->kinds(), a->MSceneEventKinds(main(), from, to, loop))
+                        << from << ".." << to;
+                    XQUERYMSCENE_SOUND query, at;
+                    for (uint32_t i = runs->soundFirst; i < runs->soundLast; ++i) {
+                        ASSERT_TRUE(a->QueryMSceneSound(&query, main(), from, to, loop));
+                        ASSERT_TRUE(a->GetMSceneSoundAt(&at, main(), i));
+                        EXPECT_STREQ(at.szFile, query.szFile);
+                        EXPECT_EQ(std::make_tuple(at.nCursor, at.nCycle, at.nTrack, at.nVolume, at.dwTime),
+                                  std::make_tuple(query.nCursor, query.nCycle, query.nTrack, query.nVolume,
+                                                  query.dwTime));
+                    }
+                    EXPECT_FALSE(a->QueryMSceneSound(&query, main(), from, to, loop)) << from << ".." << to;
+                    XQUERYMSCENE_SCRIPT scriptQuery, scriptAt;
+                    for (uint32_t i = runs->scriptFirst; i < runs->scriptLast; ++i) {
+                        ASSERT_TRUE(a->QueryMSceneScript(&scriptQuery, main(), from, to, loop));
+                        ASSERT_TRUE(a->GetMSceneScriptAt(&scriptAt, main(), i));
+                        EXPECT_STREQ(scriptAt.szName, scriptQuery.szName);
+                        EXPECT_STREQ(scriptAt.szText, scriptQuery.szText);
+                        EXPECT_EQ(scriptAt.rect, scriptQuery.rect);
+                        EXPECT_EQ(std::make_tuple(scriptAt.nCursor, scriptAt.nCycle, scriptAt.nTrack,
+                                                  scriptAt.dwTime),
+                                  std::make_tuple(scriptQuery.nCursor, scriptQuery.nCycle, scriptQuery.nTrack,
+                                                  scriptQuery.dwTime));
+                    }
+                    EXPECT_FALSE(a->QueryMSceneScript(&scriptQuery, main(), from, to, loop))
+                        << from << ".." << to;
+                }
+            }
+    }
+    ZqXSprAni::MSceneEventRuns runs;
+    EXPECT_TRUE(a->FindMSceneEventRuns(9, 0, 100, false, &runs));  // no such multi-scene: no events
+    EXPECT_EQ(runs.kinds(), 0u);
+    EXPECT_EQ(runs.quietUntil, 100u);
+    EXPECT_FALSE(a->FindMSceneEventRuns(main(), 0, 100, false, nullptr));
+    XQUERYMSCENE_SOUND sound;
+    EXPECT_FALSE(a->GetMSceneSoundAt(&sound, main(), 3));  // past the last of its three sounds
+    EXPECT_FALSE(a->GetMSceneSoundAt(&sound, 9, 0));
+    XQUERYMSCENE_SCRIPT script;
+    EXPECT_FALSE(a->GetMSceneScriptAt(&script, main(), 99));
 }
 
 // A playing sprite skips the check inside the stretch: a window inside it must hold no event,
