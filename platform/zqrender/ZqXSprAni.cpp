@@ -452,6 +452,16 @@ void fillScript(XQUERYMSCENE_SCRIPT* q, const XScriptEvent& e) {
     q->rect = e.rect;
     q->dwTime = e.dwTime;
 }
+
+// Event i of a list in the record a query gives it when it finds it inside one cycle.
+template <typename Query, typename Event>
+bool eventAt(Query* q, const std::vector<Event>& events, uint32_t i, void (*fill)(Query*, const Event&)) {
+    if (!q || i >= events.size()) return false;
+    fill(q, events[i]);
+    q->nCycle = 0;
+    q->nCursor = int32_t(i);
+    return true;
+}
 }  // namespace
 
 unsigned ZqXSprAni::MSceneEventKinds(int n, unsigned from, unsigned to, bool loop) const {
@@ -529,20 +539,12 @@ bool ZqXSprAni::FindMSceneEventRuns(int n, unsigned from, unsigned to, bool loop
 
 bool ZqXSprAni::GetMSceneSoundAt(XQUERYMSCENE_SOUND* q, int n, uint32_t i) const {
     const XMSceneData* m = GetMScenePt(n);
-    if (!q || !m || i >= m->m_sounds.size()) return false;
-    fillSound(q, m->m_sounds[i]);
-    q->nCycle = 0;
-    q->nCursor = int32_t(i);
-    return true;
+    return m && eventAt(q, m->m_sounds, i, fillSound);
 }
 
 bool ZqXSprAni::GetMSceneScriptAt(XQUERYMSCENE_SCRIPT* q, int n, uint32_t i) const {
     const XMSceneData* m = GetMScenePt(n);
-    if (!q || !m || i >= m->m_scripts.size()) return false;
-    fillScript(q, m->m_scripts[i]);
-    q->nCycle = 0;
-    q->nCursor = int32_t(i);
-    return true;
+    return m && eventAt(q, m->m_scripts, i, fillScript);
 }
 
 bool ZqXSprAni::QueryAllSound(XQUERYMSCENE_SOUND* q) const {

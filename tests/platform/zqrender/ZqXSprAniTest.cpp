@@ -198,16 +198,22 @@ TEST_F(XSprAniTest, EventsComeAgainAcrossALoop) {
     EXPECT_EQ(frames, (Names{"LandUp", "LandEnd", "LandUp", "LandEnd", "LandUp", "LandEnd"}));
 }
 
+// Windows a query may get: frames from zero, frames late in a long loop, windows of about a
+// period and, with manyPeriods, of many.
+struct Span {
+    unsigned from, step, width, count;
+};
+std::vector<Span> windowSpans(unsigned period, bool manyPeriods) {
+    std::vector<Span> spans{{0, 7, 16, 700}, {period * 3000u - 50, 13, 33, 400}, {0, period / 3, period + 1, 20}};
+    if (manyPeriods) spans.push_back({5, period * 7, period * 70, 5});
+    return spans;
+}
+
 TEST_F(XSprAniTest, TheEventCheckAgreesWithTheQueriesForEveryWindow) {
     ZqXSprAni* a = spr.ani();
     const unsigned period = a->GetMScenePlayTime(main());
     ASSERT_GT(period, 0u);
-    struct Span {
-        unsigned from, step, width, count;
-    };
-    // Frames from zero, frames late in a long loop, windows of about a period and of many.
-    for (const Span& s : {Span{0, 7, 16, 700}, Span{period * 3000u - 50, 13, 33, 400},
-                          Span{0, period / 3, period + 1, 20}, Span{5, period * 7, period * 70, 5}})
+    for (const Span& s : windowSpans(period, true))
         for (bool loop : {false, true})
             for (unsigned k = 0; k < s.count; ++k) {
                 const unsigned from = s.from + k * s.step, to = from + s.width;
@@ -229,13 +235,9 @@ TEST_F(XSprAniTest, TheRunsOfAOneCycleWindowAreWhatTheQueriesFind) {
     ZqXSprAni* a = spr.ani();
     const unsigned period = a->GetMScenePlayTime(main());
     ASSERT_GT(period, 0u);
-    struct Span {
-        unsigned from, step, width, count;
-    };
     for (bool loop : {false, true}) {
         ZqXSprAni::MSceneEventRuns chained;  // each window gets the last window's runs
-        for (const Span& s : {Span{0, 7, 16, 700}, Span{period * 3000u - 50, 13, 33, 400},
-                              Span{0, period / 3, period + 1, 20}})
+        for (const Span& s : windowSpans(period, false))
             for (unsigned k = 0; k < s.count; ++k) {
                 const unsigned from = s.from + k * s.step, to = from + s.width;
                 const bool oneCycle = !loop || to - from / period * period < period;
