@@ -268,8 +268,9 @@ protected:
     void reportError(int kind, const char* detail) const;
     void reportError(int kind, int number) const;
     // Runs the sound and script events in (fromMs, toMs], whose kinds (ZqXSprAni::
-    // MSceneEventKinds) are given; false when a callback dropped the node's last other
-    // reference (the node is gone once this returns).
+    // MSceneEventKinds) are given, from the window's runs when it lies in one cycle
+    // (ZqXSprAni::FindMSceneEventRuns) and through the queries otherwise; false when a callback
+    // dropped the node's last other reference (the node is gone once this returns).
     bool queryEvents(unsigned fromMs, unsigned toMs, unsigned kinds, const ZqXSprAni::MSceneEventRuns* runs);
     bool multiSceneEvents(unsigned previousMs, unsigned currentMs, bool loop);
     // Pauses or stops the node once its clock reached the length, and reports the end.
