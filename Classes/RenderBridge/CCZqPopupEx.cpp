@@ -14,7 +14,7 @@
 #include "RenderBridge/CCZqSpriteAction.h"
 #include "RenderBridge/CCZqTextFieldEx.h"
 #include "RenderBridge/cImgNumber.h"
-#include "Shell/cSceneNavigator.h"
+#include "shell/cSceneNavigator.h"
 #include "Util/cPreLoadManager.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"

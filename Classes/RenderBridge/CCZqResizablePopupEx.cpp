@@ -10,7 +10,7 @@
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqTextFieldEx.h"
-#include "Shell/cSceneNavigator.h"
+#include "shell/cSceneNavigator.h"
 #include "Util/cStringTable.h"
 #include "engine/Log.h"
 

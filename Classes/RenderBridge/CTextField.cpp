@@ -5,8 +5,8 @@
 
 #include "RenderBridge/CCZqNodeUtil.h"
 #include "RenderBridge/cToolkitHost.h"
-#include "Shell/SceneID.h"
-#include "Shell/cSceneNavigator.h"
+#include "shell/SceneID.h"
+#include "shell/cSceneNavigator.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

@@ -5,8 +5,8 @@
 // the client's request sender and the model's own (Scene/cModelLinks.h). Connect() sets them
 // all once; the app's start-up calls it. Each implementation forwards to the owner's shared
 // object at the time of the call, so purging an owner never leaves a dangling pointer behind.
-#include "Shell/cPopupHost.h"
-#include "Shell/cSceneNavigator.h"
+#include "shell/cPopupHost.h"
+#include "shell/cSceneNavigator.h"
 #include "Util/Account/cMatchState.h"
 
 class cSceneManagerNavigator : public cSceneNavigator {

@@ -13,7 +13,7 @@
 
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqUILayer.h"
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 
 namespace engine {
 class Node;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "RenderBridge/ZqString.h"
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 #include "engine/Ref.h"
 
 class cSceneBase;

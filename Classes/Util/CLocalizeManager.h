@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 #include "engine/Ref.h"
 
 // Feature switches of the edition; ids as the server's JSON names them (keys in the table).

@@ -9,7 +9,7 @@
 #include "Net/Client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Scene/Popup/cWebViewPopup.h"
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "RenderBridge/CCZqPopupEx.h"
-#include "Shell/cSceneNavigator.h"
+#include "shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/GlobalTags.h"
 #include "Util/Mission/cBuffSystemManager.h"

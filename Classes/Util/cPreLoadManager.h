@@ -13,7 +13,7 @@
 #include <string>
 
 #include "RenderBridge/ZqString.h"
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 #include "engine/Callback.h"
 #include "engine/Node.h"
 #include "zqrender/ZqThread.h"

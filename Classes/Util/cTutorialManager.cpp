@@ -4,7 +4,7 @@
 #include <string>
 
 #include "RenderBridge/CCZqAnimationUILayer.h"
-#include "Shell/cSceneNavigator.h"
+#include "shell/cSceneNavigator.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"

@@ -8,7 +8,7 @@
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqSprite.h"
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"

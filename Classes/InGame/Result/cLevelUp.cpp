@@ -11,7 +11,7 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/cImgNumber.h"
 #include "Scene/Lobby/cLobbyScene.h"
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/CLocalizeManager.h"

@@ -24,7 +24,7 @@
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/League/cLeagueManager.h"
 #include "Scene/Lobby/cCloverRPDefence.h"
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGameResultHistoryInfo.h"

@@ -12,7 +12,7 @@
 #include "Net/FamilyRecords.h"
 #include "Net/ListRequests.h"
 #include "Net/NetProtocol.h"
-#include "Shell/cPopupHost.h"
+#include "shell/cPopupHost.h"
 #include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"

@@ -4,7 +4,7 @@
 
 #include "Net/Client/cNet.h"
 #include "Net/NetProtocol.h"
-#include "Shell/cPopupHost.h"
+#include "shell/cPopupHost.h"
 #include "Util/Account/cGlobal.h"
 
 namespace {

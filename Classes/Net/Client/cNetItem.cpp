@@ -7,7 +7,7 @@
 #include "Net/Client/cNetRequest.h"
 #include "Net/ListRequests.h"
 #include "Scene/Shop/cNewPieceShop.h"
-#include "Shell/cPopupHost.h"
+#include "shell/cPopupHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cJewelManager.h"

@@ -6,7 +6,7 @@
 #include "Net/Client/cNetRequest.h"
 #include "Net/NetProtocol.h"
 #include "Net/ListRequests.h"
-#include "Shell/cPopupHost.h"
+#include "shell/cPopupHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/LocalizeUtils.h"

@@ -8,7 +8,7 @@
 #include "Net/ListRequests.h"
 #include "Net/NetProtocol.h"
 #include "Net/SocialRequests.h"
-#include "Shell/cSceneNavigator.h"
+#include "shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "engine/ActionInstant.h"

@@ -9,7 +9,7 @@
 #include "Net/CCommMsg.h"
 #include "Net/NetProtocol.h"
 #include "Scene/Social/cSNSManager.h"
-#include "Shell/cSceneNavigator.h"
+#include "shell/cSceneNavigator.h"
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"

@@ -5,7 +5,7 @@
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetNoticePopup.h"
 #include "Net/NetProtocol.h"
-#include "Shell/cSceneNavigator.h"
+#include "shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "engine/Log.h"
 

@@ -17,7 +17,7 @@
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Script/cScriptSystem.h"
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cLuckyItemManager.h"

@@ -15,7 +15,7 @@
 #include "Scene/Watch/cEnterRoomPopups.h"
 #include "Scene/Watch/cObserveGamePopups.h"
 #include "Scene/cSceneManager.h"
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"

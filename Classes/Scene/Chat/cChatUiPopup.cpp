@@ -21,7 +21,7 @@
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Room/cRoomScene.h"
 #include "Scene/cSceneManager.h"
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cMatchState.h"

@@ -14,7 +14,7 @@
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/cSceneManager.h"
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/SocialRecords.h"
 #include "Util/Account/cGlobal.h"

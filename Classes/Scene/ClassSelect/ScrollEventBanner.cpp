@@ -8,7 +8,7 @@
 #include "RenderBridge/CCZqClippingLayer.h"
 #include "RenderBridge/CCZqClock.h"
 #include "RenderBridge/CUrlImageLayer.h"
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"

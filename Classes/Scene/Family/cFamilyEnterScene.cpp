@@ -20,7 +20,7 @@
 #include "Scene/Friend/cFriendDetail.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
-#include "Shell/cPopupHost.h"
+#include "shell/cPopupHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/GlobalTags.h"
 #include "Util/StringUtil.h"

@@ -6,7 +6,7 @@
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyRank.h"
 #include "Scene/Family/cMyFamilyPopup.h"
-#include "Shell/cPopupHost.h"
+#include "shell/cPopupHost.h"
 #include "Util/cPopUpManager.h"
 #include "engine/Log.h"
 

@@ -9,7 +9,7 @@
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
-#include "Shell/cPopupHost.h"
+#include "shell/cPopupHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/StringUtil.h"
 #include "Util/cPopUpManager.h"

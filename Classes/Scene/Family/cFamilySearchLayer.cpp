@@ -21,7 +21,7 @@
 #include "Scene/Family/cFamilyPickerPopups.h"
 #include "Scene/Family/cFamilyUiChangeEffect.h"
 #include "Script/CScriptMgr.h"
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/StringUtil.h"

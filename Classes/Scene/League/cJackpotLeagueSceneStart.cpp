@@ -26,7 +26,7 @@
 #include "Scene/League/cJackpotLeagueRankViews.h"
 #include "Scene/League/cLeagueManager.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
-#include "Shell/cPopupHost.h"
+#include "shell/cPopupHost.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/PlayerRecords.h"

@@ -14,7 +14,7 @@
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Mission/cMissionSlideUI.h"
 #include "Scene/cSceneBase.h"
-#include "Shell/cSceneNavigator.h"
+#include "shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/MissionTableRecords.h"
 #include "Util/Data/RondelItemManager.h"

@@ -5,7 +5,7 @@
 
 #include "Scene/Event/cBuffListPopup.h"
 #include "Scene/cSceneBase.h"
-#include "Shell/cSceneNavigator.h"
+#include "shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "Scene/Shop/cEventStoreData.h"
-#include "Shell/cSceneNavigator.h"
+#include "shell/cSceneNavigator.h"
 #include "engine/Node.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"

@@ -10,7 +10,7 @@
 
 #include "RenderBridge/CCZqPopupEx.h"
 #include "RenderBridge/CCZqScrollLayer.h"
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 
 struct _ITEM_INFO;
 

@@ -5,7 +5,7 @@
 
 #include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/cSceneManager.h"
-#include "Shell/cSceneNavigator.h"
+#include "shell/cSceneNavigator.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "RenderBridge/CCZqMenuItemSprite.h"
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "engine/UserDefault.h"

@@ -8,7 +8,7 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMutableArray.h"
 #include "Scene/Social/cSNSManager.h"
-#include "Shell/cSceneNavigator.h"
+#include "shell/cSceneNavigator.h"
 #include "Util/Account/CountedMaps.h"
 #include "Util/Account/cAccountHost.h"
 #include "Util/Account/cAllRankInfo.h"

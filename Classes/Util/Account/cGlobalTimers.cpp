@@ -1,5 +1,5 @@
 // The client state's timers that the global scheduler runs.
-#include "Shell/cSceneNavigator.h"
+#include "shell/cSceneNavigator.h"
 #include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Shell/cSceneNavigator.h"
+#include "shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/CardTableRecords.h"
 #include "Util/Data/ItemRecords.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "RenderBridge/CCZqResizablePopupEx.h"
-#include "Shell/cSceneNavigator.h"
+#include "shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cRequestSender.h"
 #include "Util/Data/ItemRecords.h"

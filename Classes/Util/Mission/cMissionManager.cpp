@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 #include "Util/GameRuleUtil.h"
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
@@ -15,7 +15,7 @@
 #include "Util/Data/MissionTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Mission/cMissionScreens.h"
-#include "Shell/cSceneNavigator.h"
+#include "shell/cSceneNavigator.h"
 
 namespace {
 cMissionManager* s_instance = nullptr;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderBridge/CTextField.h"
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 #include "Scene/cSceneManager.h"
 #include "TextInputFixture.h"
 #include "Util/Account/cGlobal.h"

@@ -4,7 +4,7 @@
 
 #include "Platform/KaroQuillstarSManager.h"
 #include "Script/CScriptMgr.h"
-#include "Shell/SceneID.h"
+#include "shell/SceneID.h"
 #include "Util/cLoginScreen.h"
 #include "Util/cOutGameScript.h"
 #include "Util/cPopupScreens.h"

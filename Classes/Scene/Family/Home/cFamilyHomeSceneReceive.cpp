@@ -18,7 +18,7 @@
 #include "Scene/Family/cFamilyNoticePopup.h"
 #include "Scene/Family/cMyFamilyPopup.h"
 #include "Scene/cSceneManager.h"
-#include "Shell/cPopupHost.h"
+#include "shell/cPopupHost.h"
 #include "Util/Account/SocialRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cPopUpManager.h"

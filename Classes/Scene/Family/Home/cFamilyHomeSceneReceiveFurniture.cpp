@@ -11,7 +11,7 @@
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Family/cFamilySafePopup.h"
 #include "Scene/Family/cFurnitureInfoPopup.h"
-#include "Shell/cPopupHost.h"
+#include "shell/cPopupHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Mission/cBuffSystemManager.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Net/Client/cClientHost.h"
-#include "Shell/cSceneNavigator.h"
+#include "shell/cSceneNavigator.h"
 #include "Util/Account/cAccountHost.h"
 #include "Util/Account/cMatchState.h"
 #include "Util/Account/cRequestSender.h"

@@ -6,7 +6,7 @@
 
 #include "../Data/DataTestSupport.h"
 #include "InGame/cInGameHelper.h"
-#include "Shell/cSceneNavigator.h"
+#include "shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cMatchState.h"

@@ -1,7 +1,7 @@
 // The reach-up interfaces' slots and the neutral implementations that answer until the app's
 // start-up sets the real ones.
-#include "Shell/cPopupHost.h"
-#include "Shell/cSceneNavigator.h"
+#include "cPopupHost.h"
+#include "cSceneNavigator.h"
 
 namespace {
 class NoSceneNavigator final : public cSceneNavigator {

@@ -4,7 +4,7 @@
 // with a navigator that has no scene: SCENE_NONE, null, false and 0, and changes nothing.
 #include <functional>
 
-#include "Shell/SceneID.h"
+#include "SceneID.h"
 
 namespace engine {
 class Node;
