@@ -65,8 +65,8 @@ set(GAME_PCH_PLATFORM_HEADERS <gtest/gtest.h>
 set(GAME_PCH_GAME_HEADERS
   <Util/Account/cGlobal.h> <Util/Account/cInventory.h> <Util/Account/cPlayer.h>
   <Util/Data/cDataFileManager.h> <Util/Data/RondelItemManager.h>
-  <RenderBridge/CCZqFont.h> <RenderBridge/CCZqMenuItemSprite.h> <RenderBridge/CCZqSprite.h>
-  <RenderBridge/CCZqUILayer.h> <Net/NetProtocol.h>)
+  <ui/CCZqFont.h> <ui/CCZqMenuItemSprite.h> <ui/CCZqSprite.h>
+  <ui/CCZqUILayer.h> <Net/NetProtocol.h>)
 
 # The source root, the base of the paths that a precompiled header records (see above); the
 # launcher of the compiles that make or read one.
@@ -141,8 +141,8 @@ set(GAME_PCH_WIRE_HEADERS ${GAME_PCH_STD_HEADERS}
 set(GAME_PCH_UI_HEADERS ${GAME_PCH_WIRE_HEADERS}
   <engine/Action.h> <engine/Layer.h> <engine/Renderer.h> <engine/Scene.h>
   <zqrender/ZqFileUtils.h> <zqrender/ZqResManager.h> <zqrender/XSprAniData.h> <zqrender/ZqThread.h>
-  <RenderBridge/CCZqNode.h> <RenderBridge/CCZqUILayer.h> <RenderBridge/CCZqFont.h>
-  <RenderBridge/CCZqSprite.h> <RenderBridge/CCZqPopupEx.h>)
+  <ui/CCZqNode.h> <ui/CCZqUILayer.h> <ui/CCZqFont.h>
+  <ui/CCZqSprite.h> <ui/CCZqPopupEx.h>)
 set(GAME_PCH_MODEL_HEADERS ${GAME_PCH_UI_HEADERS}
   <Util/Account/cGlobal.h> <Util/Data/cDataFileManager.h> <Util/Data/RondelItemManager.h>)
 

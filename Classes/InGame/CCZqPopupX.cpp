@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "InGame/CCZqSpriteACT.h"
-#include "RenderBridge/CCScrollText.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqTextFieldEx.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqSpriteACT.h"
+#include "ui/CCScrollText.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqTextFieldEx.h"
+#include "ui/cImgNumber.h"
 #include "Util/CStateMachine.h"
 #include "engine/ActionInterval.h"
 #include "engine/LayerColor.h"

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "RenderBridge/CCZqPopup.h"
-#include "RenderBridge/Interface_customBackground.h"
+#include "ui/CCZqPopup.h"
+#include "ui/Interface_customBackground.h"
 
 class CCZqSpriteACT;
 class CCZqMenuItemSprite;

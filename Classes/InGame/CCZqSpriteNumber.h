@@ -1,7 +1,7 @@
 #pragma once
 // One character of a number font: a multi-scene with one track per character (digits 0..9,
 // then ",", "K" and "M"), of which only the track of the current number is drawn.
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 
 class CCZqSpriteNumber : public CCZqSprite {
 public:

@@ -3,8 +3,8 @@
 #include "InGame/CObjectBlock.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqSpriteAction.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqSpriteAction.h"
 
 void CObjectBlock::BLOCK_TINT_TO(int delayMs, CStateMachine* sender, int durationMs, uint8_t r, uint8_t g,
                                  uint8_t b) {

@@ -7,7 +7,7 @@
 
 #include "InGame/Board/BlockTelegrams.h"
 #include "Util/Data/PosType.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/cInGameHelper.h"
 #include "engine/ActionEase.h"

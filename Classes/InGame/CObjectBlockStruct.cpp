@@ -5,14 +5,14 @@
 #include <cstring>
 #include <string>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/Maps/Taxi/TaxiMapPlayer.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"

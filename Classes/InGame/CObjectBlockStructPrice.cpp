@@ -5,11 +5,11 @@
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/Bonus/CBossMonster.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/GlobalGameConstants.h"

@@ -1,7 +1,7 @@
 // The square's telegrams: each delayed handler copies its arguments by value into the
 // telegram's own argument record; OnMessage reads that record back and calls the handler at once.
 #include "InGame/CObjectBlock.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
 #include "InGame/cInGameHelper.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"

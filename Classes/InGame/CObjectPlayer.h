@@ -15,7 +15,7 @@
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
 #include "Net/MatchRecords.h"
-#include "RenderBridge/ZqString.h"
+#include "ui/ZqString.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/CStateMachine.h"
 #include "Util/Data/SkillRecords.h"

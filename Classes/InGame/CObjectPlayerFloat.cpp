@@ -1,5 +1,5 @@
 // The piece's alarm place, kept inside the visible area.
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectPlayer.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInterval.h"

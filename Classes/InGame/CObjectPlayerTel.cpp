@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectPlayer.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "engine/Log.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The lucky items' add effects (handed to the piece that plays them later, or played at once) and
 // the cheer-up failure shown while watching a friend's game.
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "Net/MatchRecords.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/ZqString.h"
+#include "ui/CCZqNode.h"
+#include "ui/ZqString.h"
 
 class CCZqPopupX;
 class CCZqUILayer;

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "InGame/CCZqPopupX.h"
-#include "RenderBridge/CCZqSpriteAction.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqSpriteAction.h"
+#include "ui/cImgNumber.h"
 #include "engine/ActionInterval.h"
 
 namespace hpgauge {

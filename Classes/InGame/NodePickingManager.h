@@ -10,7 +10,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "Util/cSingleton.h"
+#include "ui/cSingleton.h"
 #include "engine/Types.h"
 
 namespace engine {

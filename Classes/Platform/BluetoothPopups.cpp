@@ -6,16 +6,16 @@
 
 #include "Net/Client/cNet.h"
 #include "Platform/BluetoothInterface.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CUrlImageLayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CUrlImageLayer.h"
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cNoticeBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Callback.h"
 
 namespace {

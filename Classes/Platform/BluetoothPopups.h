@@ -2,8 +2,8 @@
 // The screens of the nearby-friend invitation: the advertising popup of the channel select
 // scene, the stop popup, the offer to advertise again after a run ended by itself, and the
 // row of a nearby player in the room's invite popup.
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayer.h"
 
 struct BluetoothFriendInfo;
 

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "Platform/JniCalls.h"
-#include "RenderBridge/ZqString.h"
+#include "ui/ZqString.h"
 #include "Scene/Patch/CJSONObject.h"
 #include "Scene/Popup/cWebViewPopup.h"
 #include "Scene/Social/cSNSManager.h"

@@ -1,6 +1,6 @@
 #include "Platform/JniKeyboard.h"
 
-#include "RenderBridge/CTextField.h"
+#include "ui/CTextField.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Util/Account/cGlobal.h"
 #include "engine/IMEDispatcher.h"

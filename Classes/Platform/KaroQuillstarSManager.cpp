@@ -4,12 +4,12 @@
 #include <strings.h>
 
 #include "Platform/CQuillstarCallBack.h"
-#include "RenderBridge/CCZqNodeUtil.h"
+#include "ui/CCZqNodeUtil.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Util/cMessageBox.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "host/JavaStaticCalls.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // closing it goes back to the intro, which starts again) and the guest one ("server_notice5").
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cQuillstarSLoginErrorPopup : public CCZqPopupEx {
 public:

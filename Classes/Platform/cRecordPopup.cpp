@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "Platform/ReplayKitWrapper.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The recording choice of the lobby and the match HUD (instant popup 806): record the screen or
 // broadcast it, each button enabled only where the device can.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cRecordPopup : public CCZqPopupEx {
 public:

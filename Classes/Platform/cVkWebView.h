@@ -3,7 +3,7 @@
 // it is up the soft keyboard is kept closed, so that it never opens over the game.
 #include <string>
 
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 #include "engine/IMEDispatcher.h"
 
 class cVkWebView : public CCZqLayer, public engine::IMEDelegate {

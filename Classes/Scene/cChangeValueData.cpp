@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "RenderBridge/CCZqActionEx.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqActionEx.h"
+#include "ui/CCZqFont.h"
 #include "Util/cUtil.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Scene/cFabledSlideTransition.h"
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/LayerColor.h"

@@ -3,7 +3,7 @@
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNetRequestSender.h"
 #include "Platform/cVkWebView.h"
-#include "RenderBridge/CCZqWebViewLayer.h"
+#include "ui/CCZqWebViewLayer.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/cHostLinks.h"

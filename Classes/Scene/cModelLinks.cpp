@@ -14,7 +14,7 @@
 #include "Script/cScriptSystem.h"
 #include "Util/cLimitSeedPopup.h"
 #include "Util/cMessageBox.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 #include <string>
 

@@ -11,8 +11,8 @@
 #include <sys/time.h>
 #include <utility>
 
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqUILayer.h"
 #include "shell/SceneID.h"
 
 namespace engine {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/cImgNumber.h"
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/cImgNumber.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Common/cCurrencyDirectNoticePopup.h"
 #include "Scene/cSceneBase.h"
 #include "Util/Account/PlayerRecords.h"

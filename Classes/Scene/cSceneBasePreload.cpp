@@ -10,7 +10,7 @@
 #include "Scene/cSceneBase.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cAsyncThreadManager.h"
-#include "Util/cPreLoadManager.h"
+#include "ui/cPreLoadManager.h"
 
 namespace {
 constexpr int kOptionPreloadThreads = 70;

@@ -1,9 +1,9 @@
 // The scene base layer's background, title and top information bar: the layouts, the title
 // layers, the currency counters and the social-point countdown.
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/cChangeValueData.h"
 #include "Scene/cSceneBase.h"
 #include "Net/Client/cNet.h"
@@ -12,10 +12,10 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/GlobalGameConstants.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cMessageBox.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/ZqString.h"
+#include "ui/ZqString.h"
 #include "shell/SceneID.h"
 #include "engine/Ref.h"
 

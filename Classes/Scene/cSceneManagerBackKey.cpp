@@ -1,9 +1,9 @@
 // The scene manager's rule for the back key and its short notice.
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "Scene/cSceneManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

@@ -1,6 +1,6 @@
 // The scene manager's wait indicators, the stay-reconnect state and the soft keyboard.
 #include "InGame/CSceneGame.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Lobby/cIndicatorPopup.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"

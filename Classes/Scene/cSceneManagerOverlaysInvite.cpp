@@ -12,10 +12,10 @@
 #include "Script/CScriptMgr.h"
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cNoticeBox.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Log.h"
 #include "engine/Utf8Cut.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game's side of the toolkit host: each call forwards to the owner's shared object at the
 // time of the call (cLayerLinks::Connect sets it).
-#include "RenderBridge/cToolkitHost.h"
+#include "ui/cToolkitHost.h"
 
 class cGameToolkitHost : public cToolkitHost {
 public:

@@ -11,15 +11,15 @@ extern "C" {
 }
 #include <tolua++.h>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CLuaAction.h"
 #include "Script/LuaScriptEngineAdapter.h"
 #include "Util/BallonNoticeManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"

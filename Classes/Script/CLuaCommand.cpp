@@ -1,6 +1,6 @@
 #include "Script/CLuaCommand.h"
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Script/CLua.h"
 #include "engine/Director.h"
 #include "engine/Node.h"

@@ -3,8 +3,8 @@
 // CLuaCommand is the mix-in: a target object and a function reference id; OnCommand calls
 // that function with (target "Ref", sender "Node", command text). Closing a script popup
 // first stops every hook-script schedule whose target it is.
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 
 namespace engine {
 class Node;

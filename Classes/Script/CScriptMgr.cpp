@@ -5,7 +5,7 @@
 #include <string>
 
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/cClassSelectScene.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "InGame/CCZqPopupX.h"
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 
 class CCZqResizablePopupEx;
 class CCZqPopupEx;

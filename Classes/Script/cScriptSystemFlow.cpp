@@ -15,7 +15,7 @@
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Log.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "InGame/Maps/ThemePark/cThemeParkMap.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Script/CScriptMgr.h"
 #include "Script/ScriptMatchRecords.h"
 #include "Script/cLuaScript.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Account/cGlobal.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 
 namespace {
 BallonNoticeManager* s_instance = nullptr;

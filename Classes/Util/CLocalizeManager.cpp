@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"

@@ -13,7 +13,7 @@
 #include "Util/CNewSignManager.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/ShopTableRecords.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "engine/Log.h"
 #include "zqrender/ZqFileUtils.h"
 

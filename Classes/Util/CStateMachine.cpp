@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "InGame/Framework/CMessenger.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 
 namespace {
 constexpr const char* kTrimChars = " \t\n\v";

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "RenderBridge/ZqString.h"
+#include "ui/ZqString.h"
 #include "Scene/cSceneBase.h"
 #include "engine/Callback.h"
 #include "engine/Types.h"

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "Util/CStateMachine.h"
 #include "engine/Log.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "Util/Data/cDataFileManager.h"
-#include "Util/cPreLoadManager.h"
+#include "ui/cPreLoadManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"

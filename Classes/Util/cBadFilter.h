@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "RenderBridge/ZqString.h"
+#include "ui/ZqString.h"
 #include "engine/Ref.h"
 
 class cBadFilter : public engine::Ref {

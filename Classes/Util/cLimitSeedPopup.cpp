@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Deck/MainDeckSelectPopup.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -12,7 +12,7 @@
 #include "Util/PopupOrders.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 constexpr int kButtonSound = 7;

@@ -1,7 +1,7 @@
 #pragma once
 // The seed-limit notice: the room's seed limits what the deck may hold. It offers the deck
 // list (single or dual form) and, in the single form, leaving for the all-class room.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cLimitSeedPopup : public CCZqPopupEx {
 public:

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Card/cAlbumManager.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/AccountRecords.h"
@@ -15,12 +15,12 @@
 #include "Util/Account/cTreasureExternInfo.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
-#include "Util/SafeFormat.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/SafeFormat.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/MenuItem.h"
 

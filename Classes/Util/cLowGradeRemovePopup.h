@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cLowGradeRemovePopup : public CCZqPopupEx {
 public:

@@ -2,14 +2,14 @@
 
 #include <strings.h>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNodeUtil.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNodeUtil.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CLua.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 

@@ -11,8 +11,8 @@
 #include <functional>
 #include <string>
 
-#include "RenderBridge/CCZqResizablePopupEx.h"
-#include "RenderBridge/ZqString.h"
+#include "ui/CCZqResizablePopupEx.h"
+#include "ui/ZqString.h"
 #include "Util/GlobalTags.h"
 #include "engine/Ref.h"
 

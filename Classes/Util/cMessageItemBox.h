@@ -1,7 +1,7 @@
 #pragma once
 // The tutorial item box: a message box of the lobby file whose layout follows its box type,
 // with a title, two info lines and the picture of a store item or of a multi-scene.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cMessageItemBox : public CCZqPopupEx {
 public:

@@ -7,9 +7,9 @@
 
 #include "Net/Client/cNet.h"
 #include "Platform/cUrlLink.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Login/cLoginScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
@@ -17,7 +17,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cSoundManager.h"
 #include "Util/cUtil.h"
 

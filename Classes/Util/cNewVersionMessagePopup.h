@@ -4,7 +4,7 @@
 // login, or open the package download and return to the intro.
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cNewVersionMessagePopup : public CCZqPopupEx {
 public:

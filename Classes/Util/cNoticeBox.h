@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 
 constexpr const char* kNoticeFile = "spr/lobby_notice.zqspr";
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Util/Account/cGlobal.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "engine/UserDefault.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "Net/NetText.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
@@ -26,7 +26,7 @@
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

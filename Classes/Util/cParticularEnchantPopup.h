@@ -3,7 +3,7 @@
 // item, and the tooltip that a row opens about its material.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cParticularEnchantPopup : public CCZqPopupEx {
 public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/GlobalTags.h"

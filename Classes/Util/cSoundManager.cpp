@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "RenderBridge/CCZqAudioHelper.h"
+#include "ui/CCZqAudioHelper.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cOption.h"
 #include "engine/Director.h"

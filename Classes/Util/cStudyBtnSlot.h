@@ -2,7 +2,7 @@
 // One row of the tutorial list popup: the tutorial's button, title, description and reward (or
 // the repeat note once cleared); a press starts the tutorial, or the lobby tutorial scene, or
 // the map download notice when the map's resources are still missing.
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cStudyBtnSlot : public CCZqUILayerEx {
 public:

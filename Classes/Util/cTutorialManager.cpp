@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqAnimationUILayer.h"
+#include "ui/CCZqAnimationUILayer.h"
 #include "shell/cSceneNavigator.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"

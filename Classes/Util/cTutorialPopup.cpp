@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Lobby/cClassSelectScene.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Scene/cSceneManager.h"
@@ -13,7 +13,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cStudyBtnSlot.h"
 #include "Util/cTutorialManager.h"
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cStudyBtnSlot;
 

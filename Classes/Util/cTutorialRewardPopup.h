@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqUILayer;
 

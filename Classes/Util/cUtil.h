@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/ZqString.h"
+#include "ui/ZqString.h"
 #include "Util/LeagueRewardInfo.h"
 #include "engine/Callback.h"
 

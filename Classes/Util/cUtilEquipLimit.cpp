@@ -5,8 +5,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Account/AccountRecords.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"

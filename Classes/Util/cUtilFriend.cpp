@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
-#include "RenderBridge/CUrlImageLayer.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
+#include "ui/CUrlImageLayer.h"
 #include "Scene/Friend/cFriendInfoScene.h"
 #include "Scene/Friend/cFriendListScene.h"
 #include "Scene/Lobby/cLobbyEvent.h"
@@ -20,11 +20,11 @@
 #include "Util/Account/cMailBoxInfo.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/GlobalTags.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cNoticeBox.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "RenderBridge/CCZqFontEx.h"
-#include "RenderBridge/CCZqSpriteAction.h"
+#include "ui/CCZqFontEx.h"
+#include "ui/CCZqSpriteAction.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/CardTableRecords.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
-#include "Util/StringUtil.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/StringUtil.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "Util/cUtilGaugeParts.h"
 #include "engine/ActionInterval.h"

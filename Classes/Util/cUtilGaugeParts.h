@@ -3,10 +3,10 @@
 // of the text table with their colours.
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/AbilityGaugeConstants.h"
 
 namespace gauge {

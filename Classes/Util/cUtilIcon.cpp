@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Util/Account/cGlobal.h"
@@ -21,9 +21,9 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/SafeFormat.h"
-#include "Util/StringUtil.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/SafeFormat.h"
+#include "ui/Text/StringUtil.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 

@@ -1,5 +1,5 @@
 // Guide notices: short text bubbles that explain a control, one at a time.
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "Util/GuideNotice.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cUtil.h"

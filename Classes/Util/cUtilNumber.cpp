@@ -2,7 +2,7 @@
 #include <string>
 
 #include "Util/Account/cGlobal.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

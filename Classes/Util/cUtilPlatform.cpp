@@ -19,7 +19,7 @@
 #include "Util/Data/InterfaceTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cMessageBox.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Director.h"
 #include "engine/Log.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "RenderBridge/CCZqMutableArray.h"
+#include "ui/CCZqMutableArray.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"

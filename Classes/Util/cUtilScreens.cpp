@@ -8,7 +8,7 @@
 
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Event/cEventPopupEx.h"
 #include "Scene/MapRes/MapResDownloadUI.h"

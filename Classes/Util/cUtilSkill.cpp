@@ -13,9 +13,9 @@
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/SafeFormat.h"
-#include "Util/StringUtil.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/SafeFormat.h"
+#include "ui/Text/StringUtil.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "RenderBridge/CCZqSprite.h"
-#include "Util/StringUtil.h"
-#include "Util/cStringTable.h"
+#include "ui/CCZqSprite.h"
+#include "ui/Text/StringUtil.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

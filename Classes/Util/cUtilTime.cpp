@@ -11,7 +11,7 @@
 #include "Util/LocalizeUtils.h"
 #include "Util/cOption.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/UserDefault.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqAnimationUILayer.h"
-#include "RenderBridge/CCZqPopup.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqAnimationUILayer.h"
+#include "ui/CCZqPopup.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/InterfaceTableRecords.h"

@@ -5,8 +5,8 @@
 #include <typeinfo>
 
 #include "InGame/Board/CObjectBoard.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"

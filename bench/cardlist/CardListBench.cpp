@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cCharacterCardEquipLayer.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Util/Account/cGlobal.h"

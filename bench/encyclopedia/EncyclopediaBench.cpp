@@ -10,8 +10,8 @@
 #include <string>
 
 #include "Classes/Scene/Card/EncyclopediaFrameFixture.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
 #include "Util/Account/cGlobal.h"

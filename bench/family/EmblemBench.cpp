@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Util/Data/cDataFileManager.h"
 #include "engine/Director.h"

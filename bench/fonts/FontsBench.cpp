@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqFontRender.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqFontRender.h"
 #include "engine/Director.h"
 #include "engine/GLProgram.h"
 #include "engine/GLProgramCache.h"

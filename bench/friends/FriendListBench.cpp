@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/Friend/cFriendListScene.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Util/Account/cFriendInfo.h"

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 

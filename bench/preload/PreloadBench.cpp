@@ -17,7 +17,7 @@
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/cPreLoadManager.h"
+#include "ui/cPreLoadManager.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "support/RatioReporter.h"

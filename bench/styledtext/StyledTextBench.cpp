@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "RenderBridge/CCZqFontEx.h"
+#include "ui/CCZqFontEx.h"
 #include "engine/Director.h"
 #include "engine/GLProgramCache.h"
 #include "engine/Scene.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "support/RatioReporter.h"
 #include "zqrender/ZqFileUtils.h"
 

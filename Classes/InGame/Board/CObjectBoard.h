@@ -14,7 +14,7 @@
 #include "Net/StructInfo.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
-#include "RenderBridge/ZqString.h"
+#include "ui/ZqString.h"
 #include "Util/CStateMachine.h"
 #include "Util/Data/SkillRecords.h"
 #include "engine/Log.h"

@@ -5,19 +5,19 @@
 #include <string>
 
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cPlayer.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 
 struct CObjectBoard::OddEvenButtons {
     CCZqMenuItemSprite* roll = nullptr;

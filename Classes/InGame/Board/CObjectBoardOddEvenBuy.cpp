@@ -6,7 +6,7 @@
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/Popup/COddEvenBuyPopUp.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"

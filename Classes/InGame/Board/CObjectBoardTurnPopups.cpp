@@ -6,7 +6,7 @@
 
 #include "InGame/Board/CObjectBoard.h"
 #include "Util/Data/PosType.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/CSceneGame.h"
@@ -55,7 +55,7 @@
 #include "InGame/Popup/CTravelMyLandMoveChoicePopup.h"
 #include "InGame/Popup/PopupQueries.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqSpriteAction.h"
+#include "ui/CCZqSpriteAction.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/cInGameHelper.h"
 #include "engine/ActionInstant.h"

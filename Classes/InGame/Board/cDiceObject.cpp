@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "InGame/CCZqSpriteACT.h"
-#include "RenderBridge/CCZqAudioHelper.h"
+#include "ui/CCZqSpriteACT.h"
+#include "ui/CCZqAudioHelper.h"
 #include "InGame/Board/GLStencilState.h"
-#include "RenderBridge/CZqGLVexoV3.h"
+#include "ui/CZqGLVexoV3.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/InterfaceTableRecords.h"
 #include "Util/Data/ItemRecords.h"

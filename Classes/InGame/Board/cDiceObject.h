@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqModel.h"
+#include "ui/CCZqModel.h"
 #include "engine/Types.h"
 
 struct DiceEffectInfo;

@@ -7,13 +7,13 @@
 #include <cstring>
 
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/HpGaugeBars.h"
-#include "RenderBridge/CCZqSpriteAction.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqSpriteAction.h"
+#include "ui/cImgNumber.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cSoundManager.h"
 #include "engine/ActionInstant.h"

@@ -1,9 +1,9 @@
 #include "InGame/Bonus/cAlien.h"
 
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

@@ -6,7 +6,7 @@
 // request 3217 when the start button is pressed (once per card), 3218 when the roulette ends.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqAnimationUILayerEx;
 

@@ -2,7 +2,7 @@
 
 #include "InGame/Bonus/cCoinObject.h"
 #include "InGame/CCZqPopupX.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
 
 cCoin* cCoin::node() {
     auto* game = new cCoin();

@@ -7,7 +7,7 @@
 
 #include "InGame/Board/cDiceObject.h"
 #include "InGame/Board/GLStencilState.h"
-#include "RenderBridge/CZqGLVexoV3.h"
+#include "ui/CZqGLVexoV3.h"
 #include "Util/MathUtil.h"
 #include "Util/cSoundManager.h"
 #include "engine/ActionEase.h"

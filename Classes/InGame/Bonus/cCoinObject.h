@@ -2,7 +2,7 @@
 // The coin of the coin toss: a lit 3-D model that is thrown up, bounces three times to its
 // landing point and spins over the whole move into the rotation that shows the side the server
 // drew, with a planar shadow cast on the height of an invisible ground marker.
-#include "RenderBridge/CCZqModel.h"
+#include "ui/CCZqModel.h"
 #include "engine/Types.h"
 #include "zqrender/ZqMath.h"
 

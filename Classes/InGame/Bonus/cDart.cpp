@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqSpriteACT.h"
+#include "ui/CCZqAnimationUILayerEx.h"
 
 const char cDart::kThrowScenes[6][64] = {"Result_Red_1",   "Result_Red_2",   "Result_Red_3",
                                          "Result_White_1", "Result_White_2", "Result_White_3"};

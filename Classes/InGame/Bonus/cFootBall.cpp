@@ -1,8 +1,8 @@
 #include "InGame/Bonus/cFootBall.h"
 
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqSpriteACT.h"
+#include "ui/CCZqAnimationUILayerEx.h"
 
 cFootBall* cFootBall::node() {
     auto* game = new cFootBall();

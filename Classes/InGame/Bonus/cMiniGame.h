@@ -10,7 +10,7 @@
 
 #include "InGame/Bonus/BettingControls.h"
 #include "InGame/Bonus/BettingRecords.h"
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 
 class CCZqAnimationUILayerEx;
 class CCZqMenuItemSprite;

@@ -11,7 +11,7 @@
 
 #include "InGame/Bonus/BettingControls.h"
 #include "InGame/Bonus/BettingRecords.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqAnimationUILayerEx;
 class CCZqLayer;

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/RgnRecords.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 

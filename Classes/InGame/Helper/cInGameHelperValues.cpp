@@ -2,7 +2,7 @@
 // its card's buff, its equipped lucky items, its team-mate and what the match applied.
 #include <cstring>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/cInGameHelper.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"

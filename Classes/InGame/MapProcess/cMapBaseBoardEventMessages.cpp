@@ -6,7 +6,7 @@
 
 #include "InGame/Bonus/BettingRecords.h"
 #include "InGame/Bonus/cBokbulbok.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "Util/Data/PosType.h"

@@ -10,7 +10,7 @@
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/CSceneGame.h"

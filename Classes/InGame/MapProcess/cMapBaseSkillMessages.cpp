@@ -6,12 +6,12 @@
 #include <string>
 
 #include "InGame/Board/CAlarmBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Maps/Slime/CSlimeBoard.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqResizablePopup.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqResizablePopup.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/RgnRecords.h"

@@ -13,7 +13,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/MapProcessMessages.h"
 #include "InGame/MapProcess/MessageBody.h"
 #include "InGame/MapProcess/VariantRecords.h"

@@ -4,9 +4,9 @@
 
 #include "InGame/Popup/ChoiceNotice.h"
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Util/Account/cPlayer.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 
 CCOlympicPopUp* CCOlympicPopUp::node() { return finishNode(new CCOlympicPopUp); }
 

@@ -6,7 +6,7 @@
 #include "InGame/Popup/ChanceCardFace.h"
 #include "InGame/Popup/PopupQueries.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Data/RgnRecords.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

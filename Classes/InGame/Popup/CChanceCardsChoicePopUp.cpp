@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Popup/ChanceCardFace.h"
 #include "InGame/Popup/PopupQueries.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqNodeUtil.h"
-#include "RenderBridge/CCZqSpriteAction.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqNodeUtil.h"
+#include "ui/CCZqSpriteAction.h"
 #include "Util/Data/RgnRecords.h"
 #include "Util/cSoundManager.h"
 #include "engine/ActionInstant.h"

@@ -2,7 +2,7 @@
 
 #include "InGame/Popup/ChoiceNotice.h"
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/cSoundManager.h"
 

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Hud/CUIHudLinks.h"
 #include "InGame/Popup/PopupQueries.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CUrlImageLayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CUrlImageLayer.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/cFamilyEmblem.h"
@@ -33,7 +33,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/LocalizeUtils.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 

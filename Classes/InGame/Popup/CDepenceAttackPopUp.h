@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "InGame/Popup/CUIPopUp.h"
-#include "RenderBridge/ZqString.h"
+#include "ui/ZqString.h"
 
 class CDepenceAttackPopUp : public CUIPopUp {
 public:

@@ -8,8 +8,8 @@
 #include "InGame/Popup/CDepenceTollPopUp.h"
 #include "InGame/Popup/PopupQueries.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqFont.h"
-#include "Util/SafeFormat.h"
+#include "ui/CCZqFont.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cSoundManager.h"
 #include "engine/Log.h"
 

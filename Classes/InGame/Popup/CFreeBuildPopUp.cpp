@@ -3,7 +3,7 @@
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Popup/ChoiceNotice.h"
 #include "InGame/Popup/PopupQueries.h"
-#include "RenderBridge/CCZqSpriteAction.h"
+#include "ui/CCZqSpriteAction.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

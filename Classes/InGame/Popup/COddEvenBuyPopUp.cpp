@@ -10,13 +10,13 @@
 #include "InGame/Popup/PopupQueries.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/CStateMachine.h"
 #include "Util/Data/ItemRecords.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 
 namespace {
 constexpr int kDefaultOpenAction = 1;

@@ -3,7 +3,7 @@
 #include <strings.h>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqNodeUtil.h"
+#include "ui/CCZqNodeUtil.h"
 #include "Util/Account/cGlobal.h"
 #include "engine/Event.h"
 

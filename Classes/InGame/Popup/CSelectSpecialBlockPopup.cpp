@@ -4,7 +4,7 @@
 #include "InGame/Popup/PopupQueries.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Util/cSoundManager.h"
 
 namespace {

@@ -10,8 +10,8 @@
 // turn's popups by their layer bit when the turn state changes.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/ZqString.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/ZqString.h"
 #include "engine/Types.h"
 
 struct stRgnInfo;

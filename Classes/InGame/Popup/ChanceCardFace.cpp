@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "InGame/Popup/PopupQueries.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqPopup.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqPopup.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/RgnRecords.h"

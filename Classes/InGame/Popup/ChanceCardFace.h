@@ -2,7 +2,7 @@
 // What the three chance-card popups share: the face scene of a card by its type record (grade,
 // usage, keep flag) for the player this client controls or the closed face for everyone else,
 // the card's two text keys, and the filling of a face (its "<scene>base" picture and texts).
-#include "RenderBridge/ZqString.h"
+#include "ui/ZqString.h"
 
 class CCZqPopup;
 struct stGoldenKeyInfo;

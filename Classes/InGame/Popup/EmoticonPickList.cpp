@@ -3,8 +3,8 @@
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Popup/CEmoticonPopUp.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
 
 void EmoticonPickList::add(CCZqLayer* row, const std::string& pick, const char* scene, const engine::Size& size,
                            float y, int step) {

@@ -14,7 +14,7 @@
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "Util/Data/RgnRecords.h"
 #include "Util/Data/RondelItemManager.h"

@@ -4,7 +4,7 @@
 // the answers, the tutorial script, and the money and table texts.
 #include <cstdint>
 
-#include "RenderBridge/ZqString.h"
+#include "ui/ZqString.h"
 
 class cMapBase;
 class cPlayer;

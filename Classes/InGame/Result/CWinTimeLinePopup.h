@@ -1,7 +1,7 @@
 #pragma once
 // The win by monopoly (tags 505-507: tourist, line, triple) with its share buttons.
 #include "InGame/Result/TimeLineUI.h"
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 
 class CCZqPopupX;
 

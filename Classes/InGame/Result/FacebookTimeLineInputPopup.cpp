@@ -3,14 +3,14 @@
 #include <cstring>
 
 #include "InGame/Result/TimeLineUI.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/StyledInputField.h"
+#include "ui/CCZqFont.h"
+#include "ui/StyledInputField.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/cBadFilter.h"
 #include "Util/cMessageBox.h"
-#include "Util/cStringTable.h"
-#include "Util/cStringTableData.h"
+#include "ui/Text/cStringTable.h"
+#include "ui/Text/cStringTableData.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"

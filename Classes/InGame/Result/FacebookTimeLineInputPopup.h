@@ -4,8 +4,8 @@
 // the screen's confirm callback once; a text with a listed word is cleared with a notice.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CTextField.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CTextField.h"
 #include "engine/Callback.h"
 
 class cMessageBox;

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqUILayer.h"
 #include "Net/Client/cNet.h"
 #include "Platform/CVRX.h"
 #include "Scene/cSceneBase.h"
@@ -16,8 +16,8 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/ItemRecords.h"
-#include "Util/SafeFormat.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/SafeFormat.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

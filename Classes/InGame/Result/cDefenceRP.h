@@ -4,7 +4,7 @@
 // process, which restores the result screen's numbers and closes this popup.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Lobby/cCloverRPDefence.h"
 
 class cFriendInfo;

@@ -19,7 +19,7 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RewardTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
 

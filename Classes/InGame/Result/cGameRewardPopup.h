@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 
 class CCZqPopupX;
 

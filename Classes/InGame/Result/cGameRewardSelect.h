@@ -1,7 +1,7 @@
 #pragma once
 // The three closed treasure boxes the result screen shows in place of its exit button when the
 // server offers a reward game: one pick, then the prize request.
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cResult;
 

@@ -8,8 +8,8 @@
 
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Result/cResultPopups.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqSprite.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "shell/SceneID.h"
 #include "Scene/cSceneManager.h"
@@ -17,7 +17,7 @@
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/RgnRecords.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cUtil.h"
 
 namespace {

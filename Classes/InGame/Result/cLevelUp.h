@@ -2,7 +2,7 @@
 // The level-up popup, queued for the scene the player lands in: the new level, the level bonus
 // of this and the next level, the level table's rewards and the share buttons.
 #include "InGame/Result/TimeLineUI.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cLevelUp : public CCZqPopupEx, public TimeLineUI {
 public:

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Result/cObserveResultUserInfo.h"
 #include "InGame/Result/cResultPopups.h"
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Matching/cMatchScene.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -19,7 +19,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "RenderBridge/CCZqActionEx.h"
+#include "ui/CCZqActionEx.h"
 
 namespace {
 constexpr int kGaugeTag = 0;

@@ -3,7 +3,7 @@
 // likes, the most liked player marked, and the watcher's own reward gauge filling with the
 // likes given while watching. A touch skips the gauge; the next touch, or 25 s, leaves.
 #include "InGame/GameOverRecords.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqSprite;
 

@@ -6,13 +6,13 @@
 #include <new>
 #include <string>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Result/cObserveResultPopup.h"
 #include "InGame/Result/cResultPopups.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/cImgNumber.h"
-#include "Util/StringUtil.h"
+#include "ui/CCZqSprite.h"
+#include "ui/cImgNumber.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/ItemRecords.h"

@@ -2,7 +2,7 @@
 // One player's card on the watcher's result: colour, emblem, name, equipped card in its grade
 // frame, money, rank score, likes before and after the match and the win / most-liked marks.
 #include "InGame/GameOverRecords.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cObserveResultUserInfo : public CCZqUILayerEx {
 public:

@@ -2,7 +2,7 @@
 // The rank-up among friends after a match (tag 501): the junior friend just passed and my own
 // line, with the brag and share buttons.
 #include "InGame/Result/TimeLineUI.h"
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 
 class CCZqPopupX;
 

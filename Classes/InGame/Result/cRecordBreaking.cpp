@@ -6,7 +6,7 @@
 #include "InGame/Result/cResultPopups.h"
 #include "InGame/Result/cResultShareHide.h"
 #include "Net/Client/cNet.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/cImgNumber.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"

@@ -5,12 +5,12 @@
 #include "InGame/Result/TimeLineUI.h"
 #include "Net/Client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Account/SocialRecords.h"
 #include "Util/Account/cGlobal.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace resultpopups {

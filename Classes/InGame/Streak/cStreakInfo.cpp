@@ -4,9 +4,9 @@
 #include <string>
 
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/SocialRecords.h"
@@ -14,7 +14,7 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/ItemRecords.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 

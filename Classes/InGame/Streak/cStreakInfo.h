@@ -1,7 +1,7 @@
 #pragma once
 // One player's slot of the start-of-match panel ("slot_left" / "slot_right" of
 // "spr/streakInfo.zqspr", "_watch" while watching another's game).
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cPlayer;
 

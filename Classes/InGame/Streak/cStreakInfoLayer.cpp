@@ -4,7 +4,7 @@
 
 #include "InGame/Streak/cStreakInfo.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"

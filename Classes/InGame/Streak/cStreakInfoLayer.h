@@ -2,7 +2,7 @@
 // The panel that introduces the players at the start of a match: one slot per player with the
 // equipped card, colour, name or family, rank points, a marker for a much stronger opponent and
 // the win streak. It closes itself 3.5 s after it opened.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cStreakInfoLayer : public CCZqPopupEx {
 public:

@@ -9,7 +9,7 @@
 #include "shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "ZqSystem.h"
 #include "engine/ActionInstant.h"

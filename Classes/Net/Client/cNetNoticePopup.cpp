@@ -1,6 +1,6 @@
 #include "Net/Client/cNetNoticePopup.h"
 
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 
 template <class T>
 T* cNetNoticePopup::make(const char* file, const char* scene, int openAction, bool backColor) {

@@ -6,7 +6,7 @@
 // text control.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cNetNoticePopup : public CCZqPopupEx {
 public:

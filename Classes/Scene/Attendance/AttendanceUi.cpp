@@ -4,12 +4,12 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
-#include "Util/SafeFormat.h"
-#include "Util/cStringTable.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
+#include "ui/Text/SafeFormat.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace attendance {

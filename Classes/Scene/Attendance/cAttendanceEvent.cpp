@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Attendance/AttendanceUi.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/CLocalizeManager.h"

@@ -4,7 +4,7 @@
 // a tooltip of a touched day's rewards; and its explanation popup.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Attendance/cDailyScene.h"
 #include "Util/Account/GlobalRecords.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/cImgNumber.h"
 #include "Net/Client/cNet.h"
 #include "Scene/Attendance/AttendanceUi.h"
 #include "Scene/Card/cCardInfoScene.h"

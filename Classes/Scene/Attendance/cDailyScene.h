@@ -3,7 +3,7 @@
 // character card, lucky item and rolling gold amount.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqUILayer;
 class cImgNumber;

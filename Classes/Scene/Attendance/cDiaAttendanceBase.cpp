@@ -1,6 +1,6 @@
 #include "Scene/Attendance/cDiaAttendanceBase.h"
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Attendance/AttendanceUi.h"
 #include "Scene/Attendance/cDiaAttendanceEvent.h"
 #include "Util/GlobalTags.h"

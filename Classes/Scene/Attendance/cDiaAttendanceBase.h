@@ -2,7 +2,7 @@
 // The dark backdrop of the diamond attendance: queued by the lobby as order popup 75, it shows
 // the intro (instant popup 386) for 2 s when it came up by itself, then the event popup
 // (instant popup 387), and closes both when it closes.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cDiaAttendanceBase : public CCZqPopupEx {
 public:

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqScrollLayer.h"
 
 class CCZqLayer;
 class CCZqFont;

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <ctime>
 
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Attendance/AttendanceUi.h"
 #include "Scene/Attendance/cDiaAttendanceEvent.h"
 #include "Scene/Attendance/cDiaAttendanceFriendSlot.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
 
 namespace engine {
 class ClippingNode;

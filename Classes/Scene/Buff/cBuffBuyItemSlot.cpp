@@ -1,6 +1,6 @@
 #include "Scene/Buff/cBuffBuyItemSlot.h"
 
-#include "RenderBridge/cImgNumber.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Buff/BuffUi.h"
 #include "Scene/Buff/cBuffBuyPopup.h"
 #include "Util/Account/cGlobal.h"

@@ -2,7 +2,7 @@
 // One buff line of the buy popup and of the mailbox's buff popup ("item_list" with its price,
 // "item_list_no_currency" without): icon, level, name, price mark, expired mark, the selection
 // frame and the tick.
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Mission/BuffRecords.h"
 
 class cBuffBuyItemSlot : public CCZqUILayerEx {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqScrollLock.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLock.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Buff/BuffUi.h"
 #include "Scene/Buff/cBuffBuyItemSlot.h"
 #include "Scene/cSceneBase.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Mission/BuffRecords.h"
 
 class cBuffBuyItemSlot;

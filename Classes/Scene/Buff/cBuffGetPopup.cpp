@@ -1,9 +1,9 @@
 #include "Scene/Buff/cBuffGetPopup.h"
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Buff/BuffUi.h"
 #include "Scene/Buff/cBuffBuyItemSlot.h"
 #include "Util/Account/cGlobal.h"

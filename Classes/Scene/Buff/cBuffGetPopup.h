@@ -1,7 +1,7 @@
 #pragma once
 // The buff that waits in a mail ("pop_attention" of "spr/buff_item_UI.zqspr", instant popup
 // 594): after its opening animation the buff's line and texts; "<btn>reward3" takes the mail.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cBuffGetPopup : public CCZqPopupEx {
 public:

@@ -1,6 +1,6 @@
 #include "Scene/Buff/cBuffRewardEffectPopup.h"
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Buff/BuffUi.h"
 #include "Util/GlobalTags.h"
 #include "Util/PopupOrders.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The short celebration of a buff reward ("pop_buff_result_Alarm"): it closes itself after its
 // animation; a touch anywhere closes it at once.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cBuffRewardEffectPopup : public CCZqPopupEx {
 public:

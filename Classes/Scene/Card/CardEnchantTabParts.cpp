@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Card/cCharacterCardEnchantLayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Script/cScriptSystem.h"
@@ -17,7 +17,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace enchanttab {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cJewelManager.h"
 #include "Util/cSoundManager.h"

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
-#include "Util/cStringTable.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
+#include "ui/Text/cStringTable.h"
 
 namespace collectionui {
 

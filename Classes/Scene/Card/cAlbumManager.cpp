@@ -13,9 +13,9 @@
 #include "Util/Data/RewardTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/InitOrder.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/TextFile.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {

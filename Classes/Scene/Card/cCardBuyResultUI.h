@@ -2,7 +2,7 @@
 // The result bar of the card pack opening: the page's buttons and the time-line share controls;
 // it knows whether the shown page holds an S or S+ card and posts the share.
 #include "InGame/Result/TimeLineUI.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class CardBuyResultUI : public CCZqUILayerEx, public TimeLineUI {
 public:

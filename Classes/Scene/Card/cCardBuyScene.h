@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Account/AccountRecords.h"
 #include "Util/Account/OwnedItems.h"
 

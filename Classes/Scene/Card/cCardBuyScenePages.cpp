@@ -3,7 +3,7 @@
 // turn and the paid-currency marks.
 #include <string>
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/cCardBuyResultUI.h"
 #include "Scene/Card/cCardBuyScene.h"
 #include "Scene/Card/cCardInfoScene.h"

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <string>
 
-#include "RenderBridge/CCZqActionEx.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqSpriteAction.h"
-#include "RenderBridge/CCZqUILayer.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqActionEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqSpriteAction.h"
+#include "ui/CCZqUILayer.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/CardEnchantTabParts.h"
 #include "Scene/Card/CardSocketEffects.h"
 #include "Scene/Card/cCardEnchantEffectPopup.h"

@@ -9,7 +9,7 @@
 // and end in cCardEnchantEffectEnd.cpp.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Account/PlayerRecords.h"
 
 class CCZqFont;

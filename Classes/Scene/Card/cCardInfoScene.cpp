@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"

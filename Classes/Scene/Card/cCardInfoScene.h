@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqUILayer.h"
 
 struct _ITEM_INFO;
 struct USERINFO;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Util/Account/OwnedItems.h"
 

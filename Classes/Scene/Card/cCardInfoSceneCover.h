@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Account/OwnedItems.h"
 
 class cRondelItem;

@@ -9,12 +9,12 @@
 #include <map>
 #include <string>
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/cAsyncThreadManager.h"
-#include "Util/cPreLoadManager.h"
+#include "ui/cPreLoadManager.h"
 #include "engine/Ref.h"
 
 struct cCardPhotoToken : engine::Ref {

@@ -3,7 +3,7 @@
 // card-inventory expansion and sends its request when the coins suffice.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cCardInvenExtendPopup : public CCZqPopupEx {
 public:

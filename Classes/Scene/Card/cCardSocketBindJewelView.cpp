@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Card/CardEnchantTabParts.h"
 #include "Scene/Card/CardSocketEffects.h"
 #include "Scene/Card/cCardInfoScene.h"
@@ -13,7 +13,7 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 using socketeffects::numbered;
 

@@ -5,7 +5,7 @@
 // reconnect) shows the result box (440 or 441) while the card scene shows its jewel tab.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/cMessageBox.h"
 
 class cCardInfoScene;

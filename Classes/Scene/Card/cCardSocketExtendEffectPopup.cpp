@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/CardSocketEffects.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardEnchantLayer.h"

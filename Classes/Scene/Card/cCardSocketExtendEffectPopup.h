@@ -5,7 +5,7 @@
 // enchant tab and closes the popup.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Account/PlayerRecords.h"
 
 class cCardSocketExtendEffectPopup : public CCZqPopupEx {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 #include "Util/Account/AccountRecords.h"
 
 class CCZqUILayer;

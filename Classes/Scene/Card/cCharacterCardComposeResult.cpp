@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/CardEnchantTabParts.h"
 #include "Scene/Card/cCardInfoPopup.h"
 #include "Scene/Card/cCardInfoScene.h"

@@ -12,7 +12,7 @@
 #include <map>
 #include <vector>
 
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 
 class CCZqUILayer;
 class CCZqUILayerEx;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/CardEnchantTabParts.h"
 #include "Scene/Card/cAlbumManager.h"
 #include "Scene/Card/cCardInfoScene.h"

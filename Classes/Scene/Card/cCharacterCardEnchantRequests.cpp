@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Net/Client/cNet.h"
 #include "Scene/Card/CardEnchantTabParts.h"
 #include "Scene/Card/cAlbumManager.h"
@@ -30,7 +30,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/Mission/cBuffSystemManager.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cMessageBox.h"
 #include "Util/cParticularEnchantPopup.h"
 #include "Util/cPopUpManager.h"

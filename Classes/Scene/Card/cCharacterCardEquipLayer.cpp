@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
@@ -22,7 +22,7 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 
 class CCZqUILayer;
 class cCardInfoScene;

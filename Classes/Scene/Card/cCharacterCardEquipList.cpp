@@ -2,9 +2,9 @@
 // under their head card, rows filtered by grade, and the count of every card shown.
 #include <algorithm>
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardEquipLayer.h"
 #include "Scene/Card/cCharacterCardScene.h"

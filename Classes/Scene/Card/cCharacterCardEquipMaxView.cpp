@@ -2,9 +2,9 @@
 // maximum level, for the equipped card (mode 0) or the comparison (mode 1).
 #include <string>
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Card/cCharacterCardEquipLayer.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/OwnedItems.h"

@@ -1,8 +1,8 @@
 // The equip tab's slides: the main panel slides out and the two comparison panels slide and fade
 // in when a card is selected, and back the other way when the selection ends. Each slide runs
 // over its effect scene's "MoveTime" from its "<layer>startlayer" to its "<layer>endlayer".
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Card/cCharacterCardEquipLayer.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

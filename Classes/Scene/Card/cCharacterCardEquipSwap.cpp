@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCardInfoSceneCover.h"
 #include "Scene/Card/cCharacterCardEquipLayer.h"
@@ -21,7 +21,7 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RewardTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

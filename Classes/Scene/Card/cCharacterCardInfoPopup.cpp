@@ -13,7 +13,7 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // link that shares the card into the family chat and a button that opens the card encyclopedia.
 #include <cstdint>
 
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "engine/Callback.h"
 
 class cCharacterCardInfoPopup : public CCZqResizablePopupEx {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 #include "Util/Account/AccountRecords.h"
 
 class CCZqUILayerEx;

@@ -2,8 +2,8 @@
 // the bind and take-out animations.
 #include <string>
 
-#include "RenderBridge/CCZqResizablePopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqResizablePopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Net/Client/cNet.h"
 #include "Scene/Card/CardEnchantTabParts.h"
 #include "Scene/Card/cCardInfoScene.h"

@@ -7,10 +7,10 @@
 #include <ctime>
 #include <string>
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqResizablePopupEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Card/cCardEnchantEffectPopup.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCardSocketBindJewelView.h"
@@ -39,9 +39,9 @@
 #include "Util/cOption.h"
 #include "Util/cUtil.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cPreLoadManager.h"
+#include "ui/cPreLoadManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

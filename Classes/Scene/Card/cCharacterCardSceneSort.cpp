@@ -3,17 +3,17 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "Scene/Card/cCardInvenExtendPopup.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Card/cCharacterCardSortPopup.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Util/GlobalTags.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/UserDefault.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The card sort popup: the grade filter and the eight sort types of the card lists. It holds no
 // state: the card scene passes the values in and takes the new ones back from the clicks.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cCharacterCardSortPopup : public CCZqPopupEx {
 public:

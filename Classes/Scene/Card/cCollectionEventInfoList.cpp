@@ -4,9 +4,9 @@
 #include <cstring>
 #include <ctime>
 
-#include "RenderBridge/CCScrollText.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCScrollText.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/CollectionUi.h"
 #include "Scene/Card/cCollectionInfoList.h"
 #include "Util/Account/OwnedItemRecords.h"
@@ -15,8 +15,8 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/StringUtil.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/StringUtil.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 struct _EVENT_INFO_CL;
 struct _EventDailyMission;

@@ -4,7 +4,7 @@
 // share and the texts of the event rows (grades and joined conditions).
 #include <string>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Data/EventTableRecords.h"
 
 struct _EVENT_INFO_CL;

@@ -2,10 +2,10 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqWebViewLayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqWebViewLayer.h"
 #include "Scene/Card/cCardInfoPopup.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCollectionInfoList.h"
@@ -22,7 +22,7 @@
 #include "Util/Data/cDataFileManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 

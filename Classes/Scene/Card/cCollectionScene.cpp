@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cCollectionInfoList.h"
 #include "Scene/League/cTreasureSelectScene.h"
 #include "Scene/Shop/cGotchaRandomItemPopup.h"
@@ -14,10 +14,10 @@
 #include "Util/GlobalTags.h"
 #include "Util/InitOrder.h"
 #include "Util/Mission/cMissionManager.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 cCollectionScene* cCollectionScene::create() {
     auto* scene = new cCollectionScene;

@@ -6,14 +6,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Card/cCollectionInfoList.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Util/PopupOrders.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/PlayerDataFile.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqUILayer.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "RenderBridge/CCZqWebViewLayer.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqUILayer.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/CCZqWebViewLayer.h"
 #include "Scene/Card/CollectionUi.h"
 #include "Scene/Card/cCollectionEventInfoList.h"
 #include "Scene/Card/cCollectionInfoList.h"
@@ -17,11 +17,11 @@
 #include "Util/CNewSignManager.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/GlobalTags.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "Util/GuideNotice.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Node.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The equip tab's shortcut to the dice scene: its button leaves for the dice scene with the way
 // back leading to the equip tab.
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 
 class cDiceInfoPopup : public CCZqResizablePopupEx {
 public:

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "InGame/Board/cDiceObject.h"
-#include "RenderBridge/CCZqClippingLayer.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqClippingLayer.h"
+#include "ui/CCZqFont.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/MathUtil.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The dice throw preview: two dice of one skin roll inside a clipped area, hide a second later
 // and roll again while the popup is open.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqClippingLayer;
 class cDiceObject;

@@ -1,6 +1,6 @@
 #include "Scene/Card/cDictionaryListPopup.h"
 
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Util/Data/InterfaceTableRecords.h"
@@ -9,12 +9,12 @@
 #include <string>
 
 #include "Net/NetText.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 CCZqScrollLayerEx* cDictionaryListPopup::getScrollLayer() { return getControlAsCCZqScrollLayerEx("<scroll>item"); }

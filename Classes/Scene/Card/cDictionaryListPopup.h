@@ -2,7 +2,7 @@
 // The popup frame of the encyclopedia's lists: a popup whose "<scroll>item" cells are filled
 // lazily (kind 5 a card face, kind 6 a lucky item) with the owned-check marks; presses on the
 // widgets go to OnCommandList, which the encyclopedia overrides.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Card/cListData.h"
 
 class cDictionaryListPopup : public CCZqPopupEx, public cListData {

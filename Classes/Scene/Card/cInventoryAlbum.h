@@ -5,8 +5,8 @@
 // information.
 #include <cstdint>
 
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqUILayerEx.h"
 
 class CCZqScrollLayerEx;
 

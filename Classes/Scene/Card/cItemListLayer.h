@@ -5,7 +5,7 @@
 // cells reach it through the list.
 #include <cstdint>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cListData.h"
 
 class cCardInfoScene;

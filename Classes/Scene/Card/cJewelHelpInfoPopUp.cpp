@@ -4,18 +4,18 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cJewelManager.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 

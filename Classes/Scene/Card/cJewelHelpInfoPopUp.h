@@ -4,7 +4,7 @@
 // by shape (all, tetragon, pentagon) and sorted by jewel id.
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Data/DiceJewelRecords.h"
 
 class CCZqUILayerEx;

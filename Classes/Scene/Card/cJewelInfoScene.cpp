@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/CardEnchantTabParts.h"
 #include "Scene/Card/CardSocketEffects.h"
 #include "Scene/Card/cCharacterCardJewelLayer.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 struct JEWEL_INFO;
 class cCharacterCardJewelLayer;

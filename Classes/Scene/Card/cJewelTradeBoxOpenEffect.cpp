@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/CardSocketEffects.h"
 #include "Scene/Card/cCharacterCardScene.h"
 

@@ -3,7 +3,7 @@
 // animation plays once; its end, a touch or a reconnect ends it, once, and closes the popup.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cJewelTradeBoxOpenEffect : public CCZqPopupEx {
 public:

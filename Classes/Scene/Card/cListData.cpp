@@ -1,8 +1,8 @@
 #include "Scene/Card/cListData.h"
 
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cSlotItemLayer.h"
 
 void cListData::scrollOnChangeVisible(engine::Node* node, bool visible) { fillCell(node, visible); }

@@ -1,7 +1,7 @@
 #pragma once
 // The lazy filling of a scrolling item list, as the scroll control's delegate: a cell is drawn
 // only when it first becomes visible, and only once.
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLayer.h"
 
 class CCZqScrollLayerEx;
 class cSlotItemLayer;

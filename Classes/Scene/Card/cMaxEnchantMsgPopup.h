@@ -2,7 +2,7 @@
 // The maximum-level message of the card screen (instant popup 407): "maxlevel_pop" with its OK,
 // which shows the lucky item the account won for reaching the maximum level. The reward popup
 // (instant popup 409) is also opened without an instance, by the item-buff gain popup.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cMaxEnchantMsgPopup : public CCZqPopupEx {
 public:

@@ -4,8 +4,8 @@
 // choice (6036) and the popup stays until the answer replaces it. The back key leaves it open.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Account/PlayerRecords.h"
 
 struct _ITEM_INFO;

@@ -3,7 +3,7 @@
 // into view, then filled once by its list (cListData) with a card face or lucky-item face.
 #include <cstdint>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 struct _ITEM_INFO;
 struct _CardDictionary;

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/CollectionUi.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
 #include "Util/Data/cDataFileManager.h"

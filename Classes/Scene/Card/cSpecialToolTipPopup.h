@@ -1,7 +1,7 @@
 #pragma once
 // The special abilities of a card from its character-book row: one or two entries, each an icon
 // and a text, under a fixed heading and note.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cSpecialToolTipPopup : public CCZqPopupEx {
 public:

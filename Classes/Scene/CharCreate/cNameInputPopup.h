@@ -3,8 +3,8 @@
 // confirmation, and the popup that confirms a changed nickname.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqTextFieldTTF.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqTextFieldTTF.h"
 
 class CCZqTextFieldEx;
 

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <string>
 
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 
 class cChatField : public CCZqResizablePopupEx {
 public:

@@ -3,17 +3,17 @@
 #include <cstdio>
 #include <cstring>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqScrollLock.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLock.h"
 #include "Scene/Chat/cChatField.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Util/Account/SocialRecords.h"
 #include "Util/Account/cGlobal.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cMessageBox.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 

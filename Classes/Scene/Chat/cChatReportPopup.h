@@ -4,8 +4,8 @@
 // the room log. Users are identified by sns id.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cChatUiPopup;
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CTextField.h"
-#include "RenderBridge/ZqString.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CTextField.h"
+#include "ui/ZqString.h"
 
 class CCZqUILayer;
 class CCZqMenuItemSprite;

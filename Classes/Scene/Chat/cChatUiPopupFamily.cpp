@@ -3,19 +3,19 @@
 #include <string>
 
 #include "Net/NetText.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqScrollLock.h"
-#include "RenderBridge/CCZqUILayer.h"
-#include "RenderBridge/CCZqAnimationUILayer.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqResizablePopupEx.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLock.h"
+#include "ui/CCZqUILayer.h"
+#include "ui/CCZqAnimationUILayer.h"
 #include "Scene/Chat/cChatField.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Chat/cConnectUserSlot.h"
 #include "Scene/Family/cFamilyManager.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 constexpr float kShowListDelay = 0.2f;

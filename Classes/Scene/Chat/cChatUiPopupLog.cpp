@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqScrollLock.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLock.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Chat/cChatField.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/cFamilyManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The family chat's show settings: players' lines, system notices and login notices, kept as
 // booleans in the settings store and written only when one changed.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cFamilyChatSettingPopup : public CCZqPopupEx {
 public:

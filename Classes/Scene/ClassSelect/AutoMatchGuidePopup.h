@@ -1,7 +1,7 @@
 #pragma once
 // The automatic-match guide of the channel select screen: the class the player is matched in,
 // the week's counted matches played and the player's overall rank.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class AutoMatchGuidePopup : public CCZqPopupEx {
 public:

@@ -3,9 +3,9 @@
 #include <ctime>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/ClassSelect/ChannelUi.h"
 #include "Scene/League/cChampionLeagueRewardPopup.h"
 #include "Scene/League/cLeagueManager.h"
@@ -17,7 +17,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/LocalizeUtils.h"
 #include "Util/Mission/cBuffSystemManager.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"

@@ -2,7 +2,7 @@
 // The champion league's channel item: the daily entry window, the countdown to the next window
 // or season, the map of the day, the player's wins while taking part and the entry cost; and
 // the entry popup that asks to enter and sends the entry request.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/ClassSelect/SeedLayerItem.h"
 
 class MapResDownloadCoverUIUpdater;

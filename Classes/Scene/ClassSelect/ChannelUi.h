@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
-#include "Util/cStringTable.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
+#include "ui/Text/cStringTable.h"
 
 namespace channelui {
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/ClassSelect/ChampSeedLayerItem.h"
 #include "Scene/ClassSelect/ChannelUi.h"
 #include "Scene/League/cJackpotLeagueRewardPopup.h"

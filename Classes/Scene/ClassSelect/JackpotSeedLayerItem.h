@@ -2,7 +2,7 @@
 // The jackpot league's channel item: entry window, countdowns, season cover and entry cost as
 // the champion item, plus the ranking and reward buttons and the stake taken part with; and the
 // stake popup that sends the entry request for the low (4) or the high (5) stake.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/ClassSelect/SeedLayerItem.h"
 
 class MapResDownloadCoverUIUpdater;

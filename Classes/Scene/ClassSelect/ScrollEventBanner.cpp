@@ -5,9 +5,9 @@
 
 #include "Net/NetText.h"
 #include "Platform/cUrlLink.h"
-#include "RenderBridge/CCZqClippingLayer.h"
-#include "RenderBridge/CCZqClock.h"
-#include "RenderBridge/CUrlImageLayer.h"
+#include "ui/CCZqClippingLayer.h"
+#include "ui/CCZqClock.h"
+#include "ui/CUrlImageLayer.h"
 #include "shell/SceneID.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 #include "Util/NoticeRecords.h"
 #include "engine/Types.h"
 

@@ -1,7 +1,7 @@
 #include "Scene/ClassSelect/SeedLayerItem.h"
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/ClassSelect/ChampSeedLayerItem.h"
 #include "Scene/ClassSelect/ChannelUi.h"
 #include "Scene/ClassSelect/JackpotSeedLayerItem.h"
@@ -14,7 +14,7 @@
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cSoundManager.h"
 #include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"

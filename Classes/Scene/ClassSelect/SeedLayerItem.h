@@ -5,7 +5,7 @@
 // from the base too.
 #include <string>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class SeedLayerItemValue : public CCZqUILayerEx {
 public:

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Common/AutoSelectTargets.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"

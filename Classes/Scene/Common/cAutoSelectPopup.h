@@ -4,7 +4,7 @@
 // popup, the card enchant layer, the lucky-item sell popup or the lucky-item enchant layer then
 // select automatically. The eight ticks are the inventory's select-option flags, so they outlive
 // the popup; the owner is told after every change and its counts per class are shown.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cAutoSelectPopup : public CCZqPopupEx {
 public:

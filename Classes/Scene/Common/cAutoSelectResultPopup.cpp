@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Common/AutoSelectTargets.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"
@@ -16,7 +16,7 @@
 #include "Util/Account/cInventory.h"
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 

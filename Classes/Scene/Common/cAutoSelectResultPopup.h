@@ -5,7 +5,7 @@
 // the popup closes itself when nothing is left.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cAutoSelectResultPopup : public CCZqPopupEx {
 public:

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/cCardBuyScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoPopup.h"
 #include "Scene/Shop/cGachaResult.h"
@@ -13,10 +13,10 @@
 #include "Scene/cSceneManager.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/GlobalTags.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 

@@ -6,7 +6,7 @@
 // it with its buttons.
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 // One granted amount of a currency (CURRENCY_TYPE).
 struct stCURRENCY_TYPE_VALUE {

@@ -1,14 +1,14 @@
 #include "Scene/Cube/cCubeInvenScene.h"
 
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Cube/CubeRecords.h"
 #include "Scene/Cube/CubeUi.h"
 #include "Scene/Shop/cCubeScene.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Data/ShopTableRecords.h"
 #include "Util/GlobalTags.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/MenuItem.h"
 
 cCubeInvenScene* cCubeInvenScene::node() {

@@ -2,7 +2,7 @@
 // One place of the cube queue: a waiting cube, covered while it sits mounted in a slot.
 #include <cstdint>
 
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 
 class cCubeItem;
 

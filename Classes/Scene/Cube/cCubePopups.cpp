@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqScrollBar.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqScrollBar.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Cube/CubeRecords.h"
 #include "Scene/Cube/CubeUi.h"
 #include "Scene/Cube/cCubeSlotScene.h"
@@ -17,9 +17,9 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/ShopTableRecords.h"
 #include "Util/GlobalTags.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 

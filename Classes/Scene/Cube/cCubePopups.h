@@ -4,7 +4,7 @@
 // book (242) information pages.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cCubePowderUsePopup : public CCZqPopupEx {
 public:

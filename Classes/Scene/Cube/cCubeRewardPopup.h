@@ -5,7 +5,7 @@
 // listed (the cube scene's reward list).
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Cube/CubeRecords.h"
 
 class CCZqUILayerEx;

@@ -5,11 +5,11 @@
 #include <map>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSpriteEx.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSpriteEx.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Cube/CubeUi.h"
 #include "Scene/Cube/cCubeRewardPopup.h"
 #include "Scene/Shop/PopupItemList.h"
@@ -24,7 +24,7 @@
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // Its confirmation is popup 245 and its cancel question popup 809.
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Cube/CubeRecords.h"
 
 class CCZqUILayerEx;

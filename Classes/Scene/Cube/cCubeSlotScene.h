@@ -4,7 +4,7 @@
 // assembly, open it early for dia and open it when complete.
 #include <cstdint>
 
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 
 class cCubeItem;
 class CCZqUILayer;

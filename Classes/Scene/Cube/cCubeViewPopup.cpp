@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "RenderBridge/CCZqAudioHelper.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqAudioHelper.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Cube/CubeRecords.h"
 #include "Scene/Cube/CubeUi.h"
 #include "Scene/Cube/cCubeRewardPopup.h"

@@ -3,7 +3,7 @@
 // slide area, it bursts, and the reward popups follow. Missing animations skip their phase.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Data/ShopTableRecords.h"
 
 class CCZqSprite;

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/DailyBonus/DailyBonusGamePrize.h"
 #include "Scene/DailyBonus/cDailyBonusGameManager.h"
 #include "Scene/DailyBonus/cDailyBonusGamePopups.h"

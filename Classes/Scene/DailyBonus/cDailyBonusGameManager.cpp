@@ -5,17 +5,17 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Lobby/LobbyInteractionHud.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/GlobalTags.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The daily bonus game's popups: the board (instant 794), buying a chance (796), the end (799),
 // the clear notice (797), the start effect (order 67) and the tutorial guide (order 68).
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/DailyBonus/DailyBonusGameRecords.h"
 #include "Util/Data/EventTableRecords.h"
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Deck/DeckMessage.h"
 #include "Scene/Deck/DeckUi.h"
@@ -20,7 +20,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cUtil.h"
 
 using namespace deckui;

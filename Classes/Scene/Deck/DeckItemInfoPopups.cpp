@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Deck/DeckItemFlows.h"

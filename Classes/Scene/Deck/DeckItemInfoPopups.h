@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Deck/DeckMessage.h"
 
 // The side a popup opened on: 0 none, 1-4 the anchor it stands by.

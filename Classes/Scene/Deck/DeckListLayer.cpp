@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Deck/DeckInfoRows.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/OwnedItems.h"

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Account/AccountRecords.h"
 #include "Util/Data/GlobalDataRecords.h"  // OG_DECK
 #include "Util/Data/OptionGroupCodes.h"   // OPT_DECK_*

@@ -3,7 +3,7 @@
 // Touching the card or a lucky item opens its info popup beside it.
 #include <cstdint>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 struct stDECK_INFO;
 class CCZqPopupEx;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Deck/DeckMessage.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/PlayerRecords.h"
@@ -14,8 +14,8 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/cStringTable.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cUtil.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The box that buys one more single or dual deck slot for the slot item's price.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class DeckSlotBuyPopup : public CCZqPopupEx {
 public:

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqFont.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Deck/DeckUi.h"
 #include "Scene/Deck/cDeckInfoLayer.h"
 #include "Scene/Deck/cDeckInvenLayer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/Deck/DeckInfoRows.h"
 #include "Scene/LuckyItem/cDeckScene.h"
 #include "Scene/cSceneManager.h"

@@ -2,7 +2,7 @@
 // The popup in which the lobby, the room, the leagues, the seed-limit popup and the dual-setting
 // box let the player pick the main deck, and from which the player may jump into the deck
 // scene (the popup is queued again, at the same scroll position, for the scene left).
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Deck/DeckMessage.h"
 
 class CCZqScrollLayer;

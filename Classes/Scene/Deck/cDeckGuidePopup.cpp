@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/cSoundManager.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // A paged guide: the pages are the scenes prefix0, prefix1, ... of the guide's file.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cDeckGuidePopup : public CCZqPopupEx {
 public:

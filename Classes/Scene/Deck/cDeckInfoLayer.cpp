@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqResizablePopupEx.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Deck/DeckUi.h"
 #include "Scene/LuckyItem/LuckyItemTexts.h"
@@ -25,7 +25,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

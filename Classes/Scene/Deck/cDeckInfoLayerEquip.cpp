@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Deck/DeckItemInfoPopups.h"
 #include "Scene/Deck/DeckUi.h"
 #include "Scene/Deck/cDeckInfoLayer.h"
@@ -15,7 +15,7 @@
 #include "Util/Account/cLuckyItemManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cUtil.h"
 

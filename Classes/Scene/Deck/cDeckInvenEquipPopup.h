@@ -4,7 +4,7 @@
 // as a deck message, which asks for the slot.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Deck/DeckMessage.h"
 
 class cDeckInvenEquipPopup : public CCZqPopupEx, public DeckMessage {

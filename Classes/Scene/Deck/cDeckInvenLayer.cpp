@@ -1,6 +1,6 @@
 #include "Scene/Deck/cDeckInvenLayer.h"
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Deck/DeckUi.h"
 #include "Scene/Deck/DeckUnEqiupItemPopup.h"
 #include "Scene/Deck/cDeckInvenEquipPopup.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Scene/Deck/DeckMessage.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The sort popups of the deck inventory's lists: a grade filter and sort buttons. Every click
 // operation takes the current value and returns the new one after showing it.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cDeckInvenSortPopup : public CCZqPopupEx {
 public:

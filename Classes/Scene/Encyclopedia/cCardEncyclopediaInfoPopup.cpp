@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ItemRecords.h"

@@ -2,7 +2,7 @@
 // The card grade guide of the encyclopedia (instant popup 213): a page of card faces, one per
 // "<layer>card_%d" of the page, each layer naming the card item it shows; layer i shows grade i
 // (the seventh layer grade 3 again).
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqUILayerEx;
 

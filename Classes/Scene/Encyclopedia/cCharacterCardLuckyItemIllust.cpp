@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "RenderBridge/CUrlImageLayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/CUrlImageLayer.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
 #include "Util/Account/cGlobal.h"
@@ -16,7 +16,7 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/PercentEncode.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 #include "zqrender/XSprAniData.h"

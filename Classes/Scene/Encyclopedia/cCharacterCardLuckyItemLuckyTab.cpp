@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Scene/Chat/cChatUiPopup.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqResizablePopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
 #include "Scene/Encyclopedia/LuckyDictionaryFields.h"
@@ -18,7 +18,7 @@
 #include "Util/Data/SkillRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The dice dictionary of the encyclopedia (instant popup 239): the frame with the dice page in its
 // list; "<btn>close" closes it.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqUILayerEx;
 

@@ -4,8 +4,8 @@
 // several. The announced ids leave the buff manager's queue.
 #include <set>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cBuffDirectInfoSlot : public CCZqUILayerEx {
 public:

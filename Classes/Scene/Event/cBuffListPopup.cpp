@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqScrollLock.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLock.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Buff/BuffUi.h"
 #include "Scene/Buff/cBuffBuyPopup.h"
 #include "Scene/Buff/cBuffRewardEffectPopup.h"
@@ -23,7 +23,7 @@
 #include "Util/Mission/cMissionManager.h"
 #include "Util/Mission/cMissionScreens.h"
 #include "Util/PopupOrders.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "engine/Event.h"

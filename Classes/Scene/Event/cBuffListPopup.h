@@ -3,8 +3,8 @@
 // owned buff with its remaining time, state marks and buy button. The static OnReceive gets
 // every message from the scene manager's fan-out and handles the buff messages 8205 to 8208
 // whether or not the list is open.
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Mission/BuffRecords.h"
 
 // One row of the list ("buff_list"), redrawn every 0.5 s while its buff is owned.

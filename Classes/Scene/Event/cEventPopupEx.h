@@ -3,7 +3,7 @@
 // diamond discount offer (no layout of its own), kind 2 the losing-streak notice, either a gold
 // reward with a match against computer players or a recommended item that leads to the dice,
 // lucky-item or item-shop screens.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cEventPopupEx : public CCZqPopupEx {
 public:

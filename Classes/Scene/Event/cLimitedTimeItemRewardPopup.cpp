@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
 #include "Util/Account/AccountRecords.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/PlayerRecords.h"
@@ -18,10 +18,10 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/GlobalTags.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // and on confirmation the request for that reward (6121).
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cLimitedTimeItemRewardPopup : public CCZqPopupEx {
 public:

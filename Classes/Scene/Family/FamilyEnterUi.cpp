@@ -1,6 +1,6 @@
 #include "Scene/Family/FamilyEnterUi.h"
 
-#include "RenderBridge/CCZqTextFieldTTF.h"
+#include "ui/CCZqTextFieldTTF.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "engine/Log.h"
 

@@ -4,9 +4,9 @@
 // scene, a key's text with one placeholder filled, and a field's keyboard closed.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Family/FamilyUi.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 
 class CCZqTextFieldTTF;

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
-#include "Util/cStringTable.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqUILayer.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace familyui {

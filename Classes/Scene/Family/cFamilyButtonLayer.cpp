@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Family/cFamilyEnterScene.h"
 #include "Scene/Family/cFamilyInfoPopup.h"
 #include "Scene/Family/cFamilyInviteListPopup.h"

@@ -2,7 +2,7 @@
 // The main buttons of the family entry scene: a random search (also by one play time or one
 // region picked first), the creation form, the guide, and the list of received invitations with
 // its "<_scene>new" mark.
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cFamilyButtonLayer : public CCZqUILayerEx {
 public:

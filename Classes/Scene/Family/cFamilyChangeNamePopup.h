@@ -4,7 +4,7 @@
 // (free through a yes/no box, else through the pay popup).
 #include <string>
 
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 
 class cFamilyChangeNamePopup : public CCZqResizablePopupEx {
 public:

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqTextFieldEx.h"
+#include "ui/CCZqTextFieldEx.h"
 #include "Scene/Family/FamilyEnterUi.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyCurrencyPopups.h"
@@ -18,7 +18,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/Data/OptionGroupCodes.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cBadFilter.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"

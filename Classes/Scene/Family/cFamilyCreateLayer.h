@@ -6,7 +6,7 @@
 // The server checks the name (6132, answer 8220) and creates the family (6135, answer 8223).
 #include <string>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Family/FamilyRecords.h"
 
 class CCZqTextFieldEx;

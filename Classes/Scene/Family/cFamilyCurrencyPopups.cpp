@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/cSceneBase.h"
@@ -12,7 +12,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 

@@ -5,7 +5,7 @@
 // short and opens the item shop at that currency's tab.
 #include <cstdint>
 
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "Util/Account/PlayerRecords.h"
 #include "engine/Callback.h"
 

@@ -4,9 +4,9 @@
 // answer ask of it.
 #include <cstdint>
 
-#include "RenderBridge/CCZqMutableArray.h"
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqMutableArray.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqScrollLayer.h"
 
 struct _FRIEND_DETAIL_INFO;
 class cFriendInfo;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Data/cDataFileManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"

@@ -5,7 +5,7 @@
 // middle of its holder and scaled to fit it.
 #include <string>
 
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 #include "Util/Data/InterfaceTableRecords.h"
 
 class CCZqSprite;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"

@@ -4,7 +4,7 @@
 // the edited emblem, ok or cancel ends the editing with it or with the previous emblem.
 #include <vector>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Data/InterfaceTableRecords.h"
 #include "engine/Callback.h"
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLock.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLock.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cMyFamilyPopup.h"
 #include "Scene/Family/cFamilyMessageBox.h"

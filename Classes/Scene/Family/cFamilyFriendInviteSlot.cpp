@@ -6,10 +6,10 @@
 
 #include "Family/cFamilyMemberInfo.h"
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CUrlImageLayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CUrlImageLayer.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Friend/InviteBusyMark.h"
@@ -18,7 +18,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Data/ItemRecords.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 

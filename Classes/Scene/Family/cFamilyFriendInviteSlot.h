@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Family/cFamilyMemberInfo.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cFamilyFriendInviteSlot : public CCZqUILayerEx {
 public:

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqScrollLock.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLock.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Family/FamilyEnterUi.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyEnterScene.h"
@@ -17,7 +17,7 @@
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/OptionGroupCodes.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "engine/Log.h"

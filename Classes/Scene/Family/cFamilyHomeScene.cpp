@@ -5,8 +5,8 @@
 #include <set>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/Furniture/cHaveFuniturePopup.h"
 #include "Scene/Family/Home/FamilyHomeTables.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqTextFieldEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqTextFieldEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyChangeNamePopup.h"
 #include "Scene/Family/cFamilyCurrencyPopups.h"
@@ -19,7 +19,7 @@
 #include "Util/Data/OptionGroupCodes.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/GlobalTags.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cBadFilter.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"

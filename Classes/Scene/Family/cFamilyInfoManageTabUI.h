@@ -5,7 +5,7 @@
 // once the emblem was set before; the rename popup and the dissolving of a family whose master
 // is its only member.
 #include "Net/FamilyRecords.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include <string>
 
 #include "Util/Data/InterfaceTableRecords.h"

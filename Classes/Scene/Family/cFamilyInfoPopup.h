@@ -5,7 +5,7 @@
 // member orderings of the member management list.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Net/FamilyRecords.h"
 
 class cFamilyMemberInfo;

@@ -3,18 +3,18 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "shell/cPopupHost.h"
 #include "Util/Account/cGlobal.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Log.h"
 
 namespace {

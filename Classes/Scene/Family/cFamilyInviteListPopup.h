@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Family/FamilyRecords.h"
 
 enum enListPopup_State { LIST_POPUP_STATE_NONE = 0, LIST_POPUP_STATE_VISIT = 1, LIST_POPUP_STATE_ACCEPT = 2 };

@@ -1,6 +1,6 @@
 #include "Scene/Family/cFamilyManageTabPopup.h"
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyInfoManageTabUI.h"
 #include "Scene/Family/cFamilyManager.h"

@@ -3,7 +3,7 @@
 // its two tabs: the family info ("manage_tab1", needs the info permit) and the members
 // ("manage_tab2", needs the join answer, kick or grade permit). Each tab's content is rebuilt
 // from the own family record whenever the tab is shown.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cFamilyInfoManageTabUI;
 class cFamilyMemberManageTabUI;

@@ -14,10 +14,10 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Account/cSendSocialPointInfo.h"
 #include "Util/InitOrder.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cOption.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 

@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "Net/NetText.h"
-#include "RenderBridge/CCZqResizablePopup.h"
-#include "RenderBridge/CCZqUILayer.h"
-#include "RenderBridge/CTextField.h"
+#include "ui/CCZqResizablePopup.h"
+#include "ui/CCZqUILayer.h"
+#include "ui/CTextField.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/UserDefault.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Family/Furniture/cFurnitureSlot.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
@@ -16,9 +16,9 @@
 #include "Util/Data/cDataFileManager.h"
 #include "Util/Mission/cBuffSystemManager.h"
 #include "Util/Mission/cMissionManager.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 

@@ -7,12 +7,12 @@
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/StringUtil.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/StringUtil.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }

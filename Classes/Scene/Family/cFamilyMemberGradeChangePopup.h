@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "Net/FamilyRecords.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cFamilyMemberGradeChangePopup : public CCZqPopupEx {
 public:

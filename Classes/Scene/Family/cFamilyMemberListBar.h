@@ -5,8 +5,8 @@
 // selection check (join requests). And the sort choice of the member lists.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cFamilyMemberInfo;
 class CCZqScrollLayer;

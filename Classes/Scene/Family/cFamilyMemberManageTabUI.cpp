@@ -7,7 +7,7 @@
 
 #include "Net/Client/cNet.h"
 #include "Net/PacketRecords.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cFamilyManager.h"
@@ -17,7 +17,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/OptionGroupCodes.h"
 #include "Util/GlobalTags.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "engine/Log.h"

@@ -6,7 +6,7 @@
 
 #include "Net/FamilyRecords.h"
 #include "Net/PacketRecords.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 struct _FRIEND_DETAIL_INFO;
 class CCZqScrollLayer;

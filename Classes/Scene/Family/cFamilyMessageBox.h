@@ -2,8 +2,8 @@
 // The message box of the family screens, in four forms of "spr/Family_main.zqspr": an ok box,
 // a yes/no box, an error box for a server result code and a self-closing notice (toast).
 // Callers give text keys (a text that is not a key shows as it is) and an instant-popup tag.
-#include "RenderBridge/CCZqResizablePopupEx.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqResizablePopupEx.h"
+#include "ui/CCZqUILayer.h"
 
 class cFamilyMessageBox : public CCZqResizablePopupEx {
 public:

@@ -10,10 +10,10 @@
 #include "Util/Data/cDataFileManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/Mission/cMissionManager.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 constexpr size_t kKeyBytes = 16;  // the row's title key, then its body key

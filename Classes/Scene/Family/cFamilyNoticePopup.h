@@ -3,7 +3,7 @@
 // "spr/Family_main.zqspr" with the texts of a family notice row, queued as order popup 61.
 #include <string>
 
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 
 class cFamilyNoticePopup : public CCZqResizablePopupEx {
 public:

@@ -13,7 +13,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/GameRuleUtil.h"
 #include "Util/GlobalTags.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "engine/Log.h"

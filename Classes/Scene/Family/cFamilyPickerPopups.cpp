@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Family/FamilyEnterUi.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyMessageBox.h"

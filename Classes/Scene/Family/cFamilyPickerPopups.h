@@ -3,7 +3,7 @@
 // ("pop_playtime", instant popup 634; a mask of the play-time table's bit values) and the play
 // region ("pop_playarea", instant popup 635; one region on the city map or the province map).
 // Both report the choice to their caller's callback: the value, or -1 when cancelled.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "engine/Callback.h"
 
 class cFamilyPlayTimePopup : public CCZqPopupEx {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Net/FamilyRecords.h"
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "engine/Types.h"
 
 struct FAMILY_RANK_REWARD_INFO;

@@ -2,8 +2,8 @@
 // Two family points popups of "spr/Family_main.zqspr": the ring safe ("pop_ring": the family's
 // ring total and today's rings against the daily limit, in two pages) and the points recovery
 // rules ("pop_RPtime", three kinds, one of which can ask the server for a recovery).
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 
 class CCZqSprite;
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Family/FamilyEnterUi.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyEnterScene.h"

@@ -4,7 +4,7 @@
 // "<_layer>out" until the "end" script delay, then go back to their parents as they were; the
 // effect removes itself at the end of its animation. And the sort drop-down of the family search
 // list ("find_family_sortlist").
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "engine/Callback.h"
 
 class cFamilyUiChangeEffect : public CCZqPopupEx {

@@ -6,7 +6,7 @@
 // the piece only. The buttons act on the account model's selected furniture id.
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Family/Home/FamilyHomeTables.h"
 
 class CCZqUILayerEx;

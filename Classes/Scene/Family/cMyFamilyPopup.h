@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Net/FamilyRecords.h"
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqScrollLayer.h"
 
 struct _FRIEND_DETAIL_INFO;
 class CCZqUILayerEx;

@@ -3,7 +3,7 @@
 // "spr/Family_main.zqspr"): the friend's family emblem, last week's ranking emblem, this
 // week's rank badge, picture, name and score; "invite" offers the own family to the friend and
 // the row asks for the friend's details.
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cFriendInfo;
 

@@ -4,7 +4,7 @@
 // one; instant popup 146.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cSendCheerUpPointFamilyPopup : public CCZqPopupEx {
 public:

@@ -4,8 +4,8 @@
 // help pages of the bookmark tabs, and the refreshes the scene manager and the lobby ask for.
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cFriendInfo;
 class cFriendListScene;

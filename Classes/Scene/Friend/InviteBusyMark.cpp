@@ -1,6 +1,6 @@
 #include "Scene/Friend/InviteBusyMark.h"
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/cImgNumber.h"
-#include "RenderBridge/CCZqScrollLock.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/cImgNumber.h"
+#include "ui/CCZqScrollLock.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Friend/cFriendListScene.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/cSceneBase.h"
@@ -18,9 +18,9 @@
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cAllRankInfo;
 class cLobbyScene;

@@ -3,8 +3,8 @@
 // player, the empty row that invites adding more) and the head-to-head record popup.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cFriendInfo;
 class CFriendManagerIReggisterUI;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Friend/FriendDetailRecords.h"
 
 class cFriendInfo;

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqScrollLock.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLock.h"
 #include "Scene/Shop/cShopItemScene.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"

@@ -2,7 +2,7 @@
 // The lobby's gift shop list ("gift_pop" of "spr/lobby_main.zqspr"): the shop items that can be
 // given to friends in columns of two rows, item i on top of column i and item i + ceil(n / 2)
 // below it; items of type 35 leave their place empty.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cFriendGiftPopUp : public CCZqPopupEx {
 public:

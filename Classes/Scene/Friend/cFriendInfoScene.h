@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cFriendInfo;
 class CUrlImageLayer;

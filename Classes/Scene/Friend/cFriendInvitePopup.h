@@ -5,7 +5,7 @@
 // the inviting room's map is missing.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cFriendInfo;
 class CUrlImageLayer;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cFriendInfo;
 class cFriendInfoScene;

@@ -2,7 +2,7 @@
 // One row of the game history in the detail popup: the outcome, up to three players of the game
 // with their rank-point change and flag, the own change, a bankruptcy mark, and a bookmark
 // button per listed player.
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Friend/cFriendDetail.h"
 #include "Util/Account/cGameResultHistoryInfo.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Friend/cFriendDetail.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
@@ -14,8 +14,8 @@
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
-#include "Util/cStringTableData.h"
+#include "ui/Text/cStringTable.h"
+#include "ui/Text/cStringTableData.h"
 #include "engine/Utf8Cut.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // record and sent to the server; the detail popup that opened it then shows it.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CTextField.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CTextField.h"
 
 class cFriendDetail;
 

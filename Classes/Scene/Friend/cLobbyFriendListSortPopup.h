@@ -1,7 +1,7 @@
 #pragma once
 // The drop-down under the lobby's sort button choosing the rows of the weekly view: weekly
 // score (0), popularity (1) or the friends whose games can be watched (2).
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cLobbyFriendListSortPopup : public CCZqPopupEx {
 public:

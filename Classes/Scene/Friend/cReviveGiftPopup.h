@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqUILayerEx.h"
 
 class CCZqLayer;
 class cReviveGiftPopup;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cFriendInfo.h"
@@ -15,7 +15,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // price, with the shop when the player's Coin falls short.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cSendCheerUpPointLobbyPopup : public CCZqPopupEx {
 public:

@@ -4,16 +4,16 @@
 #include <cstring>
 #include <vector>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqWebViewLayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqWebViewLayer.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Guide/GameGuideEntry.h"
 #include "Scene/Guide/cGuideScene.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 constexpr const char* kGuideSpr = "spr/guide.zqspr";

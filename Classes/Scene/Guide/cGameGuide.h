@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 
 class cGuideScene;
 class CCZqWebViewLayer;

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Guide/GameGuideEntry.h"
 #include "Scene/Guide/cGameGuide.h"
 #include "Scene/cSceneManager.h"

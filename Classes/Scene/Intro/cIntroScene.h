@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/cSceneBase.h"
 #include "engine/Ref.h"
 #include "zqrender/ZqFileUtils.h"

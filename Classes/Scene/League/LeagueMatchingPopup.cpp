@@ -3,10 +3,10 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/League/LeagueUi.h"
 #include "Scene/League/cLeagueManager.h"
 #include "Util/Account/GlobalRecords.h"

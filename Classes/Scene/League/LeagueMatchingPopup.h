@@ -3,7 +3,7 @@
 // matching layout (child 100) over the loading background, a 60 s countdown with a guide fading in
 // every third second, an Exit button from the 10th second on, and leaving the room after 61 s,
 // on Exit or when the league kind's season ends. Its timers run only while it is on screen.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqUILayer;
 

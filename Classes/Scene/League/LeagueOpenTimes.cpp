@@ -4,10 +4,10 @@
 #include <ctime>
 #include <vector>
 
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqScrollLock.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLock.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/League/LeagueUi.h"
 #include "Scene/League/cLeagueManager.h"
 #include "Util/Account/cGlobal.h"

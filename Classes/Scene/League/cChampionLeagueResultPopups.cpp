@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/League/LeagueUi.h"
 #include "Scene/League/cChampionLeagueScene.h"
 #include "Scene/League/cLeagueManager.h"

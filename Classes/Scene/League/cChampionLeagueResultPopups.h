@@ -1,8 +1,8 @@
 #pragma once
 // The champion league's result popups: the two-page challenge result (the ended challenge, then
 // its reward), the one-time (first-win) reward, and the reward strip the challenge result shows.
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Data/LeagueTableRecords.h"
 
 class cChampionLeagueChallengeResultPopup : public CCZqPopupEx {

@@ -2,8 +2,8 @@
 // The champion league's repeat-win reward list: the league's title, the win and lose rules, one
 // row per reward of the league's repeat-win table (passed rows greyed, the current row marked
 // and scrolled to) and the season's remaining time, closing when the season runs out.
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Data/LeagueTableRecords.h"
 
 class cChampionLeagueRewardPopup : public CCZqPopupEx {

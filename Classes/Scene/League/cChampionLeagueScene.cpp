@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqAnimationUILayer.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqSpriteAction.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqAnimationUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqSpriteAction.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Deck/MainDeckSelectPopup.h"
 #include "Scene/League/LeagueUi.h"
 #include "Scene/League/cChampionLeagueResultPopups.h"
@@ -23,7 +23,7 @@
 #include "Util/PopupOrders.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

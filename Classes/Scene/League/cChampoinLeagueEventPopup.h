@@ -1,8 +1,8 @@
 #pragma once
 // The champion league's event list ("champion_pop_3" of "spr/room.zqspr") and the texts of the
 // consecutive-win mode events; no screen opens it.
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/ZqString.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/ZqString.h"
 
 class cChampoinLeagueEventPopup : public CCZqPopupEx {
 public:

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqResizablePopup.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqResizablePopup.h"
+#include "ui/CCZqSprite.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/League/LeagueUi.h"
 #include "Scene/League/cJackpotLeagueRankingInfoPopup.h"
@@ -17,9 +17,9 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/ItemRecords.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cSoundManager.h"
 #include "Util/cUtil.h"
 #include "engine/Director.h"

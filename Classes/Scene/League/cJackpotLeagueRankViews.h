@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/League/cLeagueManager.h"
 
 class CCZqUILayer;

@@ -2,8 +2,8 @@
 // The jackpot season's ranking popup: the player's own rank, score and ranking reward, the reward
 // of each rank band and the season's remaining time. Leaving it lifts the send throttle of the
 // ranking request, so the scene may ask again at once.
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/League/cLeagueManager.h"
 
 class cJackpotLeagueRankingInfoPopup : public CCZqPopupEx {

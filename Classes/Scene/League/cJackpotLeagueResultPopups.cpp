@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqAnimationUILayer.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqAnimationUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/League/LeagueUi.h"
 #include "Scene/League/cJackpotLeagueRankViews.h"
 #include "Scene/cSceneManager.h"

@@ -4,8 +4,8 @@
 // of a CHAMPION_REWARD-shaped record that the challenge result shows.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/League/cLeagueManager.h"
 #include "Util/Data/LeagueTableRecords.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSpriteEx.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqScrollLock.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSpriteEx.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLock.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/League/LeagueUi.h"
 #include "Scene/League/cJackpotLeagueRankViews.h"
 #include "Scene/League/cLeagueManager.h"

@@ -2,8 +2,8 @@
 // The jackpot league's win-streak rewards of the player's league for either stake: the league's
 // title, the player's wins, a row per reward range (emblem, win payout, items) with the player's
 // own range highlighted and the passed ones greyed, the stake buttons and the season countdown.
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Data/LeagueTableRecords.h"
 
 class cJackpotLeagueRewardPopup : public CCZqPopupEx {

@@ -5,7 +5,7 @@
 // two-player league room, enrols it in automatic matching, marks the player ready and, as room
 // master, asks the server to start; after a match it animates the change and opens the result
 // popups through the league manager.
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/League/cLeagueManager.h"
 #include "Scene/cSceneBase.h"
 #include "Util/Data/LeagueTableRecords.h"

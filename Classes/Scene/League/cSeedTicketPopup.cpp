@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/League/LeagueUi.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/PlayerRecords.h"

@@ -3,7 +3,7 @@
 // price and icons; buying the ticket with in-game currency, for the champion league also a gold
 // ticket at the event discount, or entering free while the seed's free-ticket buff runs; the
 // cancel target the close and later buttons call instead of closing.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "engine/Callback.h"
 
 struct _ITEM_INFO;

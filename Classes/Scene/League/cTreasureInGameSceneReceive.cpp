@@ -14,7 +14,7 @@
 #include "Net/MessageRoutes.h"
 #include "Net/NetProtocol.h"
 #include "Scene/League/cTreasureInGameScene.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Treasure/TreasureUi.h"
 #include "Scene/Treasure/cTreasureCanNotEnterPopupEx.h"
 #include "Scene/Treasure/cTreasureStageAnimationLayer.h"

@@ -3,7 +3,7 @@
 // the scores, and the way out of it.
 #include <cstring>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/Treasure/TreasureUi.h"
 #include "Scene/Treasure/cAttackCardSelectPopup.h"

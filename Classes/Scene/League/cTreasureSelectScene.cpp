@@ -5,10 +5,10 @@
 
 #include "Net/MatchRecords.h"
 #include "Net/MessageRoutes.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/Treasure/TreasureReadyRecords.h"
 #include "Scene/Treasure/cTreasureGuide.h"
@@ -26,11 +26,11 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cTreasureExternInfo.h"
 #include "Util/Data/GlobalGameConstants.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cOption.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Scene.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/cPreLoadManager.h"
+#include "ui/cPreLoadManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "RenderBridge/CCZqDirectionLayer.h"
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqDirectionLayer.h"
+#include "ui/CCZqNode.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Lobby/RpsRewardSlots.h"
 #include "Util/Account/OwnedItems.h"

@@ -4,7 +4,7 @@
 // each stage one layout of "spr/toss.zqspr" shown for its length.
 #include <cstdint>
 
-#include "RenderBridge/CCZqEmptyPopup.h"
+#include "ui/CCZqEmptyPopup.h"
 #include "Scene/Lobby/CRockPaperScissorsPopup.h"
 #include "Util/Data/EventTableRecords.h"
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "RenderBridge/CCZqMenuItemSpriteEx.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqMenuItemSpriteEx.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Lobby/RpsRewardSlots.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/EventTableRecords.h"

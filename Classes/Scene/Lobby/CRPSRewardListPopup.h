@@ -1,7 +1,7 @@
 #pragma once
 // The card toss's reward list (instant popup 150): for one sign (scissors, rock or paper) the
 // rewards of a win, a draw and a loss, paged with previous and next.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqLayer;
 struct RPS_REWARD;

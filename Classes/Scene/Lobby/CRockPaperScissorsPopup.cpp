@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Lobby/CRPSRewardDirectionPopup.h"
 #include "Scene/Lobby/CRPSRewardListPopup.h"
@@ -15,7 +15,7 @@
 #include "Util/Data/EventTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/cPopUpManager.h"
-#include "RenderBridge/CCZqMenuItemSpriteEx.h"
+#include "ui/CCZqMenuItemSpriteEx.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"

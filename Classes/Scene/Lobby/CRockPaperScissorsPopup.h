@@ -5,8 +5,8 @@
 // result asks for (the direction popup, child 1) and opens the reward list (instant popup 150).
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class CCZqScrollLayer;
 class cCardInfoScene;

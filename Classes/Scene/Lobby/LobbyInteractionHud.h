@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "engine/Callback.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "Scene/Lobby/RpsRewardSlots.h"
 
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Data/EventTableRecords.h"
 #include "Util/cUtil.h"
 

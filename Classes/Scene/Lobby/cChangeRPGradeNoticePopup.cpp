@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Util/Account/cGlobal.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 
 namespace {
 constexpr const char* kFile = "spr/character_matching.zqspr";

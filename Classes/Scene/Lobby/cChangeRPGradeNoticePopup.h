@@ -1,7 +1,7 @@
 #pragma once
 // The notice that the player's automatic-matching grade (economy, business, first) went up or down
 // since the last look; only its confirm button closes it.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cChangeRPGradeNoticePopup : public CCZqPopupEx {
 public:

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "Platform/BluetoothPopups.h"
-#include "RenderBridge/CCZqAnimationUILayer.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqAnimationUILayer.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/ClassSelect/AutoMatchGuidePopup.h"
 #include "Scene/ClassSelect/ChannelUi.h"
 #include "Scene/ClassSelect/ScrollEventBanner.h"

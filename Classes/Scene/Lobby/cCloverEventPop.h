@@ -1,6 +1,6 @@
 #pragma once
 // The popup form of the new-year clover event; its buttons report to the lobby.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cCloverEventPop : public CCZqPopupEx {
 public:

@@ -1,7 +1,7 @@
 #include "Scene/Lobby/cCloverRPDefence.h"
 
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Lobby/cClassSelectScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/OwnedItems.h"

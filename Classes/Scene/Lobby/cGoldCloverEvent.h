@@ -1,7 +1,7 @@
 #pragma once
 // The gold clover (new-year) event banner of the lobby's ranking panel: any touch or its close
 // button dismisses it.
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cGoldCloverEvent : public CCZqUILayerEx {
 public:

@@ -1,7 +1,7 @@
 #include "Scene/Lobby/cIndicatorPopup.h"
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
 #include "Util/cUtil.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // the search animation shown while the server looks for a match. Modal, without buttons; the
 // scene manager shows and removes them. A missing layout still gives an indicator (it then
 // draws nothing but keeps its place and tag).
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cIndicatorPopup : public CCZqPopupEx {
 public:

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "Platform/KaroQuillstarSManager.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/cSceneManager.h"
 #include "Util/cSoundManager.h"
 #include "engine/ActionInstant.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The lobby's corner buttons: the notice and event buttons (the publisher's notice view), the
 // advert button, and the menu whose open and closed popups swap through a played animation.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "engine/Layer.h"
 
 class CCZqSprite;

@@ -6,7 +6,7 @@
 // sending indicator of an invitation, child tag 1 the item tooltip.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqUILayerEx;
 

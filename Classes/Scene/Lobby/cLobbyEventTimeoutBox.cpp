@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The banner of an event that ends soon (instant popup 69, lobby only); its button leads to the
 // place where the event is used, by the global notice kind.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cLobbyEventTimeoutBox : public CCZqPopupEx {
 public:

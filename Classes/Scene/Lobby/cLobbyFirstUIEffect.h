@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqLayer;
 class CCZqUILayerEx;

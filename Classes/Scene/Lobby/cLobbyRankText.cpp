@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Util/Account/cAllRankInfo.h"
-#include "Util/SafeFormat.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/SafeFormat.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 

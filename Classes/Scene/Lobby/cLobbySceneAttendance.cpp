@@ -20,7 +20,7 @@
 #include "Util/PopupOrders.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cTutorialManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

@@ -34,10 +34,10 @@
 #include "Util/LocalizeUtils.h"
 #include "Util/GlobalTags.h"
 #include "Util/PopupOrders.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 

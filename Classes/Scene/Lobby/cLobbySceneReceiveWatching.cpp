@@ -25,7 +25,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 

@@ -30,7 +30,7 @@
 #include "Util/cMessageBox.h"
 #include "Util/cOption.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cPreLoadManager.h"
+#include "ui/cPreLoadManager.h"
 #include "Util/cStaticScheduler.h"
 #include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"

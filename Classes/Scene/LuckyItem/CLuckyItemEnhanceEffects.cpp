@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/LuckyItem/LuckyItemTabUtil.h"
 #include "Scene/LuckyItem/LuckyItemTexts.h"
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"

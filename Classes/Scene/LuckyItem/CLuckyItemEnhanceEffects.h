@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/LuckyItem/LuckyItemRecords.h"
 
 class CCZqSprite;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -12,9 +12,9 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 

@@ -3,7 +3,7 @@
 // the expansion row for the current size; "ok" buys with coins or leads to the coin shop.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CLuckyItemInvenExtendPopup : public CCZqPopupEx {
 public:

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/LuckyItem/LuckyItemTexts.h"
 #include "Scene/LuckyItem/cLuckyItemEquipInfoPopup.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
@@ -13,7 +13,7 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"

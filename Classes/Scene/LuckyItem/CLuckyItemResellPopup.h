@@ -4,7 +4,7 @@
 // or enchanted items) before the sale request goes out.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CLuckyItemResellPopup : public CCZqPopupEx {
 public:

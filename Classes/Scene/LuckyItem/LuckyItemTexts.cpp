@@ -3,7 +3,7 @@
 #include "Net/NetText.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 constexpr size_t kNameOffset = 4;

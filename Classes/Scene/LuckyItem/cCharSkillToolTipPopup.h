@@ -2,7 +2,7 @@
 // The tooltip of a character card's two built-in skills (its S-plus skill and its special
 // skill), shown as two lucky-item lines; for a character of a private set, the lock of its
 // skill by the equipped private items. Closes on any touch.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 struct stCHARINFO;
 struct stSOCKET_INFO;

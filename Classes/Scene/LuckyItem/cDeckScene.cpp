@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/CharCreate/cNameInputPopup.h"
 #include "Scene/Deck/DeckListLayer.h"
 #include "Scene/Deck/DeckViews.h"
@@ -19,7 +19,7 @@
 #include "Util/CNewSignManager.h"
 #include "Util/PopupOrders.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cPreLoadManager.h"
+#include "ui/cPreLoadManager.h"
 #include "Util/cSoundManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

@@ -3,7 +3,7 @@
 // the covers (dimmed, owned, price, deck equip) as children of "<_layer>cover".
 #include <cstdint>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cDiceItemLayer : public CCZqUILayerEx {
 public:

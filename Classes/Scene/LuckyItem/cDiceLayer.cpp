@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cDiceThrowPopup.h"
 #include "Scene/Deck/DeckItemFlows.h"
 #include "Scene/Encyclopedia/cDiceDictionaryInfo.h"
@@ -26,7 +26,7 @@
 #include "Util/CNewSignManager.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
 #include "engine/ActionInterval.h"

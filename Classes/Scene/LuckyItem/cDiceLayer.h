@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 
 struct _ITEM_INFO;
 class CCZqUILayer;

@@ -18,11 +18,11 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 struct PSY_DICE_GROUP;
 struct _ITEM_INFO;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/LuckyItem/cDicePsyTest.h"
 #include "Scene/Room/cRoomScene.h"
 #include "Scene/cSceneManager.h"
@@ -17,10 +17,10 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RecommendItemManager.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cMessageBox.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/LuckyItem/cDiceLayer.h"
 #include "Scene/cSceneBase.h"
 

@@ -1,6 +1,6 @@
 #include "Scene/LuckyItem/cDiceSceneList.h"
 
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Scene/LuckyItem/cDiceItemLayer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The composite effect (instant popup 462): the scene is picked by the result's and the main's
 // grades; at the reveal time the owner shows the result, at the effect's end it ends composing.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Account/PlayerRecords.h"
 
 class cLuckyItemCompositeLayer;

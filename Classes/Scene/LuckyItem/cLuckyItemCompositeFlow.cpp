@@ -4,8 +4,8 @@
 
 #include "Net/Client/cNet.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqFontEx.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqFontEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "Scene/Deck/DeckUnEqiupItemPopup.h"
 #include "Scene/Lobby/LobbyMessageReader.h"

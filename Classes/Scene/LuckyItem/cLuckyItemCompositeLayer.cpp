@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqResizablePopupEx.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqResizablePopupEx.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Scene/LuckyItem/LuckyItemTabUtil.h"

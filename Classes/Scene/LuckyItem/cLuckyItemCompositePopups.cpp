@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqWebViewLayer.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqWebViewLayer.h"
 #include "Scene/LuckyItem/LuckyItemTabUtil.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeEffectPop.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"

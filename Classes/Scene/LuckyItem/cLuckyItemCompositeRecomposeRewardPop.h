@@ -1,7 +1,7 @@
 #pragma once
 // The recompose event's reward popup (instant popup 457, or order popup 49 once earned) and the
 // event's web page (instant popup 456).
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 struct _EVENT_INFO_CL;
 

@@ -2,7 +2,7 @@
 // The S+ arrival effect (instant popup 461): after a recompose, or for an S+ item received by
 // mail, it plays "combine_ss_bg" (or "combine_ss_bg_small" over the composite tab) and shows the
 // item's sub ability from the effect's "<text>s+" track time on.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Account/PlayerRecords.h"
 
 class cLuckyItemCompositeLayer;

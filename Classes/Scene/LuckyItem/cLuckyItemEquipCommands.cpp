@@ -26,7 +26,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"

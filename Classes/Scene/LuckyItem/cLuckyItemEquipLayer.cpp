@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/LuckyItem/LuckyItemTexts.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
@@ -26,7 +26,7 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cUtil.h"
 

@@ -3,7 +3,7 @@
 // four equipped items.
 #include <vector>
 
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Scene/LuckyItem/cLuckyItemEquipLayer.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Deck/cDeckInfoLayer.h"
 #include "Scene/Family/cFamilyManager.h"

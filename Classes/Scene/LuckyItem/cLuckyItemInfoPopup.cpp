@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "Scene/Common/cCurrencyDirectNoticePopup.h"
 #include "Scene/LuckyItem/LuckyItemTexts.h"
@@ -22,7 +22,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "Util/cUtil.h"

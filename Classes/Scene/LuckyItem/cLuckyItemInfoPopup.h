@@ -6,7 +6,7 @@
 #include <string>
 
 #include "InGame/Result/TimeLineUI.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Account/PlayerRecords.h"
 
 class SkillManager;

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the lucky-item detail popups: it keeps the face that opened it, beside which the
 // popup is placed.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cLuckyItemInfoPopupBase : public CCZqPopupEx {
 public:

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/cImgNumber.h"
 #include "Scene/LuckyItem/cLuckyItemInfoSceneCover.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/OwnedItems.h"
@@ -22,9 +22,9 @@
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/LocalizeUtils.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cOption.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqUILayer.h"
 
 struct USERINFO;
 struct _SKILL_UID_INFO;

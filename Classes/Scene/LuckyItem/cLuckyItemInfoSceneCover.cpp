@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/cImgNumber.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Data/SkillRecords.h"
 #include "Util/cUtil.h"

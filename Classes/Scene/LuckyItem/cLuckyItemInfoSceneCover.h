@@ -3,8 +3,8 @@
 // and the selection highlight. Each mark is a child whose tag (and z-order) names its kind.
 #include <map>
 
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqUILayer.h"
 
 class cSkillItem;
 class CCZqSprite;

@@ -4,7 +4,7 @@
 
 #include "engine/Scene.h"
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeSPlusEffectPop.h"

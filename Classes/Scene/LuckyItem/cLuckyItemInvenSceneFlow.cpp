@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqResizablePopupEx.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqResizablePopupEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
@@ -39,7 +39,7 @@
 #include "Util/cOption.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
 #include "engine/ActionInstant.h"

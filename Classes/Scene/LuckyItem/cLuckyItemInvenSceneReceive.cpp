@@ -6,7 +6,7 @@
 
 #include "Net/MessageRoutes.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardEquipLayer.h"
 #include "Scene/Card/cCharacterCardScene.h"

@@ -1,5 +1,5 @@
 // The lucky-item list and its lazy filling.
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"

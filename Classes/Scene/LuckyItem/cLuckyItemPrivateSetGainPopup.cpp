@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/LuckyItem/LuckyItemTexts.h"
@@ -13,7 +13,7 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cLuckyItemManager.h"
 #include "Util/Data/ItemRecords.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "engine/Log.h"

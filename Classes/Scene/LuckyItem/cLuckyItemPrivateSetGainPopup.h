@@ -2,7 +2,7 @@
 // The popup that announces a completed private set (queued by the lucky-item manager as order
 // popup 12): the player's best card of the character and, on "equip", the card scene's equip tab
 // with the set's automatic equipping.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cLuckyItemPrivateSetGainPopup : public CCZqPopupEx {
 public:

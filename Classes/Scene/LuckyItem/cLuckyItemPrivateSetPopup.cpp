@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/LuckyItem/LuckyItemTexts.h"
 #include "Scene/LuckyItem/cLuckyItemEquipLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"

@@ -5,7 +5,7 @@
 // set (mode 1 from the lucky-item equip tab, mode 2 from a deck).
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 struct PRIVATE_CLASS_FILE_INFO;
 

@@ -2,7 +2,7 @@
 // The lucky-item sort popup (instant popup 452): the grade filter (6 all grades) and the sort
 // kind (1/2 grade, 3/4 level, 5/6 latest; even descending). A first press of a column sorts
 // descending, a second ascending.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cLuckyItemSortPopup : public CCZqPopupEx {
 public:

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/LuckyItem/LuckyItemTexts.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"

@@ -5,7 +5,7 @@
 // lucky-item scene.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/cUtil.h"

@@ -4,7 +4,7 @@
 // the enchant test, and placing a popup beside the face that opened it.
 #include <cstdint>
 
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 
 class cLuckyItemInfoPopupBase;
 struct stSOCKET_INFO;

@@ -1,15 +1,15 @@
 // The lucky-mileage bonus mark that the lobby HUD, the lucky-item lists and the gacha popup show.
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/RondelItemManager.h"
-#include "Util/SafeFormat.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/SafeFormat.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/ActionInterval.h"
 
 namespace {

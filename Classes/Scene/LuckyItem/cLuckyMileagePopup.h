@@ -4,7 +4,7 @@
 // the points (box 379) when the player has them, and its yes sends the purchase.
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cLuckyMileagePopup : public CCZqPopupEx {
 public:

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/LuckyItem/cLuckyMileagePopup.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -15,9 +15,9 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/InitOrder.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

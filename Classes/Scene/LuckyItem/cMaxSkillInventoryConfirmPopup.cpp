@@ -4,10 +4,10 @@
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 constexpr int kClickSound = 7;

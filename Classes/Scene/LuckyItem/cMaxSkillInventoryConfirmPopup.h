@@ -3,7 +3,7 @@
 // new size. Its button lets a mail waiting in the lobby's mailbox be taken now.
 #include <string>
 
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 
 class cMaxSkillInventoryConfirmPopup : public CCZqResizablePopupEx {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The notice that the player owns no lucky item (instant popup 511), with a way to the gacha,
 // and the answer to its purchase question (box 271), which buys the box of its item type.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cNoneLuckyItemPopup : public CCZqPopupEx {
 public:

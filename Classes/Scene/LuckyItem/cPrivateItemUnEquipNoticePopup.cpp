@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "RenderBridge/CCZqAnimationUILayer.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqAnimationUILayer.h"
+#include "ui/CCZqFont.h"
 #include "Scene/LuckyItem/LuckyItemTexts.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"

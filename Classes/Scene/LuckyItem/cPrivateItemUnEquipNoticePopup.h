@@ -3,7 +3,7 @@
 // skill appears with a short animation, then its panel shows the skill's text at the level.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqAnimationUILayer;
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Platform/cUrlLink.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "RenderBridge/CCZqWebViewLayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/CCZqWebViewLayer.h"
 #include "Util/cPopUpManager.h"
 #include "Scene/LuckyItem/LuckyItemTabUtil.h"
 #include "Scene/LuckyItem/LuckyItemTexts.h"

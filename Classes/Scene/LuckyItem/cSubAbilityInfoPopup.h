@@ -4,7 +4,7 @@
 // key, the event ones first; it opens event pages in a web-view popup (instant popup 599).
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqUILayer;
 

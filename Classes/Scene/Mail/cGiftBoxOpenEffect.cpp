@@ -1,6 +1,6 @@
 #include "Scene/Mail/cGiftBoxOpenEffect.h"
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Shop/cShopPopUp.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"

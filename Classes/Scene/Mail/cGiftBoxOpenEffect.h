@@ -1,7 +1,7 @@
 #pragma once
 // The opening of a mailed box that has an opening effect (instant popup 268); at its end the
 // shop's receive popup for the selected mail (instant popup 269), when that mail still exists.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cGiftBoxOpenEffect : public CCZqPopupEx {
 public:

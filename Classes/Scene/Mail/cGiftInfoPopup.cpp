@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "Util/SafeFormat.h"
-#include "Util/cStringTable.h"
+#include "ui/CCZqFont.h"
+#include "ui/Text/SafeFormat.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 constexpr float kTextDelay = 0.3f;

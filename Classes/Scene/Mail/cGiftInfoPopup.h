@@ -1,7 +1,7 @@
 #pragma once
 // The short notice the lobby shows when social points were earned: the way they were earned
 // and the points, written 0.3 s after SetMsg; the notice closes itself after 4 s.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cGiftInfoPopup : public CCZqPopupEx {
 public:

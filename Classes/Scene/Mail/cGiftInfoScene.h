@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Account/cReceiveSocialPointInfo.h"
 
 class cMailBoxInfo;

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqScrollLock.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLock.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Mail/cGiftInfoScene.h"
 #include "Scene/Mail/cTakeAllCurrencyListPopup.h"

@@ -6,8 +6,8 @@
 // entries are held than the server's total.
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqScrollLayer.h"
 
 class cMailBoxInfo;
 class cReceiveSocialPointInfo;

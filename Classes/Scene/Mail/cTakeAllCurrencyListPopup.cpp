@@ -4,20 +4,20 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Mail/cMailBoxPopup.h"
 #include "Scene/Shop/cCubeScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/GameRuleUtil.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

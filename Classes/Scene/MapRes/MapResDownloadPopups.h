@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class MapResDownloadCoverUIUpdater;
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqPopup.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqPopup.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/MapRes/MapResDownloadPopups.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 // ---- the patch manager's packs ----
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "engine/Node.h"
 
 // What the screens ask of the map packs (the patch manager's by default).

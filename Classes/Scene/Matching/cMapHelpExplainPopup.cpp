@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "Util/cPreLoadManager.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/cPreLoadManager.h"
 #include "Util/cSoundManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"

@@ -1,8 +1,8 @@
 #include "Scene/Matching/cMapNoticeLayer.h"
 
-#include "RenderBridge/CCZqClippingLayer.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqClippingLayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
 #include "Util/MathUtil.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"

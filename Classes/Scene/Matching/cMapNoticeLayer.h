@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "engine/Types.h"
 
 class CCZqFont;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Scene/Matching/cMatchScene.h"
 #include "Scene/cSceneManager.h"

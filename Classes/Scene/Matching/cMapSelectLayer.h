@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "engine/Types.h"
 
 namespace engine {

@@ -4,15 +4,15 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Scene/Matching/cMapNoticeLayer.h"
 #include "Scene/Matching/cMapSelectLayer.h"
 #include "Scene/Matching/cMatchScene.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 constexpr int kMapKinds = 18;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cMission;
 struct BINGO_COMPLETE_REWARD;

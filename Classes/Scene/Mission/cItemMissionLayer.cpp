@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Mission/cMissionPopup.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -14,7 +14,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Mission/cMission.h"
 #include "Util/Mission/cMissionManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

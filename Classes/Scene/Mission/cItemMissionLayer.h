@@ -4,7 +4,7 @@
 // chain's first event sequence and whether it is the selected chain. A press shows the chain.
 #include <cstdint>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cMissionPopup;
 

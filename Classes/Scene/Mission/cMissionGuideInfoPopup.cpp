@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Guide/cGuideScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Mission/cMissionManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 constexpr const char* kMissionFile = "spr/mission.zqspr";

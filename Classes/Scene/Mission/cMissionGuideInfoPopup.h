@@ -2,7 +2,7 @@
 // The guide bubble of one mission (or of the family missions): its guide and tip texts and,
 // when the mission has a game guide page, a button that jumps there. One bubble is on screen at
 // a time; a touch anywhere closes it.
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cMissionGuideInfoPopup : public CCZqUILayerEx {
 public:

@@ -5,7 +5,7 @@
 // (bingo: the tag-2 name + "_Bingo" + the cell); 6 and 7 hold the completion animations.
 #include <cstdint>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cMission;
 class CCZqUILayer;

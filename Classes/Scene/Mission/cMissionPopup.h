@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Mission/MissionRewardRecords.h"
 
 class CCZqResizablePopupEx;

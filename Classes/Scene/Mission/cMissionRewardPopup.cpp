@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/GameRuleUtil.h"
 #include "Util/Mission/cMissionManager.h"

@@ -2,7 +2,7 @@
 // The overview of what the missions of the player's kind give (instant popup 573), from
 // "spr/mission.zqspr". Its "do not show" box hides it for a day (check time
 // "MISSION_REWARD_POPUP").
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Mission/cMission.h"
 
 class cMissionRewardPopup : public CCZqPopupEx {

@@ -12,7 +12,7 @@
 #include "Util/cOutGameScript.h"
 #include "Util/cPopUpManager.h"
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Mission/cMissionManager.h"
 
 cMissionSlideUI* cMissionSlideUI::node() {

@@ -2,7 +2,7 @@
 // The mission slide banner at the screen's edge (child 523 of the current scene): the active
 // missions, the family missions in play and the account buffs, built from a multi-scene of
 // "spr/mission_bar.zqspr". Its motion and filling are the mission manager's (cMissionBanner).
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cMissionSlideUI : public CCZqUILayerEx {
 public:

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqLayer;
 class CCZqMenuItemSprite;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "InGame/Board/cDiceObject.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenu.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenu.h"
+#include "ui/CCZqSprite.h"
+#include "ui/cImgNumber.h"
 #include "Util/Data/InterfaceTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/MathUtil.h"

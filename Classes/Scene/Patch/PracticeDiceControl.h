@@ -6,8 +6,8 @@
 // effect has ended; the patch scene waits for that before it removes the control.
 #include <functional>
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "engine/Callback.h"
 
 class cDiceObject;

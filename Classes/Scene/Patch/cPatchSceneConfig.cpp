@@ -36,7 +36,7 @@
 #include "Util/cBadFilter.h"
 #include "Util/cMessageBox.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"

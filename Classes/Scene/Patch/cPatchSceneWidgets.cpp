@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/cPatchScene.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/MathUtil.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Data/InterfaceTableRecords.h"
 
 // "spr/LoadingPlay.zqspr" scene "popup": the download size with yes and no.

@@ -6,7 +6,7 @@
 #include "Scene/Popup/cWebViewPopup.h"
 #include "Util/cMessageBox.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 constexpr int kButtonSound = 7;

@@ -1,7 +1,7 @@
 #pragma once
 // The guide popup: the three video guides (through a question, in the system browser), the
 // game guide page and the tutorial offer.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cMessageBox;
 

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/cSceneManager.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/cMessageBox.h"

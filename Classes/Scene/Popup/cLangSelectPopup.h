@@ -4,7 +4,7 @@
 // and "_", at most 8) are taken.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqSprite;
 

@@ -7,9 +7,9 @@
 
 #include "Net/Client/cNet.h"
 #include "Platform/cVkWebView.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Login/cLoginScene.h"
 #include "Scene/cSceneManager.h"

@@ -4,8 +4,8 @@
 
 #include "Net/Client/cNet.h"
 #include "Platform/CVRX.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqWebViewLayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqWebViewLayer.h"
 #include "Platform/cUrlLink.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
@@ -13,7 +13,7 @@
 #include "Util/CLocalizeManager.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/ZqString.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/ZqString.h"
 
 class CCZqWebViewLayer;
 

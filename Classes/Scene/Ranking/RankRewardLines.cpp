@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Data/InterfaceTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/SafeFormat.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/SafeFormat.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace rankreward {

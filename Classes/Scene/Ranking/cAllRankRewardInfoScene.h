@@ -1,6 +1,6 @@
 #pragma once
 // One row of the all-user ranking reward tiers (the event board's reward list).
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Data/RewardTableRecords.h"
 
 class cAllRankRewardInfoScene : public CCZqUILayerEx {

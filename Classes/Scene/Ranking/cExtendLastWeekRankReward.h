@@ -1,6 +1,6 @@
 #pragma once
 // The notice form of last week's friend ranking reward, built from the shorter reward record.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Ranking/RankRewardRecords.h"
 
 class cExtendLastWeekRankReward : public CCZqPopupEx {

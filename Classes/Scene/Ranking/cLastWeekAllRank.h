@@ -1,7 +1,7 @@
 #pragma once
 // Last week's all-user ranking result (order popup 29): the rank or its percentile, the emblem
 // and the reward lines with their icon.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Ranking/RankRewardRecords.h"
 
 class cLastWeekAllRank : public CCZqPopupEx {

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "RenderBridge/CUrlImageLayer.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/CUrlImageLayer.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Friend/cFriendListScene.h"

@@ -2,7 +2,7 @@
 // Last week's friend ranking result (order popup 28): the own row, last week's list, the ranking
 // reward, the box and the play reward. The rewards were granted by the server; this only shows
 // them, and counts the podium places into the own record.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Ranking/RankRewardRecords.h"
 
 class cLastWeekRank : public CCZqPopupEx {

@@ -2,10 +2,10 @@
 // Small control helpers of the room's panels and popups: a missing control is skipped.
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
 #include "Script/cScriptSystem.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/MenuItem.h"
 
 namespace roomui {

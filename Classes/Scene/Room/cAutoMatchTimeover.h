@@ -1,7 +1,7 @@
 #pragma once
 // Shown when the automatic-matching hours end while the player waits in a room: go back to the
 // channel choice, or stay.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cAutoMatchTimeover : public CCZqPopupEx {
 public:

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCScrollText.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCScrollText.h"
+#include "ui/CCZqSprite.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/LuckyItem/cDeckScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"

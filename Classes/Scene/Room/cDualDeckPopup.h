@@ -4,7 +4,7 @@
 // editor. It slides up from below when it opens and down when it closes.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cDeckInfo;
 class CCZqLayer;

@@ -2,7 +2,7 @@
 // Asks whether to go on when the player starts (room master) or readies (guest) in a room of
 // friends without a friend play ticket. The opener sets the command target: the buttons reach
 // the room's own start or ready handler.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 enum eFRIEND_PLAY_TICKET_POPUP : int {
     eFRIEND_PLAY_TICKET_POPUP_START = 0,

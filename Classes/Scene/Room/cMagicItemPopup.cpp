@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Room/RoomUi.h"
 #include "Scene/Room/cRoomItemScene.h"
 #include "Scene/cSceneManager.h"
@@ -16,7 +16,7 @@
 #include "Util/Data/ShopTableRecords.h"
 #include "Util/GlobalTags.h"
 #include "Util/Mission/cBuffSystemManager.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"

@@ -3,7 +3,7 @@
 // (cMagicItemPopup), the drawn card with its rebuy and the angel card offer
 // (cMagicItemResultPopup), and the warning before an angel card is drawn away
 // (cCheckRebuyAngelCardPopup). All are instant popup 349 (the warning 352).
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqSprite;
 

@@ -1,6 +1,6 @@
 #pragma once
 // Explains the friend play tickets (the room's "<btn>play_info", instant popup 354).
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cPlayTicketInfoPopup : public CCZqPopupEx {
 public:

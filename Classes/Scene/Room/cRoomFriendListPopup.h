@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Platform/BluetoothInterface.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class BluetoothScrollItem;
 struct BluetoothFriendInfo;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "Scene/Deck/MainDeckSelectPopup.h"
 #include "Scene/Room/RoomUi.h"
 #include "Scene/Room/cMagicItemPopup.h"

@@ -4,7 +4,7 @@
 // cGlobal (item id or -1) so a rebuilt panel restores them; the panel only shows and checks.
 #include <cstdint>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/LuckyItem/cDeckScene.h"
 
 struct INSTANT_PRICE_INFO;

@@ -2,7 +2,7 @@
 // swap of the two dual decks, the dual deck popup and the trip to the deck editor.
 #include <string>
 
-#include "RenderBridge/cImgNumber.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/Room/RoomUi.h"

@@ -5,7 +5,7 @@
 // It also shows the seat's chat balloon.
 #include <string>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cPlayer;
 

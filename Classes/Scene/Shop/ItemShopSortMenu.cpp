@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/cSoundManager.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"

@@ -4,7 +4,7 @@
 // through which the shop narrows its list while the menu is open and sorts on every choice.
 #include <functional>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class CCZqUILayer;
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -15,7 +15,7 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace pieceui {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqScrollLock.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLock.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Util/Account/OwnedItems.h"
@@ -22,8 +22,8 @@
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
-#include "Util/cStringTableData.h"
+#include "ui/Text/cStringTable.h"
+#include "ui/Text/cStringTableData.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 

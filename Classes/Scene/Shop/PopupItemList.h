@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Data/CardTableRecords.h"
 #include "Util/Data/SkillRecords.h"
 

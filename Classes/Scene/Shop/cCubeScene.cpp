@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "RenderBridge/CCZqResizablePopupEx.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqResizablePopupEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Cube/cCubePopups.h"
 #include "Scene/Cube/CubeUi.h"
 #include "Scene/Cube/cCubeInvenScene.h"
@@ -30,7 +30,7 @@
 #include "Util/cOption.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
 #include "engine/ActionEase.h"

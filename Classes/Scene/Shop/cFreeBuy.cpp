@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "Util/StringUtil.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/Text/StringUtil.h"
 
 #include "Scene/Shop/cEventStoreData.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 cFreeBuy cFreeBuy::getFreeBuy(int64_t seq, bool recordsOnly, int itemId) {
     cFreeBuy out;

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 enum eFreeRandomBox {
     eFreeRandomBox_normal = 0,

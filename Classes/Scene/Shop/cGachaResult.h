@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "InGame/Result/TimeLineUI.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Account/PlayerRecords.h"
 
 class CCZqUILayer;

@@ -5,9 +5,9 @@
 
 #include "Net/Client/cNet.h"
 #include "Platform/cPicturePostWaiter.h"
-#include "RenderBridge/CCZqMenuItemSpriteEx.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqMenuItemSpriteEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "Scene/Shop/GachaSprNames.h"
 #include "Scene/Shop/cGachaResult.h"
@@ -20,7 +20,7 @@
 #include "Util/Data/SkillRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

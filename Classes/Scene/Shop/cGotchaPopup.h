@@ -4,7 +4,7 @@
 // prices, the event banner of kind 7 and the lucky-mileage gauge. A draw is confirmed in message
 // box 271; only its "<btn>yesBtn" sends request 2818. The buttons stay disabled from the confirm
 // until the result popup, the sender's refusal or the server's buy-skill error enables them.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqSprite;
 

@@ -2,7 +2,7 @@
 // The random-item box popup (instant popup 273): the gift-point gauge and the ticket count, the
 // list of ways to earn gift points, and four boxes: a normal and a special box bought with
 // tickets, a special and a mega box bought with coins. A box opens the free random box choice.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cGotchaRandomItemPopup : public CCZqPopupEx {
 public:

@@ -1,11 +1,11 @@
 #include "Scene/Shop/cGotchaToolTip.h"
 
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Shop/cGotchaRandomItemPopup.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/LocalizeUtils.h"
-#include "Util/SafeFormat.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/SafeFormat.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 constexpr int kSwitchWaySeven = 22;

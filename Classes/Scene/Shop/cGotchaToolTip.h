@@ -3,7 +3,7 @@
 // Any command closes it.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cGotchaToolTip : public CCZqPopupEx {
 public:

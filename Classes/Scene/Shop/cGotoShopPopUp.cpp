@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstring>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
 #include "InGame/GameOverRecords.h"
 #include "Net/Client/cNet.h"
 #include "Scene/Room/cRoomScene.h"  // READY_STATE
@@ -15,7 +15,7 @@
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 constexpr const char* kLayoutFile = "spr/lobby_pop.zqspr";

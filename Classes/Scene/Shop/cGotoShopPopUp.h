@@ -4,7 +4,7 @@
 // that sells the currency (in a room where the player is ready, it takes the ready back instead).
 #include <utility>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cGotoShopPopUp : public CCZqPopupEx {
 public:

@@ -6,7 +6,7 @@
 // Whatever way it goes, the popup asks the server for the next hidden shop.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Account/OwnedItemRecords.h"
 
 class cShopItemScene;

@@ -2,8 +2,8 @@
 #include <cstring>
 #include <limits>
 
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cPackageShop.h"
 #include "Scene/Shop/cShopItemScene.h"

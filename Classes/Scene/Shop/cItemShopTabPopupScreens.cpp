@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "Scene/Family/cFamilyManager.h"

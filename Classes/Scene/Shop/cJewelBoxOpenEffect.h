@@ -1,7 +1,7 @@
 #pragma once
 // The opening of a received jewel box (instant popup 47), then the popup of the jewel it held
 // (instant popup 73): its icon, name and ability.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cJewelBoxOpenEffect : public CCZqPopupEx {
 public:

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqMenuItemSpriteEx.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqMenuItemSpriteEx.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/LuckyItem/cLuckyItemInfoPopup.h"
 #include "Scene/Shop/GachaSprNames.h"
 #include "Scene/Shop/cGotchaPopup.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Account/PlayerRecords.h"
 
 class CCZqSprite;

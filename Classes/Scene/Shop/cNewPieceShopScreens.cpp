@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <string>
 
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
@@ -15,7 +15,7 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

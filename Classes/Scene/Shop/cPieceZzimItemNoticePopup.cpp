@@ -4,17 +4,17 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Shop/PieceShopUi.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/RondelItemManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "RenderBridge/CCZqMenuItemSpriteEx.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqMenuItemSpriteEx.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Shop/cNewPieceShop.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
@@ -24,7 +24,7 @@
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 bool cPieceZzimItemNoticePopup::s_isShow = true;
 

@@ -4,7 +4,7 @@
 // enough are held. It closes once its animation has run; a further gain updates it.
 #include <cstdint>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cPieceZzimItemNoticePopup : public CCZqPopupEx {
 public:

@@ -3,7 +3,7 @@
 // free-buy state with its countdown and the event timers; a press starts the purchase.
 #include <cstdint>
 
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 #include "Scene/Shop/cFreeBuy.h"
 #include "Util/Data/ItemRecords.h"
 

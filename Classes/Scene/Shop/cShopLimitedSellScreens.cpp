@@ -2,10 +2,10 @@
 #include <cstdio>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cShopLimitedSell.h"
 #include "Util/Account/cGlobal.h"

@@ -5,7 +5,7 @@
 // that stops the automatic opening for the rest of the day.
 #include <map>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 struct _EVENT_STORE_INFO;
 struct _ITEM_INFO;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 #include "Scene/Shop/PieceShopUi.h"
 #include "Scene/Shop/ShopPackageRows.h"
 #include "Scene/Shop/cItemShopTabPopup.h"

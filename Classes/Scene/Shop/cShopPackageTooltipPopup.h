@@ -1,6 +1,6 @@
 #pragma once
 // The small tooltip of one reward: its name, picture and description. Any command closes it.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cShopPackageTooltipPopup : public CCZqPopupEx {
 public:

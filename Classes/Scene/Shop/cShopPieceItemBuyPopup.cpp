@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Shop/PieceShopUi.h"
 #include "Scene/Shop/ShopPackageRows.h"
 #include "Scene/Shop/cShopPackageTooltipPopup.h"
@@ -23,10 +23,10 @@
 #include "Util/Data/SkillRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/GlobalTags.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/MenuItem.h"
 

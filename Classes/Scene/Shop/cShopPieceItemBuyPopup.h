@@ -5,7 +5,7 @@
 // reply time-out passes. Whether the player holds enough pieces is the server's to decide.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class CCZqUILayerEx;
 class cNewPieceEventStoreInfo;

@@ -4,14 +4,14 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 #include "Scene/Shop/PieceShopUi.h"
 #include "Scene/Shop/cNewPieceEventStoreInfo.h"
 #include "Scene/Shop/cNewPieceShop.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 cShopPieceZzimPopup* cShopPieceZzimPopup::node() {
     auto* popup = new cShopPieceZzimPopup();

@@ -1,7 +1,7 @@
 #pragma once
 // The wish confirmation of a piece-shop product (instant popup 336): the product, a gauge of the
 // pieces held against its price, and OK sends the wish request. Any command closes it.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cShopPieceZzimPopup : public CCZqPopupEx {
 public:

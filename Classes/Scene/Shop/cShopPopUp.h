@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqScrollLayer.h"
 #include "shell/SceneID.h"
 
 struct _ITEM_INFO;

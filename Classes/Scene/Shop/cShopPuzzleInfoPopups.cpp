@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/cFamilyManager.h"
@@ -19,7 +19,7 @@
 #include "Util/Data/SkillRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // guide, 332 for a product's own), and the notice that the pieces reached the maximum (335).
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 
 // The details of a product: title, description and its card, goods picture or reward icon.
 class cShopPuzzleNormalItemInfo : public CCZqPopupEx {

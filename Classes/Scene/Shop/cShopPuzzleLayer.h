@@ -9,7 +9,7 @@
 // out, expired) once, and then waits for the server's wish answer.
 #include <cstdint>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/ShopTableRecords.h"
 

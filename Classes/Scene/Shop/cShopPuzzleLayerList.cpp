@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/Shop/PieceShopUi.h"
 #include "Scene/Shop/cNewPieceEventStoreInfo.h"
 #include "Scene/Shop/cNewPieceShop.h"

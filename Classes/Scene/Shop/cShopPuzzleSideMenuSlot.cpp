@@ -1,7 +1,7 @@
 #include "Scene/Shop/cShopPuzzleSideMenuSlot.h"
 
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Shop/PieceShopUi.h"
 #include "Scene/Shop/cNewPieceShop.h"
 #include "Util/cSoundManager.h"

@@ -4,7 +4,7 @@
 // page, which sets itself as the command target.
 #include <cstdint>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Data/ClientTableRecords.h"
 
 class cShopPuzzleSideMenuSlot : public CCZqUILayerEx {

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Shop/PieceShopUi.h"
 #include "Scene/Shop/cEventStoreData.h"
 #include "Scene/Shop/cNewPieceEventStoreInfo.h"
@@ -19,10 +19,10 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/GlobalTags.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 using pieceui::show;

@@ -2,7 +2,7 @@
 // One product of the piece shop list ("piece_normal" of "spr/lobby_shop.zqspr"): picture, name,
 // description, price in pieces, limit and time labels, the sold-out dim, the wish button and the
 // buy button. A slot whose offer left the piece shop ignores commands and refreshes.
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cNewPieceEventStoreInfo;
 

@@ -12,7 +12,7 @@
 #include "Util/PopupOrders.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 cVipManager* s_instance = nullptr;

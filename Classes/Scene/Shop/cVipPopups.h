@@ -4,8 +4,8 @@
 // period item popup.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cVipGradePopup : public CCZqPopupEx {
 public:

@@ -1,7 +1,7 @@
 #include "Scene/Treasure/ItemChanceInfoPopup.h"
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
 #include "Util/Data/ItemTableRecords.h"
 #include "Util/cUtil.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The item that attacking one of the searched opponent's cards may win ("Eft_chance"), shown
 // inside the card's slot (tag 1007); closing it shows the slot's event mark (1008) again.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 struct TREASURE_DEFENCE_CARD_CHANCE;
 

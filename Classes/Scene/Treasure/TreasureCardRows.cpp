@@ -1,7 +1,7 @@
 #include "Scene/Treasure/TreasureCardRows.h"
 
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"

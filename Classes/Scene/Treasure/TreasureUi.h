@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqUILayer.h"
 
 namespace treasureui {
 

@@ -3,7 +3,7 @@
 // player's cards that may attack at the duel's difficulty and are not placed yet, the resting ones
 // last with their mark and untouchable. A touched card is sent to the server; the duel scene
 // closes the popup when the server confirms it.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cTreasureInGameScene;
 

@@ -1,7 +1,7 @@
 #include "Scene/Treasure/cBonusStagePopup.h"
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/League/cTreasureSelectScene.h"
 #include "Scene/Treasure/TreasureUi.h"

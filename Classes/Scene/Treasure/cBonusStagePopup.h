@@ -1,7 +1,7 @@
 #pragma once
 // The bonus stage offer after a cleared PvE stage ("pop_2", instant popup 537): play the bonus
 // stage, or go on to the next stage (or leave). Closes itself after either button.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cTreasureInGameScene;
 

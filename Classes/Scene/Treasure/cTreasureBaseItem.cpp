@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
 #include "Scene/Treasure/cTreasureEnterCheck.h"
 #include "Util/Account/OwnedItems.h"
 #include "Net/Client/cNet.h"

@@ -3,7 +3,7 @@
 // defence, and the mode (1 PvE, 2 PvP). A resting item shows its cover: in a defence list its
 // rest counting down, in an attack list the revive for dia (box 547, then request 6084). A dice
 // below full enchantment leads to the dice inventory.
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cRondelItem;
 

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqScrollLock.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLock.h"
 #include "Scene/Treasure/cTreasureBaseItem.h"
 #include "Scene/Treasure/cTreasureEnterCheck.h"
 #include "Scene/Treasure/cTreasureItemSelectPopup.h"
@@ -17,7 +17,7 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 constexpr const char* kStageFile = "spr/treasurehunt_stage.zqspr";

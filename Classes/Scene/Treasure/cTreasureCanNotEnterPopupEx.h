@@ -2,7 +2,7 @@
 // Explains a treasure entry refused for lack of usable cards or dice (instant popup 546 in the
 // treasure select and duel scenes) and lists the cards and dice, the usable ones first; its OK
 // moves on to the attack lobby, the defence lobby or the item choice.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cTreasureCanNotEnterPopupEx : public CCZqPopupEx {
 public:

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqScrollLock.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLock.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/League/cTreasurePvpDefendLobby.h"
 #include "Scene/Treasure/TreasureCardRows.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The card choice for one defence slot ("CardSelect_pop", instant popup 544): the cards that may
 // defend, the resting ones last with their rest time counting down; a free card goes to the lobby.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cTreasurePvpDefendLobby;
 

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "Net/MatchRecords.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Treasure/TreasureDefenceRecords.h"
 
 class cTreasurePvpDefendLobby;

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Treasure/cTreasureEnterCheck.h"
 #include "Scene/Treasure/cTreasureItemSelectPopup.h"
 #include "Scene/cSceneManager.h"
@@ -12,9 +12,9 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // it is fully enchanted and resting, and in the defence lobby its rest time or defence time.
 #include <string>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cRondelItem;
 class cTreasureItemSelectPopup;

@@ -4,7 +4,7 @@
 // starts the first opponent search with the chosen difficulty.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cTreasureDifficultChoicePopup : public CCZqPopupEx {
 public:

@@ -14,9 +14,9 @@
 #include "Util/Data/ItemTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillRecords.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cMessageBox.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // its PvE and PvP menus: the yes-no box "s9371" (instant popup 548, or 549 from the PvP menu)
 // whose answers go to the asking screen, the "not now" answer that stores the time, and the
 // start of the guide script "Script/Guide/treasure.lua".
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 
 class cMessageBox;
 

@@ -3,7 +3,7 @@
 // owned dice as rows, or the lucky items the current screen allows. Its start button asks for
 // the duel (PvE from the select scene and the duel scene, PvP from the attack lobby) or hands the
 // choice to the defence lobby.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cRondelItem;
 class cSkillItem;

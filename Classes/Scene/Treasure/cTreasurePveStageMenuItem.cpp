@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqNode.h"
 #include "Scene/Treasure/cTreasureCanNotEnterPopupEx.h"
 #include "Scene/Treasure/cTreasureEnterCheck.h"
 #include "Scene/Treasure/cTreasureGuide.h"
@@ -18,7 +18,7 @@
 #include "Util/Account/cTreasureExternInfo.h"
 #include "Util/Account/TreasureLoginRecords.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 constexpr const char* kFile = "spr/treasurehunt.zqspr";

@@ -3,7 +3,7 @@
 // opened by the day's choice and the cleared difficulty, closed with their lock texts when the
 // day's plays are used up. A map opens the dice choice for its difficulty.
 #include "Net/PacketRecords.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cTreasurePveStageMenuItem : public CCZqUILayerEx {
 public:

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 #include "Scene/League/cTreasurePvpAttackLobby.h"
 #include "Scene/League/cTreasureSelectScene.h"
 #include "Scene/Treasure/cTreasureCanNotEnterPopupEx.h"

@@ -2,7 +2,7 @@
 // The PvP tab of the treasure select scene ("main_pvp", child 0): the attack and defence doors,
 // with marks for an available attack and a defence reward waiting. It also takes in the
 // treasure login info (8105).
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cTreasurePvpMainMenuItem : public CCZqUILayerEx {
 public:

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/League/cTreasurePvpAttackLobby.h"

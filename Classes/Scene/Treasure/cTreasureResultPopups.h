@@ -5,8 +5,8 @@
 // attack outcome and not shown when a setup step fails.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Treasure/TreasureDuelRecords.h"
 
 class cTreasureInGameScene;

@@ -1,7 +1,7 @@
 #pragma once
 // The retry of a lost PvP attack or bonus stage (instant popup 539): the lost cards and the dice
 // revived for dia, or the shop when the dia is short.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Treasure/TreasureDuelRecords.h"
 
 class cTreasureRetryPopup : public CCZqPopupEx {

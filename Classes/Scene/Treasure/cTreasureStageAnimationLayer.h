@@ -1,7 +1,7 @@
 #pragma once
 // The PvE stage map shown before a treasure stage ("map1", instant popup 540): the passed stages
 // lit, every stage's gift, the move to the current stage, its gift light, then the duel scene.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Treasure/TreasureReadyRecords.h"
 
 class CCZqUILayer;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "shell/SceneID.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"

@@ -2,7 +2,7 @@
 // The treasure mode's three explanation pages ("Pop_mapinfo1" to "Pop_mapinfo3"), with next and
 // previous buttons and a never-view box kept under "TreasureTutorialNeverView". Opened from the
 // treasure select scene as its order popup 10.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cTreasureTutorialPopup : public CCZqPopupEx {
 public:

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/League/LeagueUi.h"
 #include "Scene/Watch/cObserveGamePopups.h"
 #include "Util/Account/cGlobal.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/League/LeagueUi.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Util/Account/cGlobal.h"

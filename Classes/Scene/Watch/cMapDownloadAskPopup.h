@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 enum eDownloadState { DOWNLOAD_STATE_ASK = 0, DOWNLOAD_STATE_DOWNLOADING = 1, DOWNLOAD_STATE_DOWNLOADED = 2 };
 

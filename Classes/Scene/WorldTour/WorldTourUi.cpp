@@ -2,17 +2,17 @@
 
 #include <cstring>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/WorldTour/WorldTourRecords.h"
 #include "Scene/WorldTour/WorldTourTags.h"
 #include "Scene/WorldTour/cWorldTourDataManager.h"
 #include "Scene/cSceneManager.h"
 #include "Util/cPopUpManager.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

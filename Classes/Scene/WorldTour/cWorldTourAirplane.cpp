@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/WorldTour/WorldTourTags.h"
 #include "Scene/WorldTour/WorldTourUi.h"
 #include "Scene/WorldTour/cWorldTourDataManager.h"

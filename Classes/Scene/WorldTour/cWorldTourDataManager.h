@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <map>
 
-#include "RenderBridge/ZqString.h"
+#include "ui/ZqString.h"
 #include "Scene/WorldTour/WorldTourRecords.h"
 #include "engine/Ref.h"
 

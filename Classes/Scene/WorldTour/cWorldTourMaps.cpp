@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqSpriteAction.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqSpriteAction.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/WorldTour/WorldTourTags.h"
 #include "Scene/WorldTour/WorldTourUi.h"
 #include "Scene/WorldTour/cWorldTourDataManager.h"

@@ -2,7 +2,7 @@
 // The world tour's two maps: the world map with one point per continent (name, completion
 // gauge and percent, conquest reward, trip marker) and the detail map of one continent with one
 // point per region (name, reward, state, effects) and the continent reward panel.
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 
 class CCZqUILayer;
 class CCZqUILayerEx;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/WorldTour/WorldTourTags.h"
 #include "Scene/WorldTour/WorldTourUi.h"
 #include "Scene/WorldTour/cWorldTourDataManager.h"

@@ -3,7 +3,7 @@
 // final reward, the final reward's character card and the reset effect.
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/WorldTour/WorldTourRecords.h"
 
 class cWorldTourIntroPopup : public CCZqPopupEx {

@@ -20,7 +20,7 @@
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/ResultCodes.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"

@@ -23,7 +23,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/RgnRecords.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 using namespace luaargs;

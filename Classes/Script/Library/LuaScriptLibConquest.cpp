@@ -7,7 +7,7 @@
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/CUIHud.h"
 #include "InGame/Framework/CInGameData.h"

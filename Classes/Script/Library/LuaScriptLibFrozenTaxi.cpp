@@ -11,7 +11,7 @@
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/CUIHud.h"
@@ -28,8 +28,8 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqSpriteAction.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqSpriteAction.h"
+#include "ui/cImgNumber.h"
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/Library/LuaScriptLib.h"
 #include "Script/Library/LuaScriptMapSteps.h"
@@ -39,8 +39,8 @@
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
-#include "Util/StringUtil.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/StringUtil.h"
+#include "ui/Text/cStringTable.h"
 
 extern "C" {
 #include <lauxlib.h>

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Cube/CubeRecords.h"
 #include "Scene/Cube/cCubePopups.h"
@@ -46,7 +46,7 @@
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
 #include "engine/MenuItem.h"

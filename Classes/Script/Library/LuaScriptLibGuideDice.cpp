@@ -5,7 +5,7 @@
 // script manager's event node, whose 64-bit user value names the dice or the card.
 #include <cstdint>
 
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/CardEnchantTabParts.h"
 #include "Scene/Card/cCharacterCardComposeLayer.h"
 #include "Scene/Card/cCharacterCardScene.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cSlotItemLayer.h"

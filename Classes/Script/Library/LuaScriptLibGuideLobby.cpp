@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Lobby/LobbyInteractionHud.h"
 #include "Scene/Lobby/cClassSelectScene.h"
 #include "Scene/Lobby/cLobbyScene.h"

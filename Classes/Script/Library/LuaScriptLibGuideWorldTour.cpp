@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/WorldTour/WorldTourTags.h"
 #include "Scene/WorldTour/cWorldTourDataManager.h"
 #include "Scene/WorldTour/cWorldTourMaps.h"

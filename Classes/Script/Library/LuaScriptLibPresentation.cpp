@@ -6,11 +6,11 @@
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqFont.h"
+#include "ui/cImgNumber.h"
 #include "Script/CScriptMgr.h"
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/Library/LuaScriptLib.h"
@@ -22,7 +22,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cTutorialRewardPopup.h"
 #include "Util/cUtil.h"
 

@@ -15,9 +15,9 @@
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Script/Library/LuaScriptZombie.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/Library/LuaScriptLib.h"
 #include "Script/Library/LuaScriptMapSteps.h"
@@ -25,9 +25,9 @@
 #include "Script/Library/ScriptLibRecords.h"
 #include "Script/cScriptSystem.h"
 #include "Script/MapHooks/cScriptZombieMap.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 extern "C" {
 #include <lauxlib.h>

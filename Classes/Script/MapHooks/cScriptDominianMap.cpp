@@ -6,7 +6,7 @@
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "InGame/CObjectBlock.h"

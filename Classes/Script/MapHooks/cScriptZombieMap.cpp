@@ -3,7 +3,7 @@
 #include <string>
 
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/defaulTel.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Zombie/CZombieEnemy.h"

@@ -8,7 +8,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Account/cTreasureExternInfo.h"
 #include "Util/Data/ItemRecords.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/ZqString.h"
+#include "ui/ZqString.h"
 #include "Util/Account/CEnableMapInfo.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/SocialRecords.h"

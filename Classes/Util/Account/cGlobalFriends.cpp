@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "Family/cFamilyMemberInfo.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMutableArray.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMutableArray.h"
 #include "Scene/Social/cSNSManager.h"
 #include "shell/cSceneNavigator.h"
 #include "Util/Account/CountedMaps.h"
@@ -18,8 +18,8 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Account/cRequestSender.h"
 #include "Util/Data/RondelItemManager.h"
-#include "Util/SafeFormat.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/SafeFormat.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "Util/cUtilRank.h"
 

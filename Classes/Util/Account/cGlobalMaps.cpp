@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -16,7 +16,7 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/LocalizeUtils.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/Data/RondelItemManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "Util/cUtilRank.h"
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/cMaxEnchantMsgPopup.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
@@ -12,10 +12,10 @@
 #include "Util/Account/cItemBuffManager.h"
 #include "Util/Account/cJewelManager.h"
 #include "Util/Account/cPlayer.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Account/PlayerRecords.h"
 
 struct stRONDEL_ITEM;

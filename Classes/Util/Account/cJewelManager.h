@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/AccountRecords.h"
 #include "engine/Ref.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "shell/SceneID.h"
 #include "shell/cSceneNavigator.h"
 #include "Util/Account/cAccountHost.h"
@@ -15,7 +15,7 @@
 #include "Util/Data/DiceJewelRecords.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/LocalizeUtils.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Log.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cMatchState.h"
 #include "Util/Data/GlobalGameConstants.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 
 cPlayer::cPlayer() {

@@ -7,7 +7,7 @@
 #include "Util/Data/FamilyEmblemDraw.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/MathUtil.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Log.h"
 
 namespace {

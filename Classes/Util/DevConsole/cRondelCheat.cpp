@@ -9,7 +9,7 @@
 
 #include "InGame/CSceneGame.h"
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"

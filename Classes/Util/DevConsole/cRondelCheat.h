@@ -4,7 +4,7 @@
 #include <list>
 #include <string>
 
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 #include "Util/DevConsole/cRondelCheatData.h"
 
 namespace engine {

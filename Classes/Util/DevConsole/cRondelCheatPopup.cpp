@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "InGame/CSceneGame.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/cSceneManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"

@@ -3,8 +3,8 @@
 // "send" hands the command to the match scene's cheat request.
 #include <string>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CTextField.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CTextField.h"
 
 namespace engine {
 class Ref;

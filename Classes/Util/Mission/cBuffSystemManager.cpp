@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cRequestSender.h"
@@ -15,7 +15,7 @@
 #include "Util/PopupOrders.h"
 #include "Util/cOutGameScript.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"

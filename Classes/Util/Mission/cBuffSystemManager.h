@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/ZqString.h"
+#include "ui/ZqString.h"
 #include "Util/Mission/BuffRecords.h"
 
 struct _BUFF_SYSTEM_DATA_INFO;

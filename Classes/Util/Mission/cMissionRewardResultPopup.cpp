@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqScrollLock.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLock.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Mission/cBuffSystemManager.h"
 #include "Util/cSoundManager.h"
 #include "Util/cUtil.h"

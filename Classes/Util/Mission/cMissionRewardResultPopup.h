@@ -5,7 +5,7 @@
 // an "item_list" slot with its icon, its name and its mailbox or received tag.
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Mission/MissionRewardRecords.h"
 
 class CCZqUILayer;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CCZqSpriteNumber.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/cImgNumber.h"
 #include "Util/Account/cGlobal.h"
-#include "Util/cPreLoadManager.h"
+#include "ui/cPreLoadManager.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/LayerColor.h"

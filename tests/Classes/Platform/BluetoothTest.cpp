@@ -4,13 +4,13 @@
 #include "NearbyFixture.h"
 #include "Platform/BluetoothFriendInfo.h"
 #include "Platform/BluetoothPopups.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Room/cRoomFriendListPopup.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/cNoticeBox.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "Platform/cQuillstarSLoginErrorPopup.h"
 #include "QuillstarFixture.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/cSceneBase.h"
 
 using quillstartest::Bridge;

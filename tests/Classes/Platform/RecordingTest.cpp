@@ -1,7 +1,7 @@
 #include "NearbyFixture.h"
 #include "Platform/ReplayKitWrapper.h"
 #include "Platform/cRecordPopup.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // keyframe poses, repeat and pause on end, looping and move control.
 #include "UIFixture.h"
 
-#include "RenderBridge/CCZqAnimationUILayer.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqAnimationUILayer.h"
+#include "ui/CCZqSprite.h"
 
 using namespace uitest;
 

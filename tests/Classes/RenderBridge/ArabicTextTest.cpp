@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/cStyleFont.h"
+#include "ui/cStyleFont.h"
 #include "StyledTextFixture.h"
 
 using styledtest::StyledTextTest;

@@ -1,7 +1,7 @@
 // The audio helper over the engine's recording audio backend.
 #include "NodesFixture.h"
 
-#include "RenderBridge/CCZqAudioHelper.h"
+#include "ui/CCZqAudioHelper.h"
 #include "engine/AudioEngine.h"
 
 using namespace nodestest;

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqFontRender.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqFontRender.h"
 #include "engine/Director.h"
 #include "engine/GLProgramCache.h"
 #include "engine/Image.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "RenderBridge/CCZqFontRender.h"
+#include "ui/CCZqFontRender.h"
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "zqrender/ZqFontText.h"

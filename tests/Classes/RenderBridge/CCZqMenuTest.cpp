@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqClippingLayer.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenu.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqMenuItemSpriteEx.h"
-#include "RenderBridge/CCZqNodeUtil.h"
+#include "ui/CCZqClippingLayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenu.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSpriteEx.h"
+#include "ui/CCZqNodeUtil.h"
 #include "engine/ActionInterval.h"
 #include "engine/AudioEngine.h"
 #include "engine/EventDispatcher.h"

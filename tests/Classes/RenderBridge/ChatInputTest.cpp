@@ -3,7 +3,7 @@
 // key. (The measured height reaching the chat window's field is the chat suite's.)
 #include <gtest/gtest.h>
 
-#include "RenderBridge/CTextField.h"
+#include "ui/CTextField.h"
 #include "shell/SceneID.h"
 #include "Scene/cSceneManager.h"
 #include "TextInputFixture.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "ExtendedFixture.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqFontEx.h"
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqFontEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/cSceneManager.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"

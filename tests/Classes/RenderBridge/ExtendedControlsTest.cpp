@@ -5,18 +5,18 @@
 #include <string>
 
 #include "ExtendedFixture.h"
-#include "InGame/CCZqSpriteACT.h"
-#include "RenderBridge/CCScrollText.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqExControlFactory.h"
-#include "RenderBridge/CCZqFontEx.h"
-#include "RenderBridge/CCZqMenuItemSpriteEx.h"
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqTextFieldEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqSpriteACT.h"
+#include "ui/CCScrollText.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqExControlFactory.h"
+#include "ui/CCZqFontEx.h"
+#include "ui/CCZqMenuItemSpriteEx.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqTextFieldEx.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/cImgNumber.h"
 
 using namespace extest;
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "RenderBridge/CCZqTextFieldTTF.h"
-#include "RenderBridge/cLayout.h"
+#include "ui/CCZqTextFieldTTF.h"
+#include "ui/cLayout.h"
 #include "Script/CLua.h"
 #include "UIFixture.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/FontFreeType.h"
 #include "engine/Ref.h"
 #include "support/LayerLinks.h"

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "RenderBridge/CCZqFontEx.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/cHelpControl.h"
+#include "ui/CCZqFontEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
+#include "ui/cHelpControl.h"
 #include "engine/Director.h"
 #include "zqrender/ZqFileUtils.h"
 

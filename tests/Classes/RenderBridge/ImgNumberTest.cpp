@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "InGame/CCZqSpriteACT.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqSpriteACT.h"
+#include "ui/cImgNumber.h"
 #include "Util/Account/cGlobal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

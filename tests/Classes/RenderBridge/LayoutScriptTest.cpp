@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/Interface_customBackground.h"
+#include "ui/CCZqSprite.h"
+#include "ui/Interface_customBackground.h"
 #include "UIFixture.h"
 #include "engine/Director.h"
 #include "support/DrawingSurface.h"

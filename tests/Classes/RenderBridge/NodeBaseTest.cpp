@@ -1,10 +1,10 @@
 // Node and layer bases, the rotate mix-in and the cczq… utilities.
 #include "NodesFixture.h"
 
-#include "RenderBridge/CCZqClippingLayer.h"
-#include "RenderBridge/CCZqMenu.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqNodeUtil.h"
+#include "ui/CCZqClippingLayer.h"
+#include "ui/CCZqMenu.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqNodeUtil.h"
 #include "engine/EventListener.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"

@@ -9,7 +9,7 @@
 #include "InGame/CUIHud.h"
 #include "InGame/NodePickingManager.h"
 #include "NodesFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "engine/LayerColor.h"
 
 using namespace nodestest;

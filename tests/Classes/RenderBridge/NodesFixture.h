@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "skeleton/Pack.h"

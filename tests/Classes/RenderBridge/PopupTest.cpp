@@ -3,7 +3,7 @@
 // its own callback.
 #include "UIFixture.h"
 
-#include "RenderBridge/CCZqPopup.h"
+#include "ui/CCZqPopup.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
 #include "engine/LayerColor.h"

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "NodesFixture.h"
-#include "RenderBridge/CCZqModel.h"
-#include "RenderBridge/CCZqPunchedNode.h"
-#include "RenderBridge/CCZqTransitionFadeEx.h"
-#include "RenderBridge/cParticleManager.h"
+#include "ui/CCZqModel.h"
+#include "ui/CCZqPunchedNode.h"
+#include "ui/CCZqTransitionFadeEx.h"
+#include "ui/cParticleManager.h"
 #include "engine/GLStateCache.h"
 #include "engine/Image.h"
 #include "engine/LayerColor.h"

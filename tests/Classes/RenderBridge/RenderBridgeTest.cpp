@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "RenderBridge/CCZqRender.h"
-#include "RenderBridge/CZqGLVexoV3.h"
+#include "ui/CCZqRender.h"
+#include "ui/CZqGLVexoV3.h"
 #include "engine/Director.h"
 #include "engine/GLProgramCache.h"
 #include "engine/GLStateCache.h"

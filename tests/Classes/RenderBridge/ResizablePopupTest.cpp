@@ -2,9 +2,9 @@
 // within the max popup size, and a body nested in the stretched frame.
 #include "UIFixture.h"
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqResizablePopup.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqResizablePopup.h"
+#include "ui/CCZqSprite.h"
 
 using namespace uitest;
 

@@ -3,8 +3,8 @@
 // thumb's pixels and the clipping layer's cut.
 #include "ScrollFixture.h"
 
-#include "RenderBridge/CCZqClippingLayer.h"
-#include "RenderBridge/CCZqScrollBar.h"
+#include "ui/CCZqClippingLayer.h"
+#include "ui/CCZqScrollBar.h"
 #include "engine/Image.h"
 #include "engine/LayerColor.h"
 #include "support/DrawingSurface.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqClock.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqClock.h"
+#include "ui/CCZqScrollLayer.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"

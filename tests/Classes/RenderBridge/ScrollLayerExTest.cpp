@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "ScrollFixture.h"
 #include "engine/EventListener.h"
 #include "zqrender/ZqFileUtils.h"

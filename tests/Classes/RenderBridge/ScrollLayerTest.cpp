@@ -3,9 +3,9 @@
 // changes of the visible rect.
 #include "ScrollFixture.h"
 
-#include "RenderBridge/CCZqNodeUtil.h"
-#include "RenderBridge/CCZqScrollBar.h"
-#include "RenderBridge/CCZqScrollLock.h"
+#include "ui/CCZqNodeUtil.h"
+#include "ui/CCZqScrollBar.h"
+#include "ui/CCZqScrollLock.h"
 
 using namespace scrolltest;
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCScrollText.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCScrollText.h"
+#include "ui/CCZqUILayer.h"
 #include "ScrollFixture.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "RenderBridge/CCZqMenu.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenu.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "engine/EventListener.h"
 
 using namespace scrolltest;

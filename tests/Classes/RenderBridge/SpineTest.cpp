@@ -1,8 +1,8 @@
 // The skeletal node: descriptors, shared data, its clock and the skeleton's listeners.
 #include "NodesFixture.h"
 
-#include "RenderBridge/CCZqSpine.h"
-#include "RenderBridge/ZqSpineData.h"
+#include "ui/CCZqSpine.h"
+#include "ui/ZqSpineData.h"
 #include "engine/Log.h"
 #include "zqrender/ZqXSprAni.h"
 

@@ -1,8 +1,8 @@
 // Sprite, rotation, fade and tint actions run by the engine's action manager on the virtual clock.
 #include "NodesFixture.h"
 
-#include "RenderBridge/CCZqMenu.h"
-#include "RenderBridge/CCZqSpriteAction.h"
+#include "ui/CCZqMenu.h"
+#include "ui/CCZqSpriteAction.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/MenuItem.h"

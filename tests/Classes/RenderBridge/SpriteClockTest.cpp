@@ -1,7 +1,7 @@
 // The sprite node's clock, selection, events and ends, driven by its update(dt) directly.
 #include "NodesFixture.h"
 
-#include "RenderBridge/CCZqAudioHelper.h"
+#include "ui/CCZqAudioHelper.h"
 #include "engine/AudioEngine.h"
 #include "engine/Log.h"
 

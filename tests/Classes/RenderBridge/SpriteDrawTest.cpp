@@ -4,9 +4,9 @@
 
 #include <GLES2/gl2.h>
 
-#include "RenderBridge/CCZqNodeUtil.h"
-#include "RenderBridge/CCZqSpine.h"
-#include "RenderBridge/CCZqTestNode.h"
+#include "ui/CCZqNodeUtil.h"
+#include "ui/CCZqSpine.h"
+#include "ui/CCZqTestNode.h"
 #include "engine/GLProgramCache.h"
 #include "engine/Image.h"
 #include "engine/RenderTexture.h"

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "RenderBridge/CCScrollText.h"
-#include "RenderBridge/CCZqFontEx.h"
-#include "RenderBridge/CCZqUILayer.h"
-#include "Util/cStringTable.h"
+#include "ui/CCScrollText.h"
+#include "ui/CCZqFontEx.h"
+#include "ui/CCZqUILayer.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/RenderTexture.h"

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "RenderBridge/CCZqFontEx.h"
-#include "RenderBridge/CCZqUILayer.h"
-#include "Util/cStringTable.h"
+#include "ui/CCZqFontEx.h"
+#include "ui/CCZqUILayer.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Ref.h"
 #include "support/ScopedRestore.h"

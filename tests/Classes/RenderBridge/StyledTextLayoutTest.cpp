@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqFontEx.h"
-#include "RenderBridge/cStyleFont.h"
+#include "ui/CCZqFontEx.h"
+#include "ui/cStyleFont.h"
 #include "StyledTextFixture.h"
 #include "zqrender/ZqMessageBox.h"
 

@@ -2,11 +2,11 @@
 // callbacks, its listener while the keyboard is up and where the screen slides.
 #include <gtest/gtest.h>
 
-#include "RenderBridge/CCZqFontEx.h"
-#include "RenderBridge/CCZqTextFieldEx.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFontEx.h"
+#include "ui/CCZqTextFieldEx.h"
+#include "ui/CCZqUILayer.h"
 #include "TextInputFixture.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/EventListener.h"
 #include "support/ScopedRestore.h"
 

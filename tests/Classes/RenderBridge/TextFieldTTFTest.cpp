@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "TextInputFixture.h"
 #include "engine/IMEDispatcher.h"
 

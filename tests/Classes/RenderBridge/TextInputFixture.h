@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqTextFieldTTF.h"
+#include "ui/CCZqTextFieldTTF.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"

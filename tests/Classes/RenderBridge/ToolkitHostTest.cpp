@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "RenderBridge/CLuaCommandEx.h"
-#include "RenderBridge/cToolkitHost.h"
-#include "Util/cPreLoadManager.h"
+#include "ui/CLuaCommandEx.h"
+#include "ui/cToolkitHost.h"
+#include "ui/cPreLoadManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/cTouchAdapterLayer.h"
+#include "ui/cTouchAdapterLayer.h"
 #include "ScrollFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // A multi-scene's scene tracks as keyframe actions, and skeletal nodes linked to scene tracks.
 #include "NodesFixture.h"
 
-#include "RenderBridge/CCZqSpine.h"
+#include "ui/CCZqSpine.h"
 #include "engine/ActionInterval.h"
 
 using namespace nodestest;

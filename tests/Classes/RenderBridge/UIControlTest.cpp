@@ -1,7 +1,7 @@
 // The track-name grammar the skeletal links read.
 #include <gtest/gtest.h>
 
-#include "RenderBridge/CCZqUIControl.h"
+#include "ui/CCZqUIControl.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "NodesFixture.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "support/ScopedRestore.h"
 
 namespace uitest {

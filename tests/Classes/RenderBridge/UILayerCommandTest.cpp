@@ -2,7 +2,7 @@
 // target), its touches and touch priority, and the placement of its UI node.
 #include "UIFixture.h"
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Script/CLua.h"
 #include "engine/ScriptEngine.h"
 #include "engine/EventDispatcher.h"

@@ -2,11 +2,11 @@
 // the text control, meta policies and the small text rules of track names and option scripts.
 #include "UIFixture.h"
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenu.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUIControl.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenu.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUIControl.h"
 
 using namespace uitest;
 

@@ -3,7 +3,7 @@
 // context.
 #include "UIFixture.h"
 
-#include "RenderBridge/CCZqPopup.h"
+#include "ui/CCZqPopup.h"
 #include "engine/GLProgramCache.h"
 #include "engine/Image.h"
 #include "engine/RenderTexture.h"

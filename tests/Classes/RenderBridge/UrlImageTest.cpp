@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CUrlImageCache.h"
-#include "RenderBridge/CUrlImageLayer.h"
+#include "ui/CUrlImageCache.h"
+#include "ui/CUrlImageLayer.h"
 #include "Util/cUtil.h"
 #include "contentpeer/TestCertificates.h"
 #include "engine/FileUtils.h"

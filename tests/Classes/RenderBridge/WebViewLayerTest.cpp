@@ -3,7 +3,7 @@
 // keyboard kept off over a page.
 #include <gtest/gtest.h>
 
-#include "RenderBridge/CCZqWebViewLayer.h"
+#include "ui/CCZqWebViewLayer.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/IMEDispatcher.h"

@@ -1,4 +1,4 @@
-#include "RenderBridge/ZqString.h"
+#include "ui/ZqString.h"
 
 #include <gtest/gtest.h>
 

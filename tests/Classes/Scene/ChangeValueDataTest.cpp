@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/cChangeValueData.h"
 #include "engine/Director.h"
 #include "support/LayerLinks.h"

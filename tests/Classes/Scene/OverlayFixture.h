@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Platform/BluetoothInterface.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Scene/Family/cFamilyManager.h"
@@ -19,7 +19,7 @@
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cStaticScheduler.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "engine/Director.h"
 #include "support/LayerLinks.h"

@@ -9,9 +9,9 @@
 
 #include "GamePeer.h"
 #include "OverlayFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/Friend/CFriendManagerPopup.h"
 #include "Scene/Friend/cBookMarkFriendRows.h"
 #include "Scene/Friend/cFriendInvitePopup.h"

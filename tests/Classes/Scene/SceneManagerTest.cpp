@@ -27,8 +27,8 @@
 #include "Scene/Room/cRoomScene.h"
 #include "Scene/Login/cLoginScene.h"
 #include "Scene/cChangeValueData.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
 #include <cjson/cJSON.h>
 #include "support/ScopedRestore.h"
 #include "zqrender/ZqFileUtils.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "OverlayFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Friend/CFriendManagerPopup.h"
 #include "Scene/Lobby/cIndicatorPopup.h"
 #include "Scene/Popup/cGuidePopup.h"

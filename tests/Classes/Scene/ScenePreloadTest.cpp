@@ -6,7 +6,7 @@
 #include "Scene/cSceneBase.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cAsyncThreadManager.h"
-#include "Util/cPreLoadManager.h"
+#include "ui/cPreLoadManager.h"
 #include "engine/Director.h"
 #include "support/WallGuard.h"
 #include "zqrender/ZqFileUtils.h"

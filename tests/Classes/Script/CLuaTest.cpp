@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 #include "Script/CLua.h"
 #include "Script/CLuaAction.h"
 #include "Script/CLuaCommand.h"

@@ -13,13 +13,13 @@
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Maps/Control/cControlMap.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/cImgNumber.h"
 #include "Classes/Script/LuaChunk.h"
 #include "Classes/Script/MadeUpNoting.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cInventory.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {

@@ -13,14 +13,14 @@
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/MapProcess/MapProcessRecords.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Script/CScriptMgr.h"
 #include "Script/Library/LuaScriptZombie.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "support/SourcePaths.h"
 #include "support/TempDir.h"
 #include "InGame/Board/BoardTelegrams.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "zqrender/ZqFileUtils.h"
 
 extern "C" {

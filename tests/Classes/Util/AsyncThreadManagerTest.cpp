@@ -7,10 +7,10 @@
 #include <sstream>
 #include <vector>
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cAsyncThreadManager.h"
-#include "Util/cPreLoadManager.h"
+#include "ui/cPreLoadManager.h"
 #include "UtilTestSupport.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"

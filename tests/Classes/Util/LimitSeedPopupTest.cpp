@@ -8,7 +8,7 @@
 
 #include "Net/NetProtocol.h"
 #include "PeerLink.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Deck/MainDeckSelectPopup.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/PlayerRecords.h"

@@ -12,7 +12,7 @@
 #include "Net/NetProtocol.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "PeerLink.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Card/cAlbumManager.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Deck/MainDeckSelectPopup.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "Platform/KaroQuillstarSManager.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/PlayerRecords.h"

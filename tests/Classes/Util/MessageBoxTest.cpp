@@ -3,7 +3,7 @@
 // and a long body drawn to a real frame.
 #include "PopupFixture.h"
 
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Script/CLua.h"
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Script/CLua.h"
 #include "Util/Account/GlobalRecords.h"

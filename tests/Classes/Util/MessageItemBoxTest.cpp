@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Util/cMessageItemBox.h"
 
 using namespace popuptest;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/InterfaceTableRecords.h"
 #include "Util/Data/RondelItemManager.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Classes/Util/Data/DataTestSupport.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/CardTableRecords.h"

@@ -19,7 +19,7 @@
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cUtil.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/Mail/cMailBoxPopup.h"
 #include "Util/Account/cReceiveSocialPointInfo.h"
 #include "Util/GlobalTags.h"

@@ -9,8 +9,8 @@
 #include "Classes/Scene/Card/EncyclopediaFrameFixture.h"
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
@@ -21,7 +21,7 @@
 #include "Util/Mission/cMissionManager.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Log.h"

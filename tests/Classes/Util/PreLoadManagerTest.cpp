@@ -3,10 +3,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
-#include "Util/cPreLoadManager.h"
+#include "ui/cPreLoadManager.h"
 #include "UtilTestSupport.h"
 #include "engine/Director.h"
 #include "support/LayerLinks.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Net/SocialRequests.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "SocialFixture.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cReceiveSocialPointInfo.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Classes/Net/Client/RequestFixture.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Friend/cFriendInfoScene.h"
 #include "Scene/Friend/cFriendListScene.h"
 #include "Scene/Social/cSNSManager.h"

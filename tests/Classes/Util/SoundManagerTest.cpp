@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "OptionStoreFixture.h"
-#include "RenderBridge/CCZqAudioHelper.h"
+#include "ui/CCZqAudioHelper.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cOption.h"
 #include "Util/cSoundManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "Util/CStateMachine.h"
 #include "Util/Data/cDataFileManager.h"
 #include "engine/Director.h"

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "RenderBridge/CCZqFontEx.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFontEx.h"
+#include "ui/CCZqUILayer.h"
 #include "TextTableBytes.h"
 #include "UtilTestSupport.h"
-#include "Util/cStringTable.h"
-#include "Util/cStringTableLoader.h"
+#include "ui/Text/cStringTable.h"
+#include "ui/Text/cStringTableLoader.h"
 #include "engine/Ref.h"
 #include "support/ScopedRestore.h"
 #include "zqrender/ZqFont.h"

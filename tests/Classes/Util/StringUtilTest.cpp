@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "UtilTestSupport.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 #include "Util/PercentEncode.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 
 namespace {
 

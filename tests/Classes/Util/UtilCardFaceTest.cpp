@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "UtilRulesFixture.h"
 #include "Util/cUtil.h"

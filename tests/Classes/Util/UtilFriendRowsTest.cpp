@@ -2,7 +2,7 @@
 // mail sender's picture.
 #include <gtest/gtest.h>
 
-#include "RenderBridge/CUrlImageLayer.h"
+#include "ui/CUrlImageLayer.h"
 #include "Scene/Lobby/cLobbyEvent.h"
 #include "SocialFixture.h"
 #include "Util/Account/cMailBoxInfo.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Classes/Util/Data/DataTestSupport.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/ClientTableRecords.h"

@@ -20,7 +20,7 @@
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace rulestest {
 

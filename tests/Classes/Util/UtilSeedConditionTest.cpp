@@ -7,7 +7,7 @@
 
 #include "Classes/Util/Account/AccountTablesFixture.h"
 #include "Util/Data/MissionTableRecords.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Classes/Util/Account/AccountTablesFixture.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Util/Account/cPlayer.h"

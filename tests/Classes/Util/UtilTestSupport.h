@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/TestRoot.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cInventory.h"
@@ -20,7 +20,7 @@
 #include "Util/Data/MissionTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Director.h"
 #include "engine/Log.h"

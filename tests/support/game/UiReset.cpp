@@ -3,11 +3,11 @@
 // themselves before main. The orders interleave with the other layers' steps (ModelReset.cpp,
 // ClientReset.cpp, ScreensReset.cpp): what runs on its own stops first, then the screens and the
 // popups, the platform bridges and the managers; the tables go last.
-#include "RenderBridge/CCZqFontEx.h"
-#include "RenderBridge/CCZqTextFieldTTF.h"
-#include "RenderBridge/CUrlImageCache.h"
-#include "Util/cPreLoadManager.h"
-#include "Util/cStringTable.h"
+#include "ui/CCZqFontEx.h"
+#include "ui/CCZqTextFieldTTF.h"
+#include "ui/CUrlImageCache.h"
+#include "ui/cPreLoadManager.h"
+#include "ui/Text/cStringTable.h"
 #include "support/SharedReset.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "InGame/Bonus/CBossMonster.h"
 #include "InGame/Bonus/cPinball.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CUIHud.h"
 #include "InGame/Maps/BasicMapSounds.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"

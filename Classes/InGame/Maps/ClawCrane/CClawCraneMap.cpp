@@ -6,7 +6,7 @@
 #include <cstring>
 #include <new>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/CSceneGame.h"

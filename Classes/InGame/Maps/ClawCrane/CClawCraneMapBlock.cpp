@@ -6,7 +6,7 @@
 #include <new>
 
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/ClawCrane/CClawCraneMap.h"
 #include "InGame/Maps/ClawCrane/ClawCraneTel.h"

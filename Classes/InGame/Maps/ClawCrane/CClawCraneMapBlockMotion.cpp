@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Maps/ClawCrane/CClawCraneMapBlock.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "engine/ActionInterval.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <new>
 
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
-#include "RenderBridge/CCZqClippingLayer.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqSpriteACT.h"
+#include "ui/CCZqClippingLayer.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Maps/ClawCrane/cClawCraneMiniGame.h"
-#include "RenderBridge/CCZqClippingLayer.h"
-#include "RenderBridge/CCZqNodeUtil.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqClippingLayer.h"
+#include "ui/CCZqNodeUtil.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cSoundManager.h"
 #include "engine/ActionInterval.h"

@@ -4,7 +4,7 @@
 // frames its animation marks as hits. A hit shows the damage number computed from the region
 // tables, lowers the target's shown HP and shakes the board; its end shows again what the
 // attacking square hid.
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 
 class CCZqPopupX;
 struct XQUERYMSCENE_SCRIPT;

@@ -7,7 +7,7 @@
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/CUIHud.h"
@@ -16,7 +16,7 @@
 #include "InGame/Maps/Conquest/CDominianBaseAttackChoosePopUp.h"
 #include "InGame/Maps/Conquest/CDominianTempBaseAttackChoosePopUp.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/cImgNumber.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/CRgnInfo.h"
 #include "engine/ActionInstant.h"

@@ -2,10 +2,10 @@
 // controlling client, hidden again with the result, and their odd/even skins renewed when a
 // play-state update arrives while the dice waits.
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Util/Account/cPlayer.h"
 #include "engine/ActionInterval.h"
 

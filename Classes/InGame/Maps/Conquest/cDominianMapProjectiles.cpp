@@ -7,7 +7,7 @@
 #include <string>
 
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Control/cControlBoard.h"
 #include "InGame/Maps/Control/cControlMap.h"
 #include "InGame/Popup/ChoiceNotice.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cPlayer.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cSoundManager.h"
 
 using namespace skillmsg;

@@ -5,7 +5,7 @@
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Control/cControlMap.h"
 #include "InGame/Popup/ChoiceNotice.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/cSoundManager.h"
 

@@ -6,7 +6,7 @@
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Popup/ChoiceNotice.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <new>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Control/ControlRecords.h"
 #include "InGame/Maps/Control/cControlBoard.h"

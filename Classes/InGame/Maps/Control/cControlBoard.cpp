@@ -5,7 +5,7 @@
 #include <new>
 
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Control/CControlCityInfoPopUp.h"
 #include "InGame/Maps/Control/CControlNoticeChoosePopUp.h"

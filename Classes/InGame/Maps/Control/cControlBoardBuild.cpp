@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Control/ControlBoardArgs.h"
 #include "InGame/Maps/Control/cControlBlock.h"

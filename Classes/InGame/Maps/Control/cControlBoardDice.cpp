@@ -6,21 +6,21 @@
 #include <cstdio>
 #include <string>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Control/ControlBoardArgs.h"
 #include "InGame/Maps/Control/cControlBoard.h"
 #include "InGame/Maps/Control/cControlMap.h"
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqSpriteAction.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqSpriteAction.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/RgnRecords.h"
-#include "Util/SafeFormat.h"
+#include "ui/Text/SafeFormat.h"
 
 using namespace skillmsg;
 

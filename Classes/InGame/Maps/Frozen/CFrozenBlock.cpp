@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <new>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/Frozen/CFrozenBoard.h"
 #include "InGame/Maps/Frozen/CFrozenMap.h"
 #include "InGame/Maps/Frozen/FrozenRecords.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/cImgNumber.h"
 #include "Script/CScriptMgr.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/CRgnInfo.h"

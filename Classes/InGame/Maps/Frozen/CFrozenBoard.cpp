@@ -8,7 +8,7 @@
 
 #include "InGame/Board/BoardTelegrams.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Maps/Frozen/CFrozenBlock.h"

@@ -3,10 +3,10 @@
 #include "InGame/Maps/Frozen/CFrozenBoard.h"
 #include "InGame/Maps/Frozen/CFrozenMap.h"
 #include "InGame/Maps/Frozen/FrozenPopupSupport.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Script/cScriptSystem.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 constexpr int kScriptRemoteBuildButton = 107;

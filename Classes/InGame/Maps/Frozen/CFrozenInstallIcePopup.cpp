@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/Frozen/CFrozenBoard.h"
 #include "InGame/Maps/Frozen/CFrozenMap.h"
 #include "InGame/Maps/Frozen/FrozenPopupSupport.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 
 CFrozenInstallIcePopup* CFrozenInstallIcePopup::node() { return finishNode(new CFrozenInstallIcePopup()); }
 CFrozenInstallIcePopup::~CFrozenInstallIcePopup() = default;

@@ -9,13 +9,13 @@
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/Framework/CInGameData.h"
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSpriteAction.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSpriteAction.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

@@ -6,7 +6,7 @@
 #include "InGame/CCZqPopupX.h"
 #include "InGame/Maps/Frozen/FrozenPopupSupport.h"
 #include "InGame/Maps/Frozen/FrozenRecords.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cOption.h"
 

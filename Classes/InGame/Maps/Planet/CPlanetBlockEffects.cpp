@@ -5,7 +5,7 @@
 #include <string>
 
 #include "InGame/Board/BlockTelegrams.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Maps/Planet/CPlanetMap.h"
@@ -13,7 +13,7 @@
 #include "Util/Data/cDataFileManager.h"
 #include "InGame/Maps/Planet/CPlanetBlock.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Data/MissionTableRecords.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"
@@ -17,9 +17,9 @@
 #include "InGame/Maps/Planet/CPlanetUIHud.h"
 #include "InGame/Popup/cInGameNoticePopup.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "InGame/Bonus/BettingRecords.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/MapProcess/VariantRecords.h"
 #include "InGame/Maps/Planet/CPlanetBlock.h"

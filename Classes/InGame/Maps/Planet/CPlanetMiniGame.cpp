@@ -6,14 +6,14 @@
 #include <string>
 
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Account/cPlayer.h"
 
 using namespace bettingui;

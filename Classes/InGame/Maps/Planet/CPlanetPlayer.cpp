@@ -6,7 +6,7 @@
 #include <new>
 
 #include "InGame/Board/PlayerTelegrams.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"

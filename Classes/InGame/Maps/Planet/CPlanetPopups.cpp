@@ -6,7 +6,7 @@
 #include "InGame/Maps/Planet/CPlanetMap.h"
 #include "InGame/Popup/ChoiceNotice.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/cSoundManager.h"

@@ -8,15 +8,15 @@
 #include <new>
 
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Maps/Slime/CSlimeBoard.h"
 #include "InGame/Maps/Slime/CSlimeMap.h"
 #include "InGame/Maps/Slime/SlimeRecords.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqFont.h"
 #include "Script/CScriptMgr.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
@@ -24,7 +24,7 @@
 #include "Util/Data/PosType.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cOption.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

@@ -3,15 +3,15 @@
 // launcher's layers follow the square.
 #include <cstdio>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Maps/Slime/CSlimeBlock.h"
 #include "InGame/Maps/Slime/SlimeRecords.h"
 #include "InGame/Popup/CSlimeWarningPopup.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/cImgNumber.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/PosType.h"
 #include "engine/ActionInstant.h"

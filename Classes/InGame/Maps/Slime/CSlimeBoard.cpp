@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <new>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/ClawCrane/CCShakeLayerAction.h"
 #include "InGame/Maps/Slime/CSlimeBlock.h"

@@ -8,7 +8,7 @@
 #include "InGame/Maps/Slime/CSlimeBoard.h"
 #include "InGame/Maps/Slime/CSlimePopups.h"
 #include "InGame/Maps/Slime/SlimeRecords.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Matching/cMapHelpExplainPopup.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/CStateMachine.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/MapProcess/VariantRecords.h"
 #include "InGame/Maps/Slime/CSlimeAttackChoicePopup.h"
@@ -25,7 +25,7 @@
 #include "Util/Data/CRgnInfo.h"
 #include "Util/cSoundManager.h"
 #include "Util/cUtil.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
 #include "engine/ActionInstant.h"
 
 using namespace skillmsg;

@@ -6,8 +6,8 @@
 #include <new>
 
 #include "InGame/Bonus/BettingControls.h"
-#include "InGame/CCZqSpriteACT.h"
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqSpriteACT.h"
+#include "ui/CCZqNode.h"
 
 using bettingui::kFile;
 

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "InGame/CCZqPopupX.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 
 namespace {
 constexpr const char* kHudFile = "spr/hud.zqspr";

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/cInGameHelper.h"
 #include "Script/CScriptMgr.h"

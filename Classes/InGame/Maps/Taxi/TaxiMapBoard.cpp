@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CUIHud.h"
 #include "InGame/Framework/CInGameData.h"
@@ -21,7 +21,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/CStateMachine.h"
-#include "Util/cPreLoadManager.h"
+#include "ui/cPreLoadManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"

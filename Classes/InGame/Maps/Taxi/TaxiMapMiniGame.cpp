@@ -5,21 +5,21 @@
 #include <cstring>
 #include <vector>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Maps/Taxi/TaxiMinigameAnimationLayer.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqAnimationUILayerEx.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/MathUtil.h"
-#include "Util/StringUtil.h"
-#include "Util/cStringTable.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/Text/StringUtil.h"
+#include "ui/Text/cStringTable.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "engine/Log.h"
 
 using bettingui::kFile;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/Taxi/TaxiMap.h"
@@ -19,10 +19,10 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqFontEx.h"
+#include "ui/CCZqFontEx.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 #include "Script/CScriptMgr.h"
 #include "engine/Log.h"

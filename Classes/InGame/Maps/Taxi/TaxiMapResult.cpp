@@ -3,9 +3,9 @@
 
 #include <new>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Maps/Taxi/TaxiMapBlock.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 TaxiMapResult* TaxiMapResult::node() { return mapfactory::initialised(new (std::nothrow) TaxiMapResult()); }
 

@@ -3,8 +3,8 @@
 #include <new>
 #include <strings.h>
 
-#include "RenderBridge/CCZqSprite.h"
-#include "Util/cPreLoadManager.h"
+#include "ui/CCZqSprite.h"
+#include "ui/cPreLoadManager.h"
 
 TaxiMinigameAnimationLayer* TaxiMinigameAnimationLayer::createGameUI(const char* file, const char* scene) {
     if (!file || !scene) return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The animation layer of the taxi bonus game: a game UI whose controls can be given up one by
 // one, so that the layer neither draws nor drives them.
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
 
 class TaxiMinigameAnimationLayer : public CCZqAnimationUILayerEx {
 public:

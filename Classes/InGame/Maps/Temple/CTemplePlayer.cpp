@@ -6,7 +6,7 @@
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/Board/PlayerTelegrams.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Temple/TempleRecords.h"

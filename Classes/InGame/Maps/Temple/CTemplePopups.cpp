@@ -11,9 +11,9 @@
 #include "InGame/Maps/Temple/cTempleMap.h"
 #include "InGame/Popup/ChoiceNotice.h"
 #include "InGame/Popup/PopupQueries.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/cSoundManager.h"
 

@@ -3,8 +3,8 @@
 
 #include <new>
 
-#include "InGame/CCZqSpriteACT.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqSpriteACT.h"
+#include "ui/CCZqUILayerEx.h"
 
 CTempleResult* CTempleResult::node() { return mapfactory::initialised(new (std::nothrow) CTempleResult()); }
 

@@ -6,7 +6,7 @@
 #include "InGame/CCZqPopupX.h"
 #include "InGame/Maps/Temple/TempleRecords.h"
 #include "InGame/Popup/PopupQueries.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cOption.h"
 

@@ -5,14 +5,14 @@
 #include <new>
 #include <string>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Temple/CTemplePlayer.h"
 #include "InGame/Maps/Temple/TempleRecords.h"
 #include "InGame/Maps/Temple/TempleSupport.h"
 #include "InGame/Maps/Temple/cTempleBoard.h"
 #include "InGame/Maps/Temple/cTempleMap.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Script/CScriptMgr.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/cDataFileManager.h"

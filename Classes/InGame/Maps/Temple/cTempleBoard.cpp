@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Temple/CTemplePlayer.h"
 #include "InGame/Maps/Temple/CTemplePopups.h"
@@ -19,7 +19,7 @@
 #include "InGame/Maps/Temple/cTempleBlock.h"
 #include "InGame/Maps/Temple/cTempleMap.h"
 #include "InGame/Popup/CUIPopUp.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "engine/ActionEase.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Temple/CTemplePlayer.h"
 #include "InGame/Maps/Temple/CTemplePopups.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <new>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonBoard.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonMap.h"

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "InGame/Bonus/BettingRecords.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/MapProcess/VariantRecords.h"

@@ -4,11 +4,11 @@
 #include "InGame/Maps/WaterCannon/CWaterCannonFunctionChoicePopup.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonMap.h"
 #include "InGame/Popup/ChoiceNotice.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Script/cScriptSystem.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 using namespace watercannon;
 

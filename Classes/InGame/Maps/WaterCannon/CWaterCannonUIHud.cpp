@@ -4,7 +4,7 @@
 #include <new>
 
 #include "InGame/CCZqPopupX.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cOption.h"

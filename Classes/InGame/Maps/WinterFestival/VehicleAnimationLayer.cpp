@@ -3,9 +3,9 @@
 #include <new>
 #include <string>
 
-#include "InGame/CCZqSpriteACT.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSpriteACT.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "zqrender/ZqMath.h"

@@ -5,7 +5,7 @@
 // control straight under the layer's main node, the track's pose with the key's opacity.
 #include <cstdint>
 
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
 
 class VehicleAnimationLayer : public CCZqAnimationUILayerEx {
 public:

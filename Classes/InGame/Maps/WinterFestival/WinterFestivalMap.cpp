@@ -7,7 +7,7 @@
 #include <new>
 
 #include "InGame/Bonus/BettingRecords.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"
@@ -24,7 +24,7 @@
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"

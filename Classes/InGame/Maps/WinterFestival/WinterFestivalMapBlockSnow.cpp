@@ -1,6 +1,6 @@
 // The square's bonus-game snow and its tap during the remote-build choice.
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMap.h"

@@ -3,7 +3,7 @@
 #include <new>
 #include <string>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"

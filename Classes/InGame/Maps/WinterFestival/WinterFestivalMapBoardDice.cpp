@@ -3,7 +3,7 @@
 // information of the lever squares.
 #include <string>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
@@ -14,8 +14,8 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapUIHud.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSpriteAction.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSpriteAction.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cPlayer.h"
 #include "engine/ActionInstant.h"

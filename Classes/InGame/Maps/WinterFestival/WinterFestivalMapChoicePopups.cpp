@@ -6,11 +6,11 @@
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Script/cScriptSystem.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 

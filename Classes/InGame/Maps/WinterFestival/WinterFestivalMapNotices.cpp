@@ -3,9 +3,9 @@
 #include <string>
 
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Util/Account/cPlayer.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

@@ -8,7 +8,7 @@
 #include "InGame/Popup/CCityInfoPopUp.h"
 #include "InGame/Popup/CUIPopUp.h"
 #include "InGame/Result/cResult.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 // Shown while the thrower picks the target by tapping an opponent's HUD.
 class WinterFestivalMapTargetPlayerChoicePopup : public CUIPopUp {

@@ -4,8 +4,8 @@
 #include <new>
 
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqSpriteACT.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cOption.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMap.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"

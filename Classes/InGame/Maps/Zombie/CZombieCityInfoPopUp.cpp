@@ -7,11 +7,11 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/PosType.h"
-#include "Util/StringUtil.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/StringUtil.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/HpGaugeBars.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Zombie/CZombieEnemy.h"
-#include "RenderBridge/CCZqSpriteAction.h"
-#include "RenderBridge/CCZqNodeUtil.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqSpriteAction.h"
+#include "ui/CCZqNodeUtil.h"
+#include "ui/cImgNumber.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Zombie/CZombieUIHud.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "InGame/Maps/Zombie/ZombieLooks.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "Util/StringUtil.h"
+#include "ui/CCZqSprite.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/ItemRecords.h"

@@ -7,13 +7,13 @@
 #include <new>
 #include <string>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/Zombie/CZombieEnemy.h"
 #include "InGame/Maps/Zombie/CZombiePlayer.h"
 #include "InGame/Maps/Zombie/ZombieLooks.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Data/PosType.h"
 #include "engine/ActionInterval.h"
 #include "zqrender/XSprAniData.h"

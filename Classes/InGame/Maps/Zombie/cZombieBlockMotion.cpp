@@ -3,12 +3,12 @@
 // frame is the fortress frame.
 #include <cstdio>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Maps/Zombie/CZombieEnemy.h"
 #include "InGame/Maps/Zombie/ZombieLooks.h"
 #include "InGame/Maps/Zombie/cZombieBlock.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInterval.h"
 

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Zombie/CZombieCityInfoPopUp.h"
 #include "InGame/Maps/Zombie/CZombieEnemy.h"

@@ -3,7 +3,7 @@
 // whose end sends the attack acknowledgement.
 #include <algorithm>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Board/BoardTelegrams.h"
 #include "InGame/CUIHud.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
@@ -11,8 +11,8 @@
 #include "InGame/Maps/Zombie/cZombieBlock.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSpriteAction.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSpriteAction.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/PosType.h"

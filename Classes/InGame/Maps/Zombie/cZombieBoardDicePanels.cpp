@@ -7,13 +7,13 @@
 #include <string>
 
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/cImgNumber.h"
-#include "Util/SafeFormat.h"
-#include "Util/cStringTable.h"
+#include "ui/CCZqFont.h"
+#include "ui/cImgNumber.h"
+#include "ui/Text/SafeFormat.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "zqrender/XSprAniData.h"

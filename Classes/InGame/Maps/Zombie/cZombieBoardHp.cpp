@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/HpGaugeBars.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/cImgNumber.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

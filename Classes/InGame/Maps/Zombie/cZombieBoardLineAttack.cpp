@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/HpGaugeBars.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Zombie/CZombieEnemy.h"

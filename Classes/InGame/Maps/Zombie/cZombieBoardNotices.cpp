@@ -5,14 +5,14 @@
 #include <string>
 
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNodeUtil.h"
-#include "Util/SafeFormat.h"
-#include "Util/cStringTable.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNodeUtil.h"
+#include "ui/Text/SafeFormat.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/Zombie/cZombieBlock.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 
 namespace {
 

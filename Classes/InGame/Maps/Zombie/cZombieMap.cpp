@@ -6,7 +6,7 @@
 #include <cstring>
 #include <new>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Zombie/CZombieEnemy.h"
 #include "InGame/Maps/Zombie/CZombiePlayer.h"

@@ -3,7 +3,7 @@
 // itself from the furniture popup ("pop_buy") or from the item shop ("pop_pay_shop"), or an
 // extension of its buff period ("pop_pay_s"); paid from the family's rings with the ring permit,
 // one buy request per press.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cBuyFurniturePopup : public CCZqPopupEx {
 public:

@@ -6,7 +6,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Mission/cBuffSystemManager.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "engine/Log.h"

@@ -2,7 +2,7 @@
 // The buff information of a furniture sold in the shop ("pop_buffinfo1", or "pop_buffinfo2" for
 // a taken buff, of "spr/Family_main.zqspr", instant popup 648): its kind, duration, effect, icon
 // and extension price, with a tooltip that explains the buff kind.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Data/ItemRecords.h"
 
 class cFamilyFurnitureInfoPopup : public CCZqPopupEx {

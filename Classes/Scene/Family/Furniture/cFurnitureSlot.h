@@ -2,7 +2,7 @@
 // A row of the furniture popup's catalogue ("furniture_down_list" of "spr/Family_main.zqspr"):
 // the selling item's name and picture, the buff icon and kind, whether the family owns or has
 // installed the piece, its new/hot/event tag; choosing the row makes it the selected furniture.
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cFurnitureSlot : public CCZqUILayerEx {
 public:

@@ -4,8 +4,8 @@
 #include <climits>
 #include <tuple>
 
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/Furniture/FurnitureTables.h"
 #include "Scene/Family/Furniture/cFamilyFurnitureInfoPopup.h"

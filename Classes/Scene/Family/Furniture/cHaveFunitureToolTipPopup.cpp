@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/Furniture/FurnitureTables.h"
 #include "Scene/Family/Furniture/cHaveFuniturePopup.h"
@@ -12,10 +12,10 @@
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Log.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // name, buff and remaining time (every second, in the text table's colour of each state), and
 // in the own home the install button of a stored piece. A touch outside closes it.
 #include "Net/FamilyRecords.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cHaveFunitureToolTipPopup : public CCZqPopupEx {
 public:

@@ -2,7 +2,7 @@
 // The small popup that stands in while the furniture popup is hidden to look at the room
 // ("pop_furniture_text" of "spr/Family_main.zqspr", instant popup 760): its "<btn>show" brings
 // the furniture popup back.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cShowFurnitureInfoPopup : public CCZqPopupEx {
 public:

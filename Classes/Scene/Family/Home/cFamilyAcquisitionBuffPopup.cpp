@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
@@ -14,7 +14,7 @@
 #include "Util/Mission/cBuffSystemManager.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 

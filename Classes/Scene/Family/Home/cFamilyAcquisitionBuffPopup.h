@@ -2,7 +2,7 @@
 // The buff the user has just taken from a furniture of the home ("pop_buff" of
 // "spr/Family_main.zqspr", instant popup 761): its icon, description and duration. Not opened
 // when the furniture or its buff row is missing.
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cFamilyAcquisitionBuffPopup : public CCZqPopupEx {
 public:

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Net/FamilyRecords.h"
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 #include "Scene/Family/Home/FamilyHomeTables.h"
 
 class cFamilyHomeScene;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/Home/FamilyHomeTables.h"
 #include "Scene/Family/Home/cFamilyPlayer.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "engine/Types.h"
 
 enum class eHomeMoveMark { None, Move, Refused };

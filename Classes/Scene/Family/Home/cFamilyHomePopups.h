@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Net/FamilyRecords.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 
 class cFamilyMemberInfo;
 

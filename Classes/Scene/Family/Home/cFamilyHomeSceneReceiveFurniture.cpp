@@ -16,7 +16,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Mission/cBuffSystemManager.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Log.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/Home/FamilyHomeLists.h"
 #include "Scene/Family/cFamilyDetailPopups.h"

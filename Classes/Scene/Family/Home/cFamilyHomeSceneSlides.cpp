@@ -1,6 +1,6 @@
 // The family home's background UI, its two side panels and the first visit's welcome and
 // tutorial.
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Family/Home/cFamilyHomePopups.h"
 #include "Scene/Family/Home/cFamilyHomeSlideUI.h"
 #include "Scene/Family/cFamilyHomeScene.h"

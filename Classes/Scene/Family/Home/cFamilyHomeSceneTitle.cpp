@@ -2,10 +2,10 @@
 // member with a managing right, and the join button and its labels for a visitor.
 #include <string>
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Family/cFamilyHomeScene.h"
@@ -18,8 +18,8 @@
 #include "Scene/Family/cFamilySafePopup.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/StringUtil.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/StringUtil.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/ActionInstant.h"
 
 namespace {

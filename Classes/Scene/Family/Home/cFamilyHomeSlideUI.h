@@ -5,7 +5,7 @@
 // their state (0 the closed button, 1 the opening animation then the open panel, 2 the closing
 // animation); only the current state's layer shows. Commands are ignored while an animation
 // runs. A touch inside an open panel is taken; a touch outside closes it and is not taken.
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 class cFamilyHomeSlideUI : public CCZqUILayerEx {
 public:

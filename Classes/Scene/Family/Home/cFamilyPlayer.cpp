@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Family/cFamilyMemberInfo.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyHomeScene.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqNode.h"
 #include "Scene/Family/Home/FamilyHomeTables.h"
 #include "engine/Types.h"
 

@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "Net/FamilyRecords.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqResizablePopupEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Family/Home/cFamilyFurniture.h"
 #include "Scene/Family/Home/cFamilyPlayer.h"
 #include "Scene/Family/cFamilyHomeScene.h"

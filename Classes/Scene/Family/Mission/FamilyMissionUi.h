@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Account/cGlobal.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Node.h"
 
 class RondelItemManager;

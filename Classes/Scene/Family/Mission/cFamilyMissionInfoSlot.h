@@ -6,7 +6,7 @@
 // item mission has a layout of its own.
 #include <memory>
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Data/MissionTableRecords.h"
 #include "Util/Mission/MissionPlayRecords.h"
 

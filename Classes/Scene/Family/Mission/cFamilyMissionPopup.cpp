@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqScrollLock.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLock.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Family/Mission/FamilyMissionUi.h"
 #include "Scene/Family/Mission/cFamilyMissionInfoSlot.h"
 #include "Scene/Family/cFamilyManager.h"
@@ -23,7 +23,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/Mission/cMissionManager.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "Net/FamilyRecords.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Mission/MissionPlayRecords.h"
 
 class CCZqScrollLayer;

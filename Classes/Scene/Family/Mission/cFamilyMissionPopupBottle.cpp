@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Family/Mission/FamilyMissionUi.h"
 #include "Scene/Family/Mission/cFamilyMissionPopup.h"
 #include "Scene/Family/cFamilyManager.h"
@@ -29,7 +29,7 @@
 #include "Util/GlobalTags.h"
 #include "Util/Mission/cBuffSystemManager.h"
 #include "Util/Mission/cMissionManager.h"
-#include "Util/StringUtil.h"
+#include "ui/Text/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "Util/cUtil.h"

@@ -13,14 +13,14 @@
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Mission/cMissionPopup.h"
 #include "Scene/cSceneManager.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/MissionTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/Mission/cMissionManager.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Log.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Family/Mission/FamilyMissionUi.h"
 #include "Scene/Guide/cGuideScene.h"
 #include "Scene/cSceneManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqPopupEx.h"
 #include "Util/Data/MissionTableRecords.h"
 
 // The tip of one step (instant popup 288): its help title and text, and buttons that jump to

@@ -9,7 +9,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 

@@ -8,7 +8,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Account/cGlobal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

@@ -4,7 +4,7 @@
 
 #include "BoardDrawingFixture.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 
 namespace {

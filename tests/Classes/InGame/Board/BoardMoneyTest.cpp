@@ -8,9 +8,9 @@
 
 #include "BoardMoneyFixture.h"
 #include "InGame/CCZqPopupX.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
+#include "ui/cImgNumber.h"
 #include "Util/Account/cInventory.h"
 #include "Util/cUtil.h"
 #include "support/ScopedRestore.h"

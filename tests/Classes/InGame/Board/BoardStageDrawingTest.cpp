@@ -10,7 +10,7 @@
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/Framework/CInGameData.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Account/cGlobal.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "BoardRegionFixture.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/CUIHud.h"
@@ -22,7 +22,7 @@
 #include "InGame/Popup/CChanceCardPopUp.h"
 #include "InGame/Popup/CChanceNoticePopUp.h"
 #include "InGame/Popup/CDecisionTurnPopUp.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "InGame/Popup/CDiceRangeWantMovePopup.h"
 #include "InGame/Popup/CSpaceTravePopUp.h"
 #include "InGame/Popup/CStrategicWithdrawalPopup.h"

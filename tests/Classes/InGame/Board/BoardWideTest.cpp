@@ -12,7 +12,7 @@
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/Board/CParadeCar.h"
 #include "InGame/Bonus/CBossMonster.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"

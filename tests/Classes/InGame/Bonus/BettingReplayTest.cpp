@@ -5,8 +5,8 @@
 #include "Classes/InGame/Scene/SceneGameFixture.h"
 #include "InGame/Bonus/cCoin.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqSpriteACT.h"
+#include "ui/CCZqMenuItemSprite.h"
 
 namespace ingamescene {
 namespace {

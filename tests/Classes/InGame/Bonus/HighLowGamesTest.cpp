@@ -10,7 +10,7 @@
 #include "InGame/Maps/Korea/cKoreaMap.h"
 #include "InGame/Maps/Space/cSpaceMap.h"
 #include "InGame/Maps/ThemePark/cThemeParkMap.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
 
 namespace bonustest {
 namespace {

@@ -5,7 +5,7 @@
 #include "InGame/Bonus/cCoin.h"
 #include "InGame/Bonus/cCoinObject.h"
 #include "InGame/Maps/World/cWorldMap.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
 
 namespace bonustest {
 namespace {

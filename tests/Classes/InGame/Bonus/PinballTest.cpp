@@ -5,7 +5,7 @@
 #include "BettingFixture.h"
 #include "InGame/Bonus/cPinball.h"
 #include "InGame/Maps/Adventure/cAdventureMap.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
 
 namespace bonustest {
 namespace {

@@ -2,7 +2,7 @@
 // creates it, fed the records, its buttons found in its layout; the start and ready scenes, the
 // result scenes by outcome and count, the end effects, the piece's return and the close.
 #include "BettingFixture.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
 
 namespace bonustest {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "BettingFixture.h"
 #include "InGame/Bonus/cBokbulbok.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
 #include "engine/LayerColor.h"
 
 namespace bonustest {

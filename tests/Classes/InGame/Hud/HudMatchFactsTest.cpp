@@ -8,7 +8,7 @@
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Hud/CUIHudLinks.h"
 #include "InGame/MapProcess/cMapBase.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 
 namespace hudtest {
 namespace {

@@ -7,14 +7,14 @@
 #include "InGame/CSceneGame.h"
 #include "InGame/Result/cResult.h"
 #include "MapFixture.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/cImgNumber.h"
 #include "support/SourcePaths.h"
 #include "support/TempDir.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/GlobalDataRecords.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace maptest {

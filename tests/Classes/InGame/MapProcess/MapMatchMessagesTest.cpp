@@ -5,7 +5,7 @@
 #include "InGame/GameOverRecords.h"
 #include "MoneyMatchFixture.h"
 #include "Net/NetProtocol.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cTutorialManager.h"
 
 namespace {

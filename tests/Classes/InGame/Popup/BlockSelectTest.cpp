@@ -8,7 +8,7 @@
 
 #include "DecisionFixture.h"
 #include "InGame/CCZqPopupX.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "support/SourcePaths.h"
 #include "Util/cUtil.h"
 #include "engine/Director.h"

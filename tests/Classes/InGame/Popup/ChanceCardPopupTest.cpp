@@ -11,7 +11,7 @@
 #include "InGame/Popup/CChanceCardPopUp.h"
 #include "InGame/Popup/CChanceCardsChoicePopUp.h"
 #include "InGame/Popup/ChanceCardFace.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "CharInfoFixture.h"
-#include "RenderBridge/CUrlImageLayer.h"
+#include "ui/CUrlImageLayer.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/LuckyItem/cCharSkillToolTipPopup.h"

@@ -7,8 +7,8 @@
 
 #include "InGame/Hud/CUIHudLinks.h"
 #include "InGame/Popup/CCharInfoPopUp.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/ItemRecords.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../../Scene/Chat/ChatLayouts.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/GlobalRecords.h"

@@ -7,7 +7,7 @@
 
 #include "DecisionFixture.h"
 #include "InGame/Framework/CInGameData.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/RgnRecords.h"

@@ -7,8 +7,8 @@
 
 #include "InGame/Popup/CEmoticonPopUp.h"
 #include "InGame/Popup/CEmoticonPopUpEx.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "Util/cOption.h"
 #include "WatchFixture.h"
 #include "engine/Event.h"

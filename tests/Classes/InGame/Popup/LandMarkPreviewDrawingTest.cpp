@@ -4,7 +4,7 @@
 
 #include "InGame/Popup/CCityInfoPopUp.h"
 #include "TurnPopupFixture.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "Util/Data/RgnRecords.h"
 #include "Util/Data/cDataFileManager.h"

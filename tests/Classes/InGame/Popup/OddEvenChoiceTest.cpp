@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/Popup/CNoticePopUp.h"
 #include "InGame/Popup/COddEvenBuyPopUp.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "TurnPopupFixture.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/GlobalGameConstants.h"

@@ -10,7 +10,7 @@
 #include "InGame/Popup/CTakeoverPopUp.h"
 #include "InGame/Popup/CTaxPopUp.h"
 #include "InGame/Popup/PopupQueries.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 
 namespace ingamepopup {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "IngamePopupFixture.h"
-#include "InGame/CCZqSpriteACT.h"
-#include "RenderBridge/CCZqNode.h"
+#include "ui/CCZqSpriteACT.h"
+#include "ui/CCZqNode.h"
 
 namespace ingamepopup {
 namespace {

@@ -6,12 +6,12 @@
 #include "InGame/Popup/CPurchaseLandMarkPopUp.h"
 #include "InGame/Popup/CPurchasePopUp.h"
 #include "InGame/Popup/CPurchaseTouristPopUp.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
 #include "Util/cTutorialManager.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 
 #include <algorithm>
 

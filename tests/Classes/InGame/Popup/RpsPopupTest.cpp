@@ -9,7 +9,7 @@
 #include "DecisionFixture.h"
 #include "InGame/Popup/CRPSResultPopUp.h"
 #include "InGame/Popup/CRPSSelectPopUp.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"

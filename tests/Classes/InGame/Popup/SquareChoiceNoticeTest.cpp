@@ -19,7 +19,7 @@
 #include "InGame/Popup/CMoveSpecialRngChoicePopup.h"
 #include "InGame/Popup/CSpaceTravePopUp.h"
 #include "InGame/Popup/CTransferPopUp.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 
 namespace ingamepopup {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "DecisionFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Data/RgnFileNames.h"
 

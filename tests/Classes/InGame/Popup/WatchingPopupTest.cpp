@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Popup/CSendCheerUpPointInGamePopup.h"
 #include "InGame/Popup/WatchingPopups.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/SocialRecords.h"

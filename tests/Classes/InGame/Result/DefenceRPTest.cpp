@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "InGame/Result/cDefenceRP.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqFont.h"
+#include "ui/cImgNumber.h"
 #include "ResultFixture.h"
 #include "Util/cUtil.h"
 #include "Scene/Social/cSNSManager.h"

@@ -4,9 +4,9 @@
 
 #include "InGame/Result/cObserveResultPopup.h"
 #include "InGame/Result/cObserveResultUserInfo.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/cImgNumber.h"
 #include "ResultFixture.h"
 #include "Util/cUtil.h"
 #include "Util/Account/cInventory.h"

@@ -7,7 +7,7 @@
 
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "InGame/Result/cObserveResultPopup.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "ResultFixture.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Util/Account/OwnedItemRecords.h"

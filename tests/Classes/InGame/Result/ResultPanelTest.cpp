@@ -1,7 +1,7 @@
 // The panel, the rows, my summary, the bonus or penalty and the bonus icon grid.
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/cImgNumber.h"
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "ResultFixture.h"
 #include "Scene/League/cLeagueManager.h"

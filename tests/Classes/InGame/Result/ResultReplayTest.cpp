@@ -5,7 +5,7 @@
 #include "Classes/InGame/Scene/SceneGameFixture.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Result/cResult.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "support/ScopedRestore.h"
 
 namespace ingamescene {

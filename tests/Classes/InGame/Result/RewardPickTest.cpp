@@ -3,7 +3,7 @@
 
 #include "InGame/Result/cGameRewardPopup.h"
 #include "InGame/Result/cGameRewardSelect.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "ResultFixture.h"
 #include "Util/Data/RewardTableRecords.h"
 #include "Util/Data/RondelItemManager.h"

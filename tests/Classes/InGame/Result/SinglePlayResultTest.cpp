@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqFont.h"
+#include "ui/cImgNumber.h"
 #include "ResultFixture.h"
 #include "Util/cUtil.h"
 #include "Util/Data/ClientTableRecords.h"

@@ -8,8 +8,8 @@
 
 #include "InGame/Result/FacebookTimeLineInputPopup.h"
 #include "InGame/Result/TimeLineUI.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
 #include "ResultFixture.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Util/Account/SocialRecords.h"

@@ -29,7 +29,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cStaticScheduler.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "ZqSystem.h"
 #include "engine/Director.h"

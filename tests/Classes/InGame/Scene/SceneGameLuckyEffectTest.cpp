@@ -14,7 +14,7 @@
 #include "Net/MatchRecords.h"
 #include "SceneGameFixture.h"
 #include "Scene/Family/cFamilyManager.h"
-#include "RenderBridge/CCZqAudioHelper.h"
+#include "ui/CCZqAudioHelper.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "engine/AudioEngine.h"

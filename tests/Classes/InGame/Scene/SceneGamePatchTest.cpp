@@ -1,7 +1,7 @@
 // The tutorial match's background download: offered once when the patch mode asks for it,
 // asked, started, followed on its gauge, and ended by its own box or a failure message.
 #include "SceneGameFixture.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/Patch/cPatchSceneWidgets.h"

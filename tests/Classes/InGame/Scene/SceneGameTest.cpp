@@ -6,7 +6,7 @@
 #include "ClientRoad.h"
 #include "Net/MsgHeader.h"
 #include "SceneGameFixture.h"
-#include "RenderBridge/CCZqAudioHelper.h"
+#include "ui/CCZqAudioHelper.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/cDataFileManager.h"

@@ -19,7 +19,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cStaticScheduler.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "ZqSystem.h"
 #include "zqrender/ZqFileUtils.h"

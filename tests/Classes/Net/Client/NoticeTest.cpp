@@ -1,6 +1,6 @@
 #include "NetClientFixture.h"
 #include "Platform/cVkWebView.h"
-#include "RenderBridge/CCZqWebViewLayer.h"
+#include "ui/CCZqWebViewLayer.h"
 #include "Scene/cLayerLinks.h"
 #include "support/SceneTransition.h"
 

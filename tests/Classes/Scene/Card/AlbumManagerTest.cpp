@@ -18,7 +18,7 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RewardTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Log.h"
 #include "zqrender/ZqFileUtils.h"
 #include "Util/Account/PlayerRecords.h"

@@ -9,8 +9,8 @@
 
 #include "Classes/Scene/Card/CardFaceFixture.h"
 #include "Classes/Scene/Card/CardSceneFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cAlbumManager.h"
 #include "Scene/Card/cInventoryAlbum.h"
 #include "Util/Data/RewardTableRecords.h"

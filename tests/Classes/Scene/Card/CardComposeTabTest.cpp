@@ -9,7 +9,7 @@
 
 #include "CardEnchantFixture.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Card/cCardInfoPopup.h"
 #include "Scene/Card/cCharacterCardComposeLayer.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"

@@ -10,7 +10,7 @@
 
 #include "CardEnchantFixture.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/cMaxEnchantMsgPopup.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cLuaManager.h"

@@ -11,7 +11,7 @@
 
 #include "CardEnchantFixture.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Card/cCardSocketExtendEffectPopup.h"
 #include "Scene/Common/cAutoSelectResultPopup.h"
 #include "Util/Account/cTreasureExternInfo.h"

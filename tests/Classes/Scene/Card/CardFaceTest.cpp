@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "CardFaceFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCardInfoSceneCover.h"
 #include "Util/cAsyncThreadManager.h"

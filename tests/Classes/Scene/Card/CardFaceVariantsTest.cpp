@@ -7,8 +7,8 @@
 
 #include "CardFaceFixture.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
-#include "RenderBridge/CCZqFontEx.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqFontEx.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Card/cSlotItemLayer.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Scene/Card/CardFaceFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Card/cJewelInfoScene.h"
 #include "Util/Account/AccountRecords.h"
 #include "Util/Data/DiceJewelRecords.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Classes/Scene/Card/CardFaceFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cJewelHelpInfoPopUp.h"
 
 namespace {

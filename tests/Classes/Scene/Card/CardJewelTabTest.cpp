@@ -8,7 +8,7 @@
 
 #include "CardEnchantFixture.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "Scene/Card/cCardSocketBindJewelView.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCardInfoSceneCover.h"
@@ -16,7 +16,7 @@
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cJewelInfoScene.h"
 #include "Scene/Card/cJewelTradeBoxOpenEffect.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Util/Data/DiceJewelRecords.h"
 #include "Util/Data/InterfaceTableRecords.h"
 #include "Util/Data/ItemRecords.h"

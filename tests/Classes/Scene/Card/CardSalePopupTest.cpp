@@ -3,16 +3,16 @@
 // request and its answer (CardSceneFixture.h).
 #include "CardSceneFixture.h"
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqResizablePopupEx.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Util/Account/cJewelManager.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace cardscenetest {

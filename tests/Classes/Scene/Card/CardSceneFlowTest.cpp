@@ -2,8 +2,8 @@
 // selection and equip request, which goes out to the loopback peer.
 #include "CardFaceFixture.h"
 #include "CardSceneFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cMessageBox.h"

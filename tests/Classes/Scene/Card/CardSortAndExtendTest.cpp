@@ -2,7 +2,7 @@
 // and the inventory extension popup, whose request goes out to the loopback peer.
 #include "CardFaceFixture.h"
 #include "CardSceneFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Card/cCardInvenExtendPopup.h"
 #include "Scene/Card/cCharacterCardSortPopup.h"
 #include "engine/UserDefault.h"

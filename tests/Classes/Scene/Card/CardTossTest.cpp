@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "CardFaceFixture.h"
-#include "RenderBridge/CCZqDirectionLayer.h"
-#include "RenderBridge/CCZqMenuItemSpriteEx.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqDirectionLayer.h"
+#include "ui/CCZqMenuItemSpriteEx.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Lobby/CRPSRewardDirectionPopup.h"
 #include "Scene/Lobby/CRPSRewardListPopup.h"

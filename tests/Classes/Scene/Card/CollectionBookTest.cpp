@@ -17,7 +17,7 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/GlobalTags.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "engine/Director.h"

@@ -12,9 +12,9 @@
 #include "Classes/Scene/Card/CardFaceFixture.h"
 #include "Classes/Scene/Card/CardSceneFixture.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/Card/cCollectionEventInfoList.h"
 #include "Scene/Card/cCollectionInfoList.h"
 #include "Scene/Card/cCollectionScene.h"
@@ -31,7 +31,7 @@
 #include "Util/PopupOrders.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Node.h"
 
 namespace {

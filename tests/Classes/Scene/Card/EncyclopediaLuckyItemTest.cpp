@@ -10,7 +10,7 @@
 
 #include "CardFaceFixture.h"
 #include "EncyclopediaScreenFixture.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Card/cSlotItemLayer.h"

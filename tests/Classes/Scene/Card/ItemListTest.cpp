@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CardFaceFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCardInfoSceneCover.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"

@@ -7,8 +7,8 @@
 
 #include "../Family/FamilyFixture.h"
 #include "ChatLayouts.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CTextField.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CTextField.h"
 #include "Scene/Chat/cChatField.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Util/Account/GlobalRecords.h"

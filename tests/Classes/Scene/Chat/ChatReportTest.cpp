@@ -5,7 +5,7 @@
 
 #include "ChatFixture.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Chat/cChatReportPopup.h"
 #include "Util/cMessageBox.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ChatFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Scene/Watch/cEnterRoomPopups.h"
 #include "Scene/Watch/cObserveGamePopups.h"

@@ -8,7 +8,7 @@
 #include "ChatFixture.h"
 #include "Net/NetProtocol.h"
 #include "Platform/JniKeyboard.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Chat/cChatReportPopup.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cMessageBox.h"

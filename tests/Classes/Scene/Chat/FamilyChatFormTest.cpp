@@ -4,9 +4,9 @@
 #include <string>
 
 #include "ChatFixture.h"
-#include "RenderBridge/CCZqAnimationUILayer.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqResizablePopup.h"
+#include "ui/CCZqAnimationUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqResizablePopup.h"
 #include "Net/NetProtocol.h"
 #include "Scene/Chat/cConnectUserSlot.h"
 #include "Scene/Family/cFamilyHomeScene.h"

@@ -2,9 +2,9 @@
 // looks and command, the collection-event button, the treasure tutorial's answer, the map of
 // the day that the league items read from the rotation, and what the screen's end clears.
 #include "ClassSelectFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "Scene/ClassSelect/SeedLayerItem.h"
 #include "Scene/League/cTreasureSelectScene.h"

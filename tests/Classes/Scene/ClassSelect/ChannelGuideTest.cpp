@@ -1,7 +1,7 @@
 // The guide scripts' channel functions called from Lua on the channel screen: the list scrolls
 // to a channel button in 0.075 s on the virtual clock, or to a position, and its touch switch.
 #include "ClassSelectFixture.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Script/Library/LuaScriptLib.h"
 #include "engine/Director.h"
 

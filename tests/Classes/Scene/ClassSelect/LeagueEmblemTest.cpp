@@ -1,12 +1,12 @@
 // League emblems: the icon a win count picks through the league's repeat-win rewards, and the
 // emblem built from it, still or animated from the previous count's emblem.
 #include "ClassSelectFixture.h"
-#include "RenderBridge/CCZqAnimationUILayer.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqAnimationUILayer.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/cImgNumber.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/cUtil.h"
 

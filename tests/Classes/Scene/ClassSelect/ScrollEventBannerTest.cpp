@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqClock.h"
+#include "ui/CCZqClock.h"
 #include "Scene/ClassSelect/ScrollEventBanner.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"

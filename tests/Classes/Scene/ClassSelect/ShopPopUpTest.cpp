@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ClassSelectFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Shop/cGotoShopPopUp.h"
 #include "Scene/Shop/PopupItemList.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
@@ -27,7 +27,7 @@
 #include "Util/Data/DiceJewelRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "support/ScopedRestore.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/cImgNumber.h"
 
 namespace classselect {
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"
 #include "Scene/Common/cAutoSelectPopup.h"
 #include "Scene/Common/cAutoSelectResultPopup.h"
@@ -23,7 +23,7 @@
 #include "Util/GlobalTags.h"
 #include "Util/Mission/cMissionManager.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "support/ScopedRestore.h"
 #include "zqrender/ZqFileUtils.h"

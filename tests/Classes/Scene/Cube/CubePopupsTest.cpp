@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "RenderBridge/CCZqMenuItemSpriteEx.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqMenuItemSpriteEx.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Cube/cCubePopups.h"
 #include "Scene/Cube/cCubeRewardPopup.h"
 #include "Scene/Cube/cCubeSelectRewardPopup.h"

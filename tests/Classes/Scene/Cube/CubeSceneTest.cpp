@@ -2,7 +2,7 @@
 // and the cube answers through the client's receive road.
 #include "CubeFixture.h"
 
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/Cube/cCubePopups.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"

@@ -3,7 +3,7 @@
 // copy and recommendation functions and info popups (tests/Classes/Scene/Deck/DeckSceneFixture.h).
 #include "Classes/Scene/Deck/DeckSceneFixture.h"
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Deck/DeckItemInfoPopups.h"
 #include "Scene/Deck/cDeckInfoLayer.h"
 #include "Scene/Deck/cDeckInvenEquipPopup.h"

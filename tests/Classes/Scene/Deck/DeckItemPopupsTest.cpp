@@ -3,7 +3,7 @@
 // (tests/Classes/Scene/Deck/DeckSceneFixture.h).
 #include "Classes/Scene/Deck/DeckSceneFixture.h"
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Deck/DeckItemInfoPopups.h"
 #include "Classes/Scene/Card/EncyclopediaFrameFixture.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
@@ -15,7 +15,7 @@
 #include "Util/Data/DiceJewelRecords.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Util/cStringTableData.h"
+#include "ui/Text/cStringTableData.h"
 
 namespace {
 

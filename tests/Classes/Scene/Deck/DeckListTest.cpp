@@ -2,7 +2,7 @@
 // main-deck popup (tests/Classes/Scene/Deck/DeckSceneFixture.h).
 #include "Classes/Scene/Deck/DeckSceneFixture.h"
 
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Script/cLuaManager.h"
 #include "Script/cScriptSystem.h"
 #include "Util/PopupOrders.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "Scene/Deck/DeckInfoRows.h"
 #include "Scene/Deck/DeckListLayer.h"
 #include "Scene/Deck/DeckSlotBuyPopup.h"

@@ -3,15 +3,15 @@
 #include "Classes/Scene/Deck/DeckSceneFixture.h"
 
 #include "InGame/Board/cDiceObject.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Card/cDiceInfoPopup.h"
 #include "Scene/Card/cDiceThrowPopup.h"
 #include "Scene/Encyclopedia/cDiceDictionaryInfo.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Script/cLuaManager.h"
 #include "Util/cTutorialManager.h"
 #include <lua.h>
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Script/CScriptMgr.h"
 #include "support/GuideLua.h"
 #include "Scene/LuckyItem/cDiceItemLayer.h"

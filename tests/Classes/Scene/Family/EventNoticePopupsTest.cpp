@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FamilyFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Event/cEventPopupEx.h"
 #include "Scene/Event/cLimitedTimeItemRewardPopup.h"
 #include "Util/Data/RecommendItemManager.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "FamilyFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Family/cFamilyManagerChatRecords.h"
 #include "engine/UserDefault.h"
 

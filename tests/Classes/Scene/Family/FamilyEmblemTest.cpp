@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Family/cFamilyEmblemSetting.h"
 #include "Util/Data/ClientTableRecords.h"

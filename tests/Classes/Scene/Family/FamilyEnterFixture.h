@@ -9,9 +9,9 @@
 
 #include "FamilyFixture.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqTextFieldEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqTextFieldEx.h"
 #include "Scene/Family/cFamilyEnterScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"

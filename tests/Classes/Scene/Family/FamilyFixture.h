@@ -10,8 +10,8 @@
 
 #include "../Lobby/LobbyPanelFixture.h"
 #include "Family/cFamilyMemberInfo.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Util/Account/cInventory.h"

@@ -3,8 +3,8 @@
 // any other address keeps the default picture and is never asked for. Drawn on the headless
 // surface; skipped without EGL.
 #include "FamilyFixture.h"
-#include "RenderBridge/CUrlImageCache.h"
-#include "RenderBridge/CUrlImageLayer.h"
+#include "ui/CUrlImageCache.h"
+#include "ui/CUrlImageLayer.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cFamilyFriendInviteSlot.h"
 #include "Scene/Family/cMyFriendFamilyInviteSlot.h"

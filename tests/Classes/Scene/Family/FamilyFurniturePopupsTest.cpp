@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "FamilyFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/Furniture/cBuyFurniturePopup.h"
 #include "Scene/Family/Furniture/cFamilyFurnitureInfoPopup.h"

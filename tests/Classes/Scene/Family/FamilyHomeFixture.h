@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "FamilyFixture.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Data/ItemRecords.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManagerChatRecords.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "FamilyHomeFixture.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Data/ItemRecords.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManagerChatRecords.h"

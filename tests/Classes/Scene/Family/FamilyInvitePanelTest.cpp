@@ -2,7 +2,7 @@
 // invite offer of 85 bytes with its send record, the local refusal of a full family, and the
 // detail request of a row.
 #include "FamilyFixture.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Family/cMyFriendFamilyInviteSlot.h"

@@ -2,8 +2,8 @@
 // sent only from a room and then counts 10 s down with the invite button hidden, and the busy
 // bubble of a refused invitation.
 #include "FamilyFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Family/cFamilyFriendInviteSlot.h"
 #include "Util/Account/GlobalRecords.h"
 

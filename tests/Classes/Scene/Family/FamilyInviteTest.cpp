@@ -2,7 +2,7 @@
 // list that drops an invite when it ends and closes when none is left, and the row's visit,
 // accept and refuse buttons with the family info answer that completes a visit or a join.
 #include "FamilyFixture.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyInviteListPopup.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Classes/Util/PeerLink.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/LobbyInteractionHud.h"
 #include "Scene/Lobby/cLobbyScene.h"
@@ -17,7 +17,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/GlobalDataRecords.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

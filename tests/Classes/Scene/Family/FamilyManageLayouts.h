@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "FamilyFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/Family/cFamilyMemberListBar.h"
 
 namespace familytest {

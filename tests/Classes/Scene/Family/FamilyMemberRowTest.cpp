@@ -3,7 +3,7 @@
 // cheer, the grade icon and text, the detail request from the row's own source, the join
 // selection and the sort choice.
 #include "FamilyFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cMyFamilyPopup.h"
 #include "Scene/Family/cFamilyMemberListBar.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "FamilyFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Family/Mission/FamilyMissionAnswers.h"
 #include "Scene/Family/Mission/cFamilyMissionInfoSlot.h"
 #include "Scene/Family/Mission/cFamilyMissionPopup.h"

@@ -2,8 +2,8 @@
 // status notice's close actions, the ring safe's gauges and pages, and the points recovery
 // rules with their absolute values and recovery request.
 #include "FamilyFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Family/cFamilyCurrencyPopups.h"
 #include "Scene/Family/cFamilyNoticePopup.h"
 #include "Scene/Family/cFamilySafePopup.h"

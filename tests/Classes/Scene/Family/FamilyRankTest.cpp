@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "FamilyFixture.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyRank.h"
 #include "Util/Data/MissionTableRecords.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "FamilyHomeFixture.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/Family/cFamilyMemberListBar.h"
 #include "Scene/Family/Home/FamilyHomeLists.h"
 #include "Scene/Family/cMyFamilyPopup.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Classes/Scene/Lobby/LobbyPanelFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSpriteEx.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSpriteEx.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/Friend/cFriendDetail.h"
 #include "Scene/Friend/cReviveGiftPopup.h"
 #include "Scene/League/cLeagueManager.h"

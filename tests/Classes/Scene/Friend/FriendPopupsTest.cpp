@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Classes/Scene/Lobby/LobbyPanelFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CTextField.h"
+#include "ui/CCZqFont.h"
+#include "ui/CTextField.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Friend/cFriendDetail.h"
 #include "Scene/Friend/cGameResultHistoryLayer.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "Classes/Scene/Lobby/LobbyPanelFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CUrlImageLayer.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CUrlImageLayer.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Friend/cAllRankListScene.h"
 #include "Scene/Friend/cFriendInfoScene.h"
 #include "Util/Account/cAllRankInfo.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "Classes/Platform/NearbyFixture.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqWebViewLayer.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqWebViewLayer.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Guide/GameGuideEntry.h"
 #include "Scene/Guide/cGameGuide.h"

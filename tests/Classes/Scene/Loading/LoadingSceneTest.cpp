@@ -6,8 +6,8 @@
 
 #include "LoadFixture.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Loading/cInGameLoadingScene.h"
 #include "support/SceneTransition.h"
 #include "Util/cNoticeBox.h"

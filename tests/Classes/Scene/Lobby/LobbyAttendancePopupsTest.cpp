@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "LobbyPanelFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Attendance/cAttendanceEvent.h"
 #include "Scene/Attendance/cWeekAttendanceEvent.h"
 #include "Util/Account/cInventory.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "LobbyNoticeFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/Lobby/cChangeRPGradeNoticePopup.h"
 #include "Scene/Lobby/cLobbyEventTimeoutBox.h"
 #include "Util/GlobalTags.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "LobbyPanelFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/DailyBonus/cDailyBonusGameManager.h"
 #include "Scene/DailyBonus/cDailyBonusGamePopups.h"
 #include "Util/Account/cInventory.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "LobbyPanelFixture.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Attendance/cDailyScene.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/cOption.h"

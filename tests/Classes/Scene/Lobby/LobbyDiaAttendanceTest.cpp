@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "LobbyNoticeFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Attendance/cDiaAttendanceBase.h"
 #include "Scene/Attendance/cDiaAttendanceEvent.h"
 #include "Scene/Attendance/cDiaAttendanceFriendSlot.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "LobbyPanelFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Lobby/cLobbyEvent.h"
 #include "Util/GlobalTags.h"
 #include "Util/cUtil.h"

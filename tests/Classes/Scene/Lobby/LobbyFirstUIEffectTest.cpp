@@ -4,7 +4,7 @@
 
 #include "LobbyNoticeFixture.h"
 #include "Scene/Lobby/cLobbyFirstUIEffect.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Mission/cMissionManager.h"
 #include "Util/PopupOrders.h"

@@ -7,8 +7,8 @@
 
 #include "host/JavaSide.h"
 #include "LobbyPanelFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqPopupEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqPopupEx.h"
 #include "Scene/DailyBonus/cDailyBonusGameManager.h"
 #include "Util/Account/SocialRecords.h"
 #include "Util/Account/cInventory.h"

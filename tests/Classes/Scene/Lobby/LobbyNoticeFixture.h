@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "LobbyPanelFixture.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/GlobalTags.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cInventory.h"

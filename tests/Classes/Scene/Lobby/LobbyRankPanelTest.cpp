@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "LobbyPanelFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/Friend/cFriendDetail.h"
 #include "Scene/Friend/cFriendInfoScene.h"
 #include "Scene/Friend/cFriendListScene.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "LobbyNoticeFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/cImgNumber.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cNewPieceShop.h"
 #include "Scene/Shop/cShopPuzzleLayer.h"

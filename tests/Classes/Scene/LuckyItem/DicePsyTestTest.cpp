@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Scene/LuckyItem/cDicePsyTest.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RecommendItemManager.h"

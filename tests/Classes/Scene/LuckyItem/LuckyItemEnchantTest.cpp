@@ -7,8 +7,8 @@
 #include <iterator>
 
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/LuckyItem/CLuckyItemEnhanceEffects.h"
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"

@@ -3,7 +3,7 @@
 // (tests/Classes/Scene/LuckyItem/LuckyItemSceneFixture.h).
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/LuckyItem/cLuckyItemInfoPopup.h"
 #include "Scene/LuckyItem/cLuckyItemPrivateSetPopup.h"
 #include "Util/Account/SocialRecords.h"

@@ -3,7 +3,7 @@
 // notices (tests/Classes/Scene/LuckyItem/LuckyItemSceneFixture.h).
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeRecomposeRewardPop.h"
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"

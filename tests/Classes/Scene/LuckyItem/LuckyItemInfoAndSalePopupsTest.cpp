@@ -3,8 +3,8 @@
 // request and its answer) (tests/Classes/Scene/LuckyItem/LuckyItemSceneFixture.h).
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Common/cAutoSelectPopup.h"

@@ -4,7 +4,7 @@
 #include "Classes/Scene/Card/EncyclopediaFrameFixture.h"
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 

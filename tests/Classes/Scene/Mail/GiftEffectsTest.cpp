@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "MailFixture.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Friend/cFriendGiftPopUp.h"
 #include "Scene/Mail/cGiftBoxOpenEffect.h"
 #include "support/SceneTransition.h"

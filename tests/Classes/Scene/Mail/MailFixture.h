@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "../Lobby/LobbyPanelFixture.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Mail/cGiftInfoScene.h"
 #include "Scene/Mail/cMailBoxPopup.h"
 #include "Scene/Mail/cTakeAllCurrencyListPopup.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cInventory.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Classes/Platform/NearbyFixture.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/MapRes/MapResDownloadPopups.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Util/Data/cDataFileManager.h"

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "MapResFixture.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Util/cMessageBox.h"
 
 using namespace maprestest;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "MatchFixture.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "support/DrawingSurface.h"
 #include "support/TestRoot.h"
 

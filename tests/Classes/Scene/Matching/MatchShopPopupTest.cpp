@@ -7,7 +7,7 @@
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "MatchFixture.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Card/cAlbumManager.h"
 #include "Scene/Shop/cShopPopUp.h"
 #include "Util/Account/cJewelManager.h"

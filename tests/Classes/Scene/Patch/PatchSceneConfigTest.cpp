@@ -33,7 +33,7 @@
 #include "Util/cNewVersionMessagePopup.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"

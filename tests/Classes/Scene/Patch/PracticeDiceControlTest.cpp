@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "InGame/Board/cDiceObject.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Patch/PracticeDiceControl.h"
 #include "Util/Data/cDataFileManager.h"
 #include "engine/Director.h"

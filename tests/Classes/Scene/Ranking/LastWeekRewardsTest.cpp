@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Classes/Scene/Lobby/LobbyPanelFixture.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Ranking/cAllRankRewardInfoScene.h"
 #include "Scene/Ranking/cExtendLastWeekRankReward.h"
 #include "Scene/Ranking/cLastWeekAllRank.h"

@@ -10,8 +10,8 @@
 #include "Scene/League/cLeagueManager.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Util/Data/LeagueTableRecords.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/GlobalGameConstants.h"
 

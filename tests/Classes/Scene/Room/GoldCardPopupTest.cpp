@@ -1,4 +1,4 @@
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "RoomFixture.h"
 #include "Scene/Room/cMagicItemPopup.h"
 #include "Util/GlobalTags.h"

@@ -4,8 +4,8 @@
 #include "RoomSceneFixture.h"
 
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqScrollLayer.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/cImgNumber.h"
 #include "Net/Client/cNet.h"
 #include "Scene/League/cJackpotLeagueMatchingPopup.h"
 #include "Scene/League/cJackpotLeagueRankingInfoPopup.h"

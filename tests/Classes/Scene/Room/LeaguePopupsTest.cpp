@@ -11,7 +11,7 @@
 #include "Scene/League/cChampionLeagueRewardPopup.h"
 #include "Scene/League/cChampoinLeagueEventPopup.h"
 #include "Util/Data/MissionTableRecords.h"
-#include "RenderBridge/CCZqScrollLayer.h"
+#include "ui/CCZqScrollLayer.h"
 #include "Scene/League/cLeagueManager.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Scene/Watch/cEnterRoomPopups.h"

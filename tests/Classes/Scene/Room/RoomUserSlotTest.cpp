@@ -2,9 +2,9 @@
 #include "RoomSceneFixture.h"
 
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "Scene/Room/RoomUi.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
-#include "RenderBridge/CCZqMenuItemSpriteEx.h"
+#include "ui/CCZqMenuItemSpriteEx.h"
 #include "Scene/Shop/cGotchaPopup.h"
 #include "Scene/LuckyItem/cLuckyItemInfoPopup.h"
 #include "Scene/Shop/cGotoShopPopUp.h"

@@ -7,8 +7,8 @@
 
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 #include "Platform/CQuillstarCallBack.h"
-#include "RenderBridge/CCZqMenuItemSpriteEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqMenuItemSpriteEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/LuckyItem/cLuckyItemInfoPopup.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
 #include "Scene/Shop/cGotoShopPopUp.h"

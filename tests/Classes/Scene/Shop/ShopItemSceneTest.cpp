@@ -8,8 +8,8 @@
 
 #include "Classes/Scene/ClassSelect/ClassSelectFixture.h"
 #include "Net/FamilyRecords.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Net/NetProtocol.h"
 #include "Scene/Common/cCurrencyDirectNoticePopup.h"
 #include "Scene/Family/cFamilyManager.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Classes/Scene/ClassSelect/ClassSelectFixture.h"
-#include "RenderBridge/CCZqScrollLayerEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Shop/ItemShopSortMenu.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cPackageShop.h"

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <string>
 
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/Option/cOptionPopupEx.h"
 #include "StartupFixture.h"
 #include "Util/Account/cPlayer.h"

@@ -11,9 +11,9 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/cOption.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqWebViewLayer.h"
-#include "RenderBridge/cLayout.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqWebViewLayer.h"
+#include "ui/cLayout.h"
 #include "Scene/Social/cSNSManager.h"
 #include "support/ScopedRestore.h"
 

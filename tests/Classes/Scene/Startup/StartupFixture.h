@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/FontFreeType.h"
-#include "RenderBridge/CCZqTextFieldTTF.h"
+#include "ui/CCZqTextFieldTTF.h"
 #include "engine/UserDefault.h"
 #include "host/JavaStaticCalls.h"
 #include "support/LayerLinks.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../../Util/Mission/TreasureHubFixture.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Treasure/TreasureDuelRecords.h"
 #include "Scene/Treasure/cAttackCardSelectPopup.h"
 #include "Scene/Treasure/cTreasureResultPopups.h"

@@ -2,7 +2,7 @@
 // region walk, the guide's pages and the bottom bar's guide texts.
 #include "WorldTourSceneFixture.h"
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/cOption.h"
 #include "engine/ActionManager.h"
 

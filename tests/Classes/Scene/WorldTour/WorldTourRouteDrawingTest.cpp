@@ -1,7 +1,7 @@
 // The dotted route as drawn: its dots stand evenly between the trip's two points.
 #include "WorldTourTablesFixture.h"
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Scene/WorldTour/cWorldTourAirplane.h"
 #include "engine/Scene.h"
 #include "support/DrawingSurface.h"

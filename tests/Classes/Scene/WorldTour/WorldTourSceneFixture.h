@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Classes/Util/PeerLink.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
 #include "Scene/WorldTour/WorldTourTags.h"
 #include "Scene/WorldTour/cWorldTourMaps.h"
 #include "Scene/WorldTour/cWorldTourPopups.h"

@@ -2,7 +2,7 @@
 // reset, the display timer and the bottom bar, and the commands.
 #include "WorldTourSceneFixture.h"
 
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/cOption.h"
 
 namespace worldtourtest {

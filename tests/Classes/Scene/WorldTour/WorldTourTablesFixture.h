@@ -14,7 +14,7 @@
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/MissionTableRecords.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace worldtourtest {
 

@@ -8,7 +8,7 @@
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "Family/cFamilyMemberInfo.h"
 #include "Platform/BluetoothInterface.h"
-#include "RenderBridge/CCZqMutableArray.h"
+#include "ui/CCZqMutableArray.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Util/Account/cFriendInfo.h"

@@ -3,7 +3,7 @@
 #include "Util/Account/cItemBuffManager.h"
 #include "Util/Account/cItemBuffPopups.h"
 #include "Util/Account/cJewelManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "AccountTablesFixture.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Account/cItemBuffManager.h"
 #include "Util/Account/cItemBuffPopups.h"
 #include "Util/Account/cJewelManager.h"
@@ -14,7 +14,7 @@
 #include "Util/Data/DiceJewelRecords.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "Classes/Util/UtilRulesFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/CLocalizeManager.h"

@@ -6,7 +6,7 @@
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/GlobalGameConstants.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "support/ScopedRestore.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/GlobalGameConstants.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "support/ScopedRestore.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/Data/InterfaceTableRecords.h"
 #include "Util/Data/MissionTableRecords.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "support/ScopedRestore.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "Util/Mission/cMissionScreens.h"
 #include "Util/PopupOrders.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"

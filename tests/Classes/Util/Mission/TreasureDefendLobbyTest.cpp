@@ -5,7 +5,7 @@
 #include "Scene/Treasure/TreasureDefenceRecords.h"
 #include "Scene/Treasure/cTreasureCardSelect.h"
 #include "Scene/Treasure/cTreasureDefReward.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/cImgNumber.h"
 #include "TreasureHubFixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "InGame/Board/cDiceObject.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Data/InterfaceTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "engine/Director.h"

@@ -8,12 +8,12 @@
 
 #include "Classes/InGame/Popup/TurnPopupFixture.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Maps/Adventure/cAdventureMap.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Script/cScriptSystem.h"
 
 namespace ingamepopup {

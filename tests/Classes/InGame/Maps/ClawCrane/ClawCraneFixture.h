@@ -23,7 +23,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "support/TestRoot.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/CLocalizeManager.h"
 #include "zqrender/ZqFileUtils.h"
 #include "Net/NetProtocol.h"

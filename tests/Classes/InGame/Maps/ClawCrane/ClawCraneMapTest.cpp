@@ -10,11 +10,11 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/EventDispatcher.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Maps/ClawCrane/CClawCraneMapUIHud.h"
 #include "InGame/Popup/CNoticePopUp.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqUILayerEx.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "Classes/InGame/Bonus/BettingFixture.h"
 #include "InGame/Maps/ClawCrane/CClawCraneMap.h"
 #include "InGame/Maps/ClawCrane/cClawCraneMiniGame.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqClippingLayer.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqClippingLayer.h"
+#include "ui/CCZqUILayer.h"
 #include "engine/Scene.h"
 #include "support/DrawingSurface.h"
 

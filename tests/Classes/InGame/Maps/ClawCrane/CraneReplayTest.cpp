@@ -14,8 +14,8 @@
 #include "InGame/Maps/ClawCrane/CClawCraneMapPlayer.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/ClawCrane/cClawCranBoard.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/Data/cDataFileManager.h"
 

@@ -10,12 +10,12 @@
 #include "InGame/Maps/ClawCrane/CCShakeLayerAction.h"
 #include "InGame/Maps/ClawCrane/CClawCraneMapResult.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Maps/ClawCrane/CClawCraneMapUIHud.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Util/cOption.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Node.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "ConquestFixture.h"
 #include "InGame/CCZqPopupX.h"
 #include "InGame/Maps/Conquest/CAttackObject.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/cImgNumber.h"
 #include "engine/Director.h"
 #include "Util/Data/RgnRecords.h"
 

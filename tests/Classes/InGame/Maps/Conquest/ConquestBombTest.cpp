@@ -9,11 +9,11 @@
 
 #include "ConquestFixture.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CUIHud.h"
 #include "InGame/Maps/Conquest/cBomb.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/cImgNumber.h"
 #include "engine/Director.h"
 
 namespace {

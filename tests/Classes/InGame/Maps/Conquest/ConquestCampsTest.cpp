@@ -8,8 +8,8 @@
 
 #include "ConquestFixture.h"
 #include "InGame/Board/BlockTelegrams.h"
-#include "InGame/CCZqSpriteACT.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqSpriteACT.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "engine/Director.h"
 #include "InGame/Maps/Conquest/CDominianBaseBOMBChoosePopUp.h"
 #include "InGame/Maps/Conquest/cBomb.h"

@@ -15,7 +15,7 @@
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/PosType.h"

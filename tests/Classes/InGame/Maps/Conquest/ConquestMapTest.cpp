@@ -15,9 +15,9 @@
 #include "InGame/Maps/Conquest/CDominianDeffenceInfoPopUp.h"
 #include "InGame/Maps/Conquest/CDominianStartBuildOrRepairChoosePopUp.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqSpriteACT.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Util/cUtil.h"
 #include "engine/Director.h"
 

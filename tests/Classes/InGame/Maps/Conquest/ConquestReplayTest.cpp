@@ -13,8 +13,8 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/Conquest/CDominianBaseAttackORUpgradeChoosePopUp.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Data/PosType.h"
 #include "zqrender/ZqFileUtils.h"
 

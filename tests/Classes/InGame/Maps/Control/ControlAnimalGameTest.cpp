@@ -10,8 +10,8 @@
 #include "InGame/Maps/Control/cControlMap.h"
 #include "InGame/Maps/Control/cControlMiniGame.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/Account/cInventory.h"
 #include "support/TestRoot.h"
 

@@ -4,8 +4,8 @@
 
 #include "ControlFixture.h"
 #include "InGame/Framework/CMessenger.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Account/cPlayer.h"
 
 namespace controltest {

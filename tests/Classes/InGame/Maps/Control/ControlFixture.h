@@ -19,7 +19,7 @@
 #include "InGame/Maps/Control/cControlBoard.h"
 #include "InGame/Maps/Control/cControlMap.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/RgnRecords.h"
 #include "Util/Data/cDataFileManager.h"

@@ -6,7 +6,7 @@
 #include "InGame/GameOverRecords.h"
 #include "InGame/Maps/Control/CControlResult.h"
 #include "InGame/Maps/Control/CControlUIHud.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/cOption.h"
 
 namespace controltest {

@@ -6,9 +6,9 @@
 #include "ControlFixture.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Popup/CChanceNoticePopUp.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Script/CScriptMgr.h"
 
 namespace controltest {

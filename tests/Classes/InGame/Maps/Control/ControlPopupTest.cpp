@@ -3,10 +3,10 @@
 // players' photos, and the pass money x2 notice's cancel.
 #include "ControlFixture.h"
 #include "InGame/Maps/Control/CControlShowSelectPlayerPopup.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 namespace controltest {
 namespace {

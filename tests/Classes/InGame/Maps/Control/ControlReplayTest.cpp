@@ -17,9 +17,9 @@
 #include "InGame/Maps/Control/cControlBoard.h"
 #include "InGame/Maps/Control/cControlMap.h"
 #include "InGame/Maps/Control/cControlMiniGame.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqPopupEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 namespace ingamescene {
 namespace {

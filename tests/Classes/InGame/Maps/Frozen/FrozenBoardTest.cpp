@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "FrozenFixture.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Popup/CChanceNoticePopUp.h"
-#include "RenderBridge/cImgNumber.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/cImgNumber.h"
+#include "ui/CCZqUILayerEx.h"
 
 namespace {
 

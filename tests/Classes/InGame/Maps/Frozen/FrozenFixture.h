@@ -18,7 +18,7 @@
 #include "InGame/Maps/Frozen/CFrozenPlayer.h"
 #include "InGame/Maps/Frozen/FrozenRecords.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Account/cInventory.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/RgnRecords.h"

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "FrozenFixture.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Maps/Frozen/CFrozenFunctionChoicePopup.h"
 #include "InGame/Maps/Frozen/CFrozenInstallIcePopup.h"
 #include "InGame/Maps/Frozen/CFrozenRemoveIcePopup.h"
 #include "InGame/Popup/CChanceNoticePopUp.h"
 #include "InGame/Popup/CNoticePopUp.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 
 namespace {
 

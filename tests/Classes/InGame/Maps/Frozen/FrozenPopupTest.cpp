@@ -9,8 +9,8 @@
 
 #include "FrozenFixture.h"
 #include "InGame/Maps/Frozen/CFrozenMiniGame.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "Script/CScriptMgr.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "InGame/Maps/Frozen/CFrozenPlayer.h"
 #include "InGame/Maps/Frozen/FrozenRecords.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace ingamescene {

@@ -6,7 +6,7 @@
 #include "InGame/Maps/Frozen/CFrozenResult.h"
 #include "InGame/Maps/Frozen/CFrozenUIHud.h"
 #include "InGame/Maps/Frozen/FrozenRecords.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Script/cScriptSystem.h"
 #include "Util/cOption.h"
 #include "support/TestRoot.h"

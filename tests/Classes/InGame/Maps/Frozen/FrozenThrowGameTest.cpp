@@ -12,7 +12,7 @@
 #include "InGame/Maps/Frozen/CFrozenMiniGame.h"
 #include "InGame/Maps/Frozen/FrozenRecords.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
 
 namespace bonustest {
 namespace {

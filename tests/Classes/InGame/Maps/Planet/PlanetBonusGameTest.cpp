@@ -6,9 +6,9 @@
 
 #include "InGame/Maps/Planet/CPlanetMiniGame.h"
 #include "PlanetFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqUILayerEx.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"

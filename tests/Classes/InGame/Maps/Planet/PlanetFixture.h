@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CUIHud.h"
 #include "InGame/Maps/Planet/CPlanetBlock.h"
 #include "InGame/Maps/Planet/CPlanetBoard.h"
@@ -18,7 +18,7 @@
 #include "InGame/Maps/Planet/CPlanetPlayer.h"
 #include "InGame/Maps/Planet/PlanetRecords.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/RgnRecords.h"
 #include "support/TestRoot.h"

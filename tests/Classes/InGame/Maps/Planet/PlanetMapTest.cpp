@@ -8,7 +8,7 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
 #include "InGame/Popup/cInGameNoticePopup.h"
 #include "PlanetFixture.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "InGame/Maps/Planet/CPlanetPopups.h"
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "zqrender/ZqFileUtils.h"

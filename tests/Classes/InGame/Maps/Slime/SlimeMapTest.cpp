@@ -8,7 +8,7 @@
 #include "SlimeFixture.h"
 #include "InGame/Maps/Slime/CSlimeAttackChoicePopup.h"
 #include "InGame/Maps/Slime/CSlimePopups.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "InGame/Maps/Slime/CSlimeAttackChoicePopup.h"
 #include "InGame/Maps/Slime/CSlimeCityInfoPopUp.h"
 #include "InGame/Maps/Slime/CSlimeMiniGame.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/cOption.h"
 #include "engine/UserDefault.h"
 

@@ -12,7 +12,7 @@
 #include "InGame/Maps/Taxi/TaxiMapObjectTaxi.h"
 #include "InGame/Maps/Taxi/TaxiMapPlayer.h"
 #include "InGame/Maps/Taxi/TaxiMapPopups.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 
 namespace ingamescene {
 namespace {

@@ -7,7 +7,7 @@
 #include "Classes/InGame/Bonus/BettingFixture.h"
 #include "InGame/Maps/Temple/cLineCatch.h"
 #include "InGame/Maps/Temple/cTempleMap.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "InGame/Maps/Temple/cTempleBoard.h"
 #include "InGame/Maps/Temple/cTempleMap.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/RgnRecords.h"
 #include "Util/Data/cDataFileManager.h"

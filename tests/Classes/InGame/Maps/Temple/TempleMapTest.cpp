@@ -8,7 +8,7 @@
 #include "TempleFixture.h"
 #include "InGame/Maps/Temple/CTemplePopups.h"
 #include "InGame/Popup/CNoticePopUp.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 
 namespace {
 

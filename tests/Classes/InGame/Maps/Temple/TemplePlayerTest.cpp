@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TempleFixture.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 
 namespace {
 

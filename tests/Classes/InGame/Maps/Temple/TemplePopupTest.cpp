@@ -5,10 +5,10 @@
 
 #include "TempleFixture.h"
 #include "InGame/Maps/Temple/CTemplePopups.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Script/cScriptSystem.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace {
 

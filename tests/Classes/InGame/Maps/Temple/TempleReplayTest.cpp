@@ -14,7 +14,7 @@
 #include "InGame/Maps/Temple/cTempleBlock.h"
 #include "InGame/Maps/Temple/cTempleBoard.h"
 #include "InGame/Maps/Temple/cTempleMap.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 
 namespace ingamescene {
 namespace {

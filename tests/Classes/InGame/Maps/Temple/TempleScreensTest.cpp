@@ -4,11 +4,11 @@
 
 #include "TempleFixture.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Maps/Temple/CTempleResult.h"
 #include "InGame/Maps/Temple/CTempleUIHud.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Util/cOption.h"
 
 namespace {

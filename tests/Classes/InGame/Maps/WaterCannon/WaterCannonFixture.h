@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/CUIHud.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonBlock.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonBoard.h"
@@ -19,7 +19,7 @@
 #include "InGame/Maps/WaterCannon/CWaterCannonPlayer.h"
 #include "InGame/Maps/WaterCannon/WaterCannonRecords.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/RgnRecords.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "WaterCannonFixture.h"
 
 namespace {

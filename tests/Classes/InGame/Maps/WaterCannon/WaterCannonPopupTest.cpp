@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "InGame/Maps/WaterCannon/CWaterCannonFunctionChoicePopup.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "WaterCannonFixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "InGame/Maps/WaterCannon/CWaterCannonPlayer.h"
 #include "InGame/Maps/WaterCannon/WaterCannonRecords.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "zqrender/ZqFileUtils.h"

@@ -6,7 +6,7 @@
 #include "InGame/Maps/WaterCannon/CWaterCannonResult.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonUIHud.h"
 #include "InGame/Maps/WaterCannon/WaterCannonRecords.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 #include "Script/cScriptSystem.h"
 #include "Util/cOption.h"
 #include "support/TestRoot.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "zqrender/ZqFileUtils.h"

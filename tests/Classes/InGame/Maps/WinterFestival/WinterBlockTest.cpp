@@ -10,7 +10,7 @@
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "Classes/InGame/Maps/WinterFestival/WinterStage.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"

@@ -4,8 +4,8 @@
 // the dice sum's number scene; a bought use while the buttons are up restores them.
 #include "Classes/InGame/Maps/WinterFestival/WinterMatch.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Account/cPlayer.h"
 
 namespace ingamescene {

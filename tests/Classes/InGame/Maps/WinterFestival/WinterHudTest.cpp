@@ -4,7 +4,7 @@
 
 #include "Classes/InGame/Hud/HudFixture.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapUIHud.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Script/cScriptSystem.h"
 #include "Util/cOption.h"
 

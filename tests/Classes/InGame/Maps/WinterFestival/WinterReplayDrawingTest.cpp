@@ -9,7 +9,7 @@
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "Util/Data/ItemRecords.h"
 #include "engine/Image.h"
 #include "support/DrawingSurface.h"

@@ -17,7 +17,7 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapUIHud.h"
 #include "Util/Account/GlobalRecords.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "engine/Scheduler.h"
 
 namespace ingamescene {

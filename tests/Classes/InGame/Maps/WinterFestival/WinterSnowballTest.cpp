@@ -4,13 +4,13 @@
 // (4713) with the snowballs stacking on the ready picture, the third hit's perfect win; a watcher
 // without buttons; a result scene shorter than its lead; the ice stun of 8160 and its end.
 #include "Classes/InGame/Maps/WinterFestival/WinterMatch.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapMiniGame.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPopups.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "zqrender/XSprAniData.h"
 
 namespace ingamescene {

@@ -13,8 +13,8 @@
 #include "InGame/Maps/Zombie/cElevatorZombie.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqUILayerEx.h"
 
 namespace ingamescene {
 namespace {

@@ -7,8 +7,8 @@
 #include "Classes/InGame/Bonus/BettingFixture.h"
 #include "InGame/Maps/Zombie/cElevatorZombie.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
-#include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqUILayerEx.h"
 
 namespace {
 

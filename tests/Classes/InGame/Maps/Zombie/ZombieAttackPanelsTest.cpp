@@ -6,12 +6,12 @@
 
 #include "ZombieFixture.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/CCZqSpriteACT.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/cImgNumber.h"
 #include "Util/Account/cPlayer.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 
 namespace zombietest {
 namespace {

@@ -1,7 +1,7 @@
 // The zombie map's squares: the dash arrows, the running dash warning, the structure records kept
 // around a change, the toll-up mark of a zombie payer, the landmark guard and the fortress frame.
 #include "ZombiePiecesFixture.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 
 namespace zombietest {
 namespace {

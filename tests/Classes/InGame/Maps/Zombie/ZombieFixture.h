@@ -16,7 +16,7 @@
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "Net/NetProtocol.h"
-#include "RenderBridge/CCZqUILayer.h"
+#include "ui/CCZqUILayer.h"
 #include "Util/Account/cInventory.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/GlobalDataManager.h"

@@ -2,7 +2,7 @@
 // and of a rise, the blinking of a low gauge, and its telegram forms.
 #include "Classes/InGame/Maps/Zombie/ZombieFixture.h"
 #include "InGame/CCZqPopupX.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/cImgNumber.h"
 
 namespace zombietest {
 namespace {

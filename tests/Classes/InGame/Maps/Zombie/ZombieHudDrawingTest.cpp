@@ -5,7 +5,7 @@
 #include "InGame/CCZqPopupX.h"
 #include "InGame/Maps/Zombie/CZombieUIHud.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/ItemRecords.h"
 #include "engine/Scene.h"

@@ -2,13 +2,13 @@
 // damage flash) and the zombie city page.
 #include "ZombiePiecesFixture.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Maps/Zombie/CZombieCityInfoPopUp.h"
 #include "InGame/Maps/Zombie/CZombieUIHud.h"
-#include "RenderBridge/CCZqFont.h"
+#include "ui/CCZqFont.h"
 #include "engine/MenuItem.h"
 #include "Util/cOption.h"
-#include "Util/cStringTable.h"
+#include "ui/Text/cStringTable.h"
 #include "zqrender/XSprAniData.h"
 
 namespace zombietest {

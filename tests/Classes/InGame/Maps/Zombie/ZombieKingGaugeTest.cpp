@@ -8,9 +8,9 @@
 
 #include "ZombieFixture.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
-#include "RenderBridge/cImgNumber.h"
-#include "RenderBridge/CCZqAudioHelper.h"
+#include "ui/CCZqSpriteACT.h"
+#include "ui/cImgNumber.h"
+#include "ui/CCZqAudioHelper.h"
 #include "Util/Data/cDataFileManager.h"
 #include "engine/AudioEngine.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ZombieFixture.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 
 namespace zombietest {
 namespace {

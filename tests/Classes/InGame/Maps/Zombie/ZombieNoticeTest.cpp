@@ -4,8 +4,8 @@
 #include "Classes/InGame/Maps/Zombie/ZombieFixture.h"
 #include "InGame/CCZqPopupX.h"
 #include "InGame/Framework/CMessenger.h"
-#include "RenderBridge/CCZqFont.h"
-#include "Util/cStringTable.h"
+#include "ui/CCZqFont.h"
+#include "ui/Text/cStringTable.h"
 
 namespace zombietest {
 namespace {

@@ -1,7 +1,7 @@
 // The zombie map's pieces: the change to and from the zombie look, the zombie hops, the target
 // check, the lose and die looks, the per-frame work and the colour of the look.
 #include "ZombiePiecesFixture.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "zqrender/XSprAniData.h"
 
 namespace zombietest {

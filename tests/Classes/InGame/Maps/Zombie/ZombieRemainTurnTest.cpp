@@ -2,8 +2,8 @@
 // later counts change its checked text, and a clear brings the ordinary panel back.
 #include "Classes/InGame/Maps/Zombie/ZombieFixture.h"
 #include "InGame/CCZqPopupX.h"
-#include "RenderBridge/CCZqFont.h"
-#include "Util/cStringTable.h"
+#include "ui/CCZqFont.h"
+#include "ui/Text/cStringTable.h"
 
 namespace zombietest {
 namespace {

@@ -4,9 +4,9 @@
 #include "InGame/CCZqPopupX.h"
 #include "InGame/GameOverRecords.h"
 #include "InGame/Maps/Zombie/CZombieResult.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqNode.h"
-#include "RenderBridge/CCZqUILayerEx.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqNode.h"
+#include "ui/CCZqUILayerEx.h"
 
 namespace zombietest {
 namespace {

@@ -8,7 +8,7 @@
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Script/MapHooks/cScriptZombieMap.h"
-#include "RenderBridge/cImgNumber.h"
+#include "ui/cImgNumber.h"
 
 namespace zombietest {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "ZombiePiecesFixture.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/CCZqSpriteACT.h"
+#include "ui/CCZqSpriteACT.h"
 #include "InGame/Maps/Zombie/CZombieResult.h"
 #include "InGame/Maps/Zombie/CZombieUIHud.h"
 #include "zqrender/XSprAniData.h"

@@ -7,7 +7,7 @@
 #include "Classes/InGame/Result/ResultFixture.h"
 #include "InGame/Result/cObserveResultPopup.h"
 #include "InGame/Result/cObserveResultUserInfo.h"
-#include "RenderBridge/CCZqSprite.h"
+#include "ui/CCZqSprite.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
