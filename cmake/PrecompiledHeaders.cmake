@@ -66,7 +66,7 @@ set(GAME_PCH_GAME_HEADERS
   <Util/Account/cGlobal.h> <Util/Account/cInventory.h> <Util/Account/cPlayer.h>
   <Util/Data/cDataFileManager.h> <Util/Data/RondelItemManager.h>
   <ui/CCZqFont.h> <ui/CCZqMenuItemSprite.h> <ui/CCZqSprite.h>
-  <ui/CCZqUILayer.h> <Net/NetProtocol.h>)
+  <ui/CCZqUILayer.h> <wire/NetProtocol.h>)
 
 # The source root, the base of the paths that a precompiled header records (see above); the
 # launcher of the compiles that make or read one.

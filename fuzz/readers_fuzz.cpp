@@ -10,9 +10,9 @@
 #include <cstring>
 #include <vector>
 
-#include "Net/AnswerReaders.h"
-#include "Net/CCommListMsg.h"
-#include "Net/CCommMsg.h"
+#include "wire/AnswerReaders.h"
+#include "wire/CCommListMsg.h"
+#include "wire/CCommMsg.h"
 #include "Net/ListRequests.h"
 #include "engine/Log.h"
 

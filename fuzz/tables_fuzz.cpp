@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/StructInfo.h"
+#include "wire/StructInfo.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/DataFileLoader.h"
 #include "Util/Data/GlobalDataManager.h"

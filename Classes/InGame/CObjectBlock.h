@@ -14,7 +14,7 @@
 
 #include "InGame/Board/BlockTelegrams.h"
 #include "Util/Data/PosType.h"
-#include "Net/StructInfo.h"
+#include "wire/StructInfo.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
 #include "Util/Data/RgnRecords.h"

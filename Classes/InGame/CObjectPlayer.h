@@ -11,10 +11,10 @@
 
 #include "InGame/Board/BoardRecords.h"
 #include "InGame/Board/PlayerTelegrams.h"
-#include "Net/StructInfo.h"
+#include "wire/StructInfo.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 #include "ui/ZqString.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/CStateMachine.h"

@@ -12,7 +12,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/cDataFileManager.h"
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
 

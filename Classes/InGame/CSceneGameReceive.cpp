@@ -11,7 +11,7 @@
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Popup/WatchingPopups.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Net/Client/cNet.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"

@@ -6,7 +6,7 @@
 #include "InGame/CSceneGame.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptLayer.h"
 #include "Script/cScriptSystem.h"

@@ -14,7 +14,7 @@
 #include <deque>
 #include <vector>
 
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 #include "ui/CCZqNode.h"
 #include "ui/ZqString.h"
 

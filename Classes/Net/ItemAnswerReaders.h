@@ -5,8 +5,8 @@
 // GetAt (a copy): in the received buffer they may stand at any address.
 #include <cstdint>
 
-#include "Net/CCommListMsg.h"
-#include "Net/NetProtocol.h"
+#include "wire/CCommListMsg.h"
+#include "wire/NetProtocol.h"
 #include "Util/Account/AccountRecords.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Account/PlayerRecords.h"

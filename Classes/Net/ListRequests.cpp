@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 
 int CCS_ASK_LOGIN_FRIENDINFO::Set() {
     return SetHeader(ID) && CCommListMsg<long long>::Set();

@@ -4,9 +4,9 @@
 // (200 entries a message at most), so the uint16 count never wraps in practice.
 #include <cstdint>
 
-#include "Net/CCommListMsg.h"
-#include "Net/NetProtocol.h"
-#include "Net/PacketRecords.h"
+#include "wire/CCommListMsg.h"
+#include "wire/NetProtocol.h"
+#include "wire/PacketRecords.h"
 #include "Util/Account/AccountRecords.h"
 
 // 3228: uint16 count, 8-byte user numbers.

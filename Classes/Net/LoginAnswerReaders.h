@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Net/CCommListMsg.h"
+#include "wire/CCommListMsg.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/SocialRecords.h"

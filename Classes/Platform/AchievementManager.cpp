@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Net/AchievementAnswers.h"
+#include "wire/AchievementAnswers.h"
 #include "Platform/PellaxManager.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Util/Account/cGlobal.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Platform/JniCalls.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "Scene/Event/cBuffListPopup.h"

@@ -8,8 +8,8 @@
 #include "InGame/Board/BoardRecords.h"
 #include "InGame/MapProcess/MapProcessRecords.h"
 #include "InGame/MapProcess/VariantRecords.h"
-#include "Net/MatchRecords.h"
-#include "Net/StructInfo.h"
+#include "wire/MatchRecords.h"
+#include "wire/StructInfo.h"
 
 #pragma pack(push, 1)
 

@@ -5,7 +5,7 @@
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cLuaScript.h"
 #include "Script/MapHooks/cScriptDominianMap.h"

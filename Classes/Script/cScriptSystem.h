@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/StructInfo.h"
+#include "wire/StructInfo.h"
 #include "engine/Types.h"
 
 namespace engine {

@@ -15,7 +15,7 @@
 #include "InGame/Maps/Adventure/cAdventureMap.h"
 #include "InGame/Maps/ThemePark/cThemeParkMap.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqSprite.h"
 #include "Script/CScriptMgr.h"
 #include "Script/ScriptMatchRecords.h"

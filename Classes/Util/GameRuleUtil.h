@@ -6,7 +6,7 @@
 // where 86,400 s is added.
 #include <cstdint>
 
-#include "Net/StructInfo.h"
+#include "wire/StructInfo.h"
 
 enum MISSION_TYPE {
     MISSION_TYPE_NONE = 0,

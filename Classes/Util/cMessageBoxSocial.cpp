@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Net/Client/cNet.h"
-#include "Net/SocialRequests.h"
+#include "wire/SocialRequests.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "ui/CCZqFont.h"
 #include "Scene/Friend/cFriendInfoScene.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNode.h"
 #include "ui/CCZqScrollLayer.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 #include "Util/MathUtil.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Account/PlayerRecords.h"

@@ -10,7 +10,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/CCommMsg.h"
+#include "wire/CCommMsg.h"
 #include "Net/Client/cNet.h"
 #include "Platform/AchievementManager.h"
 #include "Platform/BluetoothInterface.h"

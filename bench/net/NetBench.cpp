@@ -13,8 +13,8 @@
 #include <zlib.h>
 
 #include "GamePeer.h"
-#include "Net/CCommMsg.h"
-#include "Net/ClientSocket.h"
+#include "wire/CCommMsg.h"
+#include "wire/ClientSocket.h"
 #include "engine/Log.h"
 
 using namespace nethdr;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Net/CCommMsg.h"
+#include "wire/CCommMsg.h"
 #include "Scene/cSceneManager.h"
 
 namespace gamepeer {

@@ -13,8 +13,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "Net/CCommMsg.h"
-#include "Net/ClientSocket.h"
+#include "wire/CCommMsg.h"
+#include "wire/ClientSocket.h"
 #include "engine/Log.h"
 
 using namespace nethdr;

@@ -4,7 +4,7 @@
 // memory), so the poster may reuse or drop its buffers at once.
 #include <cstdint>
 
-#include "Net/StructInfo.h"
+#include "wire/StructInfo.h"
 
 enum BlockTelegram {
     BLOCK_TEL_INIT = 0,
@@ -168,7 +168,7 @@ struct BlockArgsBombFire {
 };
 
 // ==== lucky-item, event and attack marks on the square ====
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 enum BlockLuckyTelegram {
     BLOCK_TEL_EFFECT_SALARY = 214,
     BLOCK_TEL_LUCKY_EFFECT = 237,

@@ -7,7 +7,7 @@
 
 #include "InGame/Board/BoardRecords.h"
 #include "InGame/MapProcess/MapProcessRecords.h"
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 
 class CCZqSpriteACT;
 

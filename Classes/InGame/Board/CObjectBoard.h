@@ -11,7 +11,7 @@
 
 #include "InGame/Board/BoardTelegrams.h"
 #include "InGame/Board/cDiceObject.h"
-#include "Net/StructInfo.h"
+#include "wire/StructInfo.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
 #include "ui/ZqString.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 
 namespace engine {
 class Node;

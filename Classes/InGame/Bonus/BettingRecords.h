@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 
 constexpr int MAX_MACAU_OPEN_CARD_NUM = 6;
 constexpr int MAX_MACAU_EXTRA_VALUE_CNT = 3;

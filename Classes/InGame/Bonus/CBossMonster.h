@@ -11,7 +11,7 @@
 
 #include "InGame/Framework/defaulTel.h"
 #include "InGame/MapProcess/MapProcessRecords.h"
-#include "Net/StructInfo.h"
+#include "wire/StructInfo.h"
 #include "Util/CStateMachine.h"
 
 class CCZqPopupX;

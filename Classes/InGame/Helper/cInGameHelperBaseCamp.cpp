@@ -1,7 +1,7 @@
 // The conquest map's attack on a base camp, summed over the square records of the match.
 #include <cmath>
 
-#include "Net/StructInfo.h"
+#include "wire/StructInfo.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/cInGameHelper.h"

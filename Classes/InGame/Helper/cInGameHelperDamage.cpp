@@ -1,5 +1,5 @@
 // The adventure map's damage components and the team-shared card skills of the in-game helper.
-#include "Net/StructInfo.h"
+#include "wire/StructInfo.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Net/StructInfo.h"
+#include "wire/StructInfo.h"
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CUIHud.h"
 #include "InGame/Hud/CUIHudLinks.h"

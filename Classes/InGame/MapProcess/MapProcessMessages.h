@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "Net/CCommListMsg.h"
-#include "Net/NetProtocol.h"
+#include "wire/CCommListMsg.h"
+#include "wire/NetProtocol.h"
 
 class CSC_SPACE_TRAVEL : public CCommListMsg<int32_t> {
 public:

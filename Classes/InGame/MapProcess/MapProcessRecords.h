@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 
 #pragma pack(push, 1)
 

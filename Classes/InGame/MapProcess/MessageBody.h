@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Net/StructInfo.h"
-#include "Net/MatchRecords.h"
+#include "wire/StructInfo.h"
+#include "wire/MatchRecords.h"
 
 namespace msgbody {
 

@@ -10,7 +10,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/CStateMachine.h"

@@ -2,7 +2,7 @@
 // Records of the basic map variants' own messages.
 #include <cstdint>
 
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 
 #pragma pack(push, 1)
 // 4608: who chooses where to travel, the free-travel skill and the kind of the travel.

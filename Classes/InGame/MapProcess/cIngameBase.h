@@ -2,7 +2,7 @@
 // The in-game actions every map process answers. Each takes the delay in milliseconds and the
 // sender first; all do nothing here.
 #include "InGame/MapProcess/MapProcessRecords.h"
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 
 class CStateMachine;
 

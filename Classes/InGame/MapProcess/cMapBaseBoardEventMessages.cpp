@@ -10,7 +10,7 @@
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "Util/Data/PosType.h"
-#include "Net/CCommMsg.h"
+#include "wire/CCommMsg.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/RgnRecords.h"

@@ -16,7 +16,7 @@
 #include "InGame/Result/cDefenceRP.h"
 #include "InGame/Result/cResult.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/CCommMsg.h"
+#include "wire/CCommMsg.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Reconnect/cReConnectScene.h"
 #include "Scene/cSceneManager.h"

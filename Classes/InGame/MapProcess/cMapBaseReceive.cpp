@@ -6,7 +6,7 @@
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/MapProcess/cMapBase.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "engine/Log.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Net/Client/cNet.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"

@@ -21,7 +21,7 @@
 #include "Util/cUtil.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/GlobalRecords.h"

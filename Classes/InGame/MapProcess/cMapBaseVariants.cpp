@@ -9,8 +9,8 @@
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/Maps/Taxi/TaxiMapObjectTaxi.h"
-#include "Net/CCommMsg.h"
-#include "Net/NetProtocol.h"
+#include "wire/CCommMsg.h"
+#include "wire/NetProtocol.h"
 #include "Util/Data/RgnRecords.h"
 
 using namespace skillmsg;

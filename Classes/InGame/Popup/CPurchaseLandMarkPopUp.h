@@ -1,7 +1,7 @@
 #pragma once
 // The landmark offer: on a square with land, villa, building and hotel built, on a request that
 // asks for a landmark, or when a skill (179) offers one. It shows no balance and checks no money.
-#include "Net/StructInfo.h"
+#include "wire/StructInfo.h"
 #include "InGame/Popup/CUIPopUp.h"
 
 class CPurchaseLandMarkPopUp : public CUIPopUp {

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "Net/StructInfo.h"
+#include "wire/StructInfo.h"
 #include "InGame/Popup/CUIPopUp.h"
 
 class cPlayer;

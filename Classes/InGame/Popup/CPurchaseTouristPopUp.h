@@ -1,6 +1,6 @@
 #pragma once
 // The tour or beach square, bought as land alone; it shows the toll of the first three visits.
-#include "Net/StructInfo.h"
+#include "wire/StructInfo.h"
 #include "InGame/Popup/CUIPopUp.h"
 
 class CPurchaseTouristPopUp : public CUIPopUp {

@@ -8,11 +8,11 @@
 #include <chrono>
 #include <cstring>
 
-#include "Net/CCommMsg.h"
-#include "Net/MsgHeader.h"
-#include "Net/NetProtocol.h"
-#include "Net/ProxySocket.h"
-#include "Net/RingBuffer.h"
+#include "wire/CCommMsg.h"
+#include "wire/MsgHeader.h"
+#include "wire/NetProtocol.h"
+#include "wire/ProxySocket.h"
+#include "wire/RingBuffer.h"
 #include "shell/cPopupHost.h"
 #include "shell/cSceneNavigator.h"
 #include "Util/Account/cFriendInfo.h"

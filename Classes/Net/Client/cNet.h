@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "Net/ClientSocket.h"
-#include "Net/LoginRecords.h"
-#include "Net/MatchRecords.h"
-#include "Net/MsgBuffer.h"
-#include "Net/PacketRecords.h"
+#include "wire/ClientSocket.h"
+#include "wire/LoginRecords.h"
+#include "wire/MatchRecords.h"
+#include "wire/MsgBuffer.h"
+#include "wire/PacketRecords.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Account/PlayerRecords.h"

@@ -11,7 +11,7 @@
 #include "Net/Client/cNetRequest.h"
 #include "Net/FamilyRecords.h"
 #include "Net/ListRequests.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "shell/cPopupHost.h"
 #include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"

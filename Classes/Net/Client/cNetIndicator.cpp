@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "Net/Client/cNet.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "shell/cPopupHost.h"
 #include "Util/Account/cGlobal.h"
 

@@ -3,11 +3,11 @@
 // nothing of them is ever logged.
 #include <cstring>
 
-#include "Net/CCS_CHAT_REPORT.h"
+#include "wire/CCS_CHAT_REPORT.h"
 #include "Net/Client/cClientHost.h"
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetRequest.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "shell/cPopupHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"

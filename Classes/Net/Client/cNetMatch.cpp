@@ -2,7 +2,7 @@
 // UNum first, the colour index last.
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetRequest.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Util/Account/cMatchState.h"
 
 namespace {

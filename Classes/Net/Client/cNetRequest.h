@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Net/CCommMsg.h"
+#include "wire/CCommMsg.h"
 #include "Net/Client/cNet.h"
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 #include "engine/Log.h"
 
 class cNetRequest {

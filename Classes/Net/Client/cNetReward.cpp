@@ -4,7 +4,7 @@
 
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetRequest.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Net/ListRequests.h"
 #include "shell/cPopupHost.h"
 #include "Util/Account/cGlobal.h"

@@ -1,7 +1,7 @@
 // Requests that move the player between channels, rooms, matches and observed games.
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetRequest.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"
 

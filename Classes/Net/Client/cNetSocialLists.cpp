@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "Net/CCommMsg.h"
-#include "Net/NetProtocol.h"
+#include "wire/CCommMsg.h"
+#include "wire/NetProtocol.h"
 #include "Scene/Social/cSNSManager.h"
 #include "shell/cSceneNavigator.h"
 #include "Util/Account/cFriendInfo.h"

@@ -4,7 +4,7 @@
 #include "Net/Client/cClientHost.h"
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetNoticePopup.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "engine/Log.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/Card/cAlbumManager.h"
 #include "Scene/Card/cInventoryAlbum.h"
 #include "Scene/Card/cCharacterCardScene.h"

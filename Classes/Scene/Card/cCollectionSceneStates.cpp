@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/Card/cCollectionInfoList.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "Util/Account/OwnedItems.h"

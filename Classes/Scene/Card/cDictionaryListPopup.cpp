@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"

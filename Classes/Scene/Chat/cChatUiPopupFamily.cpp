@@ -2,7 +2,7 @@
 // an online member.
 #include <string>
 
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 #include "ui/CCZqNode.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "ui/CCZqScrollLayer.h"

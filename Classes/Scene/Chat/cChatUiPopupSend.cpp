@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "Net/CCS_CHAT_REPORT.h"
+#include "wire/CCS_CHAT_REPORT.h"
 #include "Net/Client/cNet.h"
 #include "Net/FamilyRecords.h"
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 #include "Platform/CVRX.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/Chat/cChatReportPopup.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 #include "ui/CCZqFont.h"
 #include "Scene/Chat/cChatField.h"
 #include "Scene/Chat/cChatUiPopup.h"

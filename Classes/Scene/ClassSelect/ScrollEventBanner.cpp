@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 #include "Platform/cUrlLink.h"
 #include "ui/CCZqClippingLayer.h"
 #include "ui/CCZqClock.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqScrollLayerEx.h"
 #include "ui/CCZqScrollLock.h"

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Net/CCommListMsg.h"
+#include "wire/CCommListMsg.h"
 #include "Net/FamilyRecords.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 
 // 8241: uint16 count, then 65-byte ranked families.
 class CSC_FAMILY_RANK_LIST : public CCommListMsg<stSC_FAMILY_RANK_INFO> {

@@ -5,7 +5,7 @@
 
 #include "Family/cFamilyMemberInfo.h"
 #include "Net/FamilyRecords.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/Family/FamilyRecords.h"
 #include "Scene/Family/cFamilyButtonLayer.h"

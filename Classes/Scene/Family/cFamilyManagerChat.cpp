@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 #include "ui/CCZqResizablePopup.h"
 #include "ui/CCZqUILayer.h"
 #include "ui/CTextField.h"

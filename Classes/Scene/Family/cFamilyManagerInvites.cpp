@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "Net/SocialRequests.h"
+#include "wire/SocialRequests.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayer.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Net/Client/cNet.h"
-#include "Net/PacketRecords.h"
+#include "wire/PacketRecords.h"
 #include "ui/CCZqScrollLayer.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyDetailPopups.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Net/FamilyRecords.h"
-#include "Net/PacketRecords.h"
+#include "wire/PacketRecords.h"
 #include "ui/CCZqPopupEx.h"
 
 struct _FRIEND_DETAIL_INFO;

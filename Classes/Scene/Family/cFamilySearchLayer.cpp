@@ -6,7 +6,7 @@
 
 #include "Family/cFamilyMemberInfo.h"
 #include "Net/Client/cNet.h"
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqScrollLock.h"
 #include "ui/CCZqTextFieldEx.h"

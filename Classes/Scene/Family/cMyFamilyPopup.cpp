@@ -5,7 +5,7 @@
 
 #include "Family/cFamilyMemberInfo.h"
 #include "Net/Client/cNet.h"
-#include "Net/SocialRequests.h"
+#include "wire/SocialRequests.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqScrollLock.h"
 #include "ui/CCZqTextFieldEx.h"

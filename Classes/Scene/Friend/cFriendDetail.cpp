@@ -5,7 +5,7 @@
 
 #include "Family/cFamilyMemberInfo.h"
 #include "Net/Client/cNet.h"
-#include "Net/PacketRecords.h"
+#include "wire/PacketRecords.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqScrollLayer.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Net/Client/cNet.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqScrollLock.h"

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Net/MatchRecords.h"
-#include "Net/PacketRecords.h"
+#include "wire/MatchRecords.h"
+#include "wire/PacketRecords.h"
 #include "Scene/Treasure/TreasureDuelRecords.h"
 #include "Scene/Treasure/TreasureReadyRecords.h"
 #include "Scene/cSceneBase.h"

@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "Net/MessageRoutes.h"
-#include "Net/NetProtocol.h"
+#include "wire/MessageRoutes.h"
+#include "wire/NetProtocol.h"
 #include "Scene/League/cTreasureInGameScene.h"
 #include "ui/CCZqUILayerEx.h"
 #include "Scene/Treasure/TreasureUi.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Net/Client/cNet.h"
-#include "Net/MatchRecords.h"
-#include "Net/MessageRoutes.h"
-#include "Net/NetProtocol.h"
+#include "wire/MatchRecords.h"
+#include "wire/MessageRoutes.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqNode.h"

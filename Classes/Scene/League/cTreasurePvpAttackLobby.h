@@ -3,7 +3,7 @@
 // opponent's three cards with the items they may yield, the player's usable cards, today's
 // results and the start of the attack through the dice choice. The difficulty is set by the
 // screens that enter it, by the day's first difficulty choice, and from the day's choice at start.
-#include "Net/PacketRecords.h"
+#include "wire/PacketRecords.h"
 #include "Scene/cSceneBase.h"
 
 namespace engine {

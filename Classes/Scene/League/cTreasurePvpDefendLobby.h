@@ -4,8 +4,8 @@
 // taken (gold and items for the defence's wins), or the defence is cancelled early.
 #include <map>
 
-#include "Net/MatchRecords.h"
-#include "Net/PacketRecords.h"
+#include "wire/MatchRecords.h"
+#include "wire/PacketRecords.h"
 #include "Scene/Treasure/TreasureDefenceRecords.h"
 #include "Scene/cSceneBase.h"
 

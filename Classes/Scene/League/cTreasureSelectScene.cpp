@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "Net/MatchRecords.h"
-#include "Net/MessageRoutes.h"
+#include "wire/MatchRecords.h"
+#include "wire/MessageRoutes.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqNode.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "Net/CCommMsg.h"
+#include "wire/CCommMsg.h"
 
 class LobbyMessageReader {
 public:

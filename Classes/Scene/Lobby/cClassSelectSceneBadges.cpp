@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/MessageRoutes.h"
+#include "wire/MessageRoutes.h"
 #include "Platform/BluetoothPopups.h"
 #include "ui/CCZqAnimationUILayer.h"
 #include "ui/CCZqFont.h"

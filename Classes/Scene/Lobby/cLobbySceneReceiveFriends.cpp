@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Family/cFamilyMemberInfo.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqPopupEx.h"

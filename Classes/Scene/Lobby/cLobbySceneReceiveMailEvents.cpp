@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Net/CCommMsg.h"
+#include "wire/CCommMsg.h"
 #include "Net/Client/cNet.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CUrlImageCache.h"
 #include "Scene/Attendance/cWeekAttendanceEvent.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Net/CCommMsg.h"
+#include "wire/CCommMsg.h"
 #include "Net/Client/cNet.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/Card/cAlbumManager.h"

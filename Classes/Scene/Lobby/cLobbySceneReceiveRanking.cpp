@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Net/Client/cNet.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Platform/PellaxManager.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/LobbyMessageReader.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Net/Client/cNet.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/League/cSeedTicketPopup.h"
 #include "Scene/Lobby/CRockPaperScissorsPopup.h"

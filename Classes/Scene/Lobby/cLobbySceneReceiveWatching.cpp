@@ -9,7 +9,7 @@
 #include "InGame/EnterRoomInfo.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMemberListBar.h"

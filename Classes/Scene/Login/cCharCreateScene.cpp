@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "Net/LoginAnswerReaders.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"

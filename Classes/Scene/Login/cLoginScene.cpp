@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Net/Client/cNet.h"
 #include "Net/LoginAnswerReaders.h"
-#include "Net/LoginRecords.h"
-#include "Net/MessageRoutes.h"
+#include "wire/LoginRecords.h"
+#include "wire/MessageRoutes.h"
 #include "Platform/CQuillstarCallBack.h"
 #include "Platform/JniCalls.h"
 #include "Platform/KaroQuillstarSManager.h"

@@ -12,7 +12,7 @@
 #include "Platform/AchievementManager.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Net/LoginAnswerReaders.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/League/cChampionLeagueScene.h"
 #include "Scene/League/cJackpotLeagueScene.h"
 #include "Scene/League/cLeagueManager.h"

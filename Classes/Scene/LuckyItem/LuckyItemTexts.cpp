@@ -1,6 +1,6 @@
 #include "Scene/LuckyItem/LuckyItemTexts.h"
 
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "ui/Text/cStringTable.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Net/CCommMsg.h"
+#include "wire/CCommMsg.h"
 #include "Net/ItemAnswerReaders.h"
-#include "Net/MessageRoutes.h"
-#include "Net/NetProtocol.h"
+#include "wire/MessageRoutes.h"
+#include "wire/NetProtocol.h"
 #include "Net/Client/cNet.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/Card/cCharacterCardScene.h"

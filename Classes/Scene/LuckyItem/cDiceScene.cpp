@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "Net/MessageRoutes.h"
-#include "Net/NetProtocol.h"
+#include "wire/MessageRoutes.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqFontEx.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "Scene/Card/cCollectionScene.h"

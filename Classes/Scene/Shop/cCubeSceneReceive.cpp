@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Net/MessageRoutes.h"
-#include "Net/NetProtocol.h"
+#include "wire/MessageRoutes.h"
+#include "wire/NetProtocol.h"
 #include "Scene/Cube/CubeUi.h"
 #include "Scene/Cube/CubeRecords.h"
 #include "Scene/Cube/cCubeSelectRewardPopup.h"

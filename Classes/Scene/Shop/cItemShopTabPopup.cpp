@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"

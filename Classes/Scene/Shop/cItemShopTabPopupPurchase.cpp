@@ -10,7 +10,7 @@
 
 #include "Net/Client/cNet.h"
 #include "Net/ItemAnswerReaders.h"
-#include "Net/MessageRoutes.h"
+#include "wire/MessageRoutes.h"
 #include "Scene/Card/cAlbumManager.h"
 #include "Scene/Card/cCardBuyScene.h"
 #include "Scene/Common/cCurrencyDirectNoticePopup.h"

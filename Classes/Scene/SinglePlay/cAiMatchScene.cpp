@@ -8,7 +8,7 @@
 
 #include "InGame/GameOverRecords.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqSprite.h"

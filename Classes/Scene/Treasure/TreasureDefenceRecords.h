@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <map>
 
-#include "Net/MatchRecords.h"
-#include "Net/PacketRecords.h"
+#include "wire/MatchRecords.h"
+#include "wire/PacketRecords.h"
 
 #pragma pack(push, 1)
 

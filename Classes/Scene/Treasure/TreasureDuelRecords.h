@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Net/MatchRecords.h"
-#include "Net/PacketRecords.h"
+#include "wire/MatchRecords.h"
+#include "wire/PacketRecords.h"
 #include "Scene/Treasure/TreasureDefenceRecords.h"
 
 #pragma pack(push, 1)

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Net/PacketRecords.h"
+#include "wire/PacketRecords.h"
 
 #pragma pack(push, 1)
 

@@ -7,7 +7,7 @@
 #include "Scene/Treasure/cTreasureEnterCheck.h"
 #include "Util/Account/OwnedItems.h"
 #include "Net/Client/cNet.h"
-#include "Net/PacketRecords.h"
+#include "wire/PacketRecords.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/cSceneManager.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNode.h"
 #include "ui/CCZqScrollLayerEx.h"

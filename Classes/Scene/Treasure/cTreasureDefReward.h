@@ -3,7 +3,7 @@
 // of its active skill, the rewards won, and the table of rewards by wins.
 #include <map>
 
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 #include "ui/CCZqPopupEx.h"
 #include "Scene/Treasure/TreasureDefenceRecords.h"
 

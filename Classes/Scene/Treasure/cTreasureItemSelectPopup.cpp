@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Net/Client/cNet.h"
-#include "Net/NetText.h"
-#include "Net/PacketRecords.h"
+#include "wire/NetText.h"
+#include "wire/PacketRecords.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqNode.h"

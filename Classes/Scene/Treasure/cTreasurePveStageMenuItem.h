@@ -2,7 +2,7 @@
 // The stage tab of the treasure select scene ("main_map2", child 0): three difficulty maps,
 // opened by the day's choice and the cleared difficulty, closed with their lock texts when the
 // day's plays are used up. A map opens the dice choice for its difficulty.
-#include "Net/PacketRecords.h"
+#include "wire/PacketRecords.h"
 #include "ui/CCZqUILayerEx.h"
 
 class cTreasurePveStageMenuItem : public CCZqUILayerEx {

@@ -9,7 +9,7 @@
 #include "Scene/Treasure/cTreasureEnterCheck.h"
 #include "Scene/Treasure/cTreasureGuide.h"
 #include "Scene/Treasure/cTreasureLoginInfo.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Net/MessageRoutes.h"
-#include "Net/NetProtocol.h"
+#include "wire/MessageRoutes.h"
+#include "wire/NetProtocol.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/WorldTour/WorldTourTags.h"
 #include "Scene/WorldTour/WorldTourUi.h"

@@ -18,7 +18,7 @@
 #include "InGame/CUIHud.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Script/Library/LuaScriptLib.h"
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/ScriptMatchAccess.h"

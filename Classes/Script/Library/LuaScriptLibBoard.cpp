@@ -13,7 +13,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Popup/CCharInfoPopUp.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/Library/LuaScriptLib.h"
 #include "Script/Library/LuaScriptMatch.h"

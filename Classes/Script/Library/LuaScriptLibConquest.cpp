@@ -14,7 +14,7 @@
 #include "InGame/Maps/Conquest/DominianRecords.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Script/Library/LuaScriptLib.h"
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/ScriptMatchAccess.h"

@@ -27,7 +27,7 @@
 #include "InGame/Maps/Taxi/TaxiMapPlayer.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqSpriteAction.h"
 #include "ui/cImgNumber.h"
 #include "Script/Library/LuaScriptArgs.h"

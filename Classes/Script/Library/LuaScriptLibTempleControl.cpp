@@ -19,7 +19,7 @@
 #include "InGame/Maps/Temple/cTempleMap.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/Library/LuaScriptLib.h"
 #include "Script/Library/LuaScriptMapSteps.h"

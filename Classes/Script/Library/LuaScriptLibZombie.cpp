@@ -14,7 +14,7 @@
 #include "InGame/Maps/Zombie/ZombieRecords.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqSprite.h"
 #include "Script/Library/LuaScriptZombie.h"
 #include "ui/CCZqFont.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "InGame/MapProcess/MapProcessRecords.h"
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 
 #pragma pack(push, 1)
 

@@ -23,7 +23,7 @@
 #include "InGame/Maps/Conquest/DominianRecords.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Script/ScriptMatchAccess.h"
 #include "Script/ScriptMatchRecords.h"
 #include "Script/cScriptSystem.h"

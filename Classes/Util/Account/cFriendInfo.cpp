@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 #include "Util/Account/cGlobal.h"
 
 cFriendInfo* cFriendInfo::create() {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 #include "shell/cSceneNavigator.h"
 #include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"

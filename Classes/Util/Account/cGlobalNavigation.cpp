@@ -2,7 +2,7 @@
 // from anywhere, the two observer maps, the dual-control switch and the kick message.
 #include <cstring>
 
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 #include "shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"

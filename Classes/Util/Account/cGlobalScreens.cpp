@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "ui/CCZqUILayer.h"

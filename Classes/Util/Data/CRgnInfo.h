@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "Net/StructInfo.h"
+#include "wire/StructInfo.h"
 #include "Util/Data/RgnRecords.h"
 
 class GlobalDataManager;

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 #include "Scene/Shop/cPackageShop.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"

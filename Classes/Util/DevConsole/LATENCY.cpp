@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "Net/ProxySocket.h"
+#include "wire/ProxySocket.h"
 #include "Util/Account/cRequestSender.h"
 
 namespace {

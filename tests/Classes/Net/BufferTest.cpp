@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "Net/MsgBuffer.h"
-#include "Net/RingBuffer.h"
-#include "Net/StreamBuf.h"
+#include "wire/MsgBuffer.h"
+#include "wire/RingBuffer.h"
+#include "wire/StreamBuf.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <zlib.h>
 
-#include "Net/Compress.h"
+#include "wire/Compress.h"
 #include "NetTestUtil.h"
 
 using nettest::RandomBytes;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Net/AnswerReaders.h"
-#include "Net/CCommListMsg.h"
-#include "Net/CStructMsg.h"
+#include "wire/AnswerReaders.h"
+#include "wire/CCommListMsg.h"
+#include "wire/CStructMsg.h"
 #include "Net/ListRequests.h"
 #include "NetTestUtil.h"
 #include "engine/Log.h"

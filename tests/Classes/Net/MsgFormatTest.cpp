@@ -9,9 +9,9 @@
 
 #include <zlib.h>
 
-#include "Net/CCommMsg.h"
-#include "Net/Compress.h"
-#include "Net/ScrambleKey.h"
+#include "wire/CCommMsg.h"
+#include "wire/Compress.h"
+#include "wire/ScrambleKey.h"
 #include "NetTestUtil.h"
 #include "engine/Log.h"
 

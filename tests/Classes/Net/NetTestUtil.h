@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GamePeer.h"
-#include "Net/CCommMsg.h"
+#include "wire/CCommMsg.h"
 
 namespace nettest {
 

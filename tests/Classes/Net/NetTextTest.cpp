@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Net/NetText.h"
+#include "wire/NetText.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <unistd.h>
 
 #include "GamePeer.h"
-#include "Net/CCommMsg.h"
-#include "Net/ClientSocket.h"
-#include "Net/ProxySocket.h"
+#include "wire/CCommMsg.h"
+#include "wire/ClientSocket.h"
+#include "wire/ProxySocket.h"
 #include "NetTestUtil.h"
 #include "engine/Log.h"
 #include "support/TempDir.h"

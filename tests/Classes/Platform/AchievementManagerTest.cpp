@@ -4,7 +4,7 @@
 
 #include "BridgeFixture.h"
 #include "Classes/Net/NetTestUtil.h"
-#include "Net/AchievementAnswers.h"
+#include "wire/AchievementAnswers.h"
 #include "Platform/AchievementManager.h"
 #include "Platform/PellaxManager.h"
 #include "Scene/Social/cSNSManager.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "GamePeer.h"
-#include "Net/MsgHeader.h"
-#include "Net/ProxySocket.h"
+#include "wire/MsgHeader.h"
+#include "wire/ProxySocket.h"
 #include "Net/Client/cNet.h"
 #include "Platform/CQuillstarCallBack.h"
 #include "ui/CCZqUILayer.h"

@@ -8,7 +8,7 @@
 
 #include "ClientRoad.h"
 #include "Net/Client/cNet.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/cFabledSlideTransition.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"

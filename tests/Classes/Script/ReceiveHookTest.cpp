@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CLua.h"

@@ -9,7 +9,7 @@
 
 #include "Classes/Net/Client/RequestFixture.h"
 #include "Classes/Scene/Card/CardFaceFixture.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqScrollLayer.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Scene/cSceneBase.h"

@@ -21,7 +21,7 @@
 #include "InGame/Maps/Conquest/cDominianMap.h"
 #include "InGame/Maps/Frozen/CFrozenMap.h"
 #include "InGame/Maps/ThemePark/cThemeParkMap.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Script/cLuaManager.h"

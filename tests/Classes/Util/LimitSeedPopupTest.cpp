@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "PeerLink.h"
 #include "ui/CCZqFont.h"
 #include "Scene/Deck/MainDeckSelectPopup.h"

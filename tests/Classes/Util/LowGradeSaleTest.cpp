@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Classes/Util/Data/DataTestSupport.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "PeerLink.h"
 #include "ui/CCZqFont.h"

@@ -11,8 +11,8 @@
 
 #include "GamePeer.h"
 #include "Net/Client/cNet.h"
-#include "Net/NetProtocol.h"
-#include "Net/ProxySocket.h"
+#include "wire/NetProtocol.h"
+#include "wire/ProxySocket.h"
 #include "engine/Director.h"
 #include "support/WallGuard.h"
 

@@ -2,7 +2,7 @@
 // loopback peer.
 #include <gtest/gtest.h>
 
-#include "Net/SocialRequests.h"
+#include "wire/SocialRequests.h"
 #include "ui/CCZqFont.h"
 #include "SocialFixture.h"
 #include "Util/Account/OwnedItems.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 
 bool CSC_UPDATE_PLAYSTATE::Get(char* body, int length) {
     CCommMsg msg;

@@ -3,8 +3,8 @@
 // read by copy (never by reference into a received buffer).
 #include <cstdint>
 
-#include "Net/CCommListMsg.h"
-#include "Net/MatchRecords.h"
+#include "wire/CCommListMsg.h"
+#include "wire/MatchRecords.h"
 
 #pragma pack(push, 1)
 // 8077: a player's base camp decided.

@@ -11,7 +11,7 @@
 #include "InGame/Framework/defaulTel.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Conquest/cBomb.h"
-#include "Net/CCommMsg.h"
+#include "wire/CCommMsg.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cPlayer.h"

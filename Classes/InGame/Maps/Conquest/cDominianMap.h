@@ -9,7 +9,7 @@
 
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Maps/Conquest/DominianRecords.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "engine/Types.h"
 
 class CObjectBlock;

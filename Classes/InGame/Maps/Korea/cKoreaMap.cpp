@@ -5,7 +5,7 @@
 
 #include "InGame/Bonus/cFootBall.h"
 #include "InGame/Maps/BasicMapSounds.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 
 cKoreaMap* cKoreaMap::node() { return mapfactory::initialised(new (std::nothrow) cKoreaMap()); }
 

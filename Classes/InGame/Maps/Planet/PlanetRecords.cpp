@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Net/CCommMsg.h"
+#include "wire/CCommMsg.h"
 #include "engine/Log.h"
 
 namespace planet {

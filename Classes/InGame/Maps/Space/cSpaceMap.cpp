@@ -5,7 +5,7 @@
 
 #include "InGame/Bonus/cAlien.h"
 #include "InGame/Maps/BasicMapSounds.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 
 cSpaceMap* cSpaceMap::node() { return mapfactory::initialised(new (std::nothrow) cSpaceMap()); }
 

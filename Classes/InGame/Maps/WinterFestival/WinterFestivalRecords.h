@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "InGame/MapProcess/MapProcessRecords.h"
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 #include "engine/Log.h"
 
 // Message ids of the variant maps' records that the shared protocol table does not list.

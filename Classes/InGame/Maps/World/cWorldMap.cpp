@@ -5,7 +5,7 @@
 
 #include "InGame/Bonus/cCoin.h"
 #include "InGame/Maps/BasicMapSounds.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 
 cWorldMap* cWorldMap::node() { return mapfactory::initialised(new (std::nothrow) cWorldMap()); }
 

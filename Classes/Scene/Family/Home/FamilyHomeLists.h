@@ -8,10 +8,10 @@
 #include <cstring>
 
 #include "Family/cFamilyMemberInfo.h"
-#include "Net/CCommListMsg.h"
+#include "wire/CCommListMsg.h"
 #include "Net/FamilyRecords.h"
-#include "Net/NetProtocol.h"
-#include "Net/PacketRecords.h"
+#include "wire/NetProtocol.h"
+#include "wire/PacketRecords.h"
 #include "Util/Account/cSendSocialPointInfo.h"
 
 template <class T, int Id>

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "Net/MessageRoutes.h"
+#include "wire/MessageRoutes.h"
 #include "Scene/Family/Home/FamilyHomeLists.h"
 #include "Scene/Family/cFamilyChangeNamePopup.h"
 #include "Scene/Family/cFamilyDetailPopups.h"

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Net/CCommListMsg.h"
+#include "wire/CCommListMsg.h"
 #include "Net/FamilyRecords.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 
 // 8249: uint16 count, then 36-byte play records.
 class CSC_FAMILY_MISSION_LIST : public CCommListMsg<FAMILY_MISSION_PLAY_INFO> {

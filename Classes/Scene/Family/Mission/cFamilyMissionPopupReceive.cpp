@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "Net/MessageRoutes.h"
+#include "wire/MessageRoutes.h"
 #include "Scene/Family/Mission/FamilyMissionAnswers.h"
 #include "Scene/Family/Mission/cFamilyMissionInfoSlot.h"
 #include "Scene/Family/Mission/cFamilyMissionPopup.h"

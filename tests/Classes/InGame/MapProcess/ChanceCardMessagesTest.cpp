@@ -9,7 +9,7 @@
 
 #include "../Popup/DecisionFixture.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 
 namespace ingamepopup {
 namespace {

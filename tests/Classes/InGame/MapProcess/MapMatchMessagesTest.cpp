@@ -4,7 +4,7 @@
 
 #include "InGame/GameOverRecords.h"
 #include "MoneyMatchFixture.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/Text/cStringTable.h"
 #include "Util/cTutorialManager.h"
 

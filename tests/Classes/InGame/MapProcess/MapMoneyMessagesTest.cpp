@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "MoneyMatchFixture.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ClientRoad.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"
@@ -19,7 +19,7 @@
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/MsgHeader.h"
+#include "wire/MsgHeader.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "engine/Director.h"

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "ClientRoad.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "../Popup/DecisionFixture.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/Popup/CCOlympicPopUp.h"
 #include "InGame/Popup/CPurchasePopUp.h"
-#include "Net/MsgHeader.h"
+#include "wire/MsgHeader.h"
 
 namespace ingamepopup {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "Util/Data/PosType.h"
-#include "Net/StructInfo.h"
+#include "wire/StructInfo.h"
 #include "InGame/CObjectBlock.h"
 #include "MapFixture.h"
 #include "Util/Account/GlobalRecords.h"

@@ -7,7 +7,7 @@
 
 #include "InGame/Board/BlockTelegrams.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "StagedMapFixture.h"
 #include "Util/Data/RgnRecords.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ClientRoad.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Classes/Net/NetTestUtil.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Maps/Taxi/TaxiMapBoard.h"

@@ -22,7 +22,7 @@
 #include "ui/CCZqUILayer.h"
 #include "ui/CCZqNode.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/GlobalDataRecords.h"

@@ -18,7 +18,7 @@
 #include "InGame/CSceneGame.h"
 #include "InGame/Maps/ThemePark/cThemeParkMap.h"
 #include "InGame/Popup/CSlimeWarningPopup.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 
 namespace ingamepopup {
 namespace {

@@ -14,7 +14,7 @@
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cMatchState.h"
 #include "Util/cUtil.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "WatchFixture.h"
 #include "support/TempDir.h"
 

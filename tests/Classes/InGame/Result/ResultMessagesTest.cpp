@@ -1,6 +1,6 @@
 // The end-of-match messages as the map process takes them.
 #include "ClientRoad.h"
-#include "Net/CCommMsg.h"
+#include "wire/CCommMsg.h"
 #include "ResultFixture.h"
 
 namespace resulttest {

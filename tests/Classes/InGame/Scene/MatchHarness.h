@@ -17,7 +17,7 @@
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
-#include "Net/ProxySocket.h"
+#include "wire/ProxySocket.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "ReplayScript.h"
 #include "Scene/cSceneBase.h"

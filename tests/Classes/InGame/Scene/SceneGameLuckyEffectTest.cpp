@@ -11,7 +11,7 @@
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/SkillTypeEffectView.h"
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 #include "SceneGameFixture.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "ui/CCZqAudioHelper.h"

@@ -4,7 +4,7 @@
 
 #include "InGame/MapProcess/cMapBase.h"
 #include "ClientRoad.h"
-#include "Net/MsgHeader.h"
+#include "wire/MsgHeader.h"
 #include "SceneGameFixture.h"
 #include "ui/CCZqAudioHelper.h"
 #include "Util/Account/OwnedItemRecords.h"

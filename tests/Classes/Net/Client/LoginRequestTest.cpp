@@ -1,8 +1,8 @@
 // Login, connection and account requests, decoded at the loopback peer byte for byte.
 #include <cjson/cJSON.h>
 
-#include "Net/CCS_CHAT_REPORT.h"
-#include "Net/LoginRecords.h"
+#include "wire/CCS_CHAT_REPORT.h"
+#include "wire/LoginRecords.h"
 #include "RequestFixture.h"
 #include "Util/cMessageBox.h"
 

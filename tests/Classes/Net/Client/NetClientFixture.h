@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "GamePeer.h"
-#include "Net/CCommMsg.h"
-#include "Net/ProxySocket.h"
+#include "wire/CCommMsg.h"
+#include "wire/ProxySocket.h"
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetNoticePopup.h"
 #include "Platform/KaroQuillstarSManager.h"

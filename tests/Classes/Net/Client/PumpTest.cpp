@@ -1,4 +1,4 @@
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "NetClientFixture.h"
 
 namespace netclient {

@@ -2,7 +2,7 @@
 // byte.
 #include <cstdio>
 
-#include "Net/SocialRequests.h"
+#include "wire/SocialRequests.h"
 #include "RequestFixture.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Util/Account/cFriendInfo.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CardEnchantFixture.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Card/cCardInfoPopup.h"
 #include "Scene/Card/cCharacterCardComposeLayer.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CardEnchantFixture.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Card/cMaxEnchantMsgPopup.h"
 #include "Script/CScriptMgr.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "CardEnchantFixture.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "Scene/Card/cCardSocketExtendEffectPopup.h"
 #include "Scene/Common/cAutoSelectResultPopup.h"

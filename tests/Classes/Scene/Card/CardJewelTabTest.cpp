@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CardEnchantFixture.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "Scene/Card/cCardSocketBindJewelView.h"
 #include "Scene/Card/cCardInfoScene.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CardEnchantFixture.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/Card/cSafeComposeResultPopup.h"
 #include "Util/PopupOrders.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CardSceneFixture.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/GlobalTags.h"

@@ -10,7 +10,7 @@
 
 #include "Classes/Scene/Card/CardFaceFixture.h"
 #include "Classes/Scene/Card/CardSceneFixture.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Card/cCollectionInfoList.h"

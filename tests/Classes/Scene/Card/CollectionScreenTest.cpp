@@ -11,7 +11,7 @@
 
 #include "Classes/Scene/Card/CardFaceFixture.h"
 #include "Classes/Scene/Card/CardSceneFixture.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqScrollLayer.h"

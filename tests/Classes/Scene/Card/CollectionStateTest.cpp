@@ -6,7 +6,7 @@
 
 #include "ClientRoad.h"
 #include "Classes/Util/Data/DataTestSupport.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/CNewSignManager.h"

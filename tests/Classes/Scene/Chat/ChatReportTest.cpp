@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ChatFixture.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "Scene/Chat/cChatReportPopup.h"
 #include "Util/cMessageBox.h"

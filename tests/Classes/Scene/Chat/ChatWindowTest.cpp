@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ChatFixture.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Platform/JniKeyboard.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Chat/cChatReportPopup.h"

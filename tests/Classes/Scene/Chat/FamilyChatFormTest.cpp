@@ -7,7 +7,7 @@
 #include "ui/CCZqAnimationUILayer.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqResizablePopup.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/Chat/cConnectUserSlot.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/Home/cFamilyHomeSlideUI.h"

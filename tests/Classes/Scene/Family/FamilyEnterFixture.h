@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FamilyFixture.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqTextFieldEx.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FamilyFixture.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/Family/cFamilyButtonLayer.h"
 #include "Scene/Family/cFamilyEnterScene.h"
 #include "Scene/Family/cFamilyInviteListPopup.h"

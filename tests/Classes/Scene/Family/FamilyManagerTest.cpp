@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "FamilyFixture.h"
-#include "Net/SocialRequests.h"
+#include "wire/SocialRequests.h"
 #include "Util/Account/cSendSocialPointInfo.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"

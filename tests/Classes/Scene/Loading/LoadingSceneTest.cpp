@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "LoadFixture.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqPopupEx.h"
 #include "Scene/Loading/cInGameLoadingScene.h"

@@ -13,7 +13,7 @@
 #include "Classes/Util/PeerLink.h"
 #include "ClientRoad.h"
 #include "GamePeer.h"
-#include "Net/CCommMsg.h"
+#include "wire/CCommMsg.h"
 #include "Net/Client/cNet.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/Lobby/cLobbyScene.h"

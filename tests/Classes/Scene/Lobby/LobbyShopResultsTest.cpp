@@ -22,7 +22,7 @@
 #include "Scene/Shop/cEventStoreData.h"
 #include "Scene/Shop/cGotoShopPopUp.h"
 #include "Scene/Shop/cGotchaPopup.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Util/ResultCodes.h"
 #include "Scene/Shop/cGotchaRandomItemPopup.h"
 #include "Scene/Shop/cGotchaToolTip.h"

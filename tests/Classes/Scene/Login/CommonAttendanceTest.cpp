@@ -9,7 +9,7 @@
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "ClientRoad.h"
 #include "GamePeer.h"
-#include "Net/CCommMsg.h"
+#include "wire/CCommMsg.h"
 #include "Net/Client/cNet.h"
 #include "Scene/League/cLeagueManager.h"
 #include "Scene/Login/cLoginScene.h"

@@ -6,7 +6,7 @@
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "GamePeer.h"
 #include "Net/Client/cNet.h"
-#include "Net/ProxySocket.h"
+#include "wire/ProxySocket.h"
 #include "Platform/CQuillstarCallBack.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "ui/CCZqNode.h"

@@ -6,7 +6,7 @@
 
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "MatchFixture.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "Scene/Card/cAlbumManager.h"
 #include "Scene/Shop/cShopPopUp.h"

@@ -5,7 +5,7 @@
 
 #include "LeagueSeason.h"
 
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/League/cChampionLeagueScene.h"
 #include "Scene/League/cLeagueManager.h"
 #include "Scene/MapRes/MapResDownloadUI.h"

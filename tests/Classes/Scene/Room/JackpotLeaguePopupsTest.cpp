@@ -3,7 +3,7 @@
 // the reward tooltip's place on the screen.
 #include "RoomSceneFixture.h"
 
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/League/cJackpotLeagueRankViews.h"
 #include "Scene/League/cJackpotLeagueRankingInfoPopup.h"
 #include "Scene/League/cSeedTicketPopup.h"

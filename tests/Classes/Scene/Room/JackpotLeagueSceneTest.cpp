@@ -3,7 +3,7 @@
 // the balloon, the season's end, and the result popups the league manager queues for it.
 #include "RoomSceneFixture.h"
 
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/cImgNumber.h"
 #include "Net/Client/cNet.h"

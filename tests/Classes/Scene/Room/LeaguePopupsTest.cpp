@@ -5,7 +5,7 @@
 
 #include "LeagueSeason.h"
 
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/League/cChampionLeagueMatchingPopup.h"
 #include "Scene/League/cChampionLeagueResultPopups.h"
 #include "Scene/League/cChampionLeagueRewardPopup.h"

@@ -1,7 +1,7 @@
 // The server's room messages: seats, master, ready states, names and their bounds.
 #include "RoomSceneFixture.h"
 
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "engine/Log.h"
 
 namespace roomtest {

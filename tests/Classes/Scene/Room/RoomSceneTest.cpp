@@ -3,7 +3,7 @@
 
 #include <ctime>
 
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/Room/cAutoMatchTimeover.h"
 #include "Scene/League/cLeagueManager.h"
 #include "Scene/cSceneManager.h"

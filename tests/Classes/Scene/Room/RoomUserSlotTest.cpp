@@ -1,7 +1,7 @@
 // A room seat: its marks, its chat balloon and its dual-control buttons.
 #include "RoomSceneFixture.h"
 
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "Scene/Room/RoomUi.h"
 #include "ui/CCZqResizablePopupEx.h"

@@ -10,7 +10,7 @@
 #include "Net/FamilyRecords.h"
 #include "ui/CCZqScrollLayerEx.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/Common/cCurrencyDirectNoticePopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/cIndicatorPopup.h"

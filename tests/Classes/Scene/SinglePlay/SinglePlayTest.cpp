@@ -6,8 +6,8 @@
 
 #include "ClientRoad.h"
 #include "Classes/Scene/Loading/LoadFixture.h"
-#include "Net/CCommMsg.h"
-#include "Net/NetProtocol.h"
+#include "wire/CCommMsg.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/MapRes/MapResDownloadUI.h"

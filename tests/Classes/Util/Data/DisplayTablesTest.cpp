@@ -6,7 +6,7 @@
 
 #include "DataTestSupport.h"
 #include "ItemTablesTestSupport.h"
-#include "Net/MatchRecords.h"
+#include "wire/MatchRecords.h"
 #include "Scene/Shop/cPackageShop.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"

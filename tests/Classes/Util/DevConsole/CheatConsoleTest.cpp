@@ -5,7 +5,7 @@
 #include "Classes/InGame/Scene/SceneGameFixture.h"
 #include "Classes/Net/Client/RequestFixture.h"
 #include "InGame/CObjectPlayer.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"
 #include "ui/CCZqFont.h"

@@ -12,7 +12,7 @@
 #include "../Data/DataTestSupport.h"
 #include "../PeerLink.h"
 #include "ClientRoad.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Mission/cMissionScreenLinks.h"
 #include "Scene/cSceneManager.h"

@@ -13,7 +13,7 @@
 
 #include "../Data/DataTestSupport.h"
 #include "../PeerLink.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "support/LayerLinks.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"

@@ -11,7 +11,7 @@
 #include "../PopupFixture.h"
 #include "ClientRoad.h"
 #include "ui/CCZqFont.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqScrollLayerEx.h"
 #include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/League/cTreasureSelectScene.h"

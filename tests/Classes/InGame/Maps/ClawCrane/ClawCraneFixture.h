@@ -26,7 +26,7 @@
 #include "ui/CCZqUILayer.h"
 #include "Util/CLocalizeManager.h"
 #include "zqrender/ZqFileUtils.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 
 namespace cranetest {
 

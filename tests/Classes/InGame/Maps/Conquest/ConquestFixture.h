@@ -14,7 +14,7 @@
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Account/cGlobal.h"

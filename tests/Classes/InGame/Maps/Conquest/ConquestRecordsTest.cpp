@@ -6,7 +6,7 @@
 
 #include "Classes/Net/Client/RequestFixture.h"
 #include "InGame/Maps/Conquest/DominianRecords.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 
 namespace {
 

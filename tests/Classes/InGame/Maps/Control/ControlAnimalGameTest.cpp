@@ -9,7 +9,7 @@
 #include "InGame/Maps/Control/ControlRecords.h"
 #include "InGame/Maps/Control/cControlMap.h"
 #include "InGame/Maps/Control/cControlMiniGame.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqUILayerEx.h"
 #include "Util/Account/cInventory.h"

@@ -17,7 +17,7 @@
 #include "InGame/Maps/Frozen/CFrozenMap.h"
 #include "InGame/Maps/Frozen/CFrozenPlayer.h"
 #include "InGame/Maps/Frozen/FrozenRecords.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
 #include "Util/Account/cInventory.h"
 #include "Util/CLocalizeManager.h"

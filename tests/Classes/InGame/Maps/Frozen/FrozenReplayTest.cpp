@@ -15,7 +15,7 @@
 #include "InGame/Maps/Frozen/CFrozenMap.h"
 #include "InGame/Maps/Frozen/CFrozenPlayer.h"
 #include "InGame/Maps/Frozen/FrozenRecords.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "zqrender/ZqFileUtils.h"
 

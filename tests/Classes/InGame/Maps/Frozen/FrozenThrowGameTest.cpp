@@ -11,7 +11,7 @@
 #include "InGame/Maps/Frozen/CFrozenMap.h"
 #include "InGame/Maps/Frozen/CFrozenMiniGame.h"
 #include "InGame/Maps/Frozen/FrozenRecords.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 
 namespace bonustest {

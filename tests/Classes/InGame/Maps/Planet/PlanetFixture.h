@@ -17,7 +17,7 @@
 #include "InGame/Maps/Planet/CPlanetMap.h"
 #include "InGame/Maps/Planet/CPlanetPlayer.h"
 #include "InGame/Maps/Planet/PlanetRecords.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/RgnRecords.h"

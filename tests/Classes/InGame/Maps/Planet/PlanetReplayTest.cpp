@@ -16,7 +16,7 @@
 #include "InGame/Maps/Planet/CPlanetPlayer.h"
 #include "InGame/Maps/Planet/CPlanetPopups.h"
 #include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"

@@ -19,7 +19,7 @@
 #include "InGame/Maps/Slime/CSlimeMap.h"
 #include "InGame/Maps/Slime/CSlimePlayer.h"
 #include "InGame/Maps/Slime/SlimeRecords.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqUILayer.h"
 #include "Util/CLocalizeManager.h"

@@ -18,7 +18,7 @@
 #include "InGame/Maps/Slime/CSlimePlayer.h"
 #include "InGame/Maps/Slime/CSlimePopups.h"
 #include "InGame/Maps/Slime/SlimeRecords.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayer.h"
 #include "Util/Data/InterfaceTableRecords.h"

@@ -16,7 +16,7 @@
 #include "InGame/Maps/Temple/cTempleBlock.h"
 #include "InGame/Maps/Temple/cTempleBoard.h"
 #include "InGame/Maps/Temple/cTempleMap.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/RgnRecords.h"

@@ -18,7 +18,7 @@
 #include "InGame/Maps/WaterCannon/CWaterCannonMap.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonPlayer.h"
 #include "InGame/Maps/WaterCannon/WaterCannonRecords.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/ClientTableRecords.h"

@@ -16,7 +16,7 @@
 #include "InGame/Maps/WaterCannon/CWaterCannonMap.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonPlayer.h"
 #include "InGame/Maps/WaterCannon/WaterCannonRecords.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"

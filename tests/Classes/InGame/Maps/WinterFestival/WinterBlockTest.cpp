@@ -24,7 +24,7 @@
 #include "InGame/cInGameHelper.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/ItemRecords.h"

@@ -23,7 +23,7 @@
 #include "ui/Text/cStringTable.h"
 #include "Util/Account/cGlobal.h"
 #include "InGame/Popup/CUIPopUp.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "zqrender/ZqFileUtils.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

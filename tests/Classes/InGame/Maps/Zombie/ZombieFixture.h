@@ -15,7 +15,7 @@
 #include "InGame/Maps/Zombie/ZombieRecords.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
-#include "Net/NetProtocol.h"
+#include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
 #include "Util/Account/cInventory.h"
 #include "Util/CLocalizeManager.h"

@@ -1,4 +1,4 @@
-#include "Net/RingBuffer.h"
+#include "RingBuffer.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "Net/ScrambleKey.h"
+#include "ScrambleKey.h"
 
 namespace netkey {
 

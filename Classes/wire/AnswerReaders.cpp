@@ -1,8 +1,8 @@
-#include "Net/AnswerReaders.h"
+#include "AnswerReaders.h"
 
 #include <cstring>
 
-#include "Net/NetText.h"
+#include "NetText.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The server's achievement progress: the whole list after login and single steps.
 #include <cstdint>
 
-#include "Net/CCommListMsg.h"
-#include "Net/NetProtocol.h"
+#include "CCommListMsg.h"
+#include "NetProtocol.h"
 
 #pragma pack(push, 1)
 struct ACHIEVE_PROGRESS {

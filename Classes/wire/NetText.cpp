@@ -1,4 +1,4 @@
-#include "Net/NetText.h"
+#include "NetText.h"
 
 #include <cstring>
 

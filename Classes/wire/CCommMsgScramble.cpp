@@ -1,6 +1,6 @@
 // Scrambling and the check value (ScrambleKey.h documents the scheme).
-#include "Net/CCommMsg.h"
-#include "Net/ScrambleKey.h"
+#include "CCommMsg.h"
+#include "ScrambleKey.h"
 
 #include <algorithm>
 #include <climits>

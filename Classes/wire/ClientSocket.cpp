@@ -1,4 +1,4 @@
-#include "Net/ClientSocket.h"
+#include "ClientSocket.h"
 
 #include <algorithm>
 
@@ -14,8 +14,8 @@
 #include <sys/time.h>
 #include <unistd.h>
 
-#include "Net/CCommMsg.h"
-#include "Net/MsgBuffer.h"
+#include "CCommMsg.h"
+#include "MsgBuffer.h"
 #include "engine/Log.h"
 
 using namespace nethdr;

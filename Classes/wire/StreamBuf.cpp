@@ -1,4 +1,4 @@
-#include "Net/StreamBuf.h"
+#include "StreamBuf.h"
 
 #include <cstring>
 #include <new>

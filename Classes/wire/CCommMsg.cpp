@@ -1,4 +1,4 @@
-#include "Net/CCommMsg.h"
+#include "CCommMsg.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,7 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "Net/Compress.h"
+#include "Compress.h"
 #include "engine/Log.h"
 
 using namespace nethdr;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // The built flags of one square (stSTRUCT_CELL) are the board's record.
-#include "Net/StructInfo.h"
+#include "StructInfo.h"
 
 #pragma pack(push, 1)
 

@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <string>
 
-#include "Net/MsgBuffer.h"
-#include "Net/MsgHeader.h"
+#include "MsgBuffer.h"
+#include "MsgHeader.h"
 
 class CCommMsg {
 public:

@@ -1,4 +1,4 @@
-#include "Net/ProxySocket.h"
+#include "ProxySocket.h"
 
 #include <cstring>
 #include <vector>

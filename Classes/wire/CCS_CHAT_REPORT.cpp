@@ -1,9 +1,9 @@
-#include "Net/CCS_CHAT_REPORT.h"
+#include "CCS_CHAT_REPORT.h"
 
 #include <cstring>
 #include <string>
 
-#include "Net/NetText.h"
+#include "NetText.h"
 
 int CCS_CHAT_REPORT::Set(const char* reporter, const char* person, int kind, const char* log) {
     CHAT_REPORT_CL record{};

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Net/CCommMsg.h"
+#include "CCommMsg.h"
 #include "engine/Log.h"
 
 template <typename T, typename CountT>

@@ -11,7 +11,7 @@
 
 #include <sys/socket.h>
 
-#include "Net/StreamBuf.h"
+#include "StreamBuf.h"
 
 class clClientSocket;
 

@@ -10,7 +10,7 @@
 //   if (auto* r = netroute::Admit(kRoutes, "cX", id, body, length)) (this->*r->handler)(body, length);
 #include <cstddef>
 
-#include "Net/NetProtocol.h"
+#include "NetProtocol.h"
 #include "engine/Log.h"
 
 namespace netroute {

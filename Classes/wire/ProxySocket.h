@@ -5,7 +5,7 @@
 // rather than bypass it.
 #include <string>
 
-#include "Net/ClientSocket.h"
+#include "ClientSocket.h"
 
 class clProxySocket : public clClientSocket {
 public:

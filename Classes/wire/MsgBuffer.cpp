@@ -1,4 +1,4 @@
-#include "Net/MsgBuffer.h"
+#include "MsgBuffer.h"
 
 #include <algorithm>
 #include <climits>

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Net/CCommMsg.h"
-#include "Net/NetProtocol.h"
+#include "CCommMsg.h"
+#include "NetProtocol.h"
 
 // 102: uint32 kind, uint16 text length, the text, 1 byte, uint32.
 class CSV_SERVERMSG : public CCommMsg {

@@ -3,7 +3,7 @@
 // opens a received message and copies the record out (fails when the body is shorter).
 #include <cstring>
 
-#include "Net/CCommMsg.h"
+#include "CCommMsg.h"
 
 template <typename T, int ID>
 class CStructMsg_B : public CCommMsg {

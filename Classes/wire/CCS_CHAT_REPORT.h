@@ -4,8 +4,8 @@
 // counted text. (The message itself; which lines make the log is the chat screen's choice.)
 #include <cstdint>
 
-#include "Net/CCommMsg.h"
-#include "Net/NetProtocol.h"
+#include "CCommMsg.h"
+#include "NetProtocol.h"
 
 #pragma pack(push, 1)
 struct CHAT_REPORT_CL {

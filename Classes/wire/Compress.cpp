@@ -1,4 +1,4 @@
-#include "Net/Compress.h"
+#include "Compress.h"
 
 #include <climits>
 
