@@ -63,8 +63,8 @@ set(GAME_PCH_PLATFORM_HEADERS <gtest/gtest.h>
   <zqrender/ZqFileUtils.h> <zqrender/ZqResManager.h> <zqrender/XSprAniData.h>
   <support/ScopedRestore.h> <support/TempDir.h>)
 set(GAME_PCH_GAME_HEADERS
-  <Util/Account/cGlobal.h> <Util/Account/cInventory.h> <Util/Account/cPlayer.h>
-  <Util/Data/cDataFileManager.h> <Util/Data/RondelItemManager.h>
+  <model/Account/cGlobal.h> <model/Account/cInventory.h> <model/Account/cPlayer.h>
+  <model/Data/cDataFileManager.h> <model/Data/RondelItemManager.h>
   <ui/CCZqFont.h> <ui/CCZqMenuItemSprite.h> <ui/CCZqSprite.h>
   <ui/CCZqUILayer.h> <wire/NetProtocol.h>)
 
@@ -144,7 +144,7 @@ set(GAME_PCH_UI_HEADERS ${GAME_PCH_WIRE_HEADERS}
   <ui/CCZqNode.h> <ui/CCZqUILayer.h> <ui/CCZqFont.h>
   <ui/CCZqSprite.h> <ui/CCZqPopupEx.h>)
 set(GAME_PCH_MODEL_HEADERS ${GAME_PCH_UI_HEADERS}
-  <Util/Account/cGlobal.h> <Util/Data/cDataFileManager.h> <Util/Data/RondelItemManager.h>)
+  <model/Account/cGlobal.h> <model/Data/cDataFileManager.h> <model/Data/RondelItemManager.h>)
 
 # game_library_precompiled_headers(<library> WIRE|UI|MODEL): the library precompiles that list.
 # Called from the folder that makes the library; sets that folder's form of the flag that reads it.

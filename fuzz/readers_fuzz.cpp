@@ -13,7 +13,7 @@
 #include "wire/AnswerReaders.h"
 #include "wire/CCommListMsg.h"
 #include "wire/CCommMsg.h"
-#include "Net/ListRequests.h"
+#include "model/Readers/ListRequests.h"
 #include "engine/Log.h"
 
 using namespace nethdr;

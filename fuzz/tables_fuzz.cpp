@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "wire/StructInfo.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/DataFileLoader.h"
-#include "Util/Data/GlobalDataManager.h"
-#include "Util/Data/RgnFileNames.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Data/SkillManager.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/DataFileLoader.h"
+#include "model/Data/GlobalDataManager.h"
+#include "model/Data/RgnFileNames.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Data/SkillManager.h"
 #include "engine/Log.h"
 #include "zqrender/ZqFileUtils.h"
 #include "zqrender/ZqMemoryFiles.h"

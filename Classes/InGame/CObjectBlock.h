@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "InGame/Board/BlockTelegrams.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 #include "wire/StructInfo.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Data/RgnRecords.h"
 #include "Util/CStateMachine.h"
 #include "engine/Log.h"
 #include "engine/Types.h"

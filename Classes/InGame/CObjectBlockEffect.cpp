@@ -13,7 +13,7 @@
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/defaulTel.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 #include "Script/cScriptSystem.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

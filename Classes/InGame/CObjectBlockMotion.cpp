@@ -12,7 +12,7 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
 #include "Script/CScriptMgr.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "InGame/Board/BlockTelegrams.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 #include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/cInGameHelper.h"

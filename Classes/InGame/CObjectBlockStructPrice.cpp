@@ -10,9 +10,9 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/cInGameHelper.h"
 #include "ui/CCZqSprite.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/GlobalGameConstants.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/GlobalGameConstants.h"
 
 namespace {
 

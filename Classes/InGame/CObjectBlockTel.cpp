@@ -5,7 +5,7 @@
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"

@@ -16,9 +16,9 @@
 #include "InGame/Framework/defaulTel.h"
 #include "wire/MatchRecords.h"
 #include "ui/ZqString.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/PlayerRecords.h"
 #include "Util/CStateMachine.h"
-#include "Util/Data/SkillRecords.h"
+#include "model/Data/SkillRecords.h"
 #include "engine/Log.h"
 #include "engine/Types.h"
 

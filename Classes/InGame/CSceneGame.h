@@ -12,7 +12,7 @@
 #include "InGame/EnterRoomInfo.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/MapProcess/MapProcessRecords.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/PlayerRecords.h"
 #include "Util/CStateMachine.h"
 
 namespace engine {

@@ -7,9 +7,9 @@
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cLuckyItemManager.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cLuckyItemManager.h"
+#include "model/Account/cPlayer.h"
 #include "engine/Log.h"
 
 namespace {

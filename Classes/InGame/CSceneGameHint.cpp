@@ -3,11 +3,11 @@
 
 #include "InGame/CSceneGame.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/SkillRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/SkillRecords.h"
 
 namespace {
 constexpr int kItemTypeDice = 3;

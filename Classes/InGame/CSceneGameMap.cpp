@@ -1,9 +1,9 @@
 // The match scene's square types (kept apart: the region records and the match records both
 // define the square cell record).
 #include "InGame/CSceneGame.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/RgnRecords.h"
 
 int CSceneGame::getRgnPosType(int square) const {
     cGlobal* global = cGlobal::sharedClass();

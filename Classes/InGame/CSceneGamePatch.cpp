@@ -11,12 +11,12 @@
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/Patch/cPatchSceneWidgets.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "Util/cMessageBox.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "InGame/CSceneGame.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cUtil.h"
-#include "Util/cUtilRank.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/cUtil.h"
+#include "model/cUtilRank.h"
 
 void CSceneGame::applyGameOverResultRankScore() {
     cGlobal* global = cGlobal::sharedClass();

@@ -10,9 +10,9 @@
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptLayer.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/RondelItemManager.h"
 #include "engine/Log.h"
 
 namespace {

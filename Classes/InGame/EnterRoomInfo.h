@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/PlayerRecords.h"
 
 #pragma pack(push, 1)
 

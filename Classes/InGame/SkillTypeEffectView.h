@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "Util/Data/ClientTableRecords.h"
+#include "model/Data/ClientTableRecords.h"
 
 namespace skilleffect {
 

@@ -5,11 +5,11 @@
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/RgnRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/RgnRecords.h"
+#include "model/Data/cDataFileManager.h"
 
 cInGameHelper* gInGameHelper = nullptr;
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Data/SkillRecords.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Data/SkillRecords.h"
 #include "engine/Ref.h"
 
 class cPlayer;

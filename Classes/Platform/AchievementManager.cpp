@@ -5,9 +5,9 @@
 
 #include "wire/AchievementAnswers.h"
 #include "Platform/PellaxManager.h"
-#include "Scene/Social/cSNSManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Social/cSNSManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/RondelItemManager.h"
 #include "engine/UserDefault.h"
 #include "host/JavaStaticCalls.h"
 

@@ -7,9 +7,9 @@
 
 #include <cjson/cJSON.h>
 
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "engine/Log.h"
 #include "engine/Utf8Cut.h"
 

@@ -2,7 +2,7 @@
 
 #include "ui/CTextField.h"
 #include "Scene/Chat/cChatUiPopup.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "engine/IMEDispatcher.h"
 #include "host/JavaStaticCalls.h"
 

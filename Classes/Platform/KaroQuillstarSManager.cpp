@@ -5,7 +5,7 @@
 
 #include "Platform/CQuillstarCallBack.h"
 #include "ui/CCZqNodeUtil.h"
-#include "Scene/Social/cSNSManager.h"
+#include "model/Social/cSNSManager.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Util/cMessageBox.h"

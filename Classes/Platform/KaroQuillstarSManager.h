@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/KaroQuillstarSManagerRecords.h"
+#include "model/Platform/KaroQuillstarSManagerRecords.h"
 
 namespace engine {
 class Node;

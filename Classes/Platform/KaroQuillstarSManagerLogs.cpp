@@ -8,9 +8,9 @@
 #include "Platform/JniCalls.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Scene/Patch/KaroPatchManager.h"
-#include "Scene/Social/cSNSManager.h"
+#include "model/Social/cSNSManager.h"
 #include "Scene/cSceneManager.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "sdk/QuillstarSDK.h"
 #include "zqrender/ZqSystem.h"
 

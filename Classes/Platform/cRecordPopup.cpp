@@ -4,8 +4,8 @@
 
 #include "Platform/ReplayKitWrapper.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr int kButtonSound = 7;

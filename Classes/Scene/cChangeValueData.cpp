@@ -6,7 +6,7 @@
 
 #include "ui/CCZqActionEx.h"
 #include "ui/CCZqFont.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cPieceZzimItemNoticePopup.h"
 #include "Scene/cSceneManager.h"
-#include "Util/GlobalTags.h"
+#include "model/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "Util/cNoticeBox.h"
-#include "Util/cPopUpManager.h"
+#include "model/cPopUpManager.h"
 
 static_assert(cAccountHost::kCardTabEquip == cCharacterCardScene::kTabEquip, "equip tab");
 static_assert(cAccountHost::kCardTabEnchant == cCharacterCardScene::kTabEnchant, "enchant tab");

@@ -3,7 +3,7 @@
 // call forwards to the owner's shared object at the time of the call (cLayerLinks::Connect
 // sets them).
 #include "Net/Client/cClientHost.h"
-#include "Util/Account/cAccountHost.h"
+#include "model/Account/cAccountHost.h"
 
 class cSceneAccountHost : public cAccountHost {
 public:

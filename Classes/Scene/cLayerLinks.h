@@ -7,7 +7,7 @@
 // object at the time of the call, so purging an owner never leaves a dangling pointer behind.
 #include "shell/cPopupHost.h"
 #include "shell/cSceneNavigator.h"
-#include "Util/Account/cMatchState.h"
+#include "model/Account/cMatchState.h"
 
 class cSceneManagerNavigator : public cSceneNavigator {
 public:

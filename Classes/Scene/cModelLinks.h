@@ -2,10 +2,10 @@
 // The screens' side of the model's own reach-up interfaces: the popups and scenes the popup
 // manager asks (cPopupScreens), the out-game script system (cOutGameScript), the platform
 // bridges (cPlatformBridge) and the login screen (cLoginScreen). cLayerLinks::Connect sets them with the others.
-#include "Util/cLoginScreen.h"
-#include "Util/cOutGameScript.h"
-#include "Util/cPopupScreens.h"
-#include "Util/cPlatformBridge.h"
+#include "model/cLoginScreen.h"
+#include "model/cOutGameScript.h"
+#include "model/cPopupScreens.h"
+#include "model/cPlatformBridge.h"
 
 class cScenePopupScreens : public cPopupScreens {
 public:

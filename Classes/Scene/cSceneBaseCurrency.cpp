@@ -9,9 +9,9 @@
 #include "ui/CCZqUILayer.h"
 #include "Scene/Common/cCurrencyDirectNoticePopup.h"
 #include "Scene/cSceneBase.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/cPopUpManager.h"
+#include "model/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

@@ -1,8 +1,8 @@
 // The scene manager's rule for the back key and its short notice.
 #include "ui/CCZqResizablePopupEx.h"
 #include "Scene/cSceneManager.h"
-#include "Util/GlobalTags.h"
-#include "Util/cPopUpManager.h"
+#include "model/GlobalTags.h"
+#include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

@@ -6,8 +6,8 @@
 #include "Scene/Shop/cGotoShopPopUp.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cUtil.h"
+#include "model/cPopUpManager.h"
+#include "model/cUtil.h"
 
 namespace {
 

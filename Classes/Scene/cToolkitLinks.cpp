@@ -3,10 +3,10 @@
 #include "InGame/cInGameHelper.h"
 #include "Platform/JniKeyboard.h"
 #include "Script/CLua.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cSoundManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/cSoundManager.h"
+#include "model/cUtil.h"
 #include "engine/Node.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "InGame/Maps/Conquest/cDominianMap.h"
 #include "InGame/cInGameHelper.h"
 #include "Script/Library/LuaScriptMatch.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Data/RgnRecords.h"
 
 namespace scriptmatch {
 

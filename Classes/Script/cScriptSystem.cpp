@@ -15,9 +15,9 @@
 #include "Script/MapHooks/cScriptPosControlMap.h"
 #include "Script/MapHooks/cScriptTempleMap.h"
 #include "Script/MapHooks/cScriptZombieMap.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "engine/Node.h"
 
 cScriptSystem* g_pScriptSystem = nullptr;

@@ -13,8 +13,8 @@
 #include "Script/cLuaManager.h"
 #include "Script/cLuaScript.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/cDataFileManager.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Log.h"
 

@@ -13,11 +13,11 @@
 #include "wire/MsgHeader.h"
 #include "Script/ScriptMatchRecords.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/DataFileLoader.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/DataFileLoader.h"
 #include "engine/Log.h"
 
 namespace {

@@ -27,11 +27,11 @@
 #include "Script/MapHooks/cScriptTempleMap.h"
 #include "Script/MapHooks/cScriptZombieMap.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/DataFileLoader.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/DataFileLoader.h"
+#include "model/cSoundManager.h"
 #include "engine/Log.h"
 
 namespace {

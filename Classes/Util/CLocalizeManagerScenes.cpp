@@ -3,7 +3,7 @@
 // so it builds with them.
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/cSceneManager.h"
-#include "Util/CLocalizeManager.h"
+#include "model/CLocalizeManager.h"
 #include "Util/cStaticScheduler.h"
 
 namespace {

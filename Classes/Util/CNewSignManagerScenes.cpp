@@ -10,14 +10,14 @@
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Guide/cGuideScene.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
-#include "Scene/Shop/cPackageShop.h"
+#include "model/Shop/cPackageShop.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/OwnedItemRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/CNewSignManager.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/cOption.h"
+#include "model/Account/OwnedItemRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/CNewSignManager.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/cOption.h"
 
 namespace {
 constexpr int kCollectionCharacter = 1;

@@ -2,7 +2,7 @@
 // calls, and the terms pages in the screens' web-view popup.
 #include "Platform/JniCalls.h"
 #include "Scene/Popup/cWebViewPopup.h"
-#include "Util/LocalizeUtils.h"
+#include "model/LocalizeUtils.h"
 
 namespace LocalizeUtils {
 

@@ -13,7 +13,7 @@
 
 #include "ui/CCZqResizablePopupEx.h"
 #include "ui/ZqString.h"
-#include "Util/GlobalTags.h"
+#include "model/GlobalTags.h"
 #include "engine/Ref.h"
 
 class cMessageBox;

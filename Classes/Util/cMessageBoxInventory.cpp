@@ -5,21 +5,21 @@
 
 #include "Net/Client/cNet.h"
 #include "Scene/Login/cLoginScene.h"
-#include "Scene/Card/cAlbumManager.h"
+#include "model/Card/cAlbumManager.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Deck/MainDeckSelectPopup.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/GlobalTags.h"
-#include "Util/PopupOrders.h"
+#include "model/Account/cGlobal.h"
+#include "model/GlobalTags.h"
+#include "model/PopupOrders.h"
 #include "Util/cLowGradeRemovePopup.h"
 #include "Util/cMessageBox.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr int kButtonSound = 7;

@@ -4,9 +4,9 @@
 
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr int kButtonSound = 7;

@@ -12,14 +12,14 @@
 #include "ui/CCZqUILayer.h"
 #include "Scene/Login/cLoginScene.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/InterfaceTableRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Data/SkillManager.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/InterfaceTableRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cSoundManager.h"
-#include "Util/cUtil.h"
+#include "model/cSoundManager.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr int kButtonSound = 7;

@@ -12,14 +12,14 @@
 #include "Scene/cSceneBase.h"
 #include "Scene/Shop/cGachaResult.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/GlobalTags.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/GlobalTags.h"
 #include "Util/cMessageBox.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cUtil.h"
+#include "model/cPopUpManager.h"
+#include "model/cUtil.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cTutorialManager.h"
+#include "model/cTutorialManager.h"
 
 namespace {
 constexpr const char* kFile = "spr/character_matching.zqspr";

@@ -10,9 +10,9 @@
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cTutorialManager.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/cTutorialManager.h"
 #include "Util/cTutorialRewardPopup.h"
 
 bool cTutorialManager::playTutorial(int type, bool showPopup, bool queuePopup) {

@@ -9,13 +9,13 @@
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "Util/cStudyBtnSlot.h"
-#include "Util/cTutorialManager.h"
+#include "model/cTutorialManager.h"
 
 namespace {
 RondelItemManager* itemTables() {

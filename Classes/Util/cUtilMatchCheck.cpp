@@ -4,10 +4,10 @@
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/TurnStates.h"
-#include "Util/cUtil.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/TurnStates.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr int kSlots = 4;

@@ -5,18 +5,18 @@
 #include <cstdio>
 #include <string>
 
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/MissionTableRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/GlobalTags.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/MissionTableRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/GlobalTags.h"
 #include "ui/Text/StringUtil.h"
 #include "Util/cMessageBox.h"
-#include "Util/cPopUpManager.h"
+#include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 

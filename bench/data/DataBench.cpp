@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "Util/Data/DataFileLoader.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Data/DataFileLoader.h"
+#include "model/Data/ItemRecords.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "ui/CCZqSprite.h"
 #include "Scene/Family/cFamilyEmblem.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/Director.h"
 #include "engine/GLProgramCache.h"
 #include "engine/Scene.h"

@@ -18,7 +18,7 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/cLayerLinks.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Data/ItemRecords.h"
 #include "engine/EventDispatcher.h"
 #include "host/EglView.h"
 

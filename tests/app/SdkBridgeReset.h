@@ -4,7 +4,7 @@
 // asking for the player id. A test that launches the app releases the bridge afterwards.
 #include "Platform/CQuillstarCallBack.h"
 #include "Platform/KaroQuillstarSManager.h"
-#include "Scene/Social/cSNSManager.h"
+#include "model/Social/cSNSManager.h"
 
 namespace apptest {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstring>
 
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/PlayerRecords.h"
 
 namespace gamepeer {
 

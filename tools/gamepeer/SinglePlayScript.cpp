@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "InGame/EnterRoomInfo.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/PlayerRecords.h"
 
 namespace gamepeer {
 

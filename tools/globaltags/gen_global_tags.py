@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes Classes/Util/GlobalTags.def from the node tag list.
+"""Writes Classes/model/GlobalTags.def from the node tag list.
 
 The list is the markdown bullet list of the tag registry: each bullet gives the values it
 covers ("12:" or "10 to 19:") and then the names in backticks, in declaration order; a

@@ -10,7 +10,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"
 #include "ui/CCZqResizablePopupEx.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Data/RgnRecords.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"

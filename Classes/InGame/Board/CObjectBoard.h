@@ -16,7 +16,7 @@
 #include "InGame/Framework/defaulTel.h"
 #include "ui/ZqString.h"
 #include "Util/CStateMachine.h"
-#include "Util/Data/SkillRecords.h"
+#include "model/Data/SkillRecords.h"
 #include "engine/Log.h"
 #include "engine/Types.h"
 

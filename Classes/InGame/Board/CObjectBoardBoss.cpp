@@ -5,11 +5,11 @@
 #include "InGame/Bonus/CBossMonster.h"
 #include "InGame/Board/BoardWideSupport.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Maps/Adventure/cAdventureMap.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/RgnRecords.h"
 #include "zqrender/XSprAniData.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cPlayer.h"
 #include "ui/Text/SafeFormat.h"
 
 struct CObjectBoard::OddEvenButtons {

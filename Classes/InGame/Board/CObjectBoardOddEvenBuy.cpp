@@ -8,11 +8,11 @@
 #include "InGame/cInGameHelper.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/GlobalGameConstants.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/Data/ItemRecords.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "InGame/Board/CParadeCar.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Matching/cMapHelpExplainPopup.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
 
 namespace {
 constexpr int tagARRIVE_TOUR_NOTICE = 33;

@@ -4,7 +4,7 @@
 
 #include "InGame/Board/BoardWideSupport.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Data/RgnRecords.h"
 
 const char CObjectBoard::GateSceneName[kGateLineTypes][64] = {
     "left-top",    "left-right",  "left-bottom",   "top-left",    "top-right",   "top-bottom",  "right-left",

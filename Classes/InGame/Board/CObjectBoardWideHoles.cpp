@@ -2,9 +2,9 @@
 // clearing and their fading while the camera is dragged.
 #include "InGame/Board/BoardWideSupport.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "Util/Data/PosType.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Data/PosType.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/RgnRecords.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

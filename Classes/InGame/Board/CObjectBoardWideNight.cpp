@@ -2,11 +2,11 @@
 // private-airplane flag and the magnet marks.
 #include "InGame/Board/BoardWideSupport.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/RgnRecords.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

@@ -14,11 +14,11 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSpriteAction.h"
 #include "ui/cImgNumber.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/ActionInterval.h"
 
 namespace bettingui {

@@ -17,10 +17,10 @@
 #include "ui/CCZqSpriteAction.h"
 #include "ui/cImgNumber.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "ui/cPreLoadManager.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

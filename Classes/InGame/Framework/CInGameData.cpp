@@ -1,8 +1,8 @@
 #include "InGame/Framework/CInGameData.h"
 
 #include "InGame/Board/CAlarmBoard.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/CRgnInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/CRgnInfo.h"
 
 CInGameData* CInGameData::s_instance = nullptr;
 CObjectPlayer** g_pObjPlayer = nullptr;

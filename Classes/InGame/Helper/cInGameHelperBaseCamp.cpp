@@ -5,9 +5,9 @@
 #include "InGame/CObjectBlock.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/CRgnInfo.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/CRgnInfo.h"
 
 int cInGameHelper::GetTotalBaseCampDamageValue(int slot, int camp, int target) const {
     const CRgnInfo* rgn = cGlobal::sharedClass()->getRgnInfo();

@@ -4,14 +4,14 @@
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RgnRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RgnRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/cUtil.h"
 
 namespace {
 

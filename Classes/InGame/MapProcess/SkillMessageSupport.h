@@ -11,8 +11,8 @@
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/cInGameHelper.h"
 #include "wire/MatchRecords.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
 #include "Util/CStateMachine.h"
 #include "engine/Log.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "InGame/GameOverRecords.h"
+#include "model/InGame/GameOverRecords.h"
 #include "InGame/MapProcess/cIngameBase.h"
 #include "InGame/Framework/defaulTel.h"
 #include "Util/CStateMachine.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <set>
 
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/RgnRecords.h"
 
 namespace {
 constexpr int kAlarmTimeMs = 4000;

@@ -9,11 +9,11 @@
 #include "ui/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/MapProcess/cMapBase.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 #include "wire/CCommMsg.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/RgnRecords.h"
 #include "engine/ActionInterval.h"
 
 using namespace skillmsg;

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "InGame/Board/CObjectBoard.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/CSceneGame.h"
@@ -23,12 +23,12 @@
 #include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/cInGameHelper.h"
 #include "ui/CCZqAnimationUILayerEx.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/RgnRecords.h"
-#include "Util/cSoundManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/RgnRecords.h"
+#include "model/cSoundManager.h"
+#include "model/cUtil.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
 

@@ -10,11 +10,11 @@
 #include "InGame/CSceneGame.h"
 #include "InGame/SkillTypeEffectView.h"
 #include "InGame/cInGameHelper.h"
-#include "InGame/GameOverRecords.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/MissionTableRecords.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/InGame/GameOverRecords.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/MissionTableRecords.h"
+#include "model/Data/RondelItemManager.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Result/cResult.h"
@@ -22,7 +22,7 @@
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Planet/CPlanetBlock.h"
 #include "Script/cScriptSystem.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr const char* kLuckyAddEffectSpr = "spr/GameEffectBoardLuckyitem.zqspr";

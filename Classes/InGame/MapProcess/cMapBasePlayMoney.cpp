@@ -10,10 +10,10 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/cSoundManager.h"
 #include "engine/Log.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "InGame/Board/BlockTelegrams.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"
@@ -22,11 +22,11 @@
 #include "InGame/cInGameHelper.h"
 #include "wire/CCommListMsg.h"
 #include "wire/CCommMsg.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/RgnRecords.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/RgnRecords.h"
+#include "model/cSoundManager.h"
 #include "engine/Log.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // choice (which squares the choosing player may pick).
 #include <algorithm>
 
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 #include "InGame/Bonus/cMiniGame.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/MapProcess/VariantRecords.h"
@@ -11,7 +11,7 @@
 #include "InGame/Maps/Taxi/TaxiMapObjectTaxi.h"
 #include "wire/CCommMsg.h"
 #include "wire/NetProtocol.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Data/RgnRecords.h"
 
 using namespace skillmsg;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The music and voice files a basic map chooses: music slots 1 and 2 and the voice effects
 // 17, 21, 35, 36, 37 and 39.
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 
 namespace basicmap {
 

@@ -10,11 +10,11 @@
 #include "InGame/Popup/PopupQueries.h"
 #include "InGame/cInGameHelper.h"
 #include "ui/CCZqFont.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "ui/Text/SafeFormat.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr int kDefaultOpenAction = 1;

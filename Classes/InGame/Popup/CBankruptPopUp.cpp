@@ -9,7 +9,7 @@
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Popup/PopupQueries.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 
 namespace {
 constexpr int kDefaultOpenAction = 1;

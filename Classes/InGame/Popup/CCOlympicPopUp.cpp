@@ -5,7 +5,7 @@
 #include "InGame/Popup/ChoiceNotice.h"
 #include "Net/Client/cNet.h"
 #include "ui/CCZqFont.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 #include "ui/Text/SafeFormat.h"
 
 CCOlympicPopUp* CCOlympicPopUp::node() { return finishNode(new CCOlympicPopUp); }

@@ -7,7 +7,7 @@
 #include "InGame/Popup/PopupQueries.h"
 #include "InGame/cInGameHelper.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Data/RgnRecords.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

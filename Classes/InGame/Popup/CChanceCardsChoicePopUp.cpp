@@ -13,8 +13,8 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqNodeUtil.h"
 #include "ui/CCZqSpriteAction.h"
-#include "Util/Data/RgnRecords.h"
-#include "Util/cSoundManager.h"
+#include "model/Data/RgnRecords.h"
+#include "model/cSoundManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

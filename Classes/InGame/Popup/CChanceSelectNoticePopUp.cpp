@@ -3,8 +3,8 @@
 #include "InGame/Popup/ChoiceNotice.h"
 #include "Net/Client/cNet.h"
 #include "ui/CCZqSprite.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cPlayer.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr int kSoundClose = 9;

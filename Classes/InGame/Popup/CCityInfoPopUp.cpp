@@ -4,7 +4,7 @@
 #include <string>
 
 #include "InGame/Board/CObjectBoard.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 #include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/Framework/CInGameData.h"
@@ -13,12 +13,12 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqNode.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/RgnRecords.h"
 #include "ui/Text/SafeFormat.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 #include "zqrender/XSprAniData.h"
 

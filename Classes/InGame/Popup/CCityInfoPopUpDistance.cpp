@@ -13,8 +13,8 @@
 #include "InGame/cInGameHelper.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNodeUtil.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cUtil.h"
+#include "model/Account/cPlayer.h"
+#include "model/cUtil.h"
 #include "engine/Event.h"
 
 int CCityInfoPopUp::getDistanceFromPlayerPositon(int slot) {

@@ -10,7 +10,7 @@
 #include "InGame/cInGameHelper.h"
 #include "ui/CCZqFont.h"
 #include "ui/Text/SafeFormat.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "engine/Log.h"
 
 namespace {

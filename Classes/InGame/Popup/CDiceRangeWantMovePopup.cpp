@@ -3,8 +3,8 @@
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Popup/ChoiceNotice.h"
 #include "InGame/Popup/PopupQueries.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cPlayer.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr int kSoundButton = 7;

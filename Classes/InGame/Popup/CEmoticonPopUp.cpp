@@ -15,7 +15,7 @@
 #include "ui/CCZqResizablePopupEx.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqSpriteAction.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "InGame/CCZqPopupX.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInterval.h"

@@ -16,7 +16,7 @@
 #include "ui/CCZqNodeUtil.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "ui/CCZqSprite.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 

@@ -2,7 +2,7 @@
 
 #include "InGame/Popup/ChoiceNotice.h"
 #include "Net/Client/cNet.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 
 CExchangePopUp* CExchangePopUp::node() { return finishNode(new CExchangePopUp); }
 

@@ -3,7 +3,7 @@
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Popup/ChoiceNotice.h"
 #include "InGame/Popup/PopupQueries.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr int kSoundButton = 7;

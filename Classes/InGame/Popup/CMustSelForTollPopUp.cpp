@@ -14,11 +14,11 @@
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr int kStateIdle = 1;

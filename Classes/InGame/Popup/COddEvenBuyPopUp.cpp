@@ -11,11 +11,11 @@
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "ui/CCZqSprite.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cPlayer.h"
 #include "Util/CStateMachine.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Data/ItemRecords.h"
 #include "ui/Text/StringUtil.h"
 
 namespace {

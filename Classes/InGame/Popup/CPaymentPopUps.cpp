@@ -12,10 +12,10 @@
 #include "InGame/cInGameHelper.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr int kTutorialConfirm = 100;

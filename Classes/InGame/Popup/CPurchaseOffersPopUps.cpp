@@ -1,19 +1,19 @@
 // The landmark and tourist-square purchase offers.
 #include <strings.h>
 
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Popup/CPurchaseLandMarkPopUp.h"
 #include "InGame/Popup/CPurchaseTouristPopUp.h"
 #include "InGame/Popup/PopupQueries.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/RgnRecords.h"
-#include "Util/Data/SkillManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/RgnRecords.h"
+#include "model/Data/SkillManager.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 
 namespace {

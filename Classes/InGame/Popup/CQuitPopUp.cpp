@@ -4,7 +4,7 @@
 
 #include "Net/Client/cNet.h"
 #include "ui/CCZqNodeUtil.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "engine/Event.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Data/RgnRecords.h"
 
 namespace {
 template <class Fn>

@@ -11,8 +11,8 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cUtil.h"
+#include "model/Account/cGlobal.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "InGame/Popup/PopupQueries.h"
 #include "Net/Client/cNet.h"
 #include "ui/CCZqFont.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr int kSoundButton = 7;

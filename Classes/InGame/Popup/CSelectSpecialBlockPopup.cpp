@@ -5,7 +5,7 @@
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "ui/CCZqFont.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr int kSoundButton = 7;

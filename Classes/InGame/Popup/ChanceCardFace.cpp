@@ -6,9 +6,9 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqPopup.h"
 #include "ui/CCZqSprite.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/RgnRecords.h"
 
 namespace chancecard {
 namespace {

@@ -10,9 +10,9 @@
 #include "InGame/Popup/CUIPopUp.h"
 #include "InGame/Popup/PopupQueries.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/RgnRecords.h"
 
 namespace choicenotice {
 namespace {

@@ -12,13 +12,13 @@
 #include "InGame/Popup/CUIPopUp.h"
 #include "InGame/cInGameHelper.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cTutorialManager.h"
-#include "Util/Data/RgnRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/cUtil.h"
+#include "model/cTutorialManager.h"
+#include "model/Data/RgnRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/cUtil.h"
 
 namespace popupquery {
 

@@ -14,12 +14,12 @@
 #include "ui/CCZqNodeUtil.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/SocialRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/SocialRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "Util/CStateMachine.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "engine/Event.h"
 
 namespace {

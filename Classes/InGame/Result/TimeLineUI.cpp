@@ -11,14 +11,14 @@
 #include "Platform/CVRX.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
-#include "Scene/Social/cSNSManager.h"
-#include "Util/Account/SocialRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Social/cSNSManager.h"
+#include "model/Account/SocialRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/ItemRecords.h"
 #include "ui/Text/SafeFormat.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr int kMessengerKind = 6;

@@ -15,15 +15,15 @@
 #include "ui/CCZqSprite.h"
 #include "ui/CUrlImageLayer.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/GlobalGameConstants.h"
-#include "Util/Mission/cBuffSystemManager.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/Mission/cBuffSystemManager.h"
 #include "ui/Text/SafeFormat.h"
 #include "Util/cMessageBox.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr int kBuffEffectRpDefence = 9;

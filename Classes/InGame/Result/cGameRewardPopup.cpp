@@ -13,15 +13,15 @@
 #include "Net/Client/cNet.h"
 #include "shell/SceneID.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RewardTableRecords.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RewardTableRecords.h"
+#include "model/Data/RondelItemManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cTutorialManager.h"
-#include "Util/cUtil.h"
+#include "model/cTutorialManager.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr int kSeedChampion = 6;

@@ -2,7 +2,7 @@
 // The result a watcher of a friend's match sees: one card per player with money, rank score and
 // likes, the most liked player marked, and the watcher's own reward gauge filling with the
 // likes given while watching. A touch skips the gauge; the next touch, or 25 s, leaves.
-#include "InGame/GameOverRecords.h"
+#include "model/InGame/GameOverRecords.h"
 #include "ui/CCZqPopupEx.h"
 
 class CCZqSprite;

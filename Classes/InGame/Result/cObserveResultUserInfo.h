@@ -1,7 +1,7 @@
 #pragma once
 // One player's card on the watcher's result: colour, emblem, name, equipped card in its grade
 // frame, money, rank score, likes before and after the match and the win / most-liked marks.
-#include "InGame/GameOverRecords.h"
+#include "model/InGame/GameOverRecords.h"
 #include "ui/CCZqUILayerEx.h"
 
 class cObserveResultUserInfo : public CCZqUILayerEx {

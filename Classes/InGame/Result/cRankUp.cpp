@@ -9,12 +9,12 @@
 #include "InGame/cInGameHelper.h"
 #include "ui/CCZqFont.h"
 #include "ui/CUrlImageLayer.h"
-#include "Scene/Social/cSNSManager.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Social/cSNSManager.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "Util/cMessageBox.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr int kShareKind = 6;

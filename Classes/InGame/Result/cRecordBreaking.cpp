@@ -7,12 +7,12 @@
 #include "InGame/Result/cResultShareHide.h"
 #include "Net/Client/cNet.h"
 #include "ui/cImgNumber.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/EventTableRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/EventTableRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/cUtil.h"
 #include "engine/ActionInstant.h"
 
 namespace {

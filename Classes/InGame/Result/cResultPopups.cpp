@@ -8,10 +8,10 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/Account/SocialRecords.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/SocialRecords.h"
+#include "model/Account/cGlobal.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace resultpopups {
 void setText(CCZqUILayer* layer, const char* control, const char* text) {

@@ -5,11 +5,11 @@
 #include "InGame/Streak/cStreakInfo.h"
 #include "InGame/cInGameHelper.h"
 #include "ui/CCZqNode.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr const char* kFile = "spr/streakInfo.zqspr";

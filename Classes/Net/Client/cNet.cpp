@@ -2,7 +2,7 @@
 #include "Net/Client/cNet.h"
 #include "Net/Client/cClientHost.h"
 #ifdef GAME_DEV_CONSOLE
-#include "Util/DevConsole/LATENCY.h"
+#include "model/DevConsole/LATENCY.h"
 #endif
 
 #include <chrono>
@@ -15,8 +15,8 @@
 #include "wire/RingBuffer.h"
 #include "shell/cPopupHost.h"
 #include "shell/cSceneNavigator.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Account/cGlobal.h"
 #include "engine/Log.h"
 
 namespace {

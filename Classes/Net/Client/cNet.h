@@ -21,10 +21,10 @@
 #include "wire/MatchRecords.h"
 #include "wire/MsgBuffer.h"
 #include "wire/PacketRecords.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/OwnedItemRecords.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Data/InterfaceTableRecords.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/OwnedItemRecords.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Data/InterfaceTableRecords.h"
 #include "engine/Node.h"
 
 class clProxySocket;

@@ -6,16 +6,16 @@
 #include <cstring>
 #include <string>
 
-#include "Family/cFamilyMemberInfo.h"
+#include "model/Family/cFamilyMemberInfo.h"
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetRequest.h"
-#include "Net/FamilyRecords.h"
-#include "Net/ListRequests.h"
+#include "model/Readers/FamilyRecords.h"
+#include "model/Readers/ListRequests.h"
 #include "wire/NetProtocol.h"
 #include "shell/cPopupHost.h"
-#include "Util/Account/cAccountHost.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cAccountHost.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 
 namespace {
 constexpr long kFamilyChatTimeGap = 2;

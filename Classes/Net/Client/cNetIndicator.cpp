@@ -5,7 +5,7 @@
 #include "Net/Client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "shell/cPopupHost.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 
 namespace {
 // Indicators under a tag of their own, beside the full-screen one: one for popups that wait

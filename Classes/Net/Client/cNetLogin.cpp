@@ -9,9 +9,9 @@
 #include "Net/Client/cNetRequest.h"
 #include "wire/NetProtocol.h"
 #include "shell/cPopupHost.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cTutorialManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/cTutorialManager.h"
 #include "engine/Log.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetRequest.h"
 #include "wire/NetProtocol.h"
-#include "Util/Account/cMatchState.h"
+#include "model/Account/cMatchState.h"
 
 namespace {
 constexpr int kBoardSquares = 40;

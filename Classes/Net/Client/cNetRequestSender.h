@@ -1,7 +1,7 @@
 #pragma once
 // The network client's side of the model's request sender: each request goes to the client's
 // shared object at the time of the call (cNet::sharedClass).
-#include "Util/Account/cRequestSender.h"
+#include "model/Account/cRequestSender.h"
 
 class cNetRequestSender : public cRequestSender {
 public:

@@ -5,11 +5,11 @@
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetRequest.h"
 #include "wire/NetProtocol.h"
-#include "Net/ListRequests.h"
+#include "model/Readers/ListRequests.h"
 #include "shell/cPopupHost.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/LocalizeUtils.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/LocalizeUtils.h"
 
 namespace {
 constexpr float kDailyBonusWindow = 1.0f;

@@ -2,8 +2,8 @@
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetRequest.h"
 #include "wire/NetProtocol.h"
-#include "Util/Account/cAccountHost.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cAccountHost.h"
+#include "model/Account/cGlobal.h"
 
 namespace {
 constexpr float kCreateRoomWindow = 5.0f;

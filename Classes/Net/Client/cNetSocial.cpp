@@ -5,12 +5,12 @@
 
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetRequest.h"
-#include "Net/ListRequests.h"
+#include "model/Readers/ListRequests.h"
 #include "wire/NetProtocol.h"
 #include "wire/SocialRequests.h"
 #include "shell/cSceneNavigator.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

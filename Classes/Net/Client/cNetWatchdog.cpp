@@ -6,7 +6,7 @@
 #include "Net/Client/cNetNoticePopup.h"
 #include "wire/NetProtocol.h"
 #include "shell/cSceneNavigator.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "engine/Log.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "ui/CCZqUILayer.h"
 #include "ui/Text/SafeFormat.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace attendance {
 

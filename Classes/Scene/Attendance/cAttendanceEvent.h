@@ -6,7 +6,7 @@
 
 #include "ui/CCZqPopupEx.h"
 #include "Scene/Attendance/cDailyScene.h"
-#include "Util/Account/GlobalRecords.h"
+#include "model/Account/GlobalRecords.h"
 
 class CCZqLayer;
 

@@ -3,9 +3,9 @@
 #include "ui/CCZqSprite.h"
 #include "Scene/Attendance/AttendanceUi.h"
 #include "Scene/Attendance/cDiaAttendanceEvent.h"
-#include "Util/GlobalTags.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cTutorialManager.h"
+#include "model/GlobalTags.h"
+#include "model/cPopUpManager.h"
+#include "model/cTutorialManager.h"
 #include "engine/ActionInterval.h"
 
 namespace {

@@ -13,14 +13,14 @@
 #include "Scene/Attendance/AttendanceUi.h"
 #include "Scene/Attendance/cDiaAttendanceEvent.h"
 #include "Scene/Attendance/cDiaAttendanceFriendSlot.h"
-#include "Scene/Social/cSNSManager.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/MathUtil.h"
-#include "Util/cUtil.h"
+#include "model/Social/cSNSManager.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/MathUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 

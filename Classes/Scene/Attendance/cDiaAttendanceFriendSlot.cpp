@@ -6,8 +6,8 @@
 #include "ui/CUrlImageCache.h"
 #include "ui/CUrlImageLayer.h"
 #include "Scene/Attendance/AttendanceUi.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Account/cGlobal.h"
 #include "engine/ClippingNode.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "ui/CCZqNode.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Attendance/AttendanceUi.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/EventTableRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/cSoundManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/EventTableRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/cSoundManager.h"
+#include "model/cUtil.h"
 
 namespace {
 

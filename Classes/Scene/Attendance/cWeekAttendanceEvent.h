@@ -2,7 +2,7 @@
 // The weekly attendance popup (order popup 24 of the lobby): the reward of each attendance count,
 // a stamp on every count reached, the days left and the reset date; the newest stamp animates.
 #include "ui/CCZqPopupEx.h"
-#include "Util/Account/GlobalRecords.h"
+#include "model/Account/GlobalRecords.h"
 
 class cWeekAttendanceEvent : public CCZqPopupEx {
 public:

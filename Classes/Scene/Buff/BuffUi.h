@@ -3,7 +3,7 @@
 // the currency marks.
 #include <string>
 
-#include "Util/Mission/BuffRecords.h"
+#include "model/Mission/BuffRecords.h"
 
 struct _BUFF_SYSTEM_DATA_INFO;
 class CCZqUILayer;

@@ -3,10 +3,10 @@
 #include "ui/cImgNumber.h"
 #include "Scene/Buff/BuffUi.h"
 #include "Scene/Buff/cBuffBuyPopup.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Mission/cBuffSystemManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Mission/cBuffSystemManager.h"
+#include "model/cSoundManager.h"
 
 using namespace buffui;
 

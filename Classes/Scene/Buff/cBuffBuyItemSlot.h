@@ -3,7 +3,7 @@
 // "item_list_no_currency" without): icon, level, name, price mark, expired mark, the selection
 // frame and the tick.
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Mission/BuffRecords.h"
+#include "model/Mission/BuffRecords.h"
 
 class cBuffBuyItemSlot : public CCZqUILayerEx {
 public:

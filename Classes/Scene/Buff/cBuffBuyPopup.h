@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/CCZqPopupEx.h"
-#include "Util/Mission/BuffRecords.h"
+#include "model/Mission/BuffRecords.h"
 
 class cBuffBuyItemSlot;
 class CCZqUILayerEx;

@@ -6,12 +6,12 @@
 #include "ui/CCZqUILayerEx.h"
 #include "Scene/Buff/BuffUi.h"
 #include "Scene/Buff/cBuffBuyItemSlot.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cMailBoxInfo.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Mission/cBuffSystemManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cMailBoxInfo.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Mission/cBuffSystemManager.h"
+#include "model/cSoundManager.h"
 
 using namespace buffui;
 

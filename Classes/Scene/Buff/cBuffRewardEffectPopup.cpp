@@ -2,9 +2,9 @@
 
 #include "ui/CCZqSprite.h"
 #include "Scene/Buff/BuffUi.h"
-#include "Util/GlobalTags.h"
-#include "Util/PopupOrders.h"
-#include "Util/cPopUpManager.h"
+#include "model/GlobalTags.h"
+#include "model/PopupOrders.h"
+#include "model/cPopUpManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

@@ -4,13 +4,13 @@
 
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cJewelManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cJewelManager.h"
+#include "model/cSoundManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/ItemRecords.h"
 
 namespace socketeffects {
 

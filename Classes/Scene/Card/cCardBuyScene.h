@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "ui/CCZqPopupEx.h"
-#include "Util/Account/AccountRecords.h"
-#include "Util/Account/OwnedItems.h"
+#include "model/Account/AccountRecords.h"
+#include "model/Account/OwnedItems.h"
 
 class CardBuyResultUI;
 class CCZqUILayerEx;

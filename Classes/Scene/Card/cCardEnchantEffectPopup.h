@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "ui/CCZqPopupEx.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/PlayerRecords.h"
 
 class CCZqFont;
 class CCZqSprite;

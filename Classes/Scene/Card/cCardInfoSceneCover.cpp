@@ -8,7 +8,7 @@
 #include "ui/CCZqFont.h"
 #include "ui/cImgNumber.h"
 #include "Scene/Card/cCardInfoScene.h"
-#include "Util/Account/OwnedItems.h"
+#include "model/Account/OwnedItems.h"
 
 namespace {
 constexpr int kLayerZ = 5;

@@ -8,7 +8,7 @@
 
 #include "ui/CCZqNode.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/Account/OwnedItems.h"
+#include "model/Account/OwnedItems.h"
 
 class cRondelItem;
 class CCZqSprite;

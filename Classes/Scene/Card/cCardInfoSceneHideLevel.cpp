@@ -1,6 +1,6 @@
 // The level-less faces of a table card: a picture, or a button reporting to a handler.
 #include "Scene/Card/cCardInfoScene.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Data/ItemRecords.h"
 
 bool cCardInfoScene::InitCardInfo_ItemInfo_HideLevel(const _ITEM_INFO* item, int grade, const stSOCKET_INFO* sockets,
                                                      bool period) {

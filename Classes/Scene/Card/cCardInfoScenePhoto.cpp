@@ -11,9 +11,9 @@
 
 #include "ui/CCZqSprite.h"
 #include "Scene/Card/cCardInfoScene.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/cAsyncThreadManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/ItemRecords.h"
+#include "model/cAsyncThreadManager.h"
 #include "ui/cPreLoadManager.h"
 #include "engine/Ref.h"
 

@@ -9,10 +9,10 @@
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/cPopUpManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/ItemRecords.h"
+#include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
 
 using socketeffects::numbered;

@@ -8,8 +8,8 @@
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardEnchantLayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
-#include "Util/Account/cJewelManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cJewelManager.h"
+#include "model/cSoundManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "ui/CCZqPopupEx.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/PlayerRecords.h"
 
 class cCardSocketExtendEffectPopup : public CCZqPopupEx {
 public:

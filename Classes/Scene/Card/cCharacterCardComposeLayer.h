@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ui/CCZqNode.h"
-#include "Util/Account/AccountRecords.h"
+#include "model/Account/AccountRecords.h"
 
 class CCZqUILayer;
 class CCZqUILayerEx;

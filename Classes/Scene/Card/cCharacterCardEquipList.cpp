@@ -10,10 +10,10 @@
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cSlotItemLayer.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cPlayer.h"
 
 namespace {
 constexpr int kCharacterCards = 2;

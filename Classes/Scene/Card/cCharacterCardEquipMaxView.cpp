@@ -7,12 +7,12 @@
 #include "ui/CCZqUILayer.h"
 #include "Scene/Card/cCharacterCardEquipLayer.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RondelItemManager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/CCZqNode.h"
-#include "Util/Account/AccountRecords.h"
+#include "model/Account/AccountRecords.h"
 
 class CCZqUILayerEx;
 class cCardInfoScene;

@@ -10,12 +10,12 @@
 #include "Scene/Card/cCardSocketBindJewelView.h"
 #include "Scene/Card/cCharacterCardJewelLayer.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cJewelManager.h"
-#include "Util/Data/DiceJewelRecords.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cJewelManager.h"
+#include "model/Data/DiceJewelRecords.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 
 using namespace enchanttab;
 

@@ -16,15 +16,15 @@
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cJewelInfoScene.h"
 #include "Scene/Card/cJewelTradeBoxOpenEffect.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cJewelManager.h"
-#include "Util/Data/DiceJewelRecords.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cJewelManager.h"
+#include "model/Data/DiceJewelRecords.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RondelItemManager.h"
 #include "ui/Text/SafeFormat.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
-#include "Util/cUtil.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
+#include "model/cUtil.h"
 
 using namespace enchanttab;
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Scene/Card/cDictionaryListPopup.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/InterfaceTableRecords.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/InterfaceTableRecords.h"
 
 class CCZqUILayerEx;
 

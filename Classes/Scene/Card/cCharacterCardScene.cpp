@@ -3,7 +3,7 @@
 #include "engine/Scene.h"
 
 #include "Scene/cSceneManager.h"
-#include "Util/GlobalTags.h"
+#include "model/GlobalTags.h"
 
 cCharacterCardScene* cCharacterCardScene::create() {
     auto* scene = new cCharacterCardScene();

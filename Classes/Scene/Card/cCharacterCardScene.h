@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "Util/Account/AccountRecords.h"
-#include "Util/Account/PlayerDataFile.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/AccountRecords.h"
+#include "model/Account/PlayerDataFile.h"
+#include "model/Account/PlayerRecords.h"
 
 #include "Scene/Card/cCharacterCardComposeLayer.h"
 #include "Scene/Card/cCharacterCardEnchantLayer.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "Scene/Card/cCharacterCardScene.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/PlayerDataFile.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/TextFile.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/PlayerDataFile.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cPlayer.h"
+#include "model/TextFile.h"
 #include "engine/Log.h"
 #include "zqrender/ZqFileUtils.h"
 

@@ -4,15 +4,15 @@
 #include "Scene/Card/cCardSocketExtendEffectPopup.h"
 #include "Scene/Card/cCharacterCardEnchantLayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cJewelManager.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/cPopUpManager.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cJewelManager.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/cPopUpManager.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cUtil.h"
+#include "model/Account/cGlobal.h"
+#include "model/cUtil.h"
 
 bool cCharacterCardScene::CheckLimitEquipSkill() {
     cSceneManager* scenes = cSceneManager::sharedClass();

@@ -9,10 +9,10 @@
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Card/cCharacterCardSortPopup.h"
 #include "Scene/Card/cItemListLayer.h"
-#include "Util/GlobalTags.h"
+#include "model/GlobalTags.h"
 #include "ui/Text/SafeFormat.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/UserDefault.h"
 

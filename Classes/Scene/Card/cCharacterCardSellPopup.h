@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Scene/Common/cResellPopupBase.h"
-#include "Util/Account/OwnedItems.h"
+#include "model/Account/OwnedItems.h"
 
 class cCharacterCardSellListLayer;
 class cRondelItem;

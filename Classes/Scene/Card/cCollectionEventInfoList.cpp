@@ -9,15 +9,15 @@
 #include "ui/CCZqSprite.h"
 #include "Scene/Card/CollectionUi.h"
 #include "Scene/Card/cCollectionInfoList.h"
-#include "Util/Account/OwnedItemRecords.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/OwnedItemRecords.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/cDataFileManager.h"
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Data/EventTableRecords.h"
+#include "model/Data/EventTableRecords.h"
 
 struct _EVENT_INFO_CL;
 class CCZqUILayer;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Scene/cSceneBase.h"
-#include "Util/Account/OwnedItemRecords.h"
-#include "Util/Data/EventTableRecords.h"
+#include "model/Account/OwnedItemRecords.h"
+#include "model/Data/EventTableRecords.h"
 
 namespace engine {
 struct Size;

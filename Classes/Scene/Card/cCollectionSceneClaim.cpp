@@ -3,15 +3,15 @@
 
 #include "Net/Client/cNet.h"
 #include "Scene/Card/cCollectionScene.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/GlobalTags.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/GlobalTags.h"
 #include "Util/cMessageBox.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cUtil.h"
+#include "model/cPopUpManager.h"
+#include "model/cUtil.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "ui/CCZqPopupEx.h"
 #include "Scene/Card/cCollectionInfoList.h"
 #include "Scene/Card/cCollectionScene.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/GlobalTags.h"
-#include "Util/cPopUpManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/GlobalTags.h"
+#include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr int kClickSound = 7, kCardScene = 12, kDiceScene = 13, kEquipTab = 1;

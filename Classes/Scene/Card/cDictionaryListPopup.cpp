@@ -3,7 +3,7 @@
 #include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cSlotItemLayer.h"
-#include "Util/Data/InterfaceTableRecords.h"
+#include "model/Data/InterfaceTableRecords.h"
 
 #include <cstring>
 #include <string>
@@ -12,10 +12,10 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/cDataFileManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 CCZqScrollLayerEx* cDictionaryListPopup::getScrollLayer() { return getControlAsCCZqScrollLayerEx("<scroll>item"); }
 

@@ -10,12 +10,12 @@
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"
 #include "Scene/Card/cSlotItemLayer.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/GlobalGameConstants.h"
-#include "Util/cUtil.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/cUtil.h"
 
 namespace {
 

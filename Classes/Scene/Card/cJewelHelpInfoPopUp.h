@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/CCZqPopupEx.h"
-#include "Util/Data/DiceJewelRecords.h"
+#include "model/Data/DiceJewelRecords.h"
 
 class CCZqUILayerEx;
 

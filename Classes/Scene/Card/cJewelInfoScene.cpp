@@ -11,11 +11,11 @@
 #include "Scene/Card/cCharacterCardJewelLayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Script/CScriptMgr.h"
-#include "Util/cSoundManager.h"
-#include "Util/Account/AccountRecords.h"
-#include "Util/Account/cJewelManager.h"
-#include "Util/Data/DiceJewelRecords.h"
-#include "Util/Data/GlobalGameConstants.h"
+#include "model/cSoundManager.h"
+#include "model/Account/AccountRecords.h"
+#include "model/Account/cJewelManager.h"
+#include "model/Data/DiceJewelRecords.h"
+#include "model/Data/GlobalGameConstants.h"
 
 using socketeffects::numbered;
 

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "Scene/Shop/cLuckyItemPopup.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cMailBoxInfo.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cMailBoxInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 
 cMaxEnchantMsgPopup* cMaxEnchantMsgPopup::node() {
     auto* popup = new cMaxEnchantMsgPopup();

@@ -6,7 +6,7 @@
 
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/PlayerRecords.h"
 
 struct _ITEM_INFO;
 class cRondelItem;

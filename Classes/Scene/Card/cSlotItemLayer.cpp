@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/ItemRecords.h"
 
 cSlotItemLayer* cSlotItemLayer::simpleUI(const char* file, const char* scene) {
     auto* cell = new cSlotItemLayer();

@@ -9,8 +9,8 @@
 #include "ui/CCZqSprite.h"
 #include "Scene/Card/CollectionUi.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/cSoundManager.h"
 
 using collectionui::textOf;
 

@@ -8,11 +8,11 @@
 #include "ui/CCZqScrollLock.h"
 #include "Scene/Chat/cChatField.h"
 #include "Scene/Chat/cChatUiPopup.h"
-#include "Util/Account/SocialRecords.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/SocialRecords.h"
+#include "model/Account/cGlobal.h"
 #include "ui/Text/SafeFormat.h"
 #include "Util/cMessageBox.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 
 namespace {

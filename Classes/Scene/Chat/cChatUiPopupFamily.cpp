@@ -14,7 +14,7 @@
 #include "Scene/Chat/cConnectUserSlot.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cPopUpManager.h"
+#include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "Scene/Chat/cChatField.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/cFamilyManager.h"
-#include "Util/Account/SocialRecords.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/SocialRecords.h"
+#include "model/Account/cGlobal.h"
 
 namespace {
 

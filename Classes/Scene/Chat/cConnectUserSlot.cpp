@@ -6,7 +6,7 @@
 #include "ui/CCZqFont.h"
 #include "Scene/Chat/cChatField.h"
 #include "Scene/Chat/cChatUiPopup.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // One online member in the family chat's online list: grade and nickname; pressing it puts a
 // greeting to that member into the chat input and closes the list.
-#include "Family/cFamilyMemberInfo.h"
+#include "model/Family/cFamilyMemberInfo.h"
 #include "ui/CCZqUILayerEx.h"
 
 class cConnectUserSlot : public CCZqUILayerEx {

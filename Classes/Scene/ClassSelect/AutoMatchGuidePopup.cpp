@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "Scene/ClassSelect/ChannelUi.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 
 namespace {
 const char* const kClassNames[] = {"economy", "business", "first"};

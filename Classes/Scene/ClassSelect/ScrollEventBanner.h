@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ui/CCZqNode.h"
-#include "Util/NoticeRecords.h"
+#include "model/NoticeRecords.h"
 #include "engine/Types.h"
 
 class CCZqClippingLayer;

@@ -4,7 +4,7 @@
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/cSceneManager.h"
-#include "Util/cPopUpManager.h"
+#include "model/cPopUpManager.h"
 
 class cCharacterCardEnchantLayer;
 class cLuckyItemEnchantLayer;

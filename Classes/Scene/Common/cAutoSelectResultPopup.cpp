@@ -12,12 +12,12 @@
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/LuckyItem/cLuckyItemSellPopup.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/GlobalTags.h"
-#include "Util/cPopUpManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/GlobalTags.h"
+#include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 
 namespace {

@@ -11,13 +11,13 @@
 #include "Scene/Shop/cGachaResult.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/GlobalTags.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/GlobalTags.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 
 namespace {

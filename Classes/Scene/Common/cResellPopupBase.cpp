@@ -8,10 +8,10 @@
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "ui/Text/SafeFormat.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "Scene/Cube/CubeRecords.h"
 #include "Script/CScriptMgr.h"
-#include "Util/cSoundManager.h"
-#include "Util/cTutorialManager.h"
+#include "model/cSoundManager.h"
+#include "model/cTutorialManager.h"
 
 namespace cube {
 

@@ -5,9 +5,9 @@
 #include "Scene/Cube/CubeRecords.h"
 #include "Scene/Cube/CubeUi.h"
 #include "Scene/Shop/cCubeScene.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Data/ShopTableRecords.h"
-#include "Util/GlobalTags.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Data/ShopTableRecords.h"
+#include "model/GlobalTags.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/MenuItem.h"
 

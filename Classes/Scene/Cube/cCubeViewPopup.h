@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ui/CCZqPopupEx.h"
-#include "Util/Data/ShopTableRecords.h"
+#include "model/Data/ShopTableRecords.h"
 
 class CCZqSprite;
 

@@ -7,11 +7,11 @@
 #include "ui/CCZqNode.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RondelItemManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 

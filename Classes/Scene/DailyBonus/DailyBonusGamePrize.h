@@ -3,7 +3,7 @@
 // prize row of a card or reward, its name and its icon.
 #include <string>
 
-#include "Util/Data/EventTableRecords.h"
+#include "model/Data/EventTableRecords.h"
 
 class CCZqLayer;
 class CCZqUILayer;

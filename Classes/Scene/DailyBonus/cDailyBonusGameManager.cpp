@@ -10,11 +10,11 @@
 #include "Scene/Lobby/LobbyInteractionHud.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/GlobalGameConstants.h"
-#include "Util/GlobalTags.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/GlobalTags.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cPopUpManager.h"
+#include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
 
 namespace {

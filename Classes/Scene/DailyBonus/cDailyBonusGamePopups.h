@@ -3,7 +3,7 @@
 // the clear notice (797), the start effect (order 67) and the tutorial guide (order 68).
 #include "ui/CCZqPopupEx.h"
 #include "Scene/DailyBonus/DailyBonusGameRecords.h"
-#include "Util/Data/EventTableRecords.h"
+#include "model/Data/EventTableRecords.h"
 
 class CCZqLayer;
 class CCZqUILayer;

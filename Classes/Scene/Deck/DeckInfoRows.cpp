@@ -20,14 +20,14 @@
 #include "Scene/cSceneManager.h"
 #include "Scene/Deck/DeckViews.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RondelItemManager.h"
 #include "Util/cMessageBox.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cUtil.h"
+#include "model/cPopUpManager.h"
+#include "model/cUtil.h"
 
 using namespace deckui;
 

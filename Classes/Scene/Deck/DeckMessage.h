@@ -7,10 +7,10 @@
 #include <cstring>
 
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Account/AccountRecords.h"
-#include "Util/Data/GlobalDataRecords.h"  // OG_DECK
-#include "Util/Data/OptionGroupCodes.h"   // OPT_DECK_*
-#include "Util/LeagueRewardInfo.h"       // EDECK_LOW_TYPE
+#include "model/Account/AccountRecords.h"
+#include "model/Data/GlobalDataRecords.h"  // OG_DECK
+#include "model/Data/OptionGroupCodes.h"   // OPT_DECK_*
+#include "model/LeagueRewardInfo.h"       // EDECK_LOW_TYPE
 #include "engine/Node.h"
 
 namespace engine {

@@ -9,12 +9,12 @@
 #include "Scene/Deck/DeckMessage.h"
 #include "Scene/Deck/DeckUi.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cJewelManager.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cJewelManager.h"
+#include "model/Data/ItemRecords.h"
+#include "model/cPopUpManager.h"
+#include "model/cUtil.h"
 #include "engine/Director.h"
 
 using namespace deckui;

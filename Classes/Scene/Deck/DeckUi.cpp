@@ -10,11 +10,11 @@
 #include "ui/CCZqUILayer.h"
 #include "Scene/Deck/DeckMessage.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 
 namespace deckui {

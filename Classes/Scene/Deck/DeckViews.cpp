@@ -8,7 +8,7 @@
 #include "Scene/Deck/DeckUi.h"
 #include "Scene/Deck/cDeckInfoLayer.h"
 #include "Scene/Deck/cDeckInvenLayer.h"
-#include "Util/Account/OwnedItems.h"
+#include "model/Account/OwnedItems.h"
 
 using namespace deckui;
 

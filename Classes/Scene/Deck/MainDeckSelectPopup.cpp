@@ -7,11 +7,11 @@
 #include "Scene/Deck/DeckInfoRows.h"
 #include "Scene/LuckyItem/cDeckScene.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/PopupOrders.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/PopupOrders.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr int kButtonSound = 7;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "ui/CCZqSprite.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 
 namespace {
 

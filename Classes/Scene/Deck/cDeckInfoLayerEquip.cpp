@@ -9,15 +9,15 @@
 #include "Scene/Deck/DeckUi.h"
 #include "Scene/Deck/cDeckInfoLayer.h"
 #include "Scene/LuckyItem/LuckyItemTexts.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cInventory.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cInventory.h"
 #include "Util/Account/cItemBuffPopups.h"
-#include "Util/Account/cLuckyItemManager.h"
-#include "Util/Data/SkillManager.h"
-#include "Util/Data/SkillRecords.h"
+#include "model/Account/cLuckyItemManager.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/SkillRecords.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cUtil.h"
+#include "model/cPopUpManager.h"
+#include "model/cUtil.h"
 
 using namespace deckui;
 

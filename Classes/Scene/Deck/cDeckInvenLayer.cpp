@@ -5,9 +5,9 @@
 #include "Scene/Deck/DeckUnEqiupItemPopup.h"
 #include "Scene/Deck/cDeckInvenEquipPopup.h"
 #include "Scene/Deck/cDeckInvenListUI.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cInventory.h"
-#include "Util/cPopUpManager.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cInventory.h"
+#include "model/cPopUpManager.h"
 
 using namespace deckui;
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "Util/Data/InterfaceTableRecords.h"
+#include "model/Data/InterfaceTableRecords.h"
 
 namespace carddict {
 

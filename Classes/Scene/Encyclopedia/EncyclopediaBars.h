@@ -12,7 +12,7 @@
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"
 #include "ui/CCZqScrollLayerEx.h"
-#include "Util/cAsyncThreadManager.h"
+#include "model/cAsyncThreadManager.h"
 #include "ui/Text/cStringTable.h"
 
 namespace encyclopediabar {

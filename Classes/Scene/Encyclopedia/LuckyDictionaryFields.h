@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "Util/Data/ClientTableRecords.h"
+#include "model/Data/ClientTableRecords.h"
 
 namespace luckydict {
 

@@ -7,8 +7,8 @@
 #include "ui/CCZqScrollLayerEx.h"
 #include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/ItemRecords.h"
 #include "engine/Log.h"
 #include "zqrender/XSprAniData.h"
 

@@ -5,7 +5,7 @@
 // whether or not the list is open.
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Mission/BuffRecords.h"
+#include "model/Mission/BuffRecords.h"
 
 // One row of the list ("buff_list"), redrawn every 0.5 s while its buff is owned.
 class cBuffInfoList : public CCZqUILayerEx {

@@ -7,7 +7,7 @@
 #include "ui/CCZqPopupEx.h"
 #include "Scene/Family/FamilyUi.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cPopUpManager.h"
+#include "model/cPopUpManager.h"
 
 class CCZqTextFieldTTF;
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "wire/CCommListMsg.h"
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "wire/NetProtocol.h"
 
 // 8241: uint16 count, then 65-byte ranked families.

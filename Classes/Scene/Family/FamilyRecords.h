@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Util/Data/InterfaceTableRecords.h"  // stEMBLEM_INFO
+#include "model/Data/InterfaceTableRecords.h"  // stEMBLEM_INFO
 
 
 #pragma pack(push, 1)

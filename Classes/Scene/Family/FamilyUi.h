@@ -9,7 +9,7 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayer.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace familyui {
 

@@ -11,8 +11,8 @@
 #include "Scene/Family/cFamilyPickerPopups.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr const char* kFile = "spr/Family_main.zqspr";

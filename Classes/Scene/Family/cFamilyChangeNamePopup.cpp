@@ -9,12 +9,12 @@
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/OptionGroupCodes.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/OptionGroupCodes.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
-#include "Util/cUtil.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "ui/CCZqResizablePopupEx.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/PlayerRecords.h"
 #include "engine/Callback.h"
 
 class cFamilyUseCurrencyPopup : public CCZqResizablePopupEx {

@@ -3,14 +3,14 @@
 
 #include <vector>
 
-#include "Family/cFamilyMemberInfo.h"
+#include "model/Family/cFamilyMemberInfo.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Friend/cFriendDetail.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/GlobalTags.h"
-#include "Util/cPopUpManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/GlobalTags.h"
+#include "model/cPopUpManager.h"
 
 
 bool familydetail::showMemberDetail(_FRIEND_DETAIL_INFO* detail) {

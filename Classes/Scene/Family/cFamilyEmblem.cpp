@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ui/CCZqSprite.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"

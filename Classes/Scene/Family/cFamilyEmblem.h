@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ui/CCZqNode.h"
-#include "Util/Data/InterfaceTableRecords.h"
+#include "model/Data/InterfaceTableRecords.h"
 
 class CCZqSprite;
 namespace engine {

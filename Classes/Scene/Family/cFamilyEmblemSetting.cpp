@@ -7,9 +7,9 @@
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Family/cFamilyEmblem.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr const char* kFile = "spr/Family_main.zqspr";

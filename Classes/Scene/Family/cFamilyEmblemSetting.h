@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Data/InterfaceTableRecords.h"
+#include "model/Data/InterfaceTableRecords.h"
 #include "engine/Callback.h"
 
 class cFamilyEmblemSetting : public CCZqUILayerEx {

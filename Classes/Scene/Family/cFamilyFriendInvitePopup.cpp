@@ -7,10 +7,10 @@
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Family/cMyFriendFamilyInviteSlot.h"
 #include "Scene/Friend/cFriendDetail.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/GlobalTags.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/GlobalTags.h"
+#include "model/cPopUpManager.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 
 cFamilyFriendInvitePopup* cFamilyFriendInvitePopup::node() {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "Family/cFamilyMemberInfo.h"
+#include "model/Family/cFamilyMemberInfo.h"
 #include "Net/Client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
@@ -14,12 +14,12 @@
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Friend/InviteBusyMark.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Data/ItemRecords.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // countdown; a refused room invitation plays the busy bubble on it.
 #include <cstdint>
 
-#include "Family/cFamilyMemberInfo.h"
+#include "model/Family/cFamilyMemberInfo.h"
 #include "ui/CCZqUILayerEx.h"
 
 class cFamilyFriendInviteSlot : public CCZqUILayerEx {

@@ -4,7 +4,7 @@
 // steps of ten percent, a minimum member count and an instant-join check, sent as one search.
 #include <map>
 
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "ui/CCZqPopupEx.h"
 
 class cFamilySearchLayer;

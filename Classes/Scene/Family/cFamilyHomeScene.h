@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "Scene/Family/FamilyRecords.h"
 #include "Scene/Family/Home/cFamilyFurniture.h"
 #include "Scene/Family/Home/cFamilyHomeBackground.h"

@@ -7,7 +7,7 @@
 #include "Scene/Family/cFamilyRank.h"
 #include "Scene/Family/cMyFamilyPopup.h"
 #include "shell/cPopupHost.h"
-#include "Util/cPopUpManager.h"
+#include "model/cPopUpManager.h"
 #include "engine/Log.h"
 
 void cFamilyHomeScene::receiveRankInfo(char* body, int length) {

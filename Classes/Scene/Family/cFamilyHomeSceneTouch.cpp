@@ -3,9 +3,9 @@
 #include "Scene/Family/Home/cFamilyHomePopups.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cPopUpManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/cPopUpManager.h"
 
 bool cFamilyHomeScene::touchRoom(engine::Vec2 point) {
     cFamilyHomeBackground* room = this->room();

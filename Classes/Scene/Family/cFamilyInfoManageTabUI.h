@@ -4,11 +4,11 @@
 // family record, applied only when one of those five changed; the emblem editor with its fee
 // once the emblem was set before; the rename popup and the dissolving of a family whose master
 // is its only member.
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "ui/CCZqPopupEx.h"
 #include <string>
 
-#include "Util/Data/InterfaceTableRecords.h"
+#include "model/Data/InterfaceTableRecords.h"
 
 class cFamilyEmblemSetting;
 class CCZqUILayerEx;

@@ -1,6 +1,6 @@
 #include "Scene/Family/cFamilyInfoPopup.h"
 
-#include "Family/cFamilyMemberInfo.h"
+#include "model/Family/cFamilyMemberInfo.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
 #include "Scene/Family/FamilyEnterUi.h"
@@ -10,10 +10,10 @@
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "engine/Log.h"
 
 namespace {

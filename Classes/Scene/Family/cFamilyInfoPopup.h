@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ui/CCZqPopupEx.h"
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 
 class cFamilyMemberInfo;
 

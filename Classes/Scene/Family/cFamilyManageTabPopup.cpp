@@ -6,7 +6,7 @@
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMemberManageTabUI.h"
 #include "Scene/Family/cFamilyMessageBox.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "engine/Log.h"
 
 namespace {

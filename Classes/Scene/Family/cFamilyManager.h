@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "Family/cFamilyMemberInfo.h"
-#include "Net/FamilyRecords.h"
+#include "model/Family/cFamilyMemberInfo.h"
+#include "model/Readers/FamilyRecords.h"
 #include "Scene/Family/FamilyRecords.h"
 #include "Scene/Family/cFamilyManagerChatRecords.h"
-#include "Util/Data/InterfaceTableRecords.h"
-#include "Util/GameRuleUtil.h"
+#include "model/Data/InterfaceTableRecords.h"
+#include "model/GameRuleUtil.h"
 #include "engine/Ref.h"
 
 class CCZqUILayer;

@@ -9,8 +9,8 @@
 #include "Scene/cSceneManager.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/cDataFileManager.h"
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
 

@@ -1,6 +1,6 @@
 // The family manager's sent clovers, replaced by the server's send list.
 #include "Scene/Family/cFamilyManager.h"
-#include "Util/Account/cSendSocialPointInfo.h"
+#include "model/Account/cSendSocialPointInfo.h"
 
 void cFamilyManager::replaceSendSocialPointList(const std::vector<_SendSPointTable>& rows) {
     releaseSendSocialPoints();

@@ -5,7 +5,7 @@
 // grade above the member's; the master opens the permission settings from here.
 #include <cstdint>
 
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "ui/CCZqPopupEx.h"
 
 class cFamilyMemberGradeChangePopup : public CCZqPopupEx {

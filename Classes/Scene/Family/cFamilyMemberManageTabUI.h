@@ -4,7 +4,7 @@
 // the accept and reject answers, and the member list in grade order, earliest member first.
 #include <cstdint>
 
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "wire/PacketRecords.h"
 #include "ui/CCZqPopupEx.h"
 

@@ -5,7 +5,7 @@
 // sends the four words.
 #include <cstdint>
 
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "ui/CCZqPopupEx.h"
 
 class cFamilyPermissionSettingPopup : public CCZqPopupEx {

@@ -6,10 +6,10 @@
 #include "Scene/Family/FamilyEnterUi.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyMessageBox.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "engine/Log.h"
 
 namespace {

@@ -15,13 +15,13 @@
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/MissionTableRecords.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/MissionTableRecords.h"
+#include "model/Data/RondelItemManager.h"
 #include "ui/Text/SafeFormat.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqUILayerEx.h"
 #include "engine/Types.h"

@@ -11,12 +11,12 @@
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/OptionGroupCodes.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/OptionGroupCodes.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 
 namespace {

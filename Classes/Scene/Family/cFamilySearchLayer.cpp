@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Family/cFamilyMemberInfo.h"
+#include "model/Family/cFamilyMemberInfo.h"
 #include "Net/Client/cNet.h"
 #include "wire/NetText.h"
 #include "ui/CCZqScrollLayer.h"
@@ -22,11 +22,11 @@
 #include "Scene/Family/cFamilyUiChangeEffect.h"
 #include "Script/CScriptMgr.h"
 #include "shell/SceneID.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/cDataFileManager.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "engine/Log.h"
 #include "zqrender/ZqStringUtil.h"
 

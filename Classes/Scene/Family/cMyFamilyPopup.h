@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqScrollLayer.h"
 

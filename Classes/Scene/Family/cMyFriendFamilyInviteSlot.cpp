@@ -11,10 +11,10 @@
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Family/cFamilyRank.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 
 cMyFriendFamilyInviteSlot* cMyFriendFamilyInviteSlot::node() {

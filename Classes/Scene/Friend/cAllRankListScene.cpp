@@ -13,15 +13,15 @@
 #include "Scene/Friend/cFriendListScene.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/cSceneBase.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cAllRankInfo.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cAllRankInfo.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "ui/Text/SafeFormat.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ui/CCZqPopupEx.h"
-#include "Scene/Friend/FriendDetailRecords.h"
+#include "model/Friend/FriendDetailRecords.h"
 
 class cFriendInfo;
 class CCZqScrollLayer;

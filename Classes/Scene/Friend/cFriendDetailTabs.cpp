@@ -10,14 +10,14 @@
 #include "ui/CCZqSprite.h"
 #include "Scene/Friend/cFriendDetail.h"
 #include "Scene/Friend/cGameResultHistoryLayer.h"
-#include "Util/Account/cGameResultHistoryInfo.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Scene/League/cLeagueManager.h"
+#include "model/Account/cGameResultHistoryInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/League/cLeagueManager.h"
 #include "ui/Text/SafeFormat.h"
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "ui/CCZqScrollLayerEx.h"
 #include "ui/CCZqScrollLock.h"
 #include "Scene/Shop/cShopItemScene.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/ItemRecords.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr int kButtonSound = 7;

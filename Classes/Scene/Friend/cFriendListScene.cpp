@@ -5,7 +5,7 @@
 #include <cstring>
 #include <map>
 
-#include "Family/cFamilyMemberInfo.h"
+#include "model/Family/cFamilyMemberInfo.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
@@ -19,17 +19,17 @@
 #include "Scene/Friend/cFriendInfoScene.h"
 #include "Scene/Lobby/CRockPaperScissorsPopup.h"
 #include "Scene/Lobby/cLobbyScene.h"
-#include "Scene/Social/cSNSManager.h"
+#include "model/Social/cSNSManager.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cSoundManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/cSoundManager.h"
+#include "model/cUtil.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // button per listed player.
 #include "ui/CCZqUILayerEx.h"
 #include "Scene/Friend/cFriendDetail.h"
-#include "Util/Account/cGameResultHistoryInfo.h"
+#include "model/Account/cGameResultHistoryInfo.h"
 
 class cGameResultHistoryLayer : public CCZqUILayerEx {
 public:

@@ -4,8 +4,8 @@
 
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/cSoundManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

@@ -8,14 +8,14 @@
 #include "ui/CCZqMenuItemSpriteEx.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CUrlImageLayer.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/RondelItemManager.h"
 #include "Util/cMessageBox.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr int kButtonSound = 7;

@@ -9,12 +9,12 @@
 #include "Net/Client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/GlobalGameConstants.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 
 namespace {

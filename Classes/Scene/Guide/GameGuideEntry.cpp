@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/cDataFileManager.h"
 
 namespace {
 int32_t int32At(const _GameGuide& record, std::size_t offset) {

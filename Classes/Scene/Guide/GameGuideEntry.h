@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Util/Data/ClientTableRecords.h"
+#include "model/Data/ClientTableRecords.h"
 
 struct GameGuideEntry {
     enum Kind { CATEGORY = 0, PAGE = 1 };

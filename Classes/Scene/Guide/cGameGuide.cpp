@@ -11,8 +11,8 @@
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Guide/GameGuideEntry.h"
 #include "Scene/Guide/cGuideScene.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 
 namespace {

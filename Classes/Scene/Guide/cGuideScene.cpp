@@ -9,11 +9,11 @@
 #include "Scene/Guide/GameGuideEntry.h"
 #include "Scene/Guide/cGameGuide.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cAsyncThreadManager.h"
-#include "Util/cOption.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/cAsyncThreadManager.h"
+#include "model/cOption.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "engine/Scene.h"
 
 namespace {

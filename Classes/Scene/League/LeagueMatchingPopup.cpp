@@ -8,12 +8,12 @@
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/League/LeagueUi.h"
-#include "Scene/League/cLeagueManager.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cSoundManager.h"
+#include "model/League/cLeagueManager.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/cSoundManager.h"
 #include "engine/ActionInterval.h"
 
 namespace {

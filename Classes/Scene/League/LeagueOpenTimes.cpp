@@ -9,8 +9,8 @@
 #include "ui/CCZqScrollLock.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/League/LeagueUi.h"
-#include "Scene/League/cLeagueManager.h"
-#include "Util/Account/cGlobal.h"
+#include "model/League/cLeagueManager.h"
+#include "model/Account/cGlobal.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <cstring>
 
-#include "InGame/GameOverRecords.h"
+#include "model/InGame/GameOverRecords.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
-#include "Scene/League/cLeagueManager.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/League/cLeagueManager.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "engine/Log.h"
 
 namespace leagueroom {

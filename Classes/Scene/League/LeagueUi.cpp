@@ -7,9 +7,9 @@
 #include "ui/CCZqNode.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/Data/LeagueTableRecords.h"
+#include "model/Data/LeagueTableRecords.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "ui/Text/cStringTable.h"
 
 namespace leagueui {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Util/LeagueRewardInfo.h"
+#include "model/LeagueRewardInfo.h"
 
 struct CHAMPION_REWARD;
 class CCZqUILayer;

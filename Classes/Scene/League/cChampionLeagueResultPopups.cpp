@@ -9,13 +9,13 @@
 #include "ui/CCZqSprite.h"
 #include "Scene/League/LeagueUi.h"
 #include "Scene/League/cChampionLeagueScene.h"
-#include "Scene/League/cLeagueManager.h"
+#include "model/League/cLeagueManager.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/cSoundManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/cSoundManager.h"
+#include "model/cUtil.h"
 
 using leagueui::kChampionFile;
 

@@ -3,7 +3,7 @@
 // its reward), the one-time (first-win) reward, and the reward strip the challenge result shows.
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/Data/LeagueTableRecords.h"
+#include "model/Data/LeagueTableRecords.h"
 
 class cChampionLeagueChallengeResultPopup : public CCZqPopupEx {
 public:

@@ -4,7 +4,7 @@
 // and scrolled to) and the season's remaining time, closing when the season runs out.
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/Data/LeagueTableRecords.h"
+#include "model/Data/LeagueTableRecords.h"
 
 class cChampionLeagueRewardPopup : public CCZqPopupEx {
 public:

@@ -5,8 +5,8 @@
 // automatic matching, marks the player ready and, as room master, asks the server to start; after
 // a match it animates the change and opens the result popups through the league manager.
 #include "Scene/cSceneBase.h"
-#include "Util/Data/LeagueTableRecords.h"
-#include "Util/LeagueRewardInfo.h"
+#include "model/Data/LeagueTableRecords.h"
+#include "model/LeagueRewardInfo.h"
 
 namespace engine {
 class Scene;

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "Scene/League/LeagueUi.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/MissionTableRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/MissionTableRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 
 namespace {
 const char* eventKey(int kind) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ui/CCZqUILayerEx.h"
-#include "Scene/League/cLeagueManager.h"
+#include "model/League/cLeagueManager.h"
 
 class CCZqUILayer;
 

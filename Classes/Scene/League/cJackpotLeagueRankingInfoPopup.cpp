@@ -15,11 +15,11 @@
 #include "ui/cImgNumber.h"
 #include "Scene/League/LeagueUi.h"
 #include "Scene/League/cJackpotLeagueRankViews.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/cSoundManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/cSoundManager.h"
+#include "model/cUtil.h"
 
 using jackpotrank::kFile;
 

@@ -4,7 +4,7 @@
 // ranking request, so the scene may ask again at once.
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Scene/League/cLeagueManager.h"
+#include "model/League/cLeagueManager.h"
 
 class cJackpotLeagueRankingInfoPopup : public CCZqPopupEx {
 public:

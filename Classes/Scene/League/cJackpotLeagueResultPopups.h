@@ -6,8 +6,8 @@
 
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Scene/League/cLeagueManager.h"
-#include "Util/Data/LeagueTableRecords.h"
+#include "model/League/cLeagueManager.h"
+#include "model/Data/LeagueTableRecords.h"
 
 class cJackpotLeagueWinRewardPopup : public CCZqPopupEx {
 public:

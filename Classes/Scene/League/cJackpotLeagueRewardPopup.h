@@ -4,7 +4,7 @@
 // own range highlighted and the passed ones greyed, the stake buttons and the season countdown.
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Data/LeagueTableRecords.h"
+#include "model/Data/LeagueTableRecords.h"
 
 class cJackpotLeagueRewardPopup : public CCZqPopupEx {
 public:

@@ -6,10 +6,10 @@
 // master, asks the server to start; after a match it animates the change and opens the result
 // popups through the league manager.
 #include "ui/CCZqScrollLayer.h"
-#include "Scene/League/cLeagueManager.h"
+#include "model/League/cLeagueManager.h"
 #include "Scene/cSceneBase.h"
-#include "Util/Data/LeagueTableRecords.h"
-#include "Util/LeagueRewardInfo.h"
+#include "model/Data/LeagueTableRecords.h"
+#include "model/LeagueRewardInfo.h"
 
 namespace engine {
 class Scene;

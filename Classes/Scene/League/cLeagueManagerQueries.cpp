@@ -1,11 +1,11 @@
 // The league queries that read the match scene's map rotation or the icon tables: the map kind
 // of a league, whether it is open now, its emblem and the kind's seed.
-#include "Scene/League/cLeagueManager.h"
-#include "Scene/League/cLeagueSeasonLogic.h"
+#include "model/League/cLeagueManager.h"
+#include "model/League/cLeagueSeasonLogic.h"
 #include "Scene/Matching/cMatchScene.h"
-#include "Util/Account/CEnableMapInfo.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/CEnableMapInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/cDataFileManager.h"
 
 bool cLeagueManager::isEnableLeague(int type) const {
     SeasonLogicImplementorInterface* logic = createSeasonImplementor(type);

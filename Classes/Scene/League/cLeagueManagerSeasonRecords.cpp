@@ -1,5 +1,5 @@
 // A season's figures summed from the player's league runs, for the profile's champion tab.
-#include "Scene/League/cLeagueManager.h"
+#include "model/League/cLeagueManager.h"
 
 cLeagueManager::SeasonRecord cLeagueManager::getSeasonRecord(int type, int seasonId) const {
     SeasonRecord record;

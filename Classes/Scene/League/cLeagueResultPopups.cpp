@@ -2,9 +2,9 @@
 
 #include "Scene/League/cChampionLeagueResultPopups.h"
 #include "Scene/League/cJackpotLeagueResultPopups.h"
-#include "Scene/League/cLeagueManager.h"
-#include "Util/PopupOrders.h"
-#include "Util/cPopUpManager.h"
+#include "model/League/cLeagueManager.h"
+#include "model/PopupOrders.h"
+#include "model/cPopUpManager.h"
 
 namespace leaguepopups {
 namespace {

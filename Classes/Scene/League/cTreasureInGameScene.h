@@ -14,7 +14,7 @@
 #include "Scene/Treasure/TreasureDuelRecords.h"
 #include "Scene/Treasure/TreasureReadyRecords.h"
 #include "Scene/cSceneBase.h"
-#include "Util/Data/ItemTableRecords.h"
+#include "model/Data/ItemTableRecords.h"
 
 namespace engine {
 class MenuItemSprite;

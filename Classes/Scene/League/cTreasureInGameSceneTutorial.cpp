@@ -12,10 +12,10 @@
 #include "Script/CScriptMgr.h"
 #include "Script/cLuaScript.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cOption.h"
-#include "Util/cPopUpManager.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/cOption.h"
+#include "model/cPopUpManager.h"
 
 namespace {
 constexpr int kDummyCount = 3;

@@ -6,11 +6,11 @@
 #include "ui/CCZqNode.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Lobby/RpsRewardSlots.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/cSoundManager.h"
 #include "engine/Log.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "ui/CCZqEmptyPopup.h"
 #include "Scene/Lobby/CRockPaperScissorsPopup.h"
-#include "Util/Data/EventTableRecords.h"
+#include "model/Data/EventTableRecords.h"
 
 class CCZqDirectionLayer;
 class CCZqLayer;

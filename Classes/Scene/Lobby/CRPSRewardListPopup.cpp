@@ -8,10 +8,10 @@
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
 #include "Scene/Lobby/RpsRewardSlots.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/EventTableRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/EventTableRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr int kButtonSound = 7;

@@ -3,8 +3,8 @@
 #include "ui/CCZqNode.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Data/EventTableRecords.h"
-#include "Util/cUtil.h"
+#include "model/Data/EventTableRecords.h"
+#include "model/cUtil.h"
 
 namespace rpsreward {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ui/CCZqFont.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "ui/Text/StringUtil.h"
 
 namespace {

@@ -1,15 +1,15 @@
 // The protection price after a lost match.
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"
-#include "InGame/GameOverRecords.h"
+#include "model/InGame/GameOverRecords.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
 #include "Scene/Lobby/cCloverRPDefence.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/GlobalGameConstants.h"
-#include "Util/Data/InterfaceTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/Data/InterfaceTableRecords.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/Log.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr const char* kFile = "spr/lobby_main.zqspr";

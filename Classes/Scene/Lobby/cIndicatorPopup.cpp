@@ -2,7 +2,7 @@
 
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 template <class T>

@@ -6,7 +6,7 @@
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/cSceneManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

@@ -7,9 +7,9 @@
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/GlobalTags.h"
-#include "Util/cPopUpManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/GlobalTags.h"
+#include "model/cPopUpManager.h"
 
 namespace {
 constexpr const char* kFile = "spr/lobby_main.zqspr";

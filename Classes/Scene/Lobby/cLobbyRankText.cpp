@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Util/Account/cAllRankInfo.h"
+#include "model/Account/cAllRankInfo.h"
 #include "ui/Text/SafeFormat.h"
 #include "ui/Text/cStringTable.h"
 

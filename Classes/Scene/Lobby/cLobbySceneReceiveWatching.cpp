@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Family/cFamilyMemberInfo.h"
+#include "model/Family/cFamilyMemberInfo.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/EnterRoomInfo.h"
 #include "InGame/cInGameHelper.h"
@@ -19,14 +19,14 @@
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Scene/Mission/cMissionPopup.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/SocialRecords.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/GlobalTags.h"
-#include "Util/cPopUpManager.h"
+#include "model/Account/SocialRecords.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/GlobalTags.h"
+#include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Net/LoginAnswerReaders.h"
+#include "model/Readers/LoginAnswerReaders.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqFont.h"
@@ -12,15 +12,15 @@
 #include "Scene/CharCreate/cNameInputPopup.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/CardTableRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/PopupOrders.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/CardTableRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/PopupOrders.h"
 #include "Util/cMessageBox.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
-#include "Util/cTutorialManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
+#include "model/cTutorialManager.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
 

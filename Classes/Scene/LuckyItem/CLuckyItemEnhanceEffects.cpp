@@ -10,7 +10,7 @@
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Event.h"

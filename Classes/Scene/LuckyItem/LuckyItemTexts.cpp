@@ -1,8 +1,8 @@
 #include "Scene/LuckyItem/LuckyItemTexts.h"
 
 #include "wire/NetText.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/cDataFileManager.h"
 #include "ui/Text/cStringTable.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <strings.h>
 
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cLuckyItemManager.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cLuckyItemManager.h"
+#include "model/Data/RondelItemManager.h"
 #include "engine/Log.h"
 
 cCharSkillToolTipPopup* cCharSkillToolTipPopup::node() {

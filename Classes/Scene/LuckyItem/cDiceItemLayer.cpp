@@ -8,15 +8,15 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/cImgNumber.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cTreasureExternInfo.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cTreasureExternInfo.h"
 #include "ui/CCZqSprite.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Data/ItemRecords.h"
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include "ui/CCZqSprite.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Data/RecommendItemManager.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/MathUtil.h"
+#include "model/Data/RecommendItemManager.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/MathUtil.h"
 #include "ui/Text/SafeFormat.h"
 #include "Util/cMessageBox.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 

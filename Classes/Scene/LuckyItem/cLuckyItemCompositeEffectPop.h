@@ -2,7 +2,7 @@
 // The composite effect (instant popup 462): the scene is picked by the result's and the main's
 // grades; at the reveal time the owner shows the result, at the effect's end it ends composing.
 #include "ui/CCZqPopupEx.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/PlayerRecords.h"
 
 class cLuckyItemCompositeLayer;
 

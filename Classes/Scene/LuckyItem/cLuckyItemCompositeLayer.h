@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Scene/LuckyItem/cLuckyItemLayer.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/PlayerRecords.h"
 
 class CCZqUILayer;
 class cLuckyItemListLayer;

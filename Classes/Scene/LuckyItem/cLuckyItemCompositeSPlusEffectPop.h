@@ -3,7 +3,7 @@
 // mail, it plays "combine_ss_bg" (or "combine_ss_bg_small" over the composite tab) and shows the
 // item's sub ability from the effect's "<text>s+" track time on.
 #include "ui/CCZqPopupEx.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/PlayerRecords.h"
 
 class cLuckyItemCompositeLayer;
 

@@ -11,9 +11,9 @@
 #include "Scene/LuckyItem/LuckyItemTabUtil.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cTutorialManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/cPlayer.h"
+#include "model/cTutorialManager.h"
+#include "model/cUtil.h"
 
 using namespace luckytab;
 

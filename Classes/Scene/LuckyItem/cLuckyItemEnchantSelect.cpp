@@ -15,9 +15,9 @@
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Script/CScriptMgr.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Account/cTreasureExternInfo.h"
-#include "Util/cUtil.h"
+#include "model/Account/cPlayer.h"
+#include "model/Account/cTreasureExternInfo.h"
+#include "model/cUtil.h"
 
 using namespace luckytab;
 

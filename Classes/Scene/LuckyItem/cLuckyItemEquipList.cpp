@@ -10,12 +10,12 @@
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/SkillManager.h"
-#include "Util/Data/SkillRecords.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/SkillRecords.h"
 
 namespace {
 bool scriptLayerUp() { return g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer(); }

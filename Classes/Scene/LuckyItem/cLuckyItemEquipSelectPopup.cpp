@@ -9,13 +9,13 @@
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/SkillManager.h"
-#include "Util/Data/SkillRecords.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/SkillRecords.h"
+#include "model/cPopUpManager.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr int kGradeSPlus = 5;

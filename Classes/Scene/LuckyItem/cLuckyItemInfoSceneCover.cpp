@@ -6,9 +6,9 @@
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
 #include "ui/cImgNumber.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Data/SkillRecords.h"
-#include "Util/cUtil.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Data/SkillRecords.h"
+#include "model/cUtil.h"
 
 namespace {
 

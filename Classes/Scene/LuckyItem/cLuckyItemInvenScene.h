@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Scene/cSceneBase.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/PlayerRecords.h"
 
 class cLuckyItemEnchantLayer;
 class cLuckyItemEquipLayer;

@@ -5,9 +5,9 @@
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoSceneCover.h"
 #include "Scene/LuckyItem/cLuckyItemSellPopup.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
 
 cLuckyItemListLayer* cLuckyItemListLayer::node() {
     auto* list = new cLuckyItemListLayer();

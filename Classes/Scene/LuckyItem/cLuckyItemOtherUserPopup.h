@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "Scene/LuckyItem/cLuckyItemInfoPopupBase.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/PlayerRecords.h"
 
 struct _SKILL_UID_INFO;
 struct _FRIEND_DETAIL_INFO;

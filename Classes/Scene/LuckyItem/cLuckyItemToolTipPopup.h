@@ -7,8 +7,8 @@
 
 #include "ui/CCZqPopupEx.h"
 #include "Scene/Chat/cChatUiPopup.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/cUtil.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/cUtil.h"
 
 struct _SKILL_UID_INFO;
 

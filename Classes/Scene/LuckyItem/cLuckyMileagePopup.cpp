@@ -5,15 +5,15 @@
 
 #include "Net/Client/cNet.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/ItemRecords.h"
 #include "Util/cMessageBox.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
-#include "Util/cUtil.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 
 namespace {

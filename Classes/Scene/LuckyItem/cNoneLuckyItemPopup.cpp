@@ -5,8 +5,8 @@
 #include "Net/Client/cNet.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/Shop/cGotchaPopup.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr int kClickSound = 7;

@@ -8,7 +8,7 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayerEx.h"
 #include "ui/CCZqWebViewLayer.h"
-#include "Util/cPopUpManager.h"
+#include "model/cPopUpManager.h"
 #include "Scene/LuckyItem/LuckyItemTabUtil.h"
 #include "Scene/LuckyItem/LuckyItemTexts.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"

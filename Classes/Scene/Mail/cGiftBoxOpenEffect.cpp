@@ -4,10 +4,10 @@
 #include "Scene/Shop/cShopPopUp.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/GlobalTags.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/cGlobal.h"
+#include "model/GlobalTags.h"
+#include "model/cPopUpManager.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr int kShopGiftAccept = 12;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Account/cReceiveSocialPointInfo.h"
+#include "model/Account/cReceiveSocialPointInfo.h"
 
 class cMailBoxInfo;
 struct _MailBoxInfo;

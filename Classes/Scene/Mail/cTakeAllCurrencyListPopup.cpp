@@ -11,14 +11,14 @@
 #include "Scene/Mail/cMailBoxPopup.h"
 #include "Scene/Shop/cCubeScene.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/GlobalGameConstants.h"
-#include "Util/GameRuleUtil.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/GameRuleUtil.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr const char* kGiftFile = "spr/lobby_gift.zqspr";

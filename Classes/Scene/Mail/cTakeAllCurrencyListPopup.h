@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ui/CCZqPopupEx.h"
-#include "Util/Account/cMailBoxInfo.h"
+#include "model/Account/cMailBoxInfo.h"
 
 class CCZqLayer;
 

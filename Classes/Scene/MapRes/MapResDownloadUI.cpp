@@ -8,11 +8,11 @@
 #include "ui/CCZqSprite.h"
 #include "Scene/MapRes/MapResDownloadPopups.h"
 #include "Scene/Patch/KaroPatchManager.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "ui/Text/StringUtil.h"
 #include "Util/cMessageBox.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 
 // ---- the patch manager's packs ----

@@ -5,7 +5,7 @@
 
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/cPreLoadManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"

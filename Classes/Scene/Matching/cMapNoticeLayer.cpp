@@ -3,7 +3,7 @@
 #include "ui/CCZqClippingLayer.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
-#include "Util/MathUtil.h"
+#include "model/MathUtil.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 

@@ -8,7 +8,7 @@
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Scene/Matching/cMatchScene.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "InGame/EnterRoomInfo.h"
-#include "InGame/GameOverRecords.h"
+#include "model/InGame/GameOverRecords.h"
 #include "InGame/cInGameHelper.h"
 #include "wire/MessageRoutes.h"
 #include "wire/NetProtocol.h"
@@ -18,11 +18,11 @@
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "Util/cMessageBox.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 
 int TERM_REWARD_EVENT_ONDAY_RESET_TERM = 86400;

@@ -10,8 +10,8 @@
 #include "Scene/Matching/cMapNoticeLayer.h"
 #include "Scene/Matching/cMapSelectLayer.h"
 #include "Scene/Matching/cMatchScene.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/cDataFileManager.h"
 #include "ui/Text/cStringTable.h"
 
 namespace {

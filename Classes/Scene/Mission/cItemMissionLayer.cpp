@@ -8,14 +8,14 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Mission/cMissionPopup.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Mission/cMission.h"
-#include "Util/Mission/cMissionManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Mission/cMission.h"
+#include "model/Mission/cMissionManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 using namespace MissionManagerDefine;

@@ -6,8 +6,8 @@
 #include "ui/CCZqFont.h"
 #include "Scene/Guide/cGuideScene.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Mission/cMissionManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Mission/cMissionManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ui/CCZqPopupEx.h"
-#include "Util/Mission/MissionRewardRecords.h"
+#include "model/Mission/MissionRewardRecords.h"
 
 class CCZqResizablePopupEx;
 class CCZqScrollLayer;

@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "ui/CCZqSprite.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/GameRuleUtil.h"
-#include "Util/Mission/cMissionManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/GameRuleUtil.h"
+#include "model/Mission/cMissionManager.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr const char* kMissionFile = "spr/mission.zqspr";

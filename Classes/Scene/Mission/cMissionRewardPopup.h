@@ -3,7 +3,7 @@
 // "spr/mission.zqspr". Its "do not show" box hides it for a day (check time
 // "MISSION_REWARD_POPUP").
 #include "ui/CCZqPopupEx.h"
-#include "Util/Mission/cMission.h"
+#include "model/Mission/cMission.h"
 
 class cMissionRewardPopup : public CCZqPopupEx {
 public:

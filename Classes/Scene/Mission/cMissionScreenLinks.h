@@ -1,6 +1,6 @@
 #pragma once
 // The screens' side of the mission and buff managers' reach-up (cMissionScreens).
-#include "Util/Mission/cMissionScreens.h"
+#include "model/Mission/cMissionScreens.h"
 
 class cSceneMissionScreens : public cMissionScreens {
 public:

@@ -6,14 +6,14 @@
 #include "Scene/Event/cBuffListPopup.h"
 #include "Scene/cSceneBase.h"
 #include "shell/cSceneNavigator.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/GlobalTags.h"
+#include "model/Account/cGlobal.h"
+#include "model/GlobalTags.h"
 #include "Util/cMessageBox.h"
-#include "Util/cOutGameScript.h"
-#include "Util/cPopUpManager.h"
+#include "model/cOutGameScript.h"
+#include "model/cPopUpManager.h"
 
 #include "ui/CCZqSprite.h"
-#include "Util/Mission/cMissionManager.h"
+#include "model/Mission/cMissionManager.h"
 
 cMissionSlideUI* cMissionSlideUI::node() {
     auto* banner = new cMissionSlideUI();

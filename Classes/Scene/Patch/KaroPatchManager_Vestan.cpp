@@ -13,9 +13,9 @@
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/PatchManifest.h"
 #include "Scene/Patch/PatchUtil.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/CLocalizeManager.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/CLocalizeManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/PathJoin.h"
 #include "zqrender/ZqFileUtils.h"
 

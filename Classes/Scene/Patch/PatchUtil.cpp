@@ -12,7 +12,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/PathJoin.h"
 #include "zqrender/ZqZip.h"
 

@@ -6,8 +6,8 @@
 #include "ui/CCZqSprite.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/cPatchScene.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/MathUtil.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/MathUtil.h"
 #include "ui/Text/cStringTable.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/Data/InterfaceTableRecords.h"
+#include "model/Data/InterfaceTableRecords.h"
 
 // "spr/LoadingPlay.zqspr" scene "popup": the download size with yes and no.
 class cPatchSizeAlertPopup : public CCZqPopupEx {

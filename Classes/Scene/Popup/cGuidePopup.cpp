@@ -5,7 +5,7 @@
 #include "Platform/cUrlLink.h"
 #include "Scene/Popup/cWebViewPopup.h"
 #include "Util/cMessageBox.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include "ui/CCZqSprite.h"
 #include "Scene/cSceneManager.h"
-#include "Util/CLocalizeManager.h"
+#include "model/CLocalizeManager.h"
 #include "Util/cMessageBox.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "engine/Log.h"
 
 namespace {

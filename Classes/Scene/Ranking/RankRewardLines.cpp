@@ -5,11 +5,11 @@
 
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/Data/InterfaceTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/InterfaceTableRecords.h"
+#include "model/Data/cDataFileManager.h"
 #include "ui/Text/SafeFormat.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace rankreward {
 

@@ -5,8 +5,8 @@
 #include "ui/CCZqSprite.h"
 #include "Scene/Ranking/RankRewardLines.h"
 #include "ui/Text/SafeFormat.h"
-#include "Util/cSoundManager.h"
-#include "Util/cUtil.h"
+#include "model/cSoundManager.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr const char* kFile = "spr/lobby_main.zqspr";

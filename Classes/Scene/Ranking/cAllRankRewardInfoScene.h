@@ -1,7 +1,7 @@
 #pragma once
 // One row of the all-user ranking reward tiers (the event board's reward list).
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Data/RewardTableRecords.h"
+#include "model/Data/RewardTableRecords.h"
 
 class cAllRankRewardInfoScene : public CCZqUILayerEx {
 public:

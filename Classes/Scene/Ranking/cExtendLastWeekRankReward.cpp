@@ -5,12 +5,12 @@
 
 #include "Scene/Ranking/RankRewardLines.h"
 #include "Scene/Ranking/cLastWeekRank.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Data/ShopTableRecords.h"
-#include "Util/cSoundManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Data/ShopTableRecords.h"
+#include "model/cSoundManager.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr const char* kFile = "spr/lobby_notice.zqspr";

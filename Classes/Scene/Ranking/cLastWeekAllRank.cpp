@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "Scene/Ranking/RankRewardLines.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cSoundManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/cGlobal.h"
+#include "model/cSoundManager.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr const char* kFile = "spr/lobby_main.zqspr";

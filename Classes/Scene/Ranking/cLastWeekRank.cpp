@@ -13,13 +13,13 @@
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Friend/cFriendListScene.h"
 #include "Scene/Ranking/RankRewardLines.h"
-#include "Scene/Social/cSNSManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/InterfaceTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/cSoundManager.h"
-#include "Util/cUtil.h"
+#include "model/Social/cSNSManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/InterfaceTableRecords.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/cSoundManager.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr const char* kFile = "spr/lobby_main.zqspr";

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "Scene/Room/cRoomItemScene.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr int kButtonSound = 7;

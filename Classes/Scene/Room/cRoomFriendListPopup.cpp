@@ -13,8 +13,8 @@
 #include "ui/Text/SafeFormat.h"
 #include "Util/cMessageBox.h"
 #include "Util/cNoticeBox.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "engine/Menu.h"
 
 using roomui::setText;

@@ -10,7 +10,7 @@
 
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/cSceneBase.h"
-#include "Util/Data/GlobalGameConstants.h"
+#include "model/Data/GlobalGameConstants.h"
 
 namespace engine {
 class Scene;

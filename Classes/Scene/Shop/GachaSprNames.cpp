@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/SkillManager.h"
-#include "Util/Data/SkillRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/SkillRecords.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/Log.h"
 
 namespace gachaspr {

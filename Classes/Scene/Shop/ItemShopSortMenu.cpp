@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "ui/CCZqUILayer.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
 

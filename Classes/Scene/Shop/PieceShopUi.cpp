@@ -9,14 +9,14 @@
 #include "ui/CCZqUILayerEx.h"
 #include "ui/cImgNumber.h"
 #include "Scene/Card/cCardInfoScene.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/SkillManager.h"
-#include "Util/Data/SkillRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/SkillRecords.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace pieceui {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Util/Data/ShopTableRecords.h"
+#include "model/Data/ShopTableRecords.h"
 
 class CCZqUILayer;
 class CCZqLayer;

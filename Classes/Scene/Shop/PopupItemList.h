@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ui/CCZqPopupEx.h"
-#include "Util/Data/CardTableRecords.h"
-#include "Util/Data/SkillRecords.h"
+#include "model/Data/CardTableRecords.h"
+#include "model/Data/SkillRecords.h"
 
 struct _ITEM_INFO;
 class CCZqScrollLayer;

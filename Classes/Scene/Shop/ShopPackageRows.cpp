@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/cDataFileManager.h"
 
 namespace shoppackage {
 namespace {
@@ -53,11 +53,11 @@ bool isCardRow(const ShopPackageRow& row) {
 }  // namespace shoppackage
 
 #include "Scene/Shop/PieceShopUi.h"
-#include "Scene/Shop/cPackageShop.h"
-#include "Scene/Shop/cShopLimitedSell.h"
-#include "Util/Account/OwnedItemRecords.h"
-#include "Util/Data/SkillManager.h"
-#include "Util/Data/SkillRecords.h"
+#include "model/Shop/cPackageShop.h"
+#include "model/Shop/cShopLimitedSell.h"
+#include "model/Account/OwnedItemRecords.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/SkillRecords.h"
 
 namespace shoppackage {
 std::vector<ShopPackageRow> popupRows(int itemId, int category, const _EVENT_STORE_INFO& row) {

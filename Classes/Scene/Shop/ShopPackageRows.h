@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Util/Data/ClientTableRecords.h"
+#include "model/Data/ClientTableRecords.h"
 
 struct ShopPackageRow {
     int packageKey = 0;   // the event-store row's EventStoreDataUID

@@ -9,7 +9,7 @@
 
 #include "InGame/Result/TimeLineUI.h"
 #include "ui/CCZqPopupEx.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/PlayerRecords.h"
 
 class CCZqUILayer;
 class CCZqUILayerEx;

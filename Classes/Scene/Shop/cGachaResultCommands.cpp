@@ -13,15 +13,15 @@
 #include "Scene/Shop/cGachaResult.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cLuckyItemManager.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/SkillManager.h"
-#include "Util/Data/SkillRecords.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cLuckyItemManager.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/SkillRecords.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr int kButtonSound = 7;

@@ -2,8 +2,8 @@
 
 #include "ui/CCZqFont.h"
 #include "Scene/Shop/cGotchaRandomItemPopup.h"
-#include "Util/Data/GlobalGameConstants.h"
-#include "Util/LocalizeUtils.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/LocalizeUtils.h"
 #include "ui/Text/SafeFormat.h"
 #include "ui/Text/cStringTable.h"
 

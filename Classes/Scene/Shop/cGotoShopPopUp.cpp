@@ -5,16 +5,16 @@
 
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
-#include "InGame/GameOverRecords.h"
+#include "model/InGame/GameOverRecords.h"
 #include "Net/Client/cNet.h"
 #include "Scene/Room/cRoomScene.h"  // READY_STATE
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/GlobalTags.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/GlobalTags.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "ui/CCZqPopupEx.h"
-#include "Util/Account/OwnedItemRecords.h"
+#include "model/Account/OwnedItemRecords.h"
 
 class cShopItemScene;
 

@@ -6,12 +6,12 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cJewelManager.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/GlobalTags.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cJewelManager.h"
+#include "model/Data/ItemRecords.h"
+#include "model/GlobalTags.h"
+#include "model/cPopUpManager.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr int kJewelBoxCategory = 13;

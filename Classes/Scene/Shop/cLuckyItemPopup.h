@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ui/CCZqPopupEx.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/PlayerRecords.h"
 
 class CCZqSprite;
 

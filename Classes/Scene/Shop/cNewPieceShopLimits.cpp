@@ -1,8 +1,8 @@
-#include "Scene/Shop/cNewPieceShop.h"
+#include "model/Shop/cNewPieceShop.h"
 
 #include <cstring>
 
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 
 namespace {
 int64_t now() { return cGlobal::sharedClass()->getServerTime(); }

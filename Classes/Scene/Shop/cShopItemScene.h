@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "ui/CCZqNode.h"
-#include "Scene/Shop/cFreeBuy.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Shop/cFreeBuy.h"
+#include "model/Data/ItemRecords.h"
 
 class CCZqUILayerEx;
 class cEventStoreInfo;

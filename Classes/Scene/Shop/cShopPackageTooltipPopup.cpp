@@ -7,12 +7,12 @@
 #include "Scene/Shop/ShopPackageRows.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cShopPieceItemBuyPopup.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Account/OwnedItemRecords.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Account/OwnedItemRecords.h"
+#include "model/cSoundManager.h"
 
 cShopPackageTooltipPopup* cShopPackageTooltipPopup::node() {
     auto* popup = new cShopPackageTooltipPopup();

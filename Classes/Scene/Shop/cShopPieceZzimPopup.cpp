@@ -6,11 +6,11 @@
 #include "Net/Client/cNet.h"
 #include "ui/CCZqNode.h"
 #include "Scene/Shop/PieceShopUi.h"
-#include "Scene/Shop/cNewPieceEventStoreInfo.h"
-#include "Scene/Shop/cNewPieceShop.h"
+#include "model/Shop/cNewPieceEventStoreInfo.h"
+#include "model/Shop/cNewPieceShop.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 
 cShopPieceZzimPopup* cShopPieceZzimPopup::node() {

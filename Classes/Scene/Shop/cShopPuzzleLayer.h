@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/ShopTableRecords.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/ShopTableRecords.h"
 
 class CCZqScrollLayer;
 

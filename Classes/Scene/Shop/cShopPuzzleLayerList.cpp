@@ -6,15 +6,15 @@
 #include "ui/CCZqNode.h"
 #include "ui/CCZqScrollLayer.h"
 #include "Scene/Shop/PieceShopUi.h"
-#include "Scene/Shop/cNewPieceEventStoreInfo.h"
-#include "Scene/Shop/cNewPieceShop.h"
+#include "model/Shop/cNewPieceEventStoreInfo.h"
+#include "model/Shop/cNewPieceShop.h"
 #include "Scene/Shop/cShopPuzzleLayer.h"
 #include "Scene/Shop/cShopPuzzleSideMenuSlot.h"
 #include "Scene/Shop/cShopPuzzleSlot.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/CNewSignManager.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/CNewSignManager.h"
+#include "model/Data/cDataFileManager.h"
 
 using pieceui::show;
 

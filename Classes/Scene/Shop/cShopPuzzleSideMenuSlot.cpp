@@ -3,8 +3,8 @@
 #include "ui/CCZqNode.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Shop/PieceShopUi.h"
-#include "Scene/Shop/cNewPieceShop.h"
-#include "Util/cSoundManager.h"
+#include "model/Shop/cNewPieceShop.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr const char* kBgFile = "spr/lobby_bg.zqspr";

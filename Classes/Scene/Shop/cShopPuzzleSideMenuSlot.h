@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Data/ClientTableRecords.h"
+#include "model/Data/ClientTableRecords.h"
 
 class cShopPuzzleSideMenuSlot : public CCZqUILayerEx {
 public:

@@ -5,13 +5,13 @@
 
 #include "Scene/Shop/cVipPopups.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/PopupOrders.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/PopupOrders.h"
 #include "Util/cMessageBox.h"
-#include "Util/cPopUpManager.h"
+#include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <map>
 
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/PlayerRecords.h"
 
 struct stPeriodItemRewardInfo {
     uint8_t pending;  // non-zero: a reward notice waits

@@ -4,10 +4,10 @@
 
 #include "ui/CCZqFont.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "ui/Text/SafeFormat.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Log.h"
 

@@ -1,7 +1,7 @@
 // The login channels' ids, the login-id file they are kept in, and the Facebook inviters.
 #include "Net/Client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
-#include "Scene/Social/cSNSManager.h"
+#include "model/Social/cSNSManager.h"
 
 namespace {
 void saveCID(const std::string& id) {

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "Scene/Social/cSNSManager.h"
+#include "model/Social/cSNSManager.h"
 
 namespace {
 // The key field is fixed-width server data: read it bounded.

@@ -2,8 +2,8 @@
 
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNode.h"
-#include "Util/Data/ItemTableRecords.h"
-#include "Util/cUtil.h"
+#include "model/Data/ItemTableRecords.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr const char* kFile = "spr/treasurehunt.zqspr";

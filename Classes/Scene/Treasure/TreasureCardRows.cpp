@@ -2,9 +2,9 @@
 
 #include "ui/CCZqNode.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
 
 namespace treasureui {
 

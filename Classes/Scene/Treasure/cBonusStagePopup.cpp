@@ -6,8 +6,8 @@
 #include "Scene/League/cTreasureSelectScene.h"
 #include "Scene/Treasure/TreasureUi.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cTreasureExternInfo.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cTreasureExternInfo.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr const char* kFile = "spr/treasurehunt.zqspr";

@@ -11,12 +11,12 @@
 #include "Scene/Treasure/cTreasureItemSelectPopup.h"
 #include "Scene/League/cTreasurePvpAttackLobby.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/ItemRecords.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include "Scene/Treasure/cTreasureItemSelectPopup.h"
 #include "Scene/cSceneManager.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RondelItemManager.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr const char* kFile = "spr/treasurehunt.zqspr";

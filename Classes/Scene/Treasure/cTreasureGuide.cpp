@@ -5,9 +5,9 @@
 #include "Script/CScriptMgr.h"
 #include "Script/cLuaScript.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "Util/cMessageBox.h"
-#include "Util/cPopUpManager.h"
+#include "model/cPopUpManager.h"
 #include "engine/UserDefault.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cTreasureExternInfo.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cTreasureExternInfo.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 
 namespace {

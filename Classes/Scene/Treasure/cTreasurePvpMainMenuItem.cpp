@@ -13,10 +13,10 @@
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cTreasureExternInfo.h"
-#include "Util/Account/TreasureLoginRecords.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cTreasureExternInfo.h"
+#include "model/Account/TreasureLoginRecords.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr const char* kFile = "spr/treasurehunt.zqspr";

@@ -8,12 +8,12 @@
 #include "ui/CCZqUILayer.h"
 #include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/cDataFileManager.h"
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr const char* kFile = "spr/treasurehunt.zqspr";

@@ -5,8 +5,8 @@
 
 #include "ui/CCZqMenuItemSprite.h"
 #include "shell/SceneID.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "engine/UserDefault.h"
 
 namespace {

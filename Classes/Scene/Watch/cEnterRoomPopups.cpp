@@ -8,9 +8,9 @@
 #include "ui/CCZqUILayer.h"
 #include "Scene/League/LeagueUi.h"
 #include "Scene/Watch/cObserveGamePopups.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "engine/Log.h"
 
 namespace {

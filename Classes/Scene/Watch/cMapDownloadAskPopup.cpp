@@ -5,10 +5,10 @@
 #include "ui/CCZqFont.h"
 #include "Scene/League/LeagueUi.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/cGlobal.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr const char* kWatchFile = "spr/watch_result_ui.zqspr";

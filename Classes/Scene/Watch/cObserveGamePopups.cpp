@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "Family/cFamilyMemberInfo.h"
+#include "model/Family/cFamilyMemberInfo.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/League/LeagueUi.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/cSoundManager.h"
 #include "engine/Log.h"
 
 namespace {

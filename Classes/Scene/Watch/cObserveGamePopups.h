@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Scene/Watch/cMapDownloadAskPopup.h"
-#include "Util/Account/SocialRecords.h"
+#include "model/Account/SocialRecords.h"
 
 class cObserveGameEnterRoomPopup : public CCZqPopupEx {
 public:

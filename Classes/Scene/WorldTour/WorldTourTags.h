@@ -1,5 +1,5 @@
 #pragma once
-#include "Util/GlobalTags.h"
+#include "model/GlobalTags.h"
 // The world tour screen's child tags and the tags of its instant popups.
 namespace worldtour {
 constexpr int kScene = 29;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ui/CCZqPopupEx.h"
-#include "Scene/WorldTour/WorldTourRecords.h"
+#include "model/WorldTour/WorldTourRecords.h"
 
 class cWorldTourIntroPopup : public CCZqPopupEx {
 public:

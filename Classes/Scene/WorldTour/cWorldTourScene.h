@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "Scene/WorldTour/WorldTourRecords.h"
+#include "model/WorldTour/WorldTourRecords.h"
 #include "Scene/WorldTour/cWorldTourAirplane.h"
-#include "Scene/WorldTour/cWorldTourDataManager.h"
+#include "model/WorldTour/cWorldTourDataManager.h"
 #include "Scene/cSceneBase.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // player last pressed (the script manager's event node) are found here too.
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 
 namespace luaguide {
 

@@ -19,12 +19,12 @@
 #include "Script/Library/LuaScriptMatch.h"
 #include "Script/Library/ScriptLibRecords.h"
 #include "Script/ScriptMatchRecords.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/RgnRecords.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/RgnRecords.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 using namespace luaargs;
 using namespace luamatch;

@@ -21,8 +21,8 @@
 #include "Script/ScriptMatchRecords.h"
 #include "Script/MapHooks/cScriptDominianMap.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/CRgnInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/CRgnInfo.h"
 
 extern "C" {
 #include <lauxlib.h>

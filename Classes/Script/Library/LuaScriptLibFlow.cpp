@@ -9,8 +9,8 @@
 #include "Script/CScriptMgr.h"
 #include "Script/cLuaScript.h"
 #include "Script/cScriptSystem.h"
-#include "Util/CLocalizeManager.h"
-#include "Util/cTutorialManager.h"
+#include "model/CLocalizeManager.h"
+#include "model/cTutorialManager.h"
 
 extern "C" {
 #include <lauxlib.h>

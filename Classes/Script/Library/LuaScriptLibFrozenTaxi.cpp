@@ -37,8 +37,8 @@
 #include "Script/Library/ScriptLibRecords.h"
 #include "Script/ScriptMatchAccess.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
 

@@ -16,11 +16,11 @@
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/Library/LuaScriptGuide.h"
 #include "Script/Library/LuaScriptLib.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/GlobalTags.h"
-#include "Util/cTutorialManager.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/GlobalTags.h"
+#include "model/cTutorialManager.h"
 
 namespace {
 

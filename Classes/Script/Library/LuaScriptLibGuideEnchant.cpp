@@ -22,14 +22,14 @@
 #include "Script/Library/LuaScriptLib.h"
 #include "Script/cScriptSystem.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cJewelManager.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cJewelManager.h"
 #include "Scene/Shop/cGotchaPopup.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cTutorialManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cTutorialManager.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/Library/LuaScriptGuide.h"
 #include "Script/Library/LuaScriptLib.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Mission/cMission.h"
-#include "Util/Mission/cMissionManager.h"
-#include "Util/cPopUpManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Mission/cMission.h"
+#include "model/Mission/cMissionManager.h"
+#include "model/cPopUpManager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/Library/LuaScriptGuide.h"
 #include "Script/Library/LuaScriptLib.h"
-#include "Util/cPopUpManager.h"
+#include "model/cPopUpManager.h"
 
 namespace {
 

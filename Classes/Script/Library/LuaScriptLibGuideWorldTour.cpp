@@ -7,7 +7,7 @@
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/WorldTour/WorldTourTags.h"
-#include "Scene/WorldTour/cWorldTourDataManager.h"
+#include "model/WorldTour/cWorldTourDataManager.h"
 #include "Scene/WorldTour/cWorldTourMaps.h"
 #include "Scene/WorldTour/cWorldTourPopups.h"
 #include "Scene/WorldTour/cWorldTourScene.h"
@@ -16,10 +16,10 @@
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/Library/LuaScriptGuide.h"
 #include "Script/Library/LuaScriptLib.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/MissionTableRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/cPopUpManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/MissionTableRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/cPopUpManager.h"
 
 namespace {
 

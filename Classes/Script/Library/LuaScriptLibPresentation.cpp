@@ -17,14 +17,14 @@
 #include "Script/Library/LuaScriptMatch.h"
 #include "Script/LuaSandbox.h"
 #include "Script/cScriptLayer.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "Util/cTutorialRewardPopup.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 using namespace luaargs;
 using namespace luamatch;

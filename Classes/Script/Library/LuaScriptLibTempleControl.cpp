@@ -27,7 +27,7 @@
 #include "Script/Library/ScriptLibRecords.h"
 #include "Script/ScriptMatchAccess.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 
 extern "C" {
 #include <lauxlib.h>

@@ -26,7 +26,7 @@
 #include "Script/cScriptSystem.h"
 #include "Script/MapHooks/cScriptZombieMap.h"
 #include "ui/Text/SafeFormat.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 
 extern "C" {

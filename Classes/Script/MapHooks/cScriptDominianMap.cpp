@@ -27,12 +27,12 @@
 #include "Script/ScriptMatchAccess.h"
 #include "Script/ScriptMatchRecords.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/PosType.h"
-#include "Util/cSoundManager.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/PosType.h"
+#include "model/cSoundManager.h"
+#include "model/Data/RgnRecords.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ui/CCZqPopupEx.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/PlayerRecords.h"
 
 struct stRONDEL_ITEM;
 

@@ -1,9 +1,9 @@
 // The lucky-item manager's gain popup of a completed private set: only the lobby calls it, so
 // it builds with the screens while the rest of the manager stays with the model.
 #include "Scene/LuckyItem/cLuckyItemPrivateSetGainPopup.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cLuckyItemManager.h"
-#include "Util/cPopUpManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cLuckyItemManager.h"
+#include "model/cPopUpManager.h"
 
 namespace {
 cGlobal* global() { return cGlobal::sharedClass(); }

@@ -8,7 +8,7 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/cSceneManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Label.h"

@@ -12,11 +12,11 @@
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/RondelItemManager.h"
 #include "Util/cNoticeBox.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "ui/CCZqScrollLayerEx.h"
 #include "ui/CCZqScrollLock.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/Mission/cBuffSystemManager.h"
-#include "Util/cSoundManager.h"
-#include "Util/cUtil.h"
+#include "model/Mission/cBuffSystemManager.h"
+#include "model/cSoundManager.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr const char* kMissionFile = "spr/mission.zqspr";

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/CCZqPopupEx.h"
-#include "Util/Mission/MissionRewardRecords.h"
+#include "model/Mission/MissionRewardRecords.h"
 
 class CCZqUILayer;
 

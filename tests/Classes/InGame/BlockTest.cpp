@@ -12,8 +12,8 @@
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 

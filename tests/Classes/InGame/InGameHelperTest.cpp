@@ -6,11 +6,11 @@
 #include <string>
 
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/RgnRecords.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -125,8 +125,8 @@ TEST_F(InGameHelper, ColourFilesFailClosed) {
 }  // namespace
 
 #include "Classes/Util/Data/DataTestSupport.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/Log.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "zqrender/ZqFileUtils.h"

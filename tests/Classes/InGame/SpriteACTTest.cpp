@@ -9,7 +9,7 @@
 #include "ui/CCZqSpriteACT.h"
 #include "InGame/CCZqSpriteNumber.h"
 #include "ui/cImgNumber.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "ui/cPreLoadManager.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"

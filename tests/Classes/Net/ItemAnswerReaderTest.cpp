@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/ItemAnswerReaders.h"
+#include "model/Readers/ItemAnswerReaders.h"
 #include "NetTestUtil.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "wire/AnswerReaders.h"
 #include "wire/CCommListMsg.h"
 #include "wire/CStructMsg.h"
-#include "Net/ListRequests.h"
+#include "model/Readers/ListRequests.h"
 #include "NetTestUtil.h"
 #include "engine/Log.h"
 

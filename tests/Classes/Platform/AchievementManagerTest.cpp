@@ -7,10 +7,10 @@
 #include "wire/AchievementAnswers.h"
 #include "Platform/AchievementManager.h"
 #include "Platform/PellaxManager.h"
-#include "Scene/Social/cSNSManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Social/cSNSManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/RondelItemManager.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {

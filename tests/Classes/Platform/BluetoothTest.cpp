@@ -6,9 +6,9 @@
 #include "Platform/BluetoothPopups.h"
 #include "ui/CCZqFont.h"
 #include "Scene/Room/cRoomFriendListPopup.h"
-#include "Scene/Social/cSNSManager.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Social/cSNSManager.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Account/cPlayer.h"
 #include "Util/cNoticeBox.h"
 #include "ui/Text/cStringTable.h"
 

@@ -10,7 +10,7 @@
 #include "Platform/cVkWebView.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "host/EglView.h"

@@ -7,7 +7,7 @@
 #include "shell/SceneID.h"
 #include "Scene/cSceneManager.h"
 #include "TextInputFixture.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "host/JavaSide.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"

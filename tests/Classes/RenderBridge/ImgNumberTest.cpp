@@ -7,7 +7,7 @@
 
 #include "ui/CCZqSpriteACT.h"
 #include "ui/cImgNumber.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "support/LayerLinks.h"

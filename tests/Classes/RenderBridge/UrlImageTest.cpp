@@ -8,7 +8,7 @@
 
 #include "ui/CUrlImageCache.h"
 #include "ui/CUrlImageLayer.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "contentpeer/TestCertificates.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"

@@ -15,13 +15,13 @@
 #include "Scene/Friend/CFriendManagerPopup.h"
 #include "Scene/Friend/cBookMarkFriendRows.h"
 #include "Scene/Friend/cFriendInvitePopup.h"
-#include "Util/Data/GlobalGameConstants.h"
+#include "model/Data/GlobalGameConstants.h"
 #include "support/ScopedRestore.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Account/cPlayer.h"
 #include "Util/cNoticeBox.h"
-#include "Util/cPopUpManager.h"
+#include "model/cPopUpManager.h"
 #include "support/WallGuard.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "Scene/Lobby/cIndicatorPopup.h"
 #include "Scene/Popup/cGuidePopup.h"
 #include "Scene/Shop/cGotoShopPopUp.h"
-#include "Util/Data/InterfaceTableRecords.h"
+#include "model/Data/InterfaceTableRecords.h"
 #include "engine/LayerColor.h"
 #include "support/TempDir.h"
 

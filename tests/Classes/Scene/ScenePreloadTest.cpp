@@ -4,8 +4,8 @@
 
 #include "Scene/Loading/StringLockQueue.h"
 #include "Scene/cSceneBase.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/cAsyncThreadManager.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/cAsyncThreadManager.h"
 #include "ui/cPreLoadManager.h"
 #include "engine/Director.h"
 #include "support/WallGuard.h"

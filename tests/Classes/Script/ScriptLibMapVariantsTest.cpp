@@ -18,7 +18,7 @@
 #include "Classes/Script/MadeUpNoting.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cInventory.h"
+#include "model/Account/cInventory.h"
 #include "ui/Text/cStringTable.h"
 #include "zqrender/ZqFileUtils.h"
 

@@ -17,9 +17,9 @@
 #include "Script/CScriptMgr.h"
 #include "Script/Library/LuaScriptZombie.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/GlobalDataManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/GlobalDataManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ui/CCZqSprite.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/cAsyncThreadManager.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/cAsyncThreadManager.h"
 #include "ui/cPreLoadManager.h"
 #include "UtilTestSupport.h"
 #include "engine/Director.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "UtilTestSupport.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cBadFilter.h"
+#include "model/Account/cGlobal.h"
+#include "model/cBadFilter.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <ctime>
 
 #include "UtilTestSupport.h"
-#include "Util/GameRuleUtil.h"
-#include "Util/MathUtil.h"
-#include "Util/cUtil.h"
+#include "model/GameRuleUtil.h"
+#include "model/MathUtil.h"
+#include "model/cUtil.h"
 #include "support/ScopedRestore.h"
 
 namespace {

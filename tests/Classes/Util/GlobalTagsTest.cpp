@@ -4,7 +4,7 @@
 #include <lua.hpp>
 
 #include "Script/CLua.h"
-#include "Util/GlobalTags.h"
+#include "model/GlobalTags.h"
 
 namespace {
 

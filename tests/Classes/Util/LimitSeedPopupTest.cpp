@@ -10,10 +10,10 @@
 #include "PeerLink.h"
 #include "ui/CCZqFont.h"
 #include "Scene/Deck/MainDeckSelectPopup.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/PopupOrders.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cPlayer.h"
+#include "model/PopupOrders.h"
 #include "Util/cLimitSeedPopup.h"
 
 using namespace popuptest;

@@ -6,7 +6,7 @@
 #include <random>
 #include <set>
 
-#include "Util/MathUtil.h"
+#include "model/MathUtil.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "ui/CCZqFont.h"
 #include "Script/CLua.h"
-#include "Util/GlobalTags.h"
+#include "model/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "engine/Event.h"
 #include "engine/Image.h"

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "ui/CCZqFont.h"
-#include "Scene/Social/cSNSManager.h"
+#include "model/Social/cSNSManager.h"
 #include "Script/CLua.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/RondelItemManager.h"
 #include "Util/cMessageBox.h"
-#include "Util/cUtil.h"
-#include "Util/cTutorialManager.h"
+#include "model/cUtil.h"
+#include "model/cTutorialManager.h"
 
 using namespace popuptest;
 

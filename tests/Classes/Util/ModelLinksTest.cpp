@@ -5,11 +5,11 @@
 #include "Platform/KaroQuillstarSManager.h"
 #include "Script/CScriptMgr.h"
 #include "shell/SceneID.h"
-#include "Util/cLoginScreen.h"
-#include "Util/cOutGameScript.h"
-#include "Util/cPopupScreens.h"
-#include "Util/cPlatformBridge.h"
-#include "Util/cTutorialManager.h"
+#include "model/cLoginScreen.h"
+#include "model/cOutGameScript.h"
+#include "model/cPopupScreens.h"
+#include "model/cPlatformBridge.h"
+#include "model/cTutorialManager.h"
 #include "support/LayerLinks.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "ui/CCZqFont.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/InterfaceTableRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/GlobalTags.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/InterfaceTableRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "Util/cNewVersionMessagePopup.h"
 #include "host/JavaStaticCalls.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "Util/cOption.h"
+#include "model/cOption.h"
 
 namespace optiontest {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "OptionStoreFixture.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cOption.h"
+#include "model/Account/cGlobal.h"
+#include "model/cOption.h"
 
 using optiontest::MemoryStore;
 

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "ui/CCZqSprite.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
 #include "ui/cPreLoadManager.h"
 #include "UtilTestSupport.h"
 #include "engine/Director.h"

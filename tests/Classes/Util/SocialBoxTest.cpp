@@ -5,12 +5,12 @@
 #include "wire/SocialRequests.h"
 #include "ui/CCZqFont.h"
 #include "SocialFixture.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cReceiveSocialPointInfo.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cReceiveSocialPointInfo.h"
 #include "Util/cMessageBox.h"
 #include "Scene/Lobby/cLobbyEvent.h"
-#include "Util/GlobalTags.h"
-#include "Util/cOption.h"
+#include "model/GlobalTags.h"
+#include "model/cOption.h"
 
 namespace socialtest {
 namespace {

@@ -10,9 +10,9 @@
 #include "ui/CCZqUILayer.h"
 #include "Scene/Friend/cFriendInfoScene.h"
 #include "Scene/Friend/cFriendListScene.h"
-#include "Scene/Social/cSNSManager.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Data/GlobalGameConstants.h"
+#include "model/Social/cSNSManager.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Data/GlobalGameConstants.h"
 #include "support/ScopedRestore.h"
 
 namespace socialtest {

@@ -6,9 +6,9 @@
 
 #include "OptionStoreFixture.h"
 #include "ui/CCZqAudioHelper.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cOption.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/cOption.h"
+#include "model/cSoundManager.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "support/TempDir.h"

@@ -7,7 +7,7 @@
 
 #include "ui/CCZqSpriteACT.h"
 #include "Util/CStateMachine.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "zqrender/ZqFileUtils.h"

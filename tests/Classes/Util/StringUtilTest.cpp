@@ -6,7 +6,7 @@
 
 #include "UtilTestSupport.h"
 #include "ui/Text/SafeFormat.h"
-#include "Util/PercentEncode.h"
+#include "model/PercentEncode.h"
 #include "ui/Text/StringUtil.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "ui/CCZqFont.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/InterfaceTableRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Data/SkillManager.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/PopupOrders.h"
-#include "Util/cTutorialManager.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/InterfaceTableRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/PopupOrders.h"
+#include "model/cTutorialManager.h"
 #include "Util/cTutorialRewardPopup.h"
 
 using namespace popuptest;

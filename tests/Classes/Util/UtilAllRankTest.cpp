@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "Util/Account/cAllRankInfo.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cUtil.h"
+#include "model/Account/cAllRankInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/cUtil.h"
 #include "engine/Node.h"
 
 namespace {

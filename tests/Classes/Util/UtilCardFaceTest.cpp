@@ -6,7 +6,7 @@
 #include "ui/CCZqUILayer.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "UtilRulesFixture.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/Director.h"
 
 namespace {

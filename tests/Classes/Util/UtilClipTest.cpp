@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/Image.h"
 #include "engine/LayerColor.h"
 #include "engine/RenderTexture.h"

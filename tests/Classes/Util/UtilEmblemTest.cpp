@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Classes/Util/Account/AccountTablesFixture.h"
-#include "Util/Data/LeagueTableRecords.h"
-#include "Util/Data/RewardTableRecords.h"
-#include "Util/cUtil.h"
+#include "model/Data/LeagueTableRecords.h"
+#include "model/Data/RewardTableRecords.h"
+#include "model/cUtil.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <limits>
 
-#include "Scene/Card/cAlbumManager.h"
+#include "model/Card/cAlbumManager.h"
 #include "UtilRulesFixture.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/EventTableRecords.h"
-#include "Util/Data/RewardTableRecords.h"
-#include "Util/cUtil.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/EventTableRecords.h"
+#include "model/Data/RewardTableRecords.h"
+#include "model/cUtil.h"
 
 namespace {
 

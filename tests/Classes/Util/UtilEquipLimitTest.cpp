@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "Classes/Util/Account/AccountTablesFixture.h"
-#include "Util/Account/AccountRecords.h"
-#include "Util/Data/GlobalGameConstants.h"
-#include "Util/Data/MissionTableRecords.h"
+#include "model/Account/AccountRecords.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/Data/MissionTableRecords.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cUtil.h"
+#include "model/Account/cPlayer.h"
+#include "model/cUtil.h"
 #include "support/ScopedRestore.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "InGame/GameOverRecords.h"
+#include "model/InGame/GameOverRecords.h"
 #include "InGame/cInGameHelper.h"
-#include "Scene/Friend/FriendDetailRecords.h"
+#include "model/Friend/FriendDetailRecords.h"
 #include "UtilRulesFixture.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/cUtil.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/cUtil.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <climits>
 
 #include "UtilTestSupport.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cUtil.h"
+#include "model/Account/cGlobal.h"
+#include "model/cUtil.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "ui/CUrlImageLayer.h"
 #include "Scene/Lobby/cLobbyEvent.h"
 #include "SocialFixture.h"
-#include "Util/Account/cMailBoxInfo.h"
-#include "Util/GlobalTags.h"
+#include "model/Account/cMailBoxInfo.h"
+#include "model/GlobalTags.h"
 #include "Util/cNoticeBox.h"
 #include "Util/cMessageBox.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace socialtest {
 namespace {

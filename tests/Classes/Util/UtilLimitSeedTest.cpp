@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Util/cLimitSeedPopup.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 using namespace popuptest;
 

@@ -3,7 +3,7 @@
 
 #include "Classes/InGame/Scene/SceneGameFixture.h"
 #include "InGame/MapProcess/cMapBase.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 

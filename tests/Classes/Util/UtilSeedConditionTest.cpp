@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Classes/Util/Account/AccountTablesFixture.h"
-#include "Util/Data/MissionTableRecords.h"
+#include "model/Data/MissionTableRecords.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 

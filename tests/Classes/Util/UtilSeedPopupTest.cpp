@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "SocialFixture.h"
-#include "Util/GlobalTags.h"
+#include "model/GlobalTags.h"
 #include "Util/cLimitSeedPopup.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace socialtest {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/cUtil.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/TestRoot.h"

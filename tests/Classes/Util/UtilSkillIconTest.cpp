@@ -9,8 +9,8 @@
 #include "ui/CCZqUILayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cUtil.h"
+#include "model/Account/cPlayer.h"
+#include "model/cUtil.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "wire/NetProtocol.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 
 using namespace skillmsg;
 

@@ -11,8 +11,8 @@
 #include "InGame/Maps/ClawCrane/CClawCraneMap.h"
 #include "InGame/Maps/ClawCrane/ClawCraneTel.h"
 #include "InGame/Maps/ClawCrane/cClawCranBoard.h"
-#include "Util/Data/PosType.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Data/PosType.h"
+#include "model/Data/RgnRecords.h"
 
 using namespace skillmsg;
 

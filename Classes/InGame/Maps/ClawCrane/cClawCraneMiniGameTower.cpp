@@ -11,8 +11,8 @@
 #include "ui/CCZqClippingLayer.h"
 #include "ui/CCZqNodeUtil.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/cSoundManager.h"
 #include "engine/ActionInterval.h"
 #include "engine/Event.h"
 

@@ -13,10 +13,10 @@
 #include "InGame/cInGameHelper.h"
 #include "ui/CCZqNodeUtil.h"
 #include "ui/cImgNumber.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/PosType.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/PosType.h"
 #include "zqrender/XSprAniData.h"
 
 using namespace skillmsg;

@@ -12,9 +12,9 @@
 #include "Script/cScriptSystem.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cSoundManager.h"
-#include "Util/cUtil.h"
+#include "model/Account/cPlayer.h"
+#include "model/cSoundManager.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr int kSoundButton = 7;

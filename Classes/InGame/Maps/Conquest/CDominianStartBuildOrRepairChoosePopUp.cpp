@@ -7,8 +7,8 @@
 #include "InGame/Maps/Conquest/DominianPopupBuild.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cPlayer.h"
+#include "model/cSoundManager.h"
 
 using namespace skillmsg;
 

@@ -14,9 +14,9 @@
 #include "wire/CCommMsg.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/PosType.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/PosType.h"
+#include "model/cSoundManager.h"
 #include "engine/Log.h"
 
 using namespace skillmsg;

@@ -17,11 +17,11 @@
 #include "InGame/Maps/Conquest/CDominianTempBaseAttackChoosePopUp.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
 #include "ui/cImgNumber.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/CRgnInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/CRgnInfo.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 
 using namespace skillmsg;
 

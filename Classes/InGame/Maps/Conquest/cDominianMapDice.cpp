@@ -6,7 +6,7 @@
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 #include "engine/ActionInterval.h"
 
 using namespace skillmsg;

@@ -13,7 +13,7 @@
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Conquest/CAttackObject.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "zqrender/XSprAniData.h"

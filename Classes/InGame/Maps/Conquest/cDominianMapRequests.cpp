@@ -6,7 +6,7 @@
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
 #include "Net/Client/cNetRequest.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 
 using namespace skillmsg;
 

@@ -3,7 +3,7 @@
 #include "InGame/Maps/Control/cControlMap.h"
 #include "InGame/Popup/ChoiceNotice.h"
 #include "Script/cScriptSystem.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 
 namespace {
 constexpr int kSoundButton = 7;

@@ -14,9 +14,9 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayerEx.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 
 using namespace skillmsg;
 

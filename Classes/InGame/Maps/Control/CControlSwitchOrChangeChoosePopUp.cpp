@@ -6,8 +6,8 @@
 #include "InGame/Maps/Control/cControlMap.h"
 #include "InGame/Popup/ChoiceNotice.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/cSoundManager.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/cSoundManager.h"
 
 using namespace skillmsg;
 

@@ -9,8 +9,8 @@
 #include "ui/CCZqSpriteACT.h"
 #include "InGame/Popup/ChoiceNotice.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cOption.h"
+#include "model/Account/cGlobal.h"
+#include "model/cOption.h"
 
 CControlUIHud* CControlUIHud::node() { return mapfactory::initialised(new (std::nothrow) CControlUIHud()); }
 

@@ -13,9 +13,9 @@
 #include "InGame/Maps/Control/cControlBlock.h"
 #include "InGame/Maps/Control/cControlBoard.h"
 #include "InGame/Maps/Control/cControlMap.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/cDataFileManager.h"
 #include "zqrender/XSprAniData.h"
 
 using namespace skillmsg;

@@ -18,8 +18,8 @@
 #include "ui/CCZqSpriteAction.h"
 #include "ui/CCZqUILayerEx.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/RgnRecords.h"
 #include "ui/Text/SafeFormat.h"
 
 using namespace skillmsg;

@@ -19,8 +19,8 @@
 #include "wire/NetProtocol.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cPlayer.h"
+#include "model/cSoundManager.h"
 
 using namespace skillmsg;
 

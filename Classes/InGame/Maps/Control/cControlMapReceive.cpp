@@ -12,8 +12,8 @@
 #include "wire/CCommMsg.h"
 #include "wire/NetProtocol.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cOption.h"
+#include "model/Account/cPlayer.h"
+#include "model/cOption.h"
 
 using namespace skillmsg;
 

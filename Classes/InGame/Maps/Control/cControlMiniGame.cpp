@@ -20,8 +20,8 @@
 #include "ui/CCZqSpriteAction.h"
 #include "ui/CCZqUILayerEx.h"
 #include "ui/cImgNumber.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cUtil.h"
+#include "model/Account/cGlobal.h"
+#include "model/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

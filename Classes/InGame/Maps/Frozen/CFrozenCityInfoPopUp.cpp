@@ -2,7 +2,7 @@
 
 
 #include "InGame/Maps/Frozen/CFrozenBoard.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 
 CFrozenCityInfoPopUp* CFrozenCityInfoPopUp::node() { return finishNode(new CFrozenCityInfoPopUp()); }
 CFrozenCityInfoPopUp::~CFrozenCityInfoPopUp() = default;

@@ -7,8 +7,8 @@
 #include "InGame/Maps/Frozen/FrozenPopupSupport.h"
 #include "InGame/Maps/Frozen/FrozenRecords.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cOption.h"
+#include "model/Account/cGlobal.h"
+#include "model/cOption.h"
 
 namespace {
 constexpr const char* kHudFile = "spr/hud.zqspr";

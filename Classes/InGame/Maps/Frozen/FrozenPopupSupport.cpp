@@ -4,7 +4,7 @@
 #include "InGame/Maps/Frozen/CFrozenMap.h"
 #include "InGame/Popup/ChoiceNotice.h"
 #include "Script/cScriptSystem.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 
 namespace frozenpopup {
 

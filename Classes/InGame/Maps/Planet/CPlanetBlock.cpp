@@ -12,7 +12,7 @@
 #include "InGame/Maps/Planet/CPlanetMap.h"
 #include "InGame/cInGameHelper.h"
 #include "Script/CScriptMgr.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

@@ -20,10 +20,10 @@
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqNode.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/Account/cGlobal.h"
 
 using namespace planet;
 

@@ -1,7 +1,7 @@
 #include "InGame/Maps/Planet/CPlanetCityInfoPopUp.h"
 
 #include "InGame/Maps/Planet/CPlanetBoard.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 
 CPlanetCityInfoPopUp* CPlanetCityInfoPopUp::node() { return finishNode(new CPlanetCityInfoPopUp()); }
 CPlanetCityInfoPopUp::~CPlanetCityInfoPopUp() = default;

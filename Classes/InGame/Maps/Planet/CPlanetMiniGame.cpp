@@ -14,7 +14,7 @@
 #include "ui/CCZqNode.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 
 using namespace bettingui;
 

@@ -15,8 +15,8 @@
 #include "InGame/Maps/Planet/CPlanetBoard.h"
 #include "InGame/Maps/Planet/CPlanetMap.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

@@ -8,8 +8,8 @@
 #include "InGame/cInGameHelper.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cPlayer.h"
+#include "model/cSoundManager.h"
 
 using namespace planet;
 

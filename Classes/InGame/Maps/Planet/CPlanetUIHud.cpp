@@ -6,8 +6,8 @@
 #include "InGame/CCZqPopupX.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cOption.h"
+#include "model/Account/cGlobal.h"
+#include "model/cOption.h"
 
 namespace {
 constexpr const char* kHudFile = "spr/hud.zqspr";

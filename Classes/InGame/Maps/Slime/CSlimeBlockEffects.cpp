@@ -12,8 +12,8 @@
 #include "InGame/cInGameHelper.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/cImgNumber.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/PosType.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/PosType.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

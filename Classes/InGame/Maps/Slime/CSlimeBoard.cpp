@@ -15,9 +15,9 @@
 #include "InGame/Maps/Slime/SlimeRecords.h"
 #include "InGame/Popup/CSlimeWarningPopup.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/PosType.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/PosType.h"
 #include "engine/Director.h"
 
 using namespace slime;

@@ -10,10 +10,10 @@
 #include "InGame/Maps/Slime/SlimeRecords.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Matching/cMapHelpExplainPopup.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "Util/CStateMachine.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/PosType.h"
 
 using namespace slime;
 

@@ -11,8 +11,8 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayerEx.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cPlayer.h"
+#include "model/cSoundManager.h"
 
 using namespace slime;
 

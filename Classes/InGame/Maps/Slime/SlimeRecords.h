@@ -5,7 +5,7 @@
 #include <string>
 
 #include "InGame/MapProcess/MapProcessRecords.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Data/RgnRecords.h"
 
 namespace slime {
 

@@ -6,7 +6,7 @@
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "Script/CScriptMgr.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 
 TaxiMapTaxiTransferPopup* TaxiMapTaxiTransferPopup::node() {
     return finishNode(new TaxiMapTaxiTransferPopup);

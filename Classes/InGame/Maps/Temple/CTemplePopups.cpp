@@ -14,8 +14,8 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cPlayer.h"
+#include "model/cSoundManager.h"
 
 using namespace temple;
 

@@ -7,8 +7,8 @@
 #include "InGame/Maps/Temple/TempleRecords.h"
 #include "InGame/Popup/PopupQueries.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cOption.h"
+#include "model/Account/cGlobal.h"
+#include "model/cOption.h"
 
 CTempleUIHud* CTempleUIHud::node() { return mapfactory::initialised(new (std::nothrow) CTempleUIHud()); }
 

@@ -3,7 +3,7 @@
 // telegram ids of its map process, board, squares and pieces.
 #include <cstdint>
 
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 
 namespace temple {
 

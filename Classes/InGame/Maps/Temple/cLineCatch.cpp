@@ -13,7 +13,7 @@
 #include "InGame/cInGameHelper.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

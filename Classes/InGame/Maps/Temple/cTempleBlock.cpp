@@ -14,8 +14,8 @@
 #include "InGame/Maps/Temple/cTempleMap.h"
 #include "ui/CCZqSprite.h"
 #include "Script/CScriptMgr.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

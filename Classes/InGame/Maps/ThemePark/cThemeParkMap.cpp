@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 #include "InGame/Bonus/cDart.h"
 #include "InGame/Maps/BasicMapSounds.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
@@ -12,8 +12,8 @@
 #include "wire/NetProtocol.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/RgnRecords.h"
 
 using namespace skillmsg;
 

@@ -1,7 +1,7 @@
 #include "InGame/Maps/WaterCannon/CWaterCannonCityInfoPopUp.h"
 
 #include "InGame/Maps/WaterCannon/CWaterCannonBoard.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 
 CWaterCannonCityInfoPopUp* CWaterCannonCityInfoPopUp::node() { return finishNode(new CWaterCannonCityInfoPopUp()); }
 CWaterCannonCityInfoPopUp::~CWaterCannonCityInfoPopUp() = default;

@@ -13,8 +13,8 @@
 #include "InGame/Maps/WaterCannon/CWaterCannonMap.h"
 #include "InGame/Maps/WaterCannon/WaterCannonRecords.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

@@ -7,7 +7,7 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "Script/cScriptSystem.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 
 using namespace watercannon;

@@ -27,10 +27,10 @@
 #include "ui/CCZqSprite.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/OptionGroupCodes.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/OptionGroupCodes.h"
+#include "model/Data/RgnRecords.h"
 #include "engine/Log.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSpriteAction.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"

@@ -11,8 +11,8 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/RgnRecords.h"
 #include "engine/ActionInterval.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 #include "engine/Log.h"
 #include "zqrender/XSprAniData.h"
 

@@ -4,7 +4,7 @@
 
 #include "InGame/cInGameHelper.h"
 #include "ui/CCZqFont.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 #include "ui/Text/StringUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

@@ -18,7 +18,7 @@
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 #include "Util/CStateMachine.h"
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"

@@ -7,8 +7,8 @@
 #include "ui/CCZqSpriteACT.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cOption.h"
+#include "model/Account/cGlobal.h"
+#include "model/cOption.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

@@ -15,7 +15,7 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Data/RgnRecords.h"
 
 namespace {
 

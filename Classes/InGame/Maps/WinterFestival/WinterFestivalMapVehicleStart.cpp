@@ -16,10 +16,10 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/RgnRecords.h"
-#include "Util/cOption.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/RgnRecords.h"
+#include "model/cOption.h"
 #include "zqrender/XSprAniData.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "ui/CCZqSprite.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/PosType.h"
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
 

@@ -13,11 +13,11 @@
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/RgnRecords.h"
 
 using namespace skillmsg;
 

@@ -14,9 +14,9 @@
 #include "InGame/Maps/Zombie/ZombieLooks.h"
 #include "ui/CCZqSprite.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/ItemRecords.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

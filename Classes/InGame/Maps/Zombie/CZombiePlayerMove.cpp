@@ -10,9 +10,9 @@
 #include "InGame/Maps/Zombie/cZombieBlock.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
-#include "Util/Data/PosType.h"
-#include "Util/Data/RgnRecords.h"
-#include "Util/cSoundManager.h"
+#include "model/Data/PosType.h"
+#include "model/Data/RgnRecords.h"
+#include "model/cSoundManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 

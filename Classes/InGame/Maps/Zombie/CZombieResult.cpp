@@ -12,8 +12,8 @@
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
 #include "ui/cImgNumber.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cOption.h"
+#include "model/cOption.h"
 #include "zqrender/XSprAniData.h"
 
 using zombielooks::named;

@@ -14,7 +14,7 @@
 #include "InGame/Maps/Zombie/ZombieLooks.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "ui/CCZqSprite.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 #include "engine/ActionInterval.h"
 #include "zqrender/XSprAniData.h"
 

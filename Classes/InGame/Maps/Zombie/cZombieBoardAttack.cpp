@@ -13,12 +13,12 @@
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSpriteAction.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/PosType.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/PosType.h"
 #include "Net/Client/cNet.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/PlayerRecords.h"
 
 using namespace skillmsg;
 

@@ -16,14 +16,14 @@
 #include "InGame/Maps/Zombie/cElevatorZombie.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Control/ControlRecords.h"
-#include "Util/Data/PosType.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/PosType.h"
+#include "model/Data/cDataFileManager.h"
 #include "wire/CCommMsg.h"
 #include "Net/Client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 
 using namespace skillmsg;
 using namespace zombie;

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "ui/CCZqSprite.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/RondelItemManager.h"
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Util/Data/ItemRecords.h"
+#include "model/Data/ItemRecords.h"
 
 // The buff kinds of a furniture (iBuffActiveType).
 enum eFamilyFurnitureBuffType {

@@ -9,13 +9,13 @@
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Family/cFurnitureInfoPopup.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "ui/Text/SafeFormat.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
-#include "Util/cUtil.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
+#include "model/cUtil.h"
 #include "engine/Log.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/Furniture/FurnitureTables.h"
 #include "Scene/Family/cFamilyManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Mission/cBuffSystemManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Mission/cBuffSystemManager.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "engine/Log.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // a taken buff, of "spr/Family_main.zqspr", instant popup 648): its kind, duration, effect, icon
 // and extension price, with a tooltip that explains the buff kind.
 #include "ui/CCZqPopupEx.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Data/ItemRecords.h"
 
 class cFamilyFurnitureInfoPopup : public CCZqPopupEx {
 public:

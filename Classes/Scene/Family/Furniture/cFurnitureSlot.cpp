@@ -10,9 +10,9 @@
 #include "Scene/Family/Furniture/cFamilyFurnitureInfoPopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFurnitureInfoPopup.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "engine/Log.h"
 
 namespace {

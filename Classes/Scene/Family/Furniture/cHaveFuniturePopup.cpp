@@ -14,9 +14,9 @@
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/OptionGroupCodes.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/OptionGroupCodes.h"
+#include "model/cSoundManager.h"
 #include "engine/Log.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // read-only and the tooltips need the family option (1, 50).
 #include <vector>
 
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqUILayerEx.h"
 

@@ -2,7 +2,7 @@
 // The tooltip of an owned piece ("holding_list_info_R" or "_L" of "spr/family_main.zqspr"): its
 // name, buff and remaining time (every second, in the text table's colour of each state), and
 // in the own home the install button of a stored piece. A touch outside closes it.
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "ui/CCZqPopupEx.h"
 
 class cHaveFunitureToolTipPopup : public CCZqPopupEx {

@@ -3,8 +3,8 @@
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/Furniture/FurnitureTables.h"
 #include "Scene/Family/cFurnitureInfoPopup.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "engine/Log.h"
 
 cShowFurnitureInfoPopup* cShowFurnitureInfoPopup::node() {

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Family/cFamilyMemberInfo.h"
+#include "model/Family/cFamilyMemberInfo.h"
 #include "wire/CCommListMsg.h"
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "wire/NetProtocol.h"
 #include "wire/PacketRecords.h"
-#include "Util/Account/cSendSocialPointInfo.h"
+#include "model/Account/cSendSocialPointInfo.h"
 
 template <class T, int Id>
 class CFamilyHomeListMsg : public CCommListMsg<T> {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Util/Data/ClientTableRecords.h"
+#include "model/Data/ClientTableRecords.h"
 #include "engine/Types.h"
 
 struct FamilyLayoutRow {

@@ -7,10 +7,10 @@
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/Family/cFamilyHomeScene.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RondelItemManager.h"
 
 namespace {
 constexpr int kZSlotLayer = 2;

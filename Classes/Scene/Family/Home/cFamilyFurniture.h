@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "ui/CCZqNode.h"
 #include "Scene/Family/Home/FamilyHomeTables.h"
 

@@ -12,7 +12,7 @@
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
 #include "engine/Log.h"

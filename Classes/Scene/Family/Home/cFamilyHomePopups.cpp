@@ -2,21 +2,21 @@
 
 #include <string>
 
-#include "Family/cFamilyMemberInfo.h"
+#include "model/Family/cFamilyMemberInfo.h"
 #include "Net/Client/cNet.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cOption.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/cOption.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 

@@ -4,7 +4,7 @@
 // both shown once per cleared tutorial setting.
 #include <cstdint>
 
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "ui/CCZqPopupEx.h"
 
 class cFamilyMemberInfo;

@@ -19,9 +19,9 @@
 #include "Scene/Family/cMyFamilyPopup.h"
 #include "Scene/cSceneManager.h"
 #include "shell/cPopupHost.h"
-#include "Util/Account/SocialRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cPopUpManager.h"
+#include "model/Account/SocialRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/cPopUpManager.h"
 #include "engine/Log.h"
 
 namespace {

@@ -17,10 +17,10 @@
 #include "Scene/Family/cMyFamilyPopup.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cOption.h"
-#include "Util/cPopUpManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/cOption.h"
+#include "model/cPopUpManager.h"
 #include "engine/Log.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/OptionGroupCodes.h"
-#include "Util/cOption.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/OptionGroupCodes.h"
+#include "model/cOption.h"
 #include "engine/Log.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqResizablePopupEx.h"
@@ -14,9 +14,9 @@
 #include "Scene/Family/Home/cFamilyPlayer.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/OptionGroupCodes.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/OptionGroupCodes.h"
+#include "model/Data/cDataFileManager.h"
 #include "zqrender/XSprAniData.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "wire/CCommListMsg.h"
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "wire/NetProtocol.h"
 
 // 8249: uint16 count, then 36-byte play records.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/CCZqUILayer.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Node.h"
 

@@ -17,13 +17,13 @@
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/Mission/cMissionGuideInfoPopup.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/RondelItemManager.h"
 #include "ui/Text/StringUtil.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cTutorialManager.h"
-#include "Util/cUtil.h"
+#include "model/cTutorialManager.h"
+#include "model/cUtil.h"
 #include "engine/ActionInstant.h"
 
 using familymission::field;

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Data/MissionTableRecords.h"
-#include "Util/Mission/MissionPlayRecords.h"
+#include "model/Data/MissionTableRecords.h"
+#include "model/Mission/MissionPlayRecords.h"
 
 class CCZqUILayer;
 

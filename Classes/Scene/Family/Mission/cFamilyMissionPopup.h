@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "ui/CCZqPopupEx.h"
-#include "Util/Mission/MissionPlayRecords.h"
+#include "model/Mission/MissionPlayRecords.h"
 
 class CCZqScrollLayer;
 class CCZqUILayer;

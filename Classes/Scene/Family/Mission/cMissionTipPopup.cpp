@@ -7,10 +7,10 @@
 #include "Scene/Family/Mission/FamilyMissionUi.h"
 #include "Scene/Guide/cGuideScene.h"
 #include "Scene/cSceneManager.h"
-#include "Util/GlobalTags.h"
-#include "Util/Mission/cMissionManager.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
+#include "model/GlobalTags.h"
+#include "model/Mission/cMissionManager.h"
+#include "model/cPopUpManager.h"
+#include "model/cSoundManager.h"
 
 using familymission::field;
 using familymission::isCommand;

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "ui/CCZqPopupEx.h"
-#include "Util/Data/MissionTableRecords.h"
+#include "model/Data/MissionTableRecords.h"
 
 // The tip of one step (instant popup 288): its help title and text, and buttons that jump to
 // the game guide or to the screen where the step is played.

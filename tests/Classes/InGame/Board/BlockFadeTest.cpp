@@ -9,7 +9,7 @@
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"
 #include "ui/CCZqSprite.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "zqrender/ZqFileUtils.h"

@@ -12,7 +12,7 @@
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "support/DrawingSurface.h"

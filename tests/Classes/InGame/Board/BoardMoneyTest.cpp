@@ -11,8 +11,8 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
 #include "ui/cImgNumber.h"
-#include "Util/Account/cInventory.h"
-#include "Util/cUtil.h"
+#include "model/Account/cInventory.h"
+#include "model/cUtil.h"
 #include "support/ScopedRestore.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "Classes/Util/Data/DataTestSupport.h"
-#include "Util/Data/PosType.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/GlobalDataManager.h"
-#include "Util/Data/GlobalGameConstants.h"
-#include "Util/Data/RgnFileNames.h"
+#include "model/Data/PosType.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/GlobalDataManager.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/Data/RgnFileNames.h"
 #include "engine/Log.h"
 
 namespace boardtest {

@@ -11,7 +11,7 @@
 #include "InGame/CObjectBlock.h"
 #include "InGame/Framework/CInGameData.h"
 #include "ui/CCZqSprite.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 
 namespace {
 

@@ -23,10 +23,10 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayer.h"
 #include "ui/cImgNumber.h"
-#include "Util/Account/cInventory.h"
-#include "Util/CLocalizeManager.h"
+#include "model/Account/cInventory.h"
+#include "model/CLocalizeManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/EventDispatcher.h"
 #include "zqrender/ZqFileUtils.h"
 

@@ -12,7 +12,7 @@
 #include "ui/CCZqFont.h"
 #include "ui/cImgNumber.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/CLocalizeManager.h"
+#include "model/CLocalizeManager.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Scene.h"
 #include "support/SourcePaths.h"

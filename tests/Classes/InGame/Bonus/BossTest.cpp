@@ -5,8 +5,8 @@
 #include "BettingFixture.h"
 #include "InGame/Bonus/CBossMonster.h"
 #include "InGame/Maps/Adventure/cAdventureMap.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/cSoundManager.h"
 #include "support/ScopedRestore.h"
 
 namespace bonustest {

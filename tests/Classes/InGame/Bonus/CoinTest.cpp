@@ -7,7 +7,7 @@
 #include "InGame/Bonus/cCoin.h"
 #include "InGame/Bonus/cCoinObject.h"
 #include "InGame/Maps/World/cWorldMap.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "engine/AudioEngine.h"
 #include "engine/Image.h"
 #include "engine/LayerColor.h"

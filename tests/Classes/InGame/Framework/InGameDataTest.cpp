@@ -4,7 +4,7 @@
 #include "InGame/Board/CAlarmBoard.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 
 namespace {
 

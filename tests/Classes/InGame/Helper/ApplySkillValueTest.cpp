@@ -4,7 +4,7 @@
 
 #include "Classes/Util/UtilRulesFixture.h"
 #include "InGame/cInGameHelper.h"
-#include "Util/Account/GlobalRecords.h"
+#include "model/Account/GlobalRecords.h"
 
 namespace {
 

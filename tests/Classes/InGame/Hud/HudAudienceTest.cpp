@@ -4,12 +4,12 @@
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CUIHud.h"
 #include "Platform/KaroQuillstarSManager.h"
-#include "Scene/Social/cSNSManager.h"
+#include "model/Social/cSNSManager.h"
 #include "host/JavaStaticCalls.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/LocalizeUtils.h"
+#include "model/Data/ItemRecords.h"
+#include "model/LocalizeUtils.h"
 #include "support/ScopedRestore.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include "ui/cImgNumber.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/GlobalGameConstants.h"
-#include "Util/Data/SkillManager.h"
-#include "Util/Data/SkillRecords.h"
-#include "Util/cOption.h"
-#include "Util/cUtil.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/SkillRecords.h"
+#include "model/cOption.h"
+#include "model/cUtil.h"
 #include "support/ScopedRestore.h"
 
 namespace hudtest {

@@ -17,7 +17,7 @@
 #include "InGame/Maps/World/cWorldMap.h"
 #include "InGame/MapProcess/VariantRecords.h"
 #include "MoneyMatchFixture.h"
-#include "Util/cSoundManager.h"
+#include "model/cSoundManager.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {

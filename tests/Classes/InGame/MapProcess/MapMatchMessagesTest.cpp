@@ -2,11 +2,11 @@
 // the end, tutorials, cheer-up points and the observers of a watched game.
 #include <cstring>
 
-#include "InGame/GameOverRecords.h"
+#include "model/InGame/GameOverRecords.h"
 #include "MoneyMatchFixture.h"
 #include "wire/NetProtocol.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cTutorialManager.h"
+#include "model/cTutorialManager.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
 #include "wire/MsgHeader.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 #include "wire/StructInfo.h"
 #include "InGame/CObjectBlock.h"
 #include "MapFixture.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 

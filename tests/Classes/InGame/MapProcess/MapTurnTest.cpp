@@ -9,7 +9,7 @@
 #include "InGame/Board/CObjectBoard.h"
 #include "wire/NetProtocol.h"
 #include "StagedMapFixture.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Data/RgnRecords.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"
 #include "MapFixture.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cGlobal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 

@@ -13,7 +13,7 @@
 #include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/Maps/Taxi/TaxiMapPlayer.h"
 #include "MapFixture.h"
-#include "Util/Account/GlobalRecords.h"
+#include "model/Account/GlobalRecords.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 

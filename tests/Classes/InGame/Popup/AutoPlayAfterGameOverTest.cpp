@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "InGame/CSceneGame.h"
-#include "InGame/GameOverRecords.h"
+#include "model/InGame/GameOverRecords.h"
 #include "InGame/Popup/CAutoPlayPopUp.h"
 #include "TurnPopupFixture.h"
 

@@ -10,7 +10,7 @@
 #include "InGame/CCZqPopupX.h"
 #include "ui/CCZqFont.h"
 #include "support/SourcePaths.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/Director.h"
 #include "zqrender/ZqFileUtils.h"
 #include "InGame/Board/CObjectBoard.h"

@@ -10,9 +10,9 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "Scene/Family/cFamilyManager.h"
-#include "Util/CLocalizeManager.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/CLocalizeManager.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RondelItemManager.h"
 #include "WatchFixture.h"
 
 namespace ingamepopup {

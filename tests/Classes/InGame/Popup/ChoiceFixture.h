@@ -8,9 +8,9 @@
 #include "DecisionFixture.h"
 #include "InGame/Framework/CInGameData.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/RgnRecords.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace ingamepopup {

@@ -9,7 +9,7 @@
 #include "InGame/Popup/CEmoticonPopUpEx.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqResizablePopupEx.h"
-#include "Util/cOption.h"
+#include "model/cOption.h"
 #include "WatchFixture.h"
 #include "engine/Event.h"
 

@@ -15,8 +15,8 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
 #include "Util/CStateMachine.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -24,7 +24,7 @@
 #include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
-#include "Util/CLocalizeManager.h"
+#include "model/CLocalizeManager.h"
 
 namespace ingamepopup {
 

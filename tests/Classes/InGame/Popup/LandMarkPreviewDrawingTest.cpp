@@ -6,9 +6,9 @@
 #include "TurnPopupFixture.h"
 #include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
-#include "Util/Data/RgnRecords.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/cUtil.h"
+#include "model/Data/RgnRecords.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/cUtil.h"
 #include "zqrender/XSprAniData.h"
 #include "support/DrawingSurface.h"
 

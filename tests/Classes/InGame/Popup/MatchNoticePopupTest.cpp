@@ -13,8 +13,8 @@
 #include "InGame/Popup/CQuitPopUp.h"
 #include "InGame/Popup/cInGameNoticePopup.h"
 #include "TurnPopupFixture.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/RondelItemManager.h"
 #include "engine/Event.h"
 
 namespace ingamepopup {

@@ -16,9 +16,9 @@
 #include "InGame/Popup/COddEvenBuyPopUp.h"
 #include "ui/CCZqFont.h"
 #include "TurnPopupFixture.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/GlobalGameConstants.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/Data/RondelItemManager.h"
 #include "support/ScopedRestore.h"
 
 namespace ingamepopup {

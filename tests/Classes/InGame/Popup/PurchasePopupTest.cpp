@@ -7,10 +7,10 @@
 #include "InGame/Popup/CPurchasePopUp.h"
 #include "InGame/Popup/CPurchaseTouristPopUp.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/SkillManager.h"
-#include "Util/Data/SkillRecords.h"
-#include "Util/cTutorialManager.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/SkillRecords.h"
+#include "model/cTutorialManager.h"
 #include "ui/CCZqSprite.h"
 
 #include <algorithm>

@@ -10,9 +10,9 @@
 #include "InGame/Popup/CRPSResultPopUp.h"
 #include "InGame/Popup/CRPSSelectPopUp.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RondelItemManager.h"
 #include "support/DrawingSurface.h"
 
 namespace ingamepopup {

@@ -11,7 +11,7 @@
 #include "InGame/Popup/CBankLoanPopUp.h"
 #include "InGame/Popup/CBankruptPopUp.h"
 #include "InGame/Popup/CMustSelForTollPopUp.h"
-#include "Util/Account/PlayerRecords.h"
+#include "model/Account/PlayerRecords.h"
 
 namespace ingamepopup {
 namespace {

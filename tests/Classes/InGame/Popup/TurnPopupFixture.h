@@ -8,8 +8,8 @@
 #include "DecisionFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Data/RgnFileNames.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Data/RgnFileNames.h"
 
 namespace ingamepopup {
 

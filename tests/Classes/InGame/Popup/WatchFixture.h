@@ -9,9 +9,9 @@
 #include "DecisionFixture.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/CUIHud.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/GlobalDataManager.h"
-#include "Util/Data/GlobalDataRecords.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/GlobalDataManager.h"
+#include "model/Data/GlobalDataRecords.h"
 #include "engine/Director.h"
 
 namespace ingamepopup {

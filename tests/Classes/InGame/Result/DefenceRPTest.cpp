@@ -7,10 +7,10 @@
 #include "ui/CCZqFont.h"
 #include "ui/cImgNumber.h"
 #include "ResultFixture.h"
-#include "Util/cUtil.h"
-#include "Scene/Social/cSNSManager.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Data/GlobalGameConstants.h"
+#include "model/cUtil.h"
+#include "model/Social/cSNSManager.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Data/GlobalGameConstants.h"
 
 namespace resulttest {
 namespace {

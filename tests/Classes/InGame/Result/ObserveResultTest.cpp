@@ -8,10 +8,10 @@
 #include "ui/CCZqFont.h"
 #include "ui/cImgNumber.h"
 #include "ResultFixture.h"
-#include "Util/cUtil.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/GlobalDataManager.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/cUtil.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/GlobalDataManager.h"
+#include "model/Data/RondelItemManager.h"
 #include "engine/Event.h"
 
 namespace resulttest {

@@ -15,15 +15,15 @@
 #include "InGame/Result/cResult.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Data/GlobalGameConstants.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Data/GlobalGameConstants.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "support/ScopedRestore.h"
 #include "zqrender/ZqFileUtils.h"
-#include "Util/CLocalizeManager.h"
+#include "model/CLocalizeManager.h"
 
 namespace resulttest {
 

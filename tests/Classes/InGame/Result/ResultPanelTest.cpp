@@ -4,12 +4,12 @@
 #include "ui/cImgNumber.h"
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "ResultFixture.h"
-#include "Scene/League/cLeagueManager.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/Data/GlobalDataManager.h"
+#include "model/League/cLeagueManager.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/Data/GlobalDataManager.h"
 
 namespace resulttest {
 namespace {

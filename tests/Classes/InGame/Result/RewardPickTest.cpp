@@ -5,9 +5,9 @@
 #include "InGame/Result/cGameRewardSelect.h"
 #include "ui/CCZqSprite.h"
 #include "ResultFixture.h"
-#include "Util/Data/RewardTableRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Account/cInventory.h"
+#include "model/Data/RewardTableRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Account/cInventory.h"
 
 namespace resulttest {
 namespace {

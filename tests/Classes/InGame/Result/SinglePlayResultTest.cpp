@@ -7,9 +7,9 @@
 #include "ui/CCZqFont.h"
 #include "ui/cImgNumber.h"
 #include "ResultFixture.h"
-#include "Util/cUtil.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/cUtil.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/cDataFileManager.h"
 
 namespace resulttest {
 namespace {

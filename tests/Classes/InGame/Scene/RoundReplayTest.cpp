@@ -19,7 +19,7 @@
 #include "InGame/Popup/CPurchasePopUp.h"
 #include "InGame/Result/cResult.h"
 #include "InGame/MapProcess/cMapBase.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Data/ItemRecords.h"
 #include "engine/Image.h"
 #include "support/DrawingSurface.h"
 #include "support/TempDir.h"

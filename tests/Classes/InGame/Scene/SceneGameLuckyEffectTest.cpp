@@ -15,8 +15,8 @@
 #include "SceneGameFixture.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "ui/CCZqAudioHelper.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/AudioEngine.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "wire/MsgHeader.h"
 #include "SceneGameFixture.h"
 #include "ui/CCZqAudioHelper.h"
-#include "Util/Account/OwnedItemRecords.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/cSoundManager.h"
+#include "model/Account/OwnedItemRecords.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/cSoundManager.h"
 
 namespace ingamescene {
 namespace {

@@ -1,6 +1,6 @@
 // Family requests, decoded at the loopback peer byte for byte.
-#include "Family/cFamilyMemberInfo.h"
-#include "Net/FamilyRecords.h"
+#include "model/Family/cFamilyMemberInfo.h"
+#include "model/Readers/FamilyRecords.h"
 #include "RequestFixture.h"
 #include "Scene/Family/cFamilyManager.h"
 

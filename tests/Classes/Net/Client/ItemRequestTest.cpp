@@ -3,10 +3,10 @@
 
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "Scene/Shop/cGotchaPopup.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cJewelManager.h"
-#include "Util/Data/SkillManager.h"
-#include "Util/GlobalTags.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cJewelManager.h"
+#include "model/Data/SkillManager.h"
+#include "model/GlobalTags.h"
 
 namespace netclient {
 namespace {

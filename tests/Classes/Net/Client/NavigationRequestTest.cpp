@@ -1,8 +1,8 @@
 // The client state's navigation: the previous-scene stack, entering rooms and watched games
 // (requests decoded at the loopback peer), the observer maps, dual control and kick messages.
 #include "RequestFixture.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cPrevSceneInfo.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cPrevSceneInfo.h"
 
 namespace netclient {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "wire/SocialRequests.h"
 #include "RequestFixture.h"
-#include "Scene/Social/cSNSManager.h"
-#include "Util/Account/cFriendInfo.h"
+#include "model/Social/cSNSManager.h"
+#include "model/Account/cFriendInfo.h"
 
 namespace netclient {
 namespace {

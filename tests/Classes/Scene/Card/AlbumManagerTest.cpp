@@ -11,18 +11,18 @@
 #include <vector>
 
 #include "Classes/Util/Data/DataTestSupport.h"
-#include "Scene/Card/cAlbumManager.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RewardTableRecords.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Card/cAlbumManager.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RewardTableRecords.h"
+#include "model/Data/RondelItemManager.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Log.h"
 #include "zqrender/ZqFileUtils.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cPlayer.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "Classes/Scene/Card/CardSceneFixture.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqScrollLayerEx.h"
-#include "Scene/Card/cAlbumManager.h"
+#include "model/Card/cAlbumManager.h"
 #include "Scene/Card/cInventoryAlbum.h"
-#include "Util/Data/RewardTableRecords.h"
+#include "model/Data/RewardTableRecords.h"
 #include "Util/cMessageBox.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "Scene/Card/cCardInfoPopup.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Common/cCurrencyDirectNoticePopup.h"
-#include "Scene/Social/cSNSManager.h"
+#include "model/Social/cSNSManager.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 

@@ -16,7 +16,7 @@
 #include "Script/cLuaManager.h"
 #include "Script/cScriptSystem.h"
 #include "Scene/Shop/cLuckyItemPopup.h"
-#include "Util/Account/cMailBoxInfo.h"
+#include "model/Account/cMailBoxInfo.h"
 
 namespace {
 

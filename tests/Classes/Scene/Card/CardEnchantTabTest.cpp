@@ -14,7 +14,7 @@
 #include "ui/CCZqFont.h"
 #include "Scene/Card/cCardSocketExtendEffectPopup.h"
 #include "Scene/Common/cAutoSelectResultPopup.h"
-#include "Util/Account/cTreasureExternInfo.h"
+#include "model/Account/cTreasureExternInfo.h"
 #include "Script/CScriptMgr.h"
 #include "Script/Library/LuaScriptLib.h"
 

@@ -10,8 +10,8 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCardInfoSceneCover.h"
-#include "Util/cAsyncThreadManager.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/cAsyncThreadManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "support/DrawingSurface.h"
 
 namespace {

@@ -12,14 +12,14 @@
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Card/cSlotItemLayer.h"
-#include "Util/Account/cLuckyItemManager.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Account/cTreasureExternInfo.h"
+#include "model/Account/cLuckyItemManager.h"
+#include "model/Account/cPlayer.h"
+#include "model/Account/cTreasureExternInfo.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/DiceJewelRecords.h"
-#include "Util/Data/RewardTableRecords.h"
-#include "Util/cOption.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/DiceJewelRecords.h"
+#include "model/Data/RewardTableRecords.h"
+#include "model/cOption.h"
 
 namespace {
 

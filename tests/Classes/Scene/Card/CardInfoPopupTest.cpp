@@ -6,7 +6,7 @@
 
 #include "CardFaceFixture.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "Scene/Card/cCardInfoPopup.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "../Chat/ChatLayouts.h"

@@ -5,9 +5,9 @@
 #include "Classes/Scene/Card/CardFaceFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Card/cJewelInfoScene.h"
-#include "Util/Account/AccountRecords.h"
-#include "Util/Data/DiceJewelRecords.h"
-#include "Util/Data/GlobalGameConstants.h"
+#include "model/Account/AccountRecords.h"
+#include "model/Data/DiceJewelRecords.h"
+#include "model/Data/GlobalGameConstants.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "CardEnchantFixture.h"
 #include "wire/NetProtocol.h"
 #include "Scene/Card/cSafeComposeResultPopup.h"
-#include "Util/PopupOrders.h"
+#include "model/PopupOrders.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"
 #include "Scene/Card/cItemListLayer.h"
-#include "Util/Account/cJewelManager.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cJewelManager.h"
+#include "model/Account/cPlayer.h"
 #include "Util/cMessageBox.h"
-#include "Util/cPopUpManager.h"
+#include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace cardscenetest {
 namespace {

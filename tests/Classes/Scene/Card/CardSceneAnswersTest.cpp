@@ -2,8 +2,8 @@
 // model whichever scene is shown, and a body that cannot be read whole changes nothing.
 #include "CardSceneFixture.h"
 
-#include "Util/Account/cJewelManager.h"
-#include "Util/Account/cMailBoxInfo.h"
+#include "model/Account/cJewelManager.h"
+#include "model/Account/cMailBoxInfo.h"
 #include "Scene/Common/cCurrencyDirectNoticePopup.h"
 
 namespace cardscenetest {

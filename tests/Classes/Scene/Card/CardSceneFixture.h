@@ -12,7 +12,7 @@
 #include "Classes/Util/PeerLink.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/cSceneManager.h"
-#include "Util/cPopUpManager.h"
+#include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "ui/CCZqUILayer.h"

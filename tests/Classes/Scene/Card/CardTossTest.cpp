@@ -13,9 +13,9 @@
 #include "Scene/Lobby/CRockPaperScissorsPopup.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Data/EventTableRecords.h"
-#include "Util/cPopUpManager.h"
-#include "Util/GlobalTags.h"
+#include "model/Data/EventTableRecords.h"
+#include "model/cPopUpManager.h"
+#include "model/GlobalTags.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 

@@ -7,8 +7,8 @@
 #include "CardSceneFixture.h"
 #include "wire/NetProtocol.h"
 #include "Scene/Card/cCollectionScene.h"
-#include "Util/Account/OwnedItemRecords.h"
-#include "Util/GlobalTags.h"
+#include "model/Account/OwnedItemRecords.h"
+#include "model/GlobalTags.h"
 
 namespace {
 

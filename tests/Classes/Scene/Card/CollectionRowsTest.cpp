@@ -15,16 +15,16 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Card/cCollectionInfoList.h"
 #include "Scene/Card/cCollectionScene.h"
-#include "Util/Account/OwnedItemRecords.h"
-#include "Util/Data/EventTableRecords.h"
+#include "model/Account/OwnedItemRecords.h"
+#include "model/Data/EventTableRecords.h"
 #include "Scene/Card/cCardInfoScene.h"
-#include "Util/Data/GlobalGameConstants.h"
-#include "Util/GlobalTags.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "ui/Text/cStringTable.h"
 #include "support/ScopedRestore.h"
 #include "support/SceneTransition.h"
-#include "Util/cPopUpManager.h"
+#include "model/cPopUpManager.h"
 
 namespace {
 

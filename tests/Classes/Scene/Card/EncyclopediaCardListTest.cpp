@@ -12,7 +12,7 @@
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
-#include "Util/Data/SkillRecords.h"
+#include "model/Data/SkillRecords.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
 #include "Scene/Encyclopedia/LuckyDictionaryFields.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
-#include "Util/Data/SkillRecords.h"
-#include "Util/cUtil.h"
+#include "model/Data/SkillRecords.h"
+#include "model/cUtil.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 

@@ -7,7 +7,7 @@
 #include "CardFaceFixture.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 

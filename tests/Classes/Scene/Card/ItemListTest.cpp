@@ -10,7 +10,7 @@
 #include "Scene/Card/cCharacterCardSellPopup.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cSlotItemLayer.h"
-#include "Util/Data/GlobalGameConstants.h"
+#include "model/Data/GlobalGameConstants.h"
 #include "engine/Scene.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "ui/CTextField.h"
 #include "Scene/Chat/cChatField.h"
 #include "Scene/Chat/cChatUiPopup.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/SocialRecords.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/SocialRecords.h"
 
 namespace chattest {
 

@@ -10,8 +10,8 @@
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Scene/Watch/cEnterRoomPopups.h"
 #include "Scene/Watch/cObserveGamePopups.h"
-#include "Util/cPopUpManager.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/cPopUpManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "Util/cMessageBox.h"
 #include "engine/Event.h"
 

@@ -10,7 +10,7 @@
 #include "Platform/JniKeyboard.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Chat/cChatReportPopup.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "Util/cMessageBox.h"
 #include "host/JavaSide.h"
 

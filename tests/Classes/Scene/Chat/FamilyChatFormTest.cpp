@@ -12,7 +12,7 @@
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/Home/cFamilyHomeSlideUI.h"
 #include "Scene/Chat/cFamilyChatSettingPopup.h"
-#include "Util/Mission/cMissionManager.h"
+#include "model/Mission/cMissionManager.h"
 #include "engine/UserDefault.h"
 
 namespace chattest {

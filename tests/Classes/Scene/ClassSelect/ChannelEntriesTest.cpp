@@ -8,13 +8,13 @@
 #include "Scene/Card/cCollectionScene.h"
 #include "Scene/ClassSelect/SeedLayerItem.h"
 #include "Scene/League/cTreasureSelectScene.h"
-#include "Util/Account/CEnableMapInfo.h"
-#include "Util/Account/cTreasureExternInfo.h"
-#include "Util/Data/GlobalDataManager.h"
-#include "Util/Data/GlobalDataRecords.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/OptionGroupCodes.h"
-#include "Util/cUtil.h"
+#include "model/Account/CEnableMapInfo.h"
+#include "model/Account/cTreasureExternInfo.h"
+#include "model/Data/GlobalDataManager.h"
+#include "model/Data/GlobalDataRecords.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/OptionGroupCodes.h"
+#include "model/cUtil.h"
 
 namespace classselect {
 namespace {

@@ -8,7 +8,7 @@
 #include "Scene/ClassSelect/AutoMatchGuidePopup.h"
 #include "Scene/ClassSelect/SeedLayerItem.h"
 #include "Scene/League/cJackpotLeagueRankingInfoPopup.h"
-#include "Util/NoticeRecords.h"
+#include "model/NoticeRecords.h"
 
 namespace classselect {
 namespace {

@@ -1,14 +1,14 @@
 // Ranking-point protection: the switches in the settings store, the free reasons in their
 // order, the refusal, the check buttons of the channel items, and the price after a lost match.
 #include "ClassSelectFixture.h"
-#include "InGame/GameOverRecords.h"
+#include "model/InGame/GameOverRecords.h"
 #include "InGame/cInGameHelper.h"
 #include "Scene/ClassSelect/SeedLayerItem.h"
 #include "Scene/Lobby/cCloverRPDefence.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/InterfaceTableRecords.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/InterfaceTableRecords.h"
+#include "model/Data/ItemRecords.h"
 
 namespace classselect {
 namespace {

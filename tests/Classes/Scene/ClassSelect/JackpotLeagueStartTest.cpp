@@ -5,7 +5,7 @@
 
 #include "ClassSelectFixture.h"
 #include "Scene/League/cJackpotLeagueScene.h"
-#include "Util/Data/LeagueTableRecords.h"
+#include "model/Data/LeagueTableRecords.h"
 
 namespace classselect {
 namespace {

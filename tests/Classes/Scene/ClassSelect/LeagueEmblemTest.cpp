@@ -7,8 +7,8 @@
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
 #include "ui/cImgNumber.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/cUtil.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/cUtil.h"
 
 namespace classselect {
 namespace {

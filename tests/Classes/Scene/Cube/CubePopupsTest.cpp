@@ -12,8 +12,8 @@
 #include "Scene/Cube/cCubeRewardPopup.h"
 #include "Scene/Cube/cCubeSelectRewardPopup.h"
 #include "Scene/Cube/cCubeViewPopup.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
 #include "Util/cMessageBox.h"
 #include "engine/Event.h"
 

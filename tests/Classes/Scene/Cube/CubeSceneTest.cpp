@@ -4,9 +4,9 @@
 
 #include "ui/CCZqScrollLayer.h"
 #include "Scene/Cube/cCubePopups.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/cOption.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/cOption.h"
 
 namespace cubetest {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "Scene/Cube/cCubePopups.h"
 #include "Scene/Cube/cCubeViewPopup.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/ItemRecords.h"
 #include "support/GuideLua.h"
 
 namespace cubetest {

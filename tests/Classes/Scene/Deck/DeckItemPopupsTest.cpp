@@ -10,11 +10,11 @@
 #include "Scene/Deck/DeckItemFlows.h"
 #include "Scene/Deck/cDeckInvenEquipPopup.h"
 #include "Scene/LuckyItem/cDiceItemLayer.h"
-#include "Util/Account/cJewelManager.h"
-#include "Util/Data/CardTableRecords.h"
-#include "Util/Data/DiceJewelRecords.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cJewelManager.h"
+#include "model/Data/CardTableRecords.h"
+#include "model/Data/DiceJewelRecords.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/cDataFileManager.h"
 #include "ui/Text/cStringTableData.h"
 
 namespace {

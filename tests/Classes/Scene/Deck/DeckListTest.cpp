@@ -5,7 +5,7 @@
 #include "ui/CCZqScrollLayer.h"
 #include "Script/cLuaManager.h"
 #include "Script/cScriptSystem.h"
-#include "Util/PopupOrders.h"
+#include "model/PopupOrders.h"
 
 extern "C" {
 #include <lua.h>

@@ -22,11 +22,11 @@
 #include "Scene/Deck/DeckViews.h"
 #include "Scene/LuckyItem/cDeckScene.h"
 #include "Script/CScriptMgr.h"
-#include "Util/Data/CardTableRecords.h"
-#include "Util/Data/GlobalDataManager.h"
-#include "Util/Data/GlobalDataRecords.h"
-#include "Util/cTutorialManager.h"
-#include "Util/cUtil.h"
+#include "model/Data/CardTableRecords.h"
+#include "model/Data/GlobalDataManager.h"
+#include "model/Data/GlobalDataRecords.h"
+#include "model/cTutorialManager.h"
+#include "model/cUtil.h"
 
 namespace decktest {
 

@@ -5,7 +5,7 @@
 #include "Scene/CharCreate/cNameInputPopup.h"
 #include "Scene/Deck/cDeckInfoLayer.h"
 #include "Scene/Shop/cShopPopUp.h"
-#include "Util/GlobalTags.h"
+#include "model/GlobalTags.h"
 #include "support/TestRoot.h"
 #include "zqrender/ZqFileUtils.h"
 

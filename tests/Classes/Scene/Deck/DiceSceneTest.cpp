@@ -9,7 +9,7 @@
 #include "Scene/Encyclopedia/cDiceDictionaryInfo.h"
 #include "ui/CCZqSprite.h"
 #include "Script/cLuaManager.h"
-#include "Util/cTutorialManager.h"
+#include "model/cTutorialManager.h"
 #include <lua.h>
 #include "ui/CCZqScrollLayerEx.h"
 #include "Script/CScriptMgr.h"
@@ -18,12 +18,12 @@
 #include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/LuckyItem/cDiceSceneList.h"
 #include "zqrender/ZqFileUtils.h"
-#include "Util/Data/DiceJewelRecords.h"
-#include "Util/Account/cPrevSceneInfo.h"
+#include "model/Data/DiceJewelRecords.h"
+#include "model/Account/cPrevSceneInfo.h"
 #include "Util/cMessageBox.h"
 #include "support/DrawingSurface.h"
 #include "engine/Image.h"
-#include "Util/Account/cTreasureExternInfo.h"
+#include "model/Account/cTreasureExternInfo.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "Scene/Event/cEventPopupEx.h"
 #include "Scene/Event/cLimitedTimeItemRewardPopup.h"
-#include "Util/Data/RecommendItemManager.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/Mission/cBuffSystemManager.h"
-#include "Util/GlobalTags.h"
+#include "model/Data/RecommendItemManager.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/Mission/cBuffSystemManager.h"
+#include "model/GlobalTags.h"
 #include "support/SceneTransition.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "ui/CCZqTextFieldEx.h"
 #include "Scene/Family/cFamilyEnterScene.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/cDataFileManager.h"
 
 namespace familytest {
 

@@ -17,7 +17,7 @@
 #include "Scene/Family/cFamilyPickerPopups.h"
 #include "Scene/Family/cFamilySearchLayer.h"
 #include "Scene/Family/cFamilyUiChangeEffect.h"
-#include "Util/cBadFilter.h"
+#include "model/cBadFilter.h"
 #include "engine/IMEDispatcher.h"
 
 namespace familytest {

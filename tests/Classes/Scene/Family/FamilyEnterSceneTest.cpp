@@ -11,7 +11,7 @@
 #include "Scene/Family/cFamilyEnterScene.h"
 #include "Scene/Family/cFamilyInviteListPopup.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 
 namespace familytest {
 namespace {

@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "../Lobby/LobbyPanelFixture.h"
-#include "Family/cFamilyMemberInfo.h"
+#include "model/Family/cFamilyMemberInfo.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/GlobalDataManager.h"
-#include "Util/Data/GlobalDataRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/cPopUpManager.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/GlobalDataManager.h"
+#include "model/Data/GlobalDataRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/cPopUpManager.h"
 #include "host/JavaSide.h"
 
 namespace familytest {

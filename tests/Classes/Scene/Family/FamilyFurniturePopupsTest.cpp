@@ -19,9 +19,9 @@
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFurnitureInfoPopup.h"
 #include "Scene/Lobby/cIndicatorPopup.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/OptionGroupCodes.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/OptionGroupCodes.h"
+#include "model/Data/cDataFileManager.h"
 
 namespace familytest {
 namespace {

@@ -2,8 +2,8 @@
 // on time, the buff texts take owned counts or the table's limits, and the settle timer asks the
 // server once when the earliest timed mission expires.
 #include "FamilyFixture.h"
-#include "Util/Mission/cMissionManager.h"
-#include "Util/Data/MissionTableRecords.h"
+#include "model/Mission/cMissionManager.h"
+#include "model/Data/MissionTableRecords.h"
 
 namespace familytest {
 namespace {

@@ -6,7 +6,7 @@
 #include "Scene/Family/Home/FamilyHomeLists.h"
 #include "Scene/Family/cFurnitureInfoPopup.h"
 #include "Scene/Family/cMyFamilyPopup.h"
-#include "Util/Account/cSendSocialPointInfo.h"
+#include "model/Account/cSendSocialPointInfo.h"
 
 namespace familytest {
 namespace {

@@ -4,7 +4,7 @@
 #include "FamilyFixture.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFurnitureInfoPopup.h"
-#include "Util/Data/ClientTableRecords.h"
+#include "model/Data/ClientTableRecords.h"
 
 namespace familytest {
 namespace {

@@ -7,18 +7,18 @@
 #include "FamilyFixture.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Data/ItemRecords.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManagerChatRecords.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "support/DrawingSurface.h"
-#include "Util/cOption.h"
-#include "Util/cSoundManager.h"
+#include "model/cOption.h"
+#include "model/cSoundManager.h"
 
 namespace familytest {
 

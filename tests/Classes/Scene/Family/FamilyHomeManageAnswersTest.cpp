@@ -3,7 +3,7 @@
 // permit icons, and the rename popup's name check with the paid rename's notice.
 #include "FamilyHomeFixture.h"
 #include "FamilyManageLayouts.h"
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqTextFieldEx.h"
@@ -15,7 +15,7 @@
 #include "Scene/Family/cFamilyMemberGradeChangePopup.h"
 #include "Scene/Family/cFamilyMemberListBar.h"
 #include "Scene/Family/cFamilyMemberManageTabUI.h"
-#include "Util/Data/OptionGroupCodes.h"
+#include "model/Data/OptionGroupCodes.h"
 
 namespace familytest {
 namespace {

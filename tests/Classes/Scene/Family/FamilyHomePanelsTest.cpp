@@ -12,7 +12,7 @@
 #include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cFamilyManageTabPopup.h"
 #include "Scene/Family/cFamilySafePopup.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Data/ItemRecords.h"
 
 namespace familytest {
 namespace {

@@ -8,7 +8,7 @@
 #include "Scene/Family/Home/cFamilyFurniture.h"
 #include "Scene/Family/Home/cFamilyHomeBackground.h"
 #include "Scene/Family/Home/cFamilyPlayer.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/cDataFileManager.h"
 
 namespace familytest {
 namespace {

@@ -5,7 +5,7 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Family/cFamilyFriendInviteSlot.h"
-#include "Util/Account/GlobalRecords.h"
+#include "model/Account/GlobalRecords.h"
 
 namespace familytest {
 namespace {

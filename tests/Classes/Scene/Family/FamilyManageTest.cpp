@@ -17,8 +17,8 @@
 #include "Scene/Family/cFamilyMemberListBar.h"
 #include "Scene/Family/cFamilyMemberManageTabUI.h"
 #include "Scene/Family/cFamilyPermissionSettingPopup.h"
-#include "Util/Data/OptionGroupCodes.h"
-#include "Util/cBadFilter.h"
+#include "model/Data/OptionGroupCodes.h"
+#include "model/cBadFilter.h"
 
 namespace familytest {
 namespace {

@@ -8,14 +8,14 @@
 
 #include "FamilyFixture.h"
 #include "wire/SocialRequests.h"
-#include "Util/Account/cSendSocialPointInfo.h"
+#include "model/Account/cSendSocialPointInfo.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
 #include "Scene/Family/cFamilyButtonLayer.h"
 #include "Scene/Family/cFamilyEnterScene.h"
 #include "Scene/Family/cFamilyNoticePopup.h"
-#include "Util/Data/ClientTableRecords.h"
+#include "model/Data/ClientTableRecords.h"
 
 namespace familytest {
 namespace {

@@ -10,7 +10,7 @@
 #include "Scene/Family/cSendCheerUpPointFamilyPopup.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Scene/Watch/cObserveGamePopups.h"
-#include "Util/Account/SocialRecords.h"
+#include "model/Account/SocialRecords.h"
 
 namespace familytest {
 namespace {

@@ -1,7 +1,7 @@
 // The family message box: its four forms, the notice that closes itself after 3 s or at a tap,
 // the error box that waits in the order queue, and a caller's command target.
 #include "FamilyFixture.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace familytest {
 namespace {

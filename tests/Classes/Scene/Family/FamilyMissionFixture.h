@@ -16,9 +16,9 @@
 #include "Scene/Family/Mission/cFamilyMissionInfoSlot.h"
 #include "Scene/Family/Mission/cFamilyMissionPopup.h"
 #include "Scene/Mission/cMissionPopup.h"
-#include "Util/Data/MissionTableRecords.h"
-#include "Util/GlobalTags.h"
-#include "Util/Mission/cMissionManager.h"
+#include "model/Data/MissionTableRecords.h"
+#include "model/GlobalTags.h"
+#include "model/Mission/cMissionManager.h"
 
 namespace familytest {
 

@@ -5,8 +5,8 @@
 
 #include "FamilyMissionFixture.h"
 #include "Scene/Mission/cMissionRewardPopup.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Mission/cBuffSystemManager.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Mission/cBuffSystemManager.h"
 #include "Util/cMessageBox.h"
 
 namespace familytest {

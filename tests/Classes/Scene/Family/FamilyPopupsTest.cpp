@@ -7,8 +7,8 @@
 #include "Scene/Family/cFamilyCurrencyPopups.h"
 #include "Scene/Family/cFamilyNoticePopup.h"
 #include "Scene/Family/cFamilySafePopup.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/cDataFileManager.h"
 
 namespace familytest {
 namespace {

@@ -9,7 +9,7 @@
 #include "ui/cImgNumber.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyRank.h"
-#include "Util/Data/MissionTableRecords.h"
+#include "model/Data/MissionTableRecords.h"
 
 namespace familytest {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FamilyEnterFixture.h"
-#include "Family/cFamilyMemberInfo.h"
+#include "model/Family/cFamilyMemberInfo.h"
 #include "Scene/Family/cFamilyButtonLayer.h"
 #include "Scene/Family/cFamilyCreateLayer.h"
 #include "Scene/Family/cFamilyHigherSearchPopup.h"

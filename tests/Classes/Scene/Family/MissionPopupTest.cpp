@@ -5,7 +5,7 @@
 #include "Scene/Mission/cItemMissionLayer.h"
 #include "Scene/Family/cFamilyNoticePopup.h"
 #include "Scene/Mission/cMissionInfoSlot.h"
-#include "Util/Data/EventTableRecords.h"
+#include "model/Data/EventTableRecords.h"
 
 namespace {
 

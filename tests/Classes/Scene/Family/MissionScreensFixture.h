@@ -9,8 +9,8 @@
 
 #include "FamilyMissionFixture.h"
 #include "Scene/Mission/cMissionSlideUI.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/Mission/cBuffSystemManager.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/Mission/cBuffSystemManager.h"
 
 namespace missionscreens {
 

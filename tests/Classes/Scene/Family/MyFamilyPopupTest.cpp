@@ -11,10 +11,10 @@
 #include "Scene/Family/Home/FamilyHomeLists.h"
 #include "Scene/Family/cMyFamilyPopup.h"
 #include "Scene/Mission/cMissionScreenLinks.h"
-#include "Util/Account/cSendSocialPointInfo.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/MissionTableRecords.h"
-#include "Util/Mission/BuffRecords.h"
+#include "model/Account/cSendSocialPointInfo.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/MissionTableRecords.h"
+#include "model/Mission/BuffRecords.h"
 
 namespace familytest {
 namespace {

@@ -8,12 +8,12 @@
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Friend/cFriendDetail.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Data/SkillManager.h"
-#include "Util/Data/SkillRecords.h"
-#include "Util/GlobalTags.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/SkillRecords.h"
+#include "model/GlobalTags.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "ui/CCZqScrollLayer.h"
 #include "Scene/Friend/cFriendDetail.h"
 #include "Scene/Friend/cReviveGiftPopup.h"
-#include "Scene/League/cLeagueManager.h"
-#include "Util/GlobalTags.h"
+#include "model/League/cLeagueManager.h"
+#include "model/GlobalTags.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "Scene/Friend/cFriendDetail.h"
 #include "Scene/Friend/cGameResultHistoryLayer.h"
 #include "Scene/Friend/cGreetingInputPopup.h"
-#include "Util/Account/cGameResultHistoryInfo.h"
-#include "Util/GlobalTags.h"
-#include "Util/cBadFilter.h"
+#include "model/Account/cGameResultHistoryInfo.h"
+#include "model/GlobalTags.h"
+#include "model/cBadFilter.h"
 
 namespace {
 

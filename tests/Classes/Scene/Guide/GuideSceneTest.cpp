@@ -9,8 +9,8 @@
 #include "Scene/Guide/GameGuideEntry.h"
 #include "Scene/Guide/cGameGuide.h"
 #include "Scene/Guide/cGuideScene.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/cOption.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/cOption.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "Scene/Intro/cIntroScene.h"
 #include "Scene/Patch/KaroPatchManager.h"
-#include "Scene/WorldTour/cWorldTourDataManager.h"
+#include "model/WorldTour/cWorldTourDataManager.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "engine/Director.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "PieceShopFixture.h"
 #include "Scene/Shop/cHiddenShopPopup.h"
 #include "Scene/Shop/cShopItemScene.h"
-#include "Util/GlobalTags.h"
-#include "Scene/Shop/cPackageShop.h"
+#include "model/GlobalTags.h"
+#include "model/Shop/cPackageShop.h"
 #include "engine/Event.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include "ui/CCZqSprite.h"
 #include "Scene/Attendance/cAttendanceEvent.h"
 #include "Scene/Attendance/cWeekAttendanceEvent.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/EventTableRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/PopupOrders.h"
-#include "Util/Data/InterfaceTableRecords.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/EventTableRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/PopupOrders.h"
+#include "model/Data/InterfaceTableRecords.h"
 #include "engine/Event.h"
 
 namespace {

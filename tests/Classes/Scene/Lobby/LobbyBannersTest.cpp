@@ -9,9 +9,9 @@
 #include "ui/CCZqPopupEx.h"
 #include "Scene/Lobby/cChangeRPGradeNoticePopup.h"
 #include "Scene/Lobby/cLobbyEventTimeoutBox.h"
-#include "Util/GlobalTags.h"
-#include "Util/NoticeRecords.h"
-#include "Util/PopupOrders.h"
+#include "model/GlobalTags.h"
+#include "model/NoticeRecords.h"
+#include "model/PopupOrders.h"
 
 namespace {
 

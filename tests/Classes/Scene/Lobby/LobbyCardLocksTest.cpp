@@ -6,8 +6,8 @@
 
 #include "Classes/Scene/Lobby/LobbyPanelFixture.h"
 #include "Scene/Card/cCharacterCardScene.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cInventory.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cInventory.h"
 #include "support/TempDir.h"
 #include "support/TestRoot.h"
 

@@ -10,10 +10,10 @@
 #include "ui/CCZqUILayer.h"
 #include "ui/cImgNumber.h"
 #include "Scene/Attendance/cDailyScene.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/cOption.h"
-#include "Util/PopupOrders.h"
-#include "Util/cUtil.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/cOption.h"
+#include "model/PopupOrders.h"
+#include "model/cUtil.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
 #include "Scene/Lobby/cLobbyEvent.h"
-#include "Util/GlobalTags.h"
-#include "Util/cUtil.h"
-#include "Util/cUtilRank.h"
+#include "model/GlobalTags.h"
+#include "model/cUtil.h"
+#include "model/cUtilRank.h"
 #include "zqrender/XSprAniData.h"
 
 namespace {

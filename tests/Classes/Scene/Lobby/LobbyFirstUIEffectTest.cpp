@@ -5,9 +5,9 @@
 #include "LobbyNoticeFixture.h"
 #include "Scene/Lobby/cLobbyFirstUIEffect.h"
 #include "ui/CCZqSprite.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Mission/cMissionManager.h"
-#include "Util/PopupOrders.h"
+#include "model/Account/cGlobal.h"
+#include "model/Mission/cMissionManager.h"
+#include "model/PopupOrders.h"
 #include "engine/ActionManager.h"
 
 namespace {

@@ -6,18 +6,18 @@
 
 #include "LobbyPanelFixture.h"
 #include "sdk/QuillstarSDK.h"
-#include "Family/cFamilyMemberInfo.h"
+#include "model/Family/cFamilyMemberInfo.h"
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqScrollLayer.h"
 #include "Scene/Family/cFamilyFriendInviteSlot.h"
 #include "Scene/Friend/cFriendInfoScene.h"
 #include "Scene/Friend/cFriendListScene.h"
 #include "Scene/Room/cRoomScene.h"
-#include "Util/GlobalTags.h"
-#include "Util/cUtil.h"
-#include "Util/Account/SocialRecords.h"
-#include "Util/Account/cReceiveSocialPointInfo.h"
-#include "Util/Account/cSendSocialPointInfo.h"
+#include "model/GlobalTags.h"
+#include "model/cUtil.h"
+#include "model/Account/SocialRecords.h"
+#include "model/Account/cReceiveSocialPointInfo.h"
+#include "model/Account/cSendSocialPointInfo.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "LobbyPanelFixture.h"
 #include "ui/CCZqSprite.h"
-#include "Util/GlobalTags.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/GlobalTags.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/RondelItemManager.h"
 #include "host/JavaSide.h"
 
 namespace lobbynotice {

@@ -13,11 +13,11 @@
 #include "Scene/Friend/cFriendListScene.h"
 #include "Scene/Friend/cLobbyFriendListSortPopup.h"
 #include "Scene/Lobby/cLobbyRankText.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cAllRankInfo.h"
-#include "Util/GlobalTags.h"
-#include "Util/cUtil.h"
-#include "Util/cUtilRank.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Account/cAllRankInfo.h"
+#include "model/GlobalTags.h"
+#include "model/cUtil.h"
+#include "model/cUtilRank.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "Scene/Ranking/RankRewardRecords.h"
 #include "Scene/Ranking/cLastWeekAllRank.h"
 #include "Scene/Ranking/cLastWeekRank.h"
-#include "Util/Account/cAllRankInfo.h"
-#include "Util/Account/cGameResultHistoryInfo.h"
-#include "Util/PopupOrders.h"
-#include "Util/cUtil.h"
-#include "Util/cUtilRank.h"
+#include "model/Account/cAllRankInfo.h"
+#include "model/Account/cGameResultHistoryInfo.h"
+#include "model/PopupOrders.h"
+#include "model/cUtil.h"
+#include "model/cUtilRank.h"
 
 namespace {
 

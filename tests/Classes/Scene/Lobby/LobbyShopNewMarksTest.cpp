@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "LobbyNoticeFixture.h"
-#include "Util/Account/cInventory.h"
-#include "Util/CNewSignManager.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Account/cInventory.h"
+#include "model/CNewSignManager.h"
+#include "model/Data/ItemRecords.h"
 
 namespace {
 

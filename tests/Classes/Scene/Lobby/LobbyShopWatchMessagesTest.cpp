@@ -11,12 +11,12 @@
 #include "Scene/Attendance/cDiaAttendanceBase.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
-#include "Scene/Shop/cEventStoreData.h"
-#include "Scene/Shop/cFreeBuy.h"
-#include "Scene/Shop/cPackageShop.h"
-#include "Util/Account/SocialRecords.h"
-#include "Util/PopupOrders.h"
-#include "Util/cUtil.h"
+#include "model/Shop/cEventStoreData.h"
+#include "model/Shop/cFreeBuy.h"
+#include "model/Shop/cPackageShop.h"
+#include "model/Account/SocialRecords.h"
+#include "model/PopupOrders.h"
+#include "model/cUtil.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "support/GuideLua.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "ui/cImgNumber.h"
-#include "Scene/Shop/cEventStoreData.h"
+#include "model/Shop/cEventStoreData.h"
 #include "Scene/Shop/cPieceZzimItemNoticePopup.h"
 #include "Scene/Shop/cShopPieceItemBuyPopup.h"
 #include "Scene/Shop/cShopPuzzleSideMenuSlot.h"
-#include "Util/GlobalTags.h"
-#include "Util/cOption.h"
-#include "Util/cTutorialManager.h"
-#include "Util/cUtil.h"
+#include "model/GlobalTags.h"
+#include "model/cOption.h"
+#include "model/cTutorialManager.h"
+#include "model/cUtil.h"
 
 namespace {
 

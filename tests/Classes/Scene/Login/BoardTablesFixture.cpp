@@ -1,7 +1,7 @@
 // Empty board tables for the tests (their header cannot share a unit with the network client's).
 #include "BoardTablesFixture.h"
 
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/CRgnInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/CRgnInfo.h"
 
 void logintest::giveBoardTables() { cGlobal::sharedClass()->setRgnInfo(std::make_unique<CRgnInfo>()); }

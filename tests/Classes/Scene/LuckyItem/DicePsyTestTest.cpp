@@ -7,9 +7,9 @@
 
 #include "ui/CCZqMenuItemSprite.h"
 #include "Scene/LuckyItem/cDicePsyTest.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RecommendItemManager.h"
-#include "Util/MathUtil.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RecommendItemManager.h"
+#include "model/MathUtil.h"
 #include "Util/cMessageBox.h"
 #include "engine/Scheduler.h"
 

@@ -18,7 +18,7 @@
 #include "ui/CCZqWebViewLayer.h"
 #include "Scene/LuckyItem/cSubAbilityInfoPopup.h"
 #include "ui/CCZqScrollLayer.h"
-#include "Util/Data/GlobalGameConstants.h"
+#include "model/Data/GlobalGameConstants.h"
 #include "ui/CCZqScrollLayerEx.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cSlotItemLayer.h"

@@ -13,10 +13,10 @@
 #include "Scene/LuckyItem/CLuckyItemEnhanceEffects.h"
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Mission/cBuffSystemManager.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Mission/cBuffSystemManager.h"
 #include "Scene/Common/cAutoSelectPopup.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "ui/CCZqSprite.h"
 #include "Scene/LuckyItem/cLuckyItemInfoPopup.h"
 #include "Scene/LuckyItem/cLuckyItemPrivateSetPopup.h"
-#include "Util/Account/SocialRecords.h"
+#include "model/Account/SocialRecords.h"
 #include "Util/cMessageBox.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoSceneCover.h"
-#include "Util/Account/cLuckyItemManager.h"
+#include "model/Account/cLuckyItemManager.h"
 #include "engine/Scene.h"
 #include "support/ScopedRestore.h"
 #include "zqrender/ZqFileUtils.h"

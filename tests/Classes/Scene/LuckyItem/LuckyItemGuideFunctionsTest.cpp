@@ -9,7 +9,7 @@
 #include "Script/Library/LuaScriptLib.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
-#include "Util/cTutorialManager.h"
+#include "model/cTutorialManager.h"
 
 extern "C" {
 #include <lauxlib.h>

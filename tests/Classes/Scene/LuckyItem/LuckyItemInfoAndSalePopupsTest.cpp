@@ -20,11 +20,11 @@
 #include "Scene/LuckyItem/cLuckyItemPrivateSetPopup.h"
 #include "Scene/LuckyItem/cLuckyItemSellPopup.h"
 #include "Scene/LuckyItem/cLuckyItemUtil.h"
-#include "Util/Account/cTreasureExternInfo.h"
-#include "Util/Data/RewardTableRecords.h"
-#include "Util/Data/SkillRecords.h"
+#include "model/Account/cTreasureExternInfo.h"
+#include "model/Data/RewardTableRecords.h"
+#include "model/Data/SkillRecords.h"
 #include "Util/cMessageBox.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 
 namespace {
 

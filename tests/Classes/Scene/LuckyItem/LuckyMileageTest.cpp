@@ -5,7 +5,7 @@
 
 #include "Scene/LuckyItem/cLuckyMileagePopup.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Data/ItemRecords.h"
 #include "Util/cMessageBox.h"
 #include "engine/Scheduler.h"
 

@@ -8,11 +8,11 @@
 #include "Scene/Event/cBuffDirectInfoPopup.h"
 #include "Scene/Event/cBuffListPopup.h"
 #include "Scene/Mission/cMissionScreenLinks.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Data/GlobalDataManager.h"
-#include "Util/Mission/BuffRecords.h"
-#include "Util/Mission/cBuffSystemManager.h"
-#include "Util/PopupOrders.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Data/GlobalDataManager.h"
+#include "model/Mission/BuffRecords.h"
+#include "model/Mission/cBuffSystemManager.h"
+#include "model/PopupOrders.h"
 
 namespace mailtest {
 namespace {

@@ -1,8 +1,8 @@
 // The mailbox rows: a mail's message, age and validity countdown, a clover's bonus countdown,
 // the receive decision by the clover bonus type and where selecting a mail leads.
 #include "MailFixture.h"
-#include "Util/Account/PlayerRecords.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cPlayer.h"
 
 namespace mailtest {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "MailFixture.h"
 #include "Scene/Buff/cBuffGetPopup.h"
-#include "Util/Mission/cBuffSystemManager.h"
+#include "model/Mission/cBuffSystemManager.h"
 
 namespace mailtest {
 namespace {

@@ -11,7 +11,7 @@
 #include "ui/CCZqFont.h"
 #include "Scene/MapRes/MapResDownloadPopups.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/cDataFileManager.h"
 
 namespace maprestest {
 

@@ -3,7 +3,7 @@
 #include <poll.h>
 
 #include "InGame/EnterRoomInfo.h"
-#include "InGame/GameOverRecords.h"
+#include "model/InGame/GameOverRecords.h"
 #include "MatchFixture.h"
 #include "Scene/Room/cRoomScene.h"
 #include "engine/Log.h"

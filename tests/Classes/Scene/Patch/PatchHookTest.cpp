@@ -4,9 +4,9 @@
 
 #include "PatchFixture.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/CLocalizeManager.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/CLocalizeManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "zqrender/ZqFileUtils.h"
 
 using namespace patchtest;

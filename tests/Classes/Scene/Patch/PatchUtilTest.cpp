@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "Scene/Patch/PatchUtil.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "contentpeer/ContentArchive.h"
 #include "support/ScopedRestore.h"
 #include "support/TempDir.h"

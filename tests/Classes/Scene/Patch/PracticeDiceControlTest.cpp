@@ -7,7 +7,7 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Patch/PracticeDiceControl.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "zqrender/ZqFileUtils.h"

@@ -8,8 +8,8 @@
 #include "Scene/Ranking/cExtendLastWeekRankReward.h"
 #include "Scene/Ranking/cLastWeekAllRank.h"
 #include "Scene/Ranking/cLastWeekRank.h"
-#include "Util/cUtil.h"
-#include "Util/cUtilRank.h"
+#include "model/cUtil.h"
+#include "model/cUtilRank.h"
 
 namespace {
 

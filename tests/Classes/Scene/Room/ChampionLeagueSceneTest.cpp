@@ -7,13 +7,13 @@
 
 #include "wire/NetProtocol.h"
 #include "Scene/League/cChampionLeagueScene.h"
-#include "Scene/League/cLeagueManager.h"
+#include "model/League/cLeagueManager.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
-#include "Util/Data/LeagueTableRecords.h"
+#include "model/Data/LeagueTableRecords.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqSprite.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/GlobalGameConstants.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/GlobalGameConstants.h"
 
 namespace roomtest {
 namespace {

@@ -1,8 +1,8 @@
 #include "RoomFixture.h"
 #include "Scene/LuckyItem/cDeckScene.h"
 #include "Scene/Room/cDualDeckPopup.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/GlobalTags.h"
+#include "model/Account/OwnedItems.h"
+#include "model/GlobalTags.h"
 #include "engine/MenuItem.h"
 
 namespace roomtest {

@@ -1,7 +1,7 @@
 #include "ui/CCZqSprite.h"
 #include "RoomFixture.h"
 #include "Scene/Room/cMagicItemPopup.h"
-#include "Util/GlobalTags.h"
+#include "model/GlobalTags.h"
 #include "Util/cMessageBox.h"
 
 namespace roomtest {

@@ -7,8 +7,8 @@
 #include "Scene/League/cJackpotLeagueRankViews.h"
 #include "Scene/League/cJackpotLeagueRankingInfoPopup.h"
 #include "Scene/League/cSeedTicketPopup.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/Mission/cBuffSystemManager.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/Mission/cBuffSystemManager.h"
 
 namespace roomtest {
 namespace {

@@ -12,12 +12,12 @@
 #include "Scene/League/cJackpotLeagueRankViews.h"
 #include "Scene/League/cJackpotLeagueResultPopups.h"
 #include "Scene/League/cJackpotLeagueScene.h"
-#include "Scene/League/cLeagueManager.h"
+#include "model/League/cLeagueManager.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/GlobalGameConstants.h"
-#include "Util/Data/LeagueTableRecords.h"
-#include "Util/PopupOrders.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/Data/LeagueTableRecords.h"
+#include "model/PopupOrders.h"
 
 namespace roomtest {
 namespace {

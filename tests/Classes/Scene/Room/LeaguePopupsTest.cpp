@@ -10,14 +10,14 @@
 #include "Scene/League/cChampionLeagueResultPopups.h"
 #include "Scene/League/cChampionLeagueRewardPopup.h"
 #include "Scene/League/cChampoinLeagueEventPopup.h"
-#include "Util/Data/MissionTableRecords.h"
+#include "model/Data/MissionTableRecords.h"
 #include "ui/CCZqScrollLayer.h"
-#include "Scene/League/cLeagueManager.h"
+#include "model/League/cLeagueManager.h"
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Scene/Watch/cEnterRoomPopups.h"
 #include "Scene/Watch/cObserveGamePopups.h"
-#include "Util/Data/LeagueTableRecords.h"
-#include "Util/PopupOrders.h"
+#include "model/Data/LeagueTableRecords.h"
+#include "model/PopupOrders.h"
 
 namespace roomtest {
 namespace {

@@ -2,7 +2,7 @@
 // The champion season record the server sends at login: season 1 is the current one.
 #include <gtest/gtest.h>
 
-#include "Scene/League/cLeagueManager.h"
+#include "model/League/cLeagueManager.h"
 
 namespace roomtest {
 inline void startChampionSeason() {

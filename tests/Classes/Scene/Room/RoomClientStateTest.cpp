@@ -3,15 +3,15 @@
 // and the back-navigation list when a room is left during a visit elsewhere.
 #include "RoomSceneFixture.h"
 
-#include "Family/cFamilyMemberInfo.h"
-#include "InGame/GameOverRecords.h"
+#include "model/Family/cFamilyMemberInfo.h"
+#include "model/InGame/GameOverRecords.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Room/RoomUi.h"
 #include "Scene/Shop/cGotoShopPopUp.h"
 #include "Scene/Shop/cShopPopUp.h"
 #include "Scene/cSceneManager.h"
-#include "Util/Account/cPrevSceneInfo.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Account/cPrevSceneInfo.h"
+#include "model/Data/ItemRecords.h"
 #include "Util/cMessageBox.h"
 #include "support/SceneTransition.h"
 

@@ -5,8 +5,8 @@
 #include "Scene/Room/cFriendPlayTicketPopup.h"
 #include "Scene/Room/cPlayTicketInfoPopup.h"
 #include "Scene/Room/cRoomFriendListPopup.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/cUtil.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/cUtil.h"
 #include "engine/MenuItem.h"
 
 namespace roomtest {

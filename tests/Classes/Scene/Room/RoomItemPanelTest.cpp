@@ -5,8 +5,8 @@
 #include "Scene/LuckyItem/cDeckScene.h"
 #include "Scene/Room/cDualDeckPopup.h"
 #include "Scene/Room/cMagicItemPopup.h"
-#include "Util/Data/InterfaceTableRecords.h"
-#include "Util/GlobalTags.h"
+#include "model/Data/InterfaceTableRecords.h"
+#include "model/GlobalTags.h"
 #include "engine/Scene.h"
 
 namespace roomtest {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "InGame/GameOverRecords.h"
+#include "model/InGame/GameOverRecords.h"
 #include "InGame/cInGameHelper.h"
 #include "RoomFixture.h"
 #include "Scene/Room/cRoomUserSlot.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Data/GlobalDataManager.h"
-#include "Util/Data/GlobalDataRecords.h"
+#include "model/Account/GlobalRecords.h"
+#include "model/Data/GlobalDataManager.h"
+#include "model/Data/GlobalDataRecords.h"
 
 namespace roomtest {
 

@@ -5,11 +5,11 @@
 
 #include "wire/NetProtocol.h"
 #include "Scene/Room/cAutoMatchTimeover.h"
-#include "Scene/League/cLeagueManager.h"
+#include "model/League/cLeagueManager.h"
 #include "Scene/cSceneManager.h"
-#include "Util/cOption.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cTutorialManager.h"
+#include "model/cOption.h"
+#include "model/cPopUpManager.h"
+#include "model/cTutorialManager.h"
 #include "support/SceneTransition.h"
 
 namespace roomtest {

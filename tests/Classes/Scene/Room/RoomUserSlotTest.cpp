@@ -6,7 +6,7 @@
 #include "Scene/Room/RoomUi.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "Util/cMessageBox.h"
-#include "Util/cPopUpManager.h"
+#include "model/cPopUpManager.h"
 
 namespace roomtest {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "Scene/Shop/cEventStoreData.h"
-#include "Scene/Shop/cNewPieceShop.h"
-#include "Scene/Shop/cPackageShop.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Shop/cEventStoreData.h"
+#include "model/Shop/cNewPieceShop.h"
+#include "model/Shop/cPackageShop.h"
+#include "model/Account/cGlobal.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "Scene/LuckyItem/cLuckyItemInfoPopup.h"
 #include "Scene/Shop/cGotoShopPopUp.h"
 #include "Scene/Shop/cLuckyItemPopup.h"
-#include "Util/Data/cDataFileManager.h"
-#include "Util/Data/GlobalGameConstants.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/Data/GlobalGameConstants.h"
 #include "Util/cMessageBox.h"
 
 namespace {

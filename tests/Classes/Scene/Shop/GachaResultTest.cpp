@@ -13,8 +13,8 @@
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
 #include "Scene/Shop/cGotoShopPopUp.h"
 #include "Scene/Shop/cGachaResult.h"
-#include "Util/Account/SocialRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/SocialRecords.h"
+#include "model/Data/cDataFileManager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Classes/Scene/ClassSelect/ClassSelectFixture.h"
-#include "Net/FamilyRecords.h"
+#include "model/Readers/FamilyRecords.h"
 #include "ui/CCZqScrollLayerEx.h"
 #include "ui/CCZqUILayerEx.h"
 #include "wire/NetProtocol.h"
@@ -18,11 +18,11 @@
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cShopItemScene.h"
 #include "Scene/Shop/cShopPopUp.h"
-#include "Util/Account/OwnedItemRecords.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/SkillManager.h"
-#include "Util/Data/SkillRecords.h"
-#include "Util/GlobalTags.h"
+#include "model/Account/OwnedItemRecords.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/SkillRecords.h"
+#include "model/GlobalTags.h"
 
 namespace {
 

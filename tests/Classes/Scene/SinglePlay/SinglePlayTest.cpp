@@ -13,7 +13,7 @@
 #include "Scene/MapRes/MapResDownloadUI.h"
 #include "Scene/Matching/cMatchScene.h"
 #include "Scene/SinglePlay/cAiMatchScene.h"
-#include "Util/Data/ClientTableRecords.h"
+#include "model/Data/ClientTableRecords.h"
 #include "engine/Event.h"
 #include "support/SceneTransition.h"
 

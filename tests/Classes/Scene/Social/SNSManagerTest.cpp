@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Scene/Social/cSNSManager.h"
-#include "Util/Account/cFriendInfo.h"
+#include "model/Social/cSNSManager.h"
+#include "model/Account/cFriendInfo.h"
 
 namespace {
 

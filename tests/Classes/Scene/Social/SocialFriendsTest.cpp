@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "Platform/KaroQuillstarSManagerRecords.h"
-#include "Scene/Social/cSNSManager.h"
-#include "Util/Account/cFriendInfo.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/cUtil.h"
-#include "Util/cUtilRank.h"
+#include "model/Platform/KaroQuillstarSManagerRecords.h"
+#include "model/Social/cSNSManager.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Account/cGlobal.h"
+#include "model/cUtil.h"
+#include "model/cUtilRank.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 

@@ -7,8 +7,8 @@
 #include "ui/CCZqSprite.h"
 #include "Scene/Option/cOptionPopupEx.h"
 #include "StartupFixture.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/CLocalizeManager.h"
+#include "model/Account/cPlayer.h"
+#include "model/CLocalizeManager.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 

@@ -4,7 +4,7 @@
 
 #include "Scene/CharCreate/cNameInputPopup.h"
 #include "StartupFixture.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "Scene/Popup/cPolicyPopup.h"
 #include "Scene/Popup/cWebViewPopup.h"
 #include "StartupFixture.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/CLocalizeManager.h"
-#include "Util/cOption.h"
+#include "model/Account/cPlayer.h"
+#include "model/CLocalizeManager.h"
+#include "model/cOption.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqWebViewLayer.h"
 #include "ui/cLayout.h"
-#include "Scene/Social/cSNSManager.h"
+#include "model/Social/cSNSManager.h"
 #include "support/ScopedRestore.h"
 
 namespace {

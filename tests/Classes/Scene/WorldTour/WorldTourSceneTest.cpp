@@ -3,7 +3,7 @@
 #include "WorldTourSceneFixture.h"
 
 #include "ui/CCZqSprite.h"
-#include "Util/cOption.h"
+#include "model/cOption.h"
 
 namespace worldtourtest {
 namespace {

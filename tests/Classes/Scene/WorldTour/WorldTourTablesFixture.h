@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "Classes/Util/Account/AccountTablesFixture.h"
-#include "Scene/WorldTour/WorldTourRecords.h"
-#include "Scene/WorldTour/cWorldTourDataManager.h"
-#include "Util/Account/OwnedItemRecords.h"
-#include "Util/Data/GlobalDataManager.h"
-#include "Util/Data/MissionTableRecords.h"
+#include "model/WorldTour/WorldTourRecords.h"
+#include "model/WorldTour/cWorldTourDataManager.h"
+#include "model/Account/OwnedItemRecords.h"
+#include "model/Data/GlobalDataManager.h"
+#include "model/Data/MissionTableRecords.h"
 #include "ui/Text/cStringTable.h"
 
 namespace worldtourtest {

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "Classes/Util/Data/DataTestSupport.h"
-#include "Util/Account/OwnedItems.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/CardTableRecords.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Data/SkillManager.h"
-#include "Util/Data/SkillRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/CardTableRecords.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/SkillRecords.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/Log.h"
 
 namespace accounttest {

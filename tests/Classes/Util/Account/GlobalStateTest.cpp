@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/GlobalDataManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/GlobalDataManager.h"
 
 namespace {
 

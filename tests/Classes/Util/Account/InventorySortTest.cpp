@@ -2,9 +2,9 @@
 #include <set>
 
 #include "AccountTablesFixture.h"
-#include "Util/Account/cLuckyItemManager.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/InterfaceTableRecords.h"
+#include "model/Account/cLuckyItemManager.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/InterfaceTableRecords.h"
 
 namespace {
 

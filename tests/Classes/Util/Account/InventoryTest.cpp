@@ -3,12 +3,12 @@
 
 #include <cstring>
 
-#include "Util/Account/OwnedItems.h"
-#include "Scene/Shop/cEventStoreData.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/RondelItemManager.h"
-#include "Util/cTutorialManager.h"
+#include "model/Account/OwnedItems.h"
+#include "model/Shop/cEventStoreData.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/cTutorialManager.h"
 #include "engine/Log.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Card buffs: storage, validity windows, linking cards, the ability entries and the gain levels.
 #include "AccountTablesFixture.h"
-#include "Util/Account/cItemBuffManager.h"
+#include "model/Account/cItemBuffManager.h"
 #include "Util/Account/cItemBuffPopups.h"
-#include "Util/Account/cJewelManager.h"
+#include "model/Account/cJewelManager.h"
 #include "ui/Text/cStringTable.h"
 
 namespace {

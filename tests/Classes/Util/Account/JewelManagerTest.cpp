@@ -6,9 +6,9 @@
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/cSceneManager.h"
 #include "Script/cScriptSystem.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cJewelManager.h"
-#include "Util/CNewSignManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cJewelManager.h"
+#include "model/CNewSignManager.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 

@@ -4,10 +4,10 @@
 
 #include "Net/Client/cClientHost.h"
 #include "shell/cSceneNavigator.h"
-#include "Util/Account/cAccountHost.h"
-#include "Util/Account/cMatchState.h"
-#include "Util/Account/cRequestSender.h"
-#include "Util/cOutGameScript.h"
+#include "model/Account/cAccountHost.h"
+#include "model/Account/cMatchState.h"
+#include "model/Account/cRequestSender.h"
+#include "model/cOutGameScript.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "AccountTablesFixture.h"
 #include "InGame/cInGameHelper.h"
 #include "Scene/LuckyItem/cLuckyItemPrivateSetGainPopup.h"
-#include "Util/cPopUpManager.h"
-#include "Util/Account/cLuckyItemManager.h"
+#include "model/cPopUpManager.h"
+#include "model/Account/cLuckyItemManager.h"
 #include "support/LayerLinks.h"
 #include "zqrender/ZqFileUtils.h"
 

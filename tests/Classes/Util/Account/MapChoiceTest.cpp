@@ -2,10 +2,10 @@
 #include <cstdlib>
 
 #include "AccountTablesFixture.h"
-#include "Util/Account/CEnableMapInfo.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/GlobalDataManager.h"
-#include "Util/Data/GlobalGameConstants.h"
+#include "model/Account/CEnableMapInfo.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/GlobalDataManager.h"
+#include "model/Data/GlobalGameConstants.h"
 #include "ui/Text/cStringTable.h"
 #include "support/ScopedRestore.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Classes/Util/UtilRulesFixture.h"
-#include "Scene/Card/cAlbumManager.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/RewardTableRecords.h"
+#include "model/Card/cAlbumManager.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/RewardTableRecords.h"
 
 namespace {
 

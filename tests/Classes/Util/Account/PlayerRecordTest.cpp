@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstring>
 
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Data/GlobalGameConstants.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
+#include "model/Data/GlobalGameConstants.h"
 #include "ui/Text/cStringTable.h"
 #include "support/ScopedRestore.h"
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "AccountTablesFixture.h"
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/GlobalDataManager.h"
-#include "Util/Data/GlobalGameConstants.h"
-#include "Util/Data/InterfaceTableRecords.h"
-#include "Util/Data/MissionTableRecords.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/GlobalDataManager.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/Data/InterfaceTableRecords.h"
+#include "model/Data/MissionTableRecords.h"
 #include "ui/Text/cStringTable.h"
 #include "support/ScopedRestore.h"
 

@@ -3,14 +3,14 @@
 
 #include <list>
 
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Account/cMailBoxInfo.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/Account/cReceiveSocialPointInfo.h"
-#include "Util/Account/cSendSocialPointInfo.h"
-#include "Util/Data/GlobalDataManager.h"
-#include "Util/Data/GlobalGameConstants.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Account/cMailBoxInfo.h"
+#include "model/Account/cPlayer.h"
+#include "model/Account/cReceiveSocialPointInfo.h"
+#include "model/Account/cSendSocialPointInfo.h"
+#include "model/Data/GlobalDataManager.h"
+#include "model/Data/GlobalGameConstants.h"
 #include "support/ScopedRestore.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "Util/Data/CRgnInfo.h"
-#include "Util/Data/GlobalDataManager.h"
-#include "Util/Data/GlobalGameConstants.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/GlobalDataManager.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/Data/PosType.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "DataTestSupport.h"
-#include "Util/Data/RgnFileNames.h"
+#include "model/Data/RgnFileNames.h"
 #include "engine/Log.h"
 
 namespace {

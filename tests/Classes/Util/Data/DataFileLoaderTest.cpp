@@ -1,6 +1,6 @@
-#include "Util/Data/DataFileLoader.h"
-#include "Util/Data/EventTableRecords.h"
-#include "Util/Data/ItemTableRecords.h"
+#include "model/Data/DataFileLoader.h"
+#include "model/Data/EventTableRecords.h"
+#include "model/Data/ItemTableRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 #include "DataTestSupport.h"
 #include "ItemTablesTestSupport.h"
 #include "wire/MatchRecords.h"
-#include "Scene/Shop/cPackageShop.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/SkillManager.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Shop/cPackageShop.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/Log.h"
 
 namespace {

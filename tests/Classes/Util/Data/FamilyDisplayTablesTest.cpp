@@ -5,9 +5,9 @@
 #include <string>
 
 #include "DataTestSupport.h"
-#include "Family/cFamilyMemberInfo.h"
-#include "Util/Data/FamilyEmblemDraw.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Family/cFamilyMemberInfo.h"
+#include "model/Data/FamilyEmblemDraw.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/Log.h"
 #include "support/ScopedRestore.h"
 

@@ -1,5 +1,5 @@
-#include "Util/Data/GlobalDataManager.h"
-#include "Util/Data/GlobalGameConstants.h"
+#include "model/Data/GlobalDataManager.h"
+#include "model/Data/GlobalGameConstants.h"
 
 #include <gtest/gtest.h>
 

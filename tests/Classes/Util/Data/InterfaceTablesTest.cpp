@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "DataTestSupport.h"
-#include "Util/CLocalizeManager.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/CLocalizeManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/Log.h"
 
 namespace {

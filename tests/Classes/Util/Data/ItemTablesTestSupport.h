@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Data/RondelItemManager.h"
 #include "engine/Log.h"
 
 namespace itemtest {

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "ItemTablesTestSupport.h"
-#include "Util/GameRuleUtil.h"
+#include "model/GameRuleUtil.h"
 
 namespace {
 

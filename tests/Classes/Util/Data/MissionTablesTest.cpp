@@ -1,7 +1,7 @@
 #include <string>
 
 #include "ItemTablesTestSupport.h"
-#include "Util/Data/GlobalGameConstants.h"
+#include "model/Data/GlobalGameConstants.h"
 #include "support/ScopedRestore.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ItemTablesTestSupport.h"
-#include "Util/GameRuleUtil.h"
-#include "Util/MathUtil.h"
+#include "model/GameRuleUtil.h"
+#include "model/MathUtil.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "Util/Data/RondelItemManager.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/Data/cDataFileManager.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "ItemTablesTestSupport.h"
-#include "Util/Data/GlobalGameConstants.h"
-#include "Util/GameRuleUtil.h"
-#include "Util/MathUtil.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/GameRuleUtil.h"
+#include "model/MathUtil.h"
 #include "support/ScopedRestore.h"
 
 namespace {

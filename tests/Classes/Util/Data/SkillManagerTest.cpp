@@ -1,5 +1,5 @@
-#include "Util/Data/SkillManager.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/cDataFileManager.h"
 
 #include <gtest/gtest.h>
 

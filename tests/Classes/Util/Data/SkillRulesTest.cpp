@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
-#include "Util/Data/SkillManager.h"
-#include "Util/MathUtil.h"
+#include "model/Data/SkillManager.h"
+#include "model/MathUtil.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "Util/Data/cDataFileManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cInventory.h"
-#include "Util/CLocalizeManager.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
+#include "model/CLocalizeManager.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Classes/Util/Data/DataTestSupport.h"
-#include "Util/DevConsole/LATENCY.h"
+#include "model/DevConsole/LATENCY.h"
 #include "Util/DevConsole/cRondelCheatData.h"
 #include "engine/Log.h"
 

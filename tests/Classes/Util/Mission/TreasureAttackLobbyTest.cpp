@@ -5,7 +5,7 @@
 
 #include "Scene/Treasure/cTreasureDifficultChoicePopup.h"
 #include "TreasureHubFixture.h"
-#include "Util/Data/GlobalGameConstants.h"
+#include "model/Data/GlobalGameConstants.h"
 #include "support/ScopedRestore.h"
 
 namespace {

@@ -13,8 +13,8 @@
 
 #include "InGame/Board/cDiceObject.h"
 #include "ui/CCZqSprite.h"
-#include "Util/Data/InterfaceTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/InterfaceTableRecords.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/Director.h"
 #include "engine/GLStateCache.h"
 #include "engine/Image.h"

@@ -16,8 +16,8 @@
 #include "InGame/Maps/ClawCrane/cClawCranBoard.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Data/GlobalGameConstants.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/Data/cDataFileManager.h"
 
 namespace ingamescene {
 namespace {

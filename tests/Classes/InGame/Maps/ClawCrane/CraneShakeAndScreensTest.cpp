@@ -14,7 +14,7 @@
 #include "InGame/Maps/ClawCrane/CClawCraneMapUIHud.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Util/cOption.h"
+#include "model/cOption.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Node.h"
 

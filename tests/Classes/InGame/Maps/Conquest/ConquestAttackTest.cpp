@@ -13,7 +13,7 @@
 #include "InGame/Maps/Conquest/CAttackObject.h"
 #include "ui/cImgNumber.h"
 #include "engine/Director.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Data/RgnRecords.h"
 
 namespace {
 

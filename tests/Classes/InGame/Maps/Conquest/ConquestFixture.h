@@ -16,9 +16,9 @@
 #include "InGame/Maps/Conquest/cDominianMap.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/CLocalizeManager.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Data/PosType.h"
+#include "model/CLocalizeManager.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/PosType.h"
 #include "support/TestRoot.h"
 #include "zqrender/ZqFileUtils.h"
 

@@ -18,7 +18,7 @@
 #include "ui/CCZqSpriteACT.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Util/cUtil.h"
+#include "model/cUtil.h"
 #include "engine/Director.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "InGame/Maps/Conquest/cDominianMap.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace ingamescene {

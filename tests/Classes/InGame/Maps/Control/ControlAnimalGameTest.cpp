@@ -12,7 +12,7 @@
 #include "wire/NetProtocol.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Util/Account/cInventory.h"
+#include "model/Account/cInventory.h"
 #include "support/TestRoot.h"
 
 namespace bonustest {

@@ -6,7 +6,7 @@
 #include "InGame/Framework/CMessenger.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 
 namespace controltest {
 namespace {

@@ -20,9 +20,9 @@
 #include "InGame/Maps/Control/cControlMap.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/CLocalizeManager.h"
-#include "Util/Data/RgnRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/CLocalizeManager.h"
+#include "model/Data/RgnRecords.h"
+#include "model/Data/cDataFileManager.h"
 #include "support/TestRoot.h"
 #include "zqrender/ZqFileUtils.h"
 

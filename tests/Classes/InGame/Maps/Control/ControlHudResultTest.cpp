@@ -3,11 +3,11 @@
 // finish).
 #include "ControlFixture.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/GameOverRecords.h"
+#include "model/InGame/GameOverRecords.h"
 #include "InGame/Maps/Control/CControlResult.h"
 #include "InGame/Maps/Control/CControlUIHud.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Util/cOption.h"
+#include "model/cOption.h"
 
 namespace controltest {
 namespace {

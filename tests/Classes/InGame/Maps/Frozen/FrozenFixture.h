@@ -19,9 +19,9 @@
 #include "InGame/Maps/Frozen/FrozenRecords.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/Account/cInventory.h"
-#include "Util/CLocalizeManager.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/Account/cInventory.h"
+#include "model/CLocalizeManager.h"
+#include "model/Data/RgnRecords.h"
 #include "support/TestRoot.h"
 #include "zqrender/ZqFileUtils.h"
 

@@ -8,7 +8,7 @@
 #include "InGame/Maps/Frozen/FrozenRecords.h"
 #include "ui/CCZqUILayerEx.h"
 #include "Script/cScriptSystem.h"
-#include "Util/cOption.h"
+#include "model/cOption.h"
 #include "support/TestRoot.h"
 #include "zqrender/ZqFileUtils.h"
 

@@ -9,12 +9,12 @@
 
 #include "FrozenFixture.h"
 #include "ui/CCZqSpriteACT.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
 #include "ui/cImgNumber.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/cDataFileManager.h"
 
 namespace {
 

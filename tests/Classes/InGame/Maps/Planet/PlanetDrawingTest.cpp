@@ -12,7 +12,7 @@
 #include "InGame/Maps/Planet/CPlanetBoard.h"
 #include "InGame/Maps/Planet/CPlanetMap.h"
 #include "InGame/Maps/Planet/CPlanetPlayer.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "engine/Scene.h"
 #include "support/DrawingSurface.h"
 #include "zqrender/ZqFileUtils.h"

@@ -19,8 +19,8 @@
 #include "InGame/Maps/Planet/PlanetRecords.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/CLocalizeManager.h"
-#include "Util/Data/RgnRecords.h"
+#include "model/CLocalizeManager.h"
+#include "model/Data/RgnRecords.h"
 #include "support/TestRoot.h"
 #include "zqrender/ZqFileUtils.h"
 

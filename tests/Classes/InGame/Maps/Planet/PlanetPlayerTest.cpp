@@ -8,8 +8,8 @@
 
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "PlanetFixture.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/cDataFileManager.h"
 
 namespace {
 

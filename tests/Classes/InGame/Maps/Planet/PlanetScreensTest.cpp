@@ -6,7 +6,7 @@
 #include "InGame/Maps/Planet/CPlanetResult.h"
 #include "InGame/Maps/Planet/CPlanetUIHud.h"
 #include "Script/cScriptSystem.h"
-#include "Util/cOption.h"
+#include "model/cOption.h"
 
 namespace {
 

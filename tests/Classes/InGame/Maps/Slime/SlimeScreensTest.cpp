@@ -15,7 +15,7 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
-#include "Util/cOption.h"
+#include "model/cOption.h"
 #include "engine/UserDefault.h"
 
 namespace {

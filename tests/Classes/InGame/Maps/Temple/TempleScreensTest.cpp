@@ -9,7 +9,7 @@
 #include "InGame/Maps/Temple/CTempleUIHud.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Util/cOption.h"
+#include "model/cOption.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/cImgNumber.h"
-#include "Util/Account/cInventory.h"
-#include "Util/cUtil.h"
+#include "model/Account/cInventory.h"
+#include "model/cUtil.h"
 #include "WaterCannonFixture.h"
 #include "engine/ActionInterval.h"
 

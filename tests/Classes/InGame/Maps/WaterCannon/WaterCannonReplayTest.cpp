@@ -18,8 +18,8 @@
 #include "InGame/Maps/WaterCannon/WaterCannonRecords.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Util/Data/ClientTableRecords.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/cDataFileManager.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace ingamescene {

@@ -21,7 +21,7 @@
 #include "ui/CCZqUILayer.h"
 #include "support/ScopedRestore.h"
 #include "ui/Text/cStringTable.h"
-#include "Util/Account/cGlobal.h"
+#include "model/Account/cGlobal.h"
 #include "InGame/Popup/CUIPopUp.h"
 #include "wire/NetProtocol.h"
 #include "zqrender/ZqFileUtils.h"

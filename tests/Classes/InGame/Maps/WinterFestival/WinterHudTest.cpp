@@ -6,7 +6,7 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapUIHud.h"
 #include "ui/CCZqSprite.h"
 #include "Script/cScriptSystem.h"
-#include "Util/cOption.h"
+#include "model/cOption.h"
 
 namespace {
 

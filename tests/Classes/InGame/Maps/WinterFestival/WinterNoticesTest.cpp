@@ -15,7 +15,7 @@
 #include "InGame/cInGameHelper.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

@@ -10,7 +10,7 @@
 #include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Util/Data/ItemRecords.h"
+#include "model/Data/ItemRecords.h"
 #include "engine/Image.h"
 #include "support/DrawingSurface.h"
 #include "support/TempDir.h"

@@ -15,7 +15,7 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPopups.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapUIHud.h"
-#include "Util/Account/GlobalRecords.h"
+#include "model/Account/GlobalRecords.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "engine/Scheduler.h"

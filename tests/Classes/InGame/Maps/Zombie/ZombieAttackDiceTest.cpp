@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ZombieFixture.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/PosType.h"
 
 namespace zombietest {
 namespace {

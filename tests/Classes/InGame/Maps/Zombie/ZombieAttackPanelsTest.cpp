@@ -10,7 +10,7 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/cImgNumber.h"
-#include "Util/Account/cPlayer.h"
+#include "model/Account/cPlayer.h"
 #include "ui/Text/cStringTable.h"
 
 namespace zombietest {

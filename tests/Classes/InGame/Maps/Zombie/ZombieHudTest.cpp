@@ -7,7 +7,7 @@
 #include "InGame/Maps/Zombie/CZombieUIHud.h"
 #include "ui/CCZqFont.h"
 #include "engine/MenuItem.h"
-#include "Util/cOption.h"
+#include "model/cOption.h"
 #include "ui/Text/cStringTable.h"
 #include "zqrender/XSprAniData.h"
 

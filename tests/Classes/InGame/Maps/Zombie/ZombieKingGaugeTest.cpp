@@ -11,7 +11,7 @@
 #include "ui/CCZqSpriteACT.h"
 #include "ui/cImgNumber.h"
 #include "ui/CCZqAudioHelper.h"
-#include "Util/Data/cDataFileManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/AudioEngine.h"
 
 namespace zombietest {

@@ -4,8 +4,8 @@
 // the squares, pieces, HUD, city page and result ahead of the king's.
 #include "ZombieFixture.h"
 #include "InGame/Maps/Zombie/cZombieBlock.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/PosType.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/PosType.h"
 
 namespace zombietest {
 

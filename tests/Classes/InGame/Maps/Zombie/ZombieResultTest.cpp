@@ -2,7 +2,7 @@
 // the computer rewards, and the multiplayer rows, team marks and bonus icon of the zombie finishes.
 #include "ZombiePiecesFixture.h"
 #include "InGame/CCZqPopupX.h"
-#include "InGame/GameOverRecords.h"
+#include "model/InGame/GameOverRecords.h"
 #include "InGame/Maps/Zombie/CZombieResult.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNode.h"

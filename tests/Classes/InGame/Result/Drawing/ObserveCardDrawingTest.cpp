@@ -8,9 +8,9 @@
 #include "InGame/Result/cObserveResultPopup.h"
 #include "InGame/Result/cObserveResultUserInfo.h"
 #include "ui/CCZqSprite.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/ItemRecords.h"
-#include "Util/Data/RondelItemManager.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RondelItemManager.h"
 #include "support/DrawingSurface.h"
 
 namespace resulttest {

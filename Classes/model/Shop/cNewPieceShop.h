@@ -1,0 +1,83 @@
+#pragma once
+// The shop of playing pieces: the piece-store row the player wished for, which the purchase request
+// reads to decide whether a wished-piece notice may follow, its entries by item id, which the
+// item shop asks whether a package may be listed, and Init, which the patch scene calls in its
+// order (that order can be read back).
+#include <cstdint>
+#include <map>
+#include <set>
+
+#include "cNewPieceEventStoreInfo.h"
+#include "model/Data/ClientTableRecords.h"
+
+class CCZqLayer;
+namespace engine {
+class Node;
+}
+
+class cNewPieceShop {
+public:
+    // From this many pieces on the shop tells the player the pieces are at the maximum.
+    static constexpr int64_t MAX_NEW_PIECE_NOMAL = 10000;
+    // The pieces' upper bound.
+    static constexpr int64_t MAX_NEW_PIECE = 100000;
+
+    static cNewPieceShop* sharedClass();
+    static void purgeSharedClass();
+    static void purgeSharedClassNull() { purgeSharedClass(); }
+
+    // Forgets the wish, the entries and the pieces-over-limit flag.
+    void Init();
+    int getInitCount() const { return m_initCount; }
+    // The InitOrder number of the last Init, 0 before the first.
+    int getInitStamp() const { return m_initStamp; }
+    // The server refused more new pieces; the shop tells the player when it next shows.
+    void setMaxPieceError(bool v) { m_maxPieceError = v; }
+    bool getMaxPieceError() const { return m_maxPieceError; }
+
+    // 0 or less: no wish.
+    int getShopPieceZzimIndex() const { return m_zzimIndex; }
+    void setShopPieceZzimIndex(int index) { m_zzimIndex = index; }
+
+    // Takes an event-store entry that sells a piece-store row (kept while on sale; an offer of a
+    // later list replaces the earlier one). False when the entry sells no piece-store row.
+    bool checkNAdd(const _EVENT_STORE_INFO& entry);
+    // Drops the offers whose index is not among the given ones (a new event-store list is the
+    // whole store).
+    void retainOffers(const std::set<int>& indexes);
+
+    void setNewPieceEventStoreInfo(int itemId, const cNewPieceEventStoreInfo& entry) { m_entries[itemId] = entry; }
+    // Every stored offer by piece-store index.
+    const std::map<int, cNewPieceEventStoreInfo>& getOffers() const { return m_entries; }
+    // The entry of the item, or null.
+    const cNewPieceEventStoreInfo* getNewPieceEventStoreInfo(int itemId) const;
+
+private:
+    bool m_maxPieceError = false;
+    cNewPieceShop() = default;
+    int m_initCount = 0;
+    int m_initStamp = 0;
+    int m_zzimIndex = 0;
+    std::map<int, cNewPieceEventStoreInfo> m_entries;
+
+    // ---- the sale tests of the piece shop screens (cNewPieceShopLimits.cpp) ----
+public:
+    // A row with more than one present entry (stock id above 0) is a pack; a null row counts as one.
+    static bool CheckPieceItemCount(const _NEW_PIECE_STORE* row);
+    // 0 buyable, 1 bought out, 2 period over, 4 periodic offer over; 0 for null.
+    static int CheckPieceItemLimit(const cNewPieceEventStoreInfo* offer);
+    // Limit kind 1, 3 or 4 with the buy count at its limit.
+    static bool IsBoughtOut(const cNewPieceEventStoreInfo& offer);
+    // Limit kind 2, 3 or 4 with a sale end that has passed.
+    static bool IsExpired(const cNewPieceEventStoreInfo& offer);
+    // The slide number of a side-menu row (the int32 after the category id).
+    static int32_t SlideNumber(const stPieceShopLayout2& row);
+    static int32_t SlideNumber(const stPieceShopLayout3& row);
+    // Less-than of two side-menu rows by their slide number.
+    static bool SortShopPieceSideMenuLayout2(const stPieceShopLayout2& a, const stPieceShopLayout2& b);
+    static bool SortShopPieceSideMenuLayout3(const stPieceShopLayout3& a, const stPieceShopLayout3& b);
+
+    // The picture of a single-item row (its first entry) in the layer; true when a touchable
+    // card (character or lucky item, pressed towards the piece layer commandTarget) was added.
+    static bool SetItemUI(engine::Node* commandTarget, const _NEW_PIECE_STORE* row, CCZqLayer* layer);
+};
