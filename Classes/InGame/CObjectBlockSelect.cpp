@@ -14,7 +14,7 @@
 #include "InGame/Maps/Conquest/cDominianMap.h"
 #include "InGame/Maps/ThemePark/cThemeParkMap.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
 #include "Script/cScriptSystem.h"

@@ -50,7 +50,7 @@
 #include "model/cSoundManager.h"
 #include "model/cUtil.h"
 #include "model/cUtilRank.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Utf8Cut.h"

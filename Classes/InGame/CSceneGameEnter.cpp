@@ -5,7 +5,7 @@
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/cSceneManager.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cLuckyItemManager.h"

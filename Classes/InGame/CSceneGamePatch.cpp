@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "InGame/CSceneGame.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqSprite.h"

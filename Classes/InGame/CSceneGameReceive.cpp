@@ -12,7 +12,7 @@
 #include "InGame/Popup/WatchingPopups.h"
 #include "InGame/cInGameHelper.h"
 #include "wire/NetProtocol.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"

@@ -7,7 +7,7 @@
 #include <cctype>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Scene/Login/cLoginScene.h"
 #include "Scene/Patch/cPatchScene.h"

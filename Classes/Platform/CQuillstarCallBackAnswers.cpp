@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/CQuillstarCallBack.h"
 #include "Platform/cPicturePostWaiter.h"
 #include "Platform/KaroQuillstarSManager.h"

@@ -3,7 +3,7 @@
 
 #include <ctime>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/CQuillstarCallBack.h"
 #include "Platform/JniCalls.h"
 #include "Platform/KaroQuillstarSManager.h"

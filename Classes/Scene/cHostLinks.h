@@ -2,7 +2,7 @@
 // The screens' side of the hosts that the account model and the network client declare: each
 // call forwards to the owner's shared object at the time of the call (cLayerLinks::Connect
 // sets them).
-#include "Net/Client/cClientHost.h"
+#include "client/cClientHost.h"
 #include "model/Account/cAccountHost.h"
 
 class cSceneAccountHost : public cAccountHost {

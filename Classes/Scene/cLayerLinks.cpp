@@ -1,7 +1,7 @@
 #include "Scene/cLayerLinks.h"
 
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNetRequestSender.h"
+#include "client/cNetRequestSender.h"
 #include "Platform/cVkWebView.h"
 #include "ui/CCZqWebViewLayer.h"
 #include "Scene/Chat/cChatUiPopup.h"

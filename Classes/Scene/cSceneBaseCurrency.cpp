@@ -2,7 +2,7 @@
 // popup shown after a delay and the top bar's gain effects while it is open.
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/cImgNumber.h"
 #include "ui/CCZqPopupEx.h"

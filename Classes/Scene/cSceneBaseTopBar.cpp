@@ -6,7 +6,7 @@
 #include "ui/CCZqUILayer.h"
 #include "Scene/cChangeValueData.h"
 #include "Scene/cSceneBase.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/cSceneManager.h"
 #include "Script/cScriptSystem.h"
 #include "model/Account/cGlobal.h"

@@ -1,7 +1,7 @@
 #include "Scene/cSceneManager.h"
 
 #include "InGame/CSceneGame.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/BluetoothInterface.h"
 #include "Platform/ReplayKitWrapper.h"
 #include "ui/CCZqSprite.h"

@@ -2,7 +2,7 @@
 // explanation of a declined invitation.
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/BluetoothInterface.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Friend/cFriendInvitePopup.h"

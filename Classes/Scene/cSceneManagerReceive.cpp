@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "Platform/JniCalls.h"
 #include "ui/CCZqResizablePopupEx.h"

@@ -1,5 +1,5 @@
 // The scene manager's restart, reconnect, background-patch and shutdown operations.
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Loading/cInGameLoadingScene.h"

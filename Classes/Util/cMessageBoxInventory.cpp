@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Login/cLoginScene.h"
 #include "model/Card/cAlbumManager.h"
 #include "Scene/Card/cCharacterCardScene.h"

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "InGame/CSceneGame.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Scene/LuckyItem/CLuckyItemInvenExtendPopup.h"
 #include "Scene/Login/cLoginScene.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/SocialRequests.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "ui/CCZqFont.h"

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/cUrlLink.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNode.h"

@@ -6,7 +6,7 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqSprite.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Scene/Popup/cWebViewPopup.h"
 #include "shell/SceneID.h"

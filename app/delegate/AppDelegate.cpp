@@ -11,7 +11,7 @@
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/cInGameHelper.h"
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/AchievementManager.h"
 #include "Platform/BluetoothInterface.h"
 #include "Platform/CQuillstarCallBack.h"

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "GamePeer.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Loading/StringLockQueue.h"
 #include "Scene/Loading/cInGameLoadData.h"
 #include "Scene/cSceneManager.h"

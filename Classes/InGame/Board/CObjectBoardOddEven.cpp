@@ -10,7 +10,7 @@
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "Script/CScriptMgr.h"

@@ -17,7 +17,7 @@
 #include "InGame/Popup/CCharInfoPopUp.h"
 #include "InGame/Popup/CDecisionTurnPopUp.h"
 #include "ui/CCZqFont.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqSpriteAction.h"
 #include "ui/CCZqUILayerEx.h"

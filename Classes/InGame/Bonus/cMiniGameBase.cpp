@@ -9,7 +9,7 @@
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/cImgNumber.h"

@@ -8,7 +8,7 @@
 #include "InGame/Hud/CUIHudLinks.h"
 #include "InGame/cInGameHelper.h"
 #include "model/Family/cFamilyMemberInfo.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Platform/ReplayKitWrapper.h"
 #include "Platform/cRecordPopup.h"

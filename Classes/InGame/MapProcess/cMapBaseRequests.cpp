@@ -7,7 +7,7 @@
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"

@@ -11,7 +11,7 @@
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
 #include "wire/NetProtocol.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"

@@ -20,7 +20,7 @@
 #include "ui/CCZqSpriteAction.h"
 #include "model/cUtil.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/MatchRecords.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/cSceneManager.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "InGame/Popup/ChoiceNotice.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "model/Account/cPlayer.h"
 #include "ui/Text/SafeFormat.h"

@@ -1,7 +1,7 @@
 #include "InGame/Popup/CChanceSelectNoticePopUp.h"
 
 #include "InGame/Popup/ChoiceNotice.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqSprite.h"
 #include "model/Account/cPlayer.h"
 #include "model/cSoundManager.h"

@@ -10,7 +10,7 @@
 #include "InGame/Popup/CCharInfoPopUp.h"
 #include "InGame/Popup/PopupQueries.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqNodeUtil.h"
 #include "Scene/Chat/cChatUiPopup.h"

@@ -1,7 +1,7 @@
 #include "InGame/Popup/CExchangePopUp.h"
 
 #include "InGame/Popup/ChoiceNotice.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "model/Account/cPlayer.h"
 
 CExchangePopUp* CExchangePopUp::node() { return finishNode(new CExchangePopUp); }

@@ -12,7 +12,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Popup/PopupQueries.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/cGlobal.h"

@@ -9,7 +9,7 @@
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Popup/PopupQueries.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqSprite.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cInventory.h"

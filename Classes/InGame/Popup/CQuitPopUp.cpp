@@ -2,7 +2,7 @@
 
 #include <strings.h>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqNodeUtil.h"
 #include "model/Account/cGlobal.h"
 #include "engine/Event.h"

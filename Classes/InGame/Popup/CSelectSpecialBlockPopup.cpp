@@ -3,7 +3,7 @@
 #include "InGame/Popup/ChoiceNotice.h"
 #include "InGame/Popup/PopupQueries.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "model/cSoundManager.h"
 

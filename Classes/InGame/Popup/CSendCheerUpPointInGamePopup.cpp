@@ -13,7 +13,7 @@
 #include "InGame/Popup/WatchingPopups.h"
 #include "InGame/cInGameHelper.h"
 #include "model/Family/cFamilyMemberInfo.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqNodeUtil.h"

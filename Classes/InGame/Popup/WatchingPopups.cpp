@@ -9,7 +9,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Popup/CSendCheerUpPointInGamePopup.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNodeUtil.h"
 #include "ui/CCZqScrollLayer.h"

@@ -7,7 +7,7 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNode.h"
 #include "ui/CCZqUILayer.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/CVRX.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"

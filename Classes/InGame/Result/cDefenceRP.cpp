@@ -10,7 +10,7 @@
 #include "InGame/Result/cResult.h"
 #include "InGame/Result/cResultPopups.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CUrlImageLayer.h"

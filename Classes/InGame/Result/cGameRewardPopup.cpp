@@ -10,7 +10,7 @@
 #include "InGame/CCZqPopupX.h"
 #include "InGame/Result/cResultPopups.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "shell/SceneID.h"
 #include "Scene/cSceneManager.h"
 #include "model/Account/GlobalRecords.h"

@@ -6,7 +6,7 @@
 #include "InGame/Result/cResult.h"
 #include "InGame/Result/cResultPopups.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqSprite.h"
 #include "shell/SceneID.h"
 #include "Scene/cSceneManager.h"

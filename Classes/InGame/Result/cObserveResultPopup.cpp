@@ -8,7 +8,7 @@
 #include "ui/CCZqSpriteACT.h"
 #include "InGame/Result/cObserveResultUserInfo.h"
 #include "InGame/Result/cResultPopups.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/Matching/cMatchScene.h"

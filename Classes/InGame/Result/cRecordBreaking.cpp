@@ -5,7 +5,7 @@
 
 #include "InGame/Result/cResultPopups.h"
 #include "InGame/Result/cResultShareHide.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/cImgNumber.h"
 #include "model/Account/OwnedItems.h"
 #include "model/Account/cGlobal.h"

@@ -18,7 +18,7 @@
 #include "InGame/Result/cRankUp.h"
 #include "InGame/Result/cRecordBreaking.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqAnimationUILayer.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayerEx.h"

@@ -13,7 +13,7 @@
 #include "ui/CCZqSpriteAction.h"
 #include "InGame/Result/cResultPopups.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayerEx.h"
 #include "model/Account/GlobalRecords.h"

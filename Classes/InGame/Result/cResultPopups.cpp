@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "InGame/Result/TimeLineUI.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"

@@ -8,7 +8,7 @@
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
 #include "ui/cImgNumber.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Attendance/AttendanceUi.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "model/Card/cAlbumManager.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNode.h"

@@ -1,6 +1,6 @@
 #include "Scene/Buff/cBuffGetPopup.h"
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"

@@ -18,7 +18,7 @@
 #include "Scene/Deck/DeckUnEqiupItemPopup.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "model/Account/OwnedItems.h"
 #include "model/Account/TreasureLoginRecords.h"
 #include "model/Account/cGlobal.h"

@@ -14,7 +14,7 @@
 #include "Scene/Card/cCollectionScene.h"
 #include "Scene/Card/cSafeComposeResultPopup.h"
 #include "Scene/cSceneManager.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Script/cScriptSystem.h"
 #include "model/Account/OwnedItems.h"
 #include "model/Account/cGlobal.h"

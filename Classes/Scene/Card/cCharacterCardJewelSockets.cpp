@@ -4,7 +4,7 @@
 
 #include "ui/CCZqResizablePopupEx.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Card/CardEnchantTabParts.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCardSocketBindJewelView.h"

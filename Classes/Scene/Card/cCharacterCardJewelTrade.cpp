@@ -10,7 +10,7 @@
 #include "ui/CCZqScrollLayerEx.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Card/CardEnchantTabParts.h"
 #include "Scene/Card/cCharacterCardJewelLayer.h"
 #include "Scene/Card/cItemListLayer.h"

@@ -1,7 +1,7 @@
 // The claim of a collection: which owned cards or lucky items it consumes, and the request.
 #include <set>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "model/Account/OwnedItems.h"
 #include "model/Account/PlayerRecords.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "model/Account/OwnedItems.h"

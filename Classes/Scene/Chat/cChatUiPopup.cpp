@@ -6,7 +6,7 @@
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/JniCalls.h"
 #include "Platform/JniKeyboard.h"
 #include "ui/CCZqAnimationUILayer.h"

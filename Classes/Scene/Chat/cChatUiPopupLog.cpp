@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqScrollLock.h"
 #include "ui/CCZqUILayer.h"

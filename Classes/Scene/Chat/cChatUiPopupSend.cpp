@@ -5,7 +5,7 @@
 #include <string>
 
 #include "wire/CCS_CHAT_REPORT.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "model/Readers/FamilyRecords.h"
 #include "wire/NetText.h"
 #include "Platform/CVRX.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqScrollBar.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqUILayerEx.h"

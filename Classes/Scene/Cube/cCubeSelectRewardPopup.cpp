@@ -4,7 +4,7 @@
 #include <cstring>
 #include <map>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSpriteEx.h"
 #include "ui/CCZqScrollLayer.h"

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqNode.h"

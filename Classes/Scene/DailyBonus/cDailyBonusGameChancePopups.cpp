@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "Scene/DailyBonus/DailyBonusGamePrize.h"
 #include "Scene/DailyBonus/cDailyBonusGameManager.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/Lobby/LobbyInteractionHud.h"

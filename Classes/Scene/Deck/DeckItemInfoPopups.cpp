@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Chat/cChatUiPopup.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/Deck/DeckInfoRows.h"

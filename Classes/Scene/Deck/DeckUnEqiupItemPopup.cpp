@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Deck/DeckMessage.h"
 #include "model/Account/OwnedItems.h"
 #include "model/Account/cGlobal.h"

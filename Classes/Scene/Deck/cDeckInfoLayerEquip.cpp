@@ -2,7 +2,7 @@
 // confirmation before an exclusive lucky item leaves a deck.
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Deck/DeckItemInfoPopups.h"

@@ -7,7 +7,7 @@
 #include "ui/CCZqScrollLayerEx.h"
 #include "ui/CCZqScrollLock.h"
 #include "ui/CCZqSprite.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/cSceneManager.h"
 #include "model/Account/cGlobal.h"
 #include "model/Data/ItemRecords.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNode.h"
 #include "ui/CCZqSprite.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqTextFieldEx.h"
 #include "Scene/Family/FamilyEnterUi.h"
 #include "Scene/Family/FamilyUi.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <set>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
 #include "Scene/Family/FamilyUi.h"

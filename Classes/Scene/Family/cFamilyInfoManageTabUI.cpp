@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqTextFieldEx.h"
 #include "ui/CCZqUILayerEx.h"
 #include "Scene/Family/FamilyUi.h"

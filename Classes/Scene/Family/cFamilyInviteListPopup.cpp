@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqScrollLayer.h"
 #include "Scene/Family/FamilyUi.h"

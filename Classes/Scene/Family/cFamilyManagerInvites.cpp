@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/SocialRequests.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqMenuItemSprite.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetText.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/cSceneBase.h"

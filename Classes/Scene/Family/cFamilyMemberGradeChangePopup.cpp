@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyManager.h"

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/PacketRecords.h"
 #include "ui/CCZqScrollLayer.h"
 #include "Scene/Family/FamilyUi.h"

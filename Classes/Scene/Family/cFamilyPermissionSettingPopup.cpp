@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"

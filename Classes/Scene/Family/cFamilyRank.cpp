@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqScrollLayer.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "model/Family/cFamilyMemberInfo.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetText.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqScrollLock.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/Family/cFamilyMemberInfo.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/SocialRequests.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqScrollLock.h"

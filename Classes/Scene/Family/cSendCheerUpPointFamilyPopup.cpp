@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/Family/cFamilyMemberInfo.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/cSceneManager.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/cImgNumber.h"
 #include "ui/CCZqScrollLock.h"

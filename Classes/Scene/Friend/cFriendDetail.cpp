@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/Family/cFamilyMemberInfo.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/PacketRecords.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"

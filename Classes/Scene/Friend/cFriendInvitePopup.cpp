@@ -5,7 +5,7 @@
 #include <set>
 
 #include "model/Family/cFamilyMemberInfo.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/BluetoothInterface.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"

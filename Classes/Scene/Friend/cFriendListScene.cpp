@@ -7,7 +7,7 @@
 
 #include "model/Family/cFamilyMemberInfo.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqMutableArray.h"

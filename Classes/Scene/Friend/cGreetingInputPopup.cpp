@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "Scene/Friend/cFriendDetail.h"
 #include "model/Account/cGlobal.h"

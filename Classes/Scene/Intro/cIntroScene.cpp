@@ -3,7 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "ui/CCZqAnimationUILayer.h"
 #include "ui/CCZqFont.h"

@@ -6,7 +6,7 @@
 
 #include "model/InGame/GameOverRecords.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "model/League/cLeagueManager.h"
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/PlayerRecords.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqScrollLayer.h"

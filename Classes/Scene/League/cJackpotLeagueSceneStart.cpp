@@ -10,7 +10,7 @@
 
 #include "model/InGame/GameOverRecords.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/MessageRoutes.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqAnimationUILayerEx.h"

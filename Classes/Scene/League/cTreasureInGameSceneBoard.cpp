@@ -8,7 +8,7 @@
 #include <tuple>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/MessageRoutes.h"
 #include "wire/NetProtocol.h"
 #include "Scene/League/cTreasureInGameScene.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/MatchRecords.h"
 #include "wire/MessageRoutes.h"
 #include "wire/NetProtocol.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Loading/StringLockQueue.h"
 #include "Scene/cSceneManager.h"
 #include "model/Account/GlobalRecords.h"

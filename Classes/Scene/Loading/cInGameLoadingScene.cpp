@@ -4,7 +4,7 @@
 #include <string>
 
 #include "InGame/CSceneGame.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqAnimationUILayer.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqPopupEx.h"

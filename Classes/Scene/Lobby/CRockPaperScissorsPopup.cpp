@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Card/cCardInfoScene.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"

@@ -1,7 +1,7 @@
 #include "Scene/Lobby/cLobbyScene.h"
 
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Platform/ReplayKitWrapper.h"
 #include "Platform/cRecordPopup.h"

@@ -10,7 +10,7 @@
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "ui/CCZqSprite.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Attendance/cAttendanceEvent.h"
 #include "Scene/Lobby/CRockPaperScissorsPopup.h"
 #include "Scene/Lobby/cChangeRPGradeNoticePopup.h"

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/AchievementManager.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "ui/CCZqPopupEx.h"

@@ -2,7 +2,7 @@
 // guides, the world tour talk box and the diamond attendance button.
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqPopupEx.h"

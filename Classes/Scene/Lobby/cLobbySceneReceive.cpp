@@ -11,7 +11,7 @@
 
 #include "InGame/EnterRoomInfo.h"
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/MessageRoutes.h"
 #include "wire/NetProtocol.h"
 #include "Platform/AchievementManager.h"

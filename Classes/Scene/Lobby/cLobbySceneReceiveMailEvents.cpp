@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CUrlImageCache.h"

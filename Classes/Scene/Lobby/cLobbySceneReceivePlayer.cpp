@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "Platform/PellaxManager.h"
 #include "Scene/Family/cFamilyManager.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/League/cSeedTicketPopup.h"

@@ -8,7 +8,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Popup/CSendCheerUpPointInGamePopup.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/BluetoothInterface.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Friend/CFriendManagerPopup.h"

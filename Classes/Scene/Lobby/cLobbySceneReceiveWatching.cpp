@@ -8,7 +8,7 @@
 #include "InGame/CSceneGame.h"
 #include "InGame/EnterRoomInfo.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "wire/NetProtocol.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "model/Readers/LoginAnswerReaders.h"
 #include "wire/LoginRecords.h"
 #include "wire/MessageRoutes.h"

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/AchievementManager.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "model/Readers/LoginAnswerReaders.h"

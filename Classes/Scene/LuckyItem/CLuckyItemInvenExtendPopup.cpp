@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "Scene/cSceneManager.h"
 #include "model/Account/PlayerRecords.h"

@@ -9,7 +9,7 @@
 #include "model/Readers/ItemAnswerReaders.h"
 #include "wire/MessageRoutes.h"
 #include "wire/NetProtocol.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/LuckyItem/cDeckScene.h"

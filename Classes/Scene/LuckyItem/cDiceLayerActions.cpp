@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Card/cDiceThrowPopup.h"
 #include "Scene/Deck/DeckUnEqiupItemPopup.h"
 #include "Scene/LuckyItem/cDiceItemLayer.h"

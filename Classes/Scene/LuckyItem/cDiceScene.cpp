@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/MessageRoutes.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"

@@ -2,7 +2,7 @@
 // effect and success popups, and the recompose event counter.
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqFontEx.h"
 #include "ui/CCZqResizablePopupEx.h"

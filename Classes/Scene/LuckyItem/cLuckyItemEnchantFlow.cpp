@@ -2,7 +2,7 @@
 // effects, the result popup and the applying of the result, and the max-enchant event.
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Common/cAutoSelectPopup.h"
 #include "Scene/Common/cAutoSelectResultPopup.h"
 #include "Scene/LuckyItem/CLuckyItemEnhanceEffects.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Scene/LuckyItem/CLuckyItemInvenExtendPopup.h"

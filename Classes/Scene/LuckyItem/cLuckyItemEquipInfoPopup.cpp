@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNode.h"
 #include "ui/CCZqMenuItemSprite.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
 #include "model/Account/PlayerRecords.h"
 #include "model/Account/cGlobal.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/Shop/cGotchaPopup.h"
 #include "model/cPopUpManager.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNode.h"
 #include "ui/CCZqPopupEx.h"

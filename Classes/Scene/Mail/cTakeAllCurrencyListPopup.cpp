@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqScrollLayerEx.h"
 #include "ui/CCZqSprite.h"

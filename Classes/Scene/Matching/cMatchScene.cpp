@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/BluetoothInterface.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "ui/CCZqSprite.h"

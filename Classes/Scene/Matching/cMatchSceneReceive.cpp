@@ -11,7 +11,7 @@
 #include "InGame/cInGameHelper.h"
 #include "wire/MessageRoutes.h"
 #include "wire/NetProtocol.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Lobby/cClassSelectScene.h"
 #include "Scene/Matching/cMatchScene.h"
 #include "Scene/Room/cRoomScene.h"

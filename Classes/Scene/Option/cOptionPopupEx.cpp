@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/AchievementManager.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Platform/JniCalls.h"

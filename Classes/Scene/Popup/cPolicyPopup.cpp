@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/cVkWebView.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/CVRX.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqWebViewLayer.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "InGame/CSceneGame.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqPopupEx.h"

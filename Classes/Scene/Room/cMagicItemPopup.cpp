@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Room/RoomUi.h"
 #include "Scene/Room/cRoomItemScene.h"

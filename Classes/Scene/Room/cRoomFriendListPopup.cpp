@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/BluetoothPopups.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqSprite.h"

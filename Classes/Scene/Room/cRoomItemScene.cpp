@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "Scene/Deck/MainDeckSelectPopup.h"
 #include "Scene/Room/RoomUi.h"

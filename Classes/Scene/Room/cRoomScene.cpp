@@ -7,7 +7,7 @@
 
 #include "model/InGame/GameOverRecords.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqAnimationUILayer.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "ui/CCZqSprite.h"

@@ -5,7 +5,7 @@
 
 #include "model/InGame/GameOverRecords.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Chat/cChatUiPopup.h"

@@ -13,7 +13,7 @@
 #include "InGame/cInGameHelper.h"
 #include "wire/MessageRoutes.h"
 #include "wire/NetProtocol.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/cFamilyManageTabPopup.h"
 #include "Scene/Family/cFamilyMemberManageTabUI.h"

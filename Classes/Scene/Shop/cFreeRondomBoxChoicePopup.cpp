@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/CCZqSpriteACT.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNode.h"
 #include "ui/CCZqNodeUtil.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/cPicturePostWaiter.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSpriteEx.h"

@@ -6,7 +6,7 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
 #include "model/InGame/GameOverRecords.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Room/cRoomScene.h"  // READY_STATE
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "model/Readers/ItemAnswerReaders.h"
 #include "wire/MessageRoutes.h"
 #include "model/Card/cAlbumManager.h"

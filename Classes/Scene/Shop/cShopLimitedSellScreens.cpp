@@ -1,7 +1,7 @@
 // The limited sale's purchase messages, slot decorations and countdown on the shop popup.
 #include <cstdio>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqNode.h"
 #include "Scene/Shop/PieceShopUi.h"
 #include "model/Shop/cNewPieceEventStoreInfo.h"

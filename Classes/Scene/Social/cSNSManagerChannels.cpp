@@ -1,5 +1,5 @@
 // The login channels' ids, the login-id file they are kept in, and the Facebook inviters.
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "model/Social/cSNSManager.h"
 

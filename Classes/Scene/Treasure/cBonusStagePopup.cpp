@@ -1,6 +1,6 @@
 #include "Scene/Treasure/cBonusStagePopup.h"
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/League/cTreasureSelectScene.h"

@@ -6,7 +6,7 @@
 #include "ui/CCZqNode.h"
 #include "Scene/Treasure/cTreasureEnterCheck.h"
 #include "model/Account/OwnedItems.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/PacketRecords.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/League/cTreasureInGameScene.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetText.h"
 #include "wire/PacketRecords.h"
 #include "ui/CCZqFont.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cTreasureExternInfo.h"
 #include "model/Data/cDataFileManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/League/cTreasureInGameScene.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqSpriteAction.h"
 #include "ui/CCZqUILayerEx.h"

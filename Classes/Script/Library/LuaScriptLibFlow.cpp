@@ -4,7 +4,7 @@
 #include "Script/Library/LuaScriptLib.h"
 #include "Script/Library/LuaScriptArgs.h"
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cLuaScript.h"

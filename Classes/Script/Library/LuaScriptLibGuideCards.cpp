@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/Card/cCharacterCardScene.h"

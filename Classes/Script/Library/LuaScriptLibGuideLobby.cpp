@@ -2,7 +2,7 @@
 // the mission popup. A screen is the current scene of its class; nothing happens otherwise.
 #include <cstdint>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/Lobby/LobbyInteractionHud.h"

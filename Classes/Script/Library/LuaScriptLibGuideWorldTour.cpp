@@ -3,7 +3,7 @@
 // result gives none when its screen or data are missing.
 #include <cstdint>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/WorldTour/WorldTourTags.h"

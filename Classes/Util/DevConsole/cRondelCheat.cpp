@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "InGame/CSceneGame.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/cSceneManager.h"
 #include "model/Account/OwnedItems.h"

@@ -10,7 +10,7 @@
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/cSceneManager.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"

@@ -12,7 +12,7 @@
 #include "GamePeer.h"
 #include "wire/MsgHeader.h"
 #include "wire/ProxySocket.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/CQuillstarCallBack.h"
 #include "ui/CCZqUILayer.h"
 #include "Platform/KaroQuillstarSManager.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqUILayer.h"
 #include "Platform/BluetoothInterface.h"
 #include "Platform/KaroQuillstarSManager.h"

@@ -15,7 +15,7 @@
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Common/cCurrencyDirectNoticePopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Shop/cItemShopTabPopup.h"

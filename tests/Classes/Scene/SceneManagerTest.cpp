@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ClientRoad.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "Scene/cFabledSlideTransition.h"
 #include "Scene/cSceneBase.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "GamePeer.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "wire/ProxySocket.h"
 #include "engine/Director.h"

@@ -12,7 +12,7 @@
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/MapProcess/VariantRecords.h"
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"

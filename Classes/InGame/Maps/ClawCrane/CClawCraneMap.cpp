@@ -20,7 +20,7 @@
 #include "wire/CCommMsg.h"
 #include "wire/NetProtocol.h"
 #include "InGame/CCZqPopupX.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "model/Account/GlobalRecords.h"

@@ -14,7 +14,7 @@
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/ClawCrane/CCShakeLayerAction.h"
 #include "InGame/Maps/ClawCrane/CClawCraneMap.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "model/Data/PosType.h"
 #include "ui/CCZqMenuItemSprite.h"

@@ -5,7 +5,7 @@
 #include "InGame/CObjectBlock.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
-#include "Net/Client/cNetRequest.h"
+#include "client/cNetRequest.h"
 #include "model/Account/cGlobal.h"
 
 using namespace skillmsg;

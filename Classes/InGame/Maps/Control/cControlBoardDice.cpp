@@ -11,7 +11,7 @@
 #include "InGame/Maps/Control/ControlBoardArgs.h"
 #include "InGame/Maps/Control/cControlBoard.h"
 #include "InGame/Maps/Control/cControlMap.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"

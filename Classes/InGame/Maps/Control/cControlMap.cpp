@@ -15,7 +15,7 @@
 #include "InGame/Maps/Control/cControlBoard.h"
 #include "InGame/Maps/Control/cControlMiniGame.h"
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"

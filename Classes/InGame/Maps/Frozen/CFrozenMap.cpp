@@ -18,7 +18,7 @@
 #include "InGame/Maps/Frozen/CFrozenUIHud.h"
 #include "InGame/Maps/Frozen/FrozenRecords.h"
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"

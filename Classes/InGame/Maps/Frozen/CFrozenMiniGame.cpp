@@ -12,7 +12,7 @@
 #include "ui/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/Framework/CInGameData.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSpriteAction.h"

@@ -19,7 +19,7 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
 #include "InGame/SkillTypeEffectView.h"
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"

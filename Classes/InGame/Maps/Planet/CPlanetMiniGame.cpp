@@ -9,7 +9,7 @@
 #include "ui/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqNode.h"
 #include "ui/CCZqMenuItemSprite.h"

@@ -17,7 +17,7 @@
 #include "InGame/Maps/Slime/CSlimeUIHud.h"
 #include "InGame/Maps/Slime/SlimeRecords.h"
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"

@@ -15,7 +15,7 @@
 #include "InGame/Maps/Taxi/TaxiMapResult.h"
 #include "InGame/Maps/Taxi/TaxiMapUIHud.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Script/CScriptMgr.h"
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/cGlobal.h"

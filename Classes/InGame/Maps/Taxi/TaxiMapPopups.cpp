@@ -10,7 +10,7 @@
 #include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/Maps/Taxi/TaxiMapObjectTaxi.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayerEx.h"
 #include "Script/CScriptMgr.h"

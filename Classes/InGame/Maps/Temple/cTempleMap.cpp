@@ -16,7 +16,7 @@
 #include "InGame/Maps/Temple/cTempleBlock.h"
 #include "InGame/Maps/Temple/cTempleBoard.h"
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"

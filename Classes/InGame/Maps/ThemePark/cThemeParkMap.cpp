@@ -8,7 +8,7 @@
 #include "InGame/Maps/BasicMapSounds.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"

@@ -22,7 +22,7 @@
 #include "InGame/Popup/CUIPopUp.h"
 #include "InGame/cInGameHelper.h"
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqSprite.h"
 #include "Script/CScriptMgr.h"

@@ -13,7 +13,7 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPopups.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapUIHud.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSpriteAction.h"
 #include "Script/cScriptSystem.h"

@@ -14,7 +14,7 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapUIHud.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"

@@ -16,7 +16,7 @@
 #include "model/Account/cPlayer.h"
 #include "model/Data/CRgnInfo.h"
 #include "model/Data/PosType.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Script/cScriptSystem.h"
 #include "model/Account/PlayerRecords.h"
 

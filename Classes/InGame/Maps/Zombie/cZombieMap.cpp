@@ -19,7 +19,7 @@
 #include "model/Data/PosType.h"
 #include "model/Data/cDataFileManager.h"
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"

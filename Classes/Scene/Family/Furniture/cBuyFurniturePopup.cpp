@@ -1,6 +1,6 @@
 #include "Scene/Family/Furniture/cBuyFurniturePopup.h"
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Family/FamilyUi.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/Furniture/FurnitureTables.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/Home/FamilyHomeTables.h"

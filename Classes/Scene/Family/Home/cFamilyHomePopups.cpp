@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/Family/cFamilyMemberInfo.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyEmblem.h"

@@ -2,7 +2,7 @@
 // the members, a search shown as ranking, a family's record by request kind).
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/MessageRoutes.h"
 #include "Scene/Family/Home/FamilyHomeLists.h"
 #include "Scene/Family/cFamilyChangeNamePopup.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <map>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Family/Home/FamilyHomeLists.h"
 #include "Scene/Family/Home/cFamilyAcquisitionBuffPopup.h"
 #include "Scene/Family/cFamilyHomeScene.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <set>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqScrollLayer.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/Home/FamilyHomeLists.h"

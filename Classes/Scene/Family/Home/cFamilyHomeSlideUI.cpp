@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqSprite.h"
 #include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/Home/cFamilyPlayer.h"

@@ -16,7 +16,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/ProxySocket.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "ReplayScript.h"

@@ -11,7 +11,7 @@
 
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "Classes/Util/PeerLink.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
 #include "model/League/cLeagueManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqClock.h"
 #include "Scene/ClassSelect/ScrollEventBanner.h"
 #include "Scene/cSceneBase.h"

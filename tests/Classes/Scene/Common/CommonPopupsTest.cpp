@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqScrollLayerEx.h"

@@ -2,7 +2,7 @@
 // chat lines, a kick, member lists and the observe pages, the furniture answers, the ring and
 // the sent clovers; cut lists read as empty.
 #include "FamilyHomeFixture.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Family/Home/FamilyHomeLists.h"
 #include "Scene/Family/cFurnitureInfoPopup.h"
 #include "Scene/Family/cMyFamilyPopup.h"

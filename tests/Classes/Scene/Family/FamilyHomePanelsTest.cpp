@@ -4,7 +4,7 @@
 // tutorial, and the furniture buff popup.
 #include "FamilyHomeFixture.h"
 #include "FamilyManageLayouts.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/Family/Home/FamilyHomeLists.h"
 #include "Scene/Family/Home/cFamilyAcquisitionBuffPopup.h"
 #include "Scene/Family/Home/cFamilyHomePopups.h"

@@ -12,7 +12,7 @@
 
 #include "Classes/Util/PeerLink.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/Loading/StringLockQueue.h"
 #include "Scene/Loading/cInGameLoadData.h"

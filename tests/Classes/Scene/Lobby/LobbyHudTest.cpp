@@ -20,7 +20,7 @@
 #include "ClientRoad.h"
 #include "GamePeer.h"
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqScrollLayer.h"

@@ -14,7 +14,7 @@
 #include "ClientRoad.h"
 #include "GamePeer.h"
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "model/Social/cSNSManager.h"

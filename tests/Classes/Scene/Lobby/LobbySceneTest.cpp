@@ -23,7 +23,7 @@
 #include "model/Account/SocialRecords.h"
 #include "model/Account/cGameResultHistoryInfo.h"
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/NetProtocol.h"
 #include "Scene/Lobby/LobbyInteractionHud.h"
 #include "Scene/Lobby/cIndicatorPopup.h"

@@ -10,7 +10,7 @@
 #include "ClientRoad.h"
 #include "GamePeer.h"
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "model/League/cLeagueManager.h"
 #include "Scene/Login/cLoginScene.h"
 #include "model/Social/cSNSManager.h"

@@ -5,7 +5,7 @@
 
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "GamePeer.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "wire/ProxySocket.h"
 #include "Platform/CQuillstarCallBack.h"
 #include "Platform/KaroQuillstarSManager.h"

@@ -14,7 +14,7 @@
 
 #include "Classes/Util/PeerLink.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Scene/Login/cLoginScene.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Platform/BluetoothInterface.h"
 #include "Platform/CVRX.h"
 #include "Platform/KaroQuillstarSManager.h"

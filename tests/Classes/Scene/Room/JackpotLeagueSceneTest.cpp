@@ -6,7 +6,7 @@
 #include "wire/NetProtocol.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/cImgNumber.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "Scene/League/cJackpotLeagueMatchingPopup.h"
 #include "Scene/League/cJackpotLeagueRankingInfoPopup.h"
 #include "Scene/League/cJackpotLeagueRankViews.h"

@@ -16,7 +16,7 @@
 #include "ClientRoad.h"
 #include "GamePeer.h"
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "client/cNet.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
 #include "Scene/Family/cFamilyManager.h"

@@ -2,7 +2,7 @@
 // no screen and no client were there: nothing is refreshed, read or sent.
 #include <gtest/gtest.h>
 
-#include "Net/Client/cClientHost.h"
+#include "client/cClientHost.h"
 #include "shell/cSceneNavigator.h"
 #include "model/Account/cAccountHost.h"
 #include "model/Account/cMatchState.h"

@@ -2,9 +2,9 @@
 // the account-buff screens. The server settles every outcome and answers with the records.
 #include <cstring>
 
-#include "Net/Client/cClientHost.h"
-#include "Net/Client/cNet.h"
-#include "Net/Client/cNetRequest.h"
+#include "cClientHost.h"
+#include "cNet.h"
+#include "cNetRequest.h"
 #include "model/Readers/ListRequests.h"
 #include "model/Shop/cNewPieceShop.h"
 #include "shell/cPopupHost.h"

@@ -1,6 +1,6 @@
 // The network client: life, connections, sending, the pump and the socket delegate.
-#include "Net/Client/cNet.h"
-#include "Net/Client/cClientHost.h"
+#include "cNet.h"
+#include "cClientHost.h"
 #ifdef GAME_DEV_CONSOLE
 #include "model/DevConsole/LATENCY.h"
 #endif

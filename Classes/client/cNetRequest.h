@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "wire/CCommMsg.h"
-#include "Net/Client/cNet.h"
+#include "cNet.h"
 #include "wire/NetText.h"
 #include "engine/Log.h"
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "Net/Client/cNet.h"
+#include "cNet.h"
 #include "wire/NetProtocol.h"
 #include "shell/cPopupHost.h"
 #include "model/Account/cGlobal.h"

@@ -2,8 +2,8 @@
 // leagues, the world tour and the treasure card-and-dice mode.
 #include <cstring>
 
-#include "Net/Client/cNet.h"
-#include "Net/Client/cNetRequest.h"
+#include "cNet.h"
+#include "cNetRequest.h"
 #include "wire/NetProtocol.h"
 #include "model/Readers/ListRequests.h"
 #include "shell/cPopupHost.h"

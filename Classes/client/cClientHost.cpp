@@ -1,6 +1,6 @@
 // The client host's slot and the neutral host that answers until the app's start-up sets the
 // screens' one.
-#include "Net/Client/cClientHost.h"
+#include "cClientHost.h"
 
 namespace {
 class NoScreensClientHost final : public cClientHost {

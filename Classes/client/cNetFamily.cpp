@@ -7,8 +7,8 @@
 #include <string>
 
 #include "model/Family/cFamilyMemberInfo.h"
-#include "Net/Client/cNet.h"
-#include "Net/Client/cNetRequest.h"
+#include "cNet.h"
+#include "cNetRequest.h"
 #include "model/Readers/FamilyRecords.h"
 #include "model/Readers/ListRequests.h"
 #include "wire/NetProtocol.h"

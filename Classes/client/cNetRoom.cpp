@@ -1,6 +1,6 @@
 // Requests that move the player between channels, rooms, matches and observed games.
-#include "Net/Client/cNet.h"
-#include "Net/Client/cNetRequest.h"
+#include "cNet.h"
+#include "cNetRequest.h"
 #include "wire/NetProtocol.h"
 #include "model/Account/cAccountHost.h"
 #include "model/Account/cGlobal.h"

@@ -1,9 +1,9 @@
 // The watchdogs of the network client: the 1 s tick, the heartbeat, the silence rule, the 25 s
 // reply time-out with its per-id outcomes and the send throttles. All counted in ticks of the
 // one-second clock (TotalTickCount), except the throttles, which use the wall clock.
-#include "Net/Client/cClientHost.h"
-#include "Net/Client/cNet.h"
-#include "Net/Client/cNetNoticePopup.h"
+#include "cClientHost.h"
+#include "cNet.h"
+#include "cNetNoticePopup.h"
 #include "wire/NetProtocol.h"
 #include "shell/cSceneNavigator.h"
 #include "model/Account/cGlobal.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "wire/CCS_CHAT_REPORT.h"
-#include "Net/Client/cClientHost.h"
-#include "Net/Client/cNet.h"
-#include "Net/Client/cNetRequest.h"
+#include "cClientHost.h"
+#include "cNet.h"
+#include "cNetRequest.h"
 #include "wire/NetProtocol.h"
 #include "shell/cPopupHost.h"
 #include "model/Account/cGlobal.h"

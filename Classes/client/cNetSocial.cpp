@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
-#include "Net/Client/cNetRequest.h"
+#include "cNet.h"
+#include "cNetRequest.h"
 #include "model/Readers/ListRequests.h"
 #include "wire/NetProtocol.h"
 #include "wire/SocialRequests.h"

@@ -1,4 +1,4 @@
-#include "Net/Client/cNetNoticePopup.h"
+#include "cNetNoticePopup.h"
 
 #include "ui/CCZqFont.h"
 

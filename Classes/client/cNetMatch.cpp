@@ -1,7 +1,7 @@
 // Requests that answer the server's prompts during a match. Most name the acting player twice:
 // UNum first, the colour index last.
-#include "Net/Client/cNet.h"
-#include "Net/Client/cNetRequest.h"
+#include "cNet.h"
+#include "cNetRequest.h"
 #include "wire/NetProtocol.h"
 #include "model/Account/cMatchState.h"
 

@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <string>
 
-#include "Net/Client/cClientHost.h"
-#include "Net/Client/cNet.h"
-#include "Net/Client/cNetNoticePopup.h"
+#include "cClientHost.h"
+#include "cNet.h"
+#include "cNetNoticePopup.h"
 #include "shell/cPopupHost.h"
 #include "shell/cSceneNavigator.h"
 #include "model/Account/cGlobal.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
+#include "cNet.h"
 #include "wire/CCommMsg.h"
 #include "wire/NetProtocol.h"
 #include "model/Social/cSNSManager.h"

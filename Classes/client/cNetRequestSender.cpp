@@ -1,6 +1,6 @@
-#include "Net/Client/cNetRequestSender.h"
+#include "cNetRequestSender.h"
 
-#include "Net/Client/cNet.h"
+#include "cNet.h"
 
 void cNetRequestSender::SendCS_ASK_ENTERCHAN(int group, int channel, unsigned short flag) {
     cNet::sharedClass()->SendCS_ASK_ENTERCHAN(group, channel, flag);
