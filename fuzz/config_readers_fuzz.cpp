@@ -13,10 +13,10 @@
 
 #include <cjson/cJSON.h>
 
-#include "Scene/Patch/CJSONObject.h"
-#include "Scene/Patch/ClientConfig.h"
-#include "Scene/Patch/PatchManifest.h"
-#include "Scene/Patch/XwUtil.h"
+#include "screens/Patch/CJSONObject.h"
+#include "screens/Patch/ClientConfig.h"
+#include "screens/Patch/PatchManifest.h"
+#include "screens/Patch/XwUtil.h"
 #include "engine/Log.h"
 
 namespace {

@@ -15,10 +15,10 @@
 
 #include <cjson/cJSON.h>
 
-#include "Scene/Patch/CJSONObject.h"
-#include "Scene/Patch/PatchManifest.h"
-#include "Scene/Patch/PatchReplaceIP.h"
-#include "Scene/Patch/PatchUtil.h"
+#include "screens/Patch/CJSONObject.h"
+#include "screens/Patch/PatchManifest.h"
+#include "screens/Patch/PatchReplaceIP.h"
+#include "screens/Patch/PatchUtil.h"
 #include "engine/Log.h"
 
 namespace {

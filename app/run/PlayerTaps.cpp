@@ -4,7 +4,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "InGame/Board/CObjectBoard.h"
+#include "screens/InGame/Board/CObjectBoard.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayer.h"
 #include "engine/Director.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ui/CCZqScrollLayerEx.h"
-#include "Scene/Card/cCharacterCardEquipLayer.h"
-#include "Scene/Card/cItemListLayer.h"
+#include "screens/Card/cCharacterCardEquipLayer.h"
+#include "screens/Card/cItemListLayer.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cInventory.h"
 #include "model/Account/cPlayer.h"

@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "ui/CCZqSprite.h"
-#include "Scene/Family/cFamilyEmblem.h"
+#include "screens/Family/cFamilyEmblem.h"
 #include "model/Data/cDataFileManager.h"
 #include "engine/Director.h"
 #include "engine/GLProgramCache.h"

@@ -9,7 +9,7 @@
 
 #include "ui/CCZqNode.h"
 #include "ui/CCZqScrollLayer.h"
-#include "Scene/Friend/cFriendListScene.h"
+#include "screens/Friend/cFriendListScene.h"
 #include "model/Social/cSNSManager.h"
 #include "model/Account/cFriendInfo.h"
 #include "engine/Director.h"

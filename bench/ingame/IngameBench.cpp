@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "InGame/Board/cDiceObject.h"
-#include "InGame/CObjectPlayer.h"
+#include "screens/InGame/Board/cDiceObject.h"
+#include "screens/InGame/CObjectPlayer.h"
 #include "MatchHarness.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayer.h"
-#include "Scene/cLayerLinks.h"
+#include "screens/Scene/cLayerLinks.h"
 #include "model/Data/ItemRecords.h"
 #include "engine/EventDispatcher.h"
 #include "host/EglView.h"

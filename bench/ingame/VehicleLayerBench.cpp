@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
+#include "screens/InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "zqrender/ZqFileUtils.h"

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "support/RatioReporter.h"
-#include "Scene/Patch/KaroPatchManager.h"
-#include "Scene/Patch/PatchUtil.h"
+#include "screens/Patch/KaroPatchManager.h"
+#include "screens/Patch/PatchUtil.h"
 #include "contentpeer/ContentArchive.h"
 #include "contentpeer/ContentPeer.h"
 #include "contentpeer/TestCertificates.h"

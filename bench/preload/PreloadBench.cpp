@@ -12,9 +12,9 @@
 
 #include "GamePeer.h"
 #include "client/cNet.h"
-#include "Scene/Loading/StringLockQueue.h"
-#include "Scene/Loading/cInGameLoadData.h"
-#include "Scene/cSceneManager.h"
+#include "screens/Loading/StringLockQueue.h"
+#include "screens/Loading/cInGameLoadData.h"
+#include "screens/Scene/cSceneManager.h"
 #include "model/Account/cGlobal.h"
 #include "model/Data/cDataFileManager.h"
 #include "ui/cPreLoadManager.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Script/CLua.h"
+#include "screens/Script/CLua.h"
 #include "support/RatioReporter.h"
 
 extern "C" {

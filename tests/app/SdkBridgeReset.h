@@ -2,8 +2,8 @@
 // The SDK bridge outlives an app delegate: a launch leaves its "information requested" mark and
 // the sign-in state behind, which would keep the next launch in the same process from ever
 // asking for the player id. A test that launches the app releases the bridge afterwards.
-#include "Platform/CQuillstarCallBack.h"
-#include "Platform/KaroQuillstarSManager.h"
+#include "screens/Platform/CQuillstarCallBack.h"
+#include "screens/Platform/KaroQuillstarSManager.h"
 #include "model/Social/cSNSManager.h"
 
 namespace apptest {

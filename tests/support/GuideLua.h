@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "Script/Library/LuaScriptLib.h"
+#include "screens/Script/Library/LuaScriptLib.h"
 
 extern "C" {
 #include <lauxlib.h>

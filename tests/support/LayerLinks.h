@@ -2,7 +2,7 @@
 // For a fixture's life, the lower layers reach the screens through the same implementations
 // that the app's start-up sets (cLayerLinks::Connect); afterwards they answer neutrally again.
 // Only suites that link gamecore include it.
-#include "Scene/cLayerLinks.h"
+#include "screens/Scene/cLayerLinks.h"
 
 namespace testsupport {
 

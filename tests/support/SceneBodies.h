@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "Scene/cSceneBase.h"
+#include "screens/Scene/cSceneBase.h"
 
 namespace testsupport {
 

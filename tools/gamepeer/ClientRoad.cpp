@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "wire/CCommMsg.h"
-#include "Scene/cSceneManager.h"
+#include "screens/Scene/cSceneManager.h"
 
 namespace gamepeer {
 

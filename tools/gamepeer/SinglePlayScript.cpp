@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "InGame/EnterRoomInfo.h"
+#include "screens/InGame/EnterRoomInfo.h"
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/PlayerRecords.h"
 

@@ -3,13 +3,13 @@
 // decorations off until asked, and a tap inside its area completes a choice.
 #include <gtest/gtest.h>
 
-#include "InGame/Board/CObjectBoard.h"
-#include "InGame/CObjectBlock.h"
-#include "InGame/CObjectPlayer.h"
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Framework/CInGameSceneLink.h"
-#include "InGame/Framework/CMessenger.h"
-#include "InGame/cInGameHelper.h"
+#include "screens/InGame/Board/CObjectBoard.h"
+#include "screens/InGame/CObjectBlock.h"
+#include "screens/InGame/CObjectPlayer.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/Framework/CInGameSceneLink.h"
+#include "screens/InGame/Framework/CMessenger.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"
 #include "engine/Director.h"

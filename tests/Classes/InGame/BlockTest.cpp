@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "InGame/CObjectBlock.h"
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Framework/CInGameSceneLink.h"
-#include "InGame/Framework/CMessenger.h"
-#include "InGame/Framework/defaulTel.h"
-#include "InGame/cInGameHelper.h"
+#include "screens/InGame/CObjectBlock.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/Framework/CInGameSceneLink.h"
+#include "screens/InGame/Framework/CMessenger.h"
+#include "screens/InGame/Framework/defaulTel.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"
 #include "engine/Director.h"

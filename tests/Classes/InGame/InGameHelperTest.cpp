@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "InGame/cInGameHelper.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"

@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Framework/CInGameSceneLink.h"
-#include "InGame/Framework/CMessenger.h"
-#include "InGame/MapProcess/cMapBase.h"
-#include "InGame/cInGameHelper.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/Framework/CInGameSceneLink.h"
+#include "screens/InGame/Framework/CMessenger.h"
+#include "screens/InGame/MapProcess/cMapBase.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "model/Account/cGlobal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "InGame/CCZqPopupX.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqSpriteACT.h"
-#include "InGame/CCZqSpriteNumber.h"
+#include "screens/InGame/CCZqSpriteNumber.h"
 #include "ui/cImgNumber.h"
 #include "model/Account/cGlobal.h"
 #include "ui/cPreLoadManager.h"

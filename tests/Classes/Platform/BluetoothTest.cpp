@@ -2,14 +2,14 @@
 #include <string>
 
 #include "NearbyFixture.h"
-#include "Platform/BluetoothFriendInfo.h"
-#include "Platform/BluetoothPopups.h"
+#include "screens/Platform/BluetoothFriendInfo.h"
+#include "screens/Platform/BluetoothPopups.h"
 #include "ui/CCZqFont.h"
-#include "Scene/Room/cRoomFriendListPopup.h"
+#include "screens/Room/cRoomFriendListPopup.h"
 #include "model/Social/cSNSManager.h"
 #include "model/Account/cFriendInfo.h"
 #include "model/Account/cPlayer.h"
-#include "Util/cNoticeBox.h"
+#include "screens/Common/cNoticeBox.h"
 #include "ui/Text/cStringTable.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Platform/JniCalls.h"
-#include "Platform/JniKeyboard.h"
-#include "Platform/cVkWebView.h"
-#include "Scene/Chat/cChatUiPopup.h"
-#include "Scene/cSceneManager.h"
+#include "screens/Platform/JniCalls.h"
+#include "screens/Platform/JniKeyboard.h"
+#include "screens/Platform/cVkWebView.h"
+#include "screens/Chat/cChatUiPopup.h"
+#include "screens/Scene/cSceneManager.h"
 #include "model/Account/cGlobal.h"
 #include "engine/Director.h"
 #include "engine/Log.h"

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "Classes/Util/PopupFixture.h"
-#include "Platform/BluetoothInterface.h"
-#include "Platform/ShortRangeCommunications.h"
+#include "screens/Platform/BluetoothInterface.h"
+#include "screens/Platform/ShortRangeCommunications.h"
 #include "host/JavaSide.h"
 #include "host/JavaStaticCalls.h"
 #include "support/SprOverlay.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "BridgeFixture.h"
-#include "Platform/CVRX.h"
-#include "Scene/Patch/CJSONObject.h"
+#include "screens/Platform/CVRX.h"
+#include "screens/Patch/CJSONObject.h"
 #include "model/Social/cSNSManager.h"
 #include "model/CLocalizeManager.h"
 #include "contentpeer/TestCertificates.h"

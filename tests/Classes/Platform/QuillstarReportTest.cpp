@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "Platform/CQuillstarCallBack.h"
-#include "Platform/cQuillstarSErrorLogSender.h"
+#include "screens/Platform/CQuillstarCallBack.h"
+#include "screens/Platform/cQuillstarSErrorLogSender.h"
 #include "contentpeer/TestCertificates.h"
 
 namespace {

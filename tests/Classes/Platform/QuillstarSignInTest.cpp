@@ -1,10 +1,10 @@
 #include <cstring>
 #include <cjson/cJSON.h>
 
-#include "Platform/cQuillstarSLoginErrorPopup.h"
+#include "screens/Platform/cQuillstarSLoginErrorPopup.h"
 #include "QuillstarFixture.h"
 #include "ui/CCZqFont.h"
-#include "Scene/cSceneBase.h"
+#include "screens/Scene/cSceneBase.h"
 
 using quillstartest::Bridge;
 

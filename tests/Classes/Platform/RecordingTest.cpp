@@ -1,6 +1,6 @@
 #include "NearbyFixture.h"
-#include "Platform/ReplayKitWrapper.h"
-#include "Platform/cRecordPopup.h"
+#include "screens/Platform/ReplayKitWrapper.h"
+#include "screens/Platform/cRecordPopup.h"
 #include "ui/CCZqMenuItemSprite.h"
 
 namespace {

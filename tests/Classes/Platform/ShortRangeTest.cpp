@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/ShortRangeCommunications.h"
+#include "screens/Platform/ShortRangeCommunications.h"
 #include "host/JavaSide.h"
 #include "host/JavaStaticCalls.h"
 

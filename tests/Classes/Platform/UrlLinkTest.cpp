@@ -1,5 +1,5 @@
 #include "BridgeFixture.h"
-#include "Platform/cUrlLink.h"
+#include "screens/Platform/cUrlLink.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "ui/CTextField.h"
 #include "shell/SceneID.h"
-#include "Scene/cSceneManager.h"
+#include "screens/Scene/cSceneManager.h"
 #include "TextInputFixture.h"
 #include "model/Account/cGlobal.h"
 #include "host/JavaSide.h"

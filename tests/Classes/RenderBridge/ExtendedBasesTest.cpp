@@ -11,7 +11,7 @@
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Scene/cSceneManager.h"
+#include "screens/Scene/cSceneManager.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
 #include "engine/LayerColor.h"

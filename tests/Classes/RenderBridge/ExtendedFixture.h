@@ -7,7 +7,7 @@
 
 #include "ui/CCZqTextFieldTTF.h"
 #include "ui/cLayout.h"
-#include "Script/CLua.h"
+#include "screens/Script/CLua.h"
 #include "UIFixture.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/FontFreeType.h"

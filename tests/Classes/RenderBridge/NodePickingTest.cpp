@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "InGame/CObjectBlock.h"
-#include "InGame/CObjectPlayer.h"
-#include "InGame/CUIHud.h"
-#include "InGame/NodePickingManager.h"
+#include "screens/InGame/CObjectBlock.h"
+#include "screens/InGame/CObjectPlayer.h"
+#include "screens/InGame/CUIHud.h"
+#include "screens/InGame/NodePickingManager.h"
 #include "NodesFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "engine/LayerColor.h"

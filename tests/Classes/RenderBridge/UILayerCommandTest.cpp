@@ -3,7 +3,7 @@
 #include "UIFixture.h"
 
 #include "ui/CCZqMenuItemSprite.h"
-#include "Script/CLua.h"
+#include "screens/Script/CLua.h"
 #include "engine/ScriptEngine.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Event.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/CCZqFont.h"
-#include "Scene/cChangeValueData.h"
+#include "screens/Scene/cChangeValueData.h"
 #include "engine/Director.h"
 #include "support/LayerLinks.h"
 

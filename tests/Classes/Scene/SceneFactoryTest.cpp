@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Scene/Room/cRoomScene.h"
+#include "screens/Room/cRoomScene.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 

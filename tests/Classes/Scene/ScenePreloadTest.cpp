@@ -2,8 +2,8 @@
 // loads them into the preloader; the completion comes back on a frame of the main thread.
 #include <gtest/gtest.h>
 
-#include "Scene/Loading/StringLockQueue.h"
-#include "Scene/cSceneBase.h"
+#include "screens/Loading/StringLockQueue.h"
+#include "screens/Scene/cSceneBase.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/cAsyncThreadManager.h"
 #include "ui/cPreLoadManager.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "ui/CCZqNode.h"
-#include "Script/CLua.h"
-#include "Script/CLuaAction.h"
-#include "Script/CLuaCommand.h"
-#include "Script/LuaScriptEngineAdapter.h"
+#include "screens/Script/CLua.h"
+#include "screens/Script/CLuaAction.h"
+#include "screens/Script/CLuaCommand.h"
+#include "screens/Script/LuaScriptEngineAdapter.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Event.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "Script/CScriptMgr.h"
-#include "Script/cLuaManager.h"
+#include "screens/Script/CScriptMgr.h"
+#include "screens/Script/cLuaManager.h"
 
 extern "C" {
 #include <lauxlib.h>

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "Script/CLua.h"
-#include "Script/LuaSandbox.h"
-#include "Script/cLuaManager.h"
+#include "screens/Script/CLua.h"
+#include "screens/Script/LuaSandbox.h"
+#include "screens/Script/cLuaManager.h"
 #include "support/TempDir.h"
 
 extern "C" {

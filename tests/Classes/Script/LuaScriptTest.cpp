@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "Script/LuaSandbox.h"
-#include "Script/cLuaManager.h"
-#include "Script/cLuaScript.h"
+#include "screens/Script/LuaSandbox.h"
+#include "screens/Script/cLuaManager.h"
+#include "screens/Script/cLuaScript.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "wire/NetProtocol.h"
-#include "Scene/cSceneBase.h"
-#include "Scene/cSceneManager.h"
-#include "Script/CLua.h"
+#include "screens/Scene/cSceneBase.h"
+#include "screens/Scene/cSceneManager.h"
+#include "screens/Script/CLua.h"
 #include "support/TempDir.h"
 
 namespace {

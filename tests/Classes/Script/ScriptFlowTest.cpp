@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "Script/CScriptMgr.h"
-#include "Script/cLuaManager.h"
-#include "Script/cLuaScript.h"
-#include "Script/cScriptSystem.h"
+#include "screens/Script/CScriptMgr.h"
+#include "screens/Script/cLuaManager.h"
+#include "screens/Script/cLuaScript.h"
+#include "screens/Script/cScriptSystem.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "model/Account/PlayerRecords.h"

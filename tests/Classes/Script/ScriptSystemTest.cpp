@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Classes/InGame/Framework/FrameworkFixture.h"
-#include "Script/CScriptMgr.h"
-#include "Script/cScriptSystem.h"
+#include "screens/Script/CScriptMgr.h"
+#include "screens/Script/cScriptSystem.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <lua.hpp>
 
-#include "Script/CLua.h"
+#include "screens/Script/CLua.h"
 #include "model/GlobalTags.h"
 
 namespace {

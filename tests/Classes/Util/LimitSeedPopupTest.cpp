@@ -9,12 +9,12 @@
 #include "wire/NetProtocol.h"
 #include "PeerLink.h"
 #include "ui/CCZqFont.h"
-#include "Scene/Deck/MainDeckSelectPopup.h"
+#include "screens/Deck/MainDeckSelectPopup.h"
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/PlayerRecords.h"
 #include "model/Account/cPlayer.h"
 #include "model/PopupOrders.h"
-#include "Util/cLimitSeedPopup.h"
+#include "screens/Common/cLimitSeedPopup.h"
 
 using namespace popuptest;
 

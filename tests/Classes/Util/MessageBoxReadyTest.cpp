@@ -5,16 +5,16 @@
 
 #include <cstring>
 
-#include "Platform/KaroQuillstarSManager.h"
+#include "screens/Platform/KaroQuillstarSManager.h"
 #include "ui/CCZqFont.h"
-#include "Script/cScriptSystem.h"
+#include "screens/Script/cScriptSystem.h"
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/PlayerRecords.h"
 #include "model/Data/GlobalGameConstants.h"
 #include "model/GlobalTags.h"
 #include "model/PopupOrders.h"
-#include "Scene/LuckyItem/CLuckyItemInvenExtendPopup.h"
-#include "Util/cMessageBox.h"
+#include "screens/LuckyItem/CLuckyItemInvenExtendPopup.h"
+#include "screens/Common/cMessageBox.h"
 #include "zqrender/ZqFileUtils.h"
 #include "engine/Event.h"
 #include "engine/MenuItem.h"

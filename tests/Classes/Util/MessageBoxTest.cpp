@@ -4,9 +4,9 @@
 #include "PopupFixture.h"
 
 #include "ui/CCZqFont.h"
-#include "Script/CLua.h"
+#include "screens/Script/CLua.h"
 #include "model/GlobalTags.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 #include "engine/Event.h"
 #include "engine/Image.h"
 #include <lua.h>

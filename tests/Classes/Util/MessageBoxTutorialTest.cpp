@@ -7,11 +7,11 @@
 
 #include "ui/CCZqFont.h"
 #include "model/Social/cSNSManager.h"
-#include "Script/CLua.h"
+#include "screens/Script/CLua.h"
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/cInventory.h"
 #include "model/Data/RondelItemManager.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 #include "model/cUtil.h"
 #include "model/cTutorialManager.h"
 

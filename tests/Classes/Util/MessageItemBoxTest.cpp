@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/CCZqFont.h"
-#include "Util/cMessageItemBox.h"
+#include "screens/Common/cMessageItemBox.h"
 
 using namespace popuptest;
 

@@ -2,8 +2,8 @@
 // interfaces: neutral until the start-up's wiring, the screens' objects after it.
 #include <gtest/gtest.h>
 
-#include "Platform/KaroQuillstarSManager.h"
-#include "Script/CScriptMgr.h"
+#include "screens/Platform/KaroQuillstarSManager.h"
+#include "screens/Script/CScriptMgr.h"
 #include "shell/SceneID.h"
 #include "model/cLoginScreen.h"
 #include "model/cOutGameScript.h"

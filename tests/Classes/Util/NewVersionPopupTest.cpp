@@ -12,8 +12,8 @@
 #include "model/Data/RondelItemManager.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/GlobalTags.h"
-#include "Util/cMessageBox.h"
-#include "Util/cNewVersionMessagePopup.h"
+#include "screens/Common/cMessageBox.h"
+#include "screens/Common/cNewVersionMessagePopup.h"
 #include "host/JavaStaticCalls.h"
 
 using namespace popuptest;

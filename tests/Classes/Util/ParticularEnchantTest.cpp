@@ -16,12 +16,12 @@
 #include "model/Data/ClientTableRecords.h"
 #include "model/Data/ItemRecords.h"
 #include "model/Data/RondelItemManager.h"
-#include "Scene/Card/cCardInfoScene.h"
+#include "screens/Card/cCardInfoScene.h"
 #include "model/Data/SkillManager.h"
 #include "model/Data/SkillRecords.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/GlobalTags.h"
-#include "Util/cParticularEnchantPopup.h"
+#include "screens/Common/cParticularEnchantPopup.h"
 #include "engine/Event.h"
 
 using namespace popuptest;

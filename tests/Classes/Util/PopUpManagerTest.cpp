@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Scene/Card/cCharacterCardLuckyItemPopup.h"
-#include "Scene/Event/cEventPopupEx.h"
-#include "Scene/Lobby/cLobbyScene.h"
-#include "Scene/LuckyItem/CLuckyItemEnhanceEffects.h"
-#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
-#include "Scene/LuckyItem/cLuckyItemInvenScene.h"
-#include "Scene/cPlayEffectView.h"
+#include "screens/Card/cCharacterCardLuckyItemPopup.h"
+#include "screens/Event/cEventPopupEx.h"
+#include "screens/Lobby/cLobbyScene.h"
+#include "screens/LuckyItem/CLuckyItemEnhanceEffects.h"
+#include "screens/LuckyItem/cLuckyItemEnchantLayer.h"
+#include "screens/LuckyItem/cLuckyItemInvenScene.h"
+#include "screens/Scene/cPlayEffectView.h"
 #include "model/Account/OwnedItemRecords.h"
 #include "model/Account/cInventory.h"
 #include "model/Account/cPlayer.h"
@@ -20,10 +20,10 @@
 #include "model/Data/cDataFileManager.h"
 #include "model/cUtil.h"
 #include "ui/CCZqScrollLayer.h"
-#include "Scene/Mail/cMailBoxPopup.h"
+#include "screens/Mail/cMailBoxPopup.h"
 #include "model/Account/cReceiveSocialPointInfo.h"
 #include "model/GlobalTags.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 #include "support/SceneTransition.h"
 
 using namespace popuptest;

@@ -7,8 +7,8 @@
 #include "SocialFixture.h"
 #include "model/Account/OwnedItems.h"
 #include "model/Account/cReceiveSocialPointInfo.h"
-#include "Util/cMessageBox.h"
-#include "Scene/Lobby/cLobbyEvent.h"
+#include "screens/Common/cMessageBox.h"
+#include "screens/Lobby/cLobbyEvent.h"
 #include "model/GlobalTags.h"
 #include "model/cOption.h"
 

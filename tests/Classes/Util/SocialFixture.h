@@ -8,8 +8,8 @@
 
 #include "Classes/Net/Client/RequestFixture.h"
 #include "ui/CCZqUILayer.h"
-#include "Scene/Friend/cFriendInfoScene.h"
-#include "Scene/Friend/cFriendListScene.h"
+#include "screens/Friend/cFriendInfoScene.h"
+#include "screens/Friend/cFriendListScene.h"
 #include "model/Social/cSNSManager.h"
 #include "model/Account/cFriendInfo.h"
 #include "model/Data/GlobalGameConstants.h"

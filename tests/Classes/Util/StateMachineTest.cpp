@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/CCZqSpriteACT.h"
-#include "Util/CStateMachine.h"
+#include "screens/Common/CStateMachine.h"
 #include "model/Data/cDataFileManager.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "client/cNet.h"
-#include "Platform/KaroQuillstarSManager.h"
-#include "Scene/Lobby/cLobbyScene.h"
-#include "Scene/cSceneManager.h"
+#include "screens/Platform/KaroQuillstarSManager.h"
+#include "screens/Lobby/cLobbyScene.h"
+#include "screens/Scene/cSceneManager.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"
 #include "model/CLocalizeManager.h"
 #include "model/Data/cDataFileManager.h"
-#include "Util/cStaticScheduler.h"
+#include "screens/Common/cStaticScheduler.h"
 #include "UtilTestSupport.h"
 #include "engine/Director.h"
 #include "support/LayerLinks.h"

@@ -7,17 +7,17 @@
 #include <type_traits>
 #include <vector>
 
-#include "InGame/CSceneGame.h"
-#include "Script/CLua.h"
+#include "screens/InGame/CSceneGame.h"
+#include "screens/Script/CLua.h"
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/PlayerRecords.h"
 #include "model/Account/cInventory.h"
 #include "model/Account/cJewelManager.h"
 #include "model/Data/RondelItemManager.h"
 #include "model/Data/SkillManager.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 #include "model/cTutorialManager.h"
-#include "Util/cTutorialRewardPopup.h"
+#include "screens/Common/cTutorialRewardPopup.h"
 #include "engine/Node.h"
 
 using namespace popuptest;

@@ -15,7 +15,7 @@
 #include "model/Data/cDataFileManager.h"
 #include "model/PopupOrders.h"
 #include "model/cTutorialManager.h"
-#include "Util/cTutorialRewardPopup.h"
+#include "screens/Common/cTutorialRewardPopup.h"
 
 using namespace popuptest;
 

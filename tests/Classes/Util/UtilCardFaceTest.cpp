@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/CCZqUILayer.h"
-#include "Scene/Card/cCardInfoScene.h"
+#include "screens/Card/cCardInfoScene.h"
 #include "UtilRulesFixture.h"
 #include "model/cUtil.h"
 #include "engine/Director.h"

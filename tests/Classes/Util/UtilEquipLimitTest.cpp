@@ -10,7 +10,7 @@
 #include "model/Account/AccountRecords.h"
 #include "model/Data/GlobalGameConstants.h"
 #include "model/Data/MissionTableRecords.h"
-#include "InGame/cInGameHelper.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "model/Account/cPlayer.h"
 #include "model/cUtil.h"
 #include "support/ScopedRestore.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/InGame/GameOverRecords.h"
-#include "InGame/cInGameHelper.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "model/Friend/FriendDetailRecords.h"
 #include "UtilRulesFixture.h"
 #include "model/Data/ClientTableRecords.h"

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "ui/CUrlImageLayer.h"
-#include "Scene/Lobby/cLobbyEvent.h"
+#include "screens/Lobby/cLobbyEvent.h"
 #include "SocialFixture.h"
 #include "model/Account/cMailBoxInfo.h"
 #include "model/GlobalTags.h"
-#include "Util/cNoticeBox.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cNoticeBox.h"
+#include "screens/Common/cMessageBox.h"
 #include "model/cUtil.h"
 
 namespace socialtest {

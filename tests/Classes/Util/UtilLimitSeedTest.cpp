@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Util/cLimitSeedPopup.h"
+#include "screens/Common/cLimitSeedPopup.h"
 #include "model/cUtil.h"
 
 using namespace popuptest;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/InGame/Scene/SceneGameFixture.h"
-#include "InGame/MapProcess/cMapBase.h"
+#include "screens/InGame/MapProcess/cMapBase.h"
 #include "model/cUtil.h"
 
 namespace {

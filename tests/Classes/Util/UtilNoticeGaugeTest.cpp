@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Framework/CInGameSceneLink.h"
-#include "Util/CStateMachine.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/Framework/CInGameSceneLink.h"
+#include "screens/Common/CStateMachine.h"
 #include "PopupFixture.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNode.h"
@@ -19,9 +19,9 @@
 #include "UtilRulesFixture.h"
 #include "model/Account/cItemBuffManager.h"
 #include "model/BallonNoticeManager.h"
-#include "Script/CLua.h"
+#include "screens/Script/CLua.h"
 #include "model/CLocalizeManager.h"
-#include "Util/cNoticeBox.h"
+#include "screens/Common/cNoticeBox.h"
 #include "model/cUtil.h"
 #include "engine/Director.h"
 #include "engine/Image.h"

@@ -3,17 +3,17 @@
 #include <cstring>
 #include <map>
 
-#include "Platform/KaroQuillstarSManager.h"
+#include "screens/Platform/KaroQuillstarSManager.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cMailBoxInfo.h"
 #include "model/CLocalizeManager.h"
 #include "model/Data/ClientTableRecords.h"
 #include "model/Data/InterfaceTableRecords.h"
 #include "model/Data/cDataFileManager.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 #include "model/cUtil.h"
-#include "Scene/cSceneBase.h"
-#include "Scene/cSceneManager.h"
+#include "screens/Scene/cSceneBase.h"
+#include "screens/Scene/cSceneManager.h"
 #include "engine/Director.h"
 #include "UtilTestSupport.h"
 #include "engine/Node.h"

@@ -10,7 +10,7 @@
 
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "ui/CCZqFont.h"
-#include "Scene/MapRes/MapResDownloadUI.h"
+#include "screens/MapRes/MapResDownloadUI.h"
 #include "model/Account/cInventory.h"
 #include "model/Data/ClientTableRecords.h"
 #include "model/Data/GlobalDataManager.h"

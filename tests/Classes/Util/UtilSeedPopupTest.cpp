@@ -3,7 +3,7 @@
 
 #include "SocialFixture.h"
 #include "model/GlobalTags.h"
-#include "Util/cLimitSeedPopup.h"
+#include "screens/Common/cLimitSeedPopup.h"
 #include "model/cUtil.h"
 
 namespace socialtest {

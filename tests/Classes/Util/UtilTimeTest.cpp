@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "Scene/Event/cEventPopupEx.h"
-#include "Scene/cSceneBase.h"
-#include "Scene/cSceneManager.h"
+#include "screens/Event/cEventPopupEx.h"
+#include "screens/Scene/cSceneBase.h"
+#include "screens/Scene/cSceneManager.h"
 #include "model/Account/PlayerRecords.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"

@@ -3,12 +3,12 @@
 // piece bubbles every frame.
 #include <gtest/gtest.h>
 
-#include "InGame/Board/CAlarmBoard.h"
-#include "InGame/Board/CObjectBoard.h"
-#include "InGame/CObjectPlayer.h"
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Framework/CInGameSceneLink.h"
-#include "InGame/Framework/CMessenger.h"
+#include "screens/InGame/Board/CAlarmBoard.h"
+#include "screens/InGame/Board/CObjectBoard.h"
+#include "screens/InGame/CObjectPlayer.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/Framework/CInGameSceneLink.h"
+#include "screens/InGame/Framework/CMessenger.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

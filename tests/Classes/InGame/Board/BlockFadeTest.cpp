@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "BoardRegionFixture.h"
-#include "InGame/CObjectBlock.h"
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Framework/CInGameSceneLink.h"
-#include "InGame/Framework/CMessenger.h"
+#include "screens/InGame/CObjectBlock.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/Framework/CInGameSceneLink.h"
+#include "screens/InGame/Framework/CMessenger.h"
 #include "ui/CCZqSprite.h"
 #include "model/Account/cGlobal.h"
 #include "engine/Director.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "BoardDrawingFixture.h"
-#include "InGame/Board/CObjectBoard.h"
+#include "screens/InGame/Board/CObjectBoard.h"
 #include "ui/CCZqSpriteACT.h"
-#include "InGame/CObjectBlock.h"
+#include "screens/InGame/CObjectBlock.h"
 
 namespace {
 

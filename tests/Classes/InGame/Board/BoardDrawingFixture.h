@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "BoardRegionFixture.h"
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Framework/CInGameSceneLink.h"
-#include "InGame/Framework/CMessenger.h"
-#include "InGame/cInGameHelper.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/Framework/CInGameSceneLink.h"
+#include "screens/InGame/Framework/CMessenger.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "model/Account/cGlobal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

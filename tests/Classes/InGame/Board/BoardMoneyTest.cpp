@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BoardMoneyFixture.h"
-#include "InGame/CCZqPopupX.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
 #include "ui/cImgNumber.h"

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "BoardDrawingFixture.h"
-#include "InGame/Board/CObjectBoard.h"
-#include "InGame/CObjectBlock.h"
-#include "InGame/Framework/CInGameData.h"
+#include "screens/InGame/Board/CObjectBoard.h"
+#include "screens/InGame/CObjectBlock.h"
+#include "screens/InGame/Framework/CInGameData.h"
 #include "ui/CCZqSprite.h"
 #include "model/Account/cGlobal.h"
 

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
-#include "InGame/Bonus/BettingRecords.h"
-#include "InGame/Bonus/cMiniGame.h"
-#include "InGame/Bonus/cMiniGameBase.h"
-#include "InGame/CCZqPopupX.h"
+#include "screens/InGame/Bonus/BettingRecords.h"
+#include "screens/InGame/Bonus/cMiniGame.h"
+#include "screens/InGame/Bonus/cMiniGameBase.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqSpriteACT.h"
-#include "InGame/CUIHud.h"
+#include "screens/InGame/CUIHud.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayer.h"

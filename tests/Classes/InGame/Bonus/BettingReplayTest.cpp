@@ -3,8 +3,8 @@
 // request 3215, and the virtual clock moves the round to its end step.
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "Classes/InGame/Scene/SceneGameFixture.h"
-#include "InGame/Bonus/cCoin.h"
-#include "InGame/CCZqPopupX.h"
+#include "screens/InGame/Bonus/cCoin.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqSpriteACT.h"
 #include "ui/CCZqMenuItemSprite.h"
 

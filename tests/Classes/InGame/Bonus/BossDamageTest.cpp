@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "Classes/InGame/Helper/DamageTables.h"
-#include "InGame/Bonus/CBossMonster.h"
-#include "InGame/Framework/CInGameSceneLink.h"
-#include "InGame/CCZqPopupX.h"
+#include "screens/InGame/Bonus/CBossMonster.h"
+#include "screens/InGame/Framework/CInGameSceneLink.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqSpriteACT.h"
 #include "ui/CCZqFont.h"
 #include "ui/cImgNumber.h"

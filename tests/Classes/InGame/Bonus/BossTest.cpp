@@ -3,8 +3,8 @@
 // and the retreat after an attack with 6038 to the server, the counter-attacks and rewards on the
 // board, the sand hell and the refresh. Telegrams fall due on the fixture's virtual clock.
 #include "BettingFixture.h"
-#include "InGame/Bonus/CBossMonster.h"
-#include "InGame/Maps/Adventure/cAdventureMap.h"
+#include "screens/InGame/Bonus/CBossMonster.h"
+#include "screens/InGame/Maps/Adventure/cAdventureMap.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/cSoundManager.h"
 #include "support/ScopedRestore.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "BettingFixture.h"
-#include "InGame/Board/cDiceObject.h"
-#include "InGame/Bonus/cCoin.h"
-#include "InGame/Bonus/cCoinObject.h"
-#include "InGame/Maps/World/cWorldMap.h"
+#include "screens/InGame/Board/cDiceObject.h"
+#include "screens/InGame/Bonus/cCoin.h"
+#include "screens/InGame/Bonus/cCoinObject.h"
+#include "screens/InGame/Maps/World/cWorldMap.h"
 #include "model/cSoundManager.h"
 #include "engine/AudioEngine.h"
 #include "engine/Image.h"

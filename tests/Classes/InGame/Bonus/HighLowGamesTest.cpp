@@ -4,12 +4,12 @@
 #include <set>
 
 #include "BettingFixture.h"
-#include "InGame/Bonus/cAlien.h"
-#include "InGame/Bonus/cDart.h"
-#include "InGame/Bonus/cFootBall.h"
-#include "InGame/Maps/Korea/cKoreaMap.h"
-#include "InGame/Maps/Space/cSpaceMap.h"
-#include "InGame/Maps/ThemePark/cThemeParkMap.h"
+#include "screens/InGame/Bonus/cAlien.h"
+#include "screens/InGame/Bonus/cDart.h"
+#include "screens/InGame/Bonus/cFootBall.h"
+#include "screens/InGame/Maps/Korea/cKoreaMap.h"
+#include "screens/InGame/Maps/Space/cSpaceMap.h"
+#include "screens/InGame/Maps/ThemePark/cThemeParkMap.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 
 namespace bonustest {

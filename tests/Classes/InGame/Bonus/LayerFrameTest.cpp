@@ -2,9 +2,9 @@
 // through the map process: the bet request, who may send it, the stake choice, the timer bar,
 // the history row, the prize after each guess and the end of the game.
 #include "BettingFixture.h"
-#include "InGame/Bonus/cCoin.h"
-#include "InGame/Bonus/cCoinObject.h"
-#include "InGame/Maps/World/cWorldMap.h"
+#include "screens/InGame/Bonus/cCoin.h"
+#include "screens/InGame/Bonus/cCoinObject.h"
+#include "screens/InGame/Maps/World/cWorldMap.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 
 namespace bonustest {

@@ -3,8 +3,8 @@
 // the ball path the server chose with the chosen hole's tracks, the result layer, and 6040 from
 // the client that played, once, at the close.
 #include "BettingFixture.h"
-#include "InGame/Bonus/cPinball.h"
-#include "InGame/Maps/Adventure/cAdventureMap.h"
+#include "screens/InGame/Bonus/cPinball.h"
+#include "screens/InGame/Maps/Adventure/cAdventureMap.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 
 namespace bonustest {

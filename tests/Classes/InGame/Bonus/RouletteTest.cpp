@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "BettingFixture.h"
-#include "InGame/Bonus/cBokbulbok.h"
+#include "screens/InGame/Bonus/cBokbulbok.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "engine/LayerColor.h"
 

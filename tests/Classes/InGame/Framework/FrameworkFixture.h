@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Framework/CInGameSceneLink.h"
-#include "InGame/Framework/CMessenger.h"
-#include "Util/CStateMachine.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/Framework/CInGameSceneLink.h"
+#include "screens/InGame/Framework/CMessenger.h"
+#include "screens/Common/CStateMachine.h"
 #include "engine/Director.h"
 
 namespace frameworktest {

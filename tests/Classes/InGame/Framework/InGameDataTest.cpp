@@ -1,9 +1,9 @@
 // The in-game registry: the per-match reset, the globals into it and the board-side rule.
 #include <gtest/gtest.h>
 
-#include "InGame/Board/CAlarmBoard.h"
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Framework/CInGameSceneLink.h"
+#include "screens/InGame/Board/CAlarmBoard.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/Framework/CInGameSceneLink.h"
 #include "model/Account/cGlobal.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Util/UtilRulesFixture.h"
-#include "InGame/cInGameHelper.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "model/Account/GlobalRecords.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The audience messages over the loopback peer: likes received by players (8210) and an
 // observer leaving (8215), as the HUDs show them.
 #include "Classes/InGame/Scene/SceneGameFixture.h"
-#include "InGame/CCZqPopupX.h"
-#include "InGame/CUIHud.h"
-#include "Platform/KaroQuillstarSManager.h"
+#include "screens/InGame/CCZqPopupX.h"
+#include "screens/InGame/CUIHud.h"
+#include "screens/Platform/KaroQuillstarSManager.h"
 #include "model/Social/cSNSManager.h"
 #include "host/JavaStaticCalls.h"
 #include "ui/CCZqFont.h"

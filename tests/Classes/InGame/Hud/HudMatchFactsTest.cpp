@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
-#include "InGame/CCZqPopupX.h"
-#include "InGame/CObjectBlock.h"
-#include "InGame/CObjectPlayer.h"
-#include "InGame/Hud/CUIHudLinks.h"
-#include "InGame/MapProcess/cMapBase.h"
+#include "screens/InGame/CCZqPopupX.h"
+#include "screens/InGame/CObjectBlock.h"
+#include "screens/InGame/CObjectPlayer.h"
+#include "screens/InGame/Hud/CUIHudLinks.h"
+#include "screens/InGame/MapProcess/cMapBase.h"
 #include "ui/CCZqSprite.h"
 
 namespace hudtest {

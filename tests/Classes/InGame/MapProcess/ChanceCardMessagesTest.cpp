@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../Popup/DecisionFixture.h"
-#include "InGame/Board/CObjectBoard.h"
+#include "screens/InGame/Board/CObjectBoard.h"
 #include "wire/NetProtocol.h"
 
 namespace ingamepopup {

@@ -1,7 +1,7 @@
 // The match message dispatcher's table: the body size read for each id and the ids it ignores.
 #include <gtest/gtest.h>
 
-#include "InGame/MapProcess/cMapBase.h"
+#include "screens/InGame/MapProcess/cMapBase.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "Classes/Net/Client/RequestFixture.h"
-#include "InGame/CObjectPlayer.h"
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Framework/CInGameSceneLink.h"
-#include "InGame/Framework/CMessenger.h"
-#include "InGame/MapProcess/cMapBase.h"
-#include "InGame/cInGameHelper.h"
-#include "Script/CScriptMgr.h"
-#include "Script/cScriptSystem.h"
+#include "screens/InGame/CObjectPlayer.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/Framework/CInGameSceneLink.h"
+#include "screens/InGame/Framework/CMessenger.h"
+#include "screens/InGame/MapProcess/cMapBase.h"
+#include "screens/InGame/cInGameHelper.h"
+#include "screens/Script/CScriptMgr.h"
+#include "screens/Script/cScriptSystem.h"
 
 namespace maptest {
 

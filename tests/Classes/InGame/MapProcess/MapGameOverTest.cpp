@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "InGame/CCZqPopupX.h"
-#include "InGame/CObjectBlock.h"
-#include "InGame/CSceneGame.h"
-#include "InGame/Result/cResult.h"
+#include "screens/InGame/CCZqPopupX.h"
+#include "screens/InGame/CObjectBlock.h"
+#include "screens/InGame/CSceneGame.h"
+#include "screens/InGame/Result/cResult.h"
 #include "MapFixture.h"
 #include "ui/cImgNumber.h"
 #include "support/SourcePaths.h"

@@ -6,7 +6,7 @@
 
 #include "ClientRoad.h"
 #include "Classes/Net/NetTestUtil.h"
-#include "InGame/MapProcess/MapProcessMessages.h"
+#include "screens/InGame/MapProcess/MapProcessMessages.h"
 
 namespace {
 

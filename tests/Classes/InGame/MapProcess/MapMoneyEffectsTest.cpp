@@ -2,7 +2,7 @@
 // fireworks one after another and its text, and the bank's loan offer against a toll owed.
 #include <cstring>
 
-#include "InGame/Board/BlockTelegrams.h"
+#include "screens/InGame/Board/BlockTelegrams.h"
 #include "MoneyMatchFixture.h"
 
 namespace {

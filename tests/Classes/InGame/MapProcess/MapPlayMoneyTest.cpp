@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "MapFixture.h"
-#include "InGame/Board/CObjectBoard.h"
-#include "InGame/CObjectBlock.h"
-#include "InGame/CObjectPlayer.h"
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/MapProcess/MapProcessRecords.h"
+#include "screens/InGame/Board/CObjectBoard.h"
+#include "screens/InGame/CObjectBlock.h"
+#include "screens/InGame/CObjectPlayer.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/MapProcess/MapProcessRecords.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "InGame/Board/BlockTelegrams.h"
-#include "InGame/Board/CObjectBoard.h"
+#include "screens/InGame/Board/BlockTelegrams.h"
+#include "screens/InGame/Board/CObjectBoard.h"
 #include "StagedMapFixture.h"
 
 namespace {

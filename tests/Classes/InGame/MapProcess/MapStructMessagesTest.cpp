@@ -8,9 +8,9 @@
 #include "ClientRoad.h"
 #include "wire/NetProtocol.h"
 #include "../Popup/DecisionFixture.h"
-#include "InGame/Board/CObjectBoard.h"
-#include "InGame/Popup/CCOlympicPopUp.h"
-#include "InGame/Popup/CPurchasePopUp.h"
+#include "screens/InGame/Board/CObjectBoard.h"
+#include "screens/InGame/Popup/CCOlympicPopUp.h"
+#include "screens/InGame/Popup/CPurchasePopUp.h"
 #include "wire/MsgHeader.h"
 
 namespace ingamepopup {

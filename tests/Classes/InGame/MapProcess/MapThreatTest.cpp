@@ -7,7 +7,7 @@
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "model/Data/PosType.h"
 #include "wire/StructInfo.h"
-#include "InGame/CObjectBlock.h"
+#include "screens/InGame/CObjectBlock.h"
 #include "MapFixture.h"
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/cGlobal.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "InGame/Board/BlockTelegrams.h"
-#include "InGame/Board/CObjectBoard.h"
+#include "screens/InGame/Board/BlockTelegrams.h"
+#include "screens/InGame/Board/CObjectBoard.h"
 #include "wire/NetProtocol.h"
 #include "StagedMapFixture.h"
 #include "model/Data/RgnRecords.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "InGame/Board/CObjectBoard.h"
-#include "InGame/CUIHud.h"
+#include "screens/InGame/Board/CObjectBoard.h"
+#include "screens/InGame/CUIHud.h"
 #include "StagedMapFixture.h"
 
 namespace moneytest {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "InGame/CSceneGame.h"
+#include "screens/InGame/CSceneGame.h"
 #include "model/InGame/GameOverRecords.h"
-#include "InGame/Popup/CAutoPlayPopUp.h"
+#include "screens/InGame/Popup/CAutoPlayPopUp.h"
 #include "TurnPopupFixture.h"
 
 namespace ingamepopup {

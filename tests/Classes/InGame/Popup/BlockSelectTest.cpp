@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "DecisionFixture.h"
-#include "InGame/CCZqPopupX.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqFont.h"
 #include "support/SourcePaths.h"
 #include "model/cUtil.h"
 #include "engine/Director.h"
 #include "zqrender/ZqFileUtils.h"
-#include "InGame/Board/CObjectBoard.h"
-#include "InGame/CObjectBlock.h"
-#include "InGame/CSceneGame.h"
-#include "InGame/Maps/ThemePark/cThemeParkMap.h"
-#include "InGame/Popup/CSlimeWarningPopup.h"
+#include "screens/InGame/Board/CObjectBoard.h"
+#include "screens/InGame/CObjectBlock.h"
+#include "screens/InGame/CSceneGame.h"
+#include "screens/InGame/Maps/ThemePark/cThemeParkMap.h"
+#include "screens/InGame/Popup/CSlimeWarningPopup.h"
 #include "wire/NetProtocol.h"
 
 namespace ingamepopup {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "DecisionFixture.h"
-#include "InGame/Board/CObjectBoard.h"
-#include "InGame/Popup/CPurchaseLandMarkPopUp.h"
-#include "InGame/Popup/CPurchasePopUp.h"
-#include "InGame/Popup/CPurchaseTouristPopUp.h"
+#include "screens/InGame/Board/CObjectBoard.h"
+#include "screens/InGame/Popup/CPurchaseLandMarkPopUp.h"
+#include "screens/InGame/Popup/CPurchasePopUp.h"
+#include "screens/InGame/Popup/CPurchaseTouristPopUp.h"
 
 #include <algorithm>
 

@@ -6,14 +6,14 @@
 #include <cstring>
 
 #include "ChoiceFixture.h"
-#include "InGame/Board/CObjectBoard.h"
-#include "InGame/Popup/CChanceCardLootingPopUp.h"
-#include "InGame/Popup/CChanceCardPopUp.h"
-#include "InGame/Popup/CChanceCardsChoicePopUp.h"
-#include "InGame/Popup/ChanceCardFace.h"
+#include "screens/InGame/Board/CObjectBoard.h"
+#include "screens/InGame/Popup/CChanceCardLootingPopUp.h"
+#include "screens/InGame/Popup/CChanceCardPopUp.h"
+#include "screens/InGame/Popup/CChanceCardsChoicePopUp.h"
+#include "screens/InGame/Popup/ChanceCardFace.h"
 #include "ui/CCZqSprite.h"
-#include "Script/CScriptMgr.h"
-#include "Script/cScriptSystem.h"
+#include "screens/Script/CScriptMgr.h"
+#include "screens/Script/cScriptSystem.h"
 
 namespace ingamepopup {
 namespace {

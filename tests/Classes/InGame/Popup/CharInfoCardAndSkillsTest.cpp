@@ -5,10 +5,10 @@
 
 #include "CharInfoFixture.h"
 #include "ui/CUrlImageLayer.h"
-#include "Scene/Card/cCardInfoScene.h"
-#include "Scene/Family/cFamilyEmblem.h"
-#include "Scene/LuckyItem/cCharSkillToolTipPopup.h"
-#include "Util/Account/cItemBuffPopups.h"
+#include "screens/Card/cCardInfoScene.h"
+#include "screens/Family/cFamilyEmblem.h"
+#include "screens/LuckyItem/cCharSkillToolTipPopup.h"
+#include "screens/Account/cItemBuffPopups.h"
 
 namespace ingamepopup {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "InGame/Hud/CUIHudLinks.h"
-#include "InGame/Popup/CCharInfoPopUp.h"
+#include "screens/InGame/Hud/CUIHudLinks.h"
+#include "screens/InGame/Popup/CCharInfoPopUp.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqResizablePopupEx.h"
-#include "Scene/Family/cFamilyManager.h"
+#include "screens/Family/cFamilyManager.h"
 #include "model/CLocalizeManager.h"
 #include "model/Data/ItemRecords.h"
 #include "model/Data/RondelItemManager.h"

@@ -9,9 +9,9 @@
 
 #include "CharInfoFixture.h"
 #include "../../Scene/Chat/ChatLayouts.h"
-#include "Scene/Chat/cChatUiPopup.h"
-#include "Scene/Family/cFamilyManager.h"
-#include "Scene/cSceneManager.h"
+#include "screens/Chat/cChatUiPopup.h"
+#include "screens/Family/cFamilyManager.h"
+#include "screens/Scene/cSceneManager.h"
 #include "support/TempDir.h"
 
 namespace ingamepopup {

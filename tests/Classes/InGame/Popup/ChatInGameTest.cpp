@@ -9,8 +9,8 @@
 
 #include "../../Scene/Chat/ChatLayouts.h"
 #include "ui/CCZqFont.h"
-#include "Scene/Chat/cChatUiPopup.h"
-#include "Scene/cSceneManager.h"
+#include "screens/Chat/cChatUiPopup.h"
+#include "screens/Scene/cSceneManager.h"
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/cMatchState.h"
 #include "model/cUtil.h"

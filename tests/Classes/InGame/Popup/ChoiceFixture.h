@@ -6,7 +6,7 @@
 #include <string>
 
 #include "DecisionFixture.h"
-#include "InGame/Framework/CInGameData.h"
+#include "screens/InGame/Framework/CInGameData.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "model/Account/cGlobal.h"
 #include "model/Data/CRgnInfo.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "InGame/CSceneGame.h"
-#include "InGame/Popup/CCityInfoPopUp.h"
+#include "screens/InGame/CSceneGame.h"
+#include "screens/InGame/Popup/CCityInfoPopUp.h"
 #include "TurnPopupFixture.h"
 #include "engine/Event.h"
 

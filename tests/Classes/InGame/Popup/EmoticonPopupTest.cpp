@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "InGame/Popup/CEmoticonPopUp.h"
-#include "InGame/Popup/CEmoticonPopUpEx.h"
+#include "screens/InGame/Popup/CEmoticonPopUp.h"
+#include "screens/InGame/Popup/CEmoticonPopUpEx.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "model/cOption.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Framework/CInGameSceneLink.h"
-#include "InGame/Popup/CUIPopUp.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/Framework/CInGameSceneLink.h"
+#include "screens/InGame/Popup/CUIPopUp.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
-#include "Util/CStateMachine.h"
+#include "screens/Common/CStateMachine.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"

@@ -2,10 +2,10 @@
 // track, or, where the file has none, drawn from the owner colour's run of images.
 #include <gtest/gtest.h>
 
-#include "InGame/Popup/CCityInfoPopUp.h"
+#include "screens/InGame/Popup/CCityInfoPopUp.h"
 #include "TurnPopupFixture.h"
 #include "ui/CCZqSpriteACT.h"
-#include "InGame/Framework/CInGameData.h"
+#include "screens/InGame/Framework/CInGameData.h"
 #include "model/Data/RgnRecords.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/cUtil.h"

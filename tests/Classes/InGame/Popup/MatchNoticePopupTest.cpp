@@ -4,14 +4,14 @@
 
 #include <functional>
 
-#include "InGame/Popup/CAutoPlayPopUp.h"
-#include "InGame/Popup/CBlackHoleInfoPopUp.h"
-#include "InGame/Popup/CChanceNoticePopUp.h"
-#include "InGame/Popup/CNoticePopUp.h"
-#include "InGame/Popup/CNoticePopUpMultiLine.h"
-#include "InGame/Popup/COddEvenBuyPopUp.h"
-#include "InGame/Popup/CQuitPopUp.h"
-#include "InGame/Popup/cInGameNoticePopup.h"
+#include "screens/InGame/Popup/CAutoPlayPopUp.h"
+#include "screens/InGame/Popup/CBlackHoleInfoPopUp.h"
+#include "screens/InGame/Popup/CChanceNoticePopUp.h"
+#include "screens/InGame/Popup/CNoticePopUp.h"
+#include "screens/InGame/Popup/CNoticePopUpMultiLine.h"
+#include "screens/InGame/Popup/COddEvenBuyPopUp.h"
+#include "screens/InGame/Popup/CQuitPopUp.h"
+#include "screens/InGame/Popup/cInGameNoticePopup.h"
 #include "TurnPopupFixture.h"
 #include "model/Account/cInventory.h"
 #include "model/Data/RondelItemManager.h"

@@ -5,15 +5,15 @@
 #include <functional>
 
 #include "ChoiceFixture.h"
-#include "InGame/Popup/CDiceRangeWantMovePopup.h"
-#include "InGame/Popup/CFreeMovePopup.h"
-#include "InGame/Popup/CMiniGameMovePopup.h"
-#include "InGame/Popup/CRemoteTakeOverSelectPopup.h"
-#include "InGame/Popup/CSelectSpecialBlockPopup.h"
-#include "InGame/Popup/CSelectWantMovePopUp.h"
-#include "InGame/Popup/CShadowWantForceMoveSelectPopup.h"
-#include "InGame/Popup/CStrategicWithdrawalPopup.h"
-#include "InGame/Popup/CTravelMyLandMoveChoicePopup.h"
+#include "screens/InGame/Popup/CDiceRangeWantMovePopup.h"
+#include "screens/InGame/Popup/CFreeMovePopup.h"
+#include "screens/InGame/Popup/CMiniGameMovePopup.h"
+#include "screens/InGame/Popup/CRemoteTakeOverSelectPopup.h"
+#include "screens/InGame/Popup/CSelectSpecialBlockPopup.h"
+#include "screens/InGame/Popup/CSelectWantMovePopUp.h"
+#include "screens/InGame/Popup/CShadowWantForceMoveSelectPopup.h"
+#include "screens/InGame/Popup/CStrategicWithdrawalPopup.h"
+#include "screens/InGame/Popup/CTravelMyLandMoveChoicePopup.h"
 
 namespace ingamepopup {
 namespace {

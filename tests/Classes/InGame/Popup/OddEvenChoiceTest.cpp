@@ -9,11 +9,11 @@
 #include <set>
 #include <vector>
 
-#include "InGame/Board/CObjectBoard.h"
+#include "screens/InGame/Board/CObjectBoard.h"
 #include "ui/CCZqSpriteACT.h"
-#include "InGame/CObjectBlock.h"
-#include "InGame/Popup/CNoticePopUp.h"
-#include "InGame/Popup/COddEvenBuyPopUp.h"
+#include "screens/InGame/CObjectBlock.h"
+#include "screens/InGame/Popup/CNoticePopUp.h"
+#include "screens/InGame/Popup/COddEvenBuyPopUp.h"
 #include "ui/CCZqFont.h"
 #include "TurnPopupFixture.h"
 #include "model/Account/cInventory.h"

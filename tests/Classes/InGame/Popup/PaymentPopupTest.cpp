@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "DecisionFixture.h"
-#include "InGame/Popup/CCostYesOrNoChoicePopUp.h"
-#include "InGame/Popup/CDepenceAttackPopUp.h"
-#include "InGame/Popup/CDepenceTollPopUp.h"
-#include "InGame/Popup/CEscapeIslandPopUp.h"
-#include "InGame/Popup/CTakeoverPopUp.h"
-#include "InGame/Popup/CTaxPopUp.h"
-#include "InGame/Popup/PopupQueries.h"
+#include "screens/InGame/Popup/CCostYesOrNoChoicePopUp.h"
+#include "screens/InGame/Popup/CDepenceAttackPopUp.h"
+#include "screens/InGame/Popup/CDepenceTollPopUp.h"
+#include "screens/InGame/Popup/CEscapeIslandPopUp.h"
+#include "screens/InGame/Popup/CTakeoverPopUp.h"
+#include "screens/InGame/Popup/CTaxPopUp.h"
+#include "screens/InGame/Popup/PopupQueries.h"
 #include "ui/CCZqMenuItemSprite.h"
 
 namespace ingamepopup {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DecisionFixture.h"
-#include "InGame/Popup/CPurchasePopUp.h"
+#include "screens/InGame/Popup/CPurchasePopUp.h"
 #include "support/DrawingSurface.h"
 
 namespace ingamepopup {

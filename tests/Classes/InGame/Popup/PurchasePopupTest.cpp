@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "DecisionFixture.h"
-#include "InGame/Popup/CPurchaseLandMarkPopUp.h"
-#include "InGame/Popup/CPurchasePopUp.h"
-#include "InGame/Popup/CPurchaseTouristPopUp.h"
+#include "screens/InGame/Popup/CPurchaseLandMarkPopUp.h"
+#include "screens/InGame/Popup/CPurchasePopUp.h"
+#include "screens/InGame/Popup/CPurchaseTouristPopUp.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "model/Account/cInventory.h"
 #include "model/Data/SkillManager.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "DecisionFixture.h"
-#include "InGame/Popup/CRPSResultPopUp.h"
-#include "InGame/Popup/CRPSSelectPopUp.h"
+#include "screens/InGame/Popup/CRPSResultPopUp.h"
+#include "screens/InGame/Popup/CRPSSelectPopUp.h"
 #include "ui/CCZqUILayer.h"
 #include "model/Account/cInventory.h"
 #include "model/Data/ItemRecords.h"

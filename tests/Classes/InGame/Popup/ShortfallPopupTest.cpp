@@ -8,9 +8,9 @@
 #include <set>
 
 #include "ChoiceFixture.h"
-#include "InGame/Popup/CBankLoanPopUp.h"
-#include "InGame/Popup/CBankruptPopUp.h"
-#include "InGame/Popup/CMustSelForTollPopUp.h"
+#include "screens/InGame/Popup/CBankLoanPopUp.h"
+#include "screens/InGame/Popup/CBankruptPopUp.h"
+#include "screens/InGame/Popup/CMustSelForTollPopUp.h"
 #include "model/Account/PlayerRecords.h"
 
 namespace ingamepopup {

@@ -8,17 +8,17 @@
 #include <memory>
 
 #include "ChoiceFixture.h"
-#include "InGame/Popup/CAdventureTowerPopUp.h"
-#include "InGame/Popup/CBlackHolePopUp.h"
-#include "InGame/Popup/CCArrivalGatePopup.h"
-#include "InGame/Popup/CCOlympicPopUp.h"
-#include "InGame/Popup/CChanceSelectNoticePopUp.h"
-#include "InGame/Popup/CExchangePopUp.h"
-#include "InGame/Popup/CForceLandMarkBuildChoicePopup.h"
-#include "InGame/Popup/CFreeBuildPopUp.h"
-#include "InGame/Popup/CMoveSpecialRngChoicePopup.h"
-#include "InGame/Popup/CSpaceTravePopUp.h"
-#include "InGame/Popup/CTransferPopUp.h"
+#include "screens/InGame/Popup/CAdventureTowerPopUp.h"
+#include "screens/InGame/Popup/CBlackHolePopUp.h"
+#include "screens/InGame/Popup/CCArrivalGatePopup.h"
+#include "screens/InGame/Popup/CCOlympicPopUp.h"
+#include "screens/InGame/Popup/CChanceSelectNoticePopUp.h"
+#include "screens/InGame/Popup/CExchangePopUp.h"
+#include "screens/InGame/Popup/CForceLandMarkBuildChoicePopup.h"
+#include "screens/InGame/Popup/CFreeBuildPopUp.h"
+#include "screens/InGame/Popup/CMoveSpecialRngChoicePopup.h"
+#include "screens/InGame/Popup/CSpaceTravePopUp.h"
+#include "screens/InGame/Popup/CTransferPopUp.h"
 #include "ui/CCZqSprite.h"
 
 namespace ingamepopup {

@@ -2,7 +2,7 @@
 // confirmations with the automatic last pick, and the closing flights.
 #include <gtest/gtest.h>
 
-#include "InGame/Popup/CDecisionTurnPopUp.h"
+#include "screens/InGame/Popup/CDecisionTurnPopUp.h"
 #include "TurnPopupFixture.h"
 #include "zqrender/XSprAniData.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "DecisionFixture.h"
-#include "InGame/CSceneGame.h"
-#include "InGame/CUIHud.h"
+#include "screens/InGame/CSceneGame.h"
+#include "screens/InGame/CUIHud.h"
 #include "model/Account/cInventory.h"
 #include "model/Data/GlobalDataManager.h"
 #include "model/Data/GlobalDataRecords.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ui/CCZqSpriteACT.h"
-#include "InGame/Popup/CSendCheerUpPointInGamePopup.h"
-#include "InGame/Popup/WatchingPopups.h"
+#include "screens/InGame/Popup/CSendCheerUpPointInGamePopup.h"
+#include "screens/InGame/Popup/WatchingPopups.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqSprite.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "InGame/Result/cDefenceRP.h"
+#include "screens/InGame/Result/cDefenceRP.h"
 #include "ui/CCZqFont.h"
 #include "ui/cImgNumber.h"
 #include "ResultFixture.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "InGame/Result/cObserveResultPopup.h"
-#include "InGame/Result/cObserveResultUserInfo.h"
+#include "screens/InGame/Result/cObserveResultPopup.h"
+#include "screens/InGame/Result/cObserveResultUserInfo.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqFont.h"
 #include "ui/cImgNumber.h"

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "Classes/InGame/MapProcess/MapFixture.h"
-#include "InGame/Board/CObjectBoard.h"
-#include "InGame/CCZqPopupX.h"
-#include "InGame/CSceneGame.h"
-#include "InGame/Result/cResult.h"
+#include "screens/InGame/Board/CObjectBoard.h"
+#include "screens/InGame/CCZqPopupX.h"
+#include "screens/InGame/CSceneGame.h"
+#include "screens/InGame/Result/cResult.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayerEx.h"
 #include "model/Account/GlobalRecords.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Classes/Util/Data/DataTestSupport.h"
-#include "InGame/Result/cObserveResultPopup.h"
+#include "screens/InGame/Result/cObserveResultPopup.h"
 #include "ui/CCZqScrollLayerEx.h"
 #include "ResultFixture.h"
 #include "model/Social/cSNSManager.h"

@@ -3,8 +3,8 @@
 // brings up the result screen. (The turn dispatcher that would replay the rounds themselves is
 // not built: the end is driven from the game-over messages directly.)
 #include "Classes/InGame/Scene/SceneGameFixture.h"
-#include "InGame/MapProcess/cMapBase.h"
-#include "InGame/Result/cResult.h"
+#include "screens/InGame/MapProcess/cMapBase.h"
+#include "screens/InGame/Result/cResult.h"
 #include "ui/CCZqUILayer.h"
 #include "support/ScopedRestore.h"
 

@@ -1,7 +1,7 @@
 // The result screen's follow-up queue, its timers, the way out of the match and the abuse check.
-#include "InGame/Result/CWinTimeLinePopup.h"
-#include "InGame/Result/cRankUp.h"
-#include "InGame/Result/cRecordBreaking.h"
+#include "screens/InGame/Result/CWinTimeLinePopup.h"
+#include "screens/InGame/Result/cRankUp.h"
+#include "screens/InGame/Result/cRecordBreaking.h"
 #include "ResultFixture.h"
 #include "model/cPopUpManager.h"
 #include "model/Account/cGameResultHistoryInfo.h"

@@ -1,8 +1,8 @@
 // The reward box pick: the boxes panel, the prize popup and its decoys.
 #include <cstdlib>
 
-#include "InGame/Result/cGameRewardPopup.h"
-#include "InGame/Result/cGameRewardSelect.h"
+#include "screens/InGame/Result/cGameRewardPopup.h"
+#include "screens/InGame/Result/cGameRewardSelect.h"
 #include "ui/CCZqSprite.h"
 #include "ResultFixture.h"
 #include "model/Data/RewardTableRecords.h"

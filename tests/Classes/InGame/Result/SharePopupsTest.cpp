@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "InGame/Result/CWinTimeLinePopup.h"
-#include "InGame/Result/cLevelUp.h"
-#include "InGame/Result/cRankUp.h"
-#include "InGame/Result/cRecordBreaking.h"
+#include "screens/InGame/Result/CWinTimeLinePopup.h"
+#include "screens/InGame/Result/cLevelUp.h"
+#include "screens/InGame/Result/cRankUp.h"
+#include "screens/InGame/Result/cRecordBreaking.h"
 #include "ui/CCZqFont.h"
 #include "ui/cImgNumber.h"
 #include "ResultFixture.h"

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "InGame/Result/FacebookTimeLineInputPopup.h"
-#include "InGame/Result/TimeLineUI.h"
+#include "screens/InGame/Result/FacebookTimeLineInputPopup.h"
+#include "screens/InGame/Result/TimeLineUI.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
 #include "ResultFixture.h"
@@ -18,7 +18,7 @@
 #include "model/Data/RondelItemManager.h"
 #include "model/CLocalizeManager.h"
 #include "model/cBadFilter.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 #include "engine/Director.h"
 #include "support/TempDir.h"
 

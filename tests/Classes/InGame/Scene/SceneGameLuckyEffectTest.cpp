@@ -6,14 +6,14 @@
 #include <map>
 #include <string>
 
-#include "InGame/Board/CObjectBoard.h"
-#include "InGame/CObjectPlayer.h"
-#include "InGame/CSceneGame.h"
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/SkillTypeEffectView.h"
+#include "screens/InGame/Board/CObjectBoard.h"
+#include "screens/InGame/CObjectPlayer.h"
+#include "screens/InGame/CSceneGame.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/SkillTypeEffectView.h"
 #include "wire/MatchRecords.h"
 #include "SceneGameFixture.h"
-#include "Scene/Family/cFamilyManager.h"
+#include "screens/Family/cFamilyManager.h"
 #include "ui/CCZqAudioHelper.h"
 #include "model/Data/ClientTableRecords.h"
 #include "model/Data/cDataFileManager.h"

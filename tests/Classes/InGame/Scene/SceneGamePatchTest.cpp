@@ -2,9 +2,9 @@
 // asked, started, followed on its gauge, and ended by its own box or a failure message.
 #include "SceneGameFixture.h"
 #include "ui/CCZqFont.h"
-#include "Scene/Patch/KaroPatchManager.h"
-#include "Scene/Patch/KaroPatchManager_Vestan.h"
-#include "Scene/Patch/cPatchSceneWidgets.h"
+#include "screens/Patch/KaroPatchManager.h"
+#include "screens/Patch/KaroPatchManager_Vestan.h"
+#include "screens/Patch/cPatchSceneWidgets.h"
 #include "support/ScopedRestore.h"
 
 namespace ingamescene {

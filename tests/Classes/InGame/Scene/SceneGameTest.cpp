@@ -2,7 +2,7 @@
 // filter, stop and resume; and its own computations.
 #include <cmath>
 
-#include "InGame/MapProcess/cMapBase.h"
+#include "screens/InGame/MapProcess/cMapBase.h"
 #include "ClientRoad.h"
 #include "wire/MsgHeader.h"
 #include "SceneGameFixture.h"

@@ -3,8 +3,8 @@
 // its ping check at once and the move with its done-move request once the piece has landed.
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "Classes/InGame/Scene/SceneGameFixture.h"
-#include "InGame/CObjectPlayer.h"
-#include "InGame/MapProcess/cMapBase.h"
+#include "screens/InGame/CObjectPlayer.h"
+#include "screens/InGame/MapProcess/cMapBase.h"
 
 namespace ingamescene {
 namespace {

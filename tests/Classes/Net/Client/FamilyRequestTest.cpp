@@ -2,7 +2,7 @@
 #include "model/Family/cFamilyMemberInfo.h"
 #include "model/Readers/FamilyRecords.h"
 #include "RequestFixture.h"
-#include "Scene/Family/cFamilyManager.h"
+#include "screens/Family/cFamilyManager.h"
 
 namespace netclient {
 namespace {

@@ -2,7 +2,7 @@
 #include "RequestFixture.h"
 
 #include "Classes/Util/Data/DataTestSupport.h"
-#include "Scene/Shop/cGotchaPopup.h"
+#include "screens/Shop/cGotchaPopup.h"
 #include "model/Account/cInventory.h"
 #include "model/Account/cJewelManager.h"
 #include "model/Data/SkillManager.h"

@@ -4,7 +4,7 @@
 #include "wire/CCS_CHAT_REPORT.h"
 #include "wire/LoginRecords.h"
 #include "RequestFixture.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 
 namespace netclient {
 namespace {

@@ -1,7 +1,7 @@
 #include "NetClientFixture.h"
-#include "Platform/cVkWebView.h"
+#include "screens/Platform/cVkWebView.h"
 #include "ui/CCZqWebViewLayer.h"
-#include "Scene/cLayerLinks.h"
+#include "screens/Scene/cLayerLinks.h"
 #include "support/SceneTransition.h"
 
 namespace netclient {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "InGame/cInGameHelper.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "NetClientFixture.h"
-#include "Platform/CQuillstarCallBack.h"
+#include "screens/Platform/CQuillstarCallBack.h"
 #include "model/Account/cPlayer.h"
 #include "model/CLocalizeManager.h"
 #include "model/Data/GlobalGameConstants.h"

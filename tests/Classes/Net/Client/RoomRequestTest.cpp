@@ -1,6 +1,6 @@
 // Lobby, room and matching requests, decoded at the loopback peer byte for byte.
 #include "RequestFixture.h"
-#include "Scene/Lobby/cCloverRPDefence.h"
+#include "screens/Lobby/cCloverRPDefence.h"
 
 namespace netclient {
 namespace {

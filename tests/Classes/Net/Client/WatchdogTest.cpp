@@ -1,5 +1,5 @@
 #include "NetClientFixture.h"
-#include "Scene/Lobby/cIndicatorPopup.h"
+#include "screens/Lobby/cIndicatorPopup.h"
 #include "support/SceneTransition.h"
 
 namespace netclient {

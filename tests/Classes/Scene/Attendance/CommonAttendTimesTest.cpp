@@ -2,7 +2,7 @@
 // the close from the player's and the event's end, and the clamp of the reminder ids.
 #include <gtest/gtest.h>
 
-#include "Scene/Attendance/CommonAttendTimes.h"
+#include "screens/Attendance/CommonAttendTimes.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqScrollLayerEx.h"
 #include "model/Card/cAlbumManager.h"
-#include "Scene/Card/cInventoryAlbum.h"
+#include "screens/Card/cInventoryAlbum.h"
 #include "model/Data/RewardTableRecords.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 
 namespace {
 

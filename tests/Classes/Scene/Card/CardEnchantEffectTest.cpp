@@ -11,11 +11,11 @@
 #include "CardEnchantFixture.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqSprite.h"
-#include "Scene/Card/cMaxEnchantMsgPopup.h"
-#include "Script/CScriptMgr.h"
-#include "Script/cLuaManager.h"
-#include "Script/cScriptSystem.h"
-#include "Scene/Shop/cLuckyItemPopup.h"
+#include "screens/Card/cMaxEnchantMsgPopup.h"
+#include "screens/Script/CScriptMgr.h"
+#include "screens/Script/cLuaManager.h"
+#include "screens/Script/cScriptSystem.h"
+#include "screens/Shop/cLuckyItemPopup.h"
 #include "model/Account/cMailBoxInfo.h"
 
 namespace {

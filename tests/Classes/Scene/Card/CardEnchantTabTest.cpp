@@ -12,11 +12,11 @@
 #include "CardEnchantFixture.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
-#include "Scene/Card/cCardSocketExtendEffectPopup.h"
-#include "Scene/Common/cAutoSelectResultPopup.h"
+#include "screens/Card/cCardSocketExtendEffectPopup.h"
+#include "screens/Common/cAutoSelectResultPopup.h"
 #include "model/Account/cTreasureExternInfo.h"
-#include "Script/CScriptMgr.h"
-#include "Script/Library/LuaScriptLib.h"
+#include "screens/Script/CScriptMgr.h"
+#include "screens/Script/Library/LuaScriptLib.h"
 
 extern "C" {
 #include <lauxlib.h>

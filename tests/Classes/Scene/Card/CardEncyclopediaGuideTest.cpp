@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "CardFaceFixture.h"
-#include "Scene/Card/cCardInfoScene.h"
-#include "Scene/Encyclopedia/cCardEncyclopediaInfoPopup.h"
+#include "screens/Card/cCardInfoScene.h"
+#include "screens/Encyclopedia/cCardEncyclopediaInfoPopup.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "CardFaceFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Scene/Card/cCardInfoScene.h"
-#include "Scene/Card/cCardInfoSceneCover.h"
+#include "screens/Card/cCardInfoScene.h"
+#include "screens/Card/cCardInfoSceneCover.h"
 #include "model/cAsyncThreadManager.h"
 #include "model/Data/cDataFileManager.h"
 #include "support/DrawingSurface.h"

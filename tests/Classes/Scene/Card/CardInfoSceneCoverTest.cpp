@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CardFaceFixture.h"
-#include "Scene/Card/cCardInfoScene.h"
-#include "Scene/Card/cCardInfoSceneCover.h"
+#include "screens/Card/cCardInfoScene.h"
+#include "screens/Card/cCardInfoSceneCover.h"
 
 namespace {
 

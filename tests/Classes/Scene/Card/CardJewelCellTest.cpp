@@ -4,7 +4,7 @@
 
 #include "Classes/Scene/Card/CardFaceFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Scene/Card/cJewelInfoScene.h"
+#include "screens/Card/cJewelInfoScene.h"
 #include "model/Account/AccountRecords.h"
 #include "model/Data/DiceJewelRecords.h"
 #include "model/Data/GlobalGameConstants.h"

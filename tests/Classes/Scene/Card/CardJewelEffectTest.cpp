@@ -5,9 +5,9 @@
 #include <string>
 
 #include "CardEnchantFixture.h"
-#include "Scene/Card/cCardSocketBindJewelView.h"
-#include "Scene/Card/cJewelTradeBoxOpenEffect.h"
-#include "Util/cMessageBox.h"
+#include "screens/Card/cCardSocketBindJewelView.h"
+#include "screens/Card/cJewelTradeBoxOpenEffect.h"
+#include "screens/Common/cMessageBox.h"
 
 namespace {
 

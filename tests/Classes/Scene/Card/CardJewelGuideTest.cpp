@@ -7,7 +7,7 @@
 #include "Classes/Scene/Card/CardFaceFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqScrollLayerEx.h"
-#include "Scene/Card/cJewelHelpInfoPopUp.h"
+#include "screens/Card/cJewelHelpInfoPopUp.h"
 
 namespace {
 

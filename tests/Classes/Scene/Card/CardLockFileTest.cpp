@@ -10,7 +10,7 @@
 #include <string>
 
 #include "Classes/Util/Account/AccountTablesFixture.h"
-#include "Scene/Card/cCharacterCardScene.h"
+#include "screens/Card/cCharacterCardScene.h"
 #include "engine/Director.h"
 #include "support/TempDir.h"
 #include "support/TestRoot.h"

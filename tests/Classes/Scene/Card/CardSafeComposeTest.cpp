@@ -7,7 +7,7 @@
 
 #include "CardEnchantFixture.h"
 #include "wire/NetProtocol.h"
-#include "Scene/Card/cSafeComposeResultPopup.h"
+#include "screens/Card/cSafeComposeResultPopup.h"
 #include "model/PopupOrders.h"
 
 namespace {

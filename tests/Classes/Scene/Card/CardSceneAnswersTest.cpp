@@ -4,7 +4,7 @@
 
 #include "model/Account/cJewelManager.h"
 #include "model/Account/cMailBoxInfo.h"
-#include "Scene/Common/cCurrencyDirectNoticePopup.h"
+#include "screens/Common/cCurrencyDirectNoticePopup.h"
 
 namespace cardscenetest {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "Classes/Util/Account/AccountTablesFixture.h"
 #include "Classes/Util/PeerLink.h"
-#include "Scene/Card/cCharacterCardScene.h"
-#include "Scene/cSceneManager.h"
+#include "screens/Card/cCharacterCardScene.h"
+#include "screens/Scene/cSceneManager.h"
 #include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Director.h"

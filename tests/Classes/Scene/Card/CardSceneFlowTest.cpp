@@ -4,9 +4,9 @@
 #include "CardSceneFixture.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Scene/Card/cItemListLayer.h"
+#include "screens/Card/cItemListLayer.h"
 #include "model/Account/cGlobal.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 #include "model/cUtil.h"
 
 namespace cardscenetest {

@@ -3,8 +3,8 @@
 #include "CardFaceFixture.h"
 #include "CardSceneFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Scene/Card/cCardInvenExtendPopup.h"
-#include "Scene/Card/cCharacterCardSortPopup.h"
+#include "screens/Card/cCardInvenExtendPopup.h"
+#include "screens/Card/cCharacterCardSortPopup.h"
 #include "engine/UserDefault.h"
 
 namespace cardscenetest {

@@ -6,7 +6,7 @@
 
 #include "CardSceneFixture.h"
 #include "wire/NetProtocol.h"
-#include "Scene/Card/cCollectionScene.h"
+#include "screens/Card/cCollectionScene.h"
 #include "model/Account/OwnedItemRecords.h"
 #include "model/GlobalTags.h"
 

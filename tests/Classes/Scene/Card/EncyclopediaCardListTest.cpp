@@ -9,9 +9,9 @@
 #include "CardFaceFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqScrollLayerEx.h"
-#include "Scene/Card/cCharacterCardLuckyItemPopup.h"
-#include "Scene/Card/cSlotItemLayer.h"
-#include "Scene/Encyclopedia/CardDictionaryFields.h"
+#include "screens/Card/cCharacterCardLuckyItemPopup.h"
+#include "screens/Card/cSlotItemLayer.h"
+#include "screens/Encyclopedia/CardDictionaryFields.h"
 #include "model/Data/SkillRecords.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "CardFaceFixture.h"
-#include "Scene/Card/cCharacterCardLuckyItemPopup.h"
-#include "Scene/Encyclopedia/CardDictionaryFields.h"
+#include "screens/Card/cCharacterCardLuckyItemPopup.h"
+#include "screens/Encyclopedia/CardDictionaryFields.h"
 #include "model/Data/cDataFileManager.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

@@ -9,8 +9,8 @@
 #include "ChatLayouts.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CTextField.h"
-#include "Scene/Chat/cChatField.h"
-#include "Scene/Chat/cChatUiPopup.h"
+#include "screens/Chat/cChatField.h"
+#include "screens/Chat/cChatUiPopup.h"
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/SocialRecords.h"
 

@@ -6,8 +6,8 @@
 #include "ChatFixture.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
-#include "Scene/Chat/cChatReportPopup.h"
-#include "Util/cMessageBox.h"
+#include "screens/Chat/cChatReportPopup.h"
+#include "screens/Common/cMessageBox.h"
 
 namespace chattest {
 namespace {

@@ -7,12 +7,12 @@
 #include "ChatFixture.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Scene/MapRes/MapResDownloadUI.h"
-#include "Scene/Watch/cEnterRoomPopups.h"
-#include "Scene/Watch/cObserveGamePopups.h"
+#include "screens/MapRes/MapResDownloadUI.h"
+#include "screens/Watch/cEnterRoomPopups.h"
+#include "screens/Watch/cObserveGamePopups.h"
 #include "model/cPopUpManager.h"
 #include "model/Data/cDataFileManager.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 #include "engine/Event.h"
 
 namespace chattest {

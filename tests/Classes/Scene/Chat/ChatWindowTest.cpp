@@ -7,11 +7,11 @@
 
 #include "ChatFixture.h"
 #include "wire/NetProtocol.h"
-#include "Platform/JniKeyboard.h"
+#include "screens/Platform/JniKeyboard.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Scene/Chat/cChatReportPopup.h"
+#include "screens/Chat/cChatReportPopup.h"
 #include "model/Data/cDataFileManager.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 #include "host/JavaSide.h"
 
 namespace chattest {

@@ -2,7 +2,7 @@
 // to a channel button in 0.075 s on the virtual clock, or to a position, and its touch switch.
 #include "ClassSelectFixture.h"
 #include "ui/CCZqScrollLayer.h"
-#include "Script/Library/LuaScriptLib.h"
+#include "screens/Script/Library/LuaScriptLib.h"
 #include "engine/Director.h"
 
 extern "C" {

@@ -5,9 +5,9 @@
 #include "GamePeer.h"
 #include "wire/NetProtocol.h"
 #include "wire/CCommMsg.h"
-#include "Scene/ClassSelect/AutoMatchGuidePopup.h"
-#include "Scene/ClassSelect/SeedLayerItem.h"
-#include "Scene/League/cJackpotLeagueRankingInfoPopup.h"
+#include "screens/ClassSelect/AutoMatchGuidePopup.h"
+#include "screens/ClassSelect/SeedLayerItem.h"
+#include "screens/League/cJackpotLeagueRankingInfoPopup.h"
 #include "model/NoticeRecords.h"
 
 namespace classselect {

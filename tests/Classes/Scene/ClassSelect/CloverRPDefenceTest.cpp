@@ -2,9 +2,9 @@
 // order, the refusal, the check buttons of the channel items, and the price after a lost match.
 #include "ClassSelectFixture.h"
 #include "model/InGame/GameOverRecords.h"
-#include "InGame/cInGameHelper.h"
-#include "Scene/ClassSelect/SeedLayerItem.h"
-#include "Scene/Lobby/cCloverRPDefence.h"
+#include "screens/InGame/cInGameHelper.h"
+#include "screens/ClassSelect/SeedLayerItem.h"
+#include "screens/Lobby/cCloverRPDefence.h"
 #include "model/Account/OwnedItems.h"
 #include "model/Account/cInventory.h"
 #include "model/Data/InterfaceTableRecords.h"

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "ClassSelectFixture.h"
-#include "Scene/League/cJackpotLeagueScene.h"
+#include "screens/League/cJackpotLeagueScene.h"
 #include "model/Data/LeagueTableRecords.h"
 
 namespace classselect {

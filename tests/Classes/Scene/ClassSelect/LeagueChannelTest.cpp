@@ -2,9 +2,9 @@
 // season wait and entry cost, its entry popup, and the jackpot stake popup, with the entry
 // requests seen at the loopback peer.
 #include "ClassSelectFixture.h"
-#include "Scene/ClassSelect/ChampSeedLayerItem.h"
-#include "Scene/ClassSelect/JackpotSeedLayerItem.h"
-#include "Scene/Shop/cGotoShopPopUp.h"
+#include "screens/ClassSelect/ChampSeedLayerItem.h"
+#include "screens/ClassSelect/JackpotSeedLayerItem.h"
+#include "screens/Shop/cGotoShopPopUp.h"
 
 namespace classselect {
 namespace {

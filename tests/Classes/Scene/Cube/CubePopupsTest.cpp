@@ -8,13 +8,13 @@
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqUILayerEx.h"
 #include "ui/cImgNumber.h"
-#include "Scene/Cube/cCubePopups.h"
-#include "Scene/Cube/cCubeRewardPopup.h"
-#include "Scene/Cube/cCubeSelectRewardPopup.h"
-#include "Scene/Cube/cCubeViewPopup.h"
+#include "screens/Cube/cCubePopups.h"
+#include "screens/Cube/cCubeRewardPopup.h"
+#include "screens/Cube/cCubeSelectRewardPopup.h"
+#include "screens/Cube/cCubeViewPopup.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cInventory.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 #include "engine/Event.h"
 
 namespace cubetest {

@@ -3,7 +3,7 @@
 #include "CubeFixture.h"
 
 #include "ui/CCZqScrollLayer.h"
-#include "Scene/Cube/cCubePopups.h"
+#include "screens/Cube/cCubePopups.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cInventory.h"
 #include "model/cOption.h"

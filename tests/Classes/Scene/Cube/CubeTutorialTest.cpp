@@ -2,8 +2,8 @@
 // and the screen's controls hand their commands to the script manager instead of acting.
 #include "CubeFixture.h"
 
-#include "Scene/Cube/cCubePopups.h"
-#include "Scene/Cube/cCubeViewPopup.h"
+#include "screens/Cube/cCubePopups.h"
+#include "screens/Cube/cCubeViewPopup.h"
 #include "model/Account/cInventory.h"
 #include "model/Data/ItemRecords.h"
 #include "support/GuideLua.h"

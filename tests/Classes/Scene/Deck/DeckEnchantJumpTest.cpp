@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
-#include "Scene/Deck/DeckItemFlows.h"
-#include "Scene/Deck/DeckMessage.h"
-#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
+#include "screens/Deck/DeckItemFlows.h"
+#include "screens/Deck/DeckMessage.h"
+#include "screens/LuckyItem/cLuckyItemEnchantLayer.h"
 
 namespace {
 

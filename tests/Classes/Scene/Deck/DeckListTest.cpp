@@ -3,8 +3,8 @@
 #include "Classes/Scene/Deck/DeckSceneFixture.h"
 
 #include "ui/CCZqScrollLayer.h"
-#include "Script/cLuaManager.h"
-#include "Script/cScriptSystem.h"
+#include "screens/Script/cLuaManager.h"
+#include "screens/Script/cScriptSystem.h"
 #include "model/PopupOrders.h"
 
 extern "C" {

@@ -2,9 +2,9 @@
 // (tests/Classes/Scene/Deck/DeckSceneFixture.h).
 #include "Classes/Scene/Deck/DeckSceneFixture.h"
 
-#include "Scene/CharCreate/cNameInputPopup.h"
-#include "Scene/Deck/cDeckInfoLayer.h"
-#include "Scene/Shop/cShopPopUp.h"
+#include "screens/CharCreate/cNameInputPopup.h"
+#include "screens/Deck/cDeckInfoLayer.h"
+#include "screens/Shop/cShopPopUp.h"
 #include "model/GlobalTags.h"
 #include "support/TestRoot.h"
 #include "zqrender/ZqFileUtils.h"

@@ -9,8 +9,8 @@
 
 #include "FamilyFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Scene/Event/cEventPopupEx.h"
-#include "Scene/Event/cLimitedTimeItemRewardPopup.h"
+#include "screens/Event/cEventPopupEx.h"
+#include "screens/Event/cLimitedTimeItemRewardPopup.h"
 #include "model/Data/RecommendItemManager.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/Mission/cBuffSystemManager.h"

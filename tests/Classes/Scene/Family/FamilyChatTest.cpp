@@ -6,7 +6,7 @@
 #include "FamilyFixture.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
-#include "Scene/Family/cFamilyManagerChatRecords.h"
+#include "screens/Family/cFamilyManagerChatRecords.h"
 #include "engine/UserDefault.h"
 
 namespace familytest {

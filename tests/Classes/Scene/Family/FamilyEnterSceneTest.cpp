@@ -7,10 +7,10 @@
 
 #include "FamilyFixture.h"
 #include "wire/NetProtocol.h"
-#include "Scene/Family/cFamilyButtonLayer.h"
-#include "Scene/Family/cFamilyEnterScene.h"
-#include "Scene/Family/cFamilyInviteListPopup.h"
-#include "Scene/cSceneManager.h"
+#include "screens/Family/cFamilyButtonLayer.h"
+#include "screens/Family/cFamilyEnterScene.h"
+#include "screens/Family/cFamilyInviteListPopup.h"
+#include "screens/Scene/cSceneManager.h"
 #include "model/Account/cGlobal.h"
 
 namespace familytest {

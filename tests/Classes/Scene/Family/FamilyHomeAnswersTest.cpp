@@ -3,9 +3,9 @@
 // the sent clovers; cut lists read as empty.
 #include "FamilyHomeFixture.h"
 #include "client/cNet.h"
-#include "Scene/Family/Home/FamilyHomeLists.h"
-#include "Scene/Family/cFurnitureInfoPopup.h"
-#include "Scene/Family/cMyFamilyPopup.h"
+#include "screens/Family/Home/FamilyHomeLists.h"
+#include "screens/Family/cFurnitureInfoPopup.h"
+#include "screens/Family/cMyFamilyPopup.h"
 #include "model/Account/cSendSocialPointInfo.h"
 
 namespace familytest {

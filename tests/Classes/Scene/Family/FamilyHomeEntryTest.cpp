@@ -2,8 +2,8 @@
 // gap, a visit shows the other family, a room remembers where to come back, and a furniture
 // preview opens on the home once it is shown.
 #include "FamilyFixture.h"
-#include "Scene/Family/cFamilyHomeScene.h"
-#include "Scene/Family/cFurnitureInfoPopup.h"
+#include "screens/Family/cFamilyHomeScene.h"
+#include "screens/Family/cFurnitureInfoPopup.h"
 #include "model/Data/ClientTableRecords.h"
 
 namespace familytest {

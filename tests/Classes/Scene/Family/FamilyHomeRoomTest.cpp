@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "FamilyFixture.h"
-#include "Scene/Family/Home/FamilyHomeTables.h"
-#include "Scene/Family/Home/cFamilyFurniture.h"
-#include "Scene/Family/Home/cFamilyHomeBackground.h"
-#include "Scene/Family/Home/cFamilyPlayer.h"
+#include "screens/Family/Home/FamilyHomeTables.h"
+#include "screens/Family/Home/cFamilyFurniture.h"
+#include "screens/Family/Home/cFamilyHomeBackground.h"
+#include "screens/Family/Home/cFamilyPlayer.h"
 #include "model/Data/cDataFileManager.h"
 
 namespace familytest {

@@ -3,9 +3,9 @@
 // detail request of a row.
 #include "FamilyFixture.h"
 #include "ui/CCZqScrollLayer.h"
-#include "Scene/Family/cFamilyDetailPopups.h"
-#include "Scene/Family/cFamilyEmblem.h"
-#include "Scene/Family/cMyFriendFamilyInviteSlot.h"
+#include "screens/Family/cFamilyDetailPopups.h"
+#include "screens/Family/cFamilyEmblem.h"
+#include "screens/Family/cMyFriendFamilyInviteSlot.h"
 
 namespace familytest {
 namespace {

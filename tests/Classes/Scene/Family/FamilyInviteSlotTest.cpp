@@ -4,7 +4,7 @@
 #include "FamilyFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
-#include "Scene/Family/cFamilyFriendInviteSlot.h"
+#include "screens/Family/cFamilyFriendInviteSlot.h"
 #include "model/Account/GlobalRecords.h"
 
 namespace familytest {

@@ -3,8 +3,8 @@
 // accept and refuse buttons with the family info answer that completes a visit or a join.
 #include "FamilyFixture.h"
 #include "ui/CCZqScrollLayer.h"
-#include "Scene/Family/cFamilyHomeScene.h"
-#include "Scene/Family/cFamilyInviteListPopup.h"
+#include "screens/Family/cFamilyHomeScene.h"
+#include "screens/Family/cFamilyInviteListPopup.h"
 
 namespace familytest {
 namespace {

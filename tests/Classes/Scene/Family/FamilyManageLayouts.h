@@ -8,7 +8,7 @@
 #include "FamilyFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqScrollLayer.h"
-#include "Scene/Family/cFamilyMemberListBar.h"
+#include "screens/Family/cFamilyMemberListBar.h"
 
 namespace familytest {
 

@@ -12,9 +12,9 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Scene/Family/cFamilyButtonLayer.h"
-#include "Scene/Family/cFamilyEnterScene.h"
-#include "Scene/Family/cFamilyNoticePopup.h"
+#include "screens/Family/cFamilyButtonLayer.h"
+#include "screens/Family/cFamilyEnterScene.h"
+#include "screens/Family/cFamilyNoticePopup.h"
 #include "model/Data/ClientTableRecords.h"
 
 namespace familytest {

@@ -4,12 +4,12 @@
 // selection and the sort choice.
 #include "FamilyFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Scene/Family/cFamilyDetailPopups.h"
-#include "Scene/Family/cMyFamilyPopup.h"
-#include "Scene/Family/cFamilyMemberListBar.h"
-#include "Scene/Family/cSendCheerUpPointFamilyPopup.h"
-#include "Scene/MapRes/MapResDownloadUI.h"
-#include "Scene/Watch/cObserveGamePopups.h"
+#include "screens/Family/cFamilyDetailPopups.h"
+#include "screens/Family/cMyFamilyPopup.h"
+#include "screens/Family/cFamilyMemberListBar.h"
+#include "screens/Family/cSendCheerUpPointFamilyPopup.h"
+#include "screens/MapRes/MapResDownloadUI.h"
+#include "screens/Watch/cObserveGamePopups.h"
 #include "model/Account/SocialRecords.h"
 
 namespace familytest {

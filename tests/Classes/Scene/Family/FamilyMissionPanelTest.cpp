@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "FamilyMissionFixture.h"
-#include "Scene/Mission/cMissionRewardPopup.h"
+#include "screens/Mission/cMissionRewardPopup.h"
 #include "model/Data/ItemRecords.h"
 #include "model/Mission/cBuffSystemManager.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 
 namespace familytest {
 namespace {

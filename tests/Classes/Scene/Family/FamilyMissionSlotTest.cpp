@@ -1,8 +1,8 @@
 // The family mission step slots and the mission tip: the looks by play step, achieved counts,
 // the reward button's request 6160, the completion animation, and the tip's scene jumps.
 #include "FamilyMissionFixture.h"
-#include "Scene/Family/Mission/cMissionTipPopup.h"
-#include "Scene/Shop/cItemShopTabPopup.h"
+#include "screens/Family/Mission/cMissionTipPopup.h"
+#include "screens/Shop/cItemShopTabPopup.h"
 
 namespace familytest {
 namespace {

@@ -4,9 +4,9 @@
 #include "FamilyFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
-#include "Scene/Family/cFamilyCurrencyPopups.h"
-#include "Scene/Family/cFamilyNoticePopup.h"
-#include "Scene/Family/cFamilySafePopup.h"
+#include "screens/Family/cFamilyCurrencyPopups.h"
+#include "screens/Family/cFamilyNoticePopup.h"
+#include "screens/Family/cFamilySafePopup.h"
 #include "model/Account/cGlobal.h"
 #include "model/Data/cDataFileManager.h"
 

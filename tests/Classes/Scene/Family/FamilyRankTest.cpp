@@ -7,8 +7,8 @@
 #include "FamilyFixture.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/cImgNumber.h"
-#include "Scene/Family/cFamilyHomeScene.h"
-#include "Scene/Family/cFamilyRank.h"
+#include "screens/Family/cFamilyHomeScene.h"
+#include "screens/Family/cFamilyRank.h"
 #include "model/Data/MissionTableRecords.h"
 
 namespace familytest {

@@ -9,14 +9,14 @@
 
 #include "FamilyEnterFixture.h"
 #include "model/Family/cFamilyMemberInfo.h"
-#include "Scene/Family/cFamilyButtonLayer.h"
-#include "Scene/Family/cFamilyCreateLayer.h"
-#include "Scene/Family/cFamilyHigherSearchPopup.h"
-#include "Scene/Family/cFamilyHomeScene.h"
-#include "Scene/Family/cFamilyInfoPopup.h"
-#include "Scene/Family/cFamilyPickerPopups.h"
-#include "Scene/Family/cFamilySearchLayer.h"
-#include "Scene/Family/cFamilyUiChangeEffect.h"
+#include "screens/Family/cFamilyButtonLayer.h"
+#include "screens/Family/cFamilyCreateLayer.h"
+#include "screens/Family/cFamilyHigherSearchPopup.h"
+#include "screens/Family/cFamilyHomeScene.h"
+#include "screens/Family/cFamilyInfoPopup.h"
+#include "screens/Family/cFamilyPickerPopups.h"
+#include "screens/Family/cFamilySearchLayer.h"
+#include "screens/Family/cFamilyUiChangeEffect.h"
 
 namespace familytest {
 namespace {

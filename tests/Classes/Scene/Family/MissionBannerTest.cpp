@@ -3,7 +3,7 @@
 // automatic slide-out after client option 83, the completion stars of request 5 and its
 // buttons. Mission progress arrives through the lobby's receive road (8184).
 #include "MissionScreensFixture.h"
-#include "Scene/Event/cBuffListPopup.h"
+#include "screens/Event/cBuffListPopup.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // and their z orders, the countdown of the selected tab, a reward press and the server's refusal
 // (4100) through the lobby's receive road, and the order of the item-mission chains.
 #include "MissionScreensFixture.h"
-#include "Scene/Mission/cItemMissionLayer.h"
-#include "Scene/Family/cFamilyNoticePopup.h"
-#include "Scene/Mission/cMissionInfoSlot.h"
+#include "screens/Mission/cItemMissionLayer.h"
+#include "screens/Family/cFamilyNoticePopup.h"
+#include "screens/Mission/cMissionInfoSlot.h"
 #include "model/Data/EventTableRecords.h"
 
 namespace {

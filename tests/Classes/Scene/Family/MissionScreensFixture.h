@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FamilyMissionFixture.h"
-#include "Scene/Mission/cMissionSlideUI.h"
+#include "screens/Mission/cMissionSlideUI.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/Mission/cBuffSystemManager.h"
 

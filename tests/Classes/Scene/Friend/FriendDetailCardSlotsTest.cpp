@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Classes/Scene/Lobby/LobbyPanelFixture.h"
-#include "Scene/Card/cCardInfoScene.h"
-#include "Scene/Friend/cFriendDetail.h"
-#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
+#include "screens/Card/cCardInfoScene.h"
+#include "screens/Friend/cFriendDetail.h"
+#include "screens/LuckyItem/cLuckyItemInfoScene.h"
 #include "model/Account/cInventory.h"
 #include "model/Data/ItemRecords.h"
 #include "model/Data/RondelItemManager.h"

@@ -8,8 +8,8 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSpriteEx.h"
 #include "ui/CCZqScrollLayer.h"
-#include "Scene/Friend/cFriendDetail.h"
-#include "Scene/Friend/cReviveGiftPopup.h"
+#include "screens/Friend/cFriendDetail.h"
+#include "screens/Friend/cReviveGiftPopup.h"
 #include "model/League/cLeagueManager.h"
 #include "model/GlobalTags.h"
 

@@ -2,10 +2,10 @@
 
 #include <type_traits>
 
-#include "Scene/Intro/cIntroScene.h"
-#include "Scene/Patch/KaroPatchManager.h"
+#include "screens/Intro/cIntroScene.h"
+#include "screens/Patch/KaroPatchManager.h"
 #include "model/WorldTour/cWorldTourDataManager.h"
-#include "Scene/cSceneManager.h"
+#include "screens/Scene/cSceneManager.h"
 #include "model/Account/cGlobal.h"
 #include "engine/Director.h"
 

@@ -8,9 +8,9 @@
 #include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqPopupEx.h"
-#include "Scene/Loading/cInGameLoadingScene.h"
+#include "screens/Loading/cInGameLoadingScene.h"
 #include "support/SceneTransition.h"
-#include "Util/cNoticeBox.h"
+#include "screens/Common/cNoticeBox.h"
 
 namespace loadtest {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "PieceShopFixture.h"
-#include "Scene/Shop/cHiddenShopPopup.h"
-#include "Scene/Shop/cShopItemScene.h"
+#include "screens/Shop/cHiddenShopPopup.h"
+#include "screens/Shop/cShopItemScene.h"
 #include "model/GlobalTags.h"
 #include "model/Shop/cPackageShop.h"
 #include "engine/Event.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Classes/Scene/Lobby/LobbyPanelFixture.h"
-#include "Scene/Card/cCharacterCardScene.h"
+#include "screens/Card/cCharacterCardScene.h"
 #include "model/Account/OwnedItems.h"
 #include "model/Account/cInventory.h"
 #include "support/TempDir.h"

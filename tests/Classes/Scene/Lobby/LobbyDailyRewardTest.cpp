@@ -9,7 +9,7 @@
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"
 #include "ui/cImgNumber.h"
-#include "Scene/Attendance/cDailyScene.h"
+#include "screens/Attendance/cDailyScene.h"
 #include "model/Account/PlayerRecords.h"
 #include "model/cOption.h"
 #include "model/PopupOrders.h"

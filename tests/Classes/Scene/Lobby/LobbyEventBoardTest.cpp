@@ -7,7 +7,7 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Scene/Lobby/cLobbyEvent.h"
+#include "screens/Lobby/cLobbyEvent.h"
 #include "model/GlobalTags.h"
 #include "model/cUtil.h"
 #include "model/cUtilRank.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "LobbyNoticeFixture.h"
-#include "Scene/Lobby/cLobbyFirstUIEffect.h"
+#include "screens/Lobby/cLobbyFirstUIEffect.h"
 #include "ui/CCZqSprite.h"
 #include "model/Account/cGlobal.h"
 #include "model/Mission/cMissionManager.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "LobbyPanelFixture.h"
-#include "Scene/Lobby/LobbyScoreRecords.h"
-#include "Scene/Ranking/RankRewardRecords.h"
-#include "Scene/Ranking/cLastWeekAllRank.h"
-#include "Scene/Ranking/cLastWeekRank.h"
+#include "screens/Lobby/LobbyScoreRecords.h"
+#include "screens/Ranking/RankRewardRecords.h"
+#include "screens/Ranking/cLastWeekAllRank.h"
+#include "screens/Ranking/cLastWeekRank.h"
 #include "model/Account/cAllRankInfo.h"
 #include "model/Account/cGameResultHistoryInfo.h"
 #include "model/PopupOrders.h"

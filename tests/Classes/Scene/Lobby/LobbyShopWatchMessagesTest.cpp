@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "InGame/EnterRoomInfo.h"
-#include "InGame/cInGameHelper.h"
+#include "screens/InGame/EnterRoomInfo.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "LobbyNoticeFixture.h"
-#include "Scene/Attendance/cDiaAttendanceBase.h"
-#include "Scene/Family/cFamilyManager.h"
-#include "Scene/MapRes/MapResDownloadUI.h"
+#include "screens/Attendance/cDiaAttendanceBase.h"
+#include "screens/Family/cFamilyManager.h"
+#include "screens/MapRes/MapResDownloadUI.h"
 #include "model/Shop/cEventStoreData.h"
 #include "model/Shop/cFreeBuy.h"
 #include "model/Shop/cPackageShop.h"

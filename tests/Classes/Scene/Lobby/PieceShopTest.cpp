@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "PieceShopFixture.h"
-#include "Script/CScriptMgr.h"
+#include "screens/Script/CScriptMgr.h"
 #include "support/GuideLua.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "ui/cImgNumber.h"
 #include "model/Shop/cEventStoreData.h"
-#include "Scene/Shop/cPieceZzimItemNoticePopup.h"
-#include "Scene/Shop/cShopPieceItemBuyPopup.h"
-#include "Scene/Shop/cShopPuzzleSideMenuSlot.h"
+#include "screens/Shop/cPieceZzimItemNoticePopup.h"
+#include "screens/Shop/cShopPieceItemBuyPopup.h"
+#include "screens/Shop/cShopPuzzleSideMenuSlot.h"
 #include "model/GlobalTags.h"
 #include "model/cOption.h"
 #include "model/cTutorialManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Scene/Login/cLoginScene.h"
+#include "screens/Login/cLoginScene.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "ui/CCZqMenuItemSprite.h"
-#include "Scene/LuckyItem/cDicePsyTest.h"
+#include "screens/LuckyItem/cDicePsyTest.h"
 #include "model/Data/ItemRecords.h"
 #include "model/Data/RecommendItemManager.h"
 #include "model/MathUtil.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 #include "engine/Scheduler.h"
 
 namespace {

@@ -11,19 +11,19 @@
 
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Scene/LuckyItem/cLuckyItemCompositeEffectPop.h"
-#include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
-#include "Scene/Shop/PopupItemList.h"
-#include "Scene/LuckyItem/cLuckyItemCompositeRecomposeRewardPop.h"
+#include "screens/LuckyItem/cLuckyItemCompositeEffectPop.h"
+#include "screens/LuckyItem/cLuckyItemCompositeLayer.h"
+#include "screens/Shop/PopupItemList.h"
+#include "screens/LuckyItem/cLuckyItemCompositeRecomposeRewardPop.h"
 #include "ui/CCZqWebViewLayer.h"
-#include "Scene/LuckyItem/cSubAbilityInfoPopup.h"
+#include "screens/LuckyItem/cSubAbilityInfoPopup.h"
 #include "ui/CCZqScrollLayer.h"
 #include "model/Data/GlobalGameConstants.h"
 #include "ui/CCZqScrollLayerEx.h"
-#include "Scene/Card/cItemListLayer.h"
-#include "Scene/Card/cSlotItemLayer.h"
-#include "Script/CScriptMgr.h"
-#include "Script/Library/LuaScriptLib.h"
+#include "screens/Card/cItemListLayer.h"
+#include "screens/Card/cSlotItemLayer.h"
+#include "screens/Script/CScriptMgr.h"
+#include "screens/Script/Library/LuaScriptLib.h"
 
 extern "C" {
 #include <lauxlib.h>

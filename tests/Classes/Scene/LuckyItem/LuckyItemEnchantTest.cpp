@@ -9,13 +9,13 @@
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
-#include "Scene/Card/cItemListLayer.h"
-#include "Scene/LuckyItem/CLuckyItemEnhanceEffects.h"
-#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
-#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
+#include "screens/Card/cItemListLayer.h"
+#include "screens/LuckyItem/CLuckyItemEnhanceEffects.h"
+#include "screens/LuckyItem/cLuckyItemEnchantLayer.h"
+#include "screens/LuckyItem/cLuckyItemInfoScene.h"
 #include "model/Data/RondelItemManager.h"
 #include "model/Mission/cBuffSystemManager.h"
-#include "Scene/Common/cAutoSelectPopup.h"
+#include "screens/Common/cAutoSelectPopup.h"
 #include "model/cUtil.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 
 #include "ui/CCZqSprite.h"
-#include "Scene/LuckyItem/cLuckyItemInfoPopup.h"
-#include "Scene/LuckyItem/cLuckyItemPrivateSetPopup.h"
+#include "screens/LuckyItem/cLuckyItemInfoPopup.h"
+#include "screens/LuckyItem/cLuckyItemPrivateSetPopup.h"
 #include "model/Account/SocialRecords.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 
 namespace {
 

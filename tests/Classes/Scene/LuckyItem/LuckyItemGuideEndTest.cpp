@@ -4,13 +4,13 @@
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 
 #include "ui/CCZqScrollLayerEx.h"
-#include "Scene/Card/cItemListLayer.h"
-#include "Scene/LuckyItem/cLuckyItemCompositeRecomposeRewardPop.h"
-#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
-#include "Scene/LuckyItem/cLuckyMileageSystem.h"
-#include "Scene/Shop/cLuckyItemPopup.h"
-#include "Script/CScriptMgr.h"
-#include "Script/cScriptSystem.h"
+#include "screens/Card/cItemListLayer.h"
+#include "screens/LuckyItem/cLuckyItemCompositeRecomposeRewardPop.h"
+#include "screens/LuckyItem/cLuckyItemEnchantLayer.h"
+#include "screens/LuckyItem/cLuckyMileageSystem.h"
+#include "screens/Shop/cLuckyItemPopup.h"
+#include "screens/Script/CScriptMgr.h"
+#include "screens/Script/cScriptSystem.h"
 #include "support/SceneTransition.h"
 
 namespace {

@@ -3,12 +3,12 @@
 // scripted match's item (tests/Classes/Scene/LuckyItem/LuckyItemSceneFixture.h).
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 
-#include "Script/CScriptMgr.h"
-#include "Script/cScriptSystem.h"
+#include "screens/Script/CScriptMgr.h"
+#include "screens/Script/cScriptSystem.h"
 #include "support/ScopedRestore.h"
-#include "Script/Library/LuaScriptLib.h"
-#include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
-#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
+#include "screens/Script/Library/LuaScriptLib.h"
+#include "screens/LuckyItem/cLuckyItemCompositeLayer.h"
+#include "screens/LuckyItem/cLuckyItemEnchantLayer.h"
 #include "model/cTutorialManager.h"
 
 extern "C" {

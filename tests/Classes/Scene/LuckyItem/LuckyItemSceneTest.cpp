@@ -5,8 +5,8 @@
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 
 #include "ui/CCZqUILayerEx.h"
-#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
-#include "Scene/Shop/cItemShopTabPopup.h"
+#include "screens/LuckyItem/cLuckyItemEnchantLayer.h"
+#include "screens/Shop/cItemShopTabPopup.h"
 
 namespace {
 

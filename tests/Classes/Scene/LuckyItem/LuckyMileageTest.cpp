@@ -3,10 +3,10 @@
 // purchase at the loopback peer.
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 
-#include "Scene/LuckyItem/cLuckyMileagePopup.h"
-#include "Scene/LuckyItem/cLuckyMileageSystem.h"
+#include "screens/LuckyItem/cLuckyMileagePopup.h"
+#include "screens/LuckyItem/cLuckyMileageSystem.h"
 #include "model/Data/ItemRecords.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 #include "engine/Scheduler.h"
 
 namespace {

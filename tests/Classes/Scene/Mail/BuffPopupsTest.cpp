@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "MailFixture.h"
-#include "Scene/Buff/cBuffBuyItemSlot.h"
-#include "Scene/Buff/cBuffBuyPopup.h"
-#include "Scene/Event/cBuffDirectInfoPopup.h"
-#include "Scene/Event/cBuffListPopup.h"
-#include "Scene/Mission/cMissionScreenLinks.h"
+#include "screens/Buff/cBuffBuyItemSlot.h"
+#include "screens/Buff/cBuffBuyPopup.h"
+#include "screens/Event/cBuffDirectInfoPopup.h"
+#include "screens/Event/cBuffListPopup.h"
+#include "screens/Mission/cMissionScreenLinks.h"
 #include "model/Account/PlayerRecords.h"
 #include "model/Data/GlobalDataManager.h"
 #include "model/Mission/BuffRecords.h"

@@ -3,8 +3,8 @@
 
 #include "MailFixture.h"
 #include "ui/CCZqSprite.h"
-#include "Scene/Friend/cFriendGiftPopUp.h"
-#include "Scene/Mail/cGiftBoxOpenEffect.h"
+#include "screens/Friend/cFriendGiftPopUp.h"
+#include "screens/Mail/cGiftBoxOpenEffect.h"
 #include "support/SceneTransition.h"
 
 namespace mailtest {

@@ -7,9 +7,9 @@
 
 #include "../Lobby/LobbyPanelFixture.h"
 #include "ui/CCZqFont.h"
-#include "Scene/Mail/cGiftInfoScene.h"
-#include "Scene/Mail/cMailBoxPopup.h"
-#include "Scene/Mail/cTakeAllCurrencyListPopup.h"
+#include "screens/Mail/cGiftInfoScene.h"
+#include "screens/Mail/cMailBoxPopup.h"
+#include "screens/Mail/cTakeAllCurrencyListPopup.h"
 #include "ui/CCZqScrollLayer.h"
 #include "model/Account/OwnedItemRecords.h"
 #include "model/Account/OwnedItems.h"
@@ -21,7 +21,7 @@
 #include "model/Data/RondelItemManager.h"
 #include "model/Data/ShopTableRecords.h"
 #include "model/GlobalTags.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 #include "engine/MenuItem.h"
 
 namespace mailtest {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "MailFixture.h"
-#include "Scene/Buff/cBuffGetPopup.h"
+#include "screens/Buff/cBuffGetPopup.h"
 #include "model/Mission/cBuffSystemManager.h"
 
 namespace mailtest {

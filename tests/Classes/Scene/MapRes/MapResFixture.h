@@ -9,8 +9,8 @@
 
 #include "Classes/Platform/NearbyFixture.h"
 #include "ui/CCZqFont.h"
-#include "Scene/MapRes/MapResDownloadPopups.h"
-#include "Scene/MapRes/MapResDownloadUI.h"
+#include "screens/MapRes/MapResDownloadPopups.h"
+#include "screens/MapRes/MapResDownloadUI.h"
 #include "model/Data/cDataFileManager.h"
 
 namespace maprestest {

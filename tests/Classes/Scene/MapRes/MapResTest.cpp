@@ -2,7 +2,7 @@
 
 #include "MapResFixture.h"
 #include "ui/CCZqScrollLayer.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 
 using namespace maprestest;
 

@@ -1,6 +1,6 @@
 // The map help popup: its pages, the buttons that fit the page shown, and the failures.
 #include "MatchFixture.h"
-#include "Scene/Matching/cMapHelpExplainPopup.h"
+#include "screens/Matching/cMapHelpExplainPopup.h"
 
 namespace matchtest {
 namespace {

@@ -2,10 +2,10 @@
 // the server's channel and room answers and the room handed over.
 #include <poll.h>
 
-#include "InGame/EnterRoomInfo.h"
+#include "screens/InGame/EnterRoomInfo.h"
 #include "model/InGame/GameOverRecords.h"
 #include "MatchFixture.h"
-#include "Scene/Room/cRoomScene.h"
+#include "screens/Room/cRoomScene.h"
 #include "engine/Log.h"
 #include "support/ScopedRestore.h"
 #include "support/WallGuard.h"

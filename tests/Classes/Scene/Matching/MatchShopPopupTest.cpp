@@ -9,7 +9,7 @@
 #include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "model/Card/cAlbumManager.h"
-#include "Scene/Shop/cShopPopUp.h"
+#include "screens/Shop/cShopPopUp.h"
 #include "model/Account/cJewelManager.h"
 #include "model/Data/ItemRecords.h"
 #include "engine/Log.h"

@@ -1,7 +1,7 @@
 // Map packs against the loopback content server: the need check, the space check, the start
 // gate that lets a limited number of packs transfer at once, and removal.
 #include "PatchFixture.h"
-#include "Scene/Patch/PatchUtil.h"
+#include "screens/Patch/PatchUtil.h"
 #include "zqrender/ZqSystem.h"
 
 using namespace patchtest;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PatchFixture.h"
-#include "Scene/Patch/PatchReplaceIP.h"
+#include "screens/Patch/PatchReplaceIP.h"
 #include "zqrender/ZqFileUtils.h"
 
 using namespace patchtest;

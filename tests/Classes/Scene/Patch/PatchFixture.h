@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "Scene/Patch/KaroPatchManager.h"
-#include "Scene/Patch/KaroPatchManagerState.h"
+#include "screens/Patch/KaroPatchManager.h"
+#include "screens/Patch/KaroPatchManagerState.h"
 #include "contentpeer/ContentArchive.h"
 #include "contentpeer/ContentPeer.h"
 #include "contentpeer/TestCertificates.h"

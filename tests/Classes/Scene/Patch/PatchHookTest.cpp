@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "PatchFixture.h"
-#include "Scene/Patch/KaroPatchManager_Vestan.h"
+#include "screens/Patch/KaroPatchManager_Vestan.h"
 #include "model/Account/cGlobal.h"
 #include "model/CLocalizeManager.h"
 #include "model/Data/cDataFileManager.h"

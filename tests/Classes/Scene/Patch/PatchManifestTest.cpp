@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PatchFixture.h"
-#include "Scene/Patch/PatchManifest.h"
+#include "screens/Patch/PatchManifest.h"
 
 using namespace patchtest;
 

@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "PatchFixture.h"
-#include "Scene/Patch/PatchManifest.h"
+#include "screens/Patch/PatchManifest.h"
 #include "support/WallGuard.h"
 
 using namespace patchtest;

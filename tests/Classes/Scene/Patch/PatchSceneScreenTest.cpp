@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "Scene/Patch/KaroPatchManager_Vestan.h"
-#include "Scene/Patch/PracticeDiceControl.h"
-#include "Scene/Patch/cPatchScene.h"
-#include "Scene/Patch/cPatchSceneWidgets.h"
+#include "screens/Patch/KaroPatchManager_Vestan.h"
+#include "screens/Patch/PracticeDiceControl.h"
+#include "screens/Patch/cPatchScene.h"
+#include "screens/Patch/cPatchSceneWidgets.h"
 #include "engine/Director.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/TestRoot.h"

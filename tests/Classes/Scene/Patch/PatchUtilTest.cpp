@@ -7,7 +7,7 @@
 #include <ctime>
 #include <fstream>
 
-#include "Scene/Patch/PatchUtil.h"
+#include "screens/Patch/PatchUtil.h"
 #include "model/cUtil.h"
 #include "contentpeer/ContentArchive.h"
 #include "support/ScopedRestore.h"

@@ -3,10 +3,10 @@
 #include <set>
 #include <vector>
 
-#include "InGame/Board/cDiceObject.h"
+#include "screens/InGame/Board/cDiceObject.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
-#include "Scene/Patch/PracticeDiceControl.h"
+#include "screens/Patch/PracticeDiceControl.h"
 #include "model/Data/cDataFileManager.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

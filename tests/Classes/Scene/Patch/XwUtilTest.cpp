@@ -2,7 +2,7 @@
 // comparison of a stored list with the files on disk.
 #include <gtest/gtest.h>
 
-#include "Scene/Patch/XwUtil.h"
+#include "screens/Patch/XwUtil.h"
 #include "engine/Log.h"
 #include "support/TempDir.h"
 

@@ -4,10 +4,10 @@
 
 #include "Classes/Scene/Lobby/LobbyPanelFixture.h"
 #include "ui/CCZqFont.h"
-#include "Scene/Ranking/cAllRankRewardInfoScene.h"
-#include "Scene/Ranking/cExtendLastWeekRankReward.h"
-#include "Scene/Ranking/cLastWeekAllRank.h"
-#include "Scene/Ranking/cLastWeekRank.h"
+#include "screens/Ranking/cAllRankRewardInfoScene.h"
+#include "screens/Ranking/cExtendLastWeekRankReward.h"
+#include "screens/Ranking/cLastWeekAllRank.h"
+#include "screens/Ranking/cLastWeekRank.h"
 #include "model/cUtil.h"
 #include "model/cUtilRank.h"
 

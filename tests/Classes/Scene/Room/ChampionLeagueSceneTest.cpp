@@ -6,9 +6,9 @@
 #include "LeagueSeason.h"
 
 #include "wire/NetProtocol.h"
-#include "Scene/League/cChampionLeagueScene.h"
+#include "screens/League/cChampionLeagueScene.h"
 #include "model/League/cLeagueManager.h"
-#include "Scene/MapRes/MapResDownloadUI.h"
+#include "screens/MapRes/MapResDownloadUI.h"
 #include "model/Data/LeagueTableRecords.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqSprite.h"

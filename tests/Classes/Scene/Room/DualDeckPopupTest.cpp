@@ -1,6 +1,6 @@
 #include "RoomFixture.h"
-#include "Scene/LuckyItem/cDeckScene.h"
-#include "Scene/Room/cDualDeckPopup.h"
+#include "screens/LuckyItem/cDeckScene.h"
+#include "screens/Room/cDualDeckPopup.h"
 #include "model/Account/OwnedItems.h"
 #include "model/GlobalTags.h"
 #include "engine/MenuItem.h"

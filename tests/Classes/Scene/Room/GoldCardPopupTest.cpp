@@ -1,8 +1,8 @@
 #include "ui/CCZqSprite.h"
 #include "RoomFixture.h"
-#include "Scene/Room/cMagicItemPopup.h"
+#include "screens/Room/cMagicItemPopup.h"
 #include "model/GlobalTags.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 
 namespace roomtest {
 namespace {

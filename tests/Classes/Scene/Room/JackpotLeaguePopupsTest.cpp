@@ -4,9 +4,9 @@
 #include "RoomSceneFixture.h"
 
 #include "wire/NetProtocol.h"
-#include "Scene/League/cJackpotLeagueRankViews.h"
-#include "Scene/League/cJackpotLeagueRankingInfoPopup.h"
-#include "Scene/League/cSeedTicketPopup.h"
+#include "screens/League/cJackpotLeagueRankViews.h"
+#include "screens/League/cJackpotLeagueRankingInfoPopup.h"
+#include "screens/League/cSeedTicketPopup.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/Mission/cBuffSystemManager.h"
 

@@ -5,14 +5,14 @@
 
 #include "model/Family/cFamilyMemberInfo.h"
 #include "model/InGame/GameOverRecords.h"
-#include "Scene/Family/cFamilyManager.h"
-#include "Scene/Room/RoomUi.h"
-#include "Scene/Shop/cGotoShopPopUp.h"
-#include "Scene/Shop/cShopPopUp.h"
-#include "Scene/cSceneManager.h"
+#include "screens/Family/cFamilyManager.h"
+#include "screens/Room/RoomUi.h"
+#include "screens/Shop/cGotoShopPopUp.h"
+#include "screens/Shop/cShopPopUp.h"
+#include "screens/Scene/cSceneManager.h"
 #include "model/Account/cPrevSceneInfo.h"
 #include "model/Data/ItemRecords.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 #include "support/SceneTransition.h"
 
 namespace roomtest {

@@ -2,9 +2,9 @@
 #include <limits>
 
 #include "RoomFixture.h"
-#include "Scene/LuckyItem/cDeckScene.h"
-#include "Scene/Room/cDualDeckPopup.h"
-#include "Scene/Room/cMagicItemPopup.h"
+#include "screens/LuckyItem/cDeckScene.h"
+#include "screens/Room/cDualDeckPopup.h"
+#include "screens/Room/cMagicItemPopup.h"
 #include "model/Data/InterfaceTableRecords.h"
 #include "model/GlobalTags.h"
 #include "engine/Scene.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "model/InGame/GameOverRecords.h"
-#include "InGame/cInGameHelper.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "RoomFixture.h"
-#include "Scene/Room/cRoomUserSlot.h"
+#include "screens/Room/cRoomUserSlot.h"
 #include "model/Account/GlobalRecords.h"
 #include "model/Data/GlobalDataManager.h"
 #include "model/Data/GlobalDataRecords.h"

@@ -4,9 +4,9 @@
 #include <ctime>
 
 #include "wire/NetProtocol.h"
-#include "Scene/Room/cAutoMatchTimeover.h"
+#include "screens/Room/cAutoMatchTimeover.h"
 #include "model/League/cLeagueManager.h"
-#include "Scene/cSceneManager.h"
+#include "screens/Scene/cSceneManager.h"
 #include "model/cOption.h"
 #include "model/cPopUpManager.h"
 #include "model/cTutorialManager.h"

@@ -3,9 +3,9 @@
 
 #include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
-#include "Scene/Room/RoomUi.h"
+#include "screens/Room/RoomUi.h"
 #include "ui/CCZqResizablePopupEx.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 #include "model/cPopUpManager.h"
 
 namespace roomtest {

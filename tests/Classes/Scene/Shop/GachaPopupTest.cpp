@@ -7,13 +7,13 @@
 
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 #include "ui/CCZqMenuItemSpriteEx.h"
-#include "Scene/Shop/cGotchaPopup.h"
-#include "Scene/LuckyItem/cLuckyItemInfoPopup.h"
-#include "Scene/Shop/cGotoShopPopUp.h"
-#include "Scene/Shop/cLuckyItemPopup.h"
+#include "screens/Shop/cGotchaPopup.h"
+#include "screens/LuckyItem/cLuckyItemInfoPopup.h"
+#include "screens/Shop/cGotoShopPopUp.h"
+#include "screens/Shop/cLuckyItemPopup.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/Data/GlobalGameConstants.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 
 namespace {
 

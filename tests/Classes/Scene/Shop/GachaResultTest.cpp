@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
-#include "Platform/CQuillstarCallBack.h"
+#include "screens/Platform/CQuillstarCallBack.h"
 #include "ui/CCZqMenuItemSpriteEx.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Scene/LuckyItem/cLuckyItemInfoPopup.h"
-#include "Scene/LuckyItem/cLuckyMileageSystem.h"
-#include "Scene/Shop/cGotoShopPopUp.h"
-#include "Scene/Shop/cGachaResult.h"
+#include "screens/LuckyItem/cLuckyItemInfoPopup.h"
+#include "screens/LuckyItem/cLuckyMileageSystem.h"
+#include "screens/Shop/cGotoShopPopUp.h"
+#include "screens/Shop/cGachaResult.h"
 #include "model/Account/SocialRecords.h"
 #include "model/Data/cDataFileManager.h"
 

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "Scene/Shop/cVipManager.h"
-#include "Scene/Shop/cVipPopups.h"
-#include "Scene/cSceneManager.h"
+#include "screens/Shop/cVipManager.h"
+#include "screens/Shop/cVipPopups.h"
+#include "screens/Scene/cSceneManager.h"
 #include "model/Data/ClientTableRecords.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/PopupOrders.h"

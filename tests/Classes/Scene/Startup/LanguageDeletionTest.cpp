@@ -5,7 +5,7 @@
 
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
-#include "Scene/Option/cOptionPopupEx.h"
+#include "screens/Option/cOptionPopupEx.h"
 #include "StartupFixture.h"
 #include "model/Account/cPlayer.h"
 #include "model/CLocalizeManager.h"

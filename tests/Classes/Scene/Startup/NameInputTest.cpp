@@ -2,7 +2,7 @@
 // the deck rename limits, the confirmation and its coin check.
 #include <string>
 
-#include "Scene/CharCreate/cNameInputPopup.h"
+#include "screens/CharCreate/cNameInputPopup.h"
 #include "StartupFixture.h"
 #include "model/Account/cPlayer.h"
 

@@ -1,12 +1,12 @@
 // The web-view, language, consent, notice and options popups.
 #include <string>
 
-#include "Platform/cVkWebView.h"
-#include "Scene/Lobby/cLobbyCornerButtons.h"
-#include "Scene/Option/cOptionPopupEx.h"
-#include "Scene/Popup/cLangSelectPopup.h"
-#include "Scene/Popup/cPolicyPopup.h"
-#include "Scene/Popup/cWebViewPopup.h"
+#include "screens/Platform/cVkWebView.h"
+#include "screens/Lobby/cLobbyCornerButtons.h"
+#include "screens/Option/cOptionPopupEx.h"
+#include "screens/Popup/cLangSelectPopup.h"
+#include "screens/Popup/cPolicyPopup.h"
+#include "screens/Popup/cWebViewPopup.h"
 #include "StartupFixture.h"
 #include "model/Account/cPlayer.h"
 #include "model/CLocalizeManager.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "ui/CCZqUILayer.h"
-#include "Scene/cSceneBase.h"
-#include "Scene/cSceneManager.h"
+#include "screens/Scene/cSceneBase.h"
+#include "screens/Scene/cSceneManager.h"
 #include "model/Account/cGlobal.h"
-#include "Util/cMessageBox.h"
+#include "screens/Common/cMessageBox.h"
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"

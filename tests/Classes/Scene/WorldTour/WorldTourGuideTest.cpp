@@ -2,7 +2,7 @@
 // script's world tour functions read and drive the screen.
 #include "WorldTourSceneFixture.h"
 
-#include "Script/CScriptMgr.h"
+#include "screens/Script/CScriptMgr.h"
 #include "support/GuideLua.h"
 
 namespace worldtourtest {

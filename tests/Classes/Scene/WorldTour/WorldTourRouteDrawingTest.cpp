@@ -2,7 +2,7 @@
 #include "WorldTourTablesFixture.h"
 
 #include "ui/CCZqSprite.h"
-#include "Scene/WorldTour/cWorldTourAirplane.h"
+#include "screens/WorldTour/cWorldTourAirplane.h"
 #include "engine/Scene.h"
 #include "support/DrawingSurface.h"
 #include "support/SourcePaths.h"

@@ -6,7 +6,7 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNode.h"
 #include "ui/CCZqUILayer.h"
-#include "Scene/cSceneBase.h"
+#include "screens/Scene/cSceneBase.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cInventory.h"
 #include "model/cOption.h"

@@ -7,9 +7,9 @@
 
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "model/Family/cFamilyMemberInfo.h"
-#include "Platform/BluetoothInterface.h"
+#include "screens/Platform/BluetoothInterface.h"
 #include "ui/CCZqMutableArray.h"
-#include "Scene/Family/cFamilyManager.h"
+#include "screens/Family/cFamilyManager.h"
 #include "model/Social/cSNSManager.h"
 #include "model/Account/cFriendInfo.h"
 #include "model/Account/cGlobal.h"

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "Classes/Util/Data/DataTestSupport.h"
-#include "Scene/Shop/cItemShopTabPopup.h"
+#include "screens/Shop/cItemShopTabPopup.h"
 #include "model/Shop/cNewPieceEventStoreInfo.h"
 #include "model/Shop/cNewPieceShop.h"
 #include "model/Shop/cPackageShop.h"
-#include "Scene/cSceneBase.h"
-#include "Scene/cSceneManager.h"
+#include "screens/Scene/cSceneBase.h"
+#include "screens/Scene/cSceneManager.h"
 #include "model/Shop/cShopLimitedSell.h"
 #include "model/Account/OwnedItems.h"
 #include "model/Account/cGlobal.h"

@@ -1,7 +1,7 @@
 // Card buffs: storage, validity windows, linking cards, the ability entries and the gain levels.
 #include "AccountTablesFixture.h"
 #include "model/Account/cItemBuffManager.h"
-#include "Util/Account/cItemBuffPopups.h"
+#include "screens/Account/cItemBuffPopups.h"
 #include "model/Account/cJewelManager.h"
 #include "ui/Text/cStringTable.h"
 

@@ -8,7 +8,7 @@
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"
 #include "model/Account/cItemBuffManager.h"
-#include "Util/Account/cItemBuffPopups.h"
+#include "screens/Account/cItemBuffPopups.h"
 #include "model/Account/cJewelManager.h"
 #include "model/Data/ClientTableRecords.h"
 #include "model/Data/DiceJewelRecords.h"

@@ -3,9 +3,9 @@
 
 #include <climits>
 
-#include "Scene/Card/cCharacterCardScene.h"
-#include "Scene/cSceneManager.h"
-#include "Script/cScriptSystem.h"
+#include "screens/Card/cCharacterCardScene.h"
+#include "screens/Scene/cSceneManager.h"
+#include "screens/Script/cScriptSystem.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cJewelManager.h"
 #include "model/CNewSignManager.h"

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "AccountTablesFixture.h"
-#include "InGame/cInGameHelper.h"
-#include "Scene/LuckyItem/cLuckyItemPrivateSetGainPopup.h"
+#include "screens/InGame/cInGameHelper.h"
+#include "screens/LuckyItem/cLuckyItemPrivateSetGainPopup.h"
 #include "model/cPopUpManager.h"
 #include "model/Account/cLuckyItemManager.h"
 #include "support/LayerLinks.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "../Data/DataTestSupport.h"
-#include "InGame/cInGameHelper.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "shell/cSceneNavigator.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cInventory.h"

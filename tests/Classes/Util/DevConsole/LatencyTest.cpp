@@ -7,7 +7,7 @@
 
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "model/DevConsole/LATENCY.h"
-#include "Util/DevConsole/cRondelCheatData.h"
+#include "screens/DevConsole/cRondelCheatData.h"
 #include "engine/Log.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // and the buttons that need three usable cards.
 #include <cstring>
 
-#include "Scene/Treasure/cTreasureDifficultChoicePopup.h"
+#include "screens/Treasure/cTreasureDifficultChoicePopup.h"
 #include "TreasureHubFixture.h"
 #include "model/Data/GlobalGameConstants.h"
 #include "support/ScopedRestore.h"

@@ -2,9 +2,9 @@
 // sends, the running defence's gold and its end, and the reward answer with its checked count.
 #include <cstring>
 
-#include "Scene/Treasure/TreasureDefenceRecords.h"
-#include "Scene/Treasure/cTreasureCardSelect.h"
-#include "Scene/Treasure/cTreasureDefReward.h"
+#include "screens/Treasure/TreasureDefenceRecords.h"
+#include "screens/Treasure/cTreasureCardSelect.h"
+#include "screens/Treasure/cTreasureDefReward.h"
 #include "ui/cImgNumber.h"
 #include "TreasureHubFixture.h"
 

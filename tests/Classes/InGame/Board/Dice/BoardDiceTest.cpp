@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "InGame/Board/CObjectBoard.h"
-#include "InGame/CObjectBlock.h"
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Framework/CInGameSceneLink.h"
-#include "InGame/Framework/CMessenger.h"
-#include "InGame/cInGameHelper.h"
+#include "screens/InGame/Board/CObjectBoard.h"
+#include "screens/InGame/CObjectBlock.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/Framework/CInGameSceneLink.h"
+#include "screens/InGame/Framework/CMessenger.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
 #include "model/Account/cGlobal.h"

@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "InGame/Board/cDiceObject.h"
+#include "screens/InGame/Board/cDiceObject.h"
 #include "ui/CCZqSprite.h"
 #include "model/Data/InterfaceTableRecords.h"
 #include "model/Data/cDataFileManager.h"

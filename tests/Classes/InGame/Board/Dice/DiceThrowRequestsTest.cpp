@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "Classes/InGame/Popup/TurnPopupFixture.h"
-#include "InGame/Board/CObjectBoard.h"
+#include "screens/InGame/Board/CObjectBoard.h"
 #include "ui/CCZqSpriteACT.h"
-#include "InGame/CObjectPlayer.h"
-#include "InGame/Maps/Adventure/cAdventureMap.h"
-#include "InGame/Maps/Conquest/cDominianMap.h"
+#include "screens/InGame/CObjectPlayer.h"
+#include "screens/InGame/Maps/Adventure/cAdventureMap.h"
+#include "screens/InGame/Maps/Conquest/cDominianMap.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Script/cScriptSystem.h"
+#include "screens/Script/cScriptSystem.h"
 
 namespace ingamepopup {
 namespace {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
-#include "InGame/Maps/ClawCrane/CClawCraneMap.h"
-#include "InGame/Maps/ClawCrane/CClawCraneMapBlock.h"
-#include "InGame/Maps/ClawCrane/CClawCraneMapPlayer.h"
-#include "InGame/Maps/ClawCrane/ClawCraneRecords.h"
-#include "InGame/Maps/ClawCrane/cClawCranBoard.h"
+#include "screens/InGame/Maps/ClawCrane/CClawCraneMap.h"
+#include "screens/InGame/Maps/ClawCrane/CClawCraneMapBlock.h"
+#include "screens/InGame/Maps/ClawCrane/CClawCraneMapPlayer.h"
+#include "screens/InGame/Maps/ClawCrane/ClawCraneRecords.h"
+#include "screens/InGame/Maps/ClawCrane/cClawCranBoard.h"
 #include "model/Account/cInventory.h"
 #include "model/Data/GlobalGameConstants.h"
 #include "model/Data/ItemRecords.h"

@@ -11,8 +11,8 @@
 #include "engine/Event.h"
 #include "engine/EventDispatcher.h"
 #include "ui/CCZqSpriteACT.h"
-#include "InGame/Maps/ClawCrane/CClawCraneMapUIHud.h"
-#include "InGame/Popup/CNoticePopUp.h"
+#include "screens/InGame/Maps/ClawCrane/CClawCraneMapUIHud.h"
+#include "screens/InGame/Popup/CNoticePopUp.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayerEx.h"
 

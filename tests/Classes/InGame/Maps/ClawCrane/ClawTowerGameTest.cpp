@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Classes/InGame/Bonus/BettingFixture.h"
-#include "InGame/Maps/ClawCrane/CClawCraneMap.h"
-#include "InGame/Maps/ClawCrane/cClawCraneMiniGame.h"
+#include "screens/InGame/Maps/ClawCrane/CClawCraneMap.h"
+#include "screens/InGame/Maps/ClawCrane/cClawCraneMiniGame.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqClippingLayer.h"
 #include "ui/CCZqUILayer.h"

@@ -7,11 +7,11 @@
 #include <cstdlib>
 
 #include "ClawCraneFixture.h"
-#include "InGame/Maps/ClawCrane/CCShakeLayerAction.h"
-#include "InGame/Maps/ClawCrane/CClawCraneMapResult.h"
-#include "InGame/CCZqPopupX.h"
+#include "screens/InGame/Maps/ClawCrane/CCShakeLayerAction.h"
+#include "screens/InGame/Maps/ClawCrane/CClawCraneMapResult.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqSpriteACT.h"
-#include "InGame/Maps/ClawCrane/CClawCraneMapUIHud.h"
+#include "screens/InGame/Maps/ClawCrane/CClawCraneMapUIHud.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "model/cOption.h"

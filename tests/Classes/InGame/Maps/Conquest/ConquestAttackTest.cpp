@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ConquestFixture.h"
-#include "InGame/CCZqPopupX.h"
-#include "InGame/Maps/Conquest/CAttackObject.h"
+#include "screens/InGame/CCZqPopupX.h"
+#include "screens/InGame/Maps/Conquest/CAttackObject.h"
 #include "ui/cImgNumber.h"
 #include "engine/Director.h"
 #include "model/Data/RgnRecords.h"

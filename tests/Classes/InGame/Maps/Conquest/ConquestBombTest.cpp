@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ConquestFixture.h"
-#include "InGame/CCZqPopupX.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqSpriteACT.h"
-#include "InGame/CUIHud.h"
-#include "InGame/Maps/Conquest/cBomb.h"
+#include "screens/InGame/CUIHud.h"
+#include "screens/InGame/Maps/Conquest/cBomb.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/cImgNumber.h"
 #include "engine/Director.h"

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "ConquestFixture.h"
-#include "InGame/Board/BlockTelegrams.h"
+#include "screens/InGame/Board/BlockTelegrams.h"
 #include "ui/CCZqSpriteACT.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "engine/Director.h"
-#include "InGame/Maps/Conquest/CDominianBaseBOMBChoosePopUp.h"
-#include "InGame/Maps/Conquest/cBomb.h"
+#include "screens/InGame/Maps/Conquest/CDominianBaseBOMBChoosePopUp.h"
+#include "screens/InGame/Maps/Conquest/cBomb.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
-#include "InGame/CObjectBlock.h"
-#include "InGame/CSceneGame.h"
-#include "InGame/Framework/CInGameSceneLink.h"
-#include "InGame/Maps/Conquest/cDominianMap.h"
+#include "screens/InGame/CObjectBlock.h"
+#include "screens/InGame/CSceneGame.h"
+#include "screens/InGame/Framework/CInGameSceneLink.h"
+#include "screens/InGame/Maps/Conquest/cDominianMap.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
 #include "model/CLocalizeManager.h"

@@ -3,18 +3,18 @@
 // the attack-or-upgrade turn, the bombs' timing and the tour and beach defence.
 #include <gtest/gtest.h>
 
-#include "Script/MapHooks/cScriptDominianMap.h"
+#include "screens/Script/MapHooks/cScriptDominianMap.h"
 
 #include <string>
 #include <vector>
 
 #include "ConquestFixture.h"
-#include "InGame/Maps/Conquest/CDominianBaseAttackChoosePopUp.h"
-#include "InGame/Maps/Conquest/CDominianBaseAttackORUpgradeChoosePopUp.h"
-#include "InGame/Maps/Conquest/CDominianBombInfoPopUp.h"
-#include "InGame/Maps/Conquest/CDominianDeffenceInfoPopUp.h"
-#include "InGame/Maps/Conquest/CDominianStartBuildOrRepairChoosePopUp.h"
-#include "InGame/CCZqPopupX.h"
+#include "screens/InGame/Maps/Conquest/CDominianBaseAttackChoosePopUp.h"
+#include "screens/InGame/Maps/Conquest/CDominianBaseAttackORUpgradeChoosePopUp.h"
+#include "screens/InGame/Maps/Conquest/CDominianBombInfoPopUp.h"
+#include "screens/InGame/Maps/Conquest/CDominianDeffenceInfoPopUp.h"
+#include "screens/InGame/Maps/Conquest/CDominianStartBuildOrRepairChoosePopUp.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqSpriteACT.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Classes/Net/Client/RequestFixture.h"
-#include "InGame/Maps/Conquest/DominianRecords.h"
+#include "screens/InGame/Maps/Conquest/DominianRecords.h"
 #include "wire/NetProtocol.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "Classes/InGame/Bonus/BettingFixture.h"
 #include "ControlFixture.h"
-#include "InGame/Maps/Control/ControlRecords.h"
-#include "InGame/Maps/Control/cControlMap.h"
-#include "InGame/Maps/Control/cControlMiniGame.h"
+#include "screens/InGame/Maps/Control/ControlRecords.h"
+#include "screens/InGame/Maps/Control/cControlMap.h"
+#include "screens/InGame/Maps/Control/cControlMiniGame.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqUILayerEx.h"

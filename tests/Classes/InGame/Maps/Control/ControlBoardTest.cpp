@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "ControlFixture.h"
-#include "InGame/Framework/CMessenger.h"
+#include "screens/InGame/Framework/CMessenger.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
 #include "model/Account/cPlayer.h"

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
-#include "InGame/Board/CObjectBoard.h"
-#include "InGame/Maps/Control/CControlPlayer.h"
-#include "InGame/Maps/Control/ControlRecords.h"
-#include "InGame/Maps/Control/cControlBlock.h"
-#include "InGame/Maps/Control/cControlBoard.h"
-#include "InGame/Maps/Control/cControlMap.h"
+#include "screens/InGame/Board/CObjectBoard.h"
+#include "screens/InGame/Maps/Control/CControlPlayer.h"
+#include "screens/InGame/Maps/Control/ControlRecords.h"
+#include "screens/InGame/Maps/Control/cControlBlock.h"
+#include "screens/InGame/Maps/Control/cControlBoard.h"
+#include "screens/InGame/Maps/Control/cControlMap.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
 #include "model/CLocalizeManager.h"

@@ -2,10 +2,10 @@
 // forced-move mark) and the control result (the bankruptcy effect and finish icon of a normal
 // finish).
 #include "ControlFixture.h"
-#include "InGame/CCZqPopupX.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "model/InGame/GameOverRecords.h"
-#include "InGame/Maps/Control/CControlResult.h"
-#include "InGame/Maps/Control/CControlUIHud.h"
+#include "screens/InGame/Maps/Control/CControlResult.h"
+#include "screens/InGame/Maps/Control/CControlUIHud.h"
 #include "ui/CCZqUILayerEx.h"
 #include "model/cOption.h"
 

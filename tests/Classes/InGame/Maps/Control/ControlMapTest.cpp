@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "ControlFixture.h"
-#include "InGame/Framework/CMessenger.h"
-#include "InGame/Popup/CChanceNoticePopUp.h"
+#include "screens/InGame/Framework/CMessenger.h"
+#include "screens/InGame/Popup/CChanceNoticePopUp.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Script/CScriptMgr.h"
+#include "screens/Script/CScriptMgr.h"
 
 namespace controltest {
 namespace {

@@ -2,7 +2,7 @@
 // magic-build button against the player's line, the watchers' selection popup with the picked
 // players' photos, and the pass money x2 notice's cancel.
 #include "ControlFixture.h"
-#include "InGame/Maps/Control/CControlShowSelectPlayerPopup.h"
+#include "screens/InGame/Maps/Control/CControlShowSelectPlayerPopup.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqPopupEx.h"

@@ -12,7 +12,7 @@
 
 #include "FrozenFixture.h"
 #include "ui/CCZqSpriteACT.h"
-#include "InGame/Popup/CChanceNoticePopUp.h"
+#include "screens/InGame/Popup/CChanceNoticePopUp.h"
 #include "ui/cImgNumber.h"
 #include "ui/CCZqUILayerEx.h"
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
-#include "InGame/Maps/Frozen/CFrozenBlock.h"
-#include "InGame/Maps/Frozen/CFrozenBoard.h"
-#include "InGame/Maps/Frozen/CFrozenMap.h"
-#include "InGame/Maps/Frozen/CFrozenPlayer.h"
-#include "InGame/Maps/Frozen/FrozenRecords.h"
+#include "screens/InGame/Maps/Frozen/CFrozenBlock.h"
+#include "screens/InGame/Maps/Frozen/CFrozenBoard.h"
+#include "screens/InGame/Maps/Frozen/CFrozenMap.h"
+#include "screens/InGame/Maps/Frozen/CFrozenPlayer.h"
+#include "screens/InGame/Maps/Frozen/FrozenRecords.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
 #include "model/Account/cInventory.h"

@@ -9,11 +9,11 @@
 
 #include "FrozenFixture.h"
 #include "ui/CCZqSpriteACT.h"
-#include "InGame/Maps/Frozen/CFrozenFunctionChoicePopup.h"
-#include "InGame/Maps/Frozen/CFrozenInstallIcePopup.h"
-#include "InGame/Maps/Frozen/CFrozenRemoveIcePopup.h"
-#include "InGame/Popup/CChanceNoticePopUp.h"
-#include "InGame/Popup/CNoticePopUp.h"
+#include "screens/InGame/Maps/Frozen/CFrozenFunctionChoicePopup.h"
+#include "screens/InGame/Maps/Frozen/CFrozenInstallIcePopup.h"
+#include "screens/InGame/Maps/Frozen/CFrozenRemoveIcePopup.h"
+#include "screens/InGame/Popup/CChanceNoticePopUp.h"
+#include "screens/InGame/Popup/CNoticePopUp.h"
 #include "ui/CCZqMenuItemSprite.h"
 
 namespace {

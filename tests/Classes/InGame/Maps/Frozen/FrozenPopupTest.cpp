@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "FrozenFixture.h"
-#include "InGame/Maps/Frozen/CFrozenMiniGame.h"
+#include "screens/InGame/Maps/Frozen/CFrozenMiniGame.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayer.h"
-#include "Script/CScriptMgr.h"
+#include "screens/Script/CScriptMgr.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Classes/InGame/Hud/HudFixture.h"
-#include "InGame/Maps/Frozen/CFrozenResult.h"
-#include "InGame/Maps/Frozen/CFrozenUIHud.h"
-#include "InGame/Maps/Frozen/FrozenRecords.h"
+#include "screens/InGame/Maps/Frozen/CFrozenResult.h"
+#include "screens/InGame/Maps/Frozen/CFrozenUIHud.h"
+#include "screens/InGame/Maps/Frozen/FrozenRecords.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Script/cScriptSystem.h"
+#include "screens/Script/cScriptSystem.h"
 #include "model/cOption.h"
 #include "support/TestRoot.h"
 #include "zqrender/ZqFileUtils.h"

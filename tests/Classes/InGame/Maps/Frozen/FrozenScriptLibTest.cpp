@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Classes/InGame/Maps/Frozen/FrozenFixture.h"
-#include "InGame/Maps/Frozen/CFrozenInstallIcePopup.h"
+#include "screens/InGame/Maps/Frozen/CFrozenInstallIcePopup.h"
 #include "Classes/Script/LuaChunk.h"
 
 namespace frozentest {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "Classes/InGame/Bonus/BettingFixture.h"
-#include "InGame/Maps/Frozen/CFrozenBoard.h"
-#include "InGame/Maps/Frozen/CFrozenMap.h"
-#include "InGame/Maps/Frozen/CFrozenMiniGame.h"
-#include "InGame/Maps/Frozen/FrozenRecords.h"
+#include "screens/InGame/Maps/Frozen/CFrozenBoard.h"
+#include "screens/InGame/Maps/Frozen/CFrozenMap.h"
+#include "screens/InGame/Maps/Frozen/CFrozenMiniGame.h"
+#include "screens/InGame/Maps/Frozen/FrozenRecords.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 

@@ -4,7 +4,7 @@
 // its lead still brings the end display (at once) instead of stalling the game.
 #include <gtest/gtest.h>
 
-#include "InGame/Maps/Planet/CPlanetMiniGame.h"
+#include "screens/InGame/Maps/Planet/CPlanetMiniGame.h"
 #include "PlanetFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqNode.h"

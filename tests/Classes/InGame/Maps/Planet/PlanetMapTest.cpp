@@ -4,9 +4,9 @@
 // the messages that rebuild a square's pictures, and the turn state's gear opening.
 #include <gtest/gtest.h>
 
-#include "InGame/Maps/Planet/CPlanetPopups.h"
-#include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
-#include "InGame/Popup/cInGameNoticePopup.h"
+#include "screens/InGame/Maps/Planet/CPlanetPopups.h"
+#include "screens/InGame/Maps/WinterFestival/WinterFestivalRecords.h"
+#include "screens/InGame/Popup/cInGameNoticePopup.h"
 #include "PlanetFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Classes/InGame/Hud/HudFixture.h"
-#include "InGame/Maps/Planet/CPlanetResult.h"
-#include "InGame/Maps/Planet/CPlanetUIHud.h"
-#include "Script/cScriptSystem.h"
+#include "screens/InGame/Maps/Planet/CPlanetResult.h"
+#include "screens/InGame/Maps/Planet/CPlanetUIHud.h"
+#include "screens/Script/cScriptSystem.h"
 #include "model/cOption.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Classes/Script/LuaChunk.h"
-#include "InGame/Maps/Planet/CPlanetPopups.h"
+#include "screens/InGame/Maps/Planet/CPlanetPopups.h"
 #include "PlanetFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "SlimeFixture.h"
-#include "InGame/Maps/Slime/CSlimeAttackChoicePopup.h"
-#include "InGame/Maps/Slime/CSlimePopups.h"
+#include "screens/InGame/Maps/Slime/CSlimeAttackChoicePopup.h"
+#include "screens/InGame/Maps/Slime/CSlimePopups.h"
 #include "ui/CCZqMenuItemSprite.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SlimeFixture.h"
-#include "InGame/Popup/CSlimeWarningPopup.h"
+#include "screens/InGame/Popup/CSlimeWarningPopup.h"
 
 namespace {
 

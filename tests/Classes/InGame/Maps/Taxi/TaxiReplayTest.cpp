@@ -6,12 +6,12 @@
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "Classes/InGame/Scene/SceneGameFixture.h"
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Maps/Taxi/TaxiMap.h"
-#include "InGame/Maps/Taxi/TaxiMapBoard.h"
-#include "InGame/Maps/Taxi/TaxiMapObjectTaxi.h"
-#include "InGame/Maps/Taxi/TaxiMapPlayer.h"
-#include "InGame/Maps/Taxi/TaxiMapPopups.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/Maps/Taxi/TaxiMap.h"
+#include "screens/InGame/Maps/Taxi/TaxiMapBoard.h"
+#include "screens/InGame/Maps/Taxi/TaxiMapObjectTaxi.h"
+#include "screens/InGame/Maps/Taxi/TaxiMapPlayer.h"
+#include "screens/InGame/Maps/Taxi/TaxiMapPopups.h"
 #include "ui/CCZqMenuItemSprite.h"
 
 namespace ingamescene {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Classes/InGame/Bonus/BettingFixture.h"
-#include "InGame/Maps/Temple/cLineCatch.h"
-#include "InGame/Maps/Temple/cTempleMap.h"
+#include "screens/InGame/Maps/Temple/cLineCatch.h"
+#include "screens/InGame/Maps/Temple/cTempleMap.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <cstring>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "InGame/Board/CObjectBoard.h"
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Framework/CInGameSceneLink.h"
-#include "InGame/Maps/Temple/CTemplePlayer.h"
-#include "InGame/Maps/Temple/TempleRecords.h"
-#include "InGame/Maps/Temple/cTempleBlock.h"
+#include "screens/InGame/Board/CObjectBoard.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/Framework/CInGameSceneLink.h"
+#include "screens/InGame/Maps/Temple/CTemplePlayer.h"
+#include "screens/InGame/Maps/Temple/TempleRecords.h"
+#include "screens/InGame/Maps/Temple/cTempleBlock.h"
 #include "model/Account/cGlobal.h"
 #include "model/Data/ItemRecords.h"
 #include "engine/Scene.h"

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
-#include "InGame/Maps/Temple/CTemplePlayer.h"
-#include "InGame/Maps/Temple/TempleRecords.h"
-#include "InGame/Maps/Temple/cTempleBlock.h"
-#include "InGame/Maps/Temple/cTempleBoard.h"
-#include "InGame/Maps/Temple/cTempleMap.h"
+#include "screens/InGame/Maps/Temple/CTemplePlayer.h"
+#include "screens/InGame/Maps/Temple/TempleRecords.h"
+#include "screens/InGame/Maps/Temple/cTempleBlock.h"
+#include "screens/InGame/Maps/Temple/cTempleBoard.h"
+#include "screens/InGame/Maps/Temple/cTempleMap.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
 #include "model/CLocalizeManager.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "TempleFixture.h"
-#include "InGame/Maps/Temple/CTemplePopups.h"
-#include "InGame/Popup/CNoticePopUp.h"
+#include "screens/InGame/Maps/Temple/CTemplePopups.h"
+#include "screens/InGame/Popup/CNoticePopUp.h"
 #include "ui/CCZqMenuItemSprite.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "TempleFixture.h"
-#include "InGame/Maps/Temple/CTemplePopups.h"
+#include "screens/InGame/Maps/Temple/CTemplePopups.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
-#include "Script/cScriptSystem.h"
+#include "screens/Script/cScriptSystem.h"
 #include "ui/Text/cStringTable.h"
 
 namespace {

@@ -7,13 +7,13 @@
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "Classes/InGame/Scene/SceneGameFixture.h"
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Maps/Temple/CTemplePlayer.h"
-#include "InGame/Maps/Temple/CTemplePopups.h"
-#include "InGame/Maps/Temple/TempleRecords.h"
-#include "InGame/Maps/Temple/cTempleBlock.h"
-#include "InGame/Maps/Temple/cTempleBoard.h"
-#include "InGame/Maps/Temple/cTempleMap.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/Maps/Temple/CTemplePlayer.h"
+#include "screens/InGame/Maps/Temple/CTemplePopups.h"
+#include "screens/InGame/Maps/Temple/TempleRecords.h"
+#include "screens/InGame/Maps/Temple/cTempleBlock.h"
+#include "screens/InGame/Maps/Temple/cTempleBoard.h"
+#include "screens/InGame/Maps/Temple/cTempleMap.h"
 #include "ui/CCZqMenuItemSprite.h"
 
 namespace ingamescene {

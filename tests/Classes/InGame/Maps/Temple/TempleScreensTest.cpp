@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "TempleFixture.h"
-#include "InGame/CCZqPopupX.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqSpriteACT.h"
-#include "InGame/Maps/Temple/CTempleResult.h"
-#include "InGame/Maps/Temple/CTempleUIHud.h"
+#include "screens/InGame/Maps/Temple/CTempleResult.h"
+#include "screens/InGame/Maps/Temple/CTempleUIHud.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayerEx.h"
 #include "model/cOption.h"

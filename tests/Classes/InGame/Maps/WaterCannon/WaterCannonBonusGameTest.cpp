@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "InGame/Bonus/BettingRecords.h"
-#include "InGame/CUIHud.h"
-#include "InGame/Maps/WaterCannon/CWaterCannonMiniGame.h"
+#include "screens/InGame/Bonus/BettingRecords.h"
+#include "screens/InGame/CUIHud.h"
+#include "screens/InGame/Maps/WaterCannon/CWaterCannonMiniGame.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/cImgNumber.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "InGame/Maps/WaterCannon/CWaterCannonFunctionChoicePopup.h"
+#include "screens/InGame/Maps/WaterCannon/CWaterCannonFunctionChoicePopup.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayer.h"

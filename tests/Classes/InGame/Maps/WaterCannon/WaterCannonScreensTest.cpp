@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Classes/InGame/Hud/HudFixture.h"
-#include "InGame/Maps/WaterCannon/CWaterCannonResult.h"
-#include "InGame/Maps/WaterCannon/CWaterCannonUIHud.h"
-#include "InGame/Maps/WaterCannon/WaterCannonRecords.h"
+#include "screens/InGame/Maps/WaterCannon/CWaterCannonResult.h"
+#include "screens/InGame/Maps/WaterCannon/CWaterCannonUIHud.h"
+#include "screens/InGame/Maps/WaterCannon/WaterCannonRecords.h"
 #include "ui/CCZqUILayerEx.h"
-#include "Script/cScriptSystem.h"
+#include "screens/Script/cScriptSystem.h"
 #include "model/cOption.h"
 #include "support/TestRoot.h"
 #include "zqrender/ZqFileUtils.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
+#include "screens/InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
 #include "ui/CCZqSprite.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

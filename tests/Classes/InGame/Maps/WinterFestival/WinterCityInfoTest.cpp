@@ -1,7 +1,7 @@
 // The lever square's city information on the whole road: a tap on the lever opens the map's
 // own popup built from the lever's layout, at the board's information layer.
 #include "Classes/InGame/Maps/WinterFestival/WinterMatch.h"
-#include "InGame/Maps/WinterFestival/WinterFestivalMapPopups.h"
+#include "screens/InGame/Maps/WinterFestival/WinterFestivalMapPopups.h"
 
 namespace ingamescene {
 namespace {

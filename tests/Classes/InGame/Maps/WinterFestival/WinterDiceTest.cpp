@@ -3,7 +3,7 @@
 // take and give back a use (never below 0, never above the total) and name the kind in 3214;
 // the dice sum's number scene; a bought use while the buttons are up restores them.
 #include "Classes/InGame/Maps/WinterFestival/WinterMatch.h"
-#include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
+#include "screens/InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
 #include "model/Account/cPlayer.h"

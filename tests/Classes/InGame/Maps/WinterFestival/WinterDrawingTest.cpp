@@ -2,9 +2,9 @@
 // drawn in the driver's colour, and without a driver in its own colours.
 #include <gtest/gtest.h>
 
-#include "InGame/CObjectPlayer.h"
-#include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
-#include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
+#include "screens/InGame/CObjectPlayer.h"
+#include "screens/InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
+#include "screens/InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "engine/Scene.h"
 #include "support/DrawingSurface.h"
 #include "zqrender/ZqFileUtils.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Classes/InGame/Hud/HudFixture.h"
-#include "InGame/Maps/WinterFestival/WinterFestivalMapUIHud.h"
+#include "screens/InGame/Maps/WinterFestival/WinterFestivalMapUIHud.h"
 #include "ui/CCZqSprite.h"
-#include "Script/cScriptSystem.h"
+#include "screens/Script/cScriptSystem.h"
 #include "model/cOption.h"
 
 namespace {

@@ -7,11 +7,11 @@
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "Classes/InGame/Scene/SceneGameFixture.h"
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
-#include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
-#include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
-#include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/Maps/WinterFestival/WinterFestivalMap.h"
+#include "screens/InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
+#include "screens/InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
+#include "screens/InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
 #include "ReplayScript.h"
 
 namespace ingamescene {

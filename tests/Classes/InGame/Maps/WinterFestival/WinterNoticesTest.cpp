@@ -6,13 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Framework/CInGameSceneLink.h"
-#include "InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
-#include "InGame/Maps/WinterFestival/WinterFestivalMapPopups.h"
+#include "screens/InGame/Framework/CInGameData.h"
+#include "screens/InGame/Framework/CInGameSceneLink.h"
+#include "screens/InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
+#include "screens/InGame/Maps/WinterFestival/WinterFestivalMapPopups.h"
 #include "ui/CCZqNode.h"
 #include "ui/CCZqSprite.h"
-#include "InGame/cInGameHelper.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
 #include "model/Account/cPlayer.h"

@@ -6,9 +6,9 @@
 
 #include "Classes/InGame/Maps/WinterFestival/WinterMatch.h"
 #include "Classes/InGame/Scene/MatchFramePng.h"
-#include "InGame/CObjectPlayer.h"
-#include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
-#include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
+#include "screens/InGame/CObjectPlayer.h"
+#include "screens/InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
+#include "screens/InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "model/Data/ItemRecords.h"
 #include "engine/Image.h"

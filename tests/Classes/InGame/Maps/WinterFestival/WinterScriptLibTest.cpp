@@ -5,8 +5,8 @@
 
 #include "Classes/InGame/Maps/WinterFestival/WinterMatch.h"
 #include "Classes/Script/LuaChunk.h"
-#include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
-#include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
+#include "screens/InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
+#include "screens/InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 
 namespace ingamescene {
 namespace {

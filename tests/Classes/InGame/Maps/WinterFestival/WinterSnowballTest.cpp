@@ -5,9 +5,9 @@
 // without buttons; a result scene shorter than its lead; the ice stun of 8160 and its end.
 #include "Classes/InGame/Maps/WinterFestival/WinterMatch.h"
 #include "ui/CCZqSpriteACT.h"
-#include "InGame/Maps/WinterFestival/WinterFestivalMapMiniGame.h"
-#include "InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
-#include "InGame/Maps/WinterFestival/WinterFestivalMapPopups.h"
+#include "screens/InGame/Maps/WinterFestival/WinterFestivalMapMiniGame.h"
+#include "screens/InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
+#include "screens/InGame/Maps/WinterFestival/WinterFestivalMapPopups.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The match scene of the winter festival tests: a state machine that popups and notices are
 // added to, and the scene link that names the map process.
-#include "InGame/Framework/CInGameSceneLink.h"
-#include "Util/CStateMachine.h"
+#include "screens/InGame/Framework/CInGameSceneLink.h"
+#include "screens/Common/CStateMachine.h"
 
 namespace wintertest {
 

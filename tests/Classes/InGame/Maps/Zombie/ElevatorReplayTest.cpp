@@ -8,11 +8,11 @@
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "Classes/InGame/Scene/SceneGameFixture.h"
-#include "InGame/Maps/Zombie/CZombieEnemy.h"
-#include "InGame/Maps/Zombie/CZombiePlayer.h"
-#include "InGame/Maps/Zombie/cElevatorZombie.h"
-#include "InGame/Maps/Zombie/cZombieBoard.h"
-#include "InGame/Maps/Zombie/cZombieMap.h"
+#include "screens/InGame/Maps/Zombie/CZombieEnemy.h"
+#include "screens/InGame/Maps/Zombie/CZombiePlayer.h"
+#include "screens/InGame/Maps/Zombie/cElevatorZombie.h"
+#include "screens/InGame/Maps/Zombie/cZombieBoard.h"
+#include "screens/InGame/Maps/Zombie/cZombieMap.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayerEx.h"
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Classes/InGame/Bonus/BettingFixture.h"
-#include "InGame/Maps/Zombie/cElevatorZombie.h"
-#include "InGame/Maps/Zombie/cZombieMap.h"
+#include "screens/InGame/Maps/Zombie/cElevatorZombie.h"
+#include "screens/InGame/Maps/Zombie/cZombieMap.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqUILayerEx.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ZombieFixture.h"
-#include "InGame/CCZqPopupX.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqSpriteACT.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
-#include "InGame/Maps/Zombie/CZombieEnemy.h"
-#include "InGame/Maps/Zombie/CZombiePlayer.h"
-#include "InGame/Maps/Zombie/ZombieRecords.h"
-#include "InGame/Maps/Zombie/cZombieBoard.h"
-#include "InGame/Maps/Zombie/cZombieMap.h"
+#include "screens/InGame/Maps/Zombie/CZombieEnemy.h"
+#include "screens/InGame/Maps/Zombie/CZombiePlayer.h"
+#include "screens/InGame/Maps/Zombie/ZombieRecords.h"
+#include "screens/InGame/Maps/Zombie/cZombieBoard.h"
+#include "screens/InGame/Maps/Zombie/cZombieMap.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
 #include "model/Account/cInventory.h"

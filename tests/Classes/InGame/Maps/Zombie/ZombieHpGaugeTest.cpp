@@ -1,7 +1,7 @@
 // The king's HP gauge on the zombie board: its place, bars and numbers, the bar moves of a loss
 // and of a rise, the blinking of a low gauge, and its telegram forms.
 #include "Classes/InGame/Maps/Zombie/ZombieFixture.h"
-#include "InGame/CCZqPopupX.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "ui/cImgNumber.h"
 
 namespace zombietest {

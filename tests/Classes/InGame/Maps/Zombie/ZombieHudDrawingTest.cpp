@@ -2,9 +2,9 @@
 // colour (entry 196 + colour of the HUD art), a human's icon is not drawn.
 #include <gtest/gtest.h>
 
-#include "InGame/CCZqPopupX.h"
-#include "InGame/Maps/Zombie/CZombieUIHud.h"
-#include "InGame/cInGameHelper.h"
+#include "screens/InGame/CCZqPopupX.h"
+#include "screens/InGame/Maps/Zombie/CZombieUIHud.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "ui/CCZqSprite.h"
 #include "model/Account/cPlayer.h"
 #include "model/Data/ItemRecords.h"

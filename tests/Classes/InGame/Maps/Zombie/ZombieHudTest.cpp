@@ -1,10 +1,10 @@
 // The zombie HUD (its zombie look, the guide button, the toll-up panel and the attack tip, the
 // damage flash) and the zombie city page.
 #include "ZombiePiecesFixture.h"
-#include "InGame/CCZqPopupX.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqSpriteACT.h"
-#include "InGame/Maps/Zombie/CZombieCityInfoPopUp.h"
-#include "InGame/Maps/Zombie/CZombieUIHud.h"
+#include "screens/InGame/Maps/Zombie/CZombieCityInfoPopUp.h"
+#include "screens/InGame/Maps/Zombie/CZombieUIHud.h"
 #include "ui/CCZqFont.h"
 #include "engine/MenuItem.h"
 #include "model/cOption.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ZombieFixture.h"
-#include "InGame/CCZqPopupX.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqSpriteACT.h"
 #include "ui/cImgNumber.h"
 #include "ui/CCZqAudioHelper.h"

@@ -2,8 +2,8 @@
 // played one after another with the remaining-turn text, and the popups held back meanwhile;
 // the king's blow on a square.
 #include "Classes/InGame/Maps/Zombie/ZombieFixture.h"
-#include "InGame/CCZqPopupX.h"
-#include "InGame/Framework/CMessenger.h"
+#include "screens/InGame/CCZqPopupX.h"
+#include "screens/InGame/Framework/CMessenger.h"
 #include "ui/CCZqFont.h"
 #include "ui/Text/cStringTable.h"
 

@@ -3,7 +3,7 @@
 // tourist spots on 5 (tour) and 6 (beach), the deserted island on 20, the start on 0; the art of
 // the squares, pieces, HUD, city page and result ahead of the king's.
 #include "ZombieFixture.h"
-#include "InGame/Maps/Zombie/cZombieBlock.h"
+#include "screens/InGame/Maps/Zombie/cZombieBlock.h"
 #include "model/Data/ItemRecords.h"
 #include "model/Data/PosType.h"
 

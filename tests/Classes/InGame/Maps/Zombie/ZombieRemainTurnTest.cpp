@@ -1,7 +1,7 @@
 // The zombie board's remaining-turn panel: the first count replaces the game-information panel,
 // later counts change its checked text, and a clear brings the ordinary panel back.
 #include "Classes/InGame/Maps/Zombie/ZombieFixture.h"
-#include "InGame/CCZqPopupX.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqFont.h"
 #include "ui/Text/cStringTable.h"
 

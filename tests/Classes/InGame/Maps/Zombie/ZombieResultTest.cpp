@@ -1,9 +1,9 @@
 // The zombie result: the single-play frames with the survivor picture, the reward count-up and
 // the computer rewards, and the multiplayer rows, team marks and bonus icon of the zombie finishes.
 #include "ZombiePiecesFixture.h"
-#include "InGame/CCZqPopupX.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "model/InGame/GameOverRecords.h"
-#include "InGame/Maps/Zombie/CZombieResult.h"
+#include "screens/InGame/Maps/Zombie/CZombieResult.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNode.h"
 #include "ui/CCZqUILayerEx.h"

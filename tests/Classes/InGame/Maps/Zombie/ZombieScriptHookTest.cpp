@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ZombieFixture.h"
-#include "InGame/CCZqPopupX.h"
-#include "Script/CScriptMgr.h"
-#include "Script/cScriptSystem.h"
-#include "Script/MapHooks/cScriptZombieMap.h"
+#include "screens/InGame/CCZqPopupX.h"
+#include "screens/Script/CScriptMgr.h"
+#include "screens/Script/cScriptSystem.h"
+#include "screens/Script/MapHooks/cScriptZombieMap.h"
 #include "ui/cImgNumber.h"
 
 namespace zombietest {

@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "ZombiePiecesFixture.h"
-#include "InGame/CCZqPopupX.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqSpriteACT.h"
-#include "InGame/Maps/Zombie/CZombieResult.h"
-#include "InGame/Maps/Zombie/CZombieUIHud.h"
+#include "screens/InGame/Maps/Zombie/CZombieResult.h"
+#include "screens/InGame/Maps/Zombie/CZombieUIHud.h"
 #include "zqrender/XSprAniData.h"
 
 namespace zombietest {

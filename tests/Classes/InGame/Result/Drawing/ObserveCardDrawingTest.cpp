@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "Classes/InGame/Result/ResultFixture.h"
-#include "InGame/Result/cObserveResultPopup.h"
-#include "InGame/Result/cObserveResultUserInfo.h"
+#include "screens/InGame/Result/cObserveResultPopup.h"
+#include "screens/InGame/Result/cObserveResultUserInfo.h"
 #include "ui/CCZqSprite.h"
 #include "model/Account/cInventory.h"
 #include "model/Data/ItemRecords.h"

@@ -1,9 +1,0 @@
-#include "InGame/Maps/Conquest/CDominianBaseAttackChoosePopUp.h"
-
-#include "InGame/Maps/Conquest/DominianPopupBuild.h"
-
-CDominianBaseAttackChoosePopUp* CDominianBaseAttackChoosePopUp::node() { return finishNode(new CDominianBaseAttackChoosePopUp); }
-
-CDominianBaseAttackChoosePopUp::~CDominianBaseAttackChoosePopUp() = default;
-
-bool CDominianBaseAttackChoosePopUp::initDominianBaseAttackChoosePopUp() { return dominianpopup::build(this, kKind, dominianpopup::kNoticeFile, "conquer_Attack", true, true); }

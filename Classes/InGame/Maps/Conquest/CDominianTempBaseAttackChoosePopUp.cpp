@@ -1,9 +1,0 @@
-#include "InGame/Maps/Conquest/CDominianTempBaseAttackChoosePopUp.h"
-
-#include "InGame/Maps/Conquest/DominianPopupBuild.h"
-
-CDominianTempBaseAttackChoosePopUp* CDominianTempBaseAttackChoosePopUp::node() { return finishNode(new CDominianTempBaseAttackChoosePopUp); }
-
-CDominianTempBaseAttackChoosePopUp::~CDominianTempBaseAttackChoosePopUp() = default;
-
-bool CDominianTempBaseAttackChoosePopUp::initDominianTempBaseAttackChoosePopUp() { return dominianpopup::build(this, kKind, dominianpopup::kNoticeFile, "conquer_Attack", true, true); }

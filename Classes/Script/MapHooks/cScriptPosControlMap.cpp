@@ -1,9 +1,0 @@
-#include "Script/MapHooks/cScriptPosControlMap.h"
-
-#include "Script/cScriptSystem.h"
-
-void cScriptPosControlMap::ClickBlock(CStateMachine*, int tapKind, int square) {
-    if (tapKind != kTapKind || square != kTargetSquare || !g_pScriptSystem) return;
-    g_pScriptSystem->setButtonClick(kReportedButton, false);
-    cScriptSystem::AllSquaresNormal();
-}

@@ -1,0 +1,64 @@
+// The claim confirmation of a collection row.
+#include <cstring>
+#include <string>
+
+#include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqPopupEx.h"
+#include "cCollectionInfoList.h"
+#include "cCollectionScene.h"
+#include "model/Account/cGlobal.h"
+#include "model/Data/RondelItemManager.h"
+#include "model/GlobalTags.h"
+#include "model/cPopUpManager.h"
+#include "ui/Text/cStringTable.h"
+#include "model/cUtil.h"
+
+namespace {
+
+constexpr size_t kNameKeyWidth = 16;
+
+std::string textOf(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
+void setText(CCZqUILayer* layer, const char* name, const std::string& text) {
+    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr) font->setText(text.c_str());
+}
+void show(CCZqUILayer* layer, const char* name, bool on) {
+    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(on);
+}
+
+}  // namespace
+
+void cCollectionScene::ShowGetRewardPopup(int collectId) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_REWARD_POPUP);
+    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
+    const NEW_COLLECTION_INFO* row = items ? items->GetNewCollectionInfo(collectId) : nullptr;
+    CCZqPopupEx* popup = row ? CCZqPopupEx::simplePopup(cCollectionInfoList::kFile, "rewardtpop", true) : nullptr;
+    if (!popup) return;
+    popup->setCommandTarget(this, &cCollectionScene::onCommandGetRewardPopup);
+    setText(popup, "<text>title", textOf("s9469"));
+    setText(popup, "<text>info", textOf("s9470"));
+    const std::string nameKey(row->collectInfo, strnlen(row->collectInfo, kNameKeyWidth));
+    const std::string name = nameKey == "-1" ? cCollectionInfoList::GetRewardName(row) : textOf(nameKey);
+    setText(popup, "<text>itemname", name);
+    const bool exchange = row->achieveType == 1 || row->achieveType == 2;
+    ::show(popup, "<text>info1", exchange);
+    ::show(popup, "<text>info2", !exchange);
+    if (engine::Node* holder = popup->getControl("<layer>item")) {
+        CCZqUILayer* cell = cCollectionInfoList::GetRewardType(row) == cCollectionInfoList::kRewardCard
+                                ? cCollectionInfoList::GetRewardCard(row, nullptr)
+                                : cCollectionInfoList::GetRewardItem(row, nullptr);
+        if (cell) holder->addChild(cell);
+    }
+    if (engine::Node* ok = popup->getControl("<btn>okBtn")) ok->setTag(collectId);
+    popups->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_REWARD_POPUP, true);
+}
+
+void cCollectionScene::onCommandGetRewardPopup(engine::Node* node, void* data) {
+    const char* name = static_cast<const char*>(data);
+    if (name && std::strcmp(name, "<btn>okBtn") == 0 && node) {
+        ConfirmClaim(node->getTag());
+        return;
+    }
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_REWARD_POPUP);
+}

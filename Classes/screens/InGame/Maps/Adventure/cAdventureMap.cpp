@@ -1,0 +1,280 @@
+#include "cAdventureMap.h"
+#include "screens/InGame/MapProcess/MapFactory.h"
+
+#include <algorithm>
+#include <new>
+
+#include "screens/InGame/Bonus/CBossMonster.h"
+#include "screens/InGame/Bonus/cPinball.h"
+#include "ui/CCZqSpriteACT.h"
+#include "screens/InGame/CUIHud.h"
+#include "screens/InGame/Maps/BasicMapSounds.h"
+#include "screens/InGame/MapProcess/SkillMessageSupport.h"
+#include "screens/InGame/MapProcess/VariantRecords.h"
+#include "wire/CCommMsg.h"
+#include "client/cNet.h"
+#include "wire/NetProtocol.h"
+#include "screens/Script/CScriptMgr.h"
+#include "screens/Script/cScriptSystem.h"
+#include "model/Account/cPlayer.h"
+
+using namespace skillmsg;
+
+namespace {
+
+constexpr int kWeakPointFloorMs = 900;
+
+// The body size each boss message needs (-1: not the adventure map's).
+int bossBodySize(int id) {
+    switch (id) {
+    case netid::SC_TAKE_OVER: return 16;
+    case netid::SC_BOSS_APPEAR: return 92;
+    case netid::ADVENTURE_TOWER_BREAK: return 8;
+    case netid::SC_BOSS_WEAK_POINT_TAKEN: return 12;
+    case netid::SC_BOSS_STATE_RECORD_A:
+    case netid::SC_BOSS_STATE_RECORD_B: return 76;
+    case netid::SC_BOSS_STATE_VALUES_A:
+    case netid::SC_BOSS_STATE_VALUES_B: return 12;
+    case netid::SC_BOSS_STATE_TWO_VALUES: return 8;
+    case netid::SC_BOSS_STATE_ONE_VALUE: return 4;
+    case netid::SC_BOSS_BIG_RECORD_A:
+    case netid::SC_BOSS_BIG_RECORD_B: return 116;
+    case netid::SC_BOSS_HP_CHANGE: return 9;
+    case netid::SC_BOSS_CLEAR_BLACKHOLE: return 4;
+    case netid::SC_BOSS_CHANCE_CARD_ICON: return 12;
+    default: return -1;
+    }
+}
+
+CBossMonster* boss() {
+    CInGameData* data = CInGameData::instanceIfAny();
+    return data ? data->getBossMonster() : nullptr;
+}
+
+}  // namespace
+
+cAdventureMap* cAdventureMap::node() { return mapfactory::initialised(new (std::nothrow) cAdventureMap()); }
+
+void cAdventureMap::initSoundFileName() {
+    basicmap::applySounds({"Music/GamePlay8.mp3", "Music/GamePlayAdAfter.mp3",
+                           {"Sound/voice/ad_ChanceCardAtt_A01.mp3", "Sound/voice/ad_ChanceCardWantCity_A01.mp3",
+                            "Sound/voice/ad_TakeOver1_A01.mp3", "Sound/voice/ad_TakeOver1_A02.mp3",
+                            "Sound/voice/ad_TakeOver2_A01.mp3", "Sound/voice/ad_ChanceCardWantCity_A01.mp3"}});
+}
+
+cMiniGame* cAdventureMap::createBettingMiniGame() { return cPinball::node(); }
+
+int cAdventureMap::weakPointDiceDelay(int lengthMs, bool autoPlay) {
+    if (autoPlay) return kWeakPointFloorMs;
+    return std::max(lengthMs, kWeakPointFloorMs) + lengthMs - 1000;
+}
+
+void cAdventureMap::OnReceive(int id, char* data, int length) {
+    cMapBase::OnReceive(id, data, length);
+    if (id == netid::SC_BETTING_MACAU || id == netid::SC_BETTING_MACAU_RESULT)
+        return ReceiveBettingMiniGame(data, id, length);
+    if (id == netid::SC_GAME_INFO) return refreshAttackValues();
+    if (id == netid::SC_INVISIBLE_PROCESS_END) {
+        CBossMonster* target = boss();
+        if (target && target->getIsAppear()) target->refresh();
+        return;
+    }
+    const int need = bossBodySize(id);
+    if (need < 0) return;
+    CCommMsg msg;
+    void* at = nullptr;
+    if (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at) {
+        engine::logError("cAdventureMap: message %d without its %d body bytes; dropped", id, need);
+        return;
+    }
+    receiveBossMessage(static_cast<const char*>(at), id, need);
+}
+
+void cAdventureMap::receiveBossMessage(const char* body, int id, int length) {
+    CBossMonster* target = boss();
+    switch (id) {
+    case netid::SC_TAKE_OVER: return takeOver(body);
+    case netid::SC_BOSS_APPEAR: return bossAppears(body);
+    case netid::ADVENTURE_TOWER_BREAK: return towerValue(body);
+    case netid::SC_BOSS_WEAK_POINT_TAKEN: return weakPointTaken(body);
+    case netid::SC_BOSS_STATE_RECORD_A:
+    case netid::SC_BOSS_STATE_RECORD_B:
+        if (target) target->setStateRecord(body, length);
+        return;
+    case netid::SC_BOSS_STATE_VALUES_A:
+    case netid::SC_BOSS_STATE_VALUES_B:
+    case netid::SC_BOSS_STATE_TWO_VALUES:
+    case netid::SC_BOSS_STATE_ONE_VALUE:
+        if (target)
+            for (int i = 0; i < length / 4; ++i) target->setStateValue(i, at<int32_t>(body, 4 * i));
+        return;
+    case netid::SC_BOSS_BIG_RECORD_A:
+    case netid::SC_BOSS_BIG_RECORD_B:
+        if (!target) return;
+        target->setStateValue(0, at<int32_t>(body, 0));
+        target->setStateValue(1, at<int32_t>(body, 4));
+        target->setBigRecord(body + 8, CBossMonster::kBigRecordBytes);
+        return;
+    case netid::SC_BOSS_HP_CHANGE:
+        if (!target) return;
+        target->setPendingHp(at<int32_t>(body, 4));
+        target->BOSS_MONSTER_HP_CHANGE(target->getHpChangeDelay(), this, at<int32_t>(body, 4), true, false);
+        target->setHpChangeDelay(0);
+        return;
+    case netid::SC_BOSS_CLEAR_BLACKHOLE:
+        if (g_pObjBoard) g_pObjBoard->BOARD_CLEAR_BLACKHOLE_EFFECT(0, this);
+        for (int i = 0; i < squareCount(); ++i)
+            if (CObjectBlock* block = squareOf(i)) block->SetSandHellValue(0);
+        return;
+    case netid::SC_BOSS_CHANCE_CARD_ICON: {
+        const int slot = slotInPlay(at<int32_t>(body, 8));
+        if (slot >= 0) pieceOf(slot)->PLAYER_EMOTICON_PLAY(0, this, 72);
+        if (CObjectBlock* block = squareOf(at<int32_t>(body, 4))) block->BLOCK_EFFECT_CHANCECARD_ICON(0, this, 0);
+        return;
+    }
+    default: return;
+    }
+}
+
+// After a reconnect's match record: every player still in play shows its attack value again.
+void cAdventureMap::refreshAttackValues() {
+    for (int slot = 0; slot < cInGameHelper::kSlots; ++slot) {
+        CObjectPlayer* piece = helper()->CheckPlayer(slot, true) ? pieceOf(slot) : nullptr;
+        if (!piece) continue;
+        const int value = helper()->GetTotalDemageValue(slot);
+        piece->setDamageTotal(value);
+        if (CUIHud* hud = g_pObjBoard ? g_pObjBoard->getUIHud(slot) : nullptr) {
+            hud->setAttackValue(value);
+            hud->setAdventureLevel(piece->getAdventureLevel());
+        }
+    }
+}
+
+// A take-over changes both players' damage totals; a changed one is shown on the piece.
+void cAdventureMap::takeOver(const char* body) {
+    SScTakeOver record{};
+    std::memcpy(&record, body, sizeof(record));
+    for (int player : {record.iSvrPNum, record.iOtherSvrPNum}) {
+        const int slot = slotInPlay(player);
+        if (slot < 0) continue;
+        CObjectPlayer* piece = pieceOf(slot);
+        const int was = piece->getAttackValue();
+        const int now = helper()->GetTotalDemageValue(slot);
+        if (now == was) continue;
+        piece->setDamageTotal(now);
+        piece->PLAYER_ATTACK_ALARM(400, this, was, now);
+    }
+}
+
+void cAdventureMap::bossAppears(const char* body) {
+    const int player = at<int32_t>(body, 0);
+    const int a = at<int32_t>(body, 4), b = at<int32_t>(body, 8), c = at<int32_t>(body, 12);
+    if (stROOM_INFO_ADVENTURE* record = helper()->getRoomInfoAdventure()) {
+        record->iValue[0] = a;
+        record->iValue[1] = b;
+        record->iValue[2] = c;
+    }
+    if (!g_pObjBoard) return;
+    g_pObjBoard->BOARD_BOSS_REGEN_UPDATE(0, this, a, b, c);
+    const int slot = helper()->GetPNum_ByServPN(player);
+    if (CBossMonster* target = boss()) {
+        target->setAttackPNum(slot);
+        target->setStateRecord(body + 16, CBossMonster::kStateRecordBytes);
+        SScPlayMoneyState reward{};
+        std::memcpy(&reward, body + 16, sizeof reward);
+        target->setAttackRewordMoney(reward);
+    }
+    g_pObjBoard->BOARD_BOSS_APPEAR_PROCESS(2500, this, a, b, c, slot);
+}
+
+void cAdventureMap::towerValue(const char* body) {
+    const int square = at<int32_t>(body, 0);
+    CObjectBlock* block = onMap(square) ? squareOf(square) : nullptr;
+    if (!block) return;
+    block->BLOCK_DESTROY_TOWER(0, this, 0, -1);
+    stSTRUCT_INFO info = block->getStructInfo();
+    info.topCount = at<int32_t>(body, 4);
+    block->setStructInfo(info);
+    block->BLOCK_BUILD_TOWER(2000, this, 0, -1);
+}
+
+void cAdventureMap::weakPointTaken(const char* body) {
+    const int player = at<int32_t>(body, 0), weakPoint = at<int32_t>(body, 4), square = at<int32_t>(body, 8);
+    CObjectBlock* block = onMap(square) ? squareOf(square) : nullptr;
+    if (block && !block->isSrvPNumProperty(player)) {
+        stSTRUCT_INFO info = block->getStructInfo();
+        const int oldColour = info.bOwnerFlag ? helper()->GetColorBySvrPNum(info.OwnerServPNum) : 0;
+        block->BLOCK_DESTROY_TOWER(0, this, oldColour, -1);
+        info.bOwnerFlag = 1;
+        info.OwnerServPNum = player;
+        block->setStructInfo(info);
+        block->BLOCK_BUILD_TOWER(500, this, helper()->GetColorBySvrPNum(player), -1);
+        for (int slot = 0; slot < cInGameHelper::kSlots; ++slot)
+            if (CObjectPlayer* piece = helper()->CheckPlayer(slot, false) ? pieceOf(slot) : nullptr)
+                piece->PLAYER_ATTACK_ALARM(500, this, piece->getAttackValue(), helper()->GetTotalDemageValue(slot));
+    }
+    if (CBossMonster* target = boss()) {
+        const int slot = helper()->GetPNum_ByServPN(player);
+        target->setMarked(true);
+        target->setIsShow(true);
+        target->setAttackPNum(slot);
+        // An unlit boss fades out and comes in again, without lowering the music.
+        if (!target->getActive()) {
+            target->BOSS_MONSTER_TRANSPARENT(0, this);
+            if (!invisibleProcess()) target->BOSS_MONSTER_ACTIVITY_IN(900, this, 0);
+        }
+        if (g_pObjBoard) g_pObjBoard->BOARD_DEFAULT_FOCUS(0, this);
+        target->BOSS_MONSTER_SHOW_WEAK_POINT(900, this, weakPoint, slot);
+    }
+    if (!helper()->IsEnableControlByServerPnum(player) || !g_pObjBoard) return;
+    setDiceButtonMode(1);
+    CCZqSpriteACT* scene = CCZqSpriteACT::spriteMultiSceneWithFile(kBossNumFile, "Boss_WeakPoint");
+    const int lengthMs = scene ? static_cast<int>(scene->aniGetLength() * 1000.0f) : 0;
+    const cPlayer* mine = myPlayer();
+    g_pObjBoard->BOARD_BOSS_VISIBLE_DICE_BTN(weakPointDiceDelay(lengthMs, mine && mine->GetAutoPlay() == 2), this,
+                                             player);
+}
+
+void cAdventureMap::OnMessage(defaulTel* tel) {
+    if (!tel) return;
+    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
+        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
+        return;
+    }
+    cMapBase::OnMessage(tel);
+    switch (tel->msgId) {
+    case TEL_MAP_ATTACK_BOSS: {
+        int32_t power = 0, value = 0;
+        tel->get(0, &power);
+        tel->get(4, &value);
+        NET_ATTACK_BOSS(0, tel->sender, power, value);
+        return;
+    }
+    case TEL_MAP_ATTACK_BOSS_EFFECT: NET_ATTACK_BOSS_EFFECT(0, tel->sender); return;
+    case TEL_MAP_BOSS_REGEN_EFFECT: NET_BOSS_REGEN_EFFECT(0, tel->sender); return;
+    default: return;
+    }
+}
+
+void cAdventureMap::NET_ATTACK_BOSS(int delayMs, CStateMachine* sender, int power, int value) {
+    cPlayer* player = controlledPlayerOnTurn();
+    if (!player) return;
+    if (postsRequest(delayMs))
+        return postArgs(delayMs, sender, TEL_MAP_ATTACK_BOSS, static_cast<int32_t>(power), static_cast<int32_t>(value));
+    // The client divides the power by 100 on the wire.
+    cNet::sharedClass()->SendCS_ATTACK_BOSS(player->GetPlayerNum(), static_cast<float>(power), value);
+}
+
+void cAdventureMap::NET_ATTACK_BOSS_EFFECT(int delayMs, CStateMachine* sender) {
+    cPlayer* player = controlledPlayerOnTurn();
+    if (!player) return;
+    if (postsRequest(delayMs)) return postArgs(delayMs, sender, TEL_MAP_ATTACK_BOSS_EFFECT);
+    cNet::sharedClass()->SendCS_ATTACK_BOSS_EFFECT(player->GetPlayerNum());
+}
+
+void cAdventureMap::NET_BOSS_REGEN_EFFECT(int delayMs, CStateMachine* sender) {
+    cPlayer* player = controlledPlayerOnTurn();
+    if (!player) return;
+    if (postsRequest(delayMs)) return postArgs(delayMs, sender, TEL_MAP_BOSS_REGEN_EFFECT);
+    cNet::sharedClass()->SendCS_NET_BOSS_REGEN_EFFECT(player->GetPlayerNum());
+}
