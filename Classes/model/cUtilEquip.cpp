@@ -1,6 +1,6 @@
 // Reads of a player's equipment: the own player, a friend's detail and a match result line,
 // the ability totals of the equipped card, and the decks that hold an owned card.
-#include "InGame/GameOverRecords.h"
+#include "model/InGame/GameOverRecords.h"
 #include "model/Friend/FriendDetailRecords.h"
 #include "model/Account/OwnedItems.h"
 #include "model/Account/cGlobal.h"
