@@ -1,7 +1,7 @@
 #pragma once
 // A game-server peer for tests: listens on 127.0.0.1 at an ephemeral port, accepts one
 // client at a time and speaks the client's framing, compression and scrambling through
-// the same Classes/Net code. Single-threaded: the test pumps it next to the client
+// the same Classes/wire code. Single-threaded: the test pumps it next to the client
 // (Pump is non-blocking), or waits with the blocking helpers when the client need not
 // be pumped meanwhile. Sending never blocks: what the connection does not take at once
 // waits in the peer and goes out on the next Pump, so a burst larger than the kernel's
