@@ -16,31 +16,37 @@ run: setup
 	./build/release/app/app --new-player --capture-dir out/new-player
 
 # Every suite under AddressSanitizer and UBSan (the fuzz smoke runs among them, from the same
-# clang tree), the suites that start threads (render library services, sockets, network client,
-# the toolkit's picture cache) once more under ThreadSanitizer, in a tree that builds only those
-# (of the utility and toolkit suites only the sources whose tests start threads, see
-# THREADED_SUBSET in cmake/GameOptions.cmake), and the layer map's check, which reads the ci
-# tree's objects too once they are built.
-# The two trees run side by side, so that neither tree's waits (its first libraries, its last
-# links, its longest tests) leave cores idle: the ci tree builds and tests with JOBS jobs, the
-# tsan tree with TSAN_JOBS jobs at a lower priority (nice), so it takes the cores that the ci
-# tree leaves idle and all of them once the ci tree is done; its tests run when it is built.
-# Every output line starts with its step's name (ci, tsan, layers); a failing step fails make
-# test, once the other tree has finished too.
+# clang tree), every suite once more with the release build's flags (gcc, optimised, no
+# sanitizer: the build that ships), the suites that start threads (render library services,
+# sockets, network client, the toolkit's picture cache) under ThreadSanitizer, in a tree that
+# builds only those (of the utility and toolkit suites only the sources whose tests start
+# threads, see THREADED_SUBSET in cmake/GameOptions.cmake), and the layer map's check, which
+# reads the ci tree's objects too once they are built. The three trees link the game as shared
+# libraries (GAME_SHARED_LIBS), so each suite holds only its own code.
+# The trees run side by side, so that no tree's waits (its first libraries, its last links, its
+# longest tests) leave cores idle: the ci tree builds and tests with JOBS jobs, the opt and tsan
+# trees with their own jobs at a lower priority (nice), so they take the cores that the ci tree
+# leaves idle and all of them once the ci tree is done; each tree's tests run when it is built.
+# Every output line starts with its step's name (ci, opt, tsan, layers); a failing step fails
+# make test, once the other trees have finished too.
 TSAN_JOBS ?= $(JOBS)
 TSAN_NICE ?= 10
+OPT_JOBS ?= $(JOBS)
+OPT_NICE ?= 5
 test: setup
-	@$(MAKE) --no-print-directory -j 2 test-configure-ci test-configure-tsan
-	@$(MAKE) --no-print-directory -j 4 test-ci test-layers test-tsan
+	@$(MAKE) --no-print-directory -j 3 test-configure-ci test-configure-opt test-configure-tsan
+	@$(MAKE) --no-print-directory -j 5 test-ci test-layers test-opt test-tsan
 	@echo "make test: every step passed"
 
 # $(call step,<name>,<command>): the command, echoed and with every output line prefixed by the
 # step's name; its status is the command's.
 step = echo "$(1) | + $(2)"; set -o pipefail; $(2) 2>&1 | sed -u 's/^/$(1) | /'
 
-.PHONY: test-configure-ci test-configure-tsan test-ci-build test-ci test-layers test-tsan
+.PHONY: test-configure-ci test-configure-opt test-configure-tsan test-ci-build test-ci test-layers test-opt test-tsan
 test-configure-ci:
 	@$(call step,ci,cmake --preset ci)
+test-configure-opt:
+	@$(call step,opt,cmake --preset opt)
 test-configure-tsan:
 	@$(call step,tsan,cmake --preset tsan)
 test-ci-build:
@@ -49,15 +55,18 @@ test-ci: test-ci-build
 	@$(call step,ci,ctest --preset ci -j $(JOBS))
 test-layers: test-ci-build
 	@$(call step,layers,./scripts/check-layers)
+test-opt:
+	@$(call step,opt,nice -n $(OPT_NICE) cmake --build --preset opt -j $(OPT_JOBS))
+	@$(call step,opt,nice -n $(OPT_NICE) ctest --preset opt -j $(OPT_JOBS))
 test-tsan:
 	@$(call step,tsan,nice -n $(TSAN_NICE) cmake --build --preset tsan -j $(TSAN_JOBS))
 	@$(call step,tsan,nice -n $(TSAN_NICE) ctest --preset tsan -j $(TSAN_JOBS))
 
-# The inner loop: one suite built and run, in the ci tree or (PRESET=tsan) the
-# ThreadSanitizer tree:  make check SUITE=util_tests [PRESET=tsan] [JOBS=6]
+# The inner loop: one suite built and run, in the ci tree, the release-flag tree (PRESET=opt) or
+# the ThreadSanitizer tree (PRESET=tsan):  make check SUITE=util_tests [PRESET=opt|tsan] [JOBS=6]
 PRESET ?= ci
 check:
-	@[ -n "$(SUITE)" ] || { echo "usage: make check SUITE=<name>_tests [PRESET=ci|tsan] [JOBS=n]"; exit 2; }
+	@[ -n "$(SUITE)" ] || { echo "usage: make check SUITE=<name>_tests [PRESET=ci|opt|tsan] [JOBS=n]"; exit 2; }
 	[ -f build/$(PRESET)/build.ninja ] || cmake --preset $(PRESET)
 	cmake --build build/$(PRESET) --target $(SUITE) -j $(JOBS)
 	ctest --preset $(PRESET) -L '^$(SUITE)$$' -j $(JOBS)
@@ -79,5 +88,6 @@ bench: setup
 build-times:
 	./scripts/build-times --jobs $(JOBS) $(ARGS)
 
+# Every build tree (ci, opt, tsan, release, dev, the fuzz tree) lives under build/.
 clean:
 	rm -rf build out

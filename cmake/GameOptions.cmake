@@ -1,11 +1,23 @@
+# The libraries of the game, the platform stand-ins and the test peers are static in the release
+# tree (one self-contained app) and shared in the test trees (GAME_SHARED_LIBS): there each of
+# the many suite executables links the libraries instead of holding a copy of every layer, which
+# took a sanitizer tree's executables to 250 MB each.
+if(GAME_SHARED_LIBS)
+  set(GAME_LIBRARY_TYPE SHARED)
+else()
+  set(GAME_LIBRARY_TYPE STATIC)
+endif()
+
 # Compile settings shared by every target of the project.
 add_library(game_options INTERFACE)
 target_compile_options(game_options INTERFACE -Wall -Wextra)
 if(GAME_DEVELOPER_BUILD)
   target_compile_definitions(game_options INTERFACE GAME_DEVELOPER_BUILD=1)
 endif()
-# Debug info dominates the size of the test executables; compressed it takes a quarter of the disk.
+# Debug info dominates the size of the objects and the executables; compressed (objects and
+# links alike) it takes a quarter of the disk.
 if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+  target_compile_options(game_options INTERFACE -gz=zlib)
   target_link_options(game_options INTERFACE -Wl,--compress-debug-sections=zlib)
 endif()
 if(GAME_SANITIZE AND GAME_SANITIZE_THREAD)
