@@ -11,6 +11,29 @@ endif()
 # Compile settings shared by every target of the project.
 add_library(game_options INTERFACE)
 target_compile_options(game_options INTERFACE -Wall -Wextra)
+# A pointer, reference or view that outlives the object it points into is an error, not a
+# warning: a range-for over an initializer_list of a ?: of temporaries, a string_view or c_str()
+# of a temporary string, a reference to a local returned. Each compiler gets those of its flags
+# that it accepts (gcc 12 has no -Wdangling-reference; gcc 13 does). gcc's dangling-pointer check
+# follows the optimised flow, so it runs where code builds at -O1 or more (the release tree, the
+# ThreadSanitizer tree's libraries); clang's checks are its front end's and run in every tree. The
+# generated tolua++ glue builds with -w and third-party headers are system headers: neither is
+# checked.
+include(CheckCXXCompilerFlag)
+set(GAME_LIFETIME_ERRORS "")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(_lifetime_flags return-local-addr dangling-pointer=2 dangling-reference)
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(_lifetime_flags dangling dangling-field dangling-gsl dangling-initializer-list return-stack-address)
+endif()
+foreach(_flag ${_lifetime_flags})
+  string(MAKE_C_IDENTIFIER "GAME_HAS_W_${_flag}" _var)
+  check_cxx_compiler_flag(-Werror=${_flag} ${_var})
+  if(${_var})
+    list(APPEND GAME_LIFETIME_ERRORS -Werror=${_flag})
+  endif()
+endforeach()
+target_compile_options(game_options INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${GAME_LIFETIME_ERRORS}>)
 if(GAME_DEVELOPER_BUILD)
   target_compile_definitions(game_options INTERFACE GAME_DEVELOPER_BUILD=1)
 endif()

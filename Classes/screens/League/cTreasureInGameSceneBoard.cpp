@@ -461,7 +461,10 @@ void cTreasureInGameScene::setDiceRollAnimation(bool onlyPlayer) {
     CCZqLayer* reference = layerOf(board, "<layer>DiceEye3");
     const float width = reference ? reference->getContentSize().width : 0;
     for (int i = 0; i < 3; ++i) {
-        for (int n : onlyPlayer ? std::initializer_list<int>{i + 1} : std::initializer_list<int>{i + 1, i + 4}) {
+        // The player's die of the column, or the player's and the opponent's (named lists: the
+        // arrays of a ?: of two initializer_list temporaries end with the ?:).
+        const std::initializer_list<int> mine{i + 1}, both{i + 1, i + 4};
+        for (int n : onlyPlayer ? mine : both) {
             CCZqLayer* holder = layerOf(board, numbered("<layer>DiceEye%d", n));
             if (!holder) continue;
             holder->removeAllChildren();
@@ -493,7 +496,8 @@ void cTreasureInGameScene::setRollDiceToNumber() {
     CCZqUILayerEx* board = getBgLayer();
     if (!board || m_revealCount > 2) return;
     const int k = m_revealCount++;
-    for (int n : m_revealOnlyPlayer ? std::initializer_list<int>{k + 1} : std::initializer_list<int>{k + 1, k + 4}) {
+    const std::initializer_list<int> mine{k + 1}, both{k + 1, k + 4};
+    for (int n : m_revealOnlyPlayer ? mine : both) {
         CCZqLayer* holder = layerOf(board, numbered("<layer>DiceEye%d", n));
         if (!holder) continue;
         if (engine::Node* face = holder->getChildByTag(0)) face->setVisible(true);

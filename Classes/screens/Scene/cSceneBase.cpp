@@ -41,11 +41,19 @@ bool isScenePopup(engine::Node* node) {
     return popup && popup->getTypePopupEx() == type_CCZqPopupEx_Scene_Popup;
 }
 
+// The hidden nodes' set holds a reference to each node it names: a node removed while hidden
+// stays alive until the set lets go, so no new child can take its address and be shown in its
+// place.
+void releaseHidden(std::set<engine::Node*>& hidden) {
+    for (engine::Node* node : hidden) node->release();
+    hidden.clear();
+}
+
 }  // namespace
 
 cSceneBase::~cSceneBase() {
     m_preloadNames.clear();
-    m_hiddenNodes.clear();
+    releaseHidden(m_hiddenNodes);
 }
 
 engine::Scene* cSceneBase::wrapInScene(cSceneBase* layer, SCENE id) {
@@ -332,7 +340,7 @@ void cSceneBase::BackgroundInvisible(engine::Node* keep) {
         if (tag == tagSCENE_BASE_INFO || tag == tagSCENE_gradation_cover || tag == tagSCENE_BASE_INFO_Family_BTN)
             continue;
         child->setVisible(false);
-        m_hiddenNodes.insert(child);
+        if (m_hiddenNodes.insert(child).second) child->retain();
     }
 }
 
@@ -340,5 +348,5 @@ void cSceneBase::BackgroundVisible() {
     // Only nodes still among the children: a hidden node removed meanwhile is not touched.
     for (engine::Node* child : getChildren())
         if (m_hiddenNodes.count(child)) child->setVisible(true);
-    m_hiddenNodes.clear();
+    releaseHidden(m_hiddenNodes);
 }

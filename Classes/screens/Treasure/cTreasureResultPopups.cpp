@@ -247,8 +247,9 @@ bool cTreasureWinPopupPVE::SetupButton() {
         goOn = false;
     }
     for (CCZqMenuItemSprite* b : {next, leave, alone}) b->setVisible(false);
-    for (CCZqMenuItemSprite* b : goOn ? std::initializer_list<CCZqMenuItemSprite*>{next, leave}
-                                      : std::initializer_list<CCZqMenuItemSprite*>{alone}) {
+    // Named lists: the arrays of a ?: of two initializer_list temporaries end with the ?:.
+    const std::initializer_list<CCZqMenuItemSprite*> onward{next, leave}, last{alone};
+    for (CCZqMenuItemSprite* b : goOn ? onward : last) {
         b->setVisible(true);
         b->setEnabled(true);
     }

@@ -16,6 +16,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
 #include "engine/Log.h"
+#include "support/HeldRef.h"
 #include "support/ScopedRestore.h"
 #include "zqrender/ZqMessageBox.h"
 
@@ -483,6 +484,7 @@ TEST_F(ButtonTest, TheLockedLookIsTheUnderscoreLSceneShownInsteadOfTheNormalAndD
     auto* item = exButton("ok", "");
     ASSERT_NE(item, nullptr);
     CCZqSprite* locked = item->getLockedSprite();
+    testsupport::HeldRef heldLocked(locked);  // no replacement can take its address
     ASSERT_NE(locked, nullptr);
     EXPECT_EQ(item->getChildByTag(CCZqMenuItemSpriteEx::kLockedSpriteTag), locked);
     EXPECT_EQ(std::string(locked->getMultiSceneName(locked->aniGetDrawingNo())), "ok_l");
@@ -530,6 +532,7 @@ TEST_F(ButtonTest, LockingWithTheSwapShowsTheNormalLookWhenDisabledAndUnlockingP
     auto* item = exButton("ok", "");
     ASSERT_NE(item, nullptr);
     CCZqSprite* disabled = item->getDisabledSprite();
+    testsupport::HeldRef heldDisabled(disabled);  // no replacement can take its address
     ASSERT_NE(disabled, nullptr);
     item->setEnabled(false);
     item->setIsLocked(true, true);

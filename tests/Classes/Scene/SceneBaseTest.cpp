@@ -197,6 +197,28 @@ TEST_F(SceneBaseTest, ClosingTheScenesPopupsSparesScenePopupsAndThoseKeptOpen) {
     EXPECT_EQ(scenePopup->getParent(), layer);
 }
 
+TEST_F(SceneBaseTest, TheBackgroundComesBackWithoutShowingANodeAddedWhileItWasHidden) {
+    engine::Node* keep = engine::Node::create();
+    engine::Node* hidden = engine::Node::create();
+    layer->addChild(keep, 10);
+    layer->addChild(hidden, 0);
+    frame(0.05f);  // the pool lets go: the layer's reference is the nodes' only one
+    layer->BackgroundInvisible(keep);
+    EXPECT_TRUE(keep->isVisible());
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_FALSE(layer->getBG()->isVisible());
+    // A node removed while hidden, and one of its size made at once after it (where a freed
+    // node's address would be taken again), hidden by its own code: only the background the
+    // layer hid comes back.
+    layer->removeChild(hidden, true);
+    engine::Node* added = engine::Node::create();
+    added->setVisible(false);
+    layer->addChild(added, 0);
+    layer->BackgroundVisible();
+    EXPECT_FALSE(added->isVisible());
+    EXPECT_TRUE(layer->getBG()->isVisible());
+}
+
 TEST_F(SceneBaseTest, TheStoreMarkShowsOnlyInTheLobbyUnforced) {
     CCZqUILayer* bar = layer->getInfor();
     layer->SetNewPieceStoreOpenUI(false);

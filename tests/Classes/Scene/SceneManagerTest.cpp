@@ -19,6 +19,7 @@
 #include "screens/Mission/cMissionPopup.h"
 #include "model/GlobalTags.h"
 #include "model/Mission/cMissionManager.h"
+#include "support/HeldRef.h"
 #include "support/LayerLinks.h"
 #include "model/cTutorialManager.h"
 #include "model/Account/cFriendInfo.h"
@@ -215,6 +216,7 @@ TEST_F(SceneManagerTest, ANewMapKindRebuildsTheGameSceneOnceAndEntersTheLoadingS
     global->setSelectSeedType(1);
     global->getRoomInfo()->mapKind = 7;
     engine::Scene* before = scenes->GetScene(SCENE_INGAME);
+    testsupport::HeldRef held(before);  // no replacement can take its address
     scenes->ChangeScene(SCENE_ROOM);
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_INGAMELOADING);
     EXPECT_FALSE(scenes->getInGameLoading());  // cleared again for a seed other than easy

@@ -19,6 +19,7 @@
 #include "UtilTestSupport.h"
 #include "engine/Director.h"
 #include "host/JavaSide.h"
+#include "support/HeldRef.h"
 #include "zqrender/ZqBase64.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
@@ -286,6 +287,7 @@ TEST_F(LocalizeTest, ALanguageChangeRebuildsTheScenesOnlyWhileTheSchedulerPlays)
     cSceneManager* scenes = cSceneManager::sharedClass();
     scenes->AddScene(RebuiltLobby::make());
     auto* old = static_cast<cLobbyScene*>(scenes->GetSceneBase(SCENE_LOBBY));
+    testsupport::HeldRef held(old);  // no replacement can take its address
     old->setWillShowSPointTag(1003);
     old->setWillShowFriendUid("friend-7");
     loc->reserveChangeScene(SCENE_LOBBY);

@@ -19,6 +19,7 @@
 #include "model/cTutorialManager.h"
 #include "screens/Common/cTutorialRewardPopup.h"
 #include "engine/Node.h"
+#include "support/HeldRef.h"
 
 using namespace popuptest;
 
@@ -218,6 +219,7 @@ TEST_F(TutorialManagerTest, AnOutGameGuideLoadsItsFixedScriptWithItsKindAndShows
     cScriptSystem system;
     g_pScriptSystem = &system;
     engine::Node* layer = engine::Node::create();
+    testsupport::HeldRef held(layer);  // no replacement can take its address
     system.setOutGameScriptLayer(layer);
 
     ASSERT_TRUE(mgr->playTutorial(33, false, false));

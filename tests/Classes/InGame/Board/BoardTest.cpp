@@ -18,6 +18,7 @@
 #include "ui/CCZqResizablePopupEx.h"
 #include "ui/CCZqUILayer.h"
 #include "screens/Script/cScriptSystem.h"
+#include "support/HeldRef.h"
 #include "support/ScopedRestore.h"
 #include "support/SourcePaths.h"
 #include "support/TestRoot.h"
@@ -305,6 +306,7 @@ TEST_F(BoardTest, MatchStartPlacesHudsInSeatOrderAndClearsPlayersOutOfPlay) {
     EXPECT_EQ(leftCash, 0);
     // A restart only rebuilds the HUDs.
     CUIHud* first = board->getUIHud(0);
+    testsupport::HeldRef held(first);  // no replacement can take its address
     board->BOARD_SET_STARTINFO(0, nullptr, false);
     EXPECT_NE(board->getUIHud(0), first);
     EXPECT_EQ(first->getParent(), nullptr);

@@ -23,6 +23,7 @@
 #include "model/Account/cPlayer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/HeldRef.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {
@@ -411,6 +412,7 @@ TEST_F(BoardWide, ActiveDomeIsNotRestartedBeforeItsOverlapMark) {
     board->BOARD_ACTIVE_RGN_PROTECTION_PLAYER(0, nullptr, 6, 0);
     ASSERT_EQ(tagged(5896).size(), 1u);
     engine::Node* first = tagged(5896)[0];
+    testsupport::HeldRef held(first);  // no replacement can take its address
     EXPECT_TRUE(shows(first, "protection_active"));
     frames(0.3f);
     board->BOARD_ACTIVE_RGN_PROTECTION_PLAYER(0, nullptr, 6, 0);

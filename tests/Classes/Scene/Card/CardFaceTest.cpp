@@ -13,6 +13,7 @@
 #include "model/cAsyncThreadManager.h"
 #include "model/Data/cDataFileManager.h"
 #include "support/DrawingSurface.h"
+#include "support/HeldRef.h"
 
 namespace {
 
@@ -215,6 +216,7 @@ TEST_F(CardFaceTest, OverlaysSitOnTheBackgroundNodeUnderTheirIds) {
     EXPECT_EQ(bgChild(face, 3), nullptr);
     // The cover and the special icons hang there too, found by their getters.
     cCardInfoSceneCover* cover = face->createCardInfoCover();
+    testsupport::HeldRef held(cover);  // no replacement can take its address
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->getParent(), face->getCardBackNode());
     EXPECT_EQ(cover->getLocalZOrder(), 23);

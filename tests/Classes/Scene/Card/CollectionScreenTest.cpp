@@ -33,6 +33,7 @@
 #include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Node.h"
+#include "support/HeldRef.h"
 
 namespace {
 
@@ -368,6 +369,7 @@ TEST_F(CollectionScreen, AClaimAnswerTellsTheRewardAndRedrawsTheTab) {
     enter();
     ASSERT_TRUE(bar(1)->sendCommand("<btn>character"));
     auto* row = dynamic_cast<cCollectionInfoList*>(list()->getItemByIndex(1));
+    testsupport::HeldRef held(row);  // no replacement can take its address
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(enabled(row, "<btn>reward"));
 

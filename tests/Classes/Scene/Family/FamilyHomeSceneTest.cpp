@@ -18,6 +18,7 @@
 #include "support/DrawingSurface.h"
 #include "model/cOption.h"
 #include "model/cSoundManager.h"
+#include "support/HeldRef.h"
 
 namespace familytest {
 namespace {
@@ -293,6 +294,7 @@ TEST_F(FamilyHomeSceneTest, NameTagsShowTheMembersNickAndABalloonLastsItsSeconds
     // One balloon at a time under the character sprite; it goes after option (1, 21) seconds.
     theirs->showChatBalloon("first");
     engine::Node* first = theirs->characterSprite()->getChildByTag(cFamilyPlayer::balloonTag(1));
+    testsupport::HeldRef held(first);  // no replacement can take its address
     ASSERT_NE(first, nullptr);
     theirs->showChatBalloon("second");
     engine::Node* second = theirs->characterSprite()->getChildByTag(cFamilyPlayer::balloonTag(1));

@@ -23,6 +23,7 @@
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
 #include "host/JavaSide.h"
+#include "support/HeldRef.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 #include "support/ScopedRestore.h"
@@ -147,6 +148,7 @@ TEST_F(FamilyLobbyTest, TheNewestPlainLineShowsOnceAsABannerThatFadesAway) {
     clock += 10;
     family->showFamilyChatLastMsg();
     auto* first = holder->getChildByTag(cFamilyManager::kTagChatLastMsg);
+    testsupport::HeldRef held(first);  // no replacement can take its address
     ASSERT_NE(first, nullptr);
     line.chatTimeMs = (clock + 5) * 1000;
     line.strText = "second";

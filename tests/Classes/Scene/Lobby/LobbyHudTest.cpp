@@ -70,6 +70,7 @@
 #include "engine/MenuItem.h"
 #include "engine/UserDefault.h"
 #include "host/JavaSide.h"
+#include "support/HeldRef.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 #include "support/ScopedRestore.h"
@@ -470,6 +471,7 @@ TEST_F(LobbyHudTest, TheSlideBarTakesItsStateAndSitsAboveTheCardBack) {
     }
     // The open bar's end leaves the closed bar in its place.
     CCZqUILayer* open = lobby->getRightSlideButtonUI();
+    testsupport::HeldRef held(open);  // no replacement can take its address
     lobby->OnCloseOpendSlideButtonUI(open);
     CCZqUILayer* closed = lobby->getRightSlideButtonUI();
     ASSERT_NE(closed, nullptr);

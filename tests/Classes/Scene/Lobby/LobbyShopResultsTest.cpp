@@ -41,6 +41,7 @@
 #include "model/Data/GlobalDataManager.h"
 #include "model/PopupOrders.h"
 #include "screens/Common/cMessageBox.h"
+#include "support/HeldRef.h"
 #include "support/SceneTransition.h"
 #include "support/ScopedRestore.h"
 
@@ -383,6 +384,7 @@ TEST_F(ShopResultsTest, ReOpeningBuysTheFollowUpKindAfterTheRiseOrPromptsTheShop
     me()->Coin = 60;
     for (const auto& c : cases) {
         cFreeRondomBoxChoicePopup* popup = cFreeRondomBoxChoicePopup::node();
+        testsupport::HeldRef held(popup);  // no replacement can take its address
         ASSERT_NE(popup, nullptr);
         popup->initPopup(c.kind, c.type);
         cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cFreeRondomBoxChoicePopup, true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"
 #include "model/cOption.h"
+#include "model/Data/CRgnInfo.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/cPopUpManager.h"
 #include "screens/Common/cStaticScheduler.h"
@@ -132,19 +134,28 @@ TEST_F(LoginAnswersTest, AShortAcceptanceIsIgnoredWhole) {
 }
 
 TEST_F(LoginAnswersTest, AStayReconnectKeepsTheBoardTablesButRestartsTheTimers) {
+    // The given tables are known by their class and their end, not by their address: a reload
+    // frees them first, and the new tables may take the same address. The flag outlives the
+    // test, as the tables may when the global's reset ends them.
+    static bool gone;
+    struct GivenTables : CRgnInfo {
+        ~GivenTables() override { gone = true; }
+    };
+    gone = false;
     cGlobal* g = cGlobal::sharedClass();
-    logintest::giveBoardTables();
-    const void* tables = g->getRgnInfo();
+    g->setRgnInfo(std::make_unique<GivenTables>());
     scenes->setStayReconnected(true);
     receive(netid::SC_ACCEPT_LOGIN_ID, AcceptBody(kDeviceNow));
-    EXPECT_EQ(g->getRgnInfo(), tables);
+    EXPECT_FALSE(gone);
+    EXPECT_NE(dynamic_cast<GivenTables*>(g->getRgnInfo()), nullptr);
     EXPECT_TRUE(cStaticScheduler::sharedClass()->isPlaying());
     EXPECT_EQ(login->getConnectState(), CONNECTING_STATE_FRIEND_LIST);
 
     // Otherwise the tables are loaded again (here from no files, so they are dropped).
     scenes->setStayReconnected(false);
     receive(netid::SC_ACCEPT_LOGIN_ID, AcceptBody(kDeviceNow));
-    EXPECT_NE(g->getRgnInfo(), tables);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(dynamic_cast<GivenTables*>(g->getRgnInfo()), nullptr);
 }
 
 TEST_F(LoginAnswersTest, TheNewbieFlagLeadsToCharacterCreationEvenWithTutorialsOpen) {

@@ -16,6 +16,7 @@
 #include "model/Data/cDataFileManager.h"
 #include "model/cOption.h"
 #include "ui/Text/cStringTable.h"
+#include "support/HeldRef.h"
 #include "support/ScopedRestore.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -243,6 +244,7 @@ TEST_F(LuckyItemWidget, LockLevelTeamAndEnhanceCovers) {
 
     w->SetItemLevel(2);
     engine::Node* level = cover->getChildByTag(2);
+    testsupport::HeldRef held(level);  // no replacement can take its address
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(shownScene(dynamic_cast<CCZqUILayer*>(level)->getControlAsCCZqSprite("<scene>level")), "level2");
     w->SetItemLevel(0);

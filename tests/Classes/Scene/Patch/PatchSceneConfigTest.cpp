@@ -37,6 +37,7 @@
 #include "model/cTutorialManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "support/HeldRef.h"
 #include "support/TempDir.h"
 #include "support/SceneTransition.h"
 
@@ -266,6 +267,7 @@ TEST_F(PatchSceneConfig, AFirstConnectionRebuildsTheSceneListOnce) {
     serve(R"({"ServerState":"off"})", "{}");
     patch->onCreateSession(false);  // neither flag: the kept scenes stay
     cSceneBase* kept = scenes->GetSceneBase(SCENE_LOGIN);
+    testsupport::HeldRef held(kept);  // no replacement can take its address
     EXPECT_NE(kept, nullptr);
     patch->setFirstConnect(true);
     patch->onCreateSession(false);

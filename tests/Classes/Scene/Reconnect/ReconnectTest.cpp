@@ -26,6 +26,7 @@
 #include "model/Account/cLuckyItemManager.h"
 #include "model/Mission/cBuffSystemManager.h"
 #include "model/Mission/cMissionManager.h"
+#include "support/HeldRef.h"
 #include "support/WallGuard.h"
 
 namespace {
@@ -115,6 +116,7 @@ TEST_F(Reconnect, AFullReconnectWipesInOrderRebuildsTheScenesKeepsTheIdsAndReach
     CQuillstarCallBack::sharedClass()->onCommonLogElement("common-element");
     const int missionInits = cMissionManager::sharedClass()->getInitCount();
     cSceneBase* oldLobby = scenes->GetSceneBase(SCENE_LOBBY);
+    testsupport::HeldRef held(oldLobby);  // no replacement can take its address
     scenes->setRestoreSceneID(SCENE_ROOM);
 
     enter(SCENE_RECONNECT);

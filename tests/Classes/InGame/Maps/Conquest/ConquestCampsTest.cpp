@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "screens/InGame/Maps/Conquest/CDominianBaseBOMBChoosePopUp.h"
 #include "screens/InGame/Maps/Conquest/cBomb.h"
+#include "support/HeldRef.h"
 
 namespace {
 
@@ -305,6 +306,7 @@ TEST_F(ConquestBonusTest, TheBonusRoundIsTheBombGameUnlessTheSceneReplaysInvisib
     ASSERT_NE(bomb(), nullptr);
     // A second round replaces the first.
     cBomb* first = bomb();
+    testsupport::HeldRef held(first);  // no replacement can take its address
     receive(netid::SC_BETTING_MACAU, start(kRival));
     ASSERT_NE(bomb(), nullptr);
     EXPECT_NE(bomb(), first);

@@ -7,6 +7,7 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
 #include "model/Account/cPlayer.h"
+#include "support/HeldRef.h"
 
 namespace controltest {
 namespace {
@@ -216,6 +217,8 @@ TEST_F(ControlBoard, LayingDownTouchesOnlyRaisedDolls) {
     EXPECT_EQ(squares[kSecondCentre]->getBudooState(), cControlBlock::kPoseIdle) << "only the centre under the piece";
     engine::Node* raised = dollOf(kCentre);
     engine::Node* idle = dollOf(kSecondCentre);
+    // Held: no replacement can take their addresses.
+    testsupport::HeldRef heldRaised(raised), heldIdle(idle);
     controlBoard->BOARD_CONTROL_UPDATE_BUDOO_EFFECT(0, nullptr, 0, cControlBlock::kPoseDown);
     EXPECT_EQ(squares[kCentre]->getBudooState(), cControlBlock::kPoseIdle);
     EXPECT_NE(dollOf(kCentre), raised);
@@ -230,6 +233,7 @@ TEST_F(ControlBoard, RefreshGivesARaisedControlCentreAFreshIdleDoll) {
     controlPieces[0]->setCurBlockNum(kCentre);
     controlBoard->BOARD_CONTROL_UPDATE_BUDOO_EFFECT(0, nullptr, 0, cControlBlock::kPoseRandBuild);
     engine::Node* raised = dollOf(kCentre);
+    testsupport::HeldRef held(raised);  // no replacement can take its address
     ASSERT_NE(raised, nullptr);
     squares[kCentre]->refresh();
     EXPECT_EQ(squares[kCentre]->getBudooState(), cControlBlock::kPoseIdle);

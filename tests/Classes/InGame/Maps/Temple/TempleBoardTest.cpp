@@ -9,6 +9,7 @@
 
 #include "TempleFixture.h"
 #include "ui/CCZqSpriteACT.h"
+#include "support/HeldRef.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ TEST_F(TempleBoardTest, IslandEffectsLieBesideThePiecesOrder) {
     // A piece still on the island keeps the effect; once it left, the closing scenes play.
     templePieces[1]->setCurBlockNum(8);
     engine::Node* back = templeBoard->getChildByTag(z + 2);
+    testsupport::HeldRef held(back);  // no replacement can take its address
     island->BLOCK_DELETE_EFFECT_ISLAND(0, nullptr);
     EXPECT_EQ(templeBoard->getChildByTag(z + 2), back);
     templePieces[1]->setCurBlockNum(9);

@@ -31,6 +31,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "support/HeldRef.h"
 #include "zqrender/XSprAniData.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -136,6 +137,7 @@ TEST_F(WinterBlockTest, ARepeatedMarkIsDrawnOnceAndTheOpenedOneEveryTime) {
     WinterFestivalMapBlock* lever = square(4);
     lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 1, 1);
     CCZqSpriteACT* first = child(lever, WinterFestivalMapBlock::kTagMark);
+    testsupport::HeldRef held(first);  // no replacement can take its address
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(lever->getMarkState(), 1);
     EXPECT_EQ(lever->getMarkColour(), 3) << "the player's colour";

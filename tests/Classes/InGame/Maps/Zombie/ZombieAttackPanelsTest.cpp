@@ -12,6 +12,7 @@
 #include "ui/cImgNumber.h"
 #include "model/Account/cPlayer.h"
 #include "ui/Text/cStringTable.h"
+#include "support/HeldRef.h"
 
 namespace zombietest {
 namespace {
@@ -113,6 +114,7 @@ TEST_F(Panels, TheAttackPanelOpensWithTheQueueThenIdlesAndTheGaugeSwitchesItsLoo
     zombieBoard->setServerQueue(queue);
     zombieBoard->BOARD_ATTACK_QUEUE_DICEINFO_EFFECT(0, process, kMine);
     CCZqPopupX* open = panel(cZombieBoard::kTagAttackPanel);
+    testsupport::HeldRef held(open);  // no replacement can take its address
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->getLocalZOrder(), 3002);
     EXPECT_EQ(slotScene(open, "<_layer>num_1", 0), "board_num_7");

@@ -104,14 +104,17 @@ TEST_F(King, ARunOntoAHumanEndsWithAnAttackButNeverOnAZombie) {
 }
 
 TEST_F(King, TheCreationShowsTheKingWithItsTransformAndRunsTheFirstMove) {
-    CZombieEnemy* first = theKing();
+    // The first king is told by a mark, not by its address: it is freed when the new one is
+    // made, which may take its address (and held alive it would still take its telegrams).
+    int firstMark = 0;
+    if (CZombieEnemy* first = theKing()) first->setUserData(&firstMark);
     receive(netid::SC_ZOMBI_KING_CREATE, king(2, 1000, 1000).i32(0).i32(5));
     runFor(4820);  // four players: 4800 ms
     // The appearance notice ("buff_message_4", 0.4 s) plays before the transform.
     runFor(400);
-    ASSERT_NE(theKing(), first);
     CZombieEnemy* made = theKing();
     ASSERT_NE(made, nullptr);
+    ASSERT_NE(made->getUserData(), &firstMark);
     EXPECT_TRUE(made->isVisible());
     EXPECT_EQ(made->getState(), CZombieEnemy::kTransform);
     EXPECT_EQ(made->getRefreshBlock(), 5);

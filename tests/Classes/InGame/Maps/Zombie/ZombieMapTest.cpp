@@ -19,15 +19,24 @@ TEST_F(Zombie, TheKingAppearsAfterTheEntranceDelayOfThePresentPlayers) {
         for (int slot = 1; slot < 4; ++slot)
             helper->GetPlayerInfo(slot)->GetUserInfo()->userUID = slot < c.present ? 500 + slot : 0;
         zombieBoard->setTurnStarted(false);
+        // The king before is told by a mark, not by its address: it is freed when the new one
+        // is made, which may take its address (and held alive it would still take its telegrams).
         CZombieEnemy* before = theKing();
+        int beforeMark = 0;
+        if (before) before->setUserData(&beforeMark);
+        const bool hadKing = before != nullptr;
+        const auto sameKing = [&] {
+            CZombieEnemy* now = theKing();
+            return hadKing ? now && now->getUserData() == &beforeMark : !now;
+        };
         const int64_t start = nowMs;
         receive(netid::SC_ZOMBI_KING_CREATE, king(5, 1000, 800).i32(0).i32(9));
         EXPECT_TRUE(zombieBoard->getTurnStarted());  // set at once
         EXPECT_EQ(CMessenger::sharedClass()->GetMessageDelay(TEL_RECV_KING_CREATE), c.delayMs);
         at(start + c.delayMs);
-        EXPECT_EQ(theKing(), before);
+        EXPECT_TRUE(sameKing());
         at(start + c.delayMs + 1);  // due telegrams go out on the first tick after their time
-        ASSERT_NE(theKing(), before);
+        ASSERT_FALSE(sameKing());
         ASSERT_NE(theKing(), nullptr);
         EXPECT_EQ(theKing()->getParent(), zombieBoard);
         EXPECT_EQ(theKing()->getRefreshBlock(), 9);

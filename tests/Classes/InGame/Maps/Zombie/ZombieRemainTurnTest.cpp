@@ -4,6 +4,7 @@
 #include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqFont.h"
 #include "ui/Text/cStringTable.h"
+#include "support/HeldRef.h"
 
 namespace zombietest {
 namespace {
@@ -29,6 +30,7 @@ TEST_F(RemainTurns, TheCountdownReplacesTheInformationPanelUntilItIsCleared) {
 
     ASSERT_TRUE(zombieBoard->initBoard(zombie::kMapKind));
     CCZqPopupX* ordinary = zombieBoard->getGameInfoPanel();
+    testsupport::HeldRef held(ordinary);  // no replacement can take its address
     ASSERT_NE(ordinary, nullptr);
     const engine::Vec2 at = ordinary->getPosition();
 
