@@ -301,15 +301,26 @@ TEST_F(StoreDataTest, AHeldTicketHidesTheOtherTicketsAndARiseAnnouncesTheDay) {
     EXPECT_EQ(queued->getBodyText(), "day 4 of your ticket");
 }
 
-TEST_F(StoreDataTest, ALaterListDropsThePieceOffersItNoLongerHolds) {
+TEST_F(StoreDataTest, PieceOffersStayUntilInitAndChangeOnlyByALaterOfferOfTheirIndex) {
     enterLobby();
+    cNewPieceShop* pieces = cNewPieceShop::sharedClass();
     storeList({row(8, kPiece, kNow - 10, kNow + 100)});
-    ASSERT_NE(cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(kPiece), nullptr);
+    ASSERT_NE(pieces->getNewPieceEventStoreInfo(kPiece), nullptr);
     EXPECT_EQ(inventory->GetEventStoreInfoBySeq(8), nullptr);
-    storeList({row(8, kPiece, kNow - 10, kNow + 100)});
-    EXPECT_NE(cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(kPiece), nullptr);
+    // The same index again overwrites the stored offer.
+    storeList({row(9, kPiece, kNow - 10, kNow + 200)});
+    ASSERT_NE(pieces->getNewPieceEventStoreInfo(kPiece), nullptr);
+    EXPECT_EQ(pieces->getNewPieceEventStoreInfo(kPiece)->getEndTime(), kNow + 200);
+    EXPECT_EQ(Val(pieces->getNewPieceEventStoreInfo(kPiece)->getEventStoreInfo().eventStoreSeq), 9);
+    // A list without it, and one where it is no longer on sale, leave it in place.
     storeList({row(6, kPlain, kNow - 10, kNow + 50)});
-    EXPECT_EQ(cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(kPiece), nullptr);
+    ASSERT_NE(pieces->getNewPieceEventStoreInfo(kPiece), nullptr);
+    EXPECT_EQ(Val(pieces->getNewPieceEventStoreInfo(kPiece)->getEventStoreInfo().eventStoreSeq), 9);
+    storeList({row(10, kPiece, kNow + 10, kNow + 300)});
+    ASSERT_NE(pieces->getNewPieceEventStoreInfo(kPiece), nullptr);
+    EXPECT_EQ(Val(pieces->getNewPieceEventStoreInfo(kPiece)->getEventStoreInfo().eventStoreSeq), 9);
+    pieces->Init();
+    EXPECT_EQ(pieces->getNewPieceEventStoreInfo(kPiece), nullptr);
 }
 
 TEST_F(StoreDataTest, BuyCountsDecideFreeBuysAndMileageCountsNeedASeq) {
