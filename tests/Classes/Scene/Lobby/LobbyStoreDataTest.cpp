@@ -25,6 +25,7 @@
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "RenderBridge/cImgNumber.h"
 #include "Scene/cLayerLinks.h"
+#include "Util/Account/cPlayer.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/EventTableRecords.h"
 #include "Util/CLocalizeManager.h"
@@ -385,17 +386,32 @@ TEST_F(VipTest, TimeLeftUsesWholeTimesAndTheExpiryNoticeIsQueued) {
     testsupport::ScopedRestore<cDataFileManager*> savedData{gDataFileMan};
     gDataFileMan = cDataFileManager::sharedClass();
     gDataFileMan->setTicketExpireData({{77, expiry}});
-    std::vector<char> notice;
-    put<int32_t>(notice, 0, 2);
-    put<int32_t>(notice, 4, 77);
-    put<int32_t>(notice, 8, 0);
+    auto expired = [](int32_t item) {
+        std::vector<char> notice;
+        put<int32_t>(notice, 0, 2);
+        put<int32_t>(notice, 4, item);
+        put<int32_t>(notice, 8, 0);
+        return notice;
+    };
     cVipManager* vip = cVipManager::sharedClass();
-    receive(4227, notice);
+    cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    ASSERT_NE(me, nullptr);
+    me->setVipPeriodItem(77);
+    me->setVipPeriodItemExpireTime(clock - 5);
+    // An id without an expiry record queues nothing and changes nothing.
+    receive(4227, expired(78));
+    EXPECT_EQ(cPopUpManager::sharedClass()->getChildByOrderAndScene(popup_order_lobby_vip_grade_warning, -1), nullptr);
+    EXPECT_EQ(vip->getPeriodItemExpiredUID(), 78);
+    EXPECT_EQ(me->getVipPeriodItem(), 77);
+    EXPECT_EQ(me->getVipPeriodItemExpireTime(), clock - 5);
+    receive(4227, expired(77));
     auto* queued = dynamic_cast<cVipGradePopup*>(
         cPopUpManager::sharedClass()->getChildByOrderAndScene(popup_order_lobby_vip_grade_warning, -1));
     ASSERT_NE(queued, nullptr);
     EXPECT_EQ(queued->getPopupType(), cVipGradePopup::kPeriodItemExpired);
     EXPECT_EQ(vip->getPeriodItemExpiredUID(), 0);
+    EXPECT_EQ(me->getVipPeriodItem(), 0);
+    EXPECT_EQ(me->getVipPeriodItemExpireTime(), 0);
     cDataFileManager::sharedClass()->setTicketExpireData({});
     CLocalizeManager::sharedClass()->setServerFuncEnable(LOCALIZE_WEND_FUNC_NONVIP_SUBSCRIPTION, false);
 }
