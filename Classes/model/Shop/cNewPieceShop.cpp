@@ -1,7 +1,5 @@
 #include "cNewPieceShop.h"
 
-#include <iterator>
-
 #include "model/Account/cGlobal.h"
 #include "model/Account/cInventory.h"
 #include "model/Data/RondelItemManager.h"
@@ -43,9 +41,4 @@ bool cNewPieceShop::checkNAdd(const _EVENT_STORE_INFO& entry) {
     cNewPieceEventStoreInfo offer(*row, entry);
     if (offer.getStateOnOff()) m_entries[itemId] = offer;
     return true;
-}
-
-void cNewPieceShop::retainOffers(const std::set<int>& indexes) {
-    for (auto it = m_entries.begin(); it != m_entries.end();)
-        it = indexes.count(it->first) ? std::next(it) : m_entries.erase(it);
 }

@@ -5,7 +5,6 @@
 // order (that order can be read back).
 #include <cstdint>
 #include <map>
-#include <set>
 
 #include "cNewPieceEventStoreInfo.h"
 #include "model/Data/ClientTableRecords.h"
@@ -39,12 +38,10 @@ public:
     int getShopPieceZzimIndex() const { return m_zzimIndex; }
     void setShopPieceZzimIndex(int index) { m_zzimIndex = index; }
 
-    // Takes an event-store entry that sells a piece-store row (kept while on sale; an offer of a
-    // later list replaces the earlier one). False when the entry sells no piece-store row.
+    // Takes an event-store entry that sells a piece-store row: stored while on sale, an offer of a
+    // later list replacing the earlier one of its index. Stored offers stay until Init, also
+    // when a later list leaves them out. False when the entry sells no piece-store row.
     bool checkNAdd(const _EVENT_STORE_INFO& entry);
-    // Drops the offers whose index is not among the given ones (a new event-store list is the
-    // whole store).
-    void retainOffers(const std::set<int>& indexes);
 
     void setNewPieceEventStoreInfo(int itemId, const cNewPieceEventStoreInfo& entry) { m_entries[itemId] = entry; }
     // Every stored offer by piece-store index.

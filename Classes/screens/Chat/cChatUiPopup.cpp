@@ -9,7 +9,7 @@
 #include "client/cNet.h"
 #include "screens/Platform/JniCalls.h"
 #include "screens/Platform/JniKeyboard.h"
-#include "ui/CCZqAnimationUILayer.h"
+#include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqScrollLayer.h"
@@ -243,10 +243,11 @@ bool cChatUiPopup::buildTipLayer(bool family) {
         addChild(tip, 10, kTagTipLayer);
         return true;
     }
-    // The family tip plays once and hands over to the family notice bubble.
-    CCZqAnimationUILayer* tip = CCZqAnimationUILayer::simpleUI(kFile, "Qchat_tip", true);
+    // The family tip plays once, hands over to the family notice bubble and removes itself.
+    CCZqAnimationUILayerEx* tip = CCZqAnimationUILayerEx::simpleUI(kFile, "Qchat_tip");
     if (!tip) return false;
     tip->aniSetPlayLoop(false);
+    tip->setVolatilize(true);
     tip->playEndTarget(this, &cChatUiPopup::showFaimilyNotice);
     addChild(tip, 10, kTagTipLayer);
     return true;

@@ -2,7 +2,6 @@
 // the jewel and socket lists, the item buffs, the hidden shop and a few shop results.
 #include <cstring>
 #include <string>
-#include <set>
 #include <vector>
 
 #include "client/cNet.h"
@@ -94,13 +93,6 @@ void cLobbyScene::RecvEventStore(char* data, int length) {
     inventory->ClearEventStoreInfo();
     limited->clearLimitedSellList();
     packages->clearPackageSellList();
-    // The list is the whole store: piece offers it no longer holds are dropped.
-    std::set<int> listed;
-    for (const _EVENT_STORE_INFO& row : rows) {
-        const int item = row.iteminfoUID;
-        listed.insert(item);
-    }
-    pieces->retainOffers(listed);
     for (const _EVENT_STORE_INFO& row : rows) {
         if (row.ProductType == kPackageProduct) {
             inventory->AddEventStoreInfo(&row);

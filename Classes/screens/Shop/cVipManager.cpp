@@ -39,14 +39,14 @@ void cVipManager::showPeriodItemExpirePopup() {
     if (scene == SCENE_INGAMELOADING || scene == SCENE_INGAME) return;
     // The expiry record names its popup's scene after its id.
     constexpr size_t kSceneOffset = 4;
+    // Without the record nothing changes: the period item and the expired id stay as they are.
     const _TicketExpire* record = gDataFileMan ? gDataFileMan->getTicketSubscriptionExpireData(m_expiredUID) : nullptr;
-    if (record) {
-        const char* raw = reinterpret_cast<const char*>(record->raw) + kSceneOffset;
-        const std::string name(raw, strnlen(raw, sizeof record->raw - kSceneOffset));
-        if (cVipGradePopup* popup = cVipGradePopup::node())
-            if (popup->initVipPeiodItemExpirePopup(name.c_str()))
-                cPopUpManager::sharedClass()->insertOrderPopup(popup, popup_order_lobby_vip_grade_warning, -1, true, true);
-    }
+    if (!record) return;
+    const char* raw = reinterpret_cast<const char*>(record->raw) + kSceneOffset;
+    const std::string name(raw, strnlen(raw, sizeof record->raw - kSceneOffset));
+    if (cVipGradePopup* popup = cVipGradePopup::node())
+        if (popup->initVipPeiodItemExpirePopup(name.c_str()))
+            cPopUpManager::sharedClass()->insertOrderPopup(popup, popup_order_lobby_vip_grade_warning, -1, true, true);
     if (cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby()) {
         player->setVipPeriodItem(0);
         player->setVipPeriodItemExpireTime(0);

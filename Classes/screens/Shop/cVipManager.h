@@ -40,9 +40,10 @@ public:
     const stPeriodItemRewardInfo& getPeriodItemRewardInfo() const { return m_reward; }
     void setPeriodItemRewardInfo(bool pending, int32_t itemId, int32_t value);
 
-    // Outside the match loading and match scenes: the expired item's notice (its expiry record's
-    // scene) is queued as order popup 37 for any scene, the player's VIP period item and its
-    // expiry are cleared and the expired id is forgotten. In those scenes the notice waits.
+    // Outside the match loading and match scenes, when the expired id has an expiry record: its
+    // notice (the record's scene) is queued as order popup 37 for any scene, the player's VIP
+    // period item and its expiry are cleared and the expired id is forgotten. Without a record
+    // nothing changes. In those scenes the notice waits.
     void showPeriodItemExpirePopup();
     // The VIP guide as instant popup 374.
     void showVipGuidePopup(int type);

@@ -1011,6 +1011,29 @@ TEST_F(TaxiRideTest, ASquareBouncesOnceAndSettlesWhereItWas) {
     EXPECT_EQ(face->getPosition(), rest);
 }
 
+// The bounce under an accelerated taxi is one bounce-eased sequence: one frame (1/60 s) in, a
+// square of the first side (scale 1) stands 20 x 0.140 = 2.8 lower; the plain moves would have
+// taken it 13.3 lower by then.
+TEST_F(TaxiRideTest, AnAcceleratedRideBouncesTheSquaresWithTheBounceEasing) {
+    CCZqSpriteACT* face = CCZqSpriteACT::spriteMultiSceneWithFile("spr/taxi.zqspr", "arrow");
+    ASSERT_NE(face, nullptr);
+    blocks[3]->setBlockSprite(face);
+    const engine::Vec2 rest = face->getPosition();
+    TaxiMapObjectTaxi* taxi = taxiOn(1);
+    ASSERT_NE(taxi, nullptr);
+    taxi->Move(8, false, -1, false, false);  // 7 squares, accelerated
+    ASSERT_TRUE(taxi->isAccelerated());
+    float firstDip = 0;
+    for (int frame = 0; frame < 180 && firstDip == 0; ++frame) {
+        run(1.0f / 60);
+        firstDip = face->getPosition().y - rest.y;
+    }
+    EXPECT_NEAR(firstDip, -2.80f, 0.1f);
+    ride(taxi, 2.0f);
+    EXPECT_FALSE(blocks[3]->isBouncing());
+    EXPECT_EQ(face->getPosition(), rest);
+}
+
 // ---- the map process's taxi messages ----
 
 TEST_F(TaxiRideTest, TheServerCreatesReplacesAndRemovesTheTaxi) {

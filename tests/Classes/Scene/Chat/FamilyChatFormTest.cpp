@@ -148,6 +148,27 @@ TEST_F(FamilyChatFormTest, ANoticeOfOneSpaceShowsNoBubble) {
     EXPECT_NE(popups->getInstantPopupByTag(cChatUiPopup::kTagNoticeBubble), nullptr);
 }
 
+TEST_F(FamilyChatFormTest, TheTipPlaysOnceShowsTheNoticeAndLeavesTheWindow) {
+    joinFamily(3);
+    stFAMILY_INFO info = family->getFamilyInfo();
+    std::snprintf(info.FamNotice, sizeof info.FamNotice, "%s", "meet at nine");
+    family->setFamilyInfo(info);
+    scenes->setCurSceneID(SCENE_CUBE);
+    cChatUiPopup* window = cChatUiPopup::show(cChatUiPopup::E_CHAT_TAB_FAMILY);
+    ASSERT_NE(window, nullptr);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    ASSERT_NE(window->GetTipSwearWordUI(), nullptr);
+    EXPECT_EQ(popups->getInstantPopupByTag(cChatUiPopup::kTagNoticeBubble), nullptr);
+    frames(8, 0.05f);  // 0.4 s of the tip's 0.5 s
+    EXPECT_NE(window->getChildByTag(cChatUiPopup::kTagTipLayer), nullptr);
+    frames(4, 0.05f);
+    EXPECT_NE(popups->getInstantPopupByTag(cChatUiPopup::kTagNoticeBubble), nullptr) << "the tip's end shows the notice";
+    EXPECT_EQ(window->getChildByTag(cChatUiPopup::kTagTipLayer), nullptr) << "the tip removes itself";
+    // Shown again, the window has no tip to restart.
+    window->ShowChat(true);
+    EXPECT_EQ(window->GetTipSwearWordUI(), nullptr);
+}
+
 TEST_F(FamilyChatFormTest, UnchangedSettingsWriteNothingAndHidingPlayersLinesRebuildsTheLog) {
     family->addMember(member(11, FM_STATUS_MEMBER, 3, "Ann"));
     const int64_t now = g->getServerTime() * 1000;

@@ -25,6 +25,7 @@
 #include "ui/CCZqUILayerEx.h"
 #include "ui/cImgNumber.h"
 #include "screens/Scene/cLayerLinks.h"
+#include "model/Account/cPlayer.h"
 #include "model/Data/ClientTableRecords.h"
 #include "model/Data/EventTableRecords.h"
 #include "model/CLocalizeManager.h"
@@ -301,15 +302,26 @@ TEST_F(StoreDataTest, AHeldTicketHidesTheOtherTicketsAndARiseAnnouncesTheDay) {
     EXPECT_EQ(queued->getBodyText(), "day 4 of your ticket");
 }
 
-TEST_F(StoreDataTest, ALaterListDropsThePieceOffersItNoLongerHolds) {
+TEST_F(StoreDataTest, PieceOffersStayUntilInitAndChangeOnlyByALaterOfferOfTheirIndex) {
     enterLobby();
+    cNewPieceShop* pieces = cNewPieceShop::sharedClass();
     storeList({row(8, kPiece, kNow - 10, kNow + 100)});
-    ASSERT_NE(cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(kPiece), nullptr);
+    ASSERT_NE(pieces->getNewPieceEventStoreInfo(kPiece), nullptr);
     EXPECT_EQ(inventory->GetEventStoreInfoBySeq(8), nullptr);
-    storeList({row(8, kPiece, kNow - 10, kNow + 100)});
-    EXPECT_NE(cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(kPiece), nullptr);
+    // The same index again overwrites the stored offer.
+    storeList({row(9, kPiece, kNow - 10, kNow + 200)});
+    ASSERT_NE(pieces->getNewPieceEventStoreInfo(kPiece), nullptr);
+    EXPECT_EQ(pieces->getNewPieceEventStoreInfo(kPiece)->getEndTime(), kNow + 200);
+    EXPECT_EQ(Val(pieces->getNewPieceEventStoreInfo(kPiece)->getEventStoreInfo().eventStoreSeq), 9);
+    // A list without it, and one where it is no longer on sale, leave it in place.
     storeList({row(6, kPlain, kNow - 10, kNow + 50)});
-    EXPECT_EQ(cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(kPiece), nullptr);
+    ASSERT_NE(pieces->getNewPieceEventStoreInfo(kPiece), nullptr);
+    EXPECT_EQ(Val(pieces->getNewPieceEventStoreInfo(kPiece)->getEventStoreInfo().eventStoreSeq), 9);
+    storeList({row(10, kPiece, kNow + 10, kNow + 300)});
+    ASSERT_NE(pieces->getNewPieceEventStoreInfo(kPiece), nullptr);
+    EXPECT_EQ(Val(pieces->getNewPieceEventStoreInfo(kPiece)->getEventStoreInfo().eventStoreSeq), 9);
+    pieces->Init();
+    EXPECT_EQ(pieces->getNewPieceEventStoreInfo(kPiece), nullptr);
 }
 
 TEST_F(StoreDataTest, BuyCountsDecideFreeBuysAndMileageCountsNeedASeq) {
@@ -374,17 +386,32 @@ TEST_F(VipTest, TimeLeftUsesWholeTimesAndTheExpiryNoticeIsQueued) {
     testsupport::ScopedRestore<cDataFileManager*> savedData{gDataFileMan};
     gDataFileMan = cDataFileManager::sharedClass();
     gDataFileMan->setTicketExpireData({{77, expiry}});
-    std::vector<char> notice;
-    put<int32_t>(notice, 0, 2);
-    put<int32_t>(notice, 4, 77);
-    put<int32_t>(notice, 8, 0);
+    auto expired = [](int32_t item) {
+        std::vector<char> notice;
+        put<int32_t>(notice, 0, 2);
+        put<int32_t>(notice, 4, item);
+        put<int32_t>(notice, 8, 0);
+        return notice;
+    };
     cVipManager* vip = cVipManager::sharedClass();
-    receive(4227, notice);
+    cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    ASSERT_NE(me, nullptr);
+    me->setVipPeriodItem(77);
+    me->setVipPeriodItemExpireTime(clock - 5);
+    // An id without an expiry record queues nothing and changes nothing.
+    receive(4227, expired(78));
+    EXPECT_EQ(cPopUpManager::sharedClass()->getChildByOrderAndScene(popup_order_lobby_vip_grade_warning, -1), nullptr);
+    EXPECT_EQ(vip->getPeriodItemExpiredUID(), 78);
+    EXPECT_EQ(me->getVipPeriodItem(), 77);
+    EXPECT_EQ(me->getVipPeriodItemExpireTime(), clock - 5);
+    receive(4227, expired(77));
     auto* queued = dynamic_cast<cVipGradePopup*>(
         cPopUpManager::sharedClass()->getChildByOrderAndScene(popup_order_lobby_vip_grade_warning, -1));
     ASSERT_NE(queued, nullptr);
     EXPECT_EQ(queued->getPopupType(), cVipGradePopup::kPeriodItemExpired);
     EXPECT_EQ(vip->getPeriodItemExpiredUID(), 0);
+    EXPECT_EQ(me->getVipPeriodItem(), 0);
+    EXPECT_EQ(me->getVipPeriodItemExpireTime(), 0);
     cDataFileManager::sharedClass()->setTicketExpireData({});
     CLocalizeManager::sharedClass()->setServerFuncEnable(LOCALIZE_WEND_FUNC_NONVIP_SUBSCRIPTION, false);
 }

@@ -61,13 +61,16 @@ void cControlBlock::OnMessage(defaulTel* tel) {
 
 // The old doll goes first; the first animation plays once at the square's board position and
 // hands over to the follower (looping or staying on its last frame); without a follower the
-// first loops as the doll. False (nothing placed) when an animation is missing.
-bool cControlBlock::placeDoll(const char* first, const char* follow, bool followLoops) {
+// first loops as the doll. False (nothing placed) when an animation is missing. A missing first
+// animation leaves the old doll; a missing follower leaves it only when keepOnMissingFollow is set.
+bool cControlBlock::placeDoll(const char* first, const char* follow, bool followLoops, bool keepOnMissingFollow) {
     engine::Node* stage = board();
     CCZqSpriteACT* head = dollSprite(dollScene(first));
+    if (!stage || !head) return false;
     CCZqSpriteACT* next = follow ? dollSprite(dollScene(follow)) : nullptr;
-    if (!stage || !head || (follow && !next)) return false;
+    if (follow && !next && keepOnMissingFollow) return false;
     stage->removeChildByTag(dollTag(), true);
+    if (follow && !next) return false;
     head->setPosition(getPosition());
     if (next) {
         head->playAnimationVisible(true, false);
@@ -97,7 +100,7 @@ void cControlBlock::BLOCK_UPDATE_CONTROL_BUDOO(int, CStateMachine*, int kind) {
     switch (kind) {
     case kPoseIdle: placeDoll("idle_0%d", nullptr, true); break;
     case kPoseChange: placeDoll("change_0%d", "idle_0%d", true); break;
-    case kPoseReady: placeDoll("ready0%d", "standup_0%d", false); break;
+    case kPoseReady: placeDoll("ready0%d", "standup_0%d", false, false); break;
     case kPoseRandBuild: placeDoll("randbuild_0%d", nullptr, true); break;
     case kPoseForceMove: placeDoll("forcemove_0%d", nullptr, true); break;
     case kPoseDown: placeDoll("down_0%d", "idle_0%d", true); break;

@@ -65,7 +65,7 @@ protected:
 
 private:
     // Places a doll: first plays once, then (when given) follow loops or stays.
-    bool placeDoll(const char* first, const char* follow, bool followLoops);
+    bool placeDoll(const char* first, const char* follow, bool followLoops, bool keepOnMissingFollow = true);
     // The doll and the gate base follow the square's moves.
     void moveDecorations(engine::Vec2 dollTo, engine::Vec2 gateTo, float seconds);
 

@@ -105,6 +105,9 @@ private:
     bool isOthersSquare(int square) const;
     float currentLowering() const;
     engine::Vec2 keepSpriteOrigin(bool* found) const;
+    // The plain forced move: up 100 from where the piece stands, across to 100 above the
+    // destination and down onto it; moveEnd follows when endsMove is set.
+    void flyDrop(const engine::Vec2& target, bool endsMove);
 
     int m_frozenStart = -1;
     int m_frozenEnd = -1;

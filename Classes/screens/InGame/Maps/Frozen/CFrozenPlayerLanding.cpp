@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "ui/CCZqSpriteACT.h"
@@ -31,6 +32,7 @@ constexpr float kWarpRise = 30.0f;
 constexpr float kWarpScale = 1.4f;
 constexpr float kWarpSkew = 45.0f;
 constexpr float kWarpJump = 250.0f;
+constexpr float kDropHeight = 100.0f;
 
 struct SlipEndArgs {
     int32_t count;
@@ -159,6 +161,23 @@ void CFrozenPlayer::ShowEmoticonSafe(CCZqSpriteACT* effect) {
 
 // ---- the forced move ----
 
+void CFrozenPlayer::flyDrop(const engine::Vec2& target, bool endsMove) {
+    const engine::Vec2 start = getPosition();
+    const engine::Vec2 lift(0, kDropHeight);
+    std::vector<engine::FiniteTimeAction*> steps = {
+        engine::EaseIn::create(engine::MoveTo::create(0.4f, start + lift), 5.0f), engine::MoveTo::create(0.2f, target + lift),
+        engine::EaseIn::create(engine::MoveTo::create(0.4f, target), 5.0f),
+        engine::CallFuncN::create(this, &CObjectPlayer::calZorder)};
+    if (endsMove) steps.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveEnd));
+    engine::Sequence* flight = engine::Sequence::create(steps);
+    flight->setTag(tagACTION_FORCED_FLIGHT);
+    runAction(flight);
+    if (m_shadow)
+        m_shadow->runAction(engine::Sequence::create({engine::DelayTime::create(0.4f), engine::Hide::create(),
+                                                      engine::DelayTime::create(0.2f), engine::MoveTo::create(0.4f, target),
+                                                      engine::Show::create()}));
+}
+
 void CFrozenPlayer::PLAYER_FORCEMOVE(int delayMs, CStateMachine* sender, int destination, int kind) {
     if (delayMs >= 1) return CObjectPlayer::PLAYER_FORCEMOVE(delayMs, sender, destination, kind);
     // 1.
@@ -214,7 +233,7 @@ void CFrozenPlayer::PLAYER_FORCEMOVE(int delayMs, CStateMachine* sender, int des
     default:
         // The drop. A kind the acknowledgement below leaves is acknowledged by moveEnd at its
         // end, as on every other map.
-        flyDefault(d, true, isSkipDoneMove(kind, false) || isSkipDoneMove(kind, true));
+        flyDrop(d, isSkipDoneMove(kind, false) || isSkipDoneMove(kind, true));
         break;
     }
     // 4.

@@ -9,6 +9,7 @@
 #include "screens/InGame/cInGameHelper.h"
 #include "screens/Script/CScriptMgr.h"
 #include "screens/Script/cScriptSystem.h"
+#include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 
@@ -249,12 +250,14 @@ void TaxiMapBlock::blockBounceTaxi(float scale) {
     if (isBouncing() || getStructInfo().bDisable != 0) return;
     m_bouncing = true;
     const std::vector<BounceStep> steps = bounceTaxiSteps(scale);
+    // One bounce-eased sequence of the relative moves, then the node settles where it was.
     auto bounce = [&steps](engine::Node* node, engine::FiniteTimeAction* last) {
         std::vector<engine::FiniteTimeAction*> moves;
         for (const BounceStep& step : steps) moves.push_back(engine::MoveBy::create(step.seconds, engine::Vec2(0, step.dy)));
-        moves.push_back(engine::Place::create(node->getPosition()));
-        if (last) moves.push_back(last);
-        node->runAction(engine::Sequence::create(moves));
+        std::vector<engine::FiniteTimeAction*> whole = {engine::EaseBounceOut::create(engine::Sequence::create(moves)),
+                                                        engine::Place::create(node->getPosition())};
+        if (last) whole.push_back(last);
+        node->runAction(engine::Sequence::create(whole));
     };
     CCZqSprite* sprite = getBlockSprite();
     if (sprite) {

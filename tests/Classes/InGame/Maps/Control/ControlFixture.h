@@ -59,6 +59,8 @@ public:
     void renderBlockSelect(bool point) override {
         if (point) marked = true;
     }
+    // The squares start on side 0; a test names another side (the dolls' art follows it).
+    void setSide(int side) { m_side = side; }
     bool marked = false;
 };
 

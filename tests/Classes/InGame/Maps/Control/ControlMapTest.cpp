@@ -80,6 +80,26 @@ TEST_F(ControlMap, FunctionAskRaisesTheDollUnderTheChooserAndTheTurnChangeLaysIt
     EXPECT_EQ(dollOf(kSecondCentre), idleDoll) << "a doll already idle is left alone";
 }
 
+TEST_F(ControlMap, AStandUpWithoutItsArtStillRemovesTheOldDoll) {
+    // The fixture's dolls of side 3 (the fourth) have no "standup_04".
+    squares[kSecondCentre]->setSide(3);
+    controlPieces[1]->setCurBlockNum(kSecondCentre);
+    controlBoard->BOARD_CONTROL_UPDATE_BUDOO_EFFECT(0, nullptr, 1, cControlBlock::kPoseForceMove);
+    auto* posed = dynamic_cast<CCZqSprite*>(dollOf(kSecondCentre));
+    ASSERT_NE(posed, nullptr);
+    EXPECT_STREQ(posed->getMultiSceneName(posed->aniGetDrawingNo()), "forcemove_04");
+    receive(netid::SC_ASK_CONTROL_FUNCTION_CHOICE, ints({kRival, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(dollOf(kSecondCentre), nullptr) << "the forced-move doll is gone and none takes its place";
+    EXPECT_EQ(squares[kSecondCentre]->getBudooState(), cControlBlock::kPoseReady);
+    // With its art the stand-up replaces the old doll with "ready0%d".
+    controlPieces[1]->setCurBlockNum(kCentre);
+    controlBoard->BOARD_CONTROL_UPDATE_BUDOO_EFFECT(0, nullptr, 1, cControlBlock::kPoseForceMove);
+    receive(netid::SC_ASK_CONTROL_FUNCTION_CHOICE, ints({kRival, 0, 1, 0, 0, 0}));
+    auto* ready = dynamic_cast<CCZqSprite*>(dollOf(kCentre));
+    ASSERT_NE(ready, nullptr);
+    EXPECT_STREQ(ready->getMultiSceneName(ready->aniGetDrawingNo()), "ready01");
+}
+
 TEST_F(ControlMap, FunctionChoiceOpensForTheChooserAndItsButtonsAnswer) {
     controlPieces[0]->setCurBlockNum(kCentre);
     receive(netid::SC_ASK_CONTROL_FUNCTION_CHOICE, ints({kMine, 0, 1, 0, 0, 0}));

@@ -3,6 +3,8 @@
 // breaks on the way, its landing and the moment it acknowledges the move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -346,6 +348,34 @@ TEST_F(FrozenSlideTest, AContinuedSlideLandsAfterTheForcedMoveOrShowsOnlyItsRipo
     EXPECT_EQ(acks(), before + 1);
     runTo(start, 2760);
     EXPECT_EQ(acks(), before + 2);
+}
+
+// The plain forced move rises 100 above the piece, crosses to 100 above the destination and drops
+// onto it, whatever the two heights.
+TEST_F(FrozenSlideTest, TheDropCrossesToAboveTheDestinationFromHigherGround) {
+    // Square 0 lies 180 higher on the board than square 5.
+    constexpr int target = 5;
+    blocks[0]->setPosition(engine::Vec2(400, 300));
+    blocks[target]->setPosition(engine::Vec2(150, 120));
+    CFrozenPlayer* piece = frozenPieces[0];
+    piece->setCurBlockNum(0);
+    const engine::Vec2 start = blocks[0]->getBlockPositionByPlayer();
+    const engine::Vec2 d = blocks[target]->getBlockPositionByPlayer();
+    ASSERT_GT(start.y - d.y, 100.0f);
+    piece->setPosition(start);
+    const int64_t begin = nowMs;
+    forceTo(kMine, target, 0);
+    float highest = start.y;
+    float crossedAt = -1;  // the height when the piece first stands over the destination
+    while (nowMs < begin + 1200) {
+        frame();
+        const engine::Vec2 at = piece->getPosition();
+        highest = std::max(highest, at.y);
+        if (crossedAt < 0 && std::abs(at.x - d.x) < 0.01f) crossedAt = at.y;
+    }
+    EXPECT_NEAR(highest, start.y + 100, 2.0f);
+    EXPECT_NEAR(crossedAt, d.y + 100, 3.0f) << "over the destination at 100 above it, not at the start's height";
+    EXPECT_EQ(piece->getPosition(), d);
 }
 
 }  // namespace
