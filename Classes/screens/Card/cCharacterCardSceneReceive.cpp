@@ -13,6 +13,7 @@
 #include "cCharacterCardSellPopup.h"
 #include "cItemListLayer.h"
 #include "screens/Lobby/LobbyMessageReader.h"
+#include "screens/LuckyItem/cLuckyItemInvenScene.h"
 #include "screens/Scene/cSceneManager.h"
 #include "model/Account/OwnedItems.h"
 #include "model/Account/cGlobal.h"
@@ -238,6 +239,8 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
             if (m_currentTab == kTabCompose)
                 if (cCharacterCardComposeLayer* tab = getCardComposeLayer())
                     UpdateInvenCardCount(tab->getComposeListLayer(), static_cast<int>(owned.size()), newMax);
+            if (auto* sell = dynamic_cast<cCharacterCardSellPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(kSellPopupTag)))
+                UpdateInvenCardCount(sell->getSellListLayer(), static_cast<int>(owned.size()), newMax);
         }
         return;
     }
@@ -324,7 +327,8 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         if (!r.ok() || !takeJewels(r, n, changed)) return refused(id, length);
         if (received.JewelID > 0 && received.Quantity > 0) jewels->AddJewelItem(&received, true);
         storeJewels(changed);
-        if (cCharacterCardJewelLayer* tab = getCardJewelLayer()) tab->ShowJewelTradeBoxEffect(received.JewelID);
+        if (isCurrent() && m_currentTab == kTabJewel)
+            if (cCharacterCardJewelLayer* tab = getCardJewelLayer()) tab->ShowJewelTradeBoxEffect(received.JewelID);
         return;
     }
     case netid::CSC_RES_SELL_JEWEL: {  // jewel sale
@@ -384,6 +388,8 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
             PeriodCardDeleteEffect();
             inv->DelItem(uid);
         } else if (type == kLuckyItemType) {
+            // The lucky-item screen burns the item's row while it is still owned.
+            if (cLuckyItemInvenScene* lucky = cLuckyItemInvenScene::getCurrent()) lucky->PeriodItemDeleteEffect();
             inv->DelSkillItem(uid);
         }
         return;

@@ -79,13 +79,14 @@ void cTutorialManager::SetUseOutGameScriptByManager(bool on) {
     scripts->SetUseInGameScript(!on);
     scripts->SetUseOutGameScript(on);
     cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
+    if (!scene) return;
     engine::Node* layer = g_pScriptSystem ? g_pScriptSystem->getOutGameScriptLayer() : nullptr;
-    if (!scene || !layer) return;
-    if (on) {
-        if (!layer->getParent()) scene->addChild(layer, kOutGameLayerZOrder, kOutGameLayerTag);
-    } else {
-        scene->removeChildByTag(kOutGameLayerTag, true);
-    }
+    // A guide layer the script system no longer holds (a failed load forgets it) is still the
+    // scene's child under the guide's tag: it goes, so that one scene never shows two guides.
+    const auto children = scene->getChildren();
+    for (engine::Node* child : children)
+        if (child->getTag() == kOutGameLayerTag && !(on && child == layer)) scene->removeChild(child, true);
+    if (on && layer && !layer->getParent()) scene->addChild(layer, kOutGameLayerZOrder, kOutGameLayerTag);
 }
 
 void cTutorialManager::endTutorial() {

@@ -433,22 +433,17 @@ void CLua::unSchedule(unsigned entryId) {
     }
 }
 
+// These two stop the timers and keep the records: a function stopped this way stays known as
+// scheduled, so scheduling it again gives 0 until the engine is released.
 void CLua::unscheduleSelector(engine::Ref* target) {
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    for (auto it = m_schedules.begin(); it != m_schedules.end();) {
-        if (it->second.getTargetObject() == target) {
-            scheduler->unscheduleScriptEntry(it->second.getIdEntry());
-            it = m_schedules.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    for (auto& entry : m_schedules)
+        if (entry.second.getTargetObject() == target) scheduler->unscheduleScriptEntry(entry.second.getIdEntry());
 }
 
 void CLua::unscheduleAll() {
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     for (auto& entry : m_schedules) scheduler->unscheduleScriptEntry(entry.second.getIdEntry());
-    m_schedules.clear();
 }
 
 int CLua::executeSchedule(int refId, float elapsed) {

@@ -111,10 +111,13 @@ public:
     bool require(const char* name);
 
     // ---- schedules ----
-    // The scheduler entry id; 0 when the function is already scheduled.
+    // The scheduler entry id; 0 when the reference id has a record (scheduled, or stopped by
+    // unscheduleSelector or unscheduleAll).
     unsigned schedule(int refId, engine::Ref* target, float interval);
     unsigned scheduleOnce(int refId, engine::Ref* target, float interval);
+    // Stops the entry and forgets its record.
     void unSchedule(unsigned entryId);
+    // Stop the timers (of the target's records, or all) and keep the records.
     void unscheduleSelector(engine::Ref* target);
     void unscheduleAll();
     // A timer tick: a once-record is removed first; then the function gets (target "Ref",

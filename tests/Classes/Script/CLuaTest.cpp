@@ -237,7 +237,7 @@ TEST_F(CLuaTest, RequireRunsAModuleOnceAndRetriesAFailedOne) {
     EXPECT_EQ(out.asString(), ";extra/?.lua");
 }
 
-TEST_F(CLuaTest, SchedulesFireWithTargetElapsedAndEntryAndAStoppedOneCanComeBack) {
+TEST_F(CLuaTest, SchedulesFireWithTargetElapsedAndEntryAndAStoppedOneStaysRecorded) {
     CLua* lua = CLua::sharedClass();
     ASSERT_EQ(lua->executeString("calls = 0 function tick(target, dt, entry) calls = calls + 1 "
                                  "  lastTarget = tolua.type(target) lastEntry = entry lastDt = dt end"),
@@ -259,21 +259,31 @@ TEST_F(CLuaTest, SchedulesFireWithTargetElapsedAndEntryAndAStoppedOneCanComeBack
     EXPECT_EQ(number("isRef"), 1);
     EXPECT_EQ(number("dtTimes10"), 1);
 
-    // Stopped, the record goes with the timer: the function can be scheduled again.
+    // Stopped, the timer goes and the record stays: the same reference id cannot be scheduled
+    // again, and no second timer is registered.
     lua->unscheduleAll();
     frame(0.1f);
     EXPECT_EQ(number("calls"), 2);
-    EXPECT_EQ(lua->getScheduleData(ref), nullptr);
-    const unsigned again = lua->scheduleOnce(ref, &owner, 0.1f);
+    EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScriptEntryScheduled(entry));
+    ASSERT_NE(lua->getScheduleData(ref), nullptr);
+    EXPECT_EQ(lua->getScheduleData(ref)->getIdEntry(), entry);
+    EXPECT_EQ(lua->schedule(ref, &owner, 0.1f), 0u);
+    EXPECT_EQ(lua->scheduleOnce(ref, &owner, 0.1f), 0u);
+    frame(0.1f);
+    EXPECT_EQ(number("calls"), 2);
+    // The same function under a new reference id is a new schedule.
+    lua_getglobal(lua->getLuaState(), "tick");
+    const int fresh = lua->refFunction();
+    const unsigned again = lua->scheduleOnce(fresh, &owner, 0.1f);
     ASSERT_NE(again, 0u);
     EXPECT_NE(again, entry);
     frame(0.1f);
     frame(0.1f);
     EXPECT_EQ(number("calls"), 3);  // once: removed before its call
-    EXPECT_EQ(lua->getScheduleData(ref), nullptr);
+    EXPECT_EQ(lua->getScheduleData(fresh), nullptr);
     EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScriptEntryScheduled(again));
     // Without a record the call still comes, with nil and entry 0.
-    lua->executeSchedule(ref, 0.5f);
+    lua->executeSchedule(fresh, 0.5f);
     EXPECT_EQ(number("lastEntry"), 0);
     ASSERT_EQ(lua->executeString("noTarget = lastTarget == 'nil' and 1 or 0"), 0);
     EXPECT_EQ(number("noTarget"), 1);
@@ -304,9 +314,18 @@ TEST_F(CLuaTest, ATargetThatLeftTheSceneArrivesAsNilAndSelectorsStopTheirOwn) {
     lua->unscheduleSelector(scene);
     frame(0.1f);
     EXPECT_EQ(number("otherCalls"), 1);
-    EXPECT_EQ(lua->getScheduleData(otherRef), nullptr);
+    // The scene's timer stopped; its record stays, so its reference id is not taken again.
+    ASSERT_NE(lua->getScheduleData(otherRef), nullptr);
+    EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScriptEntryScheduled(
+        lua->getScheduleData(otherRef)->getIdEntry()));
+    EXPECT_EQ(lua->schedule(otherRef, scene, 0.1f), 0u);
+    frame(0.1f);
+    EXPECT_EQ(number("otherCalls"), 1);
+    // The node's timer, aimed at another target, runs on.
     ASSERT_NE(lua->getScheduleData(ref), nullptr);
     EXPECT_EQ(lua->getScheduleData(ref)->getTargetObject(), nullptr);
+    EXPECT_TRUE(engine::Director::getInstance()->getScheduler()->isScriptEntryScheduled(
+        lua->getScheduleData(ref)->getIdEntry()));
 }
 
 // An object destroyed while a script holds it: the script's value reads back as no object, a
@@ -441,9 +460,11 @@ TEST_F(CLuaTest, ScriptPopupsSendTheirCommandsToTheScriptAndStopTheirSchedulesOn
 
     lua_getglobal(lua->getLuaState(), "tick");
     const int tick = lua->refFunction();
-    ASSERT_NE(lua->schedule(tick, popup, 0.1f), 0u);
+    const unsigned entry = lua->schedule(tick, popup, 0.1f);
+    ASSERT_NE(entry, 0u);
     popup->closePopup(nullptr);
-    EXPECT_EQ(lua->getScheduleData(tick), nullptr);
+    EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScriptEntryScheduled(entry));
+    ASSERT_NE(lua->getScheduleData(tick), nullptr) << "stopped, still recorded";
 
     CLuaMessageBox* box = CLuaMessageBox::create(file.c_str(), "popup", false, kPopupOpenActionType_None);
     ASSERT_NE(box, nullptr);

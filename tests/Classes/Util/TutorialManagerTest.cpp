@@ -247,9 +247,20 @@ TEST_F(TutorialManagerTest, AnOutGameGuideLoadsItsFixedScriptWithItsKindAndShows
 
 TEST_F(TutorialManagerTest, AGuideWhoseScriptIsMissingLeavesNothingRunning) {
     clearAll();
-    ASSERT_TRUE(mgr->playTutorial(23, false, false));  // "Script/Guide/CardGuide.lua" is absent
-    EXPECT_EQ(mgr->getCurrentTutorial(), -1);
-    EXPECT_FALSE(CScriptMgr::sharedClass()->GetUseOutGameScript());
+    auto guideLayers = [&] {
+        int n = 0;
+        for (engine::Node* child : current()->getChildren()) n += child->getTag() == 587;
+        return n;
+    };
+    // "Script/Guide/CardGuide.lua" is absent: the start fails, and so does a second try.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        ASSERT_TRUE(mgr->playTutorial(23, false, false)) << attempt;
+        EXPECT_EQ(mgr->getCurrentTutorial(), -1) << attempt;
+        EXPECT_FALSE(CScriptMgr::sharedClass()->GetUseOutGameScript()) << attempt;
+        EXPECT_EQ(guideLayers(), 0) << "no guide layer is left on the scene, attempt " << attempt;
+        ASSERT_NE(g_pScriptSystem, nullptr);
+        EXPECT_EQ(g_pScriptSystem->getOutGameScriptLayer(), nullptr) << attempt;
+    }
     int kind = -1;
     EXPECT_STREQ(cTutorialManager::getOutGameScript(99, kind), "");  // not a guide: no script at all
     EXPECT_EQ(kind, 0);

@@ -206,14 +206,10 @@ void cBokbulbok::approchTimer(float) {
     layer->addChild(ring, 0, kTimerTag);
 }
 
-void cBokbulbok::OnCommand(engine::Node* node, void* name) {
+// The button stays enabled: every press sends the card answer again.
+void cBokbulbok::OnCommand(engine::Node*, void* name) {
     const char* command = name ? static_cast<const char*>(name) : "";
-    if (std::string(command) != "<btn>start" || !controlsPlayer() || m_cardSent) return;
-    // One card gets one answer: the button stays off after the first press.
-    m_cardSent = true;
-    if (auto* button = dynamic_cast<CCZqMenuItemSprite*>(node)) button->setEnabled(false);
-    else if (auto* start = m_PopIdle ? dynamic_cast<CCZqMenuItemSprite*>(m_PopIdle->getControl("<btn>start")) : nullptr)
-        start->setEnabled(false);
+    if (std::string(command) != "<btn>start" || !controlsPlayer()) return;
     if (cMapBase* map = mapProcess()) map->NET_BOKBULBOK_CARD_OK(0, nullptr);
 }
 

@@ -121,6 +121,5 @@ protected:
     SScBokbulbokCardOpen m_BokbulbokData{};
     float m_TimerDelay = 0;
     engine::LayerColor* m_backdrop = nullptr;
-    bool m_cardSent = false;
     int m_rouletteKind = -1;
 };

@@ -136,14 +136,14 @@ TEST_F(Roulette, TheTimerRingStartsNineSecondsBeforeTheTurnEnds) {
     EXPECT_TRUE(idle("<layer>dTimer")->getChildren().empty());
 }
 
-TEST_F(Roulette, APressSendsTheCardAnswerOnceAndTheRouletteEndSendsTheTarget) {
+TEST_F(Roulette, EachPressSendsTheCardAnswerAndTheRouletteEndSendsTheTarget) {
     huds[0]->setLeft(30);
     toStartStep();
     tap(startButton());
     EXPECT_EQ(sent(3217), Bytes().i32(kUNum).i32(kMine).get());
-    EXPECT_FALSE(startButton()->isEnabled());
+    EXPECT_TRUE(startButton()->isEnabled()) << "the button stays on after the press";
     tap(startButton());
-    popup()->OnCommand(startButton(), const_cast<char*>("<btn>start"));  // a late command as well
+    EXPECT_EQ(count(3217), 2);
     spin(kMine);
     EXPECT_EQ(popup()->getPopIdle(), nullptr);
     ASSERT_NE(popup()->getPopEnd(), nullptr);
@@ -154,7 +154,7 @@ TEST_F(Roulette, APressSendsTheCardAnswerOnceAndTheRouletteEndSendsTheTarget) {
     EXPECT_EQ(sent(3218), Bytes().i32(kUNum).i32(kMine).get());
     run(0.35f);
     EXPECT_EQ(popup(), nullptr);
-    EXPECT_EQ(count(3217), 1);
+    EXPECT_EQ(count(3217), 2);
     EXPECT_EQ(count(3218), 1);
 }
 

@@ -116,6 +116,43 @@ protected:
         c->sendCommand("<btn>list");
     }
     CCZqResizablePopupEx* popup(int tag) const { return dynamic_cast<CCZqResizablePopupEx*>(popups()->getInstantPopupByTag(tag)); }
+    // Trade box 1: two jewels of kGroupJewel's grade for the box item 3990 and its opening art.
+    void putTradeBox() {
+        cStringTable::sharedClass()->setEntries({{"s11685", "box of ##JEWELRQCOUNT##"}, {"s9707", "not enough"},
+                                                 {"s9329", "full"}, {"jclass1", "low box"}});
+        constexpr int kBox = 3990;
+        _ITEM_INFO box = itemRow(kBox, 6);
+        std::snprintf(box.lobbySprMName, sizeof box.lobbySprMName, "%s", "jbox");
+        std::vector<_ITEM_INFO> rows;
+        for (int id : {kCard, kHighCard, kGroupJewel, kCommonJewel}) rows.push_back(*items->GetItemInfo(id));
+        for (int i = 0; i < 30; ++i) rows.push_back(*items->GetItemInfo(kUniqueFirst + i));
+        rows.push_back(box);
+        putItems(rows);
+        JEWEL_TRADE_INFO trade{};
+        trade.key = 1;
+        trade.jewelGrade = 0;  // kGroupJewel's grade
+        trade.jewelCount = 2;
+        trade.boxItemID = kBox;
+        std::snprintf(trade.classTextKey, sizeof trade.classTextKey, "%s", "jclass1");
+        root.putRecords("Data/jeweltrade.dat", std::vector<JEWEL_TRADE_INFO>{trade});
+        ASSERT_TRUE(items->LoadJewelTradeInfo("Data/jeweltrade.dat"));
+        Spr goods;
+        goods.scene("mark");
+        goods.multi("ItemOpen_Bound", {Spr::bound(200, 200)});
+        goods.multi("jbox_box", {Spr::bound(50, 50)}, 500);
+        root.put("spr/Store_Goods.zqspr", goods.doc());
+    }
+    // The trade answer: kCommonJewel received, one kGroupJewel left.
+    void answerTrade() {
+        std::vector<char> answer(8 + 2 + 8);
+        const stRONDEL_JEWEL received{kCommonJewel, 1};
+        const uint16_t changed = 1;
+        const stRONDEL_JEWEL left{kGroupJewel, 1};
+        std::memcpy(answer.data(), &received, 8);
+        std::memcpy(answer.data() + 8, &changed, 2);
+        std::memcpy(answer.data() + 10, &left, 8);
+        ASSERT_TRUE(link.deliver(netid::CSC_RES_TRADE_JEWEL, answer.data(), static_cast<int>(answer.size())));
+    }
     static bool shown(CCZqUILayer* layer, const char* name) {
         engine::Node* n = layer ? layer->getControl(name) : nullptr;
         return n && n->isVisible();
@@ -495,29 +532,7 @@ TEST_F(CardJewelTab, TheSocketJewelGuideBindsItsDummyJewelIntoItsDummyCardWithou
 }
 
 TEST_F(CardJewelTab, ATradeTakesTheBoxsCountOfItsGradeAndItsAnswerOpensTheBox) {
-    cStringTable::sharedClass()->setEntries({{"s11685", "box of ##JEWELRQCOUNT##"}, {"s9707", "not enough"},
-                                             {"s9329", "full"}, {"jclass1", "low box"}});
-    constexpr int kBox = 3990;
-    _ITEM_INFO box = itemRow(kBox, 6);
-    std::snprintf(box.lobbySprMName, sizeof box.lobbySprMName, "%s", "jbox");
-    std::vector<_ITEM_INFO> rows;
-    for (int id : {kCard, kHighCard, kGroupJewel, kCommonJewel}) rows.push_back(*items->GetItemInfo(id));
-    for (int i = 0; i < 30; ++i) rows.push_back(*items->GetItemInfo(kUniqueFirst + i));
-    rows.push_back(box);
-    putItems(rows);
-    JEWEL_TRADE_INFO trade{};
-    trade.key = 1;
-    trade.jewelGrade = 0;  // kGroupJewel's grade
-    trade.jewelCount = 2;
-    trade.boxItemID = kBox;
-    std::snprintf(trade.classTextKey, sizeof trade.classTextKey, "%s", "jclass1");
-    root.putRecords("Data/jeweltrade.dat", std::vector<JEWEL_TRADE_INFO>{trade});
-    ASSERT_TRUE(items->LoadJewelTradeInfo("Data/jeweltrade.dat"));
-    Spr goods;
-    goods.scene("mark");
-    goods.multi("ItemOpen_Bound", {Spr::bound(200, 200)});
-    goods.multi("jbox_box", {Spr::bound(50, 50)}, 500);
-    root.put("spr/Store_Goods.zqspr", goods.doc());
+    putTradeBox();
 
     // One owned jewel of the grade is short of the box.
     own(kGroupJewel, 1);
@@ -574,16 +589,49 @@ TEST_F(CardJewelTab, ATradeTakesTheBoxsCountOfItsGradeAndItsAnswerOpensTheBox) {
     EXPECT_EQ(at<int32_t>(sent, 6), kGroupJewel);
     EXPECT_EQ(at<int32_t>(sent, 10), 2);
 
-    std::vector<char> answer(8 + 2 + 8);
-    const stRONDEL_JEWEL received{kCommonJewel, 1};
-    const uint16_t changed = 1;
-    const stRONDEL_JEWEL left{kGroupJewel, 1};
-    std::memcpy(answer.data(), &received, 8);
-    std::memcpy(answer.data() + 8, &changed, 2);
-    std::memcpy(answer.data() + 10, &left, 8);
-    ASSERT_TRUE(link.deliver(netid::CSC_RES_TRADE_JEWEL, answer.data(), static_cast<int>(answer.size())));
+    answerTrade();
     EXPECT_NE(popups()->getInstantPopupByTag(cJewelTradeBoxOpenEffect::kInstantTag), nullptr);
     EXPECT_EQ(tab()->getSelectTradeBoxIndex(), 0);
+}
+
+// The player sends a trade and moves to another tab, or leaves the scene, before the answer
+// comes: the jewels are stored and no box opens over the other tab or screen.
+TEST_F(CardJewelTab, ATradeAnsweredAwayFromTheJewelTabOpensNoBox) {
+    putTradeBox();
+    const struct {
+        const char* where;
+        bool leaveScene;
+    } cases[] = {{"equip tab", false}, {"lobby", true}};
+    int trades = 0;
+    for (const auto& c : cases) {
+        cJewelManager::sharedClass()->ClearJewelItemList();
+        own(kGroupJewel, 2);
+        tab()->UpdateInventoryJewel();
+        tab()->OnCommandJewelInventory(nullptr, const_cast<char*>("<btn>change_btn"));
+        ASSERT_NE(popup(Tab::kTradeBoxPopupTag), nullptr) << c.where;
+        popup(Tab::kTradeBoxPopupTag)->sendCommand("<btn>jewel_box_btn_1");
+        ASSERT_EQ(tab()->getJewelState(), Tab::kStateTrade) << c.where;
+        tapCell(kGroupJewel);
+        tapCell(kGroupJewel);
+        tab()->OnCommand(nullptr, const_cast<char*>("<btn>trade_btn"));
+        ASSERT_NE(popup(Tab::kTradeConfirmTag), nullptr) << c.where;
+        popup(Tab::kTradeConfirmTag)->sendCommand("<btn>ok_btn");
+        ASSERT_FALSE(link.waitFor(6085, ++trades).empty()) << c.where;
+
+        if (c.leaveScene) {
+            scenes->ChangeScene(SCENE_LOBBY);
+            testsupport::finishSceneTransition();
+        } else {
+            cards->OnCommand(nullptr, const_cast<char*>("<btn>Character"));
+            ASSERT_EQ(cards->getCurrentTab(), cCharacterCardScene::kTabEquip);
+        }
+        answerTrade();
+        EXPECT_EQ(popups()->getInstantPopupByTag(cJewelTradeBoxOpenEffect::kInstantTag), nullptr) << c.where;
+        EXPECT_NE(cJewelManager::sharedClass()->GetJewelItem(kCommonJewel), nullptr) << "the received jewel is stored, " << c.where;
+        if (c.leaveScene) showTab();
+        cards->UpdateState(cCharacterCardScene::kTabJewel, false);
+        frame();
+    }
 }
 
 TEST_F(CardJewelTab, ASocketTapOnTheChosenCardsFaceOpensItsTakeOutPanel) {

@@ -4,6 +4,7 @@
 #include "CardSceneFixture.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
+#include "screens/Card/cCharacterCardSellPopup.h"
 #include "screens/Card/cItemListLayer.h"
 #include "model/Account/cGlobal.h"
 #include "screens/Common/cMessageBox.h"
@@ -39,7 +40,7 @@ protected:
                                   Spr::sc("<layer>startlayer", "mark", 0, 0) + "," + Spr::sc("<layer>endlayer", "mark", 100, 0) +
                                   R"(],"scripts":[{"time":300,"track":0,"name":"MoveTime"}]})");
         card.multi("swap_equipCard", {Spr::bound(200, 200), Spr::layer("<layer>card", 50, 50)});
-        card.multi("cardList", {Spr::bound(300, 100), Spr::text("<text>cardea"), Spr::sc("<btn>add"),
+        card.multi("cardList", {Spr::bound(300, 100), Spr::text("<text>cardea"), Spr::sc("<btn>add"), Spr::sc("<btn>sell"),
                                 R"({"name":"<scroll>card","kind":"script","script":{"text":"v","rect":[0,40,300,0]},"text":"LineItemCount=6"})"});
         card.multi("cardList_Item", {Spr::bound(50, 50), Spr::layer("<layer>item", 50, 50)});
         card.multi("swap_selectCard", {Spr::bound(200, 200), Spr::sc("<btn>equipCard"), Spr::sc("<btn>close")});
@@ -136,6 +137,22 @@ TEST_F(SceneFlow, ANewInventoryMaximumAsksForConfirmationWithBothCounts) {
     EXPECT_EQ(cardtest::textOf(confirm, "<text>body"), "From 40 to 60 cards");
     ASSERT_TRUE(confirm->sendCommand("<btn>okBtn"));
     EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(412), nullptr);
+}
+
+TEST_F(SceneFlow, ANewInventoryMaximumReachesTheTabsListAndTheOpenSalePopupsList) {
+    cCharacterCardListLayer* list = tab->getEquipListLayer();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->sendCommand("<btn>sell"));
+    auto* sell = dynamic_cast<cCharacterCardSellPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cCharacterCardSellPopup::kTag));
+    ASSERT_NE(sell, nullptr);
+    cCharacterCardSellListLayer* sellList = sell->getSellListLayer();
+    ASSERT_NE(sellList, nullptr);
+    EXPECT_EQ(cardtest::textOf(sellList, "<text>cardea"), "3/40");
+    Body bigger;
+    bigger.put<int32_t>(60);
+    deliver(8039, bigger);
+    EXPECT_EQ(cardtest::textOf(list, "<text>cardea"), "3/60");
+    EXPECT_EQ(cardtest::textOf(sellList, "<text>cardea"), "3/60") << "the open sale popup counts against the new maximum";
 }
 
 TEST_F(SceneFlow, ASaleAnswerWhileCurrentRebuildsTheEquipList) {

@@ -3,8 +3,12 @@
 // request and its answer) (tests/Classes/Scene/LuckyItem/LuckyItemSceneFixture.h).
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqScrollLayerEx.h"
+#include "screens/Card/cCharacterCardScene.h"
 #include "screens/Card/cItemListLayer.h"
 #include "screens/Chat/cChatUiPopup.h"
 #include "screens/Common/cAutoSelectPopup.h"
@@ -569,6 +573,91 @@ TEST_F(LuckyItemPopups, AnExpiredItemsRewardButtonShowsItsLuckyItemBox) {
     Body expected;
     expected.put<int32_t>(42).put<int64_t>(1010);
     EXPECT_EQ(link.waitFor(6121), expected.bytes);
+}
+
+// The reward answer of an expired item reaches the card scene, which keeps the inventory: while
+// the lucky-item screen is shown, the item's row there burns before the item goes, and the list
+// is rebuilt without it once the fire has played.
+TEST_F(LuckyItemPopups, TheRewardAnswerBurnsTheExpiredItemsRowThenDropsIt) {
+    root.put("spr/lobby_gift.zqspr", file({multi("limited_pop", {textTrack("<text>itemname"), layerTrack("<layer>icon"),
+                                                                 sceneTrack("<btn>ok_btn")})}));
+    // The item widget's layouts, among them the fire (0.8 s) with a place for the burning item's face.
+    std::ifstream widgets(testsupport::fixturePath("/luckyitem/spr/LuckyItem.zqspr"), std::ios::binary);
+    root.put("spr/LuckyItem.zqspr", std::string(std::istreambuf_iterator<char>(widgets), {}));
+    _SKILL_STORE_INFO box = store(40, 0);
+    box.skillUID = kMixable;
+    putStores({box});
+    stPERIOD_ITEM period{};
+    period.stockID = kPlain;
+    period.bEnchant = 1;
+    period.RewardStockID = 40;
+    root.putRecords("Data/PeriodItem.dat", std::vector<stPERIOD_ITEM>{period});
+    ASSERT_TRUE(items->LoadPeriodItemTables("Data/PeriodItem.dat"));
+    // The card scene, built beside the lucky-item screen as in the game, receives the answer.
+    struct BuiltScene {
+        cCharacterCardScene* scene = cCharacterCardScene::create();
+        BuiltScene() { if (scene) scene->onEnter(); }
+        ~BuiltScene() { if (scene) scene->onExit(); }
+    } cards;
+    ASSERT_NE(cards.scene, nullptr);
+    scenes->AddScene(cards.scene);
+    addLucky(1030, kPlain, 10)->GetSkillItem()->ExpireDate = 1;
+    addLucky(1031, kMixable);
+    showLucky();
+    lucky->SelectTab(LUCKYITEM_TAB_EQUIP);
+    cLuckyItemEquipLayer* equip = lucky->getLuckyItemEquipLayer();
+    cLuckyItemInfoScene* row = equip->GetScrollItemInfoByUID(1030);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getSlot(), nullptr);
+    EXPECT_TRUE(row->getSlot()->isVisible());
+
+    // The player opens the expired item, takes its reward and the server answers.
+    row->onSlotCommand(row->getSlotButton(), const_cast<char*>("<btn>slot"));
+    auto* popup = dynamic_cast<cLuckyItemEquipInfoPopup*>(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->sendCommand("<btn>enditem"));
+    auto* reward = dynamic_cast<CCZqUILayer*>(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kPeriodRewardTag));
+    ASSERT_NE(reward, nullptr);
+    ASSERT_TRUE(reward->sendCommand("<btn>ok_btn"));
+    ASSERT_FALSE(link.waitFor(6121).empty());
+    deliver(8204, Body().put<int32_t>(42).put<int64_t>(1030));
+
+    EXPECT_EQ(inv->GetSkillItem(1030), nullptr);
+    ASSERT_EQ(equip->GetScrollItemInfoByUID(1030), row) << "the row stays while it burns";
+    engine::Node* fire = row->getChildByTag(11);
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->getLocalZOrder(), 10);
+    auto* fireLayer = dynamic_cast<CCZqUILayer*>(fire);
+    ASSERT_NE(fireLayer, nullptr);
+    engine::Node* place = fireLayer->getControl("<_layer>Luckyitem");
+    ASSERT_NE(place, nullptr);
+    ASSERT_EQ(place->getChildrenCount(), 1u);
+    auto* burning = dynamic_cast<cLuckyItemInfoScene*>(place->getChildren().front());
+    ASSERT_NE(burning, nullptr);
+    ASSERT_NE(burning->getItem(), nullptr);
+    EXPECT_EQ(testsupport::val(burning->getItem()->GetSkillItem()->ownedSkillUID), 1030);
+    EXPECT_FALSE(row->getSlot()->isVisible()) << "the row's own slot is hidden under the fire";
+
+    engine::Director::getInstance()->mainLoop(0.7f);
+    EXPECT_NE(equip->GetScrollItemInfoByUID(1030), nullptr);
+    engine::Director::getInstance()->mainLoop(0.2f);
+    EXPECT_EQ(equip->GetScrollItemInfoByUID(1030), nullptr) << "the list is rebuilt without it";
+    EXPECT_NE(equip->GetScrollItemInfoByUID(1031), nullptr);
+
+    // Another screen shown: the item goes without any burn.
+    addLucky(1032, kPlain);
+    lucky->UpdateSkillItemList();
+    cLuckyItemInfoScene* other = equip->GetScrollItemInfoByUID(1032);
+    ASSERT_NE(other, nullptr);
+    other->retain();  // the row is looked at after the screen has gone
+    equip->setSelectedUID(1032);
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    deliver(8204, Body().put<int32_t>(42).put<int64_t>(1032));
+    EXPECT_EQ(inv->GetSkillItem(1032), nullptr);
+    EXPECT_EQ(other->getChildByTag(11), nullptr);
+    EXPECT_TRUE(other->getSlot() && other->getSlot()->isVisible());
+    other->release();
 }
 
 TEST_F(LuckyItemPopups, APrivateItemsLinkButtonSitsBesideTheSaleButtonWithAHintForThreeSeconds) {
