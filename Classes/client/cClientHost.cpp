@@ -5,7 +5,7 @@
 namespace {
 class NoScreensClientHost final : public cClientHost {
 public:
-    void RecvPacketProcess(int, char*, int) override {}
+    void RecvPacketProcess(int, char*, int, const char*) override {}
     void setPieceZzimNoticeShow(bool) override {}
     void ShowMessageBoxNotEnoughSkillInventory() override {}
     void setGotchaButtonState(bool) override {}

@@ -11,8 +11,9 @@ public:
 
     // --- received messages ---
     // cSceneManager::RecvPacketProcess: the current scene, its popups and the managers get the
-    // message's id and plain body, in that order.
-    virtual void RecvPacketProcess(int id, char* body, int length) = 0;
+    // message's id and plain body, in that order; the hook scripts get the message as it was
+    // framed, from its 16-byte header as it arrived (receivedHeader).
+    virtual void RecvPacketProcess(int id, char* body, int length, const char* receivedHeader) = 0;
 
     // --- the shop's popups and message boxes ---
     // cPieceZzimItemNoticePopup::s_isShow: whether the next purchase shows the wish-list notice.

@@ -286,6 +286,11 @@ bool cNet::processPacket() {
     int bodyLength = 0;
     if (!CCommMsg::CheckInfo(work, &id, &bodyLength)) return false;
     int size = nethdr::kHeaderSize + bodyLength;
+    // The header as it arrived (scrambled id, body length as sent, state, compression, send
+    // sequence and check value), before the opening below rewrites it in place: the hook
+    // scripts get the message as the server framed it.
+    char received[nethdr::kHeaderSize];
+    std::memcpy(received, work, sizeof received);
     if (nethdr::IsCompressedType(nethdr::CompressType(work)) && bodyLength >= 4 && CCommMsg::DecodeAll(work, size)) {
         // The uncompressed length is the first body field and lies under the scrambling; the
         // buffer grows so that the readers can inflate in place.
@@ -309,7 +314,7 @@ bool cNet::processPacket() {
         engine::logError("cNet: message %d does not open; dropped", id);
         return false;
     }
-    cClientHost::get().RecvPacketProcess(id, body, plainLength);
+    cClientHost::get().RecvPacketProcess(id, body, plainLength, received);
     return true;
 }
 

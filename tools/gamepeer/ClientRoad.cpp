@@ -1,6 +1,7 @@
 #include "ClientRoad.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "wire/CCommMsg.h"
 #include "screens/Scene/cSceneManager.h"
@@ -26,9 +27,13 @@ OpenedPacket OpenInbound(std::vector<char>& packet) {
 
 bool DeliverToScenes(int id, const std::vector<char>& body, const WireOptions& options) {
     std::vector<char> packet = InboundPacket(id, body, options);
+    if (packet.size() < static_cast<size_t>(nethdr::kHeaderSize)) return false;
+    // The network client keeps the header as it arrived for the hook scripts, then opens it.
+    char received[nethdr::kHeaderSize];
+    std::memcpy(received, packet.data(), sizeof received);
     OpenedPacket opened = OpenInbound(packet);
     if (!opened.ok) return false;
-    cSceneManager::sharedClass()->RecvPacketProcess(opened.id, opened.body, opened.length);
+    cSceneManager::sharedClass()->RecvPacketProcess(opened.id, opened.body, opened.length, received);
     return true;
 }
 

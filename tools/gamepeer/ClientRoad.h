@@ -24,8 +24,9 @@ struct OpenedPacket {
 };
 OpenedPacket OpenInbound(std::vector<char>& packet);
 
-// Builds the packet, opens it and hands it to cSceneManager::RecvPacketProcess. False when the
-// packet does not open (nothing is delivered then).
+// Builds the packet, opens it and hands it to cSceneManager::RecvPacketProcess with its header
+// as it arrived, as the network client does. False when the packet does not open (nothing is
+// delivered then).
 bool DeliverToScenes(int id, const std::vector<char>& body, const WireOptions& options = WireOptions());
 
 // The same for one receiver with OnReceive(id, body, length): a map process or a scene.

@@ -101,8 +101,8 @@ void cSceneAccountHost::HideSelectEquip(int kind) {
 
 // ---- client host ----
 
-void cSceneClientHost::RecvPacketProcess(int id, char* body, int length) {
-    cSceneManager::sharedClass()->RecvPacketProcess(id, body, length);
+void cSceneClientHost::RecvPacketProcess(int id, char* body, int length, const char* receivedHeader) {
+    cSceneManager::sharedClass()->RecvPacketProcess(id, body, length, receivedHeader);
 }
 
 void cSceneClientHost::setPieceZzimNoticeShow(bool show) { cPieceZzimItemNoticePopup::s_isShow = show; }

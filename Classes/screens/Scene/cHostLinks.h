@@ -30,7 +30,7 @@ public:
 
 class cSceneClientHost : public cClientHost {
 public:
-    void RecvPacketProcess(int id, char* body, int length) override;
+    void RecvPacketProcess(int id, char* body, int length, const char* receivedHeader) override;
     void setPieceZzimNoticeShow(bool show) override;
     void ShowMessageBoxNotEnoughSkillInventory() override;
     void setGotchaButtonState(bool enabled) override;

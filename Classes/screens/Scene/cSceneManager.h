@@ -139,11 +139,16 @@ public:
     void Exit();
 
     // --- receiving (cSceneManagerReceive.cpp) ---
-    // A message the network client opened: its id and plain body of length bytes. Heartbeat
-    // 100 is answered on each open connection and goes no further; any other message goes to
-    // "BegineReceive", every built scene in ascending id, the item-shop, buff-list and
-    // family-mission receivers and "FinishReceive", in that order.
-    void RecvPacketProcess(int id, char* body, int length);
+    // A message the network client opened: its id, its plain body of length bytes and its
+    // 16-byte header as it arrived (receivedHeader; null for a message framed here, which
+    // gets the plain header "Vk", id, body length, state 1). Heartbeat 100 is answered on
+    // each open connection and goes no further; any other message goes to "BegineReceive",
+    // every built scene in ascending id, the item-shop, buff-list and family-mission receivers
+    // and "FinishReceive", in that order. The scenes and receivers get the id and the plain
+    // body; the two hooks get the message as it was framed: its text (the framed buffer up to
+    // its first zero byte), the id, and the framed length (16 + the header's body length, the
+    // compressed length for a compressed message).
+    void RecvPacketProcess(int id, char* body, int length, const char* receivedHeader);
 
     // --- server notices ---
     // Queues a notice; a queue already holding client option 102 notices is emptied first.

@@ -3,10 +3,12 @@
 #include <cjson/cJSON.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "client/cNet.h"
+#include "wire/MsgHeader.h"
 #include "wire/NetProtocol.h"
 #include "screens/Platform/JniCalls.h"
 #include "ui/CCZqResizablePopupEx.h"
@@ -95,27 +97,37 @@ bool uidDigitsFromSource(const std::string& json, std::string& out) {
 
 namespace {
 
-// The login, connection and account messages, whose bodies the hook scripts do not see.
-bool isHiddenFromHooks(int id) {
-    static constexpr int kHidden[] = {
-        netid::MS_ASK_DESTSERVERINFO,  netid::CM_CHECK_SNSUID,      netid::CS_ASK_LOGIN_QUILLSTAR,
-        netid::CS_ASK_LOGIN,           netid::CS_REFRESH_COMMONLOG, netid::CS_CHECK_SNSUID,
-        netid::CS_ASK_MAPKIND,         netid::CS_ASK_AUTH_EXTERNAL, netid::CS_CREATE_GAME_CHAR,
-        netid::CS_ASK_SERVERTIME,      netid::CS_SERVER_TIME,       netid::CS_ASK_PING_CHECK,
-        netid::CS_INGAME_REFRESH,      netid::CS_CURRENCY_ADDED_ANS, netid::CS_ACCOUNT_WITHDRAWAL,
-        netid::CS_SET_OPTION,          netid::CS_CHAGE_OPTIONDATA,  netid::CS_CHAGE_ITEMMODIFYINFO,
-        netid::CS_SET_MYPIC,           netid::CS_CHANGE_GREETING,   netid::CS_USE_SNS,
-        netid::CS_SCRIPT_TUTORIAL,     netid::CS_ASK_TUTORIAL_SKIP, netid::CS_APP_REVIEW_REWARD,
-        netid::CS_MENTALITYTEST_REWARD, netid::CS_ASK_USERAUTOPLAYHISTORY_DISPLAY_END
-    };
-    for (int hidden : kHidden)
-        if (hidden == id) return true;
-    return false;
+// The receive hooks' view of a message: the framed buffer as a string up to its first zero
+// byte, and the framed length. Every message the client holds has a body below 16 MiB, so the
+// top byte of the header's body length is zero and the text ends inside the header; no body
+// byte reaches the hooks.
+struct FramedView {
+    std::string text;
+    int length = 0;
+};
+
+FramedView framedView(int id, int bodyLength, const char* receivedHeader) {
+    char header[nethdr::kHeaderSize] = {};
+    if (receivedHeader) {
+        std::memcpy(header, receivedHeader, sizeof header);
+    } else {
+        // A message framed here (not received) has the plain header a message built here has.
+        header[0] = 'V';
+        header[1] = 'k';
+        nethdr::SetMsgIdField(header, static_cast<uint16_t>(id));
+        nethdr::SetBodyLength(header, static_cast<uint32_t>(bodyLength > 0 ? bodyLength : 0));
+        nethdr::SetState(header, nethdr::kStatePlain);
+    }
+    FramedView view;
+    view.text.assign(header, strnlen(header, sizeof header));
+    const int64_t framed = static_cast<int64_t>(nethdr::kHeaderSize) + nethdr::BodyLength(header);
+    view.length = framed > INT32_MAX ? INT32_MAX : static_cast<int>(framed);
+    return view;
 }
 
 }  // namespace
 
-void cSceneManager::RecvPacketProcess(int id, char* body, int length) {
+void cSceneManager::RecvPacketProcess(int id, char* body, int length, const char* receivedHeader) {
     if (id == netid::CS_HEARTBEAT) {
         cNet* net = cNet::sharedClass();
         if (net->checkServerScoket()) net->SendCS_HEARTBEAT_RES();
@@ -123,14 +135,12 @@ void cSceneManager::RecvPacketProcess(int id, char* body, int length) {
         return;
     }
     if (!m_pSceneRegistry) return;
-    // The text value ends at the first zero byte or at the end of the body, whichever comes
-    // first: a body without a zero byte is not read past its length. The login and account
-    // messages (their credentials and account settings) reach the hooks without their text.
-    std::size_t textLength = body && length > 0 ? strnlen(body, static_cast<std::size_t>(length)) : 0;
-    if (isHiddenFromHooks(id)) textLength = 0;
-    const CCLuaValue text = CCLuaValue::stringValue(std::string(textLength ? body : "", textLength));
+    // The hooks are an interface the content is written against: they get the message as it
+    // was framed. The scenes and receivers below get the plain body.
+    const FramedView framed = framedView(id, length, receivedHeader);
+    const CCLuaValue text = CCLuaValue::stringValue(framed.text);
     const CCLuaValue idValue = CCLuaValue::intValue(id);
-    const CCLuaValue lengthValue = CCLuaValue::intValue(length);
+    const CCLuaValue lengthValue = CCLuaValue::intValue(framed.length);
     bool hooks = CLua::hasSharedClass();
     if (hooks) CLua::sharedClass()->callLuaFuncByFile("luaMain.lua", "BegineReceive", &text, &idValue, &lengthValue, nullptr);
 

@@ -9,6 +9,7 @@ extern "C" {
 #include <lualib.h>
 }
 
+#include "screens/Script/LuaPatterns.h"
 #include "engine/Log.h"
 #include "engine/PathJoin.h"
 #include "zqrender/ZqFileUtils.h"
@@ -63,15 +64,18 @@ void* cappedAlloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
     return grown;
 }
 
-void countHook(lua_State* L, lua_Debug*) {
+// Charges count instructions to the open entry; past its budget the entry fails.
+void charge(lua_State* L, long long count) {
     Limits* limits = limitsOf(L);
     if (limits->depth == 0) return;  // only entries from C are charged
-    limits->spent += kHookInterval;
+    limits->spent += count;
     if (limits->spent > limits->budget || limits->outOfSteps) {
         limits->outOfSteps = true;
         luaL_error(L, kBudgetMessage);
     }
 }
+
+void countHook(lua_State* L, lua_Debug*) { charge(L, kHookInterval); }
 
 // pcall that lets an exhausted entry's error pass on.
 int safePcall(lua_State* L) {
@@ -173,8 +177,10 @@ void openSafeLibraries(lua_State* L, lua_CFunction contentLoader) {
     lua_setfield(L, -2, "resume");
     lua_pop(L, 1);
 
+    // string: no dump, and the pattern functions that charge the budget.
     lua_getglobal(L, LUA_STRLIBNAME);
     clearField(L, lua_gettop(L), "dump");
+    luapattern::install(L, lua_gettop(L));
     lua_pop(L, 1);
 
     // os keeps only its clock and calendar functions.
@@ -242,6 +248,14 @@ long long getDefaultInstructionBudget() {
 
 void setInstructionBudget(lua_State* L, long long budget) {
     if (L) limitsOf(L)->budget = budget > 0 ? budget : kDefaultInstructionBudget;
+}
+
+long long instructionsSpent(lua_State* L) {
+    return L ? limitsOf(L)->spent : 0;
+}
+
+void chargeInstructions(lua_State* L, long long count) {
+    if (L && count > 0) charge(L, count);
 }
 
 std::size_t memoryInUse(lua_State* L) {

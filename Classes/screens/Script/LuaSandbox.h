@@ -9,7 +9,9 @@
 // - runs a count hook every 1,000 instructions that charges each entry from C (a ScriptEntry
 //   around a call, a resume or a file run) against an instruction budget (10 million by
 //   default). Past the budget or the memory cap the entry fails as a script error; the
-//   script's own pcall, xpcall and coroutine.resume cannot swallow that failure.
+//   script's own pcall, xpcall and coroutine.resume cannot swallow that failure;
+// - matches the string library's patterns (find, match, gmatch, gsub) with its own matcher
+//   (LuaPatterns.h), which charges every matching step to the same budget.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -33,6 +35,13 @@ void closeState(lua_State* L);
 void setDefaultInstructionBudget(long long budget);
 long long getDefaultInstructionBudget();
 void setInstructionBudget(lua_State* L, long long budget);
+// Instructions the open entry (or the last one) has spent so far.
+long long instructionsSpent(lua_State* L);
+// Charges count instructions of work done in C for a script (a pattern match) to the open
+// entry's budget, as the count hook charges the script's own instructions; outside an entry
+// nothing is charged. Past the budget the entry fails as the hook fails it: this raises the
+// script error and does not return, so the caller's frames must hold nothing to destroy.
+void chargeInstructions(lua_State* L, long long count);
 // Bytes the state holds now.
 std::size_t memoryInUse(lua_State* L);
 

@@ -287,7 +287,7 @@ TEST_F(SceneManagerTest, RestoreFromTheGameSceneKeepsItAndRebuildsTheOthers) {
 
 TEST_F(SceneManagerTest, EveryMessageReachesAllScenesInIdOrderThenTheReceiversAndTheLastHook) {
     std::vector<char> body(24, 0);
-    std::memcpy(body.data(), "xAB\0CD", 6);  // the text stops at the first zero byte
+    std::memcpy(body.data(), "xAB\0CD", 6);  // the receivers get the whole body
     clearHookLog();
     engine::ScopedLogCapture capture;
     ASSERT_TRUE(gamepeer::DeliverToScenes(netid::CSC_FAMILY_MISSION_DELETE, body));
@@ -300,12 +300,17 @@ TEST_F(SceneManagerTest, EveryMessageReachesAllScenesInIdOrderThenTheReceiversAn
     EXPECT_EQ(scenesSeen, expected);
     // The family mission receiver comes after the scenes: its count of codes does not fit.
     EXPECT_TRUE(capture.contains("cFamilyMissionPopup: the removed missions do not fit their 24 body bytes; dropped"));
-    EXPECT_EQ(hookLog(), (std::vector<std::string>{"BegineReceive 3 8253 24", "FinishReceive 3 8253 24"}));
+    // The hooks get the message as the server framed it: the text of its header as it
+    // arrived (up to the first zero byte) and 16 + the body length; no body byte.
+    const std::vector<char> framed = gamepeer::InboundPacket(netid::CSC_FAMILY_MISSION_DELETE, body);
+    const std::string text = std::to_string(strnlen(framed.data(), 16));
+    EXPECT_EQ(hookLog(), (std::vector<std::string>{"BegineReceive " + text + " 8253 40", "FinishReceive " + text + " 8253 40"}));
 
-    // A body without any zero byte is read only to its length.
+    // A body without any zero byte does not reach the hooks either.
     clearHookLog();
     ASSERT_TRUE(gamepeer::DeliverToScenes(8002, std::vector<char>(20, 'z')));
-    EXPECT_EQ(hookLog().front(), "BegineReceive 20 8002 20");
+    const std::vector<char> zeds = gamepeer::InboundPacket(8002, std::vector<char>(20, 'z'));
+    EXPECT_EQ(hookLog().front(), "BegineReceive " + std::to_string(strnlen(zeds.data(), 16)) + " 8002 36");
 
     // The heartbeat reaches no scene and no hook.
     events.clear();
