@@ -39,11 +39,13 @@ struct stEnterObserveRoomInfo {
 static_assert(sizeof(stEnterObserveRoomInfo) == 36, "stEnterObserveRoomInfo is 36 bytes");
 static_assert(offsetof(stEnterObserveRoomInfo, uniqueKey) == 20, "uniqueKey at 20");
 
-// A friend's game that may be watched (one entry of answer 8209).
+// A friend's game that may be watched (one entry of answer 8209). The game can be watched
+// while its group and channel numbers are both set; room 0 is a room like any other.
 struct FRIEND_OBSERVE_GAME_INFO_RESULT {
-    uint8_t head[8];
-    int32_t watchable;  // 0: the game cannot be watched
-    uint8_t body12[20];
+    int32_t iGroupNum;
+    int32_t iChannelNum;
+    int32_t iRoomNum;
+    uint8_t body12[20];  // map kind, seed type, the room's unique key (int64 at 20), watchers
     int64_t i64UserUID;
     int64_t i64WeeklyPopularPoint;
 };

@@ -145,7 +145,10 @@ int cGlobal::getCurrentDeckNum(int type, int slot) const {
 }
 
 void cGlobal::addObserveGameInfo(const FRIEND_OBSERVE_GAME_INFO_RESULT& info) {
-    if (info.watchable == 0) return;
+    // A record of a game that cannot be watched (no group or channel) is not kept.
+    const int32_t group = info.iGroupNum;
+    const int32_t channel = info.iChannelNum;
+    if (group == 0 || channel == 0) return;
     std::memcpy(&m_observeGames[info.i64UserUID], &info, sizeof info);
 }
 

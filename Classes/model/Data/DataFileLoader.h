@@ -7,8 +7,10 @@
 //
 // The loaders read through the render library's quiet reader: a missing table is normal.
 // Missing-file rule: a file the render library cannot find counts as loaded (the table keeps
-// what it held) for every loader except DataFileUtil::load. A map table stops at the first
-// repeated key, or at a record whose key cannot be formed, and keeps the records read before it.
+// what it held) for every loader except DataFileUtil::load. A map table refuses a file with a
+// repeated key, and a map or multimap table a file with a record whose key cannot be formed; the
+// records are read into a fresh table that replaces the old one only when the whole file was
+// read, so a refused file leaves the table as it was.
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -141,7 +143,7 @@ bool LoadExcelDataToMap(std::map<K, T>* table, const char* path) {
     datafile::FileBytes file(path);
     if (!file.found()) return true;
     if (!file.wholeRecords(sizeof(T))) return false;
-    table->clear();
+    std::map<K, T> fresh;
     const size_t n = file.count(sizeof(T));
     for (size_t i = 0; i < n; ++i) {
         T rec = file.template record<T>(i);
@@ -149,11 +151,12 @@ bool LoadExcelDataToMap(std::map<K, T>* table, const char* path) {
         if (!datafile::keyFits<K>(wide)) return false;
         K key = static_cast<K>(wide);
         // Tables usually arrive sorted by key: appending at the end is then constant time.
-        if (table->empty() || table->rbegin()->first < key)
-            table->emplace_hint(table->end(), key, rec);
-        else if (!table->emplace(key, rec).second)
+        if (fresh.empty() || fresh.rbegin()->first < key)
+            fresh.emplace_hint(fresh.end(), key, rec);
+        else if (!fresh.emplace(key, rec).second)
             return false;
     }
+    table->swap(fresh);
     return true;
 }
 
@@ -171,7 +174,7 @@ bool LoadExcelDataToMultiMap(std::multimap<K, T>* table, const char* path) {
     datafile::FileBytes file(path);
     if (!file.found()) return true;
     if (!file.wholeRecords(sizeof(T))) return false;
-    table->clear();
+    std::multimap<K, T> fresh;
     const size_t n = file.count(sizeof(T));
     for (size_t i = 0; i < n; ++i) {
         T rec = file.template record<T>(i);
@@ -179,8 +182,9 @@ bool LoadExcelDataToMultiMap(std::multimap<K, T>* table, const char* path) {
         const int64_t wide = DataKeyRule<T>::key(rec);
         if (!datafile::keyFits<K>(wide)) return false;
         K key = static_cast<K>(wide);
-        table->emplace_hint(table->upper_bound(key), key, rec);
+        fresh.emplace_hint(fresh.upper_bound(key), key, rec);
     }
+    table->swap(fresh);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "cFamilyInfoPopup.h"
 #include "cMyFamilyPopup.h"
 #include "cFamilyManager.h"
+#include "cFamilyMemberGradeChangePopup.h"
 #include "cFamilyManagerChatRecords.h"
 #include "cFurnitureInfoPopup.h"
 #include "cFamilyMessageBox.h"
@@ -35,7 +36,6 @@
 namespace {
 constexpr int kTagMyFamilyPopup = 636;
 constexpr int kTagManageTabPopup = 637;
-constexpr int kTagSafePopup = 644;
 constexpr int kButtonSound = 7;
 constexpr int kTagDailyMaxEffect = 10010;
 constexpr const char* kFamilyMainFile = "spr/Family_main.zqspr";
@@ -434,7 +434,8 @@ void cFamilyHomeScene::OnEndScene() {
 
 void cFamilyHomeScene::OnReconnectBeforeProcess() {
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    for (int tag : {kTagMyFamilyPopup, kTagManageTabPopup, kTagSafePopup, static_cast<int>(tagLOBBY_CCZqPopupEx_FRIEND_LIST_SORT_POPUP)})
+    for (int tag : {kTagMyFamilyPopup, kTagManageTabPopup, cFamilyMemberGradeChangePopup::kTag,
+                    static_cast<int>(tagLOBBY_CCZqPopupEx_FRIEND_LIST_SORT_POPUP)})
         popups->removeInstantPopupByTag(tag);
 }
 

@@ -278,6 +278,7 @@ public:
     // ---- the family chat (cFamilyManagerChat.cpp, cFamilyManagerChatLines.cpp) ----
     std::vector<stFAMILY_CHAT_LIST_DATA>& getFamilyChatList() { return m_vecChatList; }
     void makeChatData(stFAMILY_CHAT_LIST_DATA& line, const stSC_FAM_CHAT_LIST& record);
+    // True when no listed line has the same time, sender and text: the caller appends on true.
     bool checkHaveSameChatData(const stFAMILY_CHAT_LIST_DATA& line) const;
     void sortChatList();
     static bool checkFamilyChatShowSetting(const stFAMILY_CHAT_LIST_DATA& line);

@@ -21,10 +21,8 @@ std::string textOf(const char* key) { return cStringTable::sharedClass()->getTex
 bool isWatchable(const cFamilyMemberInfo& member) {
     const FRIEND_OBSERVE_GAME_INFO_RESULT* observe = member.getObserveInfo();
     if (!observe) return false;
-    int32_t group = 0;
-    int32_t channel = 0;
-    std::memcpy(&group, observe->head, sizeof group);
-    std::memcpy(&channel, observe->head + 4, sizeof channel);
+    const int32_t group = observe->iGroupNum;
+    const int32_t channel = observe->iChannelNum;
     return group != 0 && channel != 0;
 }
 }  // namespace

@@ -120,7 +120,7 @@ void CObjectBlock::OnMessage(defaulTel* tel) {
 // attack request in that player's name.
 bool CObjectBlock::takeAttackChoice(int serverPnum, int card) {
     cInGameHelper* helper = cInGameHelper::sharedClass();
-    cPlayer* player = helper ? helper->GetMyControlPlayerInfoByServerPnum(serverPnum) : nullptr;
+    cPlayer* player = helper ? helper->GetControlledPlayerInfoByServerPnum(serverPnum) : nullptr;
     if (!player) return false;
     m_AttackUserNum = player->GetUserInfo()->UNum;
     m_AttackerSvrPNum = serverPnum;

@@ -276,6 +276,10 @@ cPlayer* cInGameHelper::GetMyControlPlayerInfoByServerPnum(int s) const {
     return GetMyPlayerInfoInGame();
 }
 
+cPlayer* cInGameHelper::GetControlledPlayerInfoByServerPnum(int s) const {
+    return IsEnableControlByServerPnum(s) ? GetMyControlPlayerInfoByServerPnum(s) : nullptr;
+}
+
 bool cInGameHelper::IsEnableControlByClientPnum(int c) const {
     if (cGlobal::sharedClass()->getWatchingObserveGame()) return false;
     if (!m_bDualControl) return c == 0;

@@ -92,6 +92,9 @@ public:
     int GetMyControlPlayerServerPnumByNowTurn() const;
     int GetMyControlPlayerClientPnumByNowTurn() const;
     cPlayer* GetMyControlPlayerInfoByServerPnum(int serverPnum) const;
+    // The record of server player serverPnum when this client acts for that player (its own, or
+    // the partner in dual control), else null; the call above answers the own record for any number.
+    cPlayer* GetControlledPlayerInfoByServerPnum(int serverPnum) const;
     bool IsEnableControlByClientPnum(int slot) const;
     bool IsEnableControlByServerPnum(int serverPnum) const;
 

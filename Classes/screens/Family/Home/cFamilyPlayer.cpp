@@ -263,8 +263,9 @@ std::string cFamilyPlayer::spriteFile(const char* inGameSpr, size_t width) {
 }
 
 float cFamilyPlayer::scaleByDistance(float y, int bottomPercent, int topPercent, int roomHeight) {
-    const float s0 = bottomPercent / 100.f;
-    const float s1 = topPercent / 100.f;
+    // A missing option reads -1 and no scale is 0 or below: such a percent is the full size.
+    const float s0 = (bottomPercent > 0 ? bottomPercent : kFullScalePercent) / 100.f;
+    const float s1 = (topPercent > 0 ? topPercent : kFullScalePercent) / 100.f;
     if (roomHeight <= 0) return s0;
     return s0 - (s0 - s1) * (y / static_cast<float>(roomHeight));
 }

@@ -105,7 +105,9 @@ public:
     // The character file "spr/" + the item's sprite name; empty when the name is empty,
     // unterminated within `width`, or holds "/" or "..".
     static std::string spriteFile(const char* inGameSpr, size_t width);
-    // s0 - (s0 - s1) * y / H with s0, s1 in percent; H <= 0 gives s0.
+    // s0 - (s0 - s1) * y / H with s0, s1 in percent; H <= 0 gives s0. A percent below 1 (a
+    // missing option) counts as the full size, 100.
+    static constexpr int kFullScalePercent = 100;
     static float scaleByDistance(float y, int bottomPercent, int topPercent, int roomHeight);
     // The jumps of a walk of `distance` points with `step` points a jump (0: one jump).
     static int jumpCount(float distance, int step);

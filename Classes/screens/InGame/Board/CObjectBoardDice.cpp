@@ -195,7 +195,7 @@ void CObjectBoard::createDiceGauges() {
 // ---- showing and hiding ----
 
 void CObjectBoard::diceShowButtons(int serverSlot) {
-    cPlayer* player = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByServerPnum(serverSlot);
+    cPlayer* player = cInGameHelper::sharedClass()->GetControlledPlayerInfoByServerPnum(serverSlot);
     if (!player || !m_pDiceBtn || !m_pOddBtn || !m_pEvenBtn) return;
     m_oddEven.clear();
     m_pOddBtn->removeChildByTag(tagDICE_COUNT_BADGE);
@@ -232,7 +232,7 @@ void CObjectBoard::diceHideButtons() {
 }
 
 void CObjectBoard::diceBossShowButtons(int serverSlot) {
-    cPlayer* player = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByServerPnum(serverSlot);
+    cPlayer* player = cInGameHelper::sharedClass()->GetControlledPlayerInfoByServerPnum(serverSlot);
     if (!player || !m_pBossDiceBtn) return;
     m_bossOddEven.clear();
     m_pBossDiceBtn->setEnabled(true);
@@ -570,7 +570,7 @@ void CObjectBoard::diceBaseThrowDone() {
 
 void CObjectBoard::diceUseFunc(int kind, int serverSlot) {
     if (kind != 1 && kind != 2) return;
-    if (!cInGameHelper::sharedClass()->GetMyControlPlayerInfoByServerPnum(serverSlot)) return;
+    if (!cInGameHelper::sharedClass()->GetControlledPlayerInfoByServerPnum(serverSlot)) return;
     CCZqSpriteACT* effect = CCZqSpriteACT::spriteMultiSceneWithFile(kDiceItemUseSprFile, "Effect_ItemUse");
     if (!effect) return;
     effect->aniMakeContentToPivot();

@@ -62,8 +62,9 @@ cPlayer* cMapBase::myPlayer() {
     return cInGameHelper::sharedClass()->GetMyPlayerInfoInGame();
 }
 
-bool cMapBase::postsRequest(int delayMs) {
-    return delayMs > 0 || (g_pScriptSystem && g_pScriptSystem->IsScriptLayer());
+bool cMapBase::postsRequest(int delayMs) const {
+    if (delayMs > 0) return true;
+    return !m_delivering && g_pScriptSystem && g_pScriptSystem->IsScriptLayer();
 }
 
 defaulTel* cMapBase::newTel(int delayMs, CStateMachine* sender, int id, size_t argBytes) {
@@ -109,6 +110,7 @@ void cMapBase::OnMessage(defaulTel* tel) {
         if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
         return;
     }
+    Delivery delivering(*this);
     CStateMachine* from = tel->sender;
     TelReader in(tel);
     switch (tel->msgId) {

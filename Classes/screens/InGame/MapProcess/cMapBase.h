@@ -270,8 +270,24 @@ protected:
     // The player a request is sent for.
     static cPlayer* controlledPlayerOnTurn();
     static cPlayer* myPlayer();
-    // Delay above 0, or a script layer up.
-    static bool postsRequest(int delayMs);
+    // Delay above 0, or a script layer up; but a telegram being delivered to this process at
+    // delay 0 does its work: posting it again under a script layer would repeat it forever.
+    bool postsRequest(int delayMs) const;
+    // Marks the delivery of a telegram to this process (on) while it lives; each OnMessage that
+    // runs the operations of its telegrams holds one around them.
+    class Delivery {
+    public:
+        explicit Delivery(cMapBase& map, bool on = true) : m_flag(map.m_delivering), m_was(map.m_delivering) {
+            m_flag = on;
+        }
+        ~Delivery() { m_flag = m_was; }
+        Delivery(const Delivery&) = delete;
+        Delivery& operator=(const Delivery&) = delete;
+
+    private:
+        bool& m_flag;
+        bool m_was;
+    };
     // A telegram to this process with room for the arguments, or null.
     defaulTel* newTel(int delayMs, CStateMachine* sender, int id, size_t argBytes);
     void post(defaulTel* tel);
@@ -285,6 +301,7 @@ protected:
         post(tel);
     }
 
+    bool m_delivering = false;
     int m_nDiceButtonMode = 0;
     int m_nTollEffectCount = 0;
     std::vector<int> m_travelKinds{0};

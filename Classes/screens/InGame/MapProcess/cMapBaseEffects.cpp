@@ -36,7 +36,7 @@ void cMapBase::INGAME_PLAY_SOUND(int delayMs, CStateMachine* sender, int effect)
 }
 
 void cMapBase::INGAME_DISPATCH_SERIALIZABLE_MESSAGE(int delayMs, CStateMachine* sender) {
-    if (delayMs < 1 && !(g_pScriptSystem && g_pScriptSystem->IsScriptLayer())) {
+    if (!postsRequest(delayMs)) {
         CMessenger::sharedClass()->dispatchSerializableMessage();
         return;
     }

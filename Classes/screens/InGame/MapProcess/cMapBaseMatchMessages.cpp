@@ -237,8 +237,7 @@ void cMapBase::RECV_SC_AUTOPLAY(const char* body, int length) {
 void cMapBase::RECV_SC_UPDATE_PLAYSTATE(const char* body, int length) {
     if (!fits(body, length, 8 + cPlayer::kMatchStateSize, "play state")) return;
     const int server = i32(body, 4);
-    if (!helper()->IsEnableControlByServerPnum(server)) return;
-    cPlayer* record = helper()->GetMyControlPlayerInfoByServerPnum(server);
+    cPlayer* record = helper()->GetControlledPlayerInfoByServerPnum(server);
     if (!record) return;
     std::memcpy(record->GetMatchState(), body + 8, cPlayer::kMatchStateSize);
     if (CObjectBoard* board = g_pObjBoard) {

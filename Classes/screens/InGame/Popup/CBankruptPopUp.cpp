@@ -26,7 +26,7 @@ bool CBankruptPopUp::initBankruptPopUp(int serverPnum, long long due, int loanCo
     m_DueMoney = due;
     m_LoanCount = loanCount;
     m_PopupKind = kKind;
-    const cPlayer* player = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByServerPnum(serverPnum);
+    const cPlayer* player = cInGameHelper::sharedClass()->GetControlledPlayerInfoByServerPnum(serverPnum);
     if (!player) return false;
     if (!initWithMultiSceneOfFileForIngame(kFile, "popBankrup_1", false,
                                            static_cast<ePopupOpenActionType>(kDefaultOpenAction)))

@@ -191,7 +191,7 @@ void CMustSelForTollPopUp::confirmSale() {
             m_SellFlags[index] = square->isSelectedForSale() ? 1 : 0;
         square->changeState(kStateIdle);
     }
-    if (cPlayer* debtor = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByServerPnum(m_ServerPnum)) {
+    if (cPlayer* debtor = cInGameHelper::sharedClass()->GetControlledPlayerInfoByServerPnum(m_ServerPnum)) {
         bool flags[kSquares];
         for (int i = 0; i < kSquares; ++i) flags[i] = m_SellFlags[i] != 0;
         cNet::sharedClass()->SendCS_SELL_FOR_TOLL(debtor->GetUserInfo()->UNum, m_ServerPnum, true, flags);

@@ -32,7 +32,7 @@ void writeMoney(CUIPopUp* popup, const char* control, int64_t amount) {
 }
 cPlayer* deciding(int serverPnum) {
     cInGameHelper* helper = cInGameHelper::sharedClass();
-    return helper ? helper->GetMyControlPlayerInfoByServerPnum(serverPnum) : nullptr;
+    return helper ? helper->GetControlledPlayerInfoByServerPnum(serverPnum) : nullptr;
 }
 }  // namespace
 

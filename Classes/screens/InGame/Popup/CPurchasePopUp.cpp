@@ -42,7 +42,7 @@ CPurchasePopUp* CPurchasePopUp::node() {
 
 cPlayer* CPurchasePopUp::decidingPlayer() const {
     cInGameHelper* helper = cInGameHelper::sharedClass();
-    return helper ? helper->GetMyControlPlayerInfoByServerPnum(m_ServerPnum) : nullptr;
+    return helper ? helper->GetControlledPlayerInfoByServerPnum(m_ServerPnum) : nullptr;
 }
 
 int CPurchasePopUp::clientSlot() const {

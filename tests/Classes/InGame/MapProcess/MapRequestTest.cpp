@@ -30,10 +30,32 @@ TEST_F(MapRequests, AScriptLayerPostsEvenWithoutDelay) {
     EXPECT_TRUE(pending(TEL_MAP_DONE_THROW));
     ASSERT_TRUE(flushed());
     EXPECT_EQ(count(3110), 0);
+    // Delivered, the telegram sends its request once instead of posting itself again.
+    for (int tick = 1; tick <= 5; ++tick) at(nowMs + 1);
+    ASSERT_TRUE(flushed());
+    EXPECT_EQ(count(3110), 1);
+    EXPECT_FALSE(pending(TEL_MAP_DONE_THROW));
     // The forms that post only for a delay still send at once.
     map->SEND_REMOTE_BUILD_CHOICE(0, nullptr, 7, 9, true);
     EXPECT_FALSE(pending(TEL_MAP_REMOTE_BUILD_CHOICE));
     EXPECT_EQ(sent(6111).size(), 12u);
+}
+
+// The serial queue's advance under a script layer: posted at delay 0, it advances the queue
+// once when its telegram is delivered and is not posted again.
+TEST_F(MapRequests, UnderAScriptLayerTheSerialQueueAdvancesWhenItsTelegramIsDelivered) {
+    raiseScriptLayer();
+    CMessenger* messenger = CMessenger::sharedClass();
+    defaulTel* waiting = defaulTel::alloc(0);
+    ASSERT_NE(waiting, nullptr);
+    CMessenger::setCommTel(waiting, 0, nullptr, map, 999999);  // an id the map ignores
+    messenger->sendSelectableMessage(waiting);
+    map->INGAME_DISPATCH_SERIALIZABLE_MESSAGE(0, nullptr);
+    EXPECT_TRUE(pending(TEL_MAP_DISPATCH_SERIALIZABLE));
+    EXPECT_EQ(messenger->getSelectableCount(), 1u);
+    for (int tick = 1; tick <= 5; ++tick) at(nowMs + 1);
+    EXPECT_EQ(messenger->getSelectableCount(), 0u);
+    EXPECT_FALSE(pending(TEL_MAP_DISPATCH_SERIALIZABLE));
 }
 
 TEST_F(MapRequests, WithoutASubjectNothingIsSentOrPosted) {

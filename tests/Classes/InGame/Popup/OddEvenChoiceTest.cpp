@@ -102,6 +102,17 @@ protected:
     RondelItemManager items;
 };
 
+// The buttons are shown for a player this client controls only, not for any server number.
+TEST_F(OddEvenChoice, TheButtonsOfAnotherPlayersTurnStayOff) {
+    piece->setCurBlockNum(0);
+    board->BOARD_VISIBLE_DICE_BTN(0, nullptr, kServer + 1);
+    EXPECT_FALSE(board->getOddButton()->isEnabled());
+    EXPECT_FALSE(board->getEvenButton()->isEnabled());
+    board->BOARD_VISIBLE_DICE_BTN(0, nullptr, kServer);
+    EXPECT_TRUE(board->getOddButton()->isEnabled());
+    EXPECT_TRUE(board->getDiceButton()->isEnabled());
+}
+
 TEST_F(OddEvenChoice, OddThenEvenTakesOneUseAndTheServerHearsEachChoice) {
     piece->setCurBlockNum(0);
     board->BOARD_VISIBLE_DICE_BTN(0, nullptr, kServer);

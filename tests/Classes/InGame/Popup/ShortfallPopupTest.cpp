@@ -273,6 +273,9 @@ TEST_F(Shortfall, TakingTheLoanAndGoingBankruptReachThePeer) {
     EXPECT_EQ(netclient::readI32(body, 5), kServer);
     EXPECT_TRUE(bankrupt->getIsClosingPopup());
 
+    // A player this client does not control gets no bankruptcy popup here.
+    EXPECT_FALSE(CBankruptPopUp::node()->initBankruptPopUp(kServer + 1, 1000, 1));
+
     CBankruptPopUp* other = CBankruptPopUp::node();
     ASSERT_TRUE(other->initBankruptPopUp(kServer, 1000, 1));
     show(other, CBankruptPopUp::kKind);

@@ -187,11 +187,26 @@ TEST_F(Navigation, DualControlSendsReadyAgainOnlyForAReadyGuest) {
 }
 
 TEST_F(Navigation, ObservableGamesAreOverwrittenObserversKept) {
+    // A game is kept while its group and channel are set; room 0 is a room like any other.
+    const struct {
+        int32_t group, channel, room;
+        bool kept;
+    } cases[] = {{0, 0, 0, false}, {0, 2, 3, false}, {1, 0, 3, false}, {1, 2, 0, true}, {1, 2, 3, true}};
+    for (const auto& c : cases) {
+        global->Init();
+        FRIEND_OBSERVE_GAME_INFO_RESULT game{};
+        game.i64UserUID = 5;
+        game.iGroupNum = c.group;
+        game.iChannelNum = c.channel;
+        game.iRoomNum = c.room;
+        global->addObserveGameInfo(game);
+        EXPECT_EQ(global->getObserveGameCount(), c.kept ? 1 : 0) << c.group << "/" << c.channel << "/" << c.room;
+    }
+    global->Init();
     FRIEND_OBSERVE_GAME_INFO_RESULT game{};
     game.i64UserUID = 5;
-    global->addObserveGameInfo(game);  // not watchable
-    EXPECT_EQ(global->getObserveGameCount(), 0);
-    game.watchable = 1;
+    game.iGroupNum = 1;
+    game.iChannelNum = 2;
     game.i64WeeklyPopularPoint = 10;
     global->addObserveGameInfo(game);
     game.i64WeeklyPopularPoint = 20;

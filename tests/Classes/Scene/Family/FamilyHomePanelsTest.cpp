@@ -11,6 +11,7 @@
 #include "screens/Family/Home/cFamilyHomeSlideUI.h"
 #include "screens/Family/cFamilyDetailPopups.h"
 #include "screens/Family/cFamilyManageTabPopup.h"
+#include "screens/Family/cFamilyMemberGradeChangePopup.h"
 #include "screens/Family/cFamilySafePopup.h"
 #include "model/Data/ItemRecords.h"
 
@@ -407,6 +408,16 @@ TEST_F(FamilyHomePanelsTest, TheManageMenuOpensTheManagementOnlyForARightHolderA
 
     ASSERT_TRUE(title->sendCommand("<btn>total_familing"));
     EXPECT_NE(dynamic_cast<FamilySafePopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(646)), nullptr);
+
+    // A reconnect closes the management and the member grade popup (644); the ring safe (646)
+    // is not one of the popups it closes.
+    ASSERT_NE(cFamilyMemberGradeChangePopup::show(kMe), nullptr);
+    ASSERT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyMemberGradeChangePopup::kTag), nullptr);
+    home()->ReconnectBeforeProcess();
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyMemberGradeChangePopup::kTag), nullptr);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(637), nullptr);
+    EXPECT_NE(dynamic_cast<FamilySafePopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(FamilySafePopup::kTag)),
+              nullptr);
 }
 
 }  // namespace

@@ -192,6 +192,10 @@ TEST(FamilyHomePlayer, ScaleFollowsTheHeightAndAnEmptyRoomHeightKeepsTheBottomSc
     EXPECT_FLOAT_EQ(cFamilyPlayer::scaleByDistance(400, 100, 60, 400), 0.6f);
     EXPECT_FLOAT_EQ(cFamilyPlayer::scaleByDistance(200, 100, 60, 0), 1.0f);
     EXPECT_FLOAT_EQ(cFamilyPlayer::scaleByDistance(200, 100, 60, -5), 1.0f);
+    // A missing percent (-1) or a zero one is the full size, never a zero scale.
+    EXPECT_FLOAT_EQ(cFamilyPlayer::scaleByDistance(200, -1, -1, 400), 1.0f);
+    EXPECT_FLOAT_EQ(cFamilyPlayer::scaleByDistance(200, 0, 0, 400), 1.0f);
+    EXPECT_FLOAT_EQ(cFamilyPlayer::scaleByDistance(200, 140, -1, 400), 1.2f);
 }
 
 TEST(FamilyHomePlayer, AWalkTakesOneJumpPerStepAndAtLeastOne) {

@@ -204,6 +204,28 @@ TEST_F(FamilyHomeSceneTest, AnInviteOfTheShownFamilyShowsJoinOkUntilItRunsOut) {
     EXPECT_FALSE(home()->isJoinOkShown());
 }
 
+TEST_F(FamilyHomeSceneTest, ACharacterPlacedWithoutTheScaleOptionsHasTheFullSize) {
+    const struct {
+        std::vector<Group> scales;
+        float expected;  // at half the height option
+    } cases[] = {{{}, 1.0f}, {{{1, 39, 0}, {1, 40, 0}}, 1.0f}, {{{1, 39, 140}}, 1.2f}, {{{1, 39, 100}, {1, 40, 60}}, 0.8f}};
+    loadCharacterItems();
+    enterLobby();
+    joinFamily(0);
+    for (const auto& c : cases) {
+        std::vector<Group> groups = {{1, 13, 2}, {1, 35, 80}, {1, 42, 400}};
+        groups.insert(groups.end(), c.scales.begin(), c.scales.end());
+        setGroups(groups);
+        enterOwnHome();
+        stFAM_HOME_PLAYER_INFO other{2000, 11, 0, 10, 200, 2};
+        home()->enterFamilyPlayer(&other, true);
+        cFamilyPlayer* placed = home()->getFamilyPlayerByUserUID(2000);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_FLOAT_EQ(placed->scale(), c.expected) << c.scales.size();
+        leave();
+    }
+}
+
 TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTheOwnSavesItsPlace) {
     setGroups({{1, 13, 2}, {1, 35, 80}, {1, 39, 100}, {1, 40, 60}, {1, 42, 400}});
     loadCharacterItems();

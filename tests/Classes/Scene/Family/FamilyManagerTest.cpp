@@ -443,8 +443,8 @@ TEST_F(FamilyTest, SearchedMembersSortWatchableFirstThenByTheChosenOrder) {
     joinFamily(-1);
     FRIEND_OBSERVE_GAME_INFO_RESULT watching{};
     const int32_t group = 2, channel = 3;
-    std::memcpy(watching.head, &group, 4);
-    std::memcpy(watching.head + 4, &channel, 4);
+    watching.iGroupNum = group;
+    watching.iChannelNum = channel;
     FRIEND_OBSERVE_GAME_INFO_RESULT lobbyOnly{};  // group and channel 0: not watchable
     struct Row {
         int64_t uid;

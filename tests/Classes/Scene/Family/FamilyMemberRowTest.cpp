@@ -113,7 +113,7 @@ TEST_F(FamilyMemberRowTest, AWatchableGameShowsTheWatchButtonInsteadOfTheClover)
     std::memcpy(reinterpret_cast<char*>(&game) + 0, &group, 4);
     std::memcpy(reinterpret_cast<char*>(&game) + 4, &channel, 4);
     std::memcpy(reinterpret_cast<char*>(&game) + 28, &watchers, 4);
-    game.watchable = 5;  // the room
+    game.iRoomNum = 5;
     game.i64UserUID = 41;
     g->addObserveGameInfo(game);
     cFamilyMemberListBar* bar = row(FAMILY_MEMBER_LIST_MY_FAMILY, 41);
@@ -133,7 +133,7 @@ TEST_F(FamilyMemberRowTest, TheWatchButtonAsksToWatchOrFirstOffersTheMissingMap)
     std::memcpy(reinterpret_cast<char*>(&game) + 0, &group, 4);
     std::memcpy(reinterpret_cast<char*>(&game) + 4, &channel, 4);
     std::memcpy(reinterpret_cast<char*>(&game) + 12, &map, 4);
-    game.watchable = 5;
+    game.iRoomNum = 5;
     game.i64UserUID = 41;
     g->addObserveGameInfo(game);
     FixedPacks packs;

@@ -351,7 +351,7 @@ TEST_F(FriendRowsTest, TheWatchButtonAsksToWatchOrFirstOffersTheMissingMap) {
     std::memcpy(reinterpret_cast<char*>(&game) + 0, &group, 4);
     std::memcpy(reinterpret_cast<char*>(&game) + 4, &channel, 4);
     std::memcpy(reinterpret_cast<char*>(&game) + 12, &map, 4);
-    game.watchable = 5;
+    game.iRoomNum = 5;
     game.i64UserUID = f->getUserUID();
     g->addObserveGameInfo(game);
     FixedPacks packs;
@@ -554,7 +554,8 @@ TEST_F(FriendRowsTest, BookmarkedFriendsWhoAcceptInvitesComeFirstAndWatchableGam
     for (int64_t uid = 3001; uid <= 3004; ++uid) addFriend(uid);
     for (int64_t uid : {3002, 3004}) {
         FRIEND_OBSERVE_GAME_INFO_RESULT game{};
-        game.watchable = 1;
+        game.iGroupNum = 1;
+        game.iChannelNum = 2;
         game.i64UserUID = uid;
         g->addObserveGameInfo(game);
     }

@@ -37,7 +37,8 @@ protected:
         for (int i = 0; i < n; ++i) {
             FRIEND_OBSERVE_GAME_INFO_RESULT game{};
             game.i64UserUID = 500 + i;
-            game.watchable = 1;
+            game.iGroupNum = 1;
+            game.iChannelNum = 2;
             put(body, 3 + i * sizeof game, game);
         }
         if (n == 0) body.resize(3);
@@ -141,6 +142,29 @@ TEST_F(ShopWatchMessagesTest, TheLastObservePageSetsTheListTypeByItsEntries) {
     }
 }
 
+TEST_F(ShopWatchMessagesTest, AGameInRoomZeroIsWatchableAndOneWithoutAChannelIsNot) {
+    enterLobby();
+    const struct {
+        int32_t group, channel, room;
+        bool watchable;
+    } cases[] = {{3, 4, 0, true}, {3, 4, 9, true}, {3, 0, 9, false}, {0, 4, 9, false}};
+    for (const auto& c : cases) {
+        g->clearObserveGameInfo();
+        g->setSendFriendObserveListCount(2);
+        std::vector<char> body(3);
+        put<uint16_t>(body, 1, 1);
+        FRIEND_OBSERVE_GAME_INFO_RESULT game{};
+        game.iGroupNum = c.group;
+        game.iChannelNum = c.channel;
+        game.iRoomNum = c.room;
+        game.i64UserUID = 500;
+        put(body, 3, game);
+        receive(8209, body);
+        EXPECT_EQ(g->getObserveGameInfo(500) != nullptr, c.watchable) << c.group << "/" << c.channel << "/" << c.room;
+        EXPECT_EQ(g->getObserveGameCount(), c.watchable ? 1 : 0);
+    }
+}
+
 TEST_F(ShopWatchMessagesTest, EnteringAWatchedGameNeedsItsMasterAndItsMap) {
     enterLobby();
     g->setMasterPlayerUID(5);
@@ -185,7 +209,8 @@ TEST_F(ShopWatchMessagesTest, WatchingEndedKeepsOrDropsTheGameAndAlwaysLeavesThe
         std::vector<char> body;
         FRIEND_OBSERVE_GAME_INFO_RESULT game{};
         game.i64UserUID = 501;
-        game.watchable = 1;
+        game.iGroupNum = 1;
+        game.iChannelNum = 2;
         put(body, 0, game);
         put<int64_t>(body, 20, c.uniqueKey);
         put<int32_t>(body, sizeof game, c.result);

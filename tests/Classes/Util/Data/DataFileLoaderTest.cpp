@@ -19,6 +19,7 @@ struct Odd {  // a packed 5-byte record
 };
 #pragma pack(pop)
 static_assert(sizeof(Odd) == 5, "packed");
+bool operator==(const Row& a, const Row& b) { return a.key == b.key && a.value == b.value; }
 
 class DataFileLoaderTest : public ::testing::Test {
 protected:
@@ -52,18 +53,66 @@ TEST_F(DataFileLoaderTest, SizesThatAreNotWholeRecordsFailAndLeaveEveryContainer
     }
 }
 
-TEST_F(DataFileLoaderTest, ARepeatedKeyStopsTheMapWithTheRecordsReadBeforeIt) {
+TEST_F(DataFileLoaderTest, ARepeatedKeyRefusesTheFileAndLeavesTheMapAsItWas) {
     root.putRecords<Row>("Data/dup.dat", {{5, 1}, {6, 2}, {5, 3}, {7, 4}});
     auto table = filled;
     EXPECT_FALSE(LoadExcelDataToMap(&table, "Data/dup.dat"));
-    ASSERT_EQ(table.size(), 2u);  // the old contents are gone
-    EXPECT_EQ(table[5].value, 1);
-    EXPECT_EQ(table[6].value, 2);
+    EXPECT_EQ(table, filled);
     EXPECT_FALSE(LoadExcelDataToMapOnoff(&table, "Data/dup.dat"));
+    EXPECT_EQ(table, filled);
     root.putRecords<Row>("Data/dup.dat", {{1, 1}, {2, 2}, {2, 3}});  // a repeat of the last key
     EXPECT_FALSE(LoadExcelDataToMap(&table, "Data/dup.dat"));
-    EXPECT_EQ(table.size(), 2u);
-    EXPECT_EQ(table[2].value, 2);
+    EXPECT_EQ(table, filled);
+    // A whole file then replaces the table.
+    root.putRecords<Row>("Data/dup.dat", {{3, 30}});
+    ASSERT_TRUE(LoadExcelDataToMap(&table, "Data/dup.dat"));
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table[3].value, 30);
+}
+
+// Every kind of keyed table: a file refused halfway (a repeated key, a key its type cannot hold)
+// leaves what the table held before the load, whatever records came before the refused one.
+TEST_F(DataFileLoaderTest, ARefusedFileLeavesEveryKindOfKeyedTableAsItWas) {
+    root.putRecords<Row>("Data/rows.dat", {{1, 1}, {2, 2}, {1, 3}});
+    root.putRecords<Row>("Data/wide.dat", {{3, 1}, {4, 2}, {300, 3}});
+    std::vector<TICKET_GROW> tickets(3, datatest::zeroed<TICKET_GROW>());
+    for (int i = 0; i < 3; ++i) {
+        datatest::setAt<int32_t>(tickets[i], 0, 4);
+        datatest::setAt<int32_t>(tickets[i], 8, i == 2 ? 1 : i + 1);  // the third repeats key 41
+    }
+    root.putRecords("Data/TicketGrow.dat", tickets);
+    enum Kind : int32_t { KIND_NONE = 0 };
+    auto kindRow = [](int value) {
+        std::map<Kind, Row> table;
+        table[static_cast<Kind>(9)] = Row{9, value};
+        return table;
+    };
+
+    std::map<int, Row> plain = filled;
+    EXPECT_FALSE(LoadExcelDataToMap(&plain, "Data/rows.dat"));
+    EXPECT_EQ(plain, filled) << "int-keyed map";
+
+    std::map<int, TICKET_GROW> derived;
+    derived[7] = datatest::zeroed<TICKET_GROW>();
+    EXPECT_FALSE(LoadExcelDataToMap(&derived, "Data/TicketGrow.dat"));
+    ASSERT_EQ(derived.size(), 1u) << "map keyed by a derived key";
+    EXPECT_EQ(derived.count(7), 1u);
+
+    std::map<Kind, Row> kinds = kindRow(90);
+    EXPECT_FALSE(LoadExcelDataToMap(&kinds, "Data/rows.dat"));
+    EXPECT_EQ(kinds, kindRow(90)) << "enumeration-keyed map";
+
+    std::map<int8_t, Row> narrow{{1, {1, 11}}};
+    EXPECT_FALSE(LoadExcelDataToMap(&narrow, "Data/wide.dat"));
+    ASSERT_EQ(narrow.size(), 1u) << "map whose key type cannot hold a later key";
+    const Row kept = narrow.at(1);  // copied: after a one-byte key the packed row is unaligned
+    EXPECT_EQ(kept.value, 11);
+
+    std::multimap<int8_t, Row> multi{{1, {1, 11}}, {1, {1, 12}}};
+    EXPECT_FALSE(LoadExcelDataToMultiMap(&multi, "Data/wide.dat"));
+    ASSERT_EQ(multi.size(), 2u) << "multimap whose key type cannot hold a later key";
+    const Row first = multi.begin()->second;
+    EXPECT_EQ(first.value, 11);
 }
 
 TEST_F(DataFileLoaderTest, MultimapKeepsEqualKeysInFileOrder) {

@@ -234,3 +234,27 @@ TEST_F(cDataFileManagerTest, FrozenSlideSpeedsReadTheirFieldsAndARefusedFileKeep
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(cDataFileManagerTest, AManagerTableRefusedForARepeatedKeyKeepsWhatItHeld) {
+    auto orbit = [](int32_t key, int32_t value) {
+        stOrbitMoveInfo row{};
+        datatest::setAt<int32_t>(row, 0, key);
+        datatest::setAt<int32_t>(row, 4, value);
+        return row;
+    };
+    root.putRecords("Data/OrbitMoveInfo.dat", std::vector<stOrbitMoveInfo>{orbit(1, 10), orbit(2, 20)});
+    mgr->loadClientExclusiveData();
+    ASSERT_EQ(mgr->GetstOrbitMoveInfoMap().size(), 2u);
+    errors.clear();
+    root.putRecords("Data/OrbitMoveInfo.dat", std::vector<stOrbitMoveInfo>{orbit(5, 50), orbit(5, 51), orbit(6, 60)});
+    mgr->loadClientExclusiveData();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "Data/OrbitMoveInfo.dat"), 1);
+    ASSERT_EQ(mgr->GetstOrbitMoveInfoMap().size(), 2u);
+    ASSERT_NE(mgr->GetstOrbitMoveInfo(2), nullptr);
+    EXPECT_EQ(datafile::readAt<int32_t>(*mgr->GetstOrbitMoveInfo(2), 4), 20);
+    EXPECT_EQ(mgr->GetstOrbitMoveInfo(5), nullptr);
+}
+
+}  // namespace

@@ -242,6 +242,7 @@ void cAdventureMap::OnMessage(defaulTel* tel) {
         return;
     }
     cMapBase::OnMessage(tel);
+    Delivery delivering(*this);
     switch (tel->msgId) {
     case TEL_MAP_ATTACK_BOSS: {
         int32_t power = 0, value = 0;

@@ -80,7 +80,7 @@ void CDominianBaseAttackORUpgradeChoosePopUp::onCommand(engine::Node*, void* nam
     const bool attack = named(name, "<btn>btn1");
     const bool upgrade = named(name, "<btn>btn2") || named(name, "<btn>btn3");
     if (!attack && !upgrade) return;
-    cPlayer* player = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByServerPnum(m_serverNumber);
+    cPlayer* player = cInGameHelper::sharedClass()->GetControlledPlayerInfoByServerPnum(m_serverNumber);
     cDominianMap* map = conquestMap();
     if (!player || !map) return;
     if (attack) map->BOARD_POP_SELECT_BASE_ATTACK_CHOOSE(0, map, player->GetPlayerNum());
@@ -101,7 +101,7 @@ void removeUpgradeEffect() {
 
 // Under the tutorial's layer the two choices also tell the script which button was pressed.
 void CDominianBaseAttackORUpgradeChoosePopUp::scriptedCommand(void* name) {
-    cPlayer* player = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByServerPnum(m_serverNumber);
+    cPlayer* player = cInGameHelper::sharedClass()->GetControlledPlayerInfoByServerPnum(m_serverNumber);
     cDominianMap* map = conquestMap();
     if (!player || !map) return;
     removeUpgradeEffect();

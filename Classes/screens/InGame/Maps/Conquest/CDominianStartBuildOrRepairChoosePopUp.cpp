@@ -31,12 +31,11 @@ bool CDominianStartBuildOrRepairChoosePopUp::initDominianStartBuildOrRepairChoos
 
 void CDominianStartBuildOrRepairChoosePopUp::onCommand(engine::Node*, void* name) {
     if (!name || !sceneNode() || !CInGameData::getMapData()) return;
-    cPlayer* player = helper()->GetMyControlPlayerInfoByServerPnum(m_serverNumber);
+    cPlayer* player = helper()->GetControlledPlayerInfoByServerPnum(m_serverNumber);
     if (g_pScriptSystem && g_pScriptSystem->IsScriptLayer()) return;
     if (cSoundManager* sound = cSoundManager::sharedClass()) sound->PlaySE(static_cast<SE>(kSoundButton), false);
-    // The record is this client's own player whatever the number: a player this client does
-    // not control confirms nothing here.
-    if (!player || !helper()->IsEnableControlByServerPnum(m_serverNumber)) return;
+    // A player this client does not control confirms nothing here.
+    if (!player) return;
     if (std::strcmp(static_cast<const char*>(name), "<btn>taxOk") != 0) return;
     for (int i = 0; i < squareCount(); ++i)
         if (CObjectBlock* block = squareOf(i)) block->changeState(1);

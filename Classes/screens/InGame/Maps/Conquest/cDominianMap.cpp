@@ -345,24 +345,17 @@ void cDominianMap::changeStructList(char* data, int length) {
 
 void cDominianMap::OnMessage(defaulTel* tel) {
     if (!tel) return;
-    struct Delivering {
-        bool& flag;
-        bool was;
-        explicit Delivering(bool& f) : flag(f), was(f) { flag = true; }
-        ~Delivering() { flag = was; }
-    };
     if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
         // A delayed attack shot comes back to the script's hook, which fires it at delay 0: that
         // call acts instead of posting the shot again.
         const bool shot = tel->msgId == TEL_BOARD_BASECAMP_ATTACK || tel->msgId == TEL_BOARD_LANDMARK_ATTACK ||
                           tel->msgId == TEL_BOARD_NORMAL_ATTACK;
-        Delivering delivering(m_delivering);
-        m_delivering = shot;
+        Delivery delivering(*this, shot);
         if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
         return;
     }
     cMapBase::OnMessage(tel);
-    Delivering delivering(m_delivering);
+    Delivery delivering(*this);
     CStateMachine* from = tel->sender;
     const Words a = telArgs<Words>(tel);
     switch (tel->msgId) {

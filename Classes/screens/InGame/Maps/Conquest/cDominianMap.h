@@ -238,13 +238,11 @@ private:
     // delivered does its work at delay 0.
     template <class... A>
     bool deferred(int delayMs, CStateMachine* sender, int id, const A&... values) {
-        if (delayMs <= 0 && m_delivering) return false;
         if (!postsRequest(delayMs)) return false;
         postArgs(delayMs, sender, id, values...);
         return true;
     }
 
-    bool m_delivering = false;
     int m_weakPoint = 0;
     int m_normalDamage = 0;
     int m_bombEffectDelay = 0;

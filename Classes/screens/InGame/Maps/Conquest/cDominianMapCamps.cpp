@@ -299,7 +299,7 @@ void cDominianMap::BOARD_POP_SELECT_BASE_ATTACK_OR_UPGRADE_NOTICE(int delayMs, C
         scene->removeChildByFrontBitTag(kFrontEmoticon);
         scene->removeChildWithZorderTag(kPopupZ, kTagCampPopup);
     }
-    if (cPlayer* player = helper()->GetMyControlPlayerInfoByServerPnum(serverPnum)) {
+    if (cPlayer* player = helper()->GetControlledPlayerInfoByServerPnum(serverPnum)) {
         const int64_t money = player->GetPlayMoney();
         if (level <= 2 || damaged) {
             const int kind = level <= 2 ? 0 : 1;

@@ -41,7 +41,7 @@ void cDominianMap::BOARD_ATTACK_VISIBLE_DICE_BTN(int delayMs, CStateMachine* sen
     CCZqMenuItemSprite* even = board->getBaseEvenButton();
     odd->removeChildByTag(kTagCountLabel, true);
     even->removeChildByTag(kTagCountLabel, true);
-    cPlayer* player = helper()->GetMyControlPlayerInfoByServerPnum(serverPnum);
+    cPlayer* player = helper()->GetControlledPlayerInfoByServerPnum(serverPnum);
     if (player && player->GetOddEvenRemain() != 0) {
         odd->setEnabled(true);
         even->setEnabled(true);

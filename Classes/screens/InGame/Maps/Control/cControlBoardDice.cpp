@@ -86,7 +86,7 @@ void cControlBoard::controlDiceLook(CCZqMenuItemSprite* button) {
 
 void cControlBoard::BOARD_CONTROL_VISIBLE_DICE_BTN(int delayMs, CStateMachine* sender, int svrPNum) {
     if (delayMs >= 1) return post(delayMs, sender, TEL_CONTROL_VISIBLE_DICE_BTN, controlboard::ArgsSvr{svrPNum});
-    cPlayer* player = helper()->GetMyControlPlayerInfoByServerPnum(svrPNum);
+    cPlayer* player = helper()->GetControlledPlayerInfoByServerPnum(svrPNum);
     if (!player) return;
     resetControlFlags();
     if (m_pDiceBtn && m_pOddBtn && m_pEvenBtn) {

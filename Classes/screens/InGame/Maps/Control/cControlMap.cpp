@@ -112,7 +112,7 @@ void cControlMap::SEND_NET_FUNCTION_CHOICE(int delayMs, CStateMachine* sender, i
         if (choiceType == 2) scriptClick(kScriptClickMagicBuild);
         return;
     }
-    cPlayer* player = helper()->GetMyControlPlayerInfoByServerPnum(svrPNum);
+    cPlayer* player = helper()->GetControlledPlayerInfoByServerPnum(svrPNum);
     if (!player || !getControlBoard()) return;
     const SCsControlFunctionChoice body{player->GetPlayerNum(), choiceType};
     sendPacket(netid::CS_CONTROL_FUNCTION_CHOICE, &body, sizeof(body));
@@ -142,7 +142,7 @@ void cControlMap::SEND_NET_CONTROL_RANDOM_BUILD_EFFECT(int delayMs, CStateMachin
 }
 
 void cControlMap::SEND_NET_CHANGE_SELECT(int, CStateMachine*, int targetPos, int isCancel, int svrPNum) {
-    cPlayer* player = helper()->GetMyControlPlayerInfoByServerPnum(svrPNum);
+    cPlayer* player = helper()->GetControlledPlayerInfoByServerPnum(svrPNum);
     if (!player || !getControlBoard()) return;
     const SCsPosChangeSelect body{player->GetPlayerNum(), targetPos, isCancel != 0 ? 1 : 0};
     sendPacket(netid::CS_POS_CHANGE_SELECT, &body, sizeof(body));

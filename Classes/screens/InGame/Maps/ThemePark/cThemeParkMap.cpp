@@ -151,6 +151,7 @@ void cThemeParkMap::OnMessage(defaulTel* tel) {
     }
     cMapBase::OnMessage(tel);
     if (tel->msgId != TEL_MAP_THEMEPARK_GATE_SELECT) return;
+    Delivery delivering(*this);
     int32_t gate = 0;
     tel->get(0, &gate);
     NET_THEMEPARK_GATE_SELECT(0, tel->sender, gate);

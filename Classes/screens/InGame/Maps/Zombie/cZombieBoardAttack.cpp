@@ -73,7 +73,7 @@ void cZombieBoard::BOARD_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN(int delayMs, CStateM
     if (!m_pDiceBtn || !m_pOddBtn || !m_pEvenBtn) return;
     m_pOddBtn->removeChildByTag(tagDICE_COUNT_BADGE);
     m_pEvenBtn->removeChildByTag(tagDICE_COUNT_BADGE);
-    cPlayer* player = helper()->GetMyControlPlayerInfoByServerPnum(serverPnum);
+    cPlayer* player = helper()->GetControlledPlayerInfoByServerPnum(serverPnum);
     if (player && player->GetOddEvenRemain() > 0) setEnableOddEvenButton(true);
     setEnableOddEvenBuySprite(m_pOddBtn, m_pEvenBtn, static_cast<OddEvenPress>(&cZombieBoard::pressAttackOddButton),
                               static_cast<OddEvenPress>(&cZombieBoard::pressAttackEvenButton), kDiceBtnSprFile);

@@ -595,6 +595,7 @@ void cZombieMap::OnMessage(defaulTel* tel) {
         return;
     }
     cMapBase::OnMessage(tel);
+    Delivery delivering(*this);
     CStateMachine* from = tel->sender;
     switch (tel->msgId) {
     case TEL_SEND_ATTACK_DONE_THROW: {

@@ -46,6 +46,18 @@ TEST_F(Zombie, TheKingAppearsAfterTheEntranceDelayOfThePresentPlayers) {
     }
 }
 
+// A script layer without the in-game script (its match is over, or an out-game guide is up):
+// the king's delivered telegram makes the king instead of posting itself again every tick.
+TEST_F(Zombie, UnderAScriptLayerWithoutTheMatchScriptTheKingIsMadeWhenItsTelegramFallsDue) {
+    raiseScriptLayer();
+    receive(netid::SC_ZOMBI_KING_CREATE, king(5, 1000, 800).i32(0).i32(9));
+    runFor(4820);
+    ASSERT_NE(theKing(), nullptr);
+    EXPECT_EQ(theKing()->getRefreshBlock(), 9);
+    runFor(100);
+    EXPECT_FALSE(CMessenger::sharedClass()->isExistMessage(TEL_RECV_KING_CREATE));
+}
+
 TEST_F(Zombie, AKingOffTheBoardIsNotMade) {
     receive(netid::SC_ZOMBI_KING_CREATE, king(32, 1000, 800).i32(0).i32(3));
     at(nowMs + 5000);
