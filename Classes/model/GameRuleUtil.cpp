@@ -1,6 +1,6 @@
 #include "GameRuleUtil.h"
+#include "model/Account/cGlobal.h"
 #include "MathUtil.h"
-#include "cUtil.h"
 
 #include <ctime>
 
@@ -306,12 +306,12 @@ int64_t timeValueToEpoch(int64_t value) {
 
 int GetNowIntDate() {
     tm lt{};
-    if (!localTime(cUtil::getDeviceTime(), lt)) return 0;
+    if (!localTime(cGlobal::sharedClass()->getDeviceTime(), lt)) return 0;
     return lt.tm_year * 10000 + lt.tm_mon * 100 + lt.tm_mday;
 }
 
 long long GetNowInt64DateTime() {
     tm lt{};
-    if (!localTime(cUtil::getDeviceTime(), lt)) return 0;
+    if (!localTime(cGlobal::sharedClass()->getDeviceTime(), lt)) return 0;
     return lt.tm_year * 100000000LL + lt.tm_mon * 1000000LL + lt.tm_mday * 10000LL + lt.tm_hour * 100LL + lt.tm_min;
 }

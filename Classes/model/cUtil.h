@@ -218,10 +218,7 @@ public:
     static bool isMaxEnchantCard(const cRondelItem* card);
 
     // --- time and day marks (cUtilTime.cpp; the offer popups in cUtilScreens.cpp) ---
-    // The device clock the time operations read (seconds since the epoch); time() by default.
-    using DeviceClock = std::function<int64_t()>;
-    static void setDeviceClock(DeviceClock clock);
-    static int64_t getDeviceTime();
+    // The times below read the device clock of cGlobal (getDeviceTime).
     // year×10^8 + month×10^6 + day×10^4 + hour×100 + minute/5 of the UTC clock (tm fields).
     static int64_t getNowInt64UTC();
     // The key's text with "##remaintime##", "##remainminute##" and "##remainsecond##" filled.

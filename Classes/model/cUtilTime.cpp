@@ -16,23 +16,20 @@
 #include "engine/UserDefault.h"
 
 namespace {
-cUtil::DeviceClock& deviceClock() {
-    static cUtil::DeviceClock clock;
-    return clock;
-}
-
 constexpr int kFirstRebuyOrder = 42;
 constexpr const char* kFirstDateKey = "FIRSTDATE";
 constexpr const char* kDiscountDateKey = "saw_discount_diamond";
 constexpr const char* kDiscountCountKey = "saw_discount_diamond_count";
 
+int64_t deviceNow() { return cGlobal::sharedClass()->getDeviceTime(); }
+
 bool utcNow(tm& out) {
-    time_t now = static_cast<time_t>(cUtil::getDeviceTime());
+    time_t now = static_cast<time_t>(deviceNow());
     return gmtime_r(&now, &out) != nullptr;
 }
 
 bool localNow(tm& out) {
-    time_t now = static_cast<time_t>(cUtil::getDeviceTime());
+    time_t now = static_cast<time_t>(deviceNow());
     return localtime_r(&now, &out) != nullptr;
 }
 
@@ -76,13 +73,6 @@ int64_t clientOption(int n) { return cDataFileManager::sharedClass()->getClientO
 }  // namespace
 
 bool IsLeapYear(short year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
-
-void cUtil::setDeviceClock(DeviceClock clock) { deviceClock() = std::move(clock); }
-
-int64_t cUtil::getDeviceTime() {
-    const DeviceClock& clock = deviceClock();
-    return clock ? clock() : static_cast<int64_t>(time(nullptr));
-}
 
 int64_t cUtil::getNowInt64UTC() {
     tm t{};

@@ -2,7 +2,7 @@
 // Puts a global setting back when the test ends, also when an assertion ends it early: a test
 // that changes a tunable, a default or a clock holds one of these instead of restoring by hand.
 //   testsupport::ScopedRestore<float> speed(CObjectBoard::s_moveSpeed, 4.0f);  // set, then restore
-//   testsupport::AtScopeEnd clock([] { cUtil::setDeviceClock(nullptr); });     // for a setter
+//   testsupport::AtScopeEnd clock([] { cGlobal::sharedClass()->setDeviceClock(nullptr); });  // a setter
 #include <functional>
 #include <utility>
 

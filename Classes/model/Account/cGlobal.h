@@ -71,7 +71,8 @@ public:
         virtual void setString(const char* key, const std::string& value) = 0;
         virtual void flush() = 0;
     };
-    // Device seconds since the epoch (time(NULL) by default); tests inject their own.
+    // The client's one device clock: seconds since the epoch (time(NULL) by default). The server
+    // time, remaining times, expiry checks and day gates all read it; tests inject their own.
     using DeviceClock = std::function<int64_t()>;
 
     // --- lifecycle ---
@@ -149,7 +150,8 @@ public:
     tm* getZoneLocalTime();
     void LocalHourChangeServerHour(int& startHour, int& endHour, int unused = 0) const;
     tm getLocalTimeChangeServerTime(tm t) const;
-    int64_t getCurTimeSeconds() const;
+    // The device clock's seconds (the day gates store them).
+    int64_t getCurTimeSeconds() const { return deviceNow(); }
     bool CheckOpenTime(const char* key);
     void SaveCheckTime(const char* key, bool reset);
     bool checkDayOneOpenTime(const char* key) const;

@@ -1,7 +1,5 @@
 // The server clock, the zone deviation and the once-a-day gates of cGlobal. Every time is
 // held in 64 bits, so nothing wraps in 2038.
-#include <sys/time.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -77,13 +75,6 @@ tm cGlobal::getLocalTimeChangeServerTime(tm t) const {
     tm out{};
     zoneCalendar(seconds, &out);
     return out;
-}
-
-int64_t cGlobal::getCurTimeSeconds() const {
-    if (m_deviceClock) return m_deviceClock();
-    timeval tv{};
-    if (gettimeofday(&tv, nullptr) != 0) return 0;
-    return static_cast<int64_t>(tv.tv_sec);
 }
 
 void cGlobal::SaveCheckTime(const char* key, bool reset) {

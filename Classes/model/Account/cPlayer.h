@@ -234,8 +234,11 @@ private:
     // ======== match: the play-state block's cash and kept chance card (in-game popups) ========
 public:
     static constexpr int kPlayStateMoney = 5;  // tPlayMoney, int64
-    // The seat's cash in this match, as the last play-state update left it.
+    // The seat's cash in this match: the one place the match keeps it. Money messages, map
+    // scripts and bonus games write it here; the HUD, popups and map rules read it from here.
+    // The account block's tUserMoney stays the account's board money.
     int64_t GetPlayMoney() const;
+    void SetPlayMoney(int64_t cash);
     // The chance card the seat keeps (a signed byte; 0 none).
     int GetKeptChanceCard() const { return static_cast<int8_t>(m_matchState[kMatchChanceCard]); }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "model/Account/cGlobal.h"
 #include "GlobalGameConstants.h"
 
 namespace {
@@ -299,7 +300,7 @@ int GlobalDataManager::GetChampionDateInDay(int mode, int hour, int minute, std:
     return found;
 }
 
-int64_t GlobalDataManager::GetConWinResetTime() const { return GetConWinResetTime(static_cast<int64_t>(std::time(nullptr))); }
+int64_t GlobalDataManager::GetConWinResetTime() const { return GetConWinResetTime(cGlobal::sharedClass()->getDeviceTime()); }
 
 int64_t GlobalDataManager::GetConWinResetTime(int64_t now) const {
     if (m_conWinDates.empty()) return 0;

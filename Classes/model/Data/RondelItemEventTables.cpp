@@ -1,8 +1,8 @@
 // Attendance and event tables.
 #include <algorithm>
 #include <climits>
-#include <ctime>
 
+#include "model/Account/cGlobal.h"
 #include "RondelItemManager.h"
 #include "model/GameRuleUtil.h"
 #include "model/MathUtil.h"
@@ -253,7 +253,7 @@ const DAILY_BONUS_GAME* RondelItemManager::GetDailyBonusGameAt(int64_t now) cons
 }
 
 const DAILY_BONUS_GAME* RondelItemManager::GetDailyBonusGameNow() const {
-    return GetDailyBonusGameAt(static_cast<int64_t>(std::time(nullptr)));
+    return GetDailyBonusGameAt(cGlobal::sharedClass()->getDeviceTime());
 }
 
 const std::vector<DAILY_BONUS_GAME_REWARD>* RondelItemManager::GetDailyBonusGameRewardVector(int group, int slot) const {

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "model/Account/cGlobal.h"
 #include "RondelItemManager.h"
 #include "model/GameRuleUtil.h"
 #include "engine/Log.h"
@@ -157,7 +158,7 @@ bool mapOpen(const Family& f, int league, long when) {
     if (!info) return false;
     const auto* windows = findIn(f.openTimes, static_cast<int>(info->openTimekey));
     if (!windows) return false;
-    const time_t at = when == 0 ? std::time(nullptr) : static_cast<time_t>(when);
+    const time_t at = static_cast<time_t>(when == 0 ? cGlobal::sharedClass()->getDeviceTime() : when);
     struct tm utc{};
     if (!gmtime_r(&at, &utc)) return false;
     const int t = utc.tm_hour * 100 + utc.tm_min;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "model/Account/cGlobal.h"
 #include "GlobalGameConstants.h"
 #include "RondelItemManager.h"
 #include "engine/Log.h"
@@ -223,7 +224,7 @@ bool RondelItemManager::LoadMapRotateOpenTime(const char* path) { return LoadExc
 // Map windows follow the device's local clock and never wrap past midnight.
 bool RondelItemManager::CheckMapRotateOpenTime(const int& map) const {
     if (map == -1) return true;
-    const time_t now = std::time(nullptr);
+    const time_t now = static_cast<time_t>(cGlobal::sharedClass()->getDeviceTime());
     struct tm local{};
     if (!localtime_r(&now, &local)) return false;
     return CheckMapRotateOpenTimeAt(map, local.tm_hour, local.tm_min);

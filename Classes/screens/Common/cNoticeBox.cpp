@@ -20,7 +20,6 @@
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
-#include "model/cUtil.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -418,7 +417,7 @@ bool cBlockedUserPopup::InitBlockedUserPopup(int64_t blockEndTime, int resultCod
     if (key)
         if (CCZqFont* index = getControlAsCCZqFont("<text>index")) index->setText(text(key).c_str());
     if (CCZqFont* index2 = getControlAsCCZqFont("<text>index2")) {
-        int64_t now = cUtil::getDeviceTime();
+        int64_t now = cGlobal::sharedClass()->getDeviceTime();
         int64_t d = blockEndTime - now;
         std::string line;
         if (blockEndTime < now || d > 2592000) {

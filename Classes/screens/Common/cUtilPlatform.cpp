@@ -115,7 +115,7 @@ bool cUtil::myDb_SelectDb_Excute(const char* key, int& length, char*& bytes, int
         return false;
     }
     int64_t stored = JgetTimetoDB(key);
-    if (getDeviceTime() - stored > kPictureCacheSeconds) {
+    if (cGlobal::sharedClass()->getDeviceTime() - stored > kPictureCacheSeconds) {
         engine::log("cUtil::myDb_SelectDb_Excute: end, the picture is older than three days");
         return false;
     }

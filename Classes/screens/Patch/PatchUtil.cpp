@@ -12,7 +12,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "model/cUtil.h"
+#include "model/Account/cGlobal.h"
 #include "engine/PathJoin.h"
 #include "zqrender/ZqZip.h"
 
@@ -95,7 +95,7 @@ void replace(std::string& text, const char* from, const char* to) {
 }
 
 int64_t getNowInt6UTC() {
-    time_t now = static_cast<time_t>(cUtil::getDeviceTime());
+    time_t now = static_cast<time_t>(cGlobal::sharedClass()->getDeviceTime());
     struct tm t;
     gmtime_r(&now, &t);
     return static_cast<int64_t>(t.tm_year) * 100000000LL + static_cast<int64_t>(t.tm_mon) * 1000000LL +

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -125,7 +124,7 @@ void CQuillstarCallBack::onFacebookFriendList(bool, const std::string& json) {
     sns->ParseFriendInfo(json);
     if (cGlobal::sharedClass()->getUseFriendCache()) {
         const std::string key = "facebook_" + sns->getPID();
-        cUtil::myDb_UpdateDb_Excute(key.c_str(), json.c_str(), static_cast<int64_t>(std::time(nullptr)),
+        cUtil::myDb_UpdateDb_Excute(key.c_str(), json.c_str(), cGlobal::sharedClass()->getDeviceTime(),
                                     static_cast<int>(json.size()) + 1, 4);
     }
 }

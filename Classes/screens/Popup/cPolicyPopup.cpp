@@ -1,7 +1,5 @@
 #include "cPolicyPopup.h"
 
-#include <sys/time.h>
-
 #include <cstdlib>
 #include <cstring>
 
@@ -13,6 +11,7 @@
 #include "screens/Lobby/cLobbyScene.h"
 #include "screens/Login/cLoginScene.h"
 #include "screens/Scene/cSceneManager.h"
+#include "model/Account/cGlobal.h"
 #include "model/CLocalizeManager.h"
 #include "model/cSoundManager.h"
 #include "engine/LayerColor.h"
@@ -45,11 +44,7 @@ cVkWebView* webViewOver(CCZqPopupEx* ui, const char* layer, int id, const std::s
     return view;
 }
 
-int64_t systemSeconds() {
-    timeval now{};
-    gettimeofday(&now, nullptr);
-    return static_cast<int64_t>(now.tv_sec);
-}
+int64_t deviceSeconds() { return cGlobal::sharedClass()->getDeviceTime(); }
 }  // namespace
 
 // ---- the terms consent ----
@@ -158,8 +153,6 @@ void cPolicyPopup::OnCommand(engine::Node*, void* command) {
 
 // ---- the notice ----
 
-std::function<int64_t()> cNoticePopup::s_clock;
-
 cNoticePopup* cNoticePopup::createNoticePopup(const char* content, const char* title, int type, int64_t number) {
     auto* popup = new cNoticePopup;
     if (!popup->init() || !popup->StartWebView(type, content, title, number)) {
@@ -184,7 +177,7 @@ bool cNoticePopup::StartWebView(int type, const char* content, const char* title
         const std::string stored = settings->getStringForKey(m_key.c_str());
         if (!stored.empty()) {
             const int64_t then = std::strtoll(stored.c_str(), nullptr, 10);
-            const int64_t now = s_clock ? s_clock() : systemSeconds();
+            const int64_t now = deviceSeconds();
             if (now - then < kSuppressSeconds) {
                 cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
                 return false;
@@ -237,7 +230,7 @@ void cNoticePopup::removeWebView() {
 void cNoticePopup::SaveNoticeTime(const std::string& key) {
     if (!m_suppress || key.empty()) return;
     engine::UserDefault* settings = engine::UserDefault::getInstance();
-    const int64_t now = s_clock ? s_clock() : systemSeconds();
+    const int64_t now = deviceSeconds();
     settings->setStringForKey(key.c_str(), std::to_string(now));
     settings->flush();
 }

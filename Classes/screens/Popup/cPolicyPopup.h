@@ -3,7 +3,6 @@
 // web views, a check for each, and OK once both are accepted, continuing by the mode it was
 // started with (0 or 1 lobby, 2 account withdrawal, 3 a fresh login).
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/Layer.h"
@@ -54,8 +53,6 @@ public:
 
     // Null when the notice is not shown (a type-1 notice dismissed less than a day ago).
     static cNoticePopup* createNoticePopup(const char* content, const char* title, int type, int64_t number);
-    // Whole seconds since 1970 of the system clock (settable for tests).
-    static std::function<int64_t()> s_clock;
     ~cNoticePopup() override;
 
     bool StartWebView(int type, const char* content, const char* title, int64_t number);

@@ -127,7 +127,7 @@ void cRoomScene::OnCommand(engine::Node*, void* command) {
     } else if (is(command, "<btn>chat")) {
         popups->removeInstantPopupByTag(tagPOPMGR_instant_cRoomFriendListPopup);
         const int64_t blocked = g->getChatBlockTime();
-        if (blocked > cUtil::getDeviceTime()) {
+        if (blocked > cGlobal::sharedClass()->getDeviceTime()) {
             const time_t when = static_cast<time_t>(blocked);
             std::tm utc{};
             gmtime_r(&when, &utc);

@@ -48,7 +48,7 @@ void cGameToolkitHost::myDb_UpdateDb_Excute(const char* key, const char* bytes, 
     cUtil::myDb_UpdateDb_Excute(key, bytes, storeTime, length, format);
 }
 
-int64_t cGameToolkitHost::getDeviceTime() const { return cUtil::getDeviceTime(); }
+int64_t cGameToolkitHost::getDeviceTime() const { return cGlobal::sharedClass()->getDeviceTime(); }
 
 void cGameToolkitHost::executeCommandFunction(const char* function, engine::Ref* target, engine::Node* node,
                                               const char* control) {

@@ -72,7 +72,6 @@ cPlayer* cScriptSystem::playerRecord(int player) {
 }
 
 int64_t cScriptSystem::playerMoney(int player) {
-    // The match keeps a player's in-match money in the player's user record.
     cPlayer* record = playerRecord(player);
     return record ? CObjectBoard::playerCash(record) : 0;
 }

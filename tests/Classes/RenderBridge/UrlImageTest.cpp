@@ -8,6 +8,7 @@
 
 #include "ui/CUrlImageCache.h"
 #include "ui/CUrlImageLayer.h"
+#include "model/Account/cGlobal.h"
 #include "model/cUtil.h"
 #include "contentpeer/TestCertificates.h"
 #include "engine/FileUtils.h"
@@ -53,7 +54,7 @@ protected:
         CUrlImageCache::purgeSharedManager();
         host::JavaSide::reset();
         host::JavaSide::instance()->setPictureDatabasePath(m_dir.file("pictures.db"));
-        cUtil::setDeviceClock([this] { return m_now; });
+        cGlobal::sharedClass()->setDeviceClock([this] { return m_now; });
         // The stand-in picture is a small blue square.
         ASSERT_TRUE(m_dir.write(CUrlImageLayer::kDefaultPicture, picture(10, 10, 0, 0, 255)));
         ASSERT_TRUE(m_dir.write("Fallback.png", picture(20, 20, 0, 255, 0)));
@@ -65,7 +66,7 @@ protected:
     }
     void TearDown() override {
         m_peer.stop();
-        cUtil::setDeviceClock(nullptr);
+        cGlobal::sharedClass()->setDeviceClock(nullptr);
         host::JavaSide::reset();
         m_surface.tearDown();
     }

@@ -180,7 +180,7 @@ TEST_F(ScriptLibZombie, TheAllZombieNoticeWaitsForItsPopupOrEndsAtOnce) {
 
 TEST_F(ScriptLibZombie, TheAttackMoneyWaitsThreeSecondsOnAPair) {
     // The player's record is found by client number; the other records hold other money.
-    for (int slot = 0; slot < 4; ++slot) helper->GetPlayerInfo(slot)->GetUserInfo()->tUserMoney = 1000 * (slot + 1);
+    for (int slot = 0; slot < 4; ++slot) helper->GetPlayerInfo(slot)->SetPlayMoney(1000 * (slot + 1));
     const int64_t money = 2000;
     struct Case {
         int dice[3];

@@ -111,7 +111,7 @@ protected:
         for (int k = 0; k < RGN_PROPERTY_KINDS; ++k)
             for (int kind = 0; kind < 4; ++kind) squares[1].i64Price[k][kind] = 100 * (k + 1) + 10 * kind + 1;
     }
-    void setCash(int slot, int64_t money) { helper->GetPlayerInfo(slot)->GetUserInfo()->tUserMoney = money; }
+    void setCash(int slot, int64_t money) { helper->GetPlayerInfo(slot)->SetPlayMoney(money); }
     std::vector<int> ids() const {
         std::vector<int> out;
         for (const auto& m : process->got) out.push_back(m.first);

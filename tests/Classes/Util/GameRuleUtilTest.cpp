@@ -6,7 +6,7 @@
 #include "UtilTestSupport.h"
 #include "model/GameRuleUtil.h"
 #include "model/MathUtil.h"
-#include "model/cUtil.h"
+#include "model/Account/cGlobal.h"
 #include "support/ScopedRestore.h"
 
 namespace {
@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Zones, ResetTimes, ::testing::Values("UTC", "CET-1CEST,
 // The date numbers read the device clock in the local zone (years since 1900, months from 0):
 // 23:30 UTC on 12 February 2026 is already the 13th in Central Europe.
 TEST(NowDates, ReadTheDeviceClockInTheLocalZone) {
-    testsupport::AtScopeEnd restore([] { cUtil::setDeviceClock(nullptr); });
-    cUtil::setDeviceClock([] { return int64_t{1770939000}; });  // 2026-02-12 23:30:00 UTC
+    testsupport::AtScopeEnd restore([] { cGlobal::sharedClass()->setDeviceClock(nullptr); });
+    cGlobal::sharedClass()->setDeviceClock([] { return int64_t{1770939000}; });  // 2026-02-12 23:30:00 UTC
     {
         utiltest::Zone zone{"UTC"};
         EXPECT_EQ(GetNowIntDate(), 1260112);

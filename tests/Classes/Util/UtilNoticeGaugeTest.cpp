@@ -22,6 +22,7 @@
 #include "screens/Script/CLua.h"
 #include "model/CLocalizeManager.h"
 #include "screens/Common/cNoticeBox.h"
+#include "model/Account/cGlobal.h"
 #include "model/cUtil.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
@@ -291,8 +292,8 @@ TEST_F(NoticeGauge, BlockedPopupTellsTheDaysLeft) {
                            {"s3318", "long block"},
                            {"s3335", "less than a day"},
                            {"s2254", "hacking"}});
-    testsupport::AtScopeEnd clock([] { cUtil::setDeviceClock(nullptr); });
-    cUtil::setDeviceClock([] { return int64_t(1000000); });
+    testsupport::AtScopeEnd clock([] { cGlobal::sharedClass()->setDeviceClock(nullptr); });
+    cGlobal::sharedClass()->setDeviceClock([] { return int64_t(1000000); });
     const struct {
         int64_t left;
         const char* text;

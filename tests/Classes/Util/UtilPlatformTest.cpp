@@ -37,7 +37,7 @@ protected:
         host::JavaSide::reset();
         java = host::JavaSide::instance();
         java->setPictureDatabasePath(dir.file("pictures.db"));
-        cUtil::setDeviceClock([this] { return now; });
+        cGlobal::sharedClass()->setDeviceClock([this] { return now; });
         std::multimap<int, _ClientPush> pushes;
         pushes.emplace(104, pushRow("p104t", "p104b", 1));
         pushes.emplace(105, pushRow("p105t", "p105b", 1));
@@ -45,7 +45,7 @@ protected:
         cDataFileManager::sharedClass()->setClientPush(pushes);
     }
     void TearDown() override {
-        cUtil::setDeviceClock(nullptr);
+        cGlobal::sharedClass()->setDeviceClock(nullptr);
         host::JavaSide::reset();
     }
     void addMail(int64_t id, int64_t limitDate) {

@@ -49,12 +49,11 @@ protected:
         setNow(utc(2026, 2, 12, 10, 0, 0));
     }
     void TearDown() override {
-        cUtil::setDeviceClock(nullptr);
+        cGlobal::sharedClass()->setDeviceClock(nullptr);
         engine::FileUtils::getInstance()->setWritablePath(saved);
     }
     void setNow(int64_t t) {
         now = t;
-        cUtil::setDeviceClock([this] { return now; });
         global->setDeviceClock([this] { return now; });
     }
 

@@ -132,7 +132,7 @@ public:
     int getMyControlPlayerPositionByNowTurn() const;
     // What a client slot's squares are worth (construction prices of what stands on them).
     virtual long long GetTotEstate(int slot) const;
-    // The cash a player's record holds in the match.
+    // The cash a player's record holds in the match (cPlayer::GetPlayMoney); 0 without a record.
     static long long playerCash(const cPlayer* player);
     void setMuteChat(bool mute);
     bool getMuteChat() const { return m_chatMuted; }

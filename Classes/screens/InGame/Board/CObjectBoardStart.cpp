@@ -115,7 +115,7 @@ void CObjectBoard::setStartInfo(CStateMachine* sender, bool start) {
     for (int slot = 0; slot < kSlots; ++slot) {
         cPlayer* player = helper->GetPlayerInfo(slot);
         if (!player || !player->IsBankrupt()) continue;
-        player->GetUserInfo()->tUserMoney = 0;
+        player->SetPlayMoney(0);
         if (CUIHud* hud = m_huds[slot]) {
             hud->setAsset(0);
             hud->setTotalAsset(0);
@@ -128,7 +128,7 @@ void CObjectBoard::setStartInfo(CStateMachine* sender, bool start) {
     }
 }
 
-long long CObjectBoard::playerCash(const cPlayer* player) { return player ? player->GetUserInfo()->tUserMoney : 0; }
+long long CObjectBoard::playerCash(const cPlayer* player) { return player ? player->GetPlayMoney() : 0; }
 
 bool CObjectBoard::isInGamePopup(engine::Node* node) { return dynamic_cast<CUIPopUp*>(node) != nullptr; }
 

@@ -81,14 +81,7 @@ void setFontText(engine::Node* control, const std::string& text) {
     if (auto* font = dynamic_cast<CCZqFont*>(control)) font->setText(text.c_str());
 }
 
-int64_t cashOf(const cPlayer* player) { return player ? player->GetUserInfo()->tUserMoney : 0; }
-
-// Both copies of a player's in-match money.
-void setCash(cPlayer* player, int64_t cash) {
-    if (!player) return;
-    player->GetUserInfo()->tUserMoney = cash;
-    std::memcpy(player->GetMatchState() + cPlayer::kPlayStateMoney, &cash, sizeof cash);
-}
+int64_t cashOf(const cPlayer* player) { return player ? player->GetPlayMoney() : 0; }
 
 }  // namespace
 
@@ -298,7 +291,7 @@ int CBossMonster::attackBossSkill(int slot, int a, bool) {
             const int64_t before = cashOf(record);
             if (record) {
                 if (g_pObjBoard) g_pObjBoard->setPlayMoneyBefore(before, 0);
-                setCash(record, m_SkillMoneyState.tSrcPlayMoney);
+                record->SetPlayMoney(m_SkillMoneyState.tSrcPlayMoney);
             }
             if (m_SkillMoneyState.iMoneyState != 0)
                 flyMoney(m_SkillMoneyState, a + static_cast<int>(m_SkillMoneyState.fDelaySec * 1000.0f), before, 0);
@@ -350,7 +343,7 @@ int CBossMonster::attackBossSkill(int slot, int a, bool) {
             const int64_t before = cashOf(record);
             if (record) {
                 if (g_pObjBoard) g_pObjBoard->setPlayMoneyBefore(0, before);
-                setCash(record, m_SkillMoneyState.tDstPlayMoney);
+                record->SetPlayMoney(m_SkillMoneyState.tDstPlayMoney);
             }
             if (m_SkillMoneyState.iMoneyState != 0) {
                 flyMoney(m_SkillMoneyState, a + 500 + static_cast<int>(m_SkillMoneyState.fDelaySec * 1000.0f), 0, before);

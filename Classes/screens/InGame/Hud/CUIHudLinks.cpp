@@ -1,7 +1,6 @@
 #include "CUIHudLinks.h"
 
 #include <cstdarg>
-#include <cstring>
 
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "ui/CCZqSpriteACT.h"
@@ -64,12 +63,7 @@ bool present(int clientSlot, bool notBankrupt) {
     return cInGameHelper::sharedClass()->CheckPlayer(clientSlot, notBankrupt);
 }
 
-int64_t playMoney(const cPlayer* p) {
-    if (!p) return 0;
-    int64_t money = 0;
-    std::memcpy(&money, p->GetMatchState() + kPlayMoneyOffset, sizeof money);
-    return money;
-}
+int64_t playMoney(const cPlayer* p) { return p ? p->GetPlayMoney() : 0; }
 
 int autoPlayState(const cPlayer* p) { return p ? p->GetMatchState()[kAutoPlayOffset] : 0; }
 

@@ -19,8 +19,7 @@ class Node;
 
 namespace hudlink {
 
-// Offsets in the 89-byte play-state block of a seat.
-constexpr int kPlayMoneyOffset = 5;
+// Offsets in the 89-byte play-state block of a seat (its cash is cPlayer::GetPlayMoney).
 constexpr int kAutoPlayOffset = 21;
 constexpr int kDualControlOffset = 87;
 

@@ -37,7 +37,6 @@ namespace {
 using msgbody::i32;
 using msgbody::i64;
 
-constexpr int kPlayStateCash = 5;
 constexpr int kPlayStateSecondTotal = 13;
 constexpr int kAbilityTax = 2;
 constexpr int kUserMoneySalary = 1;
@@ -76,18 +75,11 @@ bool observing() { return cGlobal::sharedClass()->getWatchingObserveGame(); }
 
 void playSE(int id) { cSoundManager::sharedClass()->PlaySE(static_cast<SE>(id), false); }
 
-// The cash the client keeps twice: the user record's and the play-state block's.
-void setCash(cPlayer* player, int64_t cash) {
-    if (!player) return;
-    player->GetUserInfo()->tUserMoney = cash;
-    std::memcpy(player->GetMatchState() + kPlayStateCash, &cash, sizeof(cash));
-}
-
 void setSecondTotal(cPlayer* player, int64_t total) {
     if (player) std::memcpy(player->GetMatchState() + kPlayStateSecondTotal, &total, sizeof(total));
 }
 
-int64_t cashOf(const cPlayer* player) { return player ? player->GetUserInfo()->tUserMoney : 0; }
+int64_t cashOf(const cPlayer* player) { return player ? player->GetPlayMoney() : 0; }
 
 bool hasSkill(const ACTIVE_SKILL_INFO& skill) { return skill.iSkillUID >= 1; }
 
@@ -112,7 +104,7 @@ void cMapBase::RECV_SC_USER_MONEY_STATE(const char* body, int length) {
     cPlayer* record = inPlay ? helper()->GetPlayerInfo(slot) : nullptr;
     if (!record) return;
     if (slot >= 0 && slot < kSlots) m_earnedTotal[slot] += state.tChangedUserMoney;
-    setCash(record, state.tPlayMoney);
+    record->SetPlayMoney(state.tPlayMoney);
     setSecondTotal(record, state.tUserMoney);
     CObjectBoard::setTotalGameMoney(state.tWinTotGainMoney);
     if (state.iUserMoneyKind != kUserMoneySalary) {
@@ -146,13 +138,13 @@ void cMapBase::RECV_SC_TOTAL_PLAY_MONEY(const char* body, int length) {
             if (!helper()->CheckPlayer(slot, false)) continue;
             cPlayer* record = helper()->GetPlayerInfo(slot);
             if (!record) continue;
-            sourceMoney[i] = cashOf(record);
-            setCash(record, info.stSrc[i].tTotalMoney);
+            sourceMoney[i] = record->GetPlayMoney();
+            record->SetPlayMoney(info.stSrc[i].tTotalMoney);
         }
         cPlayer* record = helper()->GetPlayerInfo(actor);
         if (record) {
-            actorMoney = cashOf(record);
-            setCash(record, info.tDstTMoney);
+            actorMoney = record->GetPlayMoney();
+            record->SetPlayMoney(info.tDstTMoney);
         }
         if (g_pObjBoard) {
             if (info.iMoneyState != 0) {
@@ -268,7 +260,7 @@ void cMapBase::RECV_SC_BANKRUPTCY(const char* body, int length) {
         CUIHud::setRecursiveBtnEnable(hud->GetHudButton(), false);
     }
     if (hud && cGlobal::sharedClass()->GetOptionGroupValue(2, 2) == 1) hud->setEnableCheerUpBtn();
-    setCash(record, 0);
+    record->SetPlayMoney(0);
     if (hud) {
         hud->setAsset(0);
         hud->setTotalAsset(0);

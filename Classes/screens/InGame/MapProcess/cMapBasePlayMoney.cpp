@@ -20,15 +20,11 @@ namespace {
 
 constexpr int kMoneyToll = 2;
 constexpr int kMoneyBossAttack = 8;
-constexpr int kPlayStateCash = 5;  // the cash copy in the play-state block (int64)
+// A player out of play has no cash here: 0 for the view, nothing written.
+int64_t cashOf(const cPlayer* player) { return player ? player->GetPlayMoney() : 0; }
 
-int64_t cashOf(const cPlayer* player) { return player ? player->GetUserInfo()->tUserMoney : 0; }
-
-// Both copies of the cash the client keeps: the user record's and the play-state block's.
 void setCash(cPlayer* player, int64_t cash) {
-    if (!player) return;
-    player->GetUserInfo()->tUserMoney = cash;
-    std::memcpy(player->GetMatchState() + kPlayStateCash, &cash, sizeof(cash));
+    if (player) player->SetPlayMoney(cash);
 }
 
 void playSE(int id) { cSoundManager::sharedClass()->PlaySE(static_cast<SE>(id), false); }

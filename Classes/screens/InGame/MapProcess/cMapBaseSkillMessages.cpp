@@ -356,7 +356,7 @@ void cMapBase::RECV_SC_COST_YES_OR_NO_CHOICE(const char* body, int length) {
         return;
     }
     const cPlayer* record = helper()->GetPlayerInfo(slot);
-    const long long cash = record ? record->GetUserInfo()->tUserMoney : 0;
+    const long long cash = record ? record->GetPlayMoney() : 0;
     g_pObjBoard->BOARD_POP_COST_YES_OR_NO_CHOICE(0, this, cash, slot, square, kind, cost);
 }
 

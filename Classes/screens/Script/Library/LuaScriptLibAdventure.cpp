@@ -93,7 +93,7 @@ bool bossMoney(int receiver, int64_t amount, SScPlayMoneyState& state) {
     cPlayer* own = helper ? helper->GetMyPlayerInfoInGame() : nullptr;
     if (!own) return false;
     std::memset(static_cast<void*>(&state), 0, sizeof state);
-    const int64_t money = own->GetUserInfo()->tUserMoney;
+    const int64_t money = own->GetPlayMoney();
     state.iSrcSvrPNum = -1;
     state.tSrcPlayMoney = money;
     state.iDstSvrPNum = receiver;
@@ -108,8 +108,8 @@ bool bossMoney(int receiver, int64_t amount, SScPlayMoneyState& state) {
     if (scene && scene->CheckPlayerPNum(slot, false))
         if (cPlayer* record = helper->GetPlayerInfo(slot)) {
             record->setHudUpdate(false);
-            if (g_pObjBoard) g_pObjBoard->setPlayMoneyBefore(0, record->GetUserInfo()->tUserMoney);
-            record->GetUserInfo()->tUserMoney = state.tDstPlayMoney;
+            if (g_pObjBoard) g_pObjBoard->setPlayMoneyBefore(0, record->GetPlayMoney());
+            record->SetPlayMoney(state.tDstPlayMoney);
         }
     return true;
 }

@@ -41,17 +41,10 @@ CUIHud* hud(int slot) {
     return g_pObjBoard ? g_pObjBoard->getUIHud(slot) : nullptr;
 }
 
-// The in-match money: the user record's money, which the scripted match's money states read,
-// and the match-state cash the HUD shows.
-void setMatchMoney(cPlayer* player, int64_t money) {
-    player->GetUserInfo()->tUserMoney = money;
-    std::memcpy(player->GetMatchState() + cPlayer::kPlayStateMoney, &money, sizeof money);
-}
-
 void refreshHud(int slot, cPlayer* player) {
     CUIHud* shown = hud(slot);
     if (!shown) return;
-    const int64_t money = player->GetUserInfo()->tUserMoney;
+    const int64_t money = player->GetPlayMoney();
     shown->setHud(player, money + g_pObjBoard->GetTotEstate(slot), 1, false);
 }
 
@@ -216,7 +209,7 @@ int LuaSetUserMoney(lua_State* L) {
     const int64_t money = num64(L, 2);
     cPlayer* player = record(slot);
     if (!player) return 0;
-    setMatchMoney(player, money);
+    player->SetPlayMoney(money);
     refreshHud(slot, player);
     return 0;
 }
@@ -233,7 +226,7 @@ int LuaSetPlayerInfo(lua_State* L) {
     cPlayer* player = record(slot);
     if (!player) return 0;
     player->SetPlayerColorIndex(slot);
-    setMatchMoney(player, static_cast<int64_t>(money));
+    player->SetPlayMoney(static_cast<int64_t>(money));
     USERINFO* user = player->GetUserInfo();
     if (slot != 0) user->userUID = slot;
     stCHARINFO info = user->stCharInfo;

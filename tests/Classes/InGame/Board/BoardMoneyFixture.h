@@ -124,7 +124,7 @@ protected:
     }
     // The folder of the sprite files.
     virtual std::string fixtureDir() const { return ::testsupport::fixturePath("/money"); }
-    void setCash(int slot, int64_t cash) { helper->GetPlayerInfo(slot)->GetUserInfo()->tUserMoney = cash; }
+    void setCash(int slot, int64_t cash) { helper->GetPlayerInfo(slot)->SetPlayMoney(cash); }
     static int shown(CCZqSpriteACT* sprite) { return sprite ? sprite->aniGetDrawingNo() : -1; }
     static SScPlayMoneyView view(int payerServer, int receiverServer, int64_t amount, int kind, int64_t payerBefore,
                                  int64_t receiverBefore) {

@@ -285,7 +285,7 @@ TEST_F(BoardTest, MatchStartPlacesHudsInSeatOrderAndClearsPlayersOutOfPlay) {
     seat(1, 101);
     seat(2, 102);
     helper->GetPlayerInfo(2)->SetBankrupt(true);
-    helper->GetPlayerInfo(2)->GetUserInfo()->tUserMoney = 5000;
+    helper->GetPlayerInfo(2)->SetPlayMoney(5000);
     CObjectBoard* board = makeBoard();
     ASSERT_NE(board, nullptr);
     stETC_ROOM_INFO* etc = gGlobal->getEtcRoomInfo();
@@ -302,8 +302,7 @@ TEST_F(BoardTest, MatchStartPlacesHudsInSeatOrderAndClearsPlayersOutOfPlay) {
     EXPECT_EQ(board->getUIHud(3), nullptr);  // empty seat
     EXPECT_EQ(board->getUIHud(4), nullptr);
     EXPECT_TRUE(board->isScheduled(&CObjectBoard::limitTimeCallbak));
-    const int64_t leftCash = helper->GetPlayerInfo(2)->GetUserInfo()->tUserMoney;
-    EXPECT_EQ(leftCash, 0);
+    EXPECT_EQ(helper->GetPlayerInfo(2)->GetPlayMoney(), 0);
     // A restart only rebuilds the HUDs.
     CUIHud* first = board->getUIHud(0);
     testsupport::HeldRef held(first);  // no replacement can take its address

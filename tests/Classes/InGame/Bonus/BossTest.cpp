@@ -414,7 +414,7 @@ TEST_F(Boss, EachCounterAttackAndRewardEndsAtItsOwnDelay) {
 TEST_F(Boss, TheRobberyTakesTheMoneyAndPlaysHalfASecondAfterTheAttack) {
     CBossMonster* b = make(1000);
     setMoney(0, 5000);
-    helper->GetPlayerInfo(0)->GetUserInfo()->tUserMoney = 5000;
+    helper->GetPlayerInfo(0)->SetPlayMoney(5000);
     SScPlayMoneyState robbed{};
     robbed.iSrcSvrPNum = kMine;
     robbed.tSrcPlayMoney = 3000;

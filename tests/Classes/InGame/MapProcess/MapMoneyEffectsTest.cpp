@@ -41,7 +41,7 @@ TEST_F(MoneyEffects, AMonopolyFiresItsSquaresInTurnAndWritesItsTextAfterHalfASec
 TEST_F(MoneyEffects, ATollOwedSetsTheLoanOfferKeepingItsGoldPrice) {
     ACTIVE_SKILL_INFO none{};
     board->setLoanOffer(0, 300, none);
-    me->GetUserInfo()->tUserMoney = 100000;
+    me->SetPlayMoney(100000);
     Bytes owed;
     owed.i32(kServer).i64(350000).i64(2500000).zeros(4).raw(skill(17, 88).get().data(), 32).u8(2);
     receive(4610, owed);

@@ -49,7 +49,7 @@ TEST_F(MoneyMessages, TheTaxReductionIsTheTruncatedShareOfTheAbility) {
 }
 
 TEST_F(MoneyMessages, TaxAsksThePopupHereAndAnswersAtOnceWithASkill) {
-    me->GetUserInfo()->tUserMoney = 5000000;
+    me->SetPlayMoney(5000000);
     receive(4616, Bytes().i32(kServer).zeros(8).i64(1000000).raw(skill(0, 0).get().data(), 32));
     const std::vector<Call> taxes = board->named("tax");
     ASSERT_EQ(taxes.size(), 1u);
@@ -147,7 +147,7 @@ TEST_F(MoneyMessages, GameNoticesGoToThePopupHereAndToAnAlarmElsewhere) {
 
 TEST_F(MoneyMessages, BankruptcyClearsThePlayerAndPlaysItsEnd) {
     cPlayer* other = helper->GetPlayerInfo(1);
-    other->GetUserInfo()->tUserMoney = 4000;
+    other->SetPlayMoney(4000);
     receive(4617, Bytes().i32(0).zeros(89));
     EXPECT_TRUE(other->IsBankrupt());
     EXPECT_EQ(cash(other), 0);
@@ -160,7 +160,7 @@ TEST_F(MoneyMessages, BankruptcyClearsThePlayerAndPlaysItsEnd) {
 }
 
 TEST_F(MoneyMessages, TollOwedKeepsTheShortfallAndAsksThePayerOnly) {
-    me->GetUserInfo()->tUserMoney = 100000;
+    me->SetPlayMoney(100000);
     Bytes owed;
     owed.i32(kServer).i64(350000).i64(42).zeros(4).raw(skill(0, 0).get().data(), 32).u8(1);
     receive(4610, owed);
@@ -179,8 +179,8 @@ TEST_F(MoneyMessages, TollOwedKeepsTheShortfallAndAsksThePayerOnly) {
 }
 
 TEST_F(MoneyMessages, PaymentsToOrFromAllKeepThePreviousCashAndTheirTiming) {
-    helper->GetPlayerInfo(1)->GetUserInfo()->tUserMoney = 1000;
-    me->GetUserInfo()->tUserMoney = 9000;
+    helper->GetPlayerInfo(1)->SetPlayMoney(1000);
+    me->SetPlayMoney(9000);
     // Slot 3 (server 3) has a seat but no record holder: its previous cash stays -1.
     helper->GetPlayerInfo(3)->GetUserInfo()->userUID = 0;
     receive(8138, totalInfo(true, kServer, 9500, 1, 0.5f));
@@ -247,6 +247,62 @@ TEST_F(MoneyMessages, AShareOfTheMoneyInPlayGrowsThePanelTotal) {
     EXPECT_EQ(CObjectBoard::getTotalGameMoney(), 1300);
     ASSERT_EQ(board->named("lucky").size(), 1u);
     EXPECT_EQ(board->named("lucky")[0].delayMs, 0);
+}
+
+// A seat's cash has one owner in the match, its play state's money (cPlayer::GetPlayMoney): each
+// money message moves it, the HUD's counters, the tax popup and the toll owed read it there, and
+// the account's board money (the same record's account block, for this device) stays the lobby's.
+TEST_F(MoneyMessages, MoneyMessagesMoveTheSeatsCashWhichTheHudAndPopupsRead) {
+    const int64_t kAccountMoney = 123456789;
+    me->GetUserInfo()->tUserMoney = kAccountMoney;
+    CUIHud* hud = CUIHud::create(kServer, 0);
+    ASSERT_NE(hud, nullptr);
+    hud->retain();
+    board->putHud(0, hud);
+    // The board's own HUD refresh (every 30th frame while the record asks for it).
+    auto hudCash = [&] {
+        board->CObjectBoard::BOARD_CHANGE_HUD_MONEY(0, nullptr, 0);
+        return hud->getTargetAsset();
+    };
+    // One player's plain update (kind 2): cash 10,000 and a second total of 777.
+    Bytes plain;
+    plain.i32(kServer).i64(777).i64(10000).i64(0).i64(0).u8(0).i32(2).u8(0).f32(0).i64(0).raw(
+        skill(0, 0).get().data(), 32);
+    receive(4623, plain);
+    EXPECT_EQ(me->GetPlayMoney(), 10000);
+    EXPECT_EQ(hudCash(), 10000);
+    EXPECT_EQ(hud->getTargetTotalAsset(), 10000 + board->GetTotEstate(0));
+    EXPECT_EQ(hud->getTargetBankMoney(), 777);
+    // A toll of 300 from slot 1 (server 0): both seats' cash moves.
+    helper->GetPlayerInfo(1)->SetPlayMoney(1000);
+    Bytes toll;
+    toll.i32(0).i64(700).i32(kServer).i64(10300).i64(300).i32(2).f32(0).raw(skill(0, 0).get().data(), 32).i32(-1);
+    receive(4622, toll);
+    EXPECT_EQ(me->GetPlayMoney(), 10300);
+    EXPECT_EQ(helper->GetPlayerInfo(1)->GetPlayMoney(), 700);
+    EXPECT_EQ(hudCash(), 10300);
+    // A payment from all to this seat.
+    receive(8138, totalInfo(true, kServer, 10800, 1, 0.0f));
+    EXPECT_EQ(me->GetPlayMoney(), 10800);
+    EXPECT_EQ(hudCash(), 10800);
+    // The tax popup is asked with that cash; the toll owed is measured against it.
+    receive(4616, Bytes().i32(kServer).zeros(8).i64(1000).raw(skill(0, 0).get().data(), 32));
+    ASSERT_EQ(board->named("tax").size(), 1u);
+    EXPECT_EQ(board->named("tax")[0].a, 10800);
+    Bytes owed;
+    owed.i32(kServer).i64(15000).i64(0).zeros(4).raw(skill(0, 0).get().data(), 32).u8(0);
+    receive(4610, owed);
+    ASSERT_EQ(board->named("must_sell").size(), 1u);
+    EXPECT_EQ(board->named("must_sell")[0].b, 15000 - 10800);
+    // Bankruptcy empties the cash, and the HUD reads 0.
+    receive(4617, Bytes().i32(kServer).zeros(89));
+    EXPECT_EQ(me->GetPlayMoney(), 0);
+    EXPECT_EQ(hudCash(), 0);
+    // No match message touched the account's money.
+    const int64_t account = me->GetUserInfo()->tUserMoney;  // a copy: the record is packed
+    EXPECT_EQ(account, kAccountMoney);
+    board->putHud(0, nullptr);
+    hud->release();
 }
 
 }  // namespace

@@ -63,8 +63,9 @@ protected:
         board->addChild(piece);
         CInGameData::sharedClass()->setObjectPlayer(1, piece);
         piece->setCurBlockNum(4);
-        me->GetUserInfo()->tUserMoney = 1000;
-        other->GetUserInfo()->tUserMoney = 2000;
+        me->SetPlayMoney(1000);
+        other->SetPlayMoney(2000);
+        me->GetUserInfo()->tUserMoney = kAccountMoney;
     }
     void TearDown() override {
         g_pObjBoard = nullptr;
@@ -89,16 +90,14 @@ protected:
         std::memcpy(body, &s, sizeof(s));
         map->RECV_SC_PLAY_MONEY_STATE(body, length);
     }
+    static int64_t cash(cPlayer* player) { return player->GetPlayMoney(); }
     // A copy: the user record is packed.
-    static int64_t cash(cPlayer* player) {
+    static int64_t accountMoney(cPlayer* player) {
         const int64_t value = player->GetUserInfo()->tUserMoney;
         return value;
     }
-    static int64_t playStateCash(cPlayer* player) {
-        int64_t cash = 0;
-        std::memcpy(&cash, player->GetMatchState() + 5, sizeof(cash));
-        return cash;
-    }
+    // The account's board money, which no match message touches.
+    static constexpr int64_t kAccountMoney = 777000;
 
     cPlayer* other = nullptr;
     CObjectBoard* board = nullptr;
@@ -124,7 +123,7 @@ TEST_F(PlayMoney, ATollShowsOnThePayersSquareWithTheOriginalTollAndMovesTheCash)
     EXPECT_EQ(board->getReceiverCashBefore(), 1000);
     EXPECT_EQ(cash(other), 1700);
     EXPECT_EQ(cash(me), 1300);
-    EXPECT_EQ(playStateCash(me), 1300);
+    EXPECT_EQ(accountMoney(me), kAccountMoney);
     // The money state answers 2 s after the transfer's own delay.
     EXPECT_TRUE(pending(TEL_MAP_PLAY_USER_MONEY_STATE));
     at(start + 2500);

@@ -142,11 +142,7 @@ protected:
         b.i32(uid).i32(type).zeros(24);
         return b;
     }
-    // A copy: the user record is packed.
-    static int64_t cash(cPlayer* player) {
-        const int64_t value = player->GetUserInfo()->tUserMoney;
-        return value;
-    }
+    static int64_t cash(cPlayer* player) { return player->GetPlayMoney(); }
 
     RecordingBoard* board = nullptr;
     RecordingPiece* pieces[4] = {};

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "screens/Patch/PatchUtil.h"
-#include "model/cUtil.h"
+#include "model/Account/cGlobal.h"
 #include "contentpeer/ContentArchive.h"
 #include "support/ScopedRestore.h"
 #include "support/TempDir.h"
@@ -61,10 +61,10 @@ TEST(PatchUtil, MakeDirectoryCreatesTheFoldersOfAFilePathOnly) {
 
 // Years since 1900, months from 0, then day, hour and minute, from the device clock in UTC.
 TEST(PatchUtil, StampIsTheUtcTimeInItsOwnLayout) {
-    testsupport::AtScopeEnd restore([] { cUtil::setDeviceClock(nullptr); });
-    cUtil::setDeviceClock([] { return int64_t{1770939000}; });  // 2026-02-12 23:30:00 UTC
+    testsupport::AtScopeEnd restore([] { cGlobal::sharedClass()->setDeviceClock(nullptr); });
+    cGlobal::sharedClass()->setDeviceClock([] { return int64_t{1770939000}; });  // 2026-02-12 23:30:00 UTC
     EXPECT_EQ(PatchUtil::getNowInt6UTC(), 12601122330LL);
-    cUtil::setDeviceClock([] { return int64_t{946684799}; });  // 1999-12-31 23:59:59 UTC
+    cGlobal::sharedClass()->setDeviceClock([] { return int64_t{946684799}; });  // 1999-12-31 23:59:59 UTC
     EXPECT_EQ(PatchUtil::getNowInt6UTC(), 9911312359LL);
 }
 

@@ -22,6 +22,7 @@
 #include "model/Data/EventTableRecords.h"
 #include "model/Data/ItemRecords.h"
 #include "model/GlobalTags.h"
+#include "model/Account/cGlobal.h"
 #include "model/cUtil.h"
 #include "engine/MenuItem.h"
 #include "support/ScopedRestore.h"
@@ -79,7 +80,7 @@ class ShopPackagePopupTest : public classselect::ClassSelectTest {
 protected:
     void SetUp() override {
         ClassSelectTest::SetUp();
-        cUtil::setDeviceClock([this] { return now; });  // the day of the ticket popup's check box
+        cGlobal::sharedClass()->setDeviceClock([this] { return now; });  // the day of the ticket popup's check box
         gDataFileMan = cDataFileManager::sharedClass();
         {
             datatest::ContentRoot root;
@@ -139,7 +140,7 @@ protected:
         cPackageShop::sharedClass()->GetPackageItemVector().clear();
         cShopLimitedSell::sharedClass()->Init();
         gDataFileMan->clearData();
-        cUtil::setDeviceClock(nullptr);
+        cGlobal::sharedClass()->setDeviceClock(nullptr);
         ClassSelectTest::TearDown();
     }
 

@@ -8,6 +8,7 @@
 #include "screens/Popup/cPolicyPopup.h"
 #include "screens/Popup/cWebViewPopup.h"
 #include "StartupFixture.h"
+#include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"
 #include "model/CLocalizeManager.h"
 #include "model/cOption.h"
@@ -132,8 +133,8 @@ TEST_F(StartupTest, TheTermsOnlyAcceptedDoesNotContinue) {
 
 TEST_F(StartupTest, ADailyNoticeStaysHiddenForADayAfterItsCheck) {
     int64_t now = 1700000000;
-    testsupport::AtScopeEnd clock([] { cNoticePopup::s_clock = nullptr; });
-    cNoticePopup::s_clock = [&now] { return now; };
+    testsupport::AtScopeEnd clock([] { cGlobal::sharedClass()->setDeviceClock(nullptr); });
+    cGlobal::sharedClass()->setDeviceClock([&now] { return now; });
     cNoticePopup* notice = cNoticePopup::createNoticePopup("https://n.invalid/", "daily_key", 1, 5);
     ASSERT_NE(notice, nullptr);
     scenes->getCurScene()->addChild(notice);

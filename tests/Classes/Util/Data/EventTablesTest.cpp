@@ -1,8 +1,10 @@
 #include <string>
 
 #include "ItemTablesTestSupport.h"
+#include "model/Account/cGlobal.h"
 #include "model/GameRuleUtil.h"
 #include "model/MathUtil.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -60,6 +62,26 @@ TEST_F(EventTablesTest, DailyBonusGameOfHighestPriorityActiveNow) {
     EXPECT_EQ(+mgr.GetDailyBonusGameAt(mid)->GroupID, 2);  // set 9 ends now; equal priorities: the smaller id
     EXPECT_EQ(mgr.GetDailyBonusGameAt(timeValueToEpoch(start) - 1), nullptr);
     EXPECT_EQ(mgr.GetDailyBonusGameAt(timeValueToEpoch(end)), nullptr);
+}
+
+TEST_F(EventTablesTest, TheDailyBonusGameOfNowFollowsTheDeviceClock) {
+    const int64_t start = 20260101000000LL, end = 20260201000000LL;
+    _DAILY_BONUS_GAME g = datatest::zeroed<_DAILY_BONUS_GAME>();
+    g.GroupID = 4;
+    g.State = 1;
+    g.StartTime = start;
+    g.EndTime = end;
+    root.putRecords("Data/BonusSet.dat", std::vector<_DAILY_BONUS_GAME>{g});
+    ASSERT_TRUE(mgr.LoadDailyBonusGameSetTable("Data/BonusSet.dat"));
+    int64_t now = timeValueToEpoch(start) - 1;
+    testsupport::AtScopeEnd restore([] { cGlobal::sharedClass()->setDeviceClock(nullptr); });
+    cGlobal::sharedClass()->setDeviceClock([&now] { return now; });
+    EXPECT_EQ(mgr.GetDailyBonusGameNow(), nullptr);
+    now += 1;
+    ASSERT_NE(mgr.GetDailyBonusGameNow(), nullptr);
+    EXPECT_EQ(+mgr.GetDailyBonusGameNow()->GroupID, 4);
+    now = timeValueToEpoch(end);
+    EXPECT_EQ(mgr.GetDailyBonusGameNow(), nullptr);
 }
 
 TEST_F(EventTablesTest, DailyBonusRewardsBySlot) {
