@@ -272,6 +272,14 @@ protected:
     static cPlayer* myPlayer();
     // Delay above 0, or a script layer up.
     static bool postsRequest(int delayMs);
+    // The first `need` bytes of a message body a variant reads itself, in *body. Without them (or
+    // without a body) one log line naming `who`, and false. A message with nothing to read
+    // (need 0) is taken as it comes with *body null; with `emptyNeedsBody` it still needs a body.
+    // One request on the game connection with a body the variant lays out itself; a request that
+    // cannot be built gets one log line naming `who` and is not sent.
+    static void sendRequestBody(const char* who, int id, const void* body, int bytes);
+    static bool takeBody(const char* who, int id, char* data, int length, int need, const char** body,
+                         bool emptyNeedsBody = false);
     // A telegram to this process with room for the arguments, or null.
     defaulTel* newTel(int delayMs, CStateMachine* sender, int id, size_t argBytes);
     void post(defaulTel* tel);

@@ -94,13 +94,9 @@ void cControlMap::OnReceive(int id, char* data, int length) {
         return ReceiveBettingMiniGame(data, id, length);
     const int need = controlBodySize(id);
     if (need < 0) return;
-    CCommMsg msg;
-    void* at = nullptr;
-    if (need > 0 && (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at)) {
-        engine::logError("cControlMap: message %d without its %d body bytes; dropped", id, need);
-        return;
-    }
-    receiveControl(id, static_cast<const char*>(at), need);
+    const char* at = nullptr;
+    if (!takeBody("cControlMap", id, data, length, need, &at)) return;
+    receiveControl(id, at, need);
 }
 
 void cControlMap::receiveControl(int id, const char* body, int length) {

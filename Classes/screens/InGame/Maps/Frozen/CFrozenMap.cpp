@@ -123,13 +123,9 @@ void CFrozenMap::OnReceive(int id, char* data, int length) {
         return ReceiveBettingMiniGame(data, id, length);
     const int need = frozenBodySize(id);
     if (need < 0) return;
-    CCommMsg msg;
-    void* at = nullptr;
-    if (need > 0 && (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at)) {
-        engine::logError("CFrozenMap: message %d without its %d body bytes; dropped", id, need);
-        return;
-    }
-    receiveFrozen(id, static_cast<const char*>(at));
+    const char* at = nullptr;
+    if (!takeBody("CFrozenMap", id, data, length, need, &at)) return;
+    receiveFrozen(id, at);
 }
 
 void CFrozenMap::receiveFrozen(int id, const char* body) {
@@ -355,12 +351,7 @@ void CFrozenMap::sendRequest(int id, std::initializer_list<int32_t> values) {
     size_t count = 1;
     for (int32_t value : values)
         if (count < 3) body[count++] = value;
-    CCommMsg msg;
-    if (!msg.SetHeader(id) || !msg.PushData(body, static_cast<int>(count * sizeof(int32_t)))) {
-        engine::logError("CFrozenMap: request %d could not be built", id);
-        return;
-    }
-    cNet::sharedClass()->sendToGamePacket(msg.GetBuffer(), msg.GetTotalSize());
+    sendRequestBody("CFrozenMap", id, body, static_cast<int>(count * sizeof(int32_t)));
 }
 
 void CFrozenMap::SEND_NET_FROZEN_FUCNTION_CHOICE(int delayMs, CStateMachine* sender, int choice) {

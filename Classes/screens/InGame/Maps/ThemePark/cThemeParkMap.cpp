@@ -70,13 +70,9 @@ void cThemeParkMap::OnReceive(int id, char* data, int length) {
     if (id == netid::SC_GAME_INFO) return restoreParkState();
     const int need = parkBodySize(id);
     if (need < 0) return;
-    CCommMsg msg;
-    void* at = nullptr;
-    if (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at) {
-        engine::logError("cThemeParkMap: message %d without its %d body bytes; dropped", id, need);
-        return;
-    }
-    receiveParkMessage(static_cast<const char*>(at), id, need);
+    const char* at = nullptr;
+    if (!takeBody("cThemeParkMap", id, data, length, need, &at)) return;
+    receiveParkMessage(at, id, need);
 }
 
 void cThemeParkMap::receiveParkMessage(const char* body, int id, int length) {
