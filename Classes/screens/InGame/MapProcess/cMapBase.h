@@ -272,6 +272,9 @@ protected:
     static cPlayer* myPlayer();
     // Delay above 0, or a script layer up.
     static bool postsRequest(int delayMs);
+    // A variant's telegram: the base operations run on it, and true when the variant's own follow;
+    // false without a telegram or when the in-game script runs the match (the script gets it).
+    bool baseTelegram(defaulTel* tel);
     // The first `need` bytes of a message body a variant reads itself, in *body. Without them (or
     // without a body) one log line naming `who`, and false. A message with nothing to read
     // (need 0) is taken as it comes with *body null; with `emptyNeedsBody` it still needs a body.

@@ -232,12 +232,7 @@ void cAdventureMap::weakPointTaken(const char* body) {
 }
 
 void cAdventureMap::OnMessage(defaulTel* tel) {
-    if (!tel) return;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
+    if (!baseTelegram(tel)) return;
     switch (tel->msgId) {
     case TEL_MAP_ATTACK_BOSS: {
         int32_t power = 0, value = 0;

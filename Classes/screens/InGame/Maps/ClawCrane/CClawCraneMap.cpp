@@ -698,12 +698,7 @@ void CClawCraneMap::SEND_NET_PULL_OUT_BLOCKING(int delayMs, CStateMachine* sende
 }
 
 void CClawCraneMap::OnMessage(defaulTel* tel) {
-    if (!tel) return;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
+    if (!baseTelegram(tel)) return;
     const SendArgs args = clawcrane::telArgs<SendArgs>(tel);
     switch (tel->msgId) {
     case TEL_SEND_DOLL_CHOICE_DONE: return SEND_NET_PULL_OUT_DOLL_CHOICE_DONE(0, tel->sender, args.a, args.b != 0);

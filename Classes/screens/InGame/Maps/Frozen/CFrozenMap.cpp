@@ -377,12 +377,7 @@ void CFrozenMap::SEND_NET_FROZEN_REMOVE_ICE(int delayMs, CStateMachine* sender, 
 // ---- telegrams and the map's setup ----
 
 void CFrozenMap::OnMessage(defaulTel* tel) {
-    if (!tel) return;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
+    if (!baseTelegram(tel)) return;
     TelArgs a;
     for (size_t i = 0; i < 7; ++i) tel->get(i * sizeof(int32_t), &a.v[i]);
     const int* v = a.v;

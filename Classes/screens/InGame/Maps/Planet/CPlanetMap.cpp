@@ -332,12 +332,7 @@ void CPlanetMap::SendPlanetRemoteBuild(int square, int cancel) {
 // ---- telegrams and the map's setup ----
 
 void CPlanetMap::OnMessage(defaulTel* tel) {
-    if (!tel) return;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
+    if (!baseTelegram(tel)) return;
     if (tel->msgId != TEL_PLANET_MINIGAME) return;
     SScBettingMacau record{};
     if (!tel->get(0, &record)) return;

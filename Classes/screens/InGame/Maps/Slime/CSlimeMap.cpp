@@ -522,12 +522,7 @@ void CSlimeMap::SEND_NET_SLIME_REMOTE_BUILD(int delayMs, CStateMachine* sender, 
 // ---- telegrams and the map's setup ----
 
 void CSlimeMap::OnMessage(defaulTel* tel) {
-    if (!tel) return;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
+    if (!baseTelegram(tel)) return;
     if (tel->msgId == TEL_RECV_SLIME_MINIGAME) {
         SScBettingMacau record{};
         if (tel->argSize() < sizeof record) return;

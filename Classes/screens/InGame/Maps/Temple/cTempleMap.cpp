@@ -316,12 +316,7 @@ void cTempleMap::SEND_NET_LAND_UP_DOWN_EFFECT(int delayMs, CStateMachine* sender
 // ---- telegrams ----
 
 void cTempleMap::OnMessage(defaulTel* tel) {
-    if (!tel) return;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
+    if (!baseTelegram(tel)) return;
     int32_t a = 0, b = 0;
     switch (tel->msgId) {
     case TEL_SEND_CHOICE:

@@ -140,12 +140,7 @@ void cThemeParkMap::restoreParkState() {
 }
 
 void cThemeParkMap::OnMessage(defaulTel* tel) {
-    if (!tel) return;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
+    if (!baseTelegram(tel)) return;
     if (tel->msgId != TEL_MAP_THEMEPARK_GATE_SELECT) return;
     int32_t gate = 0;
     tel->get(0, &gate);

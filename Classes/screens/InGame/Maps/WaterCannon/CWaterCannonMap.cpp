@@ -370,12 +370,7 @@ void CWaterCannonMap::SEND_NET_WATERCANNON_INSTALL(int delayMs, CStateMachine* s
 // ---- telegrams and the map's setup ----
 
 void CWaterCannonMap::OnMessage(defaulTel* tel) {
-    if (!tel) return;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
+    if (!baseTelegram(tel)) return;
     TelArgs a;
     for (size_t i = 0; i < 6; ++i) tel->get(i * sizeof(int32_t), &a.v[i]);
     const int* v = a.v;

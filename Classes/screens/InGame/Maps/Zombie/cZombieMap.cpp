@@ -585,12 +585,7 @@ ZOMBIE_ACK(SEND_NET_GAME_OVER_EFFECT, TEL_SEND_GAME_OVER_EFFECT, netid::CS_ZOMBI
 // ---- telegrams ----
 
 void cZombieMap::OnMessage(defaulTel* tel) {
-    if (!tel) return;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
+    if (!baseTelegram(tel)) return;
     CStateMachine* from = tel->sender;
     switch (tel->msgId) {
     case TEL_SEND_ATTACK_DONE_THROW: {
