@@ -62,13 +62,6 @@ int controlBodySize(int id) {
     }
 }
 
-template <class T>
-T recordOf(const char* body) {
-    T record{};
-    std::memcpy(static_cast<void*>(&record), body, sizeof(T));
-    return record;
-}
-
 // A client slot whose player and control piece are there.
 bool present(int slot) {
     return slot >= 0 && slot <= 3 && helper()->CheckPlayer(slot, false) && cControlMap::GetControlPlayer(slot);

@@ -35,13 +35,6 @@ struct TelArgs {
     int32_t v[7] = {};
 };
 
-template <class T>
-T recordOf(const char* body) {
-    T record{};
-    std::memcpy(&record, body, sizeof record);
-    return record;
-}
-
 // The body size of each message the map reads itself; -1 for the others.
 int frozenBodySize(int id) {
     switch (id) {

@@ -65,13 +65,6 @@ int planetBodySize(int id) {
     }
 }
 
-template <class T>
-T recordOf(const char* body) {
-    T record{};
-    std::memcpy(&record, body, sizeof record);
-    return record;
-}
-
 CStateMachine* planetScene() { return sceneNode(); }
 
 }  // namespace

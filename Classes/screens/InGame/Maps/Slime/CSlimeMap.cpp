@@ -40,13 +40,6 @@ struct TelArgs {
     int32_t v[6] = {};
 };
 
-template <class T>
-T recordOf(const char* body) {
-    T record{};
-    std::memcpy(&record, body, sizeof record);
-    return record;
-}
-
 // The body size of each message the map reads itself; -1 for the others.
 int slimeBodySize(int id) {
     switch (id) {
