@@ -602,6 +602,7 @@ public:
 
 protected:
     void skillEffectOnce(const char* scene, int z);
+    void playTriggeredSkillEffect(int skillType, CObjectBlock* here);
     CCZqSpriteACT* skillChangeSprite(int skill, int value, const char* name, bool uiLayer) const;
     void hopOff(const engine::Vec2& target, float dy);
     void afterHop(engine::Node* sender);
