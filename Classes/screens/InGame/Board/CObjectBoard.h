@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "BoardRecords.h"
+#include "BoardOperationRecords.h"
 #include "BoardTelegrams.h"
 #include "cDiceObject.h"
 #include "wire/StructInfo.h"
