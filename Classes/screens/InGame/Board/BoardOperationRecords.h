@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/Data/SkillRecords.h"
+#include "wire/MatchRecords.h"
 
 class CStateMachine;
 struct _ITEM_INFO;
