@@ -526,6 +526,9 @@ protected:
     void runOnSet(const std::function<engine::Action*(engine::Node*)>& make, bool withDecos);
     void raisePieces(float dy);
     void rebuildMustSellPopup();
+    // The taps of the chance cards' city choices (states 5..9) and of the base-camp choices (15..18).
+    void clickCardCityChoice(int state);
+    void clickBaseCampChoice(int state);
     int64_t mustSellSum() const;
     std::map<int, engine::Vec2> m_boardRest;  // board items' places before the first rise
     engine::Vec2 m_spriteRest;

@@ -114,13 +114,8 @@ void CObjectBlock::clickBlock() {
     }
     cMapBase* map = mapProcess();
     CObjectBoard* stage = g_pObjBoard;
-    cInGameHelper* helper = cInGameHelper::sharedClass();
     cPlayer* mine = myTurnPlayer();
     const int mySvr = mine ? mine->GetPlayerNum() : -1;
-    auto attack = [] {
-        net()->SendCS_ATTACK(m_AttackUserNum, m_AttackerSvrPNum, m_AttackFlag != 0, m_AttackGKNum, m_MyRgnNum,
-                             m_targetServerPNum, m_TargetRgnNum);
-    };
     switch (state) {
     case 0:
     case 1:
@@ -143,6 +138,109 @@ void CObjectBlock::clickBlock() {
         if (map) map->NET_CHANGE_STRUCT_SHOW(0, this, m_index, true);
         if (stage) stage->removeChildByTag(0x4000 | 9, true);
         return;
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        return clickCardCityChoice(state);
+    case 10:
+        if (map) map->NET_BLACKHOLE(0, this, m_index, true);
+        if (stage) stage->BOARD_DELETE_BLACKHOLE_NOTICE(0, this);
+        allIdle();
+        return;
+    case 11:
+        if (auto* park = dynamic_cast<cThemeParkMap*>(map)) park->NET_THEMEPARK_GATE_SELECT(0, this, m_index);
+        if (stage) stage->BOARD_DELETE_POPUP_ARRIVAL_GATE(0, this);
+        allIdle();
+        return;
+    case 13:
+        if (map && m_mapKind == kMapAdventure) map->SEND_NET_MOVE_SPACIAL_RGN_CHOICE_DONE(0, this, mySvr, m_index, true);
+        if (stage) stage->BOARD_POP_DELETE_TOWER_NOTICE(0, this);
+        allIdle();
+        return;
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+        return clickBaseCampChoice(state);
+    case 19:
+        m_selected = !m_selected;
+        rebuildMustSellPopup();
+        if (stage) stage->BOARD_MUST_SELL_FOR_TOLL_CLICK(0, this, mustSellSum());
+        return;
+    case 21:
+        if (map) map->NET_LINE_WANT_MOVE_SELECT(0, map, m_index, 0);
+        allIdle();
+        closeNotices();
+        return;
+    case 22:
+        if (map) map->SEND_NET_MOVE_SPACIAL_RGN_CHOICE_DONE(0, map, mySvr, m_index, true);
+        allIdle();
+        return;
+    case 23:
+        if (map) map->SEND_NET_FORCE_LANDMARK_BUILD_CHOICE_DONE(0, map, m_index, 1);
+        allIdle();
+        return;
+    case 24:
+        if (map) map->SEND_NET_SHADOW_WANT_FORCE_SELECT(0, map, m_index, 0);
+        allIdle();
+        closeNotices();
+        return;
+    case 25:
+        if (map) map->SEND_NET_REMOTE_TAKE_OVER(0, map, m_index, false);
+        allIdle();
+        closeNotices();
+        return;
+    case 26:
+        if (map && mine) map->SEND_NET_TRAVEL_MYLAND_MOVE_CHOICE(0, this, mySvr, m_index, false);
+        allIdle();
+        closeNotices();
+        return;
+    case 27:
+        if (map && mine) map->SEND_NET_DICE_RANGE_WNAT_MOVE(0, this, mySvr, m_index, false);
+        allIdle();
+        closeNotices();
+        return;
+    case 28:
+        if (map && mine) map->SEND_NET_STRATEGIC_WITHDRAWAL(0, this, mySvr, m_index, false);
+        allIdle();
+        closeNotices();
+        return;
+    case 29:
+        if (map && mine) net()->SendCS_SPECIAL_RGN_MOVE_CHOICE(mySvr, m_index, 0);
+        allIdle();
+        closeNotices();
+        return;
+    case 34:
+    case 35:
+        net()->SendCS_TARGET_RGN_CHOICE_DONE(mySvr, state == 34 ? 184 : 185, m_index, 1);
+        allIdle();
+        closeNotices();
+        return;
+    case 36:
+        allIdle();
+        net()->SendCS_TARGET_RGN_CHOICE_DONE(mySvr, 199, m_index, 1);
+        if (scene) scene->removeChildByTag(0x4000 | 70, true);
+        closeNotices();
+        return;
+    default:
+        return;
+    }
+}
+
+// The chance cards' city choices: the city attacked (5), the city handed over (6), the own city
+// of an exchange (7) and the city taken for it (8), and the city the player stands on (9).
+void CObjectBlock::clickCardCityChoice(int state) {
+    CObjectBoard* stage = g_pObjBoard;
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    cPlayer* mine = myTurnPlayer();
+    const int mySvr = mine ? mine->GetPlayerNum() : -1;
+    auto attack = [] {
+        net()->SendCS_ATTACK(m_AttackUserNum, m_AttackerSvrPNum, m_AttackFlag != 0, m_AttackGKNum, m_MyRgnNum,
+                             m_targetServerPNum, m_TargetRgnNum);
+    };
+    switch (state) {
     case 5:
         m_AttackFlag = 1;
         m_TargetRgnNum = m_index;
@@ -222,107 +320,34 @@ void CObjectBlock::clickBlock() {
         }
         allIdle();
         return;
-    case 10:
-        if (map) map->NET_BLACKHOLE(0, this, m_index, true);
-        if (stage) stage->BOARD_DELETE_BLACKHOLE_NOTICE(0, this);
-        allIdle();
-        return;
-    case 11:
-        if (auto* park = dynamic_cast<cThemeParkMap*>(map)) park->NET_THEMEPARK_GATE_SELECT(0, this, m_index);
-        if (stage) stage->BOARD_DELETE_POPUP_ARRIVAL_GATE(0, this);
-        allIdle();
-        return;
-    case 13:
-        if (map && m_mapKind == kMapAdventure) map->SEND_NET_MOVE_SPACIAL_RGN_CHOICE_DONE(0, this, mySvr, m_index, true);
-        if (stage) stage->BOARD_POP_DELETE_TOWER_NOTICE(0, this);
-        allIdle();
-        return;
-    case 15:
-    case 16:
-    case 17:
-    case 18: {
-        auto* conquest = dynamic_cast<cDominianMap*>(map);
-        const bool watching = cGlobal::sharedClass()->getWatchingObserveGame();
-        if (conquest && mine) {
-            if (state == 15) {
-                conquest->SEND_ATTACK_BASECAMP_CHOOSE(0, conquest, mySvr, m_index);
-                conquest->BOARD_POP_SELECT_BASE_ATTACK_CHOOSE_DELETE(0, conquest);
-            } else if (state == 16) {
-                conquest->SEND_ATTACT_BASECAMP_BOMBER_CHOOSE(0, conquest, mySvr, m_index, true);
-            } else if (state == 17) {
-                conquest->SEND_TEMP_BACECAMP_CHOOSE(0, conquest, mySvr, m_index);
-            } else {
-                conquest->SEND_NET_BASECAMP_REPAIR(0, conquest, mySvr, m_index);
-            }
-        } else if (conquest && state == 18 && watching) {
-            conquest->SEND_NET_BASECAMP_REPAIR(0, conquest, -1, m_index);
-        }
-        allIdle();
-        return;
-    }
-    case 19:
-        m_selected = !m_selected;
-        rebuildMustSellPopup();
-        if (stage) stage->BOARD_MUST_SELL_FOR_TOLL_CLICK(0, this, mustSellSum());
-        return;
-    case 21:
-        if (map) map->NET_LINE_WANT_MOVE_SELECT(0, map, m_index, 0);
-        allIdle();
-        closeNotices();
-        return;
-    case 22:
-        if (map) map->SEND_NET_MOVE_SPACIAL_RGN_CHOICE_DONE(0, map, mySvr, m_index, true);
-        allIdle();
-        return;
-    case 23:
-        if (map) map->SEND_NET_FORCE_LANDMARK_BUILD_CHOICE_DONE(0, map, m_index, 1);
-        allIdle();
-        return;
-    case 24:
-        if (map) map->SEND_NET_SHADOW_WANT_FORCE_SELECT(0, map, m_index, 0);
-        allIdle();
-        closeNotices();
-        return;
-    case 25:
-        if (map) map->SEND_NET_REMOTE_TAKE_OVER(0, map, m_index, false);
-        allIdle();
-        closeNotices();
-        return;
-    case 26:
-        if (map && mine) map->SEND_NET_TRAVEL_MYLAND_MOVE_CHOICE(0, this, mySvr, m_index, false);
-        allIdle();
-        closeNotices();
-        return;
-    case 27:
-        if (map && mine) map->SEND_NET_DICE_RANGE_WNAT_MOVE(0, this, mySvr, m_index, false);
-        allIdle();
-        closeNotices();
-        return;
-    case 28:
-        if (map && mine) map->SEND_NET_STRATEGIC_WITHDRAWAL(0, this, mySvr, m_index, false);
-        allIdle();
-        closeNotices();
-        return;
-    case 29:
-        if (map && mine) net()->SendCS_SPECIAL_RGN_MOVE_CHOICE(mySvr, m_index, 0);
-        allIdle();
-        closeNotices();
-        return;
-    case 34:
-    case 35:
-        net()->SendCS_TARGET_RGN_CHOICE_DONE(mySvr, state == 34 ? 184 : 185, m_index, 1);
-        allIdle();
-        closeNotices();
-        return;
-    case 36:
-        allIdle();
-        net()->SendCS_TARGET_RGN_CHOICE_DONE(mySvr, 199, m_index, 1);
-        if (scene) scene->removeChildByTag(0x4000 | 70, true);
-        closeNotices();
-        return;
     default:
         return;
     }
+}
+
+// The conquest map's base-camp choices: the camp attacked (15), bombed (16), set up for a turn
+// (17) or repaired (18; an observer repairs for no player).
+void CObjectBlock::clickBaseCampChoice(int state) {
+    cMapBase* map = mapProcess();
+    cPlayer* mine = myTurnPlayer();
+    const int mySvr = mine ? mine->GetPlayerNum() : -1;
+    auto* conquest = dynamic_cast<cDominianMap*>(map);
+    const bool watching = cGlobal::sharedClass()->getWatchingObserveGame();
+    if (conquest && mine) {
+        if (state == 15) {
+            conquest->SEND_ATTACK_BASECAMP_CHOOSE(0, conquest, mySvr, m_index);
+            conquest->BOARD_POP_SELECT_BASE_ATTACK_CHOOSE_DELETE(0, conquest);
+        } else if (state == 16) {
+            conquest->SEND_ATTACT_BASECAMP_BOMBER_CHOOSE(0, conquest, mySvr, m_index, true);
+        } else if (state == 17) {
+            conquest->SEND_TEMP_BACECAMP_CHOOSE(0, conquest, mySvr, m_index);
+        } else {
+            conquest->SEND_NET_BASECAMP_REPAIR(0, conquest, mySvr, m_index);
+        }
+    } else if (conquest && state == 18 && watching) {
+        conquest->SEND_NET_BASECAMP_REPAIR(0, conquest, -1, m_index);
+    }
+    allIdle();
 }
 
 // ---- the must-sell choice ----

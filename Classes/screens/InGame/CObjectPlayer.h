@@ -441,6 +441,10 @@ protected:
     // A walk's facing change on landing on the square: right on the upper sides going forward
     // (on the lower ones going backward), else left; nothing when the piece already faces so.
     void stepFacing(const CObjectBlock& block, bool reverse, std::vector<engine::FiniteTimeAction*>& piece);
+    // A walk's landing on a square: the jump to the point (its time and height kept as the walk's
+    // jump), then the step's sound, skill check, z-order and move triggers.
+    void pushStepJump(std::vector<engine::FiniteTimeAction*>& piece, const engine::Vec2& target, float seconds,
+                      float height);
     void flyVictoryRush(const engine::Vec2& target);
     void flyWaterCannon(const engine::Vec2& target);
     void flyPlanet(const engine::Vec2& target, float planetSeconds);
@@ -602,6 +606,7 @@ public:
 
 protected:
     void skillEffectOnce(const char* scene, int z);
+    void playTriggeredSkillEffect(int skillType, CObjectBlock* here);
     CCZqSpriteACT* skillChangeSprite(int skill, int value, const char* name, bool uiLayer) const;
     void hopOff(const engine::Vec2& target, float dy);
     void afterHop(engine::Node* sender);

@@ -550,18 +550,7 @@ void CObjectPlayer::PLAYER_EFFECT_SKILL_ITEM(int delayMs, CStateMachine* sender,
         skillEffectOnce("shield", ZORDER_FRONT_EFFECT);
         PLAYER_ACTIVITY_SUCCESS(0, this);
         return;
-    case 87: {
-        bool stolen = false;
-        for (MovePosTrigger& trigger : m_posTriggers) {
-            if (trigger.skill == 87 && !trigger.done && trigger.playerA == m_Pnum) {
-                trigger.done = true;
-                stolen = true;
-                break;
-            }
-        }
-        skillEffectOnce(stolen ? "moneyfly_steal" : "moneyin_steal", ZORDER_ABOVE);
-        return;
-    }
+    case 87: case 120: case 121: case 705: return playTriggeredSkillEffect(skillType, here);
     case 88: skillEffectOnce("double_money", ZORDER_FRONT_EFFECT); return;
     case 97: skillEffectOnce("gold_defend", ZORDER_FRONT_EFFECT); return;
     case 98: skillEffectOnce("all_defend_player", ZORDER_FRONT_EFFECT); return;
@@ -574,35 +563,6 @@ void CObjectPlayer::PLAYER_EFFECT_SKILL_ITEM(int delayMs, CStateMachine* sender,
         PLAYER_EMOTICON_PLAY(0, this, skillType);
         PLAYER_ALARM(2000, this, 77, 4000);
         return;
-    case 120: case 705: {
-        int played = 0;
-        MovePosTrigger* first = nullptr;
-        for (MovePosTrigger& trigger : m_posTriggers) {
-            if (trigger.skill != skillType || trigger.playerB != m_Pnum || trigger.square != m_curBlock) continue;
-            if (trigger.done) ++played;
-            else if (!first) first = &trigger;
-        }
-        if (!first) return;
-        first->done = true;
-        cInGameHelper* helper = cInGameHelper::sharedClass();
-        if (CObjectPlayer* a = helper ? helper->GetPlayer(first->playerA, false) : nullptr)
-            a->PLAYER_EFFECT_LUCKY_ITEM_PASS_USER_PUSH(played * 2000, this, first->pushDestination);
-        return;
-    }
-    case 121: {
-        for (MovePosTrigger& trigger : m_posTriggers) {
-            if (trigger.skill != 121 || trigger.done || trigger.playerA != m_Pnum || trigger.square != m_curBlock) continue;
-            trigger.done = true;
-            if (here && g_pObjBoard) {
-                g_pObjBoard->changeStructMsg(m_curBlock, 0, trigger.structInfo, 0, 0);
-                char scene[32];
-                std::snprintf(scene, sizeof scene, "auto_build_%02d", here->getSide() + 1);
-                here->playInstantEffectAtOrigin(kLuckyItemSprFile, scene);
-            }
-            return;
-        }
-        return;
-    }
     case 133: skillEffectOnce("mikurage", ZORDER_FRONT_EFFECT); return;
     case 176: skillEffectOnce("corner_invitation", ZORDER_FRONT_EFFECT); return;
     case 162:
@@ -649,6 +609,56 @@ void CObjectPlayer::PLAYER_EFFECT_SKILL_ITEM(int delayMs, CStateMachine* sender,
         }
         return;
     default: (void)count; return;
+    }
+}
+
+// The skill effects a move trigger set up: the money stolen on a pass (87), the push of a
+// player passed (120, 705) and the building raised on arrival (121).
+void CObjectPlayer::playTriggeredSkillEffect(int skillType, CObjectBlock* here) {
+    switch (skillType) {
+    case 87: {
+        bool stolen = false;
+        for (MovePosTrigger& trigger : m_posTriggers) {
+            if (trigger.skill == 87 && !trigger.done && trigger.playerA == m_Pnum) {
+                trigger.done = true;
+                stolen = true;
+                break;
+            }
+        }
+        skillEffectOnce(stolen ? "moneyfly_steal" : "moneyin_steal", ZORDER_ABOVE);
+        return;
+    }
+    case 120:
+    case 705: {
+        int played = 0;
+        MovePosTrigger* first = nullptr;
+        for (MovePosTrigger& trigger : m_posTriggers) {
+            if (trigger.skill != skillType || trigger.playerB != m_Pnum || trigger.square != m_curBlock) continue;
+            if (trigger.done) ++played;
+            else if (!first) first = &trigger;
+        }
+        if (!first) return;
+        first->done = true;
+        cInGameHelper* helper = cInGameHelper::sharedClass();
+        if (CObjectPlayer* a = helper ? helper->GetPlayer(first->playerA, false) : nullptr)
+            a->PLAYER_EFFECT_LUCKY_ITEM_PASS_USER_PUSH(played * 2000, this, first->pushDestination);
+        return;
+    }
+    case 121: {
+        for (MovePosTrigger& trigger : m_posTriggers) {
+            if (trigger.skill != 121 || trigger.done || trigger.playerA != m_Pnum || trigger.square != m_curBlock) continue;
+            trigger.done = true;
+            if (here && g_pObjBoard) {
+                g_pObjBoard->changeStructMsg(m_curBlock, 0, trigger.structInfo, 0, 0);
+                char scene[32];
+                std::snprintf(scene, sizeof scene, "auto_build_%02d", here->getSide() + 1);
+                here->playInstantEffectAtOrigin(kLuckyItemSprFile, scene);
+            }
+            return;
+        }
+        return;
+    }
+    default: return;
     }
 }
 

@@ -259,13 +259,7 @@ void CObjectPlayer::move(int destination, bool reverse, int type, int extra) {
         CObjectBlock* block = blockAt(at);
         const engine::Vec2 target = block ? block->getBlockPositionByPlayer() : getPosition();
         const Jump jump = jumpFor(m_fastMove, at == region->iStartPos, destination, steps);
-        m_jumpTime = jump.seconds;
-        m_jumpHeight = jump.height;
-        piece.push_back(engine::JumpTo::create(jump.seconds, target, jump.height, 1));
-        piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveSound));
-        piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::movingCheckSkill));
-        piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveZorder));
-        piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::movePosTriggerEffect));
+        pushStepJump(piece, target, jump.seconds, jump.height);
         if (block) stepFacing(*block, reverse, piece);
         shadow.push_back(shadowStep(jump.seconds, target));
         if (controlled && n > 0 && g_pObjBoard && block && !ridesTaxi(m_Pnum) && !taxiDrivesTo(destination)) {
@@ -623,6 +617,17 @@ void CObjectPlayer::stepFacing(const CObjectBlock& block, bool reverse, std::vec
         m_facing = 0;
         piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::charDirectionLeft));
     }
+}
+
+void CObjectPlayer::pushStepJump(std::vector<engine::FiniteTimeAction*>& piece, const engine::Vec2& target,
+                                 float seconds, float height) {
+    m_jumpTime = seconds;
+    m_jumpHeight = height;
+    piece.push_back(engine::JumpTo::create(seconds, target, height, 1));
+    piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveSound));
+    piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::movingCheckSkill));
+    piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveZorder));
+    piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::movePosTriggerEffect));
 }
 
 void CObjectPlayer::faceFirstStep(bool reverse) {

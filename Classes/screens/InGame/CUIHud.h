@@ -21,6 +21,7 @@
 class CCZqPopupX;
 class CCZqUILayer;
 class cPlayer;
+class cOption;
 struct _ITEM_INFO;
 struct stHudScaleInfo;
 
@@ -243,6 +244,11 @@ public:
 
 protected:
     CUIHud() = default;
+
+    // The map guide button of this device's HUD ("<btn>blackhole"): hidden, then shown in the
+    // HUD art's scene while the saved count `shown` reads is at most `limit` and no script layer
+    // is up, one more show then counted by `count`. Nothing without the HUD's popup.
+    void showMapGuide(const char* scene, int limit, int (*shown)(const cOption*), void (*count)(cOption*));
 
     void resetState();
     // The steps of setDefaultHud.

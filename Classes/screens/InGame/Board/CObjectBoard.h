@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardOperationRecords.h"
 #include "BoardTelegrams.h"
 #include "cDiceObject.h"
 #include "wire/StructInfo.h"
@@ -83,13 +84,7 @@ public:
     virtual bool initBoard(int mapKind);
     // Creates and places the squares of the map kind.
     void createBlock(int mapKind);
-    // Where square index of a board of count squares, perLine a side, is drawn: its depth number
-    // (its z-order on the board), its base and its front z-order.
-    struct BlockLayout {
-        int depth;
-        int baseZorder;
-        int frontZorder;
-    };
+    using BlockLayout = boardrecords::BlockLayout;
     static BlockLayout blockLayout(int index, int count, int perLine);
     virtual CUIHud* createUIHudByMap();
     virtual CObjectPlayer* createObjectPlayer(const _ITEM_INFO* item, int colour, int slot);
@@ -149,10 +144,7 @@ public:
     void setGameOverHold(bool on) { m_gameOverHold = on; }
     bool getClockHold() const { return m_clockHold; }
     void setClockHold(bool on) { m_clockHold = on; }
-    void setRemainTime(long long minutes, long long seconds) {
-        m_remainMinutes = minutes;
-        m_remainSeconds = seconds;
-    }
+    void setRemainTime(long long minutes, long long seconds);
     long long getRemainMinutes() const { return m_remainMinutes; }
     long long getRemainSeconds() const { return m_remainSeconds; }
     int getArrivalMarkOverride() const { return m_arrivalMarkOverride; }
@@ -334,25 +326,7 @@ public:
     void BOARD_ALARM_BLOCK_RECOME(int delayMs, CStateMachine* sender, int slot, const char* text, int length,
                                   int type);
 
-    // What the operations whose work is not drawn yet were last told (the match scene's tests
-    // follow its steps through it).
-    struct Trace {
-        int startInfoCount = 0;
-        CStateMachine* startInfoSender = nullptr;
-        bool startInfoRefresh = false;  // the start flag
-        int stopTimerCount = 0;
-        int panelTimeCount = 0;
-        int panelTurnCount = 0;
-        int diceHiddenCount = 0;
-        int focusCount = 0;
-        int chatCount = 0;
-        long long chatUID = 0;
-        std::string chatText;
-        int emoticonCount = 0;
-        int recommendCount = 0;
-        int bubbleSlot = -1;
-        std::string bubbleText;
-    };
+    using Trace = boardrecords::Trace;
     const Trace& trace() const { return m_trace; }
 
     // Effect z-orders laid on the board, set by createBlock from the square count.
@@ -505,16 +479,9 @@ public:
     int getSecondDie() const { return m_nSecondDice; }
     // The scripted tutorial: the dice of the next throw, a throw that ends in nothing more, and
     // a power gauge of its own (the board's current gauge follows when it was the replaced one).
-    void setNextDice(int first, int second) {
-        m_nFirstDice = first;
-        m_nSecondDice = second;
-    }
+    void setNextDice(int first, int second);
     void throwDiceEndNothing(engine::Node*) {}
-    void setDiceGauge(CCZqSprite* gauge, float speed) {
-        if (m_pCurDiceGauge == m_pDiceGauge) m_pCurDiceGauge = gauge;
-        m_pDiceGauge = gauge;
-        m_fGaugeSpeed = speed;
-    }
+    void setDiceGauge(CCZqSprite* gauge, float speed);
 
 protected:
     // The delay-0 work of the dice telegrams.
@@ -695,10 +662,7 @@ public:
     // turn messages' delayed throw); the cash payer and receiver held before the last transfer.
     void setMoneyDelayFlag(bool on) { m_moneyDelay = on; }
     bool getMoneyDelayFlag() const { return m_moneyDelay; }
-    void setPlayMoneyBefore(long long payer, long long receiver) {
-        m_payerCashBefore = payer;
-        m_receiverCashBefore = receiver;
-    }
+    void setPlayMoneyBefore(long long payer, long long receiver);
     long long getPayerCashBefore() const { return m_payerCashBefore; }
     long long getReceiverCashBefore() const { return m_receiverCashBefore; }
 
@@ -740,20 +704,9 @@ public:
                                    OddEvenPress onEven, const char* file);
 
     // ======== toll shortfall: the current loan offer ========
-public:
-    // The loan the bank offers a player short of a toll: the amount, its gold price and the
-    // lucky-item record that applies to it (the loan popup shows its banner).
-    struct LoanOffer {
-        long long amount = 0;
-        long long goldPrice = 0;
-        ACTIVE_SKILL_INFO luckyItem{};
-    };
+    using LoanOffer = boardrecords::LoanOffer;
     const LoanOffer& getLoanOffer() const { return m_loanOffer; }
-    void setLoanOffer(long long amount, long long goldPrice, const ACTIVE_SKILL_INFO& luckyItem) {
-        m_loanOffer.amount = amount;
-        m_loanOffer.goldPrice = goldPrice;
-        m_loanOffer.luckyItem = luckyItem;
-    }
+    void setLoanOffer(long long amount, long long goldPrice, const ACTIVE_SKILL_INFO& luckyItem);
 
 private:
     LoanOffer m_loanOffer;
@@ -790,32 +743,11 @@ public:
     static long long getTotalGameMoney();
     static void setTotalGameMoney(long long total);
 
-    // The flight setEffectFlyMoney prepared.
-    struct FlyMoney {
-        int payer = -1;
-        int receiver = -1;
-        long long payerPrevMoney = 0;
-        long long receiverPrevMoney = 0;
-        int outScene = 0;
-        int payerPileA = 0;
-        int payerPileB = 0;
-        int inScene = 0;
-        int receiverPileA = 0;
-        int receiverPileB = 0;
-        long long amount = 0;
-        char kind = 0;
-        bool showAmount = false;
-    };
+    using FlyMoney = boardrecords::FlyMoney;
     const FlyMoney& getFlyMoney() const { return m_flyMoney; }
     // Server time (seconds) of a corner's last HUD money effect; 0 none.
     long long getMoneyHudStamp(int corner) const { return corner >= 0 && corner < kSlots ? m_moneyHudStamp[corner] : 0; }
-    // What the counting displays last started (their steps are not readable from the widgets).
-    struct MoneyCount {
-        int steps = 0;
-        float interval = 0;
-        long long from = 0;
-        long long to = 0;
-    };
+    using MoneyCount = boardrecords::MoneyCount;
     const MoneyCount& getCenterAmountCount() const { return m_centerCount; }
     const MoneyCount& getHudEffectCount(int corner) const { return m_hudCount[corner >= 0 && corner < kSlots ? corner : 0]; }
 
@@ -843,19 +775,8 @@ protected:
     MoneyCount m_hudCount[kSlots];
 
 public:
-    // What a toll owed left for the sale popup: the flag byte, the shortfall, the value and the skill.
-    struct MustSellInfo {
-        uint8_t flag = 0;
-        long long shortfall = 0;
-        long long value = 0;
-        ACTIVE_SKILL_INFO skill{};
-    };
-    void setMustSellInfo(uint8_t flag, long long shortfall, long long value, const ACTIVE_SKILL_INFO& skill) {
-        m_mustSell.flag = flag;
-        m_mustSell.shortfall = shortfall;
-        m_mustSell.value = value;
-        m_mustSell.skill = skill;
-    }
+    using MustSellInfo = boardrecords::MustSellInfo;
+    void setMustSellInfo(uint8_t flag, long long shortfall, long long value, const ACTIVE_SKILL_INFO& skill);
     const MustSellInfo& getMustSellInfo() const { return m_mustSell; }
 
 protected:
@@ -866,10 +787,7 @@ public:
     virtual void BOARD_CLEAR_BLACKHOLE_EFFECT(int delayMs, CStateMachine* sender);
     virtual void BOARD_END_BLACKHOLE_EFFECT(int delayMs, CStateMachine* sender, int square);
     virtual void BOARD_END_WHITEHOLE_EFFECT(int delayMs, CStateMachine* sender, int square);
-    // The holder of the dice's playback speed, when the board has made one.
-    struct DiceSpeedHolder {
-        float speed = 1.0f;
-    };
+    using DiceSpeedHolder = boardrecords::DiceSpeedHolder;
     DiceSpeedHolder* getDiceSpeedHolder() { return m_hasDiceSpeedHolder ? &m_diceSpeedHolder : nullptr; }
     void setHasDiceSpeedHolder(bool on) { m_hasDiceSpeedHolder = on; }
     float getDefaultDiceSpeed() const { return m_defaultDiceSpeed; }
@@ -888,13 +806,7 @@ private:
 public:
     // Which button set an odd/even press belongs to (the purchase popup's numbering).
     enum OddEvenSet { ODD_EVEN_SET_DICE = 0, ODD_EVEN_SET_BOSS = 1, ODD_EVEN_SET_BASE_ATTACK = 2 };
-    // The offer of the next odd/even purchase: the item record, null without an inventory.
-    struct OddEvenOffer {
-        const _ITEM_INFO* item = nullptr;
-        int itemId = 0;
-        long long price = 0;
-        int currency = 0;  // 2 coins, else 5
-    };
+    using OddEvenOffer = boardrecords::OddEvenOffer;
     static constexpr int kOddEvenItemType = 34;
     static constexpr int kOddEvenFallbackItem = 70027;
     void pressOddButton(engine::Ref* sender);
@@ -971,10 +883,7 @@ public:
     void ReadyAttackLineEffect(int n, int type);
 
     // ---- shake: the offsets drawn for a strength (lrand48, in the order the shake uses them) ----
-    struct ShakeOffsets {
-        int x[5] = {};
-        int y[5] = {};
-    };
+    using ShakeOffsets = boardrecords::ShakeOffsets;
     static ShakeOffsets drawShakeOffsets(int strength);
 
     // ---- parade car (map kind 4) ----
@@ -986,11 +895,7 @@ public:
     void BOARD_PARADE_CAR_ARRIVAL(int delayMs, CStateMachine* sender, int count, const int32_t* values);
 
     // ---- gate lines ----
-    struct GateLine {
-        int square = -1;
-        int tag = 0;
-        std::string name;
-    };
+    using GateLine = boardrecords::GateLine;
     int getGateLineType(int square, bool oneWay) const;
     void showGateRailEffect(int square);
     void renderGateLine(const char* name, int tag);
@@ -1081,7 +986,6 @@ public:
     CCZqSpriteACT* ShowDiceItemCountPopup(DICE_COUNT_POPUP_TYPE type);
 
     // ==== the turn-started flag (the player information's buff tooltip waits for it) ====
-public:
     // False from the board's creation until the map process starts the first turn.
     bool getTurnStarted() const { return m_turnStarted; }
     void setTurnStarted(bool started) { m_turnStarted = started; }
@@ -1090,17 +994,6 @@ private:
     bool m_turnStarted = false;
 };
 
-
-template <class Args>
-void CObjectBoard::post(int delayMs, CStateMachine* sender, int id, const Args& args) {
-    defaulTel* tel = defaulTel::alloc(sizeof(Args));
-    if (!tel) {
-        engine::logError("CObjectBoard: no memory for telegram %d", id);
-        return;
-    }
-    tel->put(0, args);
-    CMessenger::setCommTel(tel, delayMs, sender, this, id);
-    CMessenger::sharedClass()->sendMessage1(tel);
-}
-
 extern CObjectBoard* g_pObjBoard;
+
+#include "CObjectBoardInline.h"

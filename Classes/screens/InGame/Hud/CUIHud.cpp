@@ -13,6 +13,7 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
 #include "screens/Script/CScriptMgr.h"
+#include "screens/Script/cScriptSystem.h"
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"
@@ -783,4 +784,20 @@ void CUIHud::addCardPicture(CCZqUILayer* slot, const _ITEM_INFO* card) {
         return;
     }
     if (CCZqUILayer* picture = CCZqUILayer::simpleUI(("spr/" + name).c_str(), "start")) at->addChild(picture);
+}
+
+void CUIHud::showMapGuide(const char* scene, int limit, int (*shown)(const cOption*), void (*count)(cOption*)) {
+    if (getClientPNum() != 0) return;
+    CCZqPopupX* popup = getHudPopup();
+    if (!popup) return;
+    auto* guide = dynamic_cast<CCZqMenuItemSprite*>(popup->getControlX("<btn>blackhole"));
+    if (guide) guide->setVisible(false);
+    cOption* options = cGlobal::sharedClass()->getOption();
+    const bool scriptLayer = g_pScriptSystem && g_pScriptSystem->IsScriptLayer();
+    if (!options || shown(options) > limit || scriptLayer) return;
+    count(options);
+    if (guide) {
+        guide->setSceneOfFile("spr/hud.zqspr", scene, nullptr, nullptr);
+        guide->setVisible(true);
+    }
 }

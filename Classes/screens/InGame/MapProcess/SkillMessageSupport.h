@@ -32,6 +32,13 @@ inline T at(const char* body, int offset) {
     std::memcpy(&value, body + offset, sizeof(T));
     return value;
 }
+// The record a body starts with.
+template <class T>
+inline T recordOf(const char* body) {
+    T record{};
+    std::memcpy(static_cast<void*>(&record), body, sizeof(T));
+    return record;
+}
 inline bool longEnough(int id, int length, int need) {
     if (length >= need) return true;
     engine::logError("cMapBase: message %d of %d bytes is shorter than its %d bytes; dropped", id, length, need);

@@ -104,6 +104,16 @@ private:
 };
 }  // namespace
 
+bool cMapBase::baseTelegram(defaulTel* tel) {
+    if (!tel) return false;
+    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
+        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
+        return false;
+    }
+    cMapBase::OnMessage(tel);
+    return true;
+}
+
 void cMapBase::OnMessage(defaulTel* tel) {
     if (!tel) return;
     if (CScriptMgr::sharedClass()->GetUseInGameScript()) {

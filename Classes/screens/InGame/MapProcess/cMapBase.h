@@ -288,6 +288,17 @@ protected:
         bool& m_flag;
         bool m_was;
     };
+    // A variant's telegram: the base operations run on it, and true when the variant's own follow;
+    // false without a telegram or when the in-game script runs the match (the script gets it).
+    bool baseTelegram(defaulTel* tel);
+    // The first `need` bytes of a message body a variant reads itself, in *body. Without them (or
+    // without a body) one log line naming `who`, and false. A message with nothing to read
+    // (need 0) is taken as it comes with *body null; with `emptyNeedsBody` it still needs a body.
+    // One request on the game connection with a body the variant lays out itself; a request that
+    // cannot be built gets one log line naming `who` and is not sent.
+    static void sendRequestBody(const char* who, int id, const void* body, int bytes);
+    static bool takeBody(const char* who, int id, char* data, int length, int need, const char** body,
+                         bool emptyNeedsBody = false);
     // A telegram to this process with room for the arguments, or null.
     defaulTel* newTel(int delayMs, CStateMachine* sender, int id, size_t argBytes);
     void post(defaulTel* tel);

@@ -30,15 +30,6 @@ constexpr int kProtectionActiveDelayMs = 5000;
 constexpr const char* kLuckySpr = "spr/GameEffectBoardLuckyitem.zqspr";
 
 // The body of a message passed whole, when it holds need bytes; null otherwise.
-const char* bodyOf(CCommMsg& msg, char* data, int length, int id, int need) {
-    void* at = nullptr;
-    if (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at) {
-        engine::logError("cMapBase: message %d without its %d body bytes; dropped", id, need);
-        return nullptr;
-    }
-    return static_cast<const char*>(at);
-}
-
 // Flags 4 and 5 of a player's flag record: the count, kind and state words of each.
 struct FlagFields {
     int count, kind, state;
@@ -61,9 +52,8 @@ void showFlagBuff(CStateMachine* sender, CObjectPlayer* piece, const FlagFields&
 // bonus mini-games and the roulette
 
 void cMapBase::RECV_SC_BETTING_MACAU(char* data, int length) {
-    CCommMsg msg;
-    const char* body = bodyOf(msg, data, length, 4712, 40);
-    if (!body || !g_pObjBoard) return;
+    const char* body = nullptr;
+    if (!takeBody("cMapBase", 4712, data, length, 40, &body) || !g_pObjBoard) return;
     const int player = at<int32_t>(body, 0);
     const int kind = mapKind();
     if (kind != 16 && kind != 17) {
@@ -78,9 +68,8 @@ void cMapBase::RECV_SC_BETTING_MACAU(char* data, int length) {
 }
 
 void cMapBase::RECV_SC_BETTING_MACAU_RESULT(char* data, int length) {
-    CCommMsg msg;
-    const char* body = bodyOf(msg, data, length, 4713, 64);
-    if (!body || !g_pObjBoard) return;
+    const char* body = nullptr;
+    if (!takeBody("cMapBase", 4713, data, length, 64, &body) || !g_pObjBoard) return;
     if (invisibleProcess()) {
         if (CStateMachine* scene = sceneNode()) scene->removeChildByFrontBitTag(kFrontMiniGame);
         g_pObjBoard->runAction(engine::TintTo::create(0.4f, 255, 255, 255));
@@ -270,9 +259,8 @@ void cMapBase::RECV_SC_ITEM_DELETE(const char* body, int length) {
 }
 
 void cMapBase::PROCESS_SC_PROTECTION_ZERO_TURN_PLAYER_INFO(char* data, int length) {
-    CCommMsg msg;
-    const char* body = bodyOf(msg, data, length, 8283, 12);
-    if (!body) return;
+    const char* body = nullptr;
+    if (!takeBody("cMapBase", 8283, data, length, 12, &body)) return;
     const int player = at<int32_t>(body, 0), square = at<int32_t>(body, 4), state = at<int32_t>(body, 8);
     CObjectBlock* block = onMap(square) ? squareOf(square) : nullptr;
     const int slot = helper()->GetPNum_ByServPN(player);
@@ -291,9 +279,8 @@ void cMapBase::PROCESS_SC_PROTECTION_ZERO_TURN_PLAYER_INFO(char* data, int lengt
 }
 
 void cMapBase::PROCESS_SC_PROTECTION_ZERO_TURN_PLAYER_ACTIVE(char* data, int length) {
-    CCommMsg msg;
-    const char* body = bodyOf(msg, data, length, 8284, 8);
-    if (!body || !g_pObjBoard) return;
+    const char* body = nullptr;
+    if (!takeBody("cMapBase", 8284, data, length, 8, &body) || !g_pObjBoard) return;
     const int player = at<int32_t>(body, 0), value = at<int32_t>(body, 4);
     CStateMachine* scene = sceneNode();
     engine::Node* miniGame = scene ? scene->getChildByFrontBitTag(kFrontMiniGame) : nullptr;
@@ -304,9 +291,8 @@ void cMapBase::PROCESS_SC_PROTECTION_ZERO_TURN_PLAYER_ACTIVE(char* data, int len
 }
 
 void cMapBase::RECV_ICE_STUN_DONE_MOVE_EFFECT(char* data, int length) {
-    CCommMsg msg;
-    const char* body = bodyOf(msg, data, length, 20041, 4);
-    if (!body) return;
+    const char* body = nullptr;
+    if (!takeBody("cMapBase", 20041, data, length, 4, &body)) return;
     if (CObjectPlayer* piece = pieceOf(helper()->GetPNum_ByServPN(at<int32_t>(body, 0))))
         piece->PLAYER_NOT_BE_DRAGGED(0, this);
 }

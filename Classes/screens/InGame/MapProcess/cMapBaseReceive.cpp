@@ -6,6 +6,7 @@
 
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "cMapBase.h"
+#include "wire/CCommMsg.h"
 #include "wire/NetProtocol.h"
 #include "engine/Log.h"
 
@@ -164,6 +165,20 @@ const Route* findRoute(int id) {
 }
 
 }  // namespace
+
+bool cMapBase::takeBody(const char* who, int id, char* data, int length, int need, const char** body,
+                        bool emptyNeedsBody) {
+    *body = nullptr;
+    if (need == 0 && !emptyNeedsBody) return true;
+    CCommMsg msg;
+    void* at = nullptr;
+    if (!data || !msg.BindBody(data, length) || (need > 0 && (!msg.TakeData(&at, need) || !at))) {
+        engine::logError("%s: message %d without its %d body bytes; dropped", who, id, need);
+        return false;
+    }
+    *body = static_cast<const char*>(at);
+    return true;
+}
 
 int cMapBase::ReceiveBodySize(int id) {
     const Route* route = findRoute(id);

@@ -40,6 +40,15 @@ void putI32(unsigned char* at, int32_t v) {
 }
 }  // namespace
 
+void cMapBase::sendRequestBody(const char* who, int id, const void* body, int bytes) {
+    CCommMsg msg;
+    if (!msg.SetHeader(id) || !msg.PushData(body, bytes)) {
+        engine::logError("%s: request %d could not be built", who, id);
+        return;
+    }
+    net()->sendToGamePacket(msg.GetBuffer(), msg.GetTotalSize());
+}
+
 // ---- turn and dice ----
 
 void cMapBase::NET_SELECET_CARD(int delayMs, CStateMachine* sender) {

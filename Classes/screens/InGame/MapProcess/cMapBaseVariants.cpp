@@ -23,15 +23,6 @@ constexpr int kTaxiMap = 17;
 constexpr int kAlarmTaxiTravel = 62;
 constexpr int kTravelSound = 39;
 
-const char* wholeBody(CCommMsg& msg, char* data, int length, int id, int need) {
-    void* at = nullptr;
-    if (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at) {
-        engine::logError("cMapBase: message %d without its %d body bytes; dropped", id, need);
-        return nullptr;
-    }
-    return static_cast<const char*>(at);
-}
-
 int posTypeOf(const stMapRgnInfo* map, int square) {
     const ROOMINFO* info = room();
     if (!map || !info || info->seedType < 0 || info->seedType >= RGN_SEED_COUNT || square < 0 ||
@@ -48,9 +39,8 @@ int posTypeOf(const stMapRgnInfo* map, int square) {
 void cMapBase::ReceiveBettingMiniGame(char* data, int id, int length) {
     CStateMachine* scene = sceneNode();
     if (id == netid::SC_BETTING_MACAU) {
-        CCommMsg msg;
-        const char* body = wholeBody(msg, data, length, id, static_cast<int>(sizeof(SScBettingMacau)));
-        if (!body || !scene) return;
+        const char* body = nullptr;
+        if (!takeBody("cMapBase", id, data, length, static_cast<int>(sizeof(SScBettingMacau)), &body) || !scene) return;
         scene->removeChildByFrontBitTag(kFrontMiniGame);
         if (invisibleProcess()) return;
         cMiniGame* game = createBettingMiniGame();
@@ -62,9 +52,8 @@ void cMapBase::ReceiveBettingMiniGame(char* data, int id, int length) {
         return;
     }
     if (id != netid::SC_BETTING_MACAU_RESULT || invisibleProcess()) return;
-    CCommMsg msg;
-    const char* body = wholeBody(msg, data, length, id, static_cast<int>(sizeof(SScBettingMacauResult)));
-    if (!body) return;
+    const char* body = nullptr;
+    if (!takeBody("cMapBase", id, data, length, static_cast<int>(sizeof(SScBettingMacauResult)), &body)) return;
     SScBettingMacauResult result{};
     std::memcpy(&result, body, sizeof(result));
     if (auto* game = scene ? dynamic_cast<cMiniGame*>(scene->getChildByFrontBitTag(kFrontMiniGame)) : nullptr)

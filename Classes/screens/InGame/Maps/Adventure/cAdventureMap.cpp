@@ -81,13 +81,9 @@ void cAdventureMap::OnReceive(int id, char* data, int length) {
     }
     const int need = bossBodySize(id);
     if (need < 0) return;
-    CCommMsg msg;
-    void* at = nullptr;
-    if (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at) {
-        engine::logError("cAdventureMap: message %d without its %d body bytes; dropped", id, need);
-        return;
-    }
-    receiveBossMessage(static_cast<const char*>(at), id, need);
+    const char* at = nullptr;
+    if (!takeBody("cAdventureMap", id, data, length, need, &at)) return;
+    receiveBossMessage(at, id, need);
 }
 
 void cAdventureMap::receiveBossMessage(const char* body, int id, int length) {
@@ -236,12 +232,7 @@ void cAdventureMap::weakPointTaken(const char* body) {
 }
 
 void cAdventureMap::OnMessage(defaulTel* tel) {
-    if (!tel) return;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
+    if (!baseTelegram(tel)) return;
     Delivery delivering(*this);
     switch (tel->msgId) {
     case TEL_MAP_ATTACK_BOSS: {

@@ -163,13 +163,9 @@ void CClawCraneMap::OnReceive(int id, char* data, int length) {
     }
     const int need = bodySize(id);
     if (need < 0) return;
-    CCommMsg msg;
-    void* at = nullptr;
-    if (need > 0 && (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at)) {
-        engine::logError("CClawCraneMap: message %d without its %d body bytes; dropped", id, need);
-        return;
-    }
-    receiveCrane(static_cast<const char*>(at), id, need);
+    const char* at = nullptr;
+    if (!takeBody("CClawCraneMap", id, data, length, need, &at)) return;
+    receiveCrane(at, id, need);
 }
 
 void CClawCraneMap::receiveCrane(const char* body, int id, int length) {
@@ -651,22 +647,13 @@ bool CClawCraneMap::sendsFor(cPlayer** player) const {
     return *player != nullptr;
 }
 
-void CClawCraneMap::sendPacket(int id, const void* body, int bytes) {
-    CCommMsg msg;
-    if (!msg.SetHeader(id) || !msg.PushData(body, bytes)) {
-        engine::logError("CClawCraneMap: request %d could not be built", id);
-        return;
-    }
-    cNet::sharedClass()->sendToGamePacket(msg.GetBuffer(), msg.GetTotalSize());
-}
-
 void CClawCraneMap::SEND_NET_PULL_OUT_DOLL_CHOICE_DONE(int delayMs, CStateMachine* sender, int kind, bool used) {
     if (delayMs >= 1)
         return clawcrane::postTel(this, delayMs, sender, TEL_SEND_DOLL_CHOICE_DONE, SendArgs{kind, used ? 1 : 0});
     cPlayer* player = nullptr;
     if (!sendsFor(&player)) return;
     const SCsPullOutDollChoiceDone body{player->GetPlayerNum(), kind, used ? 1 : 0};
-    sendPacket(clawcrane::CS_PULL_OUT_DOLL_CHOICE_DONE, &body, sizeof body);
+    sendRequestBody("CClawCraneMap", clawcrane::CS_PULL_OUT_DOLL_CHOICE_DONE, &body, sizeof body);
 }
 
 void CClawCraneMap::SEND_NET_PULL_OUT_DOLL_CHOICE_DONE_EFFECT(int delayMs, CStateMachine* sender) {
@@ -674,7 +661,7 @@ void CClawCraneMap::SEND_NET_PULL_OUT_DOLL_CHOICE_DONE_EFFECT(int delayMs, CStat
     cPlayer* player = nullptr;
     if (!sendsFor(&player)) return;
     const int32_t body = player->GetPlayerNum();
-    sendPacket(clawcrane::CS_PULL_OUT_DOLL_CHOICE_DONE_EFFECT, &body, sizeof body);
+    sendRequestBody("CClawCraneMap", clawcrane::CS_PULL_OUT_DOLL_CHOICE_DONE_EFFECT, &body, sizeof body);
 }
 
 void CClawCraneMap::SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE(int delayMs, CStateMachine* sender, int square) {
@@ -683,7 +670,7 @@ void CClawCraneMap::SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE(int delayMs, CStateM
     cPlayer* player = nullptr;
     if (!sendsFor(&player)) return;
     const SCsPullOutBuildPosChoiceDone body{player->GetPlayerNum(), square};
-    sendPacket(clawcrane::CS_PULL_OUT_BUILD_POS_CHOICE_DONE, &body, sizeof body);
+    sendRequestBody("CClawCraneMap", clawcrane::CS_PULL_OUT_BUILD_POS_CHOICE_DONE, &body, sizeof body);
 }
 
 void CClawCraneMap::SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT(int delayMs, CStateMachine* sender) {
@@ -692,7 +679,7 @@ void CClawCraneMap::SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT(int delayMs, 
     cPlayer* player = nullptr;
     if (!sendsFor(&player)) return;
     const int32_t body = player->GetPlayerNum();
-    sendPacket(clawcrane::CS_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT, &body, sizeof body);
+    sendRequestBody("CClawCraneMap", clawcrane::CS_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT, &body, sizeof body);
 }
 
 void CClawCraneMap::SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT(int delayMs, CStateMachine* sender) {
@@ -700,23 +687,18 @@ void CClawCraneMap::SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT(int dela
     cPlayer* player = nullptr;
     if (!sendsFor(&player)) return;
     const int32_t body = player->GetPlayerNum();
-    sendPacket(clawcrane::CS_PULL_OUT_LAST_EFFECT, &body, sizeof body);
+    sendRequestBody("CClawCraneMap", clawcrane::CS_PULL_OUT_LAST_EFFECT, &body, sizeof body);
 }
 
 void CClawCraneMap::SEND_NET_PULL_OUT_BLOCKING(int delayMs, CStateMachine* sender, int disturberServer) {
     if (delayMs >= 1) return clawcrane::postTel(this, delayMs, sender, TEL_SEND_BLOCKING, SendArgs{disturberServer, 0});
     if (!helper()->GetMyPlayerInfoInGame()) return;
     const int32_t body = disturberServer;
-    sendPacket(clawcrane::CS_PULL_OUT_BLOCKING, &body, sizeof body);
+    sendRequestBody("CClawCraneMap", clawcrane::CS_PULL_OUT_BLOCKING, &body, sizeof body);
 }
 
 void CClawCraneMap::OnMessage(defaulTel* tel) {
-    if (!tel) return;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
+    if (!baseTelegram(tel)) return;
     const SendArgs args = clawcrane::telArgs<SendArgs>(tel);
     switch (tel->msgId) {
     case TEL_SEND_DOLL_CHOICE_DONE: return SEND_NET_PULL_OUT_DOLL_CHOICE_DONE(0, tel->sender, args.a, args.b != 0);

@@ -114,7 +114,6 @@ private:
     void showTarget(int target, const stPullOutInfo& goods);
     void resetDisturbPresses();
     bool sendsFor(cPlayer** player) const;
-    void sendPacket(int id, const void* body, int bytes);
 
     int m_craneStep = 0;
     uint32_t m_craneSeed = 0;

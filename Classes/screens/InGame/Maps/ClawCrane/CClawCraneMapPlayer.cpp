@@ -158,13 +158,7 @@ void CClawCraneMapPlayer::move(int destination, bool reverse, int type, int extr
         CObjectBlock* block = squareOf(at);
         const engine::Vec2 target = block ? block->getBlockPositionByPlayer() : getPosition();
         const Jump jump = jumpFor(m_fastMove, at == region->iStartPos, destination, steps);
-        m_jumpTime = jump.seconds;
-        m_jumpHeight = jump.height;
-        piece.push_back(engine::JumpTo::create(jump.seconds, target, jump.height, 1));
-        piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveSound));
-        piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::movingCheckSkill));
-        piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveZorder));
-        piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::movePosTriggerEffect));
+        pushStepJump(piece, target, jump.seconds, jump.height);
         const bool bomb = map && map->isBombExplosionPos(at);
         if (bomb) {
             piece.push_back(engine::CallFuncN::create(this, &CClawCraneMapPlayer::bombExplosionEffect));

@@ -183,13 +183,9 @@ void cDominianMap::OnReceive(int id, char* data, int length) {
     if (id == netid::SC_PLAYSTATE_REFRESH || id == netid::SC_UPDATE_PLAYSTATE) return rearmAttackDice(id, data, length);
     const int need = conquestBodySize(id);
     if (need < 0) return;
-    CCommMsg msg;
-    void* at = nullptr;
-    if (need > 0 && (!data || length < need || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at)) {
-        engine::logError("cDominianMap: message %d without its %d body bytes; dropped", id, need);
-        return;
-    }
-    const char* body = static_cast<const char*>(at);
+    const char* at = nullptr;
+    if (!takeBody("cDominianMap", id, data, length, need, &at)) return;
+    const char* body = at;
     // Every conquest record names its player first: one without a seat changes nothing.
     if (id >= netid::SC_DECIDED_BASECAMP && id <= netid::SC_TEMP_BASECAMP_UPDATE) {
         const int slot = helper()->GetPNum_ByServPN(skillmsg::at<int32_t>(body, 0));

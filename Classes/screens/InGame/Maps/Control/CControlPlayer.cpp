@@ -118,13 +118,7 @@ void CControlPlayer::forceMove(int target, bool backward) {
         CObjectBlock* block = data->getObjectBlock(at);
         const engine::Vec2 position = block ? block->getBlockPositionByPlayer() : getPosition();
         const Jump jump = jumpFor(m_fastMove, at == region->iStartPos, target, steps);
-        m_jumpTime = jump.seconds;
-        m_jumpHeight = jump.height;
-        piece.push_back(engine::JumpTo::create(jump.seconds, position, jump.height, 1));
-        piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveSound));
-        piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::movingCheckSkill));
-        piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveZorder));
-        piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::movePosTriggerEffect));
+        pushStepJump(piece, position, jump.seconds, jump.height);
         shadow.push_back(engine::Spawn::createWithTwoActions(
             engine::MoveTo::create(jump.seconds, position),
             engine::Sequence::createWithTwoActions(engine::ScaleTo::create(jump.seconds / 2, 0.6f, 0.3f),

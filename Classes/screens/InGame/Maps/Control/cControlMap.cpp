@@ -96,15 +96,6 @@ cMiniGame* cControlMap::createBettingMiniGame() { return cControlMiniGame::node(
 
 // ---- requests ----
 
-void cControlMap::sendPacket(int id, const void* body, int bytes) {
-    CCommMsg msg;
-    if (!msg.SetHeader(id) || !msg.PushData(body, bytes)) {
-        engine::logError("cControlMap: request %d could not be built", id);
-        return;
-    }
-    cNet::sharedClass()->sendToGamePacket(msg.GetBuffer(), msg.GetTotalSize());
-}
-
 void cControlMap::SEND_NET_FUNCTION_CHOICE(int delayMs, CStateMachine* sender, int choiceType, int svrPNum) {
     if (delayMs >= 1) return postArgs(delayMs, sender, TEL_SEND_FUNCTION_CHOICE, int32_t{choiceType}, int32_t{svrPNum});
     if (scriptInGame()) {
@@ -115,7 +106,7 @@ void cControlMap::SEND_NET_FUNCTION_CHOICE(int delayMs, CStateMachine* sender, i
     cPlayer* player = helper()->GetControlledPlayerInfoByServerPnum(svrPNum);
     if (!player || !getControlBoard()) return;
     const SCsControlFunctionChoice body{player->GetPlayerNum(), choiceType};
-    sendPacket(netid::CS_CONTROL_FUNCTION_CHOICE, &body, sizeof(body));
+    sendRequestBody("cControlMap", netid::CS_CONTROL_FUNCTION_CHOICE, &body, sizeof(body));
 }
 
 void cControlMap::SEND_NET_RAND_BUILD_GAUGE_SELECT_DONE(int delayMs, CStateMachine* sender, int gauge) {
@@ -124,7 +115,7 @@ void cControlMap::SEND_NET_RAND_BUILD_GAUGE_SELECT_DONE(int delayMs, CStateMachi
     cPlayer* player = helper()->GetMyControlPlayerInfoByNowTurn();
     if (!player || !getControlBoard()) return;
     const SCsRandBuildGaugeSelectDone body{player->GetPlayerNum(), gauge};
-    sendPacket(netid::CS_RAND_BUILD_GAUGE_SELECT_DONE, &body, sizeof(body));
+    sendRequestBody("cControlMap", netid::CS_RAND_BUILD_GAUGE_SELECT_DONE, &body, sizeof(body));
 }
 
 void cControlMap::SEND_NET_CONTROL_RANDOM_BUILD_EFFECT(int delayMs, CStateMachine* sender) {
@@ -138,14 +129,14 @@ void cControlMap::SEND_NET_CONTROL_RANDOM_BUILD_EFFECT(int delayMs, CStateMachin
     cPlayer* player = helper()->GetMyControlPlayerInfoByNowTurn();
     if (!player) return;
     const SCsRandomBuildEffect body{player->GetPlayerNum()};
-    sendPacket(netid::CS_RANDOM_BUILD_EFFECT, &body, sizeof(body));
+    sendRequestBody("cControlMap", netid::CS_RANDOM_BUILD_EFFECT, &body, sizeof(body));
 }
 
 void cControlMap::SEND_NET_CHANGE_SELECT(int, CStateMachine*, int targetPos, int isCancel, int svrPNum) {
     cPlayer* player = helper()->GetControlledPlayerInfoByServerPnum(svrPNum);
     if (!player || !getControlBoard()) return;
     const SCsPosChangeSelect body{player->GetPlayerNum(), targetPos, isCancel != 0 ? 1 : 0};
-    sendPacket(netid::CS_POS_CHANGE_SELECT, &body, sizeof(body));
+    sendRequestBody("cControlMap", netid::CS_POS_CHANGE_SELECT, &body, sizeof(body));
 }
 
 void cControlMap::SEND_NET_CONTROL_CHANGE_THROW_DICE_DONE(int, CStateMachine* sender, float power, int diceFuncKind) {
@@ -169,7 +160,7 @@ void cControlMap::SEND_NET_CONTROL_FORCE_LANDMARK_BUILD_CHOICE_DONE(int delayMs,
     cPlayer* player = helper()->GetMyControlPlayerInfoByNowTurn();
     if (!player) return;
     const SCsForceLandMarkBuildChoiceDone body{player->GetPlayerNum(), square, cardUse};
-    sendPacket(netid::CS_FORCE_LANDMARK_BUILD_CHOICE_DONE, &body, sizeof(body));
+    sendRequestBody("cControlMap", netid::CS_FORCE_LANDMARK_BUILD_CHOICE_DONE, &body, sizeof(body));
 }
 
 void cControlMap::SEND_NET_CONTROL_MYLAND_PASSMONEYX2_CHOICE_DONE(int delayMs, CStateMachine* sender, int square,
@@ -179,7 +170,7 @@ void cControlMap::SEND_NET_CONTROL_MYLAND_PASSMONEYX2_CHOICE_DONE(int delayMs, C
     cPlayer* player = helper()->GetMyControlPlayerInfoByNowTurn();
     if (!player) return;
     const SCsMyLandPassMoneyX2ChoiceDone body{player->GetPlayerNum(), square, cardUse};
-    sendPacket(netid::CS_MYLAND_PASSMONEYX2_CHOICE_DONE, &body, sizeof(body));
+    sendRequestBody("cControlMap", netid::CS_MYLAND_PASSMONEYX2_CHOICE_DONE, &body, sizeof(body));
 }
 
 // ---- the function choice ----

@@ -87,8 +87,6 @@ private:
     void attackThrowDiceDone(const char* body);
     void passMoneyX2Choice(const char* body);
     void removeForceMoveEffect(const char* body);
-    // Builds and sends a request of int32 fields.
-    void sendPacket(int id, const void* body, int bytes);
 
     bool bIsControlCenterActive = false;
     int iChoosingPNum = -1;

@@ -62,13 +62,6 @@ int controlBodySize(int id) {
     }
 }
 
-template <class T>
-T recordOf(const char* body) {
-    T record{};
-    std::memcpy(static_cast<void*>(&record), body, sizeof(T));
-    return record;
-}
-
 // A client slot whose player and control piece are there.
 bool present(int slot) {
     return slot >= 0 && slot <= 3 && helper()->CheckPlayer(slot, false) && cControlMap::GetControlPlayer(slot);
@@ -94,13 +87,9 @@ void cControlMap::OnReceive(int id, char* data, int length) {
         return ReceiveBettingMiniGame(data, id, length);
     const int need = controlBodySize(id);
     if (need < 0) return;
-    CCommMsg msg;
-    void* at = nullptr;
-    if (need > 0 && (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at)) {
-        engine::logError("cControlMap: message %d without its %d body bytes; dropped", id, need);
-        return;
-    }
-    receiveControl(id, static_cast<const char*>(at), need);
+    const char* at = nullptr;
+    if (!takeBody("cControlMap", id, data, length, need, &at)) return;
+    receiveControl(id, at, need);
 }
 
 void cControlMap::receiveControl(int id, const char* body, int length) {

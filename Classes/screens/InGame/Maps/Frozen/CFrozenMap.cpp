@@ -35,13 +35,6 @@ struct TelArgs {
     int32_t v[7] = {};
 };
 
-template <class T>
-T recordOf(const char* body) {
-    T record{};
-    std::memcpy(&record, body, sizeof record);
-    return record;
-}
-
 // The body size of each message the map reads itself; -1 for the others.
 int frozenBodySize(int id) {
     switch (id) {
@@ -123,13 +116,9 @@ void CFrozenMap::OnReceive(int id, char* data, int length) {
         return ReceiveBettingMiniGame(data, id, length);
     const int need = frozenBodySize(id);
     if (need < 0) return;
-    CCommMsg msg;
-    void* at = nullptr;
-    if (need > 0 && (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at)) {
-        engine::logError("CFrozenMap: message %d without its %d body bytes; dropped", id, need);
-        return;
-    }
-    receiveFrozen(id, static_cast<const char*>(at));
+    const char* at = nullptr;
+    if (!takeBody("CFrozenMap", id, data, length, need, &at)) return;
+    receiveFrozen(id, at);
 }
 
 void CFrozenMap::receiveFrozen(int id, const char* body) {
@@ -355,12 +344,7 @@ void CFrozenMap::sendRequest(int id, std::initializer_list<int32_t> values) {
     size_t count = 1;
     for (int32_t value : values)
         if (count < 3) body[count++] = value;
-    CCommMsg msg;
-    if (!msg.SetHeader(id) || !msg.PushData(body, static_cast<int>(count * sizeof(int32_t)))) {
-        engine::logError("CFrozenMap: request %d could not be built", id);
-        return;
-    }
-    cNet::sharedClass()->sendToGamePacket(msg.GetBuffer(), msg.GetTotalSize());
+    sendRequestBody("CFrozenMap", id, body, static_cast<int>(count * sizeof(int32_t)));
 }
 
 void CFrozenMap::SEND_NET_FROZEN_FUCNTION_CHOICE(int delayMs, CStateMachine* sender, int choice) {
@@ -386,12 +370,7 @@ void CFrozenMap::SEND_NET_FROZEN_REMOVE_ICE(int delayMs, CStateMachine* sender, 
 // ---- telegrams and the map's setup ----
 
 void CFrozenMap::OnMessage(defaulTel* tel) {
-    if (!tel) return;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
+    if (!baseTelegram(tel)) return;
     TelArgs a;
     for (size_t i = 0; i < 7; ++i) tel->get(i * sizeof(int32_t), &a.v[i]);
     const int* v = a.v;

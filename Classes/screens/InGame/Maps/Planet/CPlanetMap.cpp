@@ -65,13 +65,6 @@ int planetBodySize(int id) {
     }
 }
 
-template <class T>
-T recordOf(const char* body) {
-    T record{};
-    std::memcpy(&record, body, sizeof record);
-    return record;
-}
-
 CStateMachine* planetScene() { return sceneNode(); }
 
 }  // namespace
@@ -98,15 +91,11 @@ void CPlanetMap::OnReceive(int id, char* data, int length) {
     cMapBase::OnReceive(id, data, length);
     const int need = planetBodySize(id);
     if (need < 0) return;
-    if (need > 0) {
-        CCommMsg msg;
-        void* at = nullptr;
-        if (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at) {
-            engine::logError("CPlanetMap: message %d without its %d body bytes; dropped", id, need);
-            // The bonus game's opening clears an old game even without its record.
-            if (id == netid::SC_BETTING_MACAU) planetScene()->removeChildByFrontBitTag(kMiniGameZ);
-            return;
-        }
+    const char* at = nullptr;
+    if (!takeBody("CPlanetMap", id, data, length, need, &at)) {
+        // The bonus game's opening clears an old game even without its record.
+        if (id == netid::SC_BETTING_MACAU) planetScene()->removeChildByFrontBitTag(kMiniGameZ);
+        return;
     }
     receivePlanet(id, data, length);
 }
@@ -319,14 +308,7 @@ void CPlanetMap::spaceTravelChoose(const char* body) {
 // ---- requests ----
 
 void CPlanetMap::sendRequest(int id, const int32_t (&body)[3]) {
-    cNet* net = cNet::sharedClass();
-    if (!net) return;
-    CCommMsg msg;
-    if (!msg.SetHeader(id) || !msg.PushData(body, static_cast<int>(sizeof body))) {
-        engine::logError("CPlanetMap: request %d could not be built", id);
-        return;
-    }
-    net->sendToGamePacket(msg.GetBuffer(), msg.GetTotalSize());
+    sendRequestBody("CPlanetMap", id, body, static_cast<int>(sizeof body));
 }
 
 void CPlanetMap::SendPlanetChangeOrbitChoice(int square) {
@@ -343,12 +325,7 @@ void CPlanetMap::SendPlanetRemoteBuild(int square, int cancel) {
 // ---- telegrams and the map's setup ----
 
 void CPlanetMap::OnMessage(defaulTel* tel) {
-    if (!tel) return;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
+    if (!baseTelegram(tel)) return;
     if (tel->msgId != TEL_PLANET_MINIGAME) return;
     SScBettingMacau record{};
     if (!tel->get(0, &record)) return;

@@ -40,13 +40,6 @@ struct TelArgs {
     int32_t v[6] = {};
 };
 
-template <class T>
-T recordOf(const char* body) {
-    T record{};
-    std::memcpy(&record, body, sizeof record);
-    return record;
-}
-
 // The body size of each message the map reads itself; -1 for the others.
 int slimeBodySize(int id) {
     switch (id) {
@@ -182,13 +175,9 @@ void CSlimeMap::OnReceive(int id, char* data, int length) {
     cMapBase::OnReceive(id, data, length);
     const int need = slimeBodySize(id);
     if (need < 0) return;
-    CCommMsg msg;
-    void* at = nullptr;
-    if (need > 0 && (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at)) {
-        engine::logError("CSlimeMap: message %d without its %d body bytes; dropped", id, need);
-        return;
-    }
-    receiveSlime(id, static_cast<const char*>(at));
+    const char* at = nullptr;
+    if (!takeBody("CSlimeMap", id, data, length, need, &at)) return;
+    receiveSlime(id, at);
 }
 
 void CSlimeMap::receiveSlime(int id, const char* body) {
@@ -495,12 +484,7 @@ void CSlimeMap::sendRequest(int id, std::initializer_list<int32_t> values) {
     size_t count = 0;
     for (int32_t value : values)
         if (count < 3) body[count++] = value;
-    CCommMsg msg;
-    if (!msg.SetHeader(id) || !msg.PushData(body, static_cast<int>(count * sizeof(int32_t)))) {
-        engine::logError("CSlimeMap: request %d could not be built", id);
-        return;
-    }
-    cNet::sharedClass()->sendToGamePacket(msg.GetBuffer(), msg.GetTotalSize());
+    sendRequestBody("CSlimeMap", id, body, static_cast<int>(count * sizeof(int32_t)));
 }
 
 void CSlimeMap::SEND_NET_SLIME_THROW(int delayMs, CStateMachine* sender, int square, int cancel) {
@@ -531,12 +515,7 @@ void CSlimeMap::SEND_NET_SLIME_REMOTE_BUILD(int delayMs, CStateMachine* sender, 
 // ---- telegrams and the map's setup ----
 
 void CSlimeMap::OnMessage(defaulTel* tel) {
-    if (!tel) return;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
+    if (!baseTelegram(tel)) return;
     if (tel->msgId == TEL_RECV_SLIME_MINIGAME) {
         SScBettingMacau record{};
         if (tel->argSize() < sizeof record) return;

@@ -159,12 +159,7 @@ void TaxiMap::initSoundFileName() {
 }
 
 void TaxiMap::OnMessage(defaulTel* tel) {
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem && tel) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
-    if (!tel || tel->msgId != kTelTaxiMiniGame) return;
+    if (!baseTelegram(tel) || tel->msgId != kTelTaxiMiniGame) return;
     SScBettingMacau record{};
     if (tel->argSize() < sizeof(record)) {
         engine::log("TaxiMap: bonus-game telegram of %d bytes; ignored", static_cast<int>(tel->argSize()));

@@ -104,13 +104,9 @@ void cTempleMap::OnReceive(int id, char* data, int length) {
         return ReceiveBettingMiniGame(data, id, length);
     const int need = bodySize(id);
     if (need < 0) return;
-    CCommMsg msg;
-    void* at = nullptr;
-    if (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at) {
-        engine::logError("cTempleMap: message %d without its %d body bytes; dropped", id, need);
-        return;
-    }
-    receiveTemple(id, static_cast<const char*>(at));
+    const char* at = nullptr;
+    if (!takeBody("cTempleMap", id, data, length, need, &at)) return;
+    receiveTemple(id, at);
 }
 
 void cTempleMap::receiveTemple(int id, const char* body) {
@@ -289,22 +285,13 @@ bool cTempleMap::requestPlayer(int* serverPnum) {
     return *serverPnum >= 0;
 }
 
-void cTempleMap::sendPacket(int id, const void* body, int bytes) {
-    CCommMsg msg;
-    if (!msg.SetHeader(id) || !msg.PushData(body, bytes)) {
-        engine::logError("cTempleMap: request %d could not be built", id);
-        return;
-    }
-    cNet::sharedClass()->sendToGamePacket(msg.GetBuffer(), msg.GetTotalSize());
-}
-
 void cTempleMap::SEND_NET_LAND_UP_OR_BUILD_UP_CHOICE(int delayMs, CStateMachine* sender, int choice) {
     if (!helper()->GetMyPlayerInfoInGame()) return;
     if (delayMs > 0) return postArgs(delayMs, sender, TEL_SEND_CHOICE, int32_t{choice});
     int server = -1;
     if (!getMapBoard() || !requestPlayer(&server)) return;
     const SCsLandUpOrBuildUpChoice body{server, choice};
-    sendPacket(netid::CS_LAND_UP_OR_BUILD_UP_CHOICE, &body, sizeof body);
+    sendRequestBody("cTempleMap", netid::CS_LAND_UP_OR_BUILD_UP_CHOICE, &body, sizeof body);
 }
 
 void cTempleMap::SEND_NET_LAND_UP_OR_BUILD_UP_SELECT_RGN(int delayMs, CStateMachine* sender, int square, int choice) {
@@ -313,7 +300,7 @@ void cTempleMap::SEND_NET_LAND_UP_OR_BUILD_UP_SELECT_RGN(int delayMs, CStateMach
     int server = -1;
     if (!getMapBoard() || !requestPlayer(&server)) return;
     const SCsRgnPosChoice body{server, square, choice};
-    sendPacket(netid::CS_RGN_POS_CHOICE, &body, sizeof body);
+    sendRequestBody("cTempleMap", netid::CS_RGN_POS_CHOICE, &body, sizeof body);
 }
 
 // Only the client that controls the turn's player acknowledges, so the server hears it once.
@@ -323,18 +310,13 @@ void cTempleMap::SEND_NET_LAND_UP_DOWN_EFFECT(int delayMs, CStateMachine* sender
     int server = -1;
     if (!requestPlayer(&server) || !helper()->IsEnableControlByClientPnum(helper()->getNowTurnPNum())) return;
     const SCsLandUpDownEffect body{server};
-    sendPacket(netid::CS_LAND_UP_DOWN_EFFECT, &body, sizeof body);
+    sendRequestBody("cTempleMap", netid::CS_LAND_UP_DOWN_EFFECT, &body, sizeof body);
 }
 
 // ---- telegrams ----
 
 void cTempleMap::OnMessage(defaulTel* tel) {
-    if (!tel) return;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
+    if (!baseTelegram(tel)) return;
     int32_t a = 0, b = 0;
     switch (tel->msgId) {
     case TEL_SEND_CHOICE:

@@ -64,7 +64,6 @@ private:
     void ruleChangePresentation(int changeRuleType);
     // The player this client controls in the turn, when a request may go out for it.
     static bool requestPlayer(int* serverPnum);
-    static void sendPacket(int id, const void* body, int bytes);
 
     int m_iLandUpRange = 0;
     int m_iBuildUpRange = 0;

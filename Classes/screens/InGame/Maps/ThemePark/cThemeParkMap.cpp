@@ -70,13 +70,9 @@ void cThemeParkMap::OnReceive(int id, char* data, int length) {
     if (id == netid::SC_GAME_INFO) return restoreParkState();
     const int need = parkBodySize(id);
     if (need < 0) return;
-    CCommMsg msg;
-    void* at = nullptr;
-    if (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at) {
-        engine::logError("cThemeParkMap: message %d without its %d body bytes; dropped", id, need);
-        return;
-    }
-    receiveParkMessage(static_cast<const char*>(at), id, need);
+    const char* at = nullptr;
+    if (!takeBody("cThemeParkMap", id, data, length, need, &at)) return;
+    receiveParkMessage(at, id, need);
 }
 
 void cThemeParkMap::receiveParkMessage(const char* body, int id, int length) {
@@ -144,12 +140,7 @@ void cThemeParkMap::restoreParkState() {
 }
 
 void cThemeParkMap::OnMessage(defaulTel* tel) {
-    if (!tel) return;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
+    if (!baseTelegram(tel)) return;
     if (tel->msgId != TEL_MAP_THEMEPARK_GATE_SELECT) return;
     Delivery delivering(*this);
     int32_t gate = 0;

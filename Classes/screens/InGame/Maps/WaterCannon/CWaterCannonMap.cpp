@@ -34,13 +34,6 @@ struct TelArgs {
     int32_t v[6] = {};
 };
 
-template <class T>
-T recordOf(const char* body) {
-    T record{};
-    std::memcpy(&record, body, sizeof record);
-    return record;
-}
-
 // The body size of each message the map reads itself; -1 for the others.
 int cannonBodySize(int id) {
     switch (id) {
@@ -90,13 +83,9 @@ void CWaterCannonMap::OnReceive(int id, char* data, int length) {
     cMapBase::OnReceive(id, data, length);
     const int need = cannonBodySize(id);
     if (need < 0) return;
-    CCommMsg msg;
-    void* at = nullptr;
-    if (need > 0 && (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at)) {
-        engine::logError("CWaterCannonMap: message %d without its %d body bytes; dropped", id, need);
-        return;
-    }
-    receiveCannon(id, static_cast<const char*>(at));
+    const char* at = nullptr;
+    if (!takeBody("CWaterCannonMap", id, data, length, need, &at)) return;
+    receiveCannon(id, at);
 }
 
 void CWaterCannonMap::receiveCannon(int id, const char* body) {
@@ -339,12 +328,7 @@ void CWaterCannonMap::sendRequest(int id, std::initializer_list<int32_t> values)
     size_t count = 1;
     for (int32_t value : values)
         if (count < 3) body[count++] = value;
-    CCommMsg msg;
-    if (!msg.SetHeader(id) || !msg.PushData(body, static_cast<int>(count * sizeof(int32_t)))) {
-        engine::logError("CWaterCannonMap: request %d could not be built", id);
-        return;
-    }
-    cNet::sharedClass()->sendToGamePacket(msg.GetBuffer(), msg.GetTotalSize());
+    sendRequestBody("CWaterCannonMap", id, body, static_cast<int>(count * sizeof(int32_t)));
 }
 
 void CWaterCannonMap::SEND_NET_WATERCANNON_FUCNTION_CHOICE(int delayMs, CStateMachine* sender, int choice) {
@@ -379,12 +363,7 @@ void CWaterCannonMap::SEND_NET_WATERCANNON_INSTALL(int delayMs, CStateMachine* s
 // ---- telegrams and the map's setup ----
 
 void CWaterCannonMap::OnMessage(defaulTel* tel) {
-    if (!tel) return;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
+    if (!baseTelegram(tel)) return;
     TelArgs a;
     for (size_t i = 0; i < 6; ++i) tel->get(i * sizeof(int32_t), &a.v[i]);
     const int* v = a.v;

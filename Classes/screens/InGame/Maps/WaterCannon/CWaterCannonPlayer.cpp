@@ -264,14 +264,8 @@ void CWaterCannonPlayer::move(int destination, bool reverse, int type, int extra
         const SlideStep& step = m_slideSteps[n];
         CObjectBlock* to = blockAt(step.square);
         const engine::Vec2 target = to ? to->getBlockPositionByPlayer() : getPosition();
-        m_jumpTime = step.seconds;
-        m_jumpHeight = step.height;
         if (step.delay > 0) piece.push_back(engine::DelayTime::create(step.delay));
-        piece.push_back(engine::JumpTo::create(step.seconds, target, step.height, 1));
-        piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveSound));
-        piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::movingCheckSkill));
-        piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveZorder));
-        piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::movePosTriggerEffect));
+        pushStepJump(piece, target, step.seconds, step.height);
         if (to) {
             const bool forward = !reverse || m_onTheLine != 0 || step.square != 0;
             const int facing = to->isTopBlock() == forward ? 1 : 0;

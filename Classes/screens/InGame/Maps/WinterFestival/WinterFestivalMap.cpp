@@ -218,12 +218,7 @@ void WinterFestivalMap::initMustVisibleMsg() {
 }
 
 void WinterFestivalMap::OnMessage(defaulTel* tel) {
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem && tel) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
-    if (!tel) return;
+    if (!baseTelegram(tel)) return;
     switch (tel->msgId) {
     case TEL_WF_MINIGAME: {
         SScBettingMacau record{};

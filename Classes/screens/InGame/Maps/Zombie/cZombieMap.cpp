@@ -144,13 +144,9 @@ void cZombieMap::OnReceive(int id, char* data, int length) {
         return ReceiveBettingMiniGame(data, id, length);
     const int need = bodySize(id);
     if (need < 0) return;
-    CCommMsg msg;
-    void* at = nullptr;
-    if (!data || !msg.BindBody(data, length) || (need > 0 && (!msg.TakeData(&at, need) || !at))) {
-        engine::logError("cZombieMap: message %d without its %d body bytes; dropped", id, need);
-        return;
-    }
-    receiveZombie(id, static_cast<const char*>(at));
+    const char* at = nullptr;
+    if (!takeBody("cZombieMap", id, data, length, need, &at, true)) return;
+    receiveZombie(id, at);
 }
 
 void cZombieMap::receiveZombie(int id, const char* body) {
@@ -589,12 +585,7 @@ ZOMBIE_ACK(SEND_NET_GAME_OVER_EFFECT, TEL_SEND_GAME_OVER_EFFECT, netid::CS_ZOMBI
 // ---- telegrams ----
 
 void cZombieMap::OnMessage(defaulTel* tel) {
-    if (!tel) return;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
-        return;
-    }
-    cMapBase::OnMessage(tel);
+    if (!baseTelegram(tel)) return;
     Delivery delivering(*this);
     CStateMachine* from = tel->sender;
     switch (tel->msgId) {

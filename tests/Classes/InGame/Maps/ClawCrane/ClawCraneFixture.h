@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
+#include "Classes/InGame/Maps/VariantMatch.h"
 #include "screens/InGame/Maps/ClawCrane/CClawCraneMap.h"
 #include "screens/InGame/Maps/ClawCrane/CClawCraneMapBlock.h"
 #include "screens/InGame/Maps/ClawCrane/CClawCraneMapPlayer.h"
@@ -37,13 +37,7 @@ constexpr int kMine = 2;    // slot 0
 constexpr int kRival = 0;   // slot 1
 constexpr int kCraneCenter = 12;
 
-class Stage : public CStateMachine, public CInGameSceneLink {
-public:
-    bool getInVisibleProcess() const override { return invisible; }
-    cMapBase* getMapProcess() const override { return map; }
-    bool invisible = false;
-    cMapBase* map = nullptr;
-};
+using Stage = maptest::VariantStage;
 
 // The item table answers for the disturb-count item only.
 class Items : public RondelItemManager {
@@ -83,13 +77,9 @@ inline std::vector<char> dollChoice(int server, std::vector<stPullOutInfo> list,
     return {p, p + sizeof m};
 }
 
-inline std::vector<char> ints(std::vector<int32_t> values) {
-    Bytes b;
-    for (int32_t v : values) b.i32(v);
-    return b;
-}
+using maptest::ints;
 
-class Crane : public moneytest::Match {
+class Crane : public maptest::VariantMatch {
 protected:
     Crane() {
         regions.kinds = {0, clawcrane::kMapKind};
@@ -117,7 +107,7 @@ protected:
     }
     int squareCount() const override { return 0; }
     void SetUp() override {
-        moneytest::Match::SetUp();
+        maptest::VariantMatch::SetUp();
         if (HasFatalFailure()) return;
         gGlobal = cGlobal::sharedClass();
         ROOMINFO* info = cGlobal::sharedClass()->getRoomInfo();
@@ -135,31 +125,11 @@ protected:
         cGlobal::sharedClass()->getInventory()->setRondelItemManager(&items);
         gDataFileMan = cDataFileManager::sharedClass();
         gDataFileMan->setClientOption(1, 78);
-        stageNode = new Stage();
-        stageNode->init();
-        stage->addChild(stageNode);
-        stageNode->release();
-        CInGameData::sharedClass()->setSceneGame(stageNode);
-        crane = CClawCraneMap::node();
-        ASSERT_NE(crane, nullptr);
-        crane->retain();
-        map->release();
-        map = crane;
-        stageNode->map = crane;
-        stage->addChild(crane);
-        craneBoard = cClawCranBoard::node();
-        ASSERT_NE(craneBoard, nullptr);
-        stage->removeChild(board, true);
-        board = nullptr;
-        stageNode->addChild(craneBoard);  // the board's popups open on the match scene node
-        g_pObjBoard = craneBoard;
+        openStageNode();
+        ASSERT_NO_FATAL_FAILURE(useProcess(crane = CClawCraneMap::node()));
+        ASSERT_NO_FATAL_FAILURE(useBoard(craneBoard = cClawCranBoard::node()));
         // The crane's own notices come before the shared popups' file of the same name.
-        ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/crane"));
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
-        ZqFileUtils::ClearSearchPath();
-        CLocalizeManager::sharedClass();  // made first: it names a default font of its own
-        CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+        searchArt({"/crane", "/popups"});
         for (int i = 0; i < 32; ++i) {
             CClawCraneMapBlock* block = CClawCraneMapBlock::createBlock(clawcrane::kMapKind, i);
             ASSERT_NE(block, nullptr);
@@ -185,22 +155,11 @@ protected:
         cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr);
         if (gDataFileMan) gDataFileMan->setClientOption(0, 78);
         BLOCKING_START_TURN = 0;
-        g_pObjBoard = nullptr;
-        moneytest::Match::TearDown();
-        gGlobal = nullptr;
+        maptest::VariantMatch::TearDown();
     }
     // The disturb counts of a player's buff state: held (byte 1) and purchases (byte 2).
     void setCounts(int slot, int held, int bought) {
         helper->GetPlayerInfo(slot)->SetBuffState(static_cast<int32_t>((held << 8) | (bought << 16)), 0, 0);
-    }
-    void frame() {
-        nowMs += 17;
-        engine::Director::getInstance()->mainLoop(1.0f / 60);
-        CMessenger::sharedClass()->dispatchDelayedMessage(0);
-    }
-    // Steps the clock to ms after start in frames.
-    void runTo(int64_t start, int64_t ms) {
-        while (nowMs < start + ms) frame();
     }
     // The ms after start at which the first request of the id reaches the peer, -1 within limit.
     int64_t whenSent(int id, int64_t start, int64_t limit) {
@@ -215,7 +174,6 @@ protected:
     std::vector<stCraneProbability> probabilities;
     int limit = 3;
     Items items;
-    Stage* stageNode = nullptr;
     CClawCraneMap* crane = nullptr;
     cClawCranBoard* craneBoard = nullptr;
     std::vector<CClawCraneMapBlock*> blocks;

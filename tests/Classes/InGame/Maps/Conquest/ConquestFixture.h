@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
+#include "Classes/InGame/Maps/VariantMatch.h"
 #include "screens/InGame/CObjectBlock.h"
 #include "screens/InGame/CSceneGame.h"
 #include "screens/InGame/Framework/CInGameSceneLink.h"
@@ -35,15 +35,9 @@ constexpr int kSideCamp = 3;  // a second camp square on side 1, beside 4
 constexpr int kTour = 1;
 constexpr int kBeach = 2;
 
-class Stage : public CStateMachine, public CInGameSceneLink {
-public:
-    bool getInVisibleProcess() const override { return invisible; }
-    cMapBase* getMapProcess() const override { return map; }
-    bool invisible = false;
-    cMapBase* map = nullptr;
-};
+using Stage = maptest::VariantStage;
 
-class Conquest : public moneytest::Match {
+class Conquest : public maptest::VariantMatch {
 protected:
     Conquest() {
         regions.kinds = {0, cDominianMap::kMapKind};
@@ -59,21 +53,13 @@ protected:
         squares[kBeach].iPosType = PosType_Beach;
     }
     void SetUp() override {
-        moneytest::Match::SetUp();
+        maptest::VariantMatch::SetUp();
         if (HasFatalFailure()) return;
         gGlobal = cGlobal::sharedClass();
         for (int slot = 0; slot < 4; ++slot) helper->GetPlayerInfo(slot)->SetPlayerColorIndex(slot);
         cGlobal::sharedClass()->getRoomInfo()->mapKind = cDominianMap::kMapKind;
-        ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/conquest"));
-        ZqFileUtils::ClearSearchPath();
-        CLocalizeManager::sharedClass();  // made first: it names a default font of its own
-        CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
-        stageNode = new Stage();
-        stageNode->init();
-        stage->addChild(stageNode);
-        stageNode->release();
-        CInGameData::sharedClass()->setSceneGame(stageNode);
+        searchArt({"/conquest"});
+        openStageNode();
         conquest = cDominianMap::node();
         ASSERT_NE(conquest, nullptr);
         conquest->retain();
@@ -126,7 +112,6 @@ protected:
     engine::Node* onStage(int zorder, int tag) const { return stageNode->getChildWithZorderTag(zorder, tag); }
     engine::Node* onBoard(int zorder, int tag) const { return board->getChildWithZorderTag(zorder, tag); }
 
-    Stage* stageNode = nullptr;
     cDominianMap* conquest = nullptr;
 };
 

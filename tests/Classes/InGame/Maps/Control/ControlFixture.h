@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
+#include "Classes/InGame/Maps/VariantMatch.h"
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "screens/InGame/Maps/Control/CControlPlayer.h"
 #include "screens/InGame/Maps/Control/ControlRecords.h"
@@ -37,13 +37,7 @@ constexpr int kCentre = 8;
 constexpr int kSecondCentre = 24;
 constexpr int kPieceSquares[4] = {10, 11, 20, 9};
 
-class Stage : public CStateMachine, public CInGameSceneLink {
-public:
-    bool getInVisibleProcess() const override { return invisible; }
-    cMapBase* getMapProcess() const override { return map; }
-    bool invisible = false;
-    cMapBase* map = nullptr;
-};
+using Stage = maptest::VariantStage;
 
 // A control square that notes the odd/even marks it is given.
 class MarkedSquare : public cControlBlock {
@@ -64,13 +58,9 @@ public:
     bool marked = false;
 };
 
-inline std::vector<char> ints(const std::vector<int32_t>& values) {
-    Bytes b;
-    for (int32_t v : values) b.i32(v);
-    return b;
-}
+using maptest::ints;
 
-class Control : public moneytest::Match {
+class Control : public maptest::VariantMatch {
 protected:
     Control() {
         regions.kinds = {0, control::kMapKind};
@@ -81,37 +71,16 @@ protected:
     }
     int squareCount() const override { return 0; }
     void SetUp() override {
-        moneytest::Match::SetUp();
+        maptest::VariantMatch::SetUp();
         if (HasFatalFailure()) return;
         gGlobal = cGlobal::sharedClass();
         cGlobal::sharedClass()->getRoomInfo()->mapKind = control::kMapKind;
         gDataFileMan = cDataFileManager::sharedClass();
-        ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/control"));
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/oddeven"));
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
-        ZqFileUtils::ClearSearchPath();
-        CLocalizeManager::sharedClass();  // made first: it names a default font of its own
-        CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
-        stageNode = new Stage();
-        stageNode->init();
-        stage->addChild(stageNode);
-        stageNode->release();
-        CInGameData::sharedClass()->setSceneGame(stageNode);
-        process = cControlMap::node();
-        ASSERT_NE(process, nullptr);
-        process->retain();
-        map->release();
-        map = process;
-        stageNode->map = process;
-        stage->addChild(process);
+        searchArt({"/control", "/oddeven", "/popups"});
+        openStageNode();
+        ASSERT_NO_FATAL_FAILURE(useProcess(process = cControlMap::node()));
         process->initMustVisibleMsg();
-        controlBoard = cControlBoard::node();
-        ASSERT_NE(controlBoard, nullptr);
-        stage->removeChild(board, true);
-        board = nullptr;
-        stageNode->addChild(controlBoard);  // the board's popups open on the match scene node
-        g_pObjBoard = controlBoard;
+        ASSERT_NO_FATAL_FAILURE(useBoard(controlBoard = cControlBoard::node()));
         controlBoard->initDiceButtons();
         for (int i = 0; i < 32; ++i) {
             MarkedSquare* square = MarkedSquare::make(i);
@@ -137,14 +106,7 @@ protected:
     void TearDown() override {
         if (gDataFileMan) gDataFileMan->setClientOption(0, 66);
         process = nullptr;  // the map slot of the fixture holds and releases it
-        g_pObjBoard = nullptr;
-        moneytest::Match::TearDown();
-        gGlobal = nullptr;
-    }
-    void frame() {
-        nowMs += 17;
-        engine::Director::getInstance()->mainLoop(1.0f / 60);
-        CMessenger::sharedClass()->dispatchDelayedMessage(0);
+        maptest::VariantMatch::TearDown();
     }
     void runFor(int64_t ms) {
         const int64_t end = nowMs + ms;
@@ -175,7 +137,6 @@ protected:
     engine::Node* dollOf(int square) const { return controlBoard->getChildByTag(squares[square]->dollTag()); }
     engine::Node* scenePopup(int layer, int tag) const { return stageNode->getChildWithZorderTag(layer, tag); }
 
-    Stage* stageNode = nullptr;
     cControlMap* process = nullptr;
     cControlBoard* controlBoard = nullptr;
     std::vector<MarkedSquare*> squares;

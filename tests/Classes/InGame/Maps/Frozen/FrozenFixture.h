@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
+#include "Classes/InGame/Maps/VariantMatch.h"
 #include "screens/InGame/Maps/Frozen/CFrozenBlock.h"
 #include "screens/InGame/Maps/Frozen/CFrozenBoard.h"
 #include "screens/InGame/Maps/Frozen/CFrozenMap.h"
@@ -36,13 +36,7 @@ constexpr int kCentre = 12;
 constexpr int kTemple = 20;
 constexpr int kInstallCount = 3;
 
-class Stage : public CStateMachine, public CInGameSceneLink {
-public:
-    bool getInVisibleProcess() const override { return invisible; }
-    cMapBase* getMapProcess() const override { return map; }
-    bool invisible = false;
-    cMapBase* map = nullptr;
-};
+using Stage = maptest::VariantStage;
 
 // A frozen piece that notes the alarm bubbles it was asked to show (kind, duration).
 class FrozenPiece : public CFrozenPlayer {
@@ -63,13 +57,9 @@ public:
     std::vector<std::pair<int, int>> alarms;
 };
 
-inline std::vector<char> ints(std::vector<int32_t> values) {
-    Bytes b;
-    for (int32_t v : values) b.i32(v);
-    return b;
-}
+using maptest::ints;
 
-class Frozen : public moneytest::Match {
+class Frozen : public maptest::VariantMatch {
 protected:
     Frozen() {
         regions.kinds = {0, frozen::kMapKind};
@@ -88,36 +78,16 @@ protected:
     }
     int squareCount() const override { return 0; }
     void SetUp() override {
-        moneytest::Match::SetUp();
+        maptest::VariantMatch::SetUp();
         if (HasFatalFailure()) return;
         gGlobal = cGlobal::sharedClass();
         ROOMINFO* info = cGlobal::sharedClass()->getRoomInfo();
         info->mapKind = frozen::kMapKind;
-        stageNode = new Stage();
-        stageNode->init();
-        stage->addChild(stageNode);
-        stageNode->release();
-        CInGameData::sharedClass()->setSceneGame(stageNode);
+        openStageNode();
         cGlobal::sharedClass()->getInventory()->setGlobalDataManager(&regions.globalData());  // option 199
-        process = CFrozenMap::node();
-        ASSERT_NE(process, nullptr);
-        process->retain();
-        map->release();
-        map = process;
-        stageNode->map = process;
-        stage->addChild(process);
-        frozenBoard = CFrozenBoard::node();
-        ASSERT_NE(frozenBoard, nullptr);
-        stage->removeChild(board, true);
-        board = nullptr;
-        stageNode->addChild(frozenBoard);  // the board's popups open on the match scene node
-        g_pObjBoard = frozenBoard;
-        ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/frozen"));
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
-        ZqFileUtils::ClearSearchPath();
-        CLocalizeManager::sharedClass();  // made first: it names a default font of its own
-        CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+        ASSERT_NO_FATAL_FAILURE(useProcess(process = CFrozenMap::node()));
+        ASSERT_NO_FATAL_FAILURE(useBoard(frozenBoard = CFrozenBoard::node()));
+        searchArt({"/frozen", "/popups"});
         const stMapRgnInfo* record = CInGameData::getMapData();
         ASSERT_NE(record, nullptr);
         for (int i = 0; i < 32; ++i) {
@@ -142,18 +112,7 @@ protected:
     }
     void TearDown() override {
         cGlobal::sharedClass()->getInventory()->setGlobalDataManager(nullptr);
-        g_pObjBoard = nullptr;
-        moneytest::Match::TearDown();
-        gGlobal = nullptr;
-    }
-    void frame() {
-        nowMs += 17;
-        engine::Director::getInstance()->mainLoop(1.0f / 60);
-        CMessenger::sharedClass()->dispatchDelayedMessage(0);
-    }
-    // Steps the clock to ms after start in frames.
-    void runTo(int64_t start, int64_t ms) {
-        while (nowMs < start + ms) frame();
+        maptest::VariantMatch::TearDown();
     }
     void setFrozen(int square, bool on) {
         stSTRUCT_INFO info = blocks[square]->getStructInfo();
@@ -182,7 +141,6 @@ protected:
     engine::Node* sceneChild(int tag) const { return stageNode->getChildWithZorderTag(frozen::kPopupZ, tag); }
     engine::Node* boardChild(int tag) const { return frozenBoard->getChildWithZorderTag(frozen::kPopupZ, tag); }
 
-    Stage* stageNode = nullptr;
     CFrozenMap* process = nullptr;
     CFrozenBoard* frozenBoard = nullptr;
     std::vector<CFrozenBlock*> blocks;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
+#include "Classes/InGame/Maps/VariantMatch.h"
 #include "ui/CCZqSpriteACT.h"
 #include "screens/InGame/CUIHud.h"
 #include "screens/InGame/Maps/Planet/CPlanetBlock.h"
@@ -32,13 +32,7 @@ constexpr int kMine = 2;   // slot 0
 constexpr int kRival = 0;  // slot 1
 constexpr int kSpecials[4] = {4, 12, 20, 28};
 
-class Stage : public CStateMachine, public CInGameSceneLink {
-public:
-    bool getInVisibleProcess() const override { return invisible; }
-    cMapBase* getMapProcess() const override { return map; }
-    bool invisible = false;
-    cMapBase* map = nullptr;
-};
+using Stage = maptest::VariantStage;
 
 // A planet piece that notes the bubbles it was asked to show.
 class PlanetPiece : public CPlanetPlayer {
@@ -68,13 +62,9 @@ public:
     }
 };
 
-inline std::vector<char> ints(std::vector<int32_t> values) {
-    Bytes b;
-    for (int32_t v : values) b.i32(v);
-    return b;
-}
+using maptest::ints;
 
-class Planet : public moneytest::Match {
+class Planet : public maptest::VariantMatch {
 protected:
     Planet() {
         regions.kinds = {0, planet::kMapKind};
@@ -88,34 +78,14 @@ protected:
     }
     int squareCount() const override { return 0; }
     void SetUp() override {
-        moneytest::Match::SetUp();
+        maptest::VariantMatch::SetUp();
         if (HasFatalFailure()) return;
         gGlobal = cGlobal::sharedClass();
         cGlobal::sharedClass()->getRoomInfo()->mapKind = planet::kMapKind;
-        stageNode = new Stage();
-        stageNode->init();
-        stage->addChild(stageNode);
-        stageNode->release();
-        CInGameData::sharedClass()->setSceneGame(stageNode);
-        process = CPlanetMap::node();
-        ASSERT_NE(process, nullptr);
-        process->retain();
-        map->release();
-        map = process;
-        stageNode->map = process;
-        stage->addChild(process);
-        planetBoard = TestPlanetBoard::make();
-        ASSERT_NE(planetBoard, nullptr);
-        stage->removeChild(board, true);
-        board = nullptr;
-        stageNode->addChild(planetBoard);
-        g_pObjBoard = planetBoard;
-        ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/planet"));
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
-        ZqFileUtils::ClearSearchPath();
-        CLocalizeManager::sharedClass();
-        CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+        openStageNode();
+        ASSERT_NO_FATAL_FAILURE(useProcess(process = CPlanetMap::node()));
+        ASSERT_NO_FATAL_FAILURE(useBoard(planetBoard = TestPlanetBoard::make()));
+        searchArt({"/planet", "/popups"});
         const stMapRgnInfo* record = CInGameData::getMapData();
         ASSERT_NE(record, nullptr);
         for (int i = 0; i < 32; ++i) {
@@ -140,21 +110,8 @@ protected:
             planetPieces[slot] = piece;
         }
     }
-    void TearDown() override {
-        g_pObjBoard = nullptr;
-        moneytest::Match::TearDown();
-        gGlobal = nullptr;
-    }
     static engine::Vec2 subOrbit(int i) {
         return engine::Vec2(1000.0f + 10.0f * static_cast<float>(i), 2000.0f - 10.0f * static_cast<float>(i));
-    }
-    void frame() {
-        nowMs += 17;
-        engine::Director::getInstance()->mainLoop(1.0f / 60);
-        CMessenger::sharedClass()->dispatchDelayedMessage(0);
-    }
-    void runTo(int64_t start, int64_t ms) {
-        while (nowMs < start + ms) frame();
     }
     void runFor(int64_t ms) { runTo(nowMs, ms); }
     std::vector<int> inState(int state) const {
@@ -189,7 +146,6 @@ protected:
     engine::Node* sceneChild(int tag) const { return stageNode->getChildWithZorderTag(planet::kPopupZ, tag); }
     engine::Node* boardChild(int tag) const { return planetBoard->getChildWithZorderTag(planet::kPopupZ, tag); }
 
-    Stage* stageNode = nullptr;
     CPlanetMap* process = nullptr;
     TestPlanetBoard* planetBoard = nullptr;
     std::vector<CPlanetBlock*> blocks;

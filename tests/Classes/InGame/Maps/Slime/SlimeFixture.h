@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
+#include "Classes/InGame/Maps/VariantMatch.h"
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "ui/CCZqSpriteACT.h"
 #include "screens/InGame/Maps/Slime/CSlimeBlock.h"
@@ -38,13 +38,7 @@ constexpr int kMine = 2;   // slot 0
 constexpr int kRival = 0;  // slot 1
 constexpr int kLaunchers[4] = {4, 12, 20, 28};
 
-class Stage : public CStateMachine, public CInGameSceneLink {
-public:
-    bool getInVisibleProcess() const override { return invisible; }
-    cMapBase* getMapProcess() const override { return map; }
-    bool invisible = false;
-    cMapBase* map = nullptr;
-};
+using Stage = maptest::VariantStage;
 
 // A slime piece that notes the alarm bubbles it was asked to show.
 class SlimePiece : public CSlimePlayer {
@@ -81,11 +75,7 @@ public:
     std::vector<std::string> notices;
 };
 
-inline std::vector<char> ints(std::vector<int32_t> values) {
-    Bytes b;
-    for (int32_t v : values) b.i32(v);
-    return b;
-}
+using maptest::ints;
 
 // The multi-scene a sprite or layer plays ("" without one).
 inline std::string sceneOf(engine::Node* node) {
@@ -97,7 +87,7 @@ inline std::string sceneOf(engine::Node* node) {
     return "";
 }
 
-class Slime : public moneytest::Match {
+class Slime : public maptest::VariantMatch {
 protected:
     Slime() {
         regions.kinds = {0, slime::kMapKind};
@@ -125,27 +115,13 @@ protected:
     }
     int squareCount() const override { return 0; }
     void SetUp() override {
-        moneytest::Match::SetUp();
+        maptest::VariantMatch::SetUp();
         if (HasFatalFailure()) return;
         gGlobal = cGlobal::sharedClass();
         cGlobal::sharedClass()->getRoomInfo()->mapKind = slime::kMapKind;
-        stageNode = new Stage();
-        stageNode->init();
-        stage->addChild(stageNode);
-        stageNode->release();
-        CInGameData::sharedClass()->setSceneGame(stageNode);
-        process = CSlimeMap::node();
-        ASSERT_NE(process, nullptr);
-        process->retain();
-        map->release();
-        map = process;
-        stageNode->map = process;
-        stage->addChild(process);
-        slimeBoard = NoticeSlimeBoard::make();
-        stage->removeChild(board, true);
-        board = nullptr;
-        stageNode->addChild(slimeBoard);
-        g_pObjBoard = slimeBoard;
+        openStageNode();
+        ASSERT_NO_FATAL_FAILURE(useProcess(process = CSlimeMap::node()));
+        ASSERT_NO_FATAL_FAILURE(useBoard(slimeBoard = NoticeSlimeBoard::make()));
         {
             // Angle variants by target square: entry side + 1 of the record; square 6 has none.
             datatest::ContentRoot root;
@@ -155,13 +131,7 @@ protected:
             root.putRecords("Data/SlimeAngle.dat", rows);
             ASSERT_TRUE(cDataFileManager::sharedClass()->LoadSlimeAngle("Data/SlimeAngle.dat"));
         }
-        ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/slime"));
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/bonus"));
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
-        ZqFileUtils::ClearSearchPath();
-        CLocalizeManager::sharedClass();
-        CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+        searchArt({"/slime", "/bonus", "/popups"});
         const stMapRgnInfo* record = CInGameData::getMapData();
         ASSERT_NE(record, nullptr);
         for (int i = 0; i < 32; ++i) {
@@ -185,19 +155,6 @@ protected:
             slimePieces[slot] = piece;
         }
     }
-    void TearDown() override {
-        g_pObjBoard = nullptr;
-        moneytest::Match::TearDown();
-        gGlobal = nullptr;
-    }
-    void frame() {
-        nowMs += 17;
-        engine::Director::getInstance()->mainLoop(1.0f / 60);
-        CMessenger::sharedClass()->dispatchDelayedMessage(0);
-    }
-    void runTo(int64_t start, int64_t ms) {
-        while (nowMs < start + ms) frame();
-    }
     std::vector<int> inState(int state) const {
         std::vector<int> out;
         for (size_t i = 0; i < blocks.size(); ++i)
@@ -214,7 +171,6 @@ protected:
     engine::Node* boardChild(int tag) const { return slimeBoard->getChildByTag(tag); }
     engine::Node* sceneChild(int tag) const { return stageNode->getChildWithZorderTag(slime::kPopupZ, tag); }
 
-    Stage* stageNode = nullptr;
     CSlimeMap* process = nullptr;
     NoticeSlimeBoard* slimeBoard = nullptr;
     std::vector<CSlimeBlock*> blocks;

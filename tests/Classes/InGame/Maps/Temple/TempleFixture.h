@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
+#include "Classes/InGame/Maps/VariantMatch.h"
 #include "screens/InGame/Maps/Temple/CTemplePlayer.h"
 #include "screens/InGame/Maps/Temple/TempleRecords.h"
 #include "screens/InGame/Maps/Temple/cTempleBlock.h"
@@ -35,21 +35,11 @@ constexpr int kRival = 0;  // slot 1
 constexpr int kSquares = 32;
 constexpr int kTempleSquares[] = {4, 12, 20, 28};
 
-class Stage : public CStateMachine, public CInGameSceneLink {
-public:
-    bool getInVisibleProcess() const override { return invisible; }
-    cMapBase* getMapProcess() const override { return map; }
-    bool invisible = false;
-    cMapBase* map = nullptr;
-};
+using Stage = maptest::VariantStage;
 
-inline std::vector<char> ints(std::vector<int32_t> values) {
-    Bytes b;
-    for (int32_t v : values) b.i32(v);
-    return b;
-}
+using maptest::ints;
 
-class Temple : public moneytest::Match {
+class Temple : public maptest::VariantMatch {
 protected:
     Temple() {
         regions.kinds = {0, temple::kMapKind};
@@ -59,35 +49,15 @@ protected:
     }
     int squareCount() const override { return 0; }
     void SetUp() override {
-        moneytest::Match::SetUp();
+        maptest::VariantMatch::SetUp();
         if (HasFatalFailure()) return;
         gGlobal = cGlobal::sharedClass();
         cGlobal::sharedClass()->getRoomInfo()->mapKind = temple::kMapKind;
         gDataFileMan = cDataFileManager::sharedClass();
-        stageNode = new Stage();
-        stageNode->init();
-        stage->addChild(stageNode);
-        stageNode->release();
-        CInGameData::sharedClass()->setSceneGame(stageNode);
-        process = cTempleMap::node();
-        ASSERT_NE(process, nullptr);
-        process->retain();
-        map->release();
-        map = process;
-        stageNode->map = process;
-        stage->addChild(process);
-        templeBoard = cTempleBoard::node();
-        ASSERT_NE(templeBoard, nullptr);
-        stage->removeChild(board, true);
-        board = nullptr;
-        stageNode->addChild(templeBoard);  // the board's popups open on the match scene node
-        g_pObjBoard = templeBoard;
-        ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/temple"));
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
-        ZqFileUtils::ClearSearchPath();
-        CLocalizeManager::sharedClass();  // made first: it names a default font of its own
-        CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+        openStageNode();
+        ASSERT_NO_FATAL_FAILURE(useProcess(process = cTempleMap::node()));
+        ASSERT_NO_FATAL_FAILURE(useBoard(templeBoard = cTempleBoard::node()));
+        searchArt({"/temple", "/popups"});
         for (int i = 0; i < kSquares; ++i) {
             auto* block = dynamic_cast<cTempleBlock*>(cTempleBlock::createBlock(temple::kMapKind, i));
             ASSERT_NE(block, nullptr);
@@ -112,14 +82,7 @@ protected:
     }
     void TearDown() override {
         if (gDataFileMan) gDataFileMan->setClientOption(0, cTempleBlock::kClientOptionLandUpHeight);
-        g_pObjBoard = nullptr;
-        moneytest::Match::TearDown();
-        gGlobal = nullptr;
-    }
-    void frame() {
-        nowMs += 17;
-        engine::Director::getInstance()->mainLoop(1.0f / 60);
-        CMessenger::sharedClass()->dispatchDelayedMessage(0);
+        maptest::VariantMatch::TearDown();
     }
     void runFor(int64_t ms) {
         const int64_t end = nowMs + ms;
@@ -160,7 +123,6 @@ protected:
         return n;
     }
 
-    Stage* stageNode = nullptr;
     cTempleMap* process = nullptr;
     cTempleBoard* templeBoard = nullptr;
     std::vector<cTempleBlock*> blocks;

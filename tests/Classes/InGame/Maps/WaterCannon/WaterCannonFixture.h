@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
+#include "Classes/InGame/Maps/VariantMatch.h"
 #include "ui/CCZqSpriteACT.h"
 #include "screens/InGame/CUIHud.h"
 #include "screens/InGame/Maps/WaterCannon/CWaterCannonBlock.h"
@@ -35,13 +35,7 @@ constexpr int kMine = 2;   // slot 0
 constexpr int kRival = 0;  // slot 1
 constexpr int kCannons[4] = {4, 12, 20, 28};
 
-class Stage : public CStateMachine, public CInGameSceneLink {
-public:
-    bool getInVisibleProcess() const override { return invisible; }
-    cMapBase* getMapProcess() const override { return map; }
-    bool invisible = false;
-    cMapBase* map = nullptr;
-};
+using Stage = maptest::VariantStage;
 
 // A water cannon piece that notes the alarm bubbles it was asked to show and its lose poses.
 class WaterPiece : public CWaterCannonPlayer {
@@ -93,11 +87,7 @@ public:
     void putHud(int slot, CUIHud* hud) { m_huds[slot] = hud; }
 };
 
-inline std::vector<char> ints(std::vector<int32_t> values) {
-    Bytes b;
-    for (int32_t v : values) b.i32(v);
-    return b;
-}
+using maptest::ints;
 
 // The cannon records' body: a first word and four (square, start, end, type) records.
 inline std::vector<char> cannons(std::vector<std::vector<int32_t>> sides) {
@@ -110,7 +100,7 @@ inline std::vector<char> cannons(std::vector<std::vector<int32_t>> sides) {
 // speed-up from 1 by 30 ms to 3, slow-down by 40 ms, last step 500 ms, first wait 100 ms.
 inline _stWaterCannonMoveInfo slideRecord(int key) { return {key, 60, 300, 200, 1, 30, 3, 40, 500, 100}; }
 
-class WaterCannon : public moneytest::Match {
+class WaterCannon : public maptest::VariantMatch {
 protected:
     WaterCannon() {
         regions.kinds = {0, watercannon::kMapKind};
@@ -124,28 +114,13 @@ protected:
     }
     int squareCount() const override { return 0; }
     void SetUp() override {
-        moneytest::Match::SetUp();
+        maptest::VariantMatch::SetUp();
         if (HasFatalFailure()) return;
         gGlobal = cGlobal::sharedClass();
         cGlobal::sharedClass()->getRoomInfo()->mapKind = watercannon::kMapKind;
-        stageNode = new Stage();
-        stageNode->init();
-        stage->addChild(stageNode);
-        stageNode->release();
-        CInGameData::sharedClass()->setSceneGame(stageNode);
-        process = CWaterCannonMap::node();
-        ASSERT_NE(process, nullptr);
-        process->retain();
-        map->release();
-        map = process;
-        stageNode->map = process;
-        stage->addChild(process);
-        waterBoard = HudWaterBoard::make();
-        ASSERT_NE(waterBoard, nullptr);
-        stage->removeChild(board, true);
-        board = nullptr;
-        stageNode->addChild(waterBoard);
-        g_pObjBoard = waterBoard;
+        openStageNode();
+        ASSERT_NO_FATAL_FAILURE(useProcess(process = CWaterCannonMap::node()));
+        ASSERT_NO_FATAL_FAILURE(useBoard(waterBoard = HudWaterBoard::make()));
         {
             // The water move table for slides of 1 to 7 squares, read from a folder of its own.
             datatest::ContentRoot root;
@@ -154,12 +129,7 @@ protected:
             root.putRecords("Data/WaterMoveInfo.dat", rows);
             ASSERT_TRUE(cDataFileManager::sharedClass()->LoadWaterCannonMoveInfo("Data/WaterMoveInfo.dat"));
         }
-        ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/watercannon"));
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
-        ZqFileUtils::ClearSearchPath();
-        CLocalizeManager::sharedClass();
-        CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+        searchArt({"/watercannon", "/popups"});
         const stMapRgnInfo* record = CInGameData::getMapData();
         ASSERT_NE(record, nullptr);
         for (int i = 0; i < 32; ++i) {
@@ -181,19 +151,6 @@ protected:
             CInGameData::sharedClass()->setObjectPlayer(slot, piece);
             waterPieces[slot] = piece;
         }
-    }
-    void TearDown() override {
-        g_pObjBoard = nullptr;
-        moneytest::Match::TearDown();
-        gGlobal = nullptr;
-    }
-    void frame() {
-        nowMs += 17;
-        engine::Director::getInstance()->mainLoop(1.0f / 60);
-        CMessenger::sharedClass()->dispatchDelayedMessage(0);
-    }
-    void runTo(int64_t start, int64_t ms) {
-        while (nowMs < start + ms) frame();
     }
     std::vector<int> inState(int state) const {
         std::vector<int> out;
@@ -219,7 +176,6 @@ protected:
     engine::Node* sceneChild(int tag) const { return stageNode->getChildWithZorderTag(watercannon::kPopupZ, tag); }
     engine::Node* boardChild(int tag) const { return waterBoard->getChildWithZorderTag(watercannon::kPopupZ, tag); }
 
-    Stage* stageNode = nullptr;
     CWaterCannonMap* process = nullptr;
     HudWaterBoard* waterBoard = nullptr;
     std::vector<CWaterCannonBlock*> blocks;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
+#include "Classes/InGame/Maps/VariantMatch.h"
 #include "screens/InGame/Maps/Zombie/CZombieEnemy.h"
 #include "screens/InGame/Maps/Zombie/CZombiePlayer.h"
 #include "screens/InGame/Maps/Zombie/ZombieRecords.h"
@@ -33,46 +33,22 @@ using netclient::readI32;
 constexpr int kMine = 2;   // slot 0
 constexpr int kRival = 0;  // slot 1
 
-class Stage : public CStateMachine, public CInGameSceneLink {
-public:
-    bool getInVisibleProcess() const override { return false; }
-    cMapBase* getMapProcess() const override { return map; }
-    cMapBase* map = nullptr;
-};
+using Stage = maptest::VariantStage;
 
-inline std::vector<char> ints(std::vector<int32_t> values) {
-    Bytes b;
-    for (int32_t v : values) b.i32(v);
-    return b;
-}
+using maptest::ints;
 
-class Zombie : public moneytest::Match {
+class Zombie : public maptest::VariantMatch {
 protected:
     Zombie() { regions.kinds = {0, zombie::kMapKind}; }
     int squareCount() const override { return 0; }
     void SetUp() override {
-        moneytest::Match::SetUp();
+        maptest::VariantMatch::SetUp();
         if (HasFatalFailure()) return;
         gGlobal = cGlobal::sharedClass();
         cGlobal::sharedClass()->getRoomInfo()->mapKind = zombie::kMapKind;
-        stageNode = new Stage();
-        stageNode->init();
-        stage->addChild(stageNode);
-        stageNode->release();
-        CInGameData::sharedClass()->setSceneGame(stageNode);
-        process = cZombieMap::node();
-        ASSERT_NE(process, nullptr);
-        process->retain();
-        map->release();
-        map = process;
-        stageNode->map = process;
-        stage->addChild(process);
-        zombieBoard = cZombieBoard::node();
-        ASSERT_NE(zombieBoard, nullptr);
-        stage->removeChild(board, true);
-        board = nullptr;
-        stageNode->addChild(zombieBoard);
-        g_pObjBoard = zombieBoard;
+        openStageNode();
+        ASSERT_NO_FATAL_FAILURE(useProcess(process = cZombieMap::node()));
+        ASSERT_NO_FATAL_FAILURE(useBoard(zombieBoard = cZombieBoard::node()));
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/zombie"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
@@ -115,14 +91,7 @@ protected:
     void TearDown() override {
         if (dashOptionsSet) cGlobal::sharedClass()->getInventory()->setGlobalDataManager(savedOptions);
         font.reset();
-        g_pObjBoard = nullptr;
-        moneytest::Match::TearDown();
-        gGlobal = nullptr;
-    }
-    void frame() {
-        nowMs += 17;
-        engine::Director::getInstance()->mainLoop(1.0f / 60);
-        CMessenger::sharedClass()->dispatchDelayedMessage(0);
+        maptest::VariantMatch::TearDown();
     }
     void runFor(int64_t ms) {
         const int64_t end = nowMs + ms;
@@ -167,7 +136,6 @@ protected:
         ZqFileUtils::ClearSearchPath();
     }
 
-    Stage* stageNode = nullptr;
     cZombieMap* process = nullptr;
     cZombieBoard* zombieBoard = nullptr;
     CZombiePlayer* zombiePieces[4] = {};
