@@ -202,7 +202,7 @@ void cNet::SendCS_UNEQUIPED_JEWEL(long long card, int socket) { cNetRequest(6106
 
 void cNet::SendCS_ASK_JEWEL_RESELL(std::map<int, cJewelItem*>* jewels) {
     if (!jewels) return;
-    cNetRequest r(6083);
+    cNetRequest r(netid::CS_ASK_JEWEL_RESELL);
     pushJewels(r, *jewels);
     r.toGame(this);
 }

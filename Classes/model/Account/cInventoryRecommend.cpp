@@ -106,7 +106,7 @@ stDECK_INFO cInventory::getDeckRecommendEquipItem(const stDECK_INFO& deck, const
         if (gDataFileMan)
             if (const _CardDictionary* book = gDataFileMan->getCardDictionary(cardRow->characterType, r->gradeType))
                 for (int i = 0; i < kSlots; ++i) {
-                    const int32_t skill = readInt(book, 164 + 4 * static_cast<size_t>(i));
+                    const int32_t skill = book->recommend[i];
                     if (skill > 0) preferredSkill[i] = skill;
                 }
         cLuckyItemManager* lucky = cLuckyItemManager::sharedClass();

@@ -2,13 +2,31 @@
 // Client-only display tables of the data-file manager that load with the generic loaders
 // The record bodies stay opaque until their family names the fields; each holds the bytes
 // of one file record unchanged, so the generic load rules (size, keys, order) apply already.
+#include <cstddef>
 #include <cstdint>
 
 #include "DataFileLoader.h"
 
 #pragma pack(push, 1)
-struct SHOP_PACKAGE_ITEM { uint8_t raw[204]; };
+// "Data/EventStoreClient.dat": one reward of a shop package (several rows a package key).
+// Text keys are NUL-padded and not always terminated; read them with their width.
+struct SHOP_PACKAGE_ITEM {
+    int32_t packageKey;  // the event-store row's EventStoreDataUID
+    int32_t itemId;      // the reward
+    int32_t amount;      // for a character card reward: the card's item id
+    int32_t grade;       // of a card reward
+    char slotScene[128]; // layout of the package slot (first row of a package)
+    char titleKey[16];   // popup title and the slot's information line
+    char infoKey[16];    // the popup's information line
+    int32_t infoButton;  // 1: the row gets an information button
+    char descKey[16];    // "0": none
+    int32_t limitKind;   // information line: 1 count, 2 remaining time, 3 both
+    uint8_t unused200[4];
+};
 static_assert(sizeof(SHOP_PACKAGE_ITEM) == 204, "SHOP_PACKAGE_ITEM is 204 bytes");
+static_assert(offsetof(SHOP_PACKAGE_ITEM, titleKey) == 144 && offsetof(SHOP_PACKAGE_ITEM, infoButton) == 176 &&
+                  offsetof(SHOP_PACKAGE_ITEM, limitKind) == 196,
+              "package row layout");
 struct stMapSelectDownloadInfo { uint8_t raw[16]; };
 static_assert(sizeof(stMapSelectDownloadInfo) == 16, "stMapSelectDownloadInfo is 16 bytes");
 // The slide timing of the water cannon map for one slide length (times in ms).

@@ -68,7 +68,6 @@ struct JEWEL_INFO {
 static_assert(sizeof(JEWEL_INFO) == 100, "JEWEL_INFO is 100 bytes");
 static_assert(offsetof(JEWEL_INFO, IsAlphaSkill) == 68, "IsAlphaSkill at 68");
 
-// "Data/jeweltrade.dat": keyed by its first integer; no table rule reads the rest.
 // "Data/jeweltrade.dat": one row per trade box (1-3), its fields in the order the trade reads them.
 struct JEWEL_TRADE_INFO {
     int32_t key;           // the box index

@@ -100,14 +100,31 @@ static_assert(sizeof(stConEventType) == 20, "stConEventType is 20 bytes");
 struct stSlimeAngle { int32_t value[5]; };
 static_assert(sizeof(stSlimeAngle) == 20, "stSlimeAngle is 20 bytes");
 
+// "Data/Characterbook.dat": one character-book entry. Text keys are NUL-padded and not always
+// terminated; read them with their width.
 struct _CardDictionary {
     int32_t kind;  // 1 normal, 2 special
     int32_t bookKey;
     int32_t characterType;
     int32_t grade;
-    uint8_t body[232];
+    char infoKey[32];
+    char titleKey[32];
+    int32_t ability1Icon;  // below 1: none
+    char ability1Key[32];
+    int32_t ability2Icon;
+    char ability2Key[32];
+    int32_t shown;         // 0: never listed
+    int32_t mark;          // 0 none, 1 new, 2 hot, 3 event
+    int32_t order;
+    int32_t recommend[4];  // recommended lucky-item ids
+    int32_t illustNumber;
+    char illustFile[64];
 };
 static_assert(sizeof(_CardDictionary) == 248, "_CardDictionary is 248 bytes");
+static_assert(offsetof(_CardDictionary, ability1Icon) == 80 && offsetof(_CardDictionary, shown) == 152,
+              "character book layout");
+static_assert(offsetof(_CardDictionary, recommend) == 164 && offsetof(_CardDictionary, illustFile) == 184,
+              "character book layout");
 
 struct stServerCheckReward {
     int32_t stock[3];

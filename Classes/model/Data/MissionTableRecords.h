@@ -96,21 +96,48 @@ struct FAMILY_RANK_REWARD_INFO {
 };
 static_assert(sizeof(FAMILY_RANK_REWARD_INFO) == 204, "FAMILY_RANK_REWARD_INFO is 204 bytes");
 
-// The first three int32 are named by the rules: continent, and for a region its number and
-// grid row; the rest of each row belongs to the world-tour screens.
+// "Data/WorldTour_Continents.dat": one row per continent (1000: the final reward's row).
 struct _WORLD_TOUR_CONTINENT {
-    int32_t continent;
-    uint8_t rest[61];
+    int32_t ContinentIdx;
+    char ContinentNameKey[16];
+    int32_t XPos;
+    int32_t YPos;
+    int32_t ConquestCurrencyType;
+    int32_t ConquestCurrencyValue;
+    int32_t RewardInfoItemUID;      // the card shown for the reward
+    int32_t RewardInfoItemGrade;
+    int32_t ConquestRewardItemUID;
+    char ConquestRewardMsg[16];     // "-1" or empty: the reward's own name
+    uint8_t TutorialFlag;
 };
 static_assert(sizeof(_WORLD_TOUR_CONTINENT) == 65, "_WORLD_TOUR_CONTINENT is 65 bytes");
+static_assert(offsetof(_WORLD_TOUR_CONTINENT, ConquestRewardMsg) == 48, "continent reward text at 48");
 
+// "Data/WorldTour_Regions.dat": one row per region, keyed by continent × 100 + region; the
+// travel time is the distance of two rows' map positions.
 struct _WORLD_TOUR_REGION {
-    int32_t continent;
-    int32_t region;  // also the grid column
-    int32_t row;
-    uint8_t rest[173];
+    int32_t ContinentIdx;
+    int32_t RegionIdx;
+    char RegionNameKey[16];
+    int32_t XPos;
+    int32_t YPos;
+    int32_t RewardType;             // EWORLDTOUR_REWARD_FIXED 0, EWORLDTOUR_REWARD_RANDOM 1
+    char RewardMsg[16];
+    int32_t RewardCurrencyType;
+    int32_t RewardCurrencyValue;
+    int32_t RewardItemUID;
+    char RegionDescriptionKey[16];
+    char RegionImageName[64];
+    char CountryNameKey[16];
+    char LocationKey[16];
+    int32_t AreaSize;
+    int32_t PopulationCount;
+    uint8_t TutorialFlag;
 };
 static_assert(sizeof(_WORLD_TOUR_REGION) == 185, "_WORLD_TOUR_REGION is 185 bytes");
+static_assert(offsetof(_WORLD_TOUR_REGION, XPos) == 24, "region position at 24");
+static_assert(offsetof(_WORLD_TOUR_REGION, RegionImageName) == 80, "region image at 80");
+static_assert(offsetof(_WORLD_TOUR_REGION, AreaSize) == 176, "region area at 176");
 
 struct MAP_EVENT_INFO {
     int32_t iSerialNum;
@@ -208,7 +235,7 @@ static_assert(sizeof(Interactive_TutorialGroup_OriData) == 12, "Interactive_Tuto
 
 template <>
 struct DataKeyRule<_WORLD_TOUR_REGION> {
-    static int key(const _WORLD_TOUR_REGION& r) { return datafile::compositeKey(static_cast<int64_t>(r.continent) * 100 + r.region); }
+    static int key(const _WORLD_TOUR_REGION& r) { return datafile::compositeKey(static_cast<int64_t>(r.ContinentIdx) * 100 + r.RegionIdx); }
 };
 template <>
 struct DataKeyRule<MAP_EVENT_INFO> {

@@ -150,7 +150,7 @@ bool RondelItemManager::LoadWorldTourContinents(const char* path) { return LoadE
 bool RondelItemManager::LoadWorldTourRegions(const char* path) {
     if (!LoadExcelDataToMap(&m_mission.regions, path)) return false;
     m_mission.regionCounts.clear();
-    for (const auto& kv : m_mission.regions) ++m_mission.regionCounts[static_cast<int>(kv.second.continent)];
+    for (const auto& kv : m_mission.regions) ++m_mission.regionCounts[static_cast<int>(kv.second.ContinentIdx)];
     return true;
 }
 
@@ -161,15 +161,16 @@ int RondelItemManager::GetWorldTourContinentRegionCount(int continent) const {
     return n ? *n : 0;
 }
 
-// Distances and products are taken in 64 bits: the table's steps and minutes are outside input.
+// The Chebyshev distance of the two rows' map positions; distances and products are taken in
+// 64 bits, as the table's positions, steps and minutes are outside input.
 int RondelItemManager::GetWorldTourTravelMin(int from, int to, int cellsPerStep, int minutesPerStep, int maxMinutes) const {
     const _WORLD_TOUR_REGION* a = GetWorldTourRegion(from);
     if (!a) return from == -1 ? 0 : -1;
     const _WORLD_TOUR_REGION* b = GetWorldTourRegion(to);
     if (!b) return -1;
     if (from / 100 != to / 100) return maxMinutes;
-    const int64_t dx = std::llabs(static_cast<int64_t>(a->region) - b->region);
-    const int64_t dy = std::llabs(static_cast<int64_t>(a->row) - b->row);
+    const int64_t dx = std::llabs(static_cast<int64_t>(a->XPos) - b->XPos);
+    const int64_t dy = std::llabs(static_cast<int64_t>(a->YPos) - b->YPos);
     int64_t d = std::max(dx, dy);
     if (cellsPerStep > 0) d = ceilDiv(d, cellsPerStep);
     return clampToInt(std::min<int64_t>(static_cast<int64_t>(minutesPerStep) * d, maxMinutes));

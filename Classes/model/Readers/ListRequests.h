@@ -30,7 +30,7 @@ private:
 // 6085: int32 trade box; uint16 count, 8-byte jewels.
 class CCS_ASK_JEWEL_TRADE : public CCommListMsg<stRONDEL_JEWEL> {
 public:
-    enum { ID = 6085 };
+    enum { ID = netid::CS_ASK_JEWEL_TRADE };
     int Set(int32_t box);
 
 private:

@@ -1,12 +1,12 @@
 #pragma once
-// The world tour's records: the server's region, reward and trip records (little-endian, packed),
-// the client's copy of the trip, and the whole continent and region rows of the world tour tables.
+// The world tour's records: the server's region, reward and trip records (little-endian, packed)
+// and the client's copy of the trip. The continent and region rows are the item tables'
+// (`model/Data/MissionTableRecords.h`).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
-struct _WORLD_TOUR_CONTINENT;
-struct _WORLD_TOUR_REGION;
+#include "model/Data/MissionTableRecords.h"
 
 enum EWORLD_TOUR_STATE : int {
     EWORLDTOUR_NONE = 0,
@@ -56,45 +56,6 @@ struct TRAVELING_WORLD_TOUR_INFO {
 };
 static_assert(sizeof(TRAVELING_WORLD_TOUR_INFO) == 24, "TRAVELING_WORLD_TOUR_INFO is 24 bytes");
 
-struct WorldTourContinentRow {
-    int32_t ContinentIdx;
-    char ContinentNameKey[16];
-    int32_t XPos;
-    int32_t YPos;
-    int32_t ConquestCurrencyType;
-    int32_t ConquestCurrencyValue;
-    int32_t RewardInfoItemUID;
-    int32_t RewardInfoItemGrade;
-    int32_t ConquestRewardItemUID;
-    char ConquestRewardMsg[16];
-    uint8_t TutorialFlag;
-};
-static_assert(sizeof(WorldTourContinentRow) == 65, "a continent row is 65 bytes");
-static_assert(offsetof(WorldTourContinentRow, ConquestRewardMsg) == 48, "continent reward text at 48");
-
-struct WorldTourRegionRow {
-    int32_t ContinentIdx;
-    int32_t RegionIdx;
-    char RegionNameKey[16];
-    int32_t XPos;
-    int32_t YPos;
-    int32_t RewardType;
-    char RewardMsg[16];
-    int32_t RewardCurrencyType;
-    int32_t RewardCurrencyValue;
-    int32_t RewardItemUID;
-    char RegionDescriptionKey[16];
-    char RegionImageName[64];
-    char CountryNameKey[16];
-    char LocationKey[16];
-    int32_t AreaSize;
-    int32_t PopulationCount;
-    uint8_t TutorialFlag;
-};
-static_assert(sizeof(WorldTourRegionRow) == 185, "a region row is 185 bytes");
-static_assert(offsetof(WorldTourRegionRow, XPos) == 24, "region position at 24");
-static_assert(offsetof(WorldTourRegionRow, RegionImageName) == 80, "region image at 80");
-static_assert(offsetof(WorldTourRegionRow, AreaSize) == 176, "region area at 176");
 #pragma pack(pop)
 
 // The body of the trip message: departure, destination, state (4 bytes each), arrival (8),
@@ -109,9 +70,6 @@ struct CSC_TRAVEL_WORLD_TOUR_INFO {
 };
 
 namespace worldtour {
-// The whole rows copied out of the table records (the tables keep them as bytes).
-WorldTourContinentRow continentRow(const _WORLD_TOUR_CONTINENT& row);
-WorldTourRegionRow regionRow(const _WORLD_TOUR_REGION& row);
 // A text key field of a row as a string (stops at the first zero byte).
 inline std::size_t keyLength(const char* key, std::size_t size) {
     const void* end = std::memchr(key, 0, size);

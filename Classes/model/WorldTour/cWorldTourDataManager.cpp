@@ -71,20 +71,6 @@ bool CSC_TRAVEL_WORLD_TOUR_INFO::Get(const char* data, int length) {
     return true;
 }
 
-WorldTourContinentRow worldtour::continentRow(const _WORLD_TOUR_CONTINENT& row) {
-    WorldTourContinentRow out;
-    static_assert(sizeof out == sizeof row, "the same bytes");
-    std::memcpy(&out, &row, sizeof out);
-    return out;
-}
-
-WorldTourRegionRow worldtour::regionRow(const _WORLD_TOUR_REGION& row) {
-    WorldTourRegionRow out;
-    static_assert(sizeof out == sizeof row, "the same bytes");
-    std::memcpy(&out, &row, sizeof out);
-    return out;
-}
-
 // ---- the manager ----
 
 cWorldTourDataManager::cWorldTourDataManager() = default;
@@ -191,30 +177,30 @@ void cWorldTourDataManager::TravelingArrivalEndTimer(float) {
 
 // ---- table rows and texts ----
 
-bool cWorldTourDataManager::GetContinentInfo(int continent, WorldTourContinentRow* out) const {
+bool cWorldTourDataManager::GetContinentInfo(int continent, _WORLD_TOUR_CONTINENT* out) const {
     RondelItemManager* items = itemTable();
     const _WORLD_TOUR_CONTINENT* row = items ? items->GetWorldTourContinent(continent) : nullptr;
     if (!row) return false;
-    if (out) *out = worldtour::continentRow(*row);
+    if (out) *out = *row;
     return true;
 }
 
-bool cWorldTourDataManager::GetReginInfo(int key, WorldTourRegionRow* out) const {
+bool cWorldTourDataManager::GetReginInfo(int key, _WORLD_TOUR_REGION* out) const {
     RondelItemManager* items = itemTable();
     const _WORLD_TOUR_REGION* row = items ? items->GetWorldTourRegion(key) : nullptr;
     if (!row) return false;
-    if (out) *out = worldtour::regionRow(*row);
+    if (out) *out = *row;
     return true;
 }
 
 ZqString cWorldTourDataManager::GetStringContinentName(int continent) const {
-    WorldTourContinentRow row;
+    _WORLD_TOUR_CONTINENT row;
     if (!GetContinentInfo(continent, &row)) return ZqString();
     return ZqString(keyText(row.ContinentNameKey, sizeof row.ContinentNameKey));
 }
 
 ZqString cWorldTourDataManager::GetStringRegionName(int key) const {
-    WorldTourRegionRow row;
+    _WORLD_TOUR_REGION row;
     if (!GetReginInfo(key, &row)) return ZqString();
     return ZqString(keyText(row.RegionNameKey, sizeof row.RegionNameKey));
 }
@@ -223,25 +209,14 @@ int cWorldTourDataManager::MakeWorldTourKey(int continent, int region) const {
     return itemTable() ? RondelItemManager::MakeWorldTourKey(continent, region) : 0;
 }
 
-// The same rules as the item table's travel time, over the rows' map positions: a missing
-// destination gives -1, a missing origin -1 (0 for the origin -1), another continent the cap,
-// else the Chebyshev distance in blocks of option 209 cells times option 208, at most the cap.
+// The item table's travel time with options 209 (cells in a block), 208 (minutes a block) and
+// 207 (the cap, also the time between continents).
 int cWorldTourDataManager::GetTravelMin(int from, int to) const {
-    if (!itemTable()) return 0;
-    const int64_t cell = option(kOptionCellInBlock);
-    const int64_t perCell = option(kOptionMinPerCell);
-    const int64_t cap = option(kOptionMaxTravelContinent);
-    WorldTourRegionRow a;
-    WorldTourRegionRow b;
-    if (!GetReginInfo(from, &a)) return from == -1 ? 0 : -1;
-    if (!GetReginInfo(to, &b)) return -1;
-    if (from / 100 != to / 100) return static_cast<int>(std::clamp<int64_t>(cap, INT32_MIN, INT32_MAX));
-    const int64_t dx = std::llabs(static_cast<int64_t>(a.XPos) - b.XPos);
-    const int64_t dy = std::llabs(static_cast<int64_t>(a.YPos) - b.YPos);
-    int64_t d = std::max(dx, dy);
-    if (cell > 0) d = (d + cell - 1) / cell;
-    const int64_t minutes = std::min(d * std::clamp<int64_t>(perCell, -(1LL << 31), 1LL << 31), cap);
-    return static_cast<int>(std::clamp<int64_t>(minutes, INT32_MIN, INT32_MAX));
+    RondelItemManager* items = itemTable();
+    if (!items) return 0;
+    auto asInt = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    return items->GetWorldTourTravelMin(from, to, asInt(option(kOptionCellInBlock)), asInt(option(kOptionMinPerCell)),
+                                        asInt(option(kOptionMaxTravelContinent)));
 }
 
 ZqString cWorldTourDataManager::GetStringTravelTime(int from, int to) const {
@@ -255,7 +230,7 @@ ZqString cWorldTourDataManager::GetStringTravelTime(int from, int to) const {
 }
 
 int cWorldTourDataManager::GetFinalRewrdItemUID() const {
-    WorldTourContinentRow row;
+    _WORLD_TOUR_CONTINENT row;
     return GetContinentInfo(WORLD_TOUR_FINAL_REWARD_KEY, &row) ? row.ConquestRewardItemUID : 0;
 }
 
@@ -290,7 +265,7 @@ void cWorldTourDataManager::LoadEachContinentRegionCount() {
     m_regionCounts.clear();
     RondelItemManager* items = itemTable();
     if (!items) return;
-    for (const auto& kv : items->GetWorldTourRegions()) ++m_regionCounts[static_cast<int>(kv.second.continent)];
+    for (const auto& kv : items->GetWorldTourRegions()) ++m_regionCounts[static_cast<int>(kv.second.ContinentIdx)];
 }
 
 int cWorldTourDataManager::GetEachContinentRegionCount(int continent) {

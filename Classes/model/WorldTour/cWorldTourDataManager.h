@@ -62,8 +62,8 @@ public:
     cWorldTourArrivalListener* getArrivalListener() const { return m_listener; }
 
     // Table rows (false or empty without the table or the row).
-    bool GetContinentInfo(int continent, WorldTourContinentRow* out) const;
-    bool GetReginInfo(int key, WorldTourRegionRow* out) const;
+    bool GetContinentInfo(int continent, _WORLD_TOUR_CONTINENT* out) const;
+    bool GetReginInfo(int key, _WORLD_TOUR_REGION* out) const;
     ZqString GetStringContinentName(int continent) const;
     ZqString GetStringRegionName(int key) const;
     int MakeWorldTourKey(int continent, int region) const;

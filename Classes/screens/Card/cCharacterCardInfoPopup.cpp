@@ -24,8 +24,8 @@ cRondelItem* ownedCard(long long uid) {
     return inv ? inv->GetItem(uid) : nullptr;
 }
 
-std::string textOfKey(const _CardDictionary& row, size_t offset) {
-    return cStringTable::sharedClass()->getText(carddict::textAt(row, offset, carddict::kKeyWidth).c_str()).c_str();
+std::string textOfKey(const std::string& key) {
+    return cStringTable::sharedClass()->getText(key.c_str()).c_str();
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ bool cCharacterCardInfoPopup::updateInfo(long long uid) {
     if (!item || !gDataFileMan) return false;
     const _CardDictionary* row = gDataFileMan->getCardDictionary(item->characterType, card->GetHaveItem()->gradeType);
     if (!row) return false;
-    resizeWithText(textOfKey(*row, carddict::kInfoKey).c_str(), textOfKey(*row, carddict::kTitleKey).c_str());
+    resizeWithText(textOfKey(carddict::text(row->infoKey)).c_str(), textOfKey(carddict::text(row->titleKey)).c_str());
     return true;
 }
 

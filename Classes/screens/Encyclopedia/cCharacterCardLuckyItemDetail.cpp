@@ -161,8 +161,8 @@ bool cCharacterCardLuckyItemPopup::DetailCardInfo(const _CardDictionary* entry) 
     addCardFace(detail->getControl("<layer>card"), *entry, true);
     show(detail, "<scene>get", isOwnedCard(entry->characterType, entry->grade));
     cUtil::UpdateAbilityGauge(detail, item, entry->grade, true);
-    setKeyText(detail, "<text>InfoTitle", carddict::textAt(*entry, carddict::kTitleKey, carddict::kKeyWidth));
-    setKeyText(detail, "<text>InfoText", carddict::textAt(*entry, carddict::kInfoKey, carddict::kKeyWidth));
+    setKeyText(detail, "<text>InfoTitle", carddict::text(entry->titleKey));
+    setKeyText(detail, "<text>InfoText", carddict::text(entry->infoKey));
 
     // The S+ skill.
     if (skillOf(*entry, CHARACTER_SKILL_ORDER_FIRST) < 1) {

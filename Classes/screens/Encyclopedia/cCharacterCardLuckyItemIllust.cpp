@@ -50,7 +50,7 @@ void cCharacterCardLuckyItemPopup::ShowCharacterCardIllust(const _CardDictionary
     if (!card) return;
     m_shownBookKey = card->bookKey;
     engine::Node* character = getControl("<layer>character");
-    const std::string scene = "illust" + std::to_string(carddict::intAt(*card, carddict::kIllustNumber));
+    const std::string scene = "illust" + std::to_string(card->illustNumber);
     CCZqUILayerEx* page = character ? CCZqUILayerEx::simpleUI(kFile, scene.c_str()) : nullptr;
     if (!page) {
         engine::logError("cCharacterCardLuckyItemPopup: no illustration page %s", scene.c_str());
@@ -103,7 +103,7 @@ void cCharacterCardLuckyItemPopup::setIngameCharacter(int entryId) {
     }
     if (CCZqFont* info = page->getControlAsCCZqFont("<text>info"))
         info->setText(cStringTable::sharedClass()
-                          ->getText(carddict::textAt(*card, carddict::kInfoKey, carddict::kKeyWidth).c_str())
+                          ->getText(carddict::text(card->infoKey).c_str())
                           .c_str());
 }
 
@@ -123,7 +123,7 @@ void cCharacterCardLuckyItemPopup::OnCommandCardIllust(engine::Node* node, void*
         area->removeChildByTag(kTagIllustPicture);
         const std::string address =
             illustAddress(cGlobal::sharedClass()->getIllustWebView_URL(),
-                          carddict::textAt(*card, carddict::kIllustFile, carddict::kFileWidth));
+                          carddict::text(card->illustFile));
         if (address.empty()) {
             engine::logError("cCharacterCardLuckyItemPopup: refused illustration address for entry %d", entryId);
             return;

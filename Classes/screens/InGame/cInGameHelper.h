@@ -26,13 +26,34 @@ struct stRgnColorInfo {
     char szTextColor[16];
     int32_t iColorVariant;
 };
-#pragma pack(pop)
 static_assert(sizeof(stRgnColorInfo) == 24, "a region colour record is 24 bytes");
 
-// The adventure map's room record (its values by server number start at word 5).
+// The adventure map's room record, thirteen int32 as the room message sends it whole: the
+// boss's regeneration flag, square and HP, then by server player number n the attack value at
+// word n + 5. The boss appearance and the script library write the boss words by name.
 struct stROOM_INFO_ADVENTURE {
-    int32_t iValue[9] = {};
+    static constexpr int kWords = 13;
+    static constexpr int kAttackWord = 5;  // the attack value of server player 0
+    int32_t iValue[kWords] = {};
+
+    int32_t isBossRegen() const { return iValue[0]; }
+    int32_t bossId() const { return iValue[1]; }
+    int32_t bossMaxHp() const { return iValue[2]; }
+    int32_t bossHp() const { return iValue[3]; }
+    void setBoss(int32_t regen, int32_t square, int32_t maxHp, int32_t hp) {
+        iValue[0] = regen;
+        iValue[1] = square;
+        iValue[2] = maxHp;
+        iValue[3] = hp;
+    }
+    // The attack value of server player 0-3 (0 for other numbers).
+    int32_t attackValue(int server) const { return server >= 0 && server <= 3 ? iValue[kAttackWord + server] : 0; }
+    void setAttackValue(int server, int32_t value) {
+        if (server >= 0 && server <= 3) iValue[kAttackWord + server] = value;
+    }
 };
+#pragma pack(pop)
+static_assert(sizeof(stROOM_INFO_ADVENTURE) == 52, "the adventure room record is 52 bytes");
 
 class cInGameHelper : public engine::Ref {
 public:

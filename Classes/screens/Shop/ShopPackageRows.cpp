@@ -10,30 +10,24 @@
 namespace shoppackage {
 namespace {
 constexpr int kCardDeck = 1;
-int32_t intAt(const SHOP_PACKAGE_ITEM& raw, size_t offset) {
-    int32_t v = 0;
-    std::memcpy(&v, raw.raw + offset, sizeof v);
-    return v;
-}
-std::string textAt(const SHOP_PACKAGE_ITEM& raw, size_t offset, size_t width) {
-    const char* p = reinterpret_cast<const char*>(raw.raw + offset);
-    return std::string(p, strnlen(p, width));
+template <size_t N>
+std::string textOf(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N));
 }
 }  // namespace
 
 ShopPackageRow readRow(const SHOP_PACKAGE_ITEM& raw) {
-    static_assert(sizeof(SHOP_PACKAGE_ITEM) == 204, "the row is 204 bytes");
     ShopPackageRow row;
-    row.packageKey = intAt(raw, 0);
-    row.itemId = intAt(raw, 4);
-    row.amount = intAt(raw, 8);
-    row.grade = intAt(raw, 12);
-    row.slotScene = textAt(raw, 16, 128);
-    row.titleKey = textAt(raw, 144, 16);
-    row.infoKey = textAt(raw, 160, 16);
-    row.infoButton = intAt(raw, 176);
-    row.descKey = textAt(raw, 180, 16);
-    row.limitKind = intAt(raw, 196);
+    row.packageKey = raw.packageKey;
+    row.itemId = raw.itemId;
+    row.amount = raw.amount;
+    row.grade = raw.grade;
+    row.slotScene = textOf(raw.slotScene);
+    row.titleKey = textOf(raw.titleKey);
+    row.infoKey = textOf(raw.infoKey);
+    row.infoButton = raw.infoButton;
+    row.descKey = textOf(raw.descKey);
+    row.limitKind = raw.limitKind;
     return row;
 }
 

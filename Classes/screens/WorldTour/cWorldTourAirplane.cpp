@@ -57,15 +57,15 @@ int cWorldTourAirplane::CheckAirplaneMoveType() {
 bool cWorldTourAirplane::TripEndpoints(engine::Vec2* from, engine::Vec2* to) {
     const TRAVELING_WORLD_TOUR_INFO trip = tour()->GetTravelingWorldTourInfo();
     if (CheckAirplaneMoveType() == 1) {
-        WorldTourRegionRow a;
-        WorldTourRegionRow b;
+        _WORLD_TOUR_REGION a;
+        _WORLD_TOUR_REGION b;
         if (!tour()->GetReginInfo(trip.DepartureKey, &a) || !tour()->GetReginInfo(trip.DestinationKey, &b)) return false;
         *from = engine::Vec2(static_cast<float>(a.XPos), static_cast<float>(a.YPos));
         *to = engine::Vec2(static_cast<float>(b.XPos), static_cast<float>(b.YPos));
         return true;
     }
-    WorldTourContinentRow a;
-    WorldTourContinentRow b;
+    _WORLD_TOUR_CONTINENT a;
+    _WORLD_TOUR_CONTINENT b;
     if (!tour()->GetContinentInfo(trip.DepartureKey / 100, &a) || !tour()->GetContinentInfo(trip.DestinationKey / 100, &b)) return false;
     *from = engine::Vec2(static_cast<float>(a.XPos), static_cast<float>(a.YPos));
     *to = engine::Vec2(static_cast<float>(b.XPos), static_cast<float>(b.YPos));

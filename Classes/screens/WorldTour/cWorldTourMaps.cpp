@@ -70,7 +70,7 @@ void placeAt(engine::Node* node, int x, int y) {
 CCZqLayer* holderOf(CCZqUILayer* ui, const char* control) { return dynamic_cast<CCZqLayer*>(ui ? ui->getControl(control) : nullptr); }
 
 void rewardCardOrIcon(CCZqUILayer* ui, const char* cardControl, const char* itemControl, const char* nameControl,
-                      const WorldTourContinentRow& row) {
+                      const _WORLD_TOUR_CONTINENT& row) {
     if (cWorldTourDataManager::IsDisplayCharacterCard(row.ConquestRewardItemUID, row.RewardInfoItemUID, row.RewardInfoItemGrade)) {
         if (CCZqLayer* card = holderOf(ui, cardControl)) {
             card->removeAllChildren();
@@ -123,7 +123,7 @@ void cWorldTourMap::InitWorldPoint() {
     RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
     if (!items) return;
     for (const auto& kv : items->GetWorldTourContinents()) {
-        const WorldTourContinentRow row = worldtour::continentRow(kv.second);
+        const _WORLD_TOUR_CONTINENT row = kv.second;
         if (row.ContinentIdx == WORLD_TOUR_FINAL_REWARD_KEY) continue;
         const int tag = row.ContinentIdx * 10000;
         removeChildByTag(tag, true);
@@ -144,7 +144,7 @@ void cWorldTourMap::InitWorldPoint() {
 void cWorldTourMap::UpdateWorldPoint(int continent) {
     if (continent <= 0) return;
     CCZqUILayer* point = getPoint(continent);
-    WorldTourContinentRow row;
+    _WORLD_TOUR_CONTINENT row;
     if (!point || !tour()->GetContinentInfo(continent, &row)) return;
     point->setVisible(true);
     setText(point, "<_text>name", worldtour::keyText(row.ContinentNameKey, sizeof row.ContinentNameKey));
@@ -276,7 +276,7 @@ void cWorldTourDetailMap::InitRegionPoint(int continent) {
     RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
     if (!items) return;
     for (const auto& kv : items->GetWorldTourRegions()) {
-        const WorldTourRegionRow row = worldtour::regionRow(kv.second);
+        const _WORLD_TOUR_REGION row = kv.second;
         if (row.ContinentIdx != continent) continue;
         const int key = continent * 100 + row.RegionIdx;
         removeChildByTag(key * 10000, true);
@@ -305,7 +305,7 @@ void cWorldTourDetailMap::InitRegionPoint(int continent) {
 void cWorldTourDetailMap::UpdateRegionPoint(int key) {
     if (key <= 0) return;
     CCZqUILayer* point = getPoint(key);
-    WorldTourRegionRow row;
+    _WORLD_TOUR_REGION row;
     if (!point || !tour()->GetReginInfo(key, &row)) return;
     const WORLD_TOUR_INFO* r = tour()->GetWorldTourInfo(key);
     if (CCZqSprite* button = point->getControlAsCCZqSprite("<btn>point"))
@@ -372,7 +372,7 @@ void cWorldTourDetailMap::StartReionPointEffect() {
 
 void cWorldTourDetailMap::InitContinentReward(int continent) {
     CCZqUILayer* panel = getRewardPanel();
-    WorldTourContinentRow row;
+    _WORLD_TOUR_CONTINENT row;
     if (!panel || !tour()->GetContinentInfo(continent, &row)) return;
     rewardCardOrIcon(panel, "<layer>reward_card", "<_layer>reward_item", "<_text>reward_name", row);
     UpdateContinentRewardState();

@@ -97,7 +97,7 @@ void openFinalReward(bool gained) {
 }
 
 void openCharacterInfo() {
-    WorldTourContinentRow row;
+    _WORLD_TOUR_CONTINENT row;
     if (!tour()->GetContinentInfo(WORLD_TOUR_FINAL_REWARD_KEY, &row)) return;
     if (cWorldTourCharacterInfoPoup* p = cWorldTourCharacterInfoPoup::node())
         if (p->InitWorldTourCharacterInfoPopup(&row)) popups()->instantPopupCurSceneAddChild(p, tagPOPMGR_instant_cWorldTourCharacterInfoPoup, true);
@@ -211,7 +211,7 @@ void cWorldTourInfoPopup::InitWorldTourInfoPopup(int key) {
     if (completed) info = worldtour::text("v57_1352");
     setText(this, "<text>info4", info);
     show(this, "<scene>time_bg", !(completed || (key == t && s == EWORLDTOUR_LANDING)));
-    WorldTourRegionRow row;
+    _WORLD_TOUR_REGION row;
     if (tour()->GetReginInfo(key, &row)) {
         setText(this, "<text>country", worldtour::keyText(row.CountryNameKey, sizeof row.CountryNameKey));
         setText(this, "<text>location", worldtour::keyText(row.LocationKey, sizeof row.LocationKey));
@@ -251,7 +251,7 @@ void cWorldTourInfoPopup::InitWorldTourInfoPopup(int key) {
         m_origin = here ? d : t;
         setText(this, "<_text>time2", tour()->GetStringTravelTime(m_origin, here ? t : key).c_str());
     }
-    WorldTourContinentRow finalRow;
+    _WORLD_TOUR_CONTINENT finalRow;
     engine::Node* card = getControl("<layer>card");
     if (card && card->getChildrenCount() == 0 && tour()->GetContinentInfo(WORLD_TOUR_FINAL_REWARD_KEY, &finalRow))
         cWorldTourFinalRewardPopup::InitFinalRewardInfo(this, &finalRow);
@@ -309,7 +309,7 @@ void cWorldTourInfoPopup::OnCommand(engine::Node* node, void* command) {
         const int count = tour()->GetEachContinentRegionCount(continent);
         for (int step = 0; step < std::max(count, 1); ++step) {
             key = is(name, "<btn>next") ? GetNextTourKey(key, continent) : GetPrevTourKey(key, continent);
-            WorldTourRegionRow row;
+            _WORLD_TOUR_REGION row;
             if (!cWorldTourScene::GuideRuns() || (tour()->GetReginInfo(key, &row) && row.TutorialFlag == 1)) break;
         }
         InitWorldTourInfoPopup(key);
@@ -427,7 +427,7 @@ void cWorldTourRewardPopup::UpdateReward(int, int key, WORLD_TOUR_REWARD_INFO re
     worldtour::playIn(getControl("<layer>title_eft"), second ? "reward_info_pop_title_eft2" : "reward_info_pop_title_eft1", false);
     if (engine::Node* card = getControl("<layer>card")) card->removeAllChildren();
     if (final) {
-        WorldTourContinentRow row;
+        _WORLD_TOUR_CONTINENT row;
         if (tour()->GetContinentInfo(WORLD_TOUR_FINAL_REWARD_KEY, &row)) cWorldTourFinalRewardPopup::InitFinalRewardInfo(this, &row);
     } else {
         const WORLD_TOUR_REWARD_INFO r = reward;
@@ -565,7 +565,7 @@ bool cWorldTourFinalRewardPopup::InitWorldTourFinalRewardPopup(bool finalGained)
     if (!load(this, finalGained ? "reward_reset" : "reward_info", false, kPopupOpenActionType_None, worldtour::kCharacterFile)) return false;
     worldtour::playIn(getControl("<layer>charcter_ani"), "reward_info_ani", true);
     setText(this, "<_text>time", tour()->GetStringWorldTourEventPeriod().c_str());
-    WorldTourContinentRow row;
+    _WORLD_TOUR_CONTINENT row;
     if (finalGained && tour()->GetContinentInfo(WORLD_TOUR_FINAL_REWARD_KEY, &row)) InitFinalRewardInfo(this, &row);
     if (!finalGained) SlideStoryTextScroll();
     return true;
@@ -575,9 +575,9 @@ void cWorldTourFinalRewardPopup::SlideStoryTextScroll() {
     worldtour::slideText(this, "<text>slideStory", getControl("<scroll>slideScroll"), kStoryTag, 0.25f);
 }
 
-void cWorldTourFinalRewardPopup::InitFinalRewardInfo(CCZqPopupEx* popup, const WorldTourContinentRow* row) {
+void cWorldTourFinalRewardPopup::InitFinalRewardInfo(CCZqPopupEx* popup, const _WORLD_TOUR_CONTINENT* row) {
     if (!popup || !row) return;
-    const WorldTourContinentRow r = *row;
+    const _WORLD_TOUR_CONTINENT r = *row;
     if (cWorldTourDataManager::IsDisplayCharacterCard(r.ConquestRewardItemUID, r.RewardInfoItemUID, r.RewardInfoItemGrade)) {
         if (auto* card = dynamic_cast<CCZqLayer*>(popup->getControl("<layer>card"))) {
             card->removeAllChildren();
@@ -625,12 +625,12 @@ cWorldTourCharacterInfoPoup* cWorldTourCharacterInfoPoup::node() {
     return popup;
 }
 
-bool cWorldTourCharacterInfoPoup::InitWorldTourCharacterInfoPopup(const WorldTourContinentRow* row) {
+bool cWorldTourCharacterInfoPoup::InitWorldTourCharacterInfoPopup(const _WORLD_TOUR_CONTINENT* row) {
     cGlobal* g = cGlobal::sharedClass();
     RondelItemManager* items = g->getRondelItemManager();
     if (!row || !g->getInventory() || !items) return false;
     if (!load(this, "chacard_info_2_worldtour", true, kPopupOpenActionType_Default, "spr/dictionary_pop.zqspr")) return false;
-    const WorldTourContinentRow r = *row;
+    const _WORLD_TOUR_CONTINENT r = *row;
     const _ITEM_INFO* item = items->GetItemInfo(r.RewardInfoItemUID);
     if (!item) return false;
     const int grade = r.RewardInfoItemGrade;

@@ -103,7 +103,7 @@ class cWorldTourFinalRewardPopup : public CCZqPopupEx {
 public:
     static cWorldTourFinalRewardPopup* node();
     bool InitWorldTourFinalRewardPopup(bool finalGained);
-    static void InitFinalRewardInfo(CCZqPopupEx* popup, const WorldTourContinentRow* row);
+    static void InitFinalRewardInfo(CCZqPopupEx* popup, const _WORLD_TOUR_CONTINENT* row);
     void SlideStoryTextScroll();
     void OnCommand(engine::Node* node, void* command);
     void OnCommandResetConfirm(engine::Node* node, void* command);
@@ -115,7 +115,7 @@ private:
 class cWorldTourCharacterInfoPoup : public CCZqPopupEx {
 public:
     static cWorldTourCharacterInfoPoup* node();
-    bool InitWorldTourCharacterInfoPopup(const WorldTourContinentRow* row);
+    bool InitWorldTourCharacterInfoPopup(const _WORLD_TOUR_CONTINENT* row);
     void OnCommand(engine::Node* node, void* command);
 };
 

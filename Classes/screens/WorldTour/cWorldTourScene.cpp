@@ -244,7 +244,7 @@ void cWorldTourScene::StartTutorialGuide() {
     if (cWorldTourMap* map = GetWorldTourMap()) {
         for (engine::Node* child : map->getChildren()) {
             if (child->getTag() < 10000) continue;
-            WorldTourContinentRow row;
+            _WORLD_TOUR_CONTINENT row;
             if (tour()->GetContinentInfo(child->getTag() / 10000, &row) && row.TutorialFlag == 0) child->setVisible(false);
         }
     }
@@ -443,7 +443,7 @@ bool cWorldTourScene::TutorialContinentBelowEnd() const {
     RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
     if (!items) return false;
     for (const auto& kv : items->GetWorldTourContinents()) {
-        const WorldTourContinentRow row = worldtour::continentRow(kv.second);
+        const _WORLD_TOUR_CONTINENT row = kv.second;
         if (row.TutorialFlag != 1) continue;
         const int regions = tour()->GetEachContinentRegionCount(row.ContinentIdx);
         const double end = regions > 0 ? static_cast<double>(cGlobal::sharedClass()->GetOptionData(0, worldtour::kDoneTutorialOption)) / regions * 100.0 : 0.0;
@@ -477,7 +477,7 @@ void cWorldTourScene::OnCommand(engine::Node* node, void* command) {
             scenes()->ChangeScene(SCENE_LOBBY);
         }
     } else if (is(name, "<btn>cha")) {
-        WorldTourContinentRow row;
+        _WORLD_TOUR_CONTINENT row;
         if (tour()->GetContinentInfo(WORLD_TOUR_FINAL_REWARD_KEY, &row))
             if (cWorldTourCharacterInfoPoup* info = cWorldTourCharacterInfoPoup::node())
                 if (info->InitWorldTourCharacterInfoPopup(&row))
@@ -752,7 +752,7 @@ void cWorldTourScene::CheckTravelingAirplane() {
 
 void cWorldTourScene::TutorialAirplaneMove() {
     cWorldTourAirplane* plane = GetAirplane();
-    WorldTourRegionRow row;
+    _WORLD_TOUR_REGION row;
     if (!plane || !tour()->GetReginInfo(tour()->GetTravelingWorldTourInfo().DestinationKey, &row)) return;
     const float seconds = static_cast<float>(cGlobal::sharedClass()->GetOptionData(0, worldtour::kTutorialTravelSecOption));
     plane->runAction(engine::MoveTo::create(seconds, engine::Vec2(static_cast<float>(row.XPos), static_cast<float>(row.YPos))));

@@ -321,7 +321,7 @@ protected:
 
 TEST_F(NewSignShopFiles, PackageListHoldsListablePackagesWithContentsInAscendingOrder) {
     SHOP_PACKAGE_ITEM contents = datatest::zeroed<SHOP_PACKAGE_ITEM>();
-    datatest::setAt<int32_t>(contents, 0, 7);
+    contents.packageKey = 7;
     root.putRecords("Data/EventStoreClient.dat", std::vector<SHOP_PACKAGE_ITEM>{contents});
     ASSERT_TRUE(cDataFileManager::sharedClass()->LoadEventStoreClient("Data/EventStoreClient.dat"));
     // 40 and 30 sell now (30 twice), 50 has no contents, 60 has ended.

@@ -326,7 +326,7 @@ int CBossMonster::attackBossSkill(int slot, int a, bool) {
         case BOSS_REWARD_TOLL: text = cStringTable::sharedClass()->getText("s4067").c_str(); break;
         case BOSS_REWARD_BUFF:
             if (buffTarget)
-                text = formatted("s4068", "i", nullptr, m_BuffValue - (adventure ? adventure->iValue[m_TargetSvrPNum + 5] : 0));
+                text = formatted("s4068", "i", nullptr, m_BuffValue - (adventure ? adventure->attackValue(m_TargetSvrPNum) : 0));
             break;
         case BOSS_REWARD_WEAKPOINT: text = cStringTable::sharedClass()->getText("s4069").c_str(); break;
         default: break;
@@ -359,7 +359,7 @@ int CBossMonster::attackBossSkill(int slot, int a, bool) {
             break;
         case BOSS_REWARD_BUFF:
             if (buffTarget) {
-                if (adventure) adventure->iValue[m_TargetSvrPNum + 5] = m_BuffValue;
+                if (adventure) adventure->setAttackValue(m_TargetSvrPNum, m_BuffValue);
                 if (CObjectPlayer* piece = helper->CheckPlayer(slot, false) ? helper->GetPlayer(slot, false) : nullptr) {
                     const int was = piece->getAttackValue();
                     const int now = helper->GetTotalDemageValue(slot);

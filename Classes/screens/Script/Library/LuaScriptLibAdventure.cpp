@@ -49,9 +49,6 @@ constexpr const char* kEndFile = "spr/GameEffectEnd.zqspr";
 constexpr const char* kGaugeFile = "spr/GameDiceGage.zqspr";
 constexpr int kEndEffectZ = 0x400000;
 constexpr int kGaugeZ = 3008;
-// The room's adventure record: regen flag, boss square, boss max HP, boss HP.
-enum { kAdvRegen = 0, kAdvBossId = 1, kAdvMaxHp = 2, kAdvHp = 3 };
-
 int intArg(lua_State* L, int arg) {
     return luaargs::clampInt(luaL_optnumber(L, arg, 0));
 }
@@ -215,10 +212,7 @@ int LuaAdventureBossRegen(lua_State* L) {
     cInGameHelper* helper = cInGameHelper::sharedClass();
     stROOM_INFO_ADVENTURE* room = helper ? helper->getRoomInfoAdventure() : nullptr;
     if (!room) return 0;
-    room->iValue[kAdvRegen] = 1;
-    room->iValue[kAdvBossId] = square;
-    room->iValue[kAdvMaxHp] = hp;
-    room->iValue[kAdvHp] = hp;
+    room->setBoss(1, square, hp, hp);
     if (g_pObjBoard) g_pObjBoard->BOARD_BOSS_REGEN_UPDATE(0, scene, square, hp, hp);
     if (CBossMonster* b = boss()) {
         SScPlayMoneyState state;

@@ -33,17 +33,17 @@ cWorldTourScene* tourScene() { return luaguide::sceneWhenCurrent<cWorldTourScene
 cWorldTourDataManager* tour() { return cWorldTourDataManager::sharedClass(); }
 RondelItemManager* tables() { return luaguide::inventory() ? cGlobal::sharedClass()->getRondelItemManager() : nullptr; }
 
-// The row's last byte: the guide's flag.
+// The row's guide flag.
 template <class Row>
 int flagOf(const Row& row) {
-    return reinterpret_cast<const unsigned char*>(&row)[sizeof(Row) - 1];
+    return row.TutorialFlag;
 }
 
 // The first continent row, in key order, whose flag is set; 0 when none.
 int openContinent(RondelItemManager* items) {
     if (!items) return 0;
     for (const auto& kv : items->GetWorldTourContinents())
-        if (flagOf(kv.second) != 0) return kv.second.continent;
+        if (flagOf(kv.second) != 0) return kv.second.ContinentIdx;
     return 0;
 }
 
@@ -86,11 +86,11 @@ int LuaSetReionPointEffect(lua_State* L) {
     int chosen = 0;
     if (scene && items) {
         for (const auto& kv : items->GetWorldTourRegions()) {
-            const int k = kv.second.continent * 100 + kv.second.region;
+            const int k = kv.second.ContinentIdx * 100 + kv.second.RegionIdx;
             if (tour()->IsEnableRegionReward(k)) {
                 if (detail) {
                     detail->RemoveAllRegionPointEffect();
-                    detail->RegionPointEffect(kv.second.region, false);
+                    detail->RegionPointEffect(kv.second.RegionIdx, false);
                 }
                 lua_pushnumber(L, 3);
                 lua_pushnumber(L, k);
@@ -100,7 +100,7 @@ int LuaSetReionPointEffect(lua_State* L) {
             const WORLD_TOUR_INFO* record = tour()->GetWorldTourInfo(k);
             const int state = record ? record->State : (k == trip.DestinationKey ? trip.State : 0);
             if (state != EWORLDTOUR_TAKE_REWARD) {
-                if (detail) detail->RegionPointEffect(kv.second.region, true);
+                if (detail) detail->RegionPointEffect(kv.second.RegionIdx, true);
             } else if (kind == 0) {
                 kind = 4;
                 chosen = k;
@@ -148,10 +148,10 @@ int LuaWorldMapRegionPointEnable(lua_State*) {
     cWorldTourDetailMap* detail = scene ? scene->GetWorldTourDetailMap() : nullptr;
     if (!detail || !items) return 0;
     for (const auto& kv : items->GetWorldTourRegions()) {
-        if (kv.second.continent != detail->getContinent()) continue;
+        if (kv.second.ContinentIdx != detail->getContinent()) continue;
         if (flagOf(kv.second) == 0)
-            if (engine::Node* point = detail->getChildByTag(kv.second.region * 10000 + kv.second.continent * 1000000)) point->setVisible(true);
-        detail->RegionPointEffect(kv.second.region, false);
+            if (engine::Node* point = detail->getChildByTag(kv.second.RegionIdx * 10000 + kv.second.ContinentIdx * 1000000)) point->setVisible(true);
+        detail->RegionPointEffect(kv.second.RegionIdx, false);
     }
     return 0;
 }
@@ -165,7 +165,7 @@ int LuaWorldTourEnd(lua_State*) {
     if (items && map)
         for (const auto& kv : items->GetWorldTourContinents())
             if (flagOf(kv.second) == 0)
-                if (engine::Node* point = map->getChildByTag(kv.second.continent * 10000)) point->setVisible(true);
+                if (engine::Node* point = map->getChildByTag(kv.second.ContinentIdx * 10000)) point->setVisible(true);
     if (auto* base = dynamic_cast<CCZqUILayer*>(scene->getChildByTag(kBaseTag)))
         for (const char* name : {"<btn>lobbyBack", "<btn>lobbyExit", "<btn>help", "<btn>final_reward"})
             if (engine::Node* button = base->getControl(name)) button->setVisible(true);

@@ -16,6 +16,7 @@
 #include "screens/InGame/Maps/ThemePark/cThemeParkMap.h"
 #include "screens/InGame/Maps/World/cWorldMap.h"
 #include "screens/InGame/MapProcess/VariantRecords.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "MoneyMatchFixture.h"
 #include "model/cSoundManager.h"
 #include "zqrender/ZqFileUtils.h"
@@ -243,6 +244,21 @@ TEST_F(BasicMaps, BossStateMessagesAreKept) {
     EXPECT_EQ(first, 55);
     receive(8055, Bytes().i16(1));  // short: dropped
     EXPECT_EQ(boss->getStateValue(0), 7);
+}
+
+TEST_F(BasicMaps, BossAppearanceStoresSquareAndHpInTheRoomRecord) {
+    use<cAdventureMap>(5);
+    stROOM_INFO_ADVENTURE* room = cInGameHelper::sharedClass()->getRoomInfoAdventure();
+    ASSERT_NE(room, nullptr);
+    room->iValue[0] = 1;  // the regeneration flag is the room message's, not the appearance's
+    room->setAttackValue(2, 70);
+    receive(8046, Bytes().i32(kServer).i32(9).i32(5000).i32(4200).zeros(76).get());
+    EXPECT_EQ(room->isBossRegen(), 1);
+    EXPECT_EQ(room->bossId(), 9);
+    EXPECT_EQ(room->bossMaxHp(), 5000);
+    EXPECT_EQ(room->bossHp(), 4200);
+    EXPECT_EQ(room->attackValue(2), 70);
+    EXPECT_EQ(room->attackValue(4), 0);  // outside the four server numbers
 }
 
 // ---- theme park ----

@@ -491,12 +491,12 @@ protected:
         r.bookKey = 40 + grade;
         r.characterType = 7;
         r.grade = grade;
-        std::strcpy(reinterpret_cast<char*>(&r) + carddict::kInfoKey, "book_body");
-        std::strcpy(reinterpret_cast<char*>(&r) + carddict::kTitleKey, "book_title");
-        carddict::setInt(r, carddict::kAbility1Icon, firstIcon);
-        std::strcpy(reinterpret_cast<char*>(&r) + carddict::kAbility1Key, "sa_first");
-        carddict::setInt(r, carddict::kAbility2Icon, secondIcon);
-        std::strcpy(reinterpret_cast<char*>(&r) + carddict::kAbility2Key, "sa_second");
+        std::strncpy(r.infoKey, "book_body", sizeof r.infoKey - 1);
+        std::strncpy(r.titleKey, "book_title", sizeof r.titleKey - 1);
+        r.ability1Icon = firstIcon;
+        std::strncpy(r.ability1Key, "sa_first", sizeof r.ability1Key - 1);
+        r.ability2Icon = secondIcon;
+        std::strncpy(r.ability2Key, "sa_second", sizeof r.ability2Key - 1);
         return r;
     }
     static void putBook(const std::vector<_CardDictionary>& rows) {

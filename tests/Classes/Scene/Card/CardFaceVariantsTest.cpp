@@ -320,7 +320,7 @@ TEST_F(CardVariants, EncyclopediaCardCellsTagTheEntrysMark) {
         _CardDictionary record{};
         record.characterType = 7;
         record.grade = 2;
-        carddict::setInt(record, carddict::kMark, c.mark);
+        record.mark = c.mark;
         book->setCardList({&record});
         cSlotItemLayer* cell = cSlotItemLayer::simpleUI("spr/lobby_card_character.zqspr", "dict_cell");
         ASSERT_NE(cell, nullptr);

@@ -81,10 +81,10 @@ TEST_F(CardInfoPopupTest, TheSpecialPanelShowsTheDictionaryRowsAbilities) {
         _CardDictionary r{};
         r.characterType = 7;
         r.grade = grade;
-        carddict::setInt(r, carddict::kAbility1Icon, icon1);
-        std::strcpy(reinterpret_cast<char*>(&r) + carddict::kAbility1Key, key1);
-        carddict::setInt(r, carddict::kAbility2Icon, icon2);
-        std::strcpy(reinterpret_cast<char*>(&r) + carddict::kAbility2Key, key2);
+        r.ability1Icon = icon1;
+        std::strncpy(r.ability1Key, key1, sizeof r.ability1Key - 1);
+        r.ability2Icon = icon2;
+        std::strncpy(r.ability2Key, key2, sizeof r.ability2Key - 1);
         return r;
     };
     gDataFileMan->setNormalCardDictionary(

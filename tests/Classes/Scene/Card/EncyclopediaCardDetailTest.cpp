@@ -40,8 +40,8 @@ protected:
     }
     static _CardDictionary entry(int id, int type, int grade, int mark = 0) {
         _CardDictionary r = shownEntry(id, type, grade);
-        carddict::setInt(r, carddict::kMark, mark);
-        std::strcpy(reinterpret_cast<char*>(&r) + carddict::kInfoKey, "info_7");
+        r.mark = mark;
+        std::strncpy(r.infoKey, "info_7", sizeof r.infoKey - 1);
         return r;
     }
     // Presses the face of the list's index-th cell.
@@ -85,8 +85,8 @@ TEST_F(EncyclopediaCardDetail, TheDetailPageFollowsTheGradeAndCarriesItsEntry) {
     for (const Case c : {Case{2, "chacard_info_1"}, Case{5, "chacard_info_2"}}) {
         SCOPED_TRACE(c.page);
         _CardDictionary r = entry(4, 7, c.grade);
-        carddict::setInt(r, carddict::kAbility1Icon, 3);
-        std::strcpy(reinterpret_cast<char*>(&r) + carddict::kAbility1Key, "sa_3");
+        r.ability1Icon = 3;
+        std::strncpy(r.ability1Key, "sa_3", sizeof r.ability1Key - 1);
         putDictionary({r});
         Popup* book = open();
         ASSERT_NE(book, nullptr);
@@ -124,7 +124,7 @@ TEST_F(EncyclopediaCardDetail, TheLuckyItemButtonSlidesInTheRecommendedItemsAndB
     _CardDictionary r = entry(1, 7, 2);
     // 501 shown, 0 skipped, 999 unknown: the filling ends there and 502 stays out.
     const int recommended[4] = {501, 0, 999, 502};
-    for (int i = 0; i < 4; ++i) carddict::setInt(r, carddict::kRecommend + 4 * static_cast<size_t>(i), recommended[i]);
+    for (int i = 0; i < 4; ++i) r.recommend[i] = recommended[i];
     putDictionary({r});
     owned(100, 2);
     Popup* book = open();
@@ -285,8 +285,8 @@ protected:
     }
     static _CardDictionary illustrated(int id, int number, const char* file) {
         _CardDictionary r = entry(id, 7, 2);
-        carddict::setInt(r, carddict::kIllustNumber, number);
-        std::strcpy(reinterpret_cast<char*>(&r) + carddict::kIllustFile, file);
+        r.illustNumber = number;
+        std::strncpy(r.illustFile, file, sizeof r.illustFile - 1);
         return r;
     }
     static CCZqSprite* figure(CCZqUILayer* page) {

@@ -29,9 +29,9 @@ protected:
         r.bookKey = id;
         r.characterType = type;
         r.grade = grade;
-        carddict::setInt(r, carddict::kShown, shown);
-        carddict::setInt(r, carddict::kMark, mark);
-        carddict::setInt(r, carddict::kOrder, order);
+        r.shown = shown;
+        r.mark = mark;
+        r.order = order;
         return r;
     }
     void putDictionary(const std::vector<_CardDictionary>& rows) {

@@ -69,7 +69,7 @@ protected:
     static _CardDictionary entry(int id, int type, int grade, std::vector<int> recommended = {}) {
         _CardDictionary r = shownEntry(id, type, grade);
         for (size_t i = 0; i < recommended.size() && i < 4; ++i)
-            carddict::setInt(r, carddict::kRecommend + 4 * i, recommended[i]);
+            r.recommend[i] = recommended[i];
         return r;
     }
     static std::vector<int> listed(Popup* popup) {
@@ -260,8 +260,8 @@ TEST_F(EncyclopediaLuckyItem, ASetLinkShowsTheExclusiveItemsTipOnceTheItemsSettl
 
 TEST_F(EncyclopediaLuckyItem, TheComparisonChoiceShowsSpecialAbilityAndSkillTips) {
     _CardDictionary first = entry(1, 7, 2);
-    carddict::setInt(first, carddict::kAbility1Icon, 3);
-    std::strcpy(reinterpret_cast<char*>(&first) + carddict::kAbility1Key, "sa_3");
+    first.ability1Icon = 3;
+    std::strncpy(first.ability1Key, "sa_3", sizeof first.ability1Key - 1);
     putDictionary({first, entry(2, 8, 2)});
     Popup* popup = open(1);
     ASSERT_NE(popup, nullptr);

@@ -27,8 +27,8 @@ protected:
         r.bookKey = id;
         r.characterType = type;
         r.grade = grade;
-        carddict::setInt(r, carddict::kShown, 1);
-        carddict::setInt(r, carddict::kOrder, 100 - id);
+        r.shown = 1;
+        r.order = 100 - id;
         return r;
     }
     static void putDictionary(const std::vector<_CardDictionary>& rows) {

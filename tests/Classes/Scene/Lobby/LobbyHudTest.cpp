@@ -1162,7 +1162,7 @@ TEST_F(LobbyCardPanelTest, FlippingShowsTheBackWithItsDiceAndAbilitiesAndBack) {
     _CardDictionary row{};
     row.characterType = 3;
     row.grade = 3;
-    carddict::setInt(row, carddict::kAbility1Icon, 1);
+    row.ability1Icon = 1;
     gDataFileMan->setNormalCardDictionary({{1, row}});
     enterLobby();
     addCard(3);

@@ -52,16 +52,14 @@ _ITEM_INFO row(int id, const char* name, int category, double price = 100) {
 
 SHOP_PACKAGE_ITEM packageRow(int key, int reward, int infoButton, const char* desc) {
     SHOP_PACKAGE_ITEM r{};
-    auto putInt = [&r](size_t at, int32_t v) { std::memcpy(r.raw + at, &v, sizeof v); };
-    auto putText = [&r](size_t at, const char* s) { std::strncpy(reinterpret_cast<char*>(r.raw + at), s, 15); };
-    putInt(0, key);
-    putInt(4, reward);
-    putText(16, "Package_A");
-    putText(144, "pk_title");
-    putText(160, "pk_info");
-    putInt(176, infoButton);
-    putText(180, desc);
-    putInt(196, 1);
+    r.packageKey = key;
+    r.itemId = reward;
+    std::strncpy(r.slotScene, "Package_A", sizeof r.slotScene - 1);
+    std::strncpy(r.titleKey, "pk_title", sizeof r.titleKey - 1);
+    std::strncpy(r.infoKey, "pk_info", sizeof r.infoKey - 1);
+    r.infoButton = infoButton;
+    std::strncpy(r.descKey, desc, sizeof r.descKey - 1);
+    r.limitKind = 1;
     return r;
 }
 

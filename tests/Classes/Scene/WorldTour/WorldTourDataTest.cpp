@@ -124,7 +124,7 @@ TEST_F(Data, RowsNamesFinalRewardAndCharacterCards) {
     EXPECT_EQ(std::string(tour->GetStringContinentName(2).c_str()), "Europe");
     EXPECT_EQ(std::string(tour->GetStringRegionName(103).c_str()), "Beijing");
     EXPECT_EQ(std::string(tour->GetStringRegionName(104).c_str()), "");
-    WorldTourRegionRow row;
+    _WORLD_TOUR_REGION row;
     ASSERT_TRUE(tour->GetReginInfo(102, &row));
     const int x = row.XPos;
     EXPECT_EQ(x, 100);

@@ -246,7 +246,7 @@ namespace {
 
 TEST_F(Pieces, TheFinalRewardsCardNeedsItsItemRow) {
     showTour();
-    WorldTourContinentRow row = continents[2];
+    _WORLD_TOUR_CONTINENT row = continents[2];
     row.RewardInfoItemUID = kFinalItem;
     row.RewardInfoItemGrade = 3;
     cWorldTourCharacterInfoPoup* card = cWorldTourCharacterInfoPoup::node();

@@ -47,8 +47,8 @@ protected:
         AccountTables::TearDown();
     }
 
-    static WorldTourContinentRow continent(int idx, const char* name, int x, int y) {
-        WorldTourContinentRow r{};
+    static _WORLD_TOUR_CONTINENT continent(int idx, const char* name, int x, int y) {
+        _WORLD_TOUR_CONTINENT r{};
         r.ContinentIdx = idx;
         std::snprintf(r.ContinentNameKey, sizeof r.ContinentNameKey, "%s", name);
         r.XPos = x;
@@ -57,8 +57,8 @@ protected:
         std::snprintf(r.ConquestRewardMsg, sizeof r.ConquestRewardMsg, "%s", "-1");
         return r;
     }
-    static WorldTourRegionRow region(int c, int n, const char* name, int x, int y) {
-        WorldTourRegionRow r{};
+    static _WORLD_TOUR_REGION region(int c, int n, const char* name, int x, int y) {
+        _WORLD_TOUR_REGION r{};
         r.ContinentIdx = c;
         r.RegionIdx = n;
         std::snprintf(r.RegionNameKey, sizeof r.RegionNameKey, "%s", name);
@@ -96,8 +96,8 @@ protected:
     }
     static WORLD_TOUR_INFO record(int key, int state, int64_t landing = 0) { return WORLD_TOUR_INFO{key, state, landing}; }
 
-    std::vector<WorldTourContinentRow> continents;
-    std::vector<WorldTourRegionRow> regions;
+    std::vector<_WORLD_TOUR_CONTINENT> continents;
+    std::vector<_WORLD_TOUR_REGION> regions;
     GlobalDataManager global;
     cWorldTourDataManager* tour = nullptr;
 };

@@ -295,8 +295,7 @@ TEST_F(DeckRecommend, TwoCandidatesPreferringOneSlotPlaceOnlyTheFirst) {
     book.bookKey = 1;
     book.characterType = 20;
     book.grade = 4;
-    int32_t prefer[4] = {0, 101, 0, 0};
-    std::memcpy(reinterpret_cast<uint8_t*>(&book) + 164, prefer, sizeof(prefer));
+    book.recommend[1] = 101;
     root.putRecords("Data/Characterbook.dat", std::vector<_CardDictionary>{book});
     ASSERT_TRUE(gDataFileMan->LoadCardDictionary("Data/Characterbook.dat"));
     putSkills({skillRow(101, 1, 0, 11), skillRow(104, 3, 0, 24), skillRow(105, 5, 0, 21), skillRow(106, 2, 0, 31)});

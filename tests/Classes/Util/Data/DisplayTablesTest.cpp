@@ -163,8 +163,8 @@ TEST_F(DisplayTablesTest, SkillTypeEffectOfAnActiveSkillComesFromItsRowUnlessThe
 TEST_F(DisplayTablesTest, PackageItemIsTheFirstPackageWhosePackageRecordNamesIt) {
     auto pack = [](int key, int item) {
         SHOP_PACKAGE_ITEM r = zeroed<SHOP_PACKAGE_ITEM>();
-        setAt<int32_t>(r, 0, key);
-        setAt<int32_t>(r, 4, item);
+        r.packageKey = key;
+        r.itemId = item;
         return r;
     };
     put("Data/EventStoreClient.dat", std::vector<SHOP_PACKAGE_ITEM>{pack(7, 500), pack(7, 600), pack(8, 600)});
@@ -175,9 +175,7 @@ TEST_F(DisplayTablesTest, PackageItemIsTheFirstPackageWhosePackageRecordNamesIt)
     cPackageShop::sharedClass()->GetPackageItemVector() = {a, b};
     const SHOP_PACKAGE_ITEM* found = mgr->FindPackageItem(600);
     ASSERT_NE(found, nullptr);
-    int32_t key = 0;
-    std::memcpy(&key, found->raw, sizeof(key));
-    EXPECT_EQ(key, 8);  // package 7's first record names item 500
+    EXPECT_EQ(found->packageKey, 8);  // package 7's first record names item 500
     EXPECT_NE(mgr->FindPackageItem(500), nullptr);
     EXPECT_EQ(mgr->FindPackageItem(700), nullptr);
 }

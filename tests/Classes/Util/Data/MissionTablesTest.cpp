@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 
 #include "ItemTablesTestSupport.h"
@@ -9,11 +10,14 @@ namespace {
 class MissionTablesTest : public itemtest::ItemTablesTest {
 protected:
     void TearDown() override { g_QA_TEST = false; }
-    static _WORLD_TOUR_REGION region(int continent, int number, int row) {
+    // A region row at a map position; its name key fills the bytes after the region number.
+    static _WORLD_TOUR_REGION region(int continent, int number, int x, int y) {
         _WORLD_TOUR_REGION r{};
-        r.continent = continent;
-        r.region = number;
-        r.row = row;
+        r.ContinentIdx = continent;
+        r.RegionIdx = number;
+        std::strncpy(r.RegionNameKey, "v57_region", sizeof r.RegionNameKey - 1);
+        r.XPos = x;
+        r.YPos = y;
         return r;
     }
     static MAP_EVENT_INFO mapEvent(int serial, int kind, int rate, int at48 = 0) {
@@ -105,9 +109,11 @@ TEST_F(MissionTablesTest, MissionIndexesAndLastStep) {
 }
 
 TEST_F(MissionTablesTest, TravelTimeAndDiamondPrice) {
-    root.putRecords("Data/reg.dat", std::vector<_WORLD_TOUR_REGION>{region(1, 2, 3), region(1, 5, 4), region(2, 1, 1)});
+    // The distance is that of the map positions (3 columns, 1 row), not of the region numbers.
+    root.putRecords("Data/reg.dat",
+                    std::vector<_WORLD_TOUR_REGION>{region(1, 2, 7, 3), region(1, 9, 10, 4), region(2, 1, 1, 1)});
     ASSERT_TRUE(mgr.LoadWorldTourRegions("Data/reg.dat"));
-    const int a = RondelItemManager::MakeWorldTourKey(1, 2), b = RondelItemManager::MakeWorldTourKey(1, 5);
+    const int a = RondelItemManager::MakeWorldTourKey(1, 2), b = RondelItemManager::MakeWorldTourKey(1, 9);
     const int c = RondelItemManager::MakeWorldTourKey(2, 1);
     EXPECT_EQ(mgr.GetWorldTourContinentRegionCount(1), 2);
     EXPECT_EQ(mgr.GetWorldTourContinentRegionCount(3), 0);

@@ -165,11 +165,9 @@ void cAdventureMap::takeOver(const char* body) {
 void cAdventureMap::bossAppears(const char* body) {
     const int player = at<int32_t>(body, 0);
     const int a = at<int32_t>(body, 4), b = at<int32_t>(body, 8), c = at<int32_t>(body, 12);
-    if (stROOM_INFO_ADVENTURE* record = helper()->getRoomInfoAdventure()) {
-        record->iValue[0] = a;
-        record->iValue[1] = b;
-        record->iValue[2] = c;
-    }
+    // The three values are the boss's square, maximum HP and HP; the regeneration flag stays.
+    if (stROOM_INFO_ADVENTURE* record = helper()->getRoomInfoAdventure())
+        record->setBoss(record->isBossRegen(), a, b, c);
     if (!g_pObjBoard) return;
     g_pObjBoard->BOARD_BOSS_REGEN_UPDATE(0, this, a, b, c);
     const int slot = helper()->GetPNum_ByServPN(player);
