@@ -60,8 +60,8 @@ public:
             r.bookKey = 1 + i;
             r.characterType = 7;
             r.grade = i % 6;
-            carddict::setInt(r, carddict::kShown, 1);
-            carddict::setInt(r, carddict::kOrder, i % 50);
+            r.shown = 1;
+            r.order = i % 50;
             map.emplace(r.bookKey, r);
         }
         gDataFileMan->setTotalCardDictionary(map);
