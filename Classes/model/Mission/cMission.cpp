@@ -186,12 +186,14 @@ bool cMission::isBingoReward(int lines) const {
 
 bool cMission::loadData() {
     std::map<int, stMissionDescription> rows;
-    const bool loaded = LoadExcelDataToMap(&rows, kDescriptionFile);
-    // A file of wrong size gives no rows; a repeated code stops the load with the rows before it.
-    s_descriptions = std::move(rows);
-    if (loaded) return true;
-    engine::log("missions: %s is not whole records of %d bytes with distinct codes; %d rows kept", kDescriptionFile,
-                static_cast<int>(sizeof(stMissionDescription)), static_cast<int>(s_descriptions.size()));
+    // A refused file (not whole records, or a repeated code) leaves the rows of the last load.
+    if (LoadExcelDataToMap(&rows, kDescriptionFile)) {
+        s_descriptions = std::move(rows);
+        return true;
+    }
+    engine::log("missions: %s is not whole records of %d bytes with distinct codes; the %d rows before it kept",
+                kDescriptionFile, static_cast<int>(sizeof(stMissionDescription)),
+                static_cast<int>(s_descriptions.size()));
     cDataFileManager::sharedClass()->showLoadError(kDescriptionFile);
     return false;
 }

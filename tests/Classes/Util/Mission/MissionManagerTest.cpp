@@ -366,7 +366,7 @@ TEST_F(MissionManagerTest, AResetEmptiesTheMissionsAndTheBannerStateButKeepsItsQ
 }
 
 
-TEST_F(MissionManagerTest, TheDescriptionFileLoadsWholeRowsAndARepeatedCodeKeepsTheRowsBeforeIt) {
+TEST_F(MissionManagerTest, TheDescriptionFileLoadsWholeRowsAndARefusedFileKeepsTheRowsOfTheLastLoad) {
     datatest::ContentRoot root;
     std::vector<std::string> errors;
     struct HookReset {
@@ -398,13 +398,16 @@ TEST_F(MissionManagerTest, TheDescriptionFileLoadsWholeRowsAndARepeatedCodeKeeps
     EXPECT_STREQ(described->guideTextKey, "guide_7");
     EXPECT_TRUE(errors.empty());
 
+    // A refused file, by a repeated code or by a cut record, leaves the rows of the last load.
     root.putRecords(file, std::vector<cMission::stMissionDescription>{row(5), row(7), row(5), row(9)});
     EXPECT_FALSE(cMission::loadData());
-    EXPECT_EQ(codes(), (std::vector<int>{5, 7}));
+    EXPECT_EQ(codes(), (std::vector<int>{5, 7, 9}));
     root.put(file, datatest::ContentRoot::bytesOf(std::vector<cMission::stMissionDescription>{row(5)}) + "x");
     EXPECT_FALSE(cMission::loadData());
-    EXPECT_TRUE(codes().empty());
-    EXPECT_EQ(m->find(100000001)->getDescription(), nullptr);
+    EXPECT_EQ(codes(), (std::vector<int>{5, 7, 9}));
+    described = m->find(100000001)->getDescription();
+    ASSERT_NE(described, nullptr);
+    EXPECT_STREQ(described->guideTextKey, "guide_7");
     EXPECT_EQ(errors.size(), 2u);
 }
 
