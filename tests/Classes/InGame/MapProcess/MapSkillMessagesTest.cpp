@@ -24,6 +24,7 @@
 #include "model/Account/cPlayer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/HeldRef.h"
 
 namespace {
 
@@ -533,6 +534,7 @@ TEST_F(SkillMessages, AProtectedSquaresDomeWaitsForTheMoveThatBroughtIt) {
         install();
         engine::Node* shown = dome();
         ASSERT_NE(shown, nullptr);
+        testsupport::HeldRef held(shown);  // no end dome can take its address
         if (c.waitMs > 0) {
             run(c.waitMs - 100);
             EXPECT_FALSE(shown->isVisible());
