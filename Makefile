@@ -27,28 +27,35 @@ run: setup
 # longest tests) leave cores idle: the ci tree builds and tests with JOBS jobs, the opt and tsan
 # trees with their own jobs at a lower priority (nice), so they take the cores that the ci tree
 # leaves idle and all of them once the ci tree is done; each tree's tests run when it is built.
-# Every output line starts with its step's name (ci, opt, tsan, layers); a failing step fails
-# make test, once the other trees have finished too.
+# The unreached tree (scripts/unreached: the app built to list the functions of Classes/ that
+# main never reaches) builds beside them at the lowest priority and fails the run on a function
+# that scripts/unreached.allow does not name.
+# Every output line starts with its step's name (ci, opt, tsan, layers, unreached); a failing step
+# fails make test, once the other trees have finished too.
 TSAN_JOBS ?= $(JOBS)
 TSAN_NICE ?= 10
 OPT_JOBS ?= $(JOBS)
 OPT_NICE ?= 5
+UNREACHED_JOBS ?= $(JOBS)
+UNREACHED_NICE ?= 15
 test: setup
-	@$(MAKE) --no-print-directory -j 3 test-configure-ci test-configure-opt test-configure-tsan
-	@$(MAKE) --no-print-directory -j 5 test-ci test-layers test-opt test-tsan
+	@$(MAKE) --no-print-directory -j 4 test-configure-ci test-configure-opt test-configure-tsan test-configure-unreached
+	@$(MAKE) --no-print-directory -j 6 test-ci test-layers test-opt test-tsan test-unreached
 	@echo "make test: every step passed"
 
 # $(call step,<name>,<command>): the command, echoed and with every output line prefixed by the
 # step's name; its status is the command's.
 step = echo "$(1) | + $(2)"; set -o pipefail; $(2) 2>&1 | sed -u 's/^/$(1) | /'
 
-.PHONY: test-configure-ci test-configure-opt test-configure-tsan test-ci-build test-ci test-layers test-opt test-tsan
+.PHONY: test-configure-ci test-configure-opt test-configure-tsan test-configure-unreached test-ci-build test-ci test-layers test-opt test-tsan test-unreached
 test-configure-ci:
 	@$(call step,ci,cmake --preset ci)
 test-configure-opt:
 	@$(call step,opt,cmake --preset opt)
 test-configure-tsan:
 	@$(call step,tsan,cmake --preset tsan)
+test-configure-unreached:
+	@$(call step,unreached,cmake --preset unreached)
 test-ci-build:
 	@$(call step,ci,cmake --build --preset ci -j $(JOBS))
 test-ci: test-ci-build
@@ -61,6 +68,8 @@ test-opt:
 test-tsan:
 	@$(call step,tsan,nice -n $(TSAN_NICE) cmake --build --preset tsan -j $(TSAN_JOBS))
 	@$(call step,tsan,nice -n $(TSAN_NICE) ctest --preset tsan -j $(TSAN_JOBS))
+test-unreached:
+	@$(call step,unreached,nice -n $(UNREACHED_NICE) ./scripts/unreached --jobs $(UNREACHED_JOBS))
 
 # The inner loop: one suite built and run, in the ci tree, the release-flag tree (PRESET=opt) or
 # the ThreadSanitizer tree (PRESET=tsan):  make check SUITE=util_tests [PRESET=opt|tsan] [JOBS=6]
@@ -71,10 +80,12 @@ check:
 	cmake --build build/$(PRESET) --target $(SUITE) -j $(JOBS)
 	ctest --preset $(PRESET) -L '^$(SUITE)$$' -j $(JOBS)
 
-# The layer map (scripts/check-layers), then clang-tidy with the checks of .clang-tidy over the
+# The layer map (scripts/check-layers), the functions main never reaches (scripts/unreached,
+# which builds its own tree), then clang-tidy with the checks of .clang-tidy over the
 # sources of the game, its platform layer, app and tools (not part of make test).
 lint: setup
 	./scripts/check-layers
+	./scripts/unreached --jobs $(JOBS)
 	cmake --preset ci
 	run-clang-tidy -quiet -j $(JOBS) -p build/ci '$(CURDIR)/(Classes|platform|app|tools)/'
 
@@ -88,6 +99,6 @@ bench: setup
 build-times:
 	./scripts/build-times --jobs $(JOBS) $(ARGS)
 
-# Every build tree (ci, opt, tsan, release, dev, the fuzz tree) lives under build/.
+# Every build tree (ci, opt, tsan, release, dev, unreached, the fuzz tree) lives under build/.
 clean:
 	rm -rf build out

@@ -106,6 +106,16 @@ if(GAME_SANITIZE_THREAD)
   target_link_options(game_options INTERFACE -fsanitize=thread)
 endif()
 
+# The tree of scripts/unreached: every function keeps a section of its own and none is inlined
+# into its caller, so that the app's link drops exactly the functions nothing reaches (the flags
+# come after the build type's, so -O0 wins over its level).
+if(GAME_UNREACHED)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR GAME_SHARED_LIBS OR GAME_SANITIZE OR GAME_SANITIZE_THREAD)
+    message(FATAL_ERROR "GAME_UNREACHED needs gcc, static libraries and no sanitizer")
+  endif()
+  target_compile_options(game_options INTERFACE -O0 -fno-inline -ffunction-sections)
+endif()
+
 include(PrecompiledHeaders)
 
 # Sources of a folder, recursively; new files are picked up on the next build.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/InGame/cInGameHelper.h"
 #include "wire/NetText.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqResizablePopupEx.h"
@@ -61,10 +62,15 @@ private:
 
 void cGlobal::LoadRgnInfo() {
     ClearRgnInfo();
+    cInGameHelper::sharedClass()->clearRgnColorInfo();
     m_pRgnInfo = std::make_unique<CRgnInfo>();
     m_pRgnInfo->SetGlobalDataManager(getGlobalDataManager());
     const char* error = m_pRgnInfo->LoadRgnInfo(kRgnFileNames);
-    if (!error) return;
+    if (!error) {
+        // The squares' text colours and alarm variants, one file a map kind, match the new boards.
+        cInGameHelper::sharedClass()->LoadRgnColorInfo("Data/RgnColor");
+        return;
+    }
     char text[512];
     std::snprintf(text, sizeof text, "Error : %s", error);
     engine::logError("cGlobal::LoadRgnInfo: %s", text);

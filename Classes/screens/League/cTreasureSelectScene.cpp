@@ -213,7 +213,12 @@ void cTreasureSelectScene::OnReceive(int id, char* body, int length) {
         (this->*route->handler)(body, length);
 }
 
-void cTreasureSelectScene::RecvTreasureLoginInfo(char* body, int length) { cTreasureLoginInfo::Receive(body, length); }
+void cTreasureSelectScene::RecvTreasureLoginInfo(char* body, int length) {
+    // The scene's PvP menu takes the login info in (the scene itself only when its layout has no PvP
+    // menu): the record is stored and the defence check asked once.
+    if (cTreasurePvpMainMenuItem* menu = getPvpMenu()) menu->OnReceive(body, netid::SC_TREASURE_LOGIN_INFO, length);
+    else cTreasureLoginInfo::Receive(body, length);
+}
 
 void cTreasureSelectScene::RecvAttackReady(char* body, int) {
     cSceneManager* scenes = cSceneManager::sharedClass();

@@ -29,9 +29,10 @@ extern "C" {
 #include "engine/Scheduler.h"
 #include "zqrender/ZqFileUtils.h"
 
-// The generated bindings of the script classes (Classes/Script/bind/*.pkg).
+// The generated bindings of the script classes (Classes/screens/Script/bind/*.pkg).
 int tolua_CLua_open(lua_State* L);
 int tolua_CScriptMgr_open(lua_State* L);
+int tolua_DataTables_open(lua_State* L);
 
 CLua* CLua::s_pSharedClass = nullptr;
 std::string CLua::s_scriptPath;
@@ -106,6 +107,7 @@ CLua::CLua() {
     tolua_open(m_state);
     tolua_CLua_open(m_state);
     tolua_CScriptMgr_open(m_state);
+    tolua_DataTables_open(m_state);
     tolua_SceneFrame_open(m_state);
     tolua_GlobalTags_open(m_state);
     tolua_BallonNotice_open(m_state);

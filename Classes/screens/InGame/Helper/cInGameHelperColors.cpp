@@ -10,10 +10,10 @@
 #include "model/Account/cGlobal.h"
 #include "model/Data/CRgnInfo.h"
 #include "model/Data/ClientTableRecords.h"
+#include "model/Data/DataFileLoader.h"
 #include "model/Data/RgnRecords.h"
 #include "model/Data/cDataFileManager.h"
 #include "ui/Text/cStringTable.h"
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 bool cInGameHelper::LoadRgnColorInfo(const char* prefix) {
@@ -22,22 +22,25 @@ bool cInGameHelper::LoadRgnColorInfo(const char* prefix) {
     for (int kind = 0; kind < kRgnColorKinds; ++kind) {
         char path[512];
         std::snprintf(path, sizeof(path), "%s%d.dat", prefix, kind);
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        if (!files->isFileExist(path)) {
-            engine::logError("cInGameHelper: colour file %s is missing", path);
+        // Read as every table is, downloaded data first.
+        datafile::FileBytes file(path);
+        if (!file.found()) {
+            // The table is optional content: without it the squares keep their own colours.
+            engine::log("cInGameHelper: no colour file %s; the squares from map kind %d on keep their colours", path, kind);
             return false;
         }
-        std::vector<uint8_t> bytes = files->getDataFromFile(path);
+        const unsigned char* bytes = file.data();
+        const size_t size = file.size();
         const stMapRgnInfo* map = regions ? regions->GetMapRgnInfo(kind) : nullptr;
-        const size_t records = bytes.size() / sizeof(stRgnColorInfo);
-        if (!map || bytes.size() % sizeof(stRgnColorInfo) != 0 || static_cast<int64_t>(records) != map->i64BlockCount) {
+        const size_t records = size / sizeof(stRgnColorInfo);
+        if (!map || size % sizeof(stRgnColorInfo) != 0 || static_cast<int64_t>(records) != map->i64BlockCount) {
             engine::logError("cInGameHelper: colour file %s does not hold one record per square", path);
             return false;
         }
         std::map<int, stRgnColorInfo>& squares = m_rgnColors[kind];
         for (size_t i = 0; i < records; ++i) {
             stRgnColorInfo record;
-            std::memcpy(&record, bytes.data() + i * sizeof(record), sizeof(record));
+            std::memcpy(&record, bytes + i * sizeof(record), sizeof(record));
             squares.emplace(record.iBlockIndex, record);  // the first of equal keys stays
         }
     }

@@ -1,5 +1,6 @@
 // The reward texts of the client state (event-store rewards, level-ups, win streaks) over small
-// item, lucky-item store, icon and dictionary tables, and the free-charge count of the board tables.
+// item, lucky-item store, icon and dictionary tables, the free-charge count of the board tables and
+// the squares' colours that the board tables' load brings.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,6 +14,7 @@
 #include "model/Data/InterfaceTableRecords.h"
 #include "model/Data/MissionTableRecords.h"
 #include "ui/Text/cStringTable.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "support/ScopedRestore.h"
 
 namespace {
@@ -190,6 +192,39 @@ TEST_F(RewardTexts, FreeChargesCountWholeIntervalsUpToFive) {
         EXPECT_EQ(g->GetFreeChargeCount(), c.count) << c.elapsed;
         EXPECT_EQ(g->GetFreeChargeLeftTime(), c.left) << c.elapsed;
     }
+}
+
+// The board tables' load reads the squares' colours after them, one file a map kind, each with one
+// record a square (a kind without its own region file has 40 squares); a later load starts from no
+// colours, so a colour file that no longer matches leaves none of the old ones behind.
+TEST_F(RewardTexts, TheBoardTablesBringTheSquaresColours) {
+    auto putColours = [this](int kind, int squares) {
+        std::vector<stRgnColorInfo> rows;
+        for (int i = 0; i < squares; ++i) {
+            stRgnColorInfo row = datatest::zeroed<stRgnColorInfo>();
+            row.iBlockIndex = i;
+            std::snprintf(row.szTextColor, sizeof row.szTextColor, "%d,0,0,255", kind);
+            row.iColorVariant = kind;
+            rows.push_back(row);
+        }
+        root.putRecords("Data/RgnColor" + std::to_string(kind) + ".dat", rows);
+    };
+    for (int kind = 0; kind < cInGameHelper::kRgnColorKinds; ++kind) putColours(kind, RGN_MAX_SQUARES);
+    putBoardTables({level(0, 0, 0, 0, 0)}, 30);
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    for (int kind : {0, 9, cInGameHelper::kRgnColorKinds - 1}) {
+        const stRgnColorInfo* colour = helper->GetRgnColorInfo(kind, RGN_MAX_SQUARES - 1);
+        ASSERT_NE(colour, nullptr) << kind;
+        EXPECT_EQ(colour->iColorVariant, kind);
+        EXPECT_EQ(std::string(colour->szTextColor), std::to_string(kind) + ",0,0,255");
+    }
+    EXPECT_EQ(helper->GetRgnColorInfo(0, RGN_MAX_SQUARES), nullptr);
+
+    putColours(0, 1);
+    putBoardTables({level(0, 0, 0, 0, 0)}, 30);
+    EXPECT_EQ(helper->GetRgnColorInfo(0, 0), nullptr);
+    EXPECT_EQ(helper->GetRgnColorInfo(9, 0), nullptr);
+    EXPECT_TRUE(quiet.contains("RgnColor0.dat does not hold one record per square")) << quiet.text();
 }
 
 TEST_F(RewardTexts, AZeroIntervalNeverCounts) {

@@ -343,6 +343,27 @@ TEST_F(TreasureHubTest, TheAttackReadyAnswerPlaysTheStageMapAndOpensTheDuel) {
     link.stop();
 }
 
+// The login info reaches the scene's PvP menu, which takes it in: the record is stored once and the
+// defence check is asked once.
+TEST_F(TreasureHubTest, TheLoginInfoGoesThroughThePvpMenuAndIsTakenInOnce) {
+    popuptest::PeerLink link;
+    ASSERT_TRUE(link.connect());
+    enter(SCENE_TREASURE_SELECT);
+    ASSERT_NE(select->getPvpMenu(), nullptr);
+    TREASURE_LOGIN_INFO login{};
+    login.treasureAttUser.pvpSearchCount = 9;
+    std::vector<char> body(sizeof login + 4, '\0');
+    std::memcpy(body.data(), &login, sizeof login);
+    cTreasureExternInfo::sharedClass()->setReceiveTreasureLoginInfo(false);
+    ASSERT_TRUE(link.deliver(netid::SC_TREASURE_LOGIN_INFO, body.data(), static_cast<int>(body.size())));
+    EXPECT_TRUE(cTreasureExternInfo::sharedClass()->getReceiveTreasureLoginInfo());
+    EXPECT_EQ(cTreasureExternInfo::sharedClass()->getTreasureUserSearchGold(), 9);
+    link.waitFor(netid::CS_TREASURE_DEF_CHECK);
+    EXPECT_TRUE(link.flushed());
+    EXPECT_EQ(link.count(netid::CS_TREASURE_DEF_CHECK), 1);
+    link.stop();
+}
+
 TEST_F(TreasureHubTest, ALaterStageMovesAfterItsDelayBeforeTheGiftLights) {
     enter(SCENE_TREASURE_SELECT);
     cTreasureStageAnimationLayer* map = cTreasureStageAnimationLayer::node();
