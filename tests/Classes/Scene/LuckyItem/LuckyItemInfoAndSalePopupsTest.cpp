@@ -68,6 +68,18 @@ public:
 
 class LuckyItemPopups : public LuckyItemScene {
 protected:
+    // The plain item is a period item whose expiry rewards box 40, which holds the mixable item.
+    bool givePeriodReward() {
+        _SKILL_STORE_INFO box = store(40, 0);
+        box.skillUID = kMixable;
+        putStores({box});
+        stPERIOD_ITEM period{};
+        period.stockID = kPlain;
+        period.bEnchant = 1;
+        period.RewardStockID = 40;
+        root.putRecords("Data/PeriodItem.dat", std::vector<stPERIOD_ITEM>{period});
+        return items->LoadPeriodItemTables("Data/PeriodItem.dat");
+    }
     static _SKILL_UID_INFO saleRow(int id, int grade, int price, int maxEnchant = 10, const char* alert = "-1") {
         _SKILL_UID_INFO r = skillRow(id, grade);
         r.MaxEnchantNum = maxEnchant;
@@ -548,15 +560,7 @@ TEST_F(LuckyItemPopups, AnExpiredItemsRewardButtonShowsItsLuckyItemBox) {
     root.put("spr/lobby_gift.zqspr",
              file({multi("limited_pop", {track("<text>itemname", R"("kind": "text", "label": "get ##Itemname##", "textData": {"rect": [0, 20, 200, 0], "size": 12})"),
                                          layerTrack("<layer>icon"), sceneTrack("<btn>ok_btn")})}));
-    _SKILL_STORE_INFO box = store(40, 0);
-    box.skillUID = kMixable;
-    putStores({box});
-    stPERIOD_ITEM period{};
-    period.stockID = kPlain;
-    period.bEnchant = 1;
-    period.RewardStockID = 40;
-    root.putRecords("Data/PeriodItem.dat", std::vector<stPERIOD_ITEM>{period});
-    ASSERT_TRUE(items->LoadPeriodItemTables("Data/PeriodItem.dat"));
+    ASSERT_TRUE(givePeriodReward());
     addLucky(1010, kPlain, 10)->GetSkillItem()->ExpireDate = 1;
     showLucky();
     cLuckyItemEquipInfoPopup* popup = info(1010);
@@ -584,15 +588,7 @@ TEST_F(LuckyItemPopups, TheRewardAnswerBurnsTheExpiredItemsRowThenDropsIt) {
     // The item widget's layouts, among them the fire (0.8 s) with a place for the burning item's face.
     std::ifstream widgets(testsupport::fixturePath("/luckyitem/spr/LuckyItem.zqspr"), std::ios::binary);
     root.put("spr/LuckyItem.zqspr", std::string(std::istreambuf_iterator<char>(widgets), {}));
-    _SKILL_STORE_INFO box = store(40, 0);
-    box.skillUID = kMixable;
-    putStores({box});
-    stPERIOD_ITEM period{};
-    period.stockID = kPlain;
-    period.bEnchant = 1;
-    period.RewardStockID = 40;
-    root.putRecords("Data/PeriodItem.dat", std::vector<stPERIOD_ITEM>{period});
-    ASSERT_TRUE(items->LoadPeriodItemTables("Data/PeriodItem.dat"));
+    ASSERT_TRUE(givePeriodReward());
     // The card scene, built beside the lucky-item screen as in the game, receives the answer.
     struct BuiltScene {
         cCharacterCardScene* scene = cCharacterCardScene::create();
