@@ -5,25 +5,14 @@
 
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/PlayerRecords.h"
+#include "wire/NetProtocol.h"
 
 namespace gamepeer {
 
 namespace {
-enum : int {
-    CS_AUTO_MATCH = 2903,
-    CS_ENTER_CHANNEL = 2804,
-    CS_CREATE_ROOM = 2805,
-    CS_ASK_STARTGAME = 2924,
-    CS_ASK_OUTROOM = 2807,
-    SC_OUTROOM = 4009,
-    SC_ENTERCHAN = 4006,
-    SC_CREATEROOM = 4007,
-    SC_START_GAME = 4228,
-    SC_READY = 4301,
-    SC_ENTERING = 4306,
-    CSC_AUTO_MATCH_ROOM_INFO = 4302,
-};
-constexpr size_t kAutoMatchUsersOffset = 9;  // the player count of the automatic match request
+// The player count of the automatic match request: its third 32-bit value, after the mode byte
+// and two 32-bit values (the client's SendCS_ASK_AUTO_MATCH order).
+constexpr size_t kAutoMatchUsersOffset = sizeof(uint8_t) + 2 * sizeof(int32_t);
 constexpr uint8_t kReady = 2;
 
 template <class T>
@@ -72,7 +61,7 @@ std::vector<char> RoomScript::ReadyBody(int seat, uint8_t state) {
 }
 
 void RoomScript::Install(GamePeer& peer) {
-    peer.On(CS_AUTO_MATCH, [this](GamePeer& p, const PeerMessage& m) {
+    peer.On(netid::CS_ASK_AUTO_MATCH, [this](GamePeer& p, const PeerMessage& m) {
         m_requests.push_back(m);
         // The matched room holds as many players as the match asked for (0: any, taken as 4).
         int32_t users = 0;
@@ -85,29 +74,29 @@ void RoomScript::Install(GamePeer& peer) {
         put<int32_t>(body, 8, 1);
         put<int32_t>(body, 12, m_options.group);
         put<int32_t>(body, 16, m_options.channel);
-        p.Send(CSC_AUTO_MATCH_ROOM_INFO, body.data(), static_cast<int>(body.size()));
+        p.Send(netid::CSC_AUTO_MATCH_ROOM_INFO_ID, body.data(), static_cast<int>(body.size()));
     });
-    peer.On(CS_ENTER_CHANNEL, [this](GamePeer& p, const PeerMessage& m) {
+    peer.On(netid::CS_ASK_ENTERCHAN, [this](GamePeer& p, const PeerMessage& m) {
         m_requests.push_back(m);
         std::vector<char> body(8, 0);
         put<int16_t>(body, 4, static_cast<int16_t>(m_options.group));
         put<int16_t>(body, 6, static_cast<int16_t>(m_options.channel));
-        p.Send(SC_ENTERCHAN, body.data(), static_cast<int>(body.size()));
+        p.Send(netid::SC_ENTERCHAN, body.data(), static_cast<int>(body.size()));
     });
-    peer.On(CS_CREATE_ROOM, [this](GamePeer& p, const PeerMessage& m) {
+    peer.On(netid::CS_ASK_CREATEROOM, [this](GamePeer& p, const PeerMessage& m) {
         m_requests.push_back(m);
         std::vector<char> body = RoomBody(m_maxUsers);
-        p.Send(SC_CREATEROOM, body.data(), static_cast<int>(body.size()));
+        p.Send(netid::SC_CREATEROOM, body.data(), static_cast<int>(body.size()));
         m_roomCreated = true;
     });
-    peer.On(CS_ASK_STARTGAME, [this](GamePeer& p, const PeerMessage& m) {
+    peer.On(netid::CS_ASK_STARTGAME, [this](GamePeer& p, const PeerMessage& m) {
         m_requests.push_back(m);
-        p.Send(SC_START_GAME);
+        p.Send(netid::SC_START_GAME);
         m_startAccepted = true;
     });
-    peer.On(CS_ASK_OUTROOM, [this](GamePeer& p, const PeerMessage& m) {
+    peer.On(netid::CS_ASK_OUTROOM, [this](GamePeer& p, const PeerMessage& m) {
         m_requests.push_back(m);
-        p.Send(SC_OUTROOM);
+        p.Send(netid::SC_OUTROOM);
         m_roomLeft = true;
     });
 }
@@ -116,9 +105,9 @@ void RoomScript::SeatGuests(GamePeer& peer) {
     const int seats = m_maxUsers > 4 ? 4 : m_maxUsers;
     for (int seat = 1; seat < seats; ++seat) {
         std::vector<char> guest = GuestBody(seat);
-        peer.Send(SC_ENTERING, guest.data(), static_cast<int>(guest.size()));
+        peer.Send(netid::SC_ENTERING, guest.data(), static_cast<int>(guest.size()));
         std::vector<char> ready = ReadyBody(seat, kReady);
-        peer.Send(SC_READY, ready.data(), static_cast<int>(ready.size()));
+        peer.Send(netid::SC_READY, ready.data(), static_cast<int>(ready.size()));
     }
 }
 

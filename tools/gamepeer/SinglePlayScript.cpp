@@ -7,13 +7,13 @@
 #include "screens/InGame/EnterRoomInfo.h"
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/PlayerRecords.h"
+#include "model/InGame/GameOverRecords.h"
 
 namespace gamepeer {
 
 namespace {
 constexpr uint8_t kSinglePlayRoom = 2;  // an automatic single room: every player for himself
-constexpr uint8_t kPresent = 1;         // first play-state byte of a seated player
-constexpr size_t kCashAt = 5;           // the seat's cash in its play state (64-bit)
+constexpr uint8_t kPresent = 1;         // the join state of a seated player
 
 ROOMINFO singleRoom(const SinglePlayOptions& o) {
     ROOMINFO room{};
@@ -67,13 +67,12 @@ std::vector<char> SinglePlayScript::EnterBody() const {
     }
     // Each seat's money in the match, in both places the client keeps it: the account record's
     // board money (which the board and the HUD's counters read) and the play state's cash.
-    for (int seat = 0; seat < 4; ++seat)
-        std::memcpy(reinterpret_cast<char*>(&info->userInfo[seat]) + offsetof(USERINFO, tUserMoney), &m_options.startCash,
-                    sizeof m_options.startCash);
-    for (auto& state : info->playState) {
-        state[0] = kPresent;
-        std::memcpy(&state[kCashAt], &m_options.startCash, sizeof m_options.startCash);
-    }
+    for (int seat = 0; seat < 4; ++seat) info->userInfo[seat].tUserMoney = m_options.startCash;
+    PLAYSTATE state{};
+    state.JoinState = kPresent;
+    state.tPlayMoney = m_options.startCash;
+    static_assert(sizeof state == sizeof info->playState[0], "a seat's play state is one PLAYSTATE");
+    for (auto& seat : info->playState) std::memcpy(seat, &state, sizeof state);
     std::vector<char> body(sizeof *info);
     std::memcpy(body.data(), info.get(), sizeof *info);
     return body;
