@@ -228,8 +228,6 @@ int cUtil::getRewardCount(const _EVENT_INFO_CL* event) {
 // ---- notices and small rules ----
 
 namespace {
-constexpr size_t kDictionaryNameOffset = 4;  // the name text key of a lucky-item dictionary row
-constexpr size_t kDictionaryNameWidth = 80;
 constexpr size_t kGachaEffectSwitchOffset = 196;  // the good-effect switch of a gacha sprite row
 constexpr int kLowLuckyItemGrade = 4;
 
@@ -250,8 +248,7 @@ void cUtil::ShowReceiveFixedItemNotice(int itemId, int storeId) {
         const _LuckyItemDictionary* row =
             skill && gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(store->skillUID) : nullptr;
         if (row && store->probabilityIndex < 1 && skill->itemGrade <= kLowLuckyItemGrade)
-            name = tableText(nettext::FieldString(reinterpret_cast<const char*>(row->raw) + kDictionaryNameOffset,
-                                                  kDictionaryNameWidth));
+            name = tableText(nettext::FieldString(row->nameKey, sizeof row->nameKey));
     }
     if (name.empty()) return;
     std::string text = tableText("v68_1001");

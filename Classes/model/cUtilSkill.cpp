@@ -25,11 +25,9 @@ constexpr int kSocketCount = 3;
 constexpr const char* kSkillValue = "##skillvalue##";
 constexpr const char* kActiveNum = "##SkillActiveNum##";
 
-// The dictionary row keeps the text keys of its description templates one after another from
-// the information key on: twelve bytes each, in mode order.
-constexpr size_t kTemplateKeyOffset = 84;
-constexpr size_t kTemplateKeySize = 12;
-constexpr int kModeCount = 9;
+// The dictionary row keeps one description template key a mode.
+constexpr int kModeCount = static_cast<int>(sizeof(_LuckyItemDictionary::descriptionKeys) /
+                                            sizeof(_LuckyItemDictionary::descriptionKeys[0]));
 
 SkillManager* skills() {
     return gGlobal ? gGlobal->getSkillManager() : nullptr;
@@ -255,8 +253,8 @@ std::string cUtil::getLuckyItemDictionaryKey(int skillUID, int mode) {
     if (mode < 0 || mode >= kModeCount || !gDataFileMan) return "";
     const _LuckyItemDictionary* row = gDataFileMan->GetLuckyItemDictionary(skillUID);
     if (!row) return "";
-    const char* at = reinterpret_cast<const char*>(row->raw) + kTemplateKeyOffset + kTemplateKeySize * mode;
-    return std::string(at, strnlen(at, kTemplateKeySize));
+    const char* key = row->descriptionKeys[mode];
+    return std::string(key, strnlen(key, sizeof row->descriptionKeys[mode]));
 }
 
 std::string cUtil::getSkillMainDescriptionByUID(int skillUID, int level, int mode, bool withJewel,

@@ -32,8 +32,6 @@ constexpr int kIconKindReward = 2;
 constexpr int kIconKindLuckyItem = 1;
 constexpr int kIconDia = 2;
 constexpr int kIconGold = 5;
-constexpr size_t kDictionaryNameOffset = 4;
-constexpr size_t kDictionaryNameWidth = 80;
 
 engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
@@ -271,8 +269,7 @@ std::string cGlobal::GetSkillNameFromSkillStoreList(int index) const {
     if (const _IconInfo* icon = gDataFileMan->GetIconInfo(kIconKindLuckyItem, skill))
         return text(nettext::FieldString(icon->nameKey, sizeof icon->nameKey).c_str());
     if (const _LuckyItemDictionary* row = gDataFileMan->GetLuckyItemDictionary(skill)) {
-        std::string key = nettext::FieldString(
-            reinterpret_cast<const char*>(row->raw) + kDictionaryNameOffset, kDictionaryNameWidth);
+        std::string key = nettext::FieldString(row->nameKey, sizeof row->nameKey);
         return text(key.c_str());
     }
     return std::string();

@@ -25,12 +25,6 @@ constexpr int kSlots = 4;
 constexpr int kNoSlot = 4;
 constexpr int kExcludedSkillType = 24;
 
-int32_t readInt(const void* record, size_t offset) {
-    int32_t v = 0;
-    std::memcpy(&v, static_cast<const uint8_t*>(record) + offset, sizeof(v));
-    return v;
-}
-
 bool excluded(const std::set<int64_t>* set, int64_t uid) { return set && set->count(uid) != 0; }
 
 struct Candidate {
@@ -128,11 +122,11 @@ stDECK_INFO cInventory::getDeckRecommendEquipItem(const stDECK_INFO& deck, const
         const _SKILL_UID_INFO* row = skillRowOf(item);
         if (!row || row->effect[0].skillType <= 0 || row->effect[0].skillType == kExcludedSkillType) continue;
         const _LuckyItemDictionary* book = gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(r->SkillUID) : nullptr;
-        if (book && readInt(book, 0) == defaultSkill) continue;  // only the default item's record
+        if (book && book->id == defaultSkill) continue;  // only the default item's record
         if (cUtil::checkExpiredLuckyItem(e.first, false)) continue;
         Candidate c{e.first, item, row, INT_MAX, kNoSlot};
         if (book) {
-            const int32_t rank = readInt(book, 400);
+            const int32_t rank = book->order;
             if (rank >= 1) c.rank = rank;
         }
         for (int s = 0; s < kSlots; ++s)

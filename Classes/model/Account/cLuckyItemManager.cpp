@@ -501,9 +501,8 @@ std::string cLuckyItemManager::getStringPrivateSetLuckyItemName(int itemId, cons
     }
     std::string itemName;
     if (dictionaryRow) {
-        // The name key sits at offset 4, up to the information key at 84.
-        char key[81] = {};
-        std::memcpy(key, dictionaryRow->raw + 4, 80);
+        char key[sizeof(dictionaryRow->nameKey) + 1] = {};
+        std::memcpy(key, dictionaryRow->nameKey, sizeof(dictionaryRow->nameKey));
         itemName = textOf(key);
     }
     STRINGUTIL::replace(text, "##Prcard##", cardName.c_str());

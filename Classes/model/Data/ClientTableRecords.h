@@ -53,8 +53,41 @@ struct stDiaAttendanceGauge { uint8_t raw[8]; };
 static_assert(sizeof(stDiaAttendanceGauge) == 8, "stDiaAttendanceGauge is 8 bytes");
 struct stStackItemData { uint8_t raw[8]; };
 static_assert(sizeof(stStackItemData) == 8, "stStackItemData is 8 bytes");
-struct _LuckyItemDictionary { uint8_t raw[404]; };
+// "Data/LuckyItemDictionary.dat": how the screens present one lucky item (several rows an id;
+// the first counts). Text fields are NUL-padded and not always terminated: read them with their
+// full width.
+struct _LuckyItemDictionary {
+    int32_t id;  // the lucky item's skill id
+    char nameKey[80];
+    union {
+        char infoKey[116];  // the information text key
+        // The description templates, one 12-byte key a description mode (current level, maximum
+        // level, in-game HUD 1 to 3, dual sub 1 to 3, basic); the first is the information key.
+        char descriptionKeys[9][12];
+    };
+    char soundName[64];     // plays when the item is used in a match; "-1": none
+    char conditionKey[16];  // the encyclopedia's condition line
+    int32_t tagCode;
+    int32_t shown;        // 1: listed in the encyclopedia
+    int32_t numberOrder;  // the encyclopedia's number sort
+    int32_t mark;         // 0 none, 1 new, 2 hot, 3 event
+    uint8_t unused296[20];
+    char pictureFile[64];   // fewer than two characters: the screen keeps its own sprite file
+    char pictureScene[20];
+    int32_t order;  // the listing order; below 1: last
+};
 static_assert(sizeof(_LuckyItemDictionary) == 404, "_LuckyItemDictionary is 404 bytes");
+static_assert(offsetof(_LuckyItemDictionary, nameKey) == 4 && offsetof(_LuckyItemDictionary, infoKey) == 84 &&
+                  offsetof(_LuckyItemDictionary, descriptionKeys) == 84 &&
+                  offsetof(_LuckyItemDictionary, soundName) == 200,
+              "lucky-item dictionary layout");
+static_assert(offsetof(_LuckyItemDictionary, conditionKey) == 264 && offsetof(_LuckyItemDictionary, tagCode) == 280 &&
+                  offsetof(_LuckyItemDictionary, shown) == 284 && offsetof(_LuckyItemDictionary, numberOrder) == 288 &&
+                  offsetof(_LuckyItemDictionary, mark) == 292,
+              "lucky-item dictionary layout");
+static_assert(offsetof(_LuckyItemDictionary, pictureFile) == 316 &&
+                  offsetof(_LuckyItemDictionary, pictureScene) == 380 && offsetof(_LuckyItemDictionary, order) == 400,
+              "lucky-item dictionary layout");
 struct _CardPackSpr { uint8_t raw[324]; };
 static_assert(sizeof(_CardPackSpr) == 324, "_CardPackSpr is 324 bytes");
 struct _LuckyItemGachaSpr { uint8_t raw[200]; };

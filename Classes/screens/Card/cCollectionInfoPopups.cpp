@@ -29,7 +29,6 @@
 namespace {
 
 // The lucky-item dictionary row's name key and information key.
-constexpr size_t kDictNameOffset = 4, kDictNameWidth = 80, kDictInfoOffset = 84, kDictInfoWidth = 80;
 constexpr int kCardItemType = 1, kCurrencyCardType = 49, kCubeType = 26, kJewelType = 40;
 
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
@@ -52,9 +51,8 @@ const _SKILL_STORE_INFO* storeOf(int id) {
 void dictionaryTexts(CCZqUILayer* popup, int skillId, const char* nameControl) {
     const _LuckyItemDictionary* row = cDataFileManager::sharedClass()->GetLuckyItemDictionary(skillId);
     if (!row) return;
-    const char* raw = reinterpret_cast<const char*>(row->raw);
-    setText(popup, nameControl, textOf(field(raw + kDictNameOffset, kDictNameWidth)));
-    setText(popup, "<text>card_info", textOf(field(raw + kDictInfoOffset, kDictInfoWidth)));
+    setText(popup, nameControl, textOf(field(row->nameKey, sizeof row->nameKey)));
+    setText(popup, "<text>card_info", textOf(field(row->infoKey, sizeof row->infoKey)));
 }
 cCardInfoScene* faceInto(engine::Node* holder, const _ITEM_INFO* item, int grade) {
     cCardInfoScene* face = holder && item ? cCardInfoScene::create() : nullptr;

@@ -26,25 +26,16 @@ engine::Node* cDictionaryListPopup::getItemLayer(cSlotItemLayer* slot) {
     return nullptr;
 }
 
-namespace {
-// Fields of a lucky-item dictionary row: its lucky-item id, then its name text key.
-constexpr size_t kLuckyIdOffset = 0;
-constexpr size_t kLuckyNameOffset = 4;
-constexpr size_t kLuckyNameWidth = 80;
-}  // namespace
-
 void cDictionaryListPopup::addItemInfo(cSlotItemLayer* slot, engine::Node* itemLayer) {
     if (slot && slot->getSlotType() == SLOT_ITEM_DICTIONARY_LUCKY) {
         const _LuckyItemDictionary* record =
             gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(slot->getLuckyItemDictionary()) : nullptr;
         auto* layer = dynamic_cast<CCZqLayer*>(itemLayer);
         if (!record || !layer) return;
-        int32_t id = 0;
-        std::memcpy(&id, record->raw + kLuckyIdOffset, sizeof(id));
+        const int32_t id = record->id;
         cUtil::AddSkillIcon(layer, id, 0, CCZqUILayer::CommandCallback(this, &cDictionaryListPopup::eventCommand), false,
                             nullptr);
-        const std::string key =
-            nettext::FieldString(reinterpret_cast<const char*>(record->raw) + kLuckyNameOffset, kLuckyNameWidth);
+        const std::string key = nettext::FieldString(record->nameKey, sizeof record->nameKey);
         if (auto* name = dynamic_cast<CCZqFont*>(slot->getControl("<text>itemname")))
             name->setText(cStringTable::sharedClass()->getText(key.c_str()).c_str());
         return;

@@ -43,7 +43,6 @@ constexpr int kQuestionBox = 5;
 constexpr int kScrollGap = 5;
 constexpr int kEventKinds = 3;
 // The lucky-item dictionary row's name key and information key.
-constexpr size_t kDictNameOffset = 4, kDictNameWidth = 80, kDictInfoOffset = 84, kDictInfoWidth = 80;
 
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
 cAlbumManager* albums() { return cAlbumManager::sharedClass(); }
@@ -380,9 +379,8 @@ void cInventoryAlbum::ShowRewardLuckyItemPopup(int skillId) {
     popup->setCommandTarget(this, &cInventoryAlbum::OnCommand);
     cUtil::AddSkillIcon(popup->getControlAsCCZqLayer("<layer>Luckitem"), skillId, 0, CCZqUILayer::CommandCallback(), false, nullptr);
     if (const _LuckyItemDictionary* row = cDataFileManager::sharedClass()->GetLuckyItemDictionary(skillId)) {
-        const char* raw = reinterpret_cast<const char*>(row->raw);
-        setText(popup, "<text>name", textOf(field(raw + kDictNameOffset, kDictNameWidth)));
-        setText(popup, "<text>info2", textOf(field(raw + kDictInfoOffset, kDictInfoWidth)));
+        setText(popup, "<text>name", textOf(field(row->nameKey, sizeof row->nameKey)));
+        setText(popup, "<text>info2", textOf(field(row->infoKey, sizeof row->infoKey)));
     }
     setText(popup, "<text>info1", cUtil::getSkillMainDescriptionByUID(skillId, 0, 0, false, nullptr));
     popups()->instantPopupCurSceneAddChild(popup, kLuckyItemPopupTag, true);

@@ -39,8 +39,6 @@ constexpr size_t kPlainBytes = 250;
 constexpr size_t kLinkedBytes = 210;
 constexpr size_t kLinkTabAt = 40;
 constexpr int kFilterBytes = 1024;
-constexpr size_t kDictionaryNameAt = 4;
-constexpr size_t kDictionaryNameWidth = 80;
 constexpr int kReportLogLimit = 7199;
 constexpr int kClickSound = 7;
 
@@ -172,8 +170,7 @@ void cChatUiPopup::addLinkLuckyItem(const stChatLinkLuckyItem& link) {
     const int skill = link.itemId;
     const cDataFileManager* data = cDataFileManager::sharedClass();
     if (const _LuckyItemDictionary* row = data ? data->GetLuckyItemDictionary(skill) : nullptr) {
-        const std::string key =
-            nettext::FieldString(reinterpret_cast<const char*>(row->raw) + kDictionaryNameAt, kDictionaryNameWidth);
+        const std::string key = nettext::FieldString(row->nameKey, sizeof row->nameKey);
         STRINGUTIL::replace(name, "##ItemName##", textOf(key.c_str()).c_str());
     }
     m_linkName = name;

@@ -32,8 +32,6 @@
 namespace {
 constexpr int kButtonSound = 7;
 constexpr const char* kLobbyPop = "spr/lobby_pop.zqspr";
-constexpr size_t kDictionaryInfoOffset = 84;  // the information text key of a lucky-item dictionary row
-constexpr size_t kDictionaryInfoWidth = 116;
 
 bool isCommand(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;
@@ -180,8 +178,7 @@ bool cParticularEnchantToolTipPopup::initPop(int kind, int64_t id, int grade) {
         if (property) key = nettext::FieldString(property, sizeof(CARD_ABILITY_INFO::cardCaption));
     } else if (kind == cParticularEnchantPopup::KIND_LUCKY_ITEM) {
         const _LuckyItemDictionary* row = gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(static_cast<int>(id)) : nullptr;
-        if (row)
-            key = nettext::FieldString(reinterpret_cast<const char*>(row->raw) + kDictionaryInfoOffset, kDictionaryInfoWidth);
+        if (row) key = nettext::FieldString(row->infoKey, sizeof row->infoKey);
     }
     if (CCZqFont* info = getControlAsCCZqFont("<text>info"))
         info->setText(cStringTable::sharedClass()->getText(key.c_str()).c_str());

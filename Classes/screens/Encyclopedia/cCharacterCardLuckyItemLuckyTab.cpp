@@ -11,7 +11,6 @@
 #include "screens/Card/cSlotItemLayer.h"
 #include "screens/Chat/cChatUiPopup.h"
 #include "EncyclopediaBars.h"
-#include "LuckyDictionaryFields.h"
 #include "screens/Family/cFamilyManager.h"
 #include "screens/LuckyItem/cSubAbilityInfoPopup.h"
 #include "model/Account/OwnedItems.h"
@@ -19,7 +18,9 @@
 #include "model/Account/cInventory.h"
 #include "model/Data/SkillManager.h"
 #include "model/Data/SkillRecords.h"
+#include "model/Data/ClientTableRecords.h"
 #include "model/Data/cDataFileManager.h"
+#include "wire/NetText.h"
 #include "model/GlobalTags.h"
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
@@ -75,15 +76,15 @@ bool cCharacterCardLuckyItemPopup::luckySortKey(const _LuckyItemDictionary& r, i
         case 2:
         case 3:
         case 4: {
-            const _SKILL_UID_INFO* row = skillRow(luckydict::id(r));
+            const _SKILL_UID_INFO* row = skillRow(r.id);
             if (!row) return false;
             key = row->itemGrade;
             return true;
         }
         case 5:
-        case 6: key = luckydict::numberOrder(r); return true;
+        case 6: key = r.numberOrder; return true;
         case 7:
-        case 8: key = luckydict::order(r); return true;
+        case 8: key = r.order; return true;
         default: return false;
     }
 }
@@ -94,12 +95,12 @@ void cCharacterCardLuckyItemPopup::getLuckyItemList(std::vector<const _LuckyItem
     if (gDataFileMan) m_luckyDictionary = gDataFileMan->getLuckItemDictionary();
     std::multimap<int64_t, const _LuckyItemDictionary*> sorted;
     for (const auto& [id, r] : m_luckyDictionary) {
-        if (luckydict::shown(r) != 1) continue;
-        const _SKILL_UID_INFO* row = skillRow(luckydict::id(r));
+        if (r.shown != 1) continue;
+        const _SKILL_UID_INFO* row = skillRow(r.id);
         if (!row) continue;
         if (m_luckyShowGrade >= 0 && m_luckyShowGrade <= 5 && row->itemGrade != m_luckyShowGrade) continue;
         if (m_luckyShowHaveTag != kAllMarks &&
-            !markKeeps(m_luckyShowHaveTag, luckydict::mark(r), isOwnedLuckyItem(luckydict::id(r))))
+            !markKeeps(m_luckyShowHaveTag, r.mark, isOwnedLuckyItem(r.id)))
             continue;
         int64_t key = 0;
         if (!luckySortKey(r, key)) continue;
@@ -120,8 +121,8 @@ void cCharacterCardLuckyItemPopup::UpdateUILuckyItemList() {
             cSlotItemLayer* cell = cSlotItemLayer::simpleUI(kFile, "Dictionary_luckyitem");
             if (!cell) continue;
             cell->setSlotType(SLOT_ITEM_DICTIONARY_LUCKY);
-            cell->setIsHaveItem(isOwnedLuckyItem(luckydict::id(*r)));
-            cell->setLuckyItemDictionary(luckydict::id(*r));
+            cell->setIsHaveItem(isOwnedLuckyItem(r->id));
+            cell->setLuckyItemDictionary(r->id);
             cell->setCommandTarget(this, &cDictionaryListPopup::eventCommand);
             scroll->addItem(cell);
         }
@@ -203,9 +204,9 @@ bool cCharacterCardLuckyItemPopup::DetailLuckyItemInfo(int id) {
     show(detail, "<btn>btn_user_luckyitem", false);
     if (CCZqLayer* icon = detail->getControlAsCCZqLayer("<layer>Luckitem"))
         cUtil::AddSkillIcon(icon, id, 0, CCZqUILayer::CommandCallback(), false, nullptr);
-    setKey(detail, "<text>itemname", luckydict::name(*record));
-    setKey(detail, "<text>iteminfo", luckydict::info(*record));
-    setKey(detail, "<text>condition", luckydict::condition(*record));
+    setKey(detail, "<text>itemname", nettext::FieldString(record->nameKey, sizeof record->nameKey));
+    setKey(detail, "<text>iteminfo", nettext::FieldString(record->infoKey, sizeof record->infoKey));
+    setKey(detail, "<text>condition", nettext::FieldString(record->conditionKey, sizeof record->conditionKey));
     if (CCZqFont* stat = detail->getControlAsCCZqFont("<text>itemstat"))
         stat->setText(cUtil::getSkillMainDescriptionByUID(id, 0, 0, false, nullptr).c_str());
     show(detail, "<scene>owned", isOwnedLuckyItem(id));

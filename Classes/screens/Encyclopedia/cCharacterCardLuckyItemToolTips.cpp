@@ -9,14 +9,15 @@
 #include "ui/CCZqUILayerEx.h"
 #include "screens/Card/cCharacterCardLuckyItemPopup.h"
 #include "CardDictionaryFields.h"
-#include "LuckyDictionaryFields.h"
 #include "screens/LuckyItem/cLuckyItemInfoScene.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cInventory.h"
 #include "model/Account/cLuckyItemManager.h"
 #include "model/Data/SkillManager.h"
 #include "model/Data/SkillRecords.h"
+#include "model/Data/ClientTableRecords.h"
 #include "model/Data/cDataFileManager.h"
+#include "wire/NetText.h"
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
@@ -123,7 +124,7 @@ bool cCharacterCardLuckyItemPopup::showLuckyItemToolTip(int id, int entryId, int
         if (exchanged > 0) cLuckyItemManager::changePrivateSetLuckyItemFontColor(tip->getControlAsCCZqFont("<text>skill1"), 2);
         setPlain(tip, "<text>skill1_before", mainDescription(id));
     } else {
-        setPlain(tip, "<text>title", textOf(luckydict::name(*record)));
+        setPlain(tip, "<text>title", textOf(nettext::FieldString(record->nameKey, sizeof record->nameKey)));
         setPlain(tip, "<text>skill1", mainDescription(id));
     }
     placeToolTip(tip, at);

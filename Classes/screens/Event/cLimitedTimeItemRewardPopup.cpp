@@ -83,9 +83,7 @@ void cLimitedTimeItemRewardPopup::setRewardInfo() {
         if (const _IconInfo* info = data->GetIconInfo(1, reward)) {
             name = text(field(info->nameKey, sizeof info->nameKey));
         } else if (const _LuckyItemDictionary* entry = data->GetLuckyItemDictionary(reward)) {
-            char key[16];
-            std::memcpy(key, entry->raw + 4, sizeof key);
-            name = text(field(key, sizeof key));
+            name = text(field(entry->nameKey, sizeof entry->nameKey));
         }
         cUtil::AddSkillIcon(icon, reward, 1, engine::Callback<engine::Node*, void*>(), false, nullptr);
     }

@@ -40,10 +40,6 @@ using treasureui::numbered;
 using treasureui::show;
 
 constexpr const char* kDiceNumFile = "spr/GameEffectDiceNum.zqspr";
-// The lucky-item dictionary row: its name and information text keys.
-constexpr size_t kLuckyNameAt = 4;
-constexpr size_t kLuckyInfoAt = 84;
-constexpr size_t kLuckyKeyBytes = 12;
 constexpr float kStep = 0.5f;
 constexpr float kWarningBelow = 10.0f;
 // Board children.
@@ -750,17 +746,14 @@ void cTreasureInGameScene::viewLuckyitemEffect() {
     constexpr const char* kLuckyFile = "spr/GameEffectLuckyitem.zqspr";
     CCZqUILayerEx* banner = CCZqUILayerEx::simpleUI(kLuckyFile, "treasurehunt_luckyitem");
     if (!banner) return;
-    // The dictionary row names the item (text key at 4) and says what it does (text key at 84).
+    // The dictionary row names the item and says what it does.
     cDataFileManager* data = cDataFileManager::sharedClass();
     if (const _LuckyItemDictionary* row = data ? data->GetLuckyItemDictionary(m_activeSkill.iSkillUID) : nullptr) {
-        auto key = [&](size_t at, size_t most) {
-            const char* text = reinterpret_cast<const char*>(row->raw) + at;
-            return std::string(text, strnlen(text, most));
-        };
+        auto key = [](const char* text, size_t width) { return std::string(text, strnlen(text, width)); };
         if (CCZqFont* name = banner->getControlAsCCZqFont("<_text>itemname"))
-            name->setText(cStringTable::sharedClass()->getText(key(kLuckyNameAt, kLuckyInfoAt - kLuckyNameAt).c_str()).c_str());
+            name->setText(cStringTable::sharedClass()->getText(key(row->nameKey, sizeof row->nameKey).c_str()).c_str());
         if (CCZqFont* info = banner->getControlAsCCZqFont("<_text>iteminfo"))
-            info->setText(cStringTable::sharedClass()->getText(key(kLuckyInfoAt, kLuckyKeyBytes).c_str()).c_str());
+            info->setText(cStringTable::sharedClass()->getText(key(row->infoKey, sizeof row->infoKey).c_str()).c_str());
     }
     if (CCZqLayer* icon = layerOf(banner, "<_layer>itemlucky"))
         cUtil::AddSkillIcon(icon, m_activeSkill.iSkillUID, 0, engine::Callback<engine::Node*, void*>(), false, nullptr);

@@ -48,8 +48,6 @@ constexpr int kToolTipBase = 1970;
 constexpr int kToolTipArrows = 3;
 constexpr int kSignInIndicatorTag = 1002;
 constexpr int kShowAllInvites = 199;
-constexpr size_t kDictionaryNameOffset = 4;  // the name text key of a lucky-item dictionary row
-constexpr size_t kDictionaryNameWidth = 80;
 
 using rankreward::setText;
 using rankreward::show;
@@ -104,8 +102,7 @@ std::vector<std::string> allRankRewardLines(int currencyType, int amount, int it
         const _SKILL_STORE_INFO* store = skills->GetSkillStoreInfo(luckyReward);
         cDataFileManager* data = cDataFileManager::sharedClass();
         if (const _LuckyItemDictionary* row = store ? data->GetLuckyItemDictionary(store->skillUID) : nullptr) {
-            const std::string key =
-                fieldText(reinterpret_cast<const char*>(row->raw) + kDictionaryNameOffset, kDictionaryNameWidth);
+            const std::string key = fieldText(row->nameKey, sizeof row->nameKey);
             lines.push_back(rankreward::textWithText("s3536", text(key.c_str())));
         }
     }

@@ -6,15 +6,11 @@
 #include "ui/Text/cStringTable.h"
 
 namespace {
-constexpr size_t kNameOffset = 4;
-constexpr size_t kNameWidth = 80;
-constexpr size_t kInfoOffset = 84;
-constexpr size_t kInfoWidth = 116;
-
-std::string field(int skillId, size_t offset, size_t width) {
-    const _LuckyItemDictionary* row = gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(skillId) : nullptr;
-    if (!row) return "";
-    return luckyitemtext::Text(nettext::FieldString(reinterpret_cast<const char*>(row->raw) + offset, width).c_str());
+const _LuckyItemDictionary* row(int skillId) {
+    return gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(skillId) : nullptr;
+}
+std::string keyText(const char* key, size_t width) {
+    return luckyitemtext::Text(nettext::FieldString(key, width).c_str());
 }
 }  // namespace
 
@@ -22,9 +18,15 @@ namespace luckyitemtext {
 
 bool HasDictionary(int skillId) { return gDataFileMan && gDataFileMan->GetLuckyItemDictionary(skillId); }
 
-std::string Name(int skillId) { return field(skillId, kNameOffset, kNameWidth); }
+std::string Name(int skillId) {
+    const _LuckyItemDictionary* r = row(skillId);
+    return r ? keyText(r->nameKey, sizeof r->nameKey) : "";
+}
 
-std::string Info(int skillId) { return field(skillId, kInfoOffset, kInfoWidth); }
+std::string Info(int skillId) {
+    const _LuckyItemDictionary* r = row(skillId);
+    return r ? keyText(r->infoKey, sizeof r->infoKey) : "";
+}
 
 std::string Text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
 

@@ -51,11 +51,6 @@ int64_t serverNow() { return gGlobal ? gGlobal->getServerTime() : 0; }
 
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
-// A lucky-item dictionary row: the picture file name, the scene name, then the order number.
-constexpr size_t kDictionaryFileAt = 316;
-constexpr size_t kDictionarySceneAt = 380;
-constexpr size_t kDictionaryOrderAt = 400;
-
 // The layout's own rectangle: a UI layer's content size is the screen's.
 engine::Size slotSize(CCZqUILayerEx* slot) {
     const engine::Size size = slot->getUIRect().size;
@@ -325,9 +320,8 @@ void cLuckyItemInfoScene::InitGrowLuckyItemInfo(int skillUID) {
     // The icon is the dictionary row's picture: its file name, then the scene to show.
     const _LuckyItemDictionary* entry = gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(skillUID) : nullptr;
     if (entry) {
-        const char* raw = reinterpret_cast<const char*>(entry->raw);
-        showIconPicture(field(raw + kDictionaryFileAt, kDictionarySceneAt - kDictionaryFileAt),
-                        field(raw + kDictionarySceneAt, kDictionaryOrderAt - kDictionarySceneAt));
+        showIconPicture(field(entry->pictureFile, sizeof entry->pictureFile),
+                        field(entry->pictureScene, sizeof entry->pictureScene));
     } else if (engine::Node* icon = m_slot->getControl("<_scene>item")) {
         icon->setVisible(false);
     }

@@ -45,9 +45,6 @@ constexpr int kBarTag = 1;
 constexpr int kDiceTag = 2;
 constexpr int kLuckySlots = 4;
 constexpr int kThirdAbilityGrade = 4;
-// A dictionary row's name text key (offset 4, up to the information key at 84).
-constexpr size_t kDictionaryNameOffset = 4;
-constexpr size_t kDictionaryNameSize = 80;
 
 USERINFO* ownRecord() {
     cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
@@ -57,9 +54,7 @@ USERINFO* ownRecord() {
 std::string dictionaryName(int skillUID) {
     const _LuckyItemDictionary* row = gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(skillUID) : nullptr;
     if (!row) return "";
-    return textOf(
-        roomui::field(reinterpret_cast<const char*>(row->raw) + kDictionaryNameOffset, kDictionaryNameSize)
-            .c_str());
+    return textOf(roomui::field(row->nameKey, sizeof row->nameKey).c_str());
 }
 
 // The labels of a bar's rows are plain or scrolling labels.

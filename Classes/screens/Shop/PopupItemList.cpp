@@ -36,12 +36,6 @@ constexpr int kItemTypeCard = 2;
 constexpr int kItemTypeCube = 26;
 constexpr int kItemTypeJewelBox = 40;
 constexpr int kLuckyItemPack = 42;
-// The lucky-item dictionary row: name key at 4, description key at 84, display order at 400.
-constexpr size_t kDictionaryNameOffset = 4;
-constexpr size_t kDictionaryNameWidth = 80;
-constexpr size_t kDictionaryDescOffset = 84;
-constexpr size_t kDictionaryDescWidth = 116;
-constexpr size_t kDictionaryOrderOffset = 400;
 
 std::string field(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
 template <size_t N>
@@ -49,15 +43,12 @@ std::string field(const char (&text)[N]) {
     return field(text, N);
 }
 
-std::string dictionaryText(const _LuckyItemDictionary& row, size_t offset, size_t width) {
-    return PopupItemList::GetString(field(reinterpret_cast<const char*>(row.raw) + offset, width).c_str());
+template <size_t N>
+std::string dictionaryText(const char (&key)[N]) {
+    return PopupItemList::GetString(field(key).c_str());
 }
 
-int32_t dictionaryOrder(const _LuckyItemDictionary& row) {
-    int32_t order = 0;
-    std::memcpy(&order, row.raw + kDictionaryOrderOffset, sizeof order);
-    return order;
-}
+int32_t dictionaryOrder(const _LuckyItemDictionary& row) { return row.order; }
 
 bool blocked(const char* message, size_t width) {
     const std::string key = field(message, width);
@@ -199,8 +190,8 @@ bool PopupItemList::luckyItemRow(int skillUID, const char* defaultFile, bool own
     out.luckyItemID = skillUID;
     out.grade = skill->itemGrade;
     out.displayOrder = dictionaryOrder(*entry);
-    out.name = dictionaryText(*entry, kDictionaryNameOffset, kDictionaryNameWidth);
-    out.description = dictionaryText(*entry, kDictionaryDescOffset, kDictionaryDescWidth);
+    out.name = dictionaryText(entry->nameKey);
+    out.description = dictionaryText(entry->infoKey);
     const std::string file = field(skill->itemSprFile);
     out.sprFile = file.size() > 1 ? file : defaultFile;
     out.sceneName = field(skill->itemSceneName);
@@ -313,8 +304,8 @@ bool PopupItemList::FindItemInfo_Default() {
             row.owned = IsOwnedLuckyItem(m_store->skillUID) ? 1 : 0;
         }
         if (const _LuckyItemDictionary* entry = gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(m_store->skillUID) : nullptr) {
-            row.name = dictionaryText(*entry, kDictionaryNameOffset, kDictionaryNameWidth);
-            row.description = dictionaryText(*entry, kDictionaryDescOffset, kDictionaryDescWidth);
+            row.name = dictionaryText(entry->nameKey);
+            row.description = dictionaryText(entry->infoKey);
             row.displayOrder = dictionaryOrder(*entry);
         }
     }

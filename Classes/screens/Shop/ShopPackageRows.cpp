@@ -86,6 +86,6 @@ std::string rewardName(int id) {
         store && gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(store->skillUID) : nullptr;
     if (!store || !dictionary) return std::string();
     if (const _IconInfo* icon = gDataFileMan->GetIconInfo(1, store->probabilityIndex)) return pieceui::keyText(icon->nameKey);
-    return pieceui::keyText(reinterpret_cast<const char*>(dictionary->raw + 4), 16);
+    return pieceui::keyText(dictionary->nameKey);
 }
 }  // namespace shoppackage

@@ -46,11 +46,6 @@ const _NEW_PIECE_STORE* pieceRow(long long index) {
     return items ? items->GetPieceStore(static_cast<int>(index)) : nullptr;
 }
 
-// The dictionary's text key at an offset (16 bytes each).
-std::string dictionaryText(const _LuckyItemDictionary& row, std::size_t offset) {
-    return pieceui::keyText(reinterpret_cast<const char*>(row.raw + offset), 16);
-}
-
 }  // namespace
 
 // ---- the details of a product ----
@@ -106,9 +101,9 @@ void cShopPuzzleLuckyItemInfo::InitLuckyItemInfo(int luckyItemId) {
     const _LuckyItemDictionary* row = gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(luckyItemId) : nullptr;
     if (!row) return;
     m_luckyItemId = luckyItemId;
-    pieceui::setLabel(this, "<text>itemname", dictionaryText(*row, 4));
+    pieceui::setLabel(this, "<text>itemname", pieceui::keyText(row->nameKey));
     pieceui::setLabel(this, "<text>itemstat", cUtil::getSkillMainDescriptionByUID(luckyItemId, 0, 0, false, nullptr));
-    pieceui::setLabel(this, "<text>iteminfo", dictionaryText(*row, 52));
+    pieceui::setLabel(this, "<text>iteminfo", pieceui::keyText(row->infoKey));
     SkillManager* skills = cGlobal::sharedClass()->getSkillManager();
     if (const _SKILL_UID_INFO* skill = skills ? skills->GetSkillUIDInfo(luckyItemId) : nullptr)
         pieceui::setLabel(this, "<text>itemlv",

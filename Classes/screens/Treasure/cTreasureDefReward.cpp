@@ -29,8 +29,6 @@
 namespace {
 constexpr const char* kFile = "spr/treasurehunt.zqspr";
 constexpr int kButtonSound = 7;
-constexpr size_t kDictionaryInfoOffset = 84;
-constexpr size_t kDictionaryInfoWidth = 116;
 
 std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
 
@@ -97,8 +95,7 @@ void cTreasureDefReward::ShowReward(int winCount, long long registTime, long lon
                 const _LuckyItemDictionary* row = cDataFileManager::sharedClass()->GetLuckyItemDictionary(skillId);
                 if (row)
                     setText(layout, "<_text>info",
-                            text(nettext::FieldString(reinterpret_cast<const char*>(row->raw) + kDictionaryInfoOffset,
-                                                      kDictionaryInfoWidth).c_str()));
+                            text(nettext::FieldString(row->infoKey, sizeof row->infoKey).c_str()));
                 notice->addChild(layout, 0, 0);
             }
     CCZqLayer* items = getControlAsCCZqLayer("<layer>item");

@@ -46,10 +46,6 @@ constexpr int kLuckyViewTag = 2;
 constexpr int kLuckyInfoTag = 3;
 constexpr float kTimerInterval = 1.0f;
 // The text keys of a lucky-item dictionary row: its name and its description.
-constexpr size_t kDictionaryNameOffset = 4;
-constexpr size_t kDictionaryNameWidth = 80;
-constexpr size_t kDictionaryInfoOffset = 84;
-constexpr size_t kDictionaryInfoWidth = 116;
 
 void show(CCZqUILayer* layer, const char* name, bool on) {
     if (engine::Node* n = layer ? layer->getControl(name) : nullptr) n->setVisible(on);
@@ -61,12 +57,19 @@ bool isCommand(void* command, const char* name) {
 
 SCENE currentScene() { return cSceneManager::sharedClass()->getCurSceneID(); }
 
-std::string dictionaryText(int skillUID, size_t offset, size_t width) {
-    const _LuckyItemDictionary* row =
-        cDataFileManager::sharedClass() ? cDataFileManager::sharedClass()->GetLuckyItemDictionary(skillUID) : nullptr;
-    if (!row) return "";
-    const std::string key = nettext::FieldString(reinterpret_cast<const char*>(row->raw) + offset, width);
-    return cStringTable::sharedClass()->getText(key.c_str()).c_str();
+const _LuckyItemDictionary* dictionaryRow(int skillUID) {
+    return cDataFileManager::sharedClass() ? cDataFileManager::sharedClass()->GetLuckyItemDictionary(skillUID) : nullptr;
+}
+std::string keyText(const char* key, size_t width) {
+    return cStringTable::sharedClass()->getText(nettext::FieldString(key, width).c_str()).c_str();
+}
+std::string dictionaryName(int skillUID) {
+    const _LuckyItemDictionary* row = dictionaryRow(skillUID);
+    return row ? keyText(row->nameKey, sizeof row->nameKey) : "";
+}
+std::string dictionaryInfo(int skillUID) {
+    const _LuckyItemDictionary* row = dictionaryRow(skillUID);
+    return row ? keyText(row->infoKey, sizeof row->infoKey) : "";
 }
 
 std::vector<cTreasureDiceListItem*> diceRows(CCZqScrollLayerEx* list) {
@@ -216,7 +219,7 @@ void cTreasureItemSelectPopup::UpdateLuckyItemList() {
             }
             if (engine::Node* button = row->getControl("<btn>item")) button->setUserValue(uid);
             if (CCZqFont* name = row->getControlAsCCZqFont("<_text>luckyitem")) {
-                name->setText(dictionaryText(item->GetSkillItem()->SkillUID, kDictionaryNameOffset, kDictionaryNameWidth).c_str());
+                name->setText(dictionaryName(item->GetSkillItem()->SkillUID).c_str());
                 name->setVisible(false);
             }
             list->addItemWithTag(row, tag);
@@ -247,14 +250,14 @@ void cTreasureItemSelectPopup::SetLuckyItem(cSkillItem* item) {
         m_lucky = item;
         show(this, "<_text>luckyitem", false);
         const int skill = item->GetSkillItem()->SkillUID;
-        const std::string name = dictionaryText(skill, kDictionaryNameOffset, kDictionaryNameWidth);
+        const std::string name = dictionaryName(skill);
         if (info && m_listState == LIST_LUCKY_ITEM) {
             if (CCZqUILayer* about = CCZqUILayer::simpleUI(kFile, "pop_enter_pop")) {
                 std::string line1 = cStringTable::sharedClass()->getText("s7434").c_str();
                 STRINGUTIL::replace(line1, "##luckyitemname##", name.c_str());
                 std::string line2 = cStringTable::sharedClass()->getText("s7435").c_str();
                 STRINGUTIL::replace(line2, "##luckyitemdiscription##",
-                                    dictionaryText(skill, kDictionaryInfoOffset, kDictionaryInfoWidth).c_str());
+                                    dictionaryInfo(skill).c_str());
                 if (CCZqFont* t = about->getControlAsCCZqFont("<text>info1")) t->setText(line1.c_str());
                 if (CCZqFont* t = about->getControlAsCCZqFont("<text>info2")) t->setText(line2.c_str());
                 info->addChild(about, 0, kLuckyInfoTag);

@@ -2,6 +2,7 @@
 // rows open: which rows, in which order and with which tags, and what the tooltip says.
 #include "PopupFixture.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -117,9 +118,9 @@ protected:
             s.skillUID = uid;
             stores.push_back(s);
             _LuckyItemDictionary d = datatest::zeroed<_LuckyItemDictionary>();
-            std::memcpy(d.raw, &uid, 4);
-            std::strcpy(reinterpret_cast<char*>(d.raw) + 4, name);
-            std::strcpy(reinterpret_cast<char*>(d.raw) + 84, info);
+            d.id = uid;
+            std::snprintf(d.nameKey, sizeof d.nameKey, "%s", name);
+            std::snprintf(d.infoKey, sizeof d.infoKey, "%s", info);
             names.push_back(d);
         }
         write("Data/SkillUIDList.dat", uids);

@@ -128,9 +128,9 @@ protected:
         std::vector<_LuckyItemDictionary> rows;
         for (int uid : uids) {
             _LuckyItemDictionary d = datatest::zeroed<_LuckyItemDictionary>();
-            std::memcpy(d.raw, &uid, 4);
+            d.id = uid;
             for (int mode = 0; mode < 9; ++mode)
-                std::snprintf(reinterpret_cast<char*>(d.raw) + 84 + 12 * mode, 12, "t%d_%d", uid, mode);
+                std::snprintf(d.descriptionKeys[mode], sizeof d.descriptionKeys[mode], "t%d_%d", uid, mode);
             rows.push_back(d);
         }
         root.putRecords("Data/LuckyItemDictionary.dat", rows);

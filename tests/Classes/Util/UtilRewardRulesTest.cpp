@@ -2,6 +2,7 @@
 // the map of the losing-streak match.
 #include "PopupFixture.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -96,8 +97,8 @@ protected:
         std::vector<_LuckyItemDictionary> names;
         for (const auto& [uid, key] : {std::pair<int, const char*>{kSkill, "lucky_name"}, {kHighSkill, "high_name"}}) {
             _LuckyItemDictionary d = datatest::zeroed<_LuckyItemDictionary>();
-            std::memcpy(d.raw, &uid, 4);
-            std::strcpy(reinterpret_cast<char*>(d.raw) + 4, key);
+            d.id = uid;
+            std::snprintf(d.nameKey, sizeof d.nameKey, "%s", key);
             names.push_back(d);
         }
         write("Data/LuckyItemDictionary.dat", names);

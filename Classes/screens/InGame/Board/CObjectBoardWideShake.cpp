@@ -28,15 +28,12 @@ int roomMapKind() {
 
 // A skill record of activation type 2 names its own effect: no dictionary sound.
 constexpr int kActivationNamedEffect = 2;
-constexpr size_t kDictionarySoundAt = 200;
-constexpr size_t kDictionarySoundBytes = 116;  // up to the sprite file name at 316
 
 // The lucky-item dictionary names the sound its use plays in a match ("-1": none).
 void playLuckyItemSound(int itemId) {
     const _LuckyItemDictionary* row = gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(itemId) : nullptr;
     if (!row) return;
-    const char* field = reinterpret_cast<const char*>(row->raw) + kDictionarySoundAt;
-    const std::string sound(field, strnlen(field, kDictionarySoundBytes));
+    const std::string sound(row->soundName, strnlen(row->soundName, sizeof row->soundName));
     if (!sound.empty() && sound != "-1") cSoundManager::sharedClass()->PlaySE(sound.c_str(), false);
 }
 

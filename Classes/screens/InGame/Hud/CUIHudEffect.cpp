@@ -30,15 +30,11 @@ namespace {
 
 constexpr const char* kLuckyFile = "spr/GameEffectLuckyitem.zqspr";
 constexpr float kPhasePad = 0.2f;
-// The dictionary row's name text key.
-constexpr size_t kDictionaryNameOffset = 4;
-constexpr size_t kDictionaryNameSize = 80;
 
 std::string dictionaryName(int skillUID) {
     const _LuckyItemDictionary* row = gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(skillUID) : nullptr;
     if (!row) return "";
-    const char* at = reinterpret_cast<const char*>(row->raw) + kDictionaryNameOffset;
-    return hudlink::text(std::string(at, strnlen(at, kDictionaryNameSize)).c_str());
+    return hudlink::text(std::string(row->nameKey, strnlen(row->nameKey, sizeof row->nameKey)).c_str());
 }
 
 void setText(CCZqUILayer* ui, const char* name, const std::string& text) {

@@ -1,5 +1,6 @@
 // The match scene's lucky-item add effects go to the piece by the effect's kind, and the fake
 // invitations of a match do not outlive it.
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -119,8 +120,8 @@ TEST_F(SceneGame, TheLuckyBannerPlaysTheDictionarySound) {
     std::multimap<int, _LuckyItemDictionary> dictionary;
     for (const auto& entry : std::map<int, std::string>{{7, "Sound/lucky_seven.ogg"}, {8, "-1"}}) {
         _LuckyItemDictionary row{};
-        std::memcpy(row.raw, &entry.first, 4);
-        std::memcpy(row.raw + 200, entry.second.c_str(), entry.second.size());
+        row.id = entry.first;
+        std::snprintf(row.soundName, sizeof row.soundName, "%s", entry.second.c_str());
         dictionary.emplace(entry.first, row);
     }
     files->setLuckItemDictionary(dictionary);
@@ -144,6 +145,26 @@ TEST_F(SceneGame, TheLuckyBannerPlaysTheDictionarySound) {
             if (call.rfind("playEffect", 0) == 0 && call.find("lucky_seven.ogg") != std::string::npos) ++played;
         EXPECT_EQ(played, c.sound ? 1 : 0);
     }
+    // A sound name that fills its 64 bytes ends there: the condition key after it is not read.
+    _LuckyItemDictionary full{};
+    full.id = 10;
+    const std::string name = "Sound/" + std::string(sizeof full.soundName - 10, 'f') + ".ogg";
+    ASSERT_EQ(name.size(), sizeof full.soundName);
+    std::memcpy(full.soundName, name.data(), sizeof full.soundName);
+    std::snprintf(full.conditionKey, sizeof full.conditionKey, "%s", "cond");
+    files->setLuckItemDictionary({{10, full}});
+    audio->clear();
+    ACTIVE_SKILL_INFO skill{};
+    skill.Clear();
+    skill.iSkillUID = 10;
+    g_pObjBoard->BOARD_HUD_LUCKY_EFFECT(0, nullptr, 0, skill, 1);
+    int heard = 0;
+    for (const std::string& call : audio->calls())
+        if (call.rfind("playEffect", 0) == 0 && call.find(name) != std::string::npos) {
+            ++heard;
+            EXPECT_EQ(call.find(name + "cond"), std::string::npos) << call;
+        }
+    EXPECT_EQ(heard, 1);
     files->setLuckItemDictionary({});
     gDataFileMan = savedFiles;
 }

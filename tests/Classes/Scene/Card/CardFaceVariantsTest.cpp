@@ -382,9 +382,8 @@ TEST_F(CardVariants, EncyclopediaLuckyItemCellsShowTheRecordsItemAndName) {
     putSkills({skillRow(650, 2)});
     cStringTable::sharedClass()->setEntries({{"nm_lucky", "Clover"}});
     _LuckyItemDictionary record{};
-    const int32_t id = 650;
-    std::memcpy(record.raw, &id, sizeof(id));
-    std::memcpy(record.raw + 4, "nm_lucky", 8);
+    record.id = 650;
+    std::memcpy(record.nameKey, "nm_lucky", 8);
     gDataFileMan->setLuckItemDictionary({{77, record}});
     cCharacterCardLuckyItemPopup* book = cCharacterCardLuckyItemPopup::node();
     for (bool have : {false, true}) {

@@ -3,6 +3,7 @@
 // of a link, and the special-ability tip of the comparison choice.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,7 +16,6 @@
 #include "screens/Card/cCharacterCardLuckyItemPopup.h"
 #include "screens/Card/cSlotItemLayer.h"
 #include "screens/Encyclopedia/CardDictionaryFields.h"
-#include "screens/Encyclopedia/LuckyDictionaryFields.h"
 #include "screens/LuckyItem/cLuckyItemInfoScene.h"
 #include "model/Data/SkillRecords.h"
 #include "model/cUtil.h"
@@ -52,18 +52,18 @@ protected:
     testsupport::ScopedRestore<cStringTable*> savedTable{gStrTable};
     static _LuckyItemDictionary book(int id, int order, int mark = 0, int shown = 1) {
         _LuckyItemDictionary r = datatest::zeroed<_LuckyItemDictionary>();
-        luckydict::setInt(r, luckydict::kId, id);
-        luckydict::setText(r, luckydict::kNameKey, luckydict::kNameWidth, "ln" + std::to_string(id));
-        luckydict::setText(r, luckydict::kInfoKey, luckydict::kInfoWidth, "ld" + std::to_string(id));
-        luckydict::setText(r, luckydict::kConditionKey, luckydict::kConditionWidth, "lc" + std::to_string(id));
-        luckydict::setInt(r, luckydict::kShown, shown);
-        luckydict::setInt(r, luckydict::kMark, mark);
-        luckydict::setInt(r, luckydict::kOrder, order);
+        r.id = id;
+        std::snprintf(r.nameKey, sizeof r.nameKey, "ln%d", id);
+        std::snprintf(r.infoKey, sizeof r.infoKey, "ld%d", id);
+        std::snprintf(r.conditionKey, sizeof r.conditionKey, "lc%d", id);
+        r.shown = shown;
+        r.mark = mark;
+        r.order = order;
         return r;
     }
     static void putBook(const std::vector<_LuckyItemDictionary>& rows) {
         std::multimap<int, _LuckyItemDictionary> map;
-        for (const _LuckyItemDictionary& r : rows) map.emplace(luckydict::id(r), r);
+        for (const _LuckyItemDictionary& r : rows) map.emplace(r.id, r);
         gDataFileMan->setLuckItemDictionary(map);
     }
     static _CardDictionary entry(int id, int type, int grade, std::vector<int> recommended = {}) {
@@ -74,7 +74,7 @@ protected:
     }
     static std::vector<int> listed(Popup* popup) {
         std::vector<int> ids;
-        for (const _LuckyItemDictionary* r : popup->getLuckyList()) ids.push_back(luckydict::id(*r));
+        for (const _LuckyItemDictionary* r : popup->getLuckyList()) ids.push_back(r->id);
         return ids;
     }
     static CCZqUILayer* luckyBar(Popup* popup) {
@@ -174,6 +174,24 @@ TEST_F(EncyclopediaLuckyItem, ACellOpensItsDetailAndBackReturnsToTheList) {
     EXPECT_TRUE(popup->getControl("<btn>close")->isVisible());
     EXPECT_NE(luckyBar(popup), nullptr);
     EXPECT_FALSE(popup->getIsClosingPopup());
+    popup->removeFromParent();
+}
+
+// The information key is read over its whole field, past the twelve bytes of a description key.
+TEST_F(EncyclopediaLuckyItem, TheDetailReadsTheWholeInformationKey) {
+    _LuckyItemDictionary row = book(501, 10);
+    std::snprintf(row.infoKey, sizeof row.infoKey, "%s", "ld501_information");
+    putBook({row});
+    cStringTable::sharedClass()->setEntries({{"ld501_information", "Long desc"}, {"ld501_inform", "Cut desc"}});
+    Popup* popup = open(2);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(listed(popup), (std::vector<int>{501}));
+    auto* cell = dynamic_cast<cSlotItemLayer*>(popup->getScrollLayer()->getItemByIndex(0));
+    ASSERT_NE(cell, nullptr);
+    popup->OnCommandList(cell, const_cast<char*>("<btn>slot"));
+    CCZqUILayer* detail = view(popup, Popup::kTagLuckyDetail);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(cardtest::textOf(detail, "<text>iteminfo"), "Long desc");
     popup->removeFromParent();
 }
 

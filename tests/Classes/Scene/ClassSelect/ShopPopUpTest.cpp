@@ -492,9 +492,9 @@ struct LuckyTables : SkillManager {
 _LuckyItemDictionary dictionaryRow(int skillUID, const char* nameKey, int32_t order) {
     _LuckyItemDictionary d;
     std::memset(&d, 0, sizeof d);
-    std::memcpy(d.raw, &skillUID, sizeof skillUID);
-    std::strncpy(reinterpret_cast<char*>(d.raw) + 4, nameKey, 79);
-    std::memcpy(d.raw + 400, &order, sizeof order);
+    d.id = skillUID;
+    std::strncpy(d.nameKey, nameKey, sizeof d.nameKey - 1);
+    d.order = order;
     return d;
 }
 

@@ -168,7 +168,7 @@ TEST_F(DeckEditor, ALuckyItemPickedInTheInventoryIsPlacedThroughItsEquipPopup) {
     std::vector<_LuckyItemDictionary> rows;
     for (int uid : {kPlain, kPlaced}) {
         _LuckyItemDictionary d = datatest::zeroed<_LuckyItemDictionary>();
-        std::memcpy(d.raw, &uid, 4);
+        d.id = uid;
         rows.push_back(d);
     }
     root.putRecords("Data/LuckyItemDictionary.dat", rows);

@@ -228,7 +228,7 @@ TEST_F(DeckItemPopups, TheMainSingleDeckKeepsItsDiceWhileADualHalfGivesItsUp) {
 TEST_F(DeckItemPopups, AGradeFiveLuckyItemWithAMatchingJewelOpensTheSSJewelSceneWithTheRowSuffixOnlyFromARow) {
     putSkills({skillRow(kSSSkill, 5)});  // skill type 11
     _LuckyItemDictionary d = datatest::zeroed<_LuckyItemDictionary>();
-    std::memcpy(d.raw, &kSSSkill, 4);
+    d.id = kSSSkill;
     root.putRecords("Data/LuckyItemDictionary.dat", std::vector<_LuckyItemDictionary>{d});
     ASSERT_TRUE(gDataFileMan->LoadLuckyItemDictionary("Data/LuckyItemDictionary.dat"));
     JEWEL_INFO jewel = datatest::zeroed<JEWEL_INFO>();
@@ -291,7 +291,7 @@ TEST_F(DeckItemPopups, ALuckyItemForADeckWithFourItemsCannotBeEquipped) {
     constexpr int kPlainSkill = 902;
     putSkills({skillRow(kPlainSkill, 1)});
     _LuckyItemDictionary d = datatest::zeroed<_LuckyItemDictionary>();
-    std::memcpy(d.raw, &kPlainSkill, 4);
+    d.id = kPlainSkill;
     root.putRecords("Data/LuckyItemDictionary.dat", std::vector<_LuckyItemDictionary>{d});
     ASSERT_TRUE(gDataFileMan->LoadLuckyItemDictionary("Data/LuckyItemDictionary.dat"));
     for (int64_t uid = 700; uid <= 704; ++uid) addLucky(uid, kPlainSkill);
@@ -325,7 +325,7 @@ TEST_F(DeckItemPopups, TheLinkOfAnExclusiveLuckyItemOpensTheEncyclopediaOnItsGro
     row.privateGroupID = kGroup;
     putSkills({row});
     _LuckyItemDictionary d = datatest::zeroed<_LuckyItemDictionary>();
-    std::memcpy(d.raw, &kGroupSkill, 4);
+    d.id = kGroupSkill;
     root.putRecords("Data/LuckyItemDictionary.dat", std::vector<_LuckyItemDictionary>{d});
     ASSERT_TRUE(gDataFileMan->LoadLuckyItemDictionary("Data/LuckyItemDictionary.dat"));
     root.put("spr/dictionary_pop.zqspr", encyclopediatest::frameDoc());

@@ -117,7 +117,10 @@ inline void writePieceLayouts(const testsupport::TempDir& dir) {
                     multi("system_pop_ok", texts({"<text>title", "<text>body"}, {scene("<btn>okBtn")})),
                     multi("shopSuccess", texts({"<text>popInfor_1"})),
                     multi("Puzzle_popup5_piece", texts({"<text>popTitle", "<text>info1"},
-                                                       layers({"<layer>card"}, {scene("<btn>closeBtn")})))},
+                                                       layers({"<layer>card"}, {scene("<btn>closeBtn")}))),
+                    multi("Puzzle_popup6_piece", texts({"<text>itemname", "<text>itemstat", "<text>iteminfo",
+                                                        "<text>itemlv"},
+                                                       {scene("<btn>close"), scene("<btn>btn_chat_link")}))},
                    {"result_piece_check"}));
     dir.write("spr/pop_result.zqspr", file({}, {"EventGoldmap_num"}));
     dir.write("spr/gauge.zqspr", file({}, {"gauge_19_long"}));

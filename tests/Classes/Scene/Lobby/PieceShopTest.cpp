@@ -1,6 +1,7 @@
 // The piece shop page over the lobby: the list by layout and side menu, banners, the wish and
 // its clearing, the buy popup and the end of a purchase, the slots' limits, and the wished-piece
 // notice. Offers, wishes, buy counts and purchase answers come through the message road.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,10 @@
 #include "model/Shop/cEventStoreData.h"
 #include "screens/Shop/cPieceZzimItemNoticePopup.h"
 #include "screens/Shop/cShopPieceItemBuyPopup.h"
+#include "screens/Shop/cShopPuzzleInfoPopups.h"
 #include "screens/Shop/cShopPuzzleSideMenuSlot.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/cDataFileManager.h"
 #include "model/GlobalTags.h"
 #include "model/cOption.h"
 #include "model/cTutorialManager.h"
@@ -324,6 +328,26 @@ TEST_F(PieceShopPageTest, GuideAndDetailButtonsOpenTheirPopupsAndTheGuideViewOpe
     EXPECT_EQ(label(details, "<text>popTitle"), "Piece Pack");
     press(page()->getTabBar(), "<btn>books");
     EXPECT_NE(popup(tagPOPMGR_instant_cPieceGuidePopup), nullptr);
+}
+
+// The lucky-item popup shows the dictionary row's name and information keys, each read over its
+// whole field.
+TEST_F(PieceShopPageTest, TheLuckyItemPopupShowsTheDictionarysNameAndInformation) {
+    _LuckyItemDictionary entry{};
+    entry.id = 651;
+    std::snprintf(entry.nameKey, sizeof entry.nameKey, "%s", "lucky_name_of_651");
+    std::snprintf(entry.infoKey, sizeof entry.infoKey, "%s", "lucky_info_of_651");
+    gDataFileMan->setLuckItemDictionary({{651, entry}});
+    cStringTable* t = cStringTable::sharedClass();
+    t->setText("lucky_name_of_651", "Clover");
+    t->setText("lucky_info_of_651", "Adds a die");
+    cShopPuzzleLuckyItemInfo* info = cShopPuzzleLuckyItemInfo::node();
+    ASSERT_NE(info, nullptr);
+    info->InitLuckyItemInfo(651);
+    EXPECT_EQ(info->getLuckyItemId(), 651);
+    EXPECT_EQ(label(info, "<text>itemname"), "Clover");
+    EXPECT_EQ(label(info, "<text>iteminfo"), "Adds a die");
+    gDataFileMan->setLuckItemDictionary({});
 }
 
 // ---------------------------------------------------------------------------------------------

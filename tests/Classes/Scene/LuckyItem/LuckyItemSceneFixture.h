@@ -280,8 +280,8 @@ protected:
         std::vector<_LuckyItemDictionary> rows;
         for (int uid : uids) {
             _LuckyItemDictionary d = datatest::zeroed<_LuckyItemDictionary>();
-            std::memcpy(d.raw, &uid, 4);
-            std::snprintf(reinterpret_cast<char*>(d.raw) + 4, 80, "n%d", uid);
+            d.id = uid;
+            std::snprintf(d.nameKey, sizeof d.nameKey, "n%d", uid);
             rows.push_back(d);
         }
         root.putRecords("Data/LuckyItemDictionary.dat", rows);

@@ -1,5 +1,6 @@
 // The lucky-item face: frame, class mark, hologram and icon by grade, the button form, sizing,
 // period badges, covers and the cycling option marks, over tests/fixtures/luckyitem.
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -122,8 +123,8 @@ TEST_F(LuckyItemWidget, OwnedItemShowsFrameClassHologramAndIconByGrade) {
 TEST_F(LuckyItemWidget, GrowingItemTakesItsIconFromTheDictionaryRow) {
     // A dictionary row without its own file: the icon control shows the row's scene.
     _LuckyItemDictionary entry{};
-    std::memcpy(entry.raw, &kHigh, sizeof(kHigh));
-    std::strcpy(reinterpret_cast<char*>(entry.raw) + 380, "enhance_combine2");
+    entry.id = kHigh;
+    std::snprintf(entry.pictureScene, sizeof entry.pictureScene, "%s", "enhance_combine2");
     gDataFileMan->setLuckItemDictionary({{kHigh, entry}});
     for (bool sleep : {false, true}) {
         g->getOption()->setSleepMode(sleep);  // no sleep-mode test here

@@ -80,8 +80,8 @@ protected:
         putSkills({s});
         _LuckyItemDictionary d = datatest::zeroed<_LuckyItemDictionary>();
         const int32_t id = 900;
-        std::memcpy(d.raw, &id, sizeof id);
-        std::snprintf(reinterpret_cast<char*>(d.raw) + 84, 12, "%s", "sk900_0");  // mode 0's template key
+        d.id = id;
+        std::snprintf(d.descriptionKeys[0], sizeof d.descriptionKeys[0], "%s", "sk900_0");  // mode 0's template key
         root.putRecords("Data/LuckyItemDictionary.dat", std::vector<_LuckyItemDictionary>{d});
         ASSERT_TRUE(gDataFileMan->LoadLuckyItemDictionary("Data/LuckyItemDictionary.dat"));
         JEWEL_INFO j = datatest::zeroed<JEWEL_INFO>();

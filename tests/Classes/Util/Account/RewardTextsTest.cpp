@@ -46,8 +46,8 @@ protected:
         ASSERT_TRUE(gDataFileMan->LoadIconInfo("Data/IconInfo.dat"));
         _LuckyItemDictionary d = datatest::zeroed<_LuckyItemDictionary>();
         const int32_t id = 902;
-        std::memcpy(d.raw, &id, sizeof id);
-        std::snprintf(reinterpret_cast<char*>(d.raw) + 4, 80, "%s", "d902");
+        d.id = id;
+        std::snprintf(d.nameKey, sizeof d.nameKey, "%s", "d902");
         root.putRecords("Data/LuckyItemDictionary.dat", std::vector<_LuckyItemDictionary>{d});
         ASSERT_TRUE(gDataFileMan->LoadLuckyItemDictionary("Data/LuckyItemDictionary.dat"));
         gStrTable = cStringTable::sharedClass();

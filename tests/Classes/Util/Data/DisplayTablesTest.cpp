@@ -66,20 +66,20 @@ TEST_F(DisplayTablesTest, CharacterBookSearchesNormalThenSpecialCards) {
 TEST_F(DisplayTablesTest, LuckyItemDictionaryFallsBackToOptionFiftySevenOnlyWhenSwitchedOn) {
     auto entry = [](int id, char mark) {
         _LuckyItemDictionary d = zeroed<_LuckyItemDictionary>();
-        setAt<int32_t>(d, 0, id);
-        d.raw[4] = static_cast<uint8_t>(mark);
+        d.id = id;
+        d.nameKey[0] = mark;
         return d;
     };
     put("Data/LuckyItemDictionary.dat", std::vector<_LuckyItemDictionary>{entry(300, 'a'), entry(300, 'b'), entry(900, 'd')});
     ASSERT_TRUE(mgr->LoadLuckyItemDictionary("Data/LuckyItemDictionary.dat"));
     mgr->setClientOption(900, 57);
     ASSERT_NE(mgr->GetLuckyItemDictionary(300), nullptr);
-    EXPECT_EQ(mgr->GetLuckyItemDictionary(300)->raw[4], 'a');
+    EXPECT_EQ(mgr->GetLuckyItemDictionary(300)->nameKey[0], 'a');
     mgr->SetUseDefaultItem(false);
     EXPECT_EQ(mgr->GetLuckyItemDictionary(301), nullptr);
     mgr->SetUseDefaultItem(true);
     ASSERT_NE(mgr->GetLuckyItemDictionary(301), nullptr);
-    EXPECT_EQ(mgr->GetLuckyItemDictionary(301)->raw[4], 'd');
+    EXPECT_EQ(mgr->GetLuckyItemDictionary(301)->nameKey[0], 'd');
     EXPECT_EQ(mgr->findVipGuidePopupItems(1), nullptr);
 }
 
