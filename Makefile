@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 # The recipes use bash (pipefail: a prefixed step keeps its command's status).
 SHELL := /bin/bash
 
-.PHONY: setup run test check lint bench build-times clean
+.PHONY: setup run test check lint bench fuzz build-times clean
 
 setup:
 	./scripts/setup
@@ -93,6 +93,12 @@ bench: setup
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	./scripts/run-benchmarks build/release
+
+# The long fuzz run: every fuzz target for MINUTES minutes each on every core, its corpus kept
+# between runs under build/fuzz-corpus/, findings under build/fuzz-findings/ (fuzz/run-long).
+MINUTES ?= 10
+fuzz: setup
+	./fuzz/run-long $(MINUTES)
 
 # Figures of the build on a fresh clone of HEAD (make test step by step, a second clone's cache
 # hits, the rebuild after one edit); options go in ARGS, see scripts/build-times --help.

@@ -1,12 +1,14 @@
 // Feeds arbitrary bytes to the data-table loaders: the generic loaders, the global data
 // manager, the board and map-variant tables, the item manager's tables (items, roulettes,
-// cards, enchants, shop, leagues, missions, family, world tour) and the skill tables. One input is split
-// into files of a temporary content root, then every loader reads them and the lookups and
-// price computations run over what loaded.
+// cards, enchants, shop, leagues, missions, family, world tour) and the skill tables. One input
+// is split into memory files of the content root, then one group of loaders reads them and the
+// lookups and price computations of that group run over what loaded. One group an input keeps
+// each run short, so the target runs as many inputs a second as the other readers.
 //
-// Input: chunks of [file number: 1 byte][length: 2 bytes, little-endian][bytes]; the file
-// number picks a name of kFiles (modulo its size), a later chunk for the same file replaces
-// it, and a chunk cut short by the end of the input keeps what is there.
+// Input: [group: 1 byte] then chunks of [file number: 1 byte][length: 2 bytes, little-endian]
+// [bytes]. The group (modulo kGroups) picks the loaders; the file number picks a name of kFiles
+// (modulo its size), a later chunk for the same file replaces it, and a chunk cut short by the
+// end of the input keeps what is there.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -108,8 +110,8 @@ void Boards(const CRgnInfo& rgn) {
     (void)rgn.GetFlyingItemInfo(1, 1);
 }
 
-// The item manager's later tables, in the order the client loads them.
-void ItemTables(RondelItemManager& r) {
+// The item manager's card, enchant and dice tables, in the order the client loads them.
+void LoadCardGroup(RondelItemManager& r) {
     r.LoadFirstCreateCardInfo("Data/FirstCreateCardInfo.dat");
     r.LoadAbilityCorrect("Data/AbilityCorrect.dat");
     r.LoadCreateCardProbability("Data/GetCardProbability.dat");
@@ -126,6 +128,10 @@ void ItemTables(RondelItemManager& r) {
     r.LoadClassEnchant("Data/ClassEnchant.dat");
     r.LoadClassEnchantSPData("Data/ClassEnchant_SP.dat");
     r.LoadDiceEnchantInfo("Data/DiceEnchantInfo.dat", "Data/DiceAbility_all.dat");
+}
+
+// Its shop, league, mission, family and world-tour tables, in the client's order.
+void LoadLaterGroup(RondelItemManager& r) {
     r.LoadPieceStoreList("Data/StoreList.dat");
     r.LoadPieceInfo("Data/PieceInfo.dat");
     r.LoadMileageStore("Data/MileageStore.dat");
@@ -153,6 +159,9 @@ void ItemTables(RondelItemManager& r) {
     r.LoadWorldTourContinents("Data/WorldTour_Continents.dat");
     r.LoadWorldTourRegions("Data/WorldTour_Regions.dat");
 }
+
+// The groups of loaders an input can pick.
+enum Group { kGlobal, kBoard, kItems, kCards, kLater, kSkills, kGeneric, kGroups };
 
 void Generic() {
     const char* path = "Data/Generic.dat";
@@ -183,9 +192,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
     srand48(1);  // the draws of roulettes and sub-abilities, the same for every run of an input
+    const int group = data[0] % kGroups;
     std::map<size_t, std::string> files;
-    size_t at = 0;
+    size_t at = 1;
     while (at < size) {
         size_t file = data[at++] % kFileCount;
         size_t length = 0;
@@ -198,33 +209,56 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& f : files) ZqMemoryFiles::Set(kFiles[f.first], f.second.data(), f.second.size());
 
     GlobalDataManager global;
-    global.LoadDataFile("Data/Option.dat", "Data/SeedCfg.dat", "Data/ConWin.dat", "Data/Option_Group.dat");
-    global.LoadAutoMatchDateData("Data/AutoTime.dat");
-    global.LoadAutoMatchClassRateData("Data/Rate.dat");
-    global.LoadAutoMatchClassEnterCostData("Data/Cost.dat");
-    global.LoadBonusPenaltyTimeData("Data/Bonus.dat");
-    for (int g = -1; g < OG_MAX + 1; ++g) (void)global.GetOptionGroupValue(g, 0);
-    (void)global.GetOptionGroupValue(32767, 32767);
-    (void)global.GetOptionGroupValue(-32768, -32768);
-
-    CRgnInfo rgn;
-    rgn.SetGlobalDataManager(&global);
-    rgn.LoadRgnInfo(kRgnFileNames);
-    Boards(rgn);
-
-    RondelItemManager items;
-    items.LoadItemInfoList("ServerData/ItemInfoList.dat");
-    items.LoadRouletteProbability("ServerData/RouletteProbability_1.dat", 1);
-    for (int i = 0; i < 4; ++i) {
-        (void)items.GetRouletter(1);
-        (void)items.GetRouletterReward(1, i);
+    switch (group) {
+        case kGlobal:
+            global.LoadDataFile("Data/Option.dat", "Data/SeedCfg.dat", "Data/ConWin.dat", "Data/Option_Group.dat");
+            global.LoadAutoMatchDateData("Data/AutoTime.dat");
+            global.LoadAutoMatchClassRateData("Data/Rate.dat");
+            global.LoadAutoMatchClassEnterCostData("Data/Cost.dat");
+            global.LoadBonusPenaltyTimeData("Data/Bonus.dat");
+            for (int g = -1; g < OG_MAX + 1; ++g) (void)global.GetOptionGroupValue(g, 0);
+            (void)global.GetOptionGroupValue(32767, 32767);
+            (void)global.GetOptionGroupValue(-32768, -32768);
+            break;
+        case kBoard: {
+            // The board reads the option groups of the global data.
+            global.LoadDataFile("Data/Option.dat", "Data/SeedCfg.dat", "Data/ConWin.dat", "Data/Option_Group.dat");
+            CRgnInfo rgn;
+            rgn.SetGlobalDataManager(&global);
+            rgn.LoadRgnInfo(kRgnFileNames);
+            Boards(rgn);
+            break;
+        }
+        case kItems: {
+            RondelItemManager items;
+            items.LoadItemInfoList("ServerData/ItemInfoList.dat");
+            items.LoadRouletteProbability("ServerData/RouletteProbability_1.dat", 1);
+            for (int i = 0; i < 4; ++i) {
+                (void)items.GetRouletter(1);
+                (void)items.GetRouletterReward(1, i);
+            }
+            break;
+        }
+        case kCards: {
+            RondelItemManager items;
+            LoadCardGroup(items);
+            break;
+        }
+        case kLater: {
+            RondelItemManager items;
+            LoadLaterGroup(items);
+            break;
+        }
+        case kSkills: {
+            SkillManager skills;
+            skills.Initialize();
+            (void)skills.GetRandSubSkillType(nullptr);
+            break;
+        }
+        default:
+            Generic();
+            break;
     }
-    ItemTables(items);
-    SkillManager skills;
-    skills.Initialize();
-    (void)skills.GetRandSubSkillType(nullptr);
-
-    Generic();
     // Nothing of the input outlives it: with as many frees as allocations, libFuzzer has no
     // reason to run the input a second time to look for a leak.
     ZqMemoryFiles::Clear();

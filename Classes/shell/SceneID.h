@@ -1,6 +1,7 @@
 #pragma once
-// The scene ids used by the scene manager and every scene (the scripts see the same names).
-enum SCENE {
+// The scene ids used by the scene manager and every scene (the scripts see the same names). Its
+// type is int so that an id from a script or a table outside the list is a value, not undefined.
+enum SCENE : int {
     SCENE_NONE = 0,
     SCENE_INTRO = 1,
     SCENE_PATCH = 2,

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <string>
+#include <vector>
 
 extern "C" {
 #include <lauxlib.h>
@@ -55,6 +57,109 @@ int clampToInt(double value) {
 
 // The content loader installed as package.loaders[2]: "<name>.lua" of the script folder.
 int loader_Android(lua_State* L) { return luasandbox::loadContentModule(L, CLua::getScriptPath()); }
+
+// The binding's metamethods ("__index", "__gc", "__add" …) are fields of the class tables that
+// scripts can read, and they trust their operands: called by a script with a plain table, a
+// number or nothing they read objects that are not there. Each is wrapped in a guard that calls
+// it only when an operand's metatable is one of the binding's (a registry table of the set
+// below); otherwise the call has no effect and answers nothing.
+constexpr const char* kBindingMetatables = "game_binding_metatables";
+
+bool hasBindingMetatable(lua_State* L, int index) {
+    if (!lua_getmetatable(L, index)) return false;
+    lua_getfield(L, LUA_REGISTRYINDEX, kBindingMetatables);
+    lua_pushvalue(L, -2);
+    lua_rawget(L, -2);
+    const bool known = lua_toboolean(L, -1);
+    lua_pop(L, 3);
+    return known;
+}
+
+int guardedMetamethod(lua_State* L) {
+    const int operands = lua_gettop(L);
+    // Upvalue 2: 1 when either of two operands may carry the metatable (arithmetic, comparison,
+    // concatenation), 0 when it is the first (index, assignment, call, collection …).
+    const bool either = lua_tointeger(L, lua_upvalueindex(2)) != 0;
+    const bool known = (operands >= 1 && hasBindingMetatable(L, 1)) ||
+                       (either && operands >= 2 && hasBindingMetatable(L, 2));
+    if (!known) return 0;
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, operands, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+bool takesEitherOperand(const char* name) {
+    static const char* const kBinary[] = {"__add", "__sub", "__mul", "__div", "__mod", "__pow",
+                                          "__concat", "__eq", "__lt", "__le"};
+    for (const char* binary : kBinary)
+        if (std::strcmp(name, binary) == 0) return true;
+    return false;
+}
+
+// tolua.type of exactly one value (nil when none is given); upvalue 1 is the binding's own.
+int guardedTypeName(lua_State* L) {
+    lua_settop(L, 1);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, 1, 1);
+    return 1;
+}
+
+// Collects the binding's metatables (the registry tables whose "__index" is a C function) into
+// the set and wraps their C-function metamethods in guardedMetamethod. The binding's "tolua"
+// table keeps only its type function: the others change ownership, peers and metatables
+// without checking their arguments, and no script of the game calls them.
+void guardBinding(lua_State* L) {
+    lua_newtable(L);
+    lua_setfield(L, LUA_REGISTRYINDEX, kBindingMetatables);
+    lua_getfield(L, LUA_REGISTRYINDEX, kBindingMetatables);
+    const int set = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, LUA_REGISTRYINDEX) != 0) {
+        if (lua_istable(L, -1)) {
+            lua_getfield(L, -1, "__index");
+            const bool binding = lua_iscfunction(L, -1);
+            lua_pop(L, 1);
+            if (binding) {
+                lua_pushvalue(L, -1);
+                lua_pushboolean(L, 1);
+                lua_rawset(L, set);
+            }
+        }
+        lua_pop(L, 1);
+    }
+    lua_pushnil(L);
+    while (lua_next(L, set) != 0) {
+        lua_pop(L, 1);  // the key is the metatable
+        std::vector<std::string> names;
+        lua_pushnil(L);
+        while (lua_next(L, -2) != 0) {
+            if (lua_type(L, -2) == LUA_TSTRING && lua_iscfunction(L, -1) &&
+                lua_tocfunction(L, -1) != guardedMetamethod) {
+                const char* name = lua_tostring(L, -2);
+                if (name[0] == '_' && name[1] == '_') names.emplace_back(name);
+            }
+            lua_pop(L, 1);
+        }
+        for (const std::string& name : names) {
+            lua_getfield(L, -1, name.c_str());
+            lua_pushinteger(L, takesEitherOperand(name.c_str()) ? 1 : 0);
+            lua_pushcclosure(L, guardedMetamethod, 2);
+            lua_setfield(L, -2, name.c_str());
+        }
+    }
+    lua_pop(L, 1);
+    lua_getglobal(L, "tolua");
+    lua_newtable(L);
+    if (lua_istable(L, -2)) {
+        lua_getfield(L, -2, "type");
+        lua_pushcclosure(L, guardedTypeName, 1);
+        lua_setfield(L, -2, "type");
+    }
+    lua_setglobal(L, "tolua");
+    lua_pop(L, 1);
+}
 
 }  // namespace
 
@@ -111,6 +216,7 @@ CLua::CLua() {
     tolua_SceneFrame_open(m_state);
     tolua_GlobalTags_open(m_state);
     tolua_BallonNotice_open(m_state);
+    guardBinding(m_state);
     lua_settop(m_state, 0);
 }
 

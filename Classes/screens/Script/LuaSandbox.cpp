@@ -98,6 +98,27 @@ int safeXpcall(lua_State* L) {
     return lua_gettop(L);
 }
 
+// string.rep charged to the budget: one instruction for every 16 bytes of its result, and a
+// result larger than the state's memory cap refused before it is built (its copying otherwise
+// runs outside the budget). Upvalue 1 is the library's own rep.
+constexpr std::size_t kRepBytesPerInstruction = 16;
+
+int safeRep(lua_State* L) {
+    std::size_t length = 0;
+    luaL_checklstring(L, 1, &length);
+    const lua_Number count = luaL_checknumber(L, 2);
+    if (count >= 1 && length > 0) {
+        const double total = static_cast<double>(length) * count;
+        if (total > static_cast<double>(limitsOf(L)->cap)) return luaL_error(L, "string.rep: result too large");
+        charge(L, static_cast<long long>(total) / static_cast<long long>(kRepBytesPerInstruction));
+    }
+    const int args = lua_gettop(L);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, args, 1);
+    return 1;
+}
+
 // coroutine.resume whose failure of an exhausted entry passes on to the resumer.
 int safeResume(lua_State* L) {
     const int args = lua_gettop(L);
@@ -126,7 +147,10 @@ int safeLoad(lua_State* L) {
     luaL_checktype(L, 1, LUA_TFUNCTION);
     const char* name = luaL_optstring(L, 2, "=(load)");
     lua_settop(L, 2);
-    lua_pushliteral(L, "");
+    // The pieces gather in a buffer, which copies each byte a bounded number of times (joining
+    // each piece to all before it would copy the text once per piece).
+    luaL_Buffer pieces;
+    luaL_buffinit(L, &pieces);
     for (;;) {
         lua_pushvalue(L, 1);
         lua_call(L, 0, 1);
@@ -135,8 +159,9 @@ int safeLoad(lua_State* L) {
             break;
         }
         if (!lua_isstring(L, -1)) return luaL_error(L, "reader function must return a string");
-        lua_concat(L, 2);
+        luaL_addvalue(&pieces);
     }
+    luaL_pushresult(&pieces);
     std::size_t size = 0;
     const char* text = lua_tolstring(L, 3, &size);
     if (loadBuffer(L, text, size, name) == 0) return 1;
@@ -177,10 +202,13 @@ void openSafeLibraries(lua_State* L, lua_CFunction contentLoader) {
     lua_setfield(L, -2, "resume");
     lua_pop(L, 1);
 
-    // string: no dump, and the pattern functions that charge the budget.
+    // string: no dump, and the pattern functions and rep that charge the budget.
     lua_getglobal(L, LUA_STRLIBNAME);
     clearField(L, lua_gettop(L), "dump");
     luapattern::install(L, lua_gettop(L));
+    lua_getfield(L, -1, "rep");
+    lua_pushcclosure(L, safeRep, 1);
+    lua_setfield(L, -2, "rep");
     lua_pop(L, 1);
 
     // os keeps only its clock and calendar functions.

@@ -11,7 +11,9 @@
 //   default). Past the budget or the memory cap the entry fails as a script error; the
 //   script's own pcall, xpcall and coroutine.resume cannot swallow that failure;
 // - matches the string library's patterns (find, match, gmatch, gsub) with its own matcher
-//   (LuaPatterns.h), which charges every matching step to the same budget.
+//   (LuaPatterns.h), which charges every matching step to the same budget, and charges
+//   string.rep one instruction per 16 bytes of its result, refusing a result past the memory
+//   cap before building it.
 #include <cstddef>
 #include <functional>
 #include <string>

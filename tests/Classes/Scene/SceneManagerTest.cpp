@@ -162,6 +162,19 @@ TEST_F(SceneManagerTest, WithTheDelayOnlyTheLastRequestOfAFrameRunsWithItsCallba
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
 }
 
+// A script or a table can name a scene id outside the list: it is a value of the id type, and a
+// change to it leaves the current scene.
+TEST_F(SceneManagerTest, AChangeToAnIdOutsideTheListLeavesTheCurrentScene) {
+    scenes->setUseDelayChangeScene(false);
+    scenes->ChangeScene(SCENE_LOGIN);
+    settle();
+    for (int id : {-64, 64, 16384, -2147483647 - 1}) {
+        scenes->ChangeScene(static_cast<SCENE>(id));
+        settle();
+        EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN) << id;
+    }
+}
+
 TEST_F(SceneManagerTest, ARequestDuringTheTransitionWaitsForItsEndAndOnlyTheLastOfTwoRuns) {
     scenes->Init();
     scenes->setUseDelayChangeScene(true);

@@ -179,4 +179,50 @@ TEST_F(LuaSandboxTest, NamesAndPathsFromScriptsAreCheckedBeforeAnyFileIsRead) {
     EXPECT_FALSE(lua->require("../ok"));
 }
 
+TEST_F(LuaSandboxTest, StringWorkIsChargedToTheBudgetAndRefusedPastTheMemoryCap) {
+    // Each call copies 16 MiB: a million instructions of budget, so a loop of them runs out.
+    luasandbox::setInstructionBudget(lua->getLuaState(), 2000000);
+    EXPECT_EQ(lua->executeString("for i = 1, 225 do local s = string.rep('x', 2^24) end"), 1);
+    EXPECT_EQ(evaluate("#string.rep('ab', 3)"), "6");
+    EXPECT_EQ(evaluate("('ab'):rep(2)"), "abab");
+    EXPECT_EQ(evaluate("string.rep('x', 0) == '' and string.rep('', 1e9) == ''"), "true");
+    // A result larger than the state's memory cap fails before any byte is built.
+    EXPECT_EQ(evaluate("select(2, pcall(string.rep, 'x', 2^40))"),
+              "string.rep: result too large");
+    // A reader that never ends runs out of budget, its pieces gathered without re-copying.
+    luasandbox::setInstructionBudget(lua->getLuaState(), 200000);
+    EXPECT_EQ(lua->executeString("load(function() return -64 end)"), 1);
+    ASSERT_EQ(lua->executeString("parts = {'return ', '6', ' * 7'} "
+                                 "function reader() return table.remove(parts, 1) end"), 0);
+    EXPECT_EQ(evaluate("load(reader)()"), "42");
+}
+
+// The binding's metamethods are fields of the class tables a script can read; called with
+// anything but one of the binding's objects they do nothing instead of reading a missing object.
+TEST_F(LuaSandboxTest, TheBindingsMetamethodsRefuseOperandsThatAreNotItsObjects) {
+    for (const char* chunk : {"GlobalDataManager.__gc()", "CLuaSpawn.__index({}, -64, -64)",
+                              "CLua.__newindex({}, -64)", "CLua.__newindex(function() end)",
+                              "Node.__mul(function() end, -64)", "CLua.__div(1, 2)",
+                              "BallonNoticeManager.__lt(1, {})"}) {
+        EXPECT_EQ(lua->executeString(chunk), 0) << chunk;
+    }
+    // Its own objects still work through them: a method call, a field, a comparison.
+    EXPECT_EQ(evaluate("CLua:sharedClass() == CLua:sharedClass()"), "true");
+    EXPECT_EQ(evaluate("type(CLua:sharedClass().unSchedule)"), "function");
+    // Of the binding's own table only the type names stay; its ownership, peer and metatable
+    // functions are not there.
+    EXPECT_EQ(evaluate("tolua.type(CLua:sharedClass())"), "CLua");
+    EXPECT_EQ(evaluate("tolua.type()"), "nil");
+    for (const char* gone : {"cast", "inherit", "setpeer", "getpeer", "takeownership", "releaseownership"})
+        EXPECT_EQ(evaluate((std::string("tolua.") + gone).c_str()), "nil") << gone;
+}
+
+TEST_F(LuaSandboxTest, NumbersPastAnIntegerArgumentsRangeReachTheFunctionAtItsEnds) {
+    // unSchedule takes an unsigned id: negative, huge and NaN numbers are no id it handed out.
+    for (const char* id : {"-64", "2^40", "0/0", "-1/0"}) {
+        const std::string chunk = std::string("CLua:sharedClass():unSchedule(") + id + ")";
+        EXPECT_EQ(lua->executeString(chunk.c_str()), 0) << id;
+    }
+}
+
 }  // namespace

@@ -427,6 +427,12 @@ TEST_F(ScriptLayerTest, AScriptSoundKeepsTheFirstFileOfItsIndex) {
     for (const std::string& call : audio->calls())
         played = played || call.find("sound/a.ogg") != std::string::npos;
     EXPECT_TRUE(played);
+    // An index whose id would pass the id's range names no sound.
+    audio->clear();
+    lua("Vk.SOUND_INSERT(2^31 - 1, 'sound/c.ogg')");
+    lua("Vk.SOUND_EFFECT_INDEX_PLAY(2^31 - 1)");
+    EXPECT_EQ(table.size(), 1u);
+    EXPECT_EQ(audio->count("playEffect"), 0);
 }
 
 // ---- drawn ----

@@ -2,6 +2,7 @@
 // mask messages, animations and UI animation popups on the script layer, skip buttons, the
 // board camera, player 0's HUD, sound effects, effect sprites, the end-of-tutorial reward popup
 // and the monopoly effect popups.
+#include <limits>
 #include <string>
 
 #include "screens/InGame/Board/CObjectBoard.h"
@@ -289,18 +290,26 @@ int LuaCloseWindow(lua_State*) {
 
 // ---- sounds ----
 
+// The sound id of a script's sound index (the base plus the index); false when the sum is past
+// the id's range, so that no sound is touched.
+bool scriptSoundId(int index, int& id) {
+    if (index > std::numeric_limits<int>::max() - kScriptSoundBase) return false;
+    id = kScriptSoundBase + index;
+    return true;
+}
+
 int LuaSoundInsert(lua_State* L) {
-    const int index = num(L, 1);
+    int id = 0;
+    if (!scriptSoundId(num(L, 1), id)) return 0;
     const char* file = str(L, 2);
     if (!luasandbox::isRelativeContentPath(file)) return 0;
-    if (std::map<int, std::string>* table = cSoundManager::sharedClass()->getSETable())
-        table->emplace(kScriptSoundBase + index, file);
+    if (std::map<int, std::string>* table = cSoundManager::sharedClass()->getSETable()) table->emplace(id, file);
     return 0;
 }
 
 int LuaSoundEffectIndexPlay(lua_State* L) {
-    const int index = num(L, 1);
-    cSoundManager::sharedClass()->PlaySE(kScriptSoundBase + index, false);
+    int id = 0;
+    if (scriptSoundId(num(L, 1), id)) cSoundManager::sharedClass()->PlaySE(id, false);
     return 0;
 }
 
