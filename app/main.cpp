@@ -55,7 +55,7 @@ int report(const apprun::BootResult& result, const apprun::BootOptions& options)
 int main(int argc, char** argv) {
     apprun::BootOptions options;
     options.virtualClock = false;
-    options.maxFrames = 3000;
+    options.maxFrames = 9000;
     if (!parseArguments(argc, argv, &options)) {
         std::fprintf(stderr, "usage: %s [--frames N] [--capture-dir DIR] [--width W] [--height H] [--virtual-clock] "
                      "[--new-player]\n",
@@ -108,6 +108,10 @@ int report(const apprun::BootResult& result, const apprun::BootOptions& options)
         return 1;
     }
     std::printf("app: the lobby was reached\n");
+    if (!result.stuckStep.empty()) {
+        std::fprintf(stderr, "app: the step at %s did not happen: its screen did not appear\n", result.stuckStep.c_str());
+        return 1;
+    }
     std::printf("app: the player pressed");
     for (const std::string& b : result.pressed) std::printf(" %s", b.c_str());
     std::printf("\n");

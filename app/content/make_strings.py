@@ -70,6 +70,9 @@ TEXTS = {
 }
 
 
+# The texts of the lobby's screens after the match (make_lobby_content.py).
+TEXTS.update(__import__("make_lobby_content").TEXTS)
+
 # The patch scene's texts before the table is loaded (Data/patch_str.dat, by locale).
 PATCH_TEXTS = {
     "s1861": "Checking the game files", "s2092": "Preparing the update", "s2087": "Downloading the update",

@@ -18,7 +18,7 @@ HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Data")
 # file: (record bytes, rows)
 BLANK = {
     "BuffAbilityIndex.dat": (116, 1), "TermDailyRewardEvent.dat": (47, 1),
-    "RewardGameResult.dat": (33, 1), "tutorial.dat": (128, 1), "Reselling.dat": (48, 1), "IconInfo.dat": (104, 1),
+    "RewardGameResult.dat": (33, 1), "tutorial.dat": (128, 1), "Reselling.dat": (48, 1),
     "IngameLoading.dat": (136, 1), "ConEventType.dat": (20, 1),
     "RankRewardInfo.dat": (248, 1), "achievementkind.dat": (204, 1),
     "ServerCheckReward.dat": (32, 1), "SnsInviteReward.dat": (12, 1), "MileageOption.dat": (4, 7),

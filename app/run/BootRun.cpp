@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstring>
 #include <ctime>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <utility>
 #include <ftw.h>
@@ -14,6 +16,7 @@
 #include "AppDelegate.h"
 #include "ContactSheet.h"
 #include "GamePeer.h"
+#include "LobbyScript.h"
 #include "PlayerTaps.h"
 #include "RunSteps.h"
 #include "ReplayScript.h"
@@ -437,14 +440,28 @@ BootResult runBoot(const BootOptions& options) {
     gamepeer::RoomScript roomScript(roomOptions);
     const bool roomRun = options.enterLobby && options.enterRoom && !options.newPlayer;
     if (roomRun) roomScript.Install(game);
+    gamepeer::LobbyScript lobbyScript;
     const bool singleRun = roomRun && options.singlePlay;
     // The player's taps, the match's replays and its frames are the steps file's
     // (app/content/run/), played in order.
-    const RunSteps steps = RunSteps::Load(content + (options.newPlayer ? "run/new-player.steps" : "run/main.steps"));
+    const RunSteps steps = RunSteps::Load(!options.stepsFile.empty() ? options.stepsFile
+                                          : content + (options.newPlayer ? "run/new-player.steps" : "run/main.steps"));
     if (!steps.error.empty()) {
         engine::logError("boot: the run's steps, line %d: %s", steps.errorLine, steps.error.c_str());
         return result;
     }
+    // The game server's scripted actions the steps name ("server <action>").
+    std::map<std::string, std::function<void()>> serverActions;
+    serverActions["seat-guests"] = [&] {
+        roomScript.SeatGuests(game);
+        result.guestsSeated = true;
+    };
+    lobbyScript.AddActions(game, serverActions);
+    for (const RunStep& step : steps.steps)
+        if (step.kind == RunStep::ServerStep && !serverActions.count(step.action)) {
+            engine::logError("boot: the run's steps, line %d: no server action %s", step.line, step.action.c_str());
+            return result;
+        }
     // Without single play the run ends in the room (the steps after the hold are left out);
     // without the room at the lobby (the steps up to the patch's size alert).
     size_t stepCount = steps.steps.size();
@@ -455,6 +472,7 @@ BootResult runBoot(const BootOptions& options) {
     }
     size_t nextStep = 0;
     int restFrames = 0;
+    int stepFrames = 0;
     std::unique_ptr<PlayerTaps> player;
     gamepeer::SinglePlayOptions singleOptions;
     singleOptions.myUserUID = kRunUserUID;
@@ -619,6 +637,13 @@ BootResult runBoot(const BootOptions& options) {
             // effect, a replay for the match scene, a frame for a rested scene.
             while (nextStep < stepCount && replaysOk) {
                 const RunStep& step = steps.steps[nextStep];
+                // A step that waits too long (its screen or control never appeared) ends the run.
+                if (++stepFrames > options.stepFrameLimit) {
+                    result.stuckStep = "line " + std::to_string(step.line) + " (" + step.text + ")";
+                    engine::logError("boot: the step at %s did not happen: its screen did not appear",
+                                     result.stuckStep.c_str());
+                    break;
+                }
                 if (step.kind == RunStep::TapStep || step.kind == RunStep::AwaitStep) {
                     if (!player) {
                         player = std::make_unique<PlayerTaps>(std::vector<Tap>{step.tap});
@@ -630,10 +655,8 @@ BootResult runBoot(const BootOptions& options) {
                 } else if (step.kind == RunStep::RestStep) {
                     if (++restFrames < step.frames) break;
                     restFrames = 0;
-                } else if (step.kind == RunStep::SeatGuestsStep) {
-                    if (!roomRun) break;
-                    roomScript.SeatGuests(game);
-                    result.guestsSeated = true;
+                } else if (step.kind == RunStep::ServerStep) {
+                    serverActions.at(step.action)();
                 } else if (step.kind == RunStep::HoldStep) {
                     if (!result.startEffectEnded) break;
                 } else if (step.kind == RunStep::ReplayStep) {
@@ -649,8 +672,10 @@ BootResult runBoot(const BootOptions& options) {
                     if (current == SCENE_INGAME) shownTexts(running, result.matchTexts);
                 }
                 ++nextStep;
+                stepFrames = 0;
                 break;
             }
+            if (!result.stuckStep.empty()) break;
             if (current == SCENE_ROOM && settled) result.roomReached = true;
             if (roomScript.StartAccepted() && current == SCENE_ROOM && !result.startEffectEnded) {
                 // The game starts when the clover effect ends, or the ticket effect when no

@@ -58,6 +58,10 @@ struct BootOptions {
     // has asked for the friend list.
     bool newPlayer = false;
     int framesAfterNameInput = 10;
+    // The steps file of the run ("": the content's run/main.steps, or run/new-player.steps).
+    std::string stepsFile;
+    // The most frames one step may wait for its screen or control before the run ends there.
+    int stepFrameLimit = 1200;
 };
 
 // A piece on the board as the frame drew it: its sprite's centre in the window (counted from
@@ -112,6 +116,7 @@ struct BootResult {
     bool nameInputOpen = false;       // its name input popup open and its opening played
     bool friendListAsked = false;     // the friend-list step went on (3100 sent)
     // The whole run.
+    std::string stuckStep;                // the step that never happened ("line N (text)"), or ""
     std::vector<std::string> errorLines;  // every error line logged while it ran, in order
     std::vector<std::string> lobbyTexts;  // the texts the lobby showed when it was reached
     int messagesSent = 0;                 // by the client, to the master and the game server

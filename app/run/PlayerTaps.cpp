@@ -6,6 +6,7 @@
 
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqPopup.h"
 #include "ui/CCZqUILayer.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -21,6 +22,15 @@ bool shownOnScreen(const engine::Node* node) {
     for (const engine::Node* n = node; n; n = n->getParent())
         if (!n->isVisible()) return false;
     return true;
+}
+
+// A popup still closing takes the screen's touches until it is gone.
+bool popupClosing(const engine::Node* node) {
+    if (!node) return false;
+    if (auto* popup = dynamic_cast<const CCZqPopup*>(node); popup && popup->getIsClosingPopup()) return true;
+    for (const engine::Node* child : node->getChildren())
+        if (popupClosing(child)) return true;
+    return false;
 }
 
 engine::Node* search(engine::Node* node, const std::string& name) {
@@ -71,7 +81,7 @@ bool PlayerTaps::Step(host::Host& hostLoop, int currentScene, int windowHeight) 
     if (Done()) return false;
     const Tap& tap = m_taps[m_next];
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (currentScene != tap.scene || !running || running->isTransition()) {
+    if (currentScene != tap.scene || !running || running->isTransition() || popupClosing(running)) {
         m_waited = 0;
         return false;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The run's player: presses named buttons by touches on the window, as a player's finger
-// would, one after the other. A press waits until its scene is shown (no transition running),
-// the button is on screen, visible and enabled, and the screen has rested a few frames.
+// would, one after the other. A press waits until its scene is shown (no transition running,
+// no popup still closing over it), the button is on screen, visible and enabled, and the
+// screen has rested a few frames.
 #include <string>
 #include <vector>
 

@@ -59,6 +59,7 @@ RunSteps RunSteps::Parse(const std::string& text, const std::string& folder) {
         if (words >> extra) return fail("too many words");
         RunStep step;
         step.line = number;
+        step.text = kind + (first.empty() ? "" : " " + first) + (second.empty() ? "" : " " + second);
         if (kind == "tap" || kind == "await") {
             int scene = 0;
             if (!sceneNumber(first, scene)) return fail("a " + kind + " needs a scene number");
@@ -69,8 +70,9 @@ RunSteps RunSteps::Parse(const std::string& text, const std::string& folder) {
             if (!sceneNumber(first, step.frames) || !second.empty()) return fail("a rest needs a number of frames");
             step.kind = RunStep::RestStep;
         } else if (kind == "server") {
-            if (first != "seat-guests" || !second.empty()) return fail("only \"server seat-guests\" is known");
-            step.kind = RunStep::SeatGuestsStep;
+            if (!plainName(first) || !second.empty()) return fail("a server step needs one plain action name");
+            step.kind = RunStep::ServerStep;
+            step.action = first;
         } else if (kind == "hold") {
             if (first != "start-effect" || !second.empty()) return fail("only \"hold start-effect\" is known");
             if (held) return fail("a second hold");

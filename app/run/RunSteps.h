@@ -14,7 +14,9 @@
 //   await <scene> <control> the steps after it wait until the control is on screen and has
 //                           rested (nothing is pressed)
 //   rest <frames>           that many frames pass
-//   server seat-guests      the game server seats the room's three guests, who get ready
+//   server <action>         the game server does one of its scripted actions (BootRun.cpp
+//                           names them: "seat-guests" seats the room's three guests, who get
+//                           ready; the lobby script's actions send what the lobby is given)
 //
 // The steps run one after the other: a tap waits for its control, a replay for the match scene.
 // A bad line stops the reading with its line number; replay files are plain names (letters,
@@ -34,14 +36,16 @@ struct RunReplay {
 };
 
 struct RunStep {
-    enum Kind { TapStep, HoldStep, ReplayStep, FrameStep, WaitStep, AwaitStep, RestStep, SeatGuestsStep };
+    enum Kind { TapStep, HoldStep, ReplayStep, FrameStep, WaitStep, AwaitStep, RestStep, ServerStep };
     Kind kind = TapStep;
     int line = 0;
+    std::string text;   // the line as written, without its comment (a failing step is named by it)
     Tap tap;            // TapStep, AwaitStep
     int scene = 0;      // WaitStep
     int frames = 0;     // RestStep
     RunReplay replay;   // ReplayStep
     std::string frame;  // FrameStep
+    std::string action; // ServerStep
 };
 
 struct RunSteps {

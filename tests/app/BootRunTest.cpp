@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "BootRun.h"
 #include "ReplayScript.h"
@@ -114,7 +116,7 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(result.startEffectShown);
     EXPECT_TRUE(result.startEffectEnded);
     EXPECT_EQ(result.pressed,
-              std::vector<std::string>({"<btn>yes", "<btn>start", "<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p",
+              std::vector<std::string>({"<btn>yes", "<btn>ok", "<btn>start", "<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p",
                                         "<btn>start", "<key>back", "<key>back", "<btn>single", "<btn>startSingle",
                                         "<dice>roll", "<btn>ok", "<dice>roll", "<btn>use", "<btn>Exit", "<key>back",
                                         "<btn>lobbyBack"}));
@@ -172,13 +174,21 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     // match, the result, single play, channels, the lobby, the end.
     std::vector<std::string> names;
     for (const apprun::BootFrame& f : result.frames) names.push_back(f.name);
-    EXPECT_EQ(names, std::vector<std::string>({"scene-1", "scene-2", "size-alert", "scene-3", "scene-4", "scene-6",
+    EXPECT_EQ(names, std::vector<std::string>({"scene-1", "scene-2", "size-alert", "scene-3", "scene-4",
+                                               "attendance", "scene-6",
                                                "scene-8", "scene-10", "scene-9", "start-effect", "scene-8",
                                                "scene-6", "scene-14", "scene-10", "scene-11", "my-turn", "turns",
                                                "build", "toll", "four-pieces", "purchase", "my-purchase",
                                                "chance-card", "chance", "game-over", "result", "scene-14",
                                                "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 30u);
+    ASSERT_EQ(result.frames.size(), 31u);
+    // The frame kept under a name (the first of that name).
+    auto named = [&result](const std::string& name) -> const apprun::BootFrame& {
+        for (const apprun::BootFrame& f : result.frames)
+            if (f.name == name) return f;
+        ADD_FAILURE() << "no frame " << name;
+        return result.frames.back();
+    };
     for (const apprun::BootFrame& f : result.frames) {
         EXPECT_EQ(f.width, 800);
         EXPECT_EQ(f.height, 480);
@@ -194,17 +204,29 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     // From the lobby to the match, each frame differs from the one before (the start effect by
     // the effect's own part of the screen). The run's board has no pieces or turn panels to
     // draw, so the match's frames after its turns show the same board.
-    const size_t match = 14;
+    const size_t match = 15;
     ASSERT_EQ(result.frames[match].name, "scene-11");
     for (size_t i = 5; i <= match; ++i)
         EXPECT_GT(differentShare(result.frames[i - 1], result.frames[i]), 0.01)
             << result.frames[i - 1].name << " and " << result.frames[i].name;
 
+    // The week's attendance over the lobby: its heading, the reward of each count in its cell
+    // (a gold coin for the first, a diamond for the third), the stamps of the three counts
+    // reached (today's fell into place) and none on the fourth; its TAKE button.
+    const apprun::BootFrame& attendance = named("attendance");
+    EXPECT_TRUE(near(pixelAt(attendance, 120, 390), {240, 150, 50})) << "the heading";
+    EXPECT_TRUE(near(pixelAt(attendance, 160, 287), {240, 190, 40})) << "the first count's gold";
+    EXPECT_TRUE(near(pixelAt(attendance, 320, 287), {90, 200, 240})) << "the third count's diamonds";
+    for (int cell = 0; cell < 4; ++cell)
+        EXPECT_EQ(countNearIn(attendance, {210, 40, 40}, 122 + 80 * cell, 240, 198 + 80 * cell, 306, 12) > 200, cell < 3)
+            << "the stamp of count " << cell + 1;
+    EXPECT_TRUE(near(pixelAt(attendance, 350, 100), {70, 170, 90})) << "the TAKE button";
+    EXPECT_FALSE(near(pixelAt(named("scene-6"), 350, 100), {70, 170, 90})) << "taken, the popup closed";
+
     // The board after the last turn: the ring of squares in the content's colours (paper cities
     // with their region bands, brown corners, yellow chance squares) and the last mover's yellow
     // piece on square 9, left of the island corner's column.
-    const apprun::BootFrame& board = result.frames[19];
-    ASSERT_EQ(board.name, "four-pieces");
+    const apprun::BootFrame& board = named("four-pieces");
     const struct {
         const char* what;
         Rgb colour;
@@ -224,22 +246,19 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
 
     // After the player's purchase its red piece stands on Bern (square 6), and the HUD shows the
     // cash left (780K, the text the counter drew).
-    const apprun::BootFrame& bought = result.frames[21];
-    ASSERT_EQ(bought.name, "my-purchase");
+    const apprun::BootFrame& bought = named("my-purchase");
     EXPECT_TRUE(near(pixelAt(bought, 250, 44), {220, 50, 50})) << "the red piece on square 6";
     EXPECT_GE(countNear(bought, {220, 50, 50}), 150u) << "the red piece";
     EXPECT_TRUE(std::find(result.matchTexts.begin(), result.matchTexts.end(), "780K") != result.matchTexts.end())
         << "the HUD's cash";
     // The purchase popup over the board: its cream panel and the green BUY button.
-    const apprun::BootFrame& popup = result.frames[20];
-    ASSERT_EQ(popup.name, "purchase");
+    const apprun::BootFrame& popup = named("purchase");
     EXPECT_TRUE(near(pixelAt(popup, 240, 125), {250, 240, 215})) << "the popup's panel";
     EXPECT_TRUE(near(pixelAt(popup, 300, 200), {90, 140, 200})) << "the hotel's row button";
     EXPECT_TRUE(near(pixelAt(popup, 290, 122), {80, 190, 90})) << "the BUY button";
     // The chance card opened face up for its player: the gold card with its USE button; the
     // bank's payment then shows in the HUD (880K).
-    const apprun::BootFrame& card = result.frames[22];
-    ASSERT_EQ(card.name, "chance-card");
+    const apprun::BootFrame& card = named("chance-card");
     EXPECT_TRUE(near(pixelAt(card, 310, 300), {240, 200, 60})) << "the card";
     EXPECT_TRUE(near(pixelAt(card, 360, 160), {80, 190, 90})) << "the USE button";
     EXPECT_TRUE(std::find(result.matchTexts.begin(), result.matchTexts.end(), "880K") != result.matchTexts.end())
@@ -249,8 +268,7 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     // pixels drawn there: the player's red piece on the chance square 11 at full colour; the
     // blue and green pieces on Kyiv (square 5), the yellow one on Cairo (square 9), half faded
     // while the turn is not theirs, their colour drawn at half over the square.
-    const apprun::BootFrame& chance = result.frames[23];
-    ASSERT_EQ(chance.name, "chance");
+    const apprun::BootFrame& chance = named("chance");
     ASSERT_EQ(chance.pieces.size(), 4u);
     const struct {
         Rgb colour;
@@ -278,15 +296,13 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     }
 
     // The end of the match: the TURNS OVER banner over the board.
-    const apprun::BootFrame& over = result.frames[24];
-    ASSERT_EQ(over.name, "game-over");
+    const apprun::BootFrame& over = named("game-over");
     EXPECT_TRUE(near(pixelAt(over, 240, 160), {60, 60, 140})) << "the end banner";
     EXPECT_TRUE(near(pixelAt(over, 560, 200), {60, 60, 140})) << "the end banner";
     // The result screen was reached: the win's gold band and its exit button.
     EXPECT_TRUE(result.resultReached);
     EXPECT_TRUE(result.lobbyAgain);
-    const apprun::BootFrame& shown = result.frames[25];
-    ASSERT_EQ(shown.name, "result");
+    const apprun::BootFrame& shown = named("result");
     EXPECT_TRUE(near(pixelAt(shown, 200, 380), {240, 190, 40})) << "the WIN band";
     EXPECT_TRUE(near(pixelAt(shown, 345, 100), {230, 90, 60})) << "the exit button";
 
@@ -369,6 +385,33 @@ TEST(BootRun, ANewPlayerWithoutACharacterEndsInCharacterCreationWithTheNameInput
     // After the friend-list step the popup is still up.
     const apprun::BootFrame& end = result.frames[6];
     for (const auto& p : probes) EXPECT_TRUE(near(pixelAt(end, p.x, p.y), p.colour)) << "end: " << p.what;
+}
+
+// A step whose screen never appears ends the run there, with one error line naming the step.
+TEST(BootRun, AStepWhoseScreenNeverAppearsEndsTheRunNamingIt) {
+    testsupport::AtScopeEnd bridge(apptest::releaseSdkBridge);
+    testsupport::TempDir dir;
+    const std::string steps = dir.path() + "stuck.steps";
+    {
+        std::ofstream out(steps);
+        out << "await 2 <btn>yes\ntap 2 <btn>yes\n# the lobby has no such button\ntap 4 <btn>nowhere\ntap 4 <btn>start\n";
+    }
+    apprun::BootOptions options;
+    options.virtualClock = true;
+    options.captureDir = dir.path() + "frames";
+    options.dataDir = dir.path() + "data";
+    options.stepsFile = steps;
+    options.stepFrameLimit = 200;
+    options.maxFrames = 6000;
+    apprun::BootResult result = apprun::runBoot(options);
+    ASSERT_TRUE(result.started);
+    EXPECT_TRUE(result.lobbyReached);
+    EXPECT_EQ(result.stuckStep, "line 4 (tap 4 <btn>nowhere)");
+    ASSERT_EQ(result.errorLines.size(), 1u);
+    EXPECT_NE(result.errorLines[0].find("line 4 (tap 4 <btn>nowhere) did not happen"), std::string::npos)
+        << result.errorLines[0];
+    EXPECT_EQ(result.pressed, std::vector<std::string>({"<btn>yes"})) << "nothing after it was pressed";
+    EXPECT_LT(result.framesRun, 2000) << "the run ended at the step, not at its frame limit";
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST(RunSteps, ABadLineIsRefusedWithItsNumber) {
         {"tap 4 <btn>a\nreplay .hidden x\n", 2},
         {"frame\n", 1},                     {"frame a b\n", 1},
         {"frame ../a\n", 1},               {"await 4\n", 1},
-        {"rest x\n", 1},                    {"server open-bar\n", 1},
+        {"rest x\n", 1},                    {"server\n", 1},
+        {"server open bar\n", 1},           {"server ../x\n", 1},
         {"wait\n", 1},
     };
     for (const auto& c : cases) {
@@ -58,11 +59,11 @@ TEST(RunSteps, ABadLineIsRefusedWithItsNumber) {
     }
 }
 
-TEST(RunSteps, WaitsRestsAndTheGuestsAreSteps) {
-    const apprun::RunSteps steps =
-        apprun::RunSteps::Parse("await 2 <btn>yes\nwait 9\nrest 30\nserver seat-guests\n", "");
+TEST(RunSteps, WaitsRestsAndTheServersActionsAreSteps) {
+    const apprun::RunSteps steps = apprun::RunSteps::Parse(
+        "await 2 <btn>yes\nwait 9\nrest 30\nserver seat-guests\n  server  attendance   # at login\n", "");
     ASSERT_EQ(steps.error, "");
-    ASSERT_EQ(steps.steps.size(), 4u);
+    ASSERT_EQ(steps.steps.size(), 5u);
     EXPECT_EQ(steps.steps[0].kind, apprun::RunStep::AwaitStep);
     EXPECT_EQ(steps.steps[0].tap.scene, 2);
     EXPECT_EQ(steps.steps[0].tap.control, "<btn>yes");
@@ -70,7 +71,13 @@ TEST(RunSteps, WaitsRestsAndTheGuestsAreSteps) {
     EXPECT_EQ(steps.steps[1].scene, 9);
     EXPECT_EQ(steps.steps[2].kind, apprun::RunStep::RestStep);
     EXPECT_EQ(steps.steps[2].frames, 30);
-    EXPECT_EQ(steps.steps[3].kind, apprun::RunStep::SeatGuestsStep);
+    EXPECT_EQ(steps.steps[3].kind, apprun::RunStep::ServerStep);
+    EXPECT_EQ(steps.steps[3].action, "seat-guests");
+    EXPECT_EQ(steps.steps[4].action, "attendance");
+    // A step is named by its words as written, without spaces or comment around them.
+    EXPECT_EQ(steps.steps[0].text, "await 2 <btn>yes");
+    EXPECT_EQ(steps.steps[4].text, "server attendance");
+    EXPECT_EQ(steps.steps[4].line, 5);
 }
 
 // The run's own steps files read whole.
@@ -79,7 +86,7 @@ TEST(RunSteps, TheRunsStepsFilesRead) {
     EXPECT_EQ(steps.error, "") << "line " << steps.errorLine;
     EXPECT_LT(steps.HoldIndex(), steps.steps.size());
     EXPECT_GE(steps.Count(apprun::RunStep::ReplayStep), 5u);
-    EXPECT_EQ(steps.Count(apprun::RunStep::SeatGuestsStep), 1u);
+    EXPECT_GE(steps.Count(apprun::RunStep::ServerStep), 1u);
     const apprun::RunSteps fresh =
         apprun::RunSteps::Load(::testsupport::sourcePath("/app/content/run/new-player.steps"));
     EXPECT_EQ(fresh.error, "") << "line " << fresh.errorLine;
