@@ -144,7 +144,7 @@ bool cUtil::checkLimitEquipSkill(int seed) {
     for (int i = 0; i < kLuckySlots; ++i) {
         const int64_t uid = me->getSkillItemOwnedItemUID(i);
         // An empty slot fails the seed that wants every slot filled, enabled or not.
-        if (uid <= 0 && row && row->emptySkillSlot > 0) return false;
+        if (uid <= 0 && row && row->SkillEmptyCheck > 0) return false;
         grades[i] = countingGrade(inv, i, cardGrade, uid);
     }
     const GradeSummary s = summaryFromZero(grades);

@@ -6,6 +6,17 @@
 
 #include "engine/Ref.h"
 
+// Kinds of a mail (_MailBoxInfo::mailBoxKind): a USESTRING mail carries the box of its boxType,
+// every other kind its item or currency.
+enum MAIL_BOX_KIND {
+    MAIL_BOX_KIND_NORMAL = 0,
+    MAIL_BOX_KIND_USESTRING = 1,
+    MAIL_BOX_KIND_DISCONNECT_IAP = 2,
+    MAIL_BOX_KIND_ADMIN = 3,
+    MAIL_BOX_KIND_NEW_USESTRING = 4,
+    MAIL_BOX_KIND_NEW_USESTRING2 = 5,
+};
+
 #pragma pack(push, 1)
 struct _MailBoxInfo {
     int32_t DBConnectID;
@@ -19,7 +30,7 @@ struct _MailBoxInfo {
     int32_t itemInfoUID;
     int32_t currencyType;
     int64_t currencyValue;
-    int32_t mailBoxKind;
+    int32_t mailBoxKind;  // MAIL_BOX_KIND
     int32_t boxType;
     int32_t skillStoreIndex;
     int32_t logkind;

@@ -49,6 +49,14 @@ struct SKIN_INFO {
 };
 static_assert(sizeof(SKIN_INFO) == 472, "SKIN_INFO is 472 bytes");
 
+// Jewel grades (JEWEL_INFO::grade); grades above JEWEL_HIGH are unique jewels.
+enum JEWEL_GRADE {
+    JEWEL_LOW = 0,
+    JEWEL_MID = 1,
+    JEWEL_HIGH = 2,
+    JEWEL_BEST = 3,
+};
+
 // "Data/JewelInfo.dat", keyed by JewelID.
 struct JEWEL_INFO {
     int32_t GroupID;

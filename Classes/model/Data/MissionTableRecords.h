@@ -210,18 +210,20 @@ struct _CONWIN_MODE_STOCK_REWARD {
 static_assert(sizeof(_CONWIN_MODE_STOCK_REWARD) == 188, "_CONWIN_MODE_STOCK_REWARD is 188 bytes");
 using CONWIN_MODE_STOCK_REWARD = _CONWIN_MODE_STOCK_REWARD;
 
+// One seed's equip and entry limits ("Data/EquipLimitedInSeed.dat", keyed by Seed); a row
+// applies when Active is 1.
 struct LimitEquipInfo {
-    int32_t seedType;
-    int32_t cardGradeMin;
-    int32_t cardGradeMax;
-    int32_t skillGradeMin;
-    int32_t skillGradeMax;
-    int32_t skillEnchantMax;  // also the lucky-item count limit
-    int32_t emptySkillSlot;   // 1: a lucky-item slot may not stay empty
-    int32_t accountLevelMin;
-    int32_t accountLevelMax;
-    int32_t active;
-    int32_t unused40;
+    int32_t Seed;
+    int32_t CharacterMin;     // card grade bounds
+    int32_t CharacterMax;
+    int32_t SkillMin;         // lucky-item grade bounds
+    int32_t SkillMax;
+    int32_t SkillCount;       // how many lucky items may have grade SkillMax
+    int32_t SkillEmptyCheck;  // positive: every lucky-item slot must be filled
+    int32_t AccountMin;       // account level bounds
+    int32_t AccountMax;
+    int32_t Active;
+    int32_t ResultReward;
 };
 static_assert(sizeof(LimitEquipInfo) == 44, "LimitEquipInfo is 44 bytes");
 

@@ -286,47 +286,47 @@ bool RondelItemManager::LoadEquipLimitedInSeedData(const char* path) { return Lo
 
 const LimitEquipInfo* RondelItemManager::activeSeedLimit(int seed) const {
     const LimitEquipInfo* row = findIn(m_mission.seedLimits, seed);
-    return row && row->active == 1 ? row : nullptr;
+    return row && row->Active == 1 ? row : nullptr;
 }
 
 bool RondelItemManager::IsLimitEquipCard(int seed, int grade) const {
     if (seed < 0 || seed > 6) return false;
     const LimitEquipInfo* row = activeSeedLimit(seed);
-    return !row || (row->cardGradeMin <= grade && grade <= row->cardGradeMax);
+    return !row || (row->CharacterMin <= grade && grade <= row->CharacterMax);
 }
 
 bool RondelItemManager::IsLimitEquipSkill(int seed, int a, int b, int c) const {
     if (seed < 0 || seed > 6) return false;
     const LimitEquipInfo* row = activeSeedLimit(seed);
     if (!row) return true;
-    if (std::max(a, 0) < row->skillGradeMin) return false;
-    const bool above = b > row->skillGradeMax || (b == row->skillGradeMax && c > row->skillEnchantMax);
+    if (std::max(a, 0) < row->SkillMin) return false;
+    const bool above = b > row->SkillMax || (b == row->SkillMax && c > row->SkillCount);
     return !above;
 }
 
 bool RondelItemManager::IsLimitEquipSkillCount(int seed, int count) const {
     if (seed < 0 || seed > 6) return false;
     const LimitEquipInfo* row = activeSeedLimit(seed);
-    return !row || count >= row->skillEnchantMax;
+    return !row || count >= row->SkillCount;
 }
 
 bool RondelItemManager::IsCheckEmptySkillSlot(int seed, bool check) const {
     if (seed < 0 || seed > 6) return false;
     const LimitEquipInfo* row = findIn(m_mission.seedLimits, seed);
-    return !(row && check && row->emptySkillSlot == 1);
+    return !(row && check && row->SkillEmptyCheck == 1);
 }
 
 int RondelItemManager::getEnterRoomAcountMinLevel(int seed) const {
     if (seed < 0 || seed > 6) return 111;
     const LimitEquipInfo* row = activeSeedLimit(seed);
-    return row ? row->accountLevelMin : 1;
+    return row ? row->AccountMin : 1;
 }
 
 bool RondelItemManager::IsEnterRoomAccount(int seed, int level) const {
     if (seed < 0 || seed > 6) return false;
     if (level <= 0 || level > MAX_PLAYER_LEVEL) return false;
     const LimitEquipInfo* row = activeSeedLimit(seed);
-    return !row || (row->accountLevelMin <= level && level <= row->accountLevelMax);
+    return !row || (row->AccountMin <= level && level <= row->AccountMax);
 }
 
 LimitEquipInfo* RondelItemManager::GetLimitEquipSeedMap(int seed) {

@@ -306,7 +306,7 @@ void cCardInfoScene::OnCommandJewelInfo(engine::Node* node, void* data) {
         if (cards && cards->getCurrentTab() == cCharacterCardScene::kTabJewel) {
             cCharacterCardJewelLayer* tab = cards->getCardJewelLayer();
             if (!tab) return;
-            if (tab->getJewelState() != cCharacterCardJewelLayer::kStateSocket) tab->RefreshJewelList(jewelId, true);
+            if (tab->geteJewelState() != cCharacterCardJewelLayer::kStateSocket) tab->RefreshJewelList(jewelId, true);
             if (socket >= 1 && m_ownedItemUID > 0 && m_ownedItemUID == tab->getSelectCardOwnItemUID()) {
                 tab->ClearSelectJewelID();
                 tab->changeJewelState(cCharacterCardJewelLayer::kStateSocket);

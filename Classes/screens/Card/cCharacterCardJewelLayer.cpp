@@ -46,7 +46,6 @@ constexpr int kShopTab = 4;
 constexpr int kCoinPrice = 2;
 constexpr int kCoinShop = 2;
 constexpr int kGoldShop = 5;
-constexpr int kTopNormalGrade = 2;
 constexpr int kUniqueMaxGroup = 3;
 constexpr int kJewelKind = 39;
 constexpr int kMaxSocket = 2;
@@ -220,9 +219,9 @@ CCZqUILayerEx* cCharacterCardJewelLayer::getPanel(const char* scene) const {
 // ---- state ----
 
 void cCharacterCardJewelLayer::changeJewelState(int s) {
-    m_previous = m_state;
+    m_JewelPreviousState = m_eJewelState;
     if (s == kStateNoCard || s == kStateCard) s = m_cardUID > 0 ? kStateCard : kStateNoCard;
-    m_state = s;
+    m_eJewelState = s;
 }
 
 void cCharacterCardJewelLayer::setDefaultJewelUI() {
@@ -254,7 +253,7 @@ void cCharacterCardJewelLayer::UpdateInventoryJewel() {
     m_jewelID = 0;
     UpdateInventoryCardList();
     UpdateOwnedJewelList(m_listType == kListUnset ? kListNormal : m_listType);
-    JewelChangeUIUpdate(m_state);
+    JewelChangeUIUpdate(m_eJewelState);
     if (m_cardUID > 0 && cardOf(m_cardUID)) ShowSelectEquip(m_cardUID);
     else if (m_cardUID > 0) RestoreSelectEquip();
     else loopPrompt(true);
@@ -311,7 +310,7 @@ void cCharacterCardJewelLayer::UpdateOwnedJewelList(int listType) {
         for (cJewelItem* item : owned) {
             const JEWEL_INFO* info = item ? item->GetHaveItemInfo() : nullptr;
             const stRONDEL_JEWEL rec = item ? item->getHaveItem() : stRONDEL_JEWEL{};
-            if (!info || info->grade <= kTopNormalGrade || info->GroupID > kUniqueMaxGroup || rec.Quantity <= 0) continue;
+            if (!info || info->grade <= JEWEL_HIGH || info->GroupID > kUniqueMaxGroup || rec.Quantity <= 0) continue;
             m_cells.push_back({rec.JewelID, rec.Quantity - getSelectCount(rec.JewelID)});
         }
         const size_t cells = std::max<size_t>(kUniqueMinCells, m_cells.size());
@@ -322,7 +321,7 @@ void cCharacterCardJewelLayer::UpdateOwnedJewelList(int listType) {
         std::multimap<int, int> byOrder;
         for (const auto& e : t->GetJewelInfoMap()) {
             const _ITEM_INFO* item = itemOf(e.first);
-            if (!item || item->displayOrder <= 0 || e.second.grade > kTopNormalGrade) continue;
+            if (!item || item->displayOrder <= 0 || e.second.grade > JEWEL_HIGH) continue;
             byOrder.emplace(static_cast<int>(item->displayOrder), e.first);
         }
         for (const auto& e : byOrder) m_cells.push_back({e.second, ownedCount(e.second) - getSelectCount(e.second)});
@@ -376,11 +375,11 @@ void cCharacterCardJewelLayer::setEmptySelectJewelList() {
 }
 
 void cCharacterCardJewelLayer::RefreshJewelList(int jewelId, bool clearAll) {
-    if (m_state == kStateSocket) {
+    if (m_eJewelState == kStateSocket) {
         setEmptySelectJewelList();
         return;
     }
-    if (m_selection.empty() || m_state == kStateNoCard || m_state == kStateCard) return;
+    if (m_selection.empty() || m_eJewelState == kStateNoCard || m_eJewelState == kStateCard) return;
     if (clearAll) setEmptySelectJewelList();
     else removeSelect(jewelId);
 }
@@ -388,7 +387,7 @@ void cCharacterCardJewelLayer::RefreshJewelList(int jewelId, bool clearAll) {
 // ---- cards ----
 
 void cCharacterCardJewelLayer::checkSelectItem(int64_t uid) {
-    if (m_state < kStateNoCard || m_state > kStateSocket) return;
+    if (m_eJewelState < kStateNoCard || m_eJewelState > kStateSocket) return;
     if (uid == m_cardUID) {
         if (popups()->getInstantPopupByTag(cCardSocketJewelUnequipEffect::kInstantTag)) return;
         RestoreSelectEquip();
@@ -404,7 +403,7 @@ void cCharacterCardJewelLayer::ShowSelectEquip(int64_t uid) {
     loopPrompt(false);
     putTargetFace();
     // Shown again during a sale or trade, the card keeps that state.
-    if (m_state <= kStateSocket) changeJewelState(kStateCard);
+    if (m_eJewelState <= kStateSocket) changeJewelState(kStateCard);
     m_selectShow = true;
     markChosenCard();
 }
@@ -436,7 +435,7 @@ void cCharacterCardJewelLayer::RestoreSelectEquip() {
     if (cCharacterCardScene* scene = cCharacterCardScene::getCurrent()) scene->setJewelTabCardUID(0);
     loopPrompt(true);
     putTargetFace();
-    if (m_state != kStateTrade) changeJewelState(kStateNoCard);
+    if (m_eJewelState != kStateTrade) changeJewelState(kStateNoCard);
     m_selectShow = false;
     markChosenCard();
 }
@@ -487,22 +486,22 @@ void cCharacterCardJewelLayer::JewelChangeUIUpdate(int state) {
 
 void cCharacterCardJewelLayer::UpdateInventoryState() {
     if (cJewelItemListLayer* list = getJewelListLayer()) {
-        const bool selling = m_state == kStateSell;
+        const bool selling = m_eJewelState == kStateSell;
         if (auto* sell = dynamic_cast<CCZqMenuItemSprite*>(list->getControl("<btn>sell_btn"))) {
             sell->setMultiSceneOfFile(kFile, selling ? "sell_btn_back" : "sell_btn", nullptr, nullptr);
             if (engine::Node* effect = sell->getChildByTag(kSellEffectTag)) effect->setVisible(selling);
         }
         if (engine::Node* trade = list->getControl("<btn>change_btn"))
-            if (engine::Node* effect = trade->getChildByTag(kTradeEffectTag)) effect->setVisible(m_state == kStateTrade);
+            if (engine::Node* effect = trade->getChildByTag(kTradeEffectTag)) effect->setVisible(m_eJewelState == kStateTrade);
         auto* chosen = dynamic_cast<CCZqScrollLayerEx*>(list->getControl("<scroll>cardslot"));
         if (selling && chosen && chosen->getItemCount() == 0) guide("s9354");
     }
-    if (m_state == kStateSocket || m_state == kStateTrade) {
+    if (m_eJewelState == kStateSocket || m_eJewelState == kStateTrade) {
         setEmptySelectJewelList();
-        JewelChangeUIUpdate(m_state);
+        JewelChangeUIUpdate(m_eJewelState);
         return;
     }
-    JewelChangeUIUpdate(m_state);
+    JewelChangeUIUpdate(m_eJewelState);
     if (!scriptLayerUp()) UpdateOwnedJewelList(m_listType);
     markTradeSlotLine();
 }
@@ -566,10 +565,10 @@ const JEWEL_INFO* cCharacterCardJewelLayer::chosenInfo() const { return jewels()
 
 void cCharacterCardJewelLayer::SelectJewelInfo(int jewelId) {
     if (jewelId <= 0) return;
-    if (m_state == kStateNoCard) return (void)guide("s7634");
-    if (m_state == kStateSell) return SendJewelSell();
-    if (m_state == kStateTrade) return (void)guide("s9349");
-    if (m_state != kStateCard && m_state != kStateSocket) return;
+    if (m_eJewelState == kStateNoCard) return (void)guide("s7634");
+    if (m_eJewelState == kStateSell) return SendJewelSell();
+    if (m_eJewelState == kStateTrade) return (void)guide("s9349");
+    if (m_eJewelState != kStateCard && m_eJewelState != kStateSocket) return;
     const stSOCKET_INFO* sockets = socketsOf(m_cardUID);
     const JEWEL_INFO* info = jewels()->GetJewelInfo(jewelId);
     if (!sockets || !info) return;
@@ -733,7 +732,7 @@ void cCharacterCardJewelLayer::OnCommand(engine::Node* node, void* command) {
     } else if (is(name, "<btn>Jewel_sell")) {
         bool unique = false;
         for (const stRONDEL_JEWEL& s : m_selection)
-            if (const JEWEL_INFO* info = jewels()->GetJewelInfo(s.JewelID)) unique = unique || info->grade > kTopNormalGrade;
+            if (const JEWEL_INFO* info = jewels()->GetJewelInfo(s.JewelID)) unique = unique || info->grade > JEWEL_HIGH;
         if (!unique) return SendJewelSell();
         cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(
             kSellBoxType, "s11688", "", cMessageBox::CommandCallback(this, &cCharacterCardJewelLayer::onCommandSellWarning));
@@ -743,14 +742,14 @@ void cCharacterCardJewelLayer::OnCommand(engine::Node* node, void* command) {
     } else if (is(name, "<btn>trade_btn")) {
         ShowTradeConfirmPopup();
     } else if (is(name, "<btn>jewel_icon")) {
-        if (m_state == kStateCard) {
+        if (m_eJewelState == kStateCard) {
             setEmptySelectJewelList();
             UpdateOwnedJewelList(m_listType);
-        } else if (m_state == kStateSocket) {
+        } else if (m_eJewelState == kStateSocket) {
             changeJewelState(kStateCard);
             setEmptySelectJewelList();
             UpdateOwnedJewelList(m_listType);
-            JewelChangeUIUpdate(m_state);
+            JewelChangeUIUpdate(m_eJewelState);
         }
     }
 }
@@ -764,14 +763,14 @@ void cCharacterCardJewelLayer::OnCommandJewelInventory(engine::Node* node, void*
     if (is(name, "<btn>tabNormalJewel")) {
         changeJewelInventoryTab(kListNormal);
     } else if (is(name, "<btn>tapUniqueJewel")) {
-        if (m_state == kStateTrade) {
+        if (m_eJewelState == kStateTrade) {
             guide("s11836");
             UpdateOwnedJewelList(kListNormal);
         } else {
             changeJewelInventoryTab(kListUnique);
         }
     } else if (is(name, "<btn>sell_btn")) {
-        if (m_state == kStateSell) {
+        if (m_eJewelState == kStateSell) {
             setEmptySelectJewelList();
             changeJewelState(kStateCard);
         } else {
@@ -779,7 +778,7 @@ void cCharacterCardJewelLayer::OnCommandJewelInventory(engine::Node* node, void*
         }
         UpdateInventoryState();
     } else if (is(name, "<btn>change_btn")) {
-        if (m_state == kStateTrade) {
+        if (m_eJewelState == kStateTrade) {
             m_jewelID = 0;
             m_tradeBox = 0;
             changeJewelState(kStateCard);

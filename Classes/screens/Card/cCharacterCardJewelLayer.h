@@ -23,12 +23,14 @@ class cCharacterCardJewelLayer : public CCZqLayer {
 public:
     static constexpr const char* kFile = "spr/lobby_card_jewel.zqspr";
     // States of the tab.
-    static constexpr int kStateNoCard = 1;
-    static constexpr int kStateCard = 2;
-    static constexpr int kStateSocket = 3;
-    static constexpr int kStateSell = 4;
-    static constexpr int kStateSellSent = 5;
-    static constexpr int kStateTrade = 6;
+    enum INVENTORY_JEWEL_STATE {
+        kStateNoCard = 1,
+        kStateCard = 2,
+        kStateSocket = 3,  // a socket of the chosen card is shown (take-out view)
+        kStateSell = 4,
+        kStateSellSent = 5,  // waiting for the sale answer
+        kStateTrade = 6,
+    };
     // Jewel list kinds.
     static constexpr int kListNormal = 0;
     static constexpr int kListUnique = 1;
@@ -65,8 +67,8 @@ public:
     void InitJewelView();
 
     // ---- state ----
-    int getJewelState() const { return m_state; }
-    int getJewelPreviousState() const { return m_previous; }
+    int geteJewelState() const { return m_eJewelState; }
+    int getJewelPreviousState() const { return m_JewelPreviousState; }
     // Stores s, the current state becoming the previous one; 1 and 2 follow the chosen card.
     void changeJewelState(int s);
     int getJewelInvenListType() const { return m_listType; }
@@ -203,8 +205,8 @@ private:
     // The chosen card's cell highlighted, every cell's sockets drawn again.
     void markChosenCard();
 
-    int m_state = kStateNoCard;
-    int m_previous = kStateNoCard;
+    int m_eJewelState = kStateNoCard;
+    int m_JewelPreviousState = kStateNoCard;
     int m_listType = kListUnset;
     int64_t m_cardUID = -1;
     int m_socket = -1;

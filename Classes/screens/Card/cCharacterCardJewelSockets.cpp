@@ -93,7 +93,7 @@ void cCharacterCardJewelLayer::onCommandUnequipPopup(engine::Node* node, void* c
     const char* name = static_cast<const char*>(command);
     if (!name) return;
     cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
-    if (is(name, "<btn>btn_unequip") && getJewelState() == kStateSocket && m_cardUID > 0 && m_socket >= 0 && m_socket <= 2) {
+    if (is(name, "<btn>btn_unequip") && geteJewelState() == kStateSocket && m_cardUID > 0 && m_socket >= 0 && m_socket <= 2) {
         cSceneManager::sharedClass()->BuildIndicator(true);
         cNet::sharedClass()->SendCS_UNEQUIPED_JEWEL(m_cardUID, m_socket);
     }
@@ -126,14 +126,14 @@ void cCharacterCardJewelLayer::EndBindJewel() {
     UpdateInventoryCardList();
     UpdateOwnedJewelList(getJewelInvenListType());
     putTargetFace();
-    JewelChangeUIUpdate(getJewelState());
+    JewelChangeUIUpdate(geteJewelState());
     setJewelEquipUI(0);
 }
 
 void cCharacterCardJewelLayer::EndUnequipJewel() {
     UpdateOwnedJewelList(getJewelInvenListType());
     changeJewelState(kStateCard);
-    JewelChangeUIUpdate(getJewelState());
+    JewelChangeUIUpdate(geteJewelState());
     UpdateInventoryCardList();
     putTargetFace();
 }

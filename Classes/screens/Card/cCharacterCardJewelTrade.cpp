@@ -109,7 +109,7 @@ void cCharacterCardJewelLayer::onCommandTradeBox(engine::Node* node, void* comma
     cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
     if (is(name, "<btn>close") || is(name, "<btn>btn_close")) {
         setEmptySelectJewelList();
-        changeJewelState(m_previous);
+        changeJewelState(m_JewelPreviousState);
         if (cJewelItemListLayer* list = getJewelListLayer())
             if (engine::Node* trade = list->getControl("<btn>change_btn"))
                 if (engine::Node* effect = trade->getChildByTag(kTradeEffectTag)) effect->setVisible(false);
@@ -137,8 +137,8 @@ void cCharacterCardJewelLayer::onCommandTradeBox(engine::Node* node, void* comma
 void cCharacterCardJewelLayer::setJewelChangeUI(int box, int jewelId) {
     const JEWEL_TRADE_INFO* row = tradeRow(box);
     if (!row) {
-        changeJewelState(m_previous);
-        JewelChangeUIUpdate(m_state);
+        changeJewelState(m_JewelPreviousState);
+        JewelChangeUIUpdate(m_eJewelState);
         return;
     }
     if (jewelId > 0) {
@@ -173,7 +173,7 @@ void cCharacterCardJewelLayer::markTradeSlotLine() {
         engine::Node* line = list->getControl(name.c_str());
         if (!line) continue;
         line->removeChildByTag(kSlotLineMarkTag, true);
-        if (box != m_tradeBox || m_state != kStateTrade) continue;
+        if (box != m_tradeBox || m_eJewelState != kStateTrade) continue;
         if (CCZqSprite* mark = CCZqSprite::spriteMultiSceneWithFile(kFile, "jewel_slot")) {
             mark->aniSetPlayLoop(true);
             mark->playAnimation();

@@ -12,6 +12,7 @@
 #include "model/Account/cGlobal.h"
 #include "model/Account/cInventory.h"
 #include "model/Account/cJewelManager.h"
+#include "model/Data/DiceJewelRecords.h"
 #include "model/Data/ItemRecords.h"
 #include "model/Data/RondelItemManager.h"
 #include "model/cSoundManager.h"
@@ -135,7 +136,7 @@ void cJewelHelpInfoPopUp::InitUniqueJewelHelpList() {
     scroll->lockUpdateItem();
     scroll->removeAllItems();
     for (const JEWEL_INFO& row : m_list) {
-        if (row.grade <= 2) continue;
+        if (row.grade <= JEWEL_HIGH) continue;
         CCZqUILayer* line = CCZqUILayer::simpleUI(kFile, "Jewel_Unique_info");
         if (!line) continue;
         if (const _ITEM_INFO* item = cGlobal::sharedClass()->getItemInfo(row.JewelID))

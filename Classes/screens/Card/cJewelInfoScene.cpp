@@ -88,7 +88,7 @@ bool cJewelInfoScene::build(const std::string& scene, const std::string& backgro
     }
     setCommandTarget(this, &cJewelInfoScene::OnCommand);
     cCharacterCardJewelLayer* tab = jewelTab();
-    const int state = tab ? tab->getJewelState() : 0;
+    const int state = tab ? tab->geteJewelState() : 0;
     cJewelManager::AddJewelIcon(getControl("<layer>jewel"), info, m_selected && state == cCharacterCardJewelLayer::kStateSocket ? 65 : 255);
     SetJewelQuantity(count);
     if (m_selected && state >= cCharacterCardJewelLayer::kStateNoCard && state <= cCharacterCardJewelLayer::kStateSocket) {
@@ -109,7 +109,7 @@ void cJewelInfoScene::OnCommand(engine::Node* node, void* command) {
         return;
     }
     using Tab = cCharacterCardJewelLayer;
-    if (tab->getJewelState() == Tab::kStateSocket) {
+    if (tab->geteJewelState() == Tab::kStateSocket) {
         tab->setEmptySelectJewelList();
         tab->changeJewelState(Tab::kStateCard);
         if (m_selected) {
@@ -117,7 +117,7 @@ void cJewelInfoScene::OnCommand(engine::Node* node, void* command) {
             tab->setJewelEquipUI(0);
             tab->UpdateInventoryState();
         } else {
-            tab->JewelChangeUIUpdate(tab->getJewelState());
+            tab->JewelChangeUIUpdate(tab->geteJewelState());
             tab->setAttachUIJewelInfo(m_jewelID);
         }
         return;
@@ -128,7 +128,7 @@ void cJewelInfoScene::OnCommand(engine::Node* node, void* command) {
         return;
     }
     tab->RefreshJewelList(m_jewelID, false);
-    const int state = tab->getJewelState();
+    const int state = tab->geteJewelState();
     if (state == Tab::kStateSell) {
         tab->setJewelSellUI(0);
     } else if (state == Tab::kStateTrade) {

@@ -192,7 +192,6 @@ public:
     const uint8_t* getLinkRecord() const { return m_linkRecord; }
     // The link waiting in the input, or null.
     const stChatLinkCharacterCard* getCardLink() const;
-    const stChatLinkLuckyItem* getLuckyItemLink() const;
     void TextFieldAttachWithIME(engine::TextFieldTTF* field) override;
     void TextFieldDetachWithIME(engine::TextFieldTTF* field) override;
 

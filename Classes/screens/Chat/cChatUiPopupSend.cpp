@@ -146,10 +146,6 @@ const stChatLinkCharacterCard* cChatUiPopup::getCardLink() const {
     return m_inputType == INPUT_CHARACTERCARD ? reinterpret_cast<const stChatLinkCharacterCard*>(m_linkRecord) : nullptr;
 }
 
-const stChatLinkLuckyItem* cChatUiPopup::getLuckyItemLink() const {
-    return m_inputType == INPUT_LUCKYITEM ? reinterpret_cast<const stChatLinkLuckyItem*>(m_linkRecord) : nullptr;
-}
-
 void cChatUiPopup::addLinkCharacterCard(const stChatLinkCharacterCard& link) {
     clearLink();
     std::memcpy(m_linkRecord, &link, sizeof link);

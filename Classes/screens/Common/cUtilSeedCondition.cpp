@@ -125,9 +125,9 @@ void cUtil::ShowSeedConditionPopup(LimitEquipInfo* row, int seed) {
 
 std::string cUtil::GetSeedConditionText(const LimitEquipInfo* row, int seed) {
     if (!row) return std::string();
-    const int accountMin = row->accountLevelMin;
-    const int skillMax = row->skillGradeMax;
-    const int cardMax = row->cardGradeMax;
+    const int accountMin = row->AccountMin;
+    const int skillMax = row->SkillMax;
+    const int cardMax = row->CharacterMax;
     const char* key = nullptr;
     if (seed != 0) {
         if (accountMin > 0 && skillMax == 0 && cardMax == 0) key = "tr4913";
@@ -140,10 +140,10 @@ std::string cUtil::GetSeedConditionText(const LimitEquipInfo* row, int seed) {
     if (!key) return std::string();
     std::string body = keyText(key);
     ReplaceAll(body, "##PlayerLevel##", std::to_string(accountMin));
-    ReplaceAll(body, "##MinorCharGrade##", grade(row->cardGradeMin));
+    ReplaceAll(body, "##MinorCharGrade##", grade(row->CharacterMin));
     ReplaceAll(body, "##MaxCharGrade##", grade(cardMax));
-    ReplaceAll(body, "##MinorPendantGrade##", grade(row->skillGradeMin));
+    ReplaceAll(body, "##MinorPendantGrade##", grade(row->SkillMin));
     ReplaceAll(body, "##MaxPendantGrade##", grade(skillMax));
-    ReplaceAll(body, "##PendantAmount##", std::to_string(row->skillEnchantMax));
+    ReplaceAll(body, "##PendantAmount##", std::to_string(row->SkillCount));
     return body;
 }

@@ -144,10 +144,9 @@ void CSceneGame::ReceiveObserverList(const char* body, int bodyLength) {
 // ---- stop and resume ----
 
 void CSceneGame::StopScene() {
-    const bool scripted = CScriptMgr::sharedClass()->GetUseInGameScript();
-    if (scripted) {
-        if (g_pScriptSystem) g_pScriptSystem->setWaiting(true);
-    } else {
+    // A scripted match needs no step of its own: its script advances only with frames, which do
+    // not run while the application is stopped, and its telegrams wait in the paused messenger.
+    if (!CScriptMgr::sharedClass()->GetUseInGameScript()) {
         cMapBase* process = getMapProcess();
         CObjectBoard* shown = g_pObjBoard;
         const cPlayer* me = cInGameHelper::sharedClass()->GetMyPlayerInfoInGame();
@@ -165,14 +164,14 @@ void CSceneGame::StopScene() {
 }
 
 void CSceneGame::ResumeScene() {
-    if (!m_stopScene) return;
-    m_stopScene = false;
-    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->setWaiting(false);
-    } else {
-        m_invisibleProcess = true;
-        cNet::sharedClass()->SendCS_INGAME_REFRESH();
+    if (m_stopScene) {
+        m_stopScene = false;
+        if (!CScriptMgr::sharedClass()->GetUseInGameScript()) {
+            m_invisibleProcess = true;
+            cNet::sharedClass()->SendCS_INGAME_REFRESH();
+        }
     }
+    // Every stop paused the messenger, with or without auto-play: every resume lets it run.
     if (m_messenger) m_messenger->resume();
 }
 

@@ -143,12 +143,14 @@ void cDiceScene::OnStartScene() {
     }
     UpdateDiceScene(false);
     UpdateTabButtons();
-    g->getEventDataDisplay(this, kEventNoticeKind);
+    ShowTimeOutBox();
     CheckTutorialPlay();
     auto* tabs = dynamic_cast<CCZqUILayer*>(getChildByTag(kTabBarTag));
     show(tabs, "<btn>Dice", true);
     enable(tabs, "<btn>Dice", true);
 }
+
+void cDiceScene::ShowTimeOutBox() { cGlobal::sharedClass()->getEventDataDisplay(this, kEventNoticeKind); }
 
 bool cDiceScene::CheckTutorialPlay() {
     cTutorialManager* tutorials = cTutorialManager::sharedClass();

@@ -57,6 +57,8 @@ public:
     static bool GiveToScript(engine::Node* node, const char* name, bool sceneCommand);
     // Plays the dice tutorial while it is not cleared; true when it started.
     bool CheckTutorialPlay();
+    // The timed event notice of the dice shop (event banner kind 6) on the scene.
+    void ShowTimeOutBox();
     bool OnInit() override;
     void OnStartScene() override;
     // The back key, when the scene manager allows it, acts as "<btn>lobbyBack".

@@ -354,12 +354,6 @@ void cLuckyItemCompositeLayer::initAllEffect() {
     for (int tag = kFirstEffectTag; tag <= kLastEffectTag; ++tag) removeChildByTag(tag, true);
 }
 
-int cLuckyItemCompositeLayer::getEffectTag() const {
-    for (int tag = kFirstEffectTag; tag <= kLastEffectTag; ++tag)
-        if (getChildByTag(tag)) return tag;
-    return -1;
-}
-
 void cLuckyItemCompositeLayer::playSlotEffect(int tag, const char* scene, bool withMain, bool withSub) {
     initAllEffect();
     CCZqUILayer* layer = CCZqUILayer::simpleUI(kUiFile, scene);

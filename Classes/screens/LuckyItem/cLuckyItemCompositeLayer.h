@@ -87,7 +87,6 @@ public:
     void UpdateCancelItem(int order);
     void EffectFirstItemIdle(bool withEffect);
     void EffectSecondItemIdle();
-    int getEffectTag() const;
 
     // ==== commands, answer and effects (cLuckyItemCompositeFlow.cpp) ====
     // The mix answer (8040): two consumed uids, then the result record; a short body is ignored.

@@ -162,12 +162,6 @@ CCZqUILayer* cLuckyItemEquipLayer::getSlotBar(int slot) const {
     return holder ? dynamic_cast<CCZqUILayer*>(holder->getChildByTag(kBarTag)) : nullptr;
 }
 
-cLuckyItemInfoScene* cLuckyItemEquipLayer::getSlotWidget(int slot) const {
-    CCZqUILayer* bar = getSlotBar(slot);
-    engine::Node* holder = bar ? bar->getControl("<_layer>Epuipitem") : nullptr;
-    return holder ? dynamic_cast<cLuckyItemInfoScene*>(holder->getChildByTag(kWidgetTag)) : nullptr;
-}
-
 void cLuckyItemEquipLayer::UpdateEquipSkillItem() {
     UpdateEquipCardInfo();
     CCZqUILayer* main = getLuckyItemEquipMainLayer();

@@ -44,8 +44,6 @@ public:
     void UpdateEquipCardInfo();
     // The slot bar of slot 0-3 (the tag-2 child of "<layer>Epuipitem%d"), or null.
     CCZqUILayer* getSlotBar(int slot) const;
-    // The widget of a slot bar, or null.
-    cLuckyItemInfoScene* getSlotWidget(int slot) const;
     void SetEquipSkillItemSelect(bool on);
     bool getEquipSkillItemSelect() const { return m_select; }
     int64_t getSelectedUID() const { return m_selectedUID; }

@@ -44,7 +44,6 @@ constexpr const char* kGiftFile = "spr/lobby_gift.zqspr";
 constexpr int kButtonSound = 7;
 constexpr int kCloverBonusEvent = 126;
 constexpr int kBuffItemType = 51;
-constexpr int kBoxMailKind = 1;
 constexpr int kShopGiftAccept = 12;
 constexpr float kValidityTick = 30.0f;
 constexpr float kBonusTick = 1.0f;
@@ -222,7 +221,7 @@ void cGiftInfoScene::InitGiftInfo(cMailBoxInfo* mail) {
     }
     if (CCZqLayer* icon = getControlAsCCZqLayer("<layer>receiveitem")) {
         const int32_t kind = info.mailBoxKind;
-        cUtil::AddIconImage(icon, kind == kBoxMailKind ? info.boxType : 0, info.itemInfoUID, info.skillStoreIndex,
+        cUtil::AddIconImage(icon, kind == MAIL_BOX_KIND_USESTRING ? info.boxType : 0, info.itemInfoUID, info.skillStoreIndex,
                             info.currencyType, info.currencyValue, true, false);
     }
     if (CCZqFont* message = getControlAsCCZqFont("<text>giftMessage")) message->setText(MailMessage(info).c_str());

@@ -211,7 +211,7 @@ void cMatchScene::addTutorialFingers() {
 bool cMatchScene::CheckTutorialPlay() {
     if (cTutorialManager::sharedClass()->GetTutorialClear(kClassChoiceTutorial)) return false;
     if (!g_pScriptSystem || !g_pScriptSystem->getIsOutGameLayer()) return false;
-    g_pScriptSystem->setWaiting(false);
+    g_pScriptSystem->ScriptResume();
     return true;
 }
 

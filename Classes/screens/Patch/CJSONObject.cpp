@@ -43,16 +43,6 @@ bool CJSONObject::getParamInt(const char* name, int& out) const {
     return true;
 }
 
-bool CJSONObject::getParamInt64(const char* name, long long& out) const {
-    cJSON* item = getObjectItem(name);
-    if (!cJSON_IsNumber(item) || !std::isfinite(item->valuedouble)) return false;
-    double v = item->valuedouble;
-    if (v >= 9.2e18) out = 9200000000000000000LL;
-    else if (v <= -9.2e18) out = -9200000000000000000LL;
-    else out = static_cast<long long>(v);
-    return true;
-}
-
 bool CJSONObject::getParamObject(const char* name, CJSONObject& out) const {
     cJSON* item = getObjectItem(name);
     if (!cJSON_IsObject(item)) return false;

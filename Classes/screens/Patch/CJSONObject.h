@@ -22,7 +22,6 @@ public:
     cJSON* getObjectItem(const char* name) const;
     bool getParamString(const char* name, std::string& out) const;
     bool getParamInt(const char* name, int& out) const;
-    bool getParamInt64(const char* name, long long& out) const;
     // Makes `out` a view of a member object (it does not own it).
     bool getParamObject(const char* name, CJSONObject& out) const;
 

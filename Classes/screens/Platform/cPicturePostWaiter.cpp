@@ -17,6 +17,4 @@ void cPicturePostWaiter::finish(bool posted) {
     if (posted && step) step();
 }
 
-bool cPicturePostWaiter::isWaiting() { return static_cast<bool>(pending()); }
-
 void cPicturePostWaiter::clear() { pending() = nullptr; }

@@ -9,6 +9,5 @@ public:
     static void wait(std::function<void()> onPosted);
     // The SDK's answer to the picture post.
     static void finish(bool posted);
-    static bool isWaiting();
     static void clear();
 };

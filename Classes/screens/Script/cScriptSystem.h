@@ -90,9 +90,6 @@ public:
     // frame update resumes the scenario script.
     virtual void StopProcess();
     int getStopRequests() const { return m_stopRequests; }
-    // The application stopped (true) or resumed: the script's timers wait meanwhile.
-    virtual void setWaiting(bool waiting) { m_waiting = waiting; }
-    bool isWaiting() const { return m_waiting; }
 
     // Calls a function of the main script (the manager paused around it); 0 (an empty text)
     // while no main script runs.
@@ -183,7 +180,6 @@ private:
     int m_lastTelegramId = -1;
     unsigned char m_lastCell[5] = {};
     int m_stopRequests = 0;
-    bool m_waiting = false;
     bool m_holdTouch = false;
     int m_lastButton = -1;
     int m_lastBlockState = -1;

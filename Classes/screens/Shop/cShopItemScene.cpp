@@ -12,6 +12,7 @@
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
+#include "screens/Card/cCardBuyScene.h"
 #include "screens/Family/cFamilyManager.h"
 #include "screens/Family/cFamilyMessageBox.h"
 #include "cItemShopTabPopup.h"
@@ -452,7 +453,7 @@ void cShopItemScene::CheckBuyConfirmPopup() {
         cSceneManager::sharedClass()->BuildGotoShop(item.currencyType, false);
         return;
     }
-    const int kind = item.buyCardType == 5 ? 4 : 1;
+    const int kind = item.buyCardType == CARDBUY_TYPE_SPECIAL ? 4 : 1;
     if (item.category == 3) {
         cItemShopTabPopup::showPopUp(kind, &item, free == cFreeBuy::kAvailable);
     } else if (item.category == 17) {

@@ -38,15 +38,15 @@ protected:
     }
     static LimitEquipInfo limit(int seed) {
         LimitEquipInfo r{};
-        r.seedType = seed;
-        r.cardGradeMin = 0;
-        r.cardGradeMax = 5;
-        r.skillGradeMin = 0;
-        r.skillGradeMax = 5;
-        r.skillEnchantMax = 4;
-        r.accountLevelMin = 1;
-        r.accountLevelMax = 100;
-        r.active = 1;
+        r.Seed = seed;
+        r.CharacterMin = 0;
+        r.CharacterMax = 5;
+        r.SkillMin = 0;
+        r.SkillMax = 5;
+        r.SkillCount = 4;
+        r.AccountMin = 1;
+        r.AccountMax = 100;
+        r.Active = 1;
         return r;
     }
     void putOpenHours(const std::vector<std::vector<int32_t>>& rows) {
@@ -102,15 +102,15 @@ TEST_F(UtilEquipLimit, OpenHoursIncludeTheOpeningHourAndMayCrossMidnight) {
 
 TEST_F(UtilEquipLimit, HighestGradeCountAndEmptySlotRuleOfTheOwnPlayer) {
     LimitEquipInfo row = limit(2);
-    row.skillGradeMax = 4;
-    row.skillEnchantMax = 2;
+    row.SkillMax = 4;
+    row.SkillCount = 2;
     putLimit(row);
     equip({502, 502, 502, 501});
     EXPECT_FALSE(cUtil::checkLimitEquipSkill(2));  // three at the highest grade, two allowed
     equip({502, 502, 501, 0});
     EXPECT_TRUE(cUtil::checkLimitEquipSkill(2));
 
-    row.emptySkillSlot = 1;
+    row.SkillEmptyCheck = 1;
     putLimit(row);
     EXPECT_FALSE(cUtil::checkLimitEquipSkill(2));  // the empty fourth slot
     equip({502, 502, 501, 503});
@@ -125,22 +125,22 @@ TEST_F(UtilEquipLimit, HighestGradeCountAndEmptySlotRuleOfTheOwnPlayer) {
 
 TEST_F(UtilEquipLimit, TheOwnMinimumStaysZeroWhenSlotZeroIsEmptyButTheDeckRecordsIsNot) {
     LimitEquipInfo row = limit(3);
-    row.skillGradeMin = 1;
+    row.SkillMin = 1;
     putLimit(row);
     equip({0, 501, 504, 503});
     EXPECT_FALSE(cUtil::checkLimitEquipSkill(3));  // kept as the server expects
     EXPECT_TRUE(cUtil::checkLimitEquipItemDeck(3, deck(0, {0, 9001, 9002, 9003})));
-    row.skillGradeMin = 2;
+    row.SkillMin = 2;
     putLimit(row);
     EXPECT_FALSE(cUtil::checkLimitEquipItemDeck(3, deck(0, {0, 9001, 9002, 9003})));  // grade 1 in slot 3
 }
 
 TEST_F(UtilEquipLimit, CardGradeAndEntryLevel) {
     LimitEquipInfo row = limit(1);
-    row.cardGradeMin = 1;
-    row.cardGradeMax = 3;
-    row.accountLevelMin = 10;
-    row.accountLevelMax = 20;
+    row.CharacterMin = 1;
+    row.CharacterMax = 3;
+    row.AccountMin = 10;
+    row.AccountMax = 20;
     putLimit(row);
     putItems({itemRow(100, 1), itemRow(101, 1)});
     addCard(11, 100, 4);

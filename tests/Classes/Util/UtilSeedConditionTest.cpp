@@ -33,13 +33,13 @@ protected:
     }
     static LimitEquipInfo row(int accountMin, int cardMin, int cardMax, int skillMin, int skillMax, int count) {
         LimitEquipInfo r{};
-        r.accountLevelMin = accountMin;
-        r.cardGradeMin = cardMin;
-        r.cardGradeMax = cardMax;
-        r.skillGradeMin = skillMin;
-        r.skillGradeMax = skillMax;
-        r.skillEnchantMax = count;
-        r.active = 1;
+        r.AccountMin = accountMin;
+        r.CharacterMin = cardMin;
+        r.CharacterMax = cardMax;
+        r.SkillMin = skillMin;
+        r.SkillMax = skillMax;
+        r.SkillCount = count;
+        r.Active = 1;
         return r;
     }
 };

@@ -11,6 +11,7 @@
 #include "screens/Family/cFamilyMessageBox.h"
 #include "screens/Family/cFamilySafePopup.h"
 #include "screens/Family/cFurnitureInfoPopup.h"
+#include "screens/Shop/cItemShopTabPopup.h"
 #include "shell/cPopupHost.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"
@@ -169,4 +170,6 @@ void cFamilyHomeScene::OnUPDATE_FAMILY_RING(char* body, int) {
     updateFamilyPointUI();
     if (auto* safe = dynamic_cast<FamilySafePopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(FamilySafePopup::kTag)))
         safe->UpdateUI();
+    // The item shop over the home shows the family's rings on its family tab.
+    if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup()) shop->updateFamilyPoint(shop->getTabInfo().first);
 }

@@ -832,8 +832,6 @@ public:
     const stDiceOddEven& getBossOddEvenState() const { return m_bossOddEven; }
     const stDiceOddEven& getBaseOddEvenState() const { return m_baseOddEven; }
 
-    // The scene name (without "_s"/"_d") a button last got through skinOddEvenButton.
-    std::string getOddEvenSkin(const CCZqMenuItemSprite* button) const;
 
 private:
     struct OddEvenButtons;

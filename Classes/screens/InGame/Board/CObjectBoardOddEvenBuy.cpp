@@ -29,11 +29,6 @@ long long heldOf(int currency) {
 
 }  // namespace
 
-std::string CObjectBoard::getOddEvenSkin(const CCZqMenuItemSprite* button) const {
-    auto it = m_oddEvenSkin.find(button);
-    return it == m_oddEvenSkin.end() ? std::string() : it->second;
-}
-
 void CObjectBoard::skinOddEvenButton(CCZqMenuItemSprite* button, const char* file, const std::string& base) {
     if (!button || !file) return;
     std::string& worn = m_oddEvenSkin[button];

@@ -199,8 +199,6 @@ public:
     // ---- event maps ----
     void ClearEventMapData();
     void setEventMapEntry(int index, int currencyType, int count);
-    int getEventMapCurrencyType(int index) const;
-    int getEventMapCurrencyCount(int index) const;
     int getEventCurrencyType() const;
     int getEventCurrencyTypeCount() const;
     const MAP_EVENT_INFO* getEventMapInfo() const { return m_pEventMapInfo; }
@@ -527,8 +525,6 @@ public:
     const MagnetRequest& getLastMagnet() const { return m_lastMagnet; }
     // An in-game flag turned on or off; the map may lengthen the banner's delay.
     virtual void ProcessIngameFlag(int kind, bool start, int value, int* delayMs);
-    // The marionette scene's length + 0.5 s, in ms (0 without its art).
-    static int marionetteIntroMs();
 
 protected:
     MagnetRequest m_lastMagnet;

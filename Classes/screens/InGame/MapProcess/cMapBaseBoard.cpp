@@ -200,14 +200,6 @@ void cMapBase::setEventMapEntry(int index, int currencyType, int count) {
     m_eventMap[index][1] = count;
 }
 
-int cMapBase::getEventMapCurrencyType(int index) const {
-    return index >= 0 && index < kEventMapEntries ? m_eventMap[index][0] : 0;
-}
-
-int cMapBase::getEventMapCurrencyCount(int index) const {
-    return index >= 0 && index < kEventMapEntries ? m_eventMap[index][1] : 0;
-}
-
 int cMapBase::getEventCurrencyType() const {
     for (const auto& entry : m_eventMap)
         if (entry[0] > 0) return entry[0];

@@ -410,7 +410,7 @@ constexpr GameNotice kGameNotices[] = {
     {29, "popNoMoveLandMark", -1, 0, nullptr, 72, 4000},
     {31, "pop_macao_deactive_move", -1, 0, "pop_macao_deactive_move", -1, 0},
     {41, nullptr, 101, 4000, nullptr, 101, 4000},
-    {43, nullptr, -1, 0, nullptr, 104, 4000},
+    {GAME_NOTIFY_KIND_TAXI_FINAL_MISSION_NOW, nullptr, -1, 0, nullptr, 104, 4000},
 };
 
 }  // namespace
@@ -448,11 +448,11 @@ void cMapBase::RECV_SC_GAME_NOTIFY(const char* body, int length) {
     case 37:
         if ((notice.iGameNotifyExtra >= 177 && notice.iGameNotifyExtra <= 181) || notice.iGameNotifyExtra == 747) alarm(97, 4000);
         return;
-    case 44:
+    case GAME_NOTIFY_KIND_TAXI_FINAL_MISSION_RESULT_FAIL:
         if (taxiMap)
             if (TaxiMapPlayer* taxiPiece = TaxiMap::getMapPlayer(slot)) taxiPiece->ShowFinalMissionFailAlarm();
         return;
-    case 46:
+    case GAME_NOTIFY_KIND_TAXI_NOT_RAP_USER:
         if (taxiMap && here)
             if (TaxiMapBoard* taxiBoard = TaxiMapBoard::current()) taxiBoard->ShowNoLapCountUserEffect();
         return;

@@ -420,11 +420,6 @@ void cMapBase::RECV_SC_DONE_THROW_JUST_ONE_DICE(const char* body, int length) {
     banner(0, this, slot, skill);
 }
 
-int cMapBase::marionetteIntroMs() {
-    CCZqSpriteACT* probe = CCZqSpriteACT::spriteMultiSceneWithFile(kLuckySpr, "zombie_dice");
-    return probe ? static_cast<int>(std::lround(1000.0 * (probe->aniGetLength() + 0.5))) : 0;
-}
-
 void cMapBase::RECV_SC_MARIONETTE_START(const char* body, int length) {
     if (!longEnough(8132, length, 8) || !g_pObjBoard) return;
     const int thrower = at<int32_t>(body, 0), puppet = at<int32_t>(body, 4);

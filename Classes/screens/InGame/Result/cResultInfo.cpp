@@ -113,6 +113,7 @@ void cResult::SetResultInfo(GAMEOVERRESULT* result) {
                                 result->Gui[mine]);
         if (team) createResultTeamRankingLayer(result, win);
         else createResultSingleRankingLayer(result, win);
+        ShowVIPInfo();
         getCurResult()->setCommandTarget(this, &cResult::OnCommand);
         addChild(getCurResult());
         getCurResult()->adjustUINodeToPivot(true);

@@ -135,6 +135,43 @@ TEST_F(Panel, RelativeBonusShowsItsMagnitude) {
     }
 }
 
+// My row shows the VIP bonus only with a rate: the label and the rate by team and outcome.
+TEST_F(Panel, MyRowShowsTheVipBonusOnlyWithARate) {
+    addText("sc1005", "team win");
+    addText("sc1006", "team win %d");
+    addText("sc1007", "team loss");
+    addText("sc1008", "team loss %d");
+    addText("sc1009", "solo");
+    addText("sc1010", "solo %d");
+    struct Case {
+        int team;
+        int myRank;
+        int rate;
+        const char* bonus;  // null: hidden
+        const char* percent;
+    };
+    for (const Case& c : {Case{0, 0, 0, nullptr, nullptr}, Case{0, 1, 12, "solo", "solo 12"},
+                          Case{1, 0, 7, "team win", "team win 7"}, Case{1, 1, 9, "team loss", "team loss 9"}}) {
+        SCOPED_TRACE(c.rate);
+        cGlobal::sharedClass()->getRoomInfo()->cTeamFlag = static_cast<char>(c.team);
+        GAMEOVERRESULT r{};
+        row(r, 0, 777, kServer, c.myRank);
+        row(r, 1, 900, 0, 1 - c.myRank);
+        r.Gui[0].morvaneVIPBonusRate = c.rate;
+        cResult* screen = open(&r);
+        CCZqUILayerEx* mine = screen->getMyResult();
+        ASSERT_NE(mine, nullptr);
+        EXPECT_EQ(visible(mine, "<_scene>vip"), c.bonus != nullptr);
+        EXPECT_EQ(visible(mine, "<_text>percent"), c.bonus != nullptr);
+        if (c.bonus) {
+            EXPECT_EQ(label(mine, "<_text>bonus"), c.bonus);
+            EXPECT_EQ(label(mine, "<_text>percent"), c.percent);
+        }
+        screen->removeFromParent();
+    }
+    cGlobal::sharedClass()->getRoomInfo()->cTeamFlag = 0;
+}
+
 // Dual control with equal gold: seat 1 leads and shows normally, seat 2 is greyed.
 TEST_F(Panel, DualControlEqualGold) {
     cGlobal::sharedClass()->getRoomInfo()->cTeamFlag = 1;

@@ -259,7 +259,8 @@ TEST_F(SceneGame, MessengerPausesWithTheStopAndResumesWithTheResume) {
     m_nowMs += 5000;
     frame();
     EXPECT_EQ(receiver->got, 0);
-    scene->setStopScene(true);
+    // Stopped before the turn pick: no auto-play, yet the resume lets the telegrams run again.
+    EXPECT_FALSE(scene->getStopScene());
     scene->ResumeScene();
     advance(1500);
     EXPECT_EQ(receiver->got, 0);
@@ -451,13 +452,17 @@ TEST_F(SceneGame, ScriptedMatchBuildsTheTutorialRoomAndItsBoard) {
     for (engine::Node* child : scene->getChildren())
         if (child->getTag() == CSceneGame::ZORDER_ALARM_BOARD) ++alarmBoards;
     EXPECT_EQ(alarmBoards, 1);
-    // A stop in a scripted match makes the script wait, and never hands over to auto-play. (The
-    // missing tutorial script closed itself and switched scripting off: on again.)
+    // A stop in a scripted match holds the script's telegrams and never hands over to auto-play;
+    // the resume lets them run again and asks for no state. (The missing tutorial script closed
+    // itself and switched scripting off: on again.)
     CScriptMgr::sharedClass()->SetUseInGameScript(true);
     g_pScriptSystem = &script;
     scene->StopScene();
-    EXPECT_TRUE(script.isWaiting());
-    EXPECT_FALSE(scene->getStopScene());
+    EXPECT_NE(CMessenger::sharedClass()->getPauseStamp(), 0);
+    EXPECT_FALSE(scene->getInVisibleProcess());
+    scene->ResumeScene();
+    EXPECT_EQ(CMessenger::sharedClass()->getPauseStamp(), 0);
+    EXPECT_FALSE(scene->getInVisibleProcess());
     CScriptMgr::sharedClass()->SetUseInGameScript(false);
 }
 

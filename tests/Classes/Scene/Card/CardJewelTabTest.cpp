@@ -219,11 +219,11 @@ TEST_F(CardJewelTab, TheStateRuleFollowsTheChosenCard) {
     EXPECT_TRUE(prompt->isVisible());
     EXPECT_TRUE(prompt->aniGetPlayLoop());
     tab()->changeJewelState(Tab::kStateCard);
-    EXPECT_EQ(tab()->getJewelState(), Tab::kStateNoCard);  // no card: 2 becomes 1
+    EXPECT_EQ(tab()->geteJewelState(), Tab::kStateNoCard);  // no card: 2 becomes 1
     tab()->checkSelectItem(5);
     EXPECT_FALSE(prompt->isVisible());
     tab()->changeJewelState(Tab::kStateNoCard);
-    EXPECT_EQ(tab()->getJewelState(), Tab::kStateCard);  // a card: 1 becomes 2
+    EXPECT_EQ(tab()->geteJewelState(), Tab::kStateCard);  // a card: 1 becomes 2
     tab()->changeJewelState(Tab::kStateSell);
     EXPECT_EQ(tab()->getJewelPreviousState(), Tab::kStateCard);
     tab()->checkSelectItem(5);  // outside states 1-3 a tap changes nothing
@@ -274,7 +274,7 @@ TEST_F(CardJewelTab, AJewelGoesToItsSocketOrIsRefused) {
     CCZqResizablePopupEx* bind = popup(Tab::kBindPopupTag);
     ASSERT_NE(bind, nullptr);
     EXPECT_EQ(tab()->getiSelectSocketNum(), 0);
-    EXPECT_EQ(tab()->getJewelState(), Tab::kStateCard);
+    EXPECT_EQ(tab()->geteJewelState(), Tab::kStateCard);
     EXPECT_TRUE(shown(bind, "<btn>btn_insert_nomoney"));
     EXPECT_FALSE(shown(bind, "<btn>btn_insert"));
     EXPECT_TRUE(shown(bind, "<_scene>icon_dia"));
@@ -307,11 +307,11 @@ TEST_F(CardJewelTab, ACellTapInTheSocketViewReturnsToTheEquipPanelWithThatJewel)
     tab()->UpdateInventoryJewel();
     tab()->checkSelectItem(5);
     tab()->OnSocketTap(0);
-    ASSERT_EQ(tab()->getJewelState(), Tab::kStateSocket);
+    ASSERT_EQ(tab()->geteJewelState(), Tab::kStateSocket);
     EXPECT_EQ(text(tab()->getPanel("jewel_UnEquip"), "<text>info"), "empty socket");
     EXPECT_FALSE(shown(tab()->getPanel("jewel_UnEquip"), "<btn>unequip"));
     tapCell(kGroupJewel);
-    EXPECT_EQ(tab()->getJewelState(), Tab::kStateCard);
+    EXPECT_EQ(tab()->geteJewelState(), Tab::kStateCard);
     EXPECT_EQ(tab()->getiSelectJewelID(), kGroupJewel);
     EXPECT_TRUE(tab()->getPanel("jewel_Equip")->isVisible());
     EXPECT_TRUE(shown(tab()->getPanel("jewel_Equip"), "<btn>equip"));
@@ -366,7 +366,7 @@ TEST_F(CardJewelTab, ASaleSendsTheChosenJewelsAndTheAnswerShowsTheAmount) {
     goods.multi("gold_pile", {Spr::bound(30, 30)});
     root.put("spr/Store_Goods.zqspr", goods.doc());
     tab()->OnCommandJewelInventory(nullptr, const_cast<char*>("<btn>sell_btn"));
-    ASSERT_EQ(tab()->getJewelState(), Tab::kStateSell);
+    ASSERT_EQ(tab()->geteJewelState(), Tab::kStateSell);
     // The sale button shows its effect; with nothing chosen the guide asks for jewels.
     engine::Node* sellButton = tab()->getJewelListLayer()->getControl("<btn>sell_btn");
     ASSERT_NE(sellButton, nullptr);
@@ -396,7 +396,7 @@ TEST_F(CardJewelTab, ASaleSendsTheChosenJewelsAndTheAnswerShowsTheAmount) {
     EXPECT_EQ(at<uint16_t>(sent, 0), 3);
     EXPECT_EQ(at<int32_t>(sent, 2), kGroupJewel);
     EXPECT_EQ(at<int32_t>(sent, 6), 3);
-    EXPECT_EQ(tab()->getJewelState(), Tab::kStateSellSent);
+    EXPECT_EQ(tab()->geteJewelState(), Tab::kStateSellSent);
 
     std::vector<char> answer(4 + 8 + 4);
     const int32_t gold = 5, none = 0;
@@ -405,7 +405,7 @@ TEST_F(CardJewelTab, ASaleSendsTheChosenJewelsAndTheAnswerShowsTheAmount) {
     std::memcpy(answer.data() + 4, &amount, 8);
     std::memcpy(answer.data() + 12, &none, 4);
     ASSERT_TRUE(link.deliver(netid::CSC_RES_SELL_JEWEL, answer.data(), static_cast<int>(answer.size())));
-    EXPECT_EQ(tab()->getJewelState(), Tab::kStateSell);
+    EXPECT_EQ(tab()->geteJewelState(), Tab::kStateSell);
     EXPECT_EQ(tab()->getSelectKinds(), 0);
     EXPECT_EQ(text(popup(Tab::kSellResultTag), "<text>gold_info"), "sold for 98");
     engine::Node* reward = popup(Tab::kSellResultTag)->getControl("<layer>reward");
@@ -413,7 +413,7 @@ TEST_F(CardJewelTab, ASaleSendsTheChosenJewelsAndTheAnswerShowsTheAmount) {
     EXPECT_FALSE(reward->getChildren().empty()) << "the currency icon with the amount";
     // Back out of the sale: the effect goes.
     tab()->OnCommandJewelInventory(nullptr, const_cast<char*>("<btn>sell_btn"));
-    EXPECT_EQ(tab()->getJewelState(), Tab::kStateNoCard);
+    EXPECT_EQ(tab()->geteJewelState(), Tab::kStateNoCard);
     EXPECT_FALSE(sellButton->getChildByTag(Tab::kSellEffectTag)->isVisible());
 }
 
@@ -441,7 +441,7 @@ TEST_F(CardJewelTab, TheBindAnswerPlaysItsAnimationAndItsEndRefreshesTheTab) {
     ASSERT_NE(popups()->getInstantPopupByTag(cCardSocketBindJewelView::kInstantTag), nullptr);
     step(4.7f);
     EXPECT_EQ(popups()->getInstantPopupByTag(cCardSocketBindJewelView::kInstantTag), nullptr);
-    EXPECT_EQ(tab()->getJewelState(), Tab::kStateCard);
+    EXPECT_EQ(tab()->geteJewelState(), Tab::kStateCard);
     EXPECT_EQ(tab()->getiSelectSocketNum(), -1);
     EXPECT_EQ(tab()->getSelectKinds(), 0);
     EXPECT_EQ(tab()->GetBindJewelID(5, 0), kCommonJewel);
@@ -449,7 +449,7 @@ TEST_F(CardJewelTab, TheBindAnswerPlaysItsAnimationAndItsEndRefreshesTheTab) {
 
     // The filled socket's take-out: the panel, the confirmation and the request.
     tab()->OnSocketTap(0);
-    EXPECT_EQ(tab()->getJewelState(), Tab::kStateSocket);
+    EXPECT_EQ(tab()->geteJewelState(), Tab::kStateSocket);
     EXPECT_TRUE(shown(tab()->getPanel("jewel_UnEquip"), "<btn>unequip"));
     tab()->OnCommand(nullptr, const_cast<char*>("<btn>unequip"));
     CCZqResizablePopupEx* confirm = popup(Tab::kUnequipPopupTag);
@@ -527,7 +527,7 @@ TEST_F(CardJewelTab, TheSocketJewelGuideBindsItsDummyJewelIntoItsDummyCardWithou
     EXPECT_EQ(inv->getCardScreenDummy(0)->GetHaveItem()->OwnedItemUID, 0);
     // The tab is entered again: the owned cards are back, the dummy is gone.
     EXPECT_EQ(tab()->getCardList(), (std::vector<int64_t>{5}));
-    EXPECT_EQ(tab()->getJewelState(), Tab::kStateNoCard);
+    EXPECT_EQ(tab()->geteJewelState(), Tab::kStateNoCard);
     EXPECT_TRUE(lastSent(6079).empty());
 }
 
@@ -544,7 +544,7 @@ TEST_F(CardJewelTab, ATradeTakesTheBoxsCountOfItsGradeAndItsAnswerOpensTheBox) {
     EXPECT_EQ(text(choice, "<_text>jewel_btn_text1"), "box of 2");
     choice->sendCommand("<btn>jewel_box_btn_1");
     EXPECT_EQ(notice(), "not enough");
-    EXPECT_NE(tab()->getJewelState(), Tab::kStateTrade);
+    EXPECT_NE(tab()->geteJewelState(), Tab::kStateTrade);
     clearNotice();
     choice->sendCommand("<btn>close");
     EXPECT_EQ(popup(Tab::kTradeBoxPopupTag), nullptr);
@@ -554,7 +554,7 @@ TEST_F(CardJewelTab, ATradeTakesTheBoxsCountOfItsGradeAndItsAnswerOpensTheBox) {
     tab()->OnCommandJewelInventory(nullptr, const_cast<char*>("<btn>change_btn"));
     ASSERT_NE(popup(Tab::kTradeBoxPopupTag), nullptr);
     popup(Tab::kTradeBoxPopupTag)->sendCommand("<btn>jewel_box_btn_1");
-    ASSERT_EQ(tab()->getJewelState(), Tab::kStateTrade);
+    ASSERT_EQ(tab()->geteJewelState(), Tab::kStateTrade);
     EXPECT_EQ(popup(Tab::kTradeBoxPopupTag), nullptr);
     CCZqUILayerEx* panel = tab()->getPanel("jewel_change");
     ASSERT_TRUE(panel->isVisible());
@@ -610,7 +610,7 @@ TEST_F(CardJewelTab, ATradeAnsweredAwayFromTheJewelTabOpensNoBox) {
         tab()->OnCommandJewelInventory(nullptr, const_cast<char*>("<btn>change_btn"));
         ASSERT_NE(popup(Tab::kTradeBoxPopupTag), nullptr) << c.where;
         popup(Tab::kTradeBoxPopupTag)->sendCommand("<btn>jewel_box_btn_1");
-        ASSERT_EQ(tab()->getJewelState(), Tab::kStateTrade) << c.where;
+        ASSERT_EQ(tab()->geteJewelState(), Tab::kStateTrade) << c.where;
         tapCell(kGroupJewel);
         tapCell(kGroupJewel);
         tab()->OnCommand(nullptr, const_cast<char*>("<btn>trade_btn"));
@@ -648,12 +648,12 @@ TEST_F(CardJewelTab, ASocketTapOnTheChosenCardsFaceOpensItsTakeOutPanel) {
     engine::Node* socket = engine::Node::create();
     socket->setUserValue(kGroupJewel);
     // Another card's socket leaves the tab where it is.
-    const int before = tab()->getJewelState();
+    const int before = tab()->geteJewelState();
     faceOf(6)->OnCommandJewelInfo(socket, const_cast<char*>("<btn>card_jewel_1"));
-    EXPECT_EQ(tab()->getJewelState(), before);
+    EXPECT_EQ(tab()->geteJewelState(), before);
     // The chosen card's socket: the take-out panel of that socket and jewel.
     faceOf(5)->OnCommandJewelInfo(socket, const_cast<char*>("<btn>card_jewel_1"));
-    EXPECT_EQ(tab()->getJewelState(), Tab::kStateSocket);
+    EXPECT_EQ(tab()->geteJewelState(), Tab::kStateSocket);
     EXPECT_EQ(tab()->getiSelectJewelID(), 0);
     EXPECT_TRUE(shown(tab()->getPanel("jewel_UnEquip"), "<btn>unequip"));
 }

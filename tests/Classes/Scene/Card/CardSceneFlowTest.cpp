@@ -270,12 +270,12 @@ TEST_F(SceneFlow, TouchesOnTheEquippedOrSelectedCardSelectNothingNew) {
 
 TEST_F(SceneFlow, ARoomWhoseSeedRefusesTheCardShowsResult1109AndSendsNothing) {
     LimitEquipInfo limit{};
-    limit.seedType = 2;
-    limit.cardGradeMin = 0;
-    limit.cardGradeMax = 1;
-    limit.skillGradeMax = 5;
-    limit.accountLevelMax = 100;
-    limit.active = 1;
+    limit.Seed = 2;
+    limit.CharacterMin = 0;
+    limit.CharacterMax = 1;
+    limit.SkillMax = 5;
+    limit.AccountMax = 100;
+    limit.Active = 1;
     root.putRecords("Data/seed.dat", std::vector<LimitEquipInfo>{limit});
     ASSERT_TRUE(items->LoadEquipLimitedInSeedData("Data/seed.dat"));
     g->setIsRoomMove(true);

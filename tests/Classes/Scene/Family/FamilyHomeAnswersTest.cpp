@@ -7,6 +7,11 @@
 #include "screens/Family/cFurnitureInfoPopup.h"
 #include "screens/Family/cMyFamilyPopup.h"
 #include "model/Account/cSendSocialPointInfo.h"
+#include "model/GlobalTags.h"
+#include "model/cUtil.h"
+#include "screens/Shop/cItemShopTabPopup.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayerEx.h"
 
 namespace familytest {
 namespace {
@@ -279,6 +284,26 @@ TEST_F(FamilyHomeAnswersTest, TheRingGoesToTheOwnFamilyOrTheVisitedOneAndSentClo
     const int64_t second = family->getSendSocialPointInfo(3000)->GetInfo()->limitDatetime;
     EXPECT_EQ(first, 100);
     EXPECT_EQ(second, 300);  // the second record of entry 1 is dropped
+}
+
+TEST_F(FamilyHomeAnswersTest, TheOwnRingReachesTheFamilyTabOfTheItemShopOverTheHome) {
+    homeWithRoom();
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
+    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    ASSERT_NE(shop, nullptr);
+    home()->addChild(shop, 0, tagItemShopPopup);
+    shop->UpdateTab(5, 0);
+    auto* rings = dynamic_cast<CCZqUILayerEx*>(shop->getChildByTag(tagSHOP_CCZqScrollLayer_BG_FAMILY));
+    ASSERT_NE(rings, nullptr);
+    CCZqFont* label = rings->getControlAsCCZqFont("<_text>family");
+    ASSERT_NE(label, nullptr);
+    const int64_t before = family->getFamilyRing().TotalRing;
+    EXPECT_NE(before, 43210);
+    std::vector<char> body;
+    put(body, 0, int64_t{70});
+    put(body, 8, stFAMILY_RING{5, 6, 43210});
+    receive(netid::SC_UPDATE_FAMILY_RING, body);
+    EXPECT_EQ(std::string(label->getText().c_str()), std::string(cUtil::NumToMoney(43210, -1, "_").c_str()));
 }
 
 TEST_F(FamilyHomeAnswersTest, JoinAnswersAcceptWaitingUsersAndTellWhetherAnyoneWasAccepted) {

@@ -22,7 +22,7 @@ TEST_F(GiftEffectsTest, AMailedBoxWithAnEffectPlaysItAndEndsWithoutAPopupWhenThe
     cMailBoxInfo* mail = addMail(70, now() - 5);
     mail->GetInfo()->itemInfoUID = 5301;
     mail->GetInfo()->boxType = 6;
-    mail->GetInfo()->mailBoxKind = 1;
+    mail->GetInfo()->mailBoxKind = MAIL_BOX_KIND_USESTRING;
     cGiftInfoScene* row = cGiftInfoScene::node();
     row->InitGiftInfo(mail);
     scenes->getCurScene()->addChild(row);

@@ -169,19 +169,19 @@ TEST_F(MissionTablesTest, SeedLimits) {
     testsupport::ScopedRestore<decltype(MAX_PLAYER_LEVEL)> savedCap(MAX_PLAYER_LEVEL);
     MAX_PLAYER_LEVEL = 100;
     LimitEquipInfo limit{};
-    limit.seedType = 1;
-    limit.cardGradeMin = 1;
-    limit.cardGradeMax = 3;
-    limit.skillGradeMin = 2;
-    limit.skillGradeMax = 4;
-    limit.skillEnchantMax = 5;
-    limit.emptySkillSlot = 1;
-    limit.accountLevelMin = 10;
-    limit.accountLevelMax = 20;
-    limit.active = 1;
+    limit.Seed = 1;
+    limit.CharacterMin = 1;
+    limit.CharacterMax = 3;
+    limit.SkillMin = 2;
+    limit.SkillMax = 4;
+    limit.SkillCount = 5;
+    limit.SkillEmptyCheck = 1;
+    limit.AccountMin = 10;
+    limit.AccountMax = 20;
+    limit.Active = 1;
     LimitEquipInfo inactive = limit;
-    inactive.seedType = 2;
-    inactive.active = 0;
+    inactive.Seed = 2;
+    inactive.Active = 0;
     root.putRecords("Data/seed.dat", std::vector<LimitEquipInfo>{limit, inactive});
     ASSERT_TRUE(mgr.LoadEquipLimitedInSeedData("Data/seed.dat"));
     EXPECT_TRUE(mgr.IsLimitEquipCard(1, 3));
@@ -209,7 +209,7 @@ TEST_F(MissionTablesTest, SeedLimits) {
     EXPECT_FALSE(mgr.IsEnterRoomAccount(2, 101));
     EXPECT_EQ(mgr.GetLimitEquipSeedMap(7), nullptr);
     ASSERT_NE(mgr.GetLimitEquipSeedMap(5), nullptr);
-    EXPECT_EQ(+mgr.GetLimitEquipSeedMap(5)->active, 0);
+    EXPECT_EQ(+mgr.GetLimitEquipSeedMap(5)->Active, 0);
 }
 
 TEST_F(MissionTablesTest, ConsecutiveWinAndTutorialGroupsAndFlags) {

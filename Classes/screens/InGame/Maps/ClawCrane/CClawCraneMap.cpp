@@ -63,13 +63,13 @@ int bodySize(int id) {
     case clawcrane::SC_PULL_OUT_DOLL_CHOICE_DONE: return 20;
     case clawcrane::SC_PULL_OUT_BUILD_POS_CHOICE:
     case clawcrane::SC_PULL_OUT_BUILD_POS_CHOICE_DONE: return 8;
-    case clawcrane::SC_PULL_OUT_LAST_EFFECT: return 4;
+    case clawcrane::SC_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT: return 4;
     case clawcrane::SC_PULL_OUT_FAIL: return 12;
     case clawcrane::SC_MONEY_BOMB_INFO: return 28;
     case clawcrane::SC_SEND_BUFF_STATE: return 11;
-    case clawcrane::SC_CRANE_END_JACKPOT: return 0;
+    case clawcrane::SC_SEND_CRANE_END_JACKPOT: return 0;
     case clawcrane::SC_CRANE_ADD_PRODUCT_ALERT: return 24;
-    case clawcrane::SC_GAME_INFO_CRANEMAP: return 108;
+    case clawcrane::SC_SEND_GAME_INFO_CLANEMAP: return 108;
     case netid::SC_TURN_STATE: return 17;
     case netid::SC_BANKRUPTCY: return 93;
     case netid::SC_AUTOPLAY: return 5;
@@ -195,27 +195,27 @@ void CClawCraneMap::receiveCrane(const char* body, int id, int length) {
     case clawcrane::SC_PULL_OUT_DOLL_CHOICE: {
         SScPullOutDollChoice m{};
         std::memcpy(&m, body, sizeof m);
-        return pullOutDollChoice(m);
+        return PROCESS_SC_PULL_OUT_DOLL_CHOICE(m);
     }
     case clawcrane::SC_PULL_OUT_DOLL_CHOICE_DONE: {
         std::memcpy(&m_chosenGoods, body + 4, sizeof m_chosenGoods);
         if (board) board->BOARD_CRANE_PICK_CHOICE_DOLL(0, this, m_chosenGoods.iGachaType, false);
         return;
     }
-    case clawcrane::SC_PULL_OUT_BUILD_POS_CHOICE: return pullOutBuildPosChoice(body);
-    case clawcrane::SC_PULL_OUT_BUILD_POS_CHOICE_DONE: return pullOutBuildPosChoiceDone(body);
-    case clawcrane::SC_PULL_OUT_LAST_EFFECT: return pullOutLastEffect();
+    case clawcrane::SC_PULL_OUT_BUILD_POS_CHOICE: return PROCESS_SC_PULL_OUT_BUILD_POS_CHOICE(body);
+    case clawcrane::SC_PULL_OUT_BUILD_POS_CHOICE_DONE: return PROCESS_SC_PULL_OUT_BUILD_POS_CHOICE_DONE(body);
+    case clawcrane::SC_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT: return PROCESS_SC_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT();
     case clawcrane::SC_PULL_OUT_FAIL: {
         SScPullOutFail m{};
         std::memcpy(&m, body, sizeof m);
-        return pullOutFail(m);
+        return PROCESS_SC_PULL_OUT_FAIL(m);
     }
     case clawcrane::SC_MONEY_BOMB_INFO: {
         SScMoneyBombInfo m{};
         std::memcpy(&m, body, sizeof m);
-        return moneyBombInfo(m);
+        return PROCESS_SC_MONEY_BOMB_INFO(m);
     }
-    case clawcrane::SC_CRANE_END_JACKPOT: {
+    case clawcrane::SC_SEND_CRANE_END_JACKPOT: {
         m_jackpot = true;
         for (int i = 0; i < squareCount(); ++i)
             if (CClawCraneMapBlock* block = getMapBlock(i)) block->BLOCK_CRANECENTER_APPEAR_GOLD_LEVER(0, this);
@@ -232,12 +232,12 @@ void CClawCraneMap::receiveCrane(const char* body, int id, int length) {
     case clawcrane::SC_CRANE_ADD_PRODUCT_ALERT: {
         SScCraneAddProductAlert m{};
         std::memcpy(&m, body, sizeof m);
-        return craneAddProductAlert(m);
+        return PROCESS_SC_CRANE_ADD_PRODUCT_ALERT(m);
     }
-    case clawcrane::SC_GAME_INFO_CRANEMAP: {
+    case clawcrane::SC_SEND_GAME_INFO_CLANEMAP: {
         SScSendGameInfoCraneMap m{};
         std::memcpy(&m, body, sizeof m);
-        return gameInfoCraneMap(m);
+        return PROCESS_SC_SEND_GAME_INFO_CLANEMAP(m);
     }
     default: return;
     }
@@ -248,7 +248,7 @@ void CClawCraneMap::resetDisturbPresses() {
         if (auto* piece = dynamic_cast<CClawCraneMapPlayer*>(pieceOf(slot))) piece->setDisturbPresses(0);
 }
 
-void CClawCraneMap::pullOutDollChoice(const SScPullOutDollChoice& m) {
+void CClawCraneMap::PROCESS_SC_PULL_OUT_DOLL_CHOICE(const SScPullOutDollChoice& m) {
     m_craneSeed = static_cast<uint32_t>(static_cast<uint64_t>(m.i64ServerTime) & 0xFFFFFFFFu);
     m_pullOutResult = 0;
     m_pullingPlayer = helper()->GetPNum_ByServPN(m.iSvrPNum);
@@ -273,7 +273,7 @@ void CClawCraneMap::pullOutDollChoice(const SScPullOutDollChoice& m) {
     board->BOARD_CRANE_START(delay, this, m.iSvrPNum, false);
 }
 
-void CClawCraneMap::pullOutBuildPosChoice(const char* body) {
+void CClawCraneMap::PROCESS_SC_PULL_OUT_BUILD_POS_CHOICE(const char* body) {
     const int server = at<int32_t>(body, 0);
     const int range = at<int32_t>(body, 4);
     if (m_chosenGoods.iGachaType == PULL_CHOICE_TYPE_EVENT) {
@@ -300,7 +300,7 @@ void CClawCraneMap::showTarget(int target, const stPullOutInfo& goods) {
     }
 }
 
-void CClawCraneMap::pullOutBuildPosChoiceDone(const char* body) {
+void CClawCraneMap::PROCESS_SC_PULL_OUT_BUILD_POS_CHOICE_DONE(const char* body) {
     const int server = at<int32_t>(body, 0);
     const int slot = helper()->GetPNum_ByServPN(server);
     if (slot != m_pullingPlayer) m_pullingPlayer = slot;
@@ -321,7 +321,7 @@ void CClawCraneMap::pullOutBuildPosChoiceDone(const char* body) {
     board->BOARD_CRANE_MOVE_TO_BLOCK(journey, this, m_targetSquare);
 }
 
-void CClawCraneMap::pullOutLastEffect() {
+void CClawCraneMap::PROCESS_SC_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT() {
     cClawCranBoard* board = getMapBoard();
     if (!board) return;
     if (m_pullOutResult == 1) {
@@ -339,7 +339,7 @@ void CClawCraneMap::pullOutLastEffect() {
     board->removeChildWithTag(cClawCranBoard::kTagDropMarks);
 }
 
-void CClawCraneMap::pullOutFail(const SScPullOutFail& m) {
+void CClawCraneMap::PROCESS_SC_PULL_OUT_FAIL(const SScPullOutFail& m) {
     m_disturbingPlayer = helper()->GetPNum_ByServPN(m.iBlockingPNum);
     cClawCranBoard* board = getMapBoard();
     if (!board) return;
@@ -348,7 +348,7 @@ void CClawCraneMap::pullOutFail(const SScPullOutFail& m) {
     switch (m.iFailType) {
     case PULL_OUT_FAIL_TYPE_BLOCKING:
         m_pullOutResult = 2;
-        CMessenger::sharedClass()->removeMessage(TEL_SEND_BUILD_POS_CHOICE_DONE_EFFECT, nullptr);
+        CMessenger::sharedClass()->removeMessage(TEL_SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT, nullptr);
         if (mine == m_pullingPlayer && mine >= 0) SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT(0, this);
         if (!disturberHere) board->setEnableDisturbButton(false, false, true);
         return;
@@ -369,7 +369,7 @@ bool CClawCraneMap::isBombExplosionPos(int square) const {
     return m_bomb.bActive && m_bomb.info.iOwner != -1 && m_bomb.info.iRgnNum != -1 && m_bomb.info.iRgnNum == square;
 }
 
-void CClawCraneMap::moneyBombInfo(const SScMoneyBombInfo& m) {
+void CClawCraneMap::PROCESS_SC_MONEY_BOMB_INFO(const SScMoneyBombInfo& m) {
     auto explodeKnown = [this](bool own) {
         if (!knowsBomb()) return;
         if (CClawCraneMapBlock* block = getMapBlock(m_bomb.info.iRgnNum)) block->BLOCK_BOME_EXPLOSION(0, this, own);
@@ -419,7 +419,7 @@ void CClawCraneMap::moneyBombInfo(const SScMoneyBombInfo& m) {
     }
 }
 
-void CClawCraneMap::craneAddProductAlert(const SScCraneAddProductAlert& m) {
+void CClawCraneMap::PROCESS_SC_CRANE_ADD_PRODUCT_ALERT(const SScCraneAddProductAlert& m) {
     CStateMachine* stage = sceneNode();
     if (stage) {
         originCraneMode();
@@ -442,7 +442,7 @@ void CClawCraneMap::craneAddProductAlert(const SScCraneAddProductAlert& m) {
     }
 }
 
-void CClawCraneMap::gameInfoCraneMap(const SScSendGameInfoCraneMap& m) {
+void CClawCraneMap::PROCESS_SC_SEND_GAME_INFO_CLANEMAP(const SScSendGameInfoCraneMap& m) {
     cClawCranBoard* board = getMapBoard();
     if (!board) return;
     if (m.iPullOutPNum == -1) return board->BOARD_CRANE_END(0, this, true);
@@ -465,7 +465,7 @@ void CClawCraneMap::RECV_NET_APPEAR_CRANE_GOODS_NOTICE(int delayMs, CStateMachin
     char scene[32];
     std::snprintf(scene, sizeof scene, "additem_%d_pop", typeId);
     if (delayMs >= 1) {
-        clawcrane::postTel(this, delayMs, sender, TEL_APPEAR_CRANE_GOODS_NOTICE, SendArgs{typeId, 0});
+        clawcrane::postTel(this, delayMs, sender, TEL_RECV_NET_APPEAR_CRANE_GOODS_NOTICE, SendArgs{typeId, 0});
         if (length) *length = static_cast<int>(CCZqSpriteACT::getAniLengthZqUILayer(kNoticeFile, scene) * 1000.0f);
         return;
     }
@@ -649,7 +649,7 @@ bool CClawCraneMap::sendsFor(cPlayer** player) const {
 
 void CClawCraneMap::SEND_NET_PULL_OUT_DOLL_CHOICE_DONE(int delayMs, CStateMachine* sender, int kind, bool used) {
     if (delayMs >= 1)
-        return clawcrane::postTel(this, delayMs, sender, TEL_SEND_DOLL_CHOICE_DONE, SendArgs{kind, used ? 1 : 0});
+        return clawcrane::postTel(this, delayMs, sender, TEL_SEND_NET_PULL_OUT_DOLL_CHOICE_DONE, SendArgs{kind, used ? 1 : 0});
     cPlayer* player = nullptr;
     if (!sendsFor(&player)) return;
     const SCsPullOutDollChoiceDone body{player->GetPlayerNum(), kind, used ? 1 : 0};
@@ -657,7 +657,7 @@ void CClawCraneMap::SEND_NET_PULL_OUT_DOLL_CHOICE_DONE(int delayMs, CStateMachin
 }
 
 void CClawCraneMap::SEND_NET_PULL_OUT_DOLL_CHOICE_DONE_EFFECT(int delayMs, CStateMachine* sender) {
-    if (delayMs >= 1) return clawcrane::postTel(this, delayMs, sender, TEL_SEND_DOLL_CHOICE_DONE_EFFECT, SendArgs{});
+    if (delayMs >= 1) return clawcrane::postTel(this, delayMs, sender, TEL_SEND_NET_PULL_OUT_DOLL_CHOICE_DONE_EFFECT, SendArgs{});
     cPlayer* player = nullptr;
     if (!sendsFor(&player)) return;
     const int32_t body = player->GetPlayerNum();
@@ -666,7 +666,7 @@ void CClawCraneMap::SEND_NET_PULL_OUT_DOLL_CHOICE_DONE_EFFECT(int delayMs, CStat
 
 void CClawCraneMap::SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE(int delayMs, CStateMachine* sender, int square) {
     if (delayMs >= 1)
-        return clawcrane::postTel(this, delayMs, sender, TEL_SEND_BUILD_POS_CHOICE_DONE, SendArgs{square, 0});
+        return clawcrane::postTel(this, delayMs, sender, TEL_SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE, SendArgs{square, 0});
     cPlayer* player = nullptr;
     if (!sendsFor(&player)) return;
     const SCsPullOutBuildPosChoiceDone body{player->GetPlayerNum(), square};
@@ -675,7 +675,7 @@ void CClawCraneMap::SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE(int delayMs, CStateM
 
 void CClawCraneMap::SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT(int delayMs, CStateMachine* sender) {
     if (delayMs >= 1)
-        return clawcrane::postTel(this, delayMs, sender, TEL_SEND_BUILD_POS_CHOICE_DONE_EFFECT, SendArgs{});
+        return clawcrane::postTel(this, delayMs, sender, TEL_SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT, SendArgs{});
     cPlayer* player = nullptr;
     if (!sendsFor(&player)) return;
     const int32_t body = player->GetPlayerNum();
@@ -683,15 +683,15 @@ void CClawCraneMap::SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT(int delayMs, 
 }
 
 void CClawCraneMap::SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT(int delayMs, CStateMachine* sender) {
-    if (delayMs >= 1) return clawcrane::postTel(this, delayMs, sender, TEL_SEND_LAST_EFFECT, SendArgs{});
+    if (delayMs >= 1) return clawcrane::postTel(this, delayMs, sender, TEL_SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT, SendArgs{});
     cPlayer* player = nullptr;
     if (!sendsFor(&player)) return;
     const int32_t body = player->GetPlayerNum();
-    sendRequestBody("CClawCraneMap", clawcrane::CS_PULL_OUT_LAST_EFFECT, &body, sizeof body);
+    sendRequestBody("CClawCraneMap", clawcrane::CS_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT, &body, sizeof body);
 }
 
 void CClawCraneMap::SEND_NET_PULL_OUT_BLOCKING(int delayMs, CStateMachine* sender, int disturberServer) {
-    if (delayMs >= 1) return clawcrane::postTel(this, delayMs, sender, TEL_SEND_BLOCKING, SendArgs{disturberServer, 0});
+    if (delayMs >= 1) return clawcrane::postTel(this, delayMs, sender, TEL_SEND_NET_PULL_OUT_BLOCKING, SendArgs{disturberServer, 0});
     if (!helper()->GetMyPlayerInfoInGame()) return;
     const int32_t body = disturberServer;
     sendRequestBody("CClawCraneMap", clawcrane::CS_PULL_OUT_BLOCKING, &body, sizeof body);
@@ -701,13 +701,13 @@ void CClawCraneMap::OnMessage(defaulTel* tel) {
     if (!baseTelegram(tel)) return;
     const SendArgs args = clawcrane::telArgs<SendArgs>(tel);
     switch (tel->msgId) {
-    case TEL_SEND_DOLL_CHOICE_DONE: return SEND_NET_PULL_OUT_DOLL_CHOICE_DONE(0, tel->sender, args.a, args.b != 0);
-    case TEL_SEND_DOLL_CHOICE_DONE_EFFECT: return SEND_NET_PULL_OUT_DOLL_CHOICE_DONE_EFFECT(0, tel->sender);
-    case TEL_SEND_BUILD_POS_CHOICE_DONE: return SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE(0, tel->sender, args.a);
-    case TEL_SEND_BUILD_POS_CHOICE_DONE_EFFECT: return SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT(0, tel->sender);
-    case TEL_SEND_LAST_EFFECT: return SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT(0, tel->sender);
-    case TEL_SEND_BLOCKING: return SEND_NET_PULL_OUT_BLOCKING(0, tel->sender, args.a);
-    case TEL_APPEAR_CRANE_GOODS_NOTICE: return RECV_NET_APPEAR_CRANE_GOODS_NOTICE(0, tel->sender, args.a, nullptr);
+    case TEL_SEND_NET_PULL_OUT_DOLL_CHOICE_DONE: return SEND_NET_PULL_OUT_DOLL_CHOICE_DONE(0, tel->sender, args.a, args.b != 0);
+    case TEL_SEND_NET_PULL_OUT_DOLL_CHOICE_DONE_EFFECT: return SEND_NET_PULL_OUT_DOLL_CHOICE_DONE_EFFECT(0, tel->sender);
+    case TEL_SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE: return SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE(0, tel->sender, args.a);
+    case TEL_SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT: return SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT(0, tel->sender);
+    case TEL_SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT: return SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT(0, tel->sender);
+    case TEL_SEND_NET_PULL_OUT_BLOCKING: return SEND_NET_PULL_OUT_BLOCKING(0, tel->sender, args.a);
+    case TEL_RECV_NET_APPEAR_CRANE_GOODS_NOTICE: return RECV_NET_APPEAR_CRANE_GOODS_NOTICE(0, tel->sender, args.a, nullptr);
     default: return;
     }
 }

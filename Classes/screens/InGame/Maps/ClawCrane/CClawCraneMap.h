@@ -23,13 +23,13 @@ class Node;
 class CClawCraneMap : public cMapBase {
 public:
     // Telegrams of the map process's own operations.
-    static constexpr int TEL_SEND_DOLL_CHOICE_DONE = 371;
-    static constexpr int TEL_SEND_DOLL_CHOICE_DONE_EFFECT = 372;
-    static constexpr int TEL_SEND_BUILD_POS_CHOICE_DONE = 373;
-    static constexpr int TEL_SEND_BUILD_POS_CHOICE_DONE_EFFECT = 374;
-    static constexpr int TEL_SEND_LAST_EFFECT = 375;
-    static constexpr int TEL_SEND_BLOCKING = 376;
-    static constexpr int TEL_APPEAR_CRANE_GOODS_NOTICE = 377;
+    static constexpr int TEL_SEND_NET_PULL_OUT_DOLL_CHOICE_DONE = 371;
+    static constexpr int TEL_SEND_NET_PULL_OUT_DOLL_CHOICE_DONE_EFFECT = 372;
+    static constexpr int TEL_SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE = 373;
+    static constexpr int TEL_SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT = 374;
+    static constexpr int TEL_SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT = 375;
+    static constexpr int TEL_SEND_NET_PULL_OUT_BLOCKING = 376;
+    static constexpr int TEL_RECV_NET_APPEAR_CRANE_GOODS_NOTICE = 377;
 
     static CClawCraneMap* node();
     static cMapBase* createMapProcess() { return node(); }
@@ -103,14 +103,14 @@ protected:
 
 private:
     void receiveCrane(const char* body, int id, int length);
-    void pullOutDollChoice(const SScPullOutDollChoice& m);
-    void pullOutBuildPosChoice(const char* body);
-    void pullOutBuildPosChoiceDone(const char* body);
-    void pullOutLastEffect();
-    void pullOutFail(const SScPullOutFail& m);
-    void moneyBombInfo(const SScMoneyBombInfo& m);
-    void craneAddProductAlert(const SScCraneAddProductAlert& m);
-    void gameInfoCraneMap(const SScSendGameInfoCraneMap& m);
+    void PROCESS_SC_PULL_OUT_DOLL_CHOICE(const SScPullOutDollChoice& m);
+    void PROCESS_SC_PULL_OUT_BUILD_POS_CHOICE(const char* body);
+    void PROCESS_SC_PULL_OUT_BUILD_POS_CHOICE_DONE(const char* body);
+    void PROCESS_SC_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT();
+    void PROCESS_SC_PULL_OUT_FAIL(const SScPullOutFail& m);
+    void PROCESS_SC_MONEY_BOMB_INFO(const SScMoneyBombInfo& m);
+    void PROCESS_SC_CRANE_ADD_PRODUCT_ALERT(const SScCraneAddProductAlert& m);
+    void PROCESS_SC_SEND_GAME_INFO_CLANEMAP(const SScSendGameInfoCraneMap& m);
     void showTarget(int target, const stPullOutInfo& goods);
     void resetDisturbPresses();
     bool sendsFor(cPlayer** player) const;

@@ -57,8 +57,6 @@ CClawCraneMapBlock::~CClawCraneMapBlock() = default;
 
 bool CClawCraneMapBlock::isCraneCenter() const { return posTypeOf(m_index) == PosType_CraneCenter; }
 
-engine::Node* CClawCraneMapBlock::boardNode() const { return board(); }
-
 void CClawCraneMapBlock::OnMessage(defaulTel* tel) {
     CObjectBlock::OnMessage(tel);
     if (!tel) return;

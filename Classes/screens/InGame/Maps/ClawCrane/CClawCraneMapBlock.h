@@ -66,7 +66,6 @@ protected:
     CClawCraneMapBlock() = default;
 
 private:
-    engine::Node* boardNode() const;
     int leverTag() const { return getBaseZorder() + 9; }
     void tintBomb(engine::Node* sprite, int ownerServer) const;
     // The lever, bomb and explosion of this square on the board.

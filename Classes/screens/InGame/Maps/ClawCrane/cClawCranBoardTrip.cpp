@@ -267,7 +267,7 @@ void cClawCranBoard::BOARD_CRANE_SHAKE(int delayMs, CStateMachine* sender, int k
     CClawCraneMapUIHud* disturbingHud = getMapHud(map->getDisturbingPlayer());
     switch (kind) {
     case 1: {
-        if (mine) CMessenger::sharedClass()->removeMessage(CClawCraneMap::TEL_SEND_BUILD_POS_CHOICE_DONE_EFFECT, nullptr);
+        if (mine) CMessenger::sharedClass()->removeMessage(CClawCraneMap::TEL_SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT, nullptr);
         if (idle) {
             idle->stopAnimation();
             idle->setVisible(false);

@@ -15,6 +15,14 @@ class TaxiMapBoard;
 class TaxiMapObjectTaxi;
 class TaxiMapPlayer;
 
+// Game notice kinds (4710) of the taxi map's final mission and lap counts.
+enum ETAXI_GAME_NOTIFY_KIND {
+    GAME_NOTIFY_KIND_TAXI_FINAL_MISSION_NOW = 43,          // another player's final mission starts
+    GAME_NOTIFY_KIND_TAXI_FINAL_MISSION_RESULT_FAIL = 44,
+    GAME_NOTIFY_KIND_TAXI_FINAL_MISSION_REMAIN = 45,       // shows nothing
+    GAME_NOTIFY_KIND_TAXI_NOT_RAP_USER = 46,               // the player has no lap count yet
+};
+
 // 20044: a change of the taxi.
 enum ETAXI_INFO_CHANGE_TYPE {
     ETICT_CREATE = 0,

@@ -56,8 +56,6 @@ public:
     CUIHud* createUIHudByMap() override;
     void OnMessage(defaulTel* tel) override;
     CCityInfoPopUp* createCityInfoPopUp() override;
-    // HUD n as this map's HUD, else null.
-    WinterFestivalMapUIHud* getMapUIHud(int n) const;
 
     // ---- the vehicle dice ----
     // The gauge button and the odd and even buttons of the bobsleigh's file, and the hint.

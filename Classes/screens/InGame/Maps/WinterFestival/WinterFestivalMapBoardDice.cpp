@@ -45,10 +45,6 @@ void fadeTo(engine::Node* node, float seconds, uint8_t opacity) {
 
 }  // namespace
 
-WinterFestivalMapUIHud* WinterFestivalMapBoard::getMapUIHud(int n) const {
-    return dynamic_cast<WinterFestivalMapUIHud*>(getUIHud(n));
-}
-
 CCityInfoPopUp* WinterFestivalMapBoard::createCityInfoPopUp() { return WinterFestivalMapCityInfoPopUp::node(); }
 
 // ---- the buttons ----

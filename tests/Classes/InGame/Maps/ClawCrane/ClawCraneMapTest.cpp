@@ -77,7 +77,7 @@ TEST_F(ClawCraneMapTest, DollPairsPutTheActualGoodsBesideTheHeadline) {
 
 TEST_F(ClawCraneMapTest, StartingAPullOutTakesTheSeedAndResetsTheRound) {
     cranes[1]->setDisturbPresses(2);
-    receive(clawcrane::SC_CRANE_END_JACKPOT, {});
+    receive(clawcrane::SC_SEND_CRANE_END_JACKPOT, {});
     EXPECT_TRUE(crane->getJackpot());
     receive(clawcrane::SC_PULL_OUT_DOLL_CHOICE,
             dollChoice(kRival, {goods(0, 3), stPullOutInfo{}, goods(1, 10)}, 0x123456789ABCLL));
@@ -164,16 +164,16 @@ TEST_F(ClawCraneMapTest, ABuildingTargetIsThePendingDropSquareUntilTheGoodsFall)
     receive(clawcrane::SC_PULL_OUT_FAIL, ints({kRival, kMine, PULL_OUT_FAIL_TYPE_BLOCKING}));
     ASSERT_TRUE(flushed());
     EXPECT_EQ(count(clawcrane::CS_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT), 1);
-    EXPECT_FALSE(pending(CClawCraneMap::TEL_SEND_BUILD_POS_CHOICE_DONE_EFFECT));
+    EXPECT_FALSE(pending(CClawCraneMap::TEL_SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT));
     EXPECT_EQ(crane->getPullOutResult(), 2);
     EXPECT_EQ(crane->getDisturbingPlayer(), 1);
     const int64_t fall = nowMs;
-    receive(clawcrane::SC_PULL_OUT_LAST_EFFECT, ints({kMine}));
+    receive(clawcrane::SC_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT, ints({kMine}));
     EXPECT_EQ(crane->getPullOutBlock(), -1);
     EXPECT_EQ(crane->getCraneStep(), 7);
-    const int64_t at = whenSent(clawcrane::CS_PULL_OUT_LAST_EFFECT, fall, 3300);
+    const int64_t at = whenSent(clawcrane::CS_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT, fall, 3300);
     EXPECT_NEAR(static_cast<double>(at), 3000.0, 40.0);
-    EXPECT_EQ(count(clawcrane::CS_PULL_OUT_LAST_EFFECT), 1);
+    EXPECT_EQ(count(clawcrane::CS_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT), 1);
 }
 
 TEST_F(ClawCraneMapTest, AResumeWithTheTargetOnTheCentrePointAnswersAtOnce) {
@@ -192,9 +192,9 @@ TEST_F(ClawCraneMapTest, AResumeWithTheTargetOnTheCentrePointAnswersAtOnce) {
     EXPECT_EQ(crane->getPullOutResult(), 1);  // a failed disturbance only shakes the crane
     ASSERT_TRUE(flushed());
     EXPECT_EQ(count(clawcrane::CS_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT), 1);
-    receive(clawcrane::SC_PULL_OUT_LAST_EFFECT, ints({kMine}));
+    receive(clawcrane::SC_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT, ints({kMine}));
     ASSERT_TRUE(flushed());
-    EXPECT_EQ(count(clawcrane::CS_PULL_OUT_LAST_EFFECT), 1);  // S is 0 without the success art
+    EXPECT_EQ(count(clawcrane::CS_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT), 1);  // S is 0 without the success art
 }
 
 TEST_F(ClawCraneMapTest, AMissedPullOutAndAnEmptyRebuildEndTheCraneWithAnAnswer) {
@@ -206,21 +206,21 @@ TEST_F(ClawCraneMapTest, AMissedPullOutAndAnEmptyRebuildEndTheCraneWithAnAnswer)
     receive(clawcrane::SC_PULL_OUT_FAIL, ints({kRival, kMine, PULL_OUT_FAIL_TYPE_NONE}));
     EXPECT_EQ(crane->getPullOutResult(), 0);
     const int64_t end = nowMs;
-    receive(clawcrane::SC_PULL_OUT_LAST_EFFECT, ints({kMine}));
+    receive(clawcrane::SC_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT, ints({kMine}));
     EXPECT_EQ(crane->getCraneStep(), 0);
     EXPECT_FALSE(pending(cClawCranBoard::TEL_CRANE_MOVE_TO_BLOCK));
     // The door closes in 0.3 s and no falling crane is drawn: the answer goes after max(F, D).
-    const int64_t at = whenSent(clawcrane::CS_PULL_OUT_LAST_EFFECT, end, 600);
+    const int64_t at = whenSent(clawcrane::CS_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT, end, 600);
     EXPECT_NEAR(static_cast<double>(at), 300.0, 40.0);
-    EXPECT_EQ(readI32(sent(clawcrane::CS_PULL_OUT_LAST_EFFECT), 0), kMine);
+    EXPECT_EQ(readI32(sent(clawcrane::CS_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT), 0), kMine);
     // A rebuild without a running pull-out, the door already closed: this client answers at once,
     // though it pulls nothing.
     SScSendGameInfoCraneMap rebuild{};
     rebuild.iPullOutPNum = -1;
     rebuild.iTargetRgnPos = -1;
     const char* p = reinterpret_cast<const char*>(&rebuild);
-    receive(clawcrane::SC_GAME_INFO_CRANEMAP, std::vector<char>(p, p + sizeof rebuild));
-    EXPECT_EQ(readI32(sent(clawcrane::CS_PULL_OUT_LAST_EFFECT), 0), kMine);
+    receive(clawcrane::SC_SEND_GAME_INFO_CLANEMAP, std::vector<char>(p, p + sizeof rebuild));
+    EXPECT_EQ(readI32(sent(clawcrane::CS_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT), 0), kMine);
 }
 
 TEST_F(ClawCraneMapTest, EventGoodsAreDroppedOnThePullingPiecesOwnSquare) {
@@ -271,7 +271,7 @@ TEST_F(ClawCraneMapTest, TheRequestsCarryTheirRecords) {
     EXPECT_EQ(readI32(blocking, 0), 3);
     // A delayed request waits for its telegram.
     crane->SEND_NET_PULL_OUT_DOLL_CHOICE_DONE_EFFECT(500, nullptr);
-    EXPECT_TRUE(pending(CClawCraneMap::TEL_SEND_DOLL_CHOICE_DONE_EFFECT));
+    EXPECT_TRUE(pending(CClawCraneMap::TEL_SEND_NET_PULL_OUT_DOLL_CHOICE_DONE_EFFECT));
     EXPECT_TRUE(nothingSent(clawcrane::CS_PULL_OUT_DOLL_CHOICE_DONE_EFFECT));
     const int64_t start = nowMs;
     runTo(start, 520);
@@ -338,20 +338,20 @@ TEST_F(ClawCraneMapTest, BombMessagesByType) {
 
 TEST_F(ClawCraneMapTest, GoodsNoticesWaitForABoardNoticeAndFollowOneAnother) {
     receive(clawcrane::SC_CRANE_ADD_PRODUCT_ALERT, ints({kMine, -1, -1, -1, -1, -1}));
-    EXPECT_FALSE(pending(CClawCraneMap::TEL_APPEAR_CRANE_GOODS_NOTICE));
+    EXPECT_FALSE(pending(CClawCraneMap::TEL_RECV_NET_APPEAR_CRANE_GOODS_NOTICE));
     // Two known types, one unknown: the first shows at once, the second after the first's
     // length L + 0.25 s (its scene lasts 0.5 s).
     receive(clawcrane::SC_CRANE_ADD_PRODUCT_ALERT, ints({kMine, 1, 8, 2, -1, -1}));
     EXPECT_NE(stageNode->getChildWithZorderTag(0x4000, 75), nullptr);
-    EXPECT_NEAR(CMessenger::sharedClass()->GetMessageDelay(CClawCraneMap::TEL_APPEAR_CRANE_GOODS_NOTICE), 750, 2);
+    EXPECT_NEAR(CMessenger::sharedClass()->GetMessageDelay(CClawCraneMap::TEL_RECV_NET_APPEAR_CRANE_GOODS_NOTICE), 750, 2);
     // A notice that cannot be made counts 250 ms.
-    CMessenger::sharedClass()->removeMessage(CClawCraneMap::TEL_APPEAR_CRANE_GOODS_NOTICE, nullptr);
+    CMessenger::sharedClass()->removeMessage(CClawCraneMap::TEL_RECV_NET_APPEAR_CRANE_GOODS_NOTICE, nullptr);
     receive(clawcrane::SC_CRANE_ADD_PRODUCT_ALERT, ints({kMine, 2, 1, -1, -1, -1}));
-    EXPECT_NEAR(CMessenger::sharedClass()->GetMessageDelay(CClawCraneMap::TEL_APPEAR_CRANE_GOODS_NOTICE), 250, 2);
-    CMessenger::sharedClass()->removeMessage(CClawCraneMap::TEL_APPEAR_CRANE_GOODS_NOTICE, nullptr);
+    EXPECT_NEAR(CMessenger::sharedClass()->GetMessageDelay(CClawCraneMap::TEL_RECV_NET_APPEAR_CRANE_GOODS_NOTICE), 250, 2);
+    CMessenger::sharedClass()->removeMessage(CClawCraneMap::TEL_RECV_NET_APPEAR_CRANE_GOODS_NOTICE, nullptr);
     craneBoard->BOARD_POP_NOTICE(5000, nullptr, "waiting");
     receive(clawcrane::SC_CRANE_ADD_PRODUCT_ALERT, ints({kMine, 1, -1, -1, -1, -1}));
-    EXPECT_NEAR(CMessenger::sharedClass()->GetMessageDelay(CClawCraneMap::TEL_APPEAR_CRANE_GOODS_NOTICE), 3500, 2);
+    EXPECT_NEAR(CMessenger::sharedClass()->GetMessageDelay(CClawCraneMap::TEL_RECV_NET_APPEAR_CRANE_GOODS_NOTICE), 3500, 2);
 }
 
 // ---- buying disturb counts ----
