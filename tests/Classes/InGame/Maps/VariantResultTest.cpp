@@ -45,7 +45,9 @@ public:
     }
 };
 
-EFinishType finishOf(int finish) { return static_cast<EFinishType>(finish); }
+EFinishType finishOf(int finish) {
+    return static_cast<EFinishType>(finish);
+}
 
 // The icon a finish shows; where `names` is false the finish must show any other icon.
 struct IconCase {
@@ -73,17 +75,21 @@ TEST_P(VariantResultIcon, TheFinishNamesTheVariantsIcon) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, VariantResultIcon,
-    ::testing::Values(IconCase{"Frozen", &make<CFrozenResult>, "/frozenresult", FinishType_Normal, "bonus_icon7", true},
-                      IconCase{"Frozen", &make<CFrozenResult>, "/frozenresult", FinishType_3Monopoly, "bonus_icon7", false},
-                      IconCase{"WaterCannon", &make<CWaterCannonResult>, "/frozenresult", FinishType_Normal, "bonus_icon7", true},
-                      IconCase{"WaterCannon", &make<CWaterCannonResult>, "/frozenresult", FinishType_3Monopoly, "bonus_icon7", false},
-                      IconCase{"Temple", &make<CTempleResult>, "/temple", FinishType_Normal, "bonus_icon7", true},
-                      IconCase{"Temple", &make<CTempleResult>, "/temple", FinishType_3Monopoly, "bonus_icon7", false},
-                      IconCase{"Control", &make<CControlResult>, "/controlhud", 0, "bonus_icon7", true},
-                      IconCase{"Control", &make<CControlResult>, "/controlhud", 1, "bonus_icon19", true},
-                      IconCase{"Planet", &make<CPlanetResult>, nullptr, FinishType_Normal, "bonus_icon_finish_0", true},
-                      IconCase{"Taxi", &make<TaxiMapResult>, nullptr, FinishType_Normal, "bonus_icon7", true},
-                      IconCase{"Taxi", &make<TaxiMapResult>, nullptr, FinishType_PassStartCnt, "bonus_icon_finish_25", true}),
+    ::testing::Values(
+        IconCase{"Frozen", &make<CFrozenResult>, "/frozenresult", FinishType_Normal, "bonus_icon7", true},
+        IconCase{"Frozen", &make<CFrozenResult>, "/frozenresult", FinishType_3Monopoly, "bonus_icon7", false},
+        IconCase{"WaterCannon", &make<CWaterCannonResult>, "/frozenresult", FinishType_Normal, "bonus_icon7",
+                 true},
+        IconCase{"WaterCannon", &make<CWaterCannonResult>, "/frozenresult", FinishType_3Monopoly,
+                 "bonus_icon7", false},
+        IconCase{"Temple", &make<CTempleResult>, "/temple", FinishType_Normal, "bonus_icon7", true},
+        IconCase{"Temple", &make<CTempleResult>, "/temple", FinishType_3Monopoly, "bonus_icon7", false},
+        IconCase{"Control", &make<CControlResult>, "/controlhud", 0, "bonus_icon7", true},
+        IconCase{"Control", &make<CControlResult>, "/controlhud", 1, "bonus_icon19", true},
+        IconCase{"Planet", &make<CPlanetResult>, nullptr, FinishType_Normal, "bonus_icon_finish_0", true},
+        IconCase{"Taxi", &make<TaxiMapResult>, nullptr, FinishType_Normal, "bonus_icon7", true},
+        IconCase{"Taxi", &make<TaxiMapResult>, nullptr, FinishType_PassStartCnt, "bonus_icon_finish_25",
+                 true}),
     [](const ::testing::TestParamInfo<IconCase>& info) {
         return std::string(info.param.variant) + "Finish" + std::to_string(info.param.finish);
     });
@@ -121,8 +127,8 @@ TEST_P(VariantResultMark, ANormalFinishMarksEveryUserRow) {
     bool effect = false;
     for (engine::Node* child : monopoly->getChildren())
         if (auto* sprite = dynamic_cast<CCZqSpriteACT*>(child))
-            effect = effect ||
-                     !std::strcmp(sprite->getMultiSceneName(sprite->aniGetDrawingNo()), "Effect_Monopoly_bankruptcy");
+            effect = effect || !std::strcmp(sprite->getMultiSceneName(sprite->aniGetDrawingNo()),
+                                            "Effect_Monopoly_bankruptcy");
     EXPECT_EQ(effect, c.marked);
     EXPECT_EQ(monopoly->getChildrenCount(), c.marked ? 1u : 0u);
     result->setResult(nullptr);
@@ -133,10 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MarkCase{"Frozen", &make<CFrozenResult>, "/frozenresult", "result_row", FinishType_Normal, 7, true},
         MarkCase{"Frozen", &make<CFrozenResult>, "/frozenresult", "result_row", FinishType_Normal, 0, false},
-        MarkCase{"Frozen", &make<CFrozenResult>, "/frozenresult", "result_row", FinishType_3Monopoly, 7, false},
-        MarkCase{"WaterCannon", &make<CWaterCannonResult>, "/frozenresult", "result_row", FinishType_Normal, 7, true},
-        MarkCase{"WaterCannon", &make<CWaterCannonResult>, "/frozenresult", "result_row", FinishType_Normal, 0, false},
-        MarkCase{"WaterCannon", &make<CWaterCannonResult>, "/frozenresult", "result_row", FinishType_3Monopoly, 7, false},
+        MarkCase{"Frozen", &make<CFrozenResult>, "/frozenresult", "result_row", FinishType_3Monopoly, 7,
+                 false},
+        MarkCase{"WaterCannon", &make<CWaterCannonResult>, "/frozenresult", "result_row", FinishType_Normal,
+                 7, true},
+        MarkCase{"WaterCannon", &make<CWaterCannonResult>, "/frozenresult", "result_row", FinishType_Normal,
+                 0, false},
+        MarkCase{"WaterCannon", &make<CWaterCannonResult>, "/frozenresult", "result_row",
+                 FinishType_3Monopoly, 7, false},
         MarkCase{"Temple", &make<CTempleResult>, "/temple", "row", FinishType_Normal, 7, true},
         MarkCase{"Temple", &make<CTempleResult>, "/temple", "row", FinishType_Normal, 0, false},
         MarkCase{"Temple", &make<CTempleResult>, "/temple", "row", FinishType_3Monopoly, 7, false},
