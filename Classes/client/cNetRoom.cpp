@@ -2,6 +2,7 @@
 #include "cNet.h"
 #include "cNetRequest.h"
 #include "wire/NetProtocol.h"
+#include "wire/RoomMessages.h"
 #include "model/Account/cAccountHost.h"
 #include "model/Account/cGlobal.h"
 
@@ -59,14 +60,14 @@ void cNet::SendCS_ASK_OUTROOM(int room, int UNum, long long userUID) {
 }
 
 void cNet::SendCS_ASK_AUTO_MATCH(char mode, int a, int b, int c, bool flag) {
-    cNetRequest(netid::CS_ASK_AUTO_MATCH)
-        .u8(static_cast<uint8_t>(mode))
-        .i32(a)
-        .i32(b)
-        .i32(c)
-        .boolean(flag)
-        .u8(autoMatching())
-        .toGame(this);
+    stCS_ASK_AUTO_MATCH ask{};
+    ask.mode = static_cast<uint8_t>(mode);
+    ask.seedType = a;
+    ask.mapKind = b;
+    ask.maxUser = c;
+    ask.dual = flag ? 1 : 0;
+    ask.autoMatching = autoMatching();
+    cNetRequest(netid::CS_ASK_AUTO_MATCH).raw(&ask, sizeof ask).toGame(this);
 }
 
 void cNet::SendCS_FRIEND_MATCH() {

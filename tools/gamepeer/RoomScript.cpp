@@ -1,23 +1,25 @@
 #include "RoomScript.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/PlayerRecords.h"
 #include "wire/NetProtocol.h"
+#include "wire/RoomMessages.h"
 
 namespace gamepeer {
 
 namespace {
-// The player count of the automatic match request: its third 32-bit value, after the mode byte
-// and two 32-bit values (the client's SendCS_ASK_AUTO_MATCH order).
-constexpr size_t kAutoMatchUsersOffset = sizeof(uint8_t) + 2 * sizeof(int32_t);
 constexpr uint8_t kReady = 2;
+constexpr int64_t kMatchedRoomKey = 900;
 
 template <class T>
-void put(std::vector<char>& body, size_t at, T value) {
-    if (at + sizeof value <= body.size()) std::memcpy(body.data() + at, &value, sizeof value);
+std::vector<char> bytesOf(const T& record) {
+    std::vector<char> body(sizeof record);
+    std::memcpy(body.data(), &record, sizeof record);
+    return body;
 }
 }  // namespace
 
@@ -40,8 +42,8 @@ std::vector<char> RoomScript::RoomBody(uint8_t maxUsers) const {
 }
 
 std::vector<char> RoomScript::GuestBody(int seat) const {
-    std::vector<char> body(8 + sizeof(USERINFO), 0);
-    put<int32_t>(body, 4, seat);
+    stSC_ENTERING entering{};
+    entering.servPNum = seat;
     USERINFO user{};
     user.userUID = m_options.firstGuestUID + seat - 1;
     user.UNum = 200 + seat;
@@ -49,38 +51,49 @@ std::vector<char> RoomScript::GuestBody(int seat) const {
     std::strncpy(user.NickName, name.c_str(), sizeof user.NickName - 1);
     user.Sex = static_cast<uint8_t>(seat % 2);
     user.sPoint = 5;
-    std::memcpy(body.data() + 8, &user, sizeof user);
-    return body;
+    entering.userInfo = user;
+    return bytesOf(entering);
 }
 
 std::vector<char> RoomScript::ReadyBody(int seat, uint8_t state) {
-    std::vector<char> body(18, 0);
-    put<int32_t>(body, 0, seat);
-    body[4] = static_cast<char>(state);
-    return body;
+    stSC_READY ready{};
+    ready.servPNum = seat;
+    ready.readyState = state;
+    return bytesOf(ready);
+}
+
+std::vector<char> RoomScript::MatchedRoomBody() const {
+    // A room to create in the script's group and channel, where the client is not yet.
+    CSC_AUTO_MATCH_ROOM_INFO info{};
+    info.roomUniqueKey = kMatchedRoomKey;
+    info.createFlag = 1;
+    info.groupNum = m_options.group;
+    info.channelNum = m_options.channel;
+    return bytesOf(info);
+}
+
+std::vector<char> RoomScript::ChannelEntryBody() const {
+    stSC_ENTERCHAN entry{};
+    entry.groupNum = static_cast<int16_t>(m_options.group);
+    entry.channelNum = static_cast<int16_t>(m_options.channel);
+    return bytesOf(entry);
 }
 
 void RoomScript::Install(GamePeer& peer) {
     peer.On(netid::CS_ASK_AUTO_MATCH, [this](GamePeer& p, const PeerMessage& m) {
         m_requests.push_back(m);
         // The matched room holds as many players as the match asked for (0: any, taken as 4).
-        int32_t users = 0;
-        if (m.body.size() >= kAutoMatchUsersOffset + sizeof users)
-            std::memcpy(&users, m.body.data() + kAutoMatchUsersOffset, sizeof users);
+        stCS_ASK_AUTO_MATCH ask{};
+        if (m.body.size() >= offsetof(stCS_ASK_AUTO_MATCH, dual))
+            std::memcpy(&ask, m.body.data(), std::min(m.body.size(), sizeof ask));
+        const int32_t users = ask.maxUser;
         m_maxUsers = static_cast<uint8_t>(users >= 2 && users <= 4 ? users : 4);
-        // Create a room in group 1, channel 2, where the client is not yet.
-        std::vector<char> body(24, 0);
-        put<int64_t>(body, 0, 900);
-        put<int32_t>(body, 8, 1);
-        put<int32_t>(body, 12, m_options.group);
-        put<int32_t>(body, 16, m_options.channel);
+        std::vector<char> body = MatchedRoomBody();
         p.Send(netid::CSC_AUTO_MATCH_ROOM_INFO_ID, body.data(), static_cast<int>(body.size()));
     });
     peer.On(netid::CS_ASK_ENTERCHAN, [this](GamePeer& p, const PeerMessage& m) {
         m_requests.push_back(m);
-        std::vector<char> body(8, 0);
-        put<int16_t>(body, 4, static_cast<int16_t>(m_options.group));
-        put<int16_t>(body, 6, static_cast<int16_t>(m_options.channel));
+        std::vector<char> body = ChannelEntryBody();
         p.Send(netid::SC_ENTERCHAN, body.data(), static_cast<int>(body.size()));
     });
     peer.On(netid::CS_ASK_CREATEROOM, [this](GamePeer& p, const PeerMessage& m) {

@@ -44,6 +44,8 @@ public:
     std::vector<char> RoomBody(uint8_t maxUsers) const;
     std::vector<char> GuestBody(int seat) const;
     static std::vector<char> ReadyBody(int seat, uint8_t state);
+    std::vector<char> MatchedRoomBody() const;
+    std::vector<char> ChannelEntryBody() const;
 
 private:
     RoomScriptOptions m_options;

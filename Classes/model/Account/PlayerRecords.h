@@ -239,6 +239,15 @@ struct USERINFO {
     USER_GROUP_CONTENTS GroupContents;
 };
 static_assert(sizeof(USERINFO) == 2707, "USERINFO is 2,707 bytes");
+
+// A player entered the room (4306).
+struct stSC_ENTERING {
+    int32_t unused;
+    int32_t servPNum;  // the server's player number of the seat; -1: none named
+    USERINFO userInfo;
+};
+static_assert(sizeof(stSC_ENTERING) == 2715, "stSC_ENTERING is 2,715 bytes");
+static_assert(offsetof(stSC_ENTERING, userInfo) == 8, "userInfo at 8");
 static_assert(sizeof(bool) == 1, "flag fields are one byte on the wire, like a bool");
 
 // The equipped card's buff and socket records; the player record carries them whole.

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "model/InGame/GameOverRecords.h"
 #include "screens/InGame/cInGameHelper.h"
@@ -12,6 +11,7 @@
 #include "model/Account/PlayerRecords.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"
+#include "wire/RoomMessages.h"
 #include "engine/Log.h"
 
 namespace leagueroom {
@@ -32,10 +32,14 @@ void becomeReady() {
     cNet::sharedClass()->SendCS_READY(player->GetUserInfo()->UNum, player->GetPlayerNum(), kReady);
 }
 
-void applyReady(const char* data, const char* sceneName) {
-    int32_t seat = 0;
-    std::memcpy(&seat, data, sizeof seat);
-    const int state = static_cast<uint8_t>(data[4]);
+void applyReady(const char* data, int length, const char* sceneName) {
+    stSC_READY ready{};
+    if (!roommsg::ReadBody(data, length, ready, roommsg::kReadyHead)) {
+        engine::logError("%s: ready message of %d bytes is short", sceneName, length);
+        return;
+    }
+    const int32_t seat = ready.servPNum;
+    const int state = ready.readyState;
     cInGameHelper* helper = cInGameHelper::sharedClass();
     cPlayer* changed = helper->GetPlayerInfo(helper->GetPNum_ByServPN(seat));
     if (!changed) {

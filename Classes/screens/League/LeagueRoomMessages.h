@@ -7,8 +7,8 @@ namespace leagueroom {
 void joinAutoMatch(int leagueType);
 // 4008: the player, not ready yet, sends READY once.
 void becomeReady();
-// 4301 (at least 5 bytes: server seat int32, state uint8): stores the seat's ready state; the
+// 4301 (stSC_READY, of which the seat and the state are read): stores the seat's ready state; the
 // master of a solo room starts when the other player is ready, of a team room when the three
 // others are. The scene's name goes into the log line of an unknown seat.
-void applyReady(const char* data, const char* sceneName);
+void applyReady(const char* data, int length, const char* sceneName);
 }  // namespace leagueroom

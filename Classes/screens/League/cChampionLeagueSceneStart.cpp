@@ -11,6 +11,7 @@
 #include "client/cNet.h"
 #include "wire/MessageRoutes.h"
 #include "wire/NetProtocol.h"
+#include "wire/RoomMessages.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqScrollLayer.h"
@@ -209,7 +210,8 @@ void cChampionLeagueScene::OnReceive(int id, char* body, int length) {
              leagueroom::joinAutoMatch(kChampion);
          }},
         {netid::SC_ACCEPT_ENTERROOM, 0, [](cChampionLeagueScene&, const char*, int) { leagueroom::becomeReady(); }},
-        {netid::SC_READY, 5, [](cChampionLeagueScene&, const char* data, int) { leagueroom::applyReady(data, "cChampionLeagueScene"); }},
+        {netid::SC_READY, static_cast<int>(roommsg::kReadyHead),
+         [](cChampionLeagueScene&, const char* data, int length) { leagueroom::applyReady(data, length, "cChampionLeagueScene"); }},
     };
     static_assert(netroute::Sorted(kRoutes), "routes sorted by id");
     if (cGlobal::sharedClass()->getSelectSeedType() != kSeed || !me()) return;

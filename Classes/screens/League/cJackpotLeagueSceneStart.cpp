@@ -13,6 +13,7 @@
 #include "client/cNet.h"
 #include "wire/MessageRoutes.h"
 #include "wire/NetProtocol.h"
+#include "wire/RoomMessages.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqScrollLayer.h"
@@ -227,7 +228,8 @@ void cJackpotLeagueScene::OnReceive(int id, char* body, int length) {
              leagueroom::joinAutoMatch(kJackpotSeason);
          }},
         {netid::SC_ACCEPT_ENTERROOM, 0, [](cJackpotLeagueScene&, const char*, int) { leagueroom::becomeReady(); }},
-        {netid::SC_READY, 5, [](cJackpotLeagueScene&, const char* data, int) { leagueroom::applyReady(data, "cJackpotLeagueScene"); }},
+        {netid::SC_READY, static_cast<int>(roommsg::kReadyHead),
+         [](cJackpotLeagueScene&, const char* data, int length) { leagueroom::applyReady(data, length, "cJackpotLeagueScene"); }},
         {netid::SC_JACKPOT_LEAGUE_RANK_INFO, 4 + kRankRecordSize,
          [](cJackpotLeagueScene& scene, const char* data, int length) { scene.onRankInfo(data, length); }},
         {netid::CSC_JACKPOT_LEAGUE_RANK_RANGE_INFO, 6,

@@ -29,17 +29,6 @@ extern int TERM_REWARD_EVENT_ONDAY_RESET_TERM;
 // not on); -1 when the file cannot be loaded or the map has no icon.
 int GetSceneNoMapSelect(int mapKind, bool on);
 
-// The server's automatic-match answer: where to go and whether to create or join.
-struct CSC_AUTO_MATCH_ROOM_INFO {
-    int64_t roomUniqueKey = 0;
-    int32_t createFlag = 0;  // 0: join the given room; other: create one
-    int32_t groupNum = 0;
-    int32_t channelNum = 0;
-    int32_t roomNum = 0;
-    // True only when all five values were in the body.
-    bool read(const char* data, int length);
-};
-
 class cMatchScene : public cSceneBase {
 public:
     // Child and popup tags.

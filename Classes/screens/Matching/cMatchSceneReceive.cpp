@@ -11,6 +11,7 @@
 #include "screens/InGame/cInGameHelper.h"
 #include "wire/MessageRoutes.h"
 #include "wire/NetProtocol.h"
+#include "wire/RoomMessages.h"
 #include "client/cNet.h"
 #include "screens/Lobby/cClassSelectScene.h"
 #include "cMatchScene.h"
@@ -90,22 +91,16 @@ const char* refusalKey(int result) {
 }
 }  // namespace
 
-bool CSC_AUTO_MATCH_ROOM_INFO::read(const char* data, int length) {
-    return readAt(data, length, 0, roomUniqueKey) && readAt(data, length, 8, createFlag) &&
-           readAt(data, length, 12, groupNum) && readAt(data, length, 16, channelNum) &&
-           readAt(data, length, 20, roomNum);
-}
-
 // Each message the matching scene handles with the least body its handler reads, sorted by id.
 void cMatchScene::OnReceive(int id, char* message, int length) {
     using Handler = void (cMatchScene::*)(const char* data, int length);
     static constexpr int kInt = static_cast<int>(sizeof(int32_t));
     static constexpr netroute::Route<Handler> kRoutes[] = {
-        {netid::SC_ENTERCHAN, 2 * kInt, &cMatchScene::receiveChannelEntry},
+        {netid::SC_ENTERCHAN, static_cast<int>(sizeof(stSC_ENTERCHAN)), &cMatchScene::receiveChannelEntry},
         {netid::SC_CREATEROOM, static_cast<int>(sizeof(ROOMINFO)), &cMatchScene::receiveRoomCreated},
         {netid::SC_ACCEPT_ENTERROOM, static_cast<int>(sizeof(ENTERROOMINFO)), &cMatchScene::PROCESS_SC_ACCEPT_ENTERROOM},
         {netid::SC_CREATE_IN_CHANNEL, 2 * kInt, &cMatchScene::receiveCreateInChannel},
-        {netid::CSC_AUTO_MATCH_ROOM_INFO_ID, static_cast<int>(sizeof(int64_t)) + 4 * kInt,
+        {netid::CSC_AUTO_MATCH_ROOM_INFO_ID, static_cast<int>(sizeof(CSC_AUTO_MATCH_ROOM_INFO)),
          &cMatchScene::receiveAutoMatchRoom},
         {netid::CSC_SET_MAP_ROTATION, 2 * kInt, &cMatchScene::receiveMapRotation},
         {netid::SC_RESET_TERM, kInt, &cMatchScene::receiveResetTerm},
@@ -134,14 +129,16 @@ void cMatchScene::SendCreateRoom() {
     global->setAutoCreateRoom(false);
 }
 
-// 4006 | i32 result (above 0: refused) | i16 group @4 | i16 channel @6
+// 4006 | stSC_ENTERCHAN: i32 result (above 0: refused) | i16 group @4 | i16 channel @6
 void cMatchScene::receiveChannelEntry(const char* data, int length) {
-    int32_t result = 0;
-    int16_t group = 0, channel = 0;
-    if (!readAt(data, length, 0, result) || !readAt(data, length, 4, group) || !readAt(data, length, 6, channel)) {
+    stSC_ENTERCHAN entry{};
+    if (!roommsg::ReadBody(data, length, entry)) {
         engine::logError("cMatchScene: channel entry answer of %d bytes is short", length);
         return;
     }
+    const int result = entry.result;
+    const int16_t group = entry.groupNum;
+    const int16_t channel = entry.channelNum;
     cGlobal* global = cGlobal::sharedClass();
     if (result > 0) {
         const int seed = global->getSelectSeedType();
@@ -186,10 +183,10 @@ void cMatchScene::receiveCreateInChannel(const char* data, int length) {
     cNet::sharedClass()->SendCS_ASK_ENTERCHAN(group, channel, 0);
 }
 
-// 4302 | i64 room key | i32 create flag | i32 group | i32 channel | i32 room number
+// 4302 | CSC_AUTO_MATCH_ROOM_INFO: i64 room key | i32 create flag | i32 group | i32 channel | i32 room number
 void cMatchScene::receiveAutoMatchRoom(const char* data, int length) {
-    CSC_AUTO_MATCH_ROOM_INFO info;
-    if (!info.read(data, length)) {
+    CSC_AUTO_MATCH_ROOM_INFO info{};
+    if (!roommsg::ReadBody(data, length, info)) {
         engine::logError("cMatchScene: automatic-match room of %d bytes is short", length);
         return;
     }

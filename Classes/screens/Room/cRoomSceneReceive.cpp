@@ -13,6 +13,7 @@
 #include "screens/InGame/cInGameHelper.h"
 #include "wire/MessageRoutes.h"
 #include "wire/NetProtocol.h"
+#include "wire/RoomMessages.h"
 #include "client/cNet.h"
 #include "screens/Chat/cChatUiPopup.h"
 #include "screens/Family/cFamilyManageTabPopup.h"
@@ -42,7 +43,6 @@
 
 namespace {
 constexpr size_t kTeamsBody = 33;
-constexpr size_t kReadyBody = 18;
 constexpr size_t kDeckNameBody = 276;
 constexpr size_t kCharInfoOffset = 1309;
 constexpr size_t kCharInfoSize = 208;
@@ -138,13 +138,13 @@ void cRoomScene::OnReceive(int id, char* message, int length) {
         {netid::SC_START_TIMEOUT, 0, [](cRoomScene& scene, const char*, int) { scene.m_StartTimeOut = true; }},
         {netid::SC_TEAMS, static_cast<int>(kTeamsBody),
          [](cRoomScene& scene, const char* data, int length) { scene.receiveTeams(data, length); }},
-        {netid::SC_READY, static_cast<int>(kReadyBody),
+        {netid::SC_READY, static_cast<int>(sizeof(stSC_READY)),
          [](cRoomScene& scene, const char* data, int length) { scene.receiveReadyState(data, length); }},
         {netid::SC_LEAVING, 2 * kInt + static_cast<int>(sizeof(int64_t)),
          [](cRoomScene& scene, const char* data, int length) { scene.receiveLeavingPlayer(data, length); }},
         {netid::SC_MASTER, 3 * kInt + static_cast<int>(sizeof(int64_t)),
          [](cRoomScene& scene, const char* data, int length) { scene.receiveMasterChange(data, length); }},
-        {netid::SC_ENTERING, 2 * kInt + static_cast<int>(sizeof(USERINFO)),
+        {netid::SC_ENTERING, static_cast<int>(sizeof(stSC_ENTERING)),
          [](cRoomScene& scene, const char* data, int length) { scene.receiveEnteringPlayer(data, length); }},
         {netid::SC_GAME_OVER, 0,
          [](cRoomScene&, const char*, int) {
@@ -209,13 +209,14 @@ void cRoomScene::receiveTeams(const char* data, int length) {
     UpdateInfo();
 }
 
-// 4301 | i32 server player number | u8 ready state | 13 bytes not used
+// 4301 | stSC_READY: i32 server player number | u8 ready state | 13 bytes not used
 void cRoomScene::receiveReadyState(const char* data, int length) {
-    int32_t seat = 0;
-    if (length < static_cast<int>(kReadyBody) || !readAt(data, length, 0, seat)) {
+    stSC_READY ready{};
+    if (!roommsg::ReadBody(data, length, ready)) {
         engine::logError("cRoomScene: ready message of %d bytes is short", length);
         return;
     }
+    const int32_t seat = ready.servPNum;
     const int seed = seedOfRoom();
     if (seed >= 4 && seed <= 6) return;
     if (!validSeat(seat)) {
@@ -224,7 +225,7 @@ void cRoomScene::receiveReadyState(const char* data, int length) {
     }
     cPlayer* player = seatPlayer(seat);
     if (!player) return;
-    const int state = static_cast<uint8_t>(data[4]);
+    const int state = ready.readyState;
     stateByte(player, offsetof(PLAYSTATE, cReadyState)) = static_cast<uint8_t>(state);
     const bool shown = roomShown();
     if (shown) {
@@ -304,17 +305,17 @@ void cRoomScene::receiveMasterChange(const char* data, int length) {
     UpdateInfo();
 }
 
-// 4306 | i32 not used | i32 server player number (-1 none) | USERINFO
+// 4306 | stSC_ENTERING: i32 not used | i32 server player number (-1 none) | USERINFO
 void cRoomScene::receiveEnteringPlayer(const char* data, int length) {
-    int32_t seat = 0;
-    if (!readAt(data, length, 4, seat) || length < 8 + static_cast<int>(sizeof(USERINFO))) {
+    stSC_ENTERING entering{};
+    if (!roommsg::ReadBody(data, length, entering)) {
         engine::logError("cRoomScene: entering message of %d bytes is short", length);
         return;
     }
+    const int32_t seat = entering.servPNum;
     ROOMINFO* r = room();
     if (!r) return;
-    USERINFO user{};
-    std::memcpy(&user, data + 8, sizeof user);
+    USERINFO user = entering.userInfo;
     cInGameHelper* helper = cInGameHelper::sharedClass();
     int client = -1;
     if (seat == -1) {

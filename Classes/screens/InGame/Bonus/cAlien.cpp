@@ -20,20 +20,10 @@ const Shot kLeft = {"<layer>alien0", "<layer>point_move_shot_L", "point_move_sho
 
 }  // namespace
 
-cAlien* cAlien::node() {
-    auto* game = new cAlien();
-    if (!game->init()) {
-        game->release();
-        return nullptr;
-    }
-    game->autorelease();
-    return game;
-}
-
-cAlien::~cAlien() = default;
+cAlien* cAlien::node() { return made(new cAlien()); }
 
 bool cAlien::init() {
-    if (!cMiniGame::init()) return false;
+    if (!cHighLowGame::init()) return false;
     engine::Node* multi = nullptr;
     m_pPopBonusGame = buildBackgroundPopup(&multi);
     m_pMultipleLayer = multi;

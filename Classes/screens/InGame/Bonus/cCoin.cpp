@@ -4,20 +4,10 @@
 #include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 
-cCoin* cCoin::node() {
-    auto* game = new cCoin();
-    if (!game->init()) {
-        game->release();
-        return nullptr;
-    }
-    game->autorelease();
-    return game;
-}
-
-cCoin::~cCoin() = default;
+cCoin* cCoin::node() { return made(new cCoin()); }
 
 bool cCoin::init() {
-    if (!cMiniGame::init()) return false;
+    if (!cHighLowGame::init()) return false;
     engine::Node* multi = nullptr;
     m_pPopLasvegas = buildBackgroundPopup(&multi);
     m_pMultipleLayer = multi;

@@ -1,33 +1,25 @@
 #pragma once
 // The coin toss of the world map: a lit 3-D coin is thrown on the game's table and lands on
 // the side the server drew.
-#include "cMiniGame.h"
+#include "cHighLowGame.h"
 
 class cCoinObject;
 
-class cCoin : public cMiniGame {
+class cCoin : public cHighLowGame {
 public:
     static constexpr const char* kCoinModel = "model/m_coin.ASE";
     static constexpr float kThrowTime = 0.8f;
     static constexpr float kEndDelay = 2.0f;
 
     static cCoin* node();
-    ~cCoin() override;
     bool init() override;
     CCZqPopupX* getMiniGameBg() override { return m_pPopLasvegas; }
-    CCZqAnimationUILayerEx* getUserNameLayer() override { return m_pUserGame; }
 
     bool InitBonusGame(const SScBettingMacau* record) override;
     void SetBettingResult(const SScBettingMacauResult* result) override;
     void CoinThrowEnd(float dt);
 
     MINIGAME_MEMBER(CCZqPopupX*, PopLasvegas);
-    MINIGAME_MEMBER(CCZqAnimationUILayerEx*, UserGame);
-    MINIGAME_MEMBER(engine::Node*, MultipleLayer);
-    MINIGAME_MEMBER(CCZqAnimationUILayerEx*, ResultLose);
-    MINIGAME_MEMBER(CCZqAnimationUILayerEx*, ResultWinMini);
-    MINIGAME_MEMBER(CCZqAnimationUILayerEx*, ResultWinYou);
-    MINIGAME_MEMBER(CCZqAnimationUILayerEx*, ResultStopWin);
     MINIGAME_MEMBER(cCoinObject*, CoinObj);
 
 protected:

@@ -9,20 +9,10 @@
 const char cDart::kThrowScenes[6][64] = {"Result_Red_1",   "Result_Red_2",   "Result_Red_3",
                                          "Result_White_1", "Result_White_2", "Result_White_3"};
 
-cDart* cDart::node() {
-    auto* game = new cDart();
-    if (!game->init()) {
-        game->release();
-        return nullptr;
-    }
-    game->autorelease();
-    return game;
-}
-
-cDart::~cDart() = default;
+cDart* cDart::node() { return made(new cDart()); }
 
 bool cDart::init() {
-    if (!cMiniGame::init()) return false;
+    if (!cHighLowGame::init()) return false;
     engine::Node* multi = nullptr;
     m_pPopLasvegas = buildBackgroundPopup(&multi);
     m_pMultipleLayer = multi;

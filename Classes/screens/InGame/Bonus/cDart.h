@@ -1,9 +1,9 @@
 #pragma once
 // The dart of the theme-park map: a throw hits red or white as the server drew; the throw is
 // one of three scenes of that colour, chosen by the C library's generator.
-#include "cMiniGame.h"
+#include "cHighLowGame.h"
 
-class cDart : public cMiniGame {
+class cDart : public cHighLowGame {
 public:
     static constexpr int kWinMiniTag = 103;
     static constexpr float kWinMiniStay = 1.6f;
@@ -11,22 +11,14 @@ public:
     static const char kThrowScenes[6][64];
 
     static cDart* node();
-    ~cDart() override;
     bool init() override;
     CCZqPopupX* getMiniGameBg() override { return m_pPopLasvegas; }
-    CCZqAnimationUILayerEx* getUserNameLayer() override { return m_pUserGame; }
 
     bool InitBonusGame(const SScBettingMacau* record) override;
     void SetBettingResult(const SScBettingMacauResult* result) override;
     void FootBallThrowEnd(float dt);
 
     MINIGAME_MEMBER(CCZqPopupX*, PopLasvegas);
-    MINIGAME_MEMBER(CCZqAnimationUILayerEx*, UserGame);
-    MINIGAME_MEMBER(engine::Node*, MultipleLayer);
-    MINIGAME_MEMBER(CCZqAnimationUILayerEx*, ResultLose);
-    MINIGAME_MEMBER(CCZqAnimationUILayerEx*, ResultWinMini);
-    MINIGAME_MEMBER(CCZqAnimationUILayerEx*, ResultWinYou);
-    MINIGAME_MEMBER(CCZqAnimationUILayerEx*, ResultStopWin);
 
 protected:
     cDart() = default;

@@ -4,20 +4,10 @@
 #include "ui/CCZqSpriteACT.h"
 #include "ui/CCZqAnimationUILayerEx.h"
 
-cFootBall* cFootBall::node() {
-    auto* game = new cFootBall();
-    if (!game->init()) {
-        game->release();
-        return nullptr;
-    }
-    game->autorelease();
-    return game;
-}
-
-cFootBall::~cFootBall() = default;
+cFootBall* cFootBall::node() { return made(new cFootBall()); }
 
 bool cFootBall::init() {
-    if (!cMiniGame::init()) return false;
+    if (!cHighLowGame::init()) return false;
     engine::Node* multi = nullptr;
     m_pPopLasvegas = buildBackgroundPopup(&multi);
     m_pMultipleLayer = multi;

@@ -929,11 +929,7 @@ TEST_F(TaxiLapTest, TheCallPopupOpensForThisDevicesPlayerWithThePrice) {
     EXPECT_EQ(popup->getMultiSceneName(), "tx_pop_bad_call");
 }
 
-TEST(TaxiResult, TheFinishIconsOfTheMapAndTheStandsCityInformation) {
-    TaxiMapResult* result = TaxiMapResult::node();
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->getMonopolyMultiSceneName(FinishType_Normal), "bonus_icon7");
-    EXPECT_EQ(result->getMonopolyMultiSceneName(FinishType_PassStartCnt), "bonus_icon_finish_25");
+TEST(TaxiCityInfo, TheStartBuildsNothingOfItsOwnAndTheStandNeedsItsLayout) {
     TaxiMapCityInfoPopUp* info = TaxiMapCityInfoPopUp::node();
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->OnInitSpecialRegionInfo(PosType_Start));  // nothing of its own to build

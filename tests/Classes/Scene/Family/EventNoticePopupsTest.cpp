@@ -16,6 +16,7 @@
 #include "model/Mission/cBuffSystemManager.h"
 #include "model/GlobalTags.h"
 #include "support/SceneTransition.h"
+#include "wire/RoomMessages.h"
 
 namespace {
 
@@ -104,16 +105,13 @@ TEST_F(EventNoticePopupsTest, TheGoldFormStartsTheLosingStreakMatchUnlessABuffNo
             continue;
         }
         ASSERT_EQ(asked.size(), 1u);
-        ASSERT_GE(asked[0].size(), 14u);
-        int32_t seed = 0, map = -1, c = 0;
-        std::memcpy(&seed, asked[0].data() + 1, 4);
-        std::memcpy(&map, asked[0].data() + 5, 4);
-        std::memcpy(&c, asked[0].data() + 9, 4);
-        EXPECT_EQ(asked[0][0], 3);
-        EXPECT_EQ(seed, 2);
-        EXPECT_GE(map, 0);
-        EXPECT_EQ(c, 2);
-        EXPECT_EQ(asked[0][13], 0);
+        stCS_ASK_AUTO_MATCH ask{};
+        ASSERT_TRUE(roommsg::ReadBody(asked[0].data(), static_cast<int>(asked[0].size()), ask));
+        EXPECT_EQ(int{ask.mode}, 3);
+        EXPECT_EQ(int{ask.seedType}, 2);
+        EXPECT_GE(int{ask.mapKind}, 0);
+        EXPECT_EQ(int{ask.maxUser}, 2);
+        EXPECT_EQ(int{ask.dual}, 0);
         EXPECT_TRUE(g->m_bIsAutoMatchFromLosingStreak);
     }
 }

@@ -13,6 +13,7 @@
 #include "model/Mission/BuffRecords.h"
 #include "model/Mission/cBuffSystemManager.h"
 #include "model/PopupOrders.h"
+#include "wire/RoomMessages.h"
 
 namespace mailtest {
 namespace {
@@ -384,9 +385,11 @@ TEST_F(BuffPopupsTest, TheDirectInfoPopupStartsAReservedLosingStreakMatch) {
     press(popup, "<btn>ok");
     auto asks = sent(2903);
     ASSERT_EQ(asks.size(), 1u);
-    EXPECT_EQ(read<uint8_t>(asks[0], 0), 3);
-    EXPECT_EQ(read<int32_t>(asks[0], 1), 3);
-    EXPECT_EQ(read<int32_t>(asks[0], 9), 2);
+    stCS_ASK_AUTO_MATCH ask{};
+    ASSERT_TRUE(roommsg::ReadBody(asks[0].data(), static_cast<int>(asks[0].size()), ask));
+    EXPECT_EQ(int{ask.mode}, 3);
+    EXPECT_EQ(int{ask.seedType}, 3);
+    EXPECT_EQ(int{ask.maxUser}, 2);
     EXPECT_FALSE(buffs->getIsReserveLosingStreakMatch());
     EXPECT_TRUE(g->m_bIsAutoMatchFromLosingStreak);
     g->m_bIsAutoMatchFromLosingStreak = false;

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "support/ScopedRestore.h"
 #include "support/WallGuard.h"
+#include "wire/RoomMessages.h"
 
 namespace matchtest {
 namespace {
@@ -125,14 +126,20 @@ TEST_F(MatchMessagesTest, ChannelEntryJoinsBeforeItCreates) {
     cGlobal* g = cGlobal::sharedClass();
     g->setNowGroupNo(1);
     g->setNowChannelNo(2);
-    const int32_t body[] = {0x384, 0, 1, 1, 2, 0};  // key 900 (two words), create 1, group 1, channel 2, room 0
-    deliver(4302, body, 24);
+    CSC_AUTO_MATCH_ROOM_INFO matched{};
+    matched.roomUniqueKey = 900;
+    matched.createFlag = 1;
+    matched.groupNum = 1;
+    matched.channelNum = 2;
+    deliver(4302, &matched, sizeof matched);
     EXPECT_FALSE(link.waitFor(2804).empty());
     EXPECT_TRUE(g->getAutoCreateRoom());
     g->setAutoJoinRoomNum(9);
     g->setAutoJoinRoomNumUniqueKey(44);
-    const char entry[8] = {0, 0, 0, 0, 1, 0, 2, 0};
-    deliver(4006, entry, sizeof entry);
+    stSC_ENTERCHAN entry{};
+    entry.groupNum = 1;
+    entry.channelNum = 2;
+    deliver(4006, &entry, sizeof entry);
     EXPECT_FALSE(link.waitFor(2806).empty());
     EXPECT_TRUE(g->getAutoCreateRoom());
     EXPECT_TRUE(link.flushed());
@@ -148,9 +155,9 @@ TEST_F(MatchMessagesTest, RefusedChannelEntryShowsTheReasonAndForgetsTheIntent) 
     for (const auto& c : cases) {
         g->setAutoCreateRoom(true);
         g->setAutoJoinRoomNum(3);
-        char entry[8] = {};
-        std::memcpy(entry, &c.result, sizeof c.result);
-        deliver(4006, entry, sizeof entry);
+        stSC_ENTERCHAN entry{};
+        entry.result = c.result;
+        deliver(4006, &entry, sizeof entry);
         ASSERT_FALSE(boxTexts().empty()) << c.result;
         EXPECT_EQ(boxTexts().back(), c.key) << c.result;
         EXPECT_FALSE(g->getAutoCreateRoom());

@@ -1,6 +1,7 @@
 // The match scene's own choices: the map kind it starts on, the rotation it offers, the notice
 // groups, and the requests its play buttons send.
 #include "MatchFixture.h"
+#include "wire/RoomMessages.h"
 
 namespace matchtest {
 namespace {
@@ -171,12 +172,11 @@ TEST_F(MatchSceneTest, RandomMapWithEveryMapStillToDownloadAsksForMapZero) {
     match->setMapKind(cMatchScene::kRandomMapKind);
     command(match, "<btn>3p");
     const std::vector<char> body = lastSent(2903);
-    ASSERT_EQ(body.size(), 15u);
-    int32_t map = -1, users = -1;
-    std::memcpy(&map, body.data() + 5, 4);
-    std::memcpy(&users, body.data() + 9, 4);
-    EXPECT_EQ(map, 0);
-    EXPECT_EQ(users, 3);
+    ASSERT_EQ(body.size(), sizeof(stCS_ASK_AUTO_MATCH));
+    stCS_ASK_AUTO_MATCH ask{};
+    ASSERT_TRUE(roommsg::ReadBody(body.data(), static_cast<int>(body.size()), ask));
+    EXPECT_EQ(int{ask.mapKind}, 0);
+    EXPECT_EQ(int{ask.maxUser}, 3);
     EXPECT_EQ(cGlobal::sharedClass()->getSelectMapKind(false), 0);
 }
 

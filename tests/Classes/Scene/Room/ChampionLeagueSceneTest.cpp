@@ -5,6 +5,7 @@
 
 #include "LeagueSeason.h"
 
+#include "RoomScript.h"
 #include "wire/NetProtocol.h"
 #include "screens/League/cChampionLeagueScene.h"
 #include "model/League/cLeagueManager.h"
@@ -114,10 +115,7 @@ protected:
     }
     static void press(cChampionLeagueScene* scene, const char* name) { scene->OnCommand(nullptr, const_cast<char*>(name)); }
     void readyState(int seat, int state) {
-        std::vector<char> body(18, 0);
-        std::memcpy(body.data(), &seat, 4);
-        body[4] = static_cast<char>(state);
-        receive(netid::SC_READY, body);
+        receive(netid::SC_READY, gamepeer::RoomScript::ReadyBody(seat, static_cast<uint8_t>(state)));
     }
 
     NoDownloads packs;

@@ -3,6 +3,7 @@
 // the balloon, the season's end, and the result popups the league manager queues for it.
 #include "RoomSceneFixture.h"
 
+#include "RoomScript.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/cImgNumber.h"
@@ -394,14 +395,9 @@ TEST_F(JackpotLeagueSceneTest, AGuestReadiesOnceAndTheMasterStartsWhenTheOtherIs
     g->setSelectGameType(0);
     g->setSelectSeedType(kHigh);
     clearSent();
-    std::vector<char> ready(18, 0);
-    int32_t seat = 1;
-    std::memcpy(ready.data(), &seat, 4);
-    ready[4] = 1;
-    receive(netid::SC_READY, ready);
+    receive(netid::SC_READY, gamepeer::RoomScript::ReadyBody(1, 1));
     EXPECT_TRUE(sent(netid::CS_ASK_STARTGAME).empty());
-    ready[4] = 2;
-    receive(netid::SC_READY, ready);
+    receive(netid::SC_READY, gamepeer::RoomScript::ReadyBody(1, 2));
     const auto start = sent(netid::CS_ASK_STARTGAME);
     ASSERT_EQ(start.size(), 1u);
     EXPECT_EQ(read<int32_t>(start[0], 0), 12);

@@ -1,6 +1,7 @@
 // The server's room messages: seats, master, ready states, names and their bounds.
 #include "RoomSceneFixture.h"
 
+#include "RoomScript.h"
 #include "wire/NetProtocol.h"
 #include "engine/Log.h"
 
@@ -8,22 +9,19 @@ namespace roomtest {
 namespace {
 
 std::vector<char> userBody(int32_t seat, int64_t uid, const char* name) {
-    std::vector<char> body(8 + sizeof(USERINFO), 0);
-    std::memcpy(body.data() + 4, &seat, sizeof seat);
+    stSC_ENTERING entering{};
+    entering.servPNum = seat;
     USERINFO user{};
     user.userUID = uid;
     std::snprintf(user.NickName, sizeof user.NickName, "%s", name);
     user.tUserMoney = 700;
-    std::memcpy(body.data() + 8, &user, sizeof user);
+    entering.userInfo = user;
+    std::vector<char> body(sizeof entering);
+    std::memcpy(body.data(), &entering, sizeof entering);
     return body;
 }
 
-std::vector<char> readyBody(int32_t seat, uint8_t ready) {
-    std::vector<char> body(18, 0);
-    std::memcpy(body.data(), &seat, sizeof seat);
-    body[4] = static_cast<char>(ready);
-    return body;
-}
+std::vector<char> readyBody(int32_t seat, uint8_t ready) { return gamepeer::RoomScript::ReadyBody(seat, ready); }
 
 TEST_F(RoomSceneTest, AnEnteringPlayerTakesTheFreeSeatOrIsIgnoredInAFullRoom) {
     makeRoom(false, CTEAM_AUTOSINGLE, 3, 1);

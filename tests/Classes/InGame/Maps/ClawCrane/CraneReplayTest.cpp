@@ -5,8 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "Classes/InGame/Scene/SceneGameFixture.h"
+#include "Classes/InGame/Maps/VariantReplay.h"
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "screens/InGame/CObjectBlock.h"
 #include "screens/InGame/Maps/ClawCrane/CClawCraneMap.h"
@@ -31,60 +30,32 @@ stCraneProbability row(int kind, int value) {
     return r;
 }
 
-class CraneReplay : public SceneGame {
+class CraneReplay : public VariantReplay {
 protected:
     void SetUp() override {
         SceneGame::SetUp();
         if (HasFatalFailure()) return;
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/crane"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
-        regions.kinds = {0, clawcrane::kMapKind};
         regions.extraFiles = [](const std::function<void(const std::string&, const std::string&)>& put) {
             const std::vector<stCraneProbability> rows = {row(0, 3), row(0, 1), row(1, 10), row(1, 5), row(2, 1), row(2, 2)};
             put("Data/CraneProbability.dat", datatest::ContentRoot::bytesOf(rows));
             std::vector<stCraneOption> options(17, stCraneOption{{2, 2, 2, 2}});
             put("Data/CraneOption.dat", datatest::ContentRoot::bytesOf(options));
         };
-        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        gGlobal = cGlobal::sharedClass();
+        installRegions(clawcrane::kMapKind);
     }
     void TearDown() override {
         BLOCKING_START_TURN = 0;
-        SceneGame::TearDown();
-        g_pObjBoard = nullptr;  // the destroyed match scene does not clear it
-        gGlobal = nullptr;
+        VariantReplay::TearDown();
     }
     // Seats' server numbers and crane pieces on square 0 (the fixture's players carry no piece
     // item, and the matching scene that numbers the seats is skipped).
-    void seatPieces(cClawCranBoard* board) {
-        cInGameHelper* helper = cInGameHelper::sharedClass();
-        for (int slot = 0; slot < 4; ++slot) {
-            if (cPlayer* player = helper->GetPlayerInfo(slot)) player->SetPlayerNum(helper->GetServPNum_ByPN(slot));
-            if (CInGameData::sharedClass()->getObjectPlayer(slot)) continue;
-            CClawCraneMapPlayer* piece = CClawCraneMapPlayer::node();
-            ASSERT_NE(piece, nullptr);
-            piece->setPnum(slot);
-            board->addChild(piece);
-            CInGameData::sharedClass()->setObjectPlayer(slot, piece);
-        }
-    }
-    bool startCraneMatch() {
-        gamepeer::ReplayResult result = replay("game_start_crane.replay");
-        if (!result.ok) return false;
-        if (!frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }))
-            return false;
-        testsupport::finishSceneTransition();
-        return scenes->getCurSceneID() == SCENE_INGAME;
-    }
-    void step(const char* name) {
-        gamepeer::ReplayResult result = replay(name);
-        ASSERT_TRUE(result.ok) << name << ":" << result.line << " " << result.message << "\n" << logs.text();
-    }
-    boardtest::RegionTable regions;
+    void seatPieces(cClawCranBoard* board) { VariantReplay::seatPieces<CClawCraneMapPlayer>(board); }
 };
 
 TEST_F(CraneReplay, APullOutFromTheDoorToTheDrop) {
-    ASSERT_TRUE(startCraneMatch()) << logs.text();
+    ASSERT_TRUE(startMatch("game_start_crane.replay")) << logs.text();
     auto* map = dynamic_cast<CClawCraneMap*>(game()->getMapProcess());
     auto* board = dynamic_cast<cClawCranBoard*>(g_pObjBoard);
     ASSERT_NE(map, nullptr);
@@ -124,7 +95,7 @@ TEST_F(CraneReplay, APullOutFromTheDoorToTheDrop) {
 }
 
 TEST_F(CraneReplay, AnOpponentDisturbsWithTheButtonWhileTheCraneTravels) {
-    ASSERT_TRUE(startCraneMatch()) << logs.text();
+    ASSERT_TRUE(startMatch("game_start_crane.replay")) << logs.text();
     auto* map = dynamic_cast<CClawCraneMap*>(game()->getMapProcess());
     auto* board = dynamic_cast<cClawCranBoard*>(g_pObjBoard);
     ASSERT_NE(map, nullptr);

@@ -7,8 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "Classes/InGame/Scene/SceneGameFixture.h"
+#include "Classes/InGame/Maps/VariantReplay.h"
 #include "screens/InGame/CObjectBlock.h"
 #include "screens/InGame/Framework/CInGameData.h"
 #include "screens/InGame/Maps/Conquest/CDominianBaseAttackORUpgradeChoosePopUp.h"
@@ -21,46 +20,26 @@
 namespace ingamescene {
 namespace {
 
-class ConquestReplay : public SceneGame {
+class ConquestReplay : public VariantReplay {
 protected:
     void SetUp() override {
         SceneGame::SetUp();
         if (HasFatalFailure()) return;
-        regions.kinds = {0, cDominianMap::kMapKind};
-        regions.edit = [](std::vector<stRgnInfo>& squares) {
+        installRegions(cDominianMap::kMapKind, [](std::vector<stRgnInfo>& squares) {
             for (int camp : {4, 12, 20, 28}) squares[camp].iPosType = PosType_BaseCamp;
-        };
-        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        gGlobal = cGlobal::sharedClass();
-    }
-    void TearDown() override {
-        SceneGame::TearDown();
-        g_pObjBoard = nullptr;  // the destroyed match scene does not clear it
-        gGlobal = nullptr;
+        });
     }
     bool startConquestMatch() {
-        gamepeer::ReplayResult result = replay("game_start_conquest.replay");
-        if (!result.ok) return false;
-        if (!frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }))
-            return false;
-        testsupport::finishSceneTransition();
-        // The seats' server numbers (the matching scene that numbers them is skipped).
-        cInGameHelper* helper = cInGameHelper::sharedClass();
-        for (int slot = 0; slot < 4; ++slot)
-            if (cPlayer* player = helper->GetPlayerInfo(slot)) player->SetPlayerNum(helper->GetServPNum_ByPN(slot));
+        const bool started = startMatch("game_start_conquest.replay");
+        numberSeats();
         // The conquest popups' own layouts.
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/conquest"));
         ZqFileUtils::ClearSearchPath();
         CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
-        return scenes->getCurSceneID() == SCENE_INGAME;
-    }
-    void step(const char* name) {
-        gamepeer::ReplayResult result = replay(name);
-        ASSERT_TRUE(result.ok) << name << ":" << result.line << " " << result.message << "\n" << logs.text();
+        return started;
     }
     static CObjectBlock* square(int index) { return CInGameData::sharedClass()->getObjectBlock(index); }
-    boardtest::RegionTable regions;
 };
 
 TEST_F(ConquestReplay, TheStartSquareRepairAndTheTurnsUpgradeGoOutFromTheirTaps) {

@@ -1,12 +1,8 @@
-// The control HUD (the map information button of this device's first control HUD set-ups, the
-// forced-move mark) and the control result (the bankruptcy effect and finish icon of a normal
-// finish).
+// The control HUD: the map information button of this device's first control HUD set-ups and
+// the forced-move mark (the control result is in VariantResultTest.cpp, with the other variants').
 #include "ControlFixture.h"
 #include "screens/InGame/CCZqPopupX.h"
-#include "model/InGame/GameOverRecords.h"
-#include "screens/InGame/Maps/Control/CControlResult.h"
 #include "screens/InGame/Maps/Control/CControlUIHud.h"
-#include "ui/CCZqUILayerEx.h"
 #include "model/cOption.h"
 
 namespace controltest {
@@ -76,35 +72,6 @@ TEST_F(ControlScreens, TheForcedMoveMarkPlaysInTheHudAndASetUpClearsIt) {
     layer = hud->getHudPopup()->getControlX(CControlUIHud::kForceMoveLayer);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getChildrenCount(), 0u);
-}
-
-TEST_F(ControlScreens, ANormalFinishMarksEveryUserRowAndShowsItsIcon) {
-    struct Case {
-        int finish;
-        bool marked;
-        const char* icon;
-    } cases[] = {{0, true, "bonus_icon7"}, {1, false, "bonus_icon19"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.finish);
-        CControlResult* result = CControlResult::node();
-        ASSERT_NE(result, nullptr);
-        GAMEOVERRESULT record{};
-        record.FinishType = c.finish;
-        result->setResult(&record);
-        for (int64_t uid : {int64_t{0}, int64_t{501}}) {
-            CCZqUILayerEx* row = CCZqUILayerEx::simpleUI(cResult::kFile, "row");
-            ASSERT_NE(row, nullptr);
-            GAMEOVERUSERINFO user{};
-            user.userUID = uid;
-            user.ServPNum = kMine;
-            result->setResultCharInfo(row, user, 1, false);
-            engine::Node* monopoly = row->getControl("<_layer>monopoly");
-            ASSERT_NE(monopoly, nullptr);
-            EXPECT_EQ(monopoly->getChildrenCount(), c.marked && uid != 0 ? 1u : 0u) << uid;
-        }
-        EXPECT_EQ(result->getMonopolyMultiSceneName(static_cast<EFinishType>(c.finish)), c.icon);
-        result->setResult(nullptr);
-    }
 }
 
 }  // namespace

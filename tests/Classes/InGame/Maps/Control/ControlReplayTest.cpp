@@ -6,8 +6,7 @@
 // plays the picked animal.
 #include <vector>
 
-#include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "Classes/InGame/Scene/SceneGameFixture.h"
+#include "Classes/InGame/Maps/VariantReplay.h"
 #include "screens/InGame/CCZqPopupX.h"
 #include "screens/InGame/CObjectBlock.h"
 #include "screens/InGame/Framework/CInGameData.h"
@@ -24,7 +23,7 @@
 namespace ingamescene {
 namespace {
 
-class ControlReplay : public SceneGame {
+class ControlReplay : public VariantReplay {
 protected:
     void SetUp() override {
         SceneGame::SetUp();
@@ -34,42 +33,12 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/animalgame"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/bonus"));
-        regions.kinds = {0, control::kMapKind};
-        regions.edit = [](std::vector<stRgnInfo>& squares) { squares[8].iPosType = control::kPosTypeControlCenter; };
-        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        gGlobal = cGlobal::sharedClass();
-    }
-    void TearDown() override {
-        SceneGame::TearDown();
-        g_pObjBoard = nullptr;  // the destroyed match scene does not clear it
-        gGlobal = nullptr;
+        installRegions(control::kMapKind,
+                       [](std::vector<stRgnInfo>& squares) { squares[8].iPosType = control::kPosTypeControlCenter; });
     }
     // Seats' server numbers and control pieces on square 0 (the fixture's players carry no piece
     // item, and the matching scene that numbers the seats is skipped).
-    void seatPieces(cControlBoard* board) {
-        cInGameHelper* helper = cInGameHelper::sharedClass();
-        for (int slot = 0; slot < 4; ++slot) {
-            if (cPlayer* player = helper->GetPlayerInfo(slot)) player->SetPlayerNum(helper->GetServPNum_ByPN(slot));
-            if (CInGameData::sharedClass()->getObjectPlayer(slot)) continue;
-            CControlPlayer* piece = CControlPlayer::node();
-            ASSERT_NE(piece, nullptr);
-            piece->setPnum(slot);
-            board->addChild(piece);
-            CInGameData::sharedClass()->setObjectPlayer(slot, piece);
-        }
-    }
-    bool startControlMatch() {
-        gamepeer::ReplayResult result = replay("game_start_control.replay");
-        if (!result.ok) return false;
-        if (!frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }))
-            return false;
-        testsupport::finishSceneTransition();
-        return scenes->getCurSceneID() == SCENE_INGAME;
-    }
-    void step(const char* name) {
-        gamepeer::ReplayResult result = replay(name);
-        ASSERT_TRUE(result.ok) << name << ":" << result.line << " " << result.message << "\n" << logs.text();
-    }
+    void seatPieces(cControlBoard* board) { VariantReplay::seatPieces<CControlPlayer>(board); }
     // The match's control objects, with pieces seated; false when the scene built others.
     bool controlObjects() {
         map = dynamic_cast<cControlMap*>(game()->getMapProcess());
@@ -79,13 +48,12 @@ protected:
         return !HasFatalFailure();
     }
 
-    boardtest::RegionTable regions;
     cControlMap* map = nullptr;
     cControlBoard* board = nullptr;
 };
 
 TEST_F(ControlReplay, APositionChangeFromTheTapToTheControlDice) {
-    ASSERT_TRUE(startControlMatch()) << logs.text();
+    ASSERT_TRUE(startMatch("game_start_control.replay")) << logs.text();
     ASSERT_TRUE(controlObjects()) << "map kind 9 builds the control map process and board";
     ASSERT_NE(cControlBoard::getControlBlock(0), nullptr) << "the board's squares are control squares";
     ASSERT_TRUE(deliver("control_position_change.replay", [&] { return map->getChoosingPNum() == 0; }));
@@ -107,7 +75,7 @@ TEST_F(ControlReplay, APositionChangeFromTheTapToTheControlDice) {
 }
 
 TEST_F(ControlReplay, AMagicBuildFromTheChoiceToTheBuildEffect) {
-    ASSERT_TRUE(startControlMatch()) << logs.text();
+    ASSERT_TRUE(startMatch("game_start_control.replay")) << logs.text();
     ASSERT_TRUE(controlObjects());
     ASSERT_TRUE(deliver("control_function_choice.replay", [&] {
         return game()->getChildWithZorderTag(cControlMap::kChoiceLayer, cControlMap::kTagFunctionChoice) != nullptr;
@@ -126,7 +94,7 @@ TEST_F(ControlReplay, AMagicBuildFromTheChoiceToTheBuildEffect) {
 }
 
 TEST_F(ControlReplay, AnAnimalPickFromTheStartToTheCatsSuccess) {
-    ASSERT_TRUE(startControlMatch()) << logs.text();
+    ASSERT_TRUE(startMatch("game_start_control.replay")) << logs.text();
     ASSERT_TRUE(controlObjects());
     auto animals = [&] { return dynamic_cast<cControlMiniGame*>(game()->getChildByFrontBitTag(0x100000)); };
     ASSERT_TRUE(deliver("control_animal_start.replay", [&] { return animals() != nullptr; }));

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "Classes/InGame/Scene/SceneGameFixture.h"
+#include "Classes/InGame/Maps/VariantReplay.h"
 #include "screens/InGame/Framework/CInGameData.h"
 #include "screens/InGame/Maps/Frozen/CFrozenBlock.h"
 #include "screens/InGame/Maps/Frozen/CFrozenBoard.h"
@@ -22,7 +21,7 @@
 namespace ingamescene {
 namespace {
 
-class FrozenReplay : public SceneGame {
+class FrozenReplay : public VariantReplay {
 protected:
     void SetUp() override {
         SceneGame::SetUp();
@@ -33,46 +32,17 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
         ZqFileUtils::ClearSearchPath();
-        regions.kinds = {0, frozen::kMapKind};
-        regions.edit = [](std::vector<stRgnInfo>& squares) { squares[6].iPosType = PosType_FrozenCenter; };
-        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        gGlobal = cGlobal::sharedClass();
+        installRegions(frozen::kMapKind,
+                       [](std::vector<stRgnInfo>& squares) { squares[6].iPosType = PosType_FrozenCenter; });
     }
-    void TearDown() override {
-        SceneGame::TearDown();
-        g_pObjBoard = nullptr;  // the destroyed match scene does not clear it
-        gGlobal = nullptr;
-    }
-    // Seats' server numbers and frozen pieces (the fixture's players carry no piece item), this
-    // device's piece on the frozen centre.
+    // Frozen pieces, every one on the frozen centre.
     void seatPieces(CFrozenBoard* board) {
-        cInGameHelper* helper = cInGameHelper::sharedClass();
-        for (int slot = 0; slot < 4; ++slot) {
-            if (cPlayer* player = helper->GetPlayerInfo(slot)) player->SetPlayerNum(helper->GetServPNum_ByPN(slot));
-            CObjectPlayer* piece = CInGameData::sharedClass()->getObjectPlayer(slot);
-            if (!piece) {
-                piece = CFrozenPlayer::node();
-                ASSERT_NE(piece, nullptr);
-                piece->setPnum(slot);
-                board->addChild(piece);
-                CInGameData::sharedClass()->setObjectPlayer(slot, piece);
-            }
-            piece->setCurBlockNum(6);
-        }
+        VariantReplay::seatPieces<CFrozenPlayer>(board, [](int) { return 6; });
     }
-    void step(const char* name) {
-        gamepeer::ReplayResult result = replay(name);
-        ASSERT_TRUE(result.ok) << name << ":" << result.line << " " << result.message << "\n" << logs.text();
-    }
-    boardtest::RegionTable regions;
 };
 
 TEST_F(FrozenReplay, TheIceInstallFromTheCentresChoiceToTheTappedSquare) {
-    gamepeer::ReplayResult start = replay("game_start_frozen.replay");
-    ASSERT_TRUE(start.ok) << start.message;
-    ASSERT_TRUE(frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }));
-    testsupport::finishSceneTransition();
-    ASSERT_EQ(scenes->getCurSceneID(), SCENE_INGAME);
+    ASSERT_TRUE(startMatch("game_start_frozen.replay")) << logs.text();
     auto* map = dynamic_cast<CFrozenMap*>(game()->getMapProcess());
     auto* board = dynamic_cast<CFrozenBoard*>(g_pObjBoard);
     ASSERT_NE(map, nullptr);
@@ -108,10 +78,7 @@ TEST_F(FrozenReplay, TheIceInstallFromTheCentresChoiceToTheTappedSquare) {
 }
 
 TEST_F(FrozenReplay, ASlideFromTheServersRangeBreaksTheIceLandsAndAcknowledges) {
-    gamepeer::ReplayResult start = replay("game_start_frozen.replay");
-    ASSERT_TRUE(start.ok) << start.message;
-    ASSERT_TRUE(frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }));
-    testsupport::finishSceneTransition();
+    ASSERT_TRUE(startMatch("game_start_frozen.replay")) << logs.text();
     auto* board = dynamic_cast<CFrozenBoard*>(g_pObjBoard);
     ASSERT_NE(board, nullptr);
     seatPieces(board);

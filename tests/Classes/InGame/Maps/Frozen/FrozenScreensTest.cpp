@@ -1,12 +1,10 @@
-// The frozen map's HUD guide button in this device's first set-ups, and its result's finish
-// icon and bankruptcy marks.
+// The frozen map's HUD guide button in this device's first set-ups (its result screen is in
+// VariantResultTest.cpp, with the other variants').
 #include <gtest/gtest.h>
 
 #include "Classes/InGame/Hud/HudFixture.h"
-#include "screens/InGame/Maps/Frozen/CFrozenResult.h"
 #include "screens/InGame/Maps/Frozen/CFrozenUIHud.h"
 #include "screens/InGame/Maps/Frozen/FrozenRecords.h"
-#include "ui/CCZqUILayerEx.h"
 #include "screens/Script/cScriptSystem.h"
 #include "model/cOption.h"
 #include "support/TestRoot.h"
@@ -65,35 +63,6 @@ TEST_F(FrozenHud, AScriptedTutorialNeitherShowsTheGuideNorCountsIt) {
     EXPECT_FALSE(shown(hud, "<btn>blackhole"));
     EXPECT_EQ(options->GetMapGuideCount(frozen::kMapKind), 0);
     g_pScriptSystem = nullptr;
-}
-
-TEST(FrozenResult, ANormalFinishShowsTheFrozenIconAndEveryListedRowItsBankruptcy) {
-    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/frozenresult"));
-    ZqFileUtils::ClearSearchPath();
-    CFrozenResult* result = CFrozenResult::node();
-    ASSERT_NE(result, nullptr);
-    GAMEOVERRESULT over{};
-    result->setResult(&over);
-    struct Case {
-        FinishType finish;
-        int64_t uid;
-        bool mark;
-    } cases[] = {{FinishType_Normal, 7, true}, {FinishType_Normal, 0, false}, {FinishType_3Monopoly, 7, false}};
-    for (const Case& c : cases) {
-        over.FinishType = c.finish;
-        EXPECT_EQ(result->getMonopolyMultiSceneName(c.finish) == "bonus_icon7", c.finish == FinishType_Normal);
-        CCZqUILayerEx* row = CCZqUILayerEx::simpleUI(cResult::kFile, "result_row");
-        ASSERT_NE(row, nullptr);
-        engine::Node* monopoly = row->getControlAsCCNode("<_layer>monopoly");
-        ASSERT_NE(monopoly, nullptr);
-        GAMEOVERUSERINFO user{};
-        user.userUID = c.uid;
-        result->setResultCharInfo(row, user, 1, false);
-        EXPECT_EQ(monopoly->getChildrenCount() > 0, c.mark) << c.uid;
-    }
-    result->setResult(nullptr);
-    ZqFileUtils::RemoveAllSearchPaths();
-    ZqFileUtils::ClearSearchPath();
 }
 
 }  // namespace

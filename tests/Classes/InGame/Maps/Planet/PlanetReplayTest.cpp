@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "Classes/InGame/Scene/SceneGameFixture.h"
+#include "Classes/InGame/Maps/VariantReplay.h"
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "screens/InGame/Framework/CInGameData.h"
 #include "screens/InGame/Maps/Planet/CPlanetBlock.h"
@@ -15,7 +15,6 @@
 #include "screens/InGame/Maps/Planet/CPlanetMap.h"
 #include "screens/InGame/Maps/Planet/CPlanetPlayer.h"
 #include "screens/InGame/Maps/Planet/CPlanetPopups.h"
-#include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "model/Data/ClientTableRecords.h"
@@ -27,7 +26,7 @@ namespace {
 
 using namespace planet;
 
-class PlanetReplay : public SceneGame {
+class PlanetReplay : public VariantReplay {
 protected:
     void SetUp() override {
         SceneGame::SetUp();
@@ -43,49 +42,20 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
         ZqFileUtils::ClearSearchPath();
-        regions.kinds = {0, kMapKind};
-        regions.edit = [](std::vector<stRgnInfo>& squares) {
+        installRegions(kMapKind, [](std::vector<stRgnInfo>& squares) {
             for (int square : {4, 12, 20, 28}) squares[square].iPosType = PosType_Special;
-        };
-        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        gGlobal = cGlobal::sharedClass();
-    }
-    void TearDown() override {
-        SceneGame::TearDown();
-        g_pObjBoard = nullptr;
-        gGlobal = nullptr;
+        });
     }
     void seatPieces(CPlanetBoard* board) {
-        cInGameHelper* helper = cInGameHelper::sharedClass();
-        for (int slot = 0; slot < 4; ++slot) {
-            if (cPlayer* player = helper->GetPlayerInfo(slot)) player->SetPlayerNum(helper->GetServPNum_ByPN(slot));
-            CObjectPlayer* piece = CInGameData::sharedClass()->getObjectPlayer(slot);
-            if (!piece) {
-                piece = CPlanetPlayer::node();
-                ASSERT_NE(piece, nullptr);
-                piece->setPnum(slot);
-                board->addChild(piece);
-                CInGameData::sharedClass()->setObjectPlayer(slot, piece);
-            }
-            piece->setCurBlockNum(slot == 0 ? 4 : 20);
-        }
-    }
-    void step(const char* name) {
-        gamepeer::ReplayResult result = replay(name);
-        ASSERT_TRUE(result.ok) << name << ":" << result.line << " " << result.message << "\n" << logs.text();
+        VariantReplay::seatPieces<CPlanetPlayer>(board, [](int slot) { return slot == 0 ? 4 : 20; });
     }
     void run(int ms) {
         for (int t = 0; t < ms; t += 16) advance(16);
     }
-    boardtest::RegionTable regions;
 };
 
 TEST_F(PlanetReplay, AnOrbitChangeFromTheSpecialChoiceToTheGapJump) {
-    gamepeer::ReplayResult start = replay("game_start_planet.replay");
-    ASSERT_TRUE(start.ok) << start.message;
-    ASSERT_TRUE(frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }));
-    testsupport::finishSceneTransition();
-    ASSERT_EQ(scenes->getCurSceneID(), SCENE_INGAME);
+    ASSERT_TRUE(startMatch("game_start_planet.replay")) << logs.text();
     auto* map = dynamic_cast<CPlanetMap*>(game()->getMapProcess());
     auto* board = dynamic_cast<CPlanetBoard*>(g_pObjBoard);
     ASSERT_NE(map, nullptr);

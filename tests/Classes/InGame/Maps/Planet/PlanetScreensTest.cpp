@@ -1,9 +1,8 @@
 // The planet map's HUD guide button while the saved guide count of the planet map is at most 3
-// (never in a scripted tutorial), and its result's finish icon.
+// (never in a scripted tutorial); its result's finish icon is in VariantResultTest.cpp.
 #include <gtest/gtest.h>
 
 #include "Classes/InGame/Hud/HudFixture.h"
-#include "screens/InGame/Maps/Planet/CPlanetResult.h"
 #include "screens/InGame/Maps/Planet/CPlanetUIHud.h"
 #include "screens/Script/cScriptSystem.h"
 #include "model/cOption.h"
@@ -54,12 +53,6 @@ TEST_F(PlanetHud, TheGuideShowsInTheFirstFourPlanetMatchesOnThisDevicesHudOnly) 
     EXPECT_FALSE(shown(makeHud(0), "<btn>blackhole"));
     EXPECT_EQ(options->GetMapGuideCount(CPlanetUIHud::kMapKind), 0);
     g_pScriptSystem = nullptr;
-}
-
-TEST(PlanetResult, ANormalFinishShowsThePlanetFinishIcon) {
-    CPlanetResult* result = CPlanetResult::node();
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->getMonopolyMultiSceneName(FinishType_Normal), "bonus_icon_finish_0");
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "Classes/InGame/Scene/SceneGameFixture.h"
+#include "Classes/InGame/Maps/VariantReplay.h"
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "ui/CCZqSpriteACT.h"
 #include "screens/InGame/Framework/CInGameData.h"
@@ -38,7 +37,7 @@ constexpr float kWorldWidth = 1280, kWorldHeight = 720;
 constexpr int kFrameWidth = 320, kFrameHeight = 240;
 constexpr int kLauncher = 12, kTarget = 18;
 
-class SlimeReplay : public SceneGame {
+class SlimeReplay : public VariantReplay {
 protected:
     void SetUp() override {
         if (!surface.setUp()) return;
@@ -56,43 +55,23 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
         ZqFileUtils::ClearSearchPath();
-        regions.kinds = {0, kMapKind};
-        regions.edit = [](std::vector<stRgnInfo>& squares) {
+        installRegions(kMapKind, [](std::vector<stRgnInfo>& squares) {
             for (int i = 0; i < 32; ++i) squares[i].iPosType = PosType_State;
             for (int square : {4, 12, 20, 28}) squares[square].iPosType = PosType_FlyingCenter;
             squares[0].iPosType = PosType_Start;
-        };
-        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        gGlobal = cGlobal::sharedClass();
+        });
     }
     void TearDown() override {
         if (!surface.view()) return;
-        SceneGame::TearDown();
-        g_pObjBoard = nullptr;  // the destroyed match scene does not clear it
-        gGlobal = nullptr;
+        VariantReplay::TearDown();
         surface.tearDown();
     }
-    // Seats' server numbers and slime pieces (the fixture's players carry no piece item); this
-    // device's piece on the launcher.
+    // Slime pieces; this device's piece on the launcher, each walking to where it stands.
     void seatPieces(CSlimeBoard* board) {
-        cInGameHelper* helper = cInGameHelper::sharedClass();
-        for (int slot = 0; slot < 4; ++slot) {
-            if (cPlayer* player = helper->GetPlayerInfo(slot)) player->SetPlayerNum(helper->GetServPNum_ByPN(slot));
-            CObjectPlayer* piece = CInGameData::sharedClass()->getObjectPlayer(slot);
-            if (!piece) {
-                piece = CSlimePlayer::node();
-                ASSERT_NE(piece, nullptr);
-                piece->setPnum(slot);
-                board->addChild(piece);
-                CInGameData::sharedClass()->setObjectPlayer(slot, piece);
-            }
-            piece->setCurBlockNum(slot == 0 ? kLauncher : 1);
-            piece->setWalkTarget(piece->getCurBlockNum());
-        }
-    }
-    void step(const char* name) {
-        gamepeer::ReplayResult result = replay(name);
-        ASSERT_TRUE(result.ok) << name << ":" << result.line << " " << result.message << "\n" << logs.text();
+        VariantReplay::seatPieces<CSlimePlayer>(board, [](int slot) { return slot == 0 ? kLauncher : 1; });
+        for (int slot = 0; slot < 4; ++slot)
+            if (CObjectPlayer* piece = CInGameData::sharedClass()->getObjectPlayer(slot))
+                piece->setWalkTarget(piece->getCurBlockNum());
     }
     int sentCount(int id) {
         int n = 0;
@@ -127,17 +106,12 @@ protected:
         return false;
     }
 
-    boardtest::RegionTable regions;
     testsupport::DrawingSurface surface{kFrameWidth, kFrameHeight, testsupport::DrawingSurface::Director::Bound};
     testsupport::TempDir dir;
 };
 
 TEST_F(SlimeReplay, AThrowFromTheLaunchersChoiceToItsAcknowledgement) {
-    gamepeer::ReplayResult start = replay("game_start_slime.replay");
-    ASSERT_TRUE(start.ok) << start.message;
-    ASSERT_TRUE(frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }));
-    testsupport::finishSceneTransition();
-    ASSERT_EQ(scenes->getCurSceneID(), SCENE_INGAME);
+    ASSERT_TRUE(startMatch("game_start_slime.replay")) << logs.text();
     ASSERT_NE(dynamic_cast<CSlimeMap*>(game()->getMapProcess()), nullptr);
     auto* board = dynamic_cast<CSlimeBoard*>(g_pObjBoard);
     ASSERT_NE(board, nullptr);

@@ -4,8 +4,7 @@
 // the caller in and the forced ride that lets him out.
 #include <vector>
 
-#include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "Classes/InGame/Scene/SceneGameFixture.h"
+#include "Classes/InGame/Maps/VariantReplay.h"
 #include "screens/InGame/Framework/CInGameData.h"
 #include "screens/InGame/Maps/Taxi/TaxiMap.h"
 #include "screens/InGame/Maps/Taxi/TaxiMapBoard.h"
@@ -17,7 +16,7 @@
 namespace ingamescene {
 namespace {
 
-class TaxiReplay : public SceneGame {
+class TaxiReplay : public VariantReplay {
 protected:
     void SetUp() override {
         SceneGame::SetUp();
@@ -28,45 +27,14 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
         ZqFileUtils::ClearSearchPath();
-        regions.kinds = {0, MapKind_TaxiMap};
-        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        gGlobal = cGlobal::sharedClass();
-    }
-    void TearDown() override {
-        SceneGame::TearDown();
-        g_pObjBoard = nullptr;  // the destroyed match scene does not clear it
-        gGlobal = nullptr;
+        installRegions(MapKind_TaxiMap);
     }
     // Seats' server numbers and taxi pieces on square 0 (the fixture's players carry no piece item).
-    void seatPieces(TaxiMapBoard* board) {
-        cInGameHelper* helper = cInGameHelper::sharedClass();
-        for (int slot = 0; slot < 4; ++slot) {
-            if (cPlayer* player = helper->GetPlayerInfo(slot)) player->SetPlayerNum(helper->GetServPNum_ByPN(slot));
-            if (CInGameData::sharedClass()->getObjectPlayer(slot)) continue;
-            TaxiMapPlayer* piece = TaxiMapPlayer::node();
-            ASSERT_NE(piece, nullptr);
-            piece->setPnum(slot);
-            board->addChild(piece);
-            CInGameData::sharedClass()->setObjectPlayer(slot, piece);
-        }
-    }
-    bool startTaxiMatch() {
-        gamepeer::ReplayResult result = replay("game_start_taxi.replay");
-        if (!result.ok) return false;
-        if (!frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }))
-            return false;
-        testsupport::finishSceneTransition();
-        return scenes->getCurSceneID() == SCENE_INGAME;
-    }
-    void step(const char* name) {
-        gamepeer::ReplayResult result = replay(name);
-        ASSERT_TRUE(result.ok) << name << ":" << result.line << " " << result.message << "\n" << logs.text();
-    }
-    boardtest::RegionTable regions;
+    void seatPieces(TaxiMapBoard* board) { VariantReplay::seatPieces<TaxiMapPlayer>(board); }
 };
 
 TEST_F(TaxiReplay, TheCallerRidesTheTaxiAndGetsOutWhereTheForcedRideEnds) {
-    ASSERT_TRUE(startTaxiMatch()) << logs.text();
+    ASSERT_TRUE(startMatch("game_start_taxi.replay")) << logs.text();
     ASSERT_NE(dynamic_cast<TaxiMap*>(game()->getMapProcess()), nullptr);
     TaxiMapBoard* board = TaxiMap::getMapBoard();
     ASSERT_NE(board, nullptr);

@@ -5,8 +5,7 @@
 // clock.
 #include <vector>
 
-#include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "Classes/InGame/Scene/SceneGameFixture.h"
+#include "Classes/InGame/Maps/VariantReplay.h"
 #include "screens/InGame/Framework/CInGameData.h"
 #include "screens/InGame/Maps/Temple/CTemplePlayer.h"
 #include "screens/InGame/Maps/Temple/CTemplePopups.h"
@@ -19,7 +18,7 @@
 namespace ingamescene {
 namespace {
 
-class TempleReplay : public SceneGame {
+class TempleReplay : public VariantReplay {
 protected:
     void SetUp() override {
         SceneGame::SetUp();
@@ -30,45 +29,17 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
         ZqFileUtils::ClearSearchPath();
-        regions.kinds = {0, temple::kMapKind};
-        regions.edit = [](std::vector<stRgnInfo>& squares) {
+        installRegions(temple::kMapKind, [](std::vector<stRgnInfo>& squares) {
             for (int square : {4, 12, 20, 28}) squares[square].iPosType = PosType_Temple;
-        };
-        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        gGlobal = cGlobal::sharedClass();
-    }
-    void TearDown() override {
-        SceneGame::TearDown();
-        g_pObjBoard = nullptr;  // the destroyed match scene does not clear it
-        gGlobal = nullptr;
+        });
     }
     // Seats' server numbers and temple pieces on square 0 (the fixture's players carry no piece
     // item, and the matching scene that numbers the seats is skipped).
-    void seatPieces(cTempleBoard* board) {
-        cInGameHelper* helper = cInGameHelper::sharedClass();
-        for (int slot = 0; slot < 4; ++slot) {
-            if (cPlayer* player = helper->GetPlayerInfo(slot)) player->SetPlayerNum(helper->GetServPNum_ByPN(slot));
-            if (CInGameData::sharedClass()->getObjectPlayer(slot)) continue;
-            CTemplePlayer* piece = CTemplePlayer::node();
-            ASSERT_NE(piece, nullptr);
-            piece->setPnum(slot);
-            board->addChild(piece);
-            CInGameData::sharedClass()->setObjectPlayer(slot, piece);
-        }
-    }
-    void step(const char* name) {
-        gamepeer::ReplayResult result = replay(name);
-        ASSERT_TRUE(result.ok) << name << ":" << result.line << " " << result.message << "\n" << logs.text();
-    }
-    boardtest::RegionTable regions;
+    void seatPieces(cTempleBoard* board) { VariantReplay::seatPieces<CTemplePlayer>(board); }
 };
 
 TEST_F(TempleReplay, ABuildUpChoiceAndARaisedSquareOnTheWholeRoad) {
-    gamepeer::ReplayResult start = replay("game_start_temple.replay");
-    ASSERT_TRUE(start.ok) << start.message << "\n" << logs.text();
-    ASSERT_TRUE(frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }));
-    testsupport::finishSceneTransition();
-    ASSERT_EQ(scenes->getCurSceneID(), SCENE_INGAME);
+    ASSERT_TRUE(startMatch("game_start_temple.replay")) << logs.text();
     auto* map = dynamic_cast<cTempleMap*>(game()->getMapProcess());
     auto* board = dynamic_cast<cTempleBoard*>(g_pObjBoard);
     ASSERT_NE(map, nullptr);

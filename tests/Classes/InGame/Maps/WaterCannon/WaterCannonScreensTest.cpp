@@ -1,12 +1,10 @@
-// The water cannon map's HUD guide button while the saved guide count is at most 3, and its
-// result's finish icon and bankruptcy marks.
+// The water cannon map's HUD guide button while the saved guide count is at most 3 (its result
+// screen is in VariantResultTest.cpp, with the other variants').
 #include <gtest/gtest.h>
 
 #include "Classes/InGame/Hud/HudFixture.h"
-#include "screens/InGame/Maps/WaterCannon/CWaterCannonResult.h"
 #include "screens/InGame/Maps/WaterCannon/CWaterCannonUIHud.h"
 #include "screens/InGame/Maps/WaterCannon/WaterCannonRecords.h"
-#include "ui/CCZqUILayerEx.h"
 #include "screens/Script/cScriptSystem.h"
 #include "model/cOption.h"
 #include "support/TestRoot.h"
@@ -66,35 +64,6 @@ TEST_F(WaterCannonHud, AScriptedTutorialNeitherShowsTheGuideNorCountsIt) {
     EXPECT_FALSE(shown(hud, "<btn>blackhole"));
     EXPECT_EQ(options->getWaterCannonMapGuideCount(), first);
     g_pScriptSystem = nullptr;
-}
-
-TEST(WaterCannonResult, ANormalFinishShowsItsIconAndEveryListedRowItsBankruptcy) {
-    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/frozenresult"));
-    ZqFileUtils::ClearSearchPath();
-    CWaterCannonResult* result = CWaterCannonResult::node();
-    ASSERT_NE(result, nullptr);
-    GAMEOVERRESULT over{};
-    result->setResult(&over);
-    struct Case {
-        FinishType finish;
-        int64_t uid;
-        bool mark;
-    } cases[] = {{FinishType_Normal, 7, true}, {FinishType_Normal, 0, false}, {FinishType_3Monopoly, 7, false}};
-    for (const Case& c : cases) {
-        over.FinishType = c.finish;
-        EXPECT_EQ(result->getMonopolyMultiSceneName(c.finish) == "bonus_icon7", c.finish == FinishType_Normal);
-        CCZqUILayerEx* row = CCZqUILayerEx::simpleUI(cResult::kFile, "result_row");
-        ASSERT_NE(row, nullptr);
-        engine::Node* monopoly = row->getControlAsCCNode("<_layer>monopoly");
-        ASSERT_NE(monopoly, nullptr);
-        GAMEOVERUSERINFO user{};
-        user.userUID = c.uid;
-        result->setResultCharInfo(row, user, 1, false);
-        EXPECT_EQ(monopoly->getChildrenCount() > 0, c.mark) << c.uid;
-    }
-    result->setResult(nullptr);
-    ZqFileUtils::RemoveAllSearchPaths();
-    ZqFileUtils::ClearSearchPath();
 }
 
 }  // namespace

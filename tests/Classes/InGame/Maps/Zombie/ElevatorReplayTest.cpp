@@ -6,8 +6,7 @@
 // king's run acknowledged with 6066.
 #include <cstdlib>
 
-#include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "Classes/InGame/Scene/SceneGameFixture.h"
+#include "Classes/InGame/Maps/VariantReplay.h"
 #include "screens/InGame/Maps/Zombie/CZombieEnemy.h"
 #include "screens/InGame/Maps/Zombie/CZombiePlayer.h"
 #include "screens/InGame/Maps/Zombie/cElevatorZombie.h"
@@ -19,7 +18,7 @@
 namespace ingamescene {
 namespace {
 
-class ZombieReplay : public SceneGame {
+class ZombieReplay : public VariantReplay {
 protected:
     void SetUp() override {
         SceneGame::SetUp();
@@ -30,20 +29,12 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
         ZqFileUtils::ClearSearchPath();
-        regions.kinds = {0, 7};
-        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        gGlobal = cGlobal::sharedClass();
-    }
-    void TearDown() override {
-        SceneGame::TearDown();
-        g_pObjBoard = nullptr;  // the destroyed match scene does not clear it
-        gGlobal = nullptr;
+        installRegions(7);
     }
     cElevatorZombie* elevator() const {
         CSceneGame* scene = game();
         return scene ? dynamic_cast<cElevatorZombie*>(scene->getChildByFrontBitTag(0x100000)) : nullptr;
     }
-    boardtest::RegionTable regions;
 };
 
 TEST_F(ZombieReplay, TheServersRoundReachesTheElevatorAndThePlayersFloorGoesOut) {
@@ -53,11 +44,7 @@ TEST_F(ZombieReplay, TheServersRoundReachesTheElevatorAndThePlayersFloorGoesOut)
         srand48(seed);
         if (lrand48() % 5 + 1 != 4) break;
     }
-    gamepeer::ReplayResult start = replay("game_start_zombie.replay");
-    ASSERT_TRUE(start.ok) << start.message << "\n" << logs.text();
-    ASSERT_TRUE(frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }));
-    testsupport::finishSceneTransition();
-    ASSERT_EQ(scenes->getCurSceneID(), SCENE_INGAME);
+    ASSERT_TRUE(startMatch("game_start_zombie.replay")) << logs.text();
     ASSERT_NE(dynamic_cast<cZombieMap*>(game()->getMapProcess()), nullptr);
     srand48(seed);
     ASSERT_TRUE(deliver("zombie_elevator_start.replay", [&] { return elevator() != nullptr; }));
@@ -84,27 +71,13 @@ TEST_F(ZombieReplay, TheServersRoundReachesTheElevatorAndThePlayersFloorGoesOut)
 }
 
 TEST_F(ZombieReplay, TheAttackButtonThrowsAtTheKingAndTheAttackAndTheRunAreAcknowledged) {
-    gamepeer::ReplayResult start = replay("game_start_zombie.replay");
-    ASSERT_TRUE(start.ok) << start.message << "\n" << logs.text();
-    ASSERT_TRUE(frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }));
-    testsupport::finishSceneTransition();
-    ASSERT_EQ(scenes->getCurSceneID(), SCENE_INGAME);
+    ASSERT_TRUE(startMatch("game_start_zombie.replay")) << logs.text();
     auto* process = dynamic_cast<cZombieMap*>(game()->getMapProcess());
     ASSERT_NE(process, nullptr);
     auto* board = dynamic_cast<cZombieBoard*>(g_pObjBoard);
     ASSERT_NE(board, nullptr);
-    // The seats' server numbers and zombie pieces (the matching scene that numbers the seats is
-    // skipped, and the fixture's players carry no piece item).
-    cInGameHelper* helper = cInGameHelper::sharedClass();
-    for (int slot = 0; slot < 4; ++slot) {
-        if (cPlayer* player = helper->GetPlayerInfo(slot)) player->SetPlayerNum(helper->GetServPNum_ByPN(slot));
-        if (CInGameData::sharedClass()->getObjectPlayer(slot)) continue;
-        CZombiePlayer* piece = CZombiePlayer::node();
-        ASSERT_NE(piece, nullptr);
-        piece->setPnum(slot);
-        board->addChild(piece);
-        CInGameData::sharedClass()->setObjectPlayer(slot, piece);
-    }
+    seatPieces<CZombiePlayer>(board);
+    if (HasFatalFailure()) return;
     gamepeer::ReplayResult turn = replay("zombie_attack_turn.replay");
     ASSERT_TRUE(turn.ok) << turn.line << " " << turn.message << "\n" << logs.text();
     // The attack notice (at most 0.3 s) plays first; the attacker's buttons follow it.
