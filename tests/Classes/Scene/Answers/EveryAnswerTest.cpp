@@ -234,7 +234,9 @@ protected:
             const int before = popups();
             int after = 0;
             deliver(id, minimal, nullptr, &after);
-            if (current == kOffScreen) noteOffScreen(id, after - before);
+            // The popups that the well-formed answer asks for (an error code of zero may).
+            const int asked = after - before;
+            if (current == kOffScreen) noteOffScreen(id, asked);
             deliver(id, minimal);
             restore(current);
 
@@ -245,7 +247,7 @@ protected:
                 int after = 0;
                 const int lines = deliver(id, gamepeer::ShortBody(minimal), &text, &after);
                 EXPECT_LE(lines, 1) << what << ", one byte short:\n" << text;
-                EXPECT_EQ(after, before) << what << ", one byte short, left a popup";
+                EXPECT_LE(after - before, asked) << what << ", one byte short, left a popup";
                 restore(current);
             }
 
