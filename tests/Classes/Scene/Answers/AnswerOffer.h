@@ -134,12 +134,18 @@ public:
         return it == registry->end() ? nullptr : it->second;
     }
 
+    // The current screen when it is none of the registry's scenes (the off-screen state).
+    engine::Node* unregisteredCurrent() const {
+        cSceneBase* current = manager->getCurScene();
+        if (!current || sceneOf(manager->getCurSceneID())) return nullptr;
+        return current;
+    }
+
     int popups() const {
         int count = cPopUpManager::sharedClass()->getInstantPopupCount() +
                     cPopUpManager::sharedClass()->getOrderPopupCount();
         for (auto& entry : *manager->getRegistry()) count += countPopups(entry.second);
-        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        if (running && !sceneOf(manager->getCurSceneID())) count += countPopups(running);
+        count += countPopups(unregisteredCurrent());
         return count;
     }
 
@@ -147,6 +153,7 @@ public:
         cPopUpManager::sharedClass()->removeAllInstantPopup();
         cPopUpManager::sharedClass()->removeAllOrderPopup();
         for (auto& entry : *manager->getRegistry()) removePopups(entry.second);
+        removePopups(unregisteredCurrent());
     }
 
     // The lines of the main thread less those about the layouts and
@@ -230,6 +237,7 @@ public:
         }
         manager->setCurSceneID(current);
     }
+    // What an answer did while no registered scene was current, for the run's summary.
     void noteOffScreen(int id, int newPopups) {
         if (newPopups > 0) offScreenActs.push_back(nameOf(id) + " opened " + std::to_string(newPopups) + " popup(s)");
         lastOffScreenId = id;
