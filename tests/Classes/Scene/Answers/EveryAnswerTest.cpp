@@ -1,6 +1,6 @@
 // Every answer id of the protocol, offered through the client's receive road to the whole
 // registry of scenes, with each registered scene current and then not current (a screen of no
-// registered id current instead).
+// registered id current instead, after the registry was rebuilt).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -93,7 +93,11 @@ TEST_P(EveryAnswer, HoldsWhenCurrentAndWhenNotCurrent) {
     testsupport::HeldRef hold(offScreenLayer);
     manager->setCurScene(offScreenLayer);
     manager->setCurSceneID(kOffScreen);
-    offerEveryAnswer(kOffScreen, "with the scene not current");
+    // The registry is rebuilt first, as a restart rebuilds it: what an answer or a popup kept of
+    // the scenes before is gone, and the answers that follow must not reach it.
+    manager->RestoreScene(SCENE_NONE);
+    ASSERT_NE(sceneOf(id), nullptr);
+    offerEveryAnswer(kOffScreen, "with the scene not current, after a rebuild");
     std::printf("scene %d: %d answers tried in 4 forms, current and not current\n", static_cast<int>(id),
                 answersTried / 2);
     for (const std::string& seen : offScreenActs) std::printf("  off-screen: %s\n", seen.c_str());
