@@ -135,8 +135,10 @@ set(GAME_TEST_THREAD_MARKERS "CUrlImage|cAsyncThreadManager|cPreLoadManager\\.h|
 
 # A GoogleTest executable built from the .cpp files of the calling folder; its subfolders
 # are suites of their own.
-#   game_add_test(NAME <name> LIBS <libs...> [ENV <VAR=value>...] [COST <n>]
+#   game_add_test(NAME <name> LIBS <libs...> [ENV <VAR=value>...] [COST <n>] [SHARDS <n>]
 #                 [THREADED_SUBSET [THREADED <files...>] [UNTHREADED <files...>]])
+# SHARDS: the count of shards, for a suite of a few long parametrised tests (the count of TEST
+# lines does not tell their number).
 # COST: the ctest COST of each shard, for a suite whose shards are among the longest of the
 # tree: ctest starts them early in a run without timings of its own, so it does not end on them.
 # THREADED_SUBSET: in the ThreadSanitizer tree (GAME_SANITIZE_THREAD) the suite builds only its
@@ -147,7 +149,7 @@ set(GAME_TEST_THREAD_MARKERS "CUrlImage|cAsyncThreadManager|cPreLoadManager\\.h|
 # few of its files says so, and the ThreadSanitizer tree compiles only those; every other tree
 # builds the whole suite.
 function(game_add_test)
-  cmake_parse_arguments(T "THREADED_SUBSET" "NAME;COST" "LIBS;ENV;THREADED;UNTHREADED" ${ARGN})
+  cmake_parse_arguments(T "THREADED_SUBSET" "NAME;COST;SHARDS" "LIBS;ENV;THREADED;UNTHREADED" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(T_THREADED_SUBSET AND GAME_SANITIZE_THREAD)
     set(_markers "${GAME_TEST_THREAD_MARKERS}")
@@ -200,6 +202,9 @@ function(game_add_test)
     math(EXPR _tests "${_tests} + ${_n}")
   endforeach()
   math(EXPR _shards "(${_tests} + ${GAME_TEST_SHARD_SIZE} - 1) / ${GAME_TEST_SHARD_SIZE}")
+  if(T_SHARDS)
+    set(_shards ${T_SHARDS})
+  endif()
   if(_shards LESS 1)
     set(_shards 1)
   endif()

@@ -4,6 +4,9 @@
 // receiver lists the ids it handles in a route table sorted by id, each with the least body its
 // handler reads; Admit gives the route of an id only when the body holds that many bytes and
 // drops a shorter one with one log line. An id without a route is left alone, silently.
+// One received message reaches every receiver; while the fan-out holds a RefusalScope, only the
+// first receiver that refuses the message writes its line (LogRefusal), so that a message
+// refused by several receivers writes one.
 //
 //   constexpr netroute::Route<void (cX::*)(char*, int)> kRoutes[] = {
 //       {netid::SC_TUTORIAL_CLEAR, 4, &cX::onTutorialClear}};
@@ -14,6 +17,22 @@
 #include "engine/Log.h"
 
 namespace netroute {
+
+// The fan-out of one message: the refusals of its receivers write one line between them.
+// Main thread only; scopes nest (an inner message of a receiver starts its own).
+class RefusalScope {
+public:
+    RefusalScope();
+    ~RefusalScope();
+    RefusalScope(const RefusalScope&) = delete;
+    RefusalScope& operator=(const RefusalScope&) = delete;
+
+private:
+    bool m_outerLogged;
+};
+
+// An error line for a refused message, unless the message being fanned out already has one.
+void LogRefusal(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 template <class Handler>
 struct Route {
@@ -50,7 +69,7 @@ const Route<Handler>* Admit(const Route<Handler> (&routes)[N], const char* who, 
     const Route<Handler>* route = Find(routes, id);
     if (!route) return nullptr;
     if ((!body && length != 0) || length < route->minBody) {
-        engine::logError("%s: message %d has %d body bytes, %d needed; dropped", who, id, length, route->minBody);
+        LogRefusal("%s: message %d has %d body bytes, %d needed; dropped", who, id, length, route->minBody);
         return nullptr;
     }
     return route;

@@ -1,5 +1,6 @@
 // The server clock, the zone deviation and the once-a-day gates of cGlobal. Every time is
 // held in 64 bits, so nothing wraps in 2038.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -33,6 +34,10 @@ void cGlobal::calcTimeZoneDeviation() {
     // Both read back as local time: the difference is minus the device's offset east of UTC.
     double diff = difftime(mktime(&utc), mktime(&local));
     double d = -(diff + static_cast<double>(m_ServerTimeZone) * 3600.0 + static_cast<double>(m_ServerTimeDiff));
+    // A server time far from the device's (any 64-bit value may arrive) keeps the day count
+    // inside what the calendar field holds.
+    constexpr double kLimit = 1e9 * 86400.0;
+    d = std::clamp(d, -kLimit, kLimit);
     double days = std::trunc(d / 86400.0);
     d -= days * 86400.0;
     double hours = std::trunc(d / 3600.0);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "wire/MessageRoutes.h"
 #include "wire/NetProtocol.h"
 #include "model/Card/cAlbumManager.h"
 #include "cInventoryAlbum.h"
@@ -74,7 +75,7 @@ void oldSocketsOf(int64_t uid, stRONDEL_ITEM_SOCKET& out) {
     if (cJewelBindItem* bind = cJewelManager::sharedClass()->GetJewelBindItem(uid)) out = *bind->GetHaveItem();
 }
 
-void refused(int id, int length) { engine::log("card scene: answer %d of %d bytes cannot be read whole", id, length); }
+void refused(int id, int length) { netroute::LogRefusal("card scene: answer %d of %d bytes cannot be read whole", id, length); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "wire/MessageRoutes.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqScrollLayerEx.h"
@@ -97,7 +98,7 @@ void receiveRewardEffect() {
 
 void receiveByItem(const char* body, int length) {
     if (!body || length < kByItemBodySize) {
-        engine::log("cBuffListPopup: buff-by-item message of %d bytes is short; ignored", length);
+        netroute::LogRefusal("cBuffListPopup: buff-by-item message of %d bytes is short; ignored", length);
         return;
     }
     int32_t itemId = 0;

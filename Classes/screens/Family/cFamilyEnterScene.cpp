@@ -5,6 +5,7 @@
 
 #include "model/Family/cFamilyMemberInfo.h"
 #include "model/Readers/FamilyRecords.h"
+#include "wire/MessageRoutes.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
 #include "FamilyRecords.h"
@@ -41,7 +42,7 @@ bool is(const char* command, const char* name) { return command && std::strcmp(c
 
 bool tooShort(const char* what, int length, int needed) {
     if (length >= needed) return false;
-    engine::logError("%s: body of %d bytes, %d needed", what, length, needed);
+    netroute::LogRefusal("%s: body of %d bytes, %d needed", what, length, needed);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "CSceneGame.h"
+#include "wire/MessageRoutes.h"
 #include "cInGameHelper.h"
 #include "client/cNet.h"
 #include "screens/Scene/cSceneManager.h"
@@ -166,7 +167,7 @@ void CSceneGame::ReceiveObserveAccepted(const char* body, int bodyLength) {
     constexpr int kCountAt = kHead + 4 + 8;
     uint16_t count = 0;
     if (!body || bodyLength < kCountAt + 2) {
-        engine::log("CSceneGame: observer entry of %d bytes ignored", bodyLength);
+        netroute::LogRefusal("CSceneGame: observer entry of %d bytes ignored", bodyLength);
         return;
     }
     std::memcpy(&count, body + kCountAt, sizeof count);

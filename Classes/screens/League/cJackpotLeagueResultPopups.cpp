@@ -251,7 +251,7 @@ cJackpotSeasonRankingResultPopup::cJackpotSeasonRankingResultPopup() {
 
 cJackpotSeasonRankingResultPopup* cJackpotSeasonRankingResultPopup::create() {
     auto* popup = new cJackpotSeasonRankingResultPopup;
-    if (!popup->init()) {
+    if (!popup->InitPop()) {
         delete popup;
         return nullptr;
     }
@@ -259,9 +259,8 @@ cJackpotSeasonRankingResultPopup* cJackpotSeasonRankingResultPopup::create() {
     return popup;
 }
 
-bool cJackpotSeasonRankingResultPopup::init() {
-    if (!CCZqPopupEx::init() || !initWithMultiSceneOfFile(kFile, "pop_challenge_end", true, kPopupOpenActionType_Default))
-        return false;
+bool cJackpotSeasonRankingResultPopup::InitPop() {
+    if (!initWithMultiSceneOfFile(kFile, "pop_challenge_end", true, kPopupOpenActionType_Default)) return false;
     dim(this);
     auto* info = dynamic_cast<RankingRewardInfo*>(cLeagueManager::sharedClass()->getRewardInfo(kJackpot, SEASON_REWARD_RANKING));
     if (!info) return false;

@@ -53,9 +53,9 @@ private:
 class cJackpotSeasonRankingResultPopup : public CCZqPopupEx {
 public:
     static cJackpotSeasonRankingResultPopup* create();
-    using CCZqPopupEx::init;
-    // False without the layout or the ranking reward info.
-    bool init() override;
+    // False without the layout or the ranking reward info. Not an override of init(): building
+    // the layout runs init(), which must not build it again.
+    bool InitPop();
     void InitUI();
     void InitEmblem();
     void InitScore();

@@ -396,7 +396,7 @@ void cLoginScene::onMapKind(const char* body, int length) {
         global->setIsPlaydisconnect(true);
         if (scenes->getCurSceneID() != SCENE_INGAME) scenes->ChangeScene(SCENE_INGAMELOADING);
     }
-    global->setSelectMapKind(room->mapKind);
+    global->setSelectMapKind(int{room->mapKind});
 }
 
 void cLoginScene::LoginGameServerCheck() {

@@ -215,33 +215,53 @@ void KaroPatchManager::startupRoutine(const ThreadKeyInfo& key) {
     const std::vector<PM_CDN_JSON_TYPE> used = getUseCDNPatchJsonType();
     kinds.insert(kinds.end(), used.begin(), used.end());
     for (PM_CDN_JSON_TYPE kind : kinds) {
-        KaroCDNJsonInfo* info = getCDNJsonInfo(kind);
-        if (!info) {
+        // The main thread may release the tables while the download runs (a new start-up, a
+        // restart): the worker downloads from a copy of the address and writes the answer back
+        // only while its run is still the current one, under the lock.
+        std::string url;
+        bool known = false;
+        {
+            ZqAutoUnlock lock(m_CS);
+            if (KaroCDNJsonInfo* info = getCDNJsonInfo(kind)) {
+                url = info->url;
+                known = true;
+            }
+        }
+        if (!known) {
             errorLog("PM_LOG : ERROR!! KaroPatchManager::_initializeRoutine >> nullptr == pKaroCDNJsonInfo : %d", kind);
             workerInitializeEnd(key, PM_INIT_STATE_FAIL);
             return;
         }
         std::string text;
         ThreadKeyInfo k = key;
-        int rc = downloadJson(info->url.c_str(), text, &k);
+        int rc = downloadJson(url.c_str(), text, &k);
         if (rc != PM_JSON_OK || !isSameJobThreadKey(&key)) {
-            errorLog("PM_LOG : ERROR!! KaroPatchManager::_initializeRoutine >> downloadJson(%s) : %d", info->url.c_str(), rc);
+            errorLog("PM_LOG : ERROR!! KaroPatchManager::_initializeRoutine >> downloadJson(%s) : %d", url.c_str(), rc);
             workerInitializeEnd(key, PM_INIT_STATE_FAIL);
             return;
         }
-        if (!info->document.parse(text))
-            errorLog("PM_LOG : WARNING!! KaroPatchManager::_initializeRoutine >> json parse : %d", kind);
+        {
+            ZqAutoUnlock lock(m_CS);
+            if (!isSameJobThreadKey(&key)) return;
+            KaroCDNJsonInfo* info = getCDNJsonInfo(kind);
+            if (!info || !info->document.parse(text))
+                errorLog("PM_LOG : WARNING!! KaroPatchManager::_initializeRoutine >> json parse : %d", kind);
+        }
         completeDownloadJson(kind);
     }
+    // A released run leaves the tables to the run that follows it.
+    if (!isSameJobThreadKey(&key)) return;
     m_initializeState = PM_INIT_STATE_READ_VERSION;
     readVersion();
     m_initializeState = PM_INIT_STATE_PARSE_PATCH;
     for (PM_CDN_JSON_TYPE kind : getUseCDNPatchJsonType()) {
+        if (!isSameJobThreadKey(&key)) return;
         if (parsingPatchJson(kind) != 0) {
             workerInitializeEnd(key, PM_INIT_STATE_FAIL);
             return;
         }
     }
+    if (!isSameJobThreadKey(&key)) return;
     m_initializeState = PM_INIT_STATE_CHECK_MAP_RES;
     checkMapResPatchFile();
     checkPatchList();
@@ -496,17 +516,17 @@ void KaroPatchManager::readVersionByJsonType(PM_CDN_JSON_TYPE kind) {
 
 // --- manifests ---
 
+// Runs on the start-up worker: the tables are read and written under the lock, which a release
+// on the main thread takes too.
 int KaroPatchManager::parsingPatchJson(PM_CDN_JSON_TYPE kind) {
+    ZqAutoUnlock lock(m_CS);
     KaroCDNJsonInfo* info = getCDNJsonInfo(kind);
     if (!info) {
         errorLog("PM_LOG : ERROR!! KaroPatchManager::parsingPatchJson() >> nullptr == pKaroCDNJsonInfo : %d", kind);
         return 12;
     }
     PatchManifest::Lists lists;
-    {
-        ZqAutoUnlock lock(m_CS);
-        info->clearPatchList();
-    }
+    info->clearPatchList();
     if (info->document.empty()) {
         errorLog("PM_LOG : ERROR!! KaroPatchManager::parsingPatchJson() >> jsonInfo.empty()");
         return 7;
@@ -517,7 +537,6 @@ int KaroPatchManager::parsingPatchJson(PM_CDN_JSON_TYPE kind) {
     }
     info->baseURL = PatchManifest::baseURL(info->document.getJson(), info->url);
     PatchManifest::readLists(info->document.getJson(), lists);
-    ZqAutoUnlock lock(m_CS);
     info->mainPatchList = std::move(lists.main);
     info->subPatchList = std::move(lists.sub);
     info->mapPatchList = std::move(lists.map);

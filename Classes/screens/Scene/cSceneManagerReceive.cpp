@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "client/cNet.h"
+#include "wire/MessageRoutes.h"
 #include "wire/MsgHeader.h"
 #include "wire/NetProtocol.h"
 #include "screens/Platform/JniCalls.h"
@@ -144,6 +145,8 @@ void cSceneManager::RecvPacketProcess(int id, char* body, int length, const char
     bool hooks = CLua::hasSharedClass();
     if (hooks) CLua::sharedClass()->callLuaFuncByFile("luaMain.lua", "BegineReceive", &text, &idValue, &lengthValue, nullptr);
 
+    // A message refused by several receivers writes one line.
+    netroute::RefusalScope oneRefusalLine;
     // A receiver may change the registry meanwhile: walk a retained snapshot in id order.
     std::vector<engine::Scene*> scenes;
     for (auto& entry : *m_pSceneRegistry) {

@@ -1,6 +1,7 @@
 // The match messages of board events and lucky-item states: the bonus mini-game and its result,
 // the lucky roulette, the in-game flags and player buffs, the build-tool effect, the items laid
 // on squares and the messages passed whole to the map process.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -124,7 +125,8 @@ void cMapBase::RECV_SC_INGAME_FLAG(const char* body, int length) {
     const bool on = at<int32_t>(body, 8) == 1;
     const int value = at<int32_t>(body, 12);
     const ACTIVE_SKILL_INFO skill = at<ACTIVE_SKILL_INFO>(body, 16);
-    int d = 1000 * at<int32_t>(body, 48);
+    // The delay in whole seconds from the wire, bounded as every server delay is.
+    int d = 1000 * std::clamp(at<int32_t>(body, 48), 0, static_cast<int>(kMaxSkillDelaySeconds));
     helper()->SetIngameFlagValue(index, value, on ? '1' : '0');
     ProcessIngameFlag(index, on, value, &d);
     banner(d, this, helper()->GetPNum_ByServPN(player), skill, index == 1 ? 2 : 1);

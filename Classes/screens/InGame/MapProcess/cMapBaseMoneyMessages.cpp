@@ -12,6 +12,7 @@
 #include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqSpriteACT.h"
 #include "screens/InGame/CObjectBlock.h"
+#include "SkillMessageSupport.h"
 #include "screens/InGame/CObjectPlayer.h"
 #include "screens/InGame/CSceneGame.h"
 #include "screens/InGame/CUIHud.h"
@@ -128,7 +129,8 @@ void cMapBase::RECV_SC_TOTAL_PLAY_MONEY(const char* body, int length) {
         scene->removeChildWithZorderTag(0x4000, 40);
         scene->removeChildWithZorderTag(0x4000, 39);
     }
-    const int d = static_cast<int>(1000.0f * info.fDelaySec);
+    // The delay comes from the wire: bounded as every server delay is, so its ms fit an int.
+    const int d = static_cast<int>(1000.0f * skillmsg::boundedSkillSeconds(info.fDelaySec));
     const int actor = helper()->GetPNum_ByServPN(info.iDstSvrPNum);
     long long sourceMoney[SScTotalPlayMoneyInfo::kSources] = {-1, -1, -1, -1};
     long long actorMoney = -1;

@@ -7,6 +7,7 @@
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "cMapBase.h"
 #include "wire/CCommMsg.h"
+#include "wire/MessageRoutes.h"
 #include "wire/NetProtocol.h"
 #include "engine/Log.h"
 
@@ -173,7 +174,7 @@ bool cMapBase::takeBody(const char* who, int id, char* data, int length, int nee
     CCommMsg msg;
     void* at = nullptr;
     if (!data || !msg.BindBody(data, length) || (need > 0 && (!msg.TakeData(&at, need) || !at))) {
-        engine::logError("%s: message %d without its %d body bytes; dropped", who, id, need);
+        netroute::LogRefusal("%s: message %d without its %d body bytes; dropped", who, id, need);
         return false;
     }
     *body = static_cast<const char*>(at);
@@ -200,7 +201,7 @@ void cMapBase::OnReceive(int id, char* body, int length) {
         return;
     }
     if (!body || length < 0) {
-        engine::logError("cMapBase: message %d without a body, dropped", id);
+        netroute::LogRefusal("cMapBase: message %d without a body, dropped", id);
         return;
     }
     if (route->size == kNoBody) {
@@ -212,7 +213,7 @@ void cMapBase::OnReceive(int id, char* body, int length) {
         return;
     }
     if (length < route->size) {
-        engine::logError("cMapBase: message %d has %d body bytes, %d expected; dropped", id, length, route->size);
+        netroute::LogRefusal("cMapBase: message %d has %d body bytes, %d expected; dropped", id, length, route->size);
         return;
     }
     if (route->body) (this->*route->body)(body, route->size);

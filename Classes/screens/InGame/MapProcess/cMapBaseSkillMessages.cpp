@@ -2,7 +2,9 @@
 // squares a player may choose: the choices the server waits for (selectable squares for the
 // device that controls the player, an alarm bubble on the others), the extra and puppet throws,
 // the skill activations, stun bubbles and black holes.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "screens/InGame/Board/CAlarmBoard.h"
@@ -462,15 +464,18 @@ void cMapBase::RECV_SC_DONE_THROW_MARIONETTE_DICE(const char* body, int length) 
     g_pObjBoard->BOARD_STOP_TIMER(0, this);
     g_pObjBoard->BOARD_INVISIBLE_DICE_BTN(0, this);
     banner(0, this, throwerSlot, skill);
-    const int total = dice[0] + dice[1] + dice[2];
+    // The dice come from the wire: the sum and the square are worked out in 64 bits, so that no
+    // value of them overflows before the board's count folds it.
+    const int64_t total = int64_t{dice[0]} + dice[1] + dice[2];
     int destination = -1;
     if (CObjectPlayer* piece = pieceOf(puppetSlot)) {
         const int s = piece->getCurBlockNum();
         const CObjectBlock* square = squareOf(s);
         const int jump = square ? square->getStructInfo().iGateBlock : 0;
         const int count = squareCount();
-        destination = jump != 0 ? jump + total - 1 : s + total;
-        if (count > 0) destination = ((destination % count) + count) % count;
+        const int64_t reached = jump != 0 ? int64_t{jump} + total - 1 : int64_t{s} + total;
+        destination = count > 0 ? static_cast<int>(((reached % count) + count) % count)
+                                : static_cast<int>(std::clamp<int64_t>(reached, INT32_MIN, INT32_MAX));
     }
     const bool delayed = g_pObjBoard->getDelayedThrow();
     g_pObjBoard->BOARD_DICE_THROW(delayed ? kDelayedThrowMs : 0, this, dice[0], dice[1], throwerSlot, isDouble);

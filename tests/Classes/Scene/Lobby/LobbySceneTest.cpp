@@ -578,8 +578,9 @@ size_t countOf(const std::string& text, const std::string& what) {
 }
 
 // One byte less than a message's least body is dropped before its handler runs: one log line
-// naming the message and the bytes it needs, nothing from the handler, no request to the server,
-// the own record unchanged and the lobby still shown.
+// naming the message and its bytes (written by the first receiver that refuses it, the lobby or
+// a scene of a lower id), nothing from the handler, no request to the server, the own record
+// unchanged and the lobby still shown.
 TEST_F(LobbySceneTest, ABodyShorterThanItsMessagesLeastIsDroppedWithOneLogLine) {
     enterLobby();
     const USERINFO before = *cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo();
@@ -588,11 +589,11 @@ TEST_F(LobbySceneTest, ABodyShorterThanItsMessagesLeastIsDroppedWithOneLogLine) 
     for (const LeastBody& c : leastBodies()) {
         engine::ScopedLogCapture logs;
         receive(c.id, std::vector<char>(static_cast<size_t>(c.least - 1), 1));
-        const std::string line = "cLobbyScene: message " + std::to_string(c.id) + " has " +
-                                 std::to_string(c.least - 1) + " body bytes, " + std::to_string(c.least) +
-                                 " needed; dropped";
+        const std::string line =
+            ": message " + std::to_string(c.id) + " has " + std::to_string(c.least - 1) + " body bytes, ";
         EXPECT_TRUE(logs.contains(line)) << logs.text();
-        EXPECT_EQ(countOf(logs.text(), "cLobbyScene"), 1u) << logs.text();
+        EXPECT_EQ(countOf(logs.text(), "; dropped"), 1u) << logs.text();
+        EXPECT_LE(countOf(logs.text(), "cLobbyScene"), 1u) << logs.text();
         EXPECT_EQ(countOf(logs.text(), "lobby:"), 0u) << logs.text();
         EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY) << c.id;
     }

@@ -579,5 +579,12 @@ TEST_F(JackpotLeagueSceneTest, TheOwnRowOpensTheRankingPopupWhoseCloseLiftsTheRa
     EXPECT_EQ(sent(netid::CS_JACKPOT_LEAGUE_RANK_INFO).size(), 1u) << "asked again at once after the popup closed";
 }
 
+// Building the layout runs the popup's init(); an init() that built the layout itself would
+// recurse until the stack ends. Without the season's ranking reward there is no popup.
+TEST(JackpotSeasonRankingResult, BuildsItsLayoutOnceAndIsNullWithoutTheRankingReward) {
+    engine::Director::getInstance();
+    EXPECT_EQ(cJackpotSeasonRankingResultPopup::create(), nullptr);
+}
+
 }  // namespace
 }  // namespace roomtest
