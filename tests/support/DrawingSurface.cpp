@@ -81,19 +81,23 @@ bool inFrame(const engine::Image& frame, int x, int y) {
     return x >= 0 && y >= 0 && x < frame.getWidth() && y < frame.getHeight();
 }
 
-// The temporary folder goes with the test: GAME_TEST_FRAME_DIR names a folder that keeps a copy.
 ::testing::AssertionResult missed(const engine::Image& frame, const std::string& png, ::testing::AssertionResult failure) {
-    if (!frame.getData() || !frame.saveToFile(png)) return failure << "; the frame could not be written to " << png;
-    failure << "; the frame is in " << png;
-    const char* keep = std::getenv("GAME_TEST_FRAME_DIR");
-    if (keep && *keep) {
-        const std::string copy = std::string(keep) + "/" + png.substr(png.find_last_of('/') + 1);
-        if (frame.saveToFile(copy)) failure << " and " << copy;
-    }
-    return failure;
+    return failure << "; " << writeFrame(frame, png);
 }
 
 }  // namespace
+
+std::string writeFrame(const engine::Image& frame, const std::string& png) {
+    if (!frame.getData() || !frame.saveToFile(png)) return "the frame could not be written to " + png;
+    std::string where = "the frame is in " + png;
+    // The temporary folder goes with the test: GAME_TEST_FRAME_DIR names a folder that keeps a copy.
+    const char* keep = std::getenv("GAME_TEST_FRAME_DIR");
+    if (keep && *keep) {
+        const std::string copy = std::string(keep) + "/" + png.substr(png.find_last_of('/') + 1);
+        if (frame.saveToFile(copy)) where += " and " + copy;
+    }
+    return where;
+}
 
 ::testing::AssertionResult frameColorAt(const engine::Image& frame, int x, int y, int r, int g, int b,
                                         const std::string& png) {

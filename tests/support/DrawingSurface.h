@@ -26,10 +26,13 @@ inline uint32_t rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 // Close enough to a colour (software rasterisers round differently).
 ::testing::AssertionResult isColor(const uint8_t rgba[4], int r, int g, int b);
 
+// Writes a captured frame as PNG to `png` (and a copy into the folder GAME_TEST_FRAME_DIR names,
+// when set, which outlives the test's temporary folder); says where, for a failure message.
+std::string writeFrame(const engine::Image& frame, const std::string& png);
+
 // Pixel probes of a captured frame, at frame point (x, y) with y up from the bottom. On a miss
 // the frame is written as PNG to `png` (a file of the test's temporary folder), which the
-// failure names, so the frame can be looked at (GAME_TEST_FRAME_DIR, when set, names a folder
-// that keeps a copy after the test's folder is gone).
+// failure names, so the frame can be looked at (writeFrame).
 // The pixel there is close to the colour.
 ::testing::AssertionResult frameColorAt(const engine::Image& frame, int x, int y, int r, int g, int b,
                                         const std::string& png);

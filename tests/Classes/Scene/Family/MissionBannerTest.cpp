@@ -237,9 +237,8 @@ protected:
         const int x = static_cast<int>(world.x * 320 / 800), y = static_cast<int>(world.y * 192 / 480);
         ::testing::AssertionResult grey = testsupport::frameColorNear(image, x, y, 2, 200, 200, 200, m_dir.file(name));
         if (drawn || !grey) return drawn ? grey : ::testing::AssertionSuccess();
-        image.saveToFile(m_dir.file(name));
-        return ::testing::AssertionFailure() << "the art is drawn at (" << x << ", " << y << "); the frame is in "
-                                             << m_dir.file(name);
+        return ::testing::AssertionFailure() << "the art is drawn at (" << x << ", " << y << "); "
+                                             << testsupport::writeFrame(image, m_dir.file(name));
     }
     testsupport::DrawingSurface m_surface{320, 192, testsupport::DrawingSurface::Director::Bound};
     testsupport::TempDir m_dir;
