@@ -2,8 +2,8 @@
 // makes the water cannon map process and board, the server's messages arrive through the network
 // client, the player's taps on the function choice and on a square go out as 21006 and 21007,
 // the jet is acknowledged with 21008 750 ms after it shows, and the slide of 4514 carries the
-// piece along it, wet to its end. Frames drawn on the headless surface show the jet's blue
-// where the jet lies once it is installed, and none before.
+// piece along it, wet to its end. Frames drawn on the headless surface show the board's squares,
+// and the jet's blue where the jet lies once it is installed and none before.
 #include <algorithm>
 #include <vector>
 
@@ -136,6 +136,12 @@ TEST_F(WaterCannonReplay, ACannonTurnFromTheCentresChoiceToTheSlideAlongTheJet) 
     ASSERT_TRUE(drawn(&before));
     EXPECT_FALSE(testsupport::frameColorNear(before, int(jetMiddle.x), int(jetMiddle.y), 3, 0, 0, 255,
                                              dir.file("before-the-jet.png")));
+    // The stage board is drawn: the square art (grey) where the pieces of square 20 stand.
+    CObjectBlock* square20 = CInGameData::sharedClass()->getObjectBlock(20);
+    ASSERT_NE(square20, nullptr);
+    const engine::Vec2 standing = framePoint(board, square20->getBlockPositionByPlayer());
+    EXPECT_TRUE(testsupport::frameColorNear(before, int(standing.x), int(standing.y), 2, 200, 200, 200,
+                                            dir.file("the-board.png")));
     square7->clickBlock();
     step("watercannon_tap.replay");
     ASSERT_TRUE(frameUntil([&] { return board->getChildByTag(kTagJet + 0) != nullptr; }));
