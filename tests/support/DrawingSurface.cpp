@@ -28,6 +28,10 @@ struct Suspended {
 };
 Suspended g_suspended;
 
+bool nearColor(const uint8_t rgba[4], int r, int g, int b) {
+    return std::abs(rgba[0] - r) <= 2 && std::abs(rgba[1] - g) <= 2 && std::abs(rgba[2] - b) <= 2;
+}
+
 void skipWithoutContext() { GAME_SKIP_WITHOUT_GL(host::EglView::lastError()); }
 
 EGLDisplay g_sharedDisplay = EGL_NO_DISPLAY;
@@ -66,10 +70,61 @@ bool contextRequired() {
 }
 
 ::testing::AssertionResult isColor(const uint8_t rgba[4], int r, int g, int b) {
-    if (std::abs(rgba[0] - r) <= 2 && std::abs(rgba[1] - g) <= 2 && std::abs(rgba[2] - b) <= 2)
-        return ::testing::AssertionSuccess();
+    if (nearColor(rgba, r, g, b)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "pixel (" << int(rgba[0]) << ", " << int(rgba[1]) << ", "
                                          << int(rgba[2]) << ") is not (" << r << ", " << g << ", " << b << ")";
+}
+
+namespace {
+
+bool inFrame(const engine::Image& frame, int x, int y) {
+    return x >= 0 && y >= 0 && x < frame.getWidth() && y < frame.getHeight();
+}
+
+::testing::AssertionResult missed(const engine::Image& frame, const std::string& png, ::testing::AssertionResult failure) {
+    return failure << "; " << writeFrame(frame, png);
+}
+
+}  // namespace
+
+std::string writeFrame(const engine::Image& frame, const std::string& png) {
+    if (!frame.getData() || !frame.saveToFile(png)) return "the frame could not be written to " + png;
+    std::string where = "the frame is in " + png;
+    // The temporary folder goes with the test: GAME_TEST_FRAME_DIR names a folder that keeps a copy.
+    const char* keep = std::getenv("GAME_TEST_FRAME_DIR");
+    if (keep && *keep) {
+        const std::string copy = std::string(keep) + "/" + png.substr(png.find_last_of('/') + 1);
+        if (frame.saveToFile(copy)) where += " and " + copy;
+    }
+    return where;
+}
+
+::testing::AssertionResult frameColorAt(const engine::Image& frame, int x, int y, int r, int g, int b,
+                                        const std::string& png) {
+    if (!inFrame(frame, x, y))
+        return missed(frame, png, ::testing::AssertionFailure() << "(" << x << ", " << y << ") lies outside the "
+                                                                 << frame.getWidth() << " x " << frame.getHeight()
+                                                                 << " frame");
+    uint8_t rgba[4];
+    DrawingSurface::pixelAt(frame, x, y, rgba);
+    if (nearColor(rgba, r, g, b)) return ::testing::AssertionSuccess();
+    return missed(frame, png, ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << int(rgba[0])
+                                                             << ", " << int(rgba[1]) << ", " << int(rgba[2])
+                                                             << "), not (" << r << ", " << g << ", " << b << ")");
+}
+
+::testing::AssertionResult frameColorNear(const engine::Image& frame, int x, int y, int radius, int r, int g, int b,
+                                          const std::string& png) {
+    for (int py = y - radius; py <= y + radius; ++py)
+        for (int px = x - radius; px <= x + radius; ++px) {
+            if (!inFrame(frame, px, py)) continue;
+            uint8_t rgba[4];
+            DrawingSurface::pixelAt(frame, px, py, rgba);
+            if (nearColor(rgba, r, g, b)) return ::testing::AssertionSuccess();
+        }
+    return missed(frame, png, ::testing::AssertionFailure() << "no pixel of (" << r << ", " << g << ", " << b
+                                                             << ") within " << radius << " of (" << x << ", " << y
+                                                             << ")");
 }
 
 host::EglView* DrawingSurface::shared() {

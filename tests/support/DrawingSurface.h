@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Director.h"
 #include "engine/Image.h"
@@ -24,6 +25,20 @@ inline uint32_t rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 
 // Close enough to a colour (software rasterisers round differently).
 ::testing::AssertionResult isColor(const uint8_t rgba[4], int r, int g, int b);
+
+// Writes a captured frame as PNG to `png` (and a copy into the folder GAME_TEST_FRAME_DIR names,
+// when set, which outlives the test's temporary folder); says where, for a failure message.
+std::string writeFrame(const engine::Image& frame, const std::string& png);
+
+// Pixel probes of a captured frame, at frame point (x, y) with y up from the bottom. On a miss
+// the frame is written as PNG to `png` (a file of the test's temporary folder), which the
+// failure names, so the frame can be looked at (writeFrame).
+// The pixel there is close to the colour.
+::testing::AssertionResult frameColorAt(const engine::Image& frame, int x, int y, int r, int g, int b,
+                                        const std::string& png);
+// A pixel close to the colour lies within `radius` frame pixels of the point (a square).
+::testing::AssertionResult frameColorNear(const engine::Image& frame, int x, int y, int radius, int r, int g, int b,
+                                          const std::string& png);
 
 // Whether a missing GL context fails a test instead of skipping it: GAME_TEST_REQUIRE_GL is set
 // and not "0".

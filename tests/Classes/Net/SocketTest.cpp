@@ -69,16 +69,6 @@ unsigned short ClosedPort() {
     return port;
 }
 
-// How this kernel answers a non-blocking connect to a closed loopback port: refused at once
-// (connect fails), or in progress with the refusal left as the socket's pending error.
-bool RefusedAtOnce(unsigned short port) {
-    NetAddress a = Loopback(port);
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    bool atOnce = connect(fd, reinterpret_cast<sockaddr*>(&a.addr), a.length) < 0 && errno == ECONNREFUSED;
-    close(fd);
-    return atOnce;
-}
-
 // A local-domain socket bound under dir and not listening: connecting to it is refused at once
 // on every kernel.
 NetAddress UnlistenedLocal(const std::string& dir, const char* name, int* bound) {
@@ -395,21 +385,26 @@ TEST_F(ClientSocketTest, SecondAddressIsTriedOnAFreshDescriptorWhenTheFirstRefus
     EXPECT_EQ(m.id, 2500);
 }
 
-TEST_F(ClientSocketTest, EveryAddressRefusingGivesOneError) {
+TEST_F(ClientSocketTest, EveryAddressRefusingGivesOneErrorThatOfTheLastAddress) {
+    // A closed loopback port refuses at once or later (as the pending error), as the kernel's
+    // timing falls; the local-domain socket after it refuses at once on every kernel, and the
+    // one error reported is the last address's.
+    testsupport::TempDir dir;
+    int bound = -1;
     unsigned short closed = ClosedPort();
+    std::vector<NetAddress> addresses = {Loopback(closed), UnlistenedLocal(dir.path(), "last", &bound)};
     socket.SetResolver([&](const char*, unsigned short, std::vector<NetAddress>& out) {
-        out = {Loopback(closed), Loopback(closed)};
+        out = addresses;
         return true;
     });
-    // A refusal at once fails the connect; one that comes later is the pending error.
-    const int expected = RefusedAtOnce(closed) ? CS_ERR_CONNECT : CS_ERR_SOCKOPT;
     engine::ScopedLogCapture quiet;
     socket.Connect("game.server", closed, 10, true);
     PumpUntil([&] { return !rec.errors.empty(); });
     for (int i = 0; i < 20; ++i) socket.Update();
-    EXPECT_EQ(rec.errors, std::vector<int>{expected});
+    EXPECT_EQ(rec.errors, std::vector<int>{CS_ERR_CONNECT});
     EXPECT_EQ(rec.disconnects, 0) << "no connection was established";
     EXPECT_EQ(socket.GetDescriptor(), -1);
+    close(bound);
 }
 
 TEST_F(ClientSocketTest, EveryAddressRefusingAtOnceGivesOneConnectError) {

@@ -1,10 +1,12 @@
-// The four HUDs drawn in their corners, the moving player's without the shade of the others.
+// The four HUDs drawn in their corners, the moving player's without the shade of the others; the
+// HUD of a special map drawn in that map's own layout.
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "HudFixture.h"
 #include "support/DrawingSurface.h"
+#include "support/TempDir.h"
 
 namespace hudtest {
 namespace {
@@ -38,6 +40,7 @@ protected:
         return n;
     }
     testsupport::DrawingSurface m_surface{320, 240, testsupport::DrawingSurface::Director::Bound};
+    testsupport::TempDir m_dir;
 };
 
 TEST_F(HudDrawing, FourHudsInTheirCornersAndTheMoverUnshaded) {
@@ -71,6 +74,37 @@ TEST_F(HudDrawing, FourHudsInTheirCornersAndTheMoverUnshaded) {
             EXPECT_GT(position == mover ? panel[position] : shade[position], 500);
             EXPECT_EQ(position == mover ? shade[position] : panel[position], 0);
         }
+    }
+}
+
+TEST_F(HudDrawing, TheHudOfASpecialMapIsDrawnInThatMapsLayout) {
+    if (!m_surface.view()) GTEST_SKIP();
+    engine::Director::getInstance()->runWithScene(static_cast<engine::Scene*>(m_matchRoot));
+    // The layout's body, by its colour: the plain panel, the adventure map's purple, the conquest
+    // map's green.
+    struct Case {
+        int kind;
+        int r, g, b;
+        const char* png;
+    } cases[] = {{1, 60, 60, 90, "plain.png"}, {5, 160, 0, 160, "adventure.png"}, {6, 0, 160, 0, "conquest.png"}};
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        room()->mapKind = c.kind;
+        CUIHud* hud = makeHud(0, 0);  // this device's seat, lower right
+        ASSERT_NE(hud, nullptr);
+        hud->setHud(player(0), 10, 4, false);
+        hud->setTurn(10);
+        advance(0.6f);
+        m_surface.clear();
+        engine::Image image;
+        ASSERT_TRUE(m_surface.drawFrame(static_cast<engine::Scene*>(m_matchRoot), &image));
+        // The body's lower right part, clear of the HUD's buttons and texts.
+        const engine::Vec2 at = hud->convertToWorldSpace(engine::Vec2(-10, 10));
+        const int x = static_cast<int>(at.x * image.getWidth() / win.width);
+        const int y = static_cast<int>(at.y * image.getHeight() / win.height);
+        EXPECT_TRUE(testsupport::frameColorAt(image, x, y, c.r, c.g, c.b, m_dir.file(c.png)));
+        hud->removeFromParent();
     }
 }
 

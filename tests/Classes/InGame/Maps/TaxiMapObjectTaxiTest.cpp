@@ -19,6 +19,7 @@
 #include "screens/InGame/Maps/Taxi/TaxiMapUIHud.h"
 #include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayer.h"
 #include "ui/CCZqNode.h"
 #include "screens/InGame/Maps/WinterFestival/WinterFestivalRecords.h"
@@ -29,6 +30,7 @@
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/AudioEngine.h"
+#include "support/HeldRef.h"
 #include "support/SourcePaths.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
@@ -823,16 +825,52 @@ TEST_F(TaxiLapTest, ALapFlagMessageUpdatesTheHudAtOnce) {
     EXPECT_EQ(huds[1]->getShownLapCount(), 2);
 }
 
-TEST_F(TaxiLapTest, TheTransferNoticeClosesOnEveryButton) {
-    for (const char* button : {"<btn>cancel", "<btn>ok"}) {
+// A map process that notes the travel choices it is asked to send.
+class TravelNotingMap : public TaxiMap {
+public:
+    static TravelNotingMap* make() {
+        auto* map = new TravelNotingMap();
+        map->init();
+        map->autorelease();
+        return map;
+    }
+    void NET_SPACE_TRAVEL(int delayMs, CStateMachine*, int square, bool flag) override {
+        travels.push_back({delayMs, square, flag});
+    }
+    struct Travel {
+        int delayMs, square;
+        bool flag;
+    };
+    std::vector<Travel> travels;
+};
+
+TEST_F(TaxiLapTest, TheTransferNoticesCancelSendsNoTravelSquareAndEveryButtonCloses) {
+    TravelNotingMap* noting = TravelNotingMap::make();
+    testsupport::HeldRef keep(noting);  // past the frames' autorelease pool
+    cMapBase* held = match->map;
+    match->map = noting;
+    struct Case {
+        const char* button;
+        size_t travels;
+    } cases[] = {{"<btn>cancel", 1}, {"<btn>ok", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
         TaxiMapTaxiTransferPopup* popup = TaxiMapTaxiTransferPopup::node();
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(popup->initPopup());
         board->addChildWithZorderTag(popup, 0x4000, TaxiMapTaxiTransferPopup::kKind);
-        popup->onCommand(nullptr, const_cast<char*>(button));
+        // Pressed as the player presses it: the button the notice's layout built.
+        CCZqMenuItemSprite* button = popup->getControlAsCCZqMenuItemSprite(c.button);
+        ASSERT_NE(button, nullptr);
+        button->activate();
+        ASSERT_EQ(noting->travels.size(), c.travels) << "only the cancel sends";
+        EXPECT_EQ(noting->travels.back().delayMs, 0);
+        EXPECT_EQ(noting->travels.back().square, 0);
+        EXPECT_FALSE(noting->travels.back().flag);
         run(0.5f);
-        EXPECT_EQ(board->getChildWithZorderTag(0x4000, TaxiMapTaxiTransferPopup::kKind), nullptr) << button;
+        EXPECT_EQ(board->getChildWithZorderTag(0x4000, TaxiMapTaxiTransferPopup::kKind), nullptr);
     }
+    match->map = held;
 }
 
 TEST_F(TaxiLapTest, TheOpeningShowsTheWinningLapsThenBringsTheTaxi) {

@@ -13,6 +13,7 @@
 #include <lua.h>
 #include "ui/CCZqScrollLayerEx.h"
 #include "screens/Script/CScriptMgr.h"
+#include "support/HeldRef.h"
 #include "support/GuideLua.h"
 #include "screens/LuckyItem/cDiceItemLayer.h"
 #include "screens/LuckyItem/cDiceScene.h"
@@ -259,6 +260,7 @@ TEST_F(DiceScene, TheThrowPreviewRollsTwoDiceHidesThemAndRollsAgainUntilClosed) 
     auto* second = dynamic_cast<cDiceObject*>(stage->getChildByTag(cDiceThrowPopup::kSecondDieTag));
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
+    testsupport::HeldRef held(first);  // no replacement can take its address
     const float roll = second->getJumpDuration();
     const auto run = [](float seconds) {
         for (float t = 0; t < seconds; t += 0.05f) engine::Director::getInstance()->mainLoop(0.05f);
@@ -273,6 +275,7 @@ TEST_F(DiceScene, TheThrowPreviewRollsTwoDiceHidesThemAndRollsAgainUntilClosed) 
     cDiceObject* again = dynamic_cast<cDiceObject*>(stage->getChildByTag(cDiceThrowPopup::kFirstDieTag));
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, first) << "a new roll a second later";
+    EXPECT_EQ(first->getParent(), nullptr) << "the old die left the stage";
     EXPECT_TRUE(again->isVisible());
 
     popup->onClosePopup();

@@ -239,4 +239,36 @@ TEST_F(FamilyEmblemTest, TheEditorListsEachTabsChoicesAndPicksChangeOnlyTheTabsF
     EXPECT_TRUE(button(list->getItemByTag(7))->isEnabled());
 }
 
+// The colour row and the missing parts as drawn: the background's tint is read from its pixels,
+// and an emblem of a frame alone draws the frame's ring and nothing of a picture.
+TEST_F(FamilyEmblemTest, TheBackgroundIsDrawnInItsColourRowAndAFrameAloneDrawsOnlyItsRing) {
+    struct Case {
+        const char* what;
+        stEMBLEM_INFO emblem;
+        int centre[3];      // the mark, or nothing without a picture
+        int background[3];  // inside the mask beside the mark
+    } cases[] = {
+        // Row 2 of ColorIndex 258 (its low 8 bits) is (10, 20, 30): the grey 128 times it.
+        {"mark, tinted background and frame", emblem(1, 2, 3, 258), {255, 0, 0}, {5, 10, 15}},
+        {"mark and untinted background", emblem(1, 2, 3, 0), {255, 0, 0}, {128, 128, 128}},
+        {"the frame alone", emblem(0, 0, 3, 258), {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Scene* scene = engine::Scene::create();
+        cFamilyEmblem* node = cFamilyEmblem::create(engine::Size(200, 200), c.emblem);
+        ASSERT_NE(node, nullptr);
+        node->setPosition(0, 0);
+        scene->addChild(node);
+        surface().clear();
+        engine::Image image;
+        ASSERT_TRUE(drawFrame(scene, &image));
+        const std::string png = dir.file(std::string("emblem-") + std::to_string(&c - cases) + ".png");
+        EXPECT_TRUE(testsupport::frameColorAt(image, 100, 100, c.centre[0], c.centre[1], c.centre[2], png));
+        EXPECT_TRUE(testsupport::frameColorAt(image, 130, 100, c.background[0], c.background[1], c.background[2], png));
+        // The frame's ring (a blue 10 x 10 cell in its corner) is drawn in every case.
+        EXPECT_TRUE(testsupport::frameColorNear(image, 5, 5, 4, 0, 0, 255, png));
+    }
+}
+
 }  // namespace

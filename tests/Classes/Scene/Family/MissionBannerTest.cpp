@@ -4,6 +4,10 @@
 // buttons. Mission progress arrives through the lobby's receive road (8184).
 #include "MissionScreensFixture.h"
 #include "screens/Event/cBuffListPopup.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "support/DrawingSurface.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -202,6 +206,67 @@ TEST_F(MissionBannerTest, TheBuffButtonOpensTheBuffListOutsideTheRoom) {
     EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cBuffListPopup), nullptr);
     EXPECT_NE(popups->getInstantPopupByTag(tagPOPMGR_instant_Room_MissionErrorPopup), nullptr);
     cGlobal::sharedClass()->setIsRoomMove(false);
+}
+
+// The lobby drawn on the headless surface (800 x 480 points on 320 x 192 pixels) while the
+// banner slides in: its arrow button's art (the layouts' grey panel) is drawn where the slide
+// has carried it.
+class MissionBannerDrawing : public MissionScreensTest {
+protected:
+    void SetUp() override {
+        MissionScreensTest::SetUp();
+        if (HasFatalFailure()) return;
+        if (!m_surface.setUp()) return;
+        m_surface.view()->setDesignResolutionSize(800, 480, engine::ResolutionPolicy::EXACT_FIT);
+        engine::Director::getInstance()->setLogicalWorldSize(engine::Size(800, 480));
+    }
+    void TearDown() override {
+        m_surface.tearDown();
+        MissionScreensTest::TearDown();
+    }
+    // Whether the art is drawn (or not) at a world point in a frame drawn without time passing,
+    // the frame as PNG when it is not so.
+    ::testing::AssertionResult drawnAt(const engine::Vec2& world, bool drawn, const std::string& name) {
+        engine::Director* director = engine::Director::getInstance();
+        if (director->getRunningScene() != lobby->getParent())
+            return ::testing::AssertionFailure() << "the lobby's scene is not running";
+        m_surface.clear();
+        director->mainLoop(0);
+        engine::Image image;
+        if (!m_surface.capture(&image)) return ::testing::AssertionFailure() << "no frame";
+        const int x = static_cast<int>(world.x * 320 / 800), y = static_cast<int>(world.y * 192 / 480);
+        ::testing::AssertionResult grey = testsupport::frameColorNear(image, x, y, 2, 200, 200, 200, m_dir.file(name));
+        if (drawn || !grey) return drawn ? grey : ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the art is drawn at (" << x << ", " << y << "); "
+                                             << testsupport::writeFrame(image, m_dir.file(name));
+    }
+    testsupport::DrawingSurface m_surface{320, 192, testsupport::DrawingSurface::Director::Bound};
+    testsupport::TempDir m_dir;
+};
+
+TEST_F(MissionBannerDrawing, TheBannerIsDrawnWhereItsSlideInHasCarriedIt) {
+    if (!m_surface.view()) GTEST_SKIP();
+    addDailyMissions(3);
+    cDataFileManager::sharedClass()->setClientOption(1500, 83);
+    missions->updateMissionSystem(true);
+    cMissionSlideUI* b = banner();
+    ASSERT_NE(b, nullptr);
+    engine::Node* arrow = b->getControl("<btn>arrow_on");
+    ASSERT_NE(arrow, nullptr);
+    // The arrow's world point once the banner is in (banner x 0); the slide starts 300 to its right.
+    const engine::Vec2 in = arrow->getParent()->convertToWorldSpace(arrow->getPosition()) -
+                            engine::Vec2(b->getPositionX() * b->getScaleX(), 0);
+    const engine::Vec2 step(kMoveWidth / 2.0f, 0);
+    EXPECT_TRUE(drawnAt(in + step * 2, true, "built-hidden.png")) << "built at its move width";
+    EXPECT_TRUE(drawnAt(in, false, "built-hidden-not-in.png"));
+    frames(1, 0.0f);  // the frame that starts the motion
+    frames(1, 0.1f);  // 0.1 s of the 0.2 s
+    EXPECT_TRUE(drawnAt(in + step, true, "half-way.png")) << "half way";
+    EXPECT_TRUE(drawnAt(in, false, "half-way-not-in.png"));
+    frames(2, 0.06f);
+    ASSERT_EQ(missions->getSlideAction(), cMissionManager::ACTION_IN);
+    EXPECT_TRUE(drawnAt(in, true, "in.png")) << "in";
+    EXPECT_TRUE(drawnAt(in + step, false, "in-not-half-way.png"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "screens/Shop/cVipManager.h"
 #include "screens/Shop/cVipPopups.h"
 #include "ui/CCZqFont.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqNode.h"
 #include "screens/Card/cCardInfoScene.h"
 #include "screens/LuckyItem/cLuckyItemInfoScene.h"
@@ -554,11 +555,17 @@ namespace {
 
 TEST_F(StoreDataTest, TheCouponButtonOpensTheSdksCouponViewOnce) {
     enterLobby();
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
+    ZqFileUtils::ClearSearchPath();
     cItemShopTabPopup* shop = cItemShopTabPopup::create();
     ASSERT_NE(shop, nullptr);
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true);
+    auto* buttons = dynamic_cast<CCZqUILayer*>(shop->getChildByTag(tagSHOP_CCZqUILayerEx_UI_BUTTON));
+    ASSERT_NE(buttons, nullptr) << "the shop's button layer";
+    CCZqMenuItemSprite* coupon = buttons->getControlAsCCZqMenuItemSprite("<btn>coupon");
+    ASSERT_NE(coupon, nullptr);
     sdk::QuillstarSDK::instance().clearCalls();
-    shop->onCommand(nullptr, "<btn>coupon");
+    coupon->activate();
     const std::vector<std::string> calls = sdk::QuillstarSDK::instance().names();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string("displayCouponView")), 1);
     cPopUpManager::sharedClass()->removeAllInstantPopup();

@@ -302,10 +302,16 @@ TEST_F(ShopListTest, BackClosesTheShopUnlessTheWaitIndicatorIsUp) {
     cIndicatorPopup* wait = cIndicatorPopup::node();
     ASSERT_NE(wait, nullptr);
     ASSERT_NE(popups->instantPopupCurSceneAddChild(wait, tagPOPMGR_instant_cIndicatorPopup, false), -1);
-    shop->onCommand(nullptr, "<btn>lobbyBack");
+    // The device's back key, as the player presses it.
+    const auto back = [&] {
+        engine::EventKeyboard key(engine::EventKeyboard::KeyCode::KEY_BACK, false);
+        shop->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, &key);
+        EXPECT_TRUE(key.isStopped()) << "the shop takes the back key";
+    };
+    back();
     EXPECT_EQ(popups->getInstantPopupByTag(tagItemShopPopup), shop);
     popups->removeInstantPopupByTag(tagPOPMGR_instant_cIndicatorPopup);
-    shop->onCommand(nullptr, "<btn>lobbyBack");
+    back();
     EXPECT_EQ(popups->getInstantPopupByTag(tagItemShopPopup), nullptr);
 }
 

@@ -19,6 +19,7 @@
 #include "screens/Script/CScriptMgr.h"
 #include "engine/MenuItem.h"
 #include "support/DrawingSurface.h"
+#include "support/TempDir.h"
 #include "support/GuideLua.h"
 #include "support/ScopedRestore.h"
 
@@ -728,13 +729,17 @@ protected:
         m_surface.tearDown();
         TreasureDuelTest::TearDown();
     }
-    // The drawn colour at the centre of a frame's mark.
-    static void colourOf(const engine::Image& image, CCZqUILayer* frame, const char* mark, uint8_t rgba[4]) {
+    // Whether the centre of a frame's mark is drawn in the colour (the frame as PNG when not).
+    ::testing::AssertionResult colourOf(const engine::Image& image, CCZqUILayer* frame, const char* mark, int r, int g,
+                                        int b) const {
         engine::Node* sprite = frame->getControl(mark);
+        if (!sprite) return ::testing::AssertionFailure() << "no " << mark;
         const engine::Vec2 at = sprite->getParent()->convertToWorldSpace(sprite->getPosition());
-        testsupport::DrawingSurface::pixelAt(image, static_cast<int>(at.x * 320 / 800), static_cast<int>(at.y * 192 / 480), rgba);
+        return testsupport::frameColorAt(image, static_cast<int>(at.x * 320 / 800), static_cast<int>(at.y * 192 / 480),
+                                         r, g, b, m_dir.file("duel.png"));
     }
     testsupport::DrawingSurface m_surface{320, 192, testsupport::DrawingSurface::Director::Bound};
+    testsupport::TempDir m_dir;
 };
 
 TEST_F(TreasureDuelDrawTest, AfterTheThirdRoundThePlayersCardsShowWinLoseAndDraw) {
@@ -754,9 +759,7 @@ TEST_F(TreasureDuelDrawTest, AfterTheThirdRoundThePlayersCardsShowWinLoseAndDraw
         SCOPED_TRACE(c.mark);
         CCZqUILayer* frame = frameOf(c.tag, c.number);
         ASSERT_NE(frame, nullptr);
-        uint8_t rgba[4];
-        colourOf(image, frame, c.mark, rgba);
-        EXPECT_TRUE(testsupport::isColor(rgba, c.r, c.g, c.b));
+        EXPECT_TRUE(colourOf(image, frame, c.mark, c.r, c.g, c.b));
     }
 }
 

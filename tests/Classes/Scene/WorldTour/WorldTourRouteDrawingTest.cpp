@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "support/DrawingSurface.h"
 #include "support/SourcePaths.h"
+#include "support/TempDir.h"
 #include "support/TestRoot.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -25,6 +26,7 @@ protected:
         WorldTourTables::TearDown();
     }
     testsupport::DrawingSurface surface{200, 100, testsupport::DrawingSurface::Director::Bound};
+    testsupport::TempDir dir;
 };
 
 TEST_F(RouteDrawing, FiveDotsStandEvenlyBetweenTheTwoRegions) {
@@ -47,17 +49,10 @@ TEST_F(RouteDrawing, FiveDotsStandEvenlyBetweenTheTwoRegions) {
     scene->addChild(route);
     engine::Image image;
     ASSERT_TRUE(surface.drawFrame(scene, &image));
-    uint8_t px[4];
-    for (int x : {20, 42, 65, 88, 110}) {
-        testsupport::DrawingSurface::pixelAt(image, x, 50, px);
-        EXPECT_TRUE(testsupport::isColor(px, 255, 200, 0)) << x;
-    }
-    for (int x : {31, 54, 76, 99, 130}) {
-        testsupport::DrawingSurface::pixelAt(image, x, 50, px);
-        EXPECT_TRUE(testsupport::isColor(px, 0, 0, 0)) << x;
-    }
-    testsupport::DrawingSurface::pixelAt(image, 65, 70, px);
-    EXPECT_TRUE(testsupport::isColor(px, 0, 0, 0));
+    const std::string png = dir.file("route.png");
+    for (int x : {20, 42, 65, 88, 110}) EXPECT_TRUE(testsupport::frameColorAt(image, x, 50, 255, 200, 0, png)) << x;
+    for (int x : {31, 54, 76, 99, 130}) EXPECT_TRUE(testsupport::frameColorAt(image, x, 50, 0, 0, 0, png)) << x;
+    EXPECT_TRUE(testsupport::frameColorAt(image, 65, 70, 0, 0, 0, png));
     scene->removeAllChildren();
 }
 

@@ -16,6 +16,7 @@
 #include "ui/CCZqUILayer.h"
 #include "engine/Scene.h"
 #include "support/DrawingSurface.h"
+#include "support/TempDir.h"
 
 namespace bonustest {
 namespace {
@@ -267,6 +268,7 @@ protected:
         ZqFileUtils::ClearSearchPath();
     }
     testsupport::DrawingSurface surface{320, 240, testsupport::DrawingSurface::Director::Bound};
+    testsupport::TempDir dir;
     engine::Scene* scene = nullptr;
 };
 
@@ -291,10 +293,9 @@ TEST_F(ClawTowerDrawing, AfterBlockThreeIsPulledItsPlaceShowsTheBackgroundAndBlo
     } cases[] = {{3, 220, 220, 220}, {4, 255, 200, 0}, {2, 0, 160, 0}};
     for (const Case& c : cases) {
         const engine::Vec2 at = tower->convertToWorldSpace(engine::Vec2(0, 25.0f * (c.block - 5)));
-        uint8_t rgba[4];
-        testsupport::DrawingSurface::pixelAt(frame, static_cast<int>(at.x), static_cast<int>(at.y), rgba);
-        EXPECT_TRUE(testsupport::isColor(rgba, c.r, c.g, c.b))
-            << "block " << c.block << ": " << int(rgba[0]) << "," << int(rgba[1]) << "," << int(rgba[2]);
+        EXPECT_TRUE(testsupport::frameColorAt(frame, static_cast<int>(at.x), static_cast<int>(at.y), c.r, c.g, c.b,
+                                              dir.file("tower.png")))
+            << "block " << c.block;
     }
 }
 

@@ -91,19 +91,14 @@ protected:
     }
 
     static bool empty(const uint8_t rgba[4]) { return rgba[0] == 0 && rgba[1] == 0 && rgba[2] == 0; }
-    // Whether a pixel of the colour lies within 6 frame pixels of a point of a parent space.
-    static bool colourNear(const engine::Image& image, engine::Node* parent, const engine::Vec2& at, int r, int g, int b) {
+    // Whether a pixel of the colour lies within 6 frame pixels of a point of a parent space (the
+    // frame as PNG when not).
+    ::testing::AssertionResult colourNear(const engine::Image& image, engine::Node* parent, const engine::Vec2& at,
+                                          int r, int g, int b, const std::string& name) const {
         const engine::Vec2 world = parent->convertToWorldSpace(at);
         const int cx = static_cast<int>(world.x * kFrameWidth / kWorldWidth);
         const int cy = static_cast<int>(world.y * kFrameHeight / kWorldHeight);
-        for (int y = cy - 6; y <= cy + 6; ++y)
-            for (int x = cx - 6; x <= cx + 6; ++x) {
-                if (x < 0 || y < 0 || x >= kFrameWidth || y >= kFrameHeight) continue;
-                uint8_t rgba[4];
-                testsupport::DrawingSurface::pixelAt(image, x, y, rgba);
-                if (rgba[0] == r && rgba[1] == g && rgba[2] == b) return true;
-            }
-        return false;
+        return testsupport::frameColorNear(image, cx, cy, 6, r, g, b, dir.file(name + "-missed.png"));
     }
 
     testsupport::DrawingSurface surface{kFrameWidth, kFrameHeight, testsupport::DrawingSurface::Director::Bound};
@@ -169,7 +164,7 @@ TEST_F(SlimeReplay, AThrowFromTheLaunchersChoiceToItsAcknowledgement) {
     engine::Image air;
     ASSERT_TRUE(frameAsPng("slime-in-the-air", &air));
     // The slime (the pink art) is drawn in the air where the flying layer is.
-    EXPECT_TRUE(colourNear(air, board, flying->getPosition(), 255, 60, 200));
+    EXPECT_TRUE(colourNear(air, board, flying->getPosition(), 255, 60, 200, "slime-in-the-air"));
     EXPECT_GT(flying->getPosition().distance(launcher->getSlingshotPosition()), 1.0f);
 
     for (int ms = 0; ms < 2000 && sentCount(netid::CS_FLYING_EFFECT_DONE) == 0; ms += 16) advance(16);

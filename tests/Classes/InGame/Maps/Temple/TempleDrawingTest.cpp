@@ -16,6 +16,7 @@
 #include "model/Data/ItemRecords.h"
 #include "engine/Scene.h"
 #include "support/DrawingSurface.h"
+#include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {
@@ -58,6 +59,7 @@ protected:
     boardtest::RegionTable regions;
     Link link;
     _ITEM_INFO item;
+    testsupport::TempDir dir;
 };
 
 TEST_F(TempleDrawing, APieceOnATempleSquareIsDrawnOverTheStatue) {
@@ -98,9 +100,9 @@ TEST_F(TempleDrawing, APieceOnATempleSquareIsDrawnOverTheStatue) {
         if (c.under) board->reorderChild(piece, temple->getLocalZOrder() - 1);
         engine::Image frame;
         ASSERT_TRUE(surface.drawFrame(scene, &frame));
-        uint8_t rgba[4];
-        testsupport::DrawingSurface::pixelAt(frame, static_cast<int>(overlap.x), static_cast<int>(overlap.y) + 2, rgba);
-        EXPECT_TRUE(testsupport::isColor(rgba, c.r, c.g, c.b)) << c.what;
+        EXPECT_TRUE(testsupport::frameColorAt(frame, static_cast<int>(overlap.x), static_cast<int>(overlap.y) + 2, c.r, c.g,
+                                              c.b, dir.file(c.under ? "under.png" : "over.png")))
+            << c.what;
     }
     scene->release();
 }

@@ -2,7 +2,8 @@
 // makes the water cannon map process and board, the server's messages arrive through the network
 // client, the player's taps on the function choice and on a square go out as 21006 and 21007,
 // the jet is acknowledged with 21008 750 ms after it shows, and the slide of 4514 carries the
-// piece along it, wet to its end.
+// piece along it, wet to its end. Frames drawn on the headless surface show the board's squares,
+// and the jet's blue where the jet lies once it is installed and none before.
 #include <algorithm>
 #include <vector>
 
@@ -19,6 +20,9 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "model/Data/ClientTableRecords.h"
 #include "model/Data/cDataFileManager.h"
+#include "engine/Image.h"
+#include "support/DrawingSurface.h"
+#include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace ingamescene {
@@ -26,9 +30,15 @@ namespace {
 
 using namespace watercannon;
 
+// The match is laid out for a 1280 x 720 window and drawn into the 320 x 240 surface.
+constexpr float kWorldWidth = 1280, kWorldHeight = 720;
+constexpr int kFrameWidth = 320, kFrameHeight = 240;
+
 class WaterCannonReplay : public VariantReplay {
 protected:
     void SetUp() override {
+        if (!surface.setUp()) return;
+        engine::Director::getInstance()->setLogicalWorldSize(engine::Size(kWorldWidth, kWorldHeight));
         SceneGame::SetUp();
         if (HasFatalFailure()) return;
         {
@@ -39,6 +49,7 @@ protected:
         }
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/watercannon"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/round"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
         ZqFileUtils::ClearSearchPath();
@@ -46,9 +57,28 @@ protected:
             for (int square : {4, 12, 20, 28}) squares[square].iPosType = PosType_CannonCenter;
         });
     }
+    void TearDown() override {
+        if (!surface.view()) return;
+        VariantReplay::TearDown();
+        surface.tearDown();
+    }
     void seatPieces(CWaterCannonBoard* board) {
         VariantReplay::seatPieces<CWaterCannonPlayer>(board, [](int slot) { return slot == 0 ? 4 : 20; });
     }
+    // One frame drawn without time passing.
+    bool drawn(engine::Image* out) {
+        surface.clear();
+        engine::Director::getInstance()->mainLoop(0);
+        return surface.capture(out);
+    }
+    // A board point in frame pixels.
+    static engine::Vec2 framePoint(engine::Node* board, const engine::Vec2& at) {
+        const engine::Vec2 world = board->convertToWorldSpace(at);
+        return engine::Vec2(world.x * kFrameWidth / kWorldWidth, world.y * kFrameHeight / kWorldHeight);
+    }
+
+    testsupport::DrawingSurface surface{kFrameWidth, kFrameHeight, testsupport::DrawingSurface::Director::Bound};
+    testsupport::TempDir dir;
 };
 
 TEST_F(WaterCannonReplay, ACannonTurnFromTheCentresChoiceToTheSlideAlongTheJet) {
@@ -73,6 +103,18 @@ TEST_F(WaterCannonReplay, ACannonTurnFromTheCentresChoiceToTheSlideAlongTheJet) 
     ASSERT_NE(square7, nullptr);
     ASSERT_TRUE(frameUntil([&] { return square7->getState() == kStateJetTarget; }));
     EXPECT_NE(board->getChildWithZorderTag(kPopupZ, kTagInstall), nullptr);
+    // The jet's art (solid blue, 80 x 30 to the right of its board point) is not on the board yet.
+    const engine::Vec2 jetMiddle = framePoint(board, engine::Vec2(40, 0));
+    engine::Image before;
+    ASSERT_TRUE(drawn(&before));
+    EXPECT_FALSE(testsupport::frameColorNear(before, int(jetMiddle.x), int(jetMiddle.y), 3, 0, 0, 255,
+                                             dir.file("before-the-jet.png")));
+    // The stage board is drawn: the square art (grey) where the pieces of square 20 stand.
+    CObjectBlock* square20 = CInGameData::sharedClass()->getObjectBlock(20);
+    ASSERT_NE(square20, nullptr);
+    const engine::Vec2 standing = framePoint(board, square20->getBlockPositionByPlayer());
+    EXPECT_TRUE(testsupport::frameColorNear(before, int(standing.x), int(standing.y), 2, 200, 200, 200,
+                                            dir.file("the-board.png")));
     square7->clickBlock();
     step("watercannon_tap.replay");
     ASSERT_TRUE(frameUntil([&] { return board->getChildByTag(kTagJet + 0) != nullptr; }));
@@ -83,6 +125,10 @@ TEST_F(WaterCannonReplay, ACannonTurnFromTheCentresChoiceToTheSlideAlongTheJet) 
     };
     for (int ms = 0; ms < 700; ms += 16) advance(16);
     EXPECT_EQ(acks(), 0) << "21008 waits 750 ms";
+    // Its start has played through and the jet still shows, in its blue, over the squares' art.
+    engine::Image jet;
+    ASSERT_TRUE(drawn(&jet));
+    EXPECT_TRUE(testsupport::frameColorAt(jet, int(jetMiddle.x), int(jetMiddle.y), 0, 0, 255, dir.file("jet.png")));
     for (int ms = 0; ms < 100; ms += 16) advance(16);
     auto* piece = dynamic_cast<CWaterCannonPlayer*>(CInGameData::sharedClass()->getObjectPlayer(0));
     ASSERT_NE(piece, nullptr);
