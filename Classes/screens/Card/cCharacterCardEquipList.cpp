@@ -35,9 +35,11 @@ std::vector<int64_t> cCharacterCardEquipLayer::CreateShowList(int sortType, bool
     std::vector<int64_t> fresh;
     std::vector<int64_t> rest;
     for (int64_t uid : list) {
-        if (inventory->GetItem(uid)->getIsNew()) fresh.insert(fresh.begin(), uid);
+        if (inventory->GetItem(uid)->getIsNew()) fresh.push_back(uid);
         else rest.push_back(uid);
     }
+    // New cards come latest first.
+    std::reverse(fresh.begin(), fresh.end());
     fresh.insert(fresh.end(), rest.begin(), rest.end());
     return fresh;
 }
