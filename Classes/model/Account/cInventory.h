@@ -249,10 +249,10 @@ private:
     int cardLevel(const cRondelItem* card) const;
     const _SKILL_UID_INFO* skillRowOf(const cSkillItem* item) const;
     bool luckyItemStaysAlone(int64_t uid, const cSkillItem* item, bool single, bool dual) const;
-    // Fills likeness with the fields by which two items are alike; false for an item alike with none.
+    // Fills likeness with the fields the alike compare looks at; false for an item alike with none.
     using StackLikeness = std::function<bool(int64_t uid, std::array<int64_t, 3>& likeness)>;
     void buildStacks(const std::vector<int64_t>& uids, const std::function<bool(int64_t)>& eligible,
-                     const StackLikeness& likeness);
+                     const StackLikeness& likeness, const std::function<bool(int64_t, int64_t)>& alike);
     bool cardLikeness(const cRondelItem* card, std::array<int64_t, 3>& fields) const;
     bool luckyItemLikeness(const cSkillItem* item, std::array<int64_t, 3>& fields) const;
     void clearStacks();

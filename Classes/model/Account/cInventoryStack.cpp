@@ -167,10 +167,11 @@ void cInventory::addStack(int64_t key, std::vector<int64_t> members) {
 }
 
 // Each UID in list order that is eligible keys a stack of the other eligible UIDs alike with it.
-// Alike UIDs form one class, listed in list order, so a key looks only through its class; the
-// eligibility is asked afresh for every candidate, as a UID that joined a stack may no longer be.
+// UIDs of the same likeness fields form one class, listed in list order, so a key compares only
+// with its class; the eligibility is asked afresh for every candidate, as a UID that joined a
+// stack may no longer be.
 void cInventory::buildStacks(const std::vector<int64_t>& uids, const std::function<bool(int64_t)>& eligible,
-                             const StackLikeness& likeness) {
+                             const StackLikeness& likeness, const std::function<bool(int64_t, int64_t)>& alike) {
     constexpr size_t kAlikeWithNone = static_cast<size_t>(-1);
     std::map<std::array<int64_t, 3>, size_t> classIndex;
     std::vector<std::vector<size_t>> classes;
@@ -189,7 +190,7 @@ void cInventory::buildStacks(const std::vector<int64_t>& uids, const std::functi
         if (!eligible(key)) continue;
         std::vector<int64_t> members;
         for (size_t j : classes[classOf[i]])
-            if (j != i && eligible(uids[j])) members.push_back(uids[j]);
+            if (j != i && eligible(uids[j]) && alike(key, uids[j])) members.push_back(uids[j]);
         if (!members.empty() && !m_stackList.count(key)) addStack(key, std::move(members));
     }
 }
@@ -204,7 +205,8 @@ void cInventory::SetCharacterCardStackInfo(const std::vector<int64_t>& uids) {
             cRondelItem* c = cardOf(uid);
             return c && !StackCharacterCardCondition(uid, c);
         },
-        [&](int64_t uid, std::array<int64_t, 3>& fields) { return cardLikeness(cardOf(uid), fields); });
+        [&](int64_t uid, std::array<int64_t, 3>& fields) { return cardLikeness(cardOf(uid), fields); },
+        [&](int64_t a, int64_t b) { return CharacterCardTypeCompare(cardOf(a), cardOf(b)); });
     SetCompulsionStackItem(uids, &cInventory::GetCardItemUID);
 }
 
@@ -223,7 +225,8 @@ void cInventory::Script_SetCharacterCardStackInfo(const std::vector<int64_t>& ui
             cRondelItem* c = cardOf(uid);
             return c && !StackCharacterCardCondition(uid, c);
         },
-        [&](int64_t uid, std::array<int64_t, 3>& fields) { return cardLikeness(cardOf(uid), fields); });
+        [&](int64_t uid, std::array<int64_t, 3>& fields) { return cardLikeness(cardOf(uid), fields); },
+        [&](int64_t a, int64_t b) { return CharacterCardTypeCompare(cardOf(a), cardOf(b)); });
 }
 
 void cInventory::SetLuckyItemStackInfo(const std::vector<int64_t>& uids, StackExclude exclude) {
@@ -236,7 +239,8 @@ void cInventory::SetLuckyItemStackInfo(const std::vector<int64_t>& uids, StackEx
             cSkillItem* item = itemOf(uid);
             return item && !(this->*exclude)(uid, item);
         },
-        [&](int64_t uid, std::array<int64_t, 3>& fields) { return luckyItemLikeness(itemOf(uid), fields); });
+        [&](int64_t uid, std::array<int64_t, 3>& fields) { return luckyItemLikeness(itemOf(uid), fields); },
+        [&](int64_t a, int64_t b) { return CharacterCardTypeCompare(itemOf(a), itemOf(b)); });
     SetCompulsionStackItem(uids, &cInventory::GetLuckyItemUID);
 }
 
