@@ -130,6 +130,7 @@ void BM_ScrollFrame(benchmark::State& state) {
     // One screen shows two lines of six cells: the frame moves by that share of the list.
     const int lines = (count + 5) / 6;
     const float step = lines > 2 ? 2.0f / static_cast<float>(lines - 2) : 1.0f;
+    director->mainLoop(1.0f / 30.0f);  // the first screen's cells load outside the timing
     float position = 0;
     float direction = 1;
     for (auto _ : state) {
