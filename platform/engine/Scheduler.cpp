@@ -119,12 +119,16 @@ Scheduler::~Scheduler() = default;
 
 void Scheduler::update(float dt) {
     ++g_frame;
+    // A frame run from inside a callback leaves the pruning to the outer frame, whose walk
+    // over the targets is still under way.
+    const bool outer = !m_updating;
     m_updating = true;
     runMainThreadFunctions();
     double scaled = static_cast<double>(dt) * m_timeScale;
     runUpdates(static_cast<float>(scaled));
     runTimers(static_cast<float>(scaled));
     runScriptEntries(static_cast<float>(scaled));
+    if (!outer) return;
     m_updating = false;
     pruneEmptyTargets();
 }
