@@ -89,9 +89,11 @@ lint: setup
 	cmake --preset ci
 	run-clang-tidy -quiet -j $(JOBS) -p build/ci '$(CURDIR)/(Classes|platform|app|tools)/'
 
+# The release tree's benchmark programs only (the `benchmarks` target, not the test suites),
+# then every program and the table of their ratio lines against bench/goals.txt.
 bench: setup
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+	cmake --build --preset release --target benchmarks -j $(JOBS)
 	./scripts/run-benchmarks build/release
 
 # The long fuzz run: every fuzz target for MINUTES minutes each on every core, its corpus kept

@@ -100,6 +100,38 @@ int CCZqScrollLayerEx::addItem(engine::Node* node) {
     return k;
 }
 
+void CCZqScrollLayerEx::addItems(const std::vector<engine::Node*>& nodes) {
+    if (!m_container) return;
+    if (isHorizontal()) {
+        for (engine::Node* node : nodes) addItem(node);
+        return;
+    }
+    const int n = m_lineItemCount;
+    engine::Size cs = m_container->getContentSize();
+    // Each new line lifts every item by its height: a node takes its place as its own add
+    // leaves it, less the lift so far, and the whole lift is added to every item at the end.
+    float lift = 0;
+    bool added = false;
+    for (engine::Node* node : nodes) {
+        if (!node) continue;
+        const int k = getItemCount();
+        const int c = k % n;
+        m_container->addChild(node, k);
+        const engine::Size size = itemContentSize(node);
+        if (c == 0) {
+            lift += size.height;
+            cs.height += size.height;
+        }
+        node->setPosition(node->getPositionX() + float(c) * size.width, -lift);
+        added = true;
+    }
+    if (!added) return;
+    moveBy(m_container, 0, -lift);
+    for (engine::Node* item : m_container->getChildren()) moveBy(item, 0, lift);
+    m_container->setContentSize(cs);
+    updateItem(true);
+}
+
 bool CCZqScrollLayerEx::insertItem(int index, engine::Node* node) {
     if (!node || !m_container || index < 0) return false;
     const int count = getItemCount();

@@ -4,6 +4,8 @@
 // sprite items measured by their "<bound>" script rect, a drag that starts after a settable
 // distance, flings eased quartic-out over a time set by their length, and a touch listener
 // ordered by the scene graph.
+#include <vector>
+
 #include "CCZqScrollLayer.h"
 
 struct ControlProperty;
@@ -30,6 +32,9 @@ public:
     static float flingDuration(float distance);
 
     int addItem(engine::Node* node) override;
+    // Appends the nodes as addItem does one by one, with one update at the end: the items
+    // already in a vertical list move once for the whole batch rather than once a line.
+    void addItems(const std::vector<engine::Node*>& nodes);
     bool insertItem(int index, engine::Node* node) override;
     bool removeItemByIndex(int index) override;
     // Appends along the line with the given size, no grid and no touch priority; index or −1.

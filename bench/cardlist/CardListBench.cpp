@@ -1,6 +1,9 @@
 // The equip tab's list of owned cards over small layouts: rebuilding the list, and one frame that
 // scrolls it by a screen (the cells coming into view fill their card faces), for 2,000 cards
 // against 20 cards; the scrolling frame also against an empty frame. Prints the ratios.
+// The collection is a grown player's: cards of fifty characters in every grade, most of them
+// locked (a locked card keeps its own row), every fifth a material that stacks with its likes,
+// with the stack table loaded as the game loads it.
 #include <benchmark/benchmark.h>
 
 #include "support/RatioReporter.h"
@@ -15,8 +18,10 @@
 #include "model/Account/cGlobal.h"
 #include "model/Account/cInventory.h"
 #include "model/Account/cPlayer.h"
+#include "model/Data/ClientTableRecords.h"
 #include "model/Data/ItemRecords.h"
 #include "model/Data/RondelItemManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "support/TempDir.h"
@@ -25,6 +30,7 @@
 namespace {
 
 constexpr int kCardItem = 2100;
+constexpr int kCharacters = 50;
 
 std::string listLayouts() {
     const std::string scroll =
@@ -44,13 +50,25 @@ public:
     World() {
         ZqFileUtils::SetResourcePath(m_dir.path().c_str());
         m_dir.write("spr/lobby_card_character.zqspr", listLayouts());
-        _ITEM_INFO row;
-        std::memset(&row, 0, sizeof row);
-        row.itemInfoUID = kCardItem;
-        row.itemType = 2;
-        row.characterType = 7;
-        m_dir.write("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(&row), sizeof row));
+        std::string rows;
+        for (int c = 0; c < kCharacters; ++c) {
+            _ITEM_INFO row;
+            std::memset(&row, 0, sizeof row);
+            row.itemInfoUID = kCardItem + c;
+            row.itemType = 2;
+            row.characterType = 7 + c;
+            rows.append(reinterpret_cast<const char*>(&row), sizeof row);
+        }
+        m_dir.write("Data/ItemList.dat", rows);
+        // One listed item outside the collection: the collection's cards stack by likeness.
+        stStackItemData listed{};
+        const int32_t group = 9, item = 999;
+        std::memcpy(listed.raw, &group, 4);
+        std::memcpy(listed.raw + 4, &item, 4);
+        m_dir.write("Data/StackImpose.dat", std::string(reinterpret_cast<const char*>(&listed), sizeof listed));
         ZqFileUtils::ClearSearchPath();
+        gDataFileMan = cDataFileManager::sharedClass();
+        gDataFileMan->LoadStackItemGroupInfo("Data/StackImpose.dat");
         engine::Director* director = engine::Director::getInstance();
         m_scene = engine::Scene::create();
         director->runWithScene(m_scene);
@@ -69,11 +87,11 @@ public:
             stRONDEL_ITEM card;
             std::memset(&card, 0, sizeof card);
             card.OwnedItemUID = 1000 + i;
-            card.ItemInfoUID = kCardItem;
-            card.gradeType = i % 6;
+            card.ItemInfoUID = kCardItem + i % kCharacters;
+            card.gradeType = (i / kCharacters) % 6;
             card.shUseDay = -1;
             card.shUseNum = -1;
-            inventory->AddItem(&card, false);
+            if (cRondelItem* owned = inventory->AddItem(&card, false)) owned->setIsLock(i % 5 != 0);
         }
     }
     cCharacterCardEquipLayer* tab() {
@@ -112,6 +130,7 @@ void BM_ScrollFrame(benchmark::State& state) {
     // One screen shows two lines of six cells: the frame moves by that share of the list.
     const int lines = (count + 5) / 6;
     const float step = lines > 2 ? 2.0f / static_cast<float>(lines - 2) : 1.0f;
+    director->mainLoop(1.0f / 30.0f);  // the first screen's cells load outside the timing
     float position = 0;
     float direction = 1;
     for (auto _ : state) {

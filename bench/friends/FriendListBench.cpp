@@ -1,6 +1,7 @@
 // The room's messenger invite list over a small layout: InitFriendList for 1,000 friends
-// against adding 1,000 empty placeholders to the same scroll layer. Only one row is built
-// eagerly, so the ratio stays near 1. Prints the ratio.
+// against adding 1,000 empty placeholders to the same scroll layer (only one row is built
+// eagerly, so the ratio stays near 1), and InitFriendList for 2,000 friends against 20 (the
+// list grows with the friends, not faster). Prints the ratios.
 #include <benchmark/benchmark.h>
 
 #include "support/RatioReporter.h"
@@ -42,7 +43,17 @@ public:
         m_scene = engine::Scene::create();
         director->runWithScene(m_scene);
         director->mainLoop(0);
-        for (int i = 0; i < kFriends; ++i) {
+        m_list = cFriendListScene::node();
+        m_scroll = CCZqScrollLayer::createScrollLayer(0, engine::Rect(0, 0, 400, 400), nullptr, 0);
+        m_list->addChild(m_scroll);
+        m_scene->addChild(m_list);
+        befriend(kFriends);
+    }
+    // The friend table holds count friends, every other one logged in.
+    void befriend(int count) {
+        m_scroll->removeAllItems();  // no row outlives its friend
+        cSNSManager::ClearMap(cSNSManager::getInstance()->getFriendMap());
+        for (int i = 0; i < count; ++i) {
             auto* f = new cFriendInfo();  // the friend map's reference
             f->setUID("k" + std::to_string(i));
             f->setUserUID(10000 + i);
@@ -52,10 +63,6 @@ public:
             f->setIsLogin(i % 2 == 0);
             (*cSNSManager::getInstance()->getFriendMap())[f->getUID()] = f;
         }
-        m_list = cFriendListScene::node();
-        m_scroll = CCZqScrollLayer::createScrollLayer(0, engine::Rect(0, 0, 400, 400), nullptr, 0);
-        m_list->addChild(m_scroll);
-        m_scene->addChild(m_list);
     }
     cFriendListScene* list() { return m_list; }
     CCZqScrollLayer* scroll() { return m_scroll; }
@@ -74,6 +81,13 @@ World& world() {
 
 void BM_InitFriendList(benchmark::State& state) {
     World& w = world();
+    w.befriend(kFriends);
+    for (auto _ : state) w.list()->InitFriendList(cFriendListScene::kKindMessenger, w.scroll());
+}
+
+void BM_FriendListOf(benchmark::State& state) {
+    World& w = world();
+    w.befriend(static_cast<int>(state.range(0)));
     for (auto _ : state) w.list()->InitFriendList(cFriendListScene::kKindMessenger, w.scroll());
 }
 
@@ -95,6 +109,7 @@ void BM_EmptyPlaceholders(benchmark::State& state) {
 
 BENCHMARK(BM_InitFriendList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyPlaceholders)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FriendListOf)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -104,6 +119,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("InitFriendList, 1000 friends / 1000 empty placeholders", "BM_InitFriendList",
                         "BM_EmptyPlaceholders");
+    reporter.printRatio("friend list, 2000 friends / 20 friends", "BM_FriendListOf/2000", "BM_FriendListOf/20");
     benchmark::Shutdown();
     return 0;
 }

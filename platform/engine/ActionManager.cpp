@@ -19,9 +19,8 @@ ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() { removeAllActions(); }
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
-    for (auto& e : m_elements)
-        if (e->target == target) return e.get();
-    return nullptr;
+    auto it = m_elementOf.find(target);
+    return it == m_elementOf.end() ? nullptr : it->second->get();
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -35,8 +34,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         e->target = target;
         e->paused = paused;
         target->retain();
+        element = e.get();
         m_elements.push_back(std::move(e));
-        element = m_elements.back().get();
+        m_elementOf[target] = std::prev(m_elements.end());
     }
     if (std::find(element->actions.begin(), element->actions.end(), action) != element->actions.end()) {
         logError("ActionManager::addAction: the action already runs on this target");
@@ -61,6 +61,7 @@ void ActionManager::prune() {
     for (auto it = m_elements.begin(); it != m_elements.end();) {
         if ((*it)->actions.empty()) {
             released.push_back((*it)->target);
+            m_elementOf.erase((*it)->target);
             it = m_elements.erase(it);
         } else {
             ++it;
@@ -69,16 +70,26 @@ void ActionManager::prune() {
     for (Node* target : released) target->release();
 }
 
+void ActionManager::pruneElement(const Node* target) {
+    auto found = m_elementOf.find(target);
+    if (found == m_elementOf.end() || !(*found->second)->actions.empty()) return;
+    Node* released = (*found->second)->target;
+    m_elements.erase(found->second);
+    m_elementOf.erase(found);
+    released->release();
+}
+
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
     for (auto& e : m_elements) {
         auto it = std::find(e->actions.begin(), e->actions.end(), action);
         if (it != e->actions.end()) {
+            Node* target = e->target;
             detach(*e, static_cast<std::size_t>(it - e->actions.begin()));
-            break;
+            if (!m_updating) pruneElement(target);
+            return;
         }
     }
-    if (!m_updating) prune();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -90,7 +101,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
             break;
         }
     }
-    if (!m_updating) prune();
+    if (!m_updating) pruneElement(target);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
@@ -99,14 +110,14 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     for (std::size_t i = e->actions.size(); i-- > 0;) {
         if (i < e->actions.size() && e->actions[i]->getTag() == tag) detach(*e, i);
     }
-    if (!m_updating) prune();
+    if (!m_updating) pruneElement(target);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* e = find(target);
     if (!e) return;
     while (!e->actions.empty()) detach(*e, e->actions.size() - 1);
-    if (!m_updating) prune();
+    if (!m_updating) pruneElement(target);
 }
 
 void ActionManager::removeAllActions() {
@@ -164,10 +175,16 @@ void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
 void ActionManager::update(float dt) {
     bool outer = !m_updating;
     m_updating = true;
-    const std::size_t count = m_elements.size();
-    for (std::size_t i = 0; i < count && i < m_elements.size(); ++i) {
-        Element* e = m_elements[i].get();
-        if (e->paused || e->actions.empty()) continue;
+    // Elements added during the walk wait for the next frame; none leaves the list before the
+    // outermost walk ends.
+    const auto last = m_elements.empty() ? m_elements.end() : std::prev(m_elements.end());
+    for (auto at = m_elements.begin(); last != m_elements.end(); ++at) {
+        Element* e = at->get();
+        const bool isLast = at == last;
+        if (e->paused || e->actions.empty()) {
+            if (isLast) break;
+            continue;
+        }
         Node* target = e->target;
         target->retain();
         std::vector<Action*> snapshot = e->actions;
@@ -187,6 +204,7 @@ void ActionManager::update(float dt) {
         }
         for (Action* a : snapshot) a->release();
         target->release();
+        if (isLast) break;
     }
     if (outer) {
         m_updating = false;

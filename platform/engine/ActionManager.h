@@ -4,7 +4,9 @@
 // removed from inside an action's step (a call-function action stopping its own sequence, a
 // target removed from its parent): a removed action is stopped and never stepped again.
 #include <cstddef>
+#include <list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -43,8 +45,13 @@ private:
     Element* find(const Node* target) const;
     void detach(Element& element, std::size_t index);
     void prune();
+    // Drops the target's element once it has no action left.
+    void pruneElement(const Node* target);
 
-    std::vector<std::unique_ptr<Element>> m_elements;
+    // In arrival order; each target's element found through the map.
+    using Elements = std::list<std::unique_ptr<Element>>;
+    Elements m_elements;
+    std::unordered_map<const Node*, Elements::iterator> m_elementOf;
     bool m_updating = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/Log.h"
 #include "engine/ScriptEngine.h"
@@ -118,12 +119,16 @@ Scheduler::~Scheduler() = default;
 
 void Scheduler::update(float dt) {
     ++g_frame;
+    // A frame run from inside a callback leaves the pruning to the outer frame, whose walk
+    // over the targets is still under way.
+    const bool outer = !m_updating;
     m_updating = true;
     runMainThreadFunctions();
     double scaled = static_cast<double>(dt) * m_timeScale;
     runUpdates(static_cast<float>(scaled));
     runTimers(static_cast<float>(scaled));
     runScriptEntries(static_cast<float>(scaled));
+    if (!outer) return;
     m_updating = false;
     pruneEmptyTargets();
 }
@@ -136,18 +141,17 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const Ti
 
 void Scheduler::scheduleUpdateCall(void* target, int priority, bool paused, UpdateCall call,
                                    const TimerFunction& callback, const void* hot) {
-    for (auto& entry : m_updates) {
-        if (entry->target == target && !entry->cancelled) {
-            if (entry->priority == priority) {
-                entry->paused = paused;
-                entry->call = call;
-                entry->hotOffset = hotOffsetOf(target, hot);
-                entry->setCallback(callback);
-                return;
-            }
-            unscheduleUpdate(target);
-            break;
+    auto live = m_updateOf.find(target);
+    if (live != m_updateOf.end()) {
+        UpdateEntry* entry = live->second;
+        if (entry->priority == priority) {
+            entry->paused = paused;
+            entry->call = call;
+            entry->hotOffset = hotOffsetOf(target, hot);
+            entry->setCallback(callback);
+            return;
         }
+        unscheduleUpdate(target);
     }
     auto entry = std::make_shared<UpdateEntry>();
     entry->target = target;
@@ -159,27 +163,50 @@ void Scheduler::scheduleUpdateCall(void* target, int priority, bool paused, Upda
     entry->frameAdded = m_updating ? g_frame : 0;
     auto at = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
                                [](int p, const std::shared_ptr<UpdateEntry>& e) { return p < e->priority; });
-    m_updates.insert(at, entry);
+    m_updateOf[target] = entry.get();
+    m_updates.insert(at, std::move(entry));
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
-    for (auto it = m_updates.begin(); it != m_updates.end(); ++it) {
-        if ((*it)->target == target) {
-            (*it)->cancelled = true;
-            retireWhileWalking(*it);
-            m_updates.erase(it);
-            return;
-        }
-    }
+    auto live = m_updateOf.find(target);
+    if (live == m_updateOf.end()) return;
+    UpdateEntry* entry = live->second;
+    m_updateOf.erase(live);
+    cancelUpdate(*entry);
+    // Compacting once half the list is cancelled keeps removal constant on average.
+    if (m_cancelledUpdates * 2 > m_updates.size()) compactUpdates();
 }
 
-bool Scheduler::isUpdateScheduled(void* target) const {
-    return std::any_of(m_updates.begin(), m_updates.end(),
-                       [target](const std::shared_ptr<UpdateEntry>& e) { return e->target == target; });
+void Scheduler::cancelUpdate(UpdateEntry& entry) {
+    entry.cancelled = true;
+    ++m_cancelledUpdates;
 }
+
+void Scheduler::compactUpdates() {
+    if (m_cancelledUpdates == 0) return;
+    // The removed entries are destroyed once the list is whole again: a callback's captures may
+    // reach back into the scheduler as they go.
+    std::vector<std::shared_ptr<UpdateEntry>> removed;
+    removed.reserve(m_cancelledUpdates);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_updates.size(); ++i) {
+        if (m_updates[i]->cancelled) {
+            retireWhileWalking(m_updates[i]);
+            removed.push_back(std::move(m_updates[i]));
+        } else {
+            if (kept != i) m_updates[kept] = std::move(m_updates[i]);
+            ++kept;
+        }
+    }
+    m_updates.resize(kept);
+    m_cancelledUpdates = 0;
+}
+
+bool Scheduler::isUpdateScheduled(void* target) const { return m_updateOf.count(target) != 0; }
 
 void Scheduler::runUpdates(float dt) {
     UpdateWalk& walk = t_updateWalk;
+    if (walk.depth == 0) compactUpdates();
     std::vector<void*> local;
     std::vector<void*>& snapshot = walk.depth == 0 ? walk.snapshot : local;
     // Grown when needed and never cleared (its slots past count are not read), then filled by
@@ -215,18 +242,18 @@ void Scheduler::runUpdates(float dt) {
 // ----- interval callbacks -----
 
 Scheduler::TargetTimers* Scheduler::findTarget(const void* target) const {
-    for (auto& t : m_targets)
-        if (t->target == target) return t.get();
-    return nullptr;
+    auto it = m_targetOf.find(target);
+    return it == m_targetOf.end() ? nullptr : &*it->second;
 }
 
 Scheduler::TargetTimers& Scheduler::targetFor(void* target, bool paused) {
     if (TargetTimers* found = findTarget(target)) return *found;
-    auto t = std::make_unique<TargetTimers>();
-    t->target = target;
-    t->paused = paused;
-    m_targets.push_back(std::move(t));
-    return *m_targets.back();
+    m_targets.emplace_back();
+    TargetTimers& t = m_targets.back();
+    t.target = target;
+    t.paused = paused;
+    m_targetOf[target] = std::prev(m_targets.end());
+    return t;
 }
 
 void Scheduler::addTimer(const std::shared_ptr<Timer>& timer, void* target, bool paused) {
@@ -293,7 +320,8 @@ void Scheduler::removeTimer(void* target, const std::function<bool(const Timer&)
             break;
         }
     }
-    if (!m_updating) pruneEmptyTargets();
+    // Outside a frame no other target is empty: this one alone may need pruning.
+    if (!m_updating && t->timers.empty()) pruneTarget(target);
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
@@ -319,11 +347,17 @@ bool Scheduler::isScheduled(const Callback<float>& member) const {
 }
 
 void Scheduler::runTimers(float dt) {
-    // Targets added during the loop are appended and start next frame.
-    const std::size_t count = m_targets.size();
-    for (std::size_t i = 0; i < count && i < m_targets.size(); ++i) {
-        TargetTimers* t = m_targets[i].get();
-        if (t->paused) continue;
+    // Targets added during the loop are appended and start next frame; none leaves the list
+    // before the frame ends.
+    if (m_targets.empty()) return;
+    const auto last = std::prev(m_targets.end());
+    for (auto at = m_targets.begin();; ++at) {
+        TargetTimers* t = &*at;
+        const bool isLast = at == last;
+        if (t->paused) {
+            if (isLast) break;
+            continue;
+        }
         auto snapshot = t->timers;
         for (auto& timer : snapshot) {
             if (timer->cancelled || timer->frameAdded == g_frame) continue;
@@ -334,40 +368,51 @@ void Scheduler::runTimers(float dt) {
                 list.erase(std::remove(list.begin(), list.end(), timer), list.end());
             }
         }
+        if (isLast) break;
     }
 }
 
 void Scheduler::pruneEmptyTargets() {
-    m_targets.erase(std::remove_if(m_targets.begin(), m_targets.end(),
-                                   [](const std::unique_ptr<TargetTimers>& t) { return t->timers.empty(); }),
-                    m_targets.end());
+    for (auto it = m_targets.begin(); it != m_targets.end();) {
+        if (it->timers.empty()) {
+            m_targetOf.erase(it->target);
+            it = m_targets.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Scheduler::pruneTarget(const void* target) {
+    auto it = m_targetOf.find(target);
+    if (it == m_targetOf.end() || !it->second->timers.empty()) return;
+    m_targets.erase(it->second);
+    m_targetOf.erase(it);
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-    if (TargetTimers* t = findTarget(target)) {
+    TargetTimers* t = findTarget(target);
+    if (t) {
         for (auto& timer : t->timers) timer->cancelled = true;
         t->timers.clear();
     }
     unscheduleUpdate(target);
-    if (!m_updating) pruneEmptyTargets();
+    if (!m_updating && t) pruneTarget(target);
 }
 
 void Scheduler::unscheduleAll() { unscheduleAllWithMinPriority(PRIORITY_NON_SYSTEM_MIN); }
 
 void Scheduler::unscheduleAllWithMinPriority(int minPriority) {
     for (auto& t : m_targets) {
-        for (auto& timer : t->timers) timer->cancelled = true;
-        t->timers.clear();
+        for (auto& timer : t.timers) timer->cancelled = true;
+        t.timers.clear();
     }
-    for (auto it = m_updates.begin(); it != m_updates.end();) {
-        if ((*it)->priority >= minPriority) {
-            (*it)->cancelled = true;
-            retireWhileWalking(*it);
-            it = m_updates.erase(it);
-        } else {
-            ++it;
-        }
+    for (auto& entry : m_updates) {
+        if (entry->cancelled || entry->priority < minPriority) continue;
+        m_updateOf.erase(entry->target);
+        cancelUpdate(*entry);
     }
+    compactUpdates();
     for (auto& entry : m_scriptEntries) entry->cancelled = true;
     m_scriptEntries.clear();
     if (!m_updating) pruneEmptyTargets();
@@ -377,34 +422,34 @@ void Scheduler::unscheduleAllWithMinPriority(int minPriority) {
 
 void Scheduler::pauseTarget(void* target) {
     if (TargetTimers* t = findTarget(target)) t->paused = true;
-    for (auto& entry : m_updates)
-        if (entry->target == target) entry->paused = true;
+    auto live = m_updateOf.find(target);
+    if (live != m_updateOf.end()) live->second->paused = true;
 }
 
 void Scheduler::resumeTarget(void* target) {
     if (TargetTimers* t = findTarget(target)) t->paused = false;
-    for (auto& entry : m_updates)
-        if (entry->target == target) entry->paused = false;
+    auto live = m_updateOf.find(target);
+    if (live != m_updateOf.end()) live->second->paused = false;
 }
 
 bool Scheduler::isTargetPaused(void* target) const {
     if (TargetTimers* t = findTarget(target)) return t->paused;
-    for (auto& entry : m_updates)
-        if (entry->target == target) return entry->paused;
-    return false;
+    auto live = m_updateOf.find(target);
+    return live != m_updateOf.end() && live->second->paused;
 }
 
 std::vector<void*> Scheduler::pauseAllTargetsWithMinPriority(int minPriority) {
     std::vector<void*> paused;
-    auto note = [&paused](void* target) {
-        if (std::find(paused.begin(), paused.end(), target) == paused.end()) paused.push_back(target);
+    std::unordered_set<void*> noted;
+    auto note = [&paused, &noted](void* target) {
+        if (noted.insert(target).second) paused.push_back(target);
     };
     for (auto& t : m_targets) {
-        t->paused = true;
-        note(t->target);
+        t.paused = true;
+        note(t.target);
     }
     for (auto& entry : m_updates) {
-        if (entry->priority < minPriority) continue;
+        if (entry->cancelled || entry->priority < minPriority) continue;
         entry->paused = true;
         note(entry->target);
     }
@@ -476,7 +521,7 @@ void Scheduler::runMainThreadFunctions() {
 
 std::size_t Scheduler::timerCount() const {
     std::size_t n = m_scriptEntries.size();
-    for (auto& t : m_targets) n += t->timers.size();
+    for (auto& t : m_targets) n += t.timers.size();
     return n;
 }
 

@@ -9,9 +9,11 @@
 // next frame.
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Node.h"
@@ -117,10 +119,18 @@ private:
     void runScriptEntries(float dt);
     void runMainThreadFunctions();
     void pruneEmptyTargets();
+    void pruneTarget(const void* target);
+    void cancelUpdate(UpdateEntry& entry);
+    void compactUpdates();
 
     float m_timeScale = 1;
-    std::vector<std::shared_ptr<UpdateEntry>> m_updates;  // sorted by priority, then arrival
-    std::vector<std::unique_ptr<TargetTimers>> m_targets;
+    // Sorted by priority, then arrival. A cancelled entry stays until the list is compacted
+    // (the walk skips it), so that removal does not shift the list.
+    std::vector<std::shared_ptr<UpdateEntry>> m_updates;
+    std::size_t m_cancelledUpdates = 0;
+    std::unordered_map<const void*, UpdateEntry*> m_updateOf;  // each target's live entry
+    std::list<TargetTimers> m_targets;  // in arrival order
+    std::unordered_map<const void*, std::list<TargetTimers>::iterator> m_targetOf;
     std::vector<std::shared_ptr<ScriptEntry>> m_scriptEntries;
     unsigned int m_nextScriptEntryId = 1;
     bool m_updating = false;

@@ -5,11 +5,14 @@
 // map holds one reference to its objects and drops it when the entry goes. Records are copied
 // into existing objects, so client-side flags (lock, buff link, new marks) survive a refresh.
 #include "CountedMaps.h"
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "OwnedItems.h"
@@ -246,8 +249,14 @@ private:
     int cardLevel(const cRondelItem* card) const;
     const _SKILL_UID_INFO* skillRowOf(const cSkillItem* item) const;
     bool luckyItemStaysAlone(int64_t uid, const cSkillItem* item, bool single, bool dual) const;
+    // Fills likeness with the fields the alike compare looks at; false for an item alike with none.
+    using StackLikeness = std::function<bool(int64_t uid, std::array<int64_t, 3>& likeness)>;
     void buildStacks(const std::vector<int64_t>& uids, const std::function<bool(int64_t)>& eligible,
-                     const std::function<bool(int64_t, int64_t)>& alike);
+                     const StackLikeness& likeness, const std::function<bool(int64_t, int64_t)>& alike);
+    bool cardLikeness(const cRondelItem* card, std::array<int64_t, 3>& fields) const;
+    bool luckyItemLikeness(const cSkillItem* item, std::array<int64_t, 3>& fields) const;
+    void clearStacks();
+    void addStack(int64_t key, std::vector<int64_t> members);
     EVENT_STORE_BUY_COUNT* findBuyCount(int64_t seq);
     const EVENT_STORE_BUY_COUNT* findBuyCount(int64_t seq) const;
 
@@ -273,6 +282,10 @@ private:
     cSkillItem m_skillDummies[kLuckyItemDummies];
     int m_initStamp = 0;
     StackMap m_stackList;
+    // Lookups of m_stackList: the smallest key of the stacks that hold a UID (as key or member),
+    // and the UIDs that are members of a stack.
+    std::unordered_map<int64_t, int64_t> m_stackKeyOf;
+    std::unordered_set<int64_t> m_stackMembers;
     std::map<int64_t, int> m_stackCount;
     std::map<int64_t, int> m_selectStackCount;
 };

@@ -38,16 +38,11 @@ int cInventory::StackImposeGroup(int id) {
 
 // ---- lookups ----
 
-bool cInventory::IsStackCharacterCard(int64_t uid) const {
-    for (const auto& s : m_stackList)
-        if (contains(s.second, uid)) return true;
-    return false;
-}
+bool cInventory::IsStackCharacterCard(int64_t uid) const { return m_stackMembers.count(uid) != 0; }
 
 int64_t cInventory::GetStackCharacterCardKey(int64_t uid) const {
-    for (const auto& s : m_stackList)
-        if (s.first == uid || contains(s.second, uid)) return s.first;
-    return 0;
+    auto it = m_stackKeyOf.find(uid);
+    return it == m_stackKeyOf.end() ? 0 : it->second;
 }
 
 int cInventory::getStackCount(int64_t uid) const {
@@ -74,6 +69,22 @@ bool cInventory::CharacterCardTypeCompare(const cSkillItem* a, const cSkillItem*
     const OWNED_SKILL_INFO* x = a->GetSkillItem();
     const OWNED_SKILL_INFO* y = b->GetSkillItem();
     return ra->itemGrade == rb->itemGrade && x->enchantNum == y->enchantNum && x->SkillUID == y->SkillUID;
+}
+
+// The fields the compares above look at; false where they find no row.
+bool cInventory::cardLikeness(const cRondelItem* card, std::array<int64_t, 3>& fields) const {
+    const _ITEM_INFO* row = card ? card->getItemInfo() : nullptr;
+    if (!row) return false;
+    fields = {row->characterType, card->GetHaveItem()->gradeType, 0};
+    return true;
+}
+
+bool cInventory::luckyItemLikeness(const cSkillItem* item, std::array<int64_t, 3>& fields) const {
+    const _SKILL_UID_INFO* row = skillRowOf(item);
+    if (!row) return false;
+    const OWNED_SKILL_INFO* r = item->GetSkillItem();
+    fields = {row->itemGrade, r->enchantNum, r->SkillUID};
+    return true;
 }
 
 // ---- conditions (true: the item stays on its own) ----
@@ -136,23 +147,57 @@ bool cInventory::CompulsionStackItemCondition(int64_t uid) const {
 
 // ---- building ----
 
+void cInventory::clearStacks() {
+    m_stackList.clear();
+    m_stackKeyOf.clear();
+    m_stackMembers.clear();
+}
+
+void cInventory::addStack(int64_t key, std::vector<int64_t> members) {
+    auto note = [this](int64_t uid, int64_t stackKey) {
+        auto found = m_stackKeyOf.emplace(uid, stackKey);
+        if (!found.second && stackKey < found.first->second) found.first->second = stackKey;
+    };
+    note(key, key);
+    for (int64_t member : members) {
+        note(member, key);
+        m_stackMembers.insert(member);
+    }
+    m_stackList[key] = std::move(members);
+}
+
+// Each UID in list order that is eligible keys a stack of the other eligible UIDs alike with it.
+// UIDs of the same likeness fields form one class, listed in list order, so a key compares only
+// with its class; the eligibility is asked afresh for every candidate, as a UID that joined a
+// stack may no longer be.
 void cInventory::buildStacks(const std::vector<int64_t>& uids, const std::function<bool(int64_t)>& eligible,
-                             const std::function<bool(int64_t, int64_t)>& alike) {
+                             const StackLikeness& likeness, const std::function<bool(int64_t, int64_t)>& alike) {
+    constexpr size_t kAlikeWithNone = static_cast<size_t>(-1);
+    std::map<std::array<int64_t, 3>, size_t> classIndex;
+    std::vector<std::vector<size_t>> classes;
+    std::vector<size_t> classOf(uids.size(), kAlikeWithNone);
     for (size_t i = 0; i < uids.size(); ++i) {
+        std::array<int64_t, 3> fields{};
+        if (!likeness(uids[i], fields)) continue;
+        auto entry = classIndex.emplace(fields, classes.size());
+        if (entry.second) classes.emplace_back();
+        classes[entry.first->second].push_back(i);
+        classOf[i] = entry.first->second;
+    }
+    for (size_t i = 0; i < uids.size(); ++i) {
+        if (classOf[i] == kAlikeWithNone) continue;
         const int64_t key = uids[i];
         if (!eligible(key)) continue;
         std::vector<int64_t> members;
-        for (size_t j = 0; j < uids.size(); ++j) {
-            if (j == i) continue;
-            if (eligible(uids[j]) && alike(key, uids[j])) members.push_back(uids[j]);
-        }
-        if (!members.empty() && !m_stackList.count(key)) m_stackList[key] = members;
+        for (size_t j : classes[classOf[i]])
+            if (j != i && eligible(uids[j]) && alike(key, uids[j])) members.push_back(uids[j]);
+        if (!members.empty() && !m_stackList.count(key)) addStack(key, std::move(members));
     }
 }
 
 void cInventory::SetCharacterCardStackInfo(const std::vector<int64_t>& uids) {
     if (!m_pRondelItemManager) return;
-    m_stackList.clear();
+    clearStacks();
     auto cardOf = [this](int64_t uid) { return countedmap::findIn(m_InvenList, uid); };
     buildStacks(
         uids,
@@ -160,13 +205,14 @@ void cInventory::SetCharacterCardStackInfo(const std::vector<int64_t>& uids) {
             cRondelItem* c = cardOf(uid);
             return c && !StackCharacterCardCondition(uid, c);
         },
+        [&](int64_t uid, std::array<int64_t, 3>& fields) { return cardLikeness(cardOf(uid), fields); },
         [&](int64_t a, int64_t b) { return CharacterCardTypeCompare(cardOf(a), cardOf(b)); });
     SetCompulsionStackItem(uids, &cInventory::GetCardItemUID);
 }
 
 void cInventory::Script_SetCharacterCardStackInfo(const std::vector<int64_t>& uids) {
     if (!m_pRondelItemManager) return;
-    m_stackList.clear();
+    clearStacks();
     const int dummies = cOutGameScript::get().GetCheckOutGameKind(3) ? 2 : 3;
     auto cardOf = [this, dummies](int64_t uid) -> cRondelItem* {
         for (int i = 0; i < dummies; ++i)
@@ -179,12 +225,13 @@ void cInventory::Script_SetCharacterCardStackInfo(const std::vector<int64_t>& ui
             cRondelItem* c = cardOf(uid);
             return c && !StackCharacterCardCondition(uid, c);
         },
+        [&](int64_t uid, std::array<int64_t, 3>& fields) { return cardLikeness(cardOf(uid), fields); },
         [&](int64_t a, int64_t b) { return CharacterCardTypeCompare(cardOf(a), cardOf(b)); });
 }
 
 void cInventory::SetLuckyItemStackInfo(const std::vector<int64_t>& uids, StackExclude exclude) {
     if (!m_pRondelItemManager || !cGlobal::sharedClass()->GetMyPlayerInfoInLobby() || !exclude) return;
-    m_stackList.clear();
+    clearStacks();
     auto itemOf = [this](int64_t uid) { return countedmap::findIn(m_SkillItemList, uid); };
     buildStacks(
         uids,
@@ -192,27 +239,29 @@ void cInventory::SetLuckyItemStackInfo(const std::vector<int64_t>& uids, StackEx
             cSkillItem* item = itemOf(uid);
             return item && !(this->*exclude)(uid, item);
         },
+        [&](int64_t uid, std::array<int64_t, 3>& fields) { return luckyItemLikeness(itemOf(uid), fields); },
         [&](int64_t a, int64_t b) { return CharacterCardTypeCompare(itemOf(a), itemOf(b)); });
     SetCompulsionStackItem(uids, &cInventory::GetLuckyItemUID);
 }
 
 void cInventory::SetCompulsionStackItem(const std::vector<int64_t>& uids, StackIdOf idOf) {
     if (!stackTable() || !cGlobal::sharedClass()->GetMyPlayerInfoInLobby() || !idOf) return;
-    auto groupOf = [&](int64_t uid) {
-        const int id = (this->*idOf)(uid);
-        return id >= 1 ? StackImposeGroup(id) : -1;
-    };
+    // The group of every UID once (each lookup reads the whole table), and the positions of
+    // each group in list order: a key looks only through its own group.
+    std::vector<int> groups(uids.size(), -1);
+    std::map<int, std::vector<size_t>> byGroup;
+    for (size_t i = 0; i < uids.size(); ++i) {
+        const int id = (this->*idOf)(uids[i]);
+        groups[i] = id >= 1 ? StackImposeGroup(id) : -1;
+        if (groups[i] != -1) byGroup[groups[i]].push_back(i);
+    }
     for (size_t i = 0; i < uids.size(); ++i) {
         const int64_t key = uids[i];
-        if (CompulsionStackItemCondition(key)) continue;
-        const int group = groupOf(key);
-        if (group == -1) continue;
+        if (groups[i] == -1 || CompulsionStackItemCondition(key)) continue;
         std::vector<int64_t> members;
-        for (size_t j = 0; j < uids.size(); ++j) {
-            if (j == i || CompulsionStackItemCondition(uids[j])) continue;
-            if (groupOf(uids[j]) == group) members.push_back(uids[j]);
-        }
-        if (!members.empty() && !m_stackList.count(key)) m_stackList[key] = members;
+        for (size_t j : byGroup[groups[i]])
+            if (j != i && !CompulsionStackItemCondition(uids[j])) members.push_back(uids[j]);
+        if (!members.empty() && !m_stackList.count(key)) addStack(key, std::move(members));
     }
 }
 

@@ -1,6 +1,7 @@
 // The equip tab's card list: the show list in the sort's order, new cards first, stacks folded
 // under their head card, rows filtered by grade, and the count of every card shown.
 #include <algorithm>
+#include <vector>
 
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqScrollLayerEx.h"
@@ -35,9 +36,11 @@ std::vector<int64_t> cCharacterCardEquipLayer::CreateShowList(int sortType, bool
     std::vector<int64_t> fresh;
     std::vector<int64_t> rest;
     for (int64_t uid : list) {
-        if (inventory->GetItem(uid)->getIsNew()) fresh.insert(fresh.begin(), uid);
+        if (inventory->GetItem(uid)->getIsNew()) fresh.push_back(uid);
         else rest.push_back(uid);
     }
+    // New cards come latest first.
+    std::reverse(fresh.begin(), fresh.end());
     fresh.insert(fresh.end(), rest.begin(), rest.end());
     return fresh;
 }
@@ -110,14 +113,16 @@ void cCharacterCardEquipLayer::UpdateInventoryCharacter(bool clear, bool newFirs
     const std::vector<int64_t> show = CreateShowList(sortType, newFirst);
     inventory->SetCharacterCardStackInfo(show);
     const cInventory::StackMap& stacks = inventory->GetStackList();
+    std::vector<engine::Node*> rows;
     for (int64_t uid : show) {
         cRondelItem* card = inventory->GetItem(uid);
         if (!card || !card->GetHaveItem() || inventory->IsStackCharacterCard(uid)) continue;
         auto head = stacks.find(uid);
         inventory->setStackCount(uid, head != stacks.end() ? static_cast<int>(head->second.size()) + 1 : 0);
         if (filter == cCharacterCardScene::kAllGrades || filter == card->GetHaveItem()->gradeType)
-            if (cSlotItemLayer* row = CreateListItem(card, card->getIsNew())) scroll->addItem(row);
+            if (cSlotItemLayer* row = CreateListItem(card, card->getIsNew())) rows.push_back(row);
     }
+    scroll->addItems(rows);
     scroll->unlockUpdateItem();
     list->UpdateInvenCardCount(static_cast<int>(show.size()), player->GetUserInfo()->MaxCardInventory);
 }

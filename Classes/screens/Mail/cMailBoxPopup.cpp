@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "client/cNet.h"
 #include "ui/CCZqFont.h"
@@ -176,13 +177,16 @@ void cMailBoxPopup::UpdateList(bool tabChanged) {
         cGiftInfoScene* probe = cGiftInfoScene::node();
         const engine::Size size = probe ? probe->getContentSize() : engine::Size();
         if (size.width <= 0 || size.height <= 0) return;
-        // An empty invisible item per entry; a clover's item carries the clover's id.
+        // An empty invisible item per entry; a clover's item carries the clover's id. The items
+        // join the list in one batch.
+        std::vector<engine::Node*> items;
         auto addItem = [&](int index, const std::string& id) {
             engine::Node* item = engine::Node::create();
             item->setContentSize(size);
             item->setVisible(false);
             item->setName(id);
-            list->addItemWithTag(item, index);
+            item->setTag(index);
+            items.push_back(item);
         };
         if (m_state == 0) {
             if (g->GetReceiveSPActiveCount() < 1) {
@@ -210,6 +214,7 @@ void cMailBoxPopup::UpdateList(bool tabChanged) {
                 show(empty, false);
             }
         }
+        list->addItems(items);
         if (!tabChanged) list->setScrollPos(position);
     }
     if (CCZqFont* count = getControlAsCCZqFont("<text>giftnum")) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -124,6 +125,45 @@ TEST_F(SchedulerTest, AnUpdateChangingTheListLeavesTheRestOfTheFrameInOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"d", "c"}));
     scheduler->unscheduleUpdate(&c);
     scheduler->unscheduleUpdate(&d);
+}
+
+// Many updates come and go (the list drops its cancelled entries in batches): the rest keep
+// their priority order and arrival order, their pause and their resume.
+TEST_F(SchedulerTest, ManyUpdatesComingAndGoingKeepTheirOrderAndPause) {
+    runScene();
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    std::vector<int> targets(64);
+    std::vector<int> calls;
+    auto schedule = [&](int i, int priority) {
+        scheduler->scheduleUpdate(&targets[i], priority, false, [&calls, i](float) { calls.push_back(i); });
+    };
+    for (int i = 0; i < 64; ++i) schedule(i, i % 2 == 0 ? 1 : -1);
+    for (int i = 0; i < 64; ++i)
+        if (i % 8 != 0 && i % 8 != 3) scheduler->unscheduleUpdate(&targets[i]);
+    schedule(5, 1);   // again, after the others of its priority
+    schedule(8, -1);  // a new priority for a kept one moves it
+    scheduler->pauseTarget(&targets[16]);
+    step(0.02f);
+    EXPECT_EQ(calls, (std::vector<int>{3, 11, 19, 27, 35, 43, 51, 59, 8, 0, 24, 32, 40, 48, 56, 5}));
+    EXPECT_TRUE(scheduler->isTargetPaused(&targets[16]));
+    EXPECT_FALSE(scheduler->isUpdateScheduled(&targets[1]));
+    EXPECT_TRUE(scheduler->isUpdateScheduled(&targets[8]));
+
+    calls.clear();
+    scheduler->resumeTarget(&targets[16]);
+    std::vector<void*> paused = scheduler->pauseAllTargetsWithMinPriority(0);
+    step(0.02f);
+    EXPECT_EQ(calls, (std::vector<int>{3, 11, 19, 27, 35, 43, 51, 59, 8}));
+    for (int i : {0, 16, 24, 32, 40, 48, 56, 5})
+        EXPECT_EQ(std::count(paused.begin(), paused.end(), &targets[i]), 1) << "each paused target once: " << i;
+    EXPECT_EQ(std::count(paused.begin(), paused.end(), &targets[3]), 0);
+    calls.clear();
+    scheduler->resumeTargets(paused);
+    step(0.02f);
+    EXPECT_EQ(calls.size(), 17u);
+    EXPECT_EQ(calls[9], 0);
+    EXPECT_EQ(calls[10], 16);
+    for (int& target : targets) scheduler->unscheduleUpdate(&target);
 }
 
 TEST_F(SchedulerTest, UnschedulingFromInsideACallbackIsSafe) {

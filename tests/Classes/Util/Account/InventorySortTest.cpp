@@ -130,6 +130,32 @@ TEST_F(InventorySort, IdenticalUnlockedMaterialCardsStackUnderTheFirst) {
     EXPECT_TRUE(inv->GetStackList().empty());
 }
 
+TEST_F(InventorySort, InterleavedKindsStackUnderTheirFirstInListOrder) {
+    putItems({itemRow(1, 2, 10), itemRow(2, 2, 20)});
+    putCardKinds({{10, 0, kMaterial}, {10, 1, kMaterial}, {20, 0, kMaterial}});
+    putStackTable({{9, 999}});
+    addCard(1, 1, 0);
+    addCard(2, 2, 0);
+    addCard(3, 1, 0);
+    addCard(4, 2, 0);
+    addCard(5, 1, 0);
+    addCard(6, 1, 1);  // another grade of the first kind
+    inv->SetCharacterCardStackInfo({5, 2, 6, 3, 4, 1});
+    ASSERT_EQ(inv->GetStackList().size(), 2u);
+    EXPECT_EQ(inv->GetStackList().at(5), (std::vector<int64_t>{3, 1}));
+    EXPECT_EQ(inv->GetStackList().at(2), std::vector<int64_t>{4});
+    const std::vector<std::pair<int64_t, int64_t>> keys = {{5, 5}, {3, 5}, {1, 5}, {2, 2}, {4, 2}, {6, 0}};
+    for (const auto& [uid, key] : keys) EXPECT_EQ(inv->GetStackCharacterCardKey(uid), key) << uid;
+    for (int64_t member : {3, 1, 4}) EXPECT_TRUE(inv->IsStackCharacterCard(member)) << member;
+    for (int64_t loner : {5, 2, 6}) EXPECT_FALSE(inv->IsStackCharacterCard(loner)) << loner;
+
+    // A rebuild forgets the earlier stacks.
+    inv->SetCharacterCardStackInfo({6, 4});
+    EXPECT_TRUE(inv->GetStackList().empty());
+    EXPECT_EQ(inv->GetStackCharacterCardKey(3), 0);
+    EXPECT_FALSE(inv->IsStackCharacterCard(3));
+}
+
 TEST_F(InventorySort, TheTutorialStacksItsCardScreenDummies) {
     putItems({itemRow(1, 2, 10)});
     putCardKinds({{10, 0, kMaterial}});
