@@ -7,6 +7,7 @@ zombie town's colours), the zombie king, its HUD and gauges, the elevator bonus 
 rectangles, discs and 5 x 7 letters (pictures.py). Run from anywhere."""
 import json
 import os
+import shutil
 import struct
 
 from make_match_content import (CHANCE, CORNERS, INK, SPR, Sprite, bound, layer, square_at, square_label, text,
@@ -185,6 +186,242 @@ def zombie_hud():
     s.write("hud.zqspr")
 
 
+# ---- the elevator bonus game ----
+
+FLOORS = 5
+BUILDING_X, BUILDING_W = 150, 230   # the building's left edge and width on the screen
+FLOOR_Y0, FLOOR_H = 70, 54          # floor 1's lower edge and a floor's height (from the bottom)
+CAR = (200, 200, 215, 255)
+SAFE = (90, 200, 110, 255)
+PANEL = (45, 35, 70, 255)
+GOLD = (250, 210, 60, 255)
+
+
+def floor_y(f):
+    return FLOOR_Y0 + (f - 1) * FLOOR_H
+
+
+def words(s, name, label, colour, scale, w, h, back=(0, 0, 0, 0)):
+    """A picture of a label, w x h, centred, its lower-left corner at the origin."""
+    c = Canvas(w, h, back)
+    c.centred_text(w // 2, (h - 7 * scale) // 2, label, colour, scale)
+    return s.cut(s.picture(name, c), 0, 0, w, h, (0, 0))
+
+
+def script(name, delay):
+    return {"time": delay, "track": -1, "name": name}
+
+
+def image_number(name, rect, scene="num", align="c"):
+    """A picture number of GameWinBonusgameNum: its digits drawn with the scene named, centred."""
+    return {"name": name, "kind": "script", "text": "GameWinBonusgameNum(%s, 0, 0, 0, 1, %s, c, 1)" % (scene, align),
+            "script": {"text": "l", "rect": list(rect)}}
+
+
+def digits():
+    """The stake and prize digits (spr/GameWinBonusgameNum.zqspr): "num" gold, "numOff" grey; a
+    track a character (0-9, the comma, K, M and B), cut from one picture a scene."""
+    s = Sprite("The bonus game's digits: gold for the stake in force and the prize, grey for the others.")
+    chars = "0123456789,KMB"
+    for scene, colour in (("num", GOLD), ("numOff", (150, 150, 160, 255))):
+        c = Canvas(12 * len(chars), 18)
+        for n, ch in enumerate(chars):
+            c.centred_text(12 * n + 6, 2, ch, colour, 2)
+        art = s.picture("bonus_digits_%s.png" % scene, c)
+        tracks = []
+        for n, ch in enumerate(chars):
+            s.scene("%s_%s" % (scene, ch), [(s.cut(art, 12 * n, 0, 12, 18, (0, 0)), 0, 0)], play=100)
+            tracks.append(track(ch, "%s_%s" % (scene, ch)))
+        s.ms(scene, tracks, play=100)
+    s.write("GameWinBonusgameNum.zqspr")
+
+
+def building(lit=None, zombie=None):
+    """The five-floor building: grey floors with doors, floor numbers on the right; the floor lit
+    (doors open, green: safe) or the zombie floor (doors open on a zombie)."""
+    c = Canvas(BUILDING_W, FLOORS * FLOOR_H + 40, NIGHT)
+    c.rect(0, 0, BUILDING_W, 40, BRICK)
+    c.centred_text(BUILDING_W // 2, 14, "ZOMBIE HOTEL", BONE, 2)
+    for f in range(1, FLOORS + 1):
+        top = 40 + (FLOORS - f) * FLOOR_H
+        c.frame(0, top, BUILDING_W, FLOOR_H, 2, INK)
+        door = (60, 50, 80, 255)
+        if f == lit:
+            door = SAFE
+        if f == zombie:
+            door = (30, 60, 30, 255)
+        c.rect(20, top + 8, 90, FLOOR_H - 14, door)
+        if f == zombie:
+            c.disc(65, top + 24, 12, ROT)
+            c.disc(60, top + 21, 2, BLOOD)
+            c.disc(70, top + 21, 2, BLOOD)
+        elif f != lit:
+            c.rect(64, top + 8, 2, FLOOR_H - 14, INK)
+        c.text(124, top + 20, "%dF" % f, BONE, 2)
+    return c
+
+
+def elevator_game():
+    """The zombie map's bonus game (spr/m7/GameWinBonusgame.zqspr): the night panel with the
+    title, the stakes, the prize and the history; the building whose elevator the player sends
+    to a floor (safe or zombie); the ride, the safe floor, the zombie floor and the restart,
+    paced by their script delays; the result banners."""
+    s = MapSprite("The zombie elevator bonus game: a five-floor hotel, floor buttons, stakes, the prize and banners.")
+    panel = Canvas(620, 400, PANEL)
+    panel.frame(0, 0, 620, 400, 5, ROT)
+    panel.centred_text(310, 14, "BONUS GAME  ZOMBIE ELEVATOR", ROT, 3)
+    panel.text(400, 60, "PICK A FLOOR", BONE, 2)
+    panel.text(400, 80, "WITHOUT ZOMBIES", BONE, 2)
+    panel.text(400, 200, "PRIZE", GOLD, 2)
+    panel.text(400, 290, "STAKE", BONE, 2)
+    s.scene("panel", [(s.cut(s.picture("bonus_panel.png", panel), 0, 0, 620, 400, (0, 0)), 90, 40)], play=100)
+    s.scene("stake", [(s.fill((90, 80, 130, 255), 56, 26), 0, 0)], play=100)
+    s.scene("stakeOff", [(s.fill((60, 55, 80, 255), 56, 26), 0, 0)], play=100)
+    s.scene("mark", [(s.fill((255, 255, 255, 40), 8, 8), 0, 0)], play=100)
+    for n, label in ((1, "1ST"), (2, "2ND"), (3, "3RD")):
+        s.scene("game%d" % n, [(words(s, "bonus_game%d.png" % n, label, BONE, 2, 50, 22, (70, 60, 100, 255)), 0, 0)],
+                play=100)
+        s.scene("win%d" % n, [(words(s, "bonus_win%d.png" % n, label, INK, 2, 50, 22, SAFE), 0, 0)], play=100)
+    for f in range(1, FLOORS + 1):
+        s.scene("HistoryIcon_%d" % f, [(words(s, "bonus_history%d.png" % f, "%d" % f, INK, 2, 22, 22, BONE), 0, 0)],
+                play=100)
+    gb = [track("", "panel"), layer("<_layer>ElevatorBG", (0, 480, 800, 0)),
+          layer("<_layer>multi", (600, 240, 660, 212)), layer("<_layer>beforeCard", (100, 100, 122, 80)),
+          layer("<_layer>playerImg", (430, 430, 470, 390)),
+          {"name": "<_text>userID", "kind": "text", "textData": {"rect": [480, 420, 690, 400], "size": 14}},
+          layer("<layer>dTimer", (640, 430, 690, 380)), layer("<layer>cardbuff", (420, 380, 460, 340)),
+          image_number("<_imgNum>timer", (650, 420, 690, 396)),
+          image_number("<_imgNum>prize", (490, 222, 600, 198))]
+    for n in (1, 2, 3):
+        x = 480 + (n - 1) * 70
+        gb += [track("<btn>BtnBet%d" % n, "stake", x + 28, 120), image_number("<_imgNum>bet%d" % n, (x, 134, x + 56, 106))]
+    for n, x in ((1, 490), (2, 550), (3, 610)):
+        name = ("1st", "2nd", "3rd")[n - 1]
+        gb += [track("<scene>%sGame" % name, "game%d" % n, x, 290), track("<scene>%sWin" % name, "win%d" % n, x, 290)]
+    s.ms("Gamebg", gb)
+    # The building and its floor buttons, the arrow beside the elevator's floor.
+    tower = s.cut(s.picture("bonus_building.png", building()), 0, 0, BUILDING_W, FLOORS * FLOOR_H + 40, (0, 0))
+    s.scene("building", [(tower, BUILDING_X, FLOOR_Y0)], play=100)
+    for f in range(1, FLOORS + 1):
+        s.scene("floorBtn%d" % f, [(words(s, "bonus_btn%d.png" % f, "GO %d" % f, INK, 2, 70, 34, GOLD), -35, -17)],
+                play=100)
+        # The doors of floor f open (the floor the elevator reached).
+        s.scene("open%d" % f, [(s.fill(BONE, 90, FLOOR_H - 14, (0, 0)), BUILDING_X + 20, floor_y(f) + 6)], play=100)
+    arrow = Canvas(24, 24)
+    for r in range(12):
+        arrow.rect(r, 12 - r, 24 - 2 * r, 2 * r if r else 1, BLOOD)
+    arrow_sheet = s.cut(s.picture("bonus_arrow.png", arrow), 0, 0, 24, 24, (0, -12))
+    car = s.fill(CAR, 40, 40, (0, 0))
+    for f in range(1, FLOORS + 1):
+        y = floor_y(f)
+        s.ms("EFT_Arrow_Ready_%d" % f, [{"name": "a", "scene": {"scene": s.scene("arrowAt%d" % f, [(arrow_sheet, BUILDING_X - 24, y + FLOOR_H // 2)], play=600), "x": 0, "y": 0}}], play=600)
+        s.ms("EFT_Arrow_Result_%d" % f, [track("a", "arrowAt%d" % f)], play=600)
+        s.ms("EFT_Floor_Result_%d" % f, [track("f", "open%d" % f)], play=600)
+        for g in range(1, FLOORS + 1):
+            ride = s.scene("ride%d_%d" % (g, f), [[{"time": 0, "sheet": car, "x": BUILDING_X - 90, "y": floor_y(g) + 8},
+                                                   {"time": 1200, "sheet": car, "x": BUILDING_X - 90, "y": floor_y(f) + 8}]],
+                           play=1200)
+            s.ms("EFT_Arrow_Move_%d-%d" % (g, f), [track("r", ride)], play=1200)
+        s.ms("EFT_Floor_Move_%d" % f, [track("f", "mark")], play=600)
+    s.scene("stopBtn", [(words(s, "bonus_stop.png", "STOP", INK, 2, 90, 34, BONE), -45, -17)], play=100)
+    s.scene("knock", [[{"time": 0, "sheet": s.fill((255, 255, 255, 90), 24, 10), "x": BUILDING_X + 55, "y": FLOOR_Y0 - 14,
+                        "alpha": 1.0}, {"time": 400, "sheet": s.fill((255, 255, 255, 90), 24, 10),
+                                        "x": BUILDING_X + 55, "y": FLOOR_Y0 - 14, "alpha": 0.0}]], play=400)
+    ready = [track("<scene>tower", "building")]
+    for f in range(1, FLOORS + 1):
+        ready.append(track("<btn>Btn_%d" % f, "floorBtn%d" % f, BUILDING_X + BUILDING_W + 42, floor_y(f) + FLOOR_H // 2))
+    ready += [track("<btn>Btn_stop", "stopBtn", 620, 180), track("<scene>arrow_ready", "mark"),
+              track("<scene>EFT_knock", "knock")]
+    s.ms("Zombie_Ready", ready)
+    move = [track("<scene>tower", "building"), track("<scene>floor_move", "mark"), track("<scene>arrow_move", "mark")]
+    move += [track("<scene>push_%d" % f, "mark") for f in range(1, FLOORS + 1)]
+    s.doc["multiScenes"].append({"name": "Zombie_Move", "tracks": move, "playTime": 1200, "scripts": [script("Arrival", 1300)]})
+    # The safe floor and the zombie floor: the building with the reached floor's doors open (its
+    # floor track), a SAFE sign or a zombie.
+    safe = words(s, "bonus_safe.png", "SAFE", INK, 4, 140, 50, SAFE)
+    s.scene("safeSign", [(safe, 400, 150)], play=100)
+    zc = Canvas(140, 120)
+    zc.disc(70, 50, 40, INK)
+    zc.disc(70, 50, 37, ROT)
+    zc.disc(56, 42, 7, BLOOD)
+    zc.disc(84, 42, 7, BLOOD)
+    zc.rect(50, 70, 40, 8, INK)
+    zc.centred_text(70, 100, "ZOMBIE!", BLOOD, 2)
+    s.scene("zombieSign", [(s.cut(s.picture("bonus_zombie.png", zc), 0, 0, 140, 120, (0, 0)), 400, 140)], play=100)
+    win = [track("<scene>tower", "building"), track("<scene>floor_result", "mark"), track("<scene>arrow_result", "mark"),
+           track("sign", "safeSign")]
+    s.doc["multiScenes"].append({"name": "Zombie_Win", "tracks": win, "playTime": 2000,
+                                 "scripts": [script("ChanceEffect", 300), script("MiniGameReset", 1800)]})
+    lose = [track("<scene>tower", "building"), track("<scene>floor_result", "mark"), track("<scene>arrow_result", "mark"),
+            track("sign", "zombieSign")]
+    s.doc["multiScenes"].append({"name": "Zombie_Lose", "tracks": lose, "playTime": 2000,
+                                 "scripts": [script("MiniGameClose", 1800)]})
+    s.doc["multiScenes"].append({"name": "Zombie_Restart", "tracks": [track("<scene>tower", "building")], "playTime": 600,
+                                 "scripts": [script("MiniGameRestart", 600)]})
+    for n, label in ((2, "X2"), (4, "X4"), (8, "X8")):
+        s.ms("Num%d" % n, [track("", s.scene("times%d" % n, [(words(s, "bonus_x%d.png" % n, label, GOLD, 3, 60, 28), 0, 0)],
+                                             play=100), 600, 212)], play=100)
+    s.ms("UserGame", [{"name": "<text>userName", "kind": "text", "textData": {"rect": [420, 200, 690, 180], "size": 14}}])
+    for name, label, colour in (("Result_Lose", "ZOMBIE! YOU LOSE", BLOOD), ("Result_success", "SAFE FLOOR", SAFE),
+                                ("Result_WinYou", "YOU WIN", GOLD), ("Result_StopWin", "YOU TAKE THE PRIZE", GOLD)):
+        banner = words(s, "bonus_%s.png" % name.lower(), label, INK, 3, 420, 60, colour)
+        s.scene("banner_" + name, [[{"time": 0, "sheet": banner, "x": 190, "y": 300, "alpha": 0.3},
+                                    {"time": 300, "sheet": banner, "x": 190, "y": 300, "alpha": 1.0}]], play=1500)
+        tracks = [track("", "banner_" + name)]
+        if name in ("Result_WinYou", "Result_StopWin"):
+            tracks.append(image_number("<_imgNum>MoneyWin", (300, 296, 500, 270)))
+        s.ms(name, tracks, play=1500)
+    s.write("GameWinBonusgame.zqspr")
+
+
+# ---- the result ----
+
+def zombie_result():
+    """The zombie map's single-play result (spr/m7/pop_result.zqspr): the run's result
+    (make_match_content.py writes spr/pop_result.zqspr; run that first) in the zombie town's
+    colours, HUMANS WIN or THE KING WINS in its band, the survivor picture of the humans' win
+    ("<scene>Single_human") and the loss to the king ("zombie_SinglePlay_LOSE")."""
+    with open(os.path.join(SPR, "pop_result.zqspr")) as f:
+        doc = json.load(f)
+    s = MapSprite("The zombie map's single-play result: the run's result in the zombie town's colours, the survivor.")
+    s.doc = doc
+    s.doc["comment"] = s.doc["comment"] + " The zombie map's copy: its own panels and the survivor picture."
+    s.fills = {}
+    panels = {"result_win.png": ("HUMANS WIN", ROT), "result_lose.png": ("THE KING WINS", BLOOD)}
+    for image in doc["images"]:
+        name = image.get("file")
+        if name in panels:
+            title, colour = panels[name]
+            c = Canvas(560, 340, NIGHT)
+            c.frame(0, 0, 560, 340, 5, colour)
+            c.rect(5, 5, 550, 70, colour)
+            c.centred_text(300, 22, title, INK, 4)
+            for y, label in ((108, "GOLD WON"), (148, "TRIPLE MONOPOLY"), (192, "LINE MONOPOLY"),
+                             (236, "ALL TOURIST SPOTS")):
+                c.text(268, y, label, BONE, 2)
+            c.write(os.path.join(SPR, "m7", "zombie_" + name))
+            image["file"] = "zombie_" + name
+        elif name:
+            shutil.copyfile(os.path.join(SPR, name), os.path.join(SPR, "m7", name))
+    # The survivor: a red pawn behind a shield, at the band's left end.
+    h = Canvas(70, 64)
+    h.rect(4, 4, 40, 56, BONE)
+    h.rect(8, 8, 32, 48, (90, 140, 220, 255))
+    h.disc(52, 16, 9, INK)
+    h.disc(52, 16, 7, (220, 50, 50, 255))
+    h.rect(44, 26, 18, 22, INK)
+    h.rect(46, 28, 14, 20, (220, 50, 50, 255))
+    h.rect(40, 50, 26, 10, INK)
+    s.scene("survivor", [(s.cut(s.picture("zombie_survivor.png", h), 0, 0, 70, 64, (0, 0)), 132, 343)], play=100)
+    by_name = {m["name"]: m for m in doc["multiScenes"]}
+    for name in ("SinglePlay_WIN", "SinglePlay_LOSE"):
+        by_name[name]["tracks"].append(track("<scene>Single_human", "survivor"))
+    king_loss = json.loads(json.dumps(by_name["SinglePlay_LOSE"]))
+    king_loss["name"] = "zombie_SinglePlay_LOSE"
+    doc["multiScenes"].append(king_loss)
+    s.write("pop_result.zqspr")
+
+
 # Files the zombie map's loading reads ahead whose pictures this run never shows: one small
 # neutral scene each.
 READ_AHEAD = ["GameBtnDiceAttack", "GameEffect_LandmarkGuard", "GameEffect_warningArea", "GameEffect_ZombieCharacter",
@@ -210,4 +447,7 @@ if __name__ == "__main__":
     board()
     kings()
     zombie_hud()
+    digits()
+    elevator_game()
+    zombie_result()
     read_ahead()

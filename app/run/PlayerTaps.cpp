@@ -78,6 +78,13 @@ void dump(engine::Node* node, int depth) {
 void PlayerTaps::Dump() { dump(engine::Director::getInstance()->getRunningScene(), 0); }
 
 engine::Node* PlayerTaps::FindButton(const std::string& name) {
+    // "a|b": the first of the alternatives that is there (a choice the scene offers in one of
+    // several places, such as the floors other than the one the elevator stands on).
+    const size_t bar = name.find('|');
+    if (bar != std::string::npos) {
+        if (engine::Node* first = FindButton(name.substr(0, bar))) return first;
+        return FindButton(name.substr(bar + 1));
+    }
     // The match's roll button stands in the board's own menu, outside any layout.
     if (name == kRollButton) {
         CCZqMenuItemSprite* roll = g_pObjBoard ? g_pObjBoard->getDiceButton() : nullptr;

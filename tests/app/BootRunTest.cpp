@@ -119,7 +119,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                         "<btn>start", "<key>back", "<key>back", "<btn>single", "<btn>startSingle",
                                         "<dice>roll", "<btn>ok", "<dice>roll", "<btn>use", "<btn>Exit", "<key>back",
                                         "<btn>lobbyBack", "<btn>start", "<btn>single", "<layer>rolling@0.95,0.5",
-                                        "<btn>startSingle", "<btn>Exit", "<key>back", "<btn>lobbyBack"}));
+                                        "<btn>startSingle", "<btn>Btn_1|<btn>Btn_2", "<btn>Btn_stop", "<btn>Exit",
+                                        "<key>back", "<btn>lobbyBack"}));
     // Every request the room script answered, body by body.
     // (the last leaves the zombie map's match).
     ASSERT_EQ(result.roomRequests.size(), 7u);
@@ -164,7 +165,9 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     // zombie map's), and the second single match asked for the zombie map (kind 7).
     EXPECT_EQ(std::count(game.begin(), game.end(), 3003), 3);
     EXPECT_EQ(std::count(game.begin(), game.end(), 2905), 2);
-    EXPECT_EQ(std::count(game.begin(), game.end(), 6025), 3) << "a ping check for each of the player's turns";
+    // The bonus game's two requests: a floor, then the stop.
+    EXPECT_EQ(std::count(game.begin(), game.end(), 3215), 2);
+    EXPECT_EQ(std::count(game.begin(), game.end(), 6025), 4) << "a ping check for each of the player's turns";
     // The player's own throws, purchase and chance card went to the server.
     EXPECT_EQ(std::count(game.begin(), game.end(), 3110), 2) << "the roll button's throws";
     EXPECT_EQ(std::count(game.begin(), game.end(), 3114), 1) << "the purchase popup's BUY";
@@ -183,9 +186,9 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "build", "toll", "four-pieces", "purchase", "my-purchase",
                                                "chance-card", "chance", "game-over", "result", "scene-14",
                                                "scene-6", "scene-4", "scene-6", "scene-14", "scene-10", "scene-11",
-                                               "special-map", "special-result", "scene-14", "scene-6", "scene-4",
-                                               "end"}));
-    ASSERT_EQ(result.frames.size(), 39u);
+                                               "special-map", "bonus-game", "special-result", "scene-14",
+                                               "scene-6", "scene-4", "end"}));
+    ASSERT_EQ(result.frames.size(), 40u);
     for (const apprun::BootFrame& f : result.frames) {
         EXPECT_EQ(f.width, 800);
         EXPECT_EQ(f.height, 480);
@@ -298,15 +301,25 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(near(pixelAt(shown, 345, 100), {230, 90, 60})) << "the exit button";
 
     // The zombie map's match: its board in the zombie town's colours, the crowned green king
-    // on square 4, then its result and back to the lobby.
+    // on square 4; the elevator bonus game with its five floors' gold buttons (the floor the
+    // elevator stands on dimmed); its result, the humans' win with the survivor, and back to the
+    // lobby.
     const apprun::BootFrame& zombie = result.frames[33];
     ASSERT_EQ(zombie.name, "special-map");
     EXPECT_GT(countNear(zombie, {120, 90, 110}), 10000u) << "the zombie town's houses";
     EXPECT_GT(countNearIn(zombie, {110, 200, 90}, 400, 85, 440, 118, 30), 200u) << "the king's green face";
     EXPECT_GT(countNearIn(zombie, {240, 200, 40}, 395, 115, 445, 135, 30), 50u) << "the king's crown";
-    const apprun::BootFrame& zombieResult = result.frames[34];
+    const apprun::BootFrame& bonus = result.frames[34];
+    ASSERT_EQ(bonus.name, "bonus-game");
+    EXPECT_TRUE(near(pixelAt(bonus, 690, 200), {45, 35, 70})) << "the bonus game's panel";
+    size_t floorsShown = 0;
+    for (int floor = 0; floor < 5; ++floor)
+        if (countNearIn(bonus, {250, 210, 60}, 392, 81 + 54 * floor, 452, 113 + 54 * floor, 20) > 500) ++floorsShown;
+    EXPECT_EQ(floorsShown, 4u) << "four floors to choose, the elevator's own dimmed";
+    const apprun::BootFrame& zombieResult = result.frames[35];
     ASSERT_EQ(zombieResult.name, "special-result");
-    EXPECT_TRUE(near(pixelAt(zombieResult, 200, 380), {240, 190, 40})) << "the zombie match's WIN band";
+    EXPECT_TRUE(near(pixelAt(zombieResult, 250, 380), {110, 200, 90})) << "the HUMANS WIN band";
+    EXPECT_GT(countNearIn(zombieResult, {90, 140, 220}, 130, 350, 180, 400, 20), 300u) << "the survivor's shield";
 
     // The lobby's texts come from the text table: none is the unloaded table's answer, and the
     // clover timer of the information bar is the table's format filled in.
