@@ -148,6 +148,13 @@ def single_play(s):
     s.box("character", (240, 120, 160, 255), -50, -80, 100, 160)
     s.box("speech", WHITE, -90, -20, 180, 40)
     s.box("cloverMark", (60, 200, 80, 255), -14, -14, 28, 28)
+    # The carousel's map icons (the maps' display table names them through the text table): the
+    # world map in its table green, the zombie town in night purple with a green zombie face.
+    s.boxes("Map_02_World", [((30, 90, 60, 255), -70, -45, 140, 90), ((60, 130, 90, 255), -58, -33, 116, 66),
+                             ((245, 240, 225, 255), -36, -12, 72, 24)])
+    s.boxes("Map_07_Zombie", [((40, 30, 60, 255), -70, -45, 140, 90), ((110, 200, 90, 255), -28, -30, 56, 60),
+                              ((40, 30, 60, 255), -18, 6, 10, 10), ((40, 30, 60, 255), 8, 6, 10, 10),
+                              ((190, 40, 50, 255), -14, -18, 28, 7)])
     for name in ("MapRoll_Left_SinglePlay", "MapRoll_Right_SinglePlay"):
         s.ms(name, [scene("gone", "mapCardSide", 130, 260), scene("target_under", "mapCardSide", 250, 260),
                     scene("center", "mapCard", 400, 260), scene("target_over", "mapCardSide", 550, 260)], play=1000)

@@ -73,6 +73,16 @@ TEXTS = {
 # The texts of the lobby's screens after the match (make_lobby_content.py).
 TEXTS.update(__import__("make_lobby_content").TEXTS)
 
+# The special map: the maps' names and the scenes of their carousel icons (Data/MapDisplayInfo.dat,
+# make_zombie_content.py, names the keys).
+TEXTS.update({
+    "mapname_0": ("World tour", 14, WHITE, CENTRE),
+    "mapname_7": ("Zombie town", 14, WHITE, CENTRE),
+    "mapscroll_0": ("Map_02_World", 12, WHITE, CENTRE),
+    "mapscroll_7": ("Map_07_Zombie", 12, WHITE, CENTRE),
+})
+
+
 # The patch scene's texts before the table is loaded (Data/patch_str.dat, by locale).
 PATCH_TEXTS = {
     "s1861": "Checking the game files", "s2092": "Preparing the update", "s2087": "Downloading the update",

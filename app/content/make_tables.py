@@ -35,6 +35,9 @@ OPTIONS = {
     4: 600,              # seconds a match lasts
     5: 20,               # turns a match lasts
     21: 100000000000,    # the most game money a player holds
+    22: 100000,          # the bonus game's stakes (its third, second and first button)
+    23: 50000,
+    24: 10000,
     35: 1000000000,      # the most coins
     36: 100,             # level bonus, hundredths of a percent a level
     41: 200,             # the most clovers

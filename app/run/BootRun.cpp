@@ -262,6 +262,9 @@ std::string makeManifest(contentpeer::ContentPeer& peer, const std::string& scra
         {"Data/ClassEntranceCost.dat", classEntranceCosts()},
         {"Data/ItemList.dat", tableBytes(characterCards())},
         {"Data/RgnInfo0.dat", boardRegions()},
+        // The zombie map (kind 7) of the run's second single-play match: the same ring of squares
+        // (app/content/make_zombie_content.py draws it in the zombie town's colours).
+        {"Data/RgnInfo7.dat", boardRegions()},
     };
     if (newPlayer)
         for (contentpeer::ZipEntry& e : charCreateTables()) entries.push_back(std::move(e));
@@ -514,6 +517,7 @@ BootResult runBoot(const BootOptions& options) {
     int afterLogin = -1;
     bool cloverShown = false;
     bool matchSent = false, turnsRun = false;
+    std::vector<std::vector<char>> laterMatches;  // the bodies of the single-match requests after the first
     SentCount masterSent, gameSent;
     // One frame of the client and its servers; the game server's messages stay queued for the
     // caller (the replay of the turns looks for them there).
@@ -560,7 +564,13 @@ BootResult runBoot(const BootOptions& options) {
     size_t gameSeen = 0;
     auto drainGame = [&]() {
         if (matchSent) {
-            for (; gameSeen < game.Received().size(); ++gameSeen) result.gameMessages.push_back(game.Received()[gameSeen].id);
+            for (; gameSeen < game.Received().size(); ++gameSeen) {
+                const gamepeer::PeerMessage& m = game.Received()[gameSeen];
+                result.gameMessages.push_back(m.id);
+                // A later single match (after the first one's return to the lobby): the server
+                // seats it on the map the loading asked for.
+                if (m.id == kSingleMatchRequest) laterMatches.push_back(m.body);
+            }
             return;
         }
         while (!game.Received().empty()) {
@@ -694,6 +704,15 @@ BootResult runBoot(const BootOptions& options) {
         if (singleRun) {
             if (roomScript.RoomLeft()) result.roomLeft = true;
             // The loading scene asked for the match: the server hands over the room and starts.
+            if (result.singleMatchRequested && !matchSent) singleScript.TakeRequest(result.singleMatchBody);
+            if (matchSent && !laterMatches.empty()) {
+                singleScript.TakeRequest(laterMatches.front());
+                laterMatches.erase(laterMatches.begin());
+                std::vector<char> room = singleScript.RoomBody();
+                game.Send(kSingleRoom, room.data(), static_cast<int>(room.size()));
+                std::vector<char> enter = singleScript.EnterBody();
+                game.Send(kGameStart, enter.data(), static_cast<int>(enter.size()));
+            }
             if (result.singleMatchRequested && !matchSent) {
                 std::vector<char> room = singleScript.RoomBody();
                 game.Send(kSingleRoom, room.data(), static_cast<int>(room.size()));

@@ -33,18 +33,37 @@ bool popupClosing(const engine::Node* node) {
     return false;
 }
 
-engine::Node* search(engine::Node* node, const std::string& name) {
+// A button must be enabled; any other control (an area the scene reads touches on) only shown.
+engine::Node* search(engine::Node* node, const std::string& name, bool anyControl) {
     if (!node || !node->isVisible()) return nullptr;
     // The top-most layers first: a popup above the screen hides what is under it.
     const auto& children = node->getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (engine::Node* found = search(*it, name)) return found;
+        if (engine::Node* found = search(*it, name, anyControl)) return found;
     if (auto* ui = dynamic_cast<CCZqUILayer*>(node)) {
         engine::Node* control = ui->getControl(name.c_str());
         auto* item = dynamic_cast<engine::MenuItem*>(control);
         if (item && item->isEnabled() && shownOnScreen(item)) return item;
+        if (anyControl && control && !item && shownOnScreen(control)) return control;
     }
     return nullptr;
+}
+
+// "<name>@fx,fy": the control's name and the point of its box touched, as fractions of its width
+// and height from its lower left corner; false for a plain name (touched at its centre).
+bool splitPoint(const std::string& control, std::string& name, float& fx, float& fy) {
+    const size_t at = control.rfind('@');
+    if (at == std::string::npos) return false;
+    const std::string point = control.substr(at + 1);
+    const size_t comma = point.find(',');
+    if (comma == std::string::npos) return false;
+    char* end = nullptr;
+    fx = std::strtof(point.c_str(), &end);
+    if (end != point.c_str() + comma) return false;
+    fy = std::strtof(point.c_str() + comma + 1, &end);
+    if (*end != '\0' || fx < 0 || fx > 1 || fy < 0 || fy > 1) return false;
+    name = control.substr(0, at);
+    return true;
 }
 
 void dump(engine::Node* node, int depth) {
@@ -69,12 +88,22 @@ void dump(engine::Node* node, int depth) {
 void PlayerTaps::Dump() { dump(engine::Director::getInstance()->getRunningScene(), 0); }
 
 engine::Node* PlayerTaps::FindButton(const std::string& name) {
+    // "a|b": the first of the alternatives that is there (a choice the scene offers in one of
+    // several places, such as the floors other than the one the elevator stands on).
+    const size_t bar = name.find('|');
+    if (bar != std::string::npos) {
+        if (engine::Node* first = FindButton(name.substr(0, bar))) return first;
+        return FindButton(name.substr(bar + 1));
+    }
     // The match's roll button stands in the board's own menu, outside any layout.
     if (name == kRollButton) {
         CCZqMenuItemSprite* roll = g_pObjBoard ? g_pObjBoard->getDiceButton() : nullptr;
         return roll && roll->isEnabled() && shownOnScreen(roll) ? roll : nullptr;
     }
-    return search(engine::Director::getInstance()->getRunningScene(), name);
+    std::string control;
+    float fx = 0.5f, fy = 0.5f;
+    if (splitPoint(name, control, fx, fy)) return search(engine::Director::getInstance()->getRunningScene(), control, true);
+    return search(engine::Director::getInstance()->getRunningScene(), name, false);
 }
 
 bool PlayerTaps::Step(host::Host& hostLoop, int currentScene, int windowHeight) {
@@ -106,7 +135,11 @@ bool PlayerTaps::Step(host::Host& hostLoop, int currentScene, int windowHeight) 
         return true;
     }
     const engine::Rect box = button->getBoundingBox();
-    const engine::Vec2 centre = button->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
+    std::string control;
+    float fx = 0.5f, fy = 0.5f;
+    splitPoint(tap.control, control, fx, fy);
+    const engine::Vec2 centre = button->getParent()->convertToWorldSpace(
+        engine::Vec2(box.getMinX() + box.size.width * fx, box.getMinY() + box.size.height * fy));
     const float x = centre.x;
     const float y = static_cast<float>(windowHeight) - centre.y;
     engine::log("boot: the player presses %s at (%.0f, %.0f)", tap.control.c_str(), x, y);

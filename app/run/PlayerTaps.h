@@ -35,7 +35,10 @@ public:
     bool Done() const { return m_next >= m_taps.size(); }
     size_t Pressed() const { return m_next; }
     const std::vector<Tap>& Taps() const { return m_taps; }
-    // The visible, enabled button of that name on the running scene, or null.
+    // The visible, enabled button of that name on the running scene, or null. A name followed by
+    // "@fx,fy" (fractions of the control's width and height from its lower left corner) names
+    // any shown control, an area the scene reads touches on, touched at that point. Names joined
+    // by "|" are alternatives: the first one there is pressed.
     static engine::Node* FindButton(const std::string& name);
     // The running scene's tree in the log (BOOT_DEBUG set: a press waited long).
     static void Dump();

@@ -91,8 +91,9 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
 
     // Intro, patch, login, lobby, channel choice, match scene, the match data's loading, room;
     // then, leaving it, the match scene, the channel choice, single play, its loading and the
-    // match; after the result single play again, the channel choice and the lobby, in this order.
-    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11, 14, 6, 4};
+    // match; after the result single play again, the channel choice and the lobby, in this order;
+    // then the zombie map's match by the same way and back.
+    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11, 14, 6, 4, 6, 14, 10, 11, 14, 6, 4};
     EXPECT_EQ(result.sceneOrder, expected);
     EXPECT_EQ(result.masterMessages, std::vector<int>({1501}));
     // The login, the friend-list step, then the lobby's lists in the order its entry sends them.
@@ -119,12 +120,15 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
               std::vector<std::string>({"<btn>yes", "<btn>ok", "<btn>start", "<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p",
                                         "<btn>start", "<key>back", "<key>back", "<btn>single", "<btn>startSingle",
                                         "<dice>roll", "<btn>ok", "<dice>roll", "<btn>use", "<btn>Exit", "<key>back",
-                                        "<btn>lobbyBack"}));
+                                        "<btn>lobbyBack", "<btn>start", "<btn>single", "<layer>rolling@0.95,0.5",
+                                        "<btn>startSingle", "<btn>Btn_1|<btn>Btn_2", "<btn>Btn_stop", "<btn>Exit",
+                                        "<key>back", "<btn>lobbyBack"}));
     // Every request the room script answered, body by body.
-    ASSERT_EQ(result.roomRequests.size(), 6u);
+    // (the last leaves the zombie map's match).
+    ASSERT_EQ(result.roomRequests.size(), 7u);
     std::vector<int> ids;
     for (const auto& m : result.roomRequests) ids.push_back(m.id);
-    EXPECT_EQ(ids, std::vector<int>({2903, 2804, 2805, 2924, 2807, 2807}));
+    EXPECT_EQ(ids, std::vector<int>({2903, 2804, 2805, 2924, 2807, 2807, 2807}));
     auto body = [](const std::string& tokens) {
         std::vector<char> out;
         std::string error;
@@ -159,9 +163,13 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_EQ(result.singleMatchBody, body("i32:0 i32:1"));
     EXPECT_TRUE(result.matchReached);
     EXPECT_TRUE(result.turnsPlayed) << result.turnsMessage;
-    // Loading reported the player not ready before each match (the room's, the single one).
-    EXPECT_EQ(std::count(game.begin(), game.end(), 3003), 2);
-    EXPECT_EQ(std::count(game.begin(), game.end(), 6025), 3) << "a ping check for each of the player's turns";
+    // Loading reported the player not ready before each match (the room's, the single one, the
+    // zombie map's), and the second single match asked for the zombie map (kind 7).
+    EXPECT_EQ(std::count(game.begin(), game.end(), 3003), 3);
+    EXPECT_EQ(std::count(game.begin(), game.end(), 2905), 2);
+    // The bonus game's two requests: a floor, then the stop.
+    EXPECT_EQ(std::count(game.begin(), game.end(), 3215), 2);
+    EXPECT_EQ(std::count(game.begin(), game.end(), 6025), 4) << "a ping check for each of the player's turns";
     // The player's own throws, purchase and chance card went to the server.
     EXPECT_EQ(std::count(game.begin(), game.end(), 3110), 2) << "the roll button's throws";
     EXPECT_EQ(std::count(game.begin(), game.end(), 3114), 1) << "the purchase popup's BUY";
@@ -180,8 +188,10 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-6", "scene-14", "scene-10", "scene-11", "my-turn", "turns",
                                                "build", "toll", "four-pieces", "purchase", "my-purchase",
                                                "chance-card", "chance", "game-over", "result", "scene-14",
+                                               "scene-6", "scene-4", "scene-6", "scene-14", "scene-10", "scene-11",
+                                               "special-map", "bonus-game", "special-result", "scene-14",
                                                "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 31u);
+    ASSERT_EQ(result.frames.size(), 41u);
     // The frame kept under a name (the first of that name).
     auto named = [&result](const std::string& name) -> const apprun::BootFrame& {
         for (const apprun::BootFrame& f : result.frames)
@@ -305,6 +315,27 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     const apprun::BootFrame& shown = named("result");
     EXPECT_TRUE(near(pixelAt(shown, 200, 380), {240, 190, 40})) << "the WIN band";
     EXPECT_TRUE(near(pixelAt(shown, 345, 100), {230, 90, 60})) << "the exit button";
+
+    // The zombie map's match: its board in the zombie town's colours, the crowned green king
+    // on square 4; the elevator bonus game with its five floors' gold buttons (the floor the
+    // elevator stands on dimmed); its result, the humans' win with the survivor, and back to the
+    // lobby.
+    const apprun::BootFrame& zombie = named("special-map");
+    ASSERT_EQ(zombie.name, "special-map");
+    EXPECT_GT(countNear(zombie, {120, 90, 110}), 10000u) << "the zombie town's houses";
+    EXPECT_GT(countNearIn(zombie, {110, 200, 90}, 400, 85, 440, 118, 30), 200u) << "the king's green face";
+    EXPECT_GT(countNearIn(zombie, {240, 200, 40}, 395, 115, 445, 135, 30), 50u) << "the king's crown";
+    const apprun::BootFrame& bonus = named("bonus-game");
+    ASSERT_EQ(bonus.name, "bonus-game");
+    EXPECT_TRUE(near(pixelAt(bonus, 690, 200), {45, 35, 70})) << "the bonus game's panel";
+    size_t floorsShown = 0;
+    for (int floor = 0; floor < 5; ++floor)
+        if (countNearIn(bonus, {250, 210, 60}, 392, 81 + 54 * floor, 452, 113 + 54 * floor, 20) > 500) ++floorsShown;
+    EXPECT_EQ(floorsShown, 4u) << "four floors to choose, the elevator's own dimmed";
+    const apprun::BootFrame& zombieResult = named("special-result");
+    ASSERT_EQ(zombieResult.name, "special-result");
+    EXPECT_TRUE(near(pixelAt(zombieResult, 250, 380), {110, 200, 90})) << "the HUMANS WIN band";
+    EXPECT_GT(countNearIn(zombieResult, {90, 140, 220}, 130, 350, 180, 400, 20), 300u) << "the survivor's shield";
 
     // The lobby's texts come from the text table: none is the unloaded table's answer, and the
     // clover timer of the information bar is the table's format filled in.

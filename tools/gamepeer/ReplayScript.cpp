@@ -206,7 +206,25 @@ ReplayScript ReplayScript::Parse(const std::string& text) {
                 step.kind = ReplayStep::None;
             } else if (verb == "send") {
                 step.kind = ReplayStep::Send;
-                if (!appendTokens(tokens, 2, step.body, error)) return fail(error);
+                for (size_t i = 2; i < tokens.size(); ++i) {
+                    const std::string& t = tokens[i];
+                    if (t.compare(0, 5, "echo:") != 0) {
+                        if (!appendToken(t, step.body, error)) return fail(error);
+                        continue;
+                    }
+                    const size_t colon = t.find(':', 5);
+                    long long from = 0, length = 0;
+                    if (colon == std::string::npos || !parseInt(t.substr(5, colon - 5), from) ||
+                        !parseInt(t.substr(colon + 1), length) || from < 0 || from > 65535 || length < 1 ||
+                        length > 65535)
+                        return fail("bad echo " + t);
+                    ReplayStep::Echo echo;
+                    echo.at = step.body.size();
+                    echo.from = static_cast<size_t>(from);
+                    echo.length = static_cast<size_t>(length);
+                    step.echoes.push_back(echo);
+                    step.body.resize(step.body.size() + echo.length, 0);
+                }
             } else {
                 step.kind = ReplayStep::Expect;
                 std::vector<std::string> rest(tokens.begin() + 2, tokens.end());
@@ -262,13 +280,25 @@ int ReplayRunner::findUnmatched(int id) {
 
 bool ReplayRunner::step(const ReplayStep& s, std::string& message) {
     switch (s.kind) {
-    case ReplayStep::Send:
-        if (!m_peer.Send(s.id, s.body.empty() ? nullptr : s.body.data(), static_cast<int>(s.body.size()))) {
+    case ReplayStep::Send: {
+        std::vector<char> body = s.body;
+        for (const ReplayStep::Echo& echo : s.echoes) {
+            if (echo.from > m_lastExpected.size() || echo.length > m_lastExpected.size() - echo.from) {
+                message = "echo of bytes " + std::to_string(echo.from) + "+" + std::to_string(echo.length) +
+                          " outside the last expected body (" + std::to_string(m_lastExpected.size()) + " bytes)";
+                return false;
+            }
+            std::copy(m_lastExpected.begin() + static_cast<long>(echo.from),
+                      m_lastExpected.begin() + static_cast<long>(echo.from + echo.length),
+                      body.begin() + static_cast<long>(echo.at));
+        }
+        if (!m_peer.Send(s.id, body.empty() ? nullptr : body.data(), static_cast<int>(body.size()))) {
             message = "send " + std::to_string(s.id) + " failed";
             return false;
         }
         if (m_driver.frame) m_driver.frame();
         return true;
+    }
     case ReplayStep::Frame:
         for (int i = 0; i < s.amount; ++i)
             if (m_driver.frame) m_driver.frame();
@@ -301,6 +331,7 @@ bool ReplayRunner::step(const ReplayStep& s, std::string& message) {
         }
         m_used[static_cast<size_t>(at)] = true;
         const std::vector<char>& body = m_peer.Received()[static_cast<size_t>(at)].body;
+        m_lastExpected = body;
         if (s.anyBody) return true;
         bool same = s.prefix ? body.size() >= s.body.size() && std::equal(s.body.begin(), s.body.end(), body.begin())
                              : body == s.body;

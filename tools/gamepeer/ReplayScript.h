@@ -16,6 +16,10 @@
 //   zero:N                   N zero bytes
 //   @N                       zero bytes up to offset N of the body (an offset already passed is
 //                            an error)
+//   echo:OFF:LEN             (send only) LEN bytes copied from offset OFF of the body of the
+//                            client's message the last expect matched: the server answers with
+//                            what the player chose (a send whose copy lies outside that body
+//                            fails)
 //
 // Later match scripts add their own steps with the same tokens; the runner reports the first
 // failing line and never throws.
@@ -37,6 +41,12 @@ struct ReplayStep {
     std::vector<char> body;
     bool anyBody = false;  // expect "*"
     bool prefix = false;   // expect "... "
+    // send: the echo tokens, each LEN bytes at offset at of the body from offset from of the last
+    // matched request's body.
+    struct Echo {
+        size_t at = 0, from = 0, length = 0;
+    };
+    std::vector<Echo> echoes;
 };
 
 struct ReplayScript {
@@ -84,6 +94,7 @@ private:
     GamePeer& m_peer;
     ReplayDriver m_driver;
     std::vector<bool> m_used;
+    std::vector<char> m_lastExpected;  // the body of the message the last expect matched
 };
 
 }  // namespace gamepeer

@@ -38,6 +38,14 @@ ROOMINFO singleRoom(const SinglePlayOptions& o) {
 void name(char (&field)[65], const std::string& text) { std::strncpy(field, text.c_str(), sizeof field - 1); }
 }  // namespace
 
+void SinglePlayScript::TakeRequest(const std::vector<char>& body) {
+    if (m_options.myClovers > 0) --m_options.myClovers;
+    int32_t mapKind = 0;
+    if (body.size() < sizeof mapKind) return;
+    std::memcpy(&mapKind, body.data(), sizeof mapKind);
+    m_options.mapKind = mapKind;
+}
+
 std::vector<char> SinglePlayScript::RoomBody() const {
     ROOMINFO room = singleRoom(m_options);
     room.NowUserNum = 1;
@@ -56,6 +64,7 @@ std::vector<char> SinglePlayScript::EnterBody() const {
     me.userUID = m_options.myUserUID;
     me.UNum = m_options.myUNum;
     name(me.NickName, m_options.myName);
+    me.sPoint = m_options.myClovers;
     me.stCharInfo.itemInfoUID = m_options.firstCardItem;
     for (int seat = 1; seat < 4; ++seat) {
         USERINFO& computer = info->userInfo[seat];

@@ -22,6 +22,9 @@ struct SinglePlayOptions {
     int32_t firstCardItem = 10001;
     // The cash every seat starts with (the run's toll replay counts from it).
     int64_t startCash = 1000000;
+    // The clovers the player holds before the first match; each match seated takes one, and
+    // the player's record in the game start carries what is left (the client's lobby keeps it).
+    int64_t myClovers = 5;
     int16_t turns = 20;
     int16_t seconds = 600;
 };
@@ -30,6 +33,10 @@ class SinglePlayScript {
 public:
     explicit SinglePlayScript(SinglePlayOptions options = SinglePlayOptions()) : m_options(std::move(options)) {}
     const SinglePlayOptions& Options() const { return m_options; }
+    // The client's request for a match (2905: the map kind, then the difficulty): the room is
+    // seated on that map, for one of the player's clovers. A body too short for the map kind
+    // leaves the map as it was.
+    void TakeRequest(const std::vector<char>& body);
     // The single room (4007): the player alone as master, a single-play room for four (the room
     // record and an unread 32-bit value).
     std::vector<char> RoomBody() const;

@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "GamePeer.h"
 #include "ReplayScript.h"
 
 using gamepeer::ReplayScript;
@@ -92,6 +98,79 @@ TEST(ReplayScript, FirstBadLineIsNamedAndEarlierStepsKept) {
 TEST(ReplayScript, MissingFileIsAnError) {
     ReplayScript script = ReplayScript::Load("/nonexistent/match.replay");
     EXPECT_NE(script.error.find("cannot read"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A send's echo token leaves room for the copied bytes and names where they come from; a bad
+// one names its line.
+TEST(ReplayScript, EchoTokensOfASendAreRecorded) {
+    ReplayScript script = ReplayScript::Parse("send 4713 i32:0 echo:4:4 u8:9\n");
+    ASSERT_TRUE(script.error.empty()) << script.error;
+    ASSERT_EQ(script.steps.size(), 1u);
+    const ReplayStep& send = script.steps[0];
+    EXPECT_EQ(send.body, bytes({0, 0, 0, 0, 0, 0, 0, 0, 9}));
+    ASSERT_EQ(send.echoes.size(), 1u);
+    EXPECT_EQ(send.echoes[0].at, 4u);
+    EXPECT_EQ(send.echoes[0].from, 4u);
+    EXPECT_EQ(send.echoes[0].length, 4u);
+    for (const char* bad : {"send 1 echo:4\n", "send 1 echo:x:4\n", "send 1 echo:4:0\n", "send 1 echo:-1:2\n"}) {
+        ReplayScript wrong = ReplayScript::Parse(std::string("# first\n") + bad);
+        EXPECT_EQ(wrong.errorLine, 2) << bad;
+        EXPECT_NE(wrong.error.find("bad echo"), std::string::npos) << bad;
+    }
+}
+
+// A plain blocking client of the peer.
+int connectClient(gamepeer::GamePeer& peer) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(peer.Port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || !peer.Accept()) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The answer carries the bytes of the request the expect matched; a copy outside that request
+// fails the step with its line and sends nothing.
+TEST(ReplayRunner, ASendEchoesTheLastExpectedRequest) {
+    gamepeer::GamePeer peer;
+    ASSERT_TRUE(peer.Listen());
+    const int fd = connectClient(peer);
+    ASSERT_GE(fd, 0);
+    gamepeer::PeerMessage request;
+    request.id = 3215;
+    request.body = bytes({5, 0, 0, 0, 3, 0, 0, 0, 23, 0, 0, 0, 1, 0});
+    peer.Received().push_back(request);
+    gamepeer::ReplayDriver driver;
+    driver.frame = [&peer] { peer.Pump(); };
+    gamepeer::ReplayRunner runner(peer, driver);
+    gamepeer::ReplayResult result =
+        runner.Run(ReplayScript::Parse("expect 3215 i32:5 ...\nsend 4713 u8:1 echo:4:4 echo:12:1\n"));
+    ASSERT_TRUE(result.ok) << result.message;
+    std::vector<char> got(4096);
+    ssize_t n = 0, total = 0;
+    while (total < 64 && (n = recv(fd, got.data() + total, got.size() - static_cast<size_t>(total), MSG_DONTWAIT)) > 0)
+        total += n;
+    // The wire of the answer as the peer builds it for that body (scrambled with its sequence).
+    const std::vector<char> answer = bytes({1, 3, 0, 0, 0, 1});
+    gamepeer::GamePeer builder;
+    gamepeer::WireOptions options;
+    options.sendSeq = peer.NextSendSeq() - 1;
+    EXPECT_EQ(std::vector<char>(got.begin(), got.begin() + total),
+              builder.Build(4713, answer.data(), static_cast<int>(answer.size()), options));
+
+    gamepeer::ReplayResult outside = runner.Run(ReplayScript::Parse("# echo\nsend 4713 echo:12:4\n"));
+    EXPECT_FALSE(outside.ok);
+    EXPECT_EQ(outside.line, 2);
+    EXPECT_NE(outside.message.find("outside the last expected body"), std::string::npos) << outside.message;
+    close(fd);
 }
 
 }  // namespace
