@@ -69,6 +69,10 @@ TEXTS = {
     "Cog": ("Cog", 12, WHITE, CENTRE),
 }
 
+# The community screens' texts after the match (community_texts.py).
+from community_texts import TEXTS as _COMMUNITY_TEXTS  # noqa: E402
+
+TEXTS.update(_COMMUNITY_TEXTS)
 
 # The patch scene's texts before the table is loaded (Data/patch_str.dat, by locale).
 PATCH_TEXTS = {

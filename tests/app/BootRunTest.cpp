@@ -117,7 +117,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
               std::vector<std::string>({"<btn>yes", "<btn>start", "<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p",
                                         "<btn>start", "<key>back", "<key>back", "<btn>single", "<btn>startSingle",
                                         "<dice>roll", "<btn>ok", "<dice>roll", "<btn>use", "<btn>Exit", "<key>back",
-                                        "<btn>lobbyBack"}));
+                                        "<btn>lobbyBack", "<btn>Mail", "<btn>receiveall_i", "<btn>btn_yes",
+                                        "<btn>ok_btn", "<btn>close"}));
     // Every request the room script answered, body by body.
     ASSERT_EQ(result.roomRequests.size(), 6u);
     std::vector<int> ids;
@@ -177,8 +178,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-6", "scene-14", "scene-10", "scene-11", "my-turn", "turns",
                                                "build", "toll", "four-pieces", "purchase", "my-purchase",
                                                "chance-card", "chance", "game-over", "result", "scene-14",
-                                               "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 30u);
+                                               "scene-6", "scene-4", "mailbox", "mail", "end"}));
+    ASSERT_EQ(result.frames.size(), 32u);
     for (const apprun::BootFrame& f : result.frames) {
         EXPECT_EQ(f.width, 800);
         EXPECT_EQ(f.height, 480);
@@ -289,6 +290,24 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     ASSERT_EQ(shown.name, "result");
     EXPECT_TRUE(near(pixelAt(shown, 200, 380), {240, 190, 40})) << "the WIN band";
     EXPECT_TRUE(near(pixelAt(shown, 345, 100), {230, 90, 60})) << "the exit button";
+
+    // The mailbox after the match: its three gifts listed, all taken at once (2930 from the start,
+    // answered whole), the summary's line a currency with its picture; the list asked for again.
+    std::vector<int> community;
+    for (const auto& m : result.communityRequests) community.push_back(m.id);
+    ASSERT_EQ(std::count(community.begin(), community.end(), 2930), 1);
+    const auto takeAll = std::find(community.begin(), community.end(), 2930);
+    EXPECT_EQ(result.communityRequests[static_cast<size_t>(takeAll - community.begin())].body, body("i64:0"));
+    EXPECT_NE(std::find(takeAll, community.end(), 6024), community.end()) << "the list asked for after the summary";
+    const apprun::BootFrame& mailbox = result.frames[29];
+    ASSERT_EQ(mailbox.name, "mailbox");
+    EXPECT_TRUE(near(pixelAt(mailbox, 330, 60), {70, 170, 90})) << "the TAKE ALL button";
+    EXPECT_TRUE(near(pixelAt(mailbox, 200, 305), {255, 250, 235})) << "the first gift row";
+    const apprun::BootFrame& taken = result.frames[30];
+    ASSERT_EQ(taken.name, "mail");
+    EXPECT_TRUE(near(pixelAt(taken, 222, 292), {210, 40, 80})) << "the rubies' line";
+    EXPECT_TRUE(near(pixelAt(taken, 222, 236), {60, 180, 70})) << "the clovers' line";
+    EXPECT_TRUE(near(pixelAt(taken, 222, 180), {240, 190, 40})) << "the gold's line";
 
     // The lobby's texts come from the text table: none is the unloaded table's answer, and the
     // clover timer of the information bar is the table's format filled in.
