@@ -1,7 +1,8 @@
-"""The texts of the lobby's community screens (mail), merged into the text table by
+"""The texts of the lobby's community screens (mail) and the treasure hub, merged into the text table by
 make_strings.py. key: (text, size, colour, horizontal alignment)."""
 INK = (40, 40, 50, 255)
 GREY = (110, 110, 120, 255)
+WHITE = (255, 255, 255, 255)
 LEFT, CENTRE = 0, 1
 
 TEXTS = {
@@ -20,4 +21,16 @@ TEXTS = {
     "s1563": ("ago", 11, GREY, LEFT),
     "s1987": ("Game master", 14, INK, LEFT),
     "Amber": ("Amber", 14, INK, LEFT),
+    # The treasure hub: the three adventures, their locks and the day's limits.
+    "s7408": ("Sunken ship", 15, INK, CENTRE),
+    "s7409": ("Jungle temple", 15, INK, CENTRE),
+    "s7410": ("Dragon cave", 15, INK, CENTRE),
+    "s9240": ("Clear the sunken ship first", 13, WHITE, CENTRE),
+    "s9241": ("Clear the jungle temple first", 13, WHITE, CENTRE),
+    "s9234": ("No more adventures today", 14, WHITE, CENTRE),
+    "s9235": ("New adventures start tomorrow", 12, WHITE, CENTRE),
+    "s9236": ("Today's adventure", 13, WHITE, CENTRE),
+    "s9237": ("Today's adventure", 13, WHITE, CENTRE),
+    "s9238": ("Today's adventure", 13, WHITE, CENTRE),
+    "s9239": ("Closed for today", 13, WHITE, CENTRE),
 }

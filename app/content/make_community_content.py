@@ -5,7 +5,8 @@ mailbox with its gift rows, the take-all confirmation and its summary, and the g
 the currencies. Every picture is a filled rectangle with its label as a text track (drawn in
 the system's DejaVu Sans). Files this script owns are written whole; into the shared lobby and
 goods files it merges its own scenes and tracks in place, keeping what others put there, so it
-runs after make_room_content.py and make_match_content.py. Run from anywhere."""
+runs after make_room_content.py and make_match_content.py. Then the treasure hub the channel choice
+opens. Run from anywhere."""
 import json
 import os
 
@@ -54,10 +55,10 @@ class Sprite:
             self.doc["sheets"].append(sheet)
         return self.doc["sheets"].index(sheet)
 
-    def box(self, name, rgba, w, h, play=500):
-        """A scene of one rectangle w x h centred on its place."""
+    def box(self, name, rgba, w, h, play=500, x=0, y=0):
+        """A scene of one rectangle w x h centred on (x, y) of its place."""
         scene = {"name": name, "playTime": play,
-                 "layers": [{"name": "face", "keys": [{"time": 0, "sheet": self.sheet(rgba, w, h), "x": 0, "y": 0}]}]}
+                 "layers": [{"name": "face", "keys": [{"time": 0, "sheet": self.sheet(rgba, w, h), "x": x, "y": y}]}]}
         self.doc["scenes"] = [s for s in self.doc["scenes"] if s["name"] != name] + [scene]
         return name
 
@@ -215,7 +216,64 @@ def gift_pictures():
     s.write("Store_Goods.zqspr")
 
 
+def treasure():
+    """The treasure hub: the channel choice's TREASURE button, the hub's background with its way
+    back, the adventure and duel tabs, the adventure map of three stages (the first open, the
+    others locked until the one before is cleared) and the duel menu."""
+    c = Sprite.load("character_matching.zqspr")
+    c.ms("channel", button(c, "<btn>treasurehunt", "TREASURE", (190, 140, 40, 255), 520, 60, 150, 50, 14))
+    c.write("character_matching.zqspr")
+
+    b = Sprite.load("lobby_bg.zqspr")
+    b.box("treasure_sea", (20, 80, 100, 255), 800, 440)
+    b.ms("lobbyBg_Treasure2", [
+        scene("", "treasure_sea", 400, 220),
+        text("<text>title", 200, 396, 600, 362, 20, "TREASURE HUNT", WHITE),
+        layer("<layer>stage", 0, 310, 800, 0), layer("<layer>pvp", 0, 310, 800, 0),
+        *button(b, "<btn>lobbyBack", "BACK", GREY, 50, 30, 80, 36, 13),
+    ])
+    b.write("lobby_bg.zqspr")
+
+    s = Sprite("The treasure hub of the run: its tabs, the adventure map of three stages, the duel menu.")
+    s.ms("channel_Treasure", [
+        *button(s, "<btn>TreasureSubTab1", "ADVENTURE", TAB_ON, 300, 336, 180, 36, 14),
+        *button(s, "<btn>TreasureSubTab2", "DUEL", TAB_OFF, 500, 336, 180, 36, 14),
+        layer("<layer>event_treasure_1", 590, 354, 610, 334),
+    ])
+    stages = ((230, 190, 110, 255), (120, 180, 90, 255), (150, 120, 200, 255))
+    lock = s.box("stage_lock", (40, 40, 50, 200), 200, 170)
+    today = s.box("stage_today", (255, 220, 60, 255), 200, 8)
+    tracks = []
+    for i, rgba in enumerate(stages, 1):
+        cx = 160 + (i - 1) * 240
+        tracks += [scene("<btn>map%d" % i, s.box("stage_%d" % i, rgba, 200, 170), cx, 150),
+                   text("<_text>info%d" % i, cx - 95, 225, cx + 95, 195, 15, "", INK),
+                   scene("<_scene>today%d" % i, today, cx, 231),
+                   {"name": "<_layer>eft_map_%d" % i, "kind": "script",
+                    "script": {"text": "l", "rect": [cx - 100, 235, cx + 100, 65]}},
+                   scene("<_scene>open%d" % i, lock, cx, 150),
+                   text("<_text>open%d" % i, cx - 95, 170, cx + 95, 130, 13, "", WHITE)]
+        # The open stage's glow along its lower edge, from the effect layer's corner.
+        s.box("main_eft_map_%d" % i, (255, 240, 150, 255), 200, 6, x=100, y=3)
+    s.box("Top_1", (200, 60, 60, 255), 60, 40)
+    s.box("Top_2", (230, 170, 40, 255), 60, 40)
+    s.ms("main_map2", tracks + [scene("<scene>box", "Top_2", 720, 290),
+                                text("<text>notice", 150, 60, 650, 36, 14, "", WHITE),
+                                text("<text>notice2", 150, 36, 650, 12, 12, "", WHITE)])
+    s.ms("main_pvp", [
+        *button(s, "<btn>Btn_attack", "ATTACK", (200, 70, 60, 255), 280, 150, 200, 120, 18),
+        *button(s, "<btn>Btn_defend", "DEFEND", (60, 110, 190, 255), 520, 150, 200, 120, 18),
+        scene("<scene>box", "Top_1", 720, 290),
+        layer("<_layer>defendEnd_eft", 420, 210, 620, 90), layer("<_layer>Puzzle_eft", 180, 210, 380, 90),
+    ])
+    s.box("treasure_def", (255, 240, 150, 255), 20, 20)
+    s.box("main_DefendEnd_eft", (255, 240, 150, 255), 200, 6)
+    s.box("main_Puzzle_eft1", (255, 240, 150, 255), 200, 6)
+    s.write("treasurehunt.zqspr")
+
+
 if __name__ == "__main__":
     lobby_menu()
     mailbox()
     gift_pictures()
+    treasure()

@@ -44,6 +44,7 @@ OPTIONS = {
     114: 2000,           # the most lucky mileage
     135: 101,            # the single-play tutorial
     141: 300,            # a base camp's most energy
+    167: 3,              # treasure adventures a day
     176: 100000,         # the most pieces
     195: 3,              # seconds between limited-sale lists
     232: 2147483647,     # limited sale counts of cards and skills: no limit

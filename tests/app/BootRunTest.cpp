@@ -90,7 +90,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     // Intro, patch, login, lobby, channel choice, match scene, the match data's loading, room;
     // then, leaving it, the match scene, the channel choice, single play, its loading and the
     // match; after the result single play again, the channel choice and the lobby, in this order.
-    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11, 14, 6, 4};
+    // Back in the lobby, the channel choice, the treasure hub, the channels and the lobby again.
+    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11, 14, 6, 4, 6, 7, 6, 4};
     EXPECT_EQ(result.sceneOrder, expected);
     EXPECT_EQ(result.masterMessages, std::vector<int>({1501}));
     // The login, the friend-list step, then the lobby's lists in the order its entry sends them.
@@ -118,7 +119,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                         "<btn>start", "<key>back", "<key>back", "<btn>single", "<btn>startSingle",
                                         "<dice>roll", "<btn>ok", "<dice>roll", "<btn>use", "<btn>Exit", "<key>back",
                                         "<btn>lobbyBack", "<btn>Mail", "<btn>receiveall_i", "<btn>btn_yes",
-                                        "<btn>ok_btn", "<btn>close"}));
+                                        "<btn>ok_btn", "<btn>close", "<btn>start", "<btn>treasurehunt",
+                                        "<btn>lobbyBack", "<btn>lobbyBack"}));
     // Every request the room script answered, body by body.
     ASSERT_EQ(result.roomRequests.size(), 6u);
     std::vector<int> ids;
@@ -178,8 +180,9 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-6", "scene-14", "scene-10", "scene-11", "my-turn", "turns",
                                                "build", "toll", "four-pieces", "purchase", "my-purchase",
                                                "chance-card", "chance", "game-over", "result", "scene-14",
-                                               "scene-6", "scene-4", "mailbox", "mail", "end"}));
-    ASSERT_EQ(result.frames.size(), 32u);
+                                               "scene-6", "scene-4", "mailbox", "mail", "scene-6", "scene-7",
+                                               "treasure", "scene-6", "scene-4", "end"}));
+    ASSERT_EQ(result.frames.size(), 37u);
     for (const apprun::BootFrame& f : result.frames) {
         EXPECT_EQ(f.width, 800);
         EXPECT_EQ(f.height, 480);
@@ -308,6 +311,15 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(near(pixelAt(taken, 222, 292), {210, 40, 80})) << "the rubies' line";
     EXPECT_TRUE(near(pixelAt(taken, 222, 236), {60, 180, 70})) << "the clovers' line";
     EXPECT_TRUE(near(pixelAt(taken, 222, 180), {240, 190, 40})) << "the gold's line";
+
+    // The treasure hub: the login's request of the treasure state answered (6069), the first
+    // adventure open in its colour, the second behind its lock.
+    EXPECT_NE(std::find(community.begin(), community.end(), 6069), community.end());
+    const apprun::BootFrame& treasure = result.frames[33];
+    ASSERT_EQ(treasure.name, "treasure");
+    EXPECT_TRUE(near(pixelAt(treasure, 160, 160), {230, 190, 110})) << "the open adventure";
+    EXPECT_FALSE(near(pixelAt(treasure, 400, 160), {120, 180, 90})) << "the locked adventure";
+    EXPECT_TRUE(near(pixelAt(treasure, 18, 72), {110, 110, 120})) << "the way back";
 
     // The lobby's texts come from the text table: none is the unloaded table's answer, and the
     // clover timer of the information bar is the table's format filled in.

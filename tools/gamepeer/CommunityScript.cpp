@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "model/Account/TreasureLoginRecords.h"
 #include "model/Account/cMailBoxInfo.h"
 #include "wire/NetProtocol.h"
 
@@ -72,7 +73,21 @@ std::vector<char> CommunityScript::TakeAllBody(const std::vector<_MailBoxInfo>& 
     return body;
 }
 
+std::vector<char> CommunityScript::TreasureLoginBody() {
+    TREASURE_LOGIN_INFO info;
+    std::memset(&info, 0, sizeof info);
+    info.treasureAttUser.pveClearDifficulty = 1;
+    std::vector<char> body(sizeof info + sizeof(uint32_t), 0);
+    std::memcpy(body.data(), &info, sizeof info);
+    return body;
+}
+
 void CommunityScript::Install(GamePeer& peer) {
+    peer.On(netid::CS_TREASURE_LOGIN_INFO, [this](GamePeer& p, const PeerMessage& m) {
+        m_requests.push_back(m);
+        std::vector<char> body = TreasureLoginBody();
+        p.Send(netid::SC_TREASURE_LOGIN_INFO, body.data(), static_cast<int>(body.size()));
+    });
     // The dated mails come first, every mail in one page; the undated page after it is empty.
     peer.On(netid::CS_MAIL_BOX_LIMIT_DATE_LIST, [this](GamePeer& p, const PeerMessage& m) {
         m_requests.push_back(m);

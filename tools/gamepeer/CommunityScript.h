@@ -1,9 +1,11 @@
 #pragma once
-// The scripted game server of the lobby's community screens after a match: the mailbox. The
+// The scripted game server of the lobby's community screens after a match. The mailbox: the
 // mail list (6024 -> 8023 the dated page, 3005 -> 4416 the undated one) holds three mails of
 // currency (rubies, clovers, gold) from a friend; taking them all (2930) answers the whole
 // batch at once (4238, nothing left after it), and the mail list asked for again afterwards is
-// empty. Every request it answers is kept with its body, for checking.
+// empty. The treasure mode: the login's request of its state (6069) is answered by the player's
+// treasure record (8105: the first adventure cleared, none played today). Every request it
+// answers is kept with its body, for checking.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,6 +44,8 @@ public:
     std::vector<char> MailPageBody(const std::vector<_MailBoxInfo>& mails, int32_t total) const;
     // The take-all answer (4238): the last mail read (0: none left), the result, the mails.
     static std::vector<char> TakeAllBody(const std::vector<_MailBoxInfo>& mails);
+    // The treasure mode's login record (8105): the record and an empty list after it.
+    static std::vector<char> TreasureLoginBody();
 
 private:
     CommunityScriptOptions m_options;
