@@ -32,8 +32,8 @@ LOBBY_BUTTONS = (
     ("<btn>family", "FAMILY", (70, 160, 110, 255)),
     ("<btn>travel", "WORLD TOUR", (40, 150, 170, 255)),
 )
-# The currencies' gift pictures the take-all summary shows: (scene, colour).
-GIFT_PICTURES = (("Ruby_2_gift", (210, 40, 80, 255)), ("Clover_1_gift", (60, 180, 70, 255)), ("Coin_3_gift", (240, 190, 40, 255)))
+# The currencies' gift pictures the gift rows and the take-all summary show: (scene, colour).
+GIFT_PICTURES = (("Ruby_1_gift", (210, 40, 80, 255)), ("Ruby_2_gift", (210, 40, 80, 255)), ("Clover_1_gift", (60, 180, 70, 255)), ("Coin_3_gift", (240, 190, 40, 255)))
 
 
 class Sprite:

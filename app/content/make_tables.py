@@ -18,7 +18,7 @@ HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Data")
 # file: (record bytes, rows)
 BLANK = {
     "BuffAbilityIndex.dat": (116, 1), "TermDailyRewardEvent.dat": (47, 1),
-    "RewardGameResult.dat": (33, 1), "tutorial.dat": (128, 1), "Reselling.dat": (48, 1), "IconInfo.dat": (104, 1),
+    "RewardGameResult.dat": (33, 1), "tutorial.dat": (128, 1), "Reselling.dat": (48, 1),
     "IngameLoading.dat": (136, 1), "ConEventType.dat": (20, 1),
     "RankRewardInfo.dat": (248, 1), "achievementkind.dat": (204, 1),
     "ServerCheckReward.dat": (32, 1), "SnsInviteReward.dat": (12, 1), "MileageOption.dat": (4, 7),
@@ -136,6 +136,17 @@ def ai_rewards():
     return b"".join(struct.pack("<6i", d, 0, 1000 * d, 3000 * d, 2500 * d, 2000 * d) for d in (1, 2, 3))
 
 
+# The icons of the currencies the run's mails carry (icon kind 2, by currency kind): the goods
+# picture's name as a format of its pile, the name's and the amount's text keys.
+CURRENCY_ICONS = ((2, "Ruby_%d", "icon_ruby", "icon_ruby_n"), (4, "Clover_%d", "icon_clover", "icon_clover_n"),
+                  (5, "Coin_%d", "icon_gold", "icon_gold_n"))
+
+
+def icon_info():
+    return b"".join(struct.pack("<ii64s16s16s", 2, kind, picture.encode(), name.encode(), amount.encode())
+                    for kind, picture, name, amount in CURRENCY_ICONS)
+
+
 def dummy_names():
     return b"".join(fixed(name, 64) for name in ("Pip", "Dot", "Ace", "Kit"))
 
@@ -149,6 +160,7 @@ TABLES = {
     "AttendanceSet.dat": attendance_set,
     "TreasurePvpNickName.dat": dummy_names,
     "RewardValue.dat": ai_rewards,
+    "IconInfo.dat": icon_info,
     "CardLevelExpTable_%d.dat" % EXP_TABLE: lambda: struct.pack("<%di" % LEVELS, *THRESHOLDS),
 }
 TABLES.update({"GetCardAbility_%d.dat" % g: (lambda g=g: card_abilities(g)) for g in range(GRADES)})

@@ -306,6 +306,7 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     ASSERT_EQ(mailbox.name, "mailbox");
     EXPECT_TRUE(near(pixelAt(mailbox, 330, 60), {70, 170, 90})) << "the TAKE ALL button";
     EXPECT_TRUE(near(pixelAt(mailbox, 200, 305), {255, 250, 235})) << "the first gift row";
+    EXPECT_TRUE(near(pixelAt(mailbox, 572, 305), {240, 190, 40})) << "the first row's gift, its gold";
     const apprun::BootFrame& taken = result.frames[30];
     ASSERT_EQ(taken.name, "mail");
     EXPECT_TRUE(near(pixelAt(taken, 222, 292), {210, 40, 80})) << "the rubies' line";
