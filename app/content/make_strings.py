@@ -69,9 +69,16 @@ TEXTS = {
     "Cog": ("Cog", 12, WHITE, CENTRE),
 }
 
+# The community screens' texts after the match (community_texts.py).
+from community_texts import TEXTS as _COMMUNITY_TEXTS  # noqa: E402
+
+TEXTS.update(_COMMUNITY_TEXTS)
 
 # The texts of the lobby's screens after the match (make_lobby_content.py).
 TEXTS.update(__import__("make_lobby_content").TEXTS)
+
+# The currencies' names and amounts, the icon table's keys (make_tables.py).
+TEXTS.update(__import__("make_tables").ICON_TEXTS)
 
 # The patch scene's texts before the table is loaded (Data/patch_str.dat, by locale).
 PATCH_TEXTS = {

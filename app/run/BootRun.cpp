@@ -21,6 +21,7 @@
 #include "RunSteps.h"
 #include "ReplayScript.h"
 #include "RoomScript.h"
+#include "CommunityScript.h"
 #include "SinglePlayScript.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "model/Readers/LoginAnswerReaders.h"
@@ -441,6 +442,12 @@ BootResult runBoot(const BootOptions& options) {
     const bool roomRun = options.enterLobby && options.enterRoom && !options.newPlayer;
     if (roomRun) roomScript.Install(game);
     gamepeer::LobbyScript lobbyScript;
+    // The lobby's community screens after the match (mail) are answered by their own script.
+    gamepeer::CommunityScriptOptions communityOptions;
+    communityOptions.myUserUID = kRunUserUID;
+    communityOptions.sentAt = static_cast<int64_t>(std::time(nullptr)) - 3600;
+    gamepeer::CommunityScript communityScript(communityOptions);
+    if (roomRun) communityScript.Install(game);
     const bool singleRun = roomRun && options.singlePlay;
     // The player's taps, the match's replays and its frames are the steps file's
     // (app/content/run/), played in order.
@@ -736,6 +743,7 @@ BootResult runBoot(const BootOptions& options) {
     result.messagesReceived = masterSent.total() + gameSent.total();
     result.patchArchiveRequests = peer.requestCount(manifestFolder + "files/boot101.zip");
     result.roomRequests = roomScript.Requests();
+    result.communityRequests = communityScript.Requests();
 
     delegate.reset();
     CMessenger::setTimeSource(nullptr);

@@ -92,7 +92,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     // Intro, patch, login, lobby, channel choice, match scene, the match data's loading, room;
     // then, leaving it, the match scene, the channel choice, single play, its loading and the
     // match; after the result single play again, the channel choice and the lobby, in this order.
-    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11, 14, 6, 4};
+    // Back in the lobby, the channel choice, the treasure hub, the channels and the lobby again.
+    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11, 14, 6, 4, 6, 7, 6, 4};
     EXPECT_EQ(result.sceneOrder, expected);
     EXPECT_EQ(result.masterMessages, std::vector<int>({1501}));
     // The login, the friend-list step, then the lobby's lists in the order its entry sends them.
@@ -119,7 +120,9 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
               std::vector<std::string>({"<btn>yes", "<btn>ok", "<btn>start", "<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p",
                                         "<btn>start", "<key>back", "<key>back", "<btn>single", "<btn>startSingle",
                                         "<dice>roll", "<btn>ok", "<dice>roll", "<btn>use", "<btn>Exit", "<key>back",
-                                        "<btn>lobbyBack"}));
+                                        "<btn>lobbyBack", "<btn>Mail", "<btn>receiveall_i", "<btn>btn_yes",
+                                        "<btn>ok_btn", "<btn>close", "<btn>start", "<btn>treasurehunt",
+                                        "<btn>lobbyBack", "<btn>lobbyBack"}));
     // Every request the room script answered, body by body.
     ASSERT_EQ(result.roomRequests.size(), 6u);
     std::vector<int> ids;
@@ -180,8 +183,9 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-6", "scene-14", "scene-10", "scene-11", "my-turn", "turns",
                                                "build", "toll", "four-pieces", "purchase", "my-purchase",
                                                "chance-card", "chance", "game-over", "result", "scene-14",
-                                               "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 31u);
+                                               "scene-6", "scene-4", "mailbox", "mail", "scene-6", "scene-7",
+                                               "treasure", "scene-6", "scene-4", "end"}));
+    ASSERT_EQ(result.frames.size(), 38u);
     // The frame kept under a name (the first of that name).
     auto named = [&result](const std::string& name) -> const apprun::BootFrame& {
         for (const apprun::BootFrame& f : result.frames)
@@ -211,12 +215,12 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
             << result.frames[i - 1].name << " and " << result.frames[i].name;
 
     // The week's attendance over the lobby: its heading, the reward of each count in its cell
-    // (a gold coin for the first, a diamond for the third), the stamps of the three counts
+    // (a gold coin for the first, a ruby for the third), the stamps of the three counts
     // reached (today's fell into place) and none on the fourth; its TAKE button.
     const apprun::BootFrame& attendance = named("attendance");
     EXPECT_TRUE(near(pixelAt(attendance, 120, 390), {240, 150, 50})) << "the heading";
     EXPECT_TRUE(near(pixelAt(attendance, 160, 287), {240, 190, 40})) << "the first count's gold";
-    EXPECT_TRUE(near(pixelAt(attendance, 320, 287), {90, 200, 240})) << "the third count's diamonds";
+    EXPECT_TRUE(near(pixelAt(attendance, 320, 287), {210, 40, 80})) << "the third count's rubies";
     for (int cell = 0; cell < 4; ++cell)
         EXPECT_EQ(countNearIn(attendance, {210, 40, 40}, 122 + 80 * cell, 240, 198 + 80 * cell, 306, 12) > 200, cell < 3)
             << "the stamp of count " << cell + 1;
@@ -305,6 +309,31 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     const apprun::BootFrame& shown = named("result");
     EXPECT_TRUE(near(pixelAt(shown, 200, 380), {240, 190, 40})) << "the WIN band";
     EXPECT_TRUE(near(pixelAt(shown, 345, 100), {230, 90, 60})) << "the exit button";
+
+    // The mailbox after the match: its three gifts listed, all taken at once (2930 from the start,
+    // answered whole), the summary's line a currency with its picture; the list asked for again.
+    std::vector<int> community;
+    for (const auto& m : result.communityRequests) community.push_back(m.id);
+    ASSERT_EQ(std::count(community.begin(), community.end(), 2930), 1);
+    const auto takeAll = std::find(community.begin(), community.end(), 2930);
+    EXPECT_EQ(result.communityRequests[static_cast<size_t>(takeAll - community.begin())].body, body("i64:0"));
+    EXPECT_NE(std::find(takeAll, community.end(), 6024), community.end()) << "the list asked for after the summary";
+    const apprun::BootFrame& mailbox = named("mailbox");
+    EXPECT_TRUE(near(pixelAt(mailbox, 330, 60), {70, 170, 90})) << "the TAKE ALL button";
+    EXPECT_TRUE(near(pixelAt(mailbox, 200, 305), {255, 250, 235})) << "the first gift row";
+    EXPECT_TRUE(near(pixelAt(mailbox, 572, 305), {240, 190, 40})) << "the first row's gift, its gold";
+    const apprun::BootFrame& taken = named("mail");
+    EXPECT_TRUE(near(pixelAt(taken, 208, 292), {210, 40, 80})) << "the rubies' line, beside its letter";
+    EXPECT_TRUE(near(pixelAt(taken, 222, 236), {60, 180, 70})) << "the clovers' line";
+    EXPECT_TRUE(near(pixelAt(taken, 222, 180), {240, 190, 40})) << "the gold's line";
+
+    // The treasure hub: the login's request of the treasure state answered (6069), the first
+    // adventure open in its colour, the second behind its lock.
+    EXPECT_NE(std::find(community.begin(), community.end(), 6069), community.end());
+    const apprun::BootFrame& treasure = named("treasure");
+    EXPECT_TRUE(near(pixelAt(treasure, 160, 160), {230, 190, 110})) << "the open adventure";
+    EXPECT_FALSE(near(pixelAt(treasure, 400, 160), {120, 180, 90})) << "the locked adventure";
+    EXPECT_TRUE(near(pixelAt(treasure, 18, 72), {110, 110, 120})) << "the way back";
 
     // The lobby's texts come from the text table: none is the unloaded table's answer, and the
     // clover timer of the information bar is the table's format filled in.
