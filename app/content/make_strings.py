@@ -35,6 +35,10 @@ TEXTS = {
     "s1960": ("Server maintenance", 18, WHITE, CENTRE),
     "s1976": ("The server is being looked after. Please come back soon.", 14, WHITE, CENTRE),
     "s1975": ("Notice", 18, WHITE, CENTRE),
+    # The match scene's notice bar: the day's map rotation.
+    "s11214": ("Today's maps: ##MAP##", 13, WHITE, LEFT),
+    "s11215": ("Resting today: ##MAP##", 13, WHITE, LEFT),
+    "v58_1202": ("Tomorrow's maps: ##MAP##", 13, WHITE, LEFT),
     # Lobby.
     "s3579": ("Ranking ends in %dd %02dh %02dm", 13, WHITE, CENTRE),
     "s1684": ("Next clover in %02d:%02d", 12, WHITE, CENTRE),

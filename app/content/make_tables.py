@@ -160,6 +160,28 @@ def icon_info():
                     for kind, picture, name, amount in CURRENCY_ICONS)
 
 
+# The forbidden words of chat and names (Data/Badfilter.dat: an int32 length, then the word).
+BAD_WORDS = ("CHEAT", "SCAM", "HACK")
+
+# The region colour tables, one a map kind (Data/RgnColor<kind>.dat), each a record for every
+# square of the kind's region table: map kind 0 is the run's board of 32 squares (its region
+# table comes with the patch, app/run/BootRun.cpp); the other kinds have no region table, so
+# their boards are the 40 squares the loader gives them.
+RGN_COLOR_KINDS = 18
+RGN_SQUARES = {0: 32}
+RGN_DEFAULT_SQUARES = 40
+
+
+def bad_words():
+    return b"".join(struct.pack("<i", len(w)) + w.encode() for w in BAD_WORDS)
+
+
+def region_colours(kind):
+    # square index, its text colour (16), the colour variant of its notices.
+    return b"".join(struct.pack("<i16si", square, b"FFFFFF", 0)
+                    for square in range(RGN_SQUARES.get(kind, RGN_DEFAULT_SQUARES)))
+
+
 def dummy_names():
     return b"".join(fixed(name, 64) for name in ("Pip", "Dot", "Ace", "Kit"))
 
@@ -176,6 +198,8 @@ TABLES = {
     "IconInfo.dat": icon_info,
     "CardLevelExpTable_%d.dat" % EXP_TABLE: lambda: struct.pack("<%di" % LEVELS, *THRESHOLDS),
 }
+TABLES["Badfilter.dat"] = bad_words
+TABLES.update({"RgnColor%d.dat" % k: (lambda k=k: region_colours(k)) for k in range(RGN_COLOR_KINDS)})
 TABLES.update({"GetCardAbility_%d.dat" % g: (lambda g=g: card_abilities(g)) for g in range(GRADES)})
 
 if __name__ == "__main__":

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <string>
 
 #include "BootRun.h"
 #include "ReplayScript.h"
 #include "SdkBridgeReset.h"
+#include "engine/Log.h"
 #include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 
@@ -84,6 +87,15 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     options.captureDir = dir.path() + "frames";
     options.dataDir = dir.path() + "data";
     options.maxFrames = 20000;
+    // Every line the run logs, to look for the ones about missing content.
+    std::vector<std::string> logged;
+    std::mutex loggedLock;
+    engine::setLogSink([&](engine::LogLevel level, const std::string& line) {
+        std::lock_guard<std::mutex> hold(loggedLock);
+        logged.push_back(line);
+        std::fprintf(stderr, "%s%s\n", level == engine::LogLevel::Error ? "error: " : "", line.c_str());
+    });
+    testsupport::AtScopeEnd quiet([] { engine::setLogSink(nullptr); });
     apprun::BootResult result = apprun::runBoot(options);
     ASSERT_TRUE(result.started);
     EXPECT_TRUE(result.loginRequested);
@@ -248,6 +260,9 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
         EXPECT_TRUE(near(pixelAt(board, corner.first, corner.second), {200, 150, 90}))
             << corner.first << ", " << corner.second;
 
+    // The toll paid: its amount in gold glyphs in the board's centre.
+    EXPECT_GE(countNearIn(named("toll"), {250, 210, 40}, 340, 160, 460, 220, 12), 150u) << "the centre money number";
+
     // After the player's purchase its red piece stands on Bern (square 6), and the HUD shows the
     // cash left (780K, the text the counter drew).
     const apprun::BootFrame& bought = named("my-purchase");
@@ -342,9 +357,15 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(std::any_of(result.lobbyTexts.begin(), result.lobbyTexts.end(),
                             [](const std::string& t) { return t == "Next clover in 00:00"; }));
 
-    // The run's log holds no error line.
+    // The run's log holds no error line, and no line about a file, a layout or a picture the
+    // content pack lacks (the word list, the region colours, the channels' notice bar, the
+    // board's centre money number).
     EXPECT_TRUE(result.errorLines.empty()) << result.errorLines.size() << " error lines, the first: "
                                            << (result.errorLines.empty() ? "" : result.errorLines.front());
+    std::lock_guard<std::mutex> hold(loggedLock);
+    for (const std::string& line : logged)
+        for (const char* missing : {"file not found", "no colour file", "lacks its bar", "has no multi-scene"})
+            EXPECT_EQ(line.find(missing), std::string::npos) << line;
     // The contact sheet holds every frame.
     EXPECT_FALSE(result.contactSheet.empty());
     EXPECT_GT(result.messagesSent, 20);
