@@ -81,6 +81,9 @@ TEXTS.update(_COMMUNITY_TEXTS)
 # The texts of the lobby's screens after the match (make_lobby_content.py).
 TEXTS.update(__import__("make_lobby_content").TEXTS)
 
+# The mission screens' texts (make_mission_content.py).
+TEXTS.update(__import__("make_mission_content").TEXTS)
+
 # The currencies' names and amounts, the icon table's keys (make_tables.py).
 TEXTS.update(__import__("make_tables").ICON_TEXTS)
 

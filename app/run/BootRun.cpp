@@ -464,6 +464,7 @@ BootResult runBoot(const BootOptions& options) {
         result.guestsSeated = true;
     };
     lobbyScript.AddActions(game, serverActions);
+    communityScript.AddActions(game, serverActions);
     for (const RunStep& step : steps.steps)
         if (step.kind == RunStep::ServerStep && !serverActions.count(step.action)) {
             engine::logError("boot: the run's steps, line %d: no server action %s", step.line, step.action.c_str());

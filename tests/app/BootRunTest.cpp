@@ -134,7 +134,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                         "<dice>roll", "<btn>ok", "<dice>roll", "<btn>use", "<btn>Exit", "<key>back",
                                         "<btn>lobbyBack", "<btn>Mail", "<btn>receiveall_i", "<btn>btn_yes",
                                         "<btn>ok_btn", "<btn>close", "<btn>start", "<btn>treasurehunt",
-                                        "<btn>lobbyBack", "<btn>lobbyBack"}));
+                                        "<btn>lobbyBack", "<btn>lobbyBack", "<btn>mission", "<btn>missionreward",
+                                        "<btn>lobbyBack"}));
     // Every request the room script answered, body by body.
     ASSERT_EQ(result.roomRequests.size(), 6u);
     std::vector<int> ids;
@@ -196,8 +197,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "build", "toll", "four-pieces", "purchase", "my-purchase",
                                                "chance-card", "chance", "game-over", "result", "scene-14",
                                                "scene-6", "scene-4", "mailbox", "mail", "scene-6", "scene-7",
-                                               "treasure", "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 38u);
+                                               "treasure", "scene-6", "scene-4", "missions", "mission-reward", "end"}));
+    ASSERT_EQ(result.frames.size(), 40u);
     // The frame kept under a name (the first of that name).
     auto named = [&result](const std::string& name) -> const apprun::BootFrame& {
         for (const apprun::BootFrame& f : result.frames)
@@ -349,6 +350,25 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(near(pixelAt(treasure, 160, 160), {230, 190, 110})) << "the open adventure";
     EXPECT_FALSE(near(pixelAt(treasure, 400, 160), {120, 180, 90})) << "the locked adventure";
     EXPECT_TRUE(near(pixelAt(treasure, 18, 72), {110, 110, 120})) << "the way back";
+
+    // The day's missions: the first done with its reward waiting (a full gauge, its gold, TAKE),
+    // the second under way (a gauge four tenths long, GO); its TAKE asked for the reward (6116:
+    // the mission's sequence), the row then done and the notice naming the reward over it.
+    const apprun::BootFrame& missions = named("missions");
+    EXPECT_TRUE(near(pixelAt(missions, 622, 314), {70, 170, 90})) << "the first mission's TAKE";
+    EXPECT_TRUE(near(pixelAt(missions, 340, 294), {90, 170, 230})) << "the first mission's full gauge";
+    EXPECT_TRUE(near(pixelAt(missions, 482, 314), {240, 190, 40})) << "the first mission's gold";
+    EXPECT_TRUE(near(pixelAt(missions, 622, 244), {240, 150, 50})) << "the second mission's GO";
+    EXPECT_TRUE(near(pixelAt(missions, 200, 224), {90, 170, 230})) << "the second mission's gauge, begun";
+    EXPECT_FALSE(near(pixelAt(missions, 300, 224), {90, 170, 230})) << "the second mission's gauge, not full";
+    const auto reward = std::find(community.begin(), community.end(), 6116);
+    ASSERT_NE(reward, community.end());
+    EXPECT_EQ(result.communityRequests[static_cast<size_t>(reward - community.begin())].body,
+              body("i64:100000001 i32:0"));
+    const apprun::BootFrame& rewarded = named("mission-reward");
+    EXPECT_TRUE(near(pixelAt(rewarded, 150, 300), {190, 185, 175})) << "the first mission done";
+    EXPECT_TRUE(near(pixelAt(rewarded, 400, 200), {245, 245, 240})) << "the reward's notice";
+    EXPECT_FALSE(near(pixelAt(rewarded, 622, 314), {70, 170, 90})) << "no TAKE left";
 
     // The lobby's texts come from the text table: none is the unloaded table's answer, and the
     // clover timer of the information bar is the table's format filled in.
