@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes what the lobby's screens after the match show: the week's attendance popup with its
-rewards and stamps (spr/pop_daily_bonus.zqspr), the reward pictures of the store goods
-(spr/Store_Goods.zqspr), the reward group and icon rows they are drawn from
-(Data/AttendanceReward.dat, Data/IconInfo.dat), and the texts of these screens (TEXTS,
+rewards and stamps (spr/pop_daily_bonus.zqspr), the currencies' pictures of the store goods
+(spr/Store_Goods.zqspr, which the rewards and the mail's gifts show), the reward group they are drawn from
+(Data/AttendanceReward.dat; the icon rows are make_tables.py's), and the texts of these screens (TEXTS,
 which make_strings.py puts into the text table). Run from anywhere."""
 import os
 import struct
 
 from make_match_content import Sprite, track, text, layer, bound, INK, PAPER
+from make_tables import CURRENCY_ICONS, CURRENCY_COIN, CURRENCY_SOCIAL, CURRENCY_GOLD
 from pictures import Canvas
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -23,20 +24,19 @@ CREAM = (250, 235, 190, 255)
 TEXTS = {
     "s3951": ("%d days until the count starts again", 14, DARK, CENTRE),
     "s3952": ("Starts again on %d/%d", 12, DARK, CENTRE),
-    "icon_gold": ("Gold", 12, DARK, CENTRE),
-    "icon_dia": ("Diamonds", 12, DARK, CENTRE),
-    "icon_gold_amount": ("##COMMA_AMOUNT## gold", 12, DARK, CENTRE),
-    "icon_dia_amount": ("##AMOUNT## diamonds", 12, DARK, CENTRE),
 }
 
-# The currencies the rewards give (the icon table's group 2): kind, picture, name and amount keys,
-# the colour of its coin.
-CURRENCIES = ((1, "Gold", "icon_gold", "icon_gold_amount", (240, 190, 40, 255)),
-              (2, "Dia", "icon_dia", "icon_dia_amount", (90, 200, 240, 255)))
+# The currencies' goods pictures, by the icon table's rows (make_tables.py): its letter and the
+# colour of its coin.
+COLOURS = {CURRENCY_COIN: ("R", (210, 40, 80, 255)), CURRENCY_SOCIAL: ("C", (60, 180, 70, 255)),
+           CURRENCY_GOLD: ("G", (240, 190, 40, 255))}
+# The piles a currency's picture name takes (cUtil::getCurrencyPileSize: 1 to 6).
+PILES = range(1, 7)
 
 # The week's attendance, reward group 1: a reward for each of seven counts (kind, amount).
 ATTEND_GROUP = 1
-ATTEND_REWARDS = ((1, 1000), (1, 2000), (2, 5), (1, 3000), (1, 4000), (2, 10), (1, 10000))
+ATTEND_REWARDS = ((CURRENCY_GOLD, 1000), (CURRENCY_GOLD, 2000), (CURRENCY_COIN, 5), (CURRENCY_GOLD, 3000),
+                  (CURRENCY_GOLD, 4000), (CURRENCY_COIN, 10), (CURRENCY_GOLD, 10000))
 
 
 def label(name, rect, size=14, words="", colour=INK, centred=True):
@@ -51,14 +51,6 @@ def fixed(words, size):
     return data + b"\0" * (size - len(data))
 
 
-def icon_info():
-    """Data/IconInfo.dat: kind, id, picture (64), name key (16), amount key (16)."""
-    rows = b""
-    for kind, picture, name, amount, _ in CURRENCIES:
-        rows += struct.pack("<ii", 2, kind) + fixed(picture, 64) + fixed(name, 16) + fixed(amount, 16)
-    return rows
-
-
 def attendance_rewards():
     """Data/AttendanceReward.dat: index, group, count, currency kind and amount, resource (16),
     item, lucky item, mail name (16), mail text (16), box type."""
@@ -70,18 +62,23 @@ def attendance_rewards():
 
 
 def store_goods():
-    """The reward pictures: a coin of the currency's colour with its letter; "<name>_gift" is the
-    one a reward shows, its "<bound>" the box it is fitted by."""
-    s = Sprite("The store goods of the lobby's rewards: a gold coin and a diamond, each a disc with its letter.")
-    for _, picture, _, _, colour in CURRENCIES:
+    """The currencies' pictures: a coin of the currency's colour with its letter, one for each
+    pile of its icon row's picture name; "<name>_gift" is the one a reward or a gift shows, its
+    "<bound>" the box it is fitted by."""
+    s = Sprite("The store goods of the lobby's rewards and gifts: a coin for each currency, a disc with its letter.")
+    for kind, picture, _, _ in CURRENCY_ICONS:
+        letter, colour = COLOURS[kind]
         c = Canvas(40, 40)
         c.disc(19.5, 19.5, 19, INK)
         c.disc(19.5, 19.5, 16, colour)
-        c.centred_text(20, 13, picture[0], INK, 2)
-        sheet = s.cut(s.picture("goods_%s.png" % picture.lower(), c), 0, 0, 40, 40, (-20, -20))
-        s.scene(picture.lower(), [(sheet, 0, 0)], play=100)
-        for name in (picture, picture + "_gift"):
-            s.ms(name, [track("", picture.lower()), bound("<bound>", (-20, 20, 20, -20))], play=100)
+        c.centred_text(20, 13, letter, INK, 2)
+        base = picture.split("_")[0].lower()
+        sheet = s.cut(s.picture("goods_%s.png" % base, c), 0, 0, 40, 40, (-20, -20))
+        s.scene(base, [(sheet, 0, 0)], play=100)
+        for pile in PILES:
+            name = picture % pile
+            for shown in (name, name + "_gift"):
+                s.ms(shown, [track("", base), bound("<bound>", (-20, 20, 20, -20))], play=100)
     s.write("Store_Goods.zqspr")
 
 
@@ -123,7 +120,7 @@ def attendance_popup():
     s.write("pop_daily_bonus.zqspr")
 
 
-TABLES = {"IconInfo.dat": icon_info, "AttendanceReward.dat": attendance_rewards}
+TABLES = {"AttendanceReward.dat": attendance_rewards}
 
 if __name__ == "__main__":
     for name, make in TABLES.items():

@@ -307,6 +307,19 @@ def money_effects():
     s.ms("FlyMoney", [track("", "fly")], play=600)
     s.write("GameEffectFlyMoneyAni.zqspr")
 
+    # The money number in the board's centre (cImgNumber): a track of each character the amount's
+    # text takes (digits, the minus, the unit letters), named by it, each a gold glyph.
+    n = Sprite("The board's centre money number: one gold glyph a character, digits and unit letters.")
+    glyphs = "0123456789-KMBTQ"
+    c = Canvas(24 * len(glyphs), 32)
+    for i, g in enumerate(glyphs):
+        c.centred_text(24 * i + 12, 2, g, (250, 210, 40, 255), 4)
+    art = n.picture("fly_money_digits.png", c)
+    for i, g in enumerate(glyphs):
+        n.scene("glyph_%d" % i, [(n.cut(art, 24 * i, 0, 24, 32, (0, 0)), 0, 0)], play=100)
+    n.ms("centerMoneyNum", [track(g, "glyph_%d" % i) for i, g in enumerate(glyphs)], play=100)
+    n.write("GameEffectFlyMoneyNum.zqspr")
+
 
 def hud():
     """The four players' panels in the screen's corners (1 lower right, 2 lower left, 3 upper
@@ -560,7 +573,7 @@ READ_AHEAD = ["pop_notice", "largeCardBg", "lobby_notice", "pop_buy_infor", "Gam
               "GameEffectBlackOut", "GameEffectMonopoly", "GameEffectWorldTour", "GameWinMustSellEffect",
               "GameChanceCardMe", "GameEffectBoardLuckyitem", "GameEffectArrivalMark", "Block_Select",
               "GameCharTurn", "GameEffectFlyMoneyUI", "alarm", "DiceInfo", "characterTailEffect",
-              "GameWinBonusgame", "GameWinBonusgameNum", "GameEffectFlyMoneyNum", "LuckyItem", "Store_Goods",
+              "GameWinBonusgame", "GameWinBonusgameNum", "LuckyItem", "Store_Goods",
               "GameEffectEnd", "pop_imoticon", "streakInfo", "DiceEffect/DiceAmbientEffect",
               "GameEffectFinishWarning", "GameEffectLuckyitem", "GameSelectUser", "GameStructResort0",
               "GameStructResort1", "GameStructResort2", "GameStructResort3", "GameStructResort4",

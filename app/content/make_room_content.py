@@ -137,6 +137,12 @@ def matching():
                        scene("<btn>dual", "button", 500, 195)])
     s.ms("pop_everyone_class_info", [scene("", "classInfo"), scene("<btn>select", "button", 330, 180),
                                      scene("<btn>confirm", "button", 470, 180)])
+    # The notice ticker of the match scene: a dark bar under the information bar, its text (the
+    # day's maps, with the plane icon of the map rotation) running in it.
+    s.box("noticeBar", (40, 40, 60, 220), -250, -12, 500, 24)
+    s.ms("start_notice", [scene("<scene>notice_bar", "noticeBar", 400, 426), text("<text>notice", 150, 436, 650, 416, 14)])
+    s.box("plane", (250, 200, 60, 255), 0, 2, 18, 12)
+    s.ms("airplane_icon", [scene("", "plane")])
     single_play(s)
     s.write("character_matching.zqspr")
 
@@ -336,7 +342,7 @@ def add_empty(file, names):
 
 def bare_layouts():
     add_empty("lobby_bg_infor.zqspr", ["myInforBg_currency_eff", "_currency_eff"])
-    add_empty("character_matching.zqspr", ["start_notice", "easy_matching", "RollLayer", "IndicatorLayer", "Map",
+    add_empty("character_matching.zqspr", ["easy_matching", "RollLayer", "IndicatorLayer", "Map",
                                             "MapRoll"])
     add_empty("room.zqspr", ["match_item", "alert"])
     add_empty("lobby_main.zqspr", ["lobby_l_btn", "lobbyBg_btn", "Alert_infopop"])

@@ -35,6 +35,10 @@ TEXTS = {
     "s1960": ("Server maintenance", 18, WHITE, CENTRE),
     "s1976": ("The server is being looked after. Please come back soon.", 14, WHITE, CENTRE),
     "s1975": ("Notice", 18, WHITE, CENTRE),
+    # The match scene's notice bar: the day's map rotation.
+    "s11214": ("Today's maps: ##MAP##", 13, WHITE, LEFT),
+    "s11215": ("Resting today: ##MAP##", 13, WHITE, LEFT),
+    "v58_1202": ("Tomorrow's maps: ##MAP##", 13, WHITE, LEFT),
     # Lobby.
     "s3579": ("Ranking ends in %dd %02dh %02dm", 13, WHITE, CENTRE),
     "s1684": ("Next clover in %02d:%02d", 12, WHITE, CENTRE),
@@ -69,19 +73,19 @@ TEXTS = {
     "Cog": ("Cog", 12, WHITE, CENTRE),
 }
 
+# The community screens' texts after the match (community_texts.py).
+from community_texts import TEXTS as _COMMUNITY_TEXTS  # noqa: E402
+
+TEXTS.update(_COMMUNITY_TEXTS)
 
 # The texts of the lobby's screens after the match (make_lobby_content.py).
 TEXTS.update(__import__("make_lobby_content").TEXTS)
 
-# The special map: the maps' names and the scenes of their carousel icons (Data/MapDisplayInfo.dat,
-# make_zombie_content.py, names the keys).
-TEXTS.update({
-    "mapname_0": ("World tour", 14, WHITE, CENTRE),
-    "mapname_7": ("Zombie town", 14, WHITE, CENTRE),
-    "mapscroll_0": ("Map_02_World", 12, WHITE, CENTRE),
-    "mapscroll_7": ("Map_07_Zombie", 12, WHITE, CENTRE),
-})
+# The mission screens' texts (make_mission_content.py).
+TEXTS.update(__import__("make_mission_content").TEXTS)
 
+# The currencies' names and amounts, the icon table's keys (make_tables.py).
+TEXTS.update(__import__("make_tables").ICON_TEXTS)
 
 # The patch scene's texts before the table is loaded (Data/patch_str.dat, by locale).
 PATCH_TEXTS = {

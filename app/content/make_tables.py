@@ -47,6 +47,7 @@ OPTIONS = {
     114: 2000,           # the most lucky mileage
     135: 101,            # the single-play tutorial
     141: 300,            # a base camp's most energy
+    167: 3,              # treasure adventures a day
     176: 100000,         # the most pieces
     195: 3,              # seconds between limited-sale lists
     232: 2147483647,     # limited sale counts of cards and skills: no limit
@@ -138,6 +139,52 @@ def ai_rewards():
     return b"".join(struct.pack("<6i", d, 0, 1000 * d, 3000 * d, 2500 * d, 2000 * d) for d in (1, 2, 3))
 
 
+# The client's currency kinds (CURRENCY_TYPE of the player's records) the run shows.
+CURRENCY_COIN, CURRENCY_SOCIAL, CURRENCY_GOLD = 2, 4, 5
+
+# The icon table's currency rows (icon kind 2, by currency kind): the goods picture's name as a
+# format of its pile (the client knows the piles of "Ruby_", "Clover" and "Coin_"), the name's
+# and the amount's text keys. The goods pictures are make_lobby_content.py's.
+CURRENCY_ICONS = ((CURRENCY_COIN, "Ruby_%d", "icon_coin", "icon_coin_n"),
+                  (CURRENCY_SOCIAL, "Clover_%d", "icon_social", "icon_social_n"),
+                  (CURRENCY_GOLD, "Coin_%d", "icon_gold", "icon_gold_n"))
+
+# Their texts, which make_strings.py takes into the text table: key: (text, size, colour, alignment).
+_ICON_INK = (40, 40, 50, 255)
+ICON_TEXTS = {
+    "icon_coin": ("Rubies", 12, _ICON_INK, 1), "icon_coin_n": ("##AMOUNT## rubies", 13, _ICON_INK, 0),
+    "icon_social": ("Clovers", 12, _ICON_INK, 1), "icon_social_n": ("##AMOUNT## clovers", 13, _ICON_INK, 0),
+    "icon_gold": ("Gold", 12, _ICON_INK, 1), "icon_gold_n": ("##COMMA_AMOUNT## gold", 13, _ICON_INK, 0),
+}
+
+
+def icon_info():
+    return b"".join(struct.pack("<ii64s16s16s", 2, kind, picture.encode(), name.encode(), amount.encode())
+                    for kind, picture, name, amount in CURRENCY_ICONS)
+
+
+# The forbidden words of chat and names (Data/Badfilter.dat: an int32 length, then the word).
+BAD_WORDS = ("CHEAT", "SCAM", "HACK")
+
+# The region colour tables, one a map kind (Data/RgnColor<kind>.dat), each a record for every
+# square of the kind's region table: map kind 0 is the run's board of 32 squares (its region
+# table comes with the patch, app/run/BootRun.cpp); the other kinds have no region table, so
+# their boards are the 40 squares the loader gives them.
+RGN_COLOR_KINDS = 18
+RGN_SQUARES = {0: 32}
+RGN_DEFAULT_SQUARES = 40
+
+
+def bad_words():
+    return b"".join(struct.pack("<i", len(w)) + w.encode() for w in BAD_WORDS)
+
+
+def region_colours(kind):
+    # square index, its text colour (16), the colour variant of its notices.
+    return b"".join(struct.pack("<i16si", square, b"FFFFFF", 0)
+                    for square in range(RGN_SQUARES.get(kind, RGN_DEFAULT_SQUARES)))
+
+
 def dummy_names():
     return b"".join(fixed(name, 64) for name in ("Pip", "Dot", "Ace", "Kit"))
 
@@ -151,8 +198,11 @@ TABLES = {
     "AttendanceSet.dat": attendance_set,
     "TreasurePvpNickName.dat": dummy_names,
     "RewardValue.dat": ai_rewards,
+    "IconInfo.dat": icon_info,
     "CardLevelExpTable_%d.dat" % EXP_TABLE: lambda: struct.pack("<%di" % LEVELS, *THRESHOLDS),
 }
+TABLES["Badfilter.dat"] = bad_words
+TABLES.update({"RgnColor%d.dat" % k: (lambda k=k: region_colours(k)) for k in range(RGN_COLOR_KINDS)})
 TABLES.update({"GetCardAbility_%d.dat" % g: (lambda g=g: card_abilities(g)) for g in range(GRADES)})
 
 if __name__ == "__main__":

@@ -21,6 +21,7 @@
 #include "RunSteps.h"
 #include "ReplayScript.h"
 #include "RoomScript.h"
+#include "CommunityScript.h"
 #include "SinglePlayScript.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "model/Readers/LoginAnswerReaders.h"
@@ -444,6 +445,12 @@ BootResult runBoot(const BootOptions& options) {
     const bool roomRun = options.enterLobby && options.enterRoom && !options.newPlayer;
     if (roomRun) roomScript.Install(game);
     gamepeer::LobbyScript lobbyScript;
+    // The lobby's community screens after the match (mail) are answered by their own script.
+    gamepeer::CommunityScriptOptions communityOptions;
+    communityOptions.myUserUID = kRunUserUID;
+    communityOptions.sentAt = static_cast<int64_t>(std::time(nullptr)) - 3600;
+    gamepeer::CommunityScript communityScript(communityOptions);
+    if (roomRun) communityScript.Install(game);
     const bool singleRun = roomRun && options.singlePlay;
     // The player's taps, the match's replays and its frames are the steps file's
     // (app/content/run/), played in order.
@@ -460,6 +467,7 @@ BootResult runBoot(const BootOptions& options) {
         result.guestsSeated = true;
     };
     lobbyScript.AddActions(game, serverActions);
+    communityScript.AddActions(game, serverActions);
     for (const RunStep& step : steps.steps)
         if (step.kind == RunStep::ServerStep && !serverActions.count(step.action)) {
             engine::logError("boot: the run's steps, line %d: no server action %s", step.line, step.action.c_str());
@@ -755,6 +763,7 @@ BootResult runBoot(const BootOptions& options) {
     result.messagesReceived = masterSent.total() + gameSent.total();
     result.patchArchiveRequests = peer.requestCount(manifestFolder + "files/boot101.zip");
     result.roomRequests = roomScript.Requests();
+    result.communityRequests = communityScript.Requests();
 
     delegate.reset();
     CMessenger::setTimeSource(nullptr);

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <string>
 
 #include "BootRun.h"
 #include "ReplayScript.h"
 #include "SdkBridgeReset.h"
+#include "engine/Log.h"
 #include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 
@@ -84,6 +87,15 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     options.captureDir = dir.path() + "frames";
     options.dataDir = dir.path() + "data";
     options.maxFrames = 20000;
+    // Every line the run logs, to look for the ones about missing content.
+    std::vector<std::string> logged;
+    std::mutex loggedLock;
+    engine::setLogSink([&](engine::LogLevel level, const std::string& line) {
+        std::lock_guard<std::mutex> hold(loggedLock);
+        logged.push_back(line);
+        std::fprintf(stderr, "%s%s\n", level == engine::LogLevel::Error ? "error: " : "", line.c_str());
+    });
+    testsupport::AtScopeEnd quiet([] { engine::setLogSink(nullptr); });
     apprun::BootResult result = apprun::runBoot(options);
     ASSERT_TRUE(result.started);
     EXPECT_TRUE(result.loginRequested);
@@ -91,9 +103,11 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
 
     // Intro, patch, login, lobby, channel choice, match scene, the match data's loading, room;
     // then, leaving it, the match scene, the channel choice, single play, its loading and the
-    // match; after the result single play again, the channel choice and the lobby, in this order;
-    // then the zombie map's match by the same way and back.
-    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11, 14, 6, 4, 6, 14, 10, 11, 14, 6, 4};
+    // match; after the result single play again, the channel choice and the lobby, in this order.
+    // Back in the lobby, the channel choice, the treasure hub, the channels and the lobby again;
+    // then the zombie map's match by the single-play way and back.
+    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11, 14, 6, 4, 6, 7, 6, 4,
+                                 6, 14, 10, 11, 14, 6, 4};
     EXPECT_EQ(result.sceneOrder, expected);
     EXPECT_EQ(result.masterMessages, std::vector<int>({1501}));
     // The login, the friend-list step, then the lobby's lists in the order its entry sends them.
@@ -120,6 +134,9 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
               std::vector<std::string>({"<btn>yes", "<btn>ok", "<btn>start", "<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p",
                                         "<btn>start", "<key>back", "<key>back", "<btn>single", "<btn>startSingle",
                                         "<dice>roll", "<btn>ok", "<dice>roll", "<btn>use", "<btn>Exit", "<key>back",
+                                        "<btn>lobbyBack", "<btn>Mail", "<btn>receiveall_i", "<btn>btn_yes",
+                                        "<btn>ok_btn", "<btn>close", "<btn>start", "<btn>treasurehunt",
+                                        "<btn>lobbyBack", "<btn>lobbyBack", "<btn>mission", "<btn>missionreward",
                                         "<btn>lobbyBack", "<btn>start", "<btn>single", "<layer>rolling@0.95,0.5",
                                         "<btn>startSingle", "<btn>Btn_1|<btn>Btn_2", "<btn>Btn_stop", "<btn>Exit",
                                         "<key>back", "<btn>lobbyBack"}));
@@ -188,10 +205,12 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-6", "scene-14", "scene-10", "scene-11", "my-turn", "turns",
                                                "build", "toll", "four-pieces", "purchase", "my-purchase",
                                                "chance-card", "chance", "game-over", "result", "scene-14",
-                                               "scene-6", "scene-4", "scene-6", "scene-14", "scene-10", "scene-11",
+                                               "scene-6", "scene-4", "mailbox", "mail", "scene-6", "scene-7",
+                                               "treasure", "scene-6", "scene-4", "missions", "mission-reward",
+                                               "scene-6", "scene-14", "scene-10", "scene-11",
                                                "special-map", "bonus-game", "special-result", "scene-14",
                                                "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 41u);
+    ASSERT_EQ(result.frames.size(), 50u);
     // The frame kept under a name (the first of that name).
     auto named = [&result](const std::string& name) -> const apprun::BootFrame& {
         for (const apprun::BootFrame& f : result.frames)
@@ -221,12 +240,12 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
             << result.frames[i - 1].name << " and " << result.frames[i].name;
 
     // The week's attendance over the lobby: its heading, the reward of each count in its cell
-    // (a gold coin for the first, a diamond for the third), the stamps of the three counts
+    // (a gold coin for the first, a ruby for the third), the stamps of the three counts
     // reached (today's fell into place) and none on the fourth; its TAKE button.
     const apprun::BootFrame& attendance = named("attendance");
     EXPECT_TRUE(near(pixelAt(attendance, 120, 390), {240, 150, 50})) << "the heading";
     EXPECT_TRUE(near(pixelAt(attendance, 160, 287), {240, 190, 40})) << "the first count's gold";
-    EXPECT_TRUE(near(pixelAt(attendance, 320, 287), {90, 200, 240})) << "the third count's diamonds";
+    EXPECT_TRUE(near(pixelAt(attendance, 320, 287), {210, 40, 80})) << "the third count's rubies";
     for (int cell = 0; cell < 4; ++cell)
         EXPECT_EQ(countNearIn(attendance, {210, 40, 40}, 122 + 80 * cell, 240, 198 + 80 * cell, 306, 12) > 200, cell < 3)
             << "the stamp of count " << cell + 1;
@@ -253,6 +272,9 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     for (const auto& corner : {std::pair<int, int>{733, 22}, {81, 30}, {81, 440}, {757, 440}})
         EXPECT_TRUE(near(pixelAt(board, corner.first, corner.second), {200, 150, 90}))
             << corner.first << ", " << corner.second;
+
+    // The toll paid: its amount in gold glyphs in the board's centre.
+    EXPECT_GE(countNearIn(named("toll"), {250, 210, 40}, 340, 160, 460, 220, 12), 150u) << "the centre money number";
 
     // After the player's purchase its red piece stands on Bern (square 6), and the HUD shows the
     // cash left (780K, the text the counter drew).
@@ -316,6 +338,50 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(near(pixelAt(shown, 200, 380), {240, 190, 40})) << "the WIN band";
     EXPECT_TRUE(near(pixelAt(shown, 345, 100), {230, 90, 60})) << "the exit button";
 
+    // The mailbox after the match: its three gifts listed, all taken at once (2930 from the start,
+    // answered whole), the summary's line a currency with its picture; the list asked for again.
+    std::vector<int> community;
+    for (const auto& m : result.communityRequests) community.push_back(m.id);
+    ASSERT_EQ(std::count(community.begin(), community.end(), 2930), 1);
+    const auto takeAll = std::find(community.begin(), community.end(), 2930);
+    EXPECT_EQ(result.communityRequests[static_cast<size_t>(takeAll - community.begin())].body, body("i64:0"));
+    EXPECT_NE(std::find(takeAll, community.end(), 6024), community.end()) << "the list asked for after the summary";
+    const apprun::BootFrame& mailbox = named("mailbox");
+    EXPECT_TRUE(near(pixelAt(mailbox, 330, 60), {70, 170, 90})) << "the TAKE ALL button";
+    EXPECT_TRUE(near(pixelAt(mailbox, 200, 305), {255, 250, 235})) << "the first gift row";
+    EXPECT_TRUE(near(pixelAt(mailbox, 572, 305), {240, 190, 40})) << "the first row's gift, its gold";
+    const apprun::BootFrame& taken = named("mail");
+    EXPECT_TRUE(near(pixelAt(taken, 208, 292), {210, 40, 80})) << "the rubies' line, beside its letter";
+    EXPECT_TRUE(near(pixelAt(taken, 222, 236), {60, 180, 70})) << "the clovers' line";
+    EXPECT_TRUE(near(pixelAt(taken, 222, 180), {240, 190, 40})) << "the gold's line";
+
+    // The treasure hub: the login's request of the treasure state answered (6069), the first
+    // adventure open in its colour, the second behind its lock.
+    EXPECT_NE(std::find(community.begin(), community.end(), 6069), community.end());
+    const apprun::BootFrame& treasure = named("treasure");
+    EXPECT_TRUE(near(pixelAt(treasure, 160, 160), {230, 190, 110})) << "the open adventure";
+    EXPECT_FALSE(near(pixelAt(treasure, 400, 160), {120, 180, 90})) << "the locked adventure";
+    EXPECT_TRUE(near(pixelAt(treasure, 18, 72), {110, 110, 120})) << "the way back";
+
+    // The day's missions: the first done with its reward waiting (a full gauge, its gold, TAKE),
+    // the second under way (a gauge four tenths long, GO); its TAKE asked for the reward (6116:
+    // the mission's sequence), the row then done and the notice naming the reward over it.
+    const apprun::BootFrame& missions = named("missions");
+    EXPECT_TRUE(near(pixelAt(missions, 622, 314), {70, 170, 90})) << "the first mission's TAKE";
+    EXPECT_TRUE(near(pixelAt(missions, 340, 294), {90, 170, 230})) << "the first mission's full gauge";
+    EXPECT_TRUE(near(pixelAt(missions, 482, 314), {240, 190, 40})) << "the first mission's gold";
+    EXPECT_TRUE(near(pixelAt(missions, 622, 244), {240, 150, 50})) << "the second mission's GO";
+    EXPECT_TRUE(near(pixelAt(missions, 200, 224), {90, 170, 230})) << "the second mission's gauge, begun";
+    EXPECT_FALSE(near(pixelAt(missions, 300, 224), {90, 170, 230})) << "the second mission's gauge, not full";
+    const auto reward = std::find(community.begin(), community.end(), 6116);
+    ASSERT_NE(reward, community.end());
+    EXPECT_EQ(result.communityRequests[static_cast<size_t>(reward - community.begin())].body,
+              body("i64:100000001 i32:0"));
+    const apprun::BootFrame& rewarded = named("mission-reward");
+    EXPECT_TRUE(near(pixelAt(rewarded, 150, 300), {190, 185, 175})) << "the first mission done";
+    EXPECT_TRUE(near(pixelAt(rewarded, 400, 200), {245, 245, 240})) << "the reward's notice";
+    EXPECT_FALSE(near(pixelAt(rewarded, 622, 314), {70, 170, 90})) << "no TAKE left";
+
     // The zombie map's match: its board in the zombie town's colours, the crowned green king
     // on square 4; the elevator bonus game with its five floors' gold buttons (the floor the
     // elevator stands on dimmed); its result, the humans' win with the survivor, and back to the
@@ -344,9 +410,15 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(std::any_of(result.lobbyTexts.begin(), result.lobbyTexts.end(),
                             [](const std::string& t) { return t == "Next clover in 00:00"; }));
 
-    // The run's log holds no error line.
+    // The run's log holds no error line, and no line about a file, a layout or a picture the
+    // content pack lacks (the word list, the region colours, the channels' notice bar, the
+    // board's centre money number).
     EXPECT_TRUE(result.errorLines.empty()) << result.errorLines.size() << " error lines, the first: "
                                            << (result.errorLines.empty() ? "" : result.errorLines.front());
+    std::lock_guard<std::mutex> hold(loggedLock);
+    for (const std::string& line : logged)
+        for (const char* missing : {"file not found", "no colour file", "lacks its bar", "has no multi-scene"})
+            EXPECT_EQ(line.find(missing), std::string::npos) << line;
     // The contact sheet holds every frame.
     EXPECT_FALSE(result.contactSheet.empty());
     EXPECT_GT(result.messagesSent, 20);

@@ -166,6 +166,8 @@ void cTakeAllCurrencyListPopup::updateList() {
                 info->setText(getGiftCurrencyValueMessage(kind, getCurrencyTotal(kind)).c_str());
             addGiftIconImage(line->getControlAsCCZqLayer("<layer>icon"), kind);
             if (engine::Node* button = line->getControl("<btn>info")) button->setTag(kind);
+            // The list stacks its items by their size: a line is as large as its layout.
+            line->setContentSize(line->getUIRect().size);
             list->addItem(line);
         }
         list->unlockUpdateItem();
@@ -252,6 +254,7 @@ void cTakeSelectCurrencyListPopup::updateInfo(const std::vector<_MailBoxInfo>& l
             message->setText(cUtil::getConvertMailMessage(&mail).c_str());
         if (CCZqFont* value = line->getControlAsCCZqFont("<text>giftMessage2"))
             value->setText(getGiftCurrencyValueMessage(mail.currencyType, mail.currencyValue).c_str());
+        line->setContentSize(line->getUIRect().size);
         scroll->addItem(line);
     }
     scroll->unlockUpdateItem();

@@ -105,6 +105,8 @@ bool cMissionInfoSlot::initMission(cMission* mission, int index, bool bingo, int
     else if (bingo) scene = cellCode == -1 ? "bingo_free" : "bingo_layer";
     if (bingo && cellCode != -1 && !mission) return false;
     if (!initWithMultiSceneOfFile(kMissionFile, scene)) return false;
+    // The list stacks its rows by their size: a slot is as large as its layout.
+    setContentSize(getUIRect().size);
     if (m_itemFirst) {
         updateSlotInfo(mission, this, mission->getStep());
         setCommandTarget(this, &cMissionInfoSlot::OnCommandItemMissionFirstSlot);

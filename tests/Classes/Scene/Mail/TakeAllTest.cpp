@@ -90,6 +90,29 @@ TEST_F(TakeAllTest, ThreeBatchesAskTwiceMoreBeforeTheSummaryListsThemAll) {
     EXPECT_TRUE(cTakeAllCurrencyListPopup::getCurrencyMails().empty());
 }
 
+TEST_F(TakeAllTest, TheSummaryLinesStandOneUnderAnotherAtTheirLayoutsSize) {
+    cMailBoxPopup* box = openMailbox(1);
+    ASSERT_NE(box, nullptr);
+    answer(0, 0, {currencyMail(1, 2, 5), currencyMail(2, 5, 300)});
+    cTakeAllCurrencyListPopup* s = summary(box);
+    ASSERT_NE(s, nullptr);
+    CCZqScrollLayer* list = s->getControlAsCCZqScrollLayer("<scroll>pop");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 2);
+    auto* first = dynamic_cast<CCZqUILayer*>(list->getItemByIndex(0));
+    auto* second = dynamic_cast<CCZqUILayer*>(list->getItemByIndex(1));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    // Each line is the size of its layout, not of the window, and the second stands beside the
+    // first (the fixture's list holds five a row).
+    const engine::Size size = first->getUIRect().size;
+    ASSERT_GT(size.height, 0);
+    EXPECT_LT(size.height, 480);
+    EXPECT_EQ(first->getContentSize().width, size.width);
+    EXPECT_EQ(first->getContentSize().height, size.height);
+    EXPECT_FLOAT_EQ(second->getPositionX() - first->getPositionX(), size.width);
+}
+
 TEST_F(TakeAllTest, AnEmptyAnswerShowsNoSummary) {
     cMailBoxPopup* box = openMailbox(1);
     ASSERT_NE(box, nullptr);

@@ -17,6 +17,7 @@
 #include "ui/CCZqScrollLayerEx.h"
 #include "screens/Event/cBuffDirectInfoPopup.h"
 #include "screens/Mission/cMissionGuideInfoPopup.h"
+#include "screens/Mission/cMissionInfoSlot.h"
 #include "screens/Mission/cMissionPopup.h"
 #include "screens/Mission/cMissionRewardPopup.h"
 #include "model/GlobalTags.h"
@@ -242,6 +243,16 @@ TEST_F(MissionPopupsTest, ThePopupOpensOnTheRequestedTabOnlyWhenThatTypeHasMissi
     missions->showPopup(305);
     EXPECT_EQ(missions->find(500000001), nullptr);
     EXPECT_EQ(dynamic_cast<cMissionPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup))->getSelectTab(), 0);
+}
+
+TEST_F(MissionPopupsTest, AMissionRowIsAsLargeAsItsLayoutSoTheListStacksTheRows) {
+    insert(event(100000001, 41));
+    cMissionInfoSlot* slot = cMissionInfoSlot::node();
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->initMission(missions->find(100000001), 1, false, -1));
+    // The row's layout is one 300 x 200 panel; the window is far larger.
+    EXPECT_FLOAT_EQ(slot->getContentSize().width, 300.0f);
+    EXPECT_FLOAT_EQ(slot->getContentSize().height, 200.0f);
 }
 
 TEST_F(MissionPopupsTest, ARewardTakenWithThePopupOpenReachesItsStep) {
