@@ -11,9 +11,12 @@
 #include "cFamilyCurrencyPopups.h"
 #include "cFamilyEmblem.h"
 #include "cFamilyEmblemSetting.h"
+#include "cFamilyInfoPopup.h"
 #include "cFamilyManageTabPopup.h"
 #include "cFamilyManager.h"
 #include "cFamilyMessageBox.h"
+#include "cFamilyPickerPopups.h"
+#include "cFamilyUiChangeEffect.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"
 #include "model/Data/OptionGroupCodes.h"
@@ -214,7 +217,6 @@ void cFamilyInfoManageTabUI::setTabButtonsVisible(bool visible) {
     if (cFamilyManageTabPopup* manage = managePopup()) manage->visibleTabBtn(FAMILY_MANAGE_TAB_INFO, visible);
 }
 
-// The change effect between the two halves is not part of this screen; the halves switch at once.
 void cFamilyInfoManageTabUI::changeUI(int state) {
     if (state == m_state || (state != STATE_INFO && state != STATE_EMBLEM)) return;
     m_state = state;
@@ -231,10 +233,43 @@ void cFamilyInfoManageTabUI::changeUI(int state) {
         show(this, "<btn>back", false);
         show(this, "<scene>title_manage", true);
     }
-    callbackUpdateUI(nullptr);
+    // The panel shown next rides in, the other out; a running effect first hands its panels back,
+    // so that they are found under their tags.
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cFamilyUiChangeEffect);
+    engine::Node* info = getInfoUI();
+    engine::Node* editor = getEmblemUI();
+    cFamilyUiChangeEffect* effect = nullptr;
+    if (info && editor)
+        effect = state == STATE_EMBLEM ? cFamilyUiChangeEffect::play(editor, info, this, &cFamilyInfoManageTabUI::effectEnded)
+                                       : cFamilyUiChangeEffect::play(info, editor, this, &cFamilyInfoManageTabUI::effectEnded);
+    // Without the effect the panels switch at once.
+    if (!effect) callbackUpdateUI(nullptr);
 }
 
 void cFamilyInfoManageTabUI::callbackUpdateUI(engine::Node*) { UpdateFamilyUI(); }
+
+void cFamilyInfoManageTabUI::effectEnded() { callbackUpdateUI(nullptr); }
+
+void cFamilyInfoManageTabUI::onExit() {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    if (auto* effect = dynamic_cast<cFamilyUiChangeEffect*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cFamilyUiChangeEffect))) {
+        effect->setCallback(static_cast<cFamilyInfoManageTabUI*>(nullptr), &cFamilyInfoManageTabUI::effectEnded);
+        popups->removeInstantPopupByTag(tagPOPMGR_instant_cFamilyUiChangeEffect);
+    }
+    CCZqPopupEx::onExit();
+}
+
+void cFamilyInfoManageTabUI::onCallbackPlayTime(int choice) {
+    if (choice == -1 || choice == m_edit.PlayTime) return;
+    m_edit.PlayTime = choice;
+    UpdateDetailedInfo();
+}
+
+void cFamilyInfoManageTabUI::onCallbackPlayRegion(int choice) {
+    if (choice == -1 || choice == m_edit.cPlayAreaCD) return;
+    m_edit.cPlayAreaCD = static_cast<decltype(m_edit.cPlayAreaCD)>(choice);
+    UpdateDetailedInfo();
+}
 
 // ---- buttons ----
 
@@ -248,6 +283,12 @@ void cFamilyInfoManageTabUI::OnCommandInfo(engine::Node*, void* command) {
         UpdateFamilyUI();
     } else if (named(command, "<btn>change_name")) {
         cFamilyChangeNamePopup::show();
+    } else if (named(command, "<btn>question_mark")) {
+        cFamilyOptionInfoHelpPopup::show();
+    } else if (named(command, "<btn>plus1")) {
+        cFamilyPlayTimePopup::show(m_edit.PlayTime, this, &cFamilyInfoManageTabUI::onCallbackPlayTime);
+    } else if (named(command, "<btn>plus2")) {
+        cFamilyPlayRegionPopup::show(m_edit.cPlayAreaCD, this, &cFamilyInfoManageTabUI::onCallbackPlayRegion);
     } else if (named(command, "<btn>check1")) {
         m_edit.cJoinType = 0;
         UpdateDetailedInfo();

@@ -47,6 +47,8 @@ public:
     void changeUI(int state);
     void callbackUpdateUI(engine::Node* node);
 
+    void onCallbackPlayTime(int choice);
+    void onCallbackPlayRegion(int choice);
     void onCallbackNotice(const std::string& text);
     void onCallbackIntroduce(const std::string& text);
     void onCallbackSelectEmblem(stEMBLEM_INFO emblem);
@@ -59,11 +61,14 @@ public:
     void OnCommandInfo(engine::Node* node, void* command);
     void OnCommandDestoryCheck(engine::Node* node, void* command);
     void OnCommandDestoryFamily(engine::Node* node, void* command);
+    // A change effect still running hands the panels back and no longer calls this tab.
+    void onExit() override;
 
 protected:
     cFamilyInfoManageTabUI() = default;
 
 private:
+    void effectEnded();
     void onBackKey();
     void dissolve();
     void apply();

@@ -181,6 +181,8 @@ void cChampionLeagueScene::CreateChampionLeagueRoom(int teamFlag) {
     g->setSelectMapKind(mapKind);
     g->setSelectSeedType(kSeed);
     g->setIsAutoMatching(false);
+    // A league match is no losing-streak match: the offer's hint and its flag start again.
+    g->clearCCMInfo();
 
     ROOMINFO room{};
     const int maxUsers = teamFlag != 0 ? 4 : 2;

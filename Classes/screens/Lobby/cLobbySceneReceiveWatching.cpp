@@ -124,7 +124,7 @@ void cLobbyScene::RecvCheerUpSent(char* data, int length) {
         if (cPlayer* me = g->GetMyPlayerInfoInLobby()) me->GetUserInfo()->GiftCheerUpPoint = points;
         g->addSentCheearPoint(SEND_CHEERUP_POINT_LIST{target, sendTime});
     } else if (CSceneGame* match = runningMatch()) {
-        // The HUD's failure line is the match HUD's own; the in-game cheer-up popup closes here.
+        match->ShowHudFailSendCheerup(target, result);
         match->removeChildByTag(kInGameCheerUpPopupTag);
         return;
     }

@@ -15,6 +15,8 @@ public:
     float getRevealTime() const { return m_reveal; }
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onExit() override;
+    // The back key: a frozen currency display is let go and the scene's currencies redrawn.
+    void clickBackKeyCallBack();
 
 protected:
     cLuckyItemCompositeEffectPop() = default;

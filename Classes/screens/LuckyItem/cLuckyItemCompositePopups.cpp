@@ -75,7 +75,13 @@ bool cLuckyItemCompositeEffectPop::initEx(const OWNED_SKILL_INFO& result, long l
         effect->aniSetPlayLoop(false);
     }
     show(this, "<scene>inven_bg", false);
+    setCommandClickBackKey(this, &cLuckyItemCompositeEffectPop::clickBackKeyCallBack);
     return true;
+}
+
+void cLuckyItemCompositeEffectPop::clickBackKeyCallBack() {
+    if (cSceneBase::getCurrencyUIMode() != CURRENCY_UI_MODE_FREEZE) return;
+    cSceneBase::setCurrencyUIMode(CURRENCY_UI_MODE_NORMAL, false);
 }
 
 void cLuckyItemCompositeEffectPop::ComposeEffectPlay(cLuckyItemCompositeLayer* owner) {

@@ -209,9 +209,11 @@ void cMatchScene::addTutorialFingers() {
 }
 
 bool cMatchScene::CheckTutorialPlay() {
-    if (cTutorialManager::sharedClass()->GetTutorialClear(kClassChoiceTutorial)) return false;
+    cTutorialManager* tutorials = cTutorialManager::sharedClass();
+    if (tutorials->GetTutorialClear(kClassChoiceTutorial)) return false;
     if (!g_pScriptSystem || !g_pScriptSystem->getIsOutGameLayer()) return false;
-    g_pScriptSystem->ScriptResume();
+    tutorials->resumeTutorial();
+    tutorials->CallTutorialUpdateState();
     return true;
 }
 

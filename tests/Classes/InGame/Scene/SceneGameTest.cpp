@@ -1,6 +1,7 @@
 // The match scene over the loopback peer: game start, re-entry, chat, the scripted match's
 // filter, stop and resume; and its own computations.
 #include <cmath>
+#include <cstring>
 
 #include "screens/InGame/MapProcess/cMapBase.h"
 #include "ClientRoad.h"
@@ -11,6 +12,11 @@
 #include "model/Account/cInventory.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/cSoundManager.h"
+#include "screens/InGame/Board/CObjectBoard.h"
+#include "screens/InGame/CUIHud.h"
+#include "screens/Lobby/cLobbyScene.h"
+#include "ui/CCZqUILayer.h"
+#include "zqrender/ZqFileUtils.h"
 
 namespace ingamescene {
 namespace {
@@ -546,6 +552,55 @@ TEST(SceneGameText, DownloadGauge) {
     // 0.999 of the way shows 99.98 %, which reads as done.
     CSceneGame::GaugeView nearly = CSceneGame::GetGaugeView(999, 1000, 1, "", "##PERCENT##");
     EXPECT_EQ(nearly.text, "100");
+}
+
+}  // namespace
+}  // namespace ingamescene
+
+namespace ingamescene {
+namespace {
+
+// A refused cheer-up (8211 with a result other than 31) reaches the lobby while a watched match
+// shows: the watched player's HUD says so and the in-game cheer-up popup closes.
+TEST_F(SceneGame, ARefusedCheerUpWhileWatchingShowsOnThatPlayersHudAndClosesTheCheerPopup) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/hud"));
+    startMatch();
+    replayStep("observe_accepted.replay");
+    testsupport::finishSceneTransition();
+    game()->setObserveMode();  // the loading scene's step once the watched match is loaded
+    // The lobby scene that the app keeps registered meanwhile; it gets the opened packet as the
+    // network client hands it to every scene.
+    engine::Scene* lobbyScene = cLobbyScene::scene();
+    ASSERT_NE(lobbyScene, nullptr);
+    auto* lobby = dynamic_cast<cLobbyScene*>(lobbyScene->getChildByTag(cSceneBase::kLayerTag));
+    ASSERT_NE(lobby, nullptr);
+    CObjectBoard* board = g_pObjBoard;
+    ASSERT_NE(board, nullptr);
+    CUIHud* watched = board->getUIHud(1);  // user 2001, seat 0
+    ASSERT_NE(watched, nullptr);
+    constexpr int kCheerPopupTag = 0x2000000 | 60;
+    game()->addChild(engine::Node::create(), 0, kCheerPopupTag);
+    auto bubbles = [](CUIHud* hud) {
+        int n = 0;
+        for (engine::Node* child : hud->getChildren())
+            if (auto* ui = dynamic_cast<CCZqUILayer*>(child))
+                if (std::string(ui->getMultiSceneName().c_str()).rfind("hud_watch_bubble_", 0) == 0) ++n;
+        return n;
+    };
+    const int before = bubbles(watched);
+    auto refused = [](int64_t target) {
+        std::vector<char> body(24, 0);
+        std::memcpy(body.data(), &target, sizeof target);
+        const int32_t result = 1189;
+        std::memcpy(body.data() + 20, &result, sizeof result);
+        return message(8211, body);
+    };
+    receiveOpened(*lobby, refused(2001));
+    EXPECT_EQ(game()->getChildByTag(kCheerPopupTag), nullptr);
+    EXPECT_EQ(bubbles(watched), before + 1);
+    receiveOpened(*lobby, refused(2002));
+    EXPECT_EQ(bubbles(watched), before + 1) << "another player's answer leaves this HUD alone";
+    cGlobal::sharedClass()->setWatchingObserveGame(false);
 }
 
 }  // namespace

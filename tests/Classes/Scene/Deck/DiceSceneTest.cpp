@@ -307,6 +307,31 @@ TEST_F(DiceScene, TheDiceShortcutLeavesForTheDiceSceneWithTheWayBackToTheEquipTa
 
 namespace {
 
+// A dice bought while the dice scene shows: the list is drawn again with the new dice owned, and
+// the new dice is equipped at once.
+TEST_F(DiceScene, ABoughtDiceRefreshesTheSceneAndIsEquipped) {
+    _ITEM_INFO row = itemRow(401, 3);
+    row.isOnSale = 1;
+    putItems({row});
+    layer()->UpdateInventoryDice(0, false);
+    cDiceSceneList* list = dice_->getDiceListLayer();
+    ASSERT_NE(list, nullptr);
+    auto drawnCount = [&] { return std::string(list->getControlAsCCZqFont("<text>cardea")->getText().c_str()); };
+    const std::string before = drawnCount();
+    stRONDEL_ITEM bought = datatest::zeroed<stRONDEL_ITEM>();
+    bought.OwnedItemUID = 9401;
+    bought.ItemInfoUID = 401;
+    bought.shUseDay = bought.shUseNum = -1;
+    stRONDEL_ITEM_SOCKET socket{};
+    socket.OwnedItemUID = bought.OwnedItemUID;
+    const size_t equipsBefore = sent({2815}).size();
+    deliver(netid::SC_BUY_RONDEL_ITEM, Body().put<int32_t>(0).put<int32_t>(401).put<int32_t>(1).put(bought).put(socket));
+    EXPECT_EQ(drawnCount(), std::to_string(std::stoi(before) + 1)) << "the list was drawn again";
+    const auto equips = sent({2815});
+    ASSERT_EQ(equips.size(), equipsBefore + 1);
+    EXPECT_EQ(ints(equips.back().body, 2), (std::vector<int32_t>{77, 3}));
+}
+
 TEST_F(DiceScene, TheListKeepsOwnedDiceAndThoseOnSaleInDisplayOrder) {
     std::vector<_ITEM_INFO> rows;
     const struct {

@@ -12,6 +12,10 @@
 #include "screens/Family/cFamilyCurrencyPopups.h"
 #include "screens/Family/cFamilyEmblemSetting.h"
 #include "screens/Family/cFamilyInfoManageTabUI.h"
+#include "screens/Family/cFamilyInfoPopup.h"
+#include "screens/Family/cFamilyPickerPopups.h"
+#include "screens/Family/cFamilyUiChangeEffect.h"
+#include "ui/CCZqUILayerEx.h"
 #include "screens/Family/cFamilyManageTabPopup.h"
 #include "screens/Family/cFamilyMemberGradeChangePopup.h"
 #include "screens/Family/cFamilyMemberListBar.h"
@@ -44,6 +48,15 @@ protected:
         std::vector<std::string> multis = {multi("pop_ok", okBoxTracks()), multi("pop_yesno", yesNoBoxTracks()),
                                            multi("toast_popup", {scene("<scene>resize"), text("<text>body", 60)})};
         multis.insert(multis.end(), manage.multis.begin(), manage.multis.end());
+        // The pickers, the help and the panel change effect that the info tab opens.
+        std::vector<std::string> times;
+        for (const char* c : {"<btn>all", "<btn>morning", "<btn>day", "<btn>night", "<scene>all", "<scene>morning",
+                              "<scene>day", "<scene>night", "<btn>ok", "<btn>cancel", "<btn>close"})
+            times.push_back(button(c));
+        multis.push_back(multi("pop_playtime", times));
+        multis.push_back(multi("pop_help", {button("<btn>ok"), button("<btn>close")}));
+        multis.push_back(multi("UiChangeEffect", {layer("<_layer>in", 10), layer("<_layer>out", 30), button("<btn>empty"),
+                                                  R"({"name": "end", "kind": "script", "script": {"text": "", "rect": [0, 1, 1, 0], "delay": 200}})"}));
         dir.write("spr/Family_main.zqspr", file(multis, manage.scenes));
         ZqFileUtils::ClearSearchPath();
     }
@@ -526,6 +539,7 @@ TEST_F(FamilyInfoManageTest, AFirstEmblemNeedsNoFeeAndALaterOneGoesThroughThePay
         cFamilyInfoManageTabUI* tab = openInfo(info);
         ASSERT_NE(tab, nullptr);
         EXPECT_TRUE(tab->sendCommand("<btn>emblem_edit"));
+        frames(3, 0.1f);  // the editor rides in the change effect until it ends
         EXPECT_EQ(tab->getState(), cFamilyInfoManageTabUI::STATE_EMBLEM);
         EXPECT_TRUE(shown(tab, "<btn>back"));
         cFamilyEmblemSetting* editor = tab->getEmblemUI();
@@ -568,6 +582,7 @@ TEST_F(FamilyInfoManageTest, PickingTheSavedEmblemAgainReturnsWithoutARequest) {
     ASSERT_NE(tab, nullptr);
     auto* manage = dynamic_cast<cFamilyManageTabPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManageTabPopup::kTag));
     tab->sendCommand("<btn>emblem_edit");
+    frames(3, 0.1f);  // the editor rides in the change effect until it ends
     EXPECT_FALSE(shown(manage->getTabLayer(FAMILY_MANAGE_TAB_INFO), "<btn>tab2"));
     clearSent();
     EXPECT_TRUE(tab->getEmblemUI()->sendCommand("<btn>ok"));
@@ -577,6 +592,65 @@ TEST_F(FamilyInfoManageTest, PickingTheSavedEmblemAgainReturnsWithoutARequest) {
     EXPECT_TRUE(sent(6142).empty());
 }
 
+// The info panel's question mark opens the options help, its first plus the play-time picker whose
+// new choice becomes the edited play time (and can be applied); the emblem editor comes and goes
+// through the panel change effect, the panel shown next riding in.
+TEST_F(FamilyInfoManageTest, ThePlusAndQuestionButtonsAndTheChangeEffectBetweenThePanels) {
+    enterLobby();
+    cFamilyInfoManageTabUI* tab = openInfo(received());
+    ASSERT_NE(tab, nullptr);
+    CCZqUILayerEx* info = tab->getInfoUI();
+    ASSERT_NE(info, nullptr);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    EXPECT_TRUE(info->sendCommand("<btn>question_mark"));
+    EXPECT_NE(dynamic_cast<cFamilyOptionInfoHelpPopup*>(popups->getInstantPopupByTag(cFamilyOptionInfoHelpPopup::kTag)), nullptr);
+    popups->removeInstantPopupByTag(cFamilyOptionInfoHelpPopup::kTag);
+
+    std::vector<stFamilyPlayTime> times;
+    for (const auto& row : std::vector<std::pair<int, const char*>>{{7, "all"}, {1, "morning"}, {2, "day"}, {4, "night"}}) {
+        stFamilyPlayTime t{};
+        t.value = row.first;
+        std::snprintf(t.name, sizeof t.name, "%s", row.second);
+        times.push_back(t);
+    }
+    writeRecords("Data/FamilyPlayTime.dat", times);
+    ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyPlayTime("Data/FamilyPlayTime.dat"));
+    EXPECT_TRUE(info->sendCommand("<btn>plus1"));
+    auto* picker = dynamic_cast<cFamilyPlayTimePopup*>(popups->getInstantPopupByTag(cFamilyPlayTimePopup::kTag));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->getMask(), 5) << "opens on the edited play time";
+    EXPECT_FALSE(enabled(tab, "<btn>family_make"));
+    ASSERT_TRUE(picker->sendCommand("<btn>day"));
+    ASSERT_TRUE(picker->sendCommand("<btn>ok"));
+    frames(3, 0.1f);
+    const int32_t edited = tab->getEditedFamily().PlayTime;
+    const int32_t received = tab->getReceivedFamily().PlayTime;
+    EXPECT_EQ(edited, 7);
+    EXPECT_EQ(received, 5);
+    EXPECT_TRUE(enabled(tab, "<btn>family_make"));
+
+    cFamilyEmblemSetting* editor = tab->getEmblemUI();
+    ASSERT_NE(editor, nullptr);
+    engine::Node* home = info->getParent();
+    ASSERT_TRUE(tab->sendCommand("<btn>emblem_edit"));
+    auto* effect = dynamic_cast<cFamilyUiChangeEffect*>(popups->getInstantPopupByTag(cFamilyUiChangeEffect::kTag));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(editor->getParent(), effect->getControl("<_layer>in"));
+    EXPECT_EQ(info->getParent(), effect->getControl("<_layer>out"));
+    frames(10, 0.1f);
+    EXPECT_EQ(popups->getInstantPopupByTag(cFamilyUiChangeEffect::kTag), nullptr);
+    EXPECT_EQ(info->getParent(), home);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(info->isVisible());
+    ASSERT_TRUE(tab->sendCommand("<btn>back"));
+    effect = dynamic_cast<cFamilyUiChangeEffect*>(popups->getInstantPopupByTag(cFamilyUiChangeEffect::kTag));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(info->getParent(), effect->getControl("<_layer>in"));
+    frames(3, 0.1f);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_FALSE(editor->isVisible());
+}
+
 TEST_F(FamilyInfoManageTest, TheBackKeyLeavesTheEmblemEditorFirstAndThenTheManagementPopup) {
     enterLobby();
     testsupport::ScopedRestore<bool> keypad{CCZqPopup::s_bKeypad_allPopupEnabled};
@@ -584,6 +658,7 @@ TEST_F(FamilyInfoManageTest, TheBackKeyLeavesTheEmblemEditorFirstAndThenTheManag
     cFamilyInfoManageTabUI* tab = openInfo(received());
     ASSERT_NE(tab, nullptr);
     tab->sendCommand("<btn>emblem_edit");
+    frames(3, 0.1f);  // the editor rides in the change effect until it ends
     clearSent();
     tab->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     EXPECT_EQ(tab->getState(), cFamilyInfoManageTabUI::STATE_INFO);

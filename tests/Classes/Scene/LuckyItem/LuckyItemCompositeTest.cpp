@@ -11,6 +11,8 @@
 
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
+#include "screens/Scene/cSceneBase.h"
+#include "engine/Event.h"
 #include "screens/LuckyItem/cLuckyItemCompositeEffectPop.h"
 #include "screens/LuckyItem/cLuckyItemCompositeLayer.h"
 #include "screens/Shop/PopupItemList.h"
@@ -208,6 +210,25 @@ TEST_F(LuckyItemComposite, TheMixAnswerPlaysTheEffectThenTheSuccessPopup) {
     EXPECT_EQ(std::string(success->getMultiSceneName().c_str()), "mix_success_ss");
     composite->OnCommandSuccessPop(nullptr, const_cast<char*>("<btn>ok"));
     EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemCompositeLayer::kSuccessPopupTag), nullptr);
+}
+
+// A currency display frozen while the effect plays is let go by the back key; a display in
+// another mode is left as it is.
+TEST_F(LuckyItemComposite, TheBackKeyOverTheEffectUnfreezesTheCurrencyDisplay) {
+    addLucky(1, kS, 5);
+    addLucky(2, kSMaterial, 0);
+    lucky->ChangeLuckyitemCompositeMode(1);
+    composite->setCompositeItem(2);
+    deliver(8040, Body().put<int64_t>(1).put<int64_t>(2).put(record(30, kSPlus)));
+    auto* effect = dynamic_cast<cLuckyItemCompositeEffectPop*>(popups()->getInstantPopupByTag(cLuckyItemCompositeLayer::kEffectPopupTag));
+    ASSERT_NE(effect, nullptr);
+    cSceneBase::setCurrencyUIMode(CURRENCY_UI_MODE_FREEZE, false);
+    effect->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    EXPECT_EQ(cSceneBase::getCurrencyUIMode(), CURRENCY_UI_MODE_NORMAL);
+    cSceneBase::setCurrencyUIMode(CURRENCY_UI_MODE_UP, false);
+    effect->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    EXPECT_EQ(cSceneBase::getCurrencyUIMode(), CURRENCY_UI_MODE_UP) << "only a frozen display is let go";
+    cSceneBase::setCurrencyUIMode(CURRENCY_UI_MODE_NORMAL, false);
 }
 
 TEST_F(LuckyItemComposite, TheEffectSceneAndRevealTimeFollowTheGrades) {

@@ -3,6 +3,11 @@
 #include "MatchFixture.h"
 #include "wire/RoomMessages.h"
 
+#include <lua.h>
+
+#include "screens/Script/cLuaManager.h"
+#include "screens/Script/cScriptSystem.h"
+
 namespace matchtest {
 namespace {
 
@@ -229,6 +234,64 @@ TEST_F(MatchSceneTest, HelpPopupFallsBackWhenItsFirstPageIsMissing) {
     EXPECT_EQ(dynamic_cast<cMapHelpExplainPopup*>(
                   cPopUpManager::sharedClass()->getInstantPopupByTag(cMatchScene::tagPOPMGR_instant_CCZqPopupEx_MapInfo)),
               nullptr);
+}
+
+}  // namespace
+}  // namespace matchtest
+
+namespace matchtest {
+namespace {
+
+// Entering the match scene while the class-choice tutorial's script shows its guide layer lets
+// that script go on (its "UpdateState") in place of the scene's own tutorial fingers.
+TEST_F(MatchSceneTest, AGuideShownOnEntryResumesItsTutorialAndUpdatesItsStateInsteadOfTheFingers) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(dir.write("Script/MatchGuide.lua",
+                          "calls = ''\n"
+                          "function Load(id) return 0 end\n"
+                          "function UpdateState(id) calls = calls .. 'UpdateState;' return 0 end\n"
+                          "function Update(ms) return 0 end\n"));
+    ZqFileUtils::AddSearchPath(dir.path().c_str());
+    cTutorialManager* tutorials = cTutorialManager::sharedClass();
+    tutorials->removeClearTutorial(TUTORIAL_CLASS_CHOICE_AND_MATCH_SCENE);
+    CScriptMgr* scripts = CScriptMgr::sharedClass();
+    ASSERT_TRUE(scripts->LoadScript("Script/MatchGuide.lua"));
+    ASSERT_NE(g_pScriptSystem, nullptr);
+    auto calls = [&] {
+        lua_State* L = scripts->getLuaManager()->getLuaState();
+        lua_getglobal(L, "calls");
+        std::string text = lua_tostring(L, -1) ? lua_tostring(L, -1) : "";
+        lua_pop(L, 1);
+        return text;
+    };
+    auto finger = [](cMatchScene* match) {
+        engine::Node* holder = match->getMatchUI() ? match->getMatchUI()->getControl("<layer>click1") : nullptr;
+        return holder ? holder->getChildByTag(3) : nullptr;
+    };
+    struct Case {
+        const char* what;
+        bool guideShown;
+        const char* calls;
+        bool resumed;
+    } cases[] = {
+        {"guide shown", true, "UpdateState;", true},
+        {"no guide layer", false, "", false},
+    };
+    for (const Case& c : cases) {
+        lua_State* L = scripts->getLuaManager()->getLuaState();
+        lua_pushstring(L, "");
+        lua_setglobal(L, "calls");
+        tutorials->SetUseOutGameScriptByManager(false);
+        g_pScriptSystem->setIsOutGameLayer(c.guideShown);
+        cMatchScene* match = enterMatch();
+        ASSERT_NE(match, nullptr) << c.what;
+        EXPECT_EQ(calls(), c.calls) << c.what;
+        EXPECT_EQ(scripts->GetUseOutGameScript(), c.resumed) << c.what;
+        if (c.guideShown) EXPECT_EQ(finger(match), nullptr) << c.what;
+        g_pScriptSystem->setIsOutGameLayer(false);
+        scenes->ChangeScene(SCENE_LOBBY);
+        testsupport::finishSceneTransition();
+    }
 }
 
 }  // namespace

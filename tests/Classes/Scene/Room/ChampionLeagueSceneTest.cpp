@@ -139,10 +139,16 @@ TEST_P(ChampionLeagueStartTest, StartSendsTheLeagueRoomOfTheSeasonsModeAndLeague
     g->setDualMode(false);
     cChampionLeagueScene* scene = enterLeague();
     ASSERT_NE(scene, nullptr);
+    cGlobal::stCCMInfo hint;
+    hint.bUse = true;
+    hint.CCMtype = 4;
+    g->setCCMInfo(hint);
     clearSent();
     press(scene, "<btn>start");
     const auto create = sent(netid::CS_ASK_CREATEROOM);
     ASSERT_EQ(create.size(), 1u);
+    EXPECT_EQ(g->getCCMInfo().CCMtype, 0) << "the losing-streak kind is reset";
+    EXPECT_FALSE(g->getCCMInfo().bUse);
     const size_t room = 1;  // after the multi flag
     EXPECT_EQ(read<uint8_t>(create[0], room + 198), c.maxUsers);
     EXPECT_EQ(read<int32_t>(create[0], room + 2), 5) << "the own room-side number";

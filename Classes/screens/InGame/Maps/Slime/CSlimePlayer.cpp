@@ -9,6 +9,8 @@
 #include "CSlimeBlock.h"
 #include "SlimeRecords.h"
 #include "screens/Common/CStateMachine.h"
+#include "screens/InGame/cInGameHelper.h"
+#include "model/Account/cPlayer.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -87,7 +89,12 @@ void CSlimePlayer::settle() {
 
 void CSlimePlayer::PLAYER_ACTIVE(int delayMs, CStateMachine* sender) {
     CObjectPlayer::PLAYER_ACTIVE(delayMs, sender);
-    if (delayMs <= 0 && getActive()) settle();
+    if (delayMs > 0) return;
+    // The base leaves a bankrupt player's piece alone and stops after the z-order while the
+    // marionette (idle-pending) flag is set; the piece then stays as it stands.
+    const cPlayer* player = cInGameHelper::sharedClass()->GetPlayerInfo(getPnum());
+    if (!getActive() || getMarionette() || (player && player->IsBankrupt())) return;
+    settle();
 }
 
 void CSlimePlayer::PLAYER_DEACTIVE(int delayMs, CStateMachine* sender) {

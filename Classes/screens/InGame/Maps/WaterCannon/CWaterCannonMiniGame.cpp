@@ -299,9 +299,16 @@ void CWaterCannonMiniGame::SetBettingUserStop() {
     win->playAnimation();
     if (auto* money = dynamic_cast<cImgNumber*>(win->getControl("<_imgNum>MoneyWin")))
         money->SetText(cUtil::NumToKorAccountMoney(m_result.tGainMoney, 4, true), false);
-    // Only a third win played to its end keeps the prize move; this tree's pieces carry no
-    // skill-move byte, so that flag is 1 then and 0 otherwise.
-    const int flag = m_stopped || m_result.cBettingCount != BETTING_MAX_WINS ? 0 : 1;
+    // A stop or an early end drops the piece's pending world-tour move (its skill-move byte) and
+    // the piece drops back in; a third win lets it appear in place unless that move is pending.
+    CObjectPlayer* piece = m_iPlayerSlot >= 0 && m_iPlayerSlot <= 3
+                               ? cInGameHelper::sharedClass()->GetPlayer(m_iPlayerSlot, false)
+                               : nullptr;
+    int flag = 0;
+    if (piece) {
+        if (m_stopped || m_result.cBettingCount != BETTING_MAX_WINS) piece->setTour(false);
+        else flag = piece->getTour() ? 0 : 1;
+    }
     pieceOut(win->aniGetLength(), flag);
 }
 

@@ -52,6 +52,30 @@ TEST_F(SlimeScreensTest, ASecondPieceOnALauncherStandsTenToTheLeft) {
     EXPECT_FLOAT_EQ(slimePieces[1]->getPositionY(), spot.y);
 }
 
+// The turn highlight (telegram 11) shows the piece and brings it back to full size; a bankrupt
+// player's piece is left as it is, and the marionette (idle-pending) flag stops it before that.
+TEST_F(SlimeScreensTest, TheTurnHighlightShowsThePieceUnlessBankruptOrHeldAsAMarionette) {
+    struct Case {
+        const char* what;
+        bool bankrupt, marionette, shown;
+    } cases[] = {{"plain", false, false, true}, {"bankrupt", true, false, false}, {"marionette", false, true, false}};
+    for (const Case& c : cases) {
+        SlimePiece* piece = slimePieces[0];
+        piece->setActive(true);
+        piece->setVisible(false);
+        piece->setScale(0.5f);
+        helper->GetPlayerInfo(0)->SetBankrupt(c.bankrupt);
+        piece->setMarionette(c.marionette);
+        piece->PLAYER_ACTIVE(100, nullptr);
+        runTo(nowMs, 500);
+        EXPECT_EQ(piece->isVisible(), c.shown) << c.what;
+        if (c.shown) EXPECT_FLOAT_EQ(piece->getScale(), 1.0f) << c.what;
+        if (c.bankrupt) EXPECT_FLOAT_EQ(piece->getScale(), 0.5f) << c.what << ": untouched";
+        helper->GetPlayerInfo(0)->SetBankrupt(false);
+        piece->setMarionette(false);
+    }
+}
+
 TEST_F(SlimeScreensTest, TheReturnFromTheBonusGamePlaysTheSquaresExit) {
     slimePieces[0]->setCurBlockNum(kBonusSquare);
     slimePieces[0]->PLAYER_EFFECT_MINIGAME_OUT(0, nullptr, 0);

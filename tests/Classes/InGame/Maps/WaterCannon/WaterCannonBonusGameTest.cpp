@@ -250,6 +250,40 @@ TEST_F(WaterCannonBonusGame, TheEndingsShowTheirResultAndThePieceLeavesOnceItHas
     }
 }
 
+// A world-tour skill (8033, type 161) leaves the piece's skill-move byte set: a third win then
+// drops the piece back in and keeps the move, a stop drops it in and forgets the move.
+TEST_F(WaterCannonBonusGame, APendingWorldTourMoveDropsThePieceInAndOnlyAThirdWinKeepsIt) {
+    struct Case {
+        const char* what;
+        std::vector<Line> lines;
+        bool stopPressed;
+        bool tourAfter;
+    } cases[] = {
+        {"third win", {{1, true, 1}, {2, true, 2}, {1, true, 3, false, 24000}}, false, true},
+        {"stop", {{1, true, 1}, {1, true, 1, true, 8000}}, true, false},
+    };
+    for (const Case& c : cases) {
+        waterPieces[0]->bonusOuts.clear();
+        std::vector<char> skill(52, 0);
+        const int32_t words[] = {kMine, kMine, 24, 0, 161};  // owner, target, square, uid, type
+        std::memcpy(skill.data(), words, sizeof words);
+        receive(netid::SC_SKILL_ACTIVE, skill);
+        ASSERT_TRUE(waterPieces[0]->getTour()) << c.what;
+        CWaterCannonMiniGame* g = open(kMine);
+        ASSERT_NE(g, nullptr) << c.what;
+        if (c.stopPressed) command(g, "<btn>BtnStop");
+        for (const Line& line : c.lines) {
+            result(line);
+            runTo(nowMs, 2100);
+        }
+        runTo(nowMs, 1600);
+        EXPECT_EQ(waterPieces[0]->bonusOuts, (std::vector<int>{0})) << c.what;
+        EXPECT_EQ(waterPieces[0]->getTour(), c.tourAfter) << c.what;
+        runTo(nowMs, 750);
+        waterPieces[0]->setTour(false);
+    }
+}
+
 TEST_F(WaterCannonBonusGame, TheCountdownTicksEveryTwoSecondsAndTheBarFollowsTheTurnTime) {
     struct Case {
         float left;
