@@ -167,11 +167,11 @@ def icon_info():
 BAD_WORDS = ("CHEAT", "SCAM", "HACK")
 
 # The region colour tables, one a map kind (Data/RgnColor<kind>.dat), each a record for every
-# square of the kind's region table: map kind 0 is the run's board of 32 squares (its region
-# table comes with the patch, app/run/BootRun.cpp); the other kinds have no region table, so
-# their boards are the 40 squares the loader gives them.
+# square of the kind's region table: map kinds 0 and 7 (the zombie map) are the run's board of 32
+# squares (their region tables come with the patch, app/run/BootRun.cpp); the other kinds have no
+# region table, so their boards are the 40 squares the loader gives them.
 RGN_COLOR_KINDS = 18
-RGN_SQUARES = {0: 32}
+RGN_SQUARES = {0: 32, 7: 32}
 RGN_DEFAULT_SQUARES = 40
 
 
