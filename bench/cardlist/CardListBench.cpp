@@ -6,6 +6,7 @@
 // with the stack table loaded as the game loads it.
 #include <benchmark/benchmark.h>
 
+#include "support/CardCollection.h"
 #include "support/RatioReporter.h"
 
 #include <cstring>
@@ -29,8 +30,6 @@
 
 namespace {
 
-constexpr int kCardItem = 2100;
-constexpr int kCharacters = 50;
 
 std::string listLayouts() {
     const std::string scroll =
@@ -47,65 +46,20 @@ std::string listLayouts() {
 
 class World {
 public:
-    World() {
-        ZqFileUtils::SetResourcePath(m_dir.path().c_str());
-        m_dir.write("spr/lobby_card_character.zqspr", listLayouts());
-        std::string rows;
-        for (int c = 0; c < kCharacters; ++c) {
-            _ITEM_INFO row;
-            std::memset(&row, 0, sizeof row);
-            row.itemInfoUID = kCardItem + c;
-            row.itemType = 2;
-            row.characterType = 7 + c;
-            rows.append(reinterpret_cast<const char*>(&row), sizeof row);
-        }
-        m_dir.write("Data/ItemList.dat", rows);
-        // One listed item outside the collection: the collection's cards stack by likeness.
-        stStackItemData listed{};
-        const int32_t group = 9, item = 999;
-        std::memcpy(listed.raw, &group, 4);
-        std::memcpy(listed.raw + 4, &item, 4);
-        m_dir.write("Data/StackImpose.dat", std::string(reinterpret_cast<const char*>(&listed), sizeof listed));
-        ZqFileUtils::ClearSearchPath();
-        gDataFileMan = cDataFileManager::sharedClass();
-        gDataFileMan->LoadStackItemGroupInfo("Data/StackImpose.dat");
-        engine::Director* director = engine::Director::getInstance();
-        m_scene = engine::Scene::create();
-        director->runWithScene(m_scene);
-        director->mainLoop(0);
-        m_items = new RondelItemManager();
-        m_items->LoadItemInfoList("Data/ItemList.dat");
-        cGlobal::sharedClass()->getInventory()->setRondelItemManager(m_items);
+    World() : m_cards({{"spr/lobby_card_character.zqspr", listLayouts()}}) {
         cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo()->MaxCardInventory = 3000;
     }
-    ~World() { cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr); }
-
-    void own(int count) {
-        cInventory* inventory = cGlobal::sharedClass()->getInventory();
-        inventory->ClearInven();
-        for (int i = 0; i < count; ++i) {
-            stRONDEL_ITEM card;
-            std::memset(&card, 0, sizeof card);
-            card.OwnedItemUID = 1000 + i;
-            card.ItemInfoUID = kCardItem + i % kCharacters;
-            card.gradeType = (i / kCharacters) % 6;
-            card.shUseDay = -1;
-            card.shUseNum = -1;
-            if (cRondelItem* owned = inventory->AddItem(&card, false)) owned->setIsLock(i % 5 != 0);
-        }
-    }
+    void own(int count) { m_cards.own(count); }
     cCharacterCardEquipLayer* tab() {
         if (!m_tab) {
             m_tab = cCharacterCardEquipLayer::node();
-            m_scene->addChild(m_tab);
+            m_cards.scene()->addChild(m_tab);
         }
         return m_tab;
     }
 
 private:
-    testsupport::TempDir m_dir;
-    engine::Scene* m_scene = nullptr;
-    RondelItemManager* m_items = nullptr;
+    benchsupport::CardCollection m_cards;
     cCharacterCardEquipLayer* m_tab = nullptr;
 };
 

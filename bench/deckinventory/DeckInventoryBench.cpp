@@ -5,6 +5,7 @@
 // table loaded. Prints the ratio.
 #include <benchmark/benchmark.h>
 
+#include "support/CardCollection.h"
 #include "support/RatioReporter.h"
 
 #include <cstring>
@@ -25,8 +26,6 @@
 
 namespace {
 
-constexpr int kCardItem = 2100;
-constexpr int kCharacters = 50;
 
 std::string file(const std::string& multiScenes) {
     return R"({"format":"zqspr","version":1,"images":[{"fill":[20,20,40,255],"width":100,"height":100}],)"
@@ -50,65 +49,18 @@ std::string cellLayouts() {
 
 class World {
 public:
-    World() {
-        ZqFileUtils::SetResourcePath(m_dir.path().c_str());
-        m_dir.write("spr/lobby_dual_control.zqspr", deckLayouts());
-        m_dir.write("spr/lobby_card_character.zqspr", cellLayouts());
-        std::string rows;
-        for (int c = 0; c < kCharacters; ++c) {
-            _ITEM_INFO row;
-            std::memset(&row, 0, sizeof row);
-            row.itemInfoUID = kCardItem + c;
-            row.itemType = 2;
-            row.characterType = 7 + c;
-            rows.append(reinterpret_cast<const char*>(&row), sizeof row);
-        }
-        m_dir.write("Data/ItemList.dat", rows);
-        // One listed item outside the collection: the collection's cards stack by likeness.
-        stStackItemData listed{};
-        const int32_t group = 9, item = 999;
-        std::memcpy(listed.raw, &group, 4);
-        std::memcpy(listed.raw + 4, &item, 4);
-        m_dir.write("Data/StackImpose.dat", std::string(reinterpret_cast<const char*>(&listed), sizeof listed));
-        ZqFileUtils::ClearSearchPath();
-        gDataFileMan = cDataFileManager::sharedClass();
-        gDataFileMan->LoadStackItemGroupInfo("Data/StackImpose.dat");
-        engine::Director* director = engine::Director::getInstance();
-        m_scene = engine::Scene::create();
-        director->runWithScene(m_scene);
-        director->mainLoop(0);
-        m_items = new RondelItemManager();
-        m_items->LoadItemInfoList("Data/ItemList.dat");
-        cGlobal::sharedClass()->getInventory()->setRondelItemManager(m_items);
-    }
-    ~World() { cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr); }
-
-    void own(int count) {
-        cInventory* inventory = cGlobal::sharedClass()->getInventory();
-        inventory->ClearInven();
-        for (int i = 0; i < count; ++i) {
-            stRONDEL_ITEM card;
-            std::memset(&card, 0, sizeof card);
-            card.OwnedItemUID = 1000 + i;
-            card.ItemInfoUID = kCardItem + i % kCharacters;
-            card.gradeType = (i / kCharacters) % 6;
-            card.shUseDay = -1;
-            card.shUseNum = -1;
-            if (cRondelItem* owned = inventory->AddItem(&card, false)) owned->setIsLock(i % 5 != 0);
-        }
-    }
+    World() : m_cards({{"spr/lobby_dual_control.zqspr", deckLayouts()}, {"spr/lobby_card_character.zqspr", cellLayouts()}}) {}
+    void own(int count) { m_cards.own(count); }
     cDeckInvenCardListLayer* list() {
         if (!m_list) {
             m_list = cDeckInvenCardListLayer::create();
-            m_scene->addChild(m_list);
+            m_cards.scene()->addChild(m_list);
         }
         return m_list;
     }
 
 private:
-    testsupport::TempDir m_dir;
-    engine::Scene* m_scene = nullptr;
-    RondelItemManager* m_items = nullptr;
+    benchsupport::CardCollection m_cards;
     cDeckInvenCardListLayer* m_list = nullptr;
 };
 
