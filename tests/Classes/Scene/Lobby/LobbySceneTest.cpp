@@ -187,6 +187,8 @@ TEST_F(LobbySceneTest, TheFirstEntrySendsTheListsInOrderAndRunsTheHookOnceASecon
 // The daily event page opened from the lobby refreshes the mail box when it closes.
 TEST_F(LobbySceneTest, ClosingTheWebEventPageAsksForTheMailBoxAgain) {
     enterLobby();
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/startup"));  // the page popup's layout
+    ZqFileUtils::ClearSearchPath();
     CLocalizeManager::sharedClass()->setURL(12, "http://127.0.0.1/event?");
     const size_t before = received({netid::CS_MAIL_BOX_LIMIT_DATE_LIST}).size();
     scenes->OpenWebEventUrl();
