@@ -32,6 +32,12 @@ run: setup
 # that scripts/unreached.allow does not name.
 # Every output line starts with its step's name (ci, opt, tsan, layers, unreached); a failing step
 # fails make test, once the other trees have finished too.
+# The ci tree's suites run in a shuffled order (each shard's own tests, GoogleTest's shuffle) from
+# a fixed seed, which the step's command line prints: no test may lean on another's leftovers, and
+# a failure replays in the same order with make check SUITE=<suite> (same seed, same shards).
+# Another seed: make test SHUFFLE_SEED=<1..99999>.
+SHUFFLE_SEED ?= 1631
+SHUFFLED = env GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$(SHUFFLE_SEED)
 TSAN_JOBS ?= $(JOBS)
 TSAN_NICE ?= 10
 OPT_JOBS ?= $(JOBS)
@@ -59,7 +65,7 @@ test-configure-unreached:
 test-ci-build:
 	@$(call step,ci,cmake --build --preset ci -j $(JOBS))
 test-ci: test-ci-build
-	@$(call step,ci,ctest --preset ci -j $(JOBS))
+	@$(call step,ci,$(SHUFFLED) ctest --preset ci -j $(JOBS))
 test-layers: test-ci-build
 	@$(call step,layers,./scripts/check-layers)
 test-opt:
@@ -73,12 +79,13 @@ test-unreached:
 
 # The inner loop: one suite built and run, in the ci tree, the release-flag tree (PRESET=opt) or
 # the ThreadSanitizer tree (PRESET=tsan):  make check SUITE=util_tests [PRESET=opt|tsan] [JOBS=6]
+# It runs the suite in make test's shuffled order (SHUFFLE_SEED), so a failure there replays here.
 PRESET ?= ci
 check:
 	@[ -n "$(SUITE)" ] || { echo "usage: make check SUITE=<name>_tests [PRESET=ci|opt|tsan] [JOBS=n]"; exit 2; }
 	[ -f build/$(PRESET)/build.ninja ] || cmake --preset $(PRESET)
 	cmake --build build/$(PRESET) --target $(SUITE) -j $(JOBS)
-	ctest --preset $(PRESET) -L '^$(SUITE)$$' -j $(JOBS)
+	$(SHUFFLED) ctest --preset $(PRESET) -L '^$(SUITE)$$' -j $(JOBS)
 
 # The layer map (scripts/check-layers), the functions main never reaches (scripts/unreached,
 # which builds its own tree), then clang-tidy with the checks of .clang-tidy over the

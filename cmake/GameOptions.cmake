@@ -11,6 +11,12 @@ endif()
 # Compile settings shared by every target of the project.
 add_library(game_options INTERFACE)
 target_compile_options(game_options INTERFACE -Wall -Wextra)
+# The ci tree (GAME_WERROR) builds warning-free and stays so: any warning of the project's own code
+# fails its build. The generated tolua++ glue builds with -w and third-party headers are system
+# headers, so neither can fail it.
+if(GAME_WERROR)
+  target_compile_options(game_options INTERFACE -Werror)
+endif()
 # A pointer, reference or view that outlives the object it points into is an error, not a
 # warning: a range-for over an initializer_list of a ?: of temporaries, a string_view or c_str()
 # of a temporary string, a reference to a local returned. Each compiler gets those of its flags

@@ -33,8 +33,9 @@ constexpr long long MISSION_ALL_USER_EVENT_SEQ_START = 700000000LL;
 constexpr long long MISSION_FAMILY_EVENT_SEQ_START = 800000000LL;
 constexpr long long MISSION_ITEM_EVENT_SEQ_START = 900000000LL;
 
-// Bit numbers of a family member's permission word.
-enum eFAMILY_PERMIT {
+// Bit numbers of a family member's permission word. The type is fixed so that a bit number read
+// from a control's name (any int) is a value of the enum, which the range checks then refuse.
+enum eFAMILY_PERMIT : int {
     FM_PERMIT_INVITE = 1,
     FM_PERMIT_JOIN_ANSWER = 2,
     FM_PERMIT_KICK = 3,

@@ -13,6 +13,7 @@ class CCZqScrollBar : public CCZqNode {
 public:
     // Null when the initialisation fails.
     static CCZqScrollBar* createScrollBar(CCZqScrollLayer* owner, engine::Node* container, int type);
+    using CCZqNode::init;
     bool init(CCZqScrollLayer* owner, engine::Node* container, int type);
 
     void setThick(float thick);

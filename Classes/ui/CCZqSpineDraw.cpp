@@ -16,7 +16,7 @@ namespace {
 // Hands the skeleton's batches to GL; positions arrive already in model-view space.
 class GLSink : public skel::DrawSink {
 public:
-    GLSink(engine::GLProgram* program, engine::Renderer* counters) : m_program(program), m_counters(counters) {}
+    explicit GLSink(engine::Renderer* counters) : m_counters(counters) {}
 
     void drawTriangles(void* texture, skel::BlendMode blend, const skel::Vertex* vertices, int vertexCount,
                        const uint16_t* indices, int indexCount) override {
@@ -49,7 +49,6 @@ public:
     }
 
 private:
-    engine::GLProgram* m_program;
     engine::Renderer* m_counters;
 };
 }  // namespace
@@ -81,6 +80,6 @@ void CCZqSpine::drawSkeleton(const engine::Mat4& transform) {
     program->use();
     // The sink gets transformed positions, so the program sees an identity model-view.
     program->setUniformsForBuiltins(engine::Mat4::IDENTITY);
-    GLSink sink(program, engine::Director::getInstance()->getRenderer());
+    GLSink sink(engine::Director::getInstance()->getRenderer());
     m_skeleton->draw(transform, sink);
 }

@@ -48,6 +48,8 @@ public:
         std::size_t getRegisteredCount() const { return m_fields.size(); }
         CCZqTextFieldTTF* getCurrentTextFieldTTF() const;
 
+        using engine::TextFieldTTF::attachWithIME;
+        using engine::TextFieldTTF::detachWithIME;
         void attachWithIME(CCZqTextFieldTTF* field);
         void detachWithIME(CCZqTextFieldTTF* field);
         void detachWithIME(CCZqTextFieldTTF* field, engine::Touch* touch, engine::Event* event);

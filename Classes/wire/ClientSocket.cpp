@@ -268,7 +268,6 @@ int clClientSocket::SendData(const void* msg, int len) {
     if (!msg || len <= 0) return SEND_MALFORMED;
     char* slot = NextSendSlot();
     if (!slot) {
-        ++m_nDroppedSends;
         engine::logError("clClientSocket: message not sent: no memory for a send slot");
         return SEND_MALFORMED;
     }
@@ -277,7 +276,6 @@ int clClientSocket::SendData(const void* msg, int len) {
     int id = len >= kHeaderSize ? MsgIdField(source) : -1;
     int n = CCommMsg::BuildOutgoing(source, len, slot, kSendSlotSize);
     if (n < 0) {
-        ++m_nDroppedSends;
         engine::logError("clClientSocket: message %d not sent: %s", id,
                          n == -2 ? "larger than a send slot" : "shorter than its header says");
         return n == -2 ? SEND_TOO_LARGE : SEND_MALFORMED;
@@ -288,7 +286,6 @@ int clClientSocket::SendData(const void* msg, int len) {
         CCommMsg::EncodeAll(slot);
     }
     if (!m_sendQueue.AddData(slot, n)) {
-        ++m_nDroppedSends;
         engine::logError("clClientSocket: message %d (%d bytes) not sent: send queue full (%d free)", id, n,
                          m_sendQueue.GetFreeSize());
         return SEND_QUEUE_FULL;

@@ -126,7 +126,6 @@ public:
     int GetDescriptor() const { return m_nSocket; }
     int GetSendSeq() const { return m_nSendSeq; }
     int GetTimeout() const { return m_nTimeout; }
-    int GetDroppedSendCount() const { return m_nDroppedSends; }
     const CStreamBuf& GetSendQueue() const { return m_sendQueue; }
     const CStreamBuf& GetRecvQueue() const { return m_recvQueue; }
     IClientSocketEventDelegate* GetDelegate() const { return m_pDelegate; }
@@ -162,7 +161,6 @@ private:
     bool m_bConnected = false;
     std::vector<NetAddress> m_addresses;
     size_t m_nAddress = 0;
-    int m_nDroppedSends = 0;
     Clock m_clock;
     Resolver m_resolver;
 };

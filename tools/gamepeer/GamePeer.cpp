@@ -143,7 +143,8 @@ void GamePeer::ReadAvailable() {
 
 void GamePeer::FrameInbox() {
     for (;;) {
-        auto magic = std::search(m_inbox.begin(), m_inbox.end(), "Vk", "Vk" + 2);
+        static constexpr char kMagic[] = {'V', 'k'};
+        auto magic = std::search(m_inbox.begin(), m_inbox.end(), std::begin(kMagic), std::end(kMagic));
         // A last 'V' may be the first half of the next magic.
         if (magic == m_inbox.end() && !m_inbox.empty() && m_inbox.back() == 'V') --magic;
         m_inbox.erase(m_inbox.begin(), magic);

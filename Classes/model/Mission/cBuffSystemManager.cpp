@@ -88,7 +88,6 @@ BUFF_SYSTEM_INFO* cBuffSystemManager::GetBuffSystemInfo(int buffId) {
 }
 
 void cBuffSystemManager::CheckBuffState() {
-    ++m_checkBuffStateCount;
     cGlobal* g = cGlobal::sharedClass();
     const int64_t now = g->getServerTime();
     const int64_t warningDays = g->GetOptionData(kOptionReBuyDay);

@@ -43,7 +43,6 @@ public:
     const std::vector<BUFF_SYSTEM_INFO>& getOwnedBuffs() const { return m_ownedBuffList; }
     // Recomputes every state from the end times and sets the ending and new-buff marks.
     void CheckBuffState();
-    int getCheckBuffStateCount() const { return m_checkBuffStateCount; }
     // Appends the owned buffs in display order: ended, then ending, then the rest.
     void GetSortBuffInfo(std::vector<BUFF_SYSTEM_INFO>* out) const;
     bool isNewBuffInfo(const BUFF_SYSTEM_INFO* info) const;
@@ -123,5 +122,4 @@ private:
     bool m_isReserveLosingStreakMatch = false;
     int m_initStamp = 0;
     int m_loadStamp = 0;
-    int m_checkBuffStateCount = 0;
 };

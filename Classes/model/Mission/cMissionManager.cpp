@@ -399,15 +399,12 @@ void cMissionManager::showPopup(int request) {
 // ---- the slide banner ----
 
 void cMissionManager::updateMissionSystem(const std::set<int64_t>& completed, bool delayOut) {
-    ++m_updateCount;
-    m_lastUpdateForced = delayOut;
     if (m_nSlideAction != ACTION_IN && m_nSlideAction != ACTION_SLIDING_IN) m_nSlideAction = ACTION_IDLE;
     if (!completed.empty()) m_pendingCompleted = completed;
     cMissionScreens::get().RefreshBanner(delayOut);
 }
 
 void cMissionManager::updateSlideMission(const std::set<int64_t>& completed) {
-    ++m_slideUpdateCount;
     cMissionScreens::get().BuildBanner(completed);
 }
 
@@ -417,7 +414,6 @@ void cMissionManager::updateDelaySlideMission() {
 }
 
 void cMissionManager::reorderChildMission() {
-    ++m_reorderCount;
     if (!cMissionScreens::get().ReorderBanner()) updateMissionSystem(std::set<int64_t>(), false);
 }
 

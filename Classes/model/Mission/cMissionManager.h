@@ -28,11 +28,9 @@ public:
     int getInitCount() const { return m_initCount; }
     // The central refresh of the slide banner: a non-empty set of completed mission sequences
     // replaces the pending set; the banner is rebuilt and, when something is pending or
-    // delayOut is set, slides in (request 5 with the stars, or 3). Refreshes are counted.
+    // delayOut is set, slides in (request 5 with the stars, or 3).
     void updateMissionSystem(const std::set<int64_t>& completed, bool delayOut);
     void updateMissionSystem(bool delayOut) { updateMissionSystem(std::set<int64_t>(), delayOut); }
-    int getUpdateMissionSystemCount() const { return m_updateCount; }
-    bool getLastUpdateForced() const { return m_lastUpdateForced; }
     // The InitOrder number of the last Init, 0 before the first.
     int getInitStamp() const { return m_initStamp; }
     int getInitMode() const { return m_initMode; }
@@ -42,11 +40,9 @@ public:
     void showPopup(int request);
     // Puts the banner (child 523) on top of the scene's popups, or refreshes when it is missing.
     void reorderChildMission();
-    int getReorderCount() const { return m_reorderCount; }
     // Rebuilds the banner (child 523 of the current scene) with the completed set.
     void updateSlideMission(const std::set<int64_t>& completed);
     void updateSlideMission() { updateSlideMission(std::set<int64_t>()); }
-    int getSlideUpdateCount() const { return m_slideUpdateCount; }
     // Rebuilds and raises the mission part to z order 3 of its parent.
     void updateDelaySlideMission();
 
@@ -87,10 +83,6 @@ private:
     int m_initCount = 0;
     int m_initStamp = 0;
     int m_initMode = 0;
-    int m_updateCount = 0;
-    bool m_lastUpdateForced = false;
-    int m_reorderCount = 0;
-    int m_slideUpdateCount = 0;
     std::vector<int> m_listSlideState;
     int m_nSlideAction = ACTION_IDLE;
     bool m_bDelayOutAction = false;

@@ -28,6 +28,7 @@ public:
 
     const NEW_COLLECTION_INFO& getRow() const { return m_row; }
 
+    using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* data);
     // The reward cell's and reward popups' buttons: close, the reward's detail or item list, the
     // card reward's detail.

@@ -13,6 +13,7 @@ public:
 
     static ChampSeedLayerItem* create(int seed, int tag, const char* file, const char* itemScene,
                                       const char* buttonName, int leagueId);
+    using SeedLayerItemValue::init;
     virtual bool init(int seed, int tag, const char* file, const char* itemScene, const char* buttonName,
                       int leagueId);
     void _OnCommand(engine::Node* node, void* name);

@@ -10,6 +10,7 @@ class MapResDownloadCoverUIUpdater;
 class JackpotSeedLayerItem : public SeedLayerItemValue {
 public:
     static JackpotSeedLayerItem* create(int tag, const char* file, const char* itemScene);
+    using SeedLayerItemValue::init;
     virtual bool init(int tag, const char* file, const char* itemScene);
     void OnCommand(engine::Node* node, void* name);
     virtual void showSeedSelecetPopup(int seed);

@@ -45,6 +45,7 @@ protected:
 class SeedLayerItem : public SeedLayerItemValue {
 public:
     static SeedLayerItem* create(int seed, int tag, const char* file, const char* itemScene, const char* buttonName);
+    using SeedLayerItemValue::init;
     virtual bool init(int seed, int tag, const char* file, const char* itemScene, const char* buttonName);
     void _OnCommand(engine::Node* node, void* name);
 

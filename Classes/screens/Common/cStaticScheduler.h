@@ -25,7 +25,6 @@ public:
     // The same clearing with the callbacks removed.
     void Stop();
     bool isPlaying() const { return m_bIsPlay; }
-    int getChangeCount() const { return m_nChangeCount; }
 
     void Update(float dt);
     void NetworkStateCheckSchedule(float dt);

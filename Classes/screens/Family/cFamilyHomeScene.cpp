@@ -71,7 +71,6 @@ engine::Vec2 cFamilyHomeScene::getHomeEnterPlayerPosition() const {
 }
 
 void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
-    ++m_enterCount;
     cGlobal* g = cGlobal::sharedClass();
     cFamilyManager* family = cFamilyManager::sharedClass();
     m_enterTimeMs = g->getServerTime() * 1000;

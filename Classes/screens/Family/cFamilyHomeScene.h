@@ -44,7 +44,6 @@ public:
     // Leaving and entering the home while it stays the current scene (a switch of family).
     void exitFamilyHomeOnEndScene(bool reenter);
     void enterFamilyHomeOnStartScene(bool reenter);
-    int getHomeEnterCount() const { return m_enterCount; }
     // A touched furniture slot (furniture id / 1000; -1 none): a system slot runs its family
     // function in the own home (elsewhere a notice), a furniture slot opens its information
     // and shows itself selected; decoration does nothing.
@@ -227,7 +226,6 @@ private:
 
     int64_t m_visitFamID = 0;
     stFAMILY_INFO m_visitFamilyInfo{};
-    int m_enterCount = 0;
     int m_selectedFurnitureSlot = -1;
     RankList m_rankList;
     static bool isCurrent();

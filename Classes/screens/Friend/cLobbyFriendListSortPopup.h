@@ -13,6 +13,7 @@ public:
     void updateButton(bool slide);
     void OpenSlide();
     void selectSortType(int type);
+    using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* name);
     int getSortType() const { return m_sortType; }
 

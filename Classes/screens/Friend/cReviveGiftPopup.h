@@ -29,6 +29,7 @@ public:
     void setSelectUid(long long uid) { m_selectUid = uid; }
     // The ids that have a row, in the list's order.
     const std::vector<int64_t>& getRowIds() const { return m_rowIds; }
+    using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* name);
 
     // The name and picture of a candidate, by the rows' rules, into a text control and a layer;
@@ -49,6 +50,7 @@ public:
     static cReviveGiftFriend* node();
     // False without the layout, or when the id is neither a messenger friend nor a bookmarked one.
     bool initReviveGiftFriend(cReviveGiftPopup* parent, long long uid);
+    using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* name);
 
     long long getFriendUID() const { return m_friendUid; }

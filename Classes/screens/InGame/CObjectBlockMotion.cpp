@@ -212,7 +212,7 @@ void CObjectBlock::blockPosOrigin() {
                                                                        engine::RemoveSelf::create(true), nullptr),
                                               nullptr));
     }
-    auto home = [this](engine::Node* node, const engine::Vec2& to) {
+    auto home = [](engine::Node* node, const engine::Vec2& to) {
         node->stopActionByTag(kActionRise);
         node->runAction(tagged(engine::MoveTo::create(kPieceSeconds, to), kActionRise));
     };

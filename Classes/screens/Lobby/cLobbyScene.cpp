@@ -178,7 +178,6 @@ void cLobbyScene::checkSendFriendObserveList(float) {
 }
 
 void cLobbyScene::OnCreateLobby() {
-    ++m_createCount;
     cGlobal* g = cGlobal::sharedClass();
     cNet* net = cNet::sharedClass();
     cPopUpManager* popups = cPopUpManager::sharedClass();

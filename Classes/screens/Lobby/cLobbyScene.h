@@ -171,7 +171,6 @@ public:
     void setPrivateSetBalloonShown(bool v) { m_PrivateSetBalloonShown = v; }
     std::deque<QueSpPopupData>& getSpPopupQueue() { return m_spPopupQueue; }
     // How many times the content was built (each OnCreateLobby).
-    int getCreateCount() const { return m_createCount; }
 
     // ---- maps of the message handlers ----
     static cFriendInfo* MapGet(std::map<std::string, cFriendInfo*>& map, const std::string& key);
@@ -368,7 +367,6 @@ private:
     // Counted calls of the panels that are not built yet, and the week countdown's text.
     std::string m_weekClearTimeText;
     int m_eventTimeoutBoxRequests = 0;
-    int m_createCount = 0;
 
     // ---- button HUD, card panel, services and player-record messages ----
 public:

@@ -146,7 +146,7 @@ void cLobbyScene::RecvMailPage(char* data, int length, bool limited) {
     const int32_t total = r.take<int32_t>();
     r.skip(4);  // the byte length of the list
     const int32_t n = r.take<int32_t>();
-    if (!r.ok() || n < 0 || static_cast<int64_t>(n) * sizeof(_MailBoxInfo) + 4 > r.remaining()) {
+    if (!r.ok() || n < 0 || static_cast<int64_t>(n) * static_cast<int64_t>(sizeof(_MailBoxInfo)) + 4 > r.remaining()) {
         engine::log("lobby: mail page %d of %d mails does not fit its body", limited ? 8023 : 4416, n);
         return;
     }

@@ -250,7 +250,8 @@ void cLobbyScene::RecvFriendScores(char* data, int length, bool bookmarks) {
     const int32_t n = r.take<int32_t>();
     const int32_t m = r.take<int32_t>();
     if (!r.ok() || n < 0 || m < 0 ||
-        static_cast<int64_t>(n) * sizeof(UserScoreInfo) + static_cast<int64_t>(m) * sizeof(LAST_WEEK_RANK_ENTRY) >
+        static_cast<int64_t>(n) * static_cast<int64_t>(sizeof(UserScoreInfo)) +
+                static_cast<int64_t>(m) * static_cast<int64_t>(sizeof(LAST_WEEK_RANK_ENTRY)) >
             r.remaining()) {
         engine::log("lobby: score list %d of %d entries (%d ranks) does not fit its body", bookmarks ? 4731 : 4406, n,
                     m);

@@ -16,6 +16,7 @@ public:
     // inventory and item tables.
     bool InitCharSkillToolTipPopup(int cardKind, int grade, int level, const stCHARINFO* card,
                                    const stSOCKET_INFO* sockets);
+    using CCZqUILayer::onCommand;
     void onCommand(engine::Node* sender, void* name);
 
 protected:

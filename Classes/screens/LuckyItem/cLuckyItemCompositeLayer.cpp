@@ -187,7 +187,7 @@ void cLuckyItemCompositeLayer::setCompositeItem(long long uid) {
     if (equipped(uid)) return showErrorPopup("s5130");
     if (uid == m_mainUID || uid == m_subUID) return;
     const bool scripts = scriptsRun();
-    auto warningBox = [this](cMessageBox* box, int order, int64_t which) {
+    auto warningBox = [](cMessageBox* box, int order, int64_t which) {
         if (!box) return;
         box->SetBtnText("s2333", "s4191");
         for (const char* button : {"<btn>yesBtn", "<btn>noBtn"})

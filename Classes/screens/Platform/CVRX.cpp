@@ -58,7 +58,7 @@ struct Worker {
         join();
         std::lock_guard<std::mutex> guard(lock);
         running = true;
-        thread = std::thread([this, job = std::move(job)] { job(); });
+        thread = std::thread([job = std::move(job)] { job(); });
     }
 };
 Worker& postWorker() {

@@ -88,10 +88,9 @@ cWebViewPopup* cWebViewPopup::ShowCouponPopup(int) {
 }
 
 bool cWebViewPopup::buildLayout() {
-    // Without the layout the popup still holds its address, so the page can be shown later.
     if (!initWithMultiSceneOfFile("spr/lobby_notice.zqspr", "notice_3", true, kPopupOpenActionType_Default)) {
-        engine::logError("cWebViewPopup: layout notice_3 missing; a bare popup holds the page");
-        if (!init()) return false;
+        engine::logError("cWebViewPopup: layout notice_3 missing; no page popup");
+        return false;
     }
     setCommandTarget(this, &cWebViewPopup::OnCommand);
     preventTouchOutside(true);

@@ -1,8 +1,8 @@
 #pragma once
 // The in-game web page popup: one at a time, as instant popup 70, registered in cGlobal while
 // it shows. Its page lives in a web-view layer over the layout's "<layer>notice"; "<btn>back"
-// returns to the home address. The patch scene also uses a bare popup for its notice page and
-// takes its commands through a handler.
+// returns to the home address; without that layout ("notice_3") no popup is made. The patch scene
+// also uses a bare popup for its notice page and takes its commands through a handler.
 #include <functional>
 #include <string>
 

@@ -19,6 +19,7 @@ public:
     // Type 0 a plain delay, 1 slides in from the left, 2 from the right, 3 from the top.
     static cFabledSlideTransition* create(float duration, engine::Scene* scene, int type,
                                           engine::RenderTexture* snapshot);
+    using engine::TransitionSlideInL::init;
     bool init(float duration, engine::Scene* scene, int type, engine::RenderTexture* snapshot);
 
     int getTransitionType() const { return transitionType; }

@@ -90,7 +90,6 @@ private:
     void holdPurchaseButtons();
     void releasePurchaseButtons(float dt = 0);
 
-    bool m_building = false;
     bool m_awaitingPurchase = false;
     // The layout's own title, a format for the purchase name, kept for every refresh.
     std::string m_titleFormat;

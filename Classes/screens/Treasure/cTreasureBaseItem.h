@@ -23,6 +23,7 @@ public:
 
     // Every frame in a defence list while the item rests.
     void UpdateWaitTime(float dt);
+    using CCZqUILayer::onCommand;
     void onCommand(engine::Node* sender, void* command);
     void OnCommandConfirmPopup(engine::Node* sender, void* command);
 

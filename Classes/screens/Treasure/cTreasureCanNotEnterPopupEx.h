@@ -27,6 +27,7 @@ public:
     void MoveToDefendLobby();
     // The dice choice for the stored type, as instant popup 541.
     void ShowItemSelectPopup();
+    using CCZqUILayer::onCommand;
     void onCommand(engine::Node* sender, void* command);
 
 protected:

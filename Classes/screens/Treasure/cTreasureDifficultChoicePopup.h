@@ -19,6 +19,7 @@ public:
     int getMode() const { return m_mode; }
     void ShowInstantPopup(const std::string& key);
     static void RemoveInstantPopup();
+    using CCZqUILayer::onCommand;
     void onCommand(engine::Node* sender, void* command);
 
 protected:

@@ -17,6 +17,7 @@ public:
     // Shows the page whose tag is n (kept within 0 to 2).
     void SetTutorialPage(int page);
     void ToggleNeverViewButton();
+    using CCZqUILayer::onCommand;
     void onCommand(engine::Node* sender, void* command);
     int getPage() const { return m_page; }
     bool getNeverView() const { return m_neverView; }

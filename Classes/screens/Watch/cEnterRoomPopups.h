@@ -14,6 +14,7 @@ public:
     static cEnterRoomPopup* node();
     // False without the layout or for a room record out of range (map kind 0-18, players 1-4).
     bool initEnterRoomPopup(const stEnterRoomInfo& info, const std::string& inviterName);
+    using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* name);
 
 protected:

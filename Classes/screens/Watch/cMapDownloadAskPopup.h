@@ -19,6 +19,7 @@ public:
     void viewButton(std::string textKey);
     void viewPercent();
     void update(float dt) override;
+    using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* name);
     eDownloadState getState() const { return m_state; }
     uint64_t getNeedBytes() const { return m_needBytes; }
@@ -46,6 +47,7 @@ public:
     // Null when "pop_capacity" cannot be loaded.
     static cObserveGameMapDownloadFailPopup* node();
     bool initLayout();
+    using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* name);
 
 protected:

@@ -16,6 +16,7 @@ public:
     bool initObserveGameEnterRoomPopup(long long userUID, bool family);
     bool initFriend(const stEnterObserveRoomInfo& info, long long userUID);
     bool initFamily(const stEnterObserveRoomInfo& info, long long userUID);
+    using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* name);
     const stEnterObserveRoomInfo& getRoomInfo() const { return m_info; }
 

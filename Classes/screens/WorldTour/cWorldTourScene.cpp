@@ -66,10 +66,6 @@ cEventInfo* tourEvent() {
     return inv ? inv->GetEventInfoByKind(EVENT_KIND_WORLD_TOUR) : nullptr;
 }
 
-bool eventEnded(cEventInfo* event) {
-    return event && (event->GetEventInfo()->STATE == 0 || event->GetEventInfo()->END_DATETIME < cGlobal::sharedClass()->getServerTime());
-}
-
 const BUFF_SYSTEM_INFO* activeTimeBuff() {
     const BUFF_SYSTEM_INFO* buff = cBuffSystemManager::sharedClass()->GetBuffInfoByEffectType(kTimeBuffEffect);
     return buff && buff->ExpireDate > cGlobal::sharedClass()->getServerTime() ? buff : nullptr;

@@ -490,7 +490,6 @@ TEST_F(ClientSocketTest, MessageThatDoesNotFitTheSendQueueIsReportedAndNotSent) 
     EXPECT_EQ(result, SEND_QUEUE_FULL);
     EXPECT_GT(sent, 0);
     EXPECT_TRUE(capture.contains("send queue full"));
-    EXPECT_EQ(socket.GetDroppedSendCount(), 1);
     EXPECT_TRUE(socket.IsConnected()) << "a dropped message does not end the connection";
 
     // The queued ones still arrive once the peer reads again, and the dropped one does not.

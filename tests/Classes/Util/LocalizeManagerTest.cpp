@@ -21,6 +21,7 @@
 #include "host/JavaSide.h"
 #include "support/HeldRef.h"
 #include "zqrender/ZqBase64.h"
+#include "zqrender/ZqFileUtils.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 
@@ -256,6 +257,8 @@ TEST_F(LocalizeTest, WebTermsOpenTheWebViewOfTheirKind) {
     scene->release();
     scenes->ChangeScene(SCENE_LOBBY);
     testsupport::finishSceneTransition();
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/startup"));  // the page popup's layout
+    ZqFileUtils::ClearSearchPath();
     loc->setURL(7, "https://t.invalid/7");
     loc->setURL(10, "https://t.invalid/10");
     loc->setURL(5, "https://t.invalid/5");

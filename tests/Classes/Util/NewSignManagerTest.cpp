@@ -419,7 +419,7 @@ TEST_F(NewSignShopFiles, AFileWithoutEntriesOrFolderIsLeftAndTheBadgeStays) {
 TEST_F(NewSignManager, TheManagersBadgesReadTheirOwnState) {
     cGlobal* g = cGlobal::sharedClass();
     const int64_t now = 1700000000;
-    g->setDeviceClock([now] { return now; });
+    g->setDeviceClock([] { return now; });
     EXPECT_FALSE(signs->isNewSign(NEWSIGN_GUIDE));  // the guide scene is not built
 
     cDailyBonusGameManager* daily = cDailyBonusGameManager::sharedClass();

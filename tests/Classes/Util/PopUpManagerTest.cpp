@@ -114,16 +114,12 @@ TEST_F(PopUpManagerTest, QueriesCountKindsAndSkipTheRollingNotices) {
     EXPECT_EQ(popups->getExceptPopupCount(), 2);
     EXPECT_EQ(popups->getInstantEffectPopupCount(), 1);
     EXPECT_EQ(popups->getTagTopScenePopup(), -1);
-    const int missionsBefore = cMissionManager::sharedClass()->getUpdateMissionSystemCount();
-    const int buffChecksBefore = cBuffSystemManager::sharedClass()->getCheckBuffStateCount();
     CCZqPopupEx* scenePopup = popup(type_CCZqPopupEx_Scene_Popup);
     popups->instantPopupCurSceneAddChild(scenePopup, 72, false);
     EXPECT_EQ(popups->getSceneTypePopupCount(), 1);
     EXPECT_EQ(popups->getTagTopScenePopup(), 72);
-    EXPECT_EQ(cBuffSystemManager::sharedClass()->getCheckBuffStateCount(), buffChecksBefore + 1);
     scenePopup->destroyUI();
     EXPECT_FALSE(popups->getIsInstantPopupByTag(72));
-    EXPECT_EQ(cMissionManager::sharedClass()->getUpdateMissionSystemCount(), missionsBefore + 2);
     EXPECT_EQ(popups->getInstantPopupCount(), 3);
     // Retagging moves the registration with the node.
     popups->instantPopupTagChange(70, 75);

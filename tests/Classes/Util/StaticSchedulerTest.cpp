@@ -122,10 +122,15 @@ TEST_F(StaticSchedulerTest, NetworkStatusChangingOnceAndBackClosesNothing) {
     zqSetNetworkStatus(ZQ_NETWORK_MOBILE);
     sched->CheckNetworkState();
     sched->CheckNetworkState();
-    EXPECT_EQ(sched->getChangeCount(), 2);
+    EXPECT_TRUE(KaroQuillstarSManager::sharedClass()->getDisconnectLogs().empty()) << "two changed readings";
+    // Back to the stored status: the changed readings are forgotten, so two more close nothing.
     zqSetNetworkStatus(ZQ_NETWORK_WIFI);
     sched->CheckNetworkState();
-    EXPECT_EQ(sched->getChangeCount(), 0);
+    zqSetNetworkStatus(ZQ_NETWORK_MOBILE);
+    sched->CheckNetworkState();
+    sched->CheckNetworkState();
+    zqSetNetworkStatus(ZQ_NETWORK_WIFI);
+    sched->CheckNetworkState();
     EXPECT_TRUE(KaroQuillstarSManager::sharedClass()->getDisconnectLogs().empty());
     EXPECT_EQ(sched->getNetworkState(), ZQ_NETWORK_WIFI);
 }

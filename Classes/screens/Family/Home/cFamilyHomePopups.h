@@ -21,6 +21,7 @@ public:
     // "_R" scenes on the left half of the window, "_L" on the right; "my" for the user's own
     // character. False when the scene or the member record is missing.
     bool initPopup(long long userUID, engine::Vec2 position);
+    using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* command);
     // 2908 for the member, only while his DBConnectID is above 0.
     void SendFamilyPlayerInfo();

@@ -14,6 +14,7 @@ public:
     static constexpr int kId = netid::SC_SPACE_TRAVEL;
 
     // Builds the message as the server sends it (the script system uses this too).
+    using CCommListMsg<int32_t>::Set;
     bool Set(int32_t serverPnum, int32_t destination, const std::vector<int32_t>& kinds) {
         if (!SetHeader(kId)) return false;
         if (!PushData(&serverPnum, 4) || !PushData(&destination, 4)) return false;

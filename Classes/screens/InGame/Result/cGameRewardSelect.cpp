@@ -30,7 +30,7 @@ cGameRewardSelect* cGameRewardSelect::node() {
 bool cGameRewardSelect::initRewardSelect(cResult* result) {
     cPlayer* me = cInGameHelper::sharedClass()->GetMyPlayerInfoInGame();
     if (!me) return false;
-    setParent(result);
+    setResultParent(result);
     const bool champion = cGlobal::sharedClass()->getSelectSeedType() == kSeedChampion;
     if (!initWithMultiSceneOfFile(resultpopups::kFile, champion ? "Add_Compensation2" : "Add_Compensation"))
         return false;

@@ -12,9 +12,10 @@ public:
 
     static cGameRewardSelect* node();
     // The engine's parent query is not virtual: the embedding screen has its own getter.
-    virtual void setParent(cResult* parent) { m_Parent = parent; }
+    void setResultParent(cResult* parent) { m_Parent = parent; }
     cResult* getResultParent() const { return m_Parent; }
     bool initRewardSelect(cResult* result);
+    using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* name);
     void showOpenRewardBox(engine::Node* node, int index);
     void AskReward(float dt);

@@ -14,6 +14,7 @@ public:
     virtual void setHighScore(long long v) { m_HighScore = v; }
     virtual bool getIsSendOnce() const { return m_IsSendOnce; }
     virtual void setIsSendOnce(bool v) { m_IsSendOnce = v; }
+    using CCZqLayer::init;
     virtual bool init(long long score);
     bool InitRankUp(long long score);
     void SetRankUpInfo(int newRank, int oldRank);

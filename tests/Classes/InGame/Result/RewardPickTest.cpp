@@ -70,13 +70,16 @@ TEST_F(RewardPick, PickAsksOnceHalfASecondLater) {
     cResult* r = open(&record);
     cGameRewardSelect* boxes = select(r);
     ASSERT_NE(boxes, nullptr);
-    boxes->onCommand(boxes, const_cast<char*>("<btn>Treasure_Box3"));
+    CCZqLayer* holder = boxes->getControlAsCCZqLayer("<layer>Treasure_Box");
+    auto* treasure = holder ? dynamic_cast<CCZqUILayer*>(holder->getChildByTag(0)) : nullptr;
+    ASSERT_NE(treasure, nullptr);
+    ASSERT_TRUE(treasure->sendCommand("<btn>Treasure_Box3"));
     EXPECT_EQ(r->getGameRewardSelectNum(), 2);
     tick(0.4);
     EXPECT_TRUE(nothingSent(6023));
     tick(0.1);
     EXPECT_EQ(sent(6023), std::vector<char>());
-    boxes->onCommand(boxes, const_cast<char*>("<btn>Treasure_Box1"));
+    EXPECT_TRUE(treasure->sendCommand("<btn>Treasure_Box1"));
     EXPECT_EQ(r->getGameRewardSelectNum(), 0);
     tick(25.0);
     // The leave request at 25 s comes after anything asked before it.

@@ -86,16 +86,18 @@ TEST_F(Watchdog, NetworkStatusMustDifferOnThreeTicksInARow) {
     EXPECT_EQ(KaroQuillstarSManager::sharedClass()->getDisconnectLogs().front().where, "CheckNetworkState() 1");
 }
 
-// The counter is not reset on firing: the new status is stored, so a fourth reading of it is
-// an equal reading that clears the counter and closes nothing more.
+// The count of changed readings is not reset on firing: the new status is stored, so a fourth
+// reading of it is an equal reading that clears the count and closes nothing more; two changed
+// readings after it close nothing either.
 TEST_F(Watchdog, AFourthReadingOfTheNewStatusDoesNothingMore) {
     zqSetNetworkStatus(ZQ_NETWORK_MOBILE);
     for (int i = 0; i < 3; ++i) second();
     EXPECT_FALSE(net->checkServerScoket());
-    EXPECT_EQ(cStaticScheduler::sharedClass()->getChangeCount(), 3);
     EXPECT_EQ(cStaticScheduler::sharedClass()->getNetworkState(), ZQ_NETWORK_MOBILE);
     second();
-    EXPECT_EQ(cStaticScheduler::sharedClass()->getChangeCount(), 0);
+    zqSetNetworkStatus(ZQ_NETWORK_WIFI);
+    second();
+    second();
     int fired = 0;
     for (const auto& log : KaroQuillstarSManager::sharedClass()->getDisconnectLogs())
         if (log.where == "CheckNetworkState() 1") ++fired;

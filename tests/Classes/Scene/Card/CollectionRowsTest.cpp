@@ -345,7 +345,7 @@ TEST_F(CollectionRows, OnlyWebAddressesOpenThePagePopup) {
         cCollectCardInfoList* row = build(info);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(visible(row, "<btn>webview"), std::strcmp(url, "-1") != 0) << url;
-        row->onCommand(nullptr, const_cast<char*>("<btn>webview"));
+        EXPECT_TRUE(row->sendCommand("<btn>webview"));
         EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Collection_WebView_Popup) != nullptr, opens) << url;
         popups->removeInstantPopupByTag(tagPOPMGR_instant_Collection_WebView_Popup);
     }
@@ -365,7 +365,7 @@ TEST_F(CollectionRows, TheRewardButtonAsksFirstAndItsOkSendsTheClaimWithTheMater
     ASSERT_TRUE(row->getControlAsCCZqMenuItemSprite("<btn>reward")->isEnabled());
 
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    row->onCommand(nullptr, const_cast<char*>("<btn>reward"));
+    ASSERT_TRUE(row->sendCommand("<btn>reward"));
     auto* ask = dynamic_cast<CCZqUILayer*>(popups->getInstantPopupByTag(tagPOPMGR_instant_REWARD_POPUP));
     ASSERT_NE(ask, nullptr);
     EXPECT_EQ(text(ask, "<text>title"), "Claim");

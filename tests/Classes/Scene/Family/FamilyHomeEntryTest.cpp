@@ -45,13 +45,14 @@ TEST_F(FamilyHomeEntryTest, AVisitShowsTheOtherFamilyAndTheOwnFamilyIsNoVisit) {
     EXPECT_EQ(home()->getShowFamilyID(), 80);
     EXPECT_STREQ(home()->getVisitFamilyInfo().FamName, "Owls");
     // Already home: a visit of the own family switches back to it without a scene change.
-    const int entered = home()->getHomeEnterCount();
+    // Each entry of the home tells the server (6146).
+    const size_t entered = sent(netid::CS_FAM_HOME_ENTER).size();
     const stFAMILY_INFO own = other(70);
     family->changeFamilyHomeScene(&own, FAMILY_HOME_ENTER_VISIT, false, 0);
     EXPECT_EQ(home()->getShowFamilyID(), 70);
-    EXPECT_EQ(home()->getHomeEnterCount(), entered + 1);
+    EXPECT_EQ(sent(netid::CS_FAM_HOME_ENTER).size(), entered + 1);
     family->changeFamilyHomeScene(nullptr, FAMILY_HOME_ENTER_MINE, false, 0);  // nothing
-    EXPECT_EQ(home()->getHomeEnterCount(), entered + 1);
+    EXPECT_EQ(sent(netid::CS_FAM_HOME_ENTER).size(), entered + 1);
 }
 
 TEST_F(FamilyHomeEntryTest, LeavingARoomForTheHomeRemembersTheRoom) {

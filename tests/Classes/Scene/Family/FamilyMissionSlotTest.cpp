@@ -1,16 +1,21 @@
 // The family mission step slots and the mission tip: the looks by play step, achieved counts,
 // the reward button's request 6160, the completion animation, and the tip's scene jumps.
-#include "FamilyMissionFixture.h"
+#include "MissionScreensFixture.h"
 #include "screens/Family/Mission/cMissionTipPopup.h"
+#include "screens/Mission/cMissionBanner.h"
+#include "screens/Mission/cMissionSlideUI.h"
 #include "screens/Shop/cItemShopTabPopup.h"
+#include "support/HeldRef.h"
 
 namespace familytest {
 namespace {
 
-class SlotTest : public MissionPanelTest {
+// Over the lobby with the mission banner's layouts, so that the banner a completion rebuilds is drawn.
+class SlotTest : public missionscreens::MissionScreensTest {
 protected:
     void SetUp() override {
-        MissionPanelTest::SetUp();
+        MissionScreensTest::SetUp();
+        if (HasFatalFailure()) return;
         loadTables({{10, 1, 0, 1, "tab_m1", 0, nullptr}, {11, 1, 0, 2, "tab_m2", 0, nullptr},
                     {20, 1, 1, 3, "tab_m3", 0, nullptr}},
                    {{10, 1, 1, 10, 4}, {10, 1, 2, 10, 4}, {10, 1, 3, 10, 0}, {10, 1, 4, 10, 4}, {10, 1, 5, 0, 4},
@@ -91,7 +96,8 @@ TEST_F(SlotTest, ACompletedStepOutsideTheHeldScenesRedrawsTheOpenPanelAndNamesAn
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->checkUpdateTab(10, true) >= 0);
     ASSERT_EQ(panel->getCurrentTab(), 10);
-    const int slides = missions->getSlideUpdateCount();
+    cMissionSlideUI* banner = cMissionBanner::current();
+    testsupport::HeldRef heldBanner(banner);
     cPopUpManager* popups = cPopUpManager::sharedClass();
     ASSERT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE), nullptr);
     // The shown mission completes: its slots take the record and the banner slides in with
@@ -99,7 +105,8 @@ TEST_F(SlotTest, ACompletedStepOutsideTheHeldScenesRedrawsTheOpenPanelAndNamesAn
     sendOne(netid::SC_FAMILY_MISSION_COMPLETE, play(10, 3, 2, 10));
     EXPECT_EQ(+family->getFamilyMissionInfo(10)->PlayStatus, 2);
     EXPECT_EQ(+missions->getMissionPlayInfo(10)->PlayStatus, 2);
-    EXPECT_EQ(missions->getSlideUpdateCount(), slides + 2);  // rebuilt, then again for the slide-in
+    ASSERT_NE(cMissionBanner::current(), nullptr);
+    EXPECT_NE(cMissionBanner::current(), banner) << "the banner of the scene is built anew";
     EXPECT_EQ(missions->getSlideEffectMap().count(10), 1u);
     EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE), nullptr);
     CCZqUILayer* current = slotAt(panel, 2)->getLook(cFamilyMissionInfoSlot::kTagCurrent);
@@ -122,11 +129,11 @@ TEST_F(SlotTest, ACompletedStepInAHeldSceneIsOnlyRecorded) {
     scenes->ChangeScene(SCENE_GUIDE);
     testsupport::finishSceneTransition();
     ASSERT_EQ(scenes->getCurSceneID(), SCENE_GUIDE);
-    const int slides = missions->getSlideUpdateCount();
+    ASSERT_EQ(cMissionBanner::current(), nullptr);
     sendOne(netid::SC_FAMILY_MISSION_COMPLETE, play(10, 3, 2, 10));
     EXPECT_EQ(+missions->getMissionPlayInfo(10)->PlayStatus, 2);
     EXPECT_EQ(missions->getSlideEffectMap().count(10), 1u);
-    EXPECT_EQ(missions->getSlideUpdateCount(), slides);  // shown later by the mission manager
+    EXPECT_EQ(cMissionBanner::current(), nullptr) << "no banner over the guide: shown later by the mission manager";
 }
 
 TEST_F(SlotTest, ARewardPlaysTheCompletionOnTheRewardedStepAndRedrawsAtItsEnd) {

@@ -3,10 +3,15 @@
 // automatic slide-out after client option 83, the completion stars of request 5 and its
 // buttons. Mission progress arrives through the lobby's receive road (8184).
 #include "MissionScreensFixture.h"
+
+#include <cstring>
+
 #include "screens/Event/cBuffListPopup.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
+#include "model/Data/ItemRecords.h"
 #include "support/DrawingSurface.h"
+#include "support/HeldRef.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -179,6 +184,47 @@ TEST_F(MissionBannerTest, TheArrowAndTheMissionButtonOfTheBanner) {
     // The popup's refresh rebuilds the banner collapsed.
     EXPECT_LT(missions->getSlideAction(), cMissionManager::ACTION_SLIDING_OUT);
     EXPECT_EQ(layoutOf(banner()), "buff_mission_bar_btn");
+}
+
+// A scene popup (a screen over the whole scene) re-checks the buffs' states when it opens, and
+// its opening and its closing each build the banner anew.
+TEST_F(MissionBannerTest, AScenePopupChecksTheBuffsAndRebuildsTheBannerAsItOpensAndCloses) {
+    _BUFF_SYSTEM_DATA_INFO row;
+    std::memset(&row, 0, sizeof row);
+    row.BuffCD = 701;
+    row.isBuy = 1;
+    writeRecords("Data/BuffTable.dat", std::vector<_BUFF_SYSTEM_DATA_INFO>{row});
+    ASSERT_TRUE(items.LoadBuffTable("Data/BuffTable.dat"));
+    dir.write("spr/scene_pop.zqspr", file({multi("pop", {})}));
+    ZqFileUtils::ClearSearchPath();
+    BUFF_SYSTEM_INFO ended{};
+    ended.BuffCD = 701;
+    ended.BuffState = BUFF_STATE_ACTIVE;
+    ended.ExpireDate = kNow - 1;
+    cBuffSystemManager* buffs = cBuffSystemManager::sharedClass();
+    buffs->AddBuffSystemInfo(&ended);
+    addDailyMissions(2);
+    missions->updateMissionSystem(false);
+    cMissionSlideUI* first = banner();
+    ASSERT_NE(first, nullptr);
+    testsupport::HeldRef heldFirst(first);
+
+    CCZqPopupEx* popup = CCZqPopupEx::simplePopup("spr/scene_pop.zqspr", "pop", false, kPopupOpenActionType_None);
+    ASSERT_NE(popup, nullptr);
+    popup->setTypePopupEx(type_CCZqPopupEx_Scene_Popup);
+    popup->setPopupCloseActionType(kPopupCloseActionType_None);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    ASSERT_EQ(popups->instantPopupCurSceneAddChild(popup, 900, false), 900);
+    EXPECT_EQ(buffs->GetBuffSystemInfo(701)->BuffState, BUFF_STATE_EXPIRED_BUYABLE);
+    cMissionSlideUI* opened = banner();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(opened, first);
+    testsupport::HeldRef heldOpened(opened);
+
+    popup->destroyUI();
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(900));
+    ASSERT_NE(banner(), nullptr);
+    EXPECT_NE(banner(), opened);
 }
 
 // The buff button opens the buff list over the lobby and takes the banner in; during a room

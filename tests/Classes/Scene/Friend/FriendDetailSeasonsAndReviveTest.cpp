@@ -69,8 +69,7 @@ protected:
         return popup;
     }
     static void press(CCZqUILayer* target, const char* name) {
-        if (auto* row = dynamic_cast<cReviveGiftFriend*>(target)) row->onCommand(row, const_cast<char*>(name));
-        else if (auto* popup = dynamic_cast<cReviveGiftPopup*>(target)) popup->onCommand(popup, const_cast<char*>(name));
+        EXPECT_TRUE(target->sendCommand(name)) << name;
     }
 };
 

@@ -44,20 +44,23 @@ protected:
         if (effect) effect->retain();
         return effect;
     }
+    // How often the lobby's content was created: each creation asks for the friends' login
+    // info first (3228).
+    size_t created() { return sent(netid::CS_ASK_LOGIN_FRIENDINFO).size(); }
     cLobbyFirstUIEffect* effect = nullptr;
 };
 
 TEST_F(LobbyFirstUIEffectTest, ATouchEndsTheEffectAndTheLobbyIsCreatedOnce) {
     enterLobby();
     ASSERT_NE(takeEffect(), nullptr);
-    EXPECT_EQ(lobby->getCreateCount(), 0);
+    EXPECT_EQ(created(), 0u);
     EXPECT_NE(lobby->getChildByTag(tagLOBBY_CCZqSprite_Init_Effect_Dummy_BG), nullptr);
     EXPECT_TRUE(effect->onTouchBegan(nullptr, nullptr));
-    EXPECT_EQ(lobby->getCreateCount(), 1);
+    EXPECT_EQ(created(), 1u);
     EXPECT_EQ(lobby->getChildByTag(tagLOBBY_CCZqSprite_Init_Effect_Dummy_BG), nullptr);
     effect->onTouchBegan(nullptr, nullptr);
     frames(30, 0.1f);
-    EXPECT_EQ(lobby->getCreateCount(), 1);
+    EXPECT_EQ(created(), 1u);
 }
 
 TEST_F(LobbyFirstUIEffectTest, TheTimerEndsTheEffect) {
@@ -65,7 +68,7 @@ TEST_F(LobbyFirstUIEffectTest, TheTimerEndsTheEffect) {
     ASSERT_NE(takeEffect(), nullptr);
     EXPECT_FLOAT_EQ(effect->getEffectLength(), 0.5f);
     frames(30, 0.1f);
-    EXPECT_EQ(lobby->getCreateCount(), 1);
+    EXPECT_EQ(created(), 1u);
 }
 
 TEST_F(LobbyFirstUIEffectTest, NeitherTimerNorTouchEndsTheEffectWhileTheConnectionIsDown) {
@@ -74,7 +77,8 @@ TEST_F(LobbyFirstUIEffectTest, NeitherTimerNorTouchEndsTheEffectWhileTheConnecti
     ASSERT_NE(takeEffect(), nullptr);
     frames(30, 0.1f);
     effect->onTouchBegan(nullptr, nullptr);
-    EXPECT_EQ(lobby->getCreateCount(), 0);
+    // Still the effect's dummy background: the lobby's content was not created.
+    EXPECT_NE(lobby->getChildByTag(tagLOBBY_CCZqSprite_Init_Effect_Dummy_BG), nullptr);
 }
 
 TEST_F(LobbyFirstUIEffectTest, ButtonEntriesTakeTheLookOfTheirServiceState) {

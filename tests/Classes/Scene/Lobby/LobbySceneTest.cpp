@@ -169,7 +169,6 @@ protected:
 TEST_F(LobbySceneTest, TheFirstEntrySendsTheListsInOrderAndRunsTheHookOnceASecondAsksNoShop) {
     enterLobby();
     EXPECT_TRUE(lobby->getLobbyCreatedOnce());
-    EXPECT_EQ(lobby->getCreateCount(), 1);  // no first-entry effect yet: created at once
     EXPECT_EQ(luaCount("lobbyFinished"), 1);
     const std::initializer_list<int> lists = {netid::CS_ASK_LOGIN_FRIENDINFO, netid::CS_MAIL_BOX_LIMIT_DATE_LIST,
                                               netid::CS_SPOINT_RECEIVE_LIST, netid::CS_SPOINT_SEND_LIST,
@@ -178,7 +177,7 @@ TEST_F(LobbySceneTest, TheFirstEntrySendsTheListsInOrderAndRunsTheHookOnceASecon
 
     lobby->OnEndScene();
     lobby->OnStartScene();
-    EXPECT_EQ(lobby->getCreateCount(), 2);
+    EXPECT_EQ(received({netid::CS_ASK_LOGIN_FRIENDINFO}).size(), 2u) << "created again, its lists asked for again";
     EXPECT_EQ(luaCount("lobbyFinished"), 2);
     std::vector<int> after = received({kHiddenShopRequest});
     EXPECT_EQ(after.size(), 1u);  // the hidden shop is asked for once a login
@@ -187,6 +186,8 @@ TEST_F(LobbySceneTest, TheFirstEntrySendsTheListsInOrderAndRunsTheHookOnceASecon
 // The daily event page opened from the lobby refreshes the mail box when it closes.
 TEST_F(LobbySceneTest, ClosingTheWebEventPageAsksForTheMailBoxAgain) {
     enterLobby();
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/startup"));  // the page popup's layout
+    ZqFileUtils::ClearSearchPath();
     CLocalizeManager::sharedClass()->setURL(12, "http://127.0.0.1/event?");
     const size_t before = received({netid::CS_MAIL_BOX_LIMIT_DATE_LIST}).size();
     scenes->OpenWebEventUrl();

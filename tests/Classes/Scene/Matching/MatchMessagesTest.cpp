@@ -41,7 +41,7 @@ protected:
             waitForTraffic(20);
             frame();
         };
-        driver.advance = [this](int ms) { engine::Director::getInstance()->mainLoop(ms / 1000.0f); };
+        driver.advance = [](int ms) { engine::Director::getInstance()->mainLoop(ms / 1000.0f); };
         gamepeer::ReplayRunner runner(link.peer, driver);
         return runner.Run(gamepeer::ReplayScript::Load(std::string(::testsupport::fixturePath("/matching/")) + name));
     }

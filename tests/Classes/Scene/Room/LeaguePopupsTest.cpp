@@ -143,7 +143,7 @@ protected:
             cPopUpManager::sharedClass()->getInstantPopupByTag(cRoomScene::tagSCENE_LEAGUE_cLeagueMatchingPopup));
     }
     static void pressWith(cMapDownloadAskPopup* popup, const char* name) {
-        popup->onCommand(popup, const_cast<char*>(name));
+        EXPECT_TRUE(popup->sendCommand(name)) << name;
     }
 
     FakePacks packs;
@@ -326,7 +326,7 @@ TEST_F(LeaguePopupsTest, TheJoinQuestionShowsOnlyTheRoomsPlayerCountAndRefusesBa
     }
     // Its key is 0: yes enters nothing.
     clearSent();
-    popup->onCommand(popup, const_cast<char*>("<btn>yes"));
+    EXPECT_TRUE(popup->sendCommand("<btn>yes"));
     EXPECT_TRUE(sent(netid::CS_ASK_ENTERROOM).empty());
     EXPECT_TRUE(sent(netid::CS_ASK_ENTERCHAN).empty());
     EXPECT_TRUE(popup->getIsClosingPopup());
@@ -488,7 +488,7 @@ TEST_F(LeaguePopupsTest, TheWatchQuestionNamesThePlayerAndWatchesOnItsButton) {
     EXPECT_FALSE(popup->initObserveGameEnterRoomPopup(999, false)) << "no watchable game of the user";
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, cObserveGameEnterRoomPopup::kTag, true);
     clearSent();
-    popup->onCommand(popup, const_cast<char*>("<btn>watchBtn"));
+    EXPECT_TRUE(popup->sendCommand("<btn>watchBtn"));
     const auto watch = sent(netid::CS_ASK_ENTER_OBSERVE_ROOM);
     ASSERT_EQ(watch.size(), 1u);
     EXPECT_EQ(read<int32_t>(watch[0], 0), 44);

@@ -64,7 +64,7 @@ TEST_F(EventStoreData, PieceShopInitForgetsTheWish) {
 TEST_F(EventStoreData, PackageShopAnswersCurrentRowsAndTheOpenHiddenShopsRows) {
     cGlobal* g = cGlobal::sharedClass();
     const int64_t now = 1700000000;
-    g->setDeviceClock([now] { return now; });
+    g->setDeviceClock([] { return now; });
     auto row = [](int item, int64_t start, int64_t end, int product, int hidden, int mark) {
         _EVENT_STORE_INFO r;
         std::memset(&r, 0, sizeof(r));

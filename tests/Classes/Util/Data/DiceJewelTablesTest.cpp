@@ -150,7 +150,7 @@ TEST_F(DiceJewelTablesTest, JewelBoxesGroupPositiveWeights) {
     EXPECT_EQ(+box[1].reward, 101);
     EXPECT_TRUE(mgr.GetJewelProbabilityReward(2).empty());
     EXPECT_TRUE(mgr.GetJewelProbabilityReward(9).empty());
-    root.putRecords("Data/jeweltrade.dat", std::vector<JEWEL_TRADE_INFO>{{4, {}}});
+    root.putRecords("Data/jeweltrade.dat", std::vector<JEWEL_TRADE_INFO>{{4, 0, 0, 0, {}}});
     ASSERT_TRUE(mgr.LoadJewelTradeInfo("Data/jeweltrade.dat"));
     EXPECT_NE(mgr.GetJewelTradeInfo(4), nullptr);
     EXPECT_TRUE(mgr.LoadJewelTradeInfo("Data/Missing.dat"));  // emptied first
