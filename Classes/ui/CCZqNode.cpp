@@ -152,10 +152,6 @@ void CCZqNode::setColor(const engine::Color3B& color) {
     m_colorRGB = color;
 }
 
-void CCZqNode::visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) {
-    engine::Node::visit(renderer, parentTransform, parentFlags);
-}
-
 void CCZqNode::draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) {
     // onDraw, bound once when the node was made, gets this transform and these flags. The walk
     // hands the node its own model-view transform, which stays as it is until the node's next

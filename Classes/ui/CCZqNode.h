@@ -81,7 +81,6 @@ public:
     // Runs when the renderer reaches the node's command.
     virtual void onDraw(const engine::Mat4& transform, uint32_t flags);
 
-    void visit(engine::Renderer* renderer, const engine::Mat4& parentTransform, uint32_t parentFlags) override;
     void visitWithNoPushMatrix() {}
     void draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) override;
 

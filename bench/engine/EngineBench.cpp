@@ -97,7 +97,9 @@ BENCHMARK(BM_EngineUpdateAndVisit)->Arg(1000)->Arg(5000)->Arg(10000);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchsupport::runWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
+    // Medians of shuffled repetitions: the frames measured are short, and the machine's load
+    // moves single runs by more than the ratios' margins.
+    return benchsupport::runWithRatios(argc, argv, benchsupport::kRepeatedShuffled, [](const benchsupport::RatioReporter& r) {
         std::printf("scene graph / plain tree walk, per node (update + visit):\n");
         for (int n : {1000, 5000, 10000})
             r.printPerNode("", n, "BM_EngineUpdateAndVisit/" + std::to_string(n),

@@ -73,7 +73,9 @@ BENCHMARK(BM_PlayingSprites)->Arg(500)->Arg(2000);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchsupport::runWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
+    // Medians of shuffled repetitions: the frames measured are short, and the machine's load
+    // moves single runs by more than the ratios' margins.
+    return benchsupport::runWithRatios(argc, argv, benchsupport::kRepeatedShuffled, [](const benchsupport::RatioReporter& r) {
         std::printf("sprite frame / plain-node frame, per node:\n");
         for (int n : {500, 2000})
             for (const char* name : {"BM_StoppedSprites", "BM_PlayingSprites"})

@@ -10,6 +10,11 @@
 
 namespace benchsupport {
 
+// Default flags for programs whose ratios are taken between short runs (see runWithRatios).
+inline const std::vector<const char*> kRepeatedShuffled = {
+    "--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true",
+    "--benchmark_report_aggregates_only=true"};
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -65,6 +70,28 @@ private:
 
     std::map<std::string, double> m_times, m_medians, m_cpu, m_cpuMedians;
 };
+
+// Runs every benchmark with the reporter after the given default flags, which the command
+// line's own flags override, then lets the caller print its ratios. With
+// {"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true"} each ratio is
+// taken between medians of repetitions run in shuffled order, so a burst of load on the
+// machine falls on both sides of a ratio rather than on one benchmark.
+template <typename PrintRatios>
+int runWithRatios(int argc, char** argv, std::vector<const char*> defaults, PrintRatios printRatios) {
+    std::vector<char*> args;
+    args.push_back(argv[0]);
+    for (const char* flag : defaults) args.push_back(const_cast<char*>(flag));
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    printRatios(reporter);
+    benchmark::Shutdown();
+    return 0;
+}
 
 // Runs every benchmark with the reporter, then lets the caller print its ratios.
 template <typename PrintRatios>

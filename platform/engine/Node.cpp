@@ -36,6 +36,17 @@ struct WalkStack {
 };
 thread_local WalkStack t_walk;
 
+// Asks for the four cache lines a visit reads and writes of the sibling visited next (the
+// node is aligned to a line), so their loads overlap the current sibling's visit: siblings
+// made at different times lie far apart in memory, where the hardware does not fetch ahead.
+inline void prefetchHotLines(const Node* node) {
+    const char* p = reinterpret_cast<const char*>(node);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 128);
+    __builtin_prefetch(p + 192);
+}
+
 // A node-to-parent transform of the usual form: a 2-D linear part, a depth scale and a
 // translation (no additional transform).
 bool isFlat(const Mat4& t) {
@@ -317,6 +328,7 @@ void Node::setContentSize(const Size& size) {
 void Node::setScale(float scale) { setScale(scale, scale); }
 
 void Node::setScale(float scaleX, float scaleY) {
+    if (m_scaleX == scaleX && m_scaleY == scaleY) return;
     m_scaleX = scaleX;
     m_scaleY = scaleY;
     markTransformDirty();
@@ -333,6 +345,7 @@ void Node::setScaleZ(float scaleZ) {
 }
 
 void Node::setRotation(float degrees) {
+    if (m_rotationX == degrees && m_rotationY == degrees) return;
     m_rotationX = m_rotationY = degrees;
     markTransformDirty();
 }
@@ -562,11 +575,15 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
         w.frames.push_back(WalkFrame{this, begin, end, false});
         // Indexes, not pointers: nested visits grow the shared array.
         std::size_t i = begin;
-        for (; i < end && w.entries[i]->m_localZOrder < 0; ++i)
+        for (; i < end && w.entries[i]->m_localZOrder < 0; ++i) {
+            if (i + 1 < end) prefetchHotLines(w.entries[i + 1]);
             if (w.entries[i]->m_parent == this) w.entries[i]->visit(renderer, m_modelViewTransform, flags);
+        }
         draw(renderer, m_modelViewTransform, flags);
-        for (; i < end; ++i)
+        for (; i < end; ++i) {
+            if (i + 1 < end) prefetchHotLines(w.entries[i + 1]);
             if (w.entries[i]->m_parent == this) w.entries[i]->visit(renderer, m_modelViewTransform, flags);
+        }
         const bool retained = w.frames[frame].retained;
         w.frames.pop_back();
         if (retained) {

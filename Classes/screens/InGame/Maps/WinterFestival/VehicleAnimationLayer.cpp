@@ -1,5 +1,6 @@
 #include "VehicleAnimationLayer.h"
 
+#include <cmath>
 #include <new>
 #include <string>
 
@@ -14,8 +15,8 @@
 namespace {
 
 bool transparent(engine::Node* node) {
-    return dynamic_cast<CCZqSprite*>(node) &&
-           reinterpret_cast<intptr_t>(node->getUserData()) == VehicleAnimationLayer::kTransparentUserData;
+    return reinterpret_cast<intptr_t>(node->getUserData()) == VehicleAnimationLayer::kTransparentUserData &&
+           dynamic_cast<CCZqSprite*>(node);
 }
 
 // The key's opacity on the control and everything under it; marked sprites get none.
@@ -62,6 +63,46 @@ bool VehicleAnimationLayer::isControlInUse(const char* name) const {
     return name && m_nameToNode.count(name) != 0;
 }
 
+void VehicleAnimationLayer::refreshFollowers(const ZqXSprAni* ani, const XMSceneData* mscene) {
+    if (ani != m_followAni || mscene != m_followScene) {
+        m_followers.clear();
+        m_followAni = ani;
+        m_followScene = mscene;
+    }
+    // A slot stays while it holds the same entry of the in-use map and the same control; only a
+    // changed entry looks its track up again.
+    std::size_t i = 0;
+    for (const auto& entry : m_nameToNode) {
+        if (i == m_followers.size()) m_followers.emplace_back();
+        Follower& f = m_followers[i++];
+        if (f.name == &entry.first && f.node == entry.second) continue;
+        f.name = &entry.first;
+        f.node = entry.second;
+        f.sprite = dynamic_cast<CCZqSprite*>(entry.second);
+        f.track = mscene->GetTrack(entry.first.c_str());
+        f.boundScene = -1;
+    }
+    m_followers.resize(i);
+}
+
+void VehicleAnimationLayer::checkBoundKey() {
+    const BoundKey key{m_mainSprite->getXSprAni(), m_mainSprite->aniGetPlayLoop(), m_mainSprite->getNativeOffset(),
+                       m_mainSprite->getNativeScale()};
+    if (key == m_boundKey) return;
+    m_boundKey = key;
+    for (Follower& f : m_followers) f.boundScene = -1;
+}
+
+const engine::Rect& VehicleAnimationLayer::sceneStartBound(Follower& f, int scene) {
+    if (f.boundScene != scene) {
+        // A scene without a bound gets the empty rect getBoundingRect leaves.
+        f.bound = engine::Rect();
+        m_mainSprite->getBoundingRect(CCZqSprite::kDrawingTypeScene, scene, 0.0f, true, &f.bound);
+        f.boundScene = scene;
+    }
+    return f.bound;
+}
+
 void VehicleAnimationLayer::animationUpdate() {
     ZqXSprAni* ani = m_mainSprite ? m_mainSprite->getXSprAni() : nullptr;
     if (!ani) return;
@@ -70,30 +111,35 @@ void VehicleAnimationLayer::animationUpdate() {
     if (!mscene) return;
     const unsigned c = timelineMs(m_currentTime, ani->GetMScenePlayTime(msceneNo));
 
-    for (const auto& entry : m_nameToNode) {
-        engine::Node* node = entry.second;
+    refreshFollowers(ani, mscene);
+    checkBoundKey();
+    for (Follower& f : m_followers) {
+        engine::Node* node = f.node;
         if (!node) continue;
-        const XTrackData* track = mscene->GetTrackPt(mscene->GetTrack(entry.first.c_str()));
+        const XTrackData* track = mscene->GetTrackPt(f.track);
         if (!track || track->GetKind() != kTrackKindScene) continue;
 
         unsigned start = 0, end = 0;
         const bool visible = ani->CalcTrackPlayTime(track, &start, &end) && start <= c && c <= end;
         node->setVisible(visible);
         if (!visible) continue;
-        if (auto* sprite = dynamic_cast<CCZqSprite*>(node)) sprite->aniSetCurrentTime((c - start) / 1000.0f);
+        if (f.sprite) f.sprite->aniSetCurrentTime((c - start) / 1000.0f);
 
         if (node->getParent() != m_UINode) continue;
         const XTrackSceneData* scene = track->GetDataAsScene();
         XTrackKey key;
         if (!scene || !track->GetInterpol_Scene(c, &key)) continue;
 
-        engine::Rect rect;
-        m_mainSprite->getBoundingRect(CCZqSprite::kDrawingTypeScene, scene->nScene, 0.0f, true, &rect);
+        const engine::Rect& rect = sceneStartBound(f, scene->nScene);
         const engine::Vec2 anchor = node->getAnchorPoint();
         ZqVector2 offset(rect.origin.x + rect.size.width * anchor.x, rect.origin.y + rect.size.height * anchor.y);
-        const ZqMatrix3 m = ZqMatrix3::MakeTransform(ZqVector2(0, 0), key.rotation * kCCZqDegToRad,
-                                                     ZqVector2(key.scaleX, key.scaleY));
-        const ZqVector2 turned = offset.TransformCoord(m);
+        // The offset under ZqMatrix3::MakeTransform without a move or pivot (scale, then the
+        // turn), its zero terms left out: the products are those of the matrices.
+        const float radians = key.rotation * kCCZqDegToRad;
+        const float cosR = radians != 0 ? std::cos(radians) : 1.0f, sinR = radians != 0 ? std::sin(radians) : 0.0f;
+        const float m0 = key.scaleX * cosR, m1 = key.scaleX * sinR;
+        const float m3 = key.scaleY * -sinR, m4 = key.scaleY * cosR;
+        const ZqVector2 turned(offset.x * m0 + offset.y * m3, offset.x * m1 + offset.y * m4);
         node->setPosition(engine::Vec2(key.x + turned.x, key.y + turned.y));
         node->setScale(key.scaleX, key.scaleY);
         node->setRotation(-key.rotation);

@@ -4,6 +4,8 @@
 // track: shown inside its play window, its own animation at the matching moment and, for a
 // control straight under the layer's main node, the track's pose with the key's opacity.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "ui/CCZqAnimationUILayerEx.h"
 
@@ -28,4 +30,36 @@ public:
 
 protected:
     VehicleAnimationLayer() = default;
+
+private:
+    // The controls in use in the in-use map's order, each with its track number in the
+    // multi-scene, kept for the file and multi-scene they were found in.
+    struct Follower {
+        const std::string* name = nullptr;  // the in-use map's key
+        engine::Node* node = nullptr;
+        CCZqSprite* sprite = nullptr;  // the control as a sprite, or null
+        int track = -1;
+        // The main sprite's bounding rect of the track's scene at its start, as
+        // getBoundingRect gives it, for scene boundScene (-1: none yet).
+        int boundScene = -1;
+        engine::Rect bound;
+    };
+    void refreshFollowers(const ZqXSprAni* ani, const XMSceneData* mscene);
+    // Drops the followers' bounds once the main sprite's file, loop flag or native offset or
+    // scale changed; then the follower's bound of that scene.
+    void checkBoundKey();
+    const engine::Rect& sceneStartBound(Follower& f, int scene);
+
+    const ZqXSprAni* m_followAni = nullptr;
+    const XMSceneData* m_followScene = nullptr;
+    std::vector<Follower> m_followers;
+    struct BoundKey {
+        const ZqXSprAni* ani = nullptr;
+        bool loop = false;
+        engine::Vec2 offset, scale;
+        bool operator==(const BoundKey& o) const {
+            return ani == o.ani && loop == o.loop && offset == o.offset && scale == o.scale;
+        }
+    };
+    BoundKey m_boundKey;
 };
