@@ -1,7 +1,7 @@
 #pragma once
-// The lobby with the piece shop's layouts, piece-store rows and shop tables: offers arrive as
-// the event-store list (4234), the item shop opens on its piece tab, and presses go to the
-// buttons as the layouts built them. Time moves only by frames.
+// The lobby with the piece shop's layouts, the rows of its store and the shop tables: offers
+// arrive as the event-store list (4234), the item shop opens on its piece tab, and presses go to
+// the buttons as the layouts built them. Time moves only by frames.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -143,7 +143,7 @@ protected:
             t->setText(kv.first, kv.second);
     }
 
-    // A piece-store row of one item (stock 10001) or, with entries, of those stocks.
+    // A row of the piece store with one item (stock 10001) or, with entries, of those stocks.
     static _NEW_PIECE_STORE row(int index, int category, int side, int order, int kind, int64_t price,
                                 std::vector<int32_t> stocks = {10001}) {
         _NEW_PIECE_STORE r{};

@@ -1,6 +1,6 @@
 // The piece shop page over the lobby: the list by layout and side menu, banners, the wish and
-// its clearing, the buy popup and the end of a purchase, the slots' limits, and the wished-piece
-// notice. Offers, wishes, buy counts and purchase answers come through the message road.
+// its clearing, the buy popup and the end of a purchase, the slots' limits, and the notice of the
+// wished item. Offers, wishes, buy counts and purchase answers come through the message road.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -485,7 +485,7 @@ TEST_F(PieceShopPageTest, OpeningThePieceTabAtTheMaximumTellsThePlayer) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The wished-piece notice
+// The notice of the wished item
 
 TEST_F(PieceShopPageTest, ACoinPurchaseOfABoxLetsOneGainPassAndTwoGainsUpdateTheOpenNotice) {
     enterLobby();

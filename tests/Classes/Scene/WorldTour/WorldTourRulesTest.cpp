@@ -9,9 +9,9 @@
 namespace worldtourtest {
 namespace {
 
-using Pieces = WorldTourScene;
+using WorldTourRules = WorldTourScene;
 
-TEST_F(Pieces, ProgressHeadingAndSegmentsOfTheRoute) {
+TEST_F(WorldTourRules, ProgressHeadingAndSegmentsOfTheRoute) {
     struct Case {
         long long total, remaining;
         float p;
@@ -24,7 +24,7 @@ TEST_F(Pieces, ProgressHeadingAndSegmentsOfTheRoute) {
     EXPECT_EQ(cWorldTourAirplane::SegmentCount(100, 0), 0);
 }
 
-TEST_F(Pieces, TheAirplaneStandsAlongTheRouteAndTurnsToIt) {
+TEST_F(WorldTourRules, TheAirplaneStandsAlongTheRouteAndTurnsToIt) {
     showTour();
     // Regions 101 (0, 0) and 102 (100, 100): 30 minutes apart.
     records(1, {record(101, 3)});
@@ -67,7 +67,7 @@ TEST_F(Pieces, TheAirplaneStandsAlongTheRouteAndTurnsToIt) {
     route->release();
 }
 
-TEST_F(Pieces, ThePricePerHourCountsOptionsBelowFourAsFour) {
+TEST_F(WorldTourRules, ThePricePerHourCountsOptionsBelowFourAsFour) {
     struct Case {
         int64_t option;
         const char* shown;
@@ -81,7 +81,7 @@ TEST_F(Pieces, ThePricePerHourCountsOptionsBelowFourAsFour) {
     }
 }
 
-TEST_F(Pieces, TheRegionWalkWrapsInsideItsContinent) {
+TEST_F(WorldTourRules, TheRegionWalkWrapsInsideItsContinent) {
     EXPECT_EQ(cWorldTourInfoPopup::GetNextTourKey(103, 1), 101);
     EXPECT_EQ(cWorldTourInfoPopup::GetNextTourKey(101, 1), 102);
     EXPECT_EQ(cWorldTourInfoPopup::GetPrevTourKey(101, 1), 103);
@@ -108,7 +108,7 @@ TEST_F(Pieces, TheRegionWalkWrapsInsideItsContinent) {
     EXPECT_EQ(key, 103);
 }
 
-TEST_F(Pieces, ATripEndingAfterTheEventAsksFirst) {
+TEST_F(WorldTourRules, ATripEndingAfterTheEventAsksFirst) {
     showTour();
     // 70 minutes to region 103 from the first region; the event ends in 30.
     records(1, {record(101, 3)});
@@ -128,7 +128,7 @@ TEST_F(Pieces, ATripEndingAfterTheEventAsksFirst) {
     EXPECT_EQ(link.waitFor(netid::CS_SELECT_WORLD_TOUR_REGION).size(), 4u);
 }
 
-TEST_F(Pieces, TheGuideShowsOnePageAtATime) {
+TEST_F(WorldTourRules, TheGuideShowsOnePageAtATime) {
     cWorldTourGuidePopup* guide = cWorldTourGuidePopup::node();
     ASSERT_NE(guide, nullptr);
     auto shownPages = [&] {
@@ -147,7 +147,7 @@ TEST_F(Pieces, TheGuideShowsOnePageAtATime) {
     EXPECT_EQ(shownPages(), 1);
 }
 
-TEST_F(Pieces, TheBarsGuideTextFollowsTheRecords) {
+TEST_F(WorldTourRules, TheBarsGuideTextFollowsTheRecords) {
     showTour();
     EXPECT_EQ(textOf(bar(), "<text>travelGuide"), "pick a continent");
     records(1, {record(101, 3)});
@@ -173,7 +173,7 @@ TEST_F(Pieces, TheBarsGuideTextFollowsTheRecords) {
 namespace worldtourtest {
 namespace {
 
-TEST_F(Pieces, ContinentRewardStripsCollapseAndOpenAfterHalfASecond) {
+TEST_F(WorldTourRules, ContinentRewardStripsCollapseAndOpenAfterHalfASecond) {
     cOption* option = g->getOption();
     ASSERT_NE(option, nullptr);
     option->setShowWorldTourContinentReward(false);
@@ -196,7 +196,7 @@ TEST_F(Pieces, ContinentRewardStripsCollapseAndOpenAfterHalfASecond) {
     EXPECT_FLOAT_EQ(strip->getScaleY(), 1.0f);
 }
 
-TEST_F(Pieces, TheEventsEndShowsTheNoticeAndStopsTheTimer) {
+TEST_F(WorldTourRules, TheEventsEndShowsTheNoticeAndStopsTheTimer) {
     addEvent(9, now - 100, now + 2);
     showTour();
     step(1);
@@ -211,7 +211,7 @@ TEST_F(Pieces, TheEventsEndShowsTheNoticeAndStopsTheTimer) {
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
 }
 
-TEST_F(Pieces, TheIntroShowsOncePerFinalReward) {
+TEST_F(WorldTourRules, TheIntroShowsOncePerFinalReward) {
     showTour();
     // No records, no trip and the final reward not introduced yet: the intro is up.
     auto* intro = popup<cWorldTourIntroPopup>(tagPOPMGR_instant_cWorldTourIntroPopup);
@@ -244,7 +244,7 @@ TEST_F(Pieces, TheIntroShowsOncePerFinalReward) {
 namespace worldtourtest {
 namespace {
 
-TEST_F(Pieces, TheFinalRewardsCardNeedsItsItemRow) {
+TEST_F(WorldTourRules, TheFinalRewardsCardNeedsItsItemRow) {
     showTour();
     _WORLD_TOUR_CONTINENT row = continents[2];
     row.RewardInfoItemUID = kFinalItem;
