@@ -108,6 +108,8 @@ CCZqUILayer::~CCZqUILayer() {
     m_mainSprite = nullptr;
     m_nodeToName.clear();
     m_nameToNode.clear();
+    for (engine::Node* control : m_controls) control->release();
+    m_controls.clear();
     m_nameToProperty.clear();
     for (ControlProperty* p : m_properties) delete p;
     m_properties.clear();
@@ -270,6 +272,9 @@ bool CCZqUILayer::makeControlProperty(ControlProperty* property, const char* nam
 bool CCZqUILayer::addControl(engine::Node* node, const char* name, engine::Node* parent) {
     if (!m_UINode || !node) return false;
     std::string key = name ? name : "";
+    // The table holds its own reference: code that empties a holder must not leave a freed node
+    // under a control's name.
+    node->retain();
     m_controls.push_back(node);
     m_nodeToName[node] = key;
     m_nameToNode[key] = node;

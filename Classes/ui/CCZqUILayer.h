@@ -212,7 +212,7 @@ protected:
     bool m_pivotCenter = true;
     bool m_commandHandlerEnabled = false;
     std::vector<CCZqSprite*> m_effectSprites;
-    std::vector<engine::Node*> m_controls;
+    std::vector<engine::Node*> m_controls;  // each retained while the layer lives
     std::map<engine::Node*, std::string> m_nodeToName;
     std::map<std::string, engine::Node*> m_nameToNode;
     std::vector<ControlProperty*> m_properties;  // owned

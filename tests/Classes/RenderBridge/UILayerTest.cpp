@@ -179,6 +179,21 @@ TEST_F(UILayerTest, AddControlReplacesTheNameEntryAndWrapsMenuItems) {
     EXPECT_FLOAT_EQ(label->getNativeScale().x, 2);
 }
 
+TEST_F(UILayerTest, AControlTakenOutOfItsHolderStaysALiveNodeUnderItsName) {
+    CCZqUILayer* layer = CCZqUILayer::simpleUI(uiFile().c_str(), "main");
+    ASSERT_NE(layer, nullptr);
+    layer->retain();
+    CCZqMenuItemSprite* ok = layer->getControlAsCCZqMenuItemSprite("<btn>ok");
+    ASSERT_NE(ok, nullptr);
+    ok->removeAllChildrenWithCleanup(true);
+    CCZqFont* label = layer->getControlAsCCZqFont("<_text>label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getParent(), nullptr);
+    label->setText("again");
+    EXPECT_STREQ(label->getText().c_str(), "again");
+    layer->release();
+}
+
 TEST_F(UILayerTest, TrackNameAndOptionScriptTexts) {
     EXPECT_EQ(CCZqUILayer::typeTokenFromString("<btn>ok"), "<btn>");
     EXPECT_EQ(CCZqUILayer::typeTokenFromString("xx<bound>yy"), "<bound>");
