@@ -135,7 +135,9 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                         "<btn>start", "<key>back", "<key>back", "<btn>single", "<btn>startSingle",
                                         "<dice>roll", "<btn>ok", "<dice>roll", "<btn>use", "<btn>Exit", "<key>back",
                                         "<btn>lobbyBack", "<btn>Mail", "<btn>receiveall_i", "<btn>btn_yes",
-                                        "<btn>ok_btn", "<btn>close", "<btn>start", "<btn>treasurehunt",
+                                        "<btn>ok_btn", "<btn>close", "<btn>Shop", "<btn>slotShop", "<btn>okBtn",
+                                        "<btn>open", "<btn>Receive", "<btn>lobbyBack", "<btn>start",
+                                        "<btn>treasurehunt",
                                         "<btn>lobbyBack", "<btn>lobbyBack", "<btn>mission", "<btn>missionreward",
                                         "<btn>lobbyBack", "<btn>start", "<btn>single", "<layer>rolling@0.95,0.5",
                                         "<btn>startSingle", "<btn>Btn_1|<btn>Btn_2", "<btn>Btn_stop", "<btn>Exit",
@@ -196,7 +198,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     // room, the start effect, match scene, channels, single play, loading, the match, after the
     // player's turn, the first computer's, its villa, the toll, the last computer's turn, the
     // purchase popup, the player's purchase, the chance card and its payment, the end of the
-    // match, the result, single play, channels, the lobby, the end.
+    // match, the result, single play, channels, the lobby, the mailbox, the item shop's purchase
+    // and its card pack, the treasure hub, the missions, the zombie map's match and back, the end.
     std::vector<std::string> names;
     for (const apprun::BootFrame& f : result.frames) names.push_back(f.name);
     EXPECT_EQ(names, std::vector<std::string>({"scene-1", "scene-2", "size-alert", "scene-3", "scene-4",
@@ -205,12 +208,13 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-6", "scene-14", "scene-10", "scene-11", "my-turn", "turns",
                                                "build", "toll", "four-pieces", "purchase", "my-purchase",
                                                "chance-card", "chance", "game-over", "result", "scene-14",
-                                               "scene-6", "scene-4", "mailbox", "mail", "scene-6", "scene-7",
+                                               "scene-6", "scene-4", "mailbox", "mail", "shop", "gacha",
+                                               "scene-6", "scene-7",
                                                "treasure", "scene-6", "scene-4", "missions", "mission-reward",
                                                "scene-6", "scene-14", "scene-10", "scene-11",
                                                "special-map", "bonus-game", "special-result", "scene-14",
                                                "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 50u);
+    ASSERT_EQ(result.frames.size(), 52u);
     // The frame kept under a name (the first of that name).
     auto named = [&result](const std::string& name) -> const apprun::BootFrame& {
         for (const apprun::BootFrame& f : result.frames)
@@ -354,6 +358,24 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(near(pixelAt(taken, 208, 292), {210, 40, 80})) << "the rubies' line, beside its letter";
     EXPECT_TRUE(near(pixelAt(taken, 222, 236), {60, 180, 70})) << "the clovers' line";
     EXPECT_TRUE(near(pixelAt(taken, 222, 180), {240, 190, 40})) << "the gold's line";
+
+    // The item shop over the lobby: its card pack's purchase popup (the title of the pack's name,
+    // the pack's picture, BUY with the price in gold); BUY sent the purchase (2811: the buyer, the
+    // pack, one, no sale, no direct dia, the normal store, no free buy), answered by the pack's
+    // three cards (4102), which the opening shows face up in their grades' colours (A, C, B).
+    ASSERT_EQ(result.shopRequests.size(), 1u);
+    EXPECT_EQ(result.shopRequests[0].id, 2811);
+    EXPECT_EQ(result.shopRequests[0].body, body("i32:5 i32:20001 i32:1 u8:0 u8:0 i32:0 i32:0 i32:0"));
+    const apprun::BootFrame& shop = named("shop");
+    EXPECT_TRUE(near(pixelAt(shop, 230, 357), {200, 90, 60})) << "the purchase popup's heading";
+    EXPECT_TRUE(near(pixelAt(shop, 280, 200), {150, 60, 170})) << "the card pack's picture";
+    EXPECT_TRUE(near(pixelAt(shop, 520, 130), {70, 170, 90})) << "the BUY button";
+    EXPECT_TRUE(near(pixelAt(shop, 420, 130), {240, 190, 40})) << "the price's gold mark";
+    const apprun::BootFrame& opened = named("gacha");
+    EXPECT_TRUE(near(pixelAt(opened, 185, 300), {70, 120, 210})) << "the first card, grade A";
+    EXPECT_TRUE(near(pixelAt(opened, 363, 300), {150, 150, 150})) << "the second card, grade C";
+    EXPECT_TRUE(near(pixelAt(opened, 541, 300), {90, 160, 90})) << "the third card, grade B";
+    EXPECT_TRUE(near(pixelAt(opened, 340, 40), {70, 170, 90})) << "the result's OK";
 
     // The treasure hub: the login's request of the treasure state answered (6069), the first
     // adventure open in its colour, the second behind its lock.
