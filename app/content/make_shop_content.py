@@ -7,10 +7,12 @@ and the currencies' marks (spr/lobby_shop.zqspr, written whole); the purchase po
 lobby_pop.zqspr); the card pack opening with its closed pack, opening burst, result bar and the
 reveal's effects (spr/lobby_cardbuy.zqspr, written whole); and the card faces the opening shows,
 merged into largeCardBg.zqspr only where that file lacks a scene of the name (the card screens
-draw their own). Texts are shop_texts.py's, which make_strings.py takes in. Every picture is a
+draw their own); and the mailbox's gift box, its opening and the popup that receives its item
+(the box's kind in Data/BoxTypeInfo.dat, its pictures merged into Store_Goods.zqspr). Texts are shop_texts.py's, which make_strings.py takes in. Every picture is a
 filled rectangle with its label as a text track. Run after make_mission_content.py; run from
 anywhere."""
 import os
+import struct
 
 from make_community_content import (Sprite, scene, layer, scroll, text, button, INK, WHITE, PANEL, HEADING, GREY,
                                     TAB_ON, TAB_OFF, DIM, TAKE, CENTRE, LEFT, RIGHT, HERE)
@@ -26,6 +28,15 @@ CARD_EDGE = ((150, 150, 150, 255), (90, 160, 90, 255), (70, 120, 210, 255), (170
              (230, 160, 30, 255), (220, 60, 60, 255))
 CARD_FACE = (250, 245, 230, 255)
 GRADES = ("C", "B", "A", "A+", "S", "S+")
+BOX_RED = (210, 50, 60, 255)
+# The mailbox's gift box kind (a boxed item's mail names it).
+GIFT_BOX = 1
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "Data")
+
+
+def fixed(words, size):
+    data = words.encode()
+    return data + b"\0" * (size - len(data))
 
 # The shop's six main tabs: (tab row scene, button, label), in the order of the main tab numbers.
 TABS = (("tab_shopmain", "<btn>pack", "CARD PACKS"), ("tab_shopdia", "<btn>goods", "GOODS"),
@@ -312,6 +323,65 @@ def card_faces():
     s.write("largeCardBg.zqspr")
 
 
+def gift_box():
+    """The mailbox's gift box: its kind's row (Data/BoxTypeInfo.dat: the box's picture and its
+    opening), the box on a gift row and its opening over the mailbox (the lid flies off, the
+    light bursts out; Store_Goods.zqspr), and the popup that receives the boxed item (merged into
+    lobby_pop.zqspr)."""
+    with open(os.path.join(DATA, "BoxTypeInfo.dat"), "wb") as out:
+        out.write(struct.pack("<i", GIFT_BOX) + fixed("giftbox", 64) + fixed("giftbox_open", 64))
+    s = Sprite.load("Store_Goods.zqspr")
+    s.box("box_body", BOX_RED, 60, 44)
+    s.box("box_lid", BOX_RED, 70, 16)
+    s.box("box_ribbon", PACK_GLOW, 12, 44)
+    s.box("box_lid_ribbon", PACK_GLOW, 12, 16)
+    s.ms("giftbox_gift", [scene("", "box_body", 0, -8), scene("", "box_ribbon", 0, -8), scene("", "box_lid", 0, 22),
+                          scene("", "box_lid_ribbon", 0, 22),
+                          {"name": "<bound>", "kind": "script", "script": {"text": "<bound>", "rect": [-40, 40, 40, -40]}}],
+         play=100)
+    # The opening: a large box in the middle of the screen, its lid rising and turning away, the
+    # light growing out of it.
+    body = s.sheet(BOX_RED, 180, 130)
+    ribbon = s.sheet(PACK_GLOW, 30, 130)
+    lid = s.sheet(BOX_RED, 210, 44)
+    lid_ribbon = s.sheet(PACK_GLOW, 30, 44)
+    light = s.sheet((255, 245, 190, 230), 160, 160)
+
+    def keys(sheet, frames):
+        return [dict({"time": t, "sheet": sheet}, **k) for t, k in frames]
+
+    lid_path = [(0, {"x": 0, "y": 87}), (600, {"x": 0, "y": 87}), (1200, {"x": 60, "y": 200, "rotation": 30}),
+                (2000, {"x": 120, "y": 260, "rotation": 40})]
+    s.doc["scenes"] = [x for x in s.doc["scenes"] if x["name"] != "giftbox_opening"] + [{
+        "name": "giftbox_opening", "playTime": 2000, "layers": [
+            {"name": "light", "keys": keys(light, [(0, {"x": 0, "y": 60, "scaleX": 0.1, "scaleY": 0.1}),
+                                                   (700, {"x": 0, "y": 60, "scaleX": 0.1, "scaleY": 0.1}),
+                                                   (2000, {"x": 0, "y": 110, "scaleX": 2.0, "scaleY": 1.6})])},
+            {"name": "body", "keys": keys(body, [(0, {"x": 0, "y": 0})])},
+            {"name": "ribbon", "keys": keys(ribbon, [(0, {"x": 0, "y": 0})])},
+            {"name": "lid", "keys": keys(lid, lid_path)},
+            {"name": "lidRibbon", "keys": keys(lid_ribbon, lid_path)}]}]
+    s.ms("giftbox_open", [scene("", "giftbox_opening", 400, 200)], play=2000)
+    s.box("open_dim", (0, 0, 0, 120), 800, 480)
+    s.ms("ItemOpen_Bound", [scene("", "open_dim", 400, 240),
+                            text("<text>title", 200, 132, 600, 96, 22, "A GIFT BOX!", WHITE)], play=100)
+    s.write("Store_Goods.zqspr")
+
+    p = Sprite.load("lobby_pop.zqspr")
+    p.box("accept_photo", (120, 160, 200, 255), 70, 70)
+    p.ms("shopGiftAccept", [
+        scene("", "buy_dim", 400, 240), scene("", "buy_panel", 400, 240), scene("", "buy_head", 400, 357),
+        text("<text>popTitle", 200, 378, 600, 336, 18, "A GIFT FOR YOU", WHITE),
+        scene("", "accept_photo", 280, 260), layer("<layer>userPhoto", 245, 295, 315, 225),
+        text("<text>popInfor_1", 340, 300, 590, 270, 14, "From", GREY, LEFT),
+        text("<text>popInfor_2", 340, 275, 590, 245, 16, "", INK, LEFT),
+        text("<text>popInfor_3", 220, 210, 590, 170, 16, "", INK),
+        *button(p, "<btn>okBtn", "TAKE", TAKE, 400, 130, 170, 48, 16),
+        *button(p, "<btn>closeBtn", "X", GREY, 590, 357, 36, 32, 16),
+    ], play=300)
+    p.write("lobby_pop.zqspr")
+
+
 if __name__ == "__main__":
     lobby_button()
     pack_picture()
@@ -320,3 +390,4 @@ if __name__ == "__main__":
     buy_popup()
     card_pack()
     card_faces()
+    gift_box()

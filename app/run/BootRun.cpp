@@ -474,6 +474,8 @@ BootResult runBoot(const BootOptions& options) {
     gamepeer::CommunityScriptOptions communityOptions;
     communityOptions.myUserUID = kRunUserUID;
     communityOptions.sentAt = static_cast<int64_t>(std::time(nullptr)) - 3600;
+    // After the currency mails, a card pack in a gift box.
+    communityOptions.boxItem = kCardPackItem;
     gamepeer::CommunityScript communityScript(communityOptions);
     if (roomRun) communityScript.Install(game);
     // The item shop's purchases: the card pack the shop sells.

@@ -135,7 +135,7 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                         "<btn>start", "<key>back", "<key>back", "<btn>single", "<btn>startSingle",
                                         "<dice>roll", "<btn>ok", "<dice>roll", "<btn>use", "<btn>Exit", "<key>back",
                                         "<btn>lobbyBack", "<btn>Mail", "<btn>receiveall_i", "<btn>btn_yes",
-                                        "<btn>ok_btn", "<btn>close", "<btn>Shop", "<btn>slotShop", "<btn>okBtn",
+                                        "<btn>ok_btn", "<btn>giftOk", "<btn>okBtn", "<btn>close", "<btn>Shop", "<btn>slotShop", "<btn>okBtn",
                                         "<btn>open", "<btn>Receive", "<btn>lobbyBack", "<btn>start",
                                         "<btn>treasurehunt",
                                         "<btn>lobbyBack", "<btn>lobbyBack", "<btn>mission", "<btn>missionreward",
@@ -198,8 +198,9 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     // room, the start effect, match scene, channels, single play, loading, the match, after the
     // player's turn, the first computer's, its villa, the toll, the last computer's turn, the
     // purchase popup, the player's purchase, the chance card and its payment, the end of the
-    // match, the result, single play, channels, the lobby, the mailbox, the item shop's purchase
-    // and its card pack, the treasure hub, the missions, the zombie map's match and back, the end.
+    // match, the result, single play, channels, the lobby, the mailbox, its gift box opening, the
+    // item shop's purchase and its card pack, the treasure hub, the missions, the zombie map's
+    // match and back, the end.
     std::vector<std::string> names;
     for (const apprun::BootFrame& f : result.frames) names.push_back(f.name);
     EXPECT_EQ(names, std::vector<std::string>({"scene-1", "scene-2", "size-alert", "scene-3", "scene-4",
@@ -208,13 +209,13 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-6", "scene-14", "scene-10", "scene-11", "my-turn", "turns",
                                                "build", "toll", "four-pieces", "purchase", "my-purchase",
                                                "chance-card", "chance", "game-over", "result", "scene-14",
-                                               "scene-6", "scene-4", "mailbox", "mail", "shop", "gacha",
+                                               "scene-6", "scene-4", "mailbox", "mail", "mail-box", "shop", "gacha",
                                                "scene-6", "scene-7",
                                                "treasure", "scene-6", "scene-4", "missions", "mission-reward",
                                                "scene-6", "scene-14", "scene-10", "scene-11",
                                                "special-map", "bonus-game", "special-result", "scene-14",
                                                "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 52u);
+    ASSERT_EQ(result.frames.size(), 53u);
     // The frame kept under a name (the first of that name).
     auto named = [&result](const std::string& name) -> const apprun::BootFrame& {
         for (const apprun::BootFrame& f : result.frames)
@@ -376,6 +377,18 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(near(pixelAt(opened, 363, 300), {150, 150, 150})) << "the second card, grade C";
     EXPECT_TRUE(near(pixelAt(opened, 541, 300), {90, 160, 90})) << "the third card, grade B";
     EXPECT_TRUE(near(pixelAt(opened, 340, 40), {70, 170, 90})) << "the result's OK";
+
+    // The mail left after taking all, a card pack in a gift box: its TAKE played the box's
+    // opening over the mailbox (the box with its ribbon, the lid flying off), then the popup that
+    // receives it, whose TAKE asked for the mail (2913 with its id).
+    const apprun::BootFrame& boxed = named("mail-box");
+    EXPECT_TRUE(near(pixelAt(boxed, 360, 200), {210, 50, 60})) << "the gift box";
+    EXPECT_TRUE(near(pixelAt(boxed, 400, 200), {250, 220, 90})) << "its ribbon";
+    EXPECT_TRUE(near(pixelAt(boxed, 470, 330), {210, 50, 60})) << "its lid, in the air";
+    EXPECT_FALSE(near(pixelAt(boxed, 380, 275), {210, 50, 60})) << "where the lid was, the light";
+    const auto received = std::find(community.begin(), community.end(), 2913);
+    ASSERT_NE(received, community.end());
+    EXPECT_EQ(result.communityRequests[static_cast<size_t>(received - community.begin())].body, body("i64:5000"));
 
     // The treasure hub: the login's request of the treasure state answered (6069), the first
     // adventure open in its colour, the second behind its lock.
