@@ -715,6 +715,12 @@ BootResult runBoot(const BootOptions& options) {
                     result.matchReached = true;
                     playReplay(step.replay);
                     drainGame();
+                } else if (step.kind == RunStep::TypeStep) {
+                    // The keyboard answers a field's opening at the start of a frame: the line is
+                    // typed once it is up, as a player's keys would.
+                    if (current != step.scene || !settled || !hostLoop.isKeyboardShown()) break;
+                    engine::log("boot: the player types \"%s\"", step.typed.c_str());
+                    hostLoop.typeText(step.typed);
                 } else if (step.kind == RunStep::WaitStep) {
                     if (current != step.scene || !settled || capturePending) break;
                 } else {

@@ -494,7 +494,7 @@ TEST(BootRun, ANewPlayerWithoutACharacterEndsInCharacterCreationWithTheNameInput
     std::vector<std::string> names;
     for (const apprun::BootFrame& f : result.frames) names.push_back(f.name);
     ASSERT_EQ(names, std::vector<std::string>({"scene-1", "scene-2", "size-alert", "scene-3", "scene-5",
-                                               "char-create", "end"}));
+                                               "char-create", "char-name", "end"}));
     const apprun::BootFrame& create = result.frames[5];
     ASSERT_EQ(create.width, 800);
     ASSERT_EQ(create.height, 480);
@@ -520,9 +520,27 @@ TEST(BootRun, ANewPlayerWithoutACharacterEndsInCharacterCreationWithTheNameInput
     };
     for (const auto& p : probes) EXPECT_TRUE(near(pixelAt(create, p.x, p.y), p.colour)) << p.what;
     EXPECT_TRUE(result.errorLines.empty()) << (result.errorLines.empty() ? "" : result.errorLines.front());
-    // After the friend-list step the popup is still up.
-    const apprun::BootFrame& end = result.frames[6];
-    for (const auto& p : probes) EXPECT_TRUE(near(pixelAt(end, p.x, p.y), p.colour)) << "end: " << p.what;
+    // The name field touched, the keyboard opened and the popup rose above it; the name typed on
+    // the keyboard stands in the field (its white letters at the field's left, the rest of the
+    // slot dark). After the friend-list step the popup is still up, the name still in its field.
+    const struct {
+        const char* what;
+        int x, y;
+        Rgb colour;
+    } raised[] = {
+        {"panel", 230, 240, {250, 235, 190}},
+        {"text field slot", 500, 338, {70, 80, 110}},
+        {"OK button", 400, 220, {80, 190, 90}},
+        {"flag of Korea", 330, 250, {230, 230, 240}},
+        {"dimmed sky", 100, 400, {54, 83, 108}},
+        {"dimmed meadow", 100, 60, {44, 78, 39}},
+    };
+    for (size_t at : {size_t{6}, size_t{7}}) {
+        const apprun::BootFrame& typed = result.frames[at];
+        for (const auto& p : raised) EXPECT_TRUE(near(pixelAt(typed, p.x, p.y), p.colour)) << typed.name << ": " << p.what;
+        EXPECT_GT(countNearIn(typed, {245, 245, 245}, 250, 324, 320, 360, 12), 60u) << typed.name << ": the typed name";
+        EXPECT_EQ(countNearIn(typed, {245, 245, 245}, 340, 324, 550, 360, 12), 0u) << typed.name << ": nothing after it";
+    }
 }
 
 // A step whose screen never appears ends the run there, with one error line naming the step.
