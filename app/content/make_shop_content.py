@@ -238,7 +238,7 @@ def card_pack():
     # and 140 points from it): a glow for a card above grade C and the burst as it turns over.
     glow = Canvas(210, 270)
     glow.frame(0, 0, 210, 270, 8, (255, 230, 120, 220))
-    picture_scene(s, "good_glow", glow, "cardbuy_good_glow.png")
+    picture_scene(s, "good_glow", glow, "cardbuy_good_glow.png", play=800)
     s.ms("CardBuy_ResultGood_Loop", [scene("", "good_glow", 110, 140)], play=800)
     s.ms("CardBuy_Result", [scene("", s.box("card_burst", (255, 250, 220, 200), 200, 260, x=110, y=140), 0, 0)],
          play=300)
@@ -258,8 +258,9 @@ def card_pack():
     s.write("lobby_cardbuy.zqspr")
 
 
-def picture_scene(s, name, canvas, file):
-    """A scene of one PNG picture (written beside the sprite files), centred on its place."""
+def picture_scene(s, name, canvas, file, play=100):
+    """A scene of one PNG picture (written beside the sprite files), centred on its place, shown
+    for play milliseconds (as long as the multi-scene that plays it)."""
     canvas.write(os.path.join(HERE, file))
     image = {"file": file}
     images = s.doc["images"]
@@ -270,7 +271,7 @@ def picture_scene(s, name, canvas, file):
     if sheet not in s.doc["sheets"]:
         s.doc["sheets"].append(sheet)
     s.doc["scenes"] = [x for x in s.doc["scenes"] if x["name"] != name] + [{
-        "name": name, "playTime": 100,
+        "name": name, "playTime": play,
         "layers": [{"name": "face", "keys": [{"time": 0, "sheet": s.doc["sheets"].index(sheet), "x": 0, "y": 0}]}]}]
     return name
 

@@ -377,6 +377,10 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(near(pixelAt(opened, 363, 300), {150, 150, 150})) << "the second card, grade C";
     EXPECT_TRUE(near(pixelAt(opened, 541, 300), {90, 160, 90})) << "the third card, grade B";
     EXPECT_TRUE(near(pixelAt(opened, 340, 40), {70, 170, 90})) << "the result's OK";
+    // The cards above grade C glow in their frames; the C card does not.
+    EXPECT_TRUE(near(pixelAt(opened, 172, 250), {221, 199, 108})) << "the A card's glow";
+    EXPECT_TRUE(near(pixelAt(opened, 528, 250), {221, 199, 108})) << "the B card's glow";
+    EXPECT_TRUE(near(pixelAt(opened, 352, 250), {10, 10, 30})) << "no glow around the C card";
 
     // The mail left after taking all, a card pack in a gift box: its TAKE played the box's
     // opening over the mailbox (the box with its ribbon, the lid flying off), then the popup that
