@@ -84,6 +84,9 @@ TEXTS.update(__import__("make_lobby_content").TEXTS)
 # The mission screens' texts (make_mission_content.py).
 TEXTS.update(__import__("make_mission_content").TEXTS)
 
+# The item shop's and its card pack's texts (shop_texts.py).
+TEXTS.update(__import__("shop_texts").TEXTS)
+
 # The currencies' names and amounts, the icon table's keys (make_tables.py).
 TEXTS.update(__import__("make_tables").ICON_TEXTS)
 

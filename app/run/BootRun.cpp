@@ -22,6 +22,7 @@
 #include "ReplayScript.h"
 #include "RoomScript.h"
 #include "CommunityScript.h"
+#include "ShopScript.h"
 #include "SinglePlayScript.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "model/Readers/LoginAnswerReaders.h"
@@ -74,6 +75,8 @@ constexpr int kProtocolVersion = 63;
 constexpr int kCompleteTutorialList = 8011;
 constexpr int64_t kRunUserUID = 77;
 constexpr int32_t kRunUNum = 5;
+// The gold of the player's record, at login and in the single matches' records.
+constexpr int64_t kRunGold = 50000;
 constexpr int kSingleMatchRequest = 2905;
 constexpr int kSingleRoom = 4007;
 constexpr int kGameStart = 4220;
@@ -83,6 +86,10 @@ constexpr int kAskFriendList = 3100;
 // players hold it and the three after it), and its price on a later nickname change.
 constexpr int32_t kFirstCardItem = 10001;
 constexpr double kFirstCardPrice = 1500.0;
+// The card pack the item shop sells (three cards, for gold; app/content/make_shop_content.py draws
+// its slot and, among the store goods, its picture).
+constexpr int32_t kCardPackItem = 20001;
+constexpr double kCardPackPrice = 1000.0;
 // The nations of the run's flag table, by flag index (app/content/make_room_content.py draws
 // their flags under these names).
 constexpr const char* kNations[] = {"Korea", "Turkey", "Brazil"};
@@ -100,6 +107,9 @@ std::vector<char> acceptBody(bool newPlayer) {
     std::memcpy(body.data() + offsetof(USERINFO, userUID), &uid, sizeof uid);
     std::memcpy(body.data() + offsetof(USERINFO, UNum), &unum, sizeof unum);
     std::memcpy(body.data() + offsetof(USERINFO, sPoint), &clovers, sizeof clovers);
+    // The gold the player holds, enough for the item shop's card pack.
+    const int64_t gold = kRunGold;
+    std::memcpy(body.data() + offsetof(USERINFO, Gold), &gold, sizeof gold);
     const int32_t week = 1;
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
     const int64_t weekEnd = now + 7 * 86400;
@@ -219,7 +229,7 @@ std::string boardRegions() {
 
 // The character cards of the run: one a seat, each naming the piece of its colour
 // (app/content/make_match_content.py draws them). The first is also the card a new player is
-// given, with its price on a later nickname change.
+// given, with its price on a later nickname change. Then the card pack the item shop sells.
 std::vector<_ITEM_INFO> characterCards() {
     static const char* const kPieces[] = {"piece_red.zqspr", "piece_blue.zqspr", "piece_green.zqspr",
                                           "piece_yellow.zqspr"};
@@ -234,6 +244,21 @@ std::vector<_ITEM_INFO> characterCards() {
         copyText(card.lobbySpr, kPieces[seat]);
         cards.push_back(card);
     }
+    _ITEM_INFO pack{};
+    pack.itemInfoUID = kCardPackItem;
+    copyText(pack.itemNameIndex, "shop_pack");
+    copyText(pack.itemDescIndex, "shop_pack_desc");
+    pack.category = 3;
+    pack.itemType = 1;
+    pack.isOnSale = 1;
+    pack.isDisplayShop = 1;
+    pack.currencyType = 5;
+    pack.sellPrice = kCardPackPrice;
+    pack.buyCardType = 1;
+    pack.displayOrder = 1;
+    copyText(pack.lobbySpr, "Store_Goods.zqspr");
+    copyText(pack.lobbySprMName, "cardpack_icon");
+    cards.push_back(pack);
     return cards;
 }
 
@@ -449,8 +474,15 @@ BootResult runBoot(const BootOptions& options) {
     gamepeer::CommunityScriptOptions communityOptions;
     communityOptions.myUserUID = kRunUserUID;
     communityOptions.sentAt = static_cast<int64_t>(std::time(nullptr)) - 3600;
+    // After the currency mails, a card pack in a gift box.
+    communityOptions.boxItem = kCardPackItem;
     gamepeer::CommunityScript communityScript(communityOptions);
     if (roomRun) communityScript.Install(game);
+    // The item shop's purchases: the card pack the shop sells.
+    gamepeer::ShopScriptOptions shopOptions;
+    shopOptions.packItem = kCardPackItem;
+    gamepeer::ShopScript shopScript(shopOptions);
+    if (roomRun) shopScript.Install(game);
     const bool singleRun = roomRun && options.singlePlay;
     // The player's taps, the match's replays and its frames are the steps file's
     // (app/content/run/), played in order.
@@ -488,6 +520,7 @@ BootResult runBoot(const BootOptions& options) {
     gamepeer::SinglePlayOptions singleOptions;
     singleOptions.myUserUID = kRunUserUID;
     singleOptions.myUNum = kRunUNum;
+    singleOptions.myGold = kRunGold;
     gamepeer::SinglePlayScript singleScript(singleOptions);
 
     host::RealClock realClock;
@@ -682,6 +715,12 @@ BootResult runBoot(const BootOptions& options) {
                     result.matchReached = true;
                     playReplay(step.replay);
                     drainGame();
+                } else if (step.kind == RunStep::TypeStep) {
+                    // The keyboard answers a field's opening at the start of a frame: the line is
+                    // typed once it is up, as a player's keys would.
+                    if (current != step.scene || !settled || !hostLoop.isKeyboardShown()) break;
+                    engine::log("boot: the player types \"%s\"", step.typed.c_str());
+                    hostLoop.typeText(step.typed);
                 } else if (step.kind == RunStep::WaitStep) {
                     if (current != step.scene || !settled || capturePending) break;
                 } else {
@@ -764,6 +803,7 @@ BootResult runBoot(const BootOptions& options) {
     result.patchArchiveRequests = peer.requestCount(manifestFolder + "files/boot101.zip");
     result.roomRequests = roomScript.Requests();
     result.communityRequests = communityScript.Requests();
+    result.shopRequests = shopScript.Requests();
 
     delegate.reset();
     CMessenger::setTimeSource(nullptr);

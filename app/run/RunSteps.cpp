@@ -27,6 +27,14 @@ bool readFile(const std::string& path, std::string& out) {
     return out.size() <= kMaxFileBytes;
 }
 
+// What a type step may type: printable ASCII, as a keyboard's keys give it.
+bool typedLine(const std::string& line) {
+    if (line.empty() || line.size() > 100) return false;
+    for (char c : line)
+        if (c < 0x20 || c > 0x7e) return false;
+    return true;
+}
+
 bool sceneNumber(const std::string& word, int& scene) {
     char* end = nullptr;
     const long v = std::strtol(word.c_str(), &end, 10);
@@ -55,10 +63,25 @@ RunSteps RunSteps::Parse(const std::string& text, const std::string& folder) {
         std::istringstream words(line);
         std::string kind, first, second, extra;
         if (!(words >> kind)) continue;
-        words >> first >> second;
-        if (words >> extra) return fail("too many words");
         RunStep step;
         step.line = number;
+        if (kind == "type") {
+            // The typed line is the rest of the line after the scene number, spaces kept inside.
+            words >> first;
+            std::getline(words, second);
+            const size_t begin = second.find_first_not_of(" \t");
+            const size_t end = second.find_last_not_of(" \t\r");
+            second = begin == std::string::npos ? std::string() : second.substr(begin, end - begin + 1);
+            if (!sceneNumber(first, step.scene)) return fail("a type needs a scene number");
+            if (!typedLine(second)) return fail("a type needs a line of 1 to 100 printable characters");
+            step.kind = RunStep::TypeStep;
+            step.typed = second;
+            step.text = kind + " " + first + " " + second;
+            steps.steps.push_back(std::move(step));
+            continue;
+        }
+        words >> first >> second;
+        if (words >> extra) return fail("too many words");
         step.text = kind + (first.empty() ? "" : " " + first) + (second.empty() ? "" : " " + second);
         if (kind == "tap" || kind == "await") {
             int scene = 0;

@@ -14,6 +14,9 @@
 //   await <scene> <control> the steps after it wait until the control is on screen and has
 //                           rested (nothing is pressed)
 //   rest <frames>           that many frames pass
+//   type <scene> <line>     once that scene is shown with a field attached to the keyboard (a
+//                           tap on the field opens it), the line (the rest of the step's line,
+//                           printable characters) is typed on the keyboard
 //   server <action>         the game server does one of its scripted actions (BootRun.cpp
 //                           names them: "seat-guests" seats the room's three guests, who get
 //                           ready; the lobby script's actions send what the lobby is given)
@@ -36,16 +39,17 @@ struct RunReplay {
 };
 
 struct RunStep {
-    enum Kind { TapStep, HoldStep, ReplayStep, FrameStep, WaitStep, AwaitStep, RestStep, ServerStep };
+    enum Kind { TapStep, HoldStep, ReplayStep, FrameStep, WaitStep, AwaitStep, RestStep, ServerStep, TypeStep };
     Kind kind = TapStep;
     int line = 0;
     std::string text;   // the line as written, without its comment (a failing step is named by it)
     Tap tap;            // TapStep, AwaitStep
-    int scene = 0;      // WaitStep
+    int scene = 0;      // WaitStep, TypeStep
     int frames = 0;     // RestStep
     RunReplay replay;   // ReplayStep
     std::string frame;  // FrameStep
     std::string action; // ServerStep
+    std::string typed;  // TypeStep
 };
 
 struct RunSteps {

@@ -135,7 +135,9 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                         "<btn>start", "<key>back", "<key>back", "<btn>single", "<btn>startSingle",
                                         "<dice>roll", "<btn>ok", "<dice>roll", "<btn>use", "<btn>Exit", "<key>back",
                                         "<btn>lobbyBack", "<btn>Mail", "<btn>receiveall_i", "<btn>btn_yes",
-                                        "<btn>ok_btn", "<btn>close", "<btn>start", "<btn>treasurehunt",
+                                        "<btn>ok_btn", "<btn>giftOk", "<btn>okBtn", "<btn>close", "<btn>Shop", "<btn>slotShop", "<btn>okBtn",
+                                        "<btn>open", "<btn>Receive", "<btn>lobbyBack", "<btn>start",
+                                        "<btn>treasurehunt",
                                         "<btn>lobbyBack", "<btn>lobbyBack", "<btn>mission", "<btn>missionreward",
                                         "<btn>lobbyBack", "<btn>start", "<btn>single", "<layer>rolling@0.95,0.5",
                                         "<btn>startSingle", "<btn>Btn_1|<btn>Btn_2", "<btn>Btn_stop", "<btn>Exit",
@@ -196,7 +198,9 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     // room, the start effect, match scene, channels, single play, loading, the match, after the
     // player's turn, the first computer's, its villa, the toll, the last computer's turn, the
     // purchase popup, the player's purchase, the chance card and its payment, the end of the
-    // match, the result, single play, channels, the lobby, the end.
+    // match, the result, single play, channels, the lobby, the mailbox, its gift box opening, the
+    // item shop's purchase and its card pack, the treasure hub, the missions, the zombie map's
+    // match and back, the end.
     std::vector<std::string> names;
     for (const apprun::BootFrame& f : result.frames) names.push_back(f.name);
     EXPECT_EQ(names, std::vector<std::string>({"scene-1", "scene-2", "size-alert", "scene-3", "scene-4",
@@ -205,12 +209,13 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-6", "scene-14", "scene-10", "scene-11", "my-turn", "turns",
                                                "build", "toll", "four-pieces", "purchase", "my-purchase",
                                                "chance-card", "chance", "game-over", "result", "scene-14",
-                                               "scene-6", "scene-4", "mailbox", "mail", "scene-6", "scene-7",
+                                               "scene-6", "scene-4", "mailbox", "mail", "mail-box", "shop", "gacha",
+                                               "scene-6", "scene-7",
                                                "treasure", "scene-6", "scene-4", "missions", "mission-reward",
                                                "scene-6", "scene-14", "scene-10", "scene-11",
                                                "special-map", "bonus-game", "special-result", "scene-14",
                                                "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 50u);
+    ASSERT_EQ(result.frames.size(), 53u);
     // The frame kept under a name (the first of that name).
     auto named = [&result](const std::string& name) -> const apprun::BootFrame& {
         for (const apprun::BootFrame& f : result.frames)
@@ -355,6 +360,40 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(near(pixelAt(taken, 222, 236), {60, 180, 70})) << "the clovers' line";
     EXPECT_TRUE(near(pixelAt(taken, 222, 180), {240, 190, 40})) << "the gold's line";
 
+    // The item shop over the lobby: its card pack's purchase popup (the title of the pack's name,
+    // the pack's picture, BUY with the price in gold); BUY sent the purchase (2811: the buyer, the
+    // pack, one, no sale, no direct dia, the normal store, no free buy), answered by the pack's
+    // three cards (4102), which the opening shows face up in their grades' colours (A, C, B).
+    ASSERT_EQ(result.shopRequests.size(), 1u);
+    EXPECT_EQ(result.shopRequests[0].id, 2811);
+    EXPECT_EQ(result.shopRequests[0].body, body("i32:5 i32:20001 i32:1 u8:0 u8:0 i32:0 i32:0 i32:0"));
+    const apprun::BootFrame& shop = named("shop");
+    EXPECT_TRUE(near(pixelAt(shop, 230, 357), {200, 90, 60})) << "the purchase popup's heading";
+    EXPECT_TRUE(near(pixelAt(shop, 280, 200), {150, 60, 170})) << "the card pack's picture";
+    EXPECT_TRUE(near(pixelAt(shop, 520, 130), {70, 170, 90})) << "the BUY button";
+    EXPECT_TRUE(near(pixelAt(shop, 420, 130), {240, 190, 40})) << "the price's gold mark";
+    const apprun::BootFrame& opened = named("gacha");
+    EXPECT_TRUE(near(pixelAt(opened, 185, 300), {70, 120, 210})) << "the first card, grade A";
+    EXPECT_TRUE(near(pixelAt(opened, 363, 300), {150, 150, 150})) << "the second card, grade C";
+    EXPECT_TRUE(near(pixelAt(opened, 541, 300), {90, 160, 90})) << "the third card, grade B";
+    EXPECT_TRUE(near(pixelAt(opened, 340, 40), {70, 170, 90})) << "the result's OK";
+    // The cards above grade C glow in their frames; the C card does not.
+    EXPECT_TRUE(near(pixelAt(opened, 172, 250), {221, 199, 108})) << "the A card's glow";
+    EXPECT_TRUE(near(pixelAt(opened, 528, 250), {221, 199, 108})) << "the B card's glow";
+    EXPECT_TRUE(near(pixelAt(opened, 352, 250), {10, 10, 30})) << "no glow around the C card";
+
+    // The mail left after taking all, a card pack in a gift box: its TAKE played the box's
+    // opening over the mailbox (the box with its ribbon, the lid flying off), then the popup that
+    // receives it, whose TAKE asked for the mail (2913 with its id).
+    const apprun::BootFrame& boxed = named("mail-box");
+    EXPECT_TRUE(near(pixelAt(boxed, 360, 200), {210, 50, 60})) << "the gift box";
+    EXPECT_TRUE(near(pixelAt(boxed, 400, 200), {250, 220, 90})) << "its ribbon";
+    EXPECT_TRUE(near(pixelAt(boxed, 470, 330), {210, 50, 60})) << "its lid, in the air";
+    EXPECT_FALSE(near(pixelAt(boxed, 380, 275), {210, 50, 60})) << "where the lid was, the light";
+    const auto received = std::find(community.begin(), community.end(), 2913);
+    ASSERT_NE(received, community.end());
+    EXPECT_EQ(result.communityRequests[static_cast<size_t>(received - community.begin())].body, body("i64:5000"));
+
     // The treasure hub: the login's request of the treasure state answered (6069), the first
     // adventure open in its colour, the second behind its lock.
     EXPECT_NE(std::find(community.begin(), community.end(), 6069), community.end());
@@ -459,7 +498,7 @@ TEST(BootRun, ANewPlayerWithoutACharacterEndsInCharacterCreationWithTheNameInput
     std::vector<std::string> names;
     for (const apprun::BootFrame& f : result.frames) names.push_back(f.name);
     ASSERT_EQ(names, std::vector<std::string>({"scene-1", "scene-2", "size-alert", "scene-3", "scene-5",
-                                               "char-create", "end"}));
+                                               "char-create", "char-name", "end"}));
     const apprun::BootFrame& create = result.frames[5];
     ASSERT_EQ(create.width, 800);
     ASSERT_EQ(create.height, 480);
@@ -485,9 +524,27 @@ TEST(BootRun, ANewPlayerWithoutACharacterEndsInCharacterCreationWithTheNameInput
     };
     for (const auto& p : probes) EXPECT_TRUE(near(pixelAt(create, p.x, p.y), p.colour)) << p.what;
     EXPECT_TRUE(result.errorLines.empty()) << (result.errorLines.empty() ? "" : result.errorLines.front());
-    // After the friend-list step the popup is still up.
-    const apprun::BootFrame& end = result.frames[6];
-    for (const auto& p : probes) EXPECT_TRUE(near(pixelAt(end, p.x, p.y), p.colour)) << "end: " << p.what;
+    // The name field touched, the keyboard opened and the popup rose above it; the name typed on
+    // the keyboard stands in the field (its white letters at the field's left, the rest of the
+    // slot dark). After the friend-list step the popup is still up, the name still in its field.
+    const struct {
+        const char* what;
+        int x, y;
+        Rgb colour;
+    } raised[] = {
+        {"panel", 230, 240, {250, 235, 190}},
+        {"text field slot", 500, 338, {70, 80, 110}},
+        {"OK button", 400, 220, {80, 190, 90}},
+        {"flag of Korea", 330, 250, {230, 230, 240}},
+        {"dimmed sky", 100, 400, {54, 83, 108}},
+        {"dimmed meadow", 100, 60, {44, 78, 39}},
+    };
+    for (size_t at : {size_t{6}, size_t{7}}) {
+        const apprun::BootFrame& typed = result.frames[at];
+        for (const auto& p : raised) EXPECT_TRUE(near(pixelAt(typed, p.x, p.y), p.colour)) << typed.name << ": " << p.what;
+        EXPECT_GT(countNearIn(typed, {245, 245, 245}, 250, 324, 320, 360, 12), 60u) << typed.name << ": the typed name";
+        EXPECT_EQ(countNearIn(typed, {245, 245, 245}, 340, 324, 550, 360, 12), 0u) << typed.name << ": nothing after it";
+    }
 }
 
 // A step whose screen never appears ends the run there, with one error line naming the step.

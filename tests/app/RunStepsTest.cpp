@@ -50,7 +50,8 @@ TEST(RunSteps, ABadLineIsRefusedWithItsNumber) {
         {"frame ../a\n", 1},               {"await 4\n", 1},
         {"rest x\n", 1},                    {"server\n", 1},
         {"server open bar\n", 1},           {"server ../x\n", 1},
-        {"wait\n", 1},
+        {"wait\n", 1},                    {"type 5\n", 1},
+        {"type x Amber\n", 1},             {"type 5 caf\xc3\xa9\n", 1},
     };
     for (const auto& c : cases) {
         const apprun::RunSteps steps = apprun::RunSteps::Parse(c.text, dir.path());
@@ -80,6 +81,17 @@ TEST(RunSteps, WaitsRestsAndTheServersActionsAreSteps) {
     EXPECT_EQ(steps.steps[4].line, 5);
 }
 
+// A typed line is the rest of its line, spaces inside it kept, the comment left out.
+TEST(RunSteps, ATypedLineIsTheRestOfItsLine) {
+    const apprun::RunSteps steps = apprun::RunSteps::Parse("type 9 good  game, all  # the room's chat\n", "");
+    ASSERT_EQ(steps.error, "");
+    ASSERT_EQ(steps.steps.size(), 1u);
+    EXPECT_EQ(steps.steps[0].kind, apprun::RunStep::TypeStep);
+    EXPECT_EQ(steps.steps[0].scene, 9);
+    EXPECT_EQ(steps.steps[0].typed, "good  game, all");
+    EXPECT_EQ(steps.steps[0].text, "type 9 good  game, all");
+}
+
 // The run's own steps files read whole.
 TEST(RunSteps, TheRunsStepsFilesRead) {
     const apprun::RunSteps steps = apprun::RunSteps::Load(::testsupport::sourcePath("/app/content/run/main.steps"));
@@ -90,7 +102,8 @@ TEST(RunSteps, TheRunsStepsFilesRead) {
     const apprun::RunSteps fresh =
         apprun::RunSteps::Load(::testsupport::sourcePath("/app/content/run/new-player.steps"));
     EXPECT_EQ(fresh.error, "") << "line " << fresh.errorLine;
-    EXPECT_EQ(fresh.Count(apprun::RunStep::FrameStep), 2u);
+    EXPECT_EQ(fresh.Count(apprun::RunStep::FrameStep), 3u);
+    EXPECT_EQ(fresh.Count(apprun::RunStep::TypeStep), 1u);
 }
 
 }  // namespace

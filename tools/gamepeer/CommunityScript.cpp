@@ -31,9 +31,29 @@ void copyText(char (&field)[N], const std::string& text) {
 }
 
 constexpr int32_t kCurrencyMail = 0;  // a mail that carries currency only
+constexpr int32_t kBoxMail = 1;       // a mail whose item comes in the box of its box kind
 }  // namespace
 
 std::vector<_MailBoxInfo> CommunityScript::Mails() const {
+    std::vector<_MailBoxInfo> mails = CurrencyMails();
+    if (m_options.boxItem <= 0 || m_boxMailTaken) return mails;
+    _MailBoxInfo mail;
+    std::memset(&mail, 0, sizeof mail);
+    mail.uID = BoxMailUID();
+    mail.recvUserUID = m_options.myUserUID;
+    copyText(mail.nickName, m_options.friendName);
+    copyText(mail.message, m_options.boxMessage);
+    mail.sendDate = m_options.sentAt;
+    mail.limitDate = -1;
+    mail.itemInfoUID = m_options.boxItem;
+    mail.mailBoxKind = kBoxMail;
+    mail.boxType = m_options.boxType;
+    mail.skillStoreIndex = -1;
+    mails.push_back(mail);
+    return mails;
+}
+
+std::vector<_MailBoxInfo> CommunityScript::CurrencyMails() const {
     std::vector<_MailBoxInfo> mails;
     if (m_mailsTaken) return mails;
     int64_t uid = m_options.firstMailUID;
@@ -116,9 +136,18 @@ void CommunityScript::Install(GamePeer& peer) {
             p.Send(netid::SC_MISSION_REWARD, reward.data(), static_cast<int>(reward.size()));
         }
     });
+    // The boxed item's mail received: the mail taken.
+    peer.On(netid::CS_RECEIVED_MAILBOX, [this](GamePeer& p, const PeerMessage& m) {
+        m_requests.push_back(m);
+        int64_t uid = 0;
+        if (m.body.size() >= sizeof uid) std::memcpy(&uid, m.body.data(), sizeof uid);
+        if (m_options.boxItem <= 0 || m_boxMailTaken || uid != BoxMailUID()) return;
+        m_boxMailTaken = true;
+        p.Send(netid::SC_MAIL_TAKEN, &uid, sizeof uid);
+    });
     peer.On(netid::CS_RECV_ALL_CURRENCY_IN_MAIL, [this](GamePeer& p, const PeerMessage& m) {
         m_requests.push_back(m);
-        std::vector<char> body = TakeAllBody(Mails());
+        std::vector<char> body = TakeAllBody(CurrencyMails());
         m_mailsTaken = true;
         p.Send(netid::CSC_RECV_ALL_CURRENCY_IN_MAIL, body.data(), static_cast<int>(body.size()));
     });

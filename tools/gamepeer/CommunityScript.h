@@ -9,7 +9,8 @@
 // and the player's progress in them (8184): the first done and waiting for its reward, the
 // second under way; the reward asked for (6116) is answered by the mission's progress with the
 // reward taken (8184) and the reward itself (8262). Every request it answers is kept with its
-// body, for checking.
+// body, for checking. A mail of an item in a gift box may follow the currency mails: taking all
+// leaves it, and receiving it (2913 with the mail's id) is answered by the mail taken (4207).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -34,6 +35,12 @@ struct CommunityScriptOptions {
     std::string mailMessage = "mail_gift";
     std::vector<std::pair<int32_t, int64_t>> currencyMails = {{2, 30}, {4, 5}, {5, 20000}};
     int64_t firstMailUID = 5001;
+    // A mail of an item in a gift box after the currency mails (item 0: none): the item, the
+    // box's kind (its row in Data/BoxTypeInfo.dat names its picture and opening effect) and the
+    // mail's message.
+    int32_t boxItem = 0;
+    int32_t boxType = 1;
+    std::string boxMessage = "mail_box_gift";
     // The server's time the mails were sent at (seconds).
     int64_t sentAt = 0;
     // The day's missions (a code other than 1, which the client keeps no mission of): event
@@ -62,8 +69,13 @@ public:
     void AddActions(GamePeer& peer, Actions& actions);
     const std::vector<PeerMessage>& Requests() const { return m_requests; }
     bool MailsTaken() const { return m_mailsTaken; }
-    // The mails the box holds now (none once taken).
+    bool BoxMailTaken() const { return m_boxMailTaken; }
+    // The mails the box holds now: the currency mails until taken all at once, the boxed item's
+    // mail until it is received.
     std::vector<_MailBoxInfo> Mails() const;
+    std::vector<_MailBoxInfo> CurrencyMails() const;
+    // The boxed item's mail id: the one before the currency mails' (the list shows it after them).
+    int64_t BoxMailUID() const { return m_options.firstMailUID - 1; }
     // A mail page (8023 or 4416): the total, the list's byte length, the count, the mails and
     // the count of currency mails.
     std::vector<char> MailPageBody(const std::vector<_MailBoxInfo>& mails, int32_t total) const;
@@ -85,6 +97,7 @@ public:
 private:
     CommunityScriptOptions m_options;
     bool m_mailsTaken = false;
+    bool m_boxMailTaken = false;
     bool m_missionRewardTaken = false;
     std::vector<PeerMessage> m_requests;
 };

@@ -25,6 +25,8 @@ struct SinglePlayOptions {
     // The clovers the player holds before the first match; each match seated takes one, and
     // the player's record in the game start carries what is left (the client's lobby keeps it).
     int64_t myClovers = 5;
+    // The gold the player's record holds.
+    int64_t myGold = 0;
     int16_t turns = 20;
     int16_t seconds = 600;
 };

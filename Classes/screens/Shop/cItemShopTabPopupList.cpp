@@ -117,6 +117,8 @@ bool cItemShopTabPopup::makeShopItems(int kind, const std::vector<const _ITEM_IN
         if (banner)
             if (CCZqUILayerEx* layer = CCZqUILayerEx::simpleUI(kShopFile, banner)) {
                 layer->setCommandTarget(this, &cItemShopTabPopup::OnCommandBannerItem);
+                // The banner takes the list's room of its own layout, not the window's.
+                layer->setContentSize(layer->getUIRect().size);
                 scroll->addItem(layer);
                 contentWidth += layer->getContentSize().width;
             }

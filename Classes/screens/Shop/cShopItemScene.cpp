@@ -236,6 +236,8 @@ void cShopItemScene::_UpdateItemInfo(bool many) {
     if (!layout) return;
     layout->setCommandTarget(this, &cShopItemScene::OnCommand);
     layout->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    // The shop's list stacks its slots by their size: a slot is as large as its layout.
+    layout->setContentSize(layout->getUIRect().size);
     addChild(layout, 0, kLayoutTag);
     if (auto* button = dynamic_cast<engine::MenuItemSprite*>(layout->getControl("<btn>slotShop")))
         if (auto* face = dynamic_cast<CCZqSprite*>(button->getNormalImage())) {

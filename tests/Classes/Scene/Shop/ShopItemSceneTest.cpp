@@ -356,3 +356,24 @@ TEST_F(ShopItemSceneTest, APurchasedCurrencyRecordQueuesTheTopBarInsteadOfTheInv
 }
 
 }  // namespace
+
+// The list stacks its columns by their slots' size: a slot as large as the window would push
+// every column after the first out of sight.
+TEST_F(ShopListTest, ASlotIsAsLargeAsItsLayoutSoTheColumnsStandSideBySide) {
+    cItemShopTabPopup* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    shop->setTabInfo(1, 6);
+    const std::vector<const _ITEM_INFO*> five = listed(5);
+    ASSERT_TRUE(shop->makeShopItems(0, &five));
+    const auto& slots = shop->getSlotMap();
+    ASSERT_EQ(slots.size(), 5u);
+    // The fixture's slot layouts are bounded by a 200 x 100 box.
+    const engine::Size slot = slots.at(kFirstListed)->getChildByTag(1)->getContentSize();
+    EXPECT_EQ(slot.width, 200);
+    EXPECT_EQ(slot.height, 100);
+    engine::Node* first = slots.at(kFirstListed)->getParent();
+    engine::Node* second = slots.at(kFirstListed + 1)->getParent();
+    ASSERT_NE(first, second);
+    EXPECT_EQ(first->getContentSize().height, 200) << "two rows of slots";
+    EXPECT_EQ(second->getPosition().x - first->getPosition().x, 200) << "the next column right beside the first";
+}
