@@ -84,6 +84,11 @@ TEXTS.update(__import__("make_lobby_content").TEXTS)
 # The mission screens' texts (make_mission_content.py).
 TEXTS.update(__import__("make_mission_content").TEXTS)
 
+# The family screens' texts (family_texts.py).
+from family_texts import TEXTS as _FAMILY_TEXTS  # noqa: E402
+
+TEXTS.update(_FAMILY_TEXTS)
+
 # The currencies' names and amounts, the icon table's keys (make_tables.py).
 TEXTS.update(__import__("make_tables").ICON_TEXTS)
 

@@ -22,6 +22,7 @@
 #include "ReplayScript.h"
 #include "RoomScript.h"
 #include "CommunityScript.h"
+#include "FamilyScript.h"
 #include "SinglePlayScript.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "model/Readers/LoginAnswerReaders.h"
@@ -232,6 +233,8 @@ std::vector<_ITEM_INFO> characterCards() {
         card.characterType = 1 + seat;
         card.sellPrice = kFirstCardPrice;
         copyText(card.lobbySpr, kPieces[seat]);
+        // The character who stands for the card in the family home.
+        copyText(card.inGameSpr, ("character_" + std::to_string(seat + 1) + ".zqspr").c_str());
         cards.push_back(card);
     }
     return cards;
@@ -451,6 +454,13 @@ BootResult runBoot(const BootOptions& options) {
     communityOptions.sentAt = static_cast<int64_t>(std::time(nullptr)) - 3600;
     gamepeer::CommunityScript communityScript(communityOptions);
     if (roomRun) communityScript.Install(game);
+    // The family screens: the search, the join and the family home.
+    gamepeer::FamilyScriptOptions familyOptions;
+    familyOptions.myUserUID = kRunUserUID;
+    familyOptions.myCharacter = kFirstCardItem;
+    familyOptions.now = static_cast<int64_t>(std::time(nullptr));
+    gamepeer::FamilyScript familyScript(familyOptions);
+    if (roomRun) familyScript.Install(game);
     const bool singleRun = roomRun && options.singlePlay;
     // The player's taps, the match's replays and its frames are the steps file's
     // (app/content/run/), played in order.
@@ -468,6 +478,7 @@ BootResult runBoot(const BootOptions& options) {
     };
     lobbyScript.AddActions(game, serverActions);
     communityScript.AddActions(game, serverActions);
+    familyScript.AddActions(game, serverActions);
     for (const RunStep& step : steps.steps)
         if (step.kind == RunStep::ServerStep && !serverActions.count(step.action)) {
             engine::logError("boot: the run's steps, line %d: no server action %s", step.line, step.action.c_str());
@@ -764,6 +775,7 @@ BootResult runBoot(const BootOptions& options) {
     result.patchArchiveRequests = peer.requestCount(manifestFolder + "files/boot101.zip");
     result.roomRequests = roomScript.Requests();
     result.communityRequests = communityScript.Requests();
+    result.familyRequests = familyScript.Requests();
 
     delegate.reset();
     CMessenger::setTimeSource(nullptr);
