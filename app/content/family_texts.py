@@ -21,7 +21,7 @@ TEXTS = {
     "v62_1286": ("Members: ##NowMember## of ##MaxMember##", 15, INK, LEFT),
     "v62_1316": ("Join at once", 13, INK, LEFT),
     "v62_1317": ("The master approves", 13, INK, LEFT),
-    "v66_1106": ("##AmountFurniture## pieces", 13, INK, LEFT),
+    "v66_1106": ("##AmountFurniture## items", 13, INK, LEFT),
     "v62_1277": ("Type two letters or more", 14, WHITE, CENTRE),
     "v62_1278": ("No family was found", 14, WHITE, CENTRE),
     "v64_1338": ("Families of any time and region", 14, WHITE, CENTRE),

@@ -89,6 +89,9 @@ from family_texts import TEXTS as _FAMILY_TEXTS  # noqa: E402
 
 TEXTS.update(_FAMILY_TEXTS)
 
+# The world tour's texts (make_tour_content.py).
+TEXTS.update(__import__("make_tour_content").TEXTS)
+
 # The currencies' names and amounts, the icon table's keys (make_tables.py).
 TEXTS.update(__import__("make_tables").ICON_TEXTS)
 

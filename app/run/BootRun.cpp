@@ -23,6 +23,7 @@
 #include "RoomScript.h"
 #include "CommunityScript.h"
 #include "FamilyScript.h"
+#include "TourScript.h"
 #include "SinglePlayScript.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "model/Readers/LoginAnswerReaders.h"
@@ -110,15 +111,15 @@ std::vector<char> acceptBody(bool newPlayer) {
     return body;
 }
 
-// The tutorials the player has cleared: the first-match tutorial, so the lobby is next; none
-// for a new player.
+// The tutorials the player has cleared: the first-match tutorial, so the lobby is next, and the
+// world tour's guide, so the tour opens on its map; none for a new player.
 std::vector<char> clearedTutorials(bool newPlayer) {
     if (newPlayer) return std::vector<char>(sizeof(uint16_t), 0);
-    const uint16_t count = 1;
-    const int32_t firstPlay = TUTORIAL_MAP_FIRST_PLAY;
-    std::vector<char> body(sizeof count + sizeof firstPlay);
+    const int32_t cleared[] = {TUTORIAL_MAP_FIRST_PLAY, TUTORIAL_WORLD_TOUR};
+    const uint16_t count = static_cast<uint16_t>(sizeof cleared / sizeof cleared[0]);
+    std::vector<char> body(sizeof count + sizeof cleared);
     std::memcpy(body.data(), &count, sizeof count);
-    std::memcpy(body.data() + sizeof count, &firstPlay, sizeof firstPlay);
+    std::memcpy(body.data() + sizeof count, cleared, sizeof cleared);
     return body;
 }
 
@@ -461,6 +462,11 @@ BootResult runBoot(const BootOptions& options) {
     familyOptions.now = static_cast<int64_t>(std::time(nullptr));
     gamepeer::FamilyScript familyScript(familyOptions);
     if (roomRun) familyScript.Install(game);
+    // The world tour: its event, the visited city and the trip the player starts.
+    gamepeer::TourScriptOptions tourOptions;
+    tourOptions.now = familyOptions.now;
+    gamepeer::TourScript tourScript(tourOptions);
+    if (roomRun) tourScript.Install(game);
     const bool singleRun = roomRun && options.singlePlay;
     // The player's taps, the match's replays and its frames are the steps file's
     // (app/content/run/), played in order.
@@ -479,6 +485,7 @@ BootResult runBoot(const BootOptions& options) {
     lobbyScript.AddActions(game, serverActions);
     communityScript.AddActions(game, serverActions);
     familyScript.AddActions(game, serverActions);
+    tourScript.AddActions(game, serverActions);
     for (const RunStep& step : steps.steps)
         if (step.kind == RunStep::ServerStep && !serverActions.count(step.action)) {
             engine::logError("boot: the run's steps, line %d: no server action %s", step.line, step.action.c_str());
@@ -776,6 +783,7 @@ BootResult runBoot(const BootOptions& options) {
     result.roomRequests = roomScript.Requests();
     result.communityRequests = communityScript.Requests();
     result.familyRequests = familyScript.Requests();
+    result.tourRequests = tourScript.Requests();
 
     delegate.reset();
     CMessenger::setTimeSource(nullptr);

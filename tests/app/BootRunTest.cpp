@@ -106,10 +106,10 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     // then, leaving it, the match scene, the channel choice, single play, its loading and the
     // match; after the result single play again, the channel choice and the lobby, in this order.
     // Back in the lobby, the channel choice, the treasure hub, the channels and the lobby again;
-    // the family enter scene, the family home and the lobby; then the zombie map's match by the
-    // single-play way and back.
+    // the family enter scene, the family home and the lobby; the world tour and the lobby; then
+    // the zombie map's match by the single-play way and back.
     std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11, 14, 6, 4, 6, 7, 6, 4,
-                                 30, 31, 4, 6, 14, 10, 11, 14, 6, 4};
+                                 30, 31, 4, 29, 4, 6, 14, 10, 11, 14, 6, 4};
     EXPECT_EQ(result.sceneOrder, expected);
     EXPECT_EQ(result.masterMessages, std::vector<int>({1501}));
     // The login, the friend-list step, then the lobby's lists in the order its entry sends them.
@@ -139,7 +139,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                         "<btn>lobbyBack", "<btn>Mail", "<btn>receiveall_i", "<btn>btn_yes",
                                         "<btn>ok_btn", "<btn>close", "<btn>start", "<btn>treasurehunt",
                                         "<btn>lobbyBack", "<btn>lobbyBack", "<btn>family", "<btn>find", "<btn>join",
-                                        "<btn>ok", "<btn>ok", "<btn>lobbyExit", "<btn>mission", "<btn>missionreward",
+                                        "<btn>ok", "<btn>ok", "<btn>lobbyExit", "<btn>travel", "<btn>worldmap_point",
+                                        "<btn>point", "<btn>okBtn", "<btn>lobbyExit", "<btn>mission", "<btn>missionreward",
                                         "<btn>lobbyBack", "<btn>start", "<btn>single", "<layer>rolling@0.95,0.5",
                                         "<btn>startSingle", "<btn>Btn_1|<btn>Btn_2", "<btn>Btn_stop", "<btn>Exit",
                                         "<key>back", "<btn>lobbyBack"}));
@@ -210,11 +211,12 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "chance-card", "chance", "game-over", "result", "scene-14",
                                                "scene-6", "scene-4", "mailbox", "mail", "scene-6", "scene-7",
                                                "treasure", "scene-6", "scene-4", "scene-30", "family", "scene-31",
-                                               "family-home", "scene-4", "missions", "mission-reward",
+                                               "family-home", "scene-4", "scene-29", "world-tour", "scene-4",
+                                               "missions", "mission-reward",
                                                "scene-6", "scene-14", "scene-10", "scene-11",
                                                "special-map", "bonus-game", "special-result", "scene-14",
                                                "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 55u);
+    ASSERT_EQ(result.frames.size(), 58u);
     // The frame kept under a name (the first of that name).
     auto named = [&result](const std::string& name) -> const apprun::BootFrame& {
         for (const apprun::BootFrame& f : result.frames)
@@ -411,6 +413,25 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     const int amber = middleX({50, 122, 255}), basil = middleX({17, 209, 86});
     EXPECT_TRUE(amber > 180 && amber < 320) << "Amber between 170 and 330: " << amber;
     EXPECT_TRUE(basil > 480 && basil < 590) << "Basil between 600 and 470: " << basil;
+
+    // The world tour: Delhi, the second city of Asia, chosen for the trip (6117 with its key 202);
+    // the trip the server started from Paris shown on the world map: the airplane just off
+    // Europe on its way to Asia, the guide bar with the trip's countdown and ARRIVE NOW.
+    ASSERT_EQ(result.tourRequests.size(), 1u);
+    EXPECT_EQ(result.tourRequests[0].id, 6117);
+    EXPECT_EQ(result.tourRequests[0].body, body("i32:202"));
+    const apprun::BootFrame& tour = named("world-tour");
+    EXPECT_GT(countNear(tour, {120, 185, 110}), 30000u) << "the continents' land";
+    EXPECT_GT(countNearIn(tour, {245, 245, 250}, 310, 310, 380, 370, 6), 150u) << "the airplane over Europe";
+    EXPECT_EQ(countNearIn(tour, {245, 245, 250}, 500, 250, 620, 330, 6), 0u) << "not yet over Asia";
+    size_t routeDots = 0;  // the dotted route ahead, light over the land and the sea between
+    for (int y = 310; y < 345; ++y)
+        for (int x = 380; x < 545; ++x) {
+            const Rgb p = pixelAt(tour, x, y);
+            if (p.r > 150 && p.b > 150) ++routeDots;
+        }
+    EXPECT_GT(routeDots, 100u) << "the route to Asia";
+    EXPECT_TRUE(near(pixelAt(tour, 300, 20), {34, 59, 92})) << "the guide bar";
 
     // The day's missions: the first done with its reward waiting (a full gauge, its gold, TAKE),
     // the second under way (a gauge four tenths long, GO); its TAKE asked for the reward (6116:
