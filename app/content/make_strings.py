@@ -86,6 +86,13 @@ TEXTS.update(__import__("make_mission_content").TEXTS)
 
 # The item shop's and its card pack's texts (shop_texts.py).
 TEXTS.update(__import__("shop_texts").TEXTS)
+# The family screens' texts (family_texts.py).
+from family_texts import TEXTS as _FAMILY_TEXTS  # noqa: E402
+
+TEXTS.update(_FAMILY_TEXTS)
+
+# The world tour's texts (make_tour_content.py).
+TEXTS.update(__import__("make_tour_content").TEXTS)
 
 # The currencies' names and amounts, the icon table's keys (make_tables.py).
 TEXTS.update(__import__("make_tables").ICON_TEXTS)

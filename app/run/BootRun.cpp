@@ -23,6 +23,8 @@
 #include "RoomScript.h"
 #include "CommunityScript.h"
 #include "ShopScript.h"
+#include "FamilyScript.h"
+#include "TourScript.h"
 #include "SinglePlayScript.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "model/Readers/LoginAnswerReaders.h"
@@ -119,15 +121,15 @@ std::vector<char> acceptBody(bool newPlayer) {
     return body;
 }
 
-// The tutorials the player has cleared: the first-match tutorial, so the lobby is next; none
-// for a new player.
+// The tutorials the player has cleared: the first-match tutorial, so the lobby is next, and the
+// world tour's guide, so the tour opens on its map; none for a new player.
 std::vector<char> clearedTutorials(bool newPlayer) {
     if (newPlayer) return std::vector<char>(sizeof(uint16_t), 0);
-    const uint16_t count = 1;
-    const int32_t firstPlay = TUTORIAL_MAP_FIRST_PLAY;
-    std::vector<char> body(sizeof count + sizeof firstPlay);
+    const int32_t cleared[] = {TUTORIAL_MAP_FIRST_PLAY, TUTORIAL_WORLD_TOUR};
+    const uint16_t count = static_cast<uint16_t>(sizeof cleared / sizeof cleared[0]);
+    std::vector<char> body(sizeof count + sizeof cleared);
     std::memcpy(body.data(), &count, sizeof count);
-    std::memcpy(body.data() + sizeof count, &firstPlay, sizeof firstPlay);
+    std::memcpy(body.data() + sizeof count, cleared, sizeof cleared);
     return body;
 }
 
@@ -242,6 +244,8 @@ std::vector<_ITEM_INFO> characterCards() {
         card.characterType = 1 + seat;
         card.sellPrice = kFirstCardPrice;
         copyText(card.lobbySpr, kPieces[seat]);
+        // The character who stands for the card in the family home.
+        copyText(card.inGameSpr, ("character_" + std::to_string(seat + 1) + ".zqspr").c_str());
         cards.push_back(card);
     }
     _ITEM_INFO pack{};
@@ -483,6 +487,18 @@ BootResult runBoot(const BootOptions& options) {
     shopOptions.packItem = kCardPackItem;
     gamepeer::ShopScript shopScript(shopOptions);
     if (roomRun) shopScript.Install(game);
+    // The family screens: the search, the join and the family home.
+    gamepeer::FamilyScriptOptions familyOptions;
+    familyOptions.myUserUID = kRunUserUID;
+    familyOptions.myCharacter = kFirstCardItem;
+    familyOptions.now = static_cast<int64_t>(std::time(nullptr));
+    gamepeer::FamilyScript familyScript(familyOptions);
+    if (roomRun) familyScript.Install(game);
+    // The world tour: its event, the visited city and the trip the player starts.
+    gamepeer::TourScriptOptions tourOptions;
+    tourOptions.now = familyOptions.now;
+    gamepeer::TourScript tourScript(tourOptions);
+    if (roomRun) tourScript.Install(game);
     const bool singleRun = roomRun && options.singlePlay;
     // The player's taps, the match's replays and its frames are the steps file's
     // (app/content/run/), played in order.
@@ -500,6 +516,8 @@ BootResult runBoot(const BootOptions& options) {
     };
     lobbyScript.AddActions(game, serverActions);
     communityScript.AddActions(game, serverActions);
+    familyScript.AddActions(game, serverActions);
+    tourScript.AddActions(game, serverActions);
     for (const RunStep& step : steps.steps)
         if (step.kind == RunStep::ServerStep && !serverActions.count(step.action)) {
             engine::logError("boot: the run's steps, line %d: no server action %s", step.line, step.action.c_str());
@@ -804,6 +822,8 @@ BootResult runBoot(const BootOptions& options) {
     result.roomRequests = roomScript.Requests();
     result.communityRequests = communityScript.Requests();
     result.shopRequests = shopScript.Requests();
+    result.familyRequests = familyScript.Requests();
+    result.tourRequests = tourScript.Requests();
 
     delegate.reset();
     CMessenger::setTimeSource(nullptr);

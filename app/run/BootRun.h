@@ -116,6 +116,10 @@ struct BootResult {
     std::vector<gamepeer::PeerMessage> communityRequests;
     // The item shop after them: the purchases its script answered, in order.
     std::vector<gamepeer::PeerMessage> shopRequests;
+    // The family screens: the requests their script answered, in order.
+    std::vector<gamepeer::PeerMessage> familyRequests;
+    // The world tour: the requests its script answered, in order.
+    std::vector<gamepeer::PeerMessage> tourRequests;
     // The new player's run.
     bool charCreateReached = false;   // the character creation scene (5) shown
     bool nameInputOpen = false;       // its name input popup open and its opening played

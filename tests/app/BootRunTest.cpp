@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -105,9 +106,10 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     // then, leaving it, the match scene, the channel choice, single play, its loading and the
     // match; after the result single play again, the channel choice and the lobby, in this order.
     // Back in the lobby, the channel choice, the treasure hub, the channels and the lobby again;
-    // then the zombie map's match by the single-play way and back.
+    // the family enter scene, the family home and the lobby; the world tour and the lobby; then
+    // the zombie map's match by the single-play way and back.
     std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11, 14, 6, 4, 6, 7, 6, 4,
-                                 6, 14, 10, 11, 14, 6, 4};
+                                 30, 31, 4, 29, 4, 6, 14, 10, 11, 14, 6, 4};
     EXPECT_EQ(result.sceneOrder, expected);
     EXPECT_EQ(result.masterMessages, std::vector<int>({1501}));
     // The login, the friend-list step, then the lobby's lists in the order its entry sends them.
@@ -138,7 +140,9 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                         "<btn>ok_btn", "<btn>giftOk", "<btn>okBtn", "<btn>close", "<btn>Shop", "<btn>slotShop", "<btn>okBtn",
                                         "<btn>open", "<btn>Receive", "<btn>lobbyBack", "<btn>start",
                                         "<btn>treasurehunt",
-                                        "<btn>lobbyBack", "<btn>lobbyBack", "<btn>mission", "<btn>missionreward",
+                                        "<btn>lobbyBack", "<btn>lobbyBack", "<btn>family", "<btn>find", "<btn>join",
+                                        "<btn>ok", "<btn>ok", "<btn>lobbyExit", "<btn>travel", "<btn>worldmap_point",
+                                        "<btn>point", "<btn>okBtn", "<btn>lobbyExit", "<btn>mission", "<btn>missionreward",
                                         "<btn>lobbyBack", "<btn>start", "<btn>single", "<layer>rolling@0.95,0.5",
                                         "<btn>startSingle", "<btn>Btn_1|<btn>Btn_2", "<btn>Btn_stop", "<btn>Exit",
                                         "<key>back", "<btn>lobbyBack"}));
@@ -211,11 +215,13 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "chance-card", "chance", "game-over", "result", "scene-14",
                                                "scene-6", "scene-4", "mailbox", "mail", "mail-box", "shop", "gacha",
                                                "scene-6", "scene-7",
-                                               "treasure", "scene-6", "scene-4", "missions", "mission-reward",
+                                               "treasure", "scene-6", "scene-4", "scene-30", "family", "scene-31",
+                                               "family-home", "scene-4", "scene-29", "world-tour", "scene-4",
+                                               "missions", "mission-reward",
                                                "scene-6", "scene-14", "scene-10", "scene-11",
                                                "special-map", "bonus-game", "special-result", "scene-14",
                                                "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 53u);
+    ASSERT_EQ(result.frames.size(), 61u);
     // The frame kept under a name (the first of that name).
     auto named = [&result](const std::string& name) -> const apprun::BootFrame& {
         for (const apprun::BootFrame& f : result.frames)
@@ -401,6 +407,70 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(near(pixelAt(treasure, 160, 160), {230, 190, 110})) << "the open adventure";
     EXPECT_FALSE(near(pixelAt(treasure, 400, 160), {120, 180, 90})) << "the locked adventure";
     EXPECT_TRUE(near(pixelAt(treasure, 18, 72), {110, 110, 120})) << "the way back";
+
+    // The family: a random search (6131, search kind 1) lists the three families found, the
+    // chosen one's information beside them (its emblem's blue shield, the second family's red
+    // one in its row, the JOIN button); joining it (6136: the family, a plain request) enters its
+    // home, which asks for its members (6134), who is in it (6146: the family, a first entry, a
+    // place in the option ranges), the clovers sent and its rank (6154, 6155), and says it leaves
+    // (6148) when the player goes back to the lobby.
+    std::vector<int> familyIds;
+    for (const auto& m : result.familyRequests) familyIds.push_back(m.id);
+    EXPECT_EQ(familyIds, std::vector<int>({6131, 6136, 6134, 6146, 6154, 6155, 6148}));
+    ASSERT_EQ(familyIds.size(), 7u);
+    ASSERT_EQ(result.familyRequests[0].body.size(), 52u);
+    EXPECT_EQ(result.familyRequests[0].body[16], 1) << "a random search";
+    EXPECT_EQ(result.familyRequests[1].body, body("i64:9001 i32:0"));
+    EXPECT_EQ(result.familyRequests[2].body, body("i64:9001"));
+    const std::vector<char>& entry = result.familyRequests[3].body;
+    ASSERT_EQ(entry.size(), 13u);
+    EXPECT_EQ(std::vector<char>(entry.begin(), entry.begin() + 9), body("i64:9001 u8:1"));
+    int16_t placeX = 0, placeY = 0;
+    std::memcpy(&placeX, entry.data() + 9, 2);
+    std::memcpy(&placeY, entry.data() + 11, 2);
+    EXPECT_TRUE(placeX >= 200 && placeX <= 600 && placeY >= 60 && placeY <= 160) << placeX << ", " << placeY;
+    const apprun::BootFrame& search = named("family");
+    EXPECT_TRUE(near(pixelAt(search, 48, 226), {200, 70, 90})) << "the second family's emblem in its row";
+    EXPECT_TRUE(near(pixelAt(search, 460, 364), {60, 120, 200})) << "the chosen family's emblem";
+    EXPECT_TRUE(near(pixelAt(search, 680, 78), {230, 120, 40})) << "the JOIN button";
+    // The home: the four members' characters in their colours (the player red, Amber blue, Basil
+    // green, Coral orange), Amber and Basil caught on their way across the floor.
+    const apprun::BootFrame& home = named("family-home");
+    EXPECT_GT(countNear(home, {190, 140, 90}), 40000u) << "the room's floor";
+    EXPECT_GT(countNearIn(home, {255, 36, 30}, 200, 40, 620, 200, 30), 400u) << "the player's red coat";
+    EXPECT_GT(countNearIn(home, {255, 187, 56}, 520, 160, 600, 230, 30), 400u) << "Coral's coat, standing";
+    auto middleX = [&home](const Rgb& coat) {
+        long sum = 0, count = 0;
+        for (int y = 40; y < 240; ++y)
+            for (int x = 0; x < 700; ++x) {
+                const Rgb p = pixelAt(home, x, y);
+                if (std::abs(p.r - coat.r) <= 30 && std::abs(p.g - coat.g) <= 30 && std::abs(p.b - coat.b) <= 30)
+                    sum += x, ++count;
+            }
+        return count > 400 ? static_cast<int>(sum / count) : -1;
+    };
+    const int amber = middleX({50, 122, 255}), basil = middleX({17, 209, 86});
+    EXPECT_TRUE(amber > 180 && amber < 320) << "Amber between 170 and 330: " << amber;
+    EXPECT_TRUE(basil > 480 && basil < 590) << "Basil between 600 and 470: " << basil;
+
+    // The world tour: Delhi, the second city of Asia, chosen for the trip (6117 with its key 202);
+    // the trip the server started from Paris shown on the world map: the airplane just off
+    // Europe on its way to Asia, the guide bar with the trip's countdown and ARRIVE NOW.
+    ASSERT_EQ(result.tourRequests.size(), 1u);
+    EXPECT_EQ(result.tourRequests[0].id, 6117);
+    EXPECT_EQ(result.tourRequests[0].body, body("i32:202"));
+    const apprun::BootFrame& tour = named("world-tour");
+    EXPECT_GT(countNear(tour, {120, 185, 110}), 30000u) << "the continents' land";
+    EXPECT_GT(countNearIn(tour, {245, 245, 250}, 310, 310, 380, 370, 6), 150u) << "the airplane over Europe";
+    EXPECT_EQ(countNearIn(tour, {245, 245, 250}, 500, 250, 620, 330, 6), 0u) << "not yet over Asia";
+    size_t routeDots = 0;  // the dotted route ahead, light over the land and the sea between
+    for (int y = 310; y < 345; ++y)
+        for (int x = 380; x < 545; ++x) {
+            const Rgb p = pixelAt(tour, x, y);
+            if (p.r > 150 && p.b > 150) ++routeDots;
+        }
+    EXPECT_GT(routeDots, 100u) << "the route to Asia";
+    EXPECT_TRUE(near(pixelAt(tour, 300, 20), {34, 59, 92})) << "the guide bar";
 
     // The day's missions: the first done with its reward waiting (a full gauge, its gold, TAKE),
     // the second under way (a gauge four tenths long, GO); its TAKE asked for the reward (6116:

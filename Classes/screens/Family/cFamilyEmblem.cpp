@@ -139,15 +139,16 @@ void cFamilyEmblem::updateImage(const stEMBLEM_INFO& emblem) {
     removeChildByTag(TAG_PICTURE, true);
     removeChildByTag(TAG_FRAME, true);
     const engine::Size size = getContentSize();
-    const engine::Vec2 centre(size.width * 0.5f, size.height * 0.5f);
+    // The parts are centred on the node's own point, which updateSize puts in the middle of the
+    // holder: the emblem stands in its place, not half its size up and right of it.
     if ((emblem.part[0] != 0 || emblem.part[1] != 0) && size.width >= 1 && size.height >= 1) {
         if (engine::RenderTexture* masked = drawMaskedPicture(size)) {
-            masked->setPosition(centre);
+            masked->setPosition(engine::Vec2::ZERO);
             addChild(masked, TAG_PICTURE, TAG_PICTURE);
         }
     }
     if (CCZqSprite* frame = getSprite(PART_FRAME)) {
-        frame->setPosition(centre);
+        frame->setPosition(engine::Vec2::ZERO);
         addChild(frame, TAG_FRAME, TAG_FRAME);
     }
 }
@@ -157,7 +158,7 @@ void cFamilyEmblem::addUi(int type) {
     removeChildByTag(TAG_FRONT, true);
     const char* suffix = type == PART_BACKGROUND ? "bg" : type == PART_FRAME ? "frame" : "mark";
     const engine::Size size = getContentSize();
-    const engine::Vec2 centre(size.width * 0.5f, size.height * 0.5f);
+    const engine::Vec2 centre(size.width * 0.5f, size.height * 0.5f);  // of the shaped texture
     CCZqSprite* back = partOf((std::string("ui_back_") + suffix).c_str());
     if (back && type == PART_FRAME && size.width >= 1 && size.height >= 1) {
         engine::RenderTexture* shaped =
@@ -178,15 +179,15 @@ void cFamilyEmblem::addUi(int type) {
             director->loadIdentityMatrix(engine::MatrixStackType::MATRIX_STACK_MODELVIEW);
             renderer->render();
             director->popMatrix(engine::MatrixStackType::MATRIX_STACK_MODELVIEW);
-            shaped->setPosition(centre);
+            shaped->setPosition(engine::Vec2::ZERO);
             addChild(shaped, TAG_BACK, TAG_BACK);
         }
     } else if (back) {
-        back->setPosition(centre);
+        back->setPosition(engine::Vec2::ZERO);
         addChild(back, TAG_BACK, TAG_BACK);
     }
     if (CCZqSprite* front = partOf((std::string("ui_front_") + suffix).c_str())) {
-        front->setPosition(centre);
+        front->setPosition(engine::Vec2::ZERO);
         addChild(front, TAG_FRONT, TAG_FRONT);
     }
 }

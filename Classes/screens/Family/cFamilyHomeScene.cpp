@@ -74,6 +74,9 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     cGlobal* g = cGlobal::sharedClass();
     cFamilyManager* family = cFamilyManager::sharedClass();
     m_enterTimeMs = g->getServerTime() * 1000;
+    // The flag marks a room invitation accepted while the home is shown, which moves the player
+    // out of it without an exit message; a room entered before the home was is over by now.
+    g->setIsFirstAcceptRoom(false);
     if (m_visitFamID == 0 && family->getFamilyStatus() == FM_STATUS_MEMBER) {
         m_visitFamID = family->getFamID();
         m_visitFamilyInfo = family->getFamilyInfo();

@@ -156,6 +156,8 @@ void cFamilySearchLayer::updateFamilyListUi() {
         for (const stFAMILY_INFO& f : found) {
             CCZqUILayerEx* row = CCZqUILayerEx::simpleUI(cFamilyMessageBox::kFile, "find_family_list");
             if (!row) continue;
+            // The list stacks its rows by their size: a row is as large as its layout.
+            row->setContentSize(row->getUIRect().size);
             row->setCommandTarget(this, &cFamilySearchLayer::onCommand);
             const int64_t famId = f.FamID;
             if (engine::Node* bg = row->getControl("<btn>bg")) bg->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(famId)));
@@ -175,6 +177,7 @@ void cFamilySearchLayer::updateFamilyListUi() {
             rows->addItem(row);
         }
         if (CCZqUILayerEx* more = CCZqUILayerEx::simpleUI(cFamilyMessageBox::kFile, "find_family_btn")) {
+            more->setContentSize(more->getUIRect().size);
             more->setCommandTarget(this, &cFamilySearchLayer::onCommand);
             rows->addItem(more);
         }

@@ -171,9 +171,10 @@ TEST_F(FamilyEmblemTest, PartsWithoutPictureOrFrameDrawOnlyWhatTheyHave) {
 
 TEST_F(FamilyEmblemTest, TheMarkIsCutToTheFramesMask) {
     engine::Scene* scene = engine::Scene::create();
+    // Created for a 200 x 200 place at the scene's corner, the emblem fills that place: its
+    // middle is the place's middle.
     cFamilyEmblem* node = cFamilyEmblem::create(engine::Size(200, 200), emblem(1, 2, 3, 0));
     ASSERT_NE(node, nullptr);
-    node->setPosition(0, 0);
     scene->addChild(node);
     engine::Image image;
     ASSERT_TRUE(drawFrame(scene, &image));
@@ -258,7 +259,6 @@ TEST_F(FamilyEmblemTest, TheBackgroundIsDrawnInItsColourRowAndAFrameAloneDrawsOn
         engine::Scene* scene = engine::Scene::create();
         cFamilyEmblem* node = cFamilyEmblem::create(engine::Size(200, 200), c.emblem);
         ASSERT_NE(node, nullptr);
-        node->setPosition(0, 0);
         scene->addChild(node);
         surface().clear();
         engine::Image image;

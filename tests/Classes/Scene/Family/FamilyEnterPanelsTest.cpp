@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FamilyEnterFixture.h"
+#include "engine/Director.h"
 #include "screens/Family/cFamilyButtonLayer.h"
 #include "screens/Family/cFamilyCreateLayer.h"
 #include "screens/Family/cFamilyCurrencyPopups.h"
@@ -143,6 +144,14 @@ TEST_F(FamilyEnterPanelsTest, FoundFamiliesAreListedAndTheChosenOneFillsTheInfoA
     EXPECT_FALSE(shown(row(search, 1), "<_text>to_number"));
     EXPECT_FALSE(enabled(row(search, 0), "<btn>bg"));
     EXPECT_TRUE(enabled(row(search, 1), "<btn>bg"));
+    // Each row, and the search-again row after them, is as large as its layout (not the window),
+    // so that the list stacks them one under the other.
+    for (int i = 0; i < 4; ++i) {
+        CCZqUILayer* r = row(search, i);
+        ASSERT_NE(r, nullptr) << "row " << i;
+        EXPECT_EQ(r->getContentSize(), r->getUIRect().size) << "row " << i;
+        EXPECT_LT(r->getContentSize().height, engine::Director::getInstance()->getWinSize().height) << "row " << i;
+    }
     CCZqUILayer* info = search->getInfoUi();
     EXPECT_EQ(textIn(info, "<text>family_name"), "Owls");
     EXPECT_EQ(textIn(info, "<text>master_name2"), "Hoot");

@@ -84,6 +84,17 @@ TEST_F(FamilyHomeSceneTest, AReconnectEntersAgainQuietlyAndAnAcceptedRoomInviteS
     g->setIsFirstAcceptRoom(false);
 }
 
+// A room entered earlier in the session (its acceptance long over) keeps no exit message back.
+TEST_F(FamilyHomeSceneTest, ARoomEnteredBeforeTheHomeKeepsNoExitBack) {
+    enterLobby();
+    joinFamily(0);
+    g->setIsFirstAcceptRoom(true);  // as a room's entry leaves it
+    enterOwnHome();
+    clearSent();
+    leave();
+    EXPECT_EQ(sent(6148).size(), 1u);
+}
+
 TEST_F(FamilyHomeSceneTest, AVisitorGetsNoMemberRequestsAndSendsNoExit) {
     enterLobby();
     joinFamily(0);
