@@ -1,0 +1,89 @@
+// The server's side of a client that comes back: what it follows of the match it sent, and
+// what it answers a new login with.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "GamePeer.h"
+#include "ReconnectScript.h"
+#include "SinglePlayScript.h"
+#include "screens/InGame/EnterRoomInfo.h"
+
+namespace {
+
+std::vector<char> ints(std::initializer_list<int32_t> values, size_t size) {
+    std::vector<char> body(size, 0);
+    size_t at = 0;
+    for (int32_t v : values) {
+        std::memcpy(body.data() + at, &v, sizeof v);
+        at += sizeof v;
+    }
+    return body;
+}
+
+int32_t intAt(const std::vector<char>& body, size_t at) {
+    int32_t v = 0;
+    std::memcpy(&v, body.data() + at, sizeof v);
+    return v;
+}
+
+TEST(ReconnectScript, FollowsTheRunningMatchAndReEntersItsPlayerWithTheWholeState) {
+    gamepeer::GamePeer peer;  // no client: what the server decided is followed all the same
+    gamepeer::ReconnectScript script;
+    script.Watch(peer);
+    EXPECT_EQ(script.MapKindAnswer(), -1);
+    EXPECT_FALSE(script.SendReEntry(peer));
+
+    gamepeer::SinglePlayOptions options;
+    options.mapKind = 7;
+    gamepeer::SinglePlayScript single(options);
+    const std::vector<char> enter = single.EnterBody();
+    peer.Send(4220, enter.data(), static_cast<int>(enter.size()));
+    EXPECT_TRUE(script.MatchRunning());
+    EXPECT_EQ(script.MapKindAnswer(), 7);
+
+    const std::vector<char> move = ints({1, 5, 0}, 21);
+    peer.Send(4514, move.data(), 21);
+    const std::vector<char> forced = ints({2, 9, 0}, 12);
+    peer.Send(4515, forced.data(), 12);
+    std::vector<char> built = ints({1, 5}, 152);
+    built[8] = 1;  // the owner flag of the square's record
+    peer.Send(4604, built.data(), 152);
+    const std::vector<char> turn = ints({3, 18, 500, 0}, 16);
+    peer.Send(4511, turn.data(), 16);
+    // A square outside the board and a seat outside the four are not followed.
+    const std::vector<char> stray = ints({6, 50, 0}, 21);
+    peer.Send(4514, stray.data(), 21);
+
+    EXPECT_EQ(script.Square(1), 5);
+    EXPECT_EQ(script.Square(2), 9);
+    EXPECT_EQ(script.Square(0), 0);
+    EXPECT_EQ(script.TurnPlayer(), 3);
+    EXPECT_EQ(script.Struct(5).bOwnerFlag, 1);
+
+    const std::vector<char> info = script.GameInfoBody();
+    ASSERT_EQ(info.size(), 4356u);
+    EXPECT_EQ(intAt(info, 4 + 4 * 1), 5);
+    EXPECT_EQ(intAt(info, 4 + 4 * 2), 9);
+    EXPECT_EQ(info[28 + 5 * 108], 1);
+    EXPECT_EQ(intAt(info, 4348), 3);
+
+    const std::vector<char> again = script.ReEntryBody();
+    ASSERT_EQ(again.size(), enter.size());
+    auto room = std::make_unique<ENTERROOMINFO>();
+    std::memcpy(room.get(), again.data(), sizeof *room);
+    EXPECT_EQ(room->stEtcRoomInfo.masterUID(), options.myUserUID);
+    for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(room->stEtcRoomInfo.seatSvrPNum(seat), seat);
+    const int32_t kind = room->roomInfo.mapKind;  // a copy: the record is packed
+    EXPECT_EQ(kind, 7);
+
+    peer.Send(4311);
+    EXPECT_FALSE(script.MatchRunning());
+    EXPECT_EQ(script.MapKindAnswer(), -1);
+    EXPECT_FALSE(script.SendReEntry(peer));
+    EXPECT_EQ(script.ReEntries(), 0);
+}
+
+}  // namespace
