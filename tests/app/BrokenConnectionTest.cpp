@@ -15,10 +15,10 @@
 
 // The main run's flow with its game server breaking the connection at one message: the client
 // shows the disconnect notice from the content pack, the player presses its OK, and the client
-// takes its road back: the restart through the intro to the lobby from the login, the reconnect
-// scene and the scene it restores from a screen after the login (the room's is the match
-// scene), and inside a match the reconnect into the same match, its board and turn restored by
-// the server and the next turn played on it.
+// takes its road back: the restart through the intro to the lobby from the login; from a screen
+// after the login the reconnect scene, whose new login (not a re-entry into a match) leads to the
+// lobby; and inside a match the reconnect into the same match, its board and turn restored by the
+// server and the next turn played on it.
 namespace {
 
 using gamepeer::PeerFault;
@@ -133,9 +133,12 @@ const BreakPoint kPoints[] = {
     {"RoomGuest", Drop, Sent, netid::SC_ENTERING, 2, Road::Reconnect, SCENE_LOBBY},
     {"RoomReady", Stall, Sent, netid::SC_READY, 3, Road::Reconnect, SCENE_LOBBY},
     {"RoomStart", Cut, Received, netid::CS_ASK_STARTGAME, 1, Road::Reconnect, SCENE_LOBBY},
-    // The match: the turn state and turn change of the first turn, the ping check, the roll
-    // (invitation and dice), the walk, the purchase (offer, request, building), the payment, the
-    // chance card, a later turn change; and a walk lost with the stay-reconnect switch on.
+    // The match: its start in the loading scene, the turn state and turn change of the first
+    // turn, the ping check, the roll (invitation, dice, the player's request), the walk, the
+    // purchase (offer, request, building), the payment, the chance card, a later turn change,
+    // the game over (the match then gone: back to the lobby); and a walk lost with the
+    // stay-reconnect switch on.
+    {"GameStart", Cut, Sent, netid::SC_GAME_START, 1, Road::Match, 0},
     {"TurnState", Drop, Sent, netid::SC_TURN_STATE, 1, Road::Match, 0},
     {"TurnChanged", Cut, Sent, netid::SC_TURN_CHANGED, 2, Road::Match, 0},
     {"TurnPing", Stall, Received, netid::CS_ASK_PING_CHECK, 1, Road::Match, 0},
@@ -149,6 +152,7 @@ const BreakPoint kPoints[] = {
     {"Payment", Cut, Sent, netid::SC_PLAY_MONEY_STATE, 1, Road::Match, 0},
     {"ChanceCard", Drop, Sent, netid::SC_CHANCE_CARD_OPEN, 1, Road::Match, 0},
     {"NextTurn", Drop, Sent, netid::SC_TURN_CHANGED, 6, Road::Match, 0},
+    {"GameOver", Drop, Sent, netid::SC_SINGLE_GAME_OVER, 1, Road::Reconnect, SCENE_LOBBY},
     {"WalkStayReconnect", Drop, Sent, netid::SC_MOVE_PLAYER, 2, Road::Match, 0, true},
 };
 
