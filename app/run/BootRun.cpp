@@ -442,7 +442,11 @@ BootResult runBoot(const BootOptions& options) {
         if (options.newPlayer) p.Send(kNoGameChar);
         std::vector<char> tutorials = clearedTutorials(options.newPlayer);
         p.Send(kCompleteTutorialList, tutorials.data(), static_cast<int>(tutorials.size()));
+        reconnect.LoginAccepted();
         reconnect.SendReEntry(p);
+    });
+    game.On(kAskFriendList, [&reconnect](gamepeer::GamePeer& p, const gamepeer::PeerMessage&) {
+        if (reconnect.CameBack()) reconnect.SendOwnScore(p);
     });
 
     gamepeer::RoomScriptOptions roomOptions;

@@ -49,6 +49,7 @@ BreakRoad::BreakRoad(host::Host& hostLoop, gamepeer::GamePeer& game, gamepeer::R
                      BreakResult& out, int windowHeight)
     : m_host(hostLoop), m_game(game), m_reconnect(reconnect), m_out(out), m_height(windowHeight) {
     m_reEntriesBefore = reconnect.ReEntries();
+    m_connectionsBefore = game.Connections();
 }
 
 BreakRoad::~BreakRoad() = default;
@@ -87,7 +88,10 @@ bool BreakRoad::roadEnded(int currentScene, bool settled) {
         return false;
     }
     if (m_settledIn < kRestFrames) return false;
+    if (m_game.Connections() <= m_connectionsBefore) return false;
+    // The match ends its stay-reconnect with the state the server sends after the road.
     if (currentScene == SCENE_INGAME) return m_reconnect.ReEntries() > m_reEntriesBefore;
+    if (cSceneManager::sharedClass()->IsStayReconnected()) return false;
     bool reconnected = false;
     for (int scene : m_out.road) reconnected = reconnected || scene == SCENE_RECONNECT;
     switch (currentScene) {
@@ -98,7 +102,7 @@ bool BreakRoad::roadEnded(int currentScene, bool settled) {
     case SCENE_INGAMELOADING:
     case SCENE_RECONNECT:
     case SCENE_RESTART: return false;
-    default: return reconnected;
+    default: return reconnected || m_out.road.empty();  // a stay-reconnect keeps its scene
     }
 }
 
@@ -137,7 +141,9 @@ bool BreakRoad::Step(int currentScene, bool settled) {
             m_phase = State;
             m_frames = 0;
         } else if (m_frames > kRoadFrames) {
-            return fail("the road did not end");
+            return fail(std::string("the road did not end: ") +
+                        (m_game.Connections() > m_connectionsBefore ? "" : "no new game connection, ") +
+                        (cSceneManager::sharedClass()->IsStayReconnected() ? "the stay-reconnect popup still up" : ""));
         }
         return false;
     case State: {

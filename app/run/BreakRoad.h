@@ -31,7 +31,8 @@ struct BreakResult {
     std::string noticeScene, noticeTitle, noticeBody;
     bool okPressed = false;
     std::vector<int> road;   // the scenes shown after the OK, in order
-    int roadEnd = 0;         // the settled scene the road ended in
+    int roadEnd = 0;         // the settled scene the road ended in: the client connected to the
+                             // game server again and no stay-reconnect popup is up
     bool reEntered = false;  // the server re-entered the client into its match (4307)
     bool boardBack = false;
     bool stayShownAfterState = false;  // the stay-reconnect's popup still up once the state came  // after the state, every seat's piece on its square, the turn player's turn
@@ -68,6 +69,7 @@ private:
     int m_settledIn = 0;    // frames the current scene has rested
     int m_lastScene = -1;
     int m_reEntriesBefore = 0;
+    int m_connectionsBefore = 0;
     std::unique_ptr<PlayerTaps> m_taps;
 };
 

@@ -153,6 +153,8 @@ const BreakPoint kPoints[] = {
     {"ChanceCard", Drop, Sent, netid::SC_CHANCE_CARD_OPEN, 1, Road::Match, 0},
     {"NextTurn", Drop, Sent, netid::SC_TURN_CHANGED, 6, Road::Match, 0},
     {"GameOver", Drop, Sent, netid::SC_SINGLE_GAME_OVER, 1, Road::Reconnect, SCENE_LOBBY},
+    {"LobbyStayReconnect", Drop, Received, netid::CS_ASK_LOGIN_FRIENDINFO, 1, Road::Reconnect, SCENE_LOBBY, true},
+    {"RoomStayReconnect", Drop, Sent, netid::SC_ENTERING, 2, Road::Reconnect, SCENE_ROOM, true},
     {"WalkStayReconnect", Drop, Sent, netid::SC_MOVE_PLAYER, 2, Road::Match, 0, true},
 };
 

@@ -5,7 +5,7 @@
 
 #include "GamePeer.h"
 #include "screens/InGame/EnterRoomInfo.h"
-#include "wire/NetProtocol.h"
+#include "screens/Lobby/LobbyScoreRecords.h"
 
 namespace gamepeer {
 
@@ -22,6 +22,7 @@ constexpr int kMove = 4514;
 constexpr int kForceMove = 4515;
 constexpr int kChangeStruct = 4604;
 constexpr int kInvisibleEnd = 4724;
+constexpr int kScoreList = 4406;
 constexpr int kGameInfoLength = 4356;
 constexpr int kStructAt = 28;
 constexpr int kTurnAt = 4348;
@@ -117,6 +118,13 @@ bool ReconnectScript::SendState(GamePeer& peer) {
     if (!m_running) return false;
     std::vector<char> info = GameInfoBody();
     return peer.Send(kGameInfo, info.data(), static_cast<int>(info.size())) && peer.Send(kInvisibleEnd);
+}
+
+bool ReconnectScript::SendOwnScore(GamePeer& peer) {
+    const int32_t counts[2] = {1, 0};  // scores, last-week ranks
+    std::vector<char> body(sizeof counts + sizeof(UserScoreInfo), 0);
+    std::memcpy(body.data(), counts, sizeof counts);
+    return peer.Send(kScoreList, body.data(), static_cast<int>(body.size()));
 }
 
 }  // namespace gamepeer

@@ -8,7 +8,9 @@
 // instead of -1, the login's acceptance is followed by the re-entry (4307: the room and its
 // players, the player its master, the seats in order), and once the client shows the match
 // again the whole state (4308: each seat's square and laps, every square's record, the turn
-// player) and the end of the replay (4724).
+// player) and the end of the replay (4724). The friend list (3100) of a client that came back is
+// answered with the player's own score (4406), the post-login list whose arrival ends a
+// stay-reconnect outside a match.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +42,12 @@ public:
     int TurnPlayer() const { return m_turn; }
     const stSTRUCT_INFO& Struct(int square) const { return m_struct[static_cast<std::size_t>(square)]; }
     int ReEntries() const { return m_reEntries; }
+    // Each accepted login; from the second one on the client has come back.
+    void LoginAccepted() { ++m_logins; }
+    bool CameBack() const { return m_logins > 1; }
+    // The friend list's answer (4406): one score, the player's own (an empty social id), no
+    // last-week ranks.
+    bool SendOwnScore(GamePeer& peer);
 
 private:
     void see(int id, const std::vector<char>& body);
@@ -50,6 +58,7 @@ private:
     std::array<stSTRUCT_INFO, kSquares> m_struct{};
     int m_turn = 0;
     int m_reEntries = 0;
+    int m_logins = 0;
 };
 
 }  // namespace gamepeer

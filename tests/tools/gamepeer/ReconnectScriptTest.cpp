@@ -4,12 +4,14 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "GamePeer.h"
 #include "ReconnectScript.h"
 #include "SinglePlayScript.h"
 #include "screens/InGame/EnterRoomInfo.h"
+#include "screens/Lobby/LobbyScoreRecords.h"
 
 namespace {
 
@@ -84,6 +86,27 @@ TEST(ReconnectScript, FollowsTheRunningMatchAndReEntersItsPlayerWithTheWholeStat
     EXPECT_EQ(script.MapKindAnswer(), -1);
     EXPECT_FALSE(script.SendReEntry(peer));
     EXPECT_EQ(script.ReEntries(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReconnectScript, AClientThatCameBackHasItsFriendListAnsweredWithItsOwnScore) {
+    gamepeer::GamePeer peer;
+    gamepeer::ReconnectScript script;
+    std::vector<std::pair<int, std::vector<char>>> sent;
+    peer.WatchSent([&](int id, const std::vector<char>& body) { sent.emplace_back(id, body); });
+    script.LoginAccepted();
+    EXPECT_FALSE(script.CameBack());
+    script.LoginAccepted();
+    EXPECT_TRUE(script.CameBack());
+    script.SendOwnScore(peer);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, 4406);
+    ASSERT_EQ(sent[0].second.size(), 8 + sizeof(UserScoreInfo));
+    EXPECT_EQ(intAt(sent[0].second, 0), 1);
+    EXPECT_EQ(intAt(sent[0].second, 4), 0);
 }
 
 }  // namespace
