@@ -13,6 +13,7 @@
 #include "screens/InGame/CObjectPlayer.h"
 #include "screens/InGame/Framework/CInGameData.h"
 #include "screens/InGame/cInGameHelper.h"
+#include "model/Account/cPlayer.h"
 #include "screens/Scene/cSceneManager.h"
 #include "shell/SceneID.h"
 #include "engine/Log.h"
@@ -154,6 +155,14 @@ bool BreakRoad::Step(int currentScene, bool settled) {
         const int turnSlot = cInGameHelper::sharedClass()->GetPNum_ByServPN(m_reconnect.TurnPlayer());
         back = back && g_pObjBoard->getNowTurnPNum() == turnSlot;
         m_out.boardBack = back;
+        bool money = true;
+        for (int server = 0; server < 4; ++server) {
+            const int slot = cInGameHelper::sharedClass()->GetPNum_ByServPN(server);
+            if (!cInGameHelper::sharedClass()->CheckPlayer(slot, false)) continue;
+            const cPlayer* record = cInGameHelper::sharedClass()->GetPlayerInfo(slot);
+            money = money && record && record->GetPlayMoney() == m_reconnect.Money(server);
+        }
+        m_out.moneyBack = money;
         m_out.stayShownAfterState = cSceneManager::sharedClass()->IsStayReconnected();
         // The next turn: the first computer player after the turn player.
         int seat = (m_reconnect.TurnPlayer() + 1) % 4;

@@ -35,6 +35,7 @@ struct BreakResult {
                              // game server again and no stay-reconnect popup is up
     bool reEntered = false;  // the server re-entered the client into its match (4307)
     bool boardBack = false;
+    bool moneyBack = false;  // every seat's cash as the server last set it
     bool stayShownAfterState = false;  // the stay-reconnect's popup still up once the state came  // after the state, every seat's piece on its square, the turn player's turn
     bool turnPlayed = false; // the next turn walked its piece onto the square the server named
     int turnSeat = -1;       // the seat that played it, and where to

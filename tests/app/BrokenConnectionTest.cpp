@@ -103,6 +103,7 @@ TEST_P(BrokenConnection, TheClientShowsTheNoticeAndTakesItsRoadBack) {
         EXPECT_EQ(b.roadEnd, SCENE_INGAME);
         EXPECT_TRUE(b.reEntered);
         EXPECT_TRUE(b.boardBack);
+        EXPECT_TRUE(b.moneyBack);
         EXPECT_TRUE(b.turnPlayed) << "seat " << b.turnSeat << " to square " << b.turnSquare;
         EXPECT_FALSE(b.stayShownAfterState);
         break;

@@ -1,11 +1,14 @@
 #include "ReconnectScript.h"
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
 #include "GamePeer.h"
 #include "screens/InGame/EnterRoomInfo.h"
+#include "screens/InGame/MapProcess/MapProcessRecords.h"
 #include "screens/Lobby/LobbyScoreRecords.h"
+#include "model/InGame/GameOverRecords.h"
 
 namespace gamepeer {
 
@@ -21,11 +24,15 @@ constexpr int kTurnChanged = 4511;
 constexpr int kMove = 4514;
 constexpr int kForceMove = 4515;
 constexpr int kChangeStruct = 4604;
+constexpr int kPlayMoneyState = 4622;
 constexpr int kInvisibleEnd = 4724;
 constexpr int kScoreList = 4406;
 constexpr int kGameInfoLength = 4356;
 constexpr int kStructAt = 28;
 constexpr int kTurnAt = 4348;
+
+// The cash of a seat's play state, at its place in the record.
+constexpr size_t kCashAt = offsetof(PLAYSTATE, tPlayMoney);
 
 int32_t readInt(const std::vector<char>& body, size_t at) {
     int32_t v = 0;
@@ -47,7 +54,19 @@ void ReconnectScript::see(int id, const std::vector<char>& body) {
         m_square.fill(0);
         m_struct.fill(stSTRUCT_INFO{});
         m_turn = 0;
+        for (std::size_t seat = 0; seat < 4; ++seat)
+            std::memcpy(&m_money[seat], body.data() + offsetof(ENTERROOMINFO, playState) + seat * 89 + kCashAt,
+                        sizeof(int64_t));
         return;
+    case kPlayMoneyState: {
+        if (body.size() < sizeof(SScPlayMoneyState)) return;
+        SScPlayMoneyState state{};
+        std::memcpy(&state, body.data(), sizeof state);
+        const int32_t payer = state.iSrcSvrPNum, payee = state.iDstSvrPNum;
+        if (payer >= 0 && payer < 4) m_money[static_cast<std::size_t>(payer)] = state.tSrcPlayMoney;
+        if (payee >= 0 && payee < 4) m_money[static_cast<std::size_t>(payee)] = state.tDstPlayMoney;
+        return;
+    }
     case kGameOver:
     case kSingleGameOver:
     case kLeagueGameOver:
@@ -90,7 +109,12 @@ std::vector<char> ReconnectScript::ReEntryBody() const {
     const int64_t master = info->userInfo[0].userUID;
     info->stEtcRoomInfo.values[0] = static_cast<int32_t>(static_cast<uint64_t>(master) & 0xffffffffu);
     info->stEtcRoomInfo.values[1] = static_cast<int32_t>(static_cast<uint64_t>(master) >> 32);
-    for (int seat = 0; seat < 4; ++seat) info->stEtcRoomInfo.values[3 + seat] = seat;
+    for (int seat = 0; seat < 4; ++seat) {
+        info->stEtcRoomInfo.values[3 + seat] = seat;
+        const int64_t cash = m_money[static_cast<std::size_t>(seat)];
+        info->userInfo[seat].tUserMoney = cash;
+        std::memcpy(info->playState[seat] + kCashAt, &cash, sizeof cash);
+    }
     std::vector<char> body(m_enter);
     std::memcpy(body.data(), info.get(), sizeof *info);
     return body;

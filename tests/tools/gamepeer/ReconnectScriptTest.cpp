@@ -2,6 +2,7 @@
 // what it answers a new login with.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "SinglePlayScript.h"
 #include "screens/InGame/EnterRoomInfo.h"
 #include "screens/Lobby/LobbyScoreRecords.h"
+#include "model/InGame/GameOverRecords.h"
 
 namespace {
 
@@ -53,6 +55,19 @@ TEST(ReconnectScript, FollowsTheRunningMatchAndReEntersItsPlayerWithTheWholeStat
     std::vector<char> built = ints({1, 5}, 152);
     built[8] = 1;  // the owner flag of the square's record
     peer.Send(4604, built.data(), 152);
+    // The bank (no seat) pays seat 1, then seat 1 pays seat 2: each state sets the cash after it.
+    std::vector<char> paid(76, 0);
+    const int32_t bank = -1, one = 1, two = 2;
+    const int64_t after1 = 1100000, after1b = 1050000, after2 = 1050000;
+    std::memcpy(paid.data(), &bank, 4);
+    std::memcpy(paid.data() + 12, &one, 4);
+    std::memcpy(paid.data() + 16, &after1, 8);
+    peer.Send(4622, paid.data(), 76);
+    std::memcpy(paid.data(), &one, 4);
+    std::memcpy(paid.data() + 4, &after1b, 8);
+    std::memcpy(paid.data() + 12, &two, 4);
+    std::memcpy(paid.data() + 16, &after2, 8);
+    peer.Send(4622, paid.data(), 76);
     const std::vector<char> turn = ints({3, 18, 500, 0}, 16);
     peer.Send(4511, turn.data(), 16);
     // A square outside the board and a seat outside the four are not followed.
@@ -78,6 +93,14 @@ TEST(ReconnectScript, FollowsTheRunningMatchAndReEntersItsPlayerWithTheWholeStat
     std::memcpy(room.get(), again.data(), sizeof *room);
     EXPECT_EQ(room->stEtcRoomInfo.masterUID(), options.myUserUID);
     for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(room->stEtcRoomInfo.seatSvrPNum(seat), seat);
+    EXPECT_EQ(script.Money(0), options.startCash);
+    EXPECT_EQ(script.Money(1), after1b);
+    EXPECT_EQ(script.Money(2), after2);
+    const int64_t cash1 = room->userInfo[1].tUserMoney;
+    EXPECT_EQ(cash1, after1b);
+    int64_t state2 = 0;
+    std::memcpy(&state2, room->playState[2] + offsetof(PLAYSTATE, tPlayMoney), sizeof state2);
+    EXPECT_EQ(state2, after2);
     const int32_t kind = room->roomInfo.mapKind;  // a copy: the record is packed
     EXPECT_EQ(kind, 7);
 
