@@ -741,7 +741,7 @@ BootResult runBoot(const BootOptions& options) {
             if (roomScript.RoomLeft()) result.roomLeft = true;
             // The loading scene asked for the match: the server hands over the room and starts.
             if (result.singleMatchRequested && !matchSent) singleScript.TakeRequest(result.singleMatchBody);
-            if (matchSent && !laterMatches.empty() && !game.FaultFired()) {
+            if (matchSent && !laterMatches.empty()) {
                 singleScript.TakeRequest(laterMatches.front());
                 laterMatches.erase(laterMatches.begin());
                 std::vector<char> room = singleScript.RoomBody();
