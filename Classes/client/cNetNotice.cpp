@@ -116,8 +116,9 @@ void cNet::ShowMessageBoxDisconnect(int type, int code, const std::string& messa
 
     engine::Node* scene = scenes.getCurScene();
     if (scenes.getCurSceneID() == SCENE_INGAME && scene) {
+        // The front-bit family's placement: z-order and tag both the bit, above the board.
         scene->removeChildByTag(kMatchNoticeTag);
-        scene->addChild(notice, 0, kMatchNoticeTag);
+        scene->addChild(notice, kMatchNoticeTag, kMatchNoticeTag);
     } else {
         popups->instantPopupCurSceneAddChild(notice, kDisconnectNoticeTag, kDisconnectNoticeZOrder, false);
     }

@@ -93,6 +93,8 @@ TEXTS.update(_FAMILY_TEXTS)
 
 # The world tour's texts (make_tour_content.py).
 TEXTS.update(__import__("make_tour_content").TEXTS)
+# The disconnect notices' and the reconnect screen's texts (make_net_content.py).
+TEXTS.update(__import__("make_net_content").TEXTS)
 
 # The currencies' names and amounts, the icon table's keys (make_tables.py).
 TEXTS.update(__import__("make_tables").ICON_TEXTS)

@@ -20,6 +20,7 @@
 #include "PlayerTaps.h"
 #include "RunSteps.h"
 #include "ReplayScript.h"
+#include "ReconnectScript.h"
 #include "RoomScript.h"
 #include "CommunityScript.h"
 #include "ShopScript.h"
@@ -437,7 +438,8 @@ BootResult runBoot(const BootOptions& options) {
     peer.setFile("/ZoneReal/PatchV63/ServerState.json", "{\"ServerState\":\"on\"}");
     peer.setFile("/ZoneReal/PatchV63/KavanRondel.json", "{\"MasterIP\":\"127.0.0.1\",\"MasterPort\":" +
                                                             std::to_string(master.Port()) +
-                                                            ",\"BigPatch_Condition\":\"0\"}");
+                                                            ",\"BigPatch_Condition\":\"0\"" +
+                                                            (options.stayReconnect ? ",\"STAY_RECONNECT\":1" : "") + "}");
 
     master.On(1501, [&game](gamepeer::GamePeer& p, const gamepeer::PeerMessage&) {
         AddressAnswer answer{};
@@ -449,11 +451,15 @@ BootResult runBoot(const BootOptions& options) {
     });
     // The game server answers each heartbeat, as a live server does.
     game.On(100, [](gamepeer::GamePeer& p, const gamepeer::PeerMessage&) { p.Send(100); });
-    game.On(2801, [](gamepeer::GamePeer& p, const gamepeer::PeerMessage&) {
-        VersionBody noMatch{-1, 0};
+    // A client that comes back into a running match is re-entered into it (ReconnectScript.h).
+    gamepeer::ReconnectScript reconnect;
+    reconnect.Watch(game);
+    game.SetFault(options.fault);
+    game.On(2801, [&reconnect](gamepeer::GamePeer& p, const gamepeer::PeerMessage&) {
+        VersionBody noMatch{reconnect.MapKindAnswer(), 0};
         p.Send(4002, &noMatch, sizeof noMatch);
     });
-    game.On(6043, [&result, &options](gamepeer::GamePeer& p, const gamepeer::PeerMessage& m) {
+    game.On(6043, [&result, &options, &reconnect](gamepeer::GamePeer& p, const gamepeer::PeerMessage& m) {
         result.loginRequested = true;
         result.loginBodyLength = m.body.size();
         // The player id is at offset 8 of the record (never the token, which follows later).
@@ -465,6 +471,11 @@ BootResult runBoot(const BootOptions& options) {
         if (options.newPlayer) p.Send(kNoGameChar);
         std::vector<char> tutorials = clearedTutorials(options.newPlayer);
         p.Send(kCompleteTutorialList, tutorials.data(), static_cast<int>(tutorials.size()));
+        reconnect.LoginAccepted();
+        reconnect.SendReEntry(p);
+    });
+    game.On(kAskFriendList, [&reconnect](gamepeer::GamePeer& p, const gamepeer::PeerMessage&) {
+        if (reconnect.CameBack()) reconnect.SendOwnScore(p);
     });
 
     gamepeer::RoomScriptOptions roomOptions;
@@ -572,7 +583,7 @@ BootResult runBoot(const BootOptions& options) {
     cSceneManager* scenes = cSceneManager::sharedClass();
     int shownScene = -1;
     bool capturePending = false;
-    bool masterGreeted = false, gameGreeted = false;
+    int masterGreeted = 0, gameGreeted = 0;  // the connections greeted
     int afterLogin = -1;
     bool cloverShown = false;
     bool matchSent = false, turnsRun = false;
@@ -588,19 +599,15 @@ BootResult runBoot(const BootOptions& options) {
         masterSent.see(master.NextSendSeq() - 1);
         gameSent.see(game.NextSendSeq() - 1);
         // Each server greets a new client with its protocol version.
-        if (master.HasClient() && !masterGreeted) {
+        if (master.HasClient() && masterGreeted != master.Connections()) {
             VersionBody v{kProtocolVersion, kProtocolVersion};
             master.Send(1500, &v, sizeof v);
-            masterGreeted = true;
-        } else if (!master.HasClient()) {
-            masterGreeted = false;
+            masterGreeted = master.Connections();
         }
-        if (game.HasClient() && !gameGreeted) {
+        if (game.HasClient() && gameGreeted != game.Connections()) {
             VersionBody v{kProtocolVersion, kProtocolVersion};
             game.Send(2500, &v, sizeof v);
-            gameGreeted = true;
-        } else if (!game.HasClient()) {
-            gameGreeted = false;
+            gameGreeted = game.Connections();
         }
         while (!master.Received().empty()) {
             result.masterMessages.push_back(master.Received().front().id);
@@ -666,6 +673,10 @@ BootResult runBoot(const BootOptions& options) {
     bool replaysOk = true;
     auto playReplay = [&](const RunReplay& turn) {
         gamepeer::ReplayResult replay = runner.Run(gamepeer::ReplayScript::Parse(turn.text));
+        if (replay.broken) {
+            replaysOk = false;
+            return false;
+        }
         if (!replay.ok) {
             replaysOk = false;
             result.turnsMessage = turn.file + " line " + std::to_string(replay.line) + ": " + replay.message;
@@ -677,11 +688,28 @@ BootResult runBoot(const BootOptions& options) {
         }
         return replay.ok;
     };
+    std::unique_ptr<BreakRoad> road;
+    int roadEnd = -1;  // frames left once the road back has ended
     for (int frame = 0; frame < options.maxFrames; ++frame) {
+        // A stalled server is given up after 25 s of silence: the clock runs faster meanwhile.
+        if (road && road->AwaitingNotice() && options.virtualClock) virtualClock.advance(0.25);
         frameStep();
         drainGame();
         const int current = scenes->getCurSceneID();
         engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        if (game.FaultFired()) {
+            // The steps stop; the road back is the rest of the run.
+            if (!road) {
+                result.broken.fired = true;
+                result.broken.messageId = game.FaultMessageId();
+                result.broken.sceneAtBreak = current;
+                road = std::make_unique<BreakRoad>(hostLoop, game, reconnect, result.broken, options.height);
+            }
+            const bool rested = running && !running->isTransition();
+            if (road->Step(current, rested) && roadEnd < 0) roadEnd = options.framesAfterLogin;
+            if (roadEnd >= 0 && roadEnd-- == 0) break;
+            continue;
+        }
         if (current == SCENE_LOBBY && running && !running->isTransition() && !result.lobbyReached) {
             result.lobbyReached = true;
             // No login answer fills the deck list yet: the player's main single deck is put in

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "BreakRoad.h"
 #include "GamePeer.h"
 #include "host/Clock.h"
 
@@ -63,6 +64,12 @@ struct BootOptions {
     std::string stepsFile;
     // The most frames one step may wait for its screen or control before the run ends there.
     int stepFrameLimit = 1200;
+    // A break of the game server's connection at one of its messages (GamePeer.h): once it has
+    // come the steps stop and the run takes the road back (BreakRoad.h), then ends.
+    gamepeer::PeerFault fault;
+    // The client configuration's stay-reconnect switch (a lost connection reconnects under a
+    // popup over the scene, not through the reconnect scene).
+    bool stayReconnect = false;
 };
 
 // A piece on the board as the frame drew it: its sprite's centre in the window (counted from
@@ -131,6 +138,7 @@ struct BootResult {
     int messagesSent = 0;                 // by the client, to the master and the game server
     int messagesReceived = 0;             // by the client, from both servers
     std::string contactSheet;             // the written contact sheet, when a capture folder is set
+    BreakResult broken;                   // the road after the options' fault, once it came
 };
 
 // Runs the flow to the login request (or maxFrames) and returns what it saw. Starts and stops

@@ -74,6 +74,7 @@ bool GamePeer::Accept(int timeoutMs) {
     int on = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
     m_nClient = fd;
+    ++m_nConnections;
     m_nSendSeq = 0;
     m_bClientClosed = false;
     m_nBytesRead = 0;
@@ -111,8 +112,11 @@ bool GamePeer::WaitClientClosed(int timeoutMs) {
 }
 
 void GamePeer::Pump() {
-    if (m_nClient < 0 && m_nListen >= 0 && !m_bStalled) Accept(0);
+    if (m_bFaultStall) WatchStalledClient();
+    // A client that closed its side is replaced by the next one that connects.
+    if ((m_nClient < 0 || m_bClientClosed) && m_nListen >= 0 && !m_bStalled && !m_bFaultStall) Accept(0);
     if (m_nClient < 0) return;
+    if (m_bFaultStall) return;
     Flush();
     if (m_bStalled) return;
     ReadAvailable();
@@ -121,8 +125,63 @@ void GamePeer::Pump() {
     // Answers in arrival order; a responder may send but must not take messages out.
     std::vector<PeerMessage> fresh(m_received.begin() + static_cast<long>(before), m_received.end());
     for (const PeerMessage& message : fresh) {
+        if (FaultAt(PeerFault::OnReceive, message.id)) {
+            if (m_fault.kind == PeerFault::Drop) {
+                DropConnection();
+                return;
+            }
+            if (m_fault.kind == PeerFault::Stall) {
+                m_bFaultStall = true;
+                return;
+            }
+            m_bCutNextSend = true;
+        }
+        if (m_nClient < 0 || m_bFaultStall) return;
         auto it = m_script.find(message.id);
         if (it != m_script.end() && message.valid) it->second(*this, message);
+    }
+}
+
+void GamePeer::SetFault(const PeerFault& fault) {
+    m_fault = fault;
+    m_nFaultSeen = 0;
+    m_bFaultFired = false;
+    m_nFaultMessageId = 0;
+    m_bFaultStall = false;
+    m_bCutNextSend = false;
+}
+
+bool GamePeer::FaultAt(PeerFault::Side side, int id) {
+    if (m_fault.kind == PeerFault::None || m_bFaultFired || m_fault.side != side) return false;
+    if (m_fault.id != 0 && m_fault.id != id) return false;
+    if (++m_nFaultSeen < m_fault.nth) return false;
+    m_bFaultFired = true;
+    m_nFaultMessageId = id;
+    return true;
+}
+
+void GamePeer::DropConnection() {
+    Flush();
+    CloseClient();
+    m_bClientClosed = false;
+}
+
+void GamePeer::WatchStalledClient() {
+    if (m_nClient < 0) {
+        m_bFaultStall = false;
+        return;
+    }
+    char c = 0;
+    ssize_t got = recv(m_nClient, &c, 1, MSG_PEEK);
+    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+        CloseClient();
+        m_bFaultStall = false;
+    } else if (got > 0) {
+        // What the client still sends is swallowed unread by the hung server; only the end of
+        // the stream matters here.
+        char sink[65536];
+        while (recv(m_nClient, sink, sizeof sink, 0) > 0) {
+        }
     }
 }
 
@@ -227,8 +286,30 @@ std::vector<char> GamePeer::Build(int id, const void* body, int len, const WireO
 }
 
 bool GamePeer::Send(int id, const void* body, int len, const WireOptions& options) {
+    if (!m_sentWatchers.empty()) {
+        const char* p = static_cast<const char*>(body);
+        const std::vector<char> plain(p, p + (p && len > 0 ? len : 0));
+        for (const SentWatcher& watch : m_sentWatchers) watch(id, plain);
+    }
+    if (m_bFaultStall) return false;
     std::vector<char> wire = Build(id, body, len, options);
-    return !wire.empty() && SendRaw(wire);
+    if (wire.empty()) return false;
+    const bool fault = FaultAt(PeerFault::OnSend, id);
+    if (m_bCutNextSend || (fault && m_fault.kind == PeerFault::Cut)) {
+        m_bCutNextSend = false;
+        SendRaw(wire.data(), wire.size() / 2);
+        DropConnection();
+        return false;
+    }
+    if (fault && m_fault.kind == PeerFault::Drop) {
+        DropConnection();
+        return false;
+    }
+    if (fault && m_fault.kind == PeerFault::Stall) {
+        m_bFaultStall = true;
+        return false;
+    }
+    return SendRaw(wire);
 }
 
 bool GamePeer::SendRaw(const void* data, size_t len) {

@@ -30,6 +30,24 @@ struct PeerMessage {
     std::vector<char> body;        // the plain body (descrambled, inflated)
 };
 
+// A break of the connection at one message, for the tests of a lost connection. The message is
+// the nth one (from 1, counted over every connection the peer takes) of an id, or of any id
+// when id is 0, that the peer sends or receives. The fault fires once:
+//   Drop   the connection is closed: a sent message never goes out (what was queued before it
+//          does), a received one is not answered;
+//   Stall  the peer neither sends, reads nor answers from that message on, until the client
+//          closes the connection (then the peer closes it too and the fault is over);
+//   Cut    the first half of the message's bytes goes out, then the connection is closed; for a
+//          received message, the first half of its first answer.
+struct PeerFault {
+    enum Kind { None, Drop, Stall, Cut };
+    enum Side { OnSend, OnReceive };
+    Kind kind = None;
+    Side side = OnSend;
+    int id = 0;
+    int nth = 1;
+};
+
 struct WireOptions {
     bool scramble = true;   // false: sent plain (state 1)
     bool compress = true;   // the sender's compression rule above the limit
@@ -70,6 +88,21 @@ public:
     void On(int id, Responder responder) { m_script[id] = std::move(responder); }
     // A stalled peer neither reads nor answers until un-stalled.
     void Stall(bool stalled) { m_bStalled = stalled; }
+    // Clients taken so far: a new one (also one that replaced a client that had closed its
+    // side) makes the count grow.
+    int Connections() const { return m_nConnections; }
+
+    // --- a break at one message ---
+    void SetFault(const PeerFault& fault);
+    bool FaultFired() const { return m_bFaultFired; }
+    // The id of the message the fault fired at (0 before).
+    int FaultMessageId() const { return m_nFaultMessageId; }
+    // True while a fired stall holds the connection.
+    bool FaultStalling() const { return m_bFaultStall; }
+    // Sees every message the peer sends through Send (not the raw bytes of SendRaw), with its
+    // plain body, before the fault has a say over it.
+    using SentWatcher = std::function<void(int id, const std::vector<char>& body)>;
+    void WatchSent(SentWatcher watcher) { m_sentWatchers.push_back(std::move(watcher)); }
     // Bytes read from the current client so far, framed or not.
     size_t BytesRead() const { return m_nBytesRead; }
     // Bytes taken from the connection but not yet framed into a message.
@@ -101,6 +134,11 @@ public:
 private:
     void ReadAvailable();
     void FrameInbox();
+    // True when this message is the one the fault counts to (and marks the fault fired).
+    bool FaultAt(PeerFault::Side side, int id);
+    void DropConnection();
+    // While a fired stall holds: closes the connection once the client has closed its side.
+    void WatchStalledClient();
     PeerMessage Decode(const std::vector<char>& wire);
 
     int m_nListen = -1;
@@ -115,6 +153,14 @@ private:
     size_t m_nOutboxSent = 0;
     std::deque<PeerMessage> m_received;
     std::map<int, Responder> m_script;
+    int m_nConnections = 0;
+    PeerFault m_fault;
+    int m_nFaultSeen = 0;
+    bool m_bFaultFired = false;
+    int m_nFaultMessageId = 0;
+    bool m_bFaultStall = false;
+    bool m_bCutNextSend = false;
+    std::vector<SentWatcher> m_sentWatchers;
 };
 
 }  // namespace gamepeer

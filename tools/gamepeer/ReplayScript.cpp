@@ -322,7 +322,7 @@ bool ReplayRunner::step(const ReplayStep& s, std::string& message) {
         for (;;) {
             m_peer.Pump();
             at = findUnmatched(s.id);
-            if (at >= 0 || std::chrono::steady_clock::now() >= end || !m_driver.frame) break;
+            if (at >= 0 || brokeNow() || std::chrono::steady_clock::now() >= end || !m_driver.frame) break;
             m_driver.frame();
         }
         if (at < 0) {
@@ -346,6 +346,8 @@ bool ReplayRunner::step(const ReplayStep& s, std::string& message) {
     return true;
 }
 
+bool ReplayRunner::brokeNow() const { return !m_faultBefore && m_peer.FaultFired(); }
+
 ReplayResult ReplayRunner::Run(const ReplayScript& script) {
     ReplayResult result;
     if (!script.error.empty()) {
@@ -354,9 +356,18 @@ ReplayResult ReplayRunner::Run(const ReplayScript& script) {
         result.message = script.error;
         return result;
     }
+    m_faultBefore = m_peer.FaultFired();
     for (const ReplayStep& s : script.steps) {
         std::string message;
-        if (!step(s, message)) {
+        const bool done = step(s, message);
+        if (brokeNow()) {
+            result.ok = false;
+            result.broken = true;
+            result.line = s.line;
+            result.message = "the connection broke";
+            return result;
+        }
+        if (!done) {
             result.ok = false;
             result.line = s.line;
             result.message = message;

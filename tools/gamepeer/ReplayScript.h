@@ -76,12 +76,15 @@ struct ReplayResult {
     bool ok = true;
     int line = 0;
     std::string message;
+    // The peer's fault (GamePeer::SetFault) broke the connection: the replay stopped at line.
+    bool broken = false;
 };
 
 class ReplayRunner {
 public:
     ReplayRunner(GamePeer& peer, ReplayDriver driver) : m_peer(peer), m_driver(std::move(driver)) {}
-    // Runs every step in order; stops at the first failure.
+    // Runs every step in order; stops at the first failure, and once the peer's fault fired
+    // (a fault that had fired before the run does not stop it).
     ReplayResult Run(const ReplayScript& script);
     // Messages of the client matched by expect so far (indexes into the peer's received list).
     size_t Matched() const { return m_used.size(); }
@@ -90,11 +93,13 @@ private:
     bool step(const ReplayStep& s, std::string& message);
     // The first received message of id not yet matched, or -1.
     int findUnmatched(int id);
+    bool brokeNow() const;
 
     GamePeer& m_peer;
     ReplayDriver m_driver;
     std::vector<bool> m_used;
     std::vector<char> m_lastExpected;  // the body of the message the last expect matched
+    bool m_faultBefore = false;
 };
 
 }  // namespace gamepeer

@@ -157,7 +157,10 @@ void cMapBase::RECV_SC_GAME_INFO(const char* body, int length) {
     board->BOARD_DECIDED_PLAY_TURN_ANI_END(0, this);
 
     ClearAllPlayerOriginalToll();
-    if (cGlobal::sharedClass()->getStayReconnect()) cReConnectScene::EndStayReConnect();
+    // Only a stay-reconnect under way ends here; the switch alone is the configuration's.
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    if (scenes->IsStayReconnected() && dynamic_cast<cReConnectScene*>(scenes->GetSceneBase(SCENE_RECONNECT)))
+        cReConnectScene::EndStayReConnect();
     if (i32(body, 4352) >= 1)
         if (CObjectPlayer* piece = pieceOf(turnSlot)) piece->PLAYER_ALARM(0, this, 81, 0);
     if (helper()->IsDualControlMode() && !observing()) board->BOARD_HUD_DUAL_CONTROL_NEXT_TURN(0, this, turnServer);

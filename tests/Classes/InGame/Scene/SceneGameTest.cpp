@@ -290,6 +290,18 @@ TEST_F(SceneGame, ReconnectHooks) {
     EXPECT_TRUE(result.ok) << result.message;
 }
 
+// The stay-reconnect switch alone (no reconnect popup up) is no stay-reconnect: the whole state
+// of a match does not run the scene's after-reconnect step, which would ask for auto-play.
+TEST_F(SceneGame, TheGameStateWithoutAStayReconnectShownEndsNone) {
+    startMatch();
+    cGlobal::sharedClass()->setStayReconnect(true);
+    ASSERT_FALSE(scenes->IsStayReconnected());
+    gamepeer::ReplayResult result = gamepeer::ReplayRunner(peer, {[this] { frame(); }, nullptr})
+                                        .Run(gamepeer::ReplayScript::Parse("send 4308 @4356\nframe 3\nnone 3211\n"));
+    EXPECT_TRUE(result.ok) << result.message;
+    cGlobal::sharedClass()->setStayReconnect(false);
+}
+
 TEST_F(SceneGame, RoomGoneAfterAReconnectReturnsToTheLobby) {
     startMatch();
     cGlobal::sharedClass()->getRoomInfo()->mapKind = -1;

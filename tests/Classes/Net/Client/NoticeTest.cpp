@@ -102,6 +102,8 @@ TEST_F(DisconnectNotice, InTheMatchTheNoticeTakesTheFrontBitTag) {
     cSceneBase* match = scenes->getCurScene();
     auto* shown = dynamic_cast<cNetNoticePopup*>(match->getChildByTag(cNet::kMatchNoticeTag));
     ASSERT_NE(shown, nullptr);
+    // Drawn above the board and the HUDs (z-orders 2048 and up), where the player can press it.
+    EXPECT_EQ(shown->getLocalZOrder(), cNet::kMatchNoticeTag);
     EXPECT_EQ(notice(), nullptr);
     shown->closePopup();
     EXPECT_EQ(scenes->getRestoreSceneID(), SCENE_INGAME);
