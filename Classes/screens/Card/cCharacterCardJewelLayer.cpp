@@ -200,10 +200,13 @@ void cCharacterCardJewelLayer::markChosenCard() {
         auto* face = item ? dynamic_cast<cCardInfoScene*>(item->getChildByTag(0)) : nullptr;
         if (!face) continue;
         const int64_t uid = row->getOwnedUID();
-        if (cCardInfoSceneCover* cover = face->getCardInfoSceneCover())
-            cover->setCardCoverHighLight(uid == m_cardUID ? CARD_COVER_HIGHLIGHT_SWAP_SELECT : CARD_COVER_HIGHLIGHT_NONE, true);
+        if (cCardInfoSceneCover* cover = face->getCardInfoSceneCover(); cover && uid != m_cardUID)
+            cover->setCardCoverHighLight(CARD_COVER_HIGHLIGHT_NONE, true);
         face->InitJewelSocket(uid, socketsOf(uid), cCardInfoScene::Handler(), true);
     }
+    if (cCardInfoScene* chosen = getListedCardFace(m_cardUID))
+        if (cCardInfoSceneCover* cover = chosen->getCardInfoSceneCover())
+            cover->setCardCoverHighLight(CARD_COVER_HIGHLIGHT_SWAP_SELECT, true);
 }
 
 void cCharacterCardJewelLayer::drawJewelCells() {
