@@ -153,6 +153,38 @@ int CCZqScrollLayer::addItem(engine::Node* node) {
     return index;
 }
 
+void CCZqScrollLayer::addItems(const std::vector<engine::Node*>& nodes) {
+    if (!m_container) return;
+    engine::Size cs = m_container->getContentSize();
+    // Each add lifts every item by the new item's height: a node takes its place as its own
+    // add leaves it, less the lift so far, and the whole lift is added to every item at the end.
+    float lift = 0;
+    bool added = false;
+    for (engine::Node* node : nodes) {
+        if (!node) continue;
+        m_container->addChild(node, getItemCount());
+        const engine::Size size = itemContentSize(node);
+        if (isHorizontal()) {
+            node->setPosition(cs.width, node->getPositionY());
+            cs.width += size.width;
+        } else {
+            lift += size.height;
+            cs.height += size.height;
+            node->setPosition(node->getPositionX(), -lift);
+        }
+        cczqRecursiveChangeTouchPriority(node, getTouchPriority());
+        added = true;
+    }
+    if (!added) return;
+    m_container->setContentSize(cs);
+    if (lift != 0) {
+        for (engine::Node* item : m_container->getChildren())
+            item->setPosition(item->getPositionX(), item->getPositionY() + lift);
+        m_container->setPosition(m_container->getPositionX(), m_container->getPositionY() - lift);
+    }
+    updateItem(true);
+}
+
 int CCZqScrollLayer::addItemWithTag(engine::Node* node, int tag) {
     if (!node) return -1;
     node->setTag(tag);

@@ -81,6 +81,9 @@ public:
     // ---- items ----
     virtual int addItem(engine::Node* node);
     virtual int addItemWithTag(engine::Node* node, int tag);
+    // Appends the nodes as addItem does one by one, with one update at the end: the items
+    // already in a vertical list move once for the whole batch rather than once an item.
+    virtual void addItems(const std::vector<engine::Node*>& nodes);
     virtual bool insertItem(int index, engine::Node* node);
     virtual bool insertItemWithTag(int index, engine::Node* node, int tag);
     virtual void removeItem(engine::Node* node);

@@ -34,7 +34,7 @@ public:
     int addItem(engine::Node* node) override;
     // Appends the nodes as addItem does one by one, with one update at the end: the items
     // already in a vertical list move once for the whole batch rather than once a line.
-    void addItems(const std::vector<engine::Node*>& nodes);
+    void addItems(const std::vector<engine::Node*>& nodes) override;
     bool insertItem(int index, engine::Node* node) override;
     bool removeItemByIndex(int index) override;
     // Appends along the line with the given size, no grid and no touch priority; index or −1.

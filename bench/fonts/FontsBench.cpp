@@ -2,7 +2,8 @@
 // batched glyph command: the frame time as a ratio, and the font draw calls each path makes.
 // The batched path builds its buckets once and afterwards only re-queues them. The floor draws
 // the batched path's glyph triangles, moved to the screen once, from one vertex buffer with
-// one call per texture and colour: what any path that draws these triangles costs here.
+// one call per texture and colour: what any path that draws these triangles costs here. Each
+// ratio is taken between the medians of five repetitions run in shuffled order.
 #include <benchmark/benchmark.h>
 
 #include "support/RatioReporter.h"
@@ -211,7 +212,7 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchsupport::runWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
+    return benchsupport::runWithRatios(argc, argv, benchsupport::kRepeatedShuffled, [](const benchsupport::RatioReporter& r) {
         std::printf("%d static labels per frame:\n", kLabels);
         r.printRatio("batched frame / immediate frame", "BM_BatchedLabels", "BM_ImmediateLabels");
         r.printRatio("glyph triangles from one buffer / immediate frame", "BM_GlyphTrianglesFloor",

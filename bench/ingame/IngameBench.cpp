@@ -1,7 +1,12 @@
-// Frame times of a replayed turn of this device's player, drawn on the headless surface: the
+// Frame costs of a replayed turn of this device's player, drawn on the headless surface: the
 // turn change, the held roll button and its gauge, the two 3-D dice with their shadow pass,
-// the walk and the acknowledgements; against idle frames of the same match scene. Prints the
-// 99th percentile of each and their ratio, measured in one run.
+// the walk and the acknowledgements, every frame of the turn measured (those the replay runs
+// while a message arrives as well); against idle frames of the same match scene once its first
+// frames have drawn. A frame's cost is the CPU time of the process over it (the rasteriser
+// draws on the calling thread), which other work on a loaded machine does not lengthen; wall
+// time is printed beside it. Each match gives the ratio of the two 99th percentiles; the line
+// printed is the median over the matches with their range, then the turn's frames by phase and
+// its slowest frames.
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -9,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <string>
 #include <vector>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
@@ -26,18 +33,47 @@ namespace {
 
 constexpr float kWorldWidth = 1280, kWorldHeight = 720;
 constexpr int kFrameWidth = 320, kFrameHeight = 240;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
+constexpr int kWarmFrames = 30;
 constexpr int kIdleFrames = 240;
+
+// The phases of the replayed turn, for the report of its slowest frames.
+enum Phase { kTurnChange, kHeldButton, kDiceFlight, kWalk, kPhases };
+const char* const kPhaseNames[kPhases] = {"turn change", "held roll button", "dice flight", "walk"};
+
+// A frame's cost in microseconds: its wall time, and the CPU time of the whole process (the
+// GL's rasteriser threads too) over the frame, which the other work on a loaded machine does
+// not lengthen.
+struct Cost {
+    double wall;
+    double cpu;
+};
+
+struct TimedFrame {
+    Cost cost;
+    Phase phase;
+    int index;  // the frame's number within its phase
+};
+
+double processCpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 class TurnBench : public ingamescene::MatchHarness {
 public:
-    // One match: idle frames first, then the replayed turn; false when the match fails.
-    bool round(std::vector<double>* idle, std::vector<double>* turn) {
+    // One match: idle frames first (after the scene's first frames), then the replayed turn;
+    // false when the match fails.
+    bool round(std::vector<Cost>* idle, std::vector<TimedFrame>* turn) {
         engine::Director::getInstance()->setLogicalWorldSize(engine::Size(kWorldWidth, kWorldHeight));
         bool ok = openMatch() && setUpBoard() && startMatchScene() && placePieces();
         if (ok) {
+            for (int i = 0; i < kWarmFrames; ++i) timedAdvance();
             for (int i = 0; i < kIdleFrames; ++i) idle->push_back(timedAdvance());
-            ok = playTurn(turn);
+            m_turn = turn;
+            ok = playTurn();
+            m_turn = nullptr;
         }
         if (!ok) std::fprintf(stderr, "ingame_bench: the replayed turn failed\n%s\n", logs.text().c_str());
         closeMatch();
@@ -76,37 +112,81 @@ private:
             if (m.id == id) ++n;
         return n;
     }
-    // One 16 ms frame, drawn and finished by the GL; its wall time in microseconds.
-    double timedAdvance() {
+    // One frame of ms milliseconds (0: the harness's frame of no time), drawn and finished by
+    // the GL.
+    Cost timedFrame(int ms) {
+        const double cpu = processCpuUs();
         const auto start = std::chrono::steady_clock::now();
-        advance(16);
+        if (ms > 0)
+            advance(ms);
+        else
+            frame();
         glFinish();
-        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        const double wall = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        return {wall, processCpuUs() - cpu};
     }
-    void frames(int ms, std::vector<double>* out) {
-        for (int t = 0; t < ms; t += 16) out->push_back(timedAdvance());
+    Cost timedAdvance() { return timedFrame(16); }
+    // A frame of the turn, kept with its phase.
+    void turnFrame(int ms) { m_turn->push_back({timedFrame(ms), m_phase, m_phaseFrame++}); }
+    void startPhase(Phase phase) {
+        m_phase = phase;
+        m_phaseFrame = 0;
     }
-    bool playTurn(std::vector<double>* out) {
-        if (!replay("round_turn.replay").ok) return false;
-        frames(500, out);
+    void frames(int ms) {
+        for (int t = 0; t < ms; t += 16) turnFrame(16);
+    }
+    // The harness's frameUntil and replay with every frame of the turn timed; the waits for
+    // traffic between frames are not.
+    template <typename Cond>
+    bool turnFramesUntil(Cond cond) {
+        testsupport::WallGuard guard;
+        while (!cond()) {
+            if (guard.expired()) return false;
+            turnFrame(0);
+            waitForTraffic(guard);
+        }
+        return true;
+    }
+    bool turnReplay(const std::string& name) {
+        gamepeer::ReplayDriver driver;
+        driver.frame = [this] {
+            testsupport::WallGuard guard(50);
+            turnFrame(0);
+            waitForTraffic(guard);
+            turnFrame(0);
+        };
+        driver.advance = [this](int ms) { turnFrame(ms); };
+        gamepeer::ReplayRunner runner(peer, driver);
+        return runner.Run(gamepeer::ReplayScript::Load(std::string(::testsupport::fixturePath("/match/")) + name)).ok;
+    }
+    bool playTurn() {
+        startPhase(kTurnChange);
+        if (!turnReplay("round_turn.replay")) return false;
+        frames(500);
         engine::Node* button = g_pObjBoard->getDiceButton();
         if (!button) return false;
         const engine::Size size = button->getContentSize();
         const engine::Vec2 world = button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
         const float x = world.x * kFrameWidth / kWorldWidth, y = (kWorldHeight - world.y) * kFrameHeight / kWorldHeight;
         engine::EventDispatcher* touches = engine::Director::getInstance()->getEventDispatcher();
+        startPhase(kHeldButton);
         touches->touchBegan(1, x, y);
-        frames(300, out);
+        frames(300);
         touches->touchEnded(1, x, y);
-        if (!frameUntil([&] { return sent(3110) == 1; })) return false;
-        if (!replay("round_dice.replay").ok) return false;
-        frames(2500, out);
-        if (!frameUntil([&] { return sent(3111) == 1; })) return false;
-        if (!replay("round_move.replay").ok) return false;
-        frames(1000, out);
-        return frameUntil([&] { return sent(3112) == 1; });
+        if (!turnFramesUntil([&] { return sent(3110) == 1; })) return false;
+        startPhase(kDiceFlight);
+        if (!turnReplay("round_dice.replay")) return false;
+        frames(2500);
+        if (!turnFramesUntil([&] { return sent(3111) == 1; })) return false;
+        startPhase(kWalk);
+        if (!turnReplay("round_move.replay")) return false;
+        frames(1000);
+        return turnFramesUntil([&] { return sent(3112) == 1; });
     }
 
+    std::vector<TimedFrame>* m_turn = nullptr;
+    Phase m_phase = kTurnChange;
+    int m_phaseFrame = 0;
     boardtest::RegionTable m_regions;
 };
 
@@ -116,9 +196,48 @@ double percentile99(std::vector<double> v) {
     return v[std::min(v.size() - 1, static_cast<size_t>(v.size() * 0.99))];
 }
 
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+
+// The 99th percentiles of one match's idle and turn frames, by one of the two clocks.
+struct MatchFigures {
+    double idle99, turn99;
+};
+
+MatchFigures figures(const std::vector<Cost>& idle, const std::vector<TimedFrame>& turn, double Cost::*clock) {
+    std::vector<double> a, b;
+    for (const Cost& c : idle) a.push_back(c.*clock);
+    for (const TimedFrame& f : turn) b.push_back(f.cost.*clock);
+    return {percentile99(a), percentile99(b)};
+}
+
+void printRatio(const char* what, const std::vector<MatchFigures>& matches) {
+    std::vector<double> ratios, idle, turn;
+    for (const MatchFigures& m : matches) {
+        idle.push_back(m.idle99);
+        turn.push_back(m.turn99);
+        if (m.idle99 > 0) ratios.push_back(m.turn99 / m.idle99);
+    }
+    std::printf("p99 idle frame %9.1f us, p99 replayed-turn frame %9.1f us (%s, medians of the matches)\n", median(idle),
+                median(turn), what);
+    if (ratios.empty()) return;
+    const auto range = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("ratio p99 replayed turn / idle frame%s %6.2f  (%s, median of %zu matches, %.2f - %.2f)\n",
+                std::strcmp(what, "wall time") == 0 ? ", wall time" : "", median(ratios), what, ratios.size(), *range.first,
+                *range.second);
+}
+
 }  // namespace
 
 int main() {
+    // The software rasteriser draws on the calling thread (unless the environment says
+    // otherwise): a frame's CPU time is then its drawing, not the wake-ups of one rasteriser
+    // thread per core, which on this machine cost more than a small frame's work.
+    setenv("LP_NUM_THREADS", "0", 0);
     host::EglView* view = host::EglView::create("ingame-bench", kFrameWidth, kFrameHeight);
     if (!view) {
         std::printf("ingame_bench: no GL context (%s); nothing measured\n", host::EglView::lastError().c_str());
@@ -126,20 +245,42 @@ int main() {
     }
     view->retain();  // kept across the directors each match makes and ends
     cLayerLinks::Connect();  // the app's wiring: the client hands each message to the scenes
-    std::vector<double> idle, turn;
+    std::vector<MatchFigures> cpu, wall;
+    std::vector<TimedFrame> all;
+    size_t idleCount = 0;
     for (int i = 0; i < kRounds; ++i) {
+        std::vector<Cost> idle;
+        std::vector<TimedFrame> turn;
         TurnBench bench;
         engine::Director::getInstance()->setOpenGLView(view);
         if (!bench.round(&idle, &turn)) {
             view->release();
             return 1;
         }
+        cpu.push_back(figures(idle, turn, &Cost::cpu));
+        wall.push_back(figures(idle, turn, &Cost::wall));
+        std::printf("match %d: p99 idle %8.1f us CPU (%8.1f us wall), p99 replayed turn %8.1f us CPU (%8.1f us wall), %zu frames\n",
+                    i + 1, cpu.back().idle99, wall.back().idle99, cpu.back().turn99, wall.back().turn99, turn.size());
+        idleCount += idle.size();
+        all.insert(all.end(), turn.begin(), turn.end());
     }
-    const double idle99 = percentile99(idle), turn99 = percentile99(turn);
-    std::printf("frames: %zu idle, %zu of the replayed turn (%d matches)\n", idle.size(), turn.size(), kRounds);
-    std::printf("p99 idle frame           %9.1f us\n", idle99);
-    std::printf("p99 replayed-turn frame  %9.1f us\n", turn99);
-    if (idle99 > 0) std::printf("ratio p99 replayed turn / idle frame %6.2f\n", turn99 / idle99);
+    std::printf("frames: %zu idle, %zu of the replayed turn (%d matches)\n", idleCount, all.size(), kRounds);
+    // The frames of the turn by phase, in CPU time: count, median and 99th percentile.
+    for (int p = 0; p < kPhases; ++p) {
+        std::vector<double> us;
+        for (const TimedFrame& f : all)
+            if (f.phase == p) us.push_back(f.cost.cpu);
+        std::printf("  %-17s %5zu frames, median %8.1f us, p99 %8.1f us CPU\n", kPhaseNames[p], us.size(), median(us),
+                    percentile99(us));
+    }
+    std::sort(all.begin(), all.end(), [](const TimedFrame& a, const TimedFrame& b) { return a.cost.cpu > b.cost.cpu; });
+    std::printf("  slowest frames of the turn in CPU time (phase, frame of the phase):");
+    for (size_t i = 0; i < all.size() && i < 12; ++i)
+        std::printf(" %.0f us (%s %d)%s", all[i].cost.cpu, kPhaseNames[all[i].phase], all[i].index,
+                    i + 1 < 12 && i + 1 < all.size() ? "," : "");
+    std::printf("\n");
+    printRatio("CPU time of the process", cpu);
+    printRatio("wall time", wall);
     view->release();
     return 0;
 }

@@ -79,6 +79,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->setPaused(!node->isRunning());
     listener->retain();
     m_listeners.push_back(listener);
+    m_byNode[node].push_back(listener);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
@@ -111,6 +112,14 @@ void EventDispatcher::unregister(EventListener* listener) {
     auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
     if (it == m_listeners.end()) return;
     m_listeners.erase(it);
+    if (Node* node = listener->getAssociatedNode()) {
+        auto own = m_byNode.find(node);
+        if (own != m_byNode.end()) {
+            std::vector<EventListener*>& list = own->second;
+            list.erase(std::remove(list.begin(), list.end(), listener), list.end());
+            if (list.empty()) m_byNode.erase(own);
+        }
+    }
     listener->setRegistered(false);
     listener->setSceneGraphPriority(nullptr);
     if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
@@ -132,9 +141,9 @@ void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
     forSubtree(target, recursive, [this](Node* node) {
-        std::vector<EventListener*> doomed;
-        for (EventListener* l : m_listeners)
-            if (l->getAssociatedNode() == node) doomed.push_back(l);
+        auto own = m_byNode.find(node);
+        if (own == m_byNode.end()) return;
+        const std::vector<EventListener*> doomed = own->second;
         for (EventListener* l : doomed) unregister(l);
     });
 }
@@ -154,16 +163,18 @@ void EventDispatcher::removeAllEventListeners() {
 void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
     forSubtree(target, recursive, [this](Node* node) {
-        for (EventListener* l : m_listeners)
-            if (l->getAssociatedNode() == node) l->setPaused(true);
+        auto own = m_byNode.find(node);
+        if (own != m_byNode.end())
+            for (EventListener* l : own->second) l->setPaused(true);
     });
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
     forSubtree(target, recursive, [this](Node* node) {
-        for (EventListener* l : m_listeners)
-            if (l->getAssociatedNode() == node) l->setPaused(false);
+        auto own = m_byNode.find(node);
+        if (own != m_byNode.end())
+            for (EventListener* l : own->second) l->setPaused(false);
     });
 }
 

@@ -9,6 +9,7 @@
 // GL points through the director's GL view (or, without a view, a frame of the world size).
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Event.h"
@@ -81,6 +82,9 @@ private:
     static bool isAvailable(const EventListener* listener);
 
     std::vector<EventListener*> m_listeners;  // retained, in registration order
+    // The scene-graph listeners of each node, in registration order: pausing, resuming and
+    // removing a node's listeners look only at its own.
+    std::unordered_map<const Node*, std::vector<EventListener*>> m_byNode;
     std::map<int, Touch*> m_touches;  // tracked touches by id, retained
     bool m_enabled = true;
     int m_dispatching = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqResizablePopupEx.h"
@@ -110,6 +111,8 @@ void cCharacterCardJewelLayer::InitJewelView() {
     }
     if (cJewelCardListLayer* cards = cJewelCardListLayer::node()) {
         cards->setCommandTarget(this, &cCharacterCardJewelLayer::OnCommand);
+        // The list fills a cell with its card face as the cell comes into view.
+        if (CCZqScrollLayerEx* scroll = cards->getScrollLayer()) scroll->setDelegate(cards);
         addChild(cards, 2, kCardListTag);
     }
     int i = 0;
@@ -153,38 +156,57 @@ void cCharacterCardJewelLayer::drawCardCells() {
     if (!scroll) return;
     scroll->lockUpdateItem();
     scroll->removeAllItems();
+    // An empty cell per card, filled as it comes into view; the cells join the list in one batch.
+    std::vector<engine::Node*> rows;
+    rows.reserve(m_cards.size());
     for (int64_t uid : m_cards) {
-        cRondelItem* card = cardOf(uid);
-        cSlotItemLayer* row = card ? cSlotItemLayer::simpleUI(kFile, kCardCellScene) : nullptr;
+        cSlotItemLayer* row = cardOf(uid) ? cSlotItemLayer::simpleUI(kFile, kCardCellScene) : nullptr;
         if (!row) continue;
         row->setSlotType(SLOT_ITEM_NONE);
         row->setOwnedUID(uid);
-        row->setIsLoadComplete(true);
-        engine::Node* item = row->getControl("<layer>item");
-        cCardInfoScene* face = item ? cCardInfoScene::create() : nullptr;
-        if (face && face->InitCardInfo_RondelItem(card, false, list->cellHandler())) {
-            face->UpdateSize(item->getContentSize(), false);
-            face->InitJewelSocket(uid, socketsOf(uid), cCardInfoScene::Handler(), true);
-            if (cCardInfoSceneCover* cover = face->createCardInfoCover(card)) cover->setCardLockSprite(card->getIsLock());
-            face->SetBuff(card->getEventBuffUID());
-            face->UpdateTreasureState();
-            face->UpdateEquipCover();
-            item->addChild(face, 0, 0);
-        }
-        scroll->addItem(row);
+        row->setIsLoadComplete(false);
+        rows.push_back(row);
     }
+    scroll->addItems(rows);
     scroll->unlockUpdateItem();
-    markChosenCard();
+}
+
+void cCharacterCardJewelLayer::fillCardCell(cSlotItemLayer* cell, engine::Node* itemLayer) {
+    cJewelCardListLayer* list = getCardListLayer();
+    const int64_t uid = cell ? cell->getOwnedUID() : 0;
+    cRondelItem* card = cardOf(uid);
+    if (!list || !itemLayer || !card) return;
+    cCardInfoScene* face = cCardInfoScene::create();
+    if (!face || !face->InitCardInfo_RondelItem(card, false, list->cellHandler())) return;
+    face->UpdateSize(itemLayer->getContentSize(), false);
+    face->InitJewelSocket(uid, socketsOf(uid), cCardInfoScene::Handler(), true);
+    if (cCardInfoSceneCover* cover = face->createCardInfoCover(card)) {
+        cover->setCardLockSprite(card->getIsLock());
+        cover->setCardCoverHighLight(uid == m_cardUID ? CARD_COVER_HIGHLIGHT_SWAP_SELECT : CARD_COVER_HIGHLIGHT_NONE, true);
+    }
+    face->SetBuff(card->getEventBuffUID());
+    face->UpdateTreasureState();
+    face->UpdateEquipCover();
+    itemLayer->addChild(face, 0, 0);
 }
 
 void cCharacterCardJewelLayer::markChosenCard() {
-    for (int64_t uid : m_cards) {
-        cCardInfoScene* face = getListedCardFace(uid);
+    cJewelCardListLayer* list = getCardListLayer();
+    CCZqScrollLayerEx* scroll = list ? list->getScrollLayer() : nullptr;
+    // The cells already filled; a cell filled later takes the mark as it is made.
+    for (int i = 0; scroll && i < scroll->getItemCount(); ++i) {
+        auto* row = dynamic_cast<cSlotItemLayer*>(scroll->getItemByIndex(i));
+        engine::Node* item = row ? row->getControl("<layer>item") : nullptr;
+        auto* face = item ? dynamic_cast<cCardInfoScene*>(item->getChildByTag(0)) : nullptr;
         if (!face) continue;
-        if (cCardInfoSceneCover* cover = face->getCardInfoSceneCover())
-            cover->setCardCoverHighLight(uid == m_cardUID ? CARD_COVER_HIGHLIGHT_SWAP_SELECT : CARD_COVER_HIGHLIGHT_NONE, true);
+        const int64_t uid = row->getOwnedUID();
+        if (cCardInfoSceneCover* cover = face->getCardInfoSceneCover(); cover && uid != m_cardUID)
+            cover->setCardCoverHighLight(CARD_COVER_HIGHLIGHT_NONE, true);
         face->InitJewelSocket(uid, socketsOf(uid), cCardInfoScene::Handler(), true);
     }
+    if (cCardInfoScene* chosen = getListedCardFace(m_cardUID))
+        if (cCardInfoSceneCover* cover = chosen->getCardInfoSceneCover())
+            cover->setCardCoverHighLight(CARD_COVER_HIGHLIGHT_SWAP_SELECT, true);
 }
 
 void cCharacterCardJewelLayer::drawJewelCells() {

@@ -19,6 +19,8 @@ class cJewelItemListLayer;
 class cRondelItem;
 struct JEWEL_INFO;
 
+class cSlotItemLayer;
+
 class cCharacterCardJewelLayer : public CCZqLayer {
 public:
     static constexpr const char* kFile = "spr/lobby_card_jewel.zqspr";
@@ -165,12 +167,15 @@ public:
     // The jewel list (child 6), its scroll holding one cell per jewel cell.
     cJewelItemListLayer* getJewelListLayer() const;
     // The card list (child 7): one "jewel_cardList_Item" cell per listed card, its face (tag 0 in
-    // "<layer>item") with sockets, cover, lock, buff, treasure and equip marks.
+    // "<layer>item") with sockets, cover, lock, buff, treasure and equip marks, made as the cell
+    // scrolls into view.
     static constexpr int kCardListTag = 7;
     static constexpr const char* kCardCellScene = "jewel_cardList_Item";
     cJewelCardListLayer* getCardListLayer() const;
-    // The face of the listed card, or null.
+    // The face of the listed card, or null (also while its cell has not come into view).
     cCardInfoScene* getListedCardFace(int64_t uid) const;
+    // Makes the face of a card cell coming into view, marked when its card is the chosen one.
+    void fillCardCell(cSlotItemLayer* cell, engine::Node* itemLayer);
     void OnCommand(engine::Node* node, void* command);
     void OnCommandJewelInventory(engine::Node* node, void* command);
     void onCommandSelectPopup(engine::Node* node, void* command);

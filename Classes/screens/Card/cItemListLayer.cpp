@@ -6,6 +6,7 @@
 #include "ui/CCZqScrollLayerEx.h"
 #include "cCardInfoScene.h"
 #include "cCardInfoSceneCover.h"
+#include "cCharacterCardJewelLayer.h"
 #include "cCharacterCardEquipLayer.h"
 #include "cCharacterCardScene.h"
 #include "cCharacterCardSellPopup.h"
@@ -69,6 +70,10 @@ bool cJewelItemListLayer::initLayer() { return initList("spr/lobby_card_jewel.zq
 
 cJewelCardListLayer* cJewelCardListLayer::node() { return make(new cJewelCardListLayer()); }
 bool cJewelCardListLayer::initLayer() { return initList("spr/lobby_card_jewel.zqspr", "jewel_card_list", "<scroll>card"); }
+
+void cJewelCardListLayer::addItemInfo(cSlotItemLayer* slot, engine::Node* itemLayer) {
+    if (auto* tab = dynamic_cast<cCharacterCardJewelLayer*>(getParent())) tab->fillCardCell(slot, itemLayer);
+}
 
 cDiceItemListLayer* cDiceItemListLayer::node() { return make(new cDiceItemListLayer()); }
 bool cDiceItemListLayer::initLayer() { return initList("spr/lobby_dice.zqspr", "dice_List", "<scroll>card"); }

@@ -80,6 +80,8 @@ class cJewelCardListLayer : public cItemListLayer {
 public:
     static cJewelCardListLayer* node();
     bool initLayer();
+    // A cell coming into view gets its card face from the jewel tab that holds the list.
+    void addItemInfo(cSlotItemLayer* slot, engine::Node* itemLayer) override;
 
 protected:
     cJewelCardListLayer() = default;

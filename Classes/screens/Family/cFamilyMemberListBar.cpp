@@ -92,8 +92,24 @@ bool cFamilyMemberListBar::initFamilyMemberListBar(int listType, long long uid, 
     if (listType == FAMILY_MEMBER_LIST_JOIN_WAIT) setCommandTarget(this, &cFamilyMemberListBar::OnCommandJoinWaitUserList);
     else setCommandTarget(this, &cFamilyMemberListBar::OnCommand);
     setContentSize(getUIRect().size);
+    m_filled = true;
     updateMemberInfo(own);
     return true;
+}
+
+bool cFamilyMemberListBar::reserveFamilyMemberListBar(int listType, long long uid, bool own, const engine::Size& size) {
+    if (listType < FAMILY_MEMBER_LIST_MY_FAMILY || listType > FAMILY_MEMBER_LIST_SEARCH) return false;
+    m_listType = listType;
+    m_uid = uid;
+    m_own = own;
+    m_filled = false;
+    setUserData(uidData(uid));
+    setContentSize(size);
+    return true;
+}
+
+bool cFamilyMemberListBar::fill() {
+    return m_filled || initFamilyMemberListBar(m_listType, m_uid, m_own);
 }
 
 cFamilyMemberListBar* cFamilyMemberListBar::GetMemberListBarAtScrollLayer(CCZqScrollLayer* scroll, int64_t uid) {

@@ -24,6 +24,13 @@ public:
     static cFamilyMemberListBar* node();
     // False for an unknown list type or a missing scene; a row without member shows its scene.
     bool initFamilyMemberListBar(int listType, long long uid, bool own);
+    // A row that holds its place in a list (its kind, uid and the given size of its scene) and
+    // builds its scene only when fill() is called, as it scrolls into view. False for an
+    // unknown list type.
+    bool reserveFamilyMemberListBar(int listType, long long uid, bool own, const engine::Size& size);
+    // Builds a reserved row's scene as initFamilyMemberListBar does; true once the row shows it.
+    bool fill();
+    bool isFilled() const { return m_filled; }
     static cFamilyMemberListBar* GetMemberListBarAtScrollLayer(CCZqScrollLayer* scroll, int64_t uid);
     // The member of the row's uid, looked up in the row's own source.
     cFamilyMemberInfo* getMember() const;
@@ -53,6 +60,7 @@ private:
     int64_t m_uid = 0;
     bool m_own = false;
     bool m_selected = false;
+    bool m_filled = false;
 };
 
 class cFamilyMemberSortPopup : public CCZqPopupEx {

@@ -126,11 +126,13 @@ void cFamilyMemberManageTabUI::updateJoinWaitUserList() {
     const int64_t me = myUid();
     list->lockUpdateItem();
     list->removeAllItems();
+    std::vector<engine::Node*> rows;  // the rows join the list in one batch
     for (const auto& key : order) {
         if (key.second == me) continue;
         cFamilyMemberListBar* row = cFamilyMemberListBar::node();
-        if (row && row->initFamilyMemberListBar(FAMILY_MEMBER_LIST_JOIN_WAIT, key.second, false)) list->addItem(row);
+        if (row && row->initFamilyMemberListBar(FAMILY_MEMBER_LIST_JOIN_WAIT, key.second, false)) rows.push_back(row);
     }
+    list->addItems(rows);
     list->unlockUpdateItem();
     list->updateItemVisible();
     show(this, "<btn>all_check_on", false);
@@ -151,16 +153,31 @@ void cFamilyMemberManageTabUI::updateFamilyMemberList() {
         return a->MemberGrade < b->MemberGrade;
     });
     const int64_t me = myUid();
+    list->setDelegate(this);
     list->lockUpdateItem();
     list->removeAllItems();
+    // The first row is built to learn the rows' size; the others keep their place and build
+    // their scene as they scroll into view. The rows join the list in one batch.
+    std::vector<engine::Node*> rows;
+    engine::Size size;
     for (const stFAMILY_MEMBER_INFO* m : members) {
         const int64_t uid = m->userUID;
         cFamilyMemberListBar* row = cFamilyMemberListBar::node();
-        if (row && row->initFamilyMemberListBar(FAMILY_MEMBER_LIST_MANAGE, uid, uid == me)) list->addItem(row);
+        if (!row) continue;
+        const bool made = rows.empty() ? row->initFamilyMemberListBar(FAMILY_MEMBER_LIST_MANAGE, uid, uid == me)
+                                       : row->reserveFamilyMemberListBar(FAMILY_MEMBER_LIST_MANAGE, uid, uid == me, size);
+        if (!made) continue;
+        if (rows.empty()) size = row->getContentSize();
+        rows.push_back(row);
     }
+    list->addItems(rows);
     list->unlockUpdateItem();
     list->updateItemVisible();
     updateEmptyTexts();
+}
+
+void cFamilyMemberManageTabUI::scrollOnChangeVisible(engine::Node* item, bool visible) {
+    if (auto* row = visible ? dynamic_cast<cFamilyMemberListBar*>(item) : nullptr) row->fill();
 }
 
 void cFamilyMemberManageTabUI::updateJoinOrRejectMember(const stSC_FAM_JOIN_ANS& answer) {

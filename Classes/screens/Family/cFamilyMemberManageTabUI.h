@@ -7,12 +7,12 @@
 #include "model/Readers/FamilyRecords.h"
 #include "wire/PacketRecords.h"
 #include "ui/CCZqPopupEx.h"
+#include "ui/CCZqScrollLayer.h"
 
 struct _FRIEND_DETAIL_INFO;
-class CCZqScrollLayer;
 class cFamilyMemberListBar;
 
-class cFamilyMemberManageTabUI : public CCZqPopupEx {
+class cFamilyMemberManageTabUI : public CCZqPopupEx, public CCZqScrollLayerDelegate {
 public:
     static constexpr int kTag = 623;  // tagFAMILYHOME_MANAGE_cFamilyMemberManageTabUI
     static constexpr int kTagRejectConfirm = 628;
@@ -35,6 +35,8 @@ public:
     void updateKickMember(int64_t uid);
     CCZqScrollLayer* getJoinWaitList() const;
     CCZqScrollLayer* getMemberList() const;
+    // A member row builds its scene as it scrolls into view.
+    void scrollOnChangeVisible(engine::Node* item, bool visible) override;
 
     // ---- selection of join requests ----
     bool isEnableJoinProcess() const;

@@ -532,16 +532,20 @@ void cMyFamilyPopup::updateFamilyMemberList() {
         values.push_back(m_sortType == FAMILY_MEMBER_SORT_RANKING_POINT ? m->getFamilyMemberInfo().RP : m->getPopularPoint());
     const std::vector<int> numbers = rankNumbers(m_sortType, values);
     const int64_t me = myUid();
+    // The player's own row leads; the rows join the list in one batch.
+    std::vector<engine::Node*> bars;
+    bars.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         const int64_t uid = rows[i]->getFamilyMemberInfo().userUID;
         cFamilyMemberListBar* bar = cFamilyMemberListBar::node();
         if (!bar || !bar->initFamilyMemberListBar(FAMILY_MEMBER_LIST_MY_FAMILY, uid, uid == me)) continue;
         bar->UpdateRank(numbers[i], static_cast<int>(rows.size()));
         if (uid == me)
-            list->insertItem(0, bar);
+            bars.insert(bars.begin(), bar);
         else
-            list->addItem(bar);
+            bars.push_back(bar);
     }
+    list->addItems(bars);
     list->unlockUpdateItem();
     setText(getMyFamilyUserUI(), "<text>num",
             with("v62_1300", {{"##NowMember##", static_cast<long long>(rows.size())}, {"##MaxMember##", static_cast<long long>(m_info.MaxMemberCount)}}));

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ui/CCZqResizablePopupEx.h"
 #include "ui/CCZqScrollLayerEx.h"
@@ -143,6 +144,7 @@ void cLuckyItemCompositeLayer::SkillItemListUpdate(int sortKind) {
     const _SKILL_UID_INFO* mainRow = rowOf(main);
     const SKILL_MIX_PRICE_INFO* price = mixPriceOf(main);
     const bool evolutionRules = LocalizeUtils::IsEnableFuncID(kEvolutionFeature);
+    std::vector<engine::Node*> rows;  // the rows join the list in one batch
     for (int64_t uid : all) {
         cSkillItem* item = inv->GetSkillItem(uid);
         const _SKILL_UID_INFO* row = rowOf(item);
@@ -166,9 +168,10 @@ void cLuckyItemCompositeLayer::SkillItemListUpdate(int sortKind) {
         slot->setSlotType(kListSlotType);
         slot->setOwnedUID(uid);
         slot->setCompositeSelectedType(uid == m_mainUID ? 4 : uid == m_subUID ? 5 : 3);
-        scroll->addItem(slot);
+        rows.push_back(slot);
         m_listed.push_back(uid);
     }
+    scroll->addItems(rows);
     scroll->unlockUpdateItem();
     list->UpdateItemCount(static_cast<int>(m_listed.size()), player->GetUserInfo()->MaxSkillInventory, kMaxSkillInventory);
 }

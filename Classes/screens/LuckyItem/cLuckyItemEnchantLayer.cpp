@@ -3,6 +3,7 @@
 #include "cLuckyItemEnchantLayer.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "ui/CCZqScrollLayerEx.h"
 #include "ui/CCZqSprite.h"
@@ -139,6 +140,7 @@ void cLuckyItemEnchantLayer::UpdateSkillItems(int sortKind) {
     inv->SetLuckyItemStackInfo(all, &cInventory::StackLuckyItemCondition);
     const cInventory::StackMap& stacks = inv->GetStackList();
     const int targetGrade = gradeOf(target);
+    std::vector<engine::Node*> rows;  // the rows join the list in one batch
     for (int64_t uid : all) {
         cSkillItem* item = inv->GetSkillItem(uid);
         const _SKILL_UID_INFO* row = rowOf(item);
@@ -163,9 +165,10 @@ void cLuckyItemEnchantLayer::UpdateSkillItems(int sortKind) {
         }
         slot->setEnhanceSelectedType(selection);
         slot->setIsSelect(m_mode == LUCKYITEM_ENCHANT_MODE_NORMAL && m_targetChosen);
-        scroll->addItem(slot);
+        rows.push_back(slot);
         m_listed.push_back(uid);
     }
+    scroll->addItems(rows);
     scroll->unlockUpdateItem();
 }
 
@@ -173,8 +176,9 @@ void cLuckyItemEnchantLayer::UpdateSkillItems_TutorialPlay(cInventory* inv, CCZq
     scroll->lockUpdateItem();
     scroll->removeAllItems();
     const int64_t base = cTutorialManager::sharedClass()->GetDummyBaseUID();
-    const int rows = m_mode == LUCKYITEM_ENCHANT_MODE_SPECIAL ? 8 : 6;
-    for (int i = 0; i < rows; ++i) {
+    const int count = m_mode == LUCKYITEM_ENCHANT_MODE_SPECIAL ? 8 : 6;
+    std::vector<engine::Node*> rows;
+    for (int i = 0; i < count; ++i) {
         const int64_t uid = base + i;
         cSkillItem* item = inv->GetSkillItem(uid);
         cSlotItemLayer* slot = item ? cSlotItemLayer::simpleUI(cLuckyItemInvenScene::kUiFile, "lucky_item_slot") : nullptr;
@@ -183,9 +187,10 @@ void cLuckyItemEnchantLayer::UpdateSkillItems_TutorialPlay(cInventory* inv, CCZq
         slot->setSlotType(kListSlotType);
         slot->setOwnedUID(uid);
         slot->setEnhanceSelectedType(uid == m_targetUID ? 1 : IsSelectedItem(uid) ? 2 : 0);
-        scroll->addItem(slot);
+        rows.push_back(slot);
         m_listed.push_back(uid);
     }
+    scroll->addItems(rows);
     scroll->unlockUpdateItem();
 }
 
@@ -203,6 +208,7 @@ void cLuckyItemEnchantLayer::UpdateMaterialItems() {
     inv->GetHaveSkillItemList(all, cLuckyItemInvenScene::kDefaultSort, false, false);
     inv->SetLuckyItemStackInfo(all, &cInventory::StackLuckyItemCondition);
     const int targetId = target->GetSkillItem()->SkillUID;
+    std::vector<engine::Node*> rows;
     for (int64_t uid : all) {
         cSkillItem* item = inv->GetSkillItem(uid);
         const _SKILL_UID_INFO* row = rowOf(item);
@@ -214,9 +220,10 @@ void cLuckyItemEnchantLayer::UpdateMaterialItems() {
         slot->setOwnedUID(uid);
         slot->setEnhanceSelectedType(uid == m_targetUID ? 1 : IsSelectedItem(uid) ? 2 : 0);
         slot->setIsSelect(m_targetChosen);
-        scroll->addItem(slot);
+        rows.push_back(slot);
         m_listed.push_back(uid);
     }
+    scroll->addItems(rows);
     scroll->unlockUpdateItem();
     show(list, "<text>no_luckyitem", m_listed.empty());
 }

@@ -48,6 +48,9 @@ void cLuckyItemEquipLayer::UpdateSkillItemList() {
     scroll->lockUpdateItem();
     inventory->SetLuckyItemStackInfo(owned, &cInventory::StackLuckyItemCondition);
     const cInventory::StackMap& stacks = inventory->GetStackList();
+    // The rows join the list in one batch.
+    std::vector<engine::Node*> rows;
+    rows.reserve(owned.size());
     for (int64_t uid : owned) {
         cSkillItem* item = inventory->GetSkillItem(uid);
         if (!item) continue;
@@ -61,8 +64,9 @@ void cLuckyItemEquipLayer::UpdateSkillItemList() {
         inventory->setStackCount(uid, head != stacks.end() ? static_cast<int>(head->second.size()) + 1 : 0);
         slot->setSlotType(kListSlotType);
         slot->setOwnedUID(uid);
-        scroll->addItem(slot);
+        rows.push_back(slot);
     }
+    scroll->addItems(rows);
     scroll->setTouchEnabled(!scripts);
     scroll->unlockUpdateItem();
     list->UpdateItemCount(static_cast<int>(owned.size()), player->GetUserInfo()->MaxSkillInventory, kMaxSkillInventory);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "client/cNet.h"
 #include "ui/CCZqFont.h"
@@ -164,6 +165,7 @@ void cLuckyItemSellPopup::UpdateLuckyItemList() {
     std::vector<int64_t> items;
     inv->GetHaveSkillItemList(items, sortType, true, false);
     if (scroll) scroll->lockUpdateItem();
+    std::vector<engine::Node*> rows;  // the rows join the list in one batch
     for (int64_t uid : items) {
         cSkillItem* item = inv->GetSkillItem(uid);
         if (!item) continue;
@@ -177,9 +179,12 @@ void cLuckyItemSellPopup::UpdateLuckyItemList() {
         slot->setSlotType(SLOT_ITEM_LUCKY_SELL);
         slot->setOwnedUID(uid);
         slot->setIsSelect(_IsSelectedLuckyItem(uid));
-        scroll->addItem(slot);
+        rows.push_back(slot);
     }
-    if (scroll) scroll->unlockUpdateItem();
+    if (scroll) {
+        scroll->addItems(rows);
+        scroll->unlockUpdateItem();
+    }
     if (list && player)
         list->UpdateItemCount(static_cast<int>(items.size()), player->GetUserInfo()->MaxSkillInventory,
                               cLuckyItemEquipLayer::kMaxSkillInventory);

@@ -1,4 +1,5 @@
-// A batch of items joins a grid scroll list where adding them one by one puts them.
+// A batch of items joins a scroll list (a grid, or a plain vertical or horizontal list) where
+// adding them one by one puts them.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,9 +10,10 @@
 namespace {
 
 struct BatchCase {
-    int lineItemCount;
-    int before;  // items added one by one first
+    int lineItemCount;  // 0: a plain list
+    int before;         // items added one by one first
     int batch;
+    int type = kScrollLayerType_Vertical;
 };
 
 class ScrollLayerBatch : public ::testing::TestWithParam<BatchCase> {
@@ -24,16 +26,16 @@ protected:
         node->setPosition(float(i), 0);
         return node;
     }
-    static CCZqScrollLayerEx* list(int lineItemCount) {
-        return CCZqScrollLayerEx::createScrollLayer(kScrollLayerType_Vertical, engine::Rect(0, 0, 300, 100), nullptr,
-                                                    lineItemCount, 0);
+    static CCZqScrollLayer* list(const BatchCase& c) {
+        if (c.lineItemCount == 0) return CCZqScrollLayer::createScrollLayer(c.type, engine::Rect(0, 0, 300, 100), nullptr, 0);
+        return CCZqScrollLayerEx::createScrollLayer(c.type, engine::Rect(0, 0, 300, 100), nullptr, c.lineItemCount, 0);
     }
 };
 
 TEST_P(ScrollLayerBatch, ItemsLandWhereSingleAddsPutThem) {
     const BatchCase c = GetParam();
-    CCZqScrollLayerEx* single = list(c.lineItemCount);
-    CCZqScrollLayerEx* batched = list(c.lineItemCount);
+    CCZqScrollLayer* single = list(c);
+    CCZqScrollLayer* batched = list(c);
     ASSERT_NE(single, nullptr);
     ASSERT_NE(batched, nullptr);
     for (int i = 0; i < c.before; ++i) {
@@ -63,5 +65,9 @@ TEST_P(ScrollLayerBatch, ItemsLandWhereSingleAddsPutThem) {
 INSTANTIATE_TEST_SUITE_P(Grids, ScrollLayerBatch,
                          ::testing::Values(BatchCase{1, 0, 7}, BatchCase{1, 3, 5}, BatchCase{6, 0, 20},
                                            BatchCase{6, 4, 9}, BatchCase{3, 3, 0}, BatchCase{4, 0, 1}));
+INSTANTIATE_TEST_SUITE_P(PlainLists, ScrollLayerBatch,
+                         ::testing::Values(BatchCase{0, 0, 7}, BatchCase{0, 3, 5}, BatchCase{0, 2, 0},
+                                           BatchCase{0, 0, 6, kScrollLayerType_Horizontal},
+                                           BatchCase{0, 4, 9, kScrollLayerType_Horizontal}));
 
 }  // namespace

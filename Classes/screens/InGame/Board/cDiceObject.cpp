@@ -424,21 +424,30 @@ void cDiceObject::drawShadow(CZqGLVexoV3& handler) {
     engine::GL::setDepthTest(false);
     engine::GL::setCullFace(false);
     engine::GL::blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    // Each pixel darkens once, however many shadow triangles cover it.
+    // Each pixel darkens once, however many shadow triangles cover it: a first pass without
+    // colour zeroes the stencil where the shadow falls (cheaper than clearing the whole
+    // buffer), the second darkens a pixel only while its stencil is still zero.
     glStencilMask(0xff);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, 0, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    GLboolean colorMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
 
-    handler.Color4f(0, 0, 0, static_cast<float>(getDisplayedOpacity()) / 255.0f * kShadowShade, "u_color");
     // The slanted floor recedes from the viewer as the hop rises; its depth is squeezed so the
     // far plane never clips it (the shadow has no depth test anyway).
     handler.PushMatrix();
     handler.MultMatrixf(ZqMatrix4::Scale(1, 1, 0.25f).m);
     handler.MultMatrixf(ZqMatrix4::RotationX(kViewTurn).m);
-    m_model->DrawAnimateMesh(m_transform * flatten, getAnimationTick());
+    const ZqMatrix4 shadowTransform = m_transform * flatten;
+    const unsigned tick = getAnimationTick();
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_ALWAYS, 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    m_model->DrawAnimateMesh(shadowTransform, tick);
+    glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
+    glStencilFunc(GL_EQUAL, 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    handler.Color4f(0, 0, 0, static_cast<float>(getDisplayedOpacity()) / 255.0f * kShadowShade, "u_color");
+    m_model->DrawAnimateMesh(shadowTransform, tick);
     handler.PopMatrix();
     handler.DisableVertexAttribArray(CZqGL::kAttribNormal);
 

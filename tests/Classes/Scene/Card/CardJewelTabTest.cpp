@@ -15,6 +15,7 @@
 #include "screens/Card/cCharacterCardJewelLayer.h"
 #include "screens/Card/cItemListLayer.h"
 #include "screens/Card/cJewelInfoScene.h"
+#include "screens/Card/cSlotItemLayer.h"
 #include "screens/Card/cJewelTradeBoxOpenEffect.h"
 #include "ui/CCZqScrollLayerEx.h"
 #include "model/Data/DiceJewelRecords.h"
@@ -252,6 +253,26 @@ TEST_F(CardJewelTab, TheCardListDrawsTheSocketCardsAndMarksTheChosenOne) {
     ASSERT_TRUE(six->getCardBack()->sendCommand("<btn>bg"));
     EXPECT_EQ(tab()->getSelectCardOwnItemUID(), -1);
     EXPECT_EQ(six->getCardInfoSceneCover()->getCardCoverHighLight(), CARD_COVER_HIGHLIGHT_NONE);
+}
+
+TEST_F(CardJewelTab, ACardCellBelowTheViewGetsItsFaceAndTheChoiceMarkWhenTheListReachesIt) {
+    for (int64_t uid = 5; uid < 14; ++uid) socketCard(uid, {{2, 0}});
+    tab()->UpdateInventoryJewel();
+    CCZqScrollLayerEx* scroll = tab()->getCardListLayer()->getScrollLayer();
+    ASSERT_EQ(scroll->getItemCount(), 9);
+    // The view shows the first line of four cells; the last line's cell has no face yet.
+    auto* last = dynamic_cast<cSlotItemLayer*>(scroll->getItemByIndex(8));
+    ASSERT_NE(last, nullptr);
+    const int64_t uid = last->getOwnedUID();
+    EXPECT_NE(tab()->getListedCardFace(dynamic_cast<cSlotItemLayer*>(scroll->getItemByIndex(0))->getOwnedUID()), nullptr);
+    EXPECT_EQ(tab()->getListedCardFace(uid), nullptr);
+    tab()->checkSelectItem(uid);
+    EXPECT_EQ(tab()->getSelectCardOwnItemUID(), uid);
+    scroll->setScrollPos(1);
+    cCardInfoScene* face = tab()->getListedCardFace(uid);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->getCardInfoSceneCover(), nullptr);
+    EXPECT_EQ(face->getCardInfoSceneCover()->getCardCoverHighLight(), CARD_COVER_HIGHLIGHT_SWAP_SELECT);
 }
 
 TEST_F(CardJewelTab, AJewelGoesToItsSocketOrIsRefused) {

@@ -103,6 +103,30 @@ TEST_F(FamilyManageTest, MembersListInGradeOrderEarliestFirstAndEveryApplicantOl
     EXPECT_FALSE(shown(tab, "<btn>btn_sorting01"));
 }
 
+TEST_F(FamilyManageTest, AMemberRowShowsItsMemberOnceTheListScrollsToIt) {
+    enterLobby();
+    joinFamily(-1, allPermits());
+    std::vector<std::string> nicks;
+    for (int i = 0; i < 40; ++i) nicks.push_back("m" + std::to_string(i));
+    for (int i = 0; i < 40; ++i) addMember(100 + i, 3, 1000 + i, nicks[static_cast<size_t>(i)].c_str());
+    setCounts(40, 50);
+    ASSERT_NE(openManage(FAMILY_MANAGE_TAB_MEMBER), nullptr);
+    cFamilyMemberManageTabUI* tab = memberTab();
+    ASSERT_NE(tab, nullptr);
+    CCZqScrollLayer* list = tab->getMemberList();
+    ASSERT_EQ(list->getItemCount(), 40);
+    auto row = [&](int i) { return dynamic_cast<cFamilyMemberListBar*>(list->getItemByIndex(i)); };
+    ASSERT_NE(row(35), nullptr);
+    EXPECT_EQ(textIn(row(0), "<text>MyID"), "m0");
+    // A row of the last line (the layout's list holds five a line) keeps its place below the
+    // view and is drawn once the list reaches it.
+    EXPECT_EQ(textIn(row(35), "<text>MyID"), "<none>");
+    EXPECT_EQ(row(35)->getContentSize(), row(0)->getContentSize());
+    list->setScrollPos(1);
+    EXPECT_EQ(textIn(row(35), "<text>MyID"), "m35");
+    EXPECT_EQ(uids(list).back(), 139);
+}
+
 TEST_F(FamilyManageTest, AcceptingPastTheMemberLimitIsRefusedAndOneAcceptedApplicantIsSent) {
     enterLobby();
     joinFamily(1, allPermits());

@@ -382,6 +382,35 @@ TEST_F(DiceDrawTest, ADieAtRestOnFaceFourShowsItsColourOnTopAndInTheAirAFlatShad
     EXPECT_TRUE(testsupport::isColor(top, 255, 255, 0)) << int(top[0]) << "," << int(top[1]) << "," << int(top[2]);
 }
 
+TEST_F(DiceDrawTest, TwoShadowsOnOnePlaceEachDarkenItOnce) {
+    if (!m_scene) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(cDiceObject::RegisterLitProgram());
+    auto* board = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), 200, 200);
+    m_scene->addChild(board);
+    // Two dice on the same hop cast one shadow on the same pixels: the second darkens what
+    // the first left in the stencil as well, so the shadow shows two shades, never more.
+    for (int i = 0; i < 2; ++i) {
+        cDiceObject* d = die(-1, 0, 0, engine::Vec2(80, 30));
+        ASSERT_NE(d, nullptr);
+        m_scene->addChild(d, 3007 + i);
+        d->rollDice(engine::Vec2(150, 50), 0, 4, nullptr, false);
+    }
+    for (int i = 0; i < 12; ++i) director()->mainLoop(1.0f / 60);
+    engine::Image image;
+    ASSERT_TRUE(frame(&image));
+    int twice = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            uint8_t p[4];
+            px(image, x, y, p);
+            if (p[0] == p[1] && p[1] == p[2] && p[0] < 250) {
+                ASSERT_GE(p[0], 117) << x << "," << y;
+                twice += p[0] <= 123;
+            }
+        }
+    EXPECT_GT(twice, 200);  // 255 × (175 / 255)² ≈ 120
+}
+
 TEST_F(DiceDrawTest, TheDiePutsBackEveryGLStateItChanged) {
     if (!m_scene) GTEST_SKIP() << "no GL context";
     cDiceObject* d = die(-1, 0, 0, engine::Vec2(100, 100));
