@@ -84,6 +84,9 @@ TEXTS.update(__import__("make_lobby_content").TEXTS)
 # The mission screens' texts (make_mission_content.py).
 TEXTS.update(__import__("make_mission_content").TEXTS)
 
+# The card screens' texts (card_texts.py).
+TEXTS.update(__import__("card_texts").TEXTS)
+
 # The currencies' names and amounts, the icon table's keys (make_tables.py).
 TEXTS.update(__import__("make_tables").ICON_TEXTS)
 

@@ -22,6 +22,7 @@
 #include "ReplayScript.h"
 #include "RoomScript.h"
 #include "CommunityScript.h"
+#include "CardScript.h"
 #include "SinglePlayScript.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "model/Readers/LoginAnswerReaders.h"
@@ -74,6 +75,8 @@ constexpr int kProtocolVersion = 63;
 constexpr int kCompleteTutorialList = 8011;
 constexpr int64_t kRunUserUID = 77;
 constexpr int32_t kRunUNum = 5;
+// The card slots of the run's player.
+constexpr int32_t kRunCardSlots = 40;
 constexpr int kSingleMatchRequest = 2905;
 constexpr int kSingleRoom = 4007;
 constexpr int kGameStart = 4220;
@@ -100,6 +103,18 @@ std::vector<char> acceptBody(bool newPlayer) {
     std::memcpy(body.data() + offsetof(USERINFO, userUID), &uid, sizeof uid);
     std::memcpy(body.data() + offsetof(USERINFO, UNum), &unum, sizeof unum);
     std::memcpy(body.data() + offsetof(USERINFO, sPoint), &clovers, sizeof clovers);
+    // The equipped character card: the first of the card script's cards, which its step
+    // "server cards" gives the player.
+    if (!newPlayer) {
+        const gamepeer::CardScriptOptions::Card card = gamepeer::CardScriptOptions().cards.front();
+        stCHARINFO equipped{};
+        equipped.ownedItemUID = card.uid;
+        equipped.gradeType = card.grade;
+        equipped.itemInfoUID = card.itemId;
+        std::memcpy(body.data() + offsetof(USERINFO, stCharInfo), &equipped, sizeof equipped);
+        const int32_t cardSlots = kRunCardSlots;
+        std::memcpy(body.data() + offsetof(USERINFO, MaxCardInventory), &cardSlots, sizeof cardSlots);
+    }
     const int32_t week = 1;
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
     const int64_t weekEnd = now + 7 * 86400;
@@ -223,11 +238,13 @@ std::string boardRegions() {
 std::vector<_ITEM_INFO> characterCards() {
     static const char* const kPieces[] = {"piece_red.zqspr", "piece_blue.zqspr", "piece_green.zqspr",
                                           "piece_yellow.zqspr"};
+    // The cards' names are text-table keys (app/content/card_texts.py holds them).
+    static const char* const kNames[] = {"first_card", "card_blue", "card_green", "card_yellow"};
     std::vector<_ITEM_INFO> cards;
     for (int32_t seat = 0; seat < 4; ++seat) {
         _ITEM_INFO card{};
         card.itemInfoUID = kFirstCardItem + seat;
-        copyText(card.itemNameIndex, seat == 0 ? "first_card" : "card");
+        copyText(card.itemNameIndex, kNames[seat]);
         card.itemType = ITEM_TYPE_CHARACTERCARD;
         card.characterType = 1 + seat;
         card.sellPrice = kFirstCardPrice;
@@ -451,6 +468,9 @@ BootResult runBoot(const BootOptions& options) {
     communityOptions.sentAt = static_cast<int64_t>(std::time(nullptr)) - 3600;
     gamepeer::CommunityScript communityScript(communityOptions);
     if (roomRun) communityScript.Install(game);
+    // The card screens' answers (the owned cards, the enchant) are the card script's.
+    gamepeer::CardScript cardScript;
+    if (roomRun) cardScript.Install(game);
     const bool singleRun = roomRun && options.singlePlay;
     // The player's taps, the match's replays and its frames are the steps file's
     // (app/content/run/), played in order.
@@ -468,6 +488,7 @@ BootResult runBoot(const BootOptions& options) {
     };
     lobbyScript.AddActions(game, serverActions);
     communityScript.AddActions(game, serverActions);
+    cardScript.AddActions(game, serverActions);
     for (const RunStep& step : steps.steps)
         if (step.kind == RunStep::ServerStep && !serverActions.count(step.action)) {
             engine::logError("boot: the run's steps, line %d: no server action %s", step.line, step.action.c_str());
@@ -488,6 +509,11 @@ BootResult runBoot(const BootOptions& options) {
     gamepeer::SinglePlayOptions singleOptions;
     singleOptions.myUserUID = kRunUserUID;
     singleOptions.myUNum = kRunUNum;
+    // The player's record in the game start names the equipped card the login's does.
+    const gamepeer::CardScriptOptions::Card equippedCard = gamepeer::CardScriptOptions().cards.front();
+    singleOptions.myCardUID = equippedCard.uid;
+    singleOptions.myCardGrade = equippedCard.grade;
+    singleOptions.myCardSlots = kRunCardSlots;
     gamepeer::SinglePlayScript singleScript(singleOptions);
 
     host::RealClock realClock;
@@ -764,6 +790,7 @@ BootResult runBoot(const BootOptions& options) {
     result.patchArchiveRequests = peer.requestCount(manifestFolder + "files/boot101.zip");
     result.roomRequests = roomScript.Requests();
     result.communityRequests = communityScript.Requests();
+    result.cardRequests = cardScript.Requests();
 
     delegate.reset();
     CMessenger::setTimeSource(nullptr);

@@ -114,6 +114,8 @@ struct BootResult {
     std::vector<std::string> matchTexts;  // the texts drawn on the match's kept frames
     // The community screens after the match: the requests their script answered, in order.
     std::vector<gamepeer::PeerMessage> communityRequests;
+    // The card screens: the requests their script answered, in order.
+    std::vector<gamepeer::PeerMessage> cardRequests;
     // The new player's run.
     bool charCreateReached = false;   // the character creation scene (5) shown
     bool nameInputOpen = false;       // its name input popup open and its opening played

@@ -104,9 +104,10 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     // Intro, patch, login, lobby, channel choice, match scene, the match data's loading, room;
     // then, leaving it, the match scene, the channel choice, single play, its loading and the
     // match; after the result single play again, the channel choice and the lobby, in this order.
-    // Back in the lobby, the channel choice, the treasure hub, the channels and the lobby again;
+    // Back in the lobby, the card scene and the lobby again; the channel choice, the treasure
+    // hub, the channels and the lobby again;
     // then the zombie map's match by the single-play way and back.
-    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11, 14, 6, 4, 6, 7, 6, 4,
+    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11, 14, 6, 4, 12, 4, 6, 7, 6, 4,
                                  6, 14, 10, 11, 14, 6, 4};
     EXPECT_EQ(result.sceneOrder, expected);
     EXPECT_EQ(result.masterMessages, std::vector<int>({1501}));
@@ -134,6 +135,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
               std::vector<std::string>({"<btn>yes", "<btn>ok", "<btn>start", "<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p",
                                         "<btn>start", "<key>back", "<key>back", "<btn>single", "<btn>startSingle",
                                         "<dice>roll", "<btn>ok", "<dice>roll", "<btn>use", "<btn>Exit", "<key>back",
+                                        "<btn>lobbyBack", "<btn>Inventory", "<btn>Cardenchant",
+                                        "<scroll>card@0.5,0.5", "<scroll>card@0.9,0.5", "<btn>enchant", "<btn>yesBtn",
                                         "<btn>lobbyBack", "<btn>Mail", "<btn>receiveall_i", "<btn>btn_yes",
                                         "<btn>ok_btn", "<btn>close", "<btn>start", "<btn>treasurehunt",
                                         "<btn>lobbyBack", "<btn>lobbyBack", "<btn>mission", "<btn>missionreward",
@@ -205,12 +208,13 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-6", "scene-14", "scene-10", "scene-11", "my-turn", "turns",
                                                "build", "toll", "four-pieces", "purchase", "my-purchase",
                                                "chance-card", "chance", "game-over", "result", "scene-14",
-                                               "scene-6", "scene-4", "mailbox", "mail", "scene-6", "scene-7",
+                                               "scene-6", "scene-4", "scene-12", "cards", "card-enchant",
+                                               "scene-4", "mailbox", "mail", "scene-6", "scene-7",
                                                "treasure", "scene-6", "scene-4", "missions", "mission-reward",
                                                "scene-6", "scene-14", "scene-10", "scene-11",
                                                "special-map", "bonus-game", "special-result", "scene-14",
                                                "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 50u);
+    ASSERT_EQ(result.frames.size(), 54u);
     // The frame kept under a name (the first of that name).
     auto named = [&result](const std::string& name) -> const apprun::BootFrame& {
         for (const apprun::BootFrame& f : result.frames)
@@ -337,6 +341,20 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     const apprun::BootFrame& shown = named("result");
     EXPECT_TRUE(near(pixelAt(shown, 200, 380), {240, 190, 40})) << "the WIN band";
     EXPECT_TRUE(near(pixelAt(shown, 345, 100), {230, 90, 60})) << "the exit button";
+
+    // The card scene: the equipped A card (blue) on its panel, the owned cards listed in their
+    // grades' colours (the S+ card red, the S card orange); the A+ card enchanted with the B card
+    // (2901: the target, the list's byte length and count, the material), the result sequence
+    // with its GREAT banner.
+    const apprun::BootFrame& cards = named("cards");
+    EXPECT_GE(countNearIn(cards, {70, 120, 210}, 40, 166, 172, 350, 12), 300u) << "the equipped A card";
+    EXPECT_GE(countNearIn(cards, {220, 60, 70}, 328, 242, 784, 374, 12), 300u) << "the listed S+ card";
+    EXPECT_GE(countNearIn(cards, {230, 150, 40}, 328, 242, 784, 374, 12), 300u) << "the listed S card";
+    ASSERT_EQ(result.cardRequests.size(), 1u);
+    EXPECT_EQ(result.cardRequests[0].id, 2901);
+    EXPECT_EQ(result.cardRequests[0].body, body("i64:9004 i32:8 i32:1 i64:9003"));
+    const apprun::BootFrame& enchanted = named("card-enchant");
+    EXPECT_GE(countNearIn(enchanted, {255, 255, 255}, 260, 220, 560, 280, 40), 200u) << "the GREAT banner's letters";
 
     // The mailbox after the match: its three gifts listed, all taken at once (2930 from the start,
     // answered whole), the summary's line a currency with its picture; the list asked for again.

@@ -66,6 +66,9 @@ std::vector<char> SinglePlayScript::EnterBody() const {
     name(me.NickName, m_options.myName);
     me.sPoint = m_options.myClovers;
     me.stCharInfo.itemInfoUID = m_options.firstCardItem;
+    me.stCharInfo.ownedItemUID = m_options.myCardUID;
+    me.stCharInfo.gradeType = m_options.myCardGrade;
+    me.MaxCardInventory = m_options.myCardSlots;
     for (int seat = 1; seat < 4; ++seat) {
         USERINFO& computer = info->userInfo[seat];
         computer.userUID = m_options.firstComputerUID + seat - 1;

@@ -1,0 +1,526 @@
+#!/usr/bin/env python3
+"""Writes the card screens the run visits from the lobby: the lobby's CARDS button (merged into
+spr/lobby_main.zqspr), the card face every screen draws (spr/largeCardBg.zqspr, merged: the six
+grades' card backs with their edge, grade band, level and class badge, the name and the
+overlays), each character's photo (the piece drawn large, merged into spr/piece_<colour>.zqspr),
+the card backs' names in the card ability tables (Data/GetCardAbility_<grade>.dat, patched in
+place), the card scene's background and tab menus (merged into spr/lobby_bg.zqspr), its card list
+and equip panels (spr/lobby_card_character.zqspr), the enchant tab (spr/lobby_card_enchant.zqspr),
+the enchant's result sequence (spr/lobby_card_enchant_effect.zqspr), the card covers
+(spr/cover.zqspr) and the gauges (spr/gauge.zqspr). Its texts are card_texts.py, which
+make_strings.py takes in. Run after make_mission_content.py; run from anywhere."""
+import os
+import struct
+
+from make_community_content import (Sprite, scene, layer, scroll, text, button, INK, WHITE, PANEL, HEADING, ROW,
+                                    TAKE, GREY, TAB_ON, TAB_OFF, DIM, CENTRE, LEFT, RIGHT)
+from pictures import Canvas
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SPR = os.path.join(HERE, "spr")
+DATA = os.path.join(HERE, "Data")
+
+# The card face's natural size; every part of it is placed in these units (y up).
+CARD_W, CARD_H = 120, 168
+GRADE_NAMES = ("C", "B", "A", "A+", "S", "S+")
+# Each grade's card colour and its edge's.
+GRADE_COLOURS = ((150, 150, 160), (90, 160, 90), (70, 120, 210), (150, 90, 200), (230, 150, 40), (220, 60, 70))
+PIECES = ("red", "blue", "green", "yellow")
+ABILITY_ROW = 288
+CARD_BACK_AT = 124  # the card back's scene name in an ability row (16 bytes)
+GRADES = 6
+BACKGROUND = (60, 70, 110, 255)
+CARD_BUTTON = (200, 80, 120, 255)
+
+
+def rgba(rgb, a=255):
+    return (rgb[0], rgb[1], rgb[2], a)
+
+
+def darker(rgb, f=0.6):
+    return tuple(int(c * f) for c in rgb)
+
+
+def picture(s, name, canvas):
+    """A scene of a PNG picture (written beside the sprite file as card_<name>.png), its lower
+    left at the origin."""
+    file = "card_%s.png" % name.replace("+", "plus")
+    canvas.write(os.path.join(SPR, file))
+    image = {"file": file}
+    images = s.doc["images"]
+    if image not in images:
+        images.append(image)
+    sheet = {"image": images.index(image), "rect": [0, 0, canvas.width, canvas.height], "offset": [0, 0]}
+    if sheet not in s.doc["sheets"]:
+        s.doc["sheets"].append(sheet)
+    index = s.doc["sheets"].index(sheet)
+    s.doc["scenes"] = [x for x in s.doc["scenes"] if x["name"] != name] + [
+        {"name": name, "playTime": 500, "layers": [{"name": "face", "keys": [{"time": 0, "sheet": index}]}]}]
+    return name
+
+
+def corner_box(s, name, colour, w, h):
+    """A scene of one rectangle w x h with its lower left at the origin."""
+    image = {"fill": list(colour), "width": w, "height": h}
+    if image not in s.doc["images"]:
+        s.doc["images"].append(image)
+    cell = {"image": s.doc["images"].index(image), "rect": [0, 0, w, h], "offset": [0, 0]}
+    if cell not in s.doc["sheets"]:
+        s.doc["sheets"].append(cell)
+    sheet = s.doc["sheets"].index(cell)
+    s.doc["scenes"] = [x for x in s.doc["scenes"] if x["name"] != name] + [
+        {"name": name, "playTime": 500, "layers": [{"name": "face", "keys": [{"time": 0, "sheet": sheet}]}]}]
+    return name
+
+
+def bound(w, h):
+    return {"name": "<bound>", "kind": "script", "script": {"text": "<bound>", "rect": [0, h, w, 0]}}
+
+
+# ---- the lobby's CARDS button ----
+
+def lobby_button():
+    s = Sprite.load("lobby_main.zqspr")
+    s.ms("lobby_menu_right", button(s, "<btn>Inventory", "CARDS", CARD_BUTTON, 660, 21, 110, 34, 12))
+    s.write("lobby_main.zqspr")
+
+
+# ---- the card face ----
+
+def card_back(grade):
+    """A card of the grade's colour: a darker band at the top, the photo's box lighter."""
+    rgb = GRADE_COLOURS[grade]
+    c = Canvas(CARD_W, CARD_H, rgba(rgb))
+    c.rect(8, 30, CARD_W - 16, CARD_H - 58, rgba(tuple(min(255, v + 70) for v in rgb)))
+    return c
+
+
+def edge(grade):
+    c = Canvas(CARD_W, CARD_H)
+    c.frame(0, 0, CARD_W, CARD_H, 4, rgba(darker(GRADE_COLOURS[grade], 0.5)))
+    return c
+
+
+def badge(words, rgb, w=30, h=18):
+    c = Canvas(w, h, rgba(rgb))
+    c.frame(0, 0, w, h, 1, (255, 255, 255, 255))
+    c.centred_text(w // 2, (h - 14) // 2 + 1, words, (255, 255, 255, 255), 2)
+    return c
+
+
+def level_badge(level):
+    c = Canvas(44, 16, (30, 30, 40, 220))
+    c.centred_text(22, 1, "LV%d" % level, (255, 240, 150, 255), 2)
+    return c
+
+
+def card_face():
+    s = Sprite.load("largeCardBg.zqspr")
+    for g in range(GRADES):
+        picture(s, "cardback_%d" % (g + 1), card_back(g))
+        picture(s, "bg%d" % (g + 1), edge(g))
+        corner_box(s, "line%d" % (g + 1), rgba(darker(GRADE_COLOURS[g], 0.45), 235), CARD_W - 8, 24)
+        picture(s, "class_%d" % (g + 1), badge(GRADE_NAMES[g], darker(GRADE_COLOURS[g], 0.7), 34, 18))
+        corner_box(s, "reinforce_bg%d" % (g + 1), (30, 30, 40, 220), 44, 16)
+        corner_box(s, "bg_infor_%d" % (g + 1), rgba(darker(GRADE_COLOURS[g], 0.8)), CARD_W, CARD_H)
+    for level in range(0, 11):
+        picture(s, "num_%d" % level, level_badge(level))
+    face = [bound(CARD_W, CARD_H), layer("<layer>bg", 0, CARD_H, CARD_W, 0), layer("<layer>cardbg", 8, CARD_H - 28, CARD_W - 8, 30)]
+    s.ms("btnCardBg", face + [scene("<btn>bg", "cardback_1", 0, 0)])
+    s.ms("cardBg", face + [scene("<scene>bg", "cardback_1", 0, 0), scene("<btn>bg", "cardback_1", 0, 0)])
+    s.ms("back", [scene("<scene>back", "bg1", 0, 0)])
+    # The grade band along the bottom: its colour, the level and the class badge.
+    s.ms("lineBg", [scene("<scene>lingBg", "line1", 4, 4), scene("<scene>reinforce_num", "reinforce_bg1", 8, 8),
+                    scene("<scene>num", "num_1", 8, 8), scene("<scene>class", "class_1", CARD_W - 42, 7)])
+    s.ms("nameClass", [text("<text>name", 4, CARD_H - 4, CARD_W - 4, CARD_H - 26, 13, "", WHITE)])
+    s.ms("HoloGramlayer", [layer("<layer>hologram", 0, CARD_H, CARD_W, 0)])
+    s.ms("popCardInfor", [bound(CARD_W, CARD_H), scene("<btn>bg", "bg_infor_1", 0, 0)])
+    for effect in ("Cardeffect_C", "Cardeffect_B", "Cardeffect_A", "Cardeffect_A+", "Cardeffect_S", "Cardeffect_S+"):
+        s.ms(effect, [])
+    # The overlays: equipped, selected, closed, locked, not usable.
+    corner_box(s, "equip_mark", (70, 170, 90, 230), CARD_W, 20)
+    s.ms("equip_slot", [scene("", "equip_mark", 0, CARD_H - 48)])
+    corner_box(s, "select_frame", (255, 230, 80, 110), CARD_W, CARD_H)
+    s.ms("select", [scene("", "select_frame", 0, 0)])
+    corner_box(s, "close_mark", (0, 0, 0, 0), 4, 4)
+    s.ms("close", [scene("", "close_mark", 0, 0)])
+    corner_box(s, "lock_mark", (40, 40, 50, 200), 22, 22)
+    s.ms("lock_card", [scene("", "lock_mark", CARD_W - 30, CARD_H - 54)])
+    corner_box(s, "deemed_mark", (0, 0, 0, 110), CARD_W, CARD_H)
+    s.ms("Deemed", [scene("", "deemed_mark", 0, 0)])
+    s.write("largeCardBg.zqspr")
+
+
+def photos():
+    """Each character's photo: its piece drawn three times as large, standing in the photo box."""
+    for colour in PIECES:
+        s = Sprite.load("piece_%s.zqspr" % colour)
+        sheet = next(i for i, sh in enumerate(s.doc["sheets"]) if s.doc["images"][sh["image"]].get("file") == "piece_%s.png" % colour)
+        s.doc["scenes"] = [x for x in s.doc["scenes"] if x["name"] != "portrait"] + [
+            {"name": "portrait", "playTime": 100,
+             "layers": [{"name": "l0", "keys": [{"time": 0, "sheet": sheet, "x": 0, "y": 0, "scaleX": 2.6, "scaleY": 2.6}]}]}]
+        s.ms("photo", [scene("", "portrait", CARD_W // 2, 34)], play=100)
+        s.write("piece_%s.zqspr" % colour)
+
+
+def card_backs():
+    """The card ability tables name each grade's card back."""
+    for g in range(GRADES):
+        path = os.path.join(DATA, "GetCardAbility_%d.dat" % g)
+        with open(path, "rb") as f:
+            rows = bytearray(f.read())
+        name = ("cardback_%d" % (g + 1)).encode()
+        for at in range(0, len(rows), ABILITY_ROW):
+            rows[at + CARD_BACK_AT:at + CARD_BACK_AT + 16] = name + bytes(16 - len(name))
+        with open(path, "wb") as f:
+            f.write(bytes(rows))
+
+
+# ---- the card scene: its background, the tab menus ----
+
+TABS = (("<btn>Character", "EQUIP"), ("<btn>Cardenchant", "ENCHANT"), ("<btn>Compose", "COMPOSE"),
+        ("<btn>jewel", "JEWELS"), ("<btn>skin", "ALBUM"))
+TAB_MENUS = ("tab_character", "tab_cardenchant", "tab_compose", "tab_jewel")
+
+
+def card_scene():
+    """spr/lobby_bg.zqspr: the card scene's background (placed 42 up, under the information bar)
+    with its way back, and the four tab menus, each with its own tab lit."""
+    s = Sprite.load("lobby_bg.zqspr")
+    s.box("card_scene_back", BACKGROUND, 800, 482)
+    s.box("card_scene_floor", (45, 52, 85, 255), 780, 370)
+    s.ms("card_bg2", [scene("", "card_scene_back", 400, 199), scene("", "card_scene_floor", 400, 160),
+                      text("<text>title", 130, 394, 330, 364, 20, "CARDS", WHITE, LEFT),
+                      *button(s, "<btn>lobbyBack", "BACK", GREY, 60, 379, 90, 30, 13),
+                      *button(s, "<btn>card_guide", "?", (90, 110, 160, 255), 760, 379, 34, 30, 15),
+                      *button(s, "<btn>guide", "?", (90, 110, 160, 255), 760, 379, 34, 30, 15),
+                      *button(s, "<btn>luckyitem_guide", "?", (90, 110, 160, 255), 760, 379, 34, 30, 15)])
+    lit = s.box("card_tab_lit", (255, 220, 120, 255), 112, 40)
+    for n, menu in enumerate(TAB_MENUS):
+        tracks = [scene("", lit, 410 + n * 110, 420)]
+        for m, (control, words) in enumerate(TABS):
+            tracks += button(s, control, words, TAB_ON if m == n else TAB_OFF, 410 + m * 110, 420, 104, 32, 13)
+        tracks += [scene("<_scene>jewel", "new_dot", 460 + 3 * 110, 432), scene("<_scene>skin", "new_dot", 460 + 4 * 110, 432)]
+        s.box("new_dot", (255, 60, 60, 255), 10, 10)
+        s.ms(menu, tracks)
+    # The tab guide tooltips: a pale bubble its text is laid into.
+    s.box("card_guide_bubble", (255, 250, 230, 240), 320, 40)
+    for tab in range(1, 6):
+        s.ms("character_guide_%d" % tab, [scene("<scene>resize", "card_guide_bubble", 160, 20),
+                                           text("<text>body", 10, 36, 310, 4, 13)])
+    # The album tab's frame (its tab is not opened by the run).
+    s.ms("lobbyBg_8", [])
+    s.write("lobby_bg.zqspr")
+
+
+# ---- the card list and the equip tab (spr/lobby_card_character.zqspr) ----
+
+CELL_W, CELL_H = 92, 130
+LIST_LEFT, LIST_TOP, LIST_RIGHT, LIST_BOTTOM = 328, 374, 784, 242
+
+
+def card_list(s):
+    s.box("list_panel", (35, 40, 70, 255), 470, 168)
+    s.ms("cardList", [
+        scene("", "list_panel", 556, 314),
+        text("<text>cardea", 332, 396, 500, 378, 13, "", WHITE, LEFT),
+        scroll("<scroll>card", LIST_LEFT, LIST_TOP, LIST_RIGHT, LIST_BOTTOM, "h"),
+        text("<text>no_card", 340, 330, 770, 290, 15, "No cards", WHITE),
+        *button(s, "<btn>sort", "SORT", (90, 110, 160, 255), 536, 387, 56, 20, 10),
+        *button(s, "<btn>sell", "SELL", (180, 90, 70, 255), 598, 387, 56, 20, 10),
+        *button(s, "<btn>shop", "SHOP", (200, 150, 40, 255), 660, 387, 56, 20, 10),
+        *button(s, "<btn>add", "+ SLOTS", (70, 150, 110, 255), 736, 387, 84, 20, 10),
+        *button(s, "<btn>sellcard", "SELL CARDS", (180, 90, 70, 255), 598, 387, 80, 20, 10),
+        *button(s, "<btn>sell_cancel", "CANCEL", GREY, 700, 387, 70, 20, 10),
+        scene("<scene>gold_back", "list_panel", 556, 314),
+    ])
+    s.ms("cardList_Item", [bound(CELL_W, CELL_H), layer("<layer>item", 4, CELL_H - 2, CELL_W - 4, 2)])
+    s.box("new_badge", (255, 70, 70, 255), 30, 14)
+    s.ms("new_loop", [scene("", "new_badge", 20, 148)], play=500)
+    s.ms("NEW", [scene("<scene>new", "new_badge", 20, 148)])
+
+
+def slide(s, name, start, end, ms=300):
+    s.ms(name, [{"name": "MoveTime", "kind": "script", "script": {"text": "MoveTime", "rect": [0, 0, 0, 0], "delay": ms}},
+                layer("<layer>startlayer", start[0], start[1], start[0], start[1]),
+                layer("<layer>endlayer", end[0], end[1], end[0], end[1])], play=ms)
+
+
+def equip_panels(s):
+    s.box("equip_panel", (35, 40, 70, 255), 290, 336)
+    s.box("sclass_back", (120, 90, 30, 255), 290, 336)
+    s.box("max_mark", (255, 200, 60, 255), 50, 20)
+    panel = [
+        scene("", "equip_panel", 165, 230),
+        scene("<scene>SclassBG", "sclass_back", 165, 230),
+        text("<text>heading", 30, 378, 300, 358, 14, "EQUIPPED CARD", WHITE, LEFT),
+        layer("<layer>card", 40, 350, 172, 166),
+        text("<text>level", 182, 350, 316, 326, 15, "", WHITE, LEFT),
+        text("<text>status_1", 182, 320, 316, 300, 13, "", WHITE, LEFT),
+        scene("<scene>max", "max_mark", 210, 284),
+        layer("<layer>specialcard", 182, 280, 316, 240),
+        layer("<layer>event", 182, 236, 316, 200),
+        layer("<layer>Luckyitem", 40, 160, 300, 120),
+        layer("<layer>effectnode", 0, 480, 800, 0),
+        layer("<layer>iteminfo", 40, 300, 300, 160),
+        text("<text>change_text01", 40, 300, 172, 220, 13, "No card", WHITE),
+    ]
+    # The empty states of the panel's lucky-item, special skill and buff parts.
+    s.box("empty_part", (55, 62, 100, 255), 126, 36)
+    for name, words in (("char_luckyitem_empty", "NO LUCKY ITEM"), ("special_skill_empty", "NO SKILL"),
+                        ("special_buff_empty", "NO BUFF")):
+        s.ms(name, [scene("", "empty_part", 63, 18), text("<text>info", 0, 34, 126, 2, 11, words, WHITE)])
+    for n in (1, 2):
+        s.ms("special_skill%d" % n, [scene("", "empty_part", 63, 18),
+                                     layer("<_layer>icon1", 4, 34, 36, 2), layer("<_layer>icon2", 40, 34, 72, 2)])
+    panel += [layer("<layer>Luckyitem%d" % n, 40 + (n - 1) * 66, 150, 96 + (n - 1) * 66, 100) for n in range(1, 5)]
+    s.ms("main_equipCard", panel)
+    s.ms("swap_equipCard", panel[:10])
+    s.ms("swap_selectCard", panel[:10] + button(s, "<btn>equipCard", "EQUIP", TAKE, 165, 110, 110, 32, 13) +
+         button(s, "<btn>close", "X", GREY, 290, 370, 30, 26, 13))
+    slide(s, "equipCard_in", (0, 0), (0, 0))
+    slide(s, "equipCard_out", (0, 0), (0, 0))
+    slide(s, "swap_equipCard_in", (0, 0), (0, 0))
+    slide(s, "swap_equipCard_out", (0, 0), (0, 0))
+    slide(s, "swap_selectCard_in", (0, 0), (0, 0))
+    slide(s, "swap_selectCard_out", (0, 0), (0, 0))
+    s.ms("swap_selectCard_in_card", [], play=300)
+
+
+def character_file():
+    s = Sprite("The card screens: the card list, its cells and new badge, the equip tab's panels and slides.")
+    card_list(s)
+    equip_panels(s)
+    s.write("lobby_card_character.zqspr")
+
+
+# ---- the enchant tab (spr/lobby_card_enchant.zqspr) ----
+
+STRIP_CELL = 76
+
+
+def enchant_file():
+    s = Sprite("The card enchant tab: its guide, the target card's panel, the materials' panel and strip.")
+    s.box("enchant_panel", (35, 40, 70, 255), 290, 336)
+    s.box("guide_arrow", (255, 220, 120, 255), 40, 16)
+    s.ms("guide_loop", [scene("", "guide_arrow", 165, 250)], play=600)
+    s.ms("equipCard_1_re", [scene("", "enchant_panel", 165, 230), scene("<scene>guide", "guide_arrow", 165, 260),
+                            text("<text>info", 30, 240, 300, 200, 15, "Choose a card to enchant", WHITE)])
+    s.box("gauge_back", (20, 20, 30, 255), 250, 14)
+    s.box("max_mark", (255, 200, 60, 255), 50, 20)
+    s.box("select_glow", (255, 230, 120, 80), 140, 192)
+    s.box("sclass_back", (120, 90, 30, 255), 290, 336)
+    s.ms("equipCard_2_re", [
+        scene("", "enchant_panel", 165, 230), scene("<scene>SclassBG", "sclass_back", 165, 230),
+        text("<text>heading", 30, 378, 300, 358, 14, "CARD TO ENCHANT", WHITE, LEFT),
+        scene("<scene>cardselectef", "select_glow", 106, 258),
+        layer("<layer>card", 40, 350, 172, 166),
+        text("<text>level", 182, 350, 316, 326, 15, "", WHITE, LEFT),
+        text("<text>status_1", 182, 320, 316, 300, 13, "", WHITE, LEFT),
+        scene("<scene>max", "max_mark", 210, 284),
+        scene("", "gauge_back", 165, 140), layer("<layer>expGauge", 40, 147, 290, 133),
+        text("<text>exp", 40, 128, 290, 110, 12, "EXPERIENCE", WHITE, LEFT),
+    ])
+    s.box("strip_panel", (30, 34, 60, 255), 470, 160)
+    s.ms("selectCard_1_re", [
+        scene("", "strip_panel", 556, 142),
+        text("<text>select", 332, 220, 600, 202, 13, "Materials", WHITE, LEFT),
+        scroll("<scroll>card", 332, 202, 782, 98, "h"),
+        text("<text>levelinfo", 332, 96, 560, 80, 12, "", WHITE, LEFT),
+        text("<text>cardnum", 640, 220, 780, 202, 13, "", WHITE, RIGHT),
+        text("<text>title1", 332, 70, 520, 54, 12, "", WHITE, LEFT),
+        text("<text>title2", 520, 70, 700, 54, 12, "", WHITE, LEFT),
+        text("<text>tip1", 332, 54, 520, 40, 11, "", WHITE, LEFT),
+        text("<text>tip2", 520, 54, 700, 40, 11, "", WHITE, LEFT),
+        layer("<layer>buff", 700, 90, 780, 60),
+        *button(s, "<btn>auto", "AUTO", (90, 110, 160, 255), 620, 80, 70, 28, 12),
+        text("<text>exp2", 332, 96, 560, 80, 12, "", WHITE, LEFT),
+        *button(s, "<btn>enchant", "ENCHANT", (220, 120, 40, 255), 730, 80, 100, 28, 12),
+        text("<_text>enchant", 680, 70, 780, 62, 9, "", WHITE),
+        *button(s, "<btn>extend", "SOCKET", (70, 150, 110, 255), 730, 80, 100, 28, 12),
+        *button(s, "<btn>cardselect", "PICK", (90, 110, 160, 255), 620, 80, 70, 28, 12),
+    ])
+    s.ms("enchant_list_item_re", [bound(STRIP_CELL, 104), layer("<layer>item", 2, 102, STRIP_CELL - 2, 4)])
+    s.box("dummy_slot", (60, 66, 100, 255), 72, 100)
+    s.ms("enchant_list_dummy_item", [bound(72, 100), scene("", "dummy_slot", 36, 50)])
+    s.ms("selectCard_2_eft", [])
+    # The compose tab's idle animation, built with the scene; the run does not open that tab.
+    s.ms("selectcard_first", [layer("<layer>loop1_eft", 0, 0, 0, 0)])
+    s.ms("selectcard_first_eft", [], play=300)
+    s.box("max_pop", PANEL, 360, 160)
+    s.ms("maxlevel_pop", [scene("", "max_pop", 400, 240), text("<text>info", 230, 300, 570, 240, 15, "Top level reached", INK),
+                          *button(s, "<btn>okBtn", "OK", TAKE, 400, 190, 90, 32, 13)])
+    s.write("lobby_card_enchant.zqspr")
+
+
+def auto_pop_file():
+    """spr/lobby_auto_pop.zqspr: the enchant's summary before it is sent: the materials by kind,
+    their count, the gold it costs, CANCEL and YES."""
+    s = Sprite("The summary of the chosen materials before an enchant: rows by kind, count, cost, the answers.")
+    s.box("auto_dim", DIM, 800, 480)
+    s.box("auto_panel", PANEL, 420, 280)
+    s.box("auto_heading", HEADING, 420, 40)
+    s.ms("card_auto_pop_list", [
+        scene("", "auto_dim", 400, 240), scene("", "auto_panel", 400, 240), scene("", "auto_heading", 400, 360),
+        text("<text>popTitle", 190, 378, 610, 342, 17, "", WHITE),
+        text("<text>info", 200, 334, 600, 310, 13, "", INK),
+        text("<text>list_info", 200, 306, 600, 290, 12, "", INK, LEFT),
+        scroll("<scroll>pop", 200, 286, 600, 190),
+        text("<text>count_word", 200, 186, 330, 166, 13, "Cards", INK, LEFT),
+        text("<text>total_count", 330, 186, 400, 166, 13, "", INK, LEFT),
+        text("<text>gold_word", 420, 186, 500, 166, 13, "Gold", INK, LEFT),
+        text("<text>gold_info", 500, 186, 600, 166, 13, "", INK, LEFT),
+        *button(s, "<btn>cancleBtn", "", GREY, 320, 132, 120, 34, 13),
+        text("<_text>cancleBtn", 260, 149, 380, 115, 14, "", WHITE),
+        *button(s, "<btn>yesBtn", "", TAKE, 480, 132, 120, 34, 13),
+        text("<_text>yesBtn", 420, 149, 540, 115, 14, "", WHITE),
+    ])
+    s.box("auto_row", ROW, 400, 30)
+    s.ms("card_auto_pop_list_info", [bound(400, 32), scene("", "auto_row", 200, 16),
+                                     text("<text>list_info", 10, 28, 300, 4, 13, "", INK, LEFT),
+                                     text("<text>list_info2", 300, 28, 390, 4, 13, "", INK, RIGHT)])
+    s.write("lobby_auto_pop.zqspr")
+
+
+def gauge_file():
+    s = Sprite("The gauges: the enchant tab's experience bar, filled by its animation's time.")
+    bar = s.sheet((90, 200, 110, 255), 250, 14)
+    s.doc["sheets"][bar] = dict(s.doc["sheets"][bar], offset=[0, 0])
+    s.doc["scenes"] = [{"name": "re_gauge3_bar", "playTime": 1000, "layers": [{"name": "bar", "keys": [
+        {"time": 0, "sheet": bar, "x": 0, "y": 0, "scaleX": 0.0}, {"time": 1000, "sheet": bar, "x": 0, "y": 0, "scaleX": 1.0}]}]}]
+    s.ms("re_gauge3", [scene("", "re_gauge3_bar", 0, 0)], play=1000)
+    s.write("gauge.zqspr")
+
+
+# ---- the enchant's result sequence (spr/lobby_card_enchant_effect.zqspr) ----
+
+def banner(words, rgb):
+    c = Canvas(300, 60, rgba(rgb, 235))
+    c.frame(0, 0, 300, 60, 3, (255, 255, 255, 255))
+    c.centred_text(150, 16, words, (255, 255, 255, 255), 4)
+    return c
+
+
+def digit(n):
+    c = Canvas(14, 20)
+    c.text(1, 3, str(n), (120, 255, 140, 255), 2)
+    return c
+
+
+def effect_file():
+    s = Sprite("The card enchant's result: the materials flying in, the power, the level-up flash, the banners, the gains.")
+    s.box("effect_dim", (0, 0, 20, 120), 800, 480)
+    s.ms("BackGround", [scene("", "effect_dim", 400, 240)], play=500)
+    spark = s.box("spark", (255, 240, 160, 230), 60, 84)
+    for count in range(1, 5):
+        tracks = []
+        for n in range(count):
+            x0 = 420 + n * 80
+            tracks.append({"name": "", "scene": {"scene": spark, "x": x0, "y": 150},
+                           "keys": [{"time": 900, "x": 106, "y": 258, "scaleX": 0.3, "scaleY": 0.3, "alpha": 0.2}]})
+        s.ms("Card_%03d" % count, tracks, play=900)
+    glow = s.box("power_glow", (255, 200, 80, 90), 150, 210)
+    s.ms("Card_Power_new", [scene("", glow, 106, 258)], play=400)
+    s.ms("Card_Power_Remove_new", [{"name": "", "scene": {"scene": glow, "x": 106, "y": 258},
+                                    "keys": [{"time": 300, "x": 106, "y": 258, "alpha": 0.0, "scaleX": 1.3, "scaleY": 1.3}]}], play=300)
+    s.ms("Card_FinalShow_new", [{"name": "", "scene": {"scene": s.box("final_flash", (255, 255, 255, 120), 150, 210), "x": 106, "y": 258},
+                                 "keys": [{"time": 400, "x": 106, "y": 258, "alpha": 0.0}]}], play=400)
+    s.ms("Gage_Levelup_new", [{"name": "", "scene": {"scene": s.box("levelup_flash", (120, 255, 140, 200), 260, 24), "x": 165, "y": 140},
+                               "keys": [{"time": 300, "x": 165, "y": 140, "alpha": 0.0}]}], play=300)
+    for name, words, rgb in (("Success_new", "SUCCESS", (70, 150, 90)), ("Great_new", "GREAT", (220, 120, 40)),
+                             ("Excellent_new", "EXCELLENT", (200, 60, 120))):
+        picture_scene = picture(s, "banner_" + name.split("_")[0].lower(), banner(words, rgb))
+        s.ms(name, [{"name": "", "scene": {"scene": picture_scene, "x": 260, "y": 220},
+                     "keys": [{"time": 200, "x": 260, "y": 220}, {"time": 1600, "x": 260, "y": 220}]}], play=1600)
+    for n in range(10):
+        picture(s, "Gage_Num_%d" % n, digit(n))
+    picture(s, "Gage_Num_plus", plus_sign())
+    tracks = []
+    for row in range(1, 14):
+        y = 330 - (row - 1) * 16
+        tracks += [scene("<scene>num%d_10" % row, "Gage_Num_0", 300, y), scene("<scene>num%d_1" % row, "Gage_Num_0", 314, y),
+                   scene("<scene>num%d_plus" % row, "Gage_Num_plus", 286, y)]
+    s.ms("Gage_Num_new", tracks)
+    s.ms("Gauge_numEffect_new", [], play=300)
+    s.write("lobby_card_enchant_effect.zqspr")
+
+
+def plus_sign():
+    c = Canvas(14, 20)
+    c.text(1, 3, "+", (120, 255, 140, 255), 2)
+    return c
+
+
+# ---- the card covers (spr/cover.zqspr) ----
+
+def cover_file():
+    s = Sprite("The card covers: the lock button, the enchant's target and material highlights, the double experience mark.")
+    lock = s.box("cover_lock", (40, 40, 50, 220), 26, 22)
+    s.box("cover_target", (255, 220, 80, 140), 112, 156)
+    s.box("cover_material", (120, 220, 255, 140), 112, 156)
+    frame = [bound(CARD_W, CARD_H)]
+    s.ms("card_cover_lock", frame + [scene("<btn>lock", lock, CARD_W - 18, CARD_H - 40)])
+    s.ms("card_cover_info_lock", frame + [scene("<btn>lock", lock, CARD_W - 18, CARD_H - 40)])
+    s.ms("card_cover_enchant_target", [scene("", "cover_target", CARD_W // 2, CARD_H // 2)])
+    s.ms("card_cover_enchant_material", [scene("", "cover_material", CARD_W // 2, CARD_H // 2)])
+    s.ms("card_cover_swap_select", [scene("", "cover_target", CARD_W // 2, CARD_H // 2)])
+    s.ms("card_cover_eft_blue", [], play=300)
+    s.box("btn_lockon", (40, 40, 50, 220), 26, 22)
+    s.box("btn_lockoff", (200, 60, 60, 220), 26, 22)
+    for name in ("card_cover_enchant", "card_cover_class", "card_cover_event", "card_cover_event1", "card_cover_material",
+                 "card_cover_soket", "card_cover_lock_img", "card_cover_enchant_x2", "card_cover_Nomaterials",
+                 "card_cover_materials"):
+        s.ms(name, [])
+    s.write("cover.zqspr")
+
+
+def unshown_files():
+    """The card scene builds its jewel tab and reads the collection ahead; the run opens neither:
+    their layouts hold nothing."""
+    jewel = Sprite("The card scene's jewel tab, built with the scene; the run does not open it.")
+    for name in ("jewel_list", "jewel_card_list", "target_card", "jewel_sell", "jewel_change", "jewel_bg_back1",
+                 "jewel_bg_back2", "jewel_bg_back3", "jewel_UnEquip", "jewel_Equip"):
+        jewel.ms(name, [])
+    jewel.write("lobby_card_jewel.zqspr")
+    Sprite("The collection, read ahead by the card scene; the run does not open it.").write("lobby_collection.zqspr")
+
+
+def lucky_slots():
+    """The lucky-item slots of the equip panel (merged into spr/LuckyItem.zqspr): an empty slot."""
+    s = Sprite.load("LuckyItem.zqspr")
+    s.box("slot_empty", (55, 62, 100, 255), 52, 48)
+    for name in ("Slot_Btn", "Slot"):
+        s.ms(name, [bound(52, 48), scene("<btn>slot" if name == "Slot_Btn" else "<scene>slot", "slot_empty", 26, 24),
+                    layer("<layer>icon", 4, 44, 48, 4)])
+    s.write("LuckyItem.zqspr")
+
+
+def material_limit():
+    """The rule options (Data/Option.dat, patched in place): option 234, the most materials one
+    enchant takes."""
+    path = os.path.join(DATA, "Option.dat")
+    with open(path, "rb") as f:
+        values = bytearray(f.read())
+    values[234 * 8:235 * 8] = struct.pack("<q", MAX_MATERIALS)
+    with open(path, "wb") as f:
+        f.write(bytes(values))
+
+
+MAX_MATERIALS = 10
+
+
+if __name__ == "__main__":
+    lobby_button()
+    card_face()
+    photos()
+    card_backs()
+    material_limit()
+    card_scene()
+    character_file()
+    enchant_file()
+    auto_pop_file()
+    gauge_file()
+    effect_file()
+    cover_file()
+    unshown_files()
+    lucky_slots()

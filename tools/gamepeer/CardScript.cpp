@@ -1,0 +1,100 @@
+#include "CardScript.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/Account/AccountRecords.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cMailBoxInfo.h"
+#include "wire/NetProtocol.h"
+
+namespace gamepeer {
+
+namespace {
+template <class T>
+void append(std::vector<char>& body, const T& value) {
+    const char* bytes = reinterpret_cast<const char*>(&value);
+    body.insert(body.end(), bytes, bytes + sizeof value);
+}
+
+template <class T>
+bool takeAt(const std::vector<char>& body, size_t at, T& out) {
+    if (at > body.size() || body.size() - at < sizeof out) return false;
+    std::memcpy(&out, body.data() + at, sizeof out);
+    return true;
+}
+}  // namespace
+
+stRONDEL_ITEM CardScript::Record(const CardScriptOptions::Card& card) const {
+    stRONDEL_ITEM r;
+    std::memset(&r, 0, sizeof r);
+    r.OwnedItemUID = card.uid;
+    r.ItemInfoUID = card.itemId;
+    r.gradeType = card.grade;
+    r.shUseDay = -1;
+    r.shUseNum = -1;
+    r.isUsable = 1;
+    r.EnchantExp = card.exp;
+    r.MaxEnchantNum = m_options.maxLevel;
+    return r;
+}
+
+std::vector<char> CardScript::CardListBody() const {
+    std::vector<char> body;
+    append<int32_t>(body, static_cast<int32_t>(m_options.cards.size()));
+    for (const CardScriptOptions::Card& card : m_options.cards) append(body, Record(card));
+    return body;
+}
+
+std::vector<char> CardScript::EnchantAnswer(const std::vector<char>& request) {
+    // The target, the byte length of the list and its count, then the material uids.
+    int64_t target = 0;
+    int32_t listBytes = 0, count = 0;
+    if (!takeAt(request, 0, target) || !takeAt(request, 8, listBytes) || !takeAt(request, 12, count) || count <= 0 ||
+        listBytes != 8 * count || request.size() != 16 + static_cast<size_t>(listBytes))
+        return {};
+    std::vector<int64_t> materials(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) takeAt(request, 16 + 8 * static_cast<size_t>(i), materials[static_cast<size_t>(i)]);
+    auto& cards = m_options.cards;
+    auto find = [&cards](int64_t uid) {
+        return std::find_if(cards.begin(), cards.end(), [uid](const CardScriptOptions::Card& c) { return c.uid == uid; });
+    };
+    if (find(target) == cards.end()) return {};
+    for (int64_t uid : materials)
+        if (uid == target || find(uid) == cards.end()) return {};
+    for (int64_t uid : materials) cards.erase(find(uid));
+    auto enchanted = find(target);
+    enchanted->exp += m_options.expPerMaterial * count;
+
+    std::vector<char> body;
+    append(body, Record(*enchanted));
+    stRONDEL_ITEM_SOCKET socket{};  // uid 0: the sockets stay as they were
+    append(body, socket);
+    OWNED_SKILL_INFO reward{};
+    append(body, reward);
+    _MailBoxInfo mail;
+    std::memset(&mail, 0, sizeof mail);
+    append(body, mail);
+    append<int32_t>(body, m_options.enchantResult);
+    append<int32_t>(body, listBytes);
+    append<int32_t>(body, count);
+    for (int64_t uid : materials) append(body, uid);
+    return body;
+}
+
+void CardScript::Install(GamePeer& peer) {
+    peer.On(netid::CS_RONDEL_ITEM_CARD_ENCHANT, [this](GamePeer& p, const PeerMessage& m) {
+        m_requests.push_back(m);
+        std::vector<char> body = EnchantAnswer(m.body);
+        if (!body.empty()) p.Send(netid::CSC_RONDEL_ITEM_CARD_ENCHANT, body.data(), static_cast<int>(body.size()));
+    });
+}
+
+void CardScript::AddActions(GamePeer& peer, Actions& actions) {
+    actions["cards"] = [this, &peer] {
+        std::vector<char> body = CardListBody();
+        peer.Send(netid::SC_CARD_INVENTORY, body.data(), static_cast<int>(body.size()));
+    };
+}
+
+}  // namespace gamepeer

@@ -1,0 +1,63 @@
+#pragma once
+// The scripted game server of the card screens the run visits from the lobby. The step
+// "server cards" gives the player's owned character cards (4315: the count, then the records),
+// among them the card the login's player record names as equipped. An enchant request (2901:
+// the target, the byte length and count of the materials, their uids) is answered by the card
+// enchant result (4109): the target's record with the materials' experience added, no socket
+// change, no reward, the result kind and the consumed materials; the script's own cards follow
+// (the materials gone, the target's experience raised). Every request it answers is kept with
+// its body, for checking.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "GamePeer.h"
+
+struct stRONDEL_ITEM;
+
+namespace gamepeer {
+
+struct CardScriptOptions {
+    // One owned card: its uid, its item (the patch's item list), grade and experience.
+    struct Card {
+        int64_t uid;
+        int32_t itemId;
+        int32_t grade;
+        int32_t exp;
+    };
+    // The first is the equipped card (BootRun's login record names it).
+    std::vector<Card> cards = {{9001, 10001, 2, 120}, {9002, 10002, 0, 0},   {9003, 10003, 1, 60},
+                               {9004, 10004, 3, 300}, {9005, 10002, 4, 1200}, {9006, 10003, 5, 0}};
+    // The experience one material gives, and the enchant's result kind (2: great).
+    int32_t expPerMaterial = 250;
+    // The top level of every card (the content's card tables have five levels).
+    int32_t maxLevel = 5;
+    int32_t enchantResult = 2;
+};
+
+class CardScript {
+public:
+    using Actions = std::map<std::string, std::function<void()>>;
+    explicit CardScript(CardScriptOptions options = CardScriptOptions()) : m_options(std::move(options)) {}
+    // Puts the responders on the peer (replacing any of the same ids).
+    void Install(GamePeer& peer);
+    // Adds the script's actions ("cards"), each sending to the peer, under their step names.
+    void AddActions(GamePeer& peer, Actions& actions);
+    const std::vector<PeerMessage>& Requests() const { return m_requests; }
+    const std::vector<CardScriptOptions::Card>& Cards() const { return m_options.cards; }
+    // A card's record as the server sends it: no period, no use limit, its top level.
+    stRONDEL_ITEM Record(const CardScriptOptions::Card& card) const;
+    // The card inventory (4315): the count, then the records.
+    std::vector<char> CardListBody() const;
+    // The enchant answer (4109) to a request body (2901); empty when the body is not a whole
+    // request of owned cards. The script's cards follow the answer.
+    std::vector<char> EnchantAnswer(const std::vector<char>& request);
+
+private:
+    CardScriptOptions m_options;
+    std::vector<PeerMessage> m_requests;
+};
+
+}  // namespace gamepeer
