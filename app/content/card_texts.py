@@ -16,7 +16,7 @@ TEXTS = {
     "s1623": ("Normal class", 13, WHITE, LEFT),
     "s2387": ("S class", 13, GOLD, LEFT),
     # The card list's count of owned cards.
-    "s1983": ("Cards ##CUR## / ##MAX##", 13, WHITE, LEFT),
+    "s1983": ("Owned ##CUR## / ##MAX##", 13, WHITE, LEFT),
     # The tab guide tooltips.
     "s2020": ("Equip a card to play with it", 13, INK, CENTRE),
     "s2021": ("Feed cards to a card to raise its level", 13, INK, CENTRE),
@@ -41,4 +41,15 @@ TEXTS = {
     "v61_1096": ("Enchanted cards", 13, INK, LEFT),
     "v61_1099": ("Enchanted cards", 13, INK, LEFT),
     "v67_1165": ("Cards", 13, INK, LEFT),
+    # The lucky items: their names and what they do; the slot panel's line and its notices.
+    "lucky_name_501": ("Clover charm", 13, WHITE, LEFT),
+    "lucky_name_502": ("Golden dice", 13, WHITE, LEFT),
+    "lucky_name_503": ("Toll shield", 13, WHITE, LEFT),
+    "lucky_name_504": ("Lucky coin", 13, WHITE, LEFT),
+    "lk_info_501": ("More clovers after a win", 11, INK, LEFT),
+    "lk_info_502": ("A better chance of doubles", 11, INK, LEFT),
+    "lk_info_503": ("Pays part of a toll", 11, INK, LEFT),
+    "lk_info_504": ("More gold from the bank", 11, INK, LEFT),
+    "s2426": ("Slots open: %d", 12, WHITE, LEFT),
+    "s2778": ("Choose a lucky item first", 13, INK, CENTRE),
 }

@@ -41,10 +41,10 @@ def darker(rgb, f=0.6):
     return tuple(int(c * f) for c in rgb)
 
 
-def picture(s, name, canvas):
-    """A scene of a PNG picture (written beside the sprite file as card_<name>.png), its lower
-    left at the origin."""
-    file = "card_%s.png" % name.replace("+", "plus")
+def picture(s, name, canvas, prefix="card"):
+    """A scene of a PNG picture (written beside the sprite file as <prefix>_<name>.png), its
+    lower left at the origin."""
+    file = "%s_%s.png" % (prefix, name.replace("+", "plus"))
     canvas.write(os.path.join(SPR, file))
     image = {"file": file}
     images = s.doc["images"]
@@ -77,11 +77,13 @@ def bound(w, h):
     return {"name": "<bound>", "kind": "script", "script": {"text": "<bound>", "rect": [0, h, w, 0]}}
 
 
-# ---- the lobby's CARDS button ----
+# ---- the lobby's CARDS and LUCKY buttons ----
 
 def lobby_button():
+    """The lobby's CARDS and LUCKY buttons, on the bottom menu after the community ones."""
     s = Sprite.load("lobby_main.zqspr")
-    s.ms("lobby_menu_right", button(s, "<btn>Inventory", "CARDS", CARD_BUTTON, 660, 21, 110, 34, 12))
+    s.ms("lobby_menu_right", button(s, "<btn>Inventory", "CARDS", CARD_BUTTON, 660, 21, 110, 34, 12) +
+         button(s, "<btn>Lucky", "LUCKY", (70, 150, 110, 255), 760, 21, 76, 34, 12))
     s.write("lobby_main.zqspr")
 
 
@@ -190,7 +192,6 @@ def card_scene():
     s.box("card_scene_back", BACKGROUND, 800, 482)
     s.box("card_scene_floor", (45, 52, 85, 255), 780, 370)
     s.ms("card_bg2", [scene("", "card_scene_back", 400, 199), scene("", "card_scene_floor", 400, 160),
-                      text("<text>title", 130, 394, 330, 364, 20, "CARDS", WHITE, LEFT),
                       *button(s, "<btn>lobbyBack", "BACK", GREY, 60, 379, 90, 30, 13),
                       *button(s, "<btn>card_guide", "?", (90, 110, 160, 255), 760, 379, 34, 30, 15),
                       *button(s, "<btn>guide", "?", (90, 110, 160, 255), 760, 379, 34, 30, 15),
@@ -206,8 +207,8 @@ def card_scene():
     # The tab guide tooltips: a pale bubble its text is laid into.
     s.box("card_guide_bubble", (255, 250, 230, 240), 320, 40)
     for tab in range(1, 6):
-        s.ms("character_guide_%d" % tab, [scene("<scene>resize", "card_guide_bubble", 160, 20),
-                                           text("<text>body", 10, 36, 310, 4, 13)])
+        s.ms("character_guide_%d" % tab, [scene("<scene>resize", "card_guide_bubble", 560, 372),
+                                           text("<text>body", 410, 388, 710, 356, 13)])
     # The album tab's frame (its tab is not opened by the run).
     s.ms("lobbyBg_8", [])
     s.write("lobby_bg.zqspr")
@@ -258,9 +259,9 @@ def equip_panels(s):
         text("<text>level", 182, 350, 316, 326, 15, "", WHITE, LEFT),
         text("<text>status_1", 182, 320, 316, 300, 13, "", WHITE, LEFT),
         scene("<scene>max", "max_mark", 210, 284),
-        layer("<layer>specialcard", 182, 280, 316, 240),
-        layer("<layer>event", 182, 236, 316, 200),
-        layer("<layer>Luckyitem", 40, 160, 300, 120),
+        layer("<layer>specialcard", 182, 296, 308, 260),
+        layer("<layer>event", 182, 256, 308, 220),
+        layer("<layer>Luckyitem", 182, 216, 308, 180),
         layer("<layer>effectnode", 0, 480, 800, 0),
         layer("<layer>iteminfo", 40, 300, 300, 160),
         text("<text>change_text01", 40, 300, 172, 220, 13, "No card", WHITE),
@@ -485,14 +486,179 @@ def unshown_files():
     Sprite("The collection, read ahead by the card scene; the run does not open it.").write("lobby_collection.zqspr")
 
 
-def lucky_slots():
-    """The lucky-item slots of the equip panel (merged into spr/LuckyItem.zqspr): an empty slot."""
+# ---- the lucky items ----
+
+# The run's four lucky items: id, name, grade, the icon's colour and letter, its effect's kind.
+LUCKY_ITEMS = ((501, "Clover charm", 3, (60, 170, 80), "C", 1), (502, "Golden dice", 1, (230, 180, 40), "D", 2),
+               (503, "Toll shield", 2, (70, 120, 210), "T", 3), (504, "Lucky coin", 0, (200, 120, 60), "L", 4))
+LUCKY_SLOT = 64
+LUCKY_GRADE_COLOURS = GRADE_COLOURS
+
+
+def lucky_icon(rgb, letter):
+    c = Canvas(40, 40)
+    c.disc(19.5, 19.5, 19, (30, 30, 40, 255))
+    c.disc(19.5, 19.5, 16, rgba(rgb))
+    c.centred_text(20, 9, letter, (255, 255, 255, 255), 3)
+    return c
+
+
+def lucky_frame(grade):
+    c = Canvas(LUCKY_SLOT, LUCKY_SLOT, rgba(darker(LUCKY_GRADE_COLOURS[grade], 0.5)))
+    c.frame(0, 0, LUCKY_SLOT, LUCKY_SLOT, 3, rgba(LUCKY_GRADE_COLOURS[grade]))
+    return c
+
+
+def lucky_widget():
+    """spr/LuckyItem.zqspr (merged): the lucky-item slot every screen draws, its frame by grade,
+    its icon, class letter and level, and the run's four icons."""
     s = Sprite.load("LuckyItem.zqspr")
-    s.box("slot_empty", (55, 62, 100, 255), 52, 48)
+    empty = Canvas(LUCKY_SLOT, LUCKY_SLOT, (55, 62, 100, 255))
+    empty.frame(0, 0, LUCKY_SLOT, LUCKY_SLOT, 2, (90, 100, 150, 255))
+    picture(s, "Slot_empty", empty, "lucky")
+    picture(s, "Slot_", empty, "lucky")
+    for g in range(GRADES):
+        picture(s, "Slot_%d" % g, lucky_frame(g), "lucky")
+        picture(s, "class_%d" % g, badge(GRADE_NAMES[g], darker(GRADE_COLOURS[g], 0.7), 26, 14), "lucky")
+    for level in range(0, 11):
+        picture(s, "level%d" % level, level_badge(level), "lucky")
+    for skill, name, grade, rgb, letter, kind in LUCKY_ITEMS:
+        picture(s, "lucky_%d" % skill, lucky_icon(rgb, letter), "lucky")
+    tracks = [bound(LUCKY_SLOT, LUCKY_SLOT), layer("<_layer>hologram", 0, LUCKY_SLOT, LUCKY_SLOT, 0)]
     for name in ("Slot_Btn", "Slot"):
-        s.ms(name, [bound(52, 48), scene("<btn>slot" if name == "Slot_Btn" else "<scene>slot", "slot_empty", 26, 24),
-                    layer("<layer>icon", 4, 44, 48, 4)])
+        control = "<btn>slot" if name == "Slot_Btn" else "<scene>slot"
+        s.ms(name, [bound(LUCKY_SLOT, LUCKY_SLOT), scene(control, "Slot_empty", 0, 0),
+                    scene("<_scene>item", "lucky_501", 12, 14),
+                    scene("<_scene>class", "class_0", 36, 48),
+                    layer("<_layer>hologram", 0, LUCKY_SLOT, LUCKY_SLOT, 0),
+                    layer("<_layer>front", 0, LUCKY_SLOT, LUCKY_SLOT, 0)])
+    # The level an item is enchanted to, in its slot's corner.
+    s.ms("Slot_level", [scene("<scene>level", "level1", 4, 2)])
     s.write("LuckyItem.zqspr")
+
+
+def lucky_tables():
+    """The lucky items' tables: their effect kinds and groups (Data/SkillTypeList.dat, kind 0 for
+    an unused effect), the items (Data/SkillUIDList.dat), the slots each card grade opens
+    (Data/SkillSlotInfo.dat: every slot from grade C) and their names (Data/LuckyItemDictionary.dat)."""
+    types = b"".join(struct.pack("<i4ii", kind, 0, 0, 0, 0, kind) for kind in range(0, 5))
+    items = b""
+    dictionary = b""
+    for skill, name, grade, rgb, letter, kind in LUCKY_ITEMS:
+        row = struct.pack("<i", skill) + struct.pack("<3i", kind, 10 + 5 * grade, 50) + struct.pack("<3i", 0, 0, 0)
+        row += struct.pack("<iiiiii", 0, 10, 1, 5, 100, grade)
+        row += fixed("", 64) + fixed("lucky_%d" % skill, 32)
+        row += struct.pack("<iiiiiiiiii", kind, 0, 1, 1, 0, -1, 0, 0, 0, 0)
+        row += fixed("", 16) + struct.pack("<iiii", 0, 0, 0, 0) + bytes(104)
+        assert len(row) == 324, len(row)
+        items += row
+        entry = struct.pack("<i", skill) + fixed("lucky_name_%d" % skill, 80) + fixed("lk_info_%d" % skill, 116)
+        entry += fixed("-1", 64) + fixed("", 16) + struct.pack("<iiii", 0, 1, skill, 0) + bytes(20)
+        entry += fixed("", 64) + fixed("", 20) + struct.pack("<i", skill - 500)
+        assert len(entry) == 404, len(entry)
+        dictionary += entry
+    slots = b"".join(struct.pack("<ii", 0, 1) for _ in range(4))
+    for file, data in (("SkillTypeList.dat", types), ("SkillUIDList.dat", items), ("SkillSlotInfo.dat", slots),
+                       ("LuckyItemDictionary.dat", dictionary)):
+        with open(os.path.join(DATA, file), "wb") as f:
+            f.write(data)
+
+
+def fixed(words, size):
+    data = words.encode()
+    assert len(data) < size
+    return data + bytes(size - len(data))
+
+
+def lucky_scene():
+    """The lucky-item scene: its tab menus (merged into spr/lobby_bg.zqspr), the equipped card's
+    panel with the four slot bars, the list of owned items and its cells, the item's popup
+    (spr/lobby_Luckyitem_UI.zqspr) and the card's picture (scene "start" of each piece file)."""
+    bg = Sprite.load("lobby_bg.zqspr")
+    lit = bg.box("card_tab_lit", (255, 220, 120, 255), 112, 40)
+    tabs = (("<btn>Luckyitem", "EQUIP"), ("<btn>Luckyenchant", "ENCHANT"), ("<btn>Luckycompose", "COMPOSE"))
+    for n, menu in enumerate(("tab_Luckyitem", "tab_Luckyenchant", "tab_Luckycompose")):
+        tracks = [scene("", lit, 520 + n * 110, 420)]
+        for m, (control, words) in enumerate(tabs):
+            tracks += button(bg, control, words, TAB_ON if m == n else TAB_OFF, 520 + m * 110, 420, 104, 32, 13)
+        bg.ms(menu, tracks)
+    bg.write("lobby_bg.zqspr")
+    s = Sprite("The lucky-item scene: the equipped card with its four slot bars, the owned items' list, the item popup.")
+    s.box("lucky_panel", (35, 40, 70, 255), 330, 336)
+    s.box("lucky_card_frame", (90, 100, 150, 255), 104, 132)
+    s.ms("luckyitem_main", [
+        scene("", "lucky_panel", 185, 230),
+        text("<text>heading", 30, 390, 330, 370, 14, "LUCKY ITEMS", WHITE, LEFT),
+        scene("<scene>frame", "lucky_card_frame", 82, 296), layer("<layer>card", 34, 358, 130, 234),
+        scene("<scene>Equip_Class", "cardinfo_1", 82, 220),
+        text("<text>slotinfo", 140, 366, 340, 346, 12, "", WHITE, LEFT),
+        *[layer("<layer>Epuipitem%d" % n, 140, 344 - (n - 1) * 66, 340, 284 - (n - 1) * 66) for n in range(1, 5)],
+    ])
+    for g in range(1, 7):
+        s.box("cardframe_%d" % g, rgba(GRADE_COLOURS[g - 1]), 104, 132)
+        s.box("cardinfo_%d" % g, rgba(darker(GRADE_COLOURS[g - 1], 0.7)), 104, 20)
+    s.box("bar_back", (55, 62, 100, 255), 200, 60)
+    s.box("bar_glow", (255, 230, 120, 90), 200, 60)
+    for name, words in (("luckyitem_bar", ""), ("luckyitem_bar_empty", "EMPTY SLOT"), ("luckyitem_bar_job", "SET SLOT")):
+        tracks = [scene("<btn>equip_slot", "bar_back", 100, 30),
+                  layer("<_layer>Epuipitem", 4, 58, 60, 2), text("<_text>name", 66, 56, 196, 36, 12, "", WHITE, LEFT),
+                  text("<_text>info", 66, 34, 196, 14, 10, "", (200, 210, 240, 255), LEFT),
+                  scene("<_scene>lock", "bar_back", 32, 30), layer("<_layer>equip_effect", 0, 60, 200, 0)]
+        if words:
+            tracks.append(text("<text>empty", 66, 44, 196, 20, 12, words, (160, 170, 210, 255), LEFT))
+        s.ms(name, tracks)
+    s.ms("luckyitem_bar_eft", [scene("", "bar_glow", 100, 30)], play=500)
+    s.ms("luckyitem_bar_effect_job", [scene("", "bar_glow", 100, 30)], play=500)
+    for n in range(1, 5):
+        corner_box(s, "lock_%d" % n, (30, 30, 40, 200), 56, 56)
+    s.box("lucky_list_panel", (35, 40, 70, 255), 430, 336)
+    s.ms("lucky_item_list", [
+        scene("", "lucky_list_panel", 570, 230),
+        text("<text>cardea", 364, 390, 560, 372, 13, "", WHITE, LEFT),
+        scroll("<scroll>luckyitem", 362, 364, 782, 150, "v"),
+        text("<text>no_luckyitem", 370, 300, 770, 260, 15, "No lucky items", WHITE),
+        *button(s, "<btn>sort", "SORT", (90, 110, 160, 255), 600, 381, 56, 20, 10),
+        *button(s, "<btn>sell", "SELL", (180, 90, 70, 255), 662, 381, 56, 20, 10),
+        *button(s, "<btn>add", "+ SLOTS", (70, 150, 110, 255), 736, 381, 80, 20, 10),
+        *button(s, "<btn>Luckyitem", "GACHA", (200, 150, 40, 255), 720, 100, 100, 30, 12),
+        *button(s, "<btn>sell_luckyitem", "SELL ITEMS", (180, 90, 70, 255), 600, 100, 100, 30, 12),
+        *button(s, "<btn>sell_cancel", "CANCEL", GREY, 480, 100, 90, 30, 12),
+        scene("<scene>gold_back", "lucky_list_panel", 570, 230),
+    ])
+    s.box("lucky_row", (50, 56, 92, 255), 416, 72)
+    s.ms("lucky_item_slot", [bound(420, 76), scene("", "lucky_row", 210, 38), layer("<layer>item", 8, 70, 72, 6)])
+    # The other tabs' panels and the mileage bar, built with the scene; the run opens neither tab.
+    for name in ("selectitem_first", "lucky_mile", "enchant", "enchant1", "enchant2", "compose_BG", "compose_BG2"):
+        s.ms(name, [])
+    # The item's popup: its slot, name, description and the answers.
+    s.box("lucky_pop_panel", PANEL, 420, 260)
+    s.box("lucky_pop_heading", HEADING, 420, 40)
+    pop = [scene("", "lucky_pop_panel", 400, 240), scene("", "lucky_pop_heading", 400, 350),
+           text("<_text>itemname", 200, 368, 600, 332, 17, "", WHITE),
+           layer("<layer>Luckitem", 210, 320, 290, 240), layer("<_layer>Luckyitem", 210, 320, 290, 240),
+           text("<text>itemstat", 300, 320, 590, 290, 13, "", INK, LEFT),
+           text("<_text>iteminfo2", 300, 286, 590, 246, 12, "", INK, LEFT),
+           text("<text>iteminfo_SS", 300, 244, 590, 224, 11, "", INK, LEFT)]
+    for control, words, colour, x in (("<btn>ok", "EQUIP", TAKE, 400), ("<btn>ok2", "EQUIP", TAKE, 330),
+                                      ("<btn>ok3", "EQUIP", TAKE, 330), ("<btn>enchant2", "ENCHANT", (220, 120, 40, 255), 470),
+                                      ("<btn>enchant3", "ENCHANT", (220, 120, 40, 255), 470),
+                                      ("<btn>mix2", "COMPOSE", (150, 90, 200, 255), 470), ("<btn>mix3", "COMPOSE", (150, 90, 200, 255), 470),
+                                      ("<btn>cancel", "TAKE OFF", GREY, 400), ("<btn>cancel2", "TAKE OFF", GREY, 330),
+                                      ("<btn>cancel3", "TAKE OFF", GREY, 330), ("<btn>enchant", "ENCHANT", (220, 120, 40, 255), 470)):
+        pop += button(s, control, words, colour, x, 150, 120, 34, 13)
+    pop += button(s, "<btn>close", "X", GREY, 585, 350, 30, 28, 13)
+    s.ms("new_luckyitem_pop", pop)
+    s.write("lobby_Luckyitem_UI.zqspr")
+    # The equipped card's picture: each piece drawn large over the box it is fitted by.
+    for colour in PIECES:
+        p = Sprite.load("piece_%s.zqspr" % colour)
+        p.doc["multiScenes"] = [m for m in p.doc["multiScenes"] if m["name"] != "start"]
+        sheet = next(i for i, sh in enumerate(p.doc["sheets"]) if p.doc["images"][sh["image"]].get("file") == "piece_%s.png" % colour)
+        p.doc["scenes"] = [x for x in p.doc["scenes"] if x["name"] != "start"] + [
+            {"name": "start", "playTime": 100, "layers": [
+                {"name": "<bound>", "rect": [0, 124, 96, 0], "keys": []},
+                {"name": "l0", "keys": [{"time": 0, "sheet": sheet, "x": 48, "y": 4, "scaleX": 2.6, "scaleY": 2.6}]}]}]
+        p.write("piece_%s.zqspr" % colour)
 
 
 def material_limit():
@@ -523,4 +689,6 @@ if __name__ == "__main__":
     effect_file()
     cover_file()
     unshown_files()
-    lucky_slots()
+    lucky_widget()
+    lucky_tables()
+    lucky_scene()

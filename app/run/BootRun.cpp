@@ -75,8 +75,9 @@ constexpr int kProtocolVersion = 63;
 constexpr int kCompleteTutorialList = 8011;
 constexpr int64_t kRunUserUID = 77;
 constexpr int32_t kRunUNum = 5;
-// The card slots of the run's player.
+// The card and lucky-item slots of the run's player.
 constexpr int32_t kRunCardSlots = 40;
+constexpr int32_t kRunLuckySlots = 30;
 constexpr int kSingleMatchRequest = 2905;
 constexpr int kSingleRoom = 4007;
 constexpr int kGameStart = 4220;
@@ -104,7 +105,7 @@ std::vector<char> acceptBody(bool newPlayer) {
     std::memcpy(body.data() + offsetof(USERINFO, UNum), &unum, sizeof unum);
     std::memcpy(body.data() + offsetof(USERINFO, sPoint), &clovers, sizeof clovers);
     // The equipped character card: the first of the card script's cards, which its step
-    // "server cards" gives the player.
+    // "server cards" gives the player; the card and lucky-item slots.
     if (!newPlayer) {
         const gamepeer::CardScriptOptions::Card card = gamepeer::CardScriptOptions().cards.front();
         stCHARINFO equipped{};
@@ -114,6 +115,8 @@ std::vector<char> acceptBody(bool newPlayer) {
         std::memcpy(body.data() + offsetof(USERINFO, stCharInfo), &equipped, sizeof equipped);
         const int32_t cardSlots = kRunCardSlots;
         std::memcpy(body.data() + offsetof(USERINFO, MaxCardInventory), &cardSlots, sizeof cardSlots);
+        const int32_t luckySlots = kRunLuckySlots;
+        std::memcpy(body.data() + offsetof(USERINFO, MaxSkillInventory), &luckySlots, sizeof luckySlots);
     }
     const int32_t week = 1;
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
@@ -514,6 +517,7 @@ BootResult runBoot(const BootOptions& options) {
     singleOptions.myCardUID = equippedCard.uid;
     singleOptions.myCardGrade = equippedCard.grade;
     singleOptions.myCardSlots = kRunCardSlots;
+    singleOptions.myLuckySlots = kRunLuckySlots;
     gamepeer::SinglePlayScript singleScript(singleOptions);
 
     host::RealClock realClock;

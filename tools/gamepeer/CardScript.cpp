@@ -17,6 +17,9 @@ void append(std::vector<char>& body, const T& value) {
     body.insert(body.end(), bytes, bytes + sizeof value);
 }
 
+// A lucky-item slot's equip request (the network client sends it by number).
+constexpr int kEquipSkillSlot = 2820;
+
 template <class T>
 bool takeAt(const std::vector<char>& body, size_t at, T& out) {
     if (at > body.size() || body.size() - at < sizeof out) return false;
@@ -82,11 +85,47 @@ std::vector<char> CardScript::EnchantAnswer(const std::vector<char>& request) {
     return body;
 }
 
+OWNED_SKILL_INFO CardScript::LuckyItemRecord(const CardScriptOptions::LuckyItem& item) {
+    OWNED_SKILL_INFO r;
+    std::memset(&r, 0, sizeof r);
+    r.ownedSkillUID = item.uid;
+    r.SkillUID = item.skillId;
+    r.enchantNum = item.level;
+    r.ExpireDate = -1;
+    r.RemainCount = -1;
+    return r;
+}
+
+std::vector<char> CardScript::LuckyItemListBody() const {
+    std::vector<char> body;
+    append<int32_t>(body, static_cast<int32_t>(m_options.luckyItems.size()));
+    for (const CardScriptOptions::LuckyItem& item : m_options.luckyItems) append(body, LuckyItemRecord(item));
+    return body;
+}
+
+std::vector<char> CardScript::EquipSlotAnswer(const std::vector<char>& request) const {
+    int32_t slot = -1;
+    int64_t uid = 0;
+    if (request.size() != 12 || !takeAt(request, 0, slot) || !takeAt(request, 4, uid) || slot < 0 || slot > 3) return {};
+    const auto& items = m_options.luckyItems;
+    const bool owned = std::any_of(items.begin(), items.end(), [uid](const CardScriptOptions::LuckyItem& i) { return i.uid == uid; });
+    if (uid != -1 && !owned) return {};
+    std::vector<char> body;
+    append<int32_t>(body, slot);
+    append<int64_t>(body, uid);
+    return body;
+}
+
 void CardScript::Install(GamePeer& peer) {
     peer.On(netid::CS_RONDEL_ITEM_CARD_ENCHANT, [this](GamePeer& p, const PeerMessage& m) {
         m_requests.push_back(m);
         std::vector<char> body = EnchantAnswer(m.body);
         if (!body.empty()) p.Send(netid::CSC_RONDEL_ITEM_CARD_ENCHANT, body.data(), static_cast<int>(body.size()));
+    });
+    peer.On(kEquipSkillSlot, [this](GamePeer& p, const PeerMessage& m) {
+        m_requests.push_back(m);
+        std::vector<char> body = EquipSlotAnswer(m.body);
+        if (!body.empty()) p.Send(netid::SC_EQUIP_SKILL_SLOT, body.data(), static_cast<int>(body.size()));
     });
 }
 
@@ -94,6 +133,10 @@ void CardScript::AddActions(GamePeer& peer, Actions& actions) {
     actions["cards"] = [this, &peer] {
         std::vector<char> body = CardListBody();
         peer.Send(netid::SC_CARD_INVENTORY, body.data(), static_cast<int>(body.size()));
+    };
+    actions["lucky-items"] = [this, &peer] {
+        std::vector<char> body = LuckyItemListBody();
+        peer.Send(netid::SC_SKILL_INVENTORY, body.data(), static_cast<int>(body.size()));
     };
 }
 

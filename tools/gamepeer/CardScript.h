@@ -5,8 +5,10 @@
 // the target, the byte length and count of the materials, their uids) is answered by the card
 // enchant result (4109): the target's record with the materials' experience added, no socket
 // change, no reward, the result kind and the consumed materials; the script's own cards follow
-// (the materials gone, the target's experience raised). Every request it answers is kept with
-// its body, for checking.
+// (the materials gone, the target's experience raised). The step "server lucky-items" gives the
+// player's owned lucky items (4316: the count, then the records); a slot's equip request (2820:
+// the slot, the item's uid, -1 to empty it) is answered by the slot's new content (4225: the
+// same two values). Every request it answers is kept with its body, for checking.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -16,6 +18,7 @@
 #include "GamePeer.h"
 
 struct stRONDEL_ITEM;
+struct OWNED_SKILL_INFO;
 
 namespace gamepeer {
 
@@ -32,9 +35,17 @@ struct CardScriptOptions {
                                {9004, 10004, 3, 300}, {9005, 10002, 4, 1200}, {9006, 10003, 5, 0}};
     // The experience one material gives, and the enchant's result kind (2: great).
     int32_t expPerMaterial = 250;
+    int32_t enchantResult = 2;
     // The top level of every card (the content's card tables have five levels).
     int32_t maxLevel = 5;
-    int32_t enchantResult = 2;
+    // One owned lucky item: its uid, its lucky-item id (the content's lucky-item tables) and
+    // enchant level.
+    struct LuckyItem {
+        int64_t uid;
+        int32_t skillId;
+        int32_t level;
+    };
+    std::vector<LuckyItem> luckyItems = {{7001, 501, 3}, {7002, 502, 1}, {7003, 503, 2}, {7004, 504, 0}};
 };
 
 class CardScript {
@@ -54,6 +65,13 @@ public:
     // The enchant answer (4109) to a request body (2901); empty when the body is not a whole
     // request of owned cards. The script's cards follow the answer.
     std::vector<char> EnchantAnswer(const std::vector<char>& request);
+    // A lucky item's record as the server sends it: no expiry.
+    static OWNED_SKILL_INFO LuckyItemRecord(const CardScriptOptions::LuckyItem& item);
+    // The lucky-item inventory (4316): the count, then the records.
+    std::vector<char> LuckyItemListBody() const;
+    // The slot answer (4225) to a slot's equip request (2820): the slot and the uid it holds
+    // now; empty when the request is not a slot 0 to 3 with an owned item or -1.
+    std::vector<char> EquipSlotAnswer(const std::vector<char>& request) const;
 
 private:
     CardScriptOptions m_options;

@@ -69,6 +69,7 @@ std::vector<char> SinglePlayScript::EnterBody() const {
     me.stCharInfo.ownedItemUID = m_options.myCardUID;
     me.stCharInfo.gradeType = m_options.myCardGrade;
     me.MaxCardInventory = m_options.myCardSlots;
+    me.MaxSkillInventory = m_options.myLuckySlots;
     for (int seat = 1; seat < 4; ++seat) {
         USERINFO& computer = info->userInfo[seat];
         computer.userUID = m_options.firstComputerUID + seat - 1;

@@ -25,11 +25,12 @@ struct SinglePlayOptions {
     // The clovers the player holds before the first match; each match seated takes one, and
     // the player's record in the game start carries what is left (the client's lobby keeps it).
     int64_t myClovers = 5;
-    // The player's own card (its owned uid and grade: 0, none) and card slots, as the player's
-    // record carries them.
+    // The player's own card (its owned uid and grade: 0, none), card slots and lucky-item slots,
+    // as the player's record carries them.
     int64_t myCardUID = 0;
     int32_t myCardGrade = 0;
     int32_t myCardSlots = 0;
+    int32_t myLuckySlots = 0;
     int16_t turns = 20;
     int16_t seconds = 600;
 };
