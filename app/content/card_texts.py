@@ -52,4 +52,9 @@ TEXTS = {
     "lk_info_504": ("More gold from the bank", 11, INK, LEFT),
     "s2426": ("Slots open: %d", 12, WHITE, LEFT),
     "s2778": ("Choose a lucky item first", 13, INK, CENTRE),
+    # The lucky-item scene's guide notice as it opens.
+    "s2427": ("Put lucky items into your card's slots", 14, INK, CENTRE),
+    # A deck's name on its row and in the editor: its own, or the name of a deck without one.
+    "v67_1088": ("##UserName##", 14, WHITE, LEFT),
+    "v67_1088_1": ("New deck", 14, WHITE, LEFT),
 }

@@ -80,10 +80,12 @@ def bound(w, h):
 # ---- the lobby's CARDS and LUCKY buttons ----
 
 def lobby_button():
-    """The lobby's CARDS and LUCKY buttons, on the bottom menu after the community ones."""
+    """The lobby's CARDS and LUCKY buttons, on the bottom menu after the community ones, and its
+    DECKS button at the right under the information bar."""
     s = Sprite.load("lobby_main.zqspr")
     s.ms("lobby_menu_right", button(s, "<btn>Inventory", "CARDS", CARD_BUTTON, 660, 21, 110, 34, 12) +
-         button(s, "<btn>Lucky", "LUCKY", (70, 150, 110, 255), 760, 21, 76, 34, 12))
+         button(s, "<btn>Lucky", "LUCKY", (70, 150, 110, 255), 760, 21, 76, 34, 12) +
+         button(s, "<btn>deck", "DECKS", (90, 110, 160, 255), 760, 400, 76, 30, 12))
     s.write("lobby_main.zqspr")
 
 
@@ -150,6 +152,11 @@ def card_face():
     s.ms("lock_card", [scene("", "lock_mark", CARD_W - 30, CARD_H - 54)])
     corner_box(s, "deemed_mark", (0, 0, 0, 110), CARD_W, CARD_H)
     s.ms("Deemed", [scene("", "deemed_mark", 0, 0)])
+    # The special abilities' icons of a card (its back side's, drawn on the front by the decks).
+    for n in range(1, 6):
+        corner_box(s, "specialicon_%d" % n, (255, 230, 120, 255), 14, 14)
+    s.ms("SpecialCard", [scene("<scene>icon_1", "specialicon_1", CARD_W - 20, CARD_H - 50),
+                         scene("<scene>icon_2", "specialicon_2", CARD_W - 20, CARD_H - 68)])
     s.write("largeCardBg.zqspr")
 
 
@@ -468,7 +475,7 @@ def cover_file():
     s.ms("card_cover_eft_blue", [], play=300)
     s.box("btn_lockon", (40, 40, 50, 220), 26, 22)
     s.box("btn_lockoff", (200, 60, 60, 220), 26, 22)
-    for name in ("card_cover_enchant", "card_cover_class", "card_cover_event", "card_cover_event1", "card_cover_material",
+    for name in ("card_cover_equip_deck", "card_cover_equip_single_deck", "card_cover_enchant", "card_cover_class", "card_cover_event", "card_cover_event1", "card_cover_material",
                  "card_cover_soket", "card_cover_lock_img", "card_cover_enchant_x2", "card_cover_Nomaterials",
                  "card_cover_materials"):
         s.ms(name, [])
@@ -484,6 +491,120 @@ def unshown_files():
         jewel.ms(name, [])
     jewel.write("lobby_card_jewel.zqspr")
     Sprite("The collection, read ahead by the card scene; the run does not open it.").write("lobby_collection.zqspr")
+
+
+# ---- the decks ----
+
+def deck_scene():
+    """The deck scene's background with its list holder and tab holder, and the two tabs' lit
+    overlays (merged into spr/lobby_bg.zqspr)."""
+    s = Sprite.load("lobby_bg.zqspr")
+    s.ms("lobbyBg_dual_control", [scene("", "card_scene_back", 400, 199), scene("", "card_scene_floor", 400, 160),
+                                  layer("<layer>list", 0, 480, 800, 0), layer("<layer>button", 0, 480, 800, 0),
+                                  *button(s, "<btn>lobbyBack", "BACK", GREY, 60, 379, 90, 30, 13),
+                                  *button(s, "<btn>tab_deck_single", "SINGLE", TAB_OFF, 520, 420, 104, 32, 13),
+                                  *button(s, "<btn>tab_deck_dual", "DUAL", TAB_OFF, 630, 420, 104, 32, 13)])
+    lit = s.box("card_tab_lit", (255, 220, 120, 255), 112, 40)
+    for n, words in ((1, "SINGLE"), (2, "DUAL")):
+        s.ms("tab_deck%d" % n, [scene("", lit, 410 + n * 110, 420),
+                                *button(s, "<btn>tab_deck_%s" % ("single" if n == 1 else "dual"), words, TAB_ON,
+                                        410 + n * 110, 420, 104, 32, 13)])
+    s.write("lobby_bg.zqspr")
+
+
+DECK_ROW_W, DECK_ROW_H = 250, 300
+
+
+def deck_picture_parts(s, card_box, dice_at, item_y, item_x0):
+    """A deck's picture: its card, dice and four lucky items, each with the button an empty one shows."""
+    l, t, r, b = card_box
+    s.box("deck_empty_card", (60, 66, 100, 255), r - l, t - b)
+    s.box("deck_empty_small", (60, 66, 100, 255), 50, 50)
+    # The empty parts' buttons first, so that a card, dice or item put in is drawn over them.
+    tracks = [*button(s, "<btn>no_card", "+ CARD", (60, 66, 100, 255), (l + r) // 2, (t + b) // 2, r - l, t - b, 12),
+              layer("<layer>card", l, t, r, b),
+              scene("<scene>bg_dice", "deck_empty_small", dice_at[0], dice_at[1]),
+              *button(s, "<btn>no_dice", "DICE", (60, 66, 100, 255), dice_at[0], dice_at[1], 50, 50, 10),
+              layer("<layer>dice", dice_at[0] - 25, dice_at[1] + 25, dice_at[0] + 25, dice_at[1] - 25)]
+    for n in range(1, 5):
+        x = item_x0 + (n - 1) * 56
+        tracks += [*button(s, "<btn>no_item%d" % n, "+", (60, 66, 100, 255), x, item_y, 50, 50, 14),
+                   layer("<layer>item%d" % n, x - 25, item_y + 25, x + 25, item_y - 25)]
+    return tracks
+
+
+def deck_file():
+    """spr/lobby_dual_control.zqspr: the deck list and its single deck rows, the deck editor with
+    its deck panel, the inventory beside it and its card list, and the card's equip popup."""
+    s = Sprite("The decks: the list of single decks, the editor with its deck panel, inventory and equip popup.")
+    s.box("deck_list_panel", (35, 40, 70, 255), 760, 320)
+    s.ms("back_list", [scene("", "deck_list_panel", 400, 226), scroll("<scroll>slot", 30, 384, 770, 70, "h"),
+                       layer("<layer>deck_copy_title", 30, 400, 770, 384)])
+    s.box("deck_row", (50, 56, 92, 255), DECK_ROW_W - 10, DECK_ROW_H - 10)
+    s.box("deck_main_mark", (255, 200, 60, 255), 60, 20)
+    row = [bound(DECK_ROW_W, DECK_ROW_H), scene("", "deck_row", DECK_ROW_W // 2, DECK_ROW_H // 2),
+           text("<text>deckname", 14, DECK_ROW_H - 12, 200, DECK_ROW_H - 36, 14, "", WHITE, LEFT),
+           scene("<scene>selecting", "deck_main_mark", 206, DECK_ROW_H - 24),
+           text("<text>main", 176, DECK_ROW_H - 14, 236, DECK_ROW_H - 34, 11, "MAIN", INK),
+           layer("<layer>selecting_eff", 0, DECK_ROW_H, DECK_ROW_W, 0)]
+    row += deck_picture_parts(s, (16, 250, 116, 110), (170, 200), 70, 40)
+    row += button(s, "<btn>deckedit", "EDIT", (220, 120, 40, 255), 190, 140, 80, 30, 12)
+    row += button(s, "<btn>selet", "MAKE MAIN", (90, 110, 160, 255), 190, 104, 96, 26, 10)
+    s.ms("slot_single", row)
+    s.ms("slot_single_eft", [], play=300)
+    s.ms("slot_single_open", [], play=300)
+    # The editor: the deck's name, the panel on the left and the inventory on the right.
+    s.box("edit_panel", (35, 40, 70, 255), 360, 320)
+    s.ms("back_list_edit", [scene("", "edit_panel", 200, 226), layer("<layer>back_name", 20, 400, 380, 370),
+                            layer("<layer>slot_1", 20, 370, 380, 66), layer("<layer>slot_2", 400, 400, 780, 66),
+                            *button(s, "<btn>close", "DONE", TAKE, 320, 90, 90, 30, 12)])
+    s.ms("back_list_edit_single", [text("<text>deckname", 10, 28, 300, 4, 15, "", WHITE, LEFT)])
+    deck_info = [text("<_text>nick", 10, 300, 340, 280, 13, "", WHITE, LEFT),
+                 *button(s, "<btn>no_card", "+ CARD", (60, 66, 100, 255), 75, 180, 130, 180, 12),
+                 layer("<layer>card", 10, 270, 140, 90),
+                 scene("<scene>bg_dice", "deck_empty_small", 180, 240),
+                 *button(s, "<btn>no_dice", "DICE", (60, 66, 100, 255), 180, 240, 50, 50, 10),
+                 layer("<layer>dice", 155, 265, 205, 215)]
+    for n in range(1, 5):
+        deck_info.append(layer("<layer>Epuipitem%d" % n, 150, 200 - (n - 1) * 40, 350, 166 - (n - 1) * 40))
+    deck_info += [layer("<layer>frame", 0, 300, 360, 0), layer("<layer>frame_effect", 0, 300, 360, 0),
+                  layer("<layer>jewelInfo", 150, 170, 350, 140), layer("<layer>abilityInfo", 150, 140, 350, 100)]
+    s.ms("deckInfo", deck_info)
+    s.ms("single_deck_frame", [], play=300)
+    # A lucky-item slot of the deck: filled, empty, or kept for the card's set.
+    s.box("deck_bar", (55, 62, 100, 255), 200, 34)
+    for name, control, words in (("luckyitem_bar", "<btn>slot", ""), ("luckyitem_bar_empty", "<btn>no_Item", "EMPTY SLOT"),
+                                 ("luckyitem_bar_job", "<btn>no_Item_job", "SET SLOT")):
+        s.ms(name, [scene(control, "deck_bar", 100, 17), layer("<_layer>itemicon", 2, 33, 34, 1),
+                    text("<_text>name1", 40, 32, 196, 18, 11, "", WHITE, LEFT),
+                    text("<_text>info1", 40, 17, 196, 3, 10, words, (190, 200, 230, 255), LEFT),
+                    scene("<_scene>lock", "deck_bar", 100, 17)])
+    s.box("inven_panel", (45, 50, 82, 255), 380, 334)
+    s.ms("inven", [scene("", "inven_panel", 190, 167), layer("<layer>itemlist", 0, 290, 380, 10),
+                   *button(s, "<btn>card", "CARDS", TAB_ON, 60, 314, 100, 28, 12),
+                   *button(s, "<btn>Luckyitem", "LUCKY", TAB_OFF, 166, 314, 100, 28, 12),
+                   *button(s, "<btn>dice", "DICE", TAB_OFF, 272, 314, 100, 28, 12)])
+    s.ms("inven_card_scroll", [scroll("<scroll>item", 10, 286, 370, 20, "h"),
+                               text("<text>no_luckyitem", 10, 180, 370, 140, 14, "Nothing to show", WHITE)])
+    s.ms("inven_skillitem_scroll", [scroll("<scroll>item", 10, 286, 370, 20, "v"),
+                                    text("<text>no_luckyitem", 10, 180, 370, 140, 14, "Nothing to show", WHITE)])
+    s.ms("inven_dice_scroll", [scroll("<scroll>item", 10, 286, 370, 20, "h"),
+                               text("<text>no_luckyitem", 10, 180, 370, 140, 14, "Nothing to show", WHITE)])
+    # The card's popup in the editor, over the inventory it is opened from (its places are the
+    # inventory's): its face, level and class, EQUIP and CANCEL.
+    s.box("deck_pop_panel", PANEL, 360, 280)
+    s.box("deck_pop_heading", HEADING, 360, 40)
+    s.ms("card_info", [scene("", "deck_pop_panel", 190, 160), scene("", "deck_pop_heading", 190, 280),
+                       text("<text>title", 10, 298, 370, 262, 15, "Put this card in the deck?", WHITE),
+                       layer("<layer>card", 30, 250, 130, 110),
+                       text("<text>level", 150, 240, 360, 218, 14, "", INK, LEFT),
+                       text("<text>status_1", 150, 212, 360, 192, 13, "", INK, LEFT),
+                       *button(s, "<btn>Epuipitem", "EQUIP", TAKE, 260, 60, 120, 34, 13),
+                       *button(s, "<btn>cancel", "CANCEL", GREY, 120, 60, 120, 34, 13)])
+    s.write("lobby_dual_control.zqspr")
+    c = Sprite.load("lobby_card_character.zqspr")
+    c.ms("cardList_Item_deck", [bound(88, 124), layer("<layer>item", 2, 122, 86, 2)])
+    c.write("lobby_card_character.zqspr")
 
 
 # ---- the lucky items ----
@@ -674,6 +795,26 @@ def material_limit():
 
 MAX_MATERIALS = 10
 
+# The single deck's tutorial (its clear is checked against the player's cleared list).
+SINGLE_DECK_TUTORIAL = 19
+TUTORIAL_ROW = 128
+
+
+def deck_tutorial_row():
+    """Data/tutorial.dat (patched in place): the single deck's tutorial row, an out-game guide
+    whose clear the login's list tells, unlisted and without reward."""
+    path = os.path.join(DATA, "tutorial.dat")
+    with open(path, "rb") as f:
+        rows = f.read()
+    kept = b"".join(rows[i:i + TUTORIAL_ROW] for i in range(0, len(rows), TUTORIAL_ROW)
+                    if struct.unpack_from("<i", rows, i)[0] != SINGLE_DECK_TUTORIAL)
+    row = bytearray(TUTORIAL_ROW)
+    struct.pack_into("<i", row, 0, SINGLE_DECK_TUTORIAL)
+    struct.pack_into("<iiqii", row, 36, 32, -1, 0, -1, -1)
+    struct.pack_into("<i", row, 92, 1)
+    with open(path, "wb") as f:
+        f.write(kept + bytes(row))
+
 
 if __name__ == "__main__":
     lobby_button()
@@ -681,6 +822,7 @@ if __name__ == "__main__":
     photos()
     card_backs()
     material_limit()
+    deck_tutorial_row()
     card_scene()
     character_file()
     enchant_file()
@@ -692,3 +834,5 @@ if __name__ == "__main__":
     lucky_widget()
     lucky_tables()
     lucky_scene()
+    deck_scene()
+    deck_file()

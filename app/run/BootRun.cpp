@@ -127,15 +127,16 @@ std::vector<char> acceptBody(bool newPlayer) {
     return body;
 }
 
-// The tutorials the player has cleared: the first-match tutorial, so the lobby is next; none
-// for a new player.
+// The tutorials the player has cleared: the first-match tutorial, so the lobby is next, and the
+// single deck's; none for a new player.
 std::vector<char> clearedTutorials(bool newPlayer) {
     if (newPlayer) return std::vector<char>(sizeof(uint16_t), 0);
-    const uint16_t count = 1;
-    const int32_t firstPlay = TUTORIAL_MAP_FIRST_PLAY;
-    std::vector<char> body(sizeof count + sizeof firstPlay);
+    // The first-match tutorial and the single deck's.
+    const int32_t cleared[] = {TUTORIAL_MAP_FIRST_PLAY, TUTORIAL_SINGLE_DECK};
+    const uint16_t count = static_cast<uint16_t>(sizeof cleared / sizeof cleared[0]);
+    std::vector<char> body(sizeof count + sizeof cleared);
     std::memcpy(body.data(), &count, sizeof count);
-    std::memcpy(body.data() + sizeof count, &firstPlay, sizeof firstPlay);
+    std::memcpy(body.data() + sizeof count, cleared, sizeof cleared);
     return body;
 }
 

@@ -116,11 +116,64 @@ std::vector<char> CardScript::EquipSlotAnswer(const std::vector<char>& request) 
     return body;
 }
 
+stDECK_INFO CardScript::DeckRecord(const CardScriptOptions::Deck& deck) {
+    stDECK_INFO r;
+    std::memset(&r, 0, sizeof r);
+    r.DeckType = 0;
+    r.DeckNum = deck.number;
+    r.MainDeck = deck.main ? 1 : 0;
+    r.OwnedCardUID = deck.card;
+    for (int i = 0; i < 4; ++i) r.OwnedSkillUID[i] = deck.luckyItems[i];
+    std::strncpy(r.DeckName, deck.name.c_str(), sizeof r.DeckName - 1);
+    return r;
+}
+
+std::vector<char> CardScript::DeckListBody() const {
+    std::vector<char> body;
+    append<uint16_t>(body, static_cast<uint16_t>(m_options.decks.size()));
+    for (const CardScriptOptions::Deck& deck : m_options.decks) append(body, DeckRecord(deck));
+    return body;
+}
+
+std::vector<char> CardScript::DeckEquipAnswer(const std::vector<char>& request) {
+    // The deck's kind and number, the position (1 the card, 3 to 6 the lucky-item slots), the uid.
+    int32_t kind = -1, number = 0, position = 0;
+    int64_t uid = 0;
+    if (request.size() != 20 || !takeAt(request, 0, kind) || !takeAt(request, 4, number) || !takeAt(request, 8, position) ||
+        !takeAt(request, 12, uid) || kind != 0)
+        return {};
+    auto deck = std::find_if(m_options.decks.begin(), m_options.decks.end(),
+                             [number](const CardScriptOptions::Deck& d) { return d.number == number; });
+    if (deck == m_options.decks.end()) return {};
+    const auto& cards = m_options.cards;
+    const auto& items = m_options.luckyItems;
+    if (position == 1) {
+        if (!std::any_of(cards.begin(), cards.end(), [uid](const CardScriptOptions::Card& c) { return c.uid == uid; }))
+            return {};
+        deck->card = uid;
+    } else if (position >= 3 && position <= 6) {
+        if (uid > 0 &&
+            !std::any_of(items.begin(), items.end(), [uid](const CardScriptOptions::LuckyItem& i) { return i.uid == uid; }))
+            return {};
+        deck->luckyItems[position - 3] = uid > 0 ? uid : 0;
+    } else {
+        return {};
+    }
+    std::vector<char> body;
+    append(body, DeckRecord(*deck));
+    return body;
+}
+
 void CardScript::Install(GamePeer& peer) {
     peer.On(netid::CS_RONDEL_ITEM_CARD_ENCHANT, [this](GamePeer& p, const PeerMessage& m) {
         m_requests.push_back(m);
         std::vector<char> body = EnchantAnswer(m.body);
         if (!body.empty()) p.Send(netid::CSC_RONDEL_ITEM_CARD_ENCHANT, body.data(), static_cast<int>(body.size()));
+    });
+    peer.On(netid::CS_DECK_EQUIP, [this](GamePeer& p, const PeerMessage& m) {
+        m_requests.push_back(m);
+        std::vector<char> body = DeckEquipAnswer(m.body);
+        if (!body.empty()) p.Send(netid::SC_UPDATE_DECK, body.data(), static_cast<int>(body.size()));
     });
     peer.On(kEquipSkillSlot, [this](GamePeer& p, const PeerMessage& m) {
         m_requests.push_back(m);
@@ -133,6 +186,10 @@ void CardScript::AddActions(GamePeer& peer, Actions& actions) {
     actions["cards"] = [this, &peer] {
         std::vector<char> body = CardListBody();
         peer.Send(netid::SC_CARD_INVENTORY, body.data(), static_cast<int>(body.size()));
+    };
+    actions["decks"] = [this, &peer] {
+        std::vector<char> body = DeckListBody();
+        peer.Send(netid::SC_DECK_LIST, body.data(), static_cast<int>(body.size()));
     };
     actions["lucky-items"] = [this, &peer] {
         std::vector<char> body = LuckyItemListBody();

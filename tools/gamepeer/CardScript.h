@@ -8,7 +8,10 @@
 // (the materials gone, the target's experience raised). The step "server lucky-items" gives the
 // player's owned lucky items (4316: the count, then the records); a slot's equip request (2820:
 // the slot, the item's uid, -1 to empty it) is answered by the slot's new content (4225: the
-// same two values). Every request it answers is kept with its body, for checking.
+// same two values). The step "server decks" gives the player's single decks (8264: the count,
+// then the records: the main deck with the equipped card, a second one empty); a deck's equip
+// request (6166: the deck's kind and number, the position, the owned uid) is answered by the
+// deck's new record (8263). Every request it answers is kept with its body, for checking.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,6 +22,7 @@
 
 struct stRONDEL_ITEM;
 struct OWNED_SKILL_INFO;
+struct stDECK_INFO;
 
 namespace gamepeer {
 
@@ -46,6 +50,16 @@ struct CardScriptOptions {
         int32_t level;
     };
     std::vector<LuckyItem> luckyItems = {{7001, 501, 3}, {7002, 502, 1}, {7003, 503, 2}, {7004, 504, 0}};
+    // The single decks: number, main or not, the card (0: none), the lucky items of its four
+    // slots, the name.
+    struct Deck {
+        int32_t number;
+        bool main;
+        int64_t card;
+        int64_t luckyItems[4];
+        std::string name;
+    };
+    std::vector<Deck> decks = {{1, true, 9001, {0, 0, 0, 0}, "Match deck"}, {2, false, 0, {0, 0, 0, 0}, "Spare deck"}};
 };
 
 class CardScript {
@@ -72,6 +86,15 @@ public:
     // The slot answer (4225) to a slot's equip request (2820): the slot and the uid it holds
     // now; empty when the request is not a slot 0 to 3 with an owned item or -1.
     std::vector<char> EquipSlotAnswer(const std::vector<char>& request) const;
+    // A deck's record as the server sends it (a single deck, no dice).
+    static stDECK_INFO DeckRecord(const CardScriptOptions::Deck& deck);
+    // The deck list (8264): a 16-bit count, then the records.
+    std::vector<char> DeckListBody() const;
+    // The deck update (8263) to a deck's equip request (6166): the deck's record with the card
+    // (position 1) or the lucky item (positions 3 to 6) put in; empty when the request names no
+    // single deck of the script, another position, or an item the player does not own. The
+    // script's decks follow the answer.
+    std::vector<char> DeckEquipAnswer(const std::vector<char>& request);
 
 private:
     CardScriptOptions m_options;
