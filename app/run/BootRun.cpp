@@ -131,7 +131,6 @@ std::vector<char> acceptBody(bool newPlayer) {
 // single deck's; none for a new player.
 std::vector<char> clearedTutorials(bool newPlayer) {
     if (newPlayer) return std::vector<char>(sizeof(uint16_t), 0);
-    // The first-match tutorial and the single deck's.
     const int32_t cleared[] = {TUTORIAL_MAP_FIRST_PLAY, TUTORIAL_SINGLE_DECK};
     const uint16_t count = static_cast<uint16_t>(sizeof cleared / sizeof cleared[0]);
     std::vector<char> body(sizeof count + sizeof cleared);
@@ -472,7 +471,8 @@ BootResult runBoot(const BootOptions& options) {
     communityOptions.sentAt = static_cast<int64_t>(std::time(nullptr)) - 3600;
     gamepeer::CommunityScript communityScript(communityOptions);
     if (roomRun) communityScript.Install(game);
-    // The card screens' answers (the owned cards, the enchant) are the card script's.
+    // The card screens' answers (the owned cards, lucky items and decks, the enchant, the slots'
+    // and the decks' equips) are the card script's.
     gamepeer::CardScript cardScript;
     if (roomRun) cardScript.Install(game);
     const bool singleRun = roomRun && options.singlePlay;
