@@ -95,6 +95,8 @@ TEXTS.update(_FAMILY_TEXTS)
 TEXTS.update(__import__("make_tour_content").TEXTS)
 # The disconnect notices' and the reconnect screen's texts (make_net_content.py).
 TEXTS.update(__import__("make_net_content").TEXTS)
+# The card screens' texts (card_texts.py).
+TEXTS.update(__import__("card_texts").TEXTS)
 
 # The currencies' names and amounts, the icon table's keys (make_tables.py).
 TEXTS.update(__import__("make_tables").ICON_TEXTS)

@@ -26,6 +26,7 @@
 #include "ShopScript.h"
 #include "FamilyScript.h"
 #include "TourScript.h"
+#include "CardScript.h"
 #include "SinglePlayScript.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "model/Readers/LoginAnswerReaders.h"
@@ -80,6 +81,9 @@ constexpr int64_t kRunUserUID = 77;
 constexpr int32_t kRunUNum = 5;
 // The gold of the player's record, at login and in the single matches' records.
 constexpr int64_t kRunGold = 50000;
+// The card and lucky-item slots of the run's player.
+constexpr int32_t kRunCardSlots = 40;
+constexpr int32_t kRunLuckySlots = 30;
 constexpr int kSingleMatchRequest = 2905;
 constexpr int kSingleRoom = 4007;
 constexpr int kGameStart = 4220;
@@ -113,6 +117,20 @@ std::vector<char> acceptBody(bool newPlayer) {
     // The gold the player holds, enough for the item shop's card pack.
     const int64_t gold = kRunGold;
     std::memcpy(body.data() + offsetof(USERINFO, Gold), &gold, sizeof gold);
+    // The equipped character card: the first of the card script's cards, which its step
+    // "server cards" gives the player; the card and lucky-item slots.
+    if (!newPlayer) {
+        const gamepeer::CardScriptOptions::Card card = gamepeer::CardScriptOptions().cards.front();
+        stCHARINFO equipped{};
+        equipped.ownedItemUID = card.uid;
+        equipped.gradeType = card.grade;
+        equipped.itemInfoUID = card.itemId;
+        std::memcpy(body.data() + offsetof(USERINFO, stCharInfo), &equipped, sizeof equipped);
+        const int32_t cardSlots = kRunCardSlots;
+        std::memcpy(body.data() + offsetof(USERINFO, MaxCardInventory), &cardSlots, sizeof cardSlots);
+        const int32_t luckySlots = kRunLuckySlots;
+        std::memcpy(body.data() + offsetof(USERINFO, MaxSkillInventory), &luckySlots, sizeof luckySlots);
+    }
     const int32_t week = 1;
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
     const int64_t weekEnd = now + 7 * 86400;
@@ -123,10 +141,10 @@ std::vector<char> acceptBody(bool newPlayer) {
 }
 
 // The tutorials the player has cleared: the first-match tutorial, so the lobby is next, and the
-// world tour's guide, so the tour opens on its map; none for a new player.
+// world tour's guide, so the tour opens on its map, and the single deck's; none for a new player.
 std::vector<char> clearedTutorials(bool newPlayer) {
     if (newPlayer) return std::vector<char>(sizeof(uint16_t), 0);
-    const int32_t cleared[] = {TUTORIAL_MAP_FIRST_PLAY, TUTORIAL_WORLD_TOUR};
+    const int32_t cleared[] = {TUTORIAL_MAP_FIRST_PLAY, TUTORIAL_WORLD_TOUR, TUTORIAL_SINGLE_DECK};
     const uint16_t count = static_cast<uint16_t>(sizeof cleared / sizeof cleared[0]);
     std::vector<char> body(sizeof count + sizeof cleared);
     std::memcpy(body.data(), &count, sizeof count);
@@ -236,11 +254,13 @@ std::string boardRegions() {
 std::vector<_ITEM_INFO> characterCards() {
     static const char* const kPieces[] = {"piece_red.zqspr", "piece_blue.zqspr", "piece_green.zqspr",
                                           "piece_yellow.zqspr"};
+    // The cards' names are text-table keys (app/content/card_texts.py holds them).
+    static const char* const kNames[] = {"first_card", "card_blue", "card_green", "card_yellow"};
     std::vector<_ITEM_INFO> cards;
     for (int32_t seat = 0; seat < 4; ++seat) {
         _ITEM_INFO card{};
         card.itemInfoUID = kFirstCardItem + seat;
-        copyText(card.itemNameIndex, seat == 0 ? "first_card" : "card");
+        copyText(card.itemNameIndex, kNames[seat]);
         card.itemType = ITEM_TYPE_CHARACTERCARD;
         card.characterType = 1 + seat;
         card.sellPrice = kFirstCardPrice;
@@ -510,6 +530,10 @@ BootResult runBoot(const BootOptions& options) {
     tourOptions.now = familyOptions.now;
     gamepeer::TourScript tourScript(tourOptions);
     if (roomRun) tourScript.Install(game);
+    // The card screens' answers (the owned cards, lucky items and decks, the enchant, the slots'
+    // and the decks' equips) are the card script's.
+    gamepeer::CardScript cardScript;
+    if (roomRun) cardScript.Install(game);
     const bool singleRun = roomRun && options.singlePlay;
     // The player's taps, the match's replays and its frames are the steps file's
     // (app/content/run/), played in order.
@@ -529,6 +553,7 @@ BootResult runBoot(const BootOptions& options) {
     communityScript.AddActions(game, serverActions);
     familyScript.AddActions(game, serverActions);
     tourScript.AddActions(game, serverActions);
+    cardScript.AddActions(game, serverActions);
     for (const RunStep& step : steps.steps)
         if (step.kind == RunStep::ServerStep && !serverActions.count(step.action)) {
             engine::logError("boot: the run's steps, line %d: no server action %s", step.line, step.action.c_str());
@@ -550,6 +575,12 @@ BootResult runBoot(const BootOptions& options) {
     singleOptions.myUserUID = kRunUserUID;
     singleOptions.myUNum = kRunUNum;
     singleOptions.myGold = kRunGold;
+    // The player's record in the game start names the equipped card the login's does.
+    const gamepeer::CardScriptOptions::Card equippedCard = gamepeer::CardScriptOptions().cards.front();
+    singleOptions.myCardUID = equippedCard.uid;
+    singleOptions.myCardGrade = equippedCard.grade;
+    singleOptions.myCardSlots = kRunCardSlots;
+    singleOptions.myLuckySlots = kRunLuckySlots;
     gamepeer::SinglePlayScript singleScript(singleOptions);
 
     host::RealClock realClock;
@@ -852,6 +883,7 @@ BootResult runBoot(const BootOptions& options) {
     result.shopRequests = shopScript.Requests();
     result.familyRequests = familyScript.Requests();
     result.tourRequests = tourScript.Requests();
+    result.cardRequests = cardScript.Requests();
 
     delegate.reset();
     CMessenger::setTimeSource(nullptr);

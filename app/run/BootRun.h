@@ -11,7 +11,9 @@
 // key and into single play. After the in-game loading the peer hands over a single room and
 // starts the match (SinglePlayScript.h), which the steps play to its end as replays between the
 // player's taps (the roll button, the purchase popup, a chance card), then the result's exit and
-// back to the lobby. Each later single match the loading asks for is seated on the map it names:
+// back to the lobby; there the card script (CardScript.h) gives the player's cards, lucky items
+// and decks, which the steps enchant, equip and edit. Each later single match the loading asks
+// for is seated on the map it names:
 // the steps play one on the zombie map, with its bonus game, to its result and back. A frame is kept at each scene change, at the start effect, at each step that
 // names one and at the end; with a capture folder the frames are written as PNG and on one
 // contact sheet.
@@ -127,6 +129,8 @@ struct BootResult {
     std::vector<gamepeer::PeerMessage> familyRequests;
     // The world tour: the requests its script answered, in order.
     std::vector<gamepeer::PeerMessage> tourRequests;
+    // The card screens: the requests their script answered, in order.
+    std::vector<gamepeer::PeerMessage> cardRequests;
     // The new player's run.
     bool charCreateReached = false;   // the character creation scene (5) shown
     bool nameInputOpen = false;       // its name input popup open and its opening played

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "screens/InGame/Board/CObjectBoard.h"
+#include "ui/CCZqClippingLayer.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqPopup.h"
 #include "ui/CCZqUILayer.h"
@@ -134,7 +135,9 @@ bool PlayerTaps::Step(host::Host& hostLoop, int currentScene, int windowHeight) 
         m_waited = 0;
         return true;
     }
-    const engine::Rect box = button->getBoundingBox();
+    // A clipped area (a list) is the rectangle it shows, in its parent's space.
+    auto* clipped = dynamic_cast<CCZqClippingLayer*>(button);
+    const engine::Rect box = clipped ? clipped->getClippingRect() : button->getBoundingBox();
     std::string control;
     float fx = 0.5f, fy = 0.5f;
     splitPoint(tap.control, control, fx, fy);

@@ -105,10 +105,11 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     // Intro, patch, login, lobby, channel choice, match scene, the match data's loading, room;
     // then, leaving it, the match scene, the channel choice, single play, its loading and the
     // match; after the result single play again, the channel choice and the lobby, in this order.
-    // Back in the lobby, the channel choice, the treasure hub, the channels and the lobby again;
+    // Back in the lobby, the card scene, the lobby, the lucky-item scene, the lobby, the deck scene
+    // and the lobby again; the channel choice, the treasure hub, the channels and the lobby again;
     // the family enter scene, the family home and the lobby; the world tour and the lobby; then
     // the zombie map's match by the single-play way and back.
-    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11, 14, 6, 4, 6, 7, 6, 4,
+    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11, 14, 6, 4, 12, 4, 15, 4, 32, 4, 6, 7, 6, 4,
                                  30, 31, 4, 29, 4, 6, 14, 10, 11, 14, 6, 4};
     EXPECT_EQ(result.sceneOrder, expected);
     EXPECT_EQ(result.masterMessages, std::vector<int>({1501}));
@@ -136,7 +137,11 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
               std::vector<std::string>({"<btn>yes", "<btn>ok", "<btn>start", "<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p",
                                         "<btn>start", "<key>back", "<key>back", "<btn>single", "<btn>startSingle",
                                         "<dice>roll", "<btn>ok", "<dice>roll", "<btn>use", "<btn>Exit", "<key>back",
-                                        "<btn>lobbyBack", "<btn>Mail", "<btn>receiveall_i", "<btn>btn_yes",
+                                        "<btn>lobbyBack", "<btn>Inventory", "<btn>Cardenchant",
+                                        "<scroll>card@0.5,0.5", "<scroll>card@0.9,0.5", "<btn>enchant", "<btn>yesBtn",
+                                        "<btn>lobbyBack", "<btn>Lucky", "<scroll>luckyitem@0.1,0.82", "<btn>ok|<btn>ok2",
+                                        "<btn>lobbyBack", "<btn>deck", "<btn>deckedit", "<scroll>item@0.12,0.22",
+                                        "<btn>Epuipitem", "<btn>lobbyBack", "<btn>lobbyBack", "<btn>Mail", "<btn>receiveall_i", "<btn>btn_yes",
                                         "<btn>ok_btn", "<btn>giftOk", "<btn>okBtn", "<btn>close", "<btn>Shop", "<btn>slotShop", "<btn>okBtn",
                                         "<btn>open", "<btn>Receive", "<btn>lobbyBack", "<btn>start",
                                         "<btn>treasurehunt",
@@ -213,7 +218,9 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-6", "scene-14", "scene-10", "scene-11", "my-turn", "turns",
                                                "build", "toll", "four-pieces", "purchase", "my-purchase",
                                                "chance-card", "chance", "game-over", "result", "scene-14",
-                                               "scene-6", "scene-4", "mailbox", "mail", "mail-box", "shop", "gacha",
+                                               "scene-6", "scene-4", "scene-12", "cards", "card-enchant",
+                                               "scene-4", "scene-15", "lucky-items", "scene-4", "scene-32",
+                                               "deck", "scene-4", "mailbox", "mail", "mail-box", "shop", "gacha",
                                                "scene-6", "scene-7",
                                                "treasure", "scene-6", "scene-4", "scene-30", "family", "scene-31",
                                                "family-home", "scene-4", "scene-29", "world-tour", "scene-4",
@@ -221,7 +228,7 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-6", "scene-14", "scene-10", "scene-11",
                                                "special-map", "bonus-game", "special-result", "scene-14",
                                                "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 61u);
+    ASSERT_EQ(result.frames.size(), 71u);
     // The frame kept under a name (the first of that name).
     auto named = [&result](const std::string& name) -> const apprun::BootFrame& {
         for (const apprun::BootFrame& f : result.frames)
@@ -348,6 +355,33 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     const apprun::BootFrame& shown = named("result");
     EXPECT_TRUE(near(pixelAt(shown, 200, 380), {240, 190, 40})) << "the WIN band";
     EXPECT_TRUE(near(pixelAt(shown, 345, 100), {230, 90, 60})) << "the exit button";
+
+    // The card scene: the equipped A card (blue) on its panel, the owned cards listed in their
+    // grades' colours (the S+ card red, the S card orange); the A+ card enchanted with the B card
+    // (2901: the target, the list's byte length and count, the material), the result sequence
+    // with its GREAT banner.
+    const apprun::BootFrame& cards = named("cards");
+    EXPECT_GE(countNearIn(cards, {70, 120, 210}, 40, 166, 172, 350, 12), 300u) << "the equipped A card";
+    EXPECT_GE(countNearIn(cards, {220, 60, 70}, 328, 242, 784, 374, 12), 300u) << "the listed S+ card";
+    EXPECT_GE(countNearIn(cards, {230, 150, 40}, 328, 242, 784, 374, 12), 300u) << "the listed S card";
+    ASSERT_EQ(result.cardRequests.size(), 3u);
+    EXPECT_EQ(result.cardRequests[0].id, 2901);
+    EXPECT_EQ(result.cardRequests[0].body, body("i64:9004 i32:8 i32:1 i64:9003"));
+    const apprun::BootFrame& enchanted = named("card-enchant");
+    EXPECT_GE(countNearIn(enchanted, {255, 255, 255}, 260, 220, 560, 280, 40), 200u) << "the GREAT banner's letters";
+    // The lucky-item scene: the first listed item (the A+ clover charm) equipped into the first
+    // free slot (2820: slot 0 and its uid, answered by 4225), its green icon on the first bar.
+    EXPECT_EQ(result.cardRequests[1].id, 2820);
+    EXPECT_EQ(result.cardRequests[1].body, body("i32:0 i64:7001"));
+    const apprun::BootFrame& lucky = named("lucky-items");
+    EXPECT_GE(countNearIn(lucky, {60, 170, 80}, 140, 284, 200, 344, 12), 100u) << "the clover charm on the first slot";
+    EXPECT_GE(countNearIn(lucky, {60, 170, 80}, 362, 288, 440, 364, 12), 100u) << "the clover charm listed";
+    // The deck editor: the main single deck given the first listed card, the S+ card (6166: deck
+    // kind 0, number 1, position 1 the card, its uid), the deck's new record (8263) drawn with it.
+    EXPECT_EQ(result.cardRequests[2].id, 6166);
+    EXPECT_EQ(result.cardRequests[2].body, body("i32:0 i32:1 i32:1 i64:9006"));
+    const apprun::BootFrame& deck = named("deck");
+    EXPECT_GE(countNearIn(deck, {220, 60, 70}, 30, 200, 160, 380, 12), 300u) << "the S+ card in the deck";
 
     // The mailbox after the match: its three gifts listed, all taken at once (2930 from the start,
     // answered whole), the summary's line a currency with its picture; the list asked for again.

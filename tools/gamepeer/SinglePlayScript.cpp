@@ -67,6 +67,10 @@ std::vector<char> SinglePlayScript::EnterBody() const {
     me.sPoint = m_options.myClovers;
     me.Gold = m_options.myGold;
     me.stCharInfo.itemInfoUID = m_options.firstCardItem;
+    me.stCharInfo.ownedItemUID = m_options.myCardUID;
+    me.stCharInfo.gradeType = m_options.myCardGrade;
+    me.MaxCardInventory = m_options.myCardSlots;
+    me.MaxSkillInventory = m_options.myLuckySlots;
     for (int seat = 1; seat < 4; ++seat) {
         USERINFO& computer = info->userInfo[seat];
         computer.userUID = m_options.firstComputerUID + seat - 1;

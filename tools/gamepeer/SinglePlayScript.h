@@ -27,6 +27,12 @@ struct SinglePlayOptions {
     int64_t myClovers = 5;
     // The gold the player's record holds.
     int64_t myGold = 0;
+    // The player's own card (its owned uid and grade: 0, none), card slots and lucky-item slots,
+    // as the player's record carries them.
+    int64_t myCardUID = 0;
+    int32_t myCardGrade = 0;
+    int32_t myCardSlots = 0;
+    int32_t myLuckySlots = 0;
     int16_t turns = 20;
     int16_t seconds = 600;
 };

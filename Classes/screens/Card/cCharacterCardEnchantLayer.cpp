@@ -419,6 +419,16 @@ void cCharacterCardEnchantLayer::UpdateSelectCard(cRondelItem* target) {
     }
     show(panel, "<text>level", drawn);
     gaugeLayer->setVisible(drawn);
+    // The top-level mark belongs to a target at its top experience only, so that a target below
+    // it never shows the mark an earlier one (or the result sequence) left.
+    if (auto* max = dynamic_cast<CCZqSprite*>(panel->getControl("<scene>max"))) {
+        const bool atTop = drawn && atMaxExp(target);
+        max->setVisible(atTop);
+        if (atTop) {
+            max->aniSetCurrentTime(0.0f);
+            max->playAnimation();
+        }
+    }
     const int grade = target ? target->GetHaveItem()->gradeType : 0;
     const char* statusKey = grade > kGradeAPlus ? "s2387" : "s1623";
     setText(panel, "<text>status_1", textOf(statusKey));

@@ -223,6 +223,23 @@ TEST_F(CardEnchantWideLevels, TheEnchantRequestCarriesTheMaterialsInTheOrderChos
     EXPECT_EQ(stripRows(), 6);  // six materials, no placeholder
 }
 
+// The panel's top-level mark stands for the target shown now: a target below its top level after
+// one at it does not keep the mark.
+TEST_F(CardEnchantTab, TheTopLevelMarkShowsOnlyForATargetAtItsTopLevel) {
+    card(10, 1, 250);
+    card(11, 1, 150);
+    showTab();
+    engine::Node* max = targetPanel()->getControl("<scene>max");
+    ASSERT_NE(max, nullptr);
+    press(10);
+    ASSERT_EQ(tab()->getTargetCardUID(), 10);
+    EXPECT_TRUE(max->isVisible());
+    press(10);
+    press(11);
+    ASSERT_EQ(tab()->getTargetCardUID(), 11);
+    EXPECT_FALSE(max->isVisible());
+}
+
 TEST_F(CardEnchantTab, AMaximumLevelTargetOpensSocketsWithSameGradeMaterials) {
     card(10, 3, 250);
     card(11, 3);
