@@ -30,7 +30,6 @@ cCollectionScene* cCollectionScene::create() {
 }
 
 void cCollectionScene::load() {
-    ++m_loadCount;
     m_loadStamp = InitOrder::next();
     LoadNotified();
 }

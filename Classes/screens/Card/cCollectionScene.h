@@ -34,7 +34,6 @@ public:
     static engine::Scene* scene();
 
     void load();
-    int getLoadCount() const { return m_loadCount; }
     // Adds every switched-on claimable collection not yet announced to the announced set, saves the
     // set, and keeps the last one added as the one to announce; nothing while the scene is not built.
     static void CheckCollectAndShowMovePopup();
@@ -106,7 +105,6 @@ private:
     CCZqUILayer* getContentLayer() const;
     CCZqUILayer* getTabBar(int tab) const;
     void removeNoticeWebView();
-    int m_loadCount = 0;
     int m_currentTab = 0;
     int m_loadStamp = 0;
 

@@ -93,8 +93,7 @@ void cItemShopTabPopup::goBack() {
 
 cItemShopTabPopup* cItemShopTabPopup::create() {
     cItemShopTabPopup* popup = node();
-    if (popup) popup->build();
-    return popup;
+    return popup && popup->build() ? popup : nullptr;
 }
 
 cItemShopTabPopup* cItemShopTabPopup::getCurrentScenePopup() {
@@ -126,7 +125,6 @@ void cItemShopTabPopup::UpdateTab(int mainTab, int subTab) {
     if (mainTab != m_mainTab)
         if (cNet* net = cNet::sharedClass()) net->SendCS_LIMITED_SHOP_ITEM_LIST();
     setTabInfo(mainTab, subTab);
-    ++m_updateTabCount;
     UpdateSubTab(subTab);
     for (int i = 0; i < 6; ++i)
         if (engine::Node* tab = getChildByTag(tagSHOP_CCZqUILayerEx_TAB_PACK + i)) tab->setVisible(i == mainTab);

@@ -17,7 +17,8 @@ struct ShopPackageRow;
 
 class cItemShopTabPopup : public CCZqPopupEx {
 public:
-    // The shop built without its tabs (the opener sets them); null on failure.
+    // The shop built without its tabs (the opener sets them); null on failure, among them a
+    // missing frame layout.
     static cItemShopTabPopup* create();
     // After the click (and to the script manager while its out-game layer runs):
     // "<btn>lobbyBack" (the lobby's back, or a script going to the lobby) goes back (goBack),
@@ -53,7 +54,6 @@ public:
     // countdown runs on the limited tab.
     void UpdateTab(int mainTab, int subTab);
     static int defaultSubTab(int mainTab, int subTab);
-    int getUpdateTabCount() const { return m_updateTabCount; }
 
     // On the package tab (2): the tab is shown again, the player is told the packages changed
     // (not while a reconnect holds the scene) and the package and buy popups close.
@@ -105,14 +105,12 @@ protected:
 private:
     int m_mainTab = 0;
     int m_subTab = 0;
-    int m_updateTabCount = 0;
     int m_highlightedItem = -1;
     int m_refreshPackageCount = 0;
     int m_refreshDiaCount = 0;
     int m_pieceBuyEndCount = 0;
     bool m_pieceTabShown = false;
     bool m_packageTicketShown = false;
-    bool m_frameTried = false;
     // The piece shop page (child 158), made when the piece tab first shows.
     void addShopPuzzleLayer();
     bool m_lastPieceBuyEndWithCounts = false;
@@ -130,7 +128,7 @@ public:
     static cItemShopTabPopup* node();
     // The shop's frame "shop_bg1" (its web view and the deck's recommendation closed first),
     // every layer of createUI, the new marks and the tabs; the sale countdown layer and the
-    // family chat button. Without the frame's layout the layers sit on the bare popup.
+    // family chat button. False without the frame's layout.
     bool initItemShopTabPopup(int mainTab, int subTab);
     // The list, tab and sub-tab layers, the family ring counter (163, hidden), the family sort
     // menu (164) and the button layer (174: books, coupon, hidden shop).
@@ -163,9 +161,10 @@ public:
     void OnCommand(engine::Node* sender, void* command);
 
 protected:
-    // Everything but the tabs: the web view and the deck's recommendation closed, createUI, the
-    // new marks, the sale countdown layer and the family chat button.
-    void build();
+    // Everything but the tabs: the web view and the deck's recommendation closed, the frame,
+    // createUI, the new marks, the sale countdown layer and the family chat button. False
+    // without the frame's layout.
+    bool build();
     // "<btn>lobbyExit": back to the lobby, or closing the shop and what it opened.
     void exitToLobby();
     // "<btn>books": the card and lucky-item encyclopedia (instant popup 92).

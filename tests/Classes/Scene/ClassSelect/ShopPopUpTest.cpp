@@ -27,6 +27,7 @@
 #include "model/Data/DiceJewelRecords.h"
 #include "model/Data/cDataFileManager.h"
 #include "support/ScopedRestore.h"
+#include "support/ShopFrame.h"
 #include "ui/cImgNumber.h"
 
 namespace classselect {
@@ -311,6 +312,8 @@ namespace {
 // The go-to-shop prompt's OK opens the shop on the tab that sells the currency: family rings
 // (15) have no goods tab and lead to the card packs.
 TEST_F(ShopPopUpTest, TheGoToShopPromptOpensTheShopOnTheCurrencysTab) {
+    testsupport::ShopFrame frame;
+    ASSERT_TRUE(frame.install());
     const struct {
         int kind;
         std::pair<int, int> tabs;

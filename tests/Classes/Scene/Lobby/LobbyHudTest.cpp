@@ -77,6 +77,7 @@
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/TestRoot.h"
+#include "support/ShopFrame.h"
 
 namespace {
 
@@ -819,6 +820,7 @@ protected:
         bytes << font.rdbuf();
         dir.write("font/test.ttf", bytes.str());
         ZqFileUtils::AddSearchPath(dir.path().c_str());
+        ASSERT_TRUE(shopFrame.install());
     }
     void TearDown() override {
         if (inventory) inventory->setRondelItemManager(saved);
@@ -866,6 +868,7 @@ protected:
         return node && node->getChildByTag(0);
     }
 
+    testsupport::ShopFrame shopFrame;
     RondelItemManager items;
     RondelItemManager* saved = nullptr;
     cInventory* inventory = nullptr;

@@ -432,7 +432,7 @@ TEST_F(StoreDataTest, TheSortMenuKeepsOrderAndKindApartAndDefaultsToNewAndAll) {
                                                              scene("<btn>all", "panel", 70), scene("<btn>stand", "panel", 80),
                                                              scene("<btn>sofa", "panel", 90), scene("<btn>tea_table", "panel", 100),
                                                              scene("<btn>drawer", "panel", 110)})}));
-    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(shopFrame.install());
     ItemShopSortMenu* menu = ItemShopSortMenu::create();
     ASSERT_NE(menu, nullptr);
     std::vector<std::vector<int>> sorts;
@@ -556,7 +556,7 @@ namespace {
 TEST_F(StoreDataTest, TheCouponButtonOpensTheSdksCouponViewOnce) {
     enterLobby();
     ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
-    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(shopFrame.install());
     cItemShopTabPopup* shop = cItemShopTabPopup::create();
     ASSERT_NE(shop, nullptr);
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true);

@@ -7,6 +7,7 @@
 #include "ui/CCZqUILayerEx.h"
 #include "screens/LuckyItem/cLuckyItemEnchantLayer.h"
 #include "screens/Shop/cItemShopTabPopup.h"
+#include "support/ShopFrame.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ TEST_F(LuckyItemScene, BoxAnswerAddsItemsOrCurrencyAndChecksItsCount) {
 
     // Two records of a drawn box: both owned, the list result opens, and the piece shop on top
     // ends its purchase.
+    testsupport::ShopFrame frame;
+    ASSERT_TRUE(frame.install());
     cItemShopTabPopup* shop = cItemShopTabPopup::create();
     ASSERT_NE(shop, nullptr);
     shop->setTabInfo(3, 0);

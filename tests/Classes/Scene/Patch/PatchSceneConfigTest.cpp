@@ -2,6 +2,10 @@
 // master address and the keys of the client configuration, and the managers it re-initialises.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <string>
+
 #include "screens/Login/cLoginScene.h"
 #include "client/cNet.h"
 #include "screens/Platform/BluetoothInterface.h"
@@ -37,6 +41,7 @@
 #include "model/cTutorialManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "zqrender/ZqFileUtils.h"
 #include "support/HeldRef.h"
 #include "support/TempDir.h"
 #include "support/SceneTransition.h"
@@ -229,15 +234,23 @@ TEST_F(PatchSceneConfig, TheCollectionSceneReloadsItsStateWithTheLoginChange) {
     // collection scene: this test follows the one it added.
     patch->setFirstConnect(false);
     patch->setSceneRestore(false);
+    // The reload reads the player's announced collections from their file.
+    auto storeAnnounced = [](const char* text) {
+        const std::string path = cCollectionScene::NotifiedFilePath();
+        ASSERT_TRUE(ZqFileUtils::CreateFolder(ZqFileUtils::ExtractFolder(path.c_str()).c_str()));
+        std::ofstream(path, std::ios::trunc) << text;
+    };
+    storeAnnounced("4.");
     patch->onCreateSession(false);
-    EXPECT_EQ(collection->getLoadCount(), 1);
+    EXPECT_EQ(collection->getNotifiedCollections(), (std::set<int>{4}));
+    storeAnnounced("5.");
     serve(R"({"ServerState":"on"})", R"({"NoticeWebViewURL":"https://n"})");
     patch->onCreateSession(false);
-    EXPECT_EQ(collection->getLoadCount(), 1);  // waits for the page
+    EXPECT_EQ(collection->getNotifiedCollections(), (std::set<int>{4}));  // waits for the page
     auto* page = static_cast<cWebViewPopup*>(patch->getChildByTag(cPatchScene::kNoticeWebViewTag));
     ASSERT_NE(page, nullptr);
     page->sendCommand("<btn>close");
-    EXPECT_EQ(collection->getLoadCount(), 2);
+    EXPECT_EQ(collection->getNotifiedCollections(), (std::set<int>{5}));
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);
 }
 

@@ -23,6 +23,7 @@
 #include "model/Data/SkillManager.h"
 #include "model/Data/SkillRecords.h"
 #include "model/GlobalTags.h"
+#include "support/ShopFrame.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/social"));
+        ASSERT_TRUE(shopFrame.install());
         cStringTable::sharedClass()->setEntries(
             {{"it_coins", "Coins"}, {"it_sofa", "Sofa"}, {"v61_gs0002", "Free"}, {"v64_1113", "Owned"}});
         screen = enterChannels();
@@ -119,6 +121,7 @@ protected:
         return shop;
     }
 
+    testsupport::ShopFrame shopFrame;
     cClassSelectScene* screen = nullptr;
 };
 

@@ -25,6 +25,7 @@
 #include "model/Account/cGlobal.h"
 #include "model/cUtil.h"
 #include "engine/MenuItem.h"
+#include "support/ShopFrame.h"
 #include "support/ScopedRestore.h"
 
 namespace {
@@ -116,6 +117,7 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/social"));
+        ASSERT_TRUE(shopFrame.install());
         cStringTable::sharedClass()->setEntries({{"it_a", "Ruby"},
                                                  {"it_b", "Pearl"},
                                                  {"pk_title", "Starter pack"},
@@ -161,6 +163,7 @@ protected:
     }
 
     testsupport::ScopedRestore<cDataFileManager*> savedData{gDataFileMan};
+    testsupport::ShopFrame shopFrame;
     cClassSelectScene* screen = nullptr;
 };
 
