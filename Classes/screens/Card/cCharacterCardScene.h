@@ -112,7 +112,6 @@ public:
     void OnCommandSortPopup(engine::Node* node, void* command);
     // Rebuilds the open card lists after a sort change.
     void SortCardList();
-    int getSortCardListCount() const { return m_sortRuns; }
     void ShowInvenExtendPopup();
     void ShowMaxInvenConfirmPopup(int oldMax, int newMax);
     void OnCommandConfirm(engine::Node* node, void* command);
@@ -136,7 +135,6 @@ private:
     int m_currentTab = kTabEquip;
     int m_gradeFilter = kAllGrades;
     int m_sortType = 0;
-    int m_sortRuns = 0;
     bool m_jewelMarksSeen = false;
     bool m_directCurrencyPending = false;
     int64_t m_lastResultUID = 0;
