@@ -44,7 +44,6 @@ public:
     void setCurrentTab(int tab) { m_currentTab = tab; }
     // Shows the owned jewels again (kind 1: after jewels arrived).
     void UpdateJewelTab(int kind);
-    int getJewelTabUpdateCount() const { return m_jewelTabUpdates; }
     // The enchant tab (child 398), made on first use.
     cCharacterCardEnchantLayer* getCardEnchantLayer();
     // The compose tab (child 399), made on first use.
@@ -144,7 +143,6 @@ private:
     int64_t m_safeSockets[3] = {0, 0, 0};
     stRONDEL_ITEM m_lastResult{};
     int m_lastMixKind = 0;
-    int m_jewelTabUpdates = 0;
     int64_t m_jewelTabCardUID = 0;
 
     // ==== the locked cards (cCharacterCardSceneLocks.cpp) ====

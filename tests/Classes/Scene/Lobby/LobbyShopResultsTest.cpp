@@ -13,6 +13,7 @@
 #include "LobbyNoticeFixture.h"
 #include "ui/CCZqFont.h"
 #include "screens/Card/cCardBuyScene.h"
+#include "screens/Card/cCharacterCardJewelLayer.h"
 #include "screens/Card/cCharacterCardScene.h"
 #include "screens/Friend/cReviveGiftPopup.h"
 #include "screens/Lobby/CRockPaperScissorsPopup.h"
@@ -31,6 +32,8 @@
 #include "screens/Shop/cHiddenShopPopup.h"
 #include "screens/Shop/cItemShopTabPopup.h"
 #include "screens/Shop/cJewelBoxOpenEffect.h"
+#include "model/cPopUpManager.h"
+#include "ui/CCZqPopup.h"
 #include "model/Shop/cNewPieceShop.h"
 #include "model/Shop/cPackageShop.h"
 #include "screens/Shop/cPieceZzimItemNoticePopup.h"
@@ -920,6 +923,17 @@ TEST_F(ShopResultsTest, BuffMessagesRedrawTheCardScenesEquipTabOnlyWhenItIsIdle)
     }
 }
 
+// A popup without a layout, standing in under the tag of one the jewel tab opens.
+class StandInPopup : public CCZqPopup {
+public:
+    static StandInPopup* make() {
+        auto* popup = new StandInPopup();
+        popup->init();
+        popup->autorelease();
+        return popup;
+    }
+};
+
 TEST_F(ShopResultsTest, ReceivedJewelsRefreshTheCardScenesJewelTabOnly) {
     enterLobby();
     scenes->ChangeScene(SCENE_INVENTORY);
@@ -930,11 +944,16 @@ TEST_F(ShopResultsTest, ReceivedJewelsRefreshTheCardScenesJewelTabOnly) {
     put<int32_t>(body, 0, 0);
     put<int32_t>(body, 4, 1);
     put(body, 8, stRONDEL_JEWEL{});
+    // The jewel tab's refresh closes the tab's open popups, the trade box among them.
+    cPopUpManager* popups = cPopUpManager::sharedClass();
     for (int tabNo : {cCharacterCardScene::kTabEquip, cCharacterCardScene::kTabJewel}) {
         cards->setCurrentTab(tabNo);
-        const int before = cards->getJewelTabUpdateCount();
+        popups->instantPopupCurSceneAddChild(StandInPopup::make(), cCharacterCardJewelLayer::kTradeBoxPopupTag, false);
+        ASSERT_TRUE(popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag));
         receive(8119, body);
-        EXPECT_EQ(cards->getJewelTabUpdateCount(), before + (tabNo == cCharacterCardScene::kTabJewel ? 1 : 0)) << tabNo;
+        EXPECT_EQ(popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag),
+                  tabNo != cCharacterCardScene::kTabJewel)
+            << tabNo;
     }
 }
 
