@@ -963,12 +963,23 @@ TEST_F(LobbyHudTest, ANewPlayerRecordRedrawsTheEquippedCardOnTheEquipTabOnly) {
     ASSERT_NE(tab, nullptr);
     std::vector<char> record(sizeof(USERINFO));
     std::memcpy(record.data(), me(), sizeof(USERINFO));
+    // The panel draws from the item table; without an equipped card a redraw empties its card
+    // holder.
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    RondelItemManager items;
+    RondelItemManager* saved = inventory->getRondelItemManager();
+    inventory->setRondelItemManager(&items);
+    testsupport::AtScopeEnd restore([inventory, saved] { inventory->setRondelItemManager(saved); });
+    ASSERT_NE(tab->getEquipCardLayer(), nullptr);
+    engine::Node* holder = tab->getEquipCardLayer()->getControl("<layer>card");
+    ASSERT_NE(holder, nullptr);
     for (const auto& [current, redraws] : {std::pair{cCharacterCardScene::kTabEquip, true},
                                            std::pair{cCharacterCardScene::kTabEnchant, false}}) {
         cards->setCurrentTab(current);
-        const int before = tab->getUpdateEquipCardCount();
+        holder->removeAllChildren();
+        holder->addChild(engine::Node::create());  // the card drawn before
         receive(4106, record);
-        EXPECT_EQ(tab->getUpdateEquipCardCount(), before + (redraws ? 1 : 0)) << "tab " << current;
+        EXPECT_EQ(holder->getChildrenCount() == 0, redraws) << "tab " << current;
     }
 }
 

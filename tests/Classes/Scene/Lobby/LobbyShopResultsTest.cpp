@@ -895,6 +895,7 @@ TEST_F(ShopResultsTest, TheMileageMarkShowsOnlyForTheCurrentBonusKind) {
 
 TEST_F(ShopResultsTest, BuffMessagesRedrawTheCardScenesEquipTabOnlyWhenItIsIdle) {
     enterLobby();
+    useItems({});  // the equip panel draws from the item table
     std::vector<char> eventBuffs;
     put<int32_t>(eventBuffs, 0, 0);
     std::vector<char> itemBuff(sizeof(_ITEM_BUFF_INFO), 0);
@@ -912,13 +913,17 @@ TEST_F(ShopResultsTest, BuffMessagesRedrawTheCardScenesEquipTabOnlyWhenItIsIdle)
     } cases[] = {{cCharacterCardScene::kTabEquip, 0, true},
                  {cCharacterCardScene::kTabEquip, 5, false},
                  {cCharacterCardScene::kTabEnchant, 0, false}};
+    // Without an equipped card a redraw shows the panel's no-card line.
+    ASSERT_NE(tab->getEquipCardLayer(), nullptr);
+    engine::Node* noCard = tab->getEquipCardLayer()->getControl("<text>change_text01");
+    ASSERT_NE(noCard, nullptr);
     for (const auto& c : cases) {
         cards->setCurrentTab(c.tab);
         tab->setSelection(c.selected);
         for (int id : {8122, 8123}) {
-            const int before = tab->getUpdateEquipCardCount();
+            noCard->setVisible(false);
             receive(id, id == 8122 ? eventBuffs : itemBuff);
-            EXPECT_EQ(tab->getUpdateEquipCardCount(), before + (c.redraws ? 1 : 0)) << id << " tab " << c.tab;
+            EXPECT_EQ(noCard->isVisible(), c.redraws) << id << " tab " << c.tab;
         }
     }
 }
