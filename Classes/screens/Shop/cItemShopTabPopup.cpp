@@ -192,7 +192,6 @@ bool cItemShopTabPopup::isListablePackage(int itemId) {
 void cItemShopTabPopup::refreshPackageList() {
     constexpr int kPackageTab = 2;
     if (m_mainTab != kPackageTab) return;
-    ++m_refreshPackageCount;
     UpdateTab(kPackageTab, 0);
     if (!cSceneManager::sharedClass()->IsStayReconnected()) cMessageBox::ShowMessageBox(6, "v57_1355", "");
     cPopUpManager* popups = cPopUpManager::sharedClass();
@@ -202,7 +201,6 @@ void cItemShopTabPopup::refreshPackageList() {
 
 void cItemShopTabPopup::refreshDiaShopItems() {
     if (m_mainTab != 1 || m_subTab != 6) return;
-    ++m_refreshDiaCount;
     for (auto& [id, holder] : m_slotMap)
         if (auto* slot = dynamic_cast<cShopItemScene*>(holder)) slot->UpdateItemEventInfo();
 }

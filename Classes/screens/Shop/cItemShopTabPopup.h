@@ -58,10 +58,8 @@ public:
     // On the package tab (2): the tab is shown again, the player is told the packages changed
     // (not while a reconnect holds the scene) and the package and buy popups close.
     void refreshPackageList();
-    int getRefreshPackageCount() const { return m_refreshPackageCount; }
     // On the dia tab (1, 6): every listed slot reads its event info again.
     void refreshDiaShopItems();
-    int getRefreshDiaCount() const { return m_refreshDiaCount; }
     // The piece tab's (3) purchase ended: with the new buy counts (true) or with the purchase
     // answer (false). The piece page ends its buy popup; the calls are counted.
     void PieceItemBuyEnd(bool withCounts);
@@ -106,8 +104,6 @@ private:
     int m_mainTab = 0;
     int m_subTab = 0;
     int m_highlightedItem = -1;
-    int m_refreshPackageCount = 0;
-    int m_refreshDiaCount = 0;
     int m_pieceBuyEndCount = 0;
     bool m_pieceTabShown = false;
     bool m_packageTicketShown = false;

@@ -31,6 +31,7 @@
 #include "screens/Shop/cFreeRondomBoxChoicePopup.h"
 #include "screens/Shop/cHiddenShopPopup.h"
 #include "screens/Shop/cItemShopTabPopup.h"
+#include "screens/Shop/cShopItemScene.h"
 #include "screens/Shop/cJewelBoxOpenEffect.h"
 #include "model/cPopUpManager.h"
 #include "ui/CCZqPopup.h"
@@ -638,10 +639,35 @@ TEST_F(ShopResultsTest, SubscriptionsNeedTheFeatureAndKeepOnlyLiveRecordsWithThe
     EXPECT_EQ(cVipManager::sharedClass()->getSubScriptionCount(), 0u) << "the feature is off";
 
     CLocalizeManager::sharedClass()->setServerFuncEnable(LOCALIZE_WEND_FUNC_NONVIP_SUBSCRIPTION, true);
-    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    // The dia list of the shop sells subscription 4, whose slot tells the days left of an owned one.
+    _ITEM_INFO subscription;
+    std::memset(&subscription, 0, sizeof subscription);
+    subscription.itemInfoUID = 4;
+    subscription.itemType = 35;
+    subscription.isOnSale = 1;
+    subscription.isDisplayShop = 1;
+    std::strncpy(subscription.itemNameIndex, "sub_name", sizeof subscription.itemNameIndex - 1);
+    std::strncpy(subscription.itemDescIndex, "sub_desc", sizeof subscription.itemDescIndex - 1);
+    extra.write("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(&subscription), sizeof subscription));
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
+    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    inventory = g->getInventory();
+    savedItems = inventory->getRondelItemManager();
+    inventory->setRondelItemManager(&items);
+    cStringTable::sharedClass()->setText("sub_desc", "Daily dia");
+    cStringTable::sharedClass()->setText("id1268", "##TICKETDAY## days left. ");
+    ASSERT_TRUE(shopFrame.install());
+    lobby->showItemShopPopup(1, 6);
+    auto* shop = dynamic_cast<cItemShopTabPopup*>(lobby->getChildByTag(tagItemShopPopup));
     ASSERT_NE(shop, nullptr);
-    shop->setTabInfo(1, 6);
-    lobby->addChild(shop, 0, tagItemShopPopup);
+    ASSERT_EQ(shop->getSlotMap().count(4), 1u);
+    auto* slot = dynamic_cast<cShopItemScene*>(shop->getSlotMap().at(4));
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(slot->getUILayer(), nullptr);
+    CCZqFont* desc = slot->getUILayer()->getControlAsCCZqFont("<_text>itemDesc");
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(desc->getText().str(), "Daily dia");
     receive(8075, body);
     cVipManager* vip = cVipManager::sharedClass();
     ASSERT_EQ(vip->getSubScriptionCount(), 1u);
@@ -651,10 +677,11 @@ TEST_F(ShopResultsTest, SubscriptionsNeedTheFeatureAndKeepOnlyLiveRecordsWithThe
     EXPECT_EQ(+data.remainDays, 2);
     EXPECT_EQ(+data.remainHours, 3);
     EXPECT_EQ(+data.remainMinutes, 5);
-    EXPECT_EQ(shop->getRefreshDiaCount(), 1);
+    EXPECT_EQ(desc->getText().str(), "2 days left. Daily dia") << "the dia list read the subscription again";
+    desc->setText("");
     put<int32_t>(body, 0, 9);
     receive(8075, body);
-    EXPECT_EQ(shop->getRefreshDiaCount(), 1) << "a count beyond the body is dropped";
+    EXPECT_EQ(desc->getText().str(), "") << "a count beyond the body is dropped";
 }
 
 // ---------------------------------------------------------------------------------------------
