@@ -206,8 +206,6 @@ void cItemShopTabPopup::refreshDiaShopItems() {
 }
 
 void cItemShopTabPopup::PieceItemBuyEnd(bool withCounts) {
-    ++m_pieceBuyEndCount;
-    m_lastPieceBuyEndWithCounts = withCounts;
     if (cShopPuzzleLayer* pieces = getShopPuzzleLayer()) pieces->PieceItemBuyEnd(withCounts);
 }
 

@@ -61,13 +61,11 @@ public:
     // On the dia tab (1, 6): every listed slot reads its event info again.
     void refreshDiaShopItems();
     // The piece tab's (3) purchase ended: with the new buy counts (true) or with the purchase
-    // answer (false). The piece page ends its buy popup; the calls are counted.
+    // answer (false). The piece page ends its buy popup.
     void PieceItemBuyEnd(bool withCounts);
-    int getPieceBuyEndCount() const { return m_pieceBuyEndCount; }
     // The piece shop's success notice of a product (instant popup 265); the product becomes the
     // selected item.
     static void showPopupPieceItemBuyResult(int kind, int pieceId);
-    bool getLastPieceBuyEndWithCounts() const { return m_lastPieceBuyEndWithCounts; }
 
     // The hidden-shop button of the button layer (174), by whether the lobby's hidden shop is
     // ready; animate plays its opening when it is.
@@ -104,12 +102,10 @@ private:
     int m_mainTab = 0;
     int m_subTab = 0;
     int m_highlightedItem = -1;
-    int m_pieceBuyEndCount = 0;
     bool m_pieceTabShown = false;
     bool m_packageTicketShown = false;
     // The piece shop page (child 158), made when the piece tab first shows.
     void addShopPuzzleLayer();
-    bool m_lastPieceBuyEndWithCounts = false;
     std::map<int, engine::Node*> m_slotMap;
 
     // ---- the slot lists (cItemShopTabPopupList.cpp) ----

@@ -762,25 +762,6 @@ TEST_F(ShopResultsTest, PieceOffersStayOutOfTheGeneralListWhetherOrNotOnSale) {
     EXPECT_NE(g->getInventory()->GetEventStoreInfoBySeq(23), nullptr);
 }
 
-TEST_F(ShopResultsTest, BuyingOutTheWishedOfferClearsTheWishAndEndsTheShopsPurchase) {
-    enterLobby();
-    useItems({});
-    receiveStore({pieceEntry(31, kNow - 10, 2)});
-    cNewPieceShop::sharedClass()->setShopPieceZzimIndex(kPieceRow);
-    cItemShopTabPopup* shop = cItemShopTabPopup::create();
-    ASSERT_NE(shop, nullptr);
-    shop->setTabInfo(3, 1);
-    lobby->addChild(shop, 100, tagItemShopPopup);
-    clearSent();
-    receiveBuyCount(31, 1);
-    EXPECT_TRUE(sent(6165).empty()) << "one of two bought";
-    EXPECT_EQ(shop->getPieceBuyEndCount(), 1);
-    EXPECT_TRUE(shop->getLastPieceBuyEndWithCounts());
-    receiveBuyCount(31, 2);
-    ASSERT_EQ(sent(6165).size(), 1u);
-    EXPECT_EQ(lobbypanel::read<int32_t>(sent(6165)[0], 0), -1);
-}
-
 TEST_F(ShopResultsTest, RisingPiecesShowTheWishedNoticeOutsideTheMatchOnly) {
     enterLobby();
     useItems({});

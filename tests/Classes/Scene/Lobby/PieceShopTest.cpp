@@ -21,6 +21,9 @@
 #include "model/cOption.h"
 #include "model/cTutorialManager.h"
 #include "model/cUtil.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/SkillRecords.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -394,6 +397,65 @@ TEST_F(PieceShopPageTest, OnePressSendsOnePurchaseAndACountLimitedProductClosesW
     receiveNewMail();
     EXPECT_EQ(buyPopup(), nullptr) << "an unlimited product closes at the answer";
     EXPECT_NE(popup(tagPOPMGR_instant_cShopPopUp), nullptr);
+}
+
+// Buy counts that use up the wished offer clear the wish on the server; every count ends the
+// shop's purchase, which closes the count-limited product's buy popup.
+TEST_F(PieceShopPageTest, BuyingOutTheWishedOfferClearsTheWishAndEndsTheShopsPurchase) {
+    enterLobby();
+    useCategories({{1, 4}});
+    useRows({row(401, 1, 0, 0, 1, 50)});
+    receiveStore({sale(401, 41, kNow - 10, kNow + 1000, 2)});
+    cNewPieceShop::sharedClass()->setShopPieceZzimIndex(401);
+    ASSERT_NE(openShop(1), nullptr);
+    ASSERT_NE(openBuy(401), nullptr);
+    clearSent();
+    receiveBuyCount(41, 1);
+    EXPECT_TRUE(sent(6165).empty()) << "one of two bought";
+    EXPECT_EQ(buyPopup(), nullptr);
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cShopPopUp);
+    ASSERT_NE(openBuy(401), nullptr);
+    receiveBuyCount(41, 2);
+    ASSERT_EQ(sent(6165).size(), 1u);
+    EXPECT_EQ(read<int32_t>(sent(6165)[0], 0), -1);
+    EXPECT_EQ(buyPopup(), nullptr);
+}
+
+// A lucky-item box bought from the piece shop is answered to the lucky-item scene, which ends the
+// shop's purchase: an unlimited product's buy popup closes, a count-limited one waits for its
+// counts with its button free again.
+TEST_F(PieceShopPageTest, ABoxAnswerEndsThePieceShopsPurchase) {
+    enterLobby();
+    useCategories({{1, 4}});
+    useRows({row(401, 1, 0, 0, 1, 50), row(402, 1, 0, 1, 0, 30)});
+    receiveStore({sale(401, 41, kNow - 10, kNow + 1000, 2), sale(402, 42, kNow - 10, kNow + 1000)});
+    _SKILL_STORE_INFO store{};
+    store.storeIndex = 12;
+    store.probabilityIndex = -1;  // no draw result to show
+    extra.write("Data/SkillStore.dat", std::string(reinterpret_cast<const char*>(&store), sizeof store));
+    ZqFileUtils::ClearSearchPath();
+    SkillManager skills;
+    ASSERT_TRUE(skills.LoadSkillStoreList("Data/SkillStore.dat"));
+    SkillManager* kept = inventory->getSkillManager();
+    inventory->setSkillManager(&skills);
+    testsupport::AtScopeEnd restore([this, kept] { inventory->setSkillManager(kept); });
+    auto boxAnswer = [this] {
+        std::vector<char> body(12, 0);
+        put<int32_t>(body, 4, 12);  // the store, no records
+        receive(4223, body);
+    };
+    ASSERT_NE(openShop(1), nullptr);
+    cShopPieceItemBuyPopup* buy = openBuy(401);
+    ASSERT_NE(buy, nullptr);
+    press(buy->getContent(), "<btn>piece_buy");
+    EXPECT_FALSE(buyEnabled(buy));
+    boxAnswer();
+    EXPECT_EQ(buyPopup(), buy) << "a count-limited product waits for its counts";
+    EXPECT_TRUE(buyEnabled(buy));
+    buy->closePopup(nullptr);
+    ASSERT_NE(openBuy(402), nullptr);
+    boxAnswer();
+    EXPECT_EQ(buyPopup(), nullptr);
 }
 
 TEST_F(PieceShopPageTest, ARefusedOrUnansweredPurchaseLetsTheButtonGoAndTheClientGrantsNothing) {
