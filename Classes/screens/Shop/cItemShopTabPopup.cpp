@@ -130,7 +130,6 @@ void cItemShopTabPopup::UpdateTab(int mainTab, int subTab) {
         if (engine::Node* tab = getChildByTag(tagSHOP_CCZqUILayerEx_TAB_PACK + i)) tab->setVisible(i == mainTab);
     const bool pieceTabOpened = mainTab == kPieceTab && m_pieceTabShown == false;
     m_pieceTabShown = mainTab == kPieceTab;
-    if (mainTab == kPieceTab && !getShopPuzzleLayer()) addShopPuzzleLayer();
     if (cShopPuzzleLayer* pieces = getShopPuzzleLayer()) {
         pieces->setVisible(mainTab == kPieceTab);
         pieces->SelectPuzzleTab(mainTab, subTab);
@@ -220,8 +219,10 @@ void cItemShopTabPopup::showPopupPieceItemBuyResult(int kind, int pieceId) {
 }
 
 void cItemShopTabPopup::addShopPuzzleLayer() {
+    engine::Node* holder = getControl("<layer>piecelayer");
+    if (!holder || holder->getChildByTag(tagSHOP_cShopPuzzleLayer_PUZZLE)) return;
     cShopPuzzleLayer* page = cShopPuzzleLayer::node();
-    if (page && page->initShopPuzzleLayer()) addChild(page, 1, tagSHOP_cShopPuzzleLayer_PUZZLE);
+    if (page && page->initShopPuzzleLayer()) holder->addChild(page, 1, tagSHOP_cShopPuzzleLayer_PUZZLE);
 }
 
 void cItemShopTabPopup::UpdateHiddenShopButton(bool animate) {
@@ -258,7 +259,8 @@ void cItemShopTabPopup::showPopUp(int kind, const _ITEM_INFO* item, bool freeBuy
 }
 
 cShopPuzzleLayer* cItemShopTabPopup::getShopPuzzleLayer() const {
-    return dynamic_cast<cShopPuzzleLayer*>(getChildByTag(tagSHOP_cShopPuzzleLayer_PUZZLE));
+    engine::Node* holder = getControl("<layer>piecelayer");
+    return holder ? dynamic_cast<cShopPuzzleLayer*>(holder->getChildByTag(tagSHOP_cShopPuzzleLayer_PUZZLE)) : nullptr;
 }
 
 void cItemShopTabPopup::showPopUpForHiddenShop(int kind, const _ITEM_INFO* item) {

@@ -48,10 +48,9 @@ public:
     // A character card deck or card row with a count above 0.
     static bool checkIsCardItem(const ShopPackageRow& row);
     // Switches tabs (sub 0 picks the main tab's first: 4 on main 0, 6 on main 1, 1 on main 3);
-    // a change of main tab asks for the limited sale list again. The piece page (made when the
-    // piece tab first shows) takes every tab change and, as the piece tab opens, checks the
-    // first visit and the pieces' maximum; the family tab's sort menu is reset, and the sale
-    // countdown runs on the limited tab.
+    // a change of main tab asks for the limited sale list again. The piece page takes every tab
+    // change and, as the piece tab opens, checks the first visit and the pieces' maximum; the
+    // family tab's sort menu is reset, and the sale countdown runs on the limited tab.
     void UpdateTab(int mainTab, int subTab);
     static int defaultSubTab(int mainTab, int subTab);
 
@@ -104,7 +103,7 @@ private:
     int m_highlightedItem = -1;
     bool m_pieceTabShown = false;
     bool m_packageTicketShown = false;
-    // The piece shop page (child 158), made when the piece tab first shows.
+    // The piece shop page, child 158 of the frame's "<layer>piecelayer" (once).
     void addShopPuzzleLayer();
     std::map<int, engine::Node*> m_slotMap;
 
@@ -123,7 +122,7 @@ public:
     // family chat button. False without the frame's layout.
     bool initItemShopTabPopup(int mainTab, int subTab);
     // The list, tab and sub-tab layers, the family ring counter (163, hidden), the family sort
-    // menu (164) and the button layer (174: books, coupon, hidden shop).
+    // menu (164), the piece shop page and the button layer (174: books, coupon, hidden shop).
     void createUI();
     // The family ring counter and the sort menu show on the family tab only.
     void updateFamilyPoint(int mainTab);
@@ -186,7 +185,6 @@ public:
 
     // ---- the piece tab's page ----
 public:
-    // The piece shop page (child 158 of the piece holder), or null. The shop's own layout is not
-    // built yet, so the popup itself holds the page.
+    // The piece shop page (child 158 of the frame's "<layer>piecelayer"), or null.
     cShopPuzzleLayer* getShopPuzzleLayer() const;
 };

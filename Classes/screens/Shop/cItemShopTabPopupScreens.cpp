@@ -135,6 +135,7 @@ void cItemShopTabPopup::createUI() {
             menu->setVisible(false);
             addChild(menu, 1, ItemShopSortMenu::kTag);
         }
+    addShopPuzzleLayer();
     if (!getChildByTag(tagSHOP_CCZqUILayerEx_UI_BUTTON))
         if (CCZqUILayerEx* buttons = CCZqUILayerEx::simpleUI(kShopFile, "btn_couponbook")) {
             buttons->setCommandTarget(this, &cItemShopTabPopup::OnCommand);

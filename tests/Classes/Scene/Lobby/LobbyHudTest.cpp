@@ -846,9 +846,8 @@ protected:
         if (!shop) return nullptr;
         shop->setTabInfo(mainTab, 1);
         lobby->addChild(shop, 10, tagItemShopPopup);
-        cShopPuzzleLayer* page = cShopPuzzleLayer::node();
-        if (!page || !page->initShopPuzzleLayer()) return nullptr;
-        shop->addChild(page, 0, tagSHOP_cShopPuzzleLayer_PUZZLE);
+        cShopPuzzleLayer* page = shop->getShopPuzzleLayer();  // built with the shop
+        if (!page) return nullptr;
         slot = cShopPuzzleSlot::node();
         if (!slot || !slot->initShopPuzzleSlot(cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(kWish))) return nullptr;
         if (CCZqScrollLayer* list = page->GetPuzzleScrollLayer()) list->addItem(slot);
