@@ -81,7 +81,6 @@ public:
 
     int getCurrentCategory() const { return m_category; }
     int getCurrentLayout() const { return m_layout; }
-    int getShownProductCount() const { return m_shownCount; }
     int getBannerStep() const { return m_bannerStep; }
     int64_t getSelectedSlide() const { return m_selectedSlide; }
 

@@ -106,7 +106,7 @@ TEST_F(PieceShopPageTest, TheListFollowsTheLayoutsSideMenuAndTheDisplayOrder) {
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(page()->GetPuzzleScrollLayer()->getItemByIndex(0), banner);
     EXPECT_NE(banner->getChildByTag(0), nullptr);
-    EXPECT_EQ(page()->getShownProductCount(), 2);
+    EXPECT_EQ(page()->GetPuzzleScrollLayer()->getItemCount(), 3) << "two products and the banner";
 }
 
 TEST_F(PieceShopPageTest, BannersRotateEveryThreeSecondsSkippingEmptyStepsAndNoneRunWithoutScenes) {
