@@ -57,6 +57,21 @@ protected:
         auto* notice = dynamic_cast<CCZqResizablePopupEx*>(popup(cUtil::kGuideNoticeTag));
         return notice && notice->getBodyTextControl() ? notice->getBodyTextControl()->getText().c_str() : std::string();
     }
+    // The layout of the page that shows (1-4), 0 when none does.
+    int shownLayout() {
+        for (int kind = 1; kind <= 4; ++kind)
+            if (engine::Node* layout = page()->getChildByTag(kind); layout && layout->isVisible()) return kind;
+        return 0;
+    }
+    // The slide number of the side menu's highlighted entry, 0 when none is.
+    int highlightedSlide() {
+        CCZqUILayerEx* layout = page()->getLayoutLayer();
+        CCZqScrollLayer* menu = layout ? layout->getControlAsCCZqScrollLayer("<scroll>scroll_layer_category") : nullptr;
+        for (int i = 0; menu && i < menu->getItemCount(); ++i)
+            if (auto* entry = dynamic_cast<cShopPuzzleSideMenuSlot*>(menu->getItemByIndex(i)))
+                if (visible(entry, "<btn>item_piece_s")) return entry->GetSildeNumber();
+        return 0;
+    }
     static bool buyEnabled(cShopPieceItemBuyPopup* buy) {
         auto* button = dynamic_cast<engine::MenuItem*>(buy->getContent()->getControl("<btn>piece_buy"));
         return button && button->isEnabled();
@@ -78,12 +93,12 @@ TEST_F(PieceShopPageTest, TheListFollowsTheLayoutsSideMenuAndTheDisplayOrder) {
     ASSERT_NE(openShop(1), nullptr);
     ASSERT_NE(page(), nullptr);
     // Layout 2 without second-level rows: no slide is selected, only side menu 0 is listed.
-    EXPECT_EQ(page()->getCurrentLayout(), 2);
-    EXPECT_EQ(page()->getSelectedSlide(), 0);
+    EXPECT_EQ(shownLayout(), 2);
+    EXPECT_EQ(highlightedSlide(), 0);
     EXPECT_EQ(listed(), (std::vector<int>{102, 101}));
 
     cItemShopTabPopup::getCurrentScenePopup()->UpdateTab(3, 2);
-    EXPECT_EQ(page()->getCurrentLayout(), 3);
+    EXPECT_EQ(shownLayout(), 3);
     CCZqScrollLayer* menu = page()->getLayoutLayer()->getControlAsCCZqScrollLayer("<scroll>scroll_layer_category");
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->getItemCount(), 2);
@@ -92,12 +107,12 @@ TEST_F(PieceShopPageTest, TheListFollowsTheLayoutsSideMenuAndTheDisplayOrder) {
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->GetSildeNumber(), 1) << "sorted by slide number";
     EXPECT_EQ(label(first, "<_text>tab_text"), "First");
-    EXPECT_EQ(page()->getSelectedSlide(), 1);
+    EXPECT_EQ(highlightedSlide(), 1);
     EXPECT_EQ(listed(), (std::vector<int>{201}));
     EXPECT_EQ(page()->GetPuzzleScrollLayer()->getItemByTag(cShopPuzzleLayer::kBannerItemTag), nullptr) << "its banner is -1";
 
     press(second, "<btn>item_piece");
-    EXPECT_EQ(page()->getSelectedSlide(), 3);
+    EXPECT_EQ(highlightedSlide(), 3);
     EXPECT_TRUE(visible(second, "<btn>item_piece_s"));
     EXPECT_FALSE(visible(first, "<btn>item_piece_s"));
     EXPECT_EQ(listed(), (std::vector<int>{203, 202}));
@@ -171,8 +186,8 @@ TEST_F(PieceShopPageTest, GoingToTheWishSwitchesCategoryAndSideMenuAndScrollsToI
     ASSERT_NE(openShop(1), nullptr);
     receiveWish(221);  // the last of slide 3 in category 2
     press(page()->getTabBar(), "<btn>go");
-    EXPECT_EQ(page()->getCurrentCategory(), 2);
-    EXPECT_EQ(page()->getSelectedSlide(), 3);
+    EXPECT_EQ(shownLayout(), 3) << "category 2's layout";
+    EXPECT_EQ(highlightedSlide(), 3);
     EXPECT_TRUE(visible(page()->getTabBar(), "<scene>piece_item_d"));
     EXPECT_EQ(listed().size(), 12u);
     EXPECT_NE(slotOf(221), nullptr);
