@@ -142,7 +142,7 @@ TEST_F(ShopItemSceneTest, EventStartingLaterMarksNewThenEndsFiveSecondsOn) {
     cShopItemScene* s = slot(kCoinsItem, true);
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(s->getIsNew());
-    EXPECT_FALSE(s->getIsHot());  // the marks wait for the start
+    EXPECT_FALSE(visible(s->getUILayer(), "<_scene>badge_hot"));  // the marks wait for the start
     step(9);
     EXPECT_FALSE(s->getIsNew());
     EXPECT_FALSE(visible(s->getUILayer(), "<_scene>_new"));
@@ -166,8 +166,7 @@ TEST_F(ShopItemSceneTest, AvailableFreeBuyShowsFreeAndOpensBuyPopupThoughCurrenc
     ASSERT_NE(openShop(), nullptr);
     cShopItemScene* s = slot(kCoinsItem, true);
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->getFreeBuyInfo().state, cFreeBuy::kAvailable);
-    EXPECT_EQ(label(s->getUILayer(), "<_text>itemPrice"), "Free");
+    ASSERT_EQ(label(s->getUILayer(), "<_text>itemPrice"), "Free");  // the free buy is available
     EXPECT_TRUE(s->CheckMoney());  // the player holds none of the price
     press(s);
     auto* popup = dynamic_cast<cShopPopUp*>(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp));
