@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "InitOrder.h"
 #include "engine/Log.h"
 #include "engine/Utf8Cut.h"
 #include "zqrender/ZqFileUtils.h"
@@ -14,7 +13,6 @@ constexpr int kMaxMasksPerWord = 1024;
 }
 
 void cBadFilter::init() {
-    m_initStamp = InitOrder::next();
     if (m_words.empty()) load("Data/Badfilter.dat", LETTERCASE_UPPER);
 }
 

@@ -33,8 +33,6 @@ public:
     ZqString getBadstring(const ZqString& text) const;
 
     size_t getWordCount() const { return m_words.size(); }
-    // The InitOrder number of the last init (the patch scene's re-initialisation order).
-    int getInitStamp() const { return m_initStamp; }
 
 private:
     std::string fold(const std::string& s) const;
@@ -43,6 +41,5 @@ private:
     bool findLongest(const std::string& folded, const std::string& masked, size_t& pos, const std::string*& word) const;
 
     enLetterCase m_letterCase = LETTERCASE_UPPER;
-    int m_initStamp = 0;
     std::multimap<int32_t, std::string> m_words;  // by length, file order within a length
 };

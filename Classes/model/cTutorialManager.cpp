@@ -12,7 +12,6 @@
 #include "model/Account/cPlayer.h"
 #include "model/Data/RondelItemManager.h"
 #include "model/Data/SkillManager.h"
-#include "InitOrder.h"
 #include "cOutGameScript.h"
 #include "cUtil.h"
 #include "engine/Log.h"
@@ -67,7 +66,6 @@ void cTutorialManager::purgeSharedClass() {
 
 void cTutorialManager::init() {
     resetFields();
-    m_initStamp = InitOrder::next();
 }
 
 void cTutorialManager::resetFields() {

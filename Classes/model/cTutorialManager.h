@@ -99,9 +99,8 @@ public:
     static void purgeSharedClass();
     static void purgeSharedClassNull() { purgeSharedClass(); }
 
-    // Empties the clear list and resets every field; the order of the call can be read back.
+    // Empties the clear list and resets every field.
     void init();
-    int getInitStamp() const { return m_initStamp; }
 
     // The info record of a tutorial id; false without the item tables or a row.
     static bool getTutorialInfo(int type, TutorialInfoView& out);
@@ -192,7 +191,6 @@ private:
     int m_tutorialGamePlay = TUTORIAL_NONE;
     bool m_playCheat = false;
     int m_tutorialEquipDiceUID = 0;
-    int m_initStamp = 0;
 };
 
 extern cTutorialManager* gTutorialMgr;

@@ -10,7 +10,6 @@
 #include "model/Data/SkillManager.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/CNewSignManager.h"
-#include "model/InitOrder.h"
 #include "model/cOutGameScript.h"
 #include "model/cTutorialManager.h"
 
@@ -70,7 +69,6 @@ void cInventory::LoadItemInfo() {
 
 // Term events survive: the server sends them once a day, not on every login.
 void cInventory::Init() {
-    m_initStamp = InitOrder::next();
     ClearInven();
     ClearEventInfo();
     ClearEventUserInfo();

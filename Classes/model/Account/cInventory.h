@@ -74,9 +74,8 @@ public:
     void LoadItemInfo();
     void ClearItemInfo();
     // After patching and before a reconnect: empties the owned records and reloads the static
-    // tables; the order of the call can be read back.
+    // tables.
     void Init();
-    int getInitStamp() const { return m_initStamp; }
     void ClearInven();
     void ClearEventInfo();
     void ClearTermEventInfo();
@@ -280,7 +279,6 @@ private:
     std::vector<cRondelItem> m_tutorialCards;
     cRondelItem m_cardDummies[kCardScreenDummies];
     cSkillItem m_skillDummies[kLuckyItemDummies];
-    int m_initStamp = 0;
     StackMap m_stackList;
     // Lookups of m_stackList: the smallest key of the stacks that hold a UID (as key or member),
     // and the UIDs that are members of a stack.

@@ -10,7 +10,6 @@
 #include "model/Data/CardTableRecords.h"
 #include "model/Data/ItemRecords.h"
 #include "model/Data/RondelItemManager.h"
-#include "model/InitOrder.h"
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
@@ -80,8 +79,6 @@ void cItemBuffManager::DelEventBuffInfo(int64_t uid) { countedmap::releaseEntry(
 void cItemBuffManager::Init() {
     ClearItemBuffInfo();
     ClearEventBuffInfo();
-    ++m_initCount;
-    m_initStamp = InitOrder::next();
 }
 
 _ITEM_BUFF_INFO* cItemBuffManager::GetHaveItemBuff(int64_t cardUid) const {

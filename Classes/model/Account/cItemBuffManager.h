@@ -87,9 +87,6 @@ public:
     void ClearEventBuffInfo() { countedmap::releaseMap(m_eventBuffs); }
     // At the end of patching and before a reconnect: both kinds go.
     void Init();
-    int getInitCount() const { return m_initCount; }
-    // The InitOrder number of the last Init, 0 before the first.
-    int getInitStamp() const { return m_initStamp; }
     // The item buff that the owned card's link names; null without one or without an item row.
     _ITEM_BUFF_INFO* GetHaveItemBuff(int64_t cardUid) const;
 
@@ -125,6 +122,4 @@ private:
 
     EventBuffMap m_eventBuffs;
     ItemBuffMap m_itemBuffs;
-    int m_initCount = 0;
-    int m_initStamp = 0;
 };

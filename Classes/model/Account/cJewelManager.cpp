@@ -9,7 +9,6 @@
 #include "model/Data/DiceJewelRecords.h"
 #include "model/Data/ItemRecords.h"
 #include "model/Data/RondelItemManager.h"
-#include "model/InitOrder.h"
 #include "ui/Text/StringUtil.h"
 #include "model/cOutGameScript.h"
 #include "ui/Text/cStringTable.h"
@@ -150,8 +149,6 @@ void cJewelManager::Init() {
     ClearSocketCardDummyList();
     ClearJewelDummyList();
     ClearDummyJewelBindItem();
-    ++m_initCount;
-    m_initStamp = InitOrder::next();
 }
 
 void cJewelManager::GetHaveItemList(int, std::vector<cJewelItem*>& out) const {

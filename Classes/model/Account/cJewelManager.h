@@ -78,9 +78,6 @@ public:
     void ClearDummyJewelBindItem() { std::memset(m_dummySocketCard.GetHaveItem(), 0, sizeof(stRONDEL_ITEM_SOCKET)); }
     // Forgets every jewel, binding and dummy (the patch scene calls it in its order).
     void Init();
-    int getInitCount() const { return m_initCount; }
-    // The InitOrder number of the last Init, 0 before the first.
-    int getInitStamp() const { return m_initStamp; }
     void GetHaveItemList(int kind, std::vector<cJewelItem*>& out) const;
     cJewelItem* getScriptDummyJewel() { return &m_dummyJewel; }
     cJewelBindItem* getScriptDummySocketCard() { return &m_dummySocketCard; }
@@ -135,8 +132,6 @@ private:
     BindMap m_binds;
     cJewelBindItem m_dummySocketCard;
     cJewelItem m_dummyJewel;
-    int m_initCount = 0;
-    int m_initStamp = 0;
 };
 
 template <class T, class U>

@@ -27,7 +27,6 @@
 #include "model/Data/SkillRecords.h"
 #include "model/Data/ClientTableRecords.h"
 #include "model/Data/cDataFileManager.h"
-#include "model/InitOrder.h"
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
@@ -552,6 +551,4 @@ void cLuckyItemManager::Clear() {
 
 void cLuckyItemManager::Init() {
     Clear();
-    ++m_initCount;
-    m_initStamp = InitOrder::next();
 }

@@ -107,9 +107,6 @@ public:
     void Clear();
     // At the end of patching and before a reconnect.
     void Init();
-    int getInitCount() const { return m_initCount; }
-    // The InitOrder number of the last Init, 0 before the first.
-    int getInitStamp() const { return m_initStamp; }
 
 private:
     int m_autoEquipPrivateSet = -1;
@@ -124,6 +121,4 @@ private:
     std::set<int> m_completeSets;
     int32_t m_unknown = -1;
     bool m_releaseEffect = false;
-    int m_initCount = 0;
-    int m_initStamp = 0;
 };

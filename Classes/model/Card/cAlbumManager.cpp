@@ -12,7 +12,6 @@
 #include "model/Account/cInventory.h"
 #include "model/Data/RewardTableRecords.h"
 #include "model/Data/RondelItemManager.h"
-#include "model/InitOrder.h"
 #include "ui/Text/SafeFormat.h"
 #include "model/TextFile.h"
 #include "ui/Text/cStringTable.h"
@@ -64,8 +63,6 @@ void cAlbumManager::Init() {
     m_messageAlbum = -1;
     m_selectAlbum = -1;
     initSortType();
-    ++m_initCount;
-    m_initStamp = InitOrder::next();
     LoadAlbumInfo();
 }
 

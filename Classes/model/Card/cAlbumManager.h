@@ -36,9 +36,6 @@ public:
 
     // The states rebuilt from the tables, the marks and filters reset, then "Album.ini" read.
     void Init();
-    int getInitCount() const { return m_initCount; }
-    // The InitOrder number of the last Init, 0 before the first.
-    int getInitStamp() const { return m_initStamp; }
 
     // One state per album row switched on, members counted by their item records.
     void InitAlbumList();
@@ -99,6 +96,4 @@ private:
     int m_nextFinishOrder = 1;
     int m_selectAlbum = -1;
     int m_sortLatest = 0, m_sortEvent = 0, m_sortReward = 0;
-    int m_initCount = 0;
-    int m_initStamp = 0;
 };

@@ -10,7 +10,6 @@
 #include "model/Data/ItemRecords.h"
 #include "model/Data/RondelItemManager.h"
 #include "model/GlobalTags.h"
-#include "model/InitOrder.h"
 #include "cMissionScreens.h"
 #include "model/PopupOrders.h"
 #include "model/cOutGameScript.h"
@@ -48,7 +47,6 @@ void cBuffSystemManager::purgeSharedClass() {
 
 void cBuffSystemManager::Init() {
     ClearBuffSystemInfo();
-    m_initStamp = InitOrder::next();
 }
 
 void cBuffSystemManager::ClearBuffSystemInfo() {

@@ -32,9 +32,6 @@ public:
     // Writes the seen list to "buffsystem.ini", replacing the file.
     void SaveBuffInfo() const;
     static std::string buffFilePath();
-    // The InitOrder numbers of the last Init and LoadBuffInfo, 0 before the first.
-    int getInitStamp() const { return m_initStamp; }
-    int getLoadBuffInfoStamp() const { return m_loadStamp; }
 
     // ---- the owned list ----
     void AddBuffSystemInfo(const BUFF_SYSTEM_INFO* info);
@@ -120,6 +117,4 @@ private:
     int m_pendingNoticeKind = 0;
     bool m_isNewBuff = false;
     bool m_isReserveLosingStreakMatch = false;
-    int m_initStamp = 0;
-    int m_loadStamp = 0;
 };

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "cBuffSystemManager.h"
-#include "model/InitOrder.h"
 #include "engine/Log.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -51,7 +50,6 @@ T readAt(const char* body, size_t offset) {
 std::string cBuffSystemManager::buffFilePath() { return ZqFileUtils::GetAppSupportPath() + kBuffFile; }
 
 void cBuffSystemManager::LoadBuffInfo() {
-    m_loadStamp = InitOrder::next();
     const std::string path = buffFilePath();
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return;

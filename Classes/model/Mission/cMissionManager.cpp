@@ -9,7 +9,6 @@
 #include "model/GameRuleUtil.h"
 #include "model/GlobalTags.h"
 #include "model/cPopUpManager.h"
-#include "model/InitOrder.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cInventory.h"
 #include "model/Data/MissionTableRecords.h"
@@ -51,8 +50,6 @@ void cMissionManager::Init(int mode) {
     m_bBingoDirection = false;
     if (mode) cMission::loadData();
     m_initMode = mode;
-    ++m_initCount;
-    m_initStamp = InitOrder::next();
 }
 
 int cMissionManager::mapIndex(int type) {

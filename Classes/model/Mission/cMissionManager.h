@@ -25,14 +25,11 @@ public:
     static void purgeSharedClass();
 
     void Init(int mode);
-    int getInitCount() const { return m_initCount; }
     // The central refresh of the slide banner: a non-empty set of completed mission sequences
     // replaces the pending set; the banner is rebuilt and, when something is pending or
     // delayOut is set, slides in (request 5 with the stars, or 3).
     void updateMissionSystem(const std::set<int64_t>& completed, bool delayOut);
     void updateMissionSystem(bool delayOut) { updateMissionSystem(std::set<int64_t>(), delayOut); }
-    // The InitOrder number of the last Init, 0 before the first.
-    int getInitStamp() const { return m_initStamp; }
     int getInitMode() const { return m_initMode; }
     // Opens the mission popup (instant 572) over the current scene, first emptying every map
     // whose missions are all finished. A request of 1 or more opens on the tab request mod 100
@@ -80,8 +77,6 @@ public:
 
 private:
     cMissionManager() { clearMissions(); }
-    int m_initCount = 0;
-    int m_initStamp = 0;
     int m_initMode = 0;
     std::vector<int> m_listSlideState;
     int m_nSlideAction = ACTION_IDLE;

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "model/InitOrder.h"
 
 namespace {
 cEventStoreData* s_instance = nullptr;
@@ -21,8 +20,6 @@ void cEventStoreData::purgeSharedClass() {
 void cEventStoreData::Init() {
     InitEventStoreBuyCount();
     InitMileageStoreBuyCount();
-    ++m_initCount;
-    m_initStamp = InitOrder::next();
 }
 
 bool cEventStoreData::GetEventStoreBuyCount(int64_t eventStoreSeq, EVENT_STORE_BUY_COUNT& out) const {

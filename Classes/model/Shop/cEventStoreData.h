@@ -16,9 +16,6 @@ public:
     void Init();
     void InitEventStoreBuyCount() { m_counts.clear(); }
     void InitMileageStoreBuyCount() { m_mileageCounts.clear(); }
-    int getInitCount() const { return m_initCount; }
-    // The InitOrder number of the last Init, 0 before the first.
-    int getInitStamp() const { return m_initStamp; }
 
     // Inserts, or overwrites the record of the same seq.
     void AddEventStoreBuyCount(const EVENT_STORE_BUY_COUNT& count) {
@@ -35,8 +32,6 @@ public:
 
 private:
     cEventStoreData() = default;
-    int m_initCount = 0;
-    int m_initStamp = 0;
     std::map<int64_t, EVENT_STORE_BUY_COUNT> m_counts;
     std::map<int64_t, BUY_ITEM_FOR_STORETYPE> m_mileageCounts;
 };

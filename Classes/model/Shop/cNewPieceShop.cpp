@@ -3,7 +3,6 @@
 #include "model/Account/cGlobal.h"
 #include "model/Account/cInventory.h"
 #include "model/Data/RondelItemManager.h"
-#include "model/InitOrder.h"
 
 namespace {
 cNewPieceShop* s_instance = nullptr;
@@ -23,8 +22,6 @@ void cNewPieceShop::Init() {
     m_zzimIndex = 0;
     m_maxPieceError = false;
     m_entries.clear();
-    ++m_initCount;
-    m_initStamp = InitOrder::next();
 }
 
 const cNewPieceEventStoreInfo* cNewPieceShop::getNewPieceEventStoreInfo(int itemId) const {

@@ -27,9 +27,6 @@ public:
 
     // Forgets the wish, the entries and the pieces-over-limit flag.
     void Init();
-    int getInitCount() const { return m_initCount; }
-    // The InitOrder number of the last Init, 0 before the first.
-    int getInitStamp() const { return m_initStamp; }
     // The server refused more new pieces; the shop tells the player when it next shows.
     void setMaxPieceError(bool v) { m_maxPieceError = v; }
     bool getMaxPieceError() const { return m_maxPieceError; }
@@ -52,8 +49,6 @@ public:
 private:
     bool m_maxPieceError = false;
     cNewPieceShop() = default;
-    int m_initCount = 0;
-    int m_initStamp = 0;
     int m_zzimIndex = 0;
     std::map<int, cNewPieceEventStoreInfo> m_entries;
 

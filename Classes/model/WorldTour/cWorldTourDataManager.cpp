@@ -12,7 +12,6 @@
 #include "model/Data/ItemRecords.h"
 #include "model/Data/MissionTableRecords.h"
 #include "model/Data/RondelItemManager.h"
-#include "model/InitOrder.h"
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Callback.h"
@@ -91,8 +90,6 @@ void cWorldTourDataManager::purgeSharedClass() {
 }
 
 void cWorldTourDataManager::Init() {
-    ++m_initCount;
-    m_initStamp = InitOrder::next();
     m_regionCounts.clear();
     ClearWorldTourInfo();
     ClearTravelingWorldTourInfo();

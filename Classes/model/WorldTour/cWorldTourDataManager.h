@@ -31,9 +31,6 @@ public:
     // Empties the region counts, the records and the trip and clears the final-reward flag; the
     // direct-complete key stays.
     void Init();
-    int getInitCount() const { return m_initCount; }
-    // The InitOrder number of the last Init, 0 before the first.
-    int getInitStamp() const { return m_initStamp; }
 
     void ClearWorldTourInfo();
     void ClearTravelingWorldTourInfo();
@@ -86,8 +83,6 @@ public:
 
 private:
     cWorldTourDataManager();
-    int m_initCount = 0;
-    int m_initStamp = 0;
     std::map<int, int> m_regionCounts;
     std::map<int, WORLD_TOUR_INFO> m_records;
     TRAVELING_WORLD_TOUR_INFO m_trip{};

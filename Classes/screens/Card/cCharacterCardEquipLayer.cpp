@@ -237,7 +237,6 @@ void cCharacterCardEquipLayer::fillLuckyItemSlots(CCZqUILayer* main, int grade) 
 }
 
 void cCharacterCardEquipLayer::UpdateEquipCard() {
-    ++m_updateCount;
     CCZqUILayer* main = getEquipCardLayer();
     cGlobal* g = cGlobal::sharedClass();
     cPlayer* player = g->GetMyPlayerInfoInLobby();

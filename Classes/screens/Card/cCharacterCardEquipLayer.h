@@ -163,7 +163,6 @@ public:
     CCZqUILayer* getSwapSelectCardLayer() const;
     // The card face in the main panel's "<layer>card", or null.
     cCardInfoScene* getMainEquipCardInfoScene() const;
-    int getUpdateEquipCardCount() const { return m_updateCount; }
 
 protected:
     cCharacterCardEquipLayer() = default;
@@ -181,5 +180,4 @@ private:
     bool m_maxView = false;
     int m_hideCount = 0;
     int m_lastHideKind = -1;
-    int m_updateCount = 0;
 };

@@ -21,7 +21,6 @@ cCharacterCardScene* cCharacterCardScene::getCurrent() {
 
 void cCharacterCardScene::UpdateJewelTab(int kind) {
     (void)kind;
-    ++m_jewelTabUpdates;
     if (m_currentTab != kTabJewel) return;
     if (cCharacterCardJewelLayer* layer = getCardJewelLayer()) layer->UpdateInventoryJewel();
 }

@@ -44,7 +44,6 @@ public:
     void setCurrentTab(int tab) { m_currentTab = tab; }
     // Shows the owned jewels again (kind 1: after jewels arrived).
     void UpdateJewelTab(int kind);
-    int getJewelTabUpdateCount() const { return m_jewelTabUpdates; }
     // The enchant tab (child 398), made on first use.
     cCharacterCardEnchantLayer* getCardEnchantLayer();
     // The compose tab (child 399), made on first use.
@@ -112,7 +111,6 @@ public:
     void OnCommandSortPopup(engine::Node* node, void* command);
     // Rebuilds the open card lists after a sort change.
     void SortCardList();
-    int getSortCardListCount() const { return m_sortRuns; }
     void ShowInvenExtendPopup();
     void ShowMaxInvenConfirmPopup(int oldMax, int newMax);
     void OnCommandConfirm(engine::Node* node, void* command);
@@ -136,7 +134,6 @@ private:
     int m_currentTab = kTabEquip;
     int m_gradeFilter = kAllGrades;
     int m_sortType = 0;
-    int m_sortRuns = 0;
     bool m_jewelMarksSeen = false;
     bool m_directCurrencyPending = false;
     int64_t m_lastResultUID = 0;
@@ -146,7 +143,6 @@ private:
     int64_t m_safeSockets[3] = {0, 0, 0};
     stRONDEL_ITEM m_lastResult{};
     int m_lastMixKind = 0;
-    int m_jewelTabUpdates = 0;
     int64_t m_jewelTabCardUID = 0;
 
     // ==== the locked cards (cCharacterCardSceneLocks.cpp) ====

@@ -75,7 +75,6 @@ void cCharacterCardScene::OnCommandSortPopup(engine::Node* node, void* data) {
 }
 
 void cCharacterCardScene::SortCardList() {
-    ++m_sortRuns;
     if (m_currentTab == kTabEquip)
         if (cCharacterCardEquipLayer* tab = dynamic_cast<cCharacterCardEquipLayer*>(
                 getChildByTag(tagCHARACTERCARD_EQUIP_LAYER_cCharacterCardScene)))

@@ -12,7 +12,6 @@
 #include "model/Account/cGlobal.h"
 #include "model/Data/GlobalGameConstants.h"
 #include "model/GlobalTags.h"
-#include "model/InitOrder.h"
 #include "model/Mission/cMissionManager.h"
 #include "ui/Text/StringUtil.h"
 #include "screens/Common/cMessageBox.h"
@@ -30,8 +29,6 @@ cCollectionScene* cCollectionScene::create() {
 }
 
 void cCollectionScene::load() {
-    ++m_loadCount;
-    m_loadStamp = InitOrder::next();
     LoadNotified();
 }
 

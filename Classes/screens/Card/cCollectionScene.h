@@ -34,7 +34,6 @@ public:
     static engine::Scene* scene();
 
     void load();
-    int getLoadCount() const { return m_loadCount; }
     // Adds every switched-on claimable collection not yet announced to the announced set, saves the
     // set, and keeps the last one added as the one to announce; nothing while the scene is not built.
     static void CheckCollectAndShowMovePopup();
@@ -55,8 +54,6 @@ public:
     // lobby (with the ticket gacha for 8), the missions, the world tour, a treasure tab, or the
     // item shop on the kind's tabs; the trips out of the scene come back to the tab shown now.
     static void moveScene(int kind);
-    // The InitOrder number of the last load, 0 before the first.
-    int getLoadStamp() const { return m_loadStamp; }
 
     // ---- the drawn screen: background, five tab bars, the content layer with its list ----
     enum Tab { kTabNone = 0, kTabNotice = 1, kTabCharacter = 2, kTabItem = 3, kTabPlayEvent = 4, kTabGetEvent = 5 };
@@ -106,9 +103,7 @@ private:
     CCZqUILayer* getContentLayer() const;
     CCZqUILayer* getTabBar(int tab) const;
     void removeNoticeWebView();
-    int m_loadCount = 0;
     int m_currentTab = 0;
-    int m_loadStamp = 0;
 
     // ---- the player's progress per collection (answer 8129) and whether one can be claimed ----
 public:

@@ -13,7 +13,6 @@
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"
 #include "model/Account/cSendSocialPointInfo.h"
-#include "model/InitOrder.h"
 #include "ui/Text/StringUtil.h"
 #include "model/cOption.h"
 #include "model/cPopUpManager.h"
@@ -80,8 +79,6 @@ void cFamilyManager::releaseSendSocialPoints() {
 }
 
 void cFamilyManager::init() {
-    ++m_initCount;
-    m_initStamp = InitOrder::next();
     m_userFamilyInfo = USER_FAMILY_INFO{};
     m_familyInfo = stFAMILY_INFO{};
     m_familyRing = stFAMILY_RING{};

@@ -110,9 +110,6 @@ public:
     static void purgeSharedClassNull() { purgeSharedClass(); }
 
     void init();
-    int getInitCount() const { return m_initCount; }
-    // The InitOrder number of the last init, 0 before the first.
-    int getInitStamp() const { return m_initStamp; }
     void clearFamilyManager();
 
     // ---- own family ----
@@ -340,9 +337,6 @@ private:
     void syncMemberCount() { m_familyInfo.MemberCount = static_cast<int32_t>(m_mapMember.size()); }
     void clearChatData();
     void releaseSendSocialPoints();
-
-    int m_initCount = 0;
-    int m_initStamp = 0;
 
     USER_FAMILY_INFO m_userFamilyInfo{};
     stFAMILY_INFO m_familyInfo{};

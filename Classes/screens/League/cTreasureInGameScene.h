@@ -144,7 +144,6 @@ public:
     int getEnemyPoint() const { return m_enemyPoint; }
     int getTotalDice() const { return m_totalDice; }
     bool getStatusRequested() const { return m_statusRequested; }
-    int getTimeWarningCount() const { return m_warningCount; }
     // value + die for operator 1, value x die for operator 2; others leave the score.
     static int Score(int op, int value, int die, int unchanged);
     // The card value of a grade; 0 without its row.

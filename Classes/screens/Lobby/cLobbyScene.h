@@ -538,7 +538,6 @@ public:
     void SetCloseCommonAttendEventSchedule();
     void SetDiaAttendaceEventPushAlarm();
     void DeleteAllDiaAttendaceEventPushAlarm();
-    int getAttendCloseRuns() const { return m_attendCloseRuns; }
     // The close time the progress of a kind holds, as last recomputed (server seconds, 0 before).
     int64_t getCommonAttendCloseTimeOf(int type) const;
     void callbackCloseAutoPlayResult(engine::Node* node);
@@ -547,7 +546,6 @@ public:
     static constexpr const char* kGreetingTipKey = "GREETING_TIP_SHOW_COUNT";
 
 private:
-    int m_attendCloseRuns = 0;
     void RecvFreeBoxChoice(char* data, int length);
     void RecvEventStore(char* data, int length);
     void RecvCardMixSafety(char* data, int length);

@@ -185,7 +185,6 @@ void cLobbyScene::SetCloseCommonAttendEventSchedule() {
 
 void cLobbyScene::UpdateCloseDiaAttendaceEventSchedule(float) {
     unschedule(&cLobbyScene::UpdateCloseDiaAttendaceEventSchedule);
-    ++m_attendCloseRuns;
     if (openDiaPopup()) {
         cPopUpManager::sharedClass()->removeByOrder(popup_order_dia_attendance_event);
         cUtil::ShowGuideNotice(text("v68_1548").c_str(), true, true);

@@ -159,7 +159,6 @@ void cLoginScene::UpdateConnect(int state) {
 
 void cLoginScene::EndConnect() {
     UpdateConnect(CONNECTING_STATE_GAME_START);
-    ++m_endConnectCount;
     StartGame();
 }
 

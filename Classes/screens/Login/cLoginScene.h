@@ -87,10 +87,8 @@ public:
     void onGameServerVersion(const char* body, int length);
     void onMapKind(const char* body, int length);
     void onCheckAccount(char* data, int length);
-    // The friend data of the first load arrived: progress 7, then the step to the first scene
-    // (counted until that step is built).
+    // The friend data of the first load arrived: progress 7, then the step to the first scene.
     void EndConnect();
-    int getEndConnectCount() const { return m_endConnectCount; }
 
     // ---- login answers and the step to the first scene (cLoginSceneAnswers.cpp) ----
     void StartGame();
@@ -101,8 +99,6 @@ public:
     void OnRghLoadFailed(engine::Node* node, void* data);
     // The sprite files the step to the first scene preloads, in order.
     static const char* const kPreLoadFiles[9];
-    int getPreLoadCount() const { return m_preLoadCount; }
-    int getPromotionViewCount() const { return m_promotionViews; }
     // Seconds until the season-opening notification: 300 s before an opening more than 300 s
     // ahead of the server time; 0 for none.
     static int64_t SeasonNoticeDelay(int64_t open, int64_t now);
@@ -119,8 +115,6 @@ protected:
     void onSeasonReward(int type, char* data, int length);
     void onJackpotRankReward(char* data, int length);
     void onPreLoadDone();
-    int m_preLoadCount = 0;
-    int m_promotionViews = 0;
     std::unique_ptr<std::vector<std::string>> m_preLoadKeys;
 
 private:
@@ -128,7 +122,6 @@ private:
     int m_connectState = CONNECTING_STATE_NONE;
     bool m_bLoginToFacebook = false;
     bool m_bBlockContinueGame = false;
-    int m_endConnectCount = 0;
 };
 
 // Another account's money, dice and character, for the choice between it and the current one.

@@ -347,7 +347,6 @@ void cLoginScene::StartGame() {
 }
 
 void cLoginScene::PreLoad() {
-    ++m_preLoadCount;
     cPreLoadManager* preloads = cPreLoadManager::sharedClass();
     auto* keys = new std::vector<std::string>;
     for (const char* file : kPreLoadFiles) {
@@ -390,7 +389,6 @@ void cLoginScene::ChangeLobbyScene() {
         tutorials->playTutorial(TUTORIAL_MAP_FIRST_PLAY, false, false);
         return;
     }
-    ++m_promotionViews;
     // --- SDK bridge: the publisher's promotion view over the lobby ---
     if (cPlayer* me = g->GetMyPlayerInfoInLobby()) {
         const USERINFO* info = me->GetUserInfo();

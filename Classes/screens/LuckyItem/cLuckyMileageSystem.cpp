@@ -14,7 +14,6 @@
 #include "model/Account/cInventory.h"
 #include "model/Account/cPlayer.h"
 #include "model/Data/ItemRecords.h"
-#include "model/InitOrder.h"
 #include "ui/Text/SafeFormat.h"
 #include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
@@ -120,8 +119,6 @@ void cLuckyMileageSystem::Init() {
     m_queue.clear();
     m_playing = m_auto = false;
     m_currentBonus = 0;
-    ++m_initCount;
-    m_initStamp = InitOrder::next();
 }
 
 float cLuckyMileageSystem::fractionOf(int points) const {

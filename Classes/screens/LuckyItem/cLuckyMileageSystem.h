@@ -72,9 +72,6 @@ public:
     static const _ITEM_INFO* BestAffordableItem(int points, int* index = nullptr);
     // The mileage shop as instant popup 459 (from the draw popup when gacha).
     void ShowPopup(bool gacha);
-    int getInitCount() const { return m_initCount; }
-    // The InitOrder number of the last Init, 0 before the first.
-    int getInitStamp() const { return m_initStamp; }
 
     // The bonus kind the server last named (0 none).
     virtual int getCurrentBonus() const { return m_currentBonus; }
@@ -111,8 +108,6 @@ private:
     bool m_playing = false;
     bool m_auto = false;
     int m_currentBonus = 0;
-    int m_initCount = 0;
-    int m_initStamp = 0;
     int m_gaugePlays = 0;
     int m_autoGaugePlays = 0;
 };

@@ -53,7 +53,6 @@ void cItemMissionLayer::InitItemMission(cMissionPopup* popup, int64_t sequence, 
 }
 
 void cItemMissionLayer::UpdateMission() {
-    ++m_updateCount;
     const cMission* mission = cMissionManager::sharedClass()->find(m_sequence);
     if (!mission || !m_built) return;
     const int state = mission->getState();

@@ -18,7 +18,6 @@ public:
     bool isSelected() const { return m_selected; }
     int64_t getSequence() const { return m_sequence; }
     cMissionPopup* getPopup() const { return m_popup; }
-    int getUpdateCount() const { return m_updateCount; }
 
 protected:
     cItemMissionLayer() = default;
@@ -28,5 +27,4 @@ private:
     int64_t m_sequence = 0;
     bool m_selected = false;
     bool m_built = false;
-    int m_updateCount = 0;
 };

@@ -123,7 +123,6 @@ public:
     }
     // One more finished throw, counted and reported to the press target.
     void pressDice();
-    int getPressCount() const { return m_pressCount; }
     // Stops the game and takes the control off its parent.
     void removeControl();
 

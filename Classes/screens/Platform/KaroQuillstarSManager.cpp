@@ -93,7 +93,6 @@ void KaroQuillstarSManager::getQuillstarSInfo() {
 }
 
 void KaroQuillstarSManager::resetSession() {
-    ++m_nSessionResets;
     cSNSManager::getInstance()->clear();
     theSDK().resetSession();
 }

@@ -149,7 +149,6 @@ public:
     void SendTimeOutLog(const std::string& apiName);
     void SendErrorLog(const std::string& apiName, const std::string& resultError, bool successError);
     const std::vector<DisconnectLog>& getDisconnectLogs() const { return m_logs; }
-    int getSessionResetCount() const { return m_nSessionResets; }
 
 private:
     KaroQuillstarSManager() = default;
@@ -172,7 +171,6 @@ private:
     bool m_initialized = false;
     std::string m_language;
     std::vector<DisconnectLog> m_logs;
-    int m_nSessionResets = 0;
     std::vector<PhotoPost> m_photoPosts;
     std::vector<std::string> m_selectedConnectOptions;
 };

@@ -162,15 +162,13 @@ public:
     bool getVisibleServerNotice() const { return m_bVisibleServerNotice; }
     // A system notice cut to whole UTF-8 characters ending within the first 249 bytes.
     static std::string CutSystemNotice(const std::string& text);
-    // The notice last taken off the queue to be shown, and how many were; no rolling notice box
-    // draws them.
+    // The notice last taken off the queue to be shown; no rolling notice box draws it.
     struct ShownNotice {
         int kind = -1;
         std::string text;
         bool wide = false;
     };
     const ShownNotice& getLastShownNotice() const { return m_lastShownNotice; }
-    int getShownNoticeCount() const { return m_shownNoticeCount; }
 
     // --- friends and the SDK's JSON entry points ---
     void GetFriendList();
@@ -285,7 +283,6 @@ public:
 private:
     bool m_bStayReconnecting = false;
     ShownNotice m_lastShownNotice;
-    int m_shownNoticeCount = 0;
     int m_facebookFriendRequests = 0;
 };
 

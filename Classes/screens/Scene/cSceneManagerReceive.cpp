@@ -210,8 +210,6 @@ void cSceneManager::ShowServerMessage() {
             return;
     }
     // No rolling notice box draws the notice: it is kept as the one last shown.
-    //
-    ++m_shownNoticeCount;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -38,11 +38,9 @@ public:
     void setCloseCallback(RectCallback cb) { m_onClose = std::move(cb); }
     void setSortCallback(SortCallback cb) { m_onSort = std::move(cb); }
 
-    bool isOpen() const { return m_open; }
     int getOrder() const { return m_order; }
     int getKind() const { return m_kind; }
     int getClick() const { return m_click; }
-    CCZqUILayer* getListLayer() const { return m_list; }
     CCZqUILayer* getMainLayer() const { return m_main; }
     // Whether a furniture id belongs to a kind: all, or id / 1000 of 4 (stand), 5 (sofa),
     // 6 (tea table) or 8 (drawer).

@@ -38,7 +38,6 @@ public:
     void destroyUI() override;
 
     bool getClosing() const { return m_closing; }
-    int getOfferCount() const { return m_offerCount; }
     float getFadeStep() const { return m_fadeStep; }
 
 protected:

@@ -93,8 +93,7 @@ void cItemShopTabPopup::goBack() {
 
 cItemShopTabPopup* cItemShopTabPopup::create() {
     cItemShopTabPopup* popup = node();
-    if (popup) popup->build();
-    return popup;
+    return popup && popup->build() ? popup : nullptr;
 }
 
 cItemShopTabPopup* cItemShopTabPopup::getCurrentScenePopup() {
@@ -126,13 +125,11 @@ void cItemShopTabPopup::UpdateTab(int mainTab, int subTab) {
     if (mainTab != m_mainTab)
         if (cNet* net = cNet::sharedClass()) net->SendCS_LIMITED_SHOP_ITEM_LIST();
     setTabInfo(mainTab, subTab);
-    ++m_updateTabCount;
     UpdateSubTab(subTab);
     for (int i = 0; i < 6; ++i)
         if (engine::Node* tab = getChildByTag(tagSHOP_CCZqUILayerEx_TAB_PACK + i)) tab->setVisible(i == mainTab);
     const bool pieceTabOpened = mainTab == kPieceTab && m_pieceTabShown == false;
     m_pieceTabShown = mainTab == kPieceTab;
-    if (mainTab == kPieceTab && !getShopPuzzleLayer()) addShopPuzzleLayer();
     if (cShopPuzzleLayer* pieces = getShopPuzzleLayer()) {
         pieces->setVisible(mainTab == kPieceTab);
         pieces->SelectPuzzleTab(mainTab, subTab);
@@ -194,7 +191,6 @@ bool cItemShopTabPopup::isListablePackage(int itemId) {
 void cItemShopTabPopup::refreshPackageList() {
     constexpr int kPackageTab = 2;
     if (m_mainTab != kPackageTab) return;
-    ++m_refreshPackageCount;
     UpdateTab(kPackageTab, 0);
     if (!cSceneManager::sharedClass()->IsStayReconnected()) cMessageBox::ShowMessageBox(6, "v57_1355", "");
     cPopUpManager* popups = cPopUpManager::sharedClass();
@@ -204,14 +200,11 @@ void cItemShopTabPopup::refreshPackageList() {
 
 void cItemShopTabPopup::refreshDiaShopItems() {
     if (m_mainTab != 1 || m_subTab != 6) return;
-    ++m_refreshDiaCount;
     for (auto& [id, holder] : m_slotMap)
         if (auto* slot = dynamic_cast<cShopItemScene*>(holder)) slot->UpdateItemEventInfo();
 }
 
 void cItemShopTabPopup::PieceItemBuyEnd(bool withCounts) {
-    ++m_pieceBuyEndCount;
-    m_lastPieceBuyEndWithCounts = withCounts;
     if (cShopPuzzleLayer* pieces = getShopPuzzleLayer()) pieces->PieceItemBuyEnd(withCounts);
 }
 
@@ -226,8 +219,10 @@ void cItemShopTabPopup::showPopupPieceItemBuyResult(int kind, int pieceId) {
 }
 
 void cItemShopTabPopup::addShopPuzzleLayer() {
+    engine::Node* holder = getControl("<layer>piecelayer");
+    if (!holder || holder->getChildByTag(tagSHOP_cShopPuzzleLayer_PUZZLE)) return;
     cShopPuzzleLayer* page = cShopPuzzleLayer::node();
-    if (page && page->initShopPuzzleLayer()) addChild(page, 1, tagSHOP_cShopPuzzleLayer_PUZZLE);
+    if (page && page->initShopPuzzleLayer()) holder->addChild(page, 1, tagSHOP_cShopPuzzleLayer_PUZZLE);
 }
 
 void cItemShopTabPopup::UpdateHiddenShopButton(bool animate) {
@@ -264,7 +259,8 @@ void cItemShopTabPopup::showPopUp(int kind, const _ITEM_INFO* item, bool freeBuy
 }
 
 cShopPuzzleLayer* cItemShopTabPopup::getShopPuzzleLayer() const {
-    return dynamic_cast<cShopPuzzleLayer*>(getChildByTag(tagSHOP_cShopPuzzleLayer_PUZZLE));
+    engine::Node* holder = getControl("<layer>piecelayer");
+    return holder ? dynamic_cast<cShopPuzzleLayer*>(holder->getChildByTag(tagSHOP_cShopPuzzleLayer_PUZZLE)) : nullptr;
 }
 
 void cItemShopTabPopup::showPopUpForHiddenShop(int kind, const _ITEM_INFO* item) {

@@ -17,7 +17,8 @@ struct ShopPackageRow;
 
 class cItemShopTabPopup : public CCZqPopupEx {
 public:
-    // The shop built without its tabs (the opener sets them); null on failure.
+    // The shop built without its tabs (the opener sets them); null on failure, among them a
+    // missing frame layout.
     static cItemShopTabPopup* create();
     // After the click (and to the script manager while its out-game layer runs):
     // "<btn>lobbyBack" (the lobby's back, or a script going to the lobby) goes back (goBack),
@@ -47,29 +48,23 @@ public:
     // A character card deck or card row with a count above 0.
     static bool checkIsCardItem(const ShopPackageRow& row);
     // Switches tabs (sub 0 picks the main tab's first: 4 on main 0, 6 on main 1, 1 on main 3);
-    // a change of main tab asks for the limited sale list again. The piece page (made when the
-    // piece tab first shows) takes every tab change and, as the piece tab opens, checks the
-    // first visit and the pieces' maximum; the family tab's sort menu is reset, and the sale
-    // countdown runs on the limited tab.
+    // a change of main tab asks for the limited sale list again. The piece page takes every tab
+    // change and, as the piece tab opens, checks the first visit and the pieces' maximum; the
+    // family tab's sort menu is reset, and the sale countdown runs on the limited tab.
     void UpdateTab(int mainTab, int subTab);
     static int defaultSubTab(int mainTab, int subTab);
-    int getUpdateTabCount() const { return m_updateTabCount; }
 
     // On the package tab (2): the tab is shown again, the player is told the packages changed
     // (not while a reconnect holds the scene) and the package and buy popups close.
     void refreshPackageList();
-    int getRefreshPackageCount() const { return m_refreshPackageCount; }
     // On the dia tab (1, 6): every listed slot reads its event info again.
     void refreshDiaShopItems();
-    int getRefreshDiaCount() const { return m_refreshDiaCount; }
     // The piece tab's (3) purchase ended: with the new buy counts (true) or with the purchase
-    // answer (false). The piece page ends its buy popup; the calls are counted.
+    // answer (false). The piece page ends its buy popup.
     void PieceItemBuyEnd(bool withCounts);
-    int getPieceBuyEndCount() const { return m_pieceBuyEndCount; }
     // The piece shop's success notice of a product (instant popup 265); the product becomes the
     // selected item.
     static void showPopupPieceItemBuyResult(int kind, int pieceId);
-    bool getLastPieceBuyEndWithCounts() const { return m_lastPieceBuyEndWithCounts; }
 
     // The hidden-shop button of the button layer (174), by whether the lobby's hidden shop is
     // ready; animate plays its opening when it is.
@@ -105,17 +100,11 @@ protected:
 private:
     int m_mainTab = 0;
     int m_subTab = 0;
-    int m_updateTabCount = 0;
     int m_highlightedItem = -1;
-    int m_refreshPackageCount = 0;
-    int m_refreshDiaCount = 0;
-    int m_pieceBuyEndCount = 0;
     bool m_pieceTabShown = false;
     bool m_packageTicketShown = false;
-    bool m_frameTried = false;
-    // The piece shop page (child 158), made when the piece tab first shows.
+    // The piece shop page, child 158 of the frame's "<layer>piecelayer" (once).
     void addShopPuzzleLayer();
-    bool m_lastPieceBuyEndWithCounts = false;
     std::map<int, engine::Node*> m_slotMap;
 
     // ---- the slot lists (cItemShopTabPopupList.cpp) ----
@@ -130,10 +119,10 @@ public:
     static cItemShopTabPopup* node();
     // The shop's frame "shop_bg1" (its web view and the deck's recommendation closed first),
     // every layer of createUI, the new marks and the tabs; the sale countdown layer and the
-    // family chat button. Without the frame's layout the layers sit on the bare popup.
+    // family chat button. False without the frame's layout.
     bool initItemShopTabPopup(int mainTab, int subTab);
     // The list, tab and sub-tab layers, the family ring counter (163, hidden), the family sort
-    // menu (164) and the button layer (174: books, coupon, hidden shop).
+    // menu (164), the piece shop page and the button layer (174: books, coupon, hidden shop).
     void createUI();
     // The family ring counter and the sort menu show on the family tab only.
     void updateFamilyPoint(int mainTab);
@@ -163,9 +152,10 @@ public:
     void OnCommand(engine::Node* sender, void* command);
 
 protected:
-    // Everything but the tabs: the web view and the deck's recommendation closed, createUI, the
-    // new marks, the sale countdown layer and the family chat button.
-    void build();
+    // Everything but the tabs: the web view and the deck's recommendation closed, the frame,
+    // createUI, the new marks, the sale countdown layer and the family chat button. False
+    // without the frame's layout.
+    bool build();
     // "<btn>lobbyExit": back to the lobby, or closing the shop and what it opened.
     void exitToLobby();
     // "<btn>books": the card and lucky-item encyclopedia (instant popup 92).
@@ -195,7 +185,6 @@ public:
 
     // ---- the piece tab's page ----
 public:
-    // The piece shop page (child 158 of the piece holder), or null. The shop's own layout is not
-    // built yet, so the popup itself holds the page.
+    // The piece shop page (child 158 of the frame's "<layer>piecelayer"), or null.
     cShopPuzzleLayer* getShopPuzzleLayer() const;
 };

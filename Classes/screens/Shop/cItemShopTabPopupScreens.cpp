@@ -84,15 +84,24 @@ cItemShopTabPopup* cItemShopTabPopup::node() {
 }
 
 bool cItemShopTabPopup::initItemShopTabPopup(int mainTab, int subTab) {
-    build();
+    if (!build()) return false;
     UpdateTab(mainTab, subTab);
     return true;
 }
 
-void cItemShopTabPopup::build() {
+bool cItemShopTabPopup::build() {
     cSceneManager* scenes = cSceneManager::sharedClass();
     scenes->closeWebView();
     if (auto* deck = dynamic_cast<cDeckScene*>(scenes->getCurScene())) deck->resetAskRecommUI();
+    if (!initWithMultiSceneOfFile(kBgFile, "shop_bg1", false, kPopupOpenActionType_FullScreenPopup)) {
+        engine::log("cItemShopTabPopup: no frame shop_bg1 in %s", kBgFile);
+        return false;
+    }
+    // A scene popup: the scene counts what lies above it, and opening or closing it refreshes
+    // the missions.
+    setTypePopupEx(type_CCZqPopupEx_Scene_Popup);
+    setCommandTarget(this, &cItemShopTabPopup::OnCommand);
+    adjustUINodeToPivot(true);
     createUI();
     InitNewSign();
     if (engine::Node* holder = getControl("<layer>Limited_time")) {
@@ -102,21 +111,10 @@ void cItemShopTabPopup::build() {
                 holder->addChild(timer, 1, tagSHOP_ROOT_CCZqUILayerEx_LimitedTime);
     }
     cFamilyManager::sharedClass()->addFamilyChatBtn(this);
+    return true;
 }
 
 void cItemShopTabPopup::createUI() {
-    if (!m_frameTried) {
-        m_frameTried = true;
-        if (initWithMultiSceneOfFile(kBgFile, "shop_bg1", false, kPopupOpenActionType_FullScreenPopup)) {
-            setCommandTarget(this, &cItemShopTabPopup::OnCommand);
-            adjustUINodeToPivot(true);
-        } else {
-            engine::log("cItemShopTabPopup: no frame shop_bg1 in %s; the layers sit on the bare popup", kBgFile);
-        }
-        // A scene popup: the scene counts what lies above it, and opening or closing it
-        // refreshes the missions.
-        setTypePopupEx(type_CCZqPopupEx_Scene_Popup);
-    }
     createListLayers();
     if (!getChildByTag(tagSHOP_CCZqScrollLayer_BG_FAMILY))
         if (CCZqUILayerEx* rings = CCZqUILayerEx::simpleUI(kBgFile, "shop_bg_family")) {
@@ -137,6 +135,7 @@ void cItemShopTabPopup::createUI() {
             menu->setVisible(false);
             addChild(menu, 1, ItemShopSortMenu::kTag);
         }
+    addShopPuzzleLayer();
     if (!getChildByTag(tagSHOP_CCZqUILayerEx_UI_BUTTON))
         if (CCZqUILayerEx* buttons = CCZqUILayerEx::simpleUI(kShopFile, "btn_couponbook")) {
             buttons->setCommandTarget(this, &cItemShopTabPopup::OnCommand);

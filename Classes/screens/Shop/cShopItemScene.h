@@ -57,7 +57,6 @@ public:
 
     // The row shown (the event's replacement row when there is one, else the given row).
     const _ITEM_INFO* GetItemInfo() const { return &m_shownItem; }
-    const cFreeBuy& getFreeBuyInfo() const { return m_freeBuy; }
     // The layout layer (child tag 1), or null.
     CCZqUILayerEx* getUILayer() const;
 

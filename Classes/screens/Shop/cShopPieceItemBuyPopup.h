@@ -37,7 +37,6 @@ public:
     static std::string entryName(const STORE_ITEM_INFO& entry);
 
     // The buy button is held from the press until one of these.
-    bool isAwaitingPurchase() const { return m_awaiting; }
     void releasePurchaseButton(float dt = 0.0f);
     // The open buy popup (333) lets its button go after a refused purchase.
     static void PurchaseRefused();

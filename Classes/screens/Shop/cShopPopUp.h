@@ -67,7 +67,6 @@ public:
 
     // A purchase press sends one request: the purchase buttons stay disabled from the send until
     // the purchase answer or a result arrives (PurchaseAnswered) or the reply time-out passes.
-    bool isAwaitingPurchase() const { return m_awaitingPurchase; }
     static void PurchaseAnswered();
     ~cShopPopUp() override;
 

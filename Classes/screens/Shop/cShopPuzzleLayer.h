@@ -79,11 +79,7 @@ public:
     void CheckFirstNewPieceStoreIn();
     void CheckPieceCountNormarMax();
 
-    int getCurrentCategory() const { return m_category; }
-    int getCurrentLayout() const { return m_layout; }
-    int getShownProductCount() const { return m_shownCount; }
     int getBannerStep() const { return m_bannerStep; }
-    int64_t getSelectedSlide() const { return m_selectedSlide; }
 
     void OnCommand(engine::Node* node, void* command);
 

@@ -9,6 +9,7 @@
 #include "GamePeer.h"
 #include "support/LayerLinks.h"
 #include "support/ScopedRestore.h"
+#include "support/ShopFrame.h"
 #include "support/WallGuard.h"
 
 #include "ui/CCZqPopupEx.h"
@@ -55,6 +56,7 @@ protected:
     void SetUp() override {
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/scenebase"));
+        ASSERT_TRUE(shopFrame.install());
         engine::Director::getInstance();
         scenes = cSceneManager::sharedClass();
         scenes->setUseDelayChangeScene(false);
@@ -92,6 +94,7 @@ protected:
     cPlayer* me() const { return global->GetMyPlayerInfoInLobby(); }
     cItemShopTabPopup* shop() const { return cItemShopTabPopup::getCurrentScenePopup(); }
 
+    testsupport::ShopFrame shopFrame;
     cSceneManager* scenes = nullptr;
     cGlobal* global = nullptr;
     cSceneBase* layer = nullptr;
@@ -131,12 +134,22 @@ TEST_F(SceneBaseTest, TheItemShopOpensOnItsTabsOnceAndTheRoomRemembersItself) {
     layer->OnInforCommnad(nullptr, const_cast<char*>("<btn>plus2"));
     ASSERT_NE(shop(), nullptr);
     EXPECT_EQ(layer->getItemShopState(), std::make_pair(1, 6));
-    EXPECT_EQ(shop()->getUpdateTabCount(), 1);
-    layer->showItemShopPopup(1, 6);  // already there
-    EXPECT_EQ(shop()->getUpdateTabCount(), 1);
+    // The goods tab shows the tab line and hides the piece page's holder.
+    engine::Node* line = shop()->getControl("<scene>line");
+    engine::Node* pieces = shop()->getControl("<layer>piecelayer");
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(pieces, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_FALSE(pieces->isVisible());
+    line->setVisible(false);
+    layer->showItemShopPopup(1, 6);  // already there: the shop is not drawn again
+    EXPECT_FALSE(line->isVisible());
     layer->OnInforCommnad(nullptr, const_cast<char*>("<btn>point"));
     EXPECT_EQ(layer->getItemShopState(), std::make_pair(3, 1));
-    EXPECT_EQ(shop()->getUpdateTabCount(), 2);  // the shown shop changed tab
+    // The shown shop changed tab: the piece tab's holder and line show.
+    EXPECT_EQ(shop()->getControl("<scene>line"), line);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_TRUE(pieces->isVisible());
     EXPECT_FALSE(global->getIsRoomMove());
 
     enter(SCENE_JACKPOT_LEAGUE);  // a room-like scene (the room itself goes through the loading scene)

@@ -355,9 +355,10 @@ TEST_F(SceneManagerTest, NoticesAreCutQueuedEmptiedWhenFullAndOnlyKnownKindsShow
     ASSERT_EQ(scenes->getServerMsgCount(), 3u);
     scenes->ShowServerMessage();  // kind 2 leaves unshown
     scenes->ShowServerMessage();  // an empty text leaves unshown
-    EXPECT_EQ(scenes->getShownNoticeCount(), 0);
+    EXPECT_EQ(scenes->getLastShownNotice().kind, -1);  // none shown yet
+    EXPECT_EQ(scenes->getServerMsgCount(), 1u);
     scenes->ShowServerMessage();
-    EXPECT_EQ(scenes->getShownNoticeCount(), 1);
+    EXPECT_EQ(scenes->getLastShownNotice().kind, 1);
     EXPECT_EQ(scenes->getLastShownNotice().text, "shown");
     EXPECT_TRUE(scenes->getLastShownNotice().wide);
     scenes->setVisibleServerNotice(false);
@@ -468,11 +469,12 @@ TEST_F(SceneManagerTest, TheFriendPollWaitsForTheTutorialStateThenEndsOnce) {
     cTutorialManager::sharedClass()->setTutorialRecvToServer(true);
     frame(2.0f);
     EXPECT_EQ(login->getConnectState(), CONNECTING_STATE_GAME_START);
-    EXPECT_EQ(login->getEndConnectCount(), 1);
     EXPECT_FALSE(global->getFirstFriendDataLoad());
+    // A second end would start the game again, which takes a block of the start.
+    login->setBlockContinueGame(true);
     frame(2.0f);
     frame(2.0f);
-    EXPECT_EQ(login->getEndConnectCount(), 1);  // unscheduled
+    EXPECT_TRUE(login->getBlockContinueGame());  // unscheduled
 }
 
 TEST_F(SceneManagerTest, TopBarCountersFollowTheCurrencyMode) {

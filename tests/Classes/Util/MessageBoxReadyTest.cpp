@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "screens/Platform/KaroQuillstarSManager.h"
+#include "sdk/QuillstarSDK.h"
 #include "ui/CCZqFont.h"
 #include "screens/Script/cScriptSystem.h"
 #include "model/Account/GlobalRecords.h"
@@ -204,6 +205,7 @@ TEST_F(MessageBoxReadyTest, TheChannelConnectChoicesAnswerTheSdk) {
         // The SDK offered every choice, so each answer finds its option.
         for (const char* type : {"LoadChannelConnection", "CreateChannelConnection", "Cancel"})
             KaroQuillstarSManager::sharedClass()->setQVXChannelConnectOption({type, "GooglePlus", "g", "p"});
+        sdk::QuillstarSDK::instance().clearCalls();
         cMessageBox* box = c.show();
         ASSERT_NE(box, nullptr) << c.command;
         EXPECT_EQ(box->getType(), c.type);
@@ -213,7 +215,8 @@ TEST_F(MessageBoxReadyTest, TheChannelConnectChoicesAnswerTheSdk) {
         }
         ASSERT_TRUE(box->sendCommand(c.command)) << c.command;
         EXPECT_EQ(options(), c.answered) << c.command;
-        EXPECT_EQ(KaroQuillstarSManager::sharedClass()->getSessionResetCount(), c.resets);
+        // The logout answer ends the SDK's session.
+        EXPECT_EQ(sdk::QuillstarSDK::instance().count("resetSession"), c.resets) << c.command;
         box->destroyUI();
     }
     // A command that is no button of the box answers nothing and still closes it.

@@ -1,8 +1,15 @@
 // The card sort settings driven through the sort popup's commands, kept under "CardSceneSort",
 // and the inventory extension popup, whose request goes out to the loopback peer.
+#include <algorithm>
+#include <vector>
+
 #include "CardFaceFixture.h"
 #include "CardSceneFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqScrollLayerEx.h"
+#include "screens/Card/cSlotItemLayer.h"
+#include "screens/Card/cItemListLayer.h"
+#include "screens/Card/cCharacterCardEquipLayer.h"
 #include "screens/Card/cCardInvenExtendPopup.h"
 #include "screens/Card/cCharacterCardSortPopup.h"
 #include "engine/UserDefault.h"
@@ -17,11 +24,8 @@ protected:
     static constexpr int kExpansion = 2900;
 
     void SetUp() override {
-        CardSceneTest::SetUp();
-        _ITEM_INFO expansion = itemRow(kExpansion, cCardInvenExtendPopup::kExpansionKind);
-        expansion.duration = 50;
-        expansion.sellPrice = 100;
-        putItems({itemRow(kCardItem, 2, 7), expansion});
+        // The sort popup and, in the same file, the equip tab's card list, which the scene builds
+        // with the tab.
         Spr sort;
         sort.scene("mark");
         for (const char* n : {"class_0", "class_1", "class_2", "class_3", "class_4", "class_5", "class_6",
@@ -37,7 +41,15 @@ protected:
         controls.push_back(Spr::sc("<_scene>select_3"));
         controls.push_back(Spr::sc("<_scene>arrow_3"));
         sort.multi("card_sort", controls);
+        sort.multi("cardList", {Spr::bound(300, 100), Spr::text("<text>cardea"),
+                                R"({"name":"<scroll>card","kind":"script","script":{"text":"v","rect":[0,40,300,0]},"text":"LineItemCount=6"})"});
+        sort.multi("cardList_Item", {Spr::bound(50, 50), Spr::layer("<layer>item", 50, 50)});
         root.put(cCharacterCardSortPopup::kFile, sort.doc(50, 50));
+        CardSceneTest::SetUp();
+        _ITEM_INFO expansion = itemRow(kExpansion, cCardInvenExtendPopup::kExpansionKind);
+        expansion.duration = 50;
+        expansion.sellPrice = 100;
+        putItems({itemRow(kCardItem, 2, 7), expansion});
         Spr extend;
         extend.scene("mark");
         extend.multi("invenextend_pop", {Spr::bound(200, 200), Spr::text("<_text>cost"), Spr::text("<text>info"),
@@ -63,6 +75,15 @@ protected:
         engine::Node* node = sortPopup()->getControl(name);
         return node && node->isVisible();
     }
+    // The cards the equip tab's list shows, in order.
+    std::vector<int64_t> listedCards() {
+        std::vector<int64_t> uids;
+        cCharacterCardListLayer* list = cards->getCardEquipLayer()->getEquipListLayer();
+        if (!list || !list->getScrollLayer()) return uids;
+        for (int i = 0; i < list->getScrollLayer()->getItemCount(); ++i)
+            if (cSlotItemLayer* slot = list->getSlot(i)) uids.push_back(slot->getOwnedUID());
+        return uids;
+    }
 };
 
 TEST_F(SortAndExtend, SortButtonsStepTheirColumnAndReverseOnASecondPress) {
@@ -87,15 +108,23 @@ TEST_F(SortAndExtend, SortButtonsStepTheirColumnAndReverseOnASecondPress) {
 }
 
 TEST_F(SortAndExtend, TheGradeFilterCyclesAndIsNeverStored) {
+    // One card of each grade 1-5, card n of grade n.
+    for (int grade = 1; grade <= 5; ++grade) addCard(grade, kCardItem, grade);
     cards->ShowSortPopup(false);
-    const int before = cards->getSortCardListCount();
     std::vector<int> seen;
     for (int i = 0; i < 8; ++i) {
         press("<btn>grade1");
-        seen.push_back(cards->getGradeFilter());
+        const int filter = cards->getGradeFilter();
+        seen.push_back(filter);
+        // Every change draws the list again with the cards of the filter's grade (6: all).
+        std::vector<int64_t> shown = listedCards();
+        std::sort(shown.begin(), shown.end());
+        std::vector<int64_t> expected;
+        for (int64_t grade = 1; grade <= 5; ++grade)
+            if (filter == cCharacterCardScene::kAllGrades || filter == grade) expected.push_back(grade);
+        EXPECT_EQ(shown, expected) << "filter " << filter;
     }
     EXPECT_EQ(seen, (std::vector<int>{5, 4, 3, 2, 1, 0, 6, 5}));
-    EXPECT_EQ(cards->getSortCardListCount(), before + 8) << "every change re-sorts the lists";
     EXPECT_EQ(storedSort(), 0);
     EXPECT_EQ(cardtest::shownScene(sortPopup()->getControl("<_scene>grade")), "class_5");
 }

@@ -34,6 +34,7 @@
 #include "ui/Text/cStringTable.h"
 #include "engine/Node.h"
 #include "support/HeldRef.h"
+#include "support/ShopFrame.h"
 
 namespace {
 
@@ -350,6 +351,9 @@ TEST_F(CollectionScreen, TheAnnouncementOpensTheCollectionWithItsRowFirst) {
 TEST_F(CollectionScreen, ClosingTheShopOverTheBookShowsItsTabAgain) {
     useRows({collect(4, 1)});
     addCard(1);
+    // Before the book's background loads the same file.
+    testsupport::ShopFrame frame;
+    ASSERT_TRUE(frame.install());
     enter();
     ASSERT_TRUE(bar(1)->sendCommand("<btn>character"));
     engine::Node* before = list()->getItemByIndex(1);

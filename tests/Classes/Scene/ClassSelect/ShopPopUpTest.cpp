@@ -27,6 +27,7 @@
 #include "model/Data/DiceJewelRecords.h"
 #include "model/Data/cDataFileManager.h"
 #include "support/ScopedRestore.h"
+#include "support/ShopFrame.h"
 #include "ui/cImgNumber.h"
 
 namespace classselect {
@@ -311,6 +312,8 @@ namespace {
 // The go-to-shop prompt's OK opens the shop on the tab that sells the currency: family rings
 // (15) have no goods tab and lead to the card packs.
 TEST_F(ShopPopUpTest, TheGoToShopPromptOpensTheShopOnTheCurrencysTab) {
+    testsupport::ShopFrame frame;
+    ASSERT_TRUE(frame.install());
     const struct {
         int kind;
         std::pair<int, int> tabs;
@@ -337,7 +340,6 @@ TEST_F(ShopPopUpTest, ThePurchaseButtonsWaitForTheAnswerBeforeASecondPurchase) {
     ASSERT_NE(popup, nullptr);
     press(popup, "<btn>okBtn2");
     ASSERT_FALSE(link.waitFor(kBuy).empty());
-    EXPECT_TRUE(popup->isAwaitingPurchase());
     EXPECT_FALSE(popup->getControlAsCCZqMenuItemSprite("<btn>okBtn")->isEnabled());
     EXPECT_FALSE(popup->getControlAsCCZqMenuItemSprite("<btn>okBtn2")->isEnabled());
     press(popup, "<btn>okBtn2");
@@ -349,15 +351,15 @@ TEST_F(ShopPopUpTest, ThePurchaseButtonsWaitForTheAnswerBeforeASecondPurchase) {
     const int32_t one = 1;
     std::memcpy(cut.data() + 8, &one, sizeof one);
     ASSERT_TRUE(link.deliver(4102, cut.data(), static_cast<int>(cut.size())));
-    EXPECT_FALSE(popup->isAwaitingPurchase());
+    EXPECT_TRUE(popup->getControlAsCCZqMenuItemSprite("<btn>okBtn")->isEnabled());
     EXPECT_TRUE(popup->getControlAsCCZqMenuItemSprite("<btn>okBtn2")->isEnabled());
     press(popup, "<btn>okBtn2");
     ASSERT_FALSE(link.waitFor(kBuy, 2).empty());
 
     // Without an answer the reply time-out frees them.
-    EXPECT_TRUE(popup->isAwaitingPurchase());
+    EXPECT_FALSE(popup->getControlAsCCZqMenuItemSprite("<btn>okBtn2")->isEnabled());
     for (int i = 0; i < 26; ++i) engine::Director::getInstance()->mainLoop(1.0f);
-    EXPECT_FALSE(popup->isAwaitingPurchase());
+    EXPECT_TRUE(popup->getControlAsCCZqMenuItemSprite("<btn>okBtn")->isEnabled());
     EXPECT_TRUE(popup->getControlAsCCZqMenuItemSprite("<btn>okBtn2")->isEnabled());
 }
 

@@ -12,6 +12,7 @@
 #include "screens/Shop/cItemShopTabPopup.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayerEx.h"
+#include "support/ShopFrame.h"
 
 namespace familytest {
 namespace {
@@ -289,6 +290,8 @@ TEST_F(FamilyHomeAnswersTest, TheRingGoesToTheOwnFamilyOrTheVisitedOneAndSentClo
 TEST_F(FamilyHomeAnswersTest, TheOwnRingReachesTheFamilyTabOfTheItemShopOverTheHome) {
     homeWithRoom();
     ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
+    testsupport::ShopFrame frame;
+    ASSERT_TRUE(frame.install());
     cItemShopTabPopup* shop = cItemShopTabPopup::create();
     ASSERT_NE(shop, nullptr);
     home()->addChild(shop, 0, tagItemShopPopup);

@@ -6,6 +6,7 @@
 #include "screens/Mission/cMissionSlideUI.h"
 #include "screens/Shop/cItemShopTabPopup.h"
 #include "support/HeldRef.h"
+#include "support/ShopFrame.h"
 
 namespace familytest {
 namespace {
@@ -191,6 +192,8 @@ TEST_F(TipTest, TheShopJumpSplitsTheTabAndAStepWithoutGuideKeepsOneButton) {
         int moveTab;
         std::pair<int, int> tabs;
     };
+    testsupport::ShopFrame frame;
+    ASSERT_TRUE(frame.install());
     for (const Case& c : {Case{305, {3, 5}}, Case{0, {0, 4}}}) {
         cMissionTipPopup* popup = cMissionTipPopup::node();
         ASSERT_NE(popup, nullptr);

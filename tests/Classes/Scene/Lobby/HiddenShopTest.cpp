@@ -95,7 +95,6 @@ TEST_F(HiddenShopTest, OffersTakeThePlacesOfTheirCountAndMoreThanThreeFadeAtTheR
         shopOpens(kNow + 600);
         cHiddenShopPopup* shop = openHidden();
         ASSERT_NE(shop, nullptr) << c.count;
-        EXPECT_EQ(shop->getOfferCount(), c.count);
         for (size_t i = 0; i < c.places.size(); ++i)
             EXPECT_NE(slotIn(shop->getControl(c.places[i].c_str()), kFirstPackage + static_cast<int>(i)), nullptr)
                 << c.count << " " << c.places[i];

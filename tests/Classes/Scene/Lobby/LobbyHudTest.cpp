@@ -77,6 +77,7 @@
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/TestRoot.h"
+#include "support/ShopFrame.h"
 
 namespace {
 
@@ -819,6 +820,7 @@ protected:
         bytes << font.rdbuf();
         dir.write("font/test.ttf", bytes.str());
         ZqFileUtils::AddSearchPath(dir.path().c_str());
+        ASSERT_TRUE(shopFrame.install());
     }
     void TearDown() override {
         if (inventory) inventory->setRondelItemManager(saved);
@@ -844,9 +846,8 @@ protected:
         if (!shop) return nullptr;
         shop->setTabInfo(mainTab, 1);
         lobby->addChild(shop, 10, tagItemShopPopup);
-        cShopPuzzleLayer* page = cShopPuzzleLayer::node();
-        if (!page || !page->initShopPuzzleLayer()) return nullptr;
-        shop->addChild(page, 0, tagSHOP_cShopPuzzleLayer_PUZZLE);
+        cShopPuzzleLayer* page = shop->getShopPuzzleLayer();  // built with the shop
+        if (!page) return nullptr;
         slot = cShopPuzzleSlot::node();
         if (!slot || !slot->initShopPuzzleSlot(cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(kWish))) return nullptr;
         if (CCZqScrollLayer* list = page->GetPuzzleScrollLayer()) list->addItem(slot);
@@ -866,6 +867,7 @@ protected:
         return node && node->getChildByTag(0);
     }
 
+    testsupport::ShopFrame shopFrame;
     RondelItemManager items;
     RondelItemManager* saved = nullptr;
     cInventory* inventory = nullptr;
@@ -960,12 +962,23 @@ TEST_F(LobbyHudTest, ANewPlayerRecordRedrawsTheEquippedCardOnTheEquipTabOnly) {
     ASSERT_NE(tab, nullptr);
     std::vector<char> record(sizeof(USERINFO));
     std::memcpy(record.data(), me(), sizeof(USERINFO));
+    // The panel draws from the item table; without an equipped card a redraw empties its card
+    // holder.
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    RondelItemManager items;
+    RondelItemManager* saved = inventory->getRondelItemManager();
+    inventory->setRondelItemManager(&items);
+    testsupport::AtScopeEnd restore([inventory, saved] { inventory->setRondelItemManager(saved); });
+    ASSERT_NE(tab->getEquipCardLayer(), nullptr);
+    engine::Node* holder = tab->getEquipCardLayer()->getControl("<layer>card");
+    ASSERT_NE(holder, nullptr);
     for (const auto& [current, redraws] : {std::pair{cCharacterCardScene::kTabEquip, true},
                                            std::pair{cCharacterCardScene::kTabEnchant, false}}) {
         cards->setCurrentTab(current);
-        const int before = tab->getUpdateEquipCardCount();
+        holder->removeAllChildren();
+        holder->addChild(engine::Node::create());  // the card drawn before
         receive(4106, record);
-        EXPECT_EQ(tab->getUpdateEquipCardCount(), before + (redraws ? 1 : 0)) << "tab " << current;
+        EXPECT_EQ(holder->getChildrenCount() == 0, redraws) << "tab " << current;
     }
 }
 

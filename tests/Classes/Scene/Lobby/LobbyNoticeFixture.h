@@ -12,6 +12,7 @@
 #include "model/Account/cInventory.h"
 #include "model/Data/RondelItemManager.h"
 #include "host/JavaSide.h"
+#include "support/ShopFrame.h"
 
 namespace lobbynotice {
 
@@ -52,6 +53,7 @@ protected:
         ZqFileUtils::AddSearchPath(extra.path().c_str());
         ZqFileUtils::AddSearchPath(dir.path().c_str());
         ZqFileUtils::ClearSearchPath();
+        ASSERT_TRUE(shopFrame.install());
         cStringTable* t = cStringTable::sharedClass();
         for (const auto& kv : std::vector<std::pair<const char*, const char*>>{
                  {"s7555", " ends in ##day##d ##hour##h ##minute##m"}, {"t_rp", "RP %lld"}, {"t_gold", "gold %lld"},
@@ -99,6 +101,8 @@ protected:
     }
 
     testsupport::TempDir extra;
+    // The item shop's frame over the suite's lobby_bg layouts.
+    testsupport::ShopFrame shopFrame;
     RondelItemManager items;
     RondelItemManager* savedItems = nullptr;
     cInventory* inventory = nullptr;

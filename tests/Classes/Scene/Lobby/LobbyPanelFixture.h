@@ -272,6 +272,9 @@ inline void writeLayouts(const testsupport::TempDir& dir) {
     dir.write("spr/room.zqspr", file({multi(busy[0], {}), multi(busy[1], {})}));
     dir.write("spr/lobby_sp_reward.zqspr", file({multi("gift_1", {scene("<btn>normal"), scene("<btn>close")}),
                                                  multi("gift_2", {scene("<btn>close")})}));
+    // The card scene's equip tab panel: the equipped card and the line shown without one.
+    dir.write("spr/lobby_card_character.zqspr",
+              file({multi("main_equipCard", {layer("<layer>card"), text("<text>change_text01", 40)})}));
     dir.write("spr/Championleague.zqspr",
               file({multi("league_best_info", {text("<text>score1"), text("<text>score2", 40), text("<text>classic", 70),
                                                layer("<layer>cp_emblem", 100)})}));

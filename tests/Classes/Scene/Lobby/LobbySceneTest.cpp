@@ -59,6 +59,7 @@
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "support/TestRoot.h"
+#include "support/ShopFrame.h"
 
 namespace {
 
@@ -296,6 +297,8 @@ TEST_F(LobbySceneTest, AnInvalidDeepLinkIsLoggedWithItsCodeAndDropped) {
 
 TEST_F(LobbySceneTest, AShopLinkWaitsForTheOrderQueueThenOpensTheTabAndOnlyMarksTheItem) {
     cPopUpManager* popups = cPopUpManager::sharedClass();
+    testsupport::ShopFrame frame;
+    ASSERT_TRUE(frame.install());
     enterLobby();
     cMessageBox* reward = cMessageBox::ShowMessageBoxNotAddChild(6, "reward", "");
     ASSERT_NE(reward, nullptr);

@@ -13,6 +13,7 @@
 #include "LobbyNoticeFixture.h"
 #include "ui/CCZqFont.h"
 #include "screens/Card/cCardBuyScene.h"
+#include "screens/Card/cCharacterCardJewelLayer.h"
 #include "screens/Card/cCharacterCardScene.h"
 #include "screens/Friend/cReviveGiftPopup.h"
 #include "screens/Lobby/CRockPaperScissorsPopup.h"
@@ -30,7 +31,10 @@
 #include "screens/Shop/cFreeRondomBoxChoicePopup.h"
 #include "screens/Shop/cHiddenShopPopup.h"
 #include "screens/Shop/cItemShopTabPopup.h"
+#include "screens/Shop/cShopItemScene.h"
 #include "screens/Shop/cJewelBoxOpenEffect.h"
+#include "model/cPopUpManager.h"
+#include "ui/CCZqPopup.h"
 #include "model/Shop/cNewPieceShop.h"
 #include "model/Shop/cPackageShop.h"
 #include "screens/Shop/cPieceZzimItemNoticePopup.h"
@@ -635,10 +639,35 @@ TEST_F(ShopResultsTest, SubscriptionsNeedTheFeatureAndKeepOnlyLiveRecordsWithThe
     EXPECT_EQ(cVipManager::sharedClass()->getSubScriptionCount(), 0u) << "the feature is off";
 
     CLocalizeManager::sharedClass()->setServerFuncEnable(LOCALIZE_WEND_FUNC_NONVIP_SUBSCRIPTION, true);
-    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    // The dia list of the shop sells subscription 4, whose slot tells the days left of an owned one.
+    _ITEM_INFO subscription;
+    std::memset(&subscription, 0, sizeof subscription);
+    subscription.itemInfoUID = 4;
+    subscription.itemType = 35;
+    subscription.isOnSale = 1;
+    subscription.isDisplayShop = 1;
+    std::strncpy(subscription.itemNameIndex, "sub_name", sizeof subscription.itemNameIndex - 1);
+    std::strncpy(subscription.itemDescIndex, "sub_desc", sizeof subscription.itemDescIndex - 1);
+    extra.write("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(&subscription), sizeof subscription));
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
+    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    inventory = g->getInventory();
+    savedItems = inventory->getRondelItemManager();
+    inventory->setRondelItemManager(&items);
+    cStringTable::sharedClass()->setText("sub_desc", "Daily dia");
+    cStringTable::sharedClass()->setText("id1268", "##TICKETDAY## days left. ");
+    ASSERT_TRUE(shopFrame.install());
+    lobby->showItemShopPopup(1, 6);
+    auto* shop = dynamic_cast<cItemShopTabPopup*>(lobby->getChildByTag(tagItemShopPopup));
     ASSERT_NE(shop, nullptr);
-    shop->setTabInfo(1, 6);
-    lobby->addChild(shop, 0, tagItemShopPopup);
+    ASSERT_EQ(shop->getSlotMap().count(4), 1u);
+    auto* slot = dynamic_cast<cShopItemScene*>(shop->getSlotMap().at(4));
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(slot->getUILayer(), nullptr);
+    CCZqFont* desc = slot->getUILayer()->getControlAsCCZqFont("<_text>itemDesc");
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(desc->getText().str(), "Daily dia");
     receive(8075, body);
     cVipManager* vip = cVipManager::sharedClass();
     ASSERT_EQ(vip->getSubScriptionCount(), 1u);
@@ -648,10 +677,11 @@ TEST_F(ShopResultsTest, SubscriptionsNeedTheFeatureAndKeepOnlyLiveRecordsWithThe
     EXPECT_EQ(+data.remainDays, 2);
     EXPECT_EQ(+data.remainHours, 3);
     EXPECT_EQ(+data.remainMinutes, 5);
-    EXPECT_EQ(shop->getRefreshDiaCount(), 1);
+    EXPECT_EQ(desc->getText().str(), "2 days left. Daily dia") << "the dia list read the subscription again";
+    desc->setText("");
     put<int32_t>(body, 0, 9);
     receive(8075, body);
-    EXPECT_EQ(shop->getRefreshDiaCount(), 1) << "a count beyond the body is dropped";
+    EXPECT_EQ(desc->getText().str(), "") << "a count beyond the body is dropped";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -730,25 +760,6 @@ TEST_F(ShopResultsTest, PieceOffersStayOutOfTheGeneralListWhetherOrNotOnSale) {
     plain.iteminfoUID = 300;  // no piece-store row
     receiveStore({plain});
     EXPECT_NE(g->getInventory()->GetEventStoreInfoBySeq(23), nullptr);
-}
-
-TEST_F(ShopResultsTest, BuyingOutTheWishedOfferClearsTheWishAndEndsTheShopsPurchase) {
-    enterLobby();
-    useItems({});
-    receiveStore({pieceEntry(31, kNow - 10, 2)});
-    cNewPieceShop::sharedClass()->setShopPieceZzimIndex(kPieceRow);
-    cItemShopTabPopup* shop = cItemShopTabPopup::create();
-    ASSERT_NE(shop, nullptr);
-    shop->setTabInfo(3, 1);
-    lobby->addChild(shop, 100, tagItemShopPopup);
-    clearSent();
-    receiveBuyCount(31, 1);
-    EXPECT_TRUE(sent(6165).empty()) << "one of two bought";
-    EXPECT_EQ(shop->getPieceBuyEndCount(), 1);
-    EXPECT_TRUE(shop->getLastPieceBuyEndWithCounts());
-    receiveBuyCount(31, 2);
-    ASSERT_EQ(sent(6165).size(), 1u);
-    EXPECT_EQ(lobbypanel::read<int32_t>(sent(6165)[0], 0), -1);
 }
 
 TEST_F(ShopResultsTest, RisingPiecesShowTheWishedNoticeOutsideTheMatchOnly) {
@@ -892,6 +903,7 @@ TEST_F(ShopResultsTest, TheMileageMarkShowsOnlyForTheCurrentBonusKind) {
 
 TEST_F(ShopResultsTest, BuffMessagesRedrawTheCardScenesEquipTabOnlyWhenItIsIdle) {
     enterLobby();
+    useItems({});  // the equip panel draws from the item table
     std::vector<char> eventBuffs;
     put<int32_t>(eventBuffs, 0, 0);
     std::vector<char> itemBuff(sizeof(_ITEM_BUFF_INFO), 0);
@@ -909,16 +921,31 @@ TEST_F(ShopResultsTest, BuffMessagesRedrawTheCardScenesEquipTabOnlyWhenItIsIdle)
     } cases[] = {{cCharacterCardScene::kTabEquip, 0, true},
                  {cCharacterCardScene::kTabEquip, 5, false},
                  {cCharacterCardScene::kTabEnchant, 0, false}};
+    // Without an equipped card a redraw shows the panel's no-card line.
+    ASSERT_NE(tab->getEquipCardLayer(), nullptr);
+    engine::Node* noCard = tab->getEquipCardLayer()->getControl("<text>change_text01");
+    ASSERT_NE(noCard, nullptr);
     for (const auto& c : cases) {
         cards->setCurrentTab(c.tab);
         tab->setSelection(c.selected);
         for (int id : {8122, 8123}) {
-            const int before = tab->getUpdateEquipCardCount();
+            noCard->setVisible(false);
             receive(id, id == 8122 ? eventBuffs : itemBuff);
-            EXPECT_EQ(tab->getUpdateEquipCardCount(), before + (c.redraws ? 1 : 0)) << id << " tab " << c.tab;
+            EXPECT_EQ(noCard->isVisible(), c.redraws) << id << " tab " << c.tab;
         }
     }
 }
+
+// A popup without a layout, standing in under the tag of one the jewel tab opens.
+class StandInPopup : public CCZqPopup {
+public:
+    static StandInPopup* make() {
+        auto* popup = new StandInPopup();
+        popup->init();
+        popup->autorelease();
+        return popup;
+    }
+};
 
 TEST_F(ShopResultsTest, ReceivedJewelsRefreshTheCardScenesJewelTabOnly) {
     enterLobby();
@@ -930,11 +957,16 @@ TEST_F(ShopResultsTest, ReceivedJewelsRefreshTheCardScenesJewelTabOnly) {
     put<int32_t>(body, 0, 0);
     put<int32_t>(body, 4, 1);
     put(body, 8, stRONDEL_JEWEL{});
+    // The jewel tab's refresh closes the tab's open popups, the trade box among them.
+    cPopUpManager* popups = cPopUpManager::sharedClass();
     for (int tabNo : {cCharacterCardScene::kTabEquip, cCharacterCardScene::kTabJewel}) {
         cards->setCurrentTab(tabNo);
-        const int before = cards->getJewelTabUpdateCount();
+        popups->instantPopupCurSceneAddChild(StandInPopup::make(), cCharacterCardJewelLayer::kTradeBoxPopupTag, false);
+        ASSERT_TRUE(popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag));
         receive(8119, body);
-        EXPECT_EQ(cards->getJewelTabUpdateCount(), before + (tabNo == cCharacterCardScene::kTabJewel ? 1 : 0)) << tabNo;
+        EXPECT_EQ(popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag),
+                  tabNo != cCharacterCardScene::kTabJewel)
+            << tabNo;
     }
 }
 

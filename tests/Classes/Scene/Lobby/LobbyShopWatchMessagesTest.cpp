@@ -446,10 +446,12 @@ TEST_F(ShopWatchMessagesTest, ACompletedEventClosesAtTheNextZoneMidnightWhenThat
     lobby->UpdateCommonAttendProgressCloseTime();
     EXPECT_EQ(lobby->GetCommonAttendEffectiveClose(1), clock + 4 * 3600);
     EXPECT_TRUE(lobby->GetIsActiveCommonAttendaceEvent(1));
-    EXPECT_EQ(lobby->getAttendCloseRuns(), 0);
-    // The one-shot timer closes the event at the zone midnight.
-    frames(4 * 60 * 60 / 30 + 2, 30.0f);
-    EXPECT_EQ(lobby->getAttendCloseRuns(), 1);
+    // The one-shot timer closes the event at the zone midnight, which cancels its reminders.
+    host::JavaSide::reset();
+    frames(4 * 60 * 60 / 30 - 2, 30.0f);
+    EXPECT_TRUE(host::JavaSide::instance()->getCancelled().empty());
+    frames(4, 30.0f);
+    EXPECT_FALSE(host::JavaSide::instance()->getCancelled().empty());
 
     // An event whose own end is earlier keeps it.
     addProgress(7, clock - 60, clock + 600);

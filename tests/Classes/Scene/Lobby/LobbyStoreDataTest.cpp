@@ -421,6 +421,19 @@ TEST_F(VipTest, TimeLeftUsesWholeTimesAndTheExpiryNoticeIsQueued) {
 
 namespace {
 
+// The sort menu's order and kind list, found where its layout placed it.
+CCZqUILayer* sortList(ItemShopSortMenu* menu) {
+    CCZqUILayer* main = menu->getMainLayer();
+    engine::Node* holder = main ? main->getControl("<layer>shop_sorting_tab") : nullptr;
+    for (engine::Node* parent : {holder, static_cast<engine::Node*>(main)})
+        for (engine::Node* child : parent ? parent->getChildren() : std::vector<engine::Node*>{})
+            if (auto* layer = dynamic_cast<CCZqUILayer*>(child))
+                if (std::string(layer->getMultiSceneName().c_str()) == "shop_sorting_tab") return layer;
+    return nullptr;
+}
+// Open, the menu shows the button that closes the list.
+bool sortMenuOpen(ItemShopSortMenu* menu) { return menu->getMainLayer()->getControl("<btn>list_open")->isVisible(); }
+
 // The family tab's sort menu: choices keep each other, the list opens and closes through its
 // two buttons, and the default set sorts once by new and all.
 TEST_F(StoreDataTest, TheSortMenuKeepsOrderAndKindApartAndDefaultsToNewAndAll) {
@@ -432,7 +445,7 @@ TEST_F(StoreDataTest, TheSortMenuKeepsOrderAndKindApartAndDefaultsToNewAndAll) {
                                                              scene("<btn>all", "panel", 70), scene("<btn>stand", "panel", 80),
                                                              scene("<btn>sofa", "panel", 90), scene("<btn>tea_table", "panel", 100),
                                                              scene("<btn>drawer", "panel", 110)})}));
-    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(shopFrame.install());
     ItemShopSortMenu* menu = ItemShopSortMenu::create();
     ASSERT_NE(menu, nullptr);
     std::vector<std::vector<int>> sorts;
@@ -441,15 +454,16 @@ TEST_F(StoreDataTest, TheSortMenuKeepsOrderAndKindApartAndDefaultsToNewAndAll) {
     menu->setOpenCallback([&opened](const engine::Rect&) { ++opened; });
     menu->setCloseCallback([&closed](const engine::Rect&) { ++closed; });
     menu->SetDefaultMenu();
-    EXPECT_FALSE(menu->isOpen());
+    ASSERT_NE(sortList(menu), nullptr);
+    EXPECT_FALSE(sortMenuOpen(menu));
     EXPECT_EQ(sorts, (std::vector<std::vector<int>>{{0, 0, 1}}));
     EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(menu->getListLayer()->isVisible());
+    EXPECT_FALSE(sortList(menu)->isVisible());
     auto press = [menu](const char* name) { menu->OnCommand(nullptr, const_cast<char*>(name)); };
     press("<btn>list_close");
-    EXPECT_TRUE(menu->isOpen());
+    EXPECT_TRUE(sortMenuOpen(menu));
     EXPECT_EQ(opened, 1);
-    EXPECT_TRUE(menu->getListLayer()->isVisible());
+    EXPECT_TRUE(sortList(menu)->isVisible());
     EXPECT_TRUE(menu->getMainLayer()->getControl("<btn>list_open")->isVisible());
     EXPECT_FALSE(menu->getMainLayer()->getControl("<btn>list_close")->isVisible());
     press("<btn>drawer");
@@ -457,7 +471,7 @@ TEST_F(StoreDataTest, TheSortMenuKeepsOrderAndKindApartAndDefaultsToNewAndAll) {
     EXPECT_EQ(sorts.back(), (std::vector<int>{1, 4, 0}));
     EXPECT_EQ(sorts[1], (std::vector<int>{0, 4, 2}));
     press("<btn>list_open");
-    EXPECT_FALSE(menu->isOpen());
+    EXPECT_FALSE(sortMenuOpen(menu));
     EXPECT_EQ(closed, 2);
     // The drawer kind keeps furniture 8000-8999 only.
     EXPECT_TRUE(ItemShopSortMenu::IsFurnitureOfKind(4, 8000));
@@ -556,7 +570,7 @@ namespace {
 TEST_F(StoreDataTest, TheCouponButtonOpensTheSdksCouponViewOnce) {
     enterLobby();
     ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
-    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(shopFrame.install());
     cItemShopTabPopup* shop = cItemShopTabPopup::create();
     ASSERT_NE(shop, nullptr);
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true);

@@ -21,6 +21,9 @@
 #include "model/cOption.h"
 #include "model/cTutorialManager.h"
 #include "model/cUtil.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/SkillRecords.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -54,6 +57,21 @@ protected:
         auto* notice = dynamic_cast<CCZqResizablePopupEx*>(popup(cUtil::kGuideNoticeTag));
         return notice && notice->getBodyTextControl() ? notice->getBodyTextControl()->getText().c_str() : std::string();
     }
+    // The layout of the page that shows (1-4), 0 when none does.
+    int shownLayout() {
+        for (int kind = 1; kind <= 4; ++kind)
+            if (engine::Node* layout = page()->getChildByTag(kind); layout && layout->isVisible()) return kind;
+        return 0;
+    }
+    // The slide number of the side menu's highlighted entry, 0 when none is.
+    int highlightedSlide() {
+        CCZqUILayerEx* layout = page()->getLayoutLayer();
+        CCZqScrollLayer* menu = layout ? layout->getControlAsCCZqScrollLayer("<scroll>scroll_layer_category") : nullptr;
+        for (int i = 0; menu && i < menu->getItemCount(); ++i)
+            if (auto* entry = dynamic_cast<cShopPuzzleSideMenuSlot*>(menu->getItemByIndex(i)))
+                if (visible(entry, "<btn>item_piece_s")) return entry->GetSildeNumber();
+        return 0;
+    }
     static bool buyEnabled(cShopPieceItemBuyPopup* buy) {
         auto* button = dynamic_cast<engine::MenuItem*>(buy->getContent()->getControl("<btn>piece_buy"));
         return button && button->isEnabled();
@@ -75,12 +93,12 @@ TEST_F(PieceShopPageTest, TheListFollowsTheLayoutsSideMenuAndTheDisplayOrder) {
     ASSERT_NE(openShop(1), nullptr);
     ASSERT_NE(page(), nullptr);
     // Layout 2 without second-level rows: no slide is selected, only side menu 0 is listed.
-    EXPECT_EQ(page()->getCurrentLayout(), 2);
-    EXPECT_EQ(page()->getSelectedSlide(), 0);
+    EXPECT_EQ(shownLayout(), 2);
+    EXPECT_EQ(highlightedSlide(), 0);
     EXPECT_EQ(listed(), (std::vector<int>{102, 101}));
 
     cItemShopTabPopup::getCurrentScenePopup()->UpdateTab(3, 2);
-    EXPECT_EQ(page()->getCurrentLayout(), 3);
+    EXPECT_EQ(shownLayout(), 3);
     CCZqScrollLayer* menu = page()->getLayoutLayer()->getControlAsCCZqScrollLayer("<scroll>scroll_layer_category");
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->getItemCount(), 2);
@@ -89,12 +107,12 @@ TEST_F(PieceShopPageTest, TheListFollowsTheLayoutsSideMenuAndTheDisplayOrder) {
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->GetSildeNumber(), 1) << "sorted by slide number";
     EXPECT_EQ(label(first, "<_text>tab_text"), "First");
-    EXPECT_EQ(page()->getSelectedSlide(), 1);
+    EXPECT_EQ(highlightedSlide(), 1);
     EXPECT_EQ(listed(), (std::vector<int>{201}));
     EXPECT_EQ(page()->GetPuzzleScrollLayer()->getItemByTag(cShopPuzzleLayer::kBannerItemTag), nullptr) << "its banner is -1";
 
     press(second, "<btn>item_piece");
-    EXPECT_EQ(page()->getSelectedSlide(), 3);
+    EXPECT_EQ(highlightedSlide(), 3);
     EXPECT_TRUE(visible(second, "<btn>item_piece_s"));
     EXPECT_FALSE(visible(first, "<btn>item_piece_s"));
     EXPECT_EQ(listed(), (std::vector<int>{203, 202}));
@@ -103,7 +121,7 @@ TEST_F(PieceShopPageTest, TheListFollowsTheLayoutsSideMenuAndTheDisplayOrder) {
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(page()->GetPuzzleScrollLayer()->getItemByIndex(0), banner);
     EXPECT_NE(banner->getChildByTag(0), nullptr);
-    EXPECT_EQ(page()->getShownProductCount(), 2);
+    EXPECT_EQ(page()->GetPuzzleScrollLayer()->getItemCount(), 3) << "two products and the banner";
 }
 
 TEST_F(PieceShopPageTest, BannersRotateEveryThreeSecondsSkippingEmptyStepsAndNoneRunWithoutScenes) {
@@ -168,8 +186,8 @@ TEST_F(PieceShopPageTest, GoingToTheWishSwitchesCategoryAndSideMenuAndScrollsToI
     ASSERT_NE(openShop(1), nullptr);
     receiveWish(221);  // the last of slide 3 in category 2
     press(page()->getTabBar(), "<btn>go");
-    EXPECT_EQ(page()->getCurrentCategory(), 2);
-    EXPECT_EQ(page()->getSelectedSlide(), 3);
+    EXPECT_EQ(shownLayout(), 3) << "category 2's layout";
+    EXPECT_EQ(highlightedSlide(), 3);
     EXPECT_TRUE(visible(page()->getTabBar(), "<scene>piece_item_d"));
     EXPECT_EQ(listed().size(), 12u);
     EXPECT_NE(slotOf(221), nullptr);
@@ -394,6 +412,65 @@ TEST_F(PieceShopPageTest, OnePressSendsOnePurchaseAndACountLimitedProductClosesW
     receiveNewMail();
     EXPECT_EQ(buyPopup(), nullptr) << "an unlimited product closes at the answer";
     EXPECT_NE(popup(tagPOPMGR_instant_cShopPopUp), nullptr);
+}
+
+// Buy counts that use up the wished offer clear the wish on the server; every count ends the
+// shop's purchase, which closes the count-limited product's buy popup.
+TEST_F(PieceShopPageTest, BuyingOutTheWishedOfferClearsTheWishAndEndsTheShopsPurchase) {
+    enterLobby();
+    useCategories({{1, 4}});
+    useRows({row(401, 1, 0, 0, 1, 50)});
+    receiveStore({sale(401, 41, kNow - 10, kNow + 1000, 2)});
+    cNewPieceShop::sharedClass()->setShopPieceZzimIndex(401);
+    ASSERT_NE(openShop(1), nullptr);
+    ASSERT_NE(openBuy(401), nullptr);
+    clearSent();
+    receiveBuyCount(41, 1);
+    EXPECT_TRUE(sent(6165).empty()) << "one of two bought";
+    EXPECT_EQ(buyPopup(), nullptr);
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cShopPopUp);
+    ASSERT_NE(openBuy(401), nullptr);
+    receiveBuyCount(41, 2);
+    ASSERT_EQ(sent(6165).size(), 1u);
+    EXPECT_EQ(read<int32_t>(sent(6165)[0], 0), -1);
+    EXPECT_EQ(buyPopup(), nullptr);
+}
+
+// A lucky-item box bought from the piece shop is answered to the lucky-item scene, which ends the
+// shop's purchase: an unlimited product's buy popup closes, a count-limited one waits for its
+// counts with its button free again.
+TEST_F(PieceShopPageTest, ABoxAnswerEndsThePieceShopsPurchase) {
+    enterLobby();
+    useCategories({{1, 4}});
+    useRows({row(401, 1, 0, 0, 1, 50), row(402, 1, 0, 1, 0, 30)});
+    receiveStore({sale(401, 41, kNow - 10, kNow + 1000, 2), sale(402, 42, kNow - 10, kNow + 1000)});
+    _SKILL_STORE_INFO store{};
+    store.storeIndex = 12;
+    store.probabilityIndex = -1;  // no draw result to show
+    extra.write("Data/SkillStore.dat", std::string(reinterpret_cast<const char*>(&store), sizeof store));
+    ZqFileUtils::ClearSearchPath();
+    SkillManager skills;
+    ASSERT_TRUE(skills.LoadSkillStoreList("Data/SkillStore.dat"));
+    SkillManager* kept = inventory->getSkillManager();
+    inventory->setSkillManager(&skills);
+    testsupport::AtScopeEnd restore([this, kept] { inventory->setSkillManager(kept); });
+    auto boxAnswer = [this] {
+        std::vector<char> body(12, 0);
+        put<int32_t>(body, 4, 12);  // the store, no records
+        receive(4223, body);
+    };
+    ASSERT_NE(openShop(1), nullptr);
+    cShopPieceItemBuyPopup* buy = openBuy(401);
+    ASSERT_NE(buy, nullptr);
+    press(buy->getContent(), "<btn>piece_buy");
+    EXPECT_FALSE(buyEnabled(buy));
+    boxAnswer();
+    EXPECT_EQ(buyPopup(), buy) << "a count-limited product waits for its counts";
+    EXPECT_TRUE(buyEnabled(buy));
+    buy->closePopup(nullptr);
+    ASSERT_NE(openBuy(402), nullptr);
+    boxAnswer();
+    EXPECT_EQ(buyPopup(), nullptr);
 }
 
 TEST_F(PieceShopPageTest, ARefusedOrUnansweredPurchaseLetsTheButtonGoAndTheClientGrantsNothing) {

@@ -28,6 +28,8 @@
 #include "model/cPopUpManager.h"
 #include "screens/Common/cStaticScheduler.h"
 #include "model/cTutorialManager.h"
+#include "sdk/QuillstarSDK.h"
+#include "ui/cPreLoadManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -39,6 +41,17 @@ constexpr int64_t kDeviceNow = 1700000000;
 template <class T>
 void put(std::vector<char>& body, size_t at, T value) {
     std::memcpy(body.data() + at, &value, sizeof value);
+}
+
+// Whether the start of the game asked the preload manager for the lobby's files.
+bool lobbyFilesRequested() {
+    cPreLoadManager* preloads = cPreLoadManager::sharedClass();
+    ZqAutoUnlock hold(preloads->getLock());
+    for (const char* file : cLoginScene::kPreLoadFiles) {
+        auto it = preloads->getDataList()->find(file);
+        if (it == preloads->getDataList()->end() || it->second.scene != SCENE_LOBBY) return false;
+    }
+    return true;
 }
 
 // A login acceptance: the player block, the week, the server time, the s-point limit, the zone.
@@ -159,6 +172,7 @@ TEST_F(LoginAnswersTest, AStayReconnectKeepsTheBoardTablesButRestartsTheTimers) 
 }
 
 TEST_F(LoginAnswersTest, TheNewbieFlagLeadsToCharacterCreationEvenWithTutorialsOpen) {
+    sdk::QuillstarSDK::instance().clearCalls();
     cGlobal* g = cGlobal::sharedClass();
     logintest::giveBoardTables();
     USERINFO user{};
@@ -168,10 +182,11 @@ TEST_F(LoginAnswersTest, TheNewbieFlagLeadsToCharacterCreationEvenWithTutorialsO
     EXPECT_TRUE(g->getOption()->getVideoGuide());
     settle();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_CHARCREATE);
-    EXPECT_EQ(login->getPromotionViewCount(), 0);
+    EXPECT_EQ(sdk::QuillstarSDK::instance().count("displayPromotionView"), 0);
 }
 
 TEST_F(LoginAnswersTest, ChangeLobbySceneNeedsTheTablesAndDoesNothingInTheLobby) {
+    sdk::QuillstarSDK::instance().clearCalls();
     cGlobal* g = cGlobal::sharedClass();
     USERINFO user{};
     g->SetMyPlayerInfo(&user);
@@ -187,16 +202,16 @@ TEST_F(LoginAnswersTest, ChangeLobbySceneNeedsTheTablesAndDoesNothingInTheLobby)
     login->ChangeLobbyScene();
     settle();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
-    EXPECT_EQ(login->getPromotionViewCount(), 0);
+    EXPECT_EQ(sdk::QuillstarSDK::instance().count("displayPromotionView"), 0);
 }
 
 TEST_F(LoginAnswersTest, TheBlockContinueFlagStopsExactlyOneStart) {
     login->setBlockContinueGame(true);
     login->StartGame();
     EXPECT_FALSE(login->getBlockContinueGame());
-    EXPECT_EQ(login->getPreLoadCount(), 0);
+    EXPECT_FALSE(lobbyFilesRequested());
     login->StartGame();
-    EXPECT_EQ(login->getPreLoadCount(), 1);
+    EXPECT_TRUE(lobbyFilesRequested());
 }
 
 TEST_F(LoginAnswersTest, SeasonsLeaguesAndRewardsReachTheLeagueManager) {
@@ -293,7 +308,8 @@ TEST_F(LoginAnswersTest, TheFirstFriendLoadSendsTheFriendAndInviteListsAndEndsTh
     scenes->GetFriendList();
     cTutorialManager::sharedClass()->setTutorialRecvToServer(true);
     engine::Director::getInstance()->mainLoop(2.0f);
-    EXPECT_EQ(login->getEndConnectCount(), 1);
+    // The connection ended: the last progress step, and the start it makes took the block.
+    EXPECT_EQ(login->getConnectState(), CONNECTING_STATE_GAME_START);
     EXPECT_FALSE(login->getBlockContinueGame());
     EXPECT_FALSE(g->getFirstFriendDataLoad());
 }

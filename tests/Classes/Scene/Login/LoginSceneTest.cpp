@@ -18,7 +18,6 @@ TEST(LoginScene, SceneHoldsTheLayerWithItsIdAndKeepsTheProgress) {
     EXPECT_EQ(login->getConnectState(), 5);
     login->EndConnect();
     EXPECT_EQ(login->getConnectState(), CONNECTING_STATE_GAME_START);
-    EXPECT_EQ(login->getEndConnectCount(), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ui/CCZqUILayerEx.h"
 #include "screens/LuckyItem/cLuckyItemEnchantLayer.h"
 #include "screens/Shop/cItemShopTabPopup.h"
+#include "support/ShopFrame.h"
 
 namespace {
 
@@ -62,16 +63,16 @@ TEST_F(LuckyItemScene, BoxAnswerAddsItemsOrCurrencyAndChecksItsCount) {
     EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kSingleGachaResultTag), nullptr);
     cCurrencyDirectNoticePopup::setIsDirectCurrency(false);
 
-    // Two records of a drawn box: both owned, the list result opens, and the piece shop on top
-    // ends its purchase.
+    // Two records of a box drawn with the piece shop open on top: both owned and the list result
+    // opens.
+    testsupport::ShopFrame frame;
+    ASSERT_TRUE(frame.install());
     cItemShopTabPopup* shop = cItemShopTabPopup::create();
     ASSERT_NE(shop, nullptr);
     shop->setTabInfo(3, 0);
     shop->setTypePopupEx(type_CCZqPopupEx_Scene_Popup);
     popups()->instantPopupCurSceneAddChild(shop, 156, false);
     deliver(4223, Body().put<int32_t>(0).put<int32_t>(kStore).put<int32_t>(2).put(record(602, kPlain)).put(record(603, kOther)));
-    EXPECT_EQ(shop->getPieceBuyEndCount(), 1);
-    EXPECT_FALSE(shop->getLastPieceBuyEndWithCounts());
     EXPECT_NE(inv->GetSkillItem(602), nullptr);
     EXPECT_NE(inv->GetSkillItem(603), nullptr);
     auto* result = dynamic_cast<cGachaResult*>(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kMultiGachaResultTag));

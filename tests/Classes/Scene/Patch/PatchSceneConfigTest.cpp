@@ -2,6 +2,10 @@
 // master address and the keys of the client configuration, and the managers it re-initialises.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <string>
+
 #include "screens/Login/cLoginScene.h"
 #include "client/cNet.h"
 #include "screens/Platform/BluetoothInterface.h"
@@ -37,6 +41,8 @@
 #include "model/cTutorialManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "zqrender/ZqFileUtils.h"
+#include "Classes/Scene/ManagerEntries.h"
 #include "support/HeldRef.h"
 #include "support/TempDir.h"
 #include "support/SceneTransition.h"
@@ -229,15 +235,23 @@ TEST_F(PatchSceneConfig, TheCollectionSceneReloadsItsStateWithTheLoginChange) {
     // collection scene: this test follows the one it added.
     patch->setFirstConnect(false);
     patch->setSceneRestore(false);
+    // The reload reads the player's announced collections from their file.
+    auto storeAnnounced = [](const char* text) {
+        const std::string path = cCollectionScene::NotifiedFilePath();
+        ASSERT_TRUE(ZqFileUtils::CreateFolder(ZqFileUtils::ExtractFolder(path.c_str()).c_str()));
+        std::ofstream(path, std::ios::trunc) << text;
+    };
+    storeAnnounced("4.");
     patch->onCreateSession(false);
-    EXPECT_EQ(collection->getLoadCount(), 1);
+    EXPECT_EQ(collection->getNotifiedCollections(), (std::set<int>{4}));
+    storeAnnounced("5.");
     serve(R"({"ServerState":"on"})", R"({"NoticeWebViewURL":"https://n"})");
     patch->onCreateSession(false);
-    EXPECT_EQ(collection->getLoadCount(), 1);  // waits for the page
+    EXPECT_EQ(collection->getNotifiedCollections(), (std::set<int>{4}));  // waits for the page
     auto* page = static_cast<cWebViewPopup*>(patch->getChildByTag(cPatchScene::kNoticeWebViewTag));
     ASSERT_NE(page, nullptr);
     page->sendCommand("<btn>close");
-    EXPECT_EQ(collection->getLoadCount(), 2);
+    EXPECT_EQ(collection->getNotifiedCollections(), (std::set<int>{5}));
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);
 }
 
@@ -300,33 +314,28 @@ TEST_F(PatchSceneConfig, MissingConfigurationActsWithEveryKeyAbsent) {
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);
 }
 
-TEST_F(PatchSceneConfig, SetConfigTakesTheLocaleAndReinitialisesTheManagersInOrder) {
+TEST_F(PatchSceneConfig, SetConfigTakesTheLocaleAndReinitialisesTheManagers) {
     serve(R"({"ServerState":"on"})", "{}");
     CLocalizeManager::sharedClass()->SetLocaleUserWant("tr");
+    cGlobal* global = cGlobal::sharedClass();
+    ASSERT_NE(global->getInventory(), nullptr);
+    // The word filter loads its list when it has none: one word in the downloaded content of the
+    // wanted locale, where the files come from once the locale is set.
+    const int32_t length = 3;
+    ASSERT_TRUE(root.write("_LanguagePack/tr/Data/Badfilter.dat", std::string(reinterpret_cast<const char*>(&length), 4) + "bad"));
+    ASSERT_EQ(global->getBadFilter()->getWordCount(), 0u);
+    managerentries::put();
+    const std::vector<std::string> all = {"inventory",   "item buffs",  "jewels",      "missions",   "albums",
+                                          "lucky mileage", "buff system", "event store", "piece shop", "tutorials",
+                                          "world tour",  "family",      "lucky items"};
+    ASSERT_EQ(managerentries::kept(), all);
     patch->onCreateSession(false);
     EXPECT_EQ(CLocalizeManager::sharedClass()->GetLocale(), "tr");
     EXPECT_EQ(KaroQuillstarSManager::sharedClass()->getLanguage(), "tr_TR");
-    cGlobal* global = cGlobal::sharedClass();
-    ASSERT_NE(global->getInventory(), nullptr);
-    const std::vector<int> stamps = {
-        global->getBadFilter()->getInitStamp(),
-        global->getInventory()->getInitStamp(),
-        cItemBuffManager::sharedClass()->getInitStamp(),
-        cMissionManager::sharedClass()->getInitStamp(),
-        cJewelManager::sharedClass()->getInitStamp(),
-        cAlbumManager::sharedClass()->getInitStamp(),
-        cLuckyMileageSystem::sharedClass()->getInitStamp(),
-        cBuffSystemManager::sharedClass()->getInitStamp(),
-        cEventStoreData::sharedClass()->getInitStamp(),
-        cNewPieceShop::sharedClass()->getInitStamp(),
-        cTutorialManager::sharedClass()->getInitStamp(),
-        cWorldTourDataManager::sharedClass()->getInitStamp(),
-        cFamilyManager::sharedClass()->getInitStamp(),
-        cLuckyItemManager::sharedClass()->getInitStamp(),
-        cBuffSystemManager::sharedClass()->getLoadBuffInfoStamp(),
-    };
-    for (size_t i = 1; i < stamps.size(); ++i) EXPECT_EQ(stamps[i], stamps[i - 1] + 1) << i;
-    EXPECT_GT(stamps[0], 0);
+    EXPECT_EQ(global->getBadFilter()->getWordCount(), 1u);
+    EXPECT_TRUE(managerentries::kept().empty()) << ::testing::PrintToString(managerentries::kept());
+    // The buff system's clear came before its file was read again.
+    EXPECT_TRUE(managerentries::seenBuffsReadAgain());
     EXPECT_EQ(cMissionManager::sharedClass()->getInitMode(), 1);
     // The inventory's Init reloaded the tables and took the managers.
     EXPECT_EQ(global->getInventory()->getRondelItemManager(), gDataFileMan->getRondelItem());

@@ -1,16 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "screens/Patch/KaroPatchManager_Vestan.h"
 #include "screens/Patch/PracticeDiceControl.h"
 #include "screens/Patch/cPatchScene.h"
 #include "screens/Patch/cPatchSceneWidgets.h"
 #include "engine/Director.h"
+#include "engine/Ref.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/TestRoot.h"
 
 namespace {
+
+// The patch scene's side of the control: the throw counts it is told.
+class PressRecorder : public engine::Ref {
+public:
+    void onPress(int count) { counts.push_back(count); }
+    std::vector<int> counts;
+};
 
 constexpr int64_t kMiB = 1048576;
 
@@ -83,7 +92,6 @@ TEST_F(PatchSceneScreenFixture, EveryThirdDicePressBeforeThePatchAsksAgain) {
         if (scene->getChildByTag(cPatchScene::kAskMessageTag)) asked.push_back(press);
     }
     EXPECT_EQ(asked, std::vector<int>({3, 6, 9}));
-    EXPECT_EQ(dice->getPressCount(), 9);
     // A second call keeps the one control.
     scene->showLoadingType();
     EXPECT_EQ(dice, scene->getChildByTag(cPatchScene::kDiceControlTag));
@@ -101,14 +109,17 @@ TEST_F(PatchSceneScreenFixture, AThrowKeepsTheGameRunningUntilItsEffectsEnd) {
     PracticeDiceControl* dice = PracticeDiceControl::node();
     ASSERT_NE(dice, nullptr);
     dice->retain();
+    auto* presses = new PressRecorder();
+    dice->setPressTarget(presses, &PressRecorder::onPress);
     dice->pressDice();
     EXPECT_FALSE(dice->isGameRunning());  // a count only
-    EXPECT_EQ(dice->getPressCount(), 1);
+    EXPECT_EQ(presses->counts, std::vector<int>{1});
     dice->getDiceBtn()->selected();
     EXPECT_TRUE(dice->isGameRunning());
     dice->enableGame(false);
     EXPECT_TRUE(dice->isGameRunning());  // disabling lets the turn finish
     dice->release();
+    presses->release();
 }
 
 TEST(PatchSceneTips, ATipRecordGivesItsPictureAndTextKey) {

@@ -9,11 +9,19 @@
 #include "screens/Patch/PracticeDiceControl.h"
 #include "model/Data/cDataFileManager.h"
 #include "engine/Director.h"
+#include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/TestRoot.h"
 
 namespace {
+
+// The patch scene's side of the control: the throw counts it is told.
+class PressRecorder : public engine::Ref {
+public:
+    void onPress(int count) { counts.push_back(count); }
+    std::vector<int> counts;
+};
 
 TEST(PracticeDiceRules, TheGaugeGivesTwoAtTheEndsAndTwelveAtTheTop) {
     struct Case {
@@ -61,13 +69,16 @@ protected:
         control = PracticeDiceControl::node();
         ASSERT_NE(control, nullptr);
         scene->addChild(control);
+        control->setPressTarget(presses, &PressRecorder::onPress);
     }
     void TearDown() override {
+        presses->release();
         PracticeDiceControl::SetRandomSeed(-1);
         cDiceObject::SetRandomSeed(-1);
         ZqFileUtils::RemoveAllSearchPaths();
         testsupport::resetFileUtils();
     }
+    PressRecorder* presses = new PressRecorder();
     static engine::Director* director() { return engine::Director::getInstance(); }
     static void run(float seconds) {
         for (float t = 0; t < seconds; t += 0.05f) director()->mainLoop(0.05f);
@@ -143,7 +154,7 @@ TEST_F(PracticeDiceTest, ATurnLightsTheTargetAndAPressAndReleaseThrowsTheGaugesT
     EXPECT_EQ(control->getFaces()[1], 6);
     run(3.0f);
     EXPECT_EQ(pressedButton, roll);
-    EXPECT_EQ(control->getPressCount(), 1);
+    EXPECT_EQ(presses->counts, std::vector<int>{1});
     EXPECT_FALSE(control->isBusy());
     EXPECT_TRUE(roll->isEnabled());  // the next turn
 }
@@ -182,7 +193,7 @@ TEST_F(PracticeDiceTest, DisablingDuringARollFinishesItAndStartsNoTurn) {
     EXPECT_TRUE(control->isGameRunning());  // the roll goes on
     run(3.0f);
     EXPECT_FALSE(control->isGameRunning());
-    EXPECT_EQ(control->getPressCount(), 1);
+    EXPECT_EQ(presses->counts, std::vector<int>{1});
     EXPECT_FALSE(control->getDiceBtn()->isEnabled());  // no new turn
     // Enabled again while idle: a turn starts at once.
     control->enableGame(true);

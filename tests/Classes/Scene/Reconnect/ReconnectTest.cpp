@@ -2,10 +2,13 @@
 
 #include <poll.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "../OverlayFixture.h"
+#include "Classes/Scene/ManagerEntries.h"
 #include "GamePeer.h"
 #include "screens/InGame/CSceneGame.h"
 #include "screens/Platform/CQuillstarCallBack.h"
@@ -105,7 +108,7 @@ TEST_F(Reconnect, TheRestoreIdAvoidsDeadContexts) {
     }
 }
 
-TEST_F(Reconnect, AFullReconnectWipesInOrderRebuildsTheScenesKeepsTheIdsAndReachesTheMaster) {
+TEST_F(Reconnect, AFullReconnectWipesTheAccountStateRebuildsTheScenesKeepsTheIdsAndReachesTheMaster) {
     cSNSManager* sns = cSNSManager::getInstance();
     sns->setPID("p-77");
     sns->setFacebookName("Mia");
@@ -114,7 +117,7 @@ TEST_F(Reconnect, AFullReconnectWipesInOrderRebuildsTheScenesKeepsTheIdsAndReach
     global->setMessageBlocked(1);
     global->setSelectSeedType(5);
     CQuillstarCallBack::sharedClass()->onCommonLogElement("common-element");
-    const int missionInits = cMissionManager::sharedClass()->getInitCount();
+    managerentries::put();
     cSceneBase* oldLobby = scenes->GetSceneBase(SCENE_LOBBY);
     testsupport::HeldRef held(oldLobby);  // no replacement can take its address
     scenes->setRestoreSceneID(SCENE_ROOM);
@@ -129,19 +132,23 @@ TEST_F(Reconnect, AFullReconnectWipesInOrderRebuildsTheScenesKeepsTheIdsAndReach
     EXPECT_NE(holder->getChildByTag(359), nullptr);
     EXPECT_FALSE(master.HasClient());
 
-    advance(0.25f);
-    EXPECT_EQ(cMissionManager::sharedClass()->getInitCount(), missionInits);  // not before 0.3 s
-    advance(0.1f);
-
-    const int stamps[] = {
-        global->getInventory()->getInitStamp(),       cItemBuffManager::sharedClass()->getInitStamp(),
-        cJewelManager::sharedClass()->getInitStamp(), cMissionManager::sharedClass()->getInitStamp(),
-        cAlbumManager::sharedClass()->getInitStamp(), cLuckyMileageSystem::sharedClass()->getInitStamp(),
-        cEventStoreData::sharedClass()->getInitStamp(), cWorldTourDataManager::sharedClass()->getInitStamp(),
-        cBuffSystemManager::sharedClass()->getInitStamp(), cLuckyItemManager::sharedClass()->getInitStamp(),
+    // The account state is wiped 0.3 s into the scene, not before.
+    const std::vector<std::string> wiped = {"inventory",     "item buffs",  "jewels",     "missions",   "albums",
+                                            "lucky mileage", "event store", "world tour", "buff system", "lucky items"};
+    auto stillHeld = [&wiped] {
+        std::vector<std::string> held;
+        for (const std::string& name : managerentries::kept())
+            if (std::find(wiped.begin(), wiped.end(), name) != wiped.end()) held.push_back(name);
+        return held;
     };
-    for (size_t i = 1; i < sizeof stamps / sizeof stamps[0]; ++i) EXPECT_LT(stamps[i - 1], stamps[i]) << i;
-    EXPECT_EQ(cMissionManager::sharedClass()->getInitCount(), missionInits + 1);
+    std::vector<std::string> all = wiped;
+    std::sort(all.begin(), all.end());
+    advance(0.25f);
+    std::vector<std::string> holding = stillHeld();
+    std::sort(holding.begin(), holding.end());
+    EXPECT_EQ(holding, all);
+    advance(0.1f);
+    EXPECT_TRUE(stillHeld().empty()) << ::testing::PrintToString(stillHeld());
     EXPECT_EQ(global->getSelectSeedType(), 0);  // cleared with the state
 
     // Every scene from 3 to 33 is built anew.
@@ -211,9 +218,12 @@ TEST_F(Reconnect, AStayReconnectInTheFamilyEntranceKeepsTheFamilyManager) {
     } cases[] = {{SCENE_FAMILY_ENTER, false}, {SCENE_LOBBY, true}};
     for (const auto& c : cases) {
         enter(c.scene);
-        const int stamp = cFamilyManager::sharedClass()->getInitStamp();
+        stFAMILY_RING ring{};
+        ring.TotalRing = 40;
+        cFamilyManager::sharedClass()->setFamilyRing(ring);
         cReConnectScene::StartStayReConnect();
-        EXPECT_EQ(cFamilyManager::sharedClass()->getInitStamp() != stamp, c.familyInit) << c.scene;
+        // The family manager's start drops the ring count the player had.
+        EXPECT_EQ(cFamilyManager::sharedClass()->getFamilyRing().TotalRing == 0, c.familyInit) << c.scene;
         cReConnectScene::EndStayReConnect();
     }
 }

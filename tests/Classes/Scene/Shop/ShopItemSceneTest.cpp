@@ -23,6 +23,7 @@
 #include "model/Data/SkillManager.h"
 #include "model/Data/SkillRecords.h"
 #include "model/GlobalTags.h"
+#include "support/ShopFrame.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/social"));
+        ASSERT_TRUE(shopFrame.install());
         cStringTable::sharedClass()->setEntries(
             {{"it_coins", "Coins"}, {"it_sofa", "Sofa"}, {"v61_gs0002", "Free"}, {"v64_1113", "Owned"}});
         screen = enterChannels();
@@ -119,6 +121,7 @@ protected:
         return shop;
     }
 
+    testsupport::ShopFrame shopFrame;
     cClassSelectScene* screen = nullptr;
 };
 
@@ -139,7 +142,7 @@ TEST_F(ShopItemSceneTest, EventStartingLaterMarksNewThenEndsFiveSecondsOn) {
     cShopItemScene* s = slot(kCoinsItem, true);
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(s->getIsNew());
-    EXPECT_FALSE(s->getIsHot());  // the marks wait for the start
+    EXPECT_FALSE(visible(s->getUILayer(), "<_scene>badge_hot"));  // the marks wait for the start
     step(9);
     EXPECT_FALSE(s->getIsNew());
     EXPECT_FALSE(visible(s->getUILayer(), "<_scene>_new"));
@@ -163,8 +166,7 @@ TEST_F(ShopItemSceneTest, AvailableFreeBuyShowsFreeAndOpensBuyPopupThoughCurrenc
     ASSERT_NE(openShop(), nullptr);
     cShopItemScene* s = slot(kCoinsItem, true);
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->getFreeBuyInfo().state, cFreeBuy::kAvailable);
-    EXPECT_EQ(label(s->getUILayer(), "<_text>itemPrice"), "Free");
+    ASSERT_EQ(label(s->getUILayer(), "<_text>itemPrice"), "Free");  // the free buy is available
     EXPECT_TRUE(s->CheckMoney());  // the player holds none of the price
     press(s);
     auto* popup = dynamic_cast<cShopPopUp*>(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp));

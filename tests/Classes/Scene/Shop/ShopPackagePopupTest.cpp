@@ -25,6 +25,7 @@
 #include "model/Account/cGlobal.h"
 #include "model/cUtil.h"
 #include "engine/MenuItem.h"
+#include "support/ShopFrame.h"
 #include "support/ScopedRestore.h"
 
 namespace {
@@ -116,6 +117,7 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/social"));
+        ASSERT_TRUE(shopFrame.install());
         cStringTable::sharedClass()->setEntries({{"it_a", "Ruby"},
                                                  {"it_b", "Pearl"},
                                                  {"pk_title", "Starter pack"},
@@ -161,6 +163,7 @@ protected:
     }
 
     testsupport::ScopedRestore<cDataFileManager*> savedData{gDataFileMan};
+    testsupport::ShopFrame shopFrame;
     cClassSelectScene* screen = nullptr;
 };
 
@@ -268,6 +271,19 @@ TEST_F(ShopPackagePopupTest, TheCheckBoxStopsTheAutomaticTicketPopupForTheDay) {
     EXPECT_EQ(tomorrow->createPopup(kTicket, true), cShopPackageProductPopup::kShow);
 }
 
+// The sort menu's order and kind list, found where its layout placed it.
+CCZqUILayer* sortList(ItemShopSortMenu* menu) {
+    CCZqUILayer* main = menu->getMainLayer();
+    engine::Node* holder = main ? main->getControl("<layer>shop_sorting_tab") : nullptr;
+    for (engine::Node* parent : {holder, static_cast<engine::Node*>(main)})
+        for (engine::Node* child : parent ? parent->getChildren() : std::vector<engine::Node*>{})
+            if (auto* layer = dynamic_cast<CCZqUILayer*>(child))
+                if (std::string(layer->getMultiSceneName().c_str()) == "shop_sorting_tab") return layer;
+    return nullptr;
+}
+// Open, the menu shows the button that closes the list.
+bool sortMenuOpen(ItemShopSortMenu* menu) { return menu->getMainLayer()->getControl("<btn>list_open")->isVisible(); }
+
 TEST_F(ShopPackagePopupTest, TheFamilyTabSortsByKindAndPriceKeepingEachOther) {
     cItemShopTabPopup* shop = cItemShopTabPopup::create();
     ASSERT_NE(shop, nullptr);
@@ -276,7 +292,7 @@ TEST_F(ShopPackagePopupTest, TheFamilyTabSortsByKindAndPriceKeepingEachOther) {
     auto* menu = dynamic_cast<ItemShopSortMenu*>(shop->getChildByTag(ItemShopSortMenu::kTag));
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_FALSE(menu->isOpen());
+    EXPECT_FALSE(sortMenuOpen(menu));
     auto order = [shop] {
         std::vector<int> ids;
         auto* list = shop->getScrollUILayer();
@@ -286,7 +302,7 @@ TEST_F(ShopPackagePopupTest, TheFamilyTabSortsByKindAndPriceKeepingEachOther) {
         return ids;
     };
     EXPECT_EQ(order(), (std::vector<int>{9401, 9402, 9403})) << "all, in display order";
-    CCZqUILayer* list = menu->getListLayer();
+    CCZqUILayer* list = sortList(menu);
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->sendCommand("<btn>drawer"));
     EXPECT_EQ(order(), (std::vector<int>{9401, 9403})) << "drawers are furniture 8000-8999";

@@ -637,19 +637,17 @@ TEST_F(TreasureDuelTest, TheStatusSetsTheTimerWhichWarnsOnceAndStopsAtZero) {
     EXPECT_FLOAT_EQ(duel->getRemainTime(), 10.4f);
     auto* time = dynamic_cast<CCZqUILayer*>(board()->getControlAsCCZqLayer("<layer>time")->getChildByTag(1001));
     EXPECT_EQ(textOf(time, "<_text>time"), "11");
-    bool warned = false;
-    ASSERT_TRUE(until([&] {
-        warned = warned || has(25);
-        return duel->getTimeWarningCount() == 1;
-    }, 2.0f));
+    ASSERT_TRUE(until([&] { return has(25); }, 2.0f));  // the warning below ten seconds
     // Resynchronised below ten seconds again: no second warning.
     ASSERT_TRUE(deliver(netid::SC_TREASURE_GET_GAME_STATUS, ints({9000})));
     step(1.1f);  // the warning lasts 1 s
     EXPECT_FALSE(has(25));
-    step(1.0f);
-    EXPECT_FALSE(has(25));
-    EXPECT_EQ(duel->getTimeWarningCount(), 1);
-    ASSERT_TRUE(until([&] { return duel->getRemainTime() <= 0; }, 12.0f));
+    bool warnedAgain = false;
+    ASSERT_TRUE(until([&] {
+        warnedAgain = warnedAgain || has(25);
+        return duel->getRemainTime() <= 0;
+    }, 12.0f));
+    EXPECT_FALSE(warnedAgain);
     EXPECT_EQ(textOf(time, "<_text>time"), "0");
     step(1.0f);
     EXPECT_EQ(duel->getRemainTime(), 0.0f);

@@ -22,6 +22,7 @@
 #include "engine/Log.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
+#include "support/ShopFrame.h"
 
 namespace {
 
@@ -220,7 +221,10 @@ TEST_F(InventoryShop, AnOpenItemShopFiltersPackagesAndRedrawsOnNewBuyCounts) {
     scenes->AddScene(lobby);
     scenes->ChangeScene(SCENE_LOBBY);
     testsupport::finishSceneTransition();
+    testsupport::ShopFrame frame;
+    ASSERT_TRUE(frame.install());
     cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    ASSERT_NE(shop, nullptr);
     shop->setTabInfo(2, 1);
     lobby->addChild(shop, 0, 156);
     shown.clear();
@@ -229,13 +233,18 @@ TEST_F(InventoryShop, AnOpenItemShopFiltersPackagesAndRedrawsOnNewBuyCounts) {
     EXPECT_EQ(shown[0]->itemInfoUID, 30);
     EXPECT_EQ(shown[1]->itemInfoUID, 32);
 
+    // The package tab hides the tab line: a line shown again tells whether the shop was redrawn.
+    engine::Node* line = shop->getControl("<scene>line");
+    ASSERT_NE(line, nullptr);
+    line->setVisible(true);
     EVENT_STORE_BUY_COUNT count{};
     count.eventStoreSeq = 5;
     inv->UpdateEventStoreBuyCount(&count);
-    EXPECT_EQ(shop->getUpdateTabCount(), 1);
+    EXPECT_FALSE(line->isVisible());
     EXPECT_EQ(shop->getTabInfo(), std::make_pair(2, 1));
+    line->setVisible(true);
     inv->AddEventStoreBuyCount(count);  // only the update redraws
-    EXPECT_EQ(shop->getUpdateTabCount(), 1);
+    EXPECT_TRUE(line->isVisible());
 
     shop->removeFromParent();
 }

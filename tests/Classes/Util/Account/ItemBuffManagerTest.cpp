@@ -120,7 +120,6 @@ TEST_F(ItemBuffs, StorageRefreshesInPlaceAndEventBuffsAnswerForNegatedUids) {
     buffs->Init();
     EXPECT_TRUE(buffs->getItemBuffInfo().empty());
     EXPECT_TRUE(buffs->getEventBuffInfo().empty());
-    EXPECT_EQ(buffs->getInitCount(), 1);
 }
 
 TEST_F(ItemBuffs, ValidityWindows) {

@@ -3,16 +3,31 @@
 
 #include <climits>
 
+#include "screens/Card/cCharacterCardJewelLayer.h"
 #include "screens/Card/cCharacterCardScene.h"
 #include "screens/Scene/cSceneManager.h"
 #include "screens/Script/cScriptSystem.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cJewelManager.h"
 #include "model/CNewSignManager.h"
+#include "model/cPopUpManager.h"
+#include "ui/CCZqPopup.h"
 #include "support/LayerLinks.h"
+#include "support/SceneBodies.h"
 #include "support/SceneTransition.h"
 
 namespace {
+
+// A popup without a layout, standing in under the tag of one the jewel tab opens.
+class StandInPopup : public CCZqPopup {
+public:
+    static StandInPopup* make() {
+        auto* popup = new StandInPopup();
+        popup->init();
+        popup->autorelease();
+        return popup;
+    }
+};
 
 class Jewels : public ::testing::Test {
 protected:
@@ -71,16 +86,32 @@ TEST_F(Jewels, GainingANewJewelSetsTheBadge) {
 
 TEST_F(Jewels, NewJewelsRefreshTheJewelTabOfTheCurrentCardScene) {
     cSceneManager* scenes = cSceneManager::sharedClass();
+    scenes->setUseDelayChangeScene(false);
+    scenes->AddScene(testsupport::PlainScene::make(SCENE_LOBBY));
     cCharacterCardScene* cards = cCharacterCardScene::create();
     scenes->AddScene(cards);
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    // The jewel tab's refresh closes the tab's open popups, the trade box among them.
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    auto openTradeBox = [popups] {
+        popups->instantPopupCurSceneAddChild(StandInPopup::make(), cCharacterCardJewelLayer::kTradeBoxPopupTag, false);
+        return popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag);
+    };
+    cards->setCurrentTab(cCharacterCardScene::kTabJewel);
+    ASSERT_TRUE(openTradeBox());
     add(3, 1, true);  // the card scene is not current
-    EXPECT_EQ(cards->getJewelTabUpdateCount(), 0);
+    EXPECT_TRUE(popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag));
+    popups->removeAllInstantPopup();
     scenes->ChangeScene(SCENE_INVENTORY);
     testsupport::finishSceneTransition();
+    ASSERT_EQ(cCharacterCardScene::getCurrent(), cards);
+    cards->setCurrentTab(cCharacterCardScene::kTabJewel);
+    ASSERT_TRUE(openTradeBox());
     add(3, 1, false);
-    EXPECT_EQ(cards->getJewelTabUpdateCount(), 0);
+    EXPECT_TRUE(popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag));
     add(3, 1, true);
-    EXPECT_EQ(cards->getJewelTabUpdateCount(), 1);
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag));
 }
 
 TEST_F(Jewels, ABindingWithAClosedFirstSocketIsNotStored) {
