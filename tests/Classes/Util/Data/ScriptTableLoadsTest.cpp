@@ -74,6 +74,14 @@ TEST_F(ScriptTableLoadsTest, AScriptFillsTheItemManagersTablesFromItsOwnPaths) {
     EXPECT_NE(items->GetNewPlayerReward(2), nullptr);
     ASSERT_NE(items->GetCardLevelRate(5, 3), nullptr);
     EXPECT_EQ(+items->GetCardLevelRate(5, 3)->rateSum, 30);
+    // The script finds the same rows through the binding's lookups.
+    EXPECT_EQ(run("local r = ScriptDataTables:RondelItem()\n"
+                  "return r:GetShopPackage(200000011) ~= nil and r:GetShopPackage(200000010) == nil"
+                  " and r:GetCubeRewardGroup(4, 2) ~= nil and r:GetMileageGradeDiffSum(1) == 15"
+                  " and r:GetMileageGradeDiff(3) == 1 and r:GetEventMacouReward(2007) ~= nil"
+                  " and r:GetNewPlayerReward(2) ~= nil and r:GetNewPlayerReward(3) == nil"
+                  " and r:GetCardLevelRate(5, 3) ~= nil and r:GetCardLevelRate(5, 4) == nil"),
+              1);
 }
 
 TEST_F(ScriptTableLoadsTest, AScriptFillsTheSkillAndGlobalDataTablesAndReadsTheOptionGroupCount) {
@@ -119,10 +127,81 @@ TEST_F(ScriptTableLoadsTest, EveryBoundLoaderAnswersThroughTheScript) {
     EXPECT_EQ(run("return ScriptDataTables:RondelItem():LoadSkinInfo('../outside.dat', 'Data/SkinAbility_') == false"), 1);
 }
 
+// Every lookup of the binding is there and, over tables that nothing filled, answers the neutral
+// result its table gives for a missing row (nil, -1, 0 or false); a missing operation would be a
+// script error instead.
+TEST_F(ScriptTableLoadsTest, EveryBoundLookupAnswersNeutrallyOverEmptyTables) {
+    const char* const checks[] = {
+        "RondelItem():GetCharacterCardAbilityInfo(1, 0) == nil", "RondelItem():GetCharacterCardLevelToExp(1, 0, 1) == -1",
+        "RondelItem():GetCharacterEnchatDifferentCharacterLimitLevel(0, 1) == -1",
+        "RondelItem():GetCharacterSkinMixTotal(0) == 0", "RondelItem():GetEquipAbleSkin(1, 2) == false",
+        "RondelItem():GetSkinInfo(2) == nil", "RondelItem():GetCardGradeMixPoint(9) == -1",
+        "RondelItem():GetCharacterCardEnchantGradeDiff(0, 3) == -1",
+        "RondelItem():GetCharacterCardEnchantGradeDiffApplyRate(3) == -1",
+        "RondelItem():GetAttendRewardInfo(1) == nil", "RondelItem():GetAttendRewardInfo(1, 1) == nil",
+        "RondelItem():GetCommonAttend(1) == nil", "RondelItem():GetCommonAttendReward(1, 1, 0) == nil",
+        "RondelItem():GetCommonAttendRewardCount(1, 1) == 0", "RondelItem():GetDailyBonusGameNow() == nil",
+        "RondelItem():GetEventMacouReward(1) == nil", "RondelItem():GetNewUserPackageDaily(1) == nil",
+        "RondelItem():GetRPSProbability(1, 1) == nil", "RondelItem():FindChampionInfo(1) == nil",
+        "RondelItem():FindChampionOntimeReward(1, 1) == nil", "RondelItem():FindChampionRepeatReward(1, 1) == nil",
+        "RondelItem():FindJackpotChampionOntimeReward(1, 1) == nil",
+        "RondelItem():FindJackpotChampionRepeatReward(1, 1) == nil",
+        "RondelItem():FindJackpotChampionMatchScoreModifier(1) == nil",
+        "RondelItem():FindJackpotRankingRewardInfo(1, 1, 10) == nil",
+        "RondelItem():GetChampionLeagueEntrance(1, 1, 0, 0) == nil",
+        "RondelItem():GetJackpotChampionLeagueEntrance(1, 1, 0, 0) == nil", "RondelItem():GetRouletter(1) == nil",
+        "RondelItem():GetRouletterReward(1, 0) == nil", "RondelItem():CheckNationalFlag(1) == false",
+        "RondelItem():GetBuffSystemDataInfo(1) == nil", "RondelItem():GetPKWinnerRewardInfoSize() == 0",
+        "RondelItem():GetPKWinnerRewardInfo(0) == nil", "RondelItem():GetRankRewardInfoSize() == 0",
+        "RondelItem():GetTREASURE_ATTACK_REWARD(1) == nil", "RondelItem():GetTREASURE_CARD_GRADE(1) == nil",
+        "RondelItem():GetTREASURE_DEFENCE_CARD_CHANCE(1) == nil", "RondelItem():GetTREASURE_DICE_PROBARBILITY(1) == nil",
+        "RondelItem():GetTREASURE_DICE_TIME_RANGE(1) == nil", "RondelItem():GetTREASURE_DIFFICULY_OPTION(1) == nil",
+        "RondelItem():GetTREASURE_PVE_STAGE(1) == nil", "RondelItem():GetTREASURE_RETRY_PRICE(1) == nil",
+        "RondelItem():CheckInteractiveTutorialGroup_Index(1, 1) == false",
+        "RondelItem():CheckMapRotateOpenTime(-1) == true", "RondelItem():GetConWinModeCpReward(1) == nil",
+        "RondelItem():GetConWinModeEvent(1) == nil", "RondelItem():GetConWinModeStockReward(1) == nil",
+        "RondelItem():GetFamilyMissionLevel(100) == 0", "RondelItem():GetMapEventInfo(1, 1, 2, 1, false) == nil",
+        "RondelItem():GetWorldTourContinentRegionCount(1) == 0", "RondelItem():GetNewPlayerReward(1) == nil",
+        "RondelItem():GetPlayRewardInfo(6) == nil", "RondelItem():GetServerCheckRewardInfo() == nil",
+        "RondelItem():GetCubeInfo(1) == nil", "RondelItem():GetCubeTimeGroup(1) == nil",
+        "RondelItem():GetDailyLimitBuyItem(1) == nil", "RondelItem():GetHiddenShop(1) == nil",
+        "RondelItem():GetMileageStore(1) == nil", "RondelItem():GetPieceInfo(1) == nil",
+        "RondelItem():GetRandomTreasureDefenceCardChance(1) == nil",
+        "RondelItem():GetRandomTreasureDiceProbarbility(2) == nil", "RondelItem():GetRandomTreasurePveStage(1, 1) == nil",
+        "RondelItem():GetTreasureDefenceGoldPerMin(1, 1) == 0", "RondelItem():GetTreasurePveStage(1, 1, 1) == nil",
+        "RondelItem():GetItemInfo(1) == nil", "RondelItem():GetResellDicePrice(nil, 0) == 0",
+        "SkillItem():GetSkillUIDInfo(1) == nil", "SkillItem():GetCardItemGradeToSkill(0, 1) == nil",
+        "SkillItem():GetRandSubSkillType(nil) == nil", "SkillItem():GetSkillUidInfotoSkillType(1) == nil",
+        "SkillItem():GetFailedEnchantReward(7, 0, 0, 0) == -1", "SkillItem():GetRandSkillMixProbability(0) == nil",
+        "SkillItem():GetSkillProbabilitySkillUID(1) == -1", "GlobalData():CheckChampionTime(1, 10, 0) == nil",
+        "DataFile():FindPackageItem(1) == nil", "DataFile():findVipGuidePopupItems(1) == nil",
+        "DataFile():findConEventType(1) == nil", "DataFile():getFamilyPlayTimeIndex('night') == -1",
+        "RecommendItem():GetPsyDiceGroup(1) == nil", "RecommendItem():GetPsyQuestion(1) == nil",
+    };
+    for (const char* check : checks) {
+        SCOPED_TRACE(check);
+        EXPECT_EQ(run(std::string("return ScriptDataTables:") + check), 1);
+    }
+    // The static ones are called on their class.
+    EXPECT_EQ(run("return RondelItemManager:MakeWorldTourKey(3, 7) == 307"
+                  " and cDataFileManager:getCardDictionaryByKind(1, 5) == nil"),
+              1);
+}
+
+// A lookup with result arguments gives them back as further results, after its own; one that
+// finds no row leaves them as the script passed them.
+TEST_F(ScriptTableLoadsTest, ALookupsResultArgumentsComeBackAsFurtherResults) {
+    EXPECT_EQ(run("local found, kind, value = ScriptDataTables:SkillItem():GetFirstSubAbility(5, 7, 9)\n"
+                  "local grow, grows = ScriptDataTables:SkillItem():GetSkillGrowValue(5, 1, true)\n"
+                  "return found == false and kind == 7 and value == 9 and grow == 0 and grows == true"),
+              1);
+}
+
 TEST_F(ScriptTableLoadsTest, BeforeTheManagersExistTheScriptGetsNil) {
     cDataFileManager::purgeSharedClass();
     EXPECT_EQ(run("return ScriptDataTables:RondelItem() == nil and ScriptDataTables:SkillItem() == nil"
-                  " and ScriptDataTables:GlobalData() == nil"),
+                  " and ScriptDataTables:GlobalData() == nil and ScriptDataTables:DataFile() == nil"
+                  " and ScriptDataTables:RecommendItem() == nil and ScriptDataTables:RgnInfo() == nil"),
               1);
 }
 
