@@ -36,6 +36,7 @@ int tolua_CLua_open(lua_State* L);
 int tolua_CScriptMgr_open(lua_State* L);
 int tolua_DataTables_open(lua_State* L);
 int tolua_GameRules_open(lua_State* L);
+int tolua_ScriptUtil_open(lua_State* L);
 
 CLua* CLua::s_pSharedClass = nullptr;
 std::string CLua::s_scriptPath;
@@ -215,6 +216,7 @@ CLua::CLua() {
     tolua_CScriptMgr_open(m_state);
     tolua_DataTables_open(m_state);
     tolua_GameRules_open(m_state);
+    tolua_ScriptUtil_open(m_state);
     tolua_SceneFrame_open(m_state);
     tolua_GlobalTags_open(m_state);
     tolua_BallonNotice_open(m_state);
