@@ -1,5 +1,6 @@
 // The hook scripts call the utility operations on the nodes they are handed: a sprite played
-// into a parent, fitted to a node, its time left; a control hidden; the range test and the draw.
+// into a parent, fitted to a node, its time left; a control hidden; the range test and the draw;
+// the feature switches by key.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,7 +72,9 @@ TEST_F(ScriptUtilBindingTest, AHookPlaysASpriteIntoItsParentAndFitsIt) {
 TEST_F(ScriptUtilBindingTest, AHooksRangeTestDrawAndAbsentNodesGiveNeutralAnswers) {
     EXPECT_EQ(hook("return cUtil:Between(1, 1, 3, true) and not cUtil:Between(1, 1, 3, false)"
                    " and cUtil:getNewRandNum(5, 5) == 5 and cUtil:GetAnimationRemainTime(nil) == 0"
-                   " and cUtil:getLoadingBILayer(nil, 'logo', true) == nil",
+                   " and cUtil:getLoadingBILayer(nil, 'logo', true) == nil"
+                   " and LocalizeUtils.IsEnableFuncID('FirstPay') and not LocalizeUtils.IsEnableFuncID('firstpay')"
+                   " and LocalizeUtils.getDefaultLanguage() == 'ar'",
                    nullptr, nullptr),
               1);
     // A missing layer is logged, not a script error.
