@@ -116,7 +116,7 @@ TEST_F(ScriptTableLoadsTest, EveryBoundLoaderAnswersThroughTheScript) {
         "RondelItem():LoadConWinModeCpReward", "SkillItem():LoadRewardTutorialSkill", "SkillItem():LoadFailedRewardSPointExp",
         "SkillItem():LoadMixProbability", "SkillItem():LoadstSKILL_MAP_METHOD", "SkillItem():LoadstSKILL_NO_DUP",
         "SkillItem():LoadstSKILL_LINK_KILL", "SkillItem():LoadstSKILL_CHANGE", "SkillItem():LoadSkillProbability_Merged",
-        "GlobalData():LoadBonusPenaltyTimeData", "GlobalData():LoadAutoMatchDateData", "GlobalData():LoadOptionData",
+        "GlobalData():LoadBonusPenaltyTimeData", "GlobalData():LoadAutoMatchDateData",
     };
     root.put("outside.dat", std::string(64, '\0'));
     for (const char* call : calls) {
@@ -174,6 +174,8 @@ TEST_F(ScriptTableLoadsTest, EveryBoundLookupAnswersNeutrallyOverEmptyTables) {
         "SkillItem():GetRandSubSkillType(nil) == nil", "SkillItem():GetSkillUidInfotoSkillType(1) == nil",
         "SkillItem():GetFailedEnchantReward(7, 0, 0, 0) == -1", "SkillItem():GetRandSkillMixProbability(0) == nil",
         "SkillItem():GetSkillProbabilitySkillUID(1) == -1", "GlobalData():CheckChampionTime(1, 10, 0) == nil",
+        "GlobalData():CheckAutoMatchingTime(1, 10, 0) == nil", "GlobalData():GetAutoMatchClassEnterCost(1, 0) == nil",
+        "GlobalData():GetSeedCfg(9) ~= nil",  // a seed out of range reads seed 0
         "DataFile():FindPackageItem(1) == nil", "DataFile():findVipGuidePopupItems(1) == nil",
         "DataFile():findConEventType(1) == nil", "DataFile():getFamilyPlayTimeIndex('night') == -1",
         "RecommendItem():GetPsyDiceGroup(1) == nil", "RecommendItem():GetPsyQuestion(1) == nil",
@@ -185,6 +187,16 @@ TEST_F(ScriptTableLoadsTest, EveryBoundLookupAnswersNeutrallyOverEmptyTables) {
     // The static ones are called on their class.
     EXPECT_EQ(run("return RondelItemManager:MakeWorldTourKey(3, 7) == 307"
                   " and cDataFileManager:getCardDictionaryByKind(1, 5) == nil"),
+              1);
+}
+
+// The option loads, the forced options and their application belong to the client's own load
+// phases and the server's answers: a script does not reach them.
+TEST_F(ScriptTableLoadsTest, TheOptionLoadsAndTheirApplicationAreNotTheScriptsToCall) {
+    EXPECT_EQ(run("local g = ScriptDataTables:GlobalData()\n"
+                  "return g.LoadOptionData == nil and g.LoadSeedInfo == nil and g.LoadConwinDate == nil"
+                  " and g.ApplyOptionData == nil and g.SetForceOptionData == nil and g.GetForceOptionData == nil"
+                  " and g.RestoreOptionData ~= nil and g.GetOptionData ~= nil"),
               1);
 }
 
