@@ -190,6 +190,33 @@ TEST_F(ScriptTableLoadsTest, EveryBoundLookupAnswersNeutrallyOverEmptyTables) {
               1);
 }
 
+// A lookup that fills an array takes a table of the array's length and writes the values into it.
+TEST_F(ScriptTableLoadsTest, ALookupFillsTheTableTheScriptHandsIt) {
+    // Points 0 and 100; point 50 lies halfway between the two rows.
+    root.putRecords("Data/LuckyMix.dat", std::vector<CARD_MIX_RATE_ROW>{{0, {10, 20, 30, 40, 0, 0}},
+                                                                       {100, {30, 40, 50, 60, 20, 0}}});
+    EXPECT_EQ(run("local r = ScriptDataTables:RondelItem()\n"
+                  "if not r:LoadCardMixRateLucky('Data/LuckyMix.dat') then return false end\n"
+                  "local rates, total = {0, 0, 0, 0, 0, 0}, {0}\n"
+                  "local ok = r:GetCharacterCardMixRate(true, 50, rates, total)\n"
+                  "return ok and rates[1] == 20 and rates[2] == 30 and rates[5] == 10 and rates[6] == 0"
+                  " and total[1] == 150"),
+              1);
+    // Missing rows leave the tables as handed in and answer false or 0.
+    EXPECT_EQ(run("local r = ScriptDataTables:RondelItem()\n"
+                  "local skin, jewel, index = {}, {}, {7}\n"
+                  "for i = 1, 13 do skin[i] = 0 jewel[i] = 0 end\n"
+                  "return r:GetSkinAbilityInfo(5, skin) == false and r:GetCharacterTypeAbilityInfo(5, jewel) == false"
+                  " and r:GetCharacterCardMixRate(false, 50, {0, 0, 0, 0, 0, 0}, {0}) == false"
+                  " and r:GetDailyGoldReward(index) == 0 and index[1] == 7"),
+              1);
+    // Without a calendar the league is closed at any hour: the time-out code, the rewards untouched.
+    EXPECT_EQ(run("local rewards = {1, 2, 3, 4, 5, 6}\n"
+                  "local code = ScriptDataTables:GlobalData():CheckChampionOpen(1, 10, 0, false, 3, rewards)\n"
+                  "return code == 1146 and rewards[6] == 6"),
+              1);
+}
+
 // The option loads, the forced options and their application belong to the client's own load
 // phases and the server's answers: a script does not reach them.
 TEST_F(ScriptTableLoadsTest, TheOptionLoadsAndTheirApplicationAreNotTheScriptsToCall) {
