@@ -46,13 +46,13 @@ void mapPacks(const std::string& text) {
     PatchManifest::readLists(json.getJson(), lists);
     uint64_t total = 0, biggest = 0;
     for (auto& kv : lists.map) {
-        int mapKind = -1;
-        if (!PatchManifest::mapKindOfKey(kv.first, mapKind)) continue;
-        if (PatchManifest::makeMapResKey(mapKind) != kv.first && kv.first.size() > 4 && kv.first[4] != '0') std::abort();
+        // The map list holds only map keys, each entry of the map kind.
+        if (!PatchManifest::isMapResKey(kv.first)) std::abort();
         for (const PatchDataInfo& e : kv.second) {
             total += e.unzipSize;
             if (e.zipSize > biggest) biggest = e.zipSize;
             if (e.fileNames.size() != e.fileSizes.size() || e.fileNames.size() != e.fileSha256.size()) std::abort();
+            if (e.kind != PATCH_KIND_MAP || e.name != kv.first) std::abort();
         }
     }
     (void)total;

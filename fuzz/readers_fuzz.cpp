@@ -26,8 +26,6 @@ void WalkFields(CCommMsg& msg, uint8_t pattern) {
         if ((pattern >> (i % 5)) & 1) {
             CCommMsg::VSTRING s;
             if (msg.TakeVSTR(s)) {
-                char copy[32];
-                s.Copy(copy, sizeof(copy));
                 (void)s.String();
             } else if (!msg.TakeData(&p, 1)) {
                 return;

@@ -21,15 +21,6 @@ std::string CCommMsg::VSTRING::String() const {
     return std::string(pText, strnlen(pText, static_cast<size_t>(Length())));
 }
 
-int CCommMsg::VSTRING::Copy(char* dst, int dstSize) const {
-    if (!dst || dstSize <= 0) return 0;
-    int n = pText ? static_cast<int>(strnlen(pText, static_cast<size_t>(Length()))) : 0;
-    n = std::min(n, dstSize - 1);
-    if (n > 0) std::memcpy(dst, pText, n);
-    dst[n] = '\0';
-    return n;
-}
-
 void CCommMsg::Destroy() {
     if (m_pUnit) CMsgBuffer::MessagePool().Release(m_pUnit);
     m_pUnit = nullptr;

@@ -23,8 +23,6 @@ public:
         int Length() const;
         // The text, bounded by its length.
         std::string String() const;
-        // A terminated copy cut to dstSize; returns the characters copied.
-        int Copy(char* dst, int dstSize) const;
     };
 
     // Uncompressed bodies claimed on the wire above this fail the message.

@@ -5,12 +5,6 @@
 #include "wire/NetText.h"
 #include "cGlobal.h"
 
-cFriendInfo* cFriendInfo::create() {
-    auto* info = new cFriendInfo;
-    info->autorelease();
-    return info;
-}
-
 cFriendInfo::cFriendInfo() = default;
 
 // A copy is a new counted object: only the fields travel, never the reference count.

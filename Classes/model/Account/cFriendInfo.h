@@ -30,8 +30,6 @@ private:                                    \
 
 class cFriendInfo : public engine::Ref {
 public:
-    // Autoreleased.
-    static cFriendInfo* create();
     cFriendInfo();
     cFriendInfo(const cFriendInfo& other);
     cFriendInfo& operator=(const cFriendInfo& other);

@@ -3,7 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/Card/cAlbumManager.h"
 #include "model/League/cLeagueManager.h"
+#include "model/Mission/cBuffSystemManager.h"
+#include "model/Mission/cMissionManager.h"
+#include "model/Shop/cEventStoreData.h"
+#include "model/Shop/cPackageShop.h"
+#include "model/Shop/cShopLimitedSell.h"
 #include "CountedMaps.h"
 #include "cAllRankInfo.h"
 #include "cGameResultHistoryInfo.h"
@@ -79,7 +85,14 @@ cGlobal::~cGlobal() {
     if (m_pBadFilter) m_pBadFilter->release();
     if (m_pOption) m_pOption->release();
     releaseEntries();
+    // The account's managers go with the account.
     cLeagueManager::purgeSharedClass();
+    cAlbumManager::purgeSharedClass();
+    cMissionManager::purgeSharedClass();
+    cBuffSystemManager::purgeSharedClass();
+    cPackageShop::purgeSharedClass();
+    cShopLimitedSell::purgeSharedClass();
+    cEventStoreData::purgeSharedClass();
 }
 
 void cGlobal::setOption(cOption* option) {

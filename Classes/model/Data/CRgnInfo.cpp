@@ -330,10 +330,6 @@ const stGoldenKeyInfo& CRgnInfo::GetGkTypeData(int type) const {
     return m_goldenKey[type];
 }
 
-const stTurnStateInfo* CRgnInfo::GetTurnState(int i) const {
-    return (i < 0 || i >= RGN_TURNSTATE_COUNT) ? nullptr : &m_turnState[i];
-}
-
 int CRgnInfo::GetExpToLevel(int exp) const {
     const int count = MAX_PLAYER_LEVEL;
     auto expAt = [this](int i) { return (i >= 0 && static_cast<size_t>(i) < m_levels.size()) ? m_levels[static_cast<size_t>(i)].iExp : 0; };

@@ -74,7 +74,6 @@ public:
     // Other tables
     const stGoldenKeyInfo& GetGkTypeData(int type) const;
     const stFreeChargeInfo& GetFreeChargeInfo() const { return m_freeCharge; }
-    const stTurnStateInfo* GetTurnState(int i) const;
     const stTOUR_BEACH_PRICE_RATIO& GetTourPriceRatio() const { return m_tourRatio; }
     const stTOUR_BEACH_PRICE_RATIO& GetBeachPriceRatio() const { return m_beachRatio; }
     int GetExpToLevel(int exp) const;

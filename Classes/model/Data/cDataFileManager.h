@@ -114,7 +114,6 @@ public:
     void loadPatchPrevString();
     std::string getPatchPrevString(const char* key) const;
     void clearPatchPrevString();
-    size_t getPatchPrevStringCount() const;
 
     // Load phases
     bool LoadIntroClientData(bool firstRun);  // the intro's package-only load (failures not reported)
@@ -323,13 +322,9 @@ public:
     // The event-store package records of a package key.
     std::pair<std::multimap<int, SHOP_PACKAGE_ITEM>::const_iterator, std::multimap<int, SHOP_PACKAGE_ITEM>::const_iterator>
     GetShopPackageItemPair(int key) const;
-    const stMapSelectDownloadInfo* GetstMapSelectDownloadInfo(int key) const;
     const std::map<int, stMapSelectDownloadInfo>& GetstMapSelectDownloadInfoMap() const { return m_stMapSelectDownloadInfoMap; }
-    const _stWaterCannonMoveInfo* GetstWaterCannonMoveInfo(int key) const;
     const std::map<int, _stWaterCannonMoveInfo>& GetstWaterCannonMoveInfoMap() const { return m_stWaterCannonMoveInfoMap; }
-    const stPieceShopDifine* GetstPieceShopDifine(int key) const;
     const std::map<int, stPieceShopDifine>& GetstPieceShopDifineMap() const { return m_stPieceShopDifineMap; }
-    const stPieceShopLayout1* GetstPieceShopLayout1(int key) const;
     const std::map<int, stPieceShopLayout1>& GetstPieceShopLayout1Map() const { return m_stPieceShopLayout1Map; }
     const std::multimap<int, MAP_ROTATION_SEED_OPEN_TIME>& GetMAP_ROTATION_SEED_OPEN_TIMEMultiMap() const { return m_MAP_ROTATION_SEED_OPEN_TIMEMultiMap; }
     const stDiaAttendanceGauge* GetstDiaAttendanceGauge(int key) const;
@@ -338,24 +333,15 @@ public:
     const std::multimap<int, _LuckyItemDictionary>& GetLuckyItemDictionaryMultiMap() const { return m_LuckyItemDictionaryMultiMap; }
     const std::multimap<int, _CardPackSpr>& GetCardPackSprMultiMap() const { return m_CardPackSprMultiMap; }
     const std::multimap<int, _LuckyItemGachaSpr>& GetLuckyItemGachaSprMultiMap() const { return m_LuckyItemGachaSprMultiMap; }
-    const _CharacterSprInfo* GetCharacterSprInfo(int key) const;
     const std::map<int, _CharacterSprInfo>& GetCharacterSprInfoMap() const { return m_CharacterSprInfoMap; }
-    const VipPopupInfo* GetVipPopupInfo(int key) const;
     const std::map<int, VipPopupInfo>& GetVipPopupInfoMap() const { return m_VipPopupInfoMap; }
     const std::multimap<int, _ClientPush>& GetClientPushMultiMap() const { return m_ClientPushMultiMap; }
-    const _TicketExpire* GetTicketExpire(int key) const;
     const std::map<int, _TicketExpire>& GetTicketExpireMap() const { return m_TicketExpireMap; }
-    const _SkillTypeEffectInfo* GetSkillTypeEffectInfo(int key) const;
     const std::map<int, _SkillTypeEffectInfo>& GetSkillTypeEffectInfoMap() const { return m_SkillTypeEffectInfoMap; }
-    const _stShopCategoryInfo* GetstShopCategoryInfo(int key) const;
     const std::map<int, _stShopCategoryInfo>& GetstShopCategoryInfoMap() const { return m_stShopCategoryInfoMap; }
-    const _stFamilyFurnitureLayout* GetstFamilyFurnitureLayout(int key) const;
     const std::map<int, _stFamilyFurnitureLayout>& GetstFamilyFurnitureLayoutMap() const { return m_stFamilyFurnitureLayoutMap; }
-    const stOrbitMoveInfo* GetstOrbitMoveInfo(int key) const;
     const std::map<int, stOrbitMoveInfo>& GetstOrbitMoveInfoMap() const { return m_stOrbitMoveInfoMap; }
-    const stHudScaleInfo* GetstHudScaleInfo(int key) const;
     const std::map<int, stHudScaleInfo>& GetstHudScaleInfoMap() const { return m_stHudScaleInfoMap; }
-    const _stMapDisplayInfo* GetstMapDisplayInfo(int key) const;
     const std::map<int, _stMapDisplayInfo>& GetstMapDisplayInfoMap() const { return m_stMapDisplayInfoMap; }
     const std::vector<stPieceShopLayout2>& GetstPieceShopLayout2Vec() const { return m_stPieceShopLayout2Vec; }
     const std::vector<stPieceShopLayout3>& GetstPieceShopLayout3Vec() const { return m_stPieceShopLayout3Vec; }

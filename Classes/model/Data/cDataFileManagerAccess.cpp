@@ -266,10 +266,6 @@ void cDataFileManager::clearPatchPrevString() {
     m_patchStrings.clear();
 }
 
-size_t cDataFileManager::getPatchPrevStringCount() const {
-    return m_patchStrings.size();
-}
-
 std::pair<std::multimap<int, _stToolTip>::const_iterator, std::multimap<int, _stToolTip>::const_iterator>
 cDataFileManager::GetToolTipGroupByID(int group) const {
     return m_toolTip.equal_range(group);
@@ -470,74 +466,9 @@ cDataFileManager::GetShopPackageItemPair(int key) const {
     return m_SHOP_PACKAGE_ITEMMultiMap.equal_range(key);
 }
 
-const stMapSelectDownloadInfo* cDataFileManager::GetstMapSelectDownloadInfo(int key) const {
-    auto it = m_stMapSelectDownloadInfoMap.find(key);
-    return it == m_stMapSelectDownloadInfoMap.end() ? nullptr : &it->second;
-}
-
-const _stWaterCannonMoveInfo* cDataFileManager::GetstWaterCannonMoveInfo(int key) const {
-    auto it = m_stWaterCannonMoveInfoMap.find(key);
-    return it == m_stWaterCannonMoveInfoMap.end() ? nullptr : &it->second;
-}
-
-const stPieceShopDifine* cDataFileManager::GetstPieceShopDifine(int key) const {
-    auto it = m_stPieceShopDifineMap.find(key);
-    return it == m_stPieceShopDifineMap.end() ? nullptr : &it->second;
-}
-
-const stPieceShopLayout1* cDataFileManager::GetstPieceShopLayout1(int key) const {
-    auto it = m_stPieceShopLayout1Map.find(key);
-    return it == m_stPieceShopLayout1Map.end() ? nullptr : &it->second;
-}
-
 const stDiaAttendanceGauge* cDataFileManager::GetstDiaAttendanceGauge(int key) const {
     auto it = m_stDiaAttendanceGaugeMap.find(key);
     return it == m_stDiaAttendanceGaugeMap.end() ? nullptr : &it->second;
-}
-
-const _CharacterSprInfo* cDataFileManager::GetCharacterSprInfo(int key) const {
-    auto it = m_CharacterSprInfoMap.find(key);
-    return it == m_CharacterSprInfoMap.end() ? nullptr : &it->second;
-}
-
-const VipPopupInfo* cDataFileManager::GetVipPopupInfo(int key) const {
-    auto it = m_VipPopupInfoMap.find(key);
-    return it == m_VipPopupInfoMap.end() ? nullptr : &it->second;
-}
-
-const _TicketExpire* cDataFileManager::GetTicketExpire(int key) const {
-    auto it = m_TicketExpireMap.find(key);
-    return it == m_TicketExpireMap.end() ? nullptr : &it->second;
-}
-
-const _SkillTypeEffectInfo* cDataFileManager::GetSkillTypeEffectInfo(int key) const {
-    auto it = m_SkillTypeEffectInfoMap.find(key);
-    return it == m_SkillTypeEffectInfoMap.end() ? nullptr : &it->second;
-}
-
-const _stShopCategoryInfo* cDataFileManager::GetstShopCategoryInfo(int key) const {
-    auto it = m_stShopCategoryInfoMap.find(key);
-    return it == m_stShopCategoryInfoMap.end() ? nullptr : &it->second;
-}
-
-const _stFamilyFurnitureLayout* cDataFileManager::GetstFamilyFurnitureLayout(int key) const {
-    auto it = m_stFamilyFurnitureLayoutMap.find(key);
-    return it == m_stFamilyFurnitureLayoutMap.end() ? nullptr : &it->second;
-}
-
-const stOrbitMoveInfo* cDataFileManager::GetstOrbitMoveInfo(int key) const {
-    auto it = m_stOrbitMoveInfoMap.find(key);
-    return it == m_stOrbitMoveInfoMap.end() ? nullptr : &it->second;
-}
-
-const stHudScaleInfo* cDataFileManager::GetstHudScaleInfo(int key) const {
-    auto it = m_stHudScaleInfoMap.find(key);
-    return it == m_stHudScaleInfoMap.end() ? nullptr : &it->second;
-}
-
-const _stMapDisplayInfo* cDataFileManager::GetstMapDisplayInfo(int key) const {
-    auto it = m_stMapDisplayInfoMap.find(key);
-    return it == m_stMapDisplayInfoMap.end() ? nullptr : &it->second;
 }
 
 void cDataFileManager::clearListedTables() {

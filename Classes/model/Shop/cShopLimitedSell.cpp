@@ -27,7 +27,10 @@ bool onSale(const _EVENT_STORE_INFO& r, int64_t t) { return r.start_DateTime <= 
 }  // namespace
 
 cShopLimitedSell* cShopLimitedSell::sharedClass() {
-    if (!s_instance) s_instance = new cShopLimitedSell;
+    if (!s_instance) {
+        s_instance = new cShopLimitedSell;
+        s_instance->Init();
+    }
     return s_instance;
 }
 

@@ -130,17 +130,6 @@ std::string makeMapResKey(int mapKind) {
 
 bool isMapResKey(const std::string& name) { return name.compare(0, 4, "map_") == 0; }
 
-bool mapKindOfKey(const std::string& key, int& mapKind) {
-    if (!isMapResKey(key) || key.size() == 4 || key.size() > 14) return false;
-    long long v = 0;
-    for (size_t i = 4; i < key.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(key[i]))) return false;
-        v = v * 10 + (key[i] - '0');
-    }
-    if (v > INT_MAX) return false;
-    mapKind = static_cast<int>(v);
-    return true;
-}
 
 namespace {
 

@@ -30,8 +30,6 @@ int latestVersion(const std::vector<PatchDataInfo>& list);
 
 std::string makeMapResKey(int mapKind);
 bool isMapResKey(const std::string& name);
-// The map kind of a "map_N" key; false for anything else.
-bool mapKindOfKey(const std::string& key, int& mapKind);
 
 // What a version file records.
 struct Versions {

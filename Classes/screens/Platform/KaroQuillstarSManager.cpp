@@ -121,7 +121,6 @@ void KaroQuillstarSManager::connectToChannel(int channel) {
     theSDK().connectToChannel(channel);
 }
 
-void KaroQuillstarSManager::connectToChannel(const std::string& name) { theSDK().connectToChannel(name); }
 
 void KaroQuillstarSManager::disconnectFromChannel(int channel) {
     m_lastDisconnectedChannel = channel;

@@ -82,7 +82,6 @@ public:
 
     // ---- channels ----
     void connectToChannel(int channel);
-    void connectToChannel(const std::string& name);
     void connectToOSChannel() { connectToChannel(kChannelOS); }
     void disconnectFromChannel(int channel);
     void disconnectFromChannel(const std::string& name);

@@ -35,6 +35,8 @@ extern "C" {
 int tolua_CLua_open(lua_State* L);
 int tolua_CScriptMgr_open(lua_State* L);
 int tolua_DataTables_open(lua_State* L);
+int tolua_GameRules_open(lua_State* L);
+int tolua_ScriptUtil_open(lua_State* L);
 
 CLua* CLua::s_pSharedClass = nullptr;
 std::string CLua::s_scriptPath;
@@ -213,6 +215,8 @@ CLua::CLua() {
     tolua_CLua_open(m_state);
     tolua_CScriptMgr_open(m_state);
     tolua_DataTables_open(m_state);
+    tolua_GameRules_open(m_state);
+    tolua_ScriptUtil_open(m_state);
     tolua_SceneFrame_open(m_state);
     tolua_GlobalTags_open(m_state);
     tolua_BallonNotice_open(m_state);

@@ -50,14 +50,3 @@ bool LuaScriptEngineAdapter::handleAssert(const char* message) {
     return false;
 }
 
-int LuaScriptEngineAdapter::reallocateScriptHandler(int handler) {
-    CLua* lua = CLua::sharedClass();
-    lua_State* L = lua->getLuaState();
-    if (!L || handler == 0) return 0;
-    lua_getfield(L, LUA_REGISTRYINDEX, "tolua_refid_func_mapping");
-    lua_rawgeti(L, -1, handler);
-    const int fresh = lua->refFunction(L, -1);
-    lua_pop(L, 2);
-    if (fresh) lua->removeLuaHandler(handler);
-    return fresh;
-}

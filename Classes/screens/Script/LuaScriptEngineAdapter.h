@@ -24,9 +24,6 @@ public:
     int executeNodeEvent(engine::Node* node, engine::ScriptNodeEvent event) override;
     int executeCallFuncActionEvent(int handler, engine::Node* target) override;
     bool handleAssert(const char* message) override;
-    // The engine asks for a fresh handler in place of an old one: the same function under a
-    // new reference id (0 when the old one is gone).
-    int reallocateScriptHandler(int handler);
 
 private:
     bool m_calledFromScript = false;

@@ -306,9 +306,6 @@ TEST_F(MsgFormat, CountedStringRoundTripsThroughTheWire) {
     ASSERT_EQ(reader.TakeVSTR(got), 1);
     EXPECT_EQ(got.Length(), 11);
     EXPECT_EQ(got.String(), "player one");
-    char small[7];
-    EXPECT_EQ(got.Copy(small, sizeof(small)), 6);
-    EXPECT_STREQ(small, "player");
     void* p = nullptr;
     ASSERT_EQ(reader.TakeData(&p, 4), 1);
     EXPECT_EQ(std::memcmp(p, &after, 4), 0);

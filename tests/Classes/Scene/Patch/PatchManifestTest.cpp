@@ -79,10 +79,6 @@ TEST(PatchManifest, SubUpdateMembersSplitIntoMapPacksAndPackages) {
     ASSERT_EQ(lists.sub.count("voice"), 1u);
     EXPECT_EQ(lists.sub["voice"][0].kind, PATCH_KIND_SUB);
     EXPECT_EQ(lists.sub.size(), 1u);
-    int kind = -1;
-    EXPECT_TRUE(PatchManifest::mapKindOfKey("map_12", kind));
-    EXPECT_EQ(kind, 12);
-    EXPECT_FALSE(PatchManifest::mapKindOfKey("map_x", kind));
     EXPECT_EQ(PatchManifest::makeMapResKey(3), "map_3");
 }
 

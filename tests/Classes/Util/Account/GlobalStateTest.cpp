@@ -8,7 +8,12 @@
 #include "model/Account/cGlobal.h"
 #include "model/Account/cInventory.h"
 #include "model/Account/cPlayer.h"
+#include "model/Card/cAlbumManager.h"
 #include "model/Data/GlobalDataManager.h"
+#include "model/Mission/cBuffSystemManager.h"
+#include "model/Mission/cMissionManager.h"
+#include "model/Shop/cEventStoreData.h"
+#include "model/Shop/cPackageShop.h"
 
 namespace {
 
@@ -55,6 +60,25 @@ TEST(GlobalIdentities, ComputerPlayersAreTheFourLargestIds) {
         bool ai;
     } cases[] = {{INT64_MAX - 4, false}, {INT64_MAX - 3, true}, {INT64_MAX, true}, {-1, false}, {0, false}};
     for (const auto& c : cases) EXPECT_EQ(cGlobal::Is_AIPlayer(c.uid), c.ai) << c.uid;
+}
+
+// The account's managers go with the client state: after its teardown each starts afresh.
+TEST_F(GlobalState, TeardownReleasesTheAccountsManagers) {
+    cAlbumManager::sharedClass()->HideNew();
+    cMissionManager::sharedClass()->setSlideAction(cMissionManager::ACTION_OUT);
+    cBuffSystemManager::sharedClass()->setEndAlarmState(2);
+    cPackageShop::sharedClass()->setPackageTicketInfo(stPackageInfo{7, 1, 0, 1});
+    cEventStoreData::sharedClass()->AddEventStoreBuyCount(EVENT_STORE_BUY_COUNT{42, 0, 3, 0, 0});
+
+    cGlobal::purgeSharedClass();
+
+    EXPECT_TRUE(cAlbumManager::sharedClass()->GetNew());
+    EXPECT_EQ(cMissionManager::sharedClass()->getSlideAction(), cMissionManager::ACTION_IDLE);
+    EXPECT_EQ(cBuffSystemManager::sharedClass()->getEndAlarmState(), 0);
+    EXPECT_TRUE(cPackageShop::sharedClass()->getPackageTickets().empty());
+    EVENT_STORE_BUY_COUNT count{};
+    EXPECT_FALSE(cEventStoreData::sharedClass()->GetEventStoreBuyCount(42, count));
+    g = cGlobal::sharedClass();
 }
 
 TEST_F(GlobalState, DefaultsAfterConstruction) {

@@ -61,7 +61,8 @@ TEST_F(cDataFileManagerTest, PatchStringsAreTrimmedAndTheLastOccurrenceWins) {
     mgr->loadPatchPrevString();
     EXPECT_EQ(mgr->getPatchPrevString("A"), "x");
     mgr->clearData();  // patch strings survive clearData
-    EXPECT_EQ(mgr->getPatchPrevStringCount(), 1u);
+    EXPECT_EQ(mgr->getPatchPrevString("A"), "x");
+    EXPECT_EQ(mgr->getPatchPrevString("B"), "B");  // the second load replaced the map
     EXPECT_TRUE(errors.empty());
 }
 
@@ -75,7 +76,6 @@ TEST_F(cDataFileManagerTest, PatchStringFailuresLeaveTheMapEmpty) {
     root.put("Data/patch_str.dat", R"({"en":{"A":"x"}})");  // not an array: silently nothing
     mgr->loadPatchPrevString();
     EXPECT_EQ(errors.size(), 2u);
-    EXPECT_EQ(mgr->getPatchPrevStringCount(), 0u);
     EXPECT_EQ(mgr->getPatchPrevString("A"), "A");
 }
 
@@ -252,9 +252,11 @@ TEST_F(cDataFileManagerTest, AManagerTableRefusedForARepeatedKeyKeepsWhatItHeld)
     mgr->loadClientExclusiveData();
     EXPECT_EQ(std::count(errors.begin(), errors.end(), "Data/OrbitMoveInfo.dat"), 1);
     ASSERT_EQ(mgr->GetstOrbitMoveInfoMap().size(), 2u);
-    ASSERT_NE(mgr->GetstOrbitMoveInfo(2), nullptr);
-    EXPECT_EQ(datafile::readAt<int32_t>(*mgr->GetstOrbitMoveInfo(2), 4), 20);
-    EXPECT_EQ(mgr->GetstOrbitMoveInfo(5), nullptr);
+    ASSERT_NE(mgr->getOrbitMoveInfo(2), nullptr);
+    EXPECT_EQ(datafile::readAt<int32_t>(*mgr->getOrbitMoveInfo(2), 4), 20);
+    // A key past the last one reads the last row held, not the refused file's row of key 5.
+    ASSERT_NE(mgr->getOrbitMoveInfo(5), nullptr);
+    EXPECT_EQ(datafile::readAt<int32_t>(*mgr->getOrbitMoveInfo(5), 4), 20);
 }
 
 }  // namespace
