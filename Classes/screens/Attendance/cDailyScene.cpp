@@ -220,9 +220,3 @@ void cDailyScene::showBonusGold() {
     const int characters = std::max<int>(1, static_cast<int>(std::strlen(text.c_str())));
     number->SetAnimateNumber1(text, tick / characters);
 }
-
-cImgNumber* cDailyScene::getBonusGold() const {
-    CCZqUILayer* result = resultUi();
-    engine::Node* bonus = result ? result->getControl("<layer>bonus") : nullptr;
-    return bonus ? dynamic_cast<cImgNumber*>(bonus->getChildByTag(kGoldTag)) : nullptr;
-}

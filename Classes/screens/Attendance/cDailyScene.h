@@ -6,7 +6,6 @@
 #include "ui/CCZqPopupEx.h"
 
 class CCZqUILayer;
-class cImgNumber;
 class cRondelItem;
 class cSkillItem;
 
@@ -29,7 +28,6 @@ public:
     // The main UI (tag 75), the result UI (tag 76) and the rolling gold number, or null.
     CCZqUILayer* mainUi() const;
     CCZqUILayer* resultUi() const;
-    cImgNumber* getBonusGold() const;
 
 protected:
     cDailyScene() = default;

@@ -15,6 +15,7 @@
 
 #include "ui/CCZqNode.h"
 #include "ui/CCZqUILayer.h"
+#include "screens/Scene/cPlayEffectView.h"
 
 struct _ITEM_INFO;
 struct USERINFO;
@@ -30,7 +31,7 @@ class CCZqFontEx;
 class cCardInfoSceneCover;
 struct cCardPhotoToken;
 
-class cCardInfoScene : public CCZqLayer {
+class cCardInfoScene : public CCZqLayer, public cPlayEffectView {
 public:
     static constexpr const char* kCardBgFile = "spr/largeCardBg.zqspr";
     // Children of the widget.
@@ -166,6 +167,8 @@ public:
     void UpdateEquipCoverDeckInven(int deckKind, int deckNum);
     void updatePaidCurrency();
     void SetPlayCardEffect(bool play);
+    // A scene switching its views' effects reaches the holograms.
+    void setPlayEffect(bool play) override { SetPlayCardEffect(play); }
     // Turns to the back (true) or the face; a visible widget flips in two halves of 0.075 s.
     void SetTurnCard(bool showBack);
     void ImmediatelyTurnCard(bool showBack);

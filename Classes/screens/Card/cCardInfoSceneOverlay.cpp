@@ -307,12 +307,8 @@ void cCardInfoScene::OnCommandJewelInfo(engine::Node* node, void* data) {
             cCharacterCardJewelLayer* tab = cards->getCardJewelLayer();
             if (!tab) return;
             if (tab->geteJewelState() != cCharacterCardJewelLayer::kStateSocket) tab->RefreshJewelList(jewelId, true);
-            if (socket >= 1 && m_ownedItemUID > 0 && m_ownedItemUID == tab->getSelectCardOwnItemUID()) {
-                tab->ClearSelectJewelID();
-                tab->changeJewelState(cCharacterCardJewelLayer::kStateSocket);
-                tab->UpdateInventoryState();
-                tab->setJewelUnEquipUI(socket - 1, jewelId);
-            }
+            if (socket >= 1 && m_ownedItemUID > 0 && m_ownedItemUID == tab->getSelectCardOwnItemUID())
+                tab->OnSocketTap(socket - 1);
             return;
         }
     }

@@ -50,7 +50,6 @@ void cCharacterCardJewelLayer::putTargetFace() {
 void cCharacterCardJewelLayer::OnSocketTap(int socket) {
     if (m_cardUID <= 0 || socket < 0 || socket > 2) return;
     const int jewelId = GetBindJewelID(m_cardUID, socket);
-    RefreshJewelList(jewelId, true);
     ClearSelectJewelID();
     changeJewelState(kStateSocket);
     UpdateInventoryState();

@@ -13,6 +13,8 @@
 #include "cCharacterCardScene.h"
 #include "cCharacterCardSellPopup.h"
 #include "cItemListLayer.h"
+#include "screens/Common/cAutoSelectPopup.h"
+#include "screens/Common/cLowGradeRemovePopup.h"
 #include "screens/Lobby/LobbyMessageReader.h"
 #include "screens/LuckyItem/cLuckyItemInvenScene.h"
 #include "screens/Scene/cSceneManager.h"
@@ -24,6 +26,7 @@
 #include "model/Account/cMailBoxInfo.h"
 #include "model/Account/cPlayer.h"
 #include "model/CNewSignManager.h"
+#include "model/GlobalTags.h"
 #include "model/Data/ItemRecords.h"
 #include "model/cPopUpManager.h"
 #include "engine/Log.h"
@@ -194,10 +197,18 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         std::vector<int64_t> sold;
         if (!r.ok() || !takeUids(r, n, sold) || !inv) return refused(id, length);
         removeCards(sold.data(), static_cast<int>(sold.size()));
-        if (auto* sell = dynamic_cast<cCharacterCardSellPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(kSellPopupTag)))
+        cPopUpManager* popups = cPopUpManager::sharedClass();
+        if (auto* sell = dynamic_cast<cCharacterCardSellPopup*>(popups->getInstantPopupByTag(kSellPopupTag)))
             sell->CompleteResell(money);
         else if (isCurrent()) RestoreCardScene();
         albumRefresh();
+        // The low-grade sale tells what it earned and closes; an automatic selection starts over.
+        if (dynamic_cast<cLowGradeRemovePopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_CCZqPopupEx_C_B_Remove_Pop))) {
+            cLowGradeRemovePopup::ShowSuccessCardSelllNotice(money);
+            popups->instantPopupCloseByTag(tagPOPMGR_instant_CCZqPopupEx_C_B_Remove_Pop, false);
+        }
+        if (auto* autoSelect = dynamic_cast<cAutoSelectPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_Auto_Select_Popup)))
+            autoSelect->resetAllButtonUI();
         return;
     }
     case netid::SC_ALBUM_FINISHED_LIST: {

@@ -172,20 +172,26 @@ void cAutoSelectPopup::SelectAll() {
 }
 
 int cAutoSelectPopup::ownerCount(int type) const {
+    // The owner's selected counts per class: B, A, A+, S (and S+, not shown).
+    int counts[5] = {0, 0, 0, 0, 0};
+    const bool inRange = type >= 0 && type < 4;
     switch (m_popupType) {
         case AutoSelect_CardSell:
-            if (auto* sell = instant<cCharacterCardSellPopup>(tagPOPMGR_instant_cResellCardPopup))
-                return sell->getSelectTypeCardCount(type);
+            if (auto* sell = instant<cCharacterCardSellPopup>(tagPOPMGR_instant_cResellCardPopup)) {
+                sell->GetSelectedItemCountPerClass(counts[0], counts[1], counts[2], counts[3], counts[4]);
+                return inRange ? counts[type] : 0;
+            }
             return 0;
         case AutoSelect_LuckyItemSell:
-            if (auto* sell = instant<cLuckyItemSellPopup>(tagPOPMGR_instant_cLuckyItemSellPopup))
-                return sell->GetSelectItemCount(type);
+            if (auto* sell = instant<cLuckyItemSellPopup>(tagPOPMGR_instant_cLuckyItemSellPopup)) {
+                sell->GetSelectedItemCountPerClass(counts[0], counts[1], counts[2], counts[3], counts[4]);
+                return inRange ? counts[type] : 0;
+            }
             return 0;
         case AutoSelect_CardEnchant:
             if (cCharacterCardEnchantLayer* layer = cardEnchantLayer()) {
-                int counts[5] = {0, 0, 0, 0, 0};
                 layer->GetSelectedItemCountPerClass(counts[0], counts[1], counts[2], counts[3], counts[4]);
-                return type >= 0 && type < 4 ? counts[type] : 0;
+                return inRange ? counts[type] : 0;
             }
             return 0;
         case AutoSelect_LuckyItemEnchant:

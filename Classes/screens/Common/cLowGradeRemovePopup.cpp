@@ -132,15 +132,10 @@ void cLowGradeRemovePopup::setSellEnabled(bool enabled) {
     if (auto* sell = dynamic_cast<engine::MenuItem*>(getControl("<btn>sellBtn"))) sell->setEnabled(enabled);
 }
 
-void cLowGradeRemovePopup::OnSellAnswer() {
-    m_sellPending = false;
-    setSellEnabled(true);
-}
-
 void cLowGradeRemovePopup::OnCommand(engine::Node*, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
     if (isCommand(command, "<btn>sellBtn")) {
-        // One sale per answer: a second press before it would sell the same cards again.
+        // One sale: a second press before the answer (which closes the popup) would sell the same cards again.
         if (m_sellList.empty() || m_sellPending) return;
         m_sellPending = true;
         setSellEnabled(false);

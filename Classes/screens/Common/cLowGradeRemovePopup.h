@@ -27,8 +27,6 @@ public:
     const std::vector<int64_t>& getSellList() const { return m_sellList; }
     // A sale has been sent and its answer not yet arrived: the sell button stays off.
     bool isSellPending() const { return m_sellPending; }
-    // The sale's answer: the button may send again.
-    void OnSellAnswer();
 
 private:
     cLowGradeRemovePopup() = default;

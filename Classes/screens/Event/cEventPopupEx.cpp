@@ -8,6 +8,7 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNode.h"
 #include "ui/CCZqSprite.h"
+#include "screens/LuckyItem/cDicePsyTest.h"
 #include "screens/Scene/cSceneBase.h"
 #include "screens/Scene/cSceneManager.h"
 #include "model/Account/OwnedItems.h"
@@ -186,6 +187,10 @@ void cEventPopupEx::OnCommand(engine::Node*, void* command) {
             else MatchAILosingStreak();
         }
         release();
+    } else if (isCommand(command, "<btn>gotest")) {
+        // The dice personality test opens on the current scene and the notice closes.
+        cDicePsyTestStartPopup::show();
+        closePopup(nullptr);
     } else if (isCommand(command, "<btn>SinglePlay")) {
         cPlayer* me = g->GetMyPlayerInfoInLobby();
         ROOMINFO* room = g->getRoomInfo();

@@ -139,12 +139,6 @@ bool cFamilyGuidePopup::hasPage(int page) const {
     return page >= 1 && file && file->getMultiSceneNo((m_name + std::to_string(page)).c_str()) >= 0;
 }
 
-int cFamilyGuidePopup::getLastPage() const {
-    int last = 1;
-    while (hasPage(last + 1)) ++last;
-    return last;
-}
-
 void cFamilyGuidePopup::updateInfo() {
     engine::Node* info = getControl("<layer>info");
     if (!info) return;

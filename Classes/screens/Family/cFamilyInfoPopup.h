@@ -45,8 +45,6 @@ public:
     // The page's scene (the guide name and the page number) in "<layer>info".
     void updateInfo();
     int getPage() const { return m_page; }
-    // The last page that has a scene.
-    int getLastPage() const;
     using CCZqPopupEx::onCommand;
     void onCommand(engine::Node* node, void* command);
 

@@ -10,6 +10,7 @@
 #include "ui/CCZqScrollLayer.h"
 #include "FamilyUi.h"
 #include "cFamilyDetailPopups.h"
+#include "cFamilyInfoPopup.h"
 #include "cFamilyManager.h"
 #include "cFamilyMemberListBar.h"
 #include "cFamilyMessageBox.h"
@@ -144,14 +145,11 @@ void cFamilyMemberManageTabUI::updateFamilyMemberList() {
     CCZqScrollLayer* list = getMemberList();
     cFamilyManager* family = cFamilyManager::sharedClass();
     if (!list || family->getMemberList()->empty()) return;
-    std::vector<const stFAMILY_MEMBER_INFO*> members;
-    for (const auto& entry : *family->getMemberList()) members.push_back(&entry.second.getFamilyMemberInfo());
-    std::stable_sort(members.begin(), members.end(), [](const stFAMILY_MEMBER_INFO* a, const stFAMILY_MEMBER_INFO* b) {
-        return a->JoinResultDT < b->JoinResultDT;
-    });
-    std::stable_sort(members.begin(), members.end(), [](const stFAMILY_MEMBER_INFO* a, const stFAMILY_MEMBER_INFO* b) {
-        return a->MemberGrade < b->MemberGrade;
-    });
+    std::vector<const cFamilyMemberInfo*> members;
+    for (const auto& entry : *family->getMemberList()) members.push_back(&entry.second);
+    // By grade, and within a grade by the time the membership was granted.
+    std::stable_sort(members.begin(), members.end(), lessByMemberJoinResultTime);
+    std::stable_sort(members.begin(), members.end(), lessByMemberGrade);
     const int64_t me = myUid();
     list->setDelegate(this);
     list->lockUpdateItem();
@@ -160,8 +158,8 @@ void cFamilyMemberManageTabUI::updateFamilyMemberList() {
     // their scene as they scroll into view. The rows join the list in one batch.
     std::vector<engine::Node*> rows;
     engine::Size size;
-    for (const stFAMILY_MEMBER_INFO* m : members) {
-        const int64_t uid = m->userUID;
+    for (const cFamilyMemberInfo* m : members) {
+        const int64_t uid = m->getFamilyMemberInfo().userUID;
         cFamilyMemberListBar* row = cFamilyMemberListBar::node();
         if (!row) continue;
         const bool made = rows.empty() ? row->initFamilyMemberListBar(FAMILY_MEMBER_LIST_MANAGE, uid, uid == me)

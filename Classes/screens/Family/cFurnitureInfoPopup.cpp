@@ -377,14 +377,6 @@ void cFurnitureInfoPopup::UpdateScroll() {
     list->updateItemVisible();
 }
 
-std::vector<int> cFurnitureInfoPopup::getListedFurniture() const {
-    std::vector<int> ids;
-    CCZqUILayerEx* listUI = getListUILayer();
-    CCZqScrollLayer* list = listUI ? listUI->getControlAsCCZqScrollLayer("<scroll>list") : nullptr;
-    for (int i = 0; list && i < list->getItemCount(); ++i) ids.push_back(list->getItemByIndex(i)->getTag());
-    return ids;
-}
-
 void cFurnitureInfoPopup::showChangeList(bool show) {
     if (CCZqUILayerEx* buttons = getChangeBtnUILayer()) buttons->setVisible(!show);
     if (CCZqUILayerEx* listUI = getListUILayer()) listUI->setVisible(show);

@@ -44,8 +44,6 @@ public:
     const FamilyLayoutRow& getPlace() const { return m_place; }
     bool isBuffTimeRunning() const { return m_buffTimer; }
     bool isGetBuffTimeRunning() const { return m_getBuffTimer; }
-    // The furniture ids of the catalogue's rows, in order.
-    std::vector<int> getListedFurniture() const;
 
     using CCZqPopupEx::OnCommand;
     void OnCommand(engine::Node* node, void* command);

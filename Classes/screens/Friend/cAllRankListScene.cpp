@@ -265,4 +265,3 @@ void cAllRankListScene::scrollLayerScrolling(bool isTop, bool isBottom) {
     }
 }
 
-int cAllRankListScene::getRowCount() const { return m_scroll ? m_scroll->getItemCount() : 0; }

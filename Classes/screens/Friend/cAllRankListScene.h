@@ -47,7 +47,6 @@ public:
     bool InitAllRankList(cLobbyScene* lobby, CCZqScrollLayer* scroll);
     // A page arrived above (up) or below.
     void UpdateList(bool up, CCZqScrollLayer* scroll);
-    int getRowCount() const;
     const std::vector<cAllRankInfo*>& getRankList() const { return m_ranks; }
 
 protected:

@@ -10,6 +10,7 @@
 #include "screens/InGame/Framework/CMessenger.h"
 #include "screens/InGame/MapProcess/cMapBase.h"
 #include "screens/InGame/Popup/WatchingPopups.h"
+#include "screens/InGame/Result/cResult.h"
 #include "cInGameHelper.h"
 #include "wire/NetProtocol.h"
 #include "client/cNet.h"
@@ -180,7 +181,10 @@ void CSceneGame::ResumeScene() {
 void CSceneGame::OnReconnectBeforeProcess() {
     m_reconnecting = true;
     if (CObjectBoard* shown = g_pObjBoard) shown->BOARD_INVISIBLE_DICE_BTN(0, this);
-    if (auto* result = dynamic_cast<CCZqPopupX*>(getChildByFrontBitTag(0x400000))) result->unscheduleAllCallbacks();
+    // A shown result screen must not leave the room on its close timer while the connection is rebuilt.
+    engine::Node* shown = getChildByFrontBitTag(0x400000);
+    if (auto* result = dynamic_cast<cResult*>(shown)) result->unscheduleCloseTimer();
+    else if (auto* popup = dynamic_cast<CCZqPopupX*>(shown)) popup->unscheduleAllCallbacks();
     removeChildByFrontBitTag(0x2000000);
 }
 

@@ -93,10 +93,6 @@ bool CRPSRewardDirectionPopup::setUp(int64_t uid, int result) {
     return true;
 }
 
-CCZqDirectionLayer* CRPSRewardDirectionPopup::stageLayer() const {
-    engine::Node* content = getUINode();
-    return content ? dynamic_cast<CCZqDirectionLayer*>(content->getChildByTag(kStageTag)) : nullptr;
-}
 
 CCZqDirectionLayer* CRPSRewardDirectionPopup::showStage(const char* scene, int stage) {
     engine::Node* content = getUINode();

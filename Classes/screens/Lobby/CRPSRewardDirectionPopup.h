@@ -29,7 +29,6 @@ public:
     int getResult() const { return m_result; }
     int getStakedStock() const { return m_stakedStock; }
     int getReturnedStock() const { return m_returnedStock; }
-    CCZqDirectionLayer* stageLayer() const;
     void OnCommand(engine::Node* node, void* name);
 
 protected:

@@ -119,15 +119,8 @@ bool cLobbyFirstUIEffect::initEffect() {
     return true;
 }
 
-int cLobbyFirstUIEffect::getButtonLook(const char* hudButton) const {
-    for (const auto& kv : m_looks)
-        if (std::strcmp(kv.first, hudButton) == 0) return kv.second;
-    return -1;
-}
-
 void cLobbyFirstUIEffect::Refrash() {
     cGlobal* g = cGlobal::sharedClass();
-    m_looks.clear();
     CCZqAnimationUILayerEx* animation =
         CCZqAnimationUILayerEx::createGameUI(kFile, g->isDeliberationServer() ? "start_bTest" : "start");
     m_length = 0.0f;
@@ -148,7 +141,6 @@ void cLobbyFirstUIEffect::Refrash() {
             if (!holdsScene(sprite, e.startScene)) continue;
             const ButtonLook look = lookFor(unlocked, ready);
             showLook(sprite, look);
-            m_looks.emplace_back(e.hudButton, look);
         }
         if (CCZqUILayer* parts = CCZqUILayer::simpleUI(kFile, "start_layer")) {
             animation->addChild(parts);

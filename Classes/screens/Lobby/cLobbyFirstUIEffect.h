@@ -54,8 +54,6 @@ public:
     static ButtonLook lookFor(bool unlocked, bool ready) {
         return unlocked ? (ready ? LOOK_ACTIVE : LOOK_INACTIVE) : LOOK_LOCK;
     }
-    // The look the entry of that HUD button was given by the last Refrash (-1: not shown).
-    int getButtonLook(const char* hudButton) const;
     float getEffectLength() const { return m_length; }
     std::vector<regShowLayerStruct>& getShowLayers() { return m_showLayers; }
 
@@ -67,6 +65,5 @@ private:
     std::function<void()> m_onFinish;
     ServiceCheck m_diaAttendance, m_hiddenShop, m_dailyGame;
     std::vector<regShowLayerStruct> m_showLayers;
-    std::vector<std::pair<const char*, int>> m_looks;
     float m_length = 0.0f;
 };

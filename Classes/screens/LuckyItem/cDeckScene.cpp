@@ -56,10 +56,6 @@ cDeckScene* cDeckScene::node() {
     return layer;
 }
 
-cDeckScene* cDeckScene::getBuilt() {
-    return dynamic_cast<cDeckScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_DECK));
-}
-
 cDeckScene* cDeckScene::getCurrent() {
     cSceneManager* scenes = cSceneManager::sharedClass();
     if (scenes->getCurSceneID() != SCENE_DECK) return nullptr;

@@ -36,8 +36,7 @@ public:
 
     static engine::Scene* scene();
     static cDeckScene* node();
-    // The scene the scene manager built, or null; the current one, or null.
-    static cDeckScene* getBuilt();
+    // The current deck scene, or null.
     static cDeckScene* getCurrent();
 
     // The view the next entry of the deck scene opens (one deck scene is ever built, so the

@@ -7,6 +7,7 @@
 
 #include "ui/CCZqNode.h"
 #include "ui/CCZqUILayer.h"
+#include "screens/Scene/cPlayEffectView.h"
 
 struct USERINFO;
 struct _SKILL_UID_INFO;
@@ -16,7 +17,7 @@ class cDeckInfo;
 class CCZqUILayerEx;
 class cLuckyItemInfoSceneCover;
 
-class cLuckyItemInfoScene : public CCZqLayer {
+class cLuckyItemInfoScene : public CCZqLayer, public cPlayEffectView {
 public:
     static constexpr const char* kFile = "spr/LuckyItem.zqspr";
     // Children of the front layer.
@@ -107,6 +108,8 @@ public:
     void SetOverlayMSceneImage(int tag, bool show, const char* file, const char* scene, bool undoScale, int z,
                                bool play);
     void SetPlayHologramEffect(bool play);
+    // A scene switching its views' effects reaches the hologram, class and item sprites.
+    void setPlayEffect(bool play) override { SetPlayHologramEffect(play); }
     void SetActivePrivateSetLuckyItem(const USERINFO* owner);
     void SetActivePrivateSetLuckyItem(const cDeckInfo* deck);
     void setVisiblePrivateSetLuckyItem(bool on);

@@ -83,12 +83,6 @@ CCZqUILayerEx* cLuckyItemInvenScene::getLuckyitemMileageLayer() const {
     return dynamic_cast<CCZqUILayerEx*>(getChildByTag(tagLUCKYITEM_MILEAGE_LAYER_CCZqUILayerEx));
 }
 
-void cLuckyItemInvenScene::setLuckyItemEnchantLayer(cLuckyItemEnchantLayer* layer) {
-    if (layer == getLuckyItemEnchantLayer()) return;
-    removeChildByTag(tagLUCKYITEM_ENCHANT_LAYER_cLuckyItemEnchantLayer, true);
-    if (layer) addChild(layer, 0, tagLUCKYITEM_ENCHANT_LAYER_cLuckyItemEnchantLayer);
-}
-
 void cLuckyItemInvenScene::UpdateMenuTab(int tab) {
     for (int i = 0; i < kTabCount; ++i)
         if (engine::Node* bar = getChildByTag(tagLUCKYITEM_EQUIP_MENU_TAB_cLuckyItemInvenScene + i)) bar->setVisible(i == tab);

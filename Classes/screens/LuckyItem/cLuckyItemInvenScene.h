@@ -61,8 +61,6 @@ public:
     cLuckyItemEnchantLayer* getLuckyItemEnchantLayer() const;
     cLuckyItemCompositeLayer* getLuckyItemCompositeLayer() const;
     CCZqUILayerEx* getLuckyitemMileageLayer() const;
-    // Puts an enchant tab in place of child 449 (none removes it).
-    void setLuckyItemEnchantLayer(cLuckyItemEnchantLayer* layer);
 
     int getCurrentTab() const { return m_currentTab; }
     int getGradeFilter() const { return m_gradeFilter; }

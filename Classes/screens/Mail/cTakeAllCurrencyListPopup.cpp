@@ -99,8 +99,6 @@ bool cTakeAllCurrencyListPopup::insertMailBoxInfo(const _MailBoxInfo& mail) {
     return true;
 }
 
-const std::map<int, std::vector<_MailBoxInfo>>& cTakeAllCurrencyListPopup::getCurrencyMails() { return mails(); }
-
 int64_t cTakeAllCurrencyListPopup::getCurrencyTotal(int currencyType) {
     auto it = mails().find(currencyType);
     if (it == mails().end()) return 0;

@@ -31,7 +31,6 @@ public:
     // After a batch: the next batch while one remains, else the end of the wait and the summary
     // on the open mailbox.
     static void showPopup();
-    static const std::map<int, std::vector<_MailBoxInfo>>& getCurrencyMails();
     static int64_t getCurrencyTotal(int currencyType);
     static void clear();
 

@@ -451,11 +451,6 @@ void cRoomScene::setLeaveTimerScheduled(bool on) {
     if (on) scheduler->schedule(callback, 1.0f, false);
 }
 
-bool cRoomScene::isLeaveTimerScheduled() {
-    return engine::Director::getInstance()->getScheduler()->isScheduled(
-        engine::Callback<float>(cGlobal::sharedClass(), &cGlobal::scheduleRoomSceneOutRoom));
-}
-
 void cRoomScene::StartReadyCheck() {
     if (!m_returning) m_readyTime = 0.0f;
     m_returning = false;

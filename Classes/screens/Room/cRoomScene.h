@@ -138,7 +138,6 @@ public:
     void CreateTimer(float time);
     static void RemoveTimer();
     static void setLeaveTimerScheduled(bool on);
-    static bool isLeaveTimerScheduled();
     // The scene whose command handler the timer display routes to (null outside the room and
     // the scenes it visits: cards 12, dice 13, lucky items 15, decks 32).
     static cSceneBase* GetTimerCommand(engine::Node* scene);

@@ -134,13 +134,6 @@ void cGotchaPopup::setGotchaButtonState(bool enabled) {
         if (CCZqMenuItemSpriteEx* button = getControlAsCCZqMenuItemSpriteEx(name)) button->setEnabled(enabled);
 }
 
-bool cGotchaPopup::getGotchaButtonState() const {
-    for (const char* name : kDrawButtons)
-        if (CCZqMenuItemSpriteEx* button = getControlAsCCZqMenuItemSpriteEx(name))
-            if (!button->isEnabled()) return false;
-    return true;
-}
-
 void cGotchaPopup::AddLuckyMileageGauge() {
     engine::Node* place = getControl("<layer>mileage");
     if (!place) return;

@@ -30,8 +30,6 @@ public:
     void ShowTimeOutBox();
     // Enables or disables the three draw buttons.
     void setGotchaButtonState(bool enabled);
-    // Whether the draw buttons take presses (all three, as they are set together).
-    bool getGotchaButtonState() const;
     void AddLuckyMileageGauge();
     // The gauge follows the mileage now held; with play the change is played.
     void UpdateLuckyMileageGauge(bool play);

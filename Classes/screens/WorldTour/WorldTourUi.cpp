@@ -34,11 +34,6 @@ void show(CCZqUILayer* layer, const char* control, bool visible) {
     if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(visible);
 }
 
-bool shown(CCZqUILayer* layer, const char* control) {
-    engine::Node* node = layer ? layer->getControl(control) : nullptr;
-    return node && node->isVisible();
-}
-
 void setText(CCZqUILayer* layer, const char* control, const std::string& value) {
     if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(control) : nullptr) font->setText(value.c_str());
 }

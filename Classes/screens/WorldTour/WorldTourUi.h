@@ -19,7 +19,6 @@ cPopUpManager* popups();
 cSceneManager* scenes();
 bool is(const char* name, const char* what);
 void show(CCZqUILayer* layer, const char* control, bool visible);
-bool shown(CCZqUILayer* layer, const char* control);
 void setText(CCZqUILayer* layer, const char* control, const std::string& text);
 std::string text(const char* key);
 std::string keyText(const char* key, unsigned size);

@@ -115,8 +115,6 @@ bool cWorldTourMap::init() {
     return true;
 }
 
-CCZqUILayer* cWorldTourMap::getLayout() const { return dynamic_cast<CCZqUILayer*>(getChildByTag(tagWORLDTOUR_MAP_MAIN_UI_cWorldTourMap)); }
-
 CCZqUILayer* cWorldTourMap::getPoint(int continent) const { return dynamic_cast<CCZqUILayer*>(getChildByTag(continent * 10000)); }
 
 void cWorldTourMap::InitWorldPoint() {

@@ -18,7 +18,6 @@ public:
     bool getShowContinentReward() const { return m_showContinentReward; }
     void OnCommand(engine::Node* node, void* command);
     CCZqUILayer* getPoint(int continent) const;
-    CCZqUILayer* getLayout() const;
 
 private:
     bool m_showContinentReward = false;

@@ -535,8 +535,8 @@ TEST_F(PopUpManagerTest, AReconnectSkipsRunningEnhanceEffectsAndShowsTheCardAgai
     scenes->AddScene(inventory);
     scenes->ChangeScene(SCENE_LUCKYITEM);
     testsupport::finishSceneTransition();
-    cLuckyItemEnchantLayer* enchant = cLuckyItemEnchantLayer::create();
-    inventory->setLuckyItemEnchantLayer(enchant);
+    cLuckyItemEnchantLayer* enchant = inventory->getLuckyItemEnchantLayer();  // the tab the scene built
+    ASSERT_NE(enchant, nullptr);
     enchant->getPendingEnchantMaterials()->assign({11, 12});
     // Nothing running: the pending materials stay.
     scenes->getCurScene()->ReconnectBeforeProcess();

@@ -12,6 +12,7 @@
 #include "screens/InGame/Framework/CInGameData.h"
 #include "screens/InGame/Framework/CInGameSceneLink.h"
 #include "screens/InGame/CObjectPlayer.h"
+#include "screens/InGame/CUIHud.h"
 #include "screens/InGame/MapProcess/cMapBase.h"
 #include "screens/InGame/Maps/Adventure/cAdventureMap.h"
 #include "screens/InGame/Maps/Conquest/cDominianMap.h"
@@ -419,8 +420,9 @@ void CObjectBoard::throwDice(int clientSlot, DiceEndStep onEnd) {
     const int item = card->EquipDiceItemInfoUID;
     const int g = card->EquipDiceEnchantNum;
     const int t = card->EquipDiceMaxEnchantNum;
-    // The HUD's throw start is the HUD's own; without a HUD the dice start at the corner.
-    const engine::Vec2 start(0, 0);
+    // The dice fly from the thrower's HUD face; without a HUD they start at the corner.
+    CUIHud* hud = getUIHud(clientSlot);
+    const engine::Vec2 start = hud ? hud->getThrowDiceStartPosition() : engine::Vec2(0, 0);
     removeChildByTag(tagDICE_FIRST);
     cDiceObject* first = cDiceObject::newDice(item, g, t);
     removeChildByTag(tagDICE_SECOND);

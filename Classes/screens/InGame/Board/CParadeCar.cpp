@@ -84,13 +84,6 @@ void CParadeCar::playFigure(const char* kind, int side, bool loop, bool callback
     figure->playAnimationVisible();
 }
 
-const char* CParadeCar::getFigureScene() const {
-    auto* figure = dynamic_cast<CCZqSpriteACT*>(getChildByTag(tagFIGURE));
-    if (!figure || figure->aniGetDrawingType() != CCZqSprite::kDrawingTypeMultiScene) return "";
-    const char* name = figure->getMultiSceneName(figure->aniGetDrawingNo());
-    return name ? name : "";
-}
-
 void CParadeCar::move(int square) {
     CObjectBlock* current = blockOf(RgnNum);
     CObjectBlock* target = blockOf(square);

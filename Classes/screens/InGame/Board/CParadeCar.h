@@ -36,8 +36,6 @@ public:
     void calcZOrder(engine::Node* node);
     void moveEnd(engine::Node* node);
     void changeAni(engine::Node* node);
-    // The scene the figure shows now ("" without a figure).
-    const char* getFigureScene() const;
 
 protected:
     CParadeCar() = default;

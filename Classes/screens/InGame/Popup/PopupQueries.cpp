@@ -60,13 +60,6 @@ void setTollDiscount() {
     if (g_pObjBoard) g_pObjBoard->setTollDiscountFlag(true);
 }
 
-bool takeTollDiscount() {
-    if (!g_pObjBoard) return false;
-    const bool set = g_pObjBoard->getTollDiscountFlag();
-    g_pObjBoard->setTollDiscountFlag(false);
-    return set;
-}
-
 bool matchSceneRuns() {
     CInGameData* data = CInGameData::instanceIfAny();
     return data && data->getSceneGame();

@@ -33,9 +33,8 @@ int applyAbility(int ability, int clientSlot);
 // The lap count of the piece of a client slot; -1 without a piece.
 int lapCount(int clientSlot);
 // The toll-discount mark that a used toll-discount card leaves for the square's next toll
-// display; taking it clears it.
+// display (which clears it).
 void setTollDiscount();
-bool takeTollDiscount();
 
 // The map process of the running match scene, or null.
 cMapBase* mapProcess();

@@ -12,6 +12,7 @@
 #include "screens/InGame/CObjectBlock.h"
 #include "screens/InGame/CObjectPlayer.h"
 #include "screens/InGame/CUIHud.h"
+#include "screens/InGame/Board/cDiceObject.h"
 #include "screens/InGame/Framework/CInGameData.h"
 #include "screens/InGame/Framework/CInGameSceneLink.h"
 #include "screens/InGame/Framework/CMessenger.h"
@@ -237,6 +238,31 @@ TEST_F(BoardTurnTest, PlayOrderRevealsThreePlayersHalfASecondApartWithoutAGapFor
     board->BOARD_DECIDED_PLAY_TURN_ANI_END(0, nullptr);
     EXPECT_EQ(stage->getChildWithZorderTag(CObjectBoard::LAYER_PLAY_ORDER, CDecisionTurnPopUp::kKind),
               nullptr);
+}
+
+TEST_F(BoardTurnTest, TheDiceLeaveFromTheThrowersHud) {
+    seatPlayers(2);
+    CObjectBoard* board = addBoard(CObjectBoard::createBoard(0));
+    ASSERT_NE(board, nullptr);
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));  // the default dice model
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/hud"));   // a HUD with its face
+    ZqFileUtils::ClearSearchPath();
+    board->BOARD_SET_STARTINFO(0, nullptr, false);
+    for (int slot = 0; slot < 2; ++slot) {
+        CUIHud* hud = board->getUIHud(slot);
+        ASSERT_NE(hud, nullptr);
+        auto* card = const_cast<stCHARINFO*>(cInGameHelper::sharedClass()->GetPlayerInfo(slot)->getCardOwnedItemInfo());
+        card->EquipDiceItemInfoUID = -1;
+        card->EquipDiceMaxEnchantNum = 9;
+        board->BOARD_DICE_THROW(0, nullptr, 2, 5, slot, false);
+        const engine::Vec2 start = hud->getThrowDiceStartPosition();
+        EXPECT_GT(start.distance(engine::Vec2(0, 0)), 1.0f) << "the centre of the HUD's face, not the corner";
+        for (int tag : {CObjectBoard::tagDICE_FIRST, CObjectBoard::tagDICE_SECOND}) {
+            auto* die = dynamic_cast<cDiceObject*>(board->getChildByTag(tag));
+            ASSERT_NE(die, nullptr) << slot;
+            EXPECT_NEAR(die->getPosition().distance(start), 0.0f, 0.5f) << slot << " " << tag;
+        }
+    }
 }
 
 TEST_F(BoardTurnTest, TheVoiceOfThisDevicesPlaceIsFortySixOutsideTwoToFour) {

@@ -12,6 +12,7 @@
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "screens/InGame/Board/CParadeCar.h"
 #include "screens/InGame/Bonus/CBossMonster.h"
+#include "ui/CCZqSprite.h"
 #include "ui/CCZqSpriteACT.h"
 #include "screens/InGame/CObjectBlock.h"
 #include "screens/InGame/CObjectPlayer.h"
@@ -27,6 +28,14 @@
 #include "zqrender/ZqFileUtils.h"
 
 namespace {
+
+// The multi-scene the parade car's figure shows now ("" without a figure).
+std::string figureScene(CParadeCar* car) {
+    auto* figure = dynamic_cast<CCZqSprite*>(car->getChildByTag(CParadeCar::tagFIGURE));
+    if (!figure || figure->aniGetDrawingType() != CCZqSprite::kDrawingTypeMultiScene) return "";
+    const char* name = figure->getMultiSceneName(figure->aniGetDrawingNo());
+    return name ? name : "";
+}
 
 int64_t g_now = 1000;
 
@@ -538,42 +547,42 @@ protected:
 };
 
 TEST_F(ParadeCase, DriveOntoACornerTurnsBrakesThenBreathes) {
-    EXPECT_STREQ(car->getFigureScene(), "breath_0");
+    EXPECT_EQ(figureScene(car), "breath_0");
     EXPECT_EQ(car->getLocalZOrder(), blocks[4]->getPlayerZorder());
     EXPECT_NE(showing("ParadecarBlock_1"), nullptr);
     board->BOARD_PARADE_CAR_MOVE(0, nullptr, 8);
-    EXPECT_STREQ(car->getFigureScene(), "go_0");
+    EXPECT_EQ(figureScene(car), "go_0");
     frames(0.95f);
-    EXPECT_STREQ(car->getFigureScene(), "go_0");
+    EXPECT_EQ(figureScene(car), "go_0");
     frames(0.1f);
-    EXPECT_STREQ(car->getFigureScene(), "change_0");  // side 1's corner turns from side 0
+    EXPECT_EQ(figureScene(car), "change_0");  // side 1's corner turns from side 0
     EXPECT_EQ(car->getAniState(), CParadeCar::ANI_CORNER);
     EXPECT_EQ(car->getPosition(), blocks[8]->getBlockPositionByPlayer());
     EXPECT_EQ(car->getLocalZOrder(), blocks[8]->getPlayerZorder());
     frames(0.35f);
-    EXPECT_STREQ(car->getFigureScene(), "stop_1");
+    EXPECT_EQ(figureScene(car), "stop_1");
     frames(0.35f);
-    EXPECT_STREQ(car->getFigureScene(), "breath_1");
+    EXPECT_EQ(figureScene(car), "breath_1");
     EXPECT_EQ(car->getAniState(), CParadeCar::ANI_IDLE);
 }
 
 TEST_F(ParadeCase, DriveOntoAStraightSquareOnlyBrakes) {
     board->BOARD_PARADE_CAR_MOVE(0, nullptr, 5);
     frames(1.05f);
-    EXPECT_STREQ(car->getFigureScene(), "stop_0");
+    EXPECT_EQ(figureScene(car), "stop_0");
     frames(0.35f);
-    EXPECT_STREQ(car->getFigureScene(), "breath_0");
+    EXPECT_EQ(figureScene(car), "breath_0");
     // A turn asked from outside plays the previous side's turn when the current scene (the
     // brake) ends; the turn leaves the car idle, so the breathing follows.
     board->BOARD_PARADE_CAR_MOVE(0, nullptr, 6);
     frames(1.05f);
-    EXPECT_STREQ(car->getFigureScene(), "stop_0");
+    EXPECT_EQ(figureScene(car), "stop_0");
     car->setAniState(CParadeCar::ANI_TURN);
     frames(0.35f);
-    EXPECT_STREQ(car->getFigureScene(), "change_3");
+    EXPECT_EQ(figureScene(car), "change_3");
     EXPECT_EQ(car->getAniState(), CParadeCar::ANI_IDLE);
     frames(0.35f);
-    EXPECT_STREQ(car->getFigureScene(), "breath_0");
+    EXPECT_EQ(figureScene(car), "breath_0");
 }
 
 TEST_F(ParadeCase, SecondComeOutKeepsTheCar) {

@@ -9,6 +9,7 @@
 #include "screens/InGame/Popup/CEscapeIslandPopUp.h"
 #include "screens/InGame/Popup/CTakeoverPopUp.h"
 #include "screens/InGame/Popup/CTaxPopUp.h"
+#include "screens/InGame/Board/CObjectBoard.h"
 #include "screens/InGame/Popup/PopupQueries.h"
 #include "ui/CCZqMenuItemSprite.h"
 
@@ -193,15 +194,17 @@ TEST_F(Payment, TollDefenceTextsAndAnswer) {
     EXPECT_EQ(netclient::readI32(body, 9), kServer);
     EXPECT_EQ(soundsPlayed(), (std::vector<int>{7, 18}));
     EXPECT_TRUE(popup->getIsClosingPopup());
-    EXPECT_TRUE(popupquery::takeTollDiscount());
-    EXPECT_FALSE(popupquery::takeTollDiscount());  // the square's display takes it once
+    // The board holds the discount for the square's next toll display.
+    ASSERT_NE(g_pObjBoard, nullptr);
+    EXPECT_TRUE(g_pObjBoard->getTollDiscountFlag());
+    g_pObjBoard->setTollDiscountFlag(false);
 
     CDepenceTollPopUp* plain = CDepenceTollPopUp::node();
     ASSERT_TRUE(plain->initDepenceTollPopUp(kServer, 17, 7, 1001));
     show(plain, 39);
     command(plain, "<btn>btnOk");
     EXPECT_EQ(sent(3212).size(), 13u);
-    EXPECT_FALSE(popupquery::takeTollDiscount());
+    EXPECT_FALSE(g_pObjBoard->getTollDiscountFlag());
 
     struct Case {
         int card;

@@ -99,6 +99,16 @@ TEST_F(Screen, WithoutResultDataTheScreenLeavesAtTwentyFiveSeconds) {
     EXPECT_EQ(count(2807), 1);
 }
 
+TEST_F(Screen, AReconnectStopsTheCloseTimerSoTheScreenStays) {
+    winningRecord(record);
+    cResult* r = open(&record);
+    ASSERT_NE(r, nullptr);
+    game->OnReconnectBeforeProcess();
+    EXPECT_FALSE(r->isScheduled(&cResult::closeTimer));
+    tick(26.0);
+    EXPECT_TRUE(nothingSent(2807)) << "no leave request while the connection is rebuilt";
+}
+
 TEST_F(Screen, ApproachTimerWarnsAtFifteenSeconds) {
     winningRecord(record);
     cResult* r = open(&record);

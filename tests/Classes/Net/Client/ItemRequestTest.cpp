@@ -3,6 +3,7 @@
 
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "screens/Shop/cGotchaPopup.h"
+#include "ui/CCZqMenuItemSpriteEx.h"
 #include "model/Account/cInventory.h"
 #include "model/Account/cJewelManager.h"
 #include "model/Data/SkillManager.h"
@@ -10,6 +11,14 @@
 
 namespace netclient {
 namespace {
+
+// Whether the gacha's three draw buttons, as its layout built them, take presses.
+inline bool drawButtonsEnabled(cGotchaPopup* gacha) {
+    for (const char* name : {"<btn>gacha_Nomal", "<btn>gacha_Premium1", "<btn>gacha_Premium2"})
+        if (auto* button = gacha->getControlAsCCZqMenuItemSpriteEx(name))
+            if (!button->isEnabled()) return false;
+    return true;
+}
 
 using ItemRequests = Requests;
 
@@ -177,7 +186,7 @@ TEST_F(ItemRequests, LuckyItemBoxNeedsRoomForEveryItem) {
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(gacha, tagPOPMGR_instant_cGotchaPopup, 0);
     net->SendCS_BUY_SKILL_BOX(12, true);
     EXPECT_TRUE(nothingSent(2818));
-    EXPECT_TRUE(gacha->getGotchaButtonState());
+    EXPECT_TRUE(drawButtonsEnabled(gacha));
     cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cGotchaPopup);
     inv->DelSkillItem(2);  // 3 free places
     net->SendCS_BUY_SKILL_BOX(12, true);

@@ -16,6 +16,7 @@
 #include "model/Account/cPlayer.h"
 #include "model/Account/cTreasureExternInfo.h"
 #include "screens/LuckyItem/cLuckyItemInfoScene.h"
+#include "screens/Scene/cSceneBase.h"
 #include "model/Data/ClientTableRecords.h"
 #include "model/Data/DiceJewelRecords.h"
 #include "model/Data/RewardTableRecords.h"
@@ -117,9 +118,15 @@ TEST_F(CardVariants, HologramsPlayOnlyWhileTheEffectFlagIsSetAndNeverInSleepMode
     EXPECT_EQ(multiOf(back), "holo_back");
     EXPECT_EQ(multiOf(front), "holo_front");
     EXPECT_EQ(front->getChildren().size(), 1u);  // the grade effect rides on the front
-    face->SetPlayCardEffect(false);
+    // A modal popup pauses the effects of every view below the scene, the card faces among them.
+    engine::Node* holder = engine::Node::create();
+    holder->addChild(face);
+    cSceneBase::SetAllChildPlayEffect(holder, false, false);
     EXPECT_FALSE(back->aniIsPlaying());
     EXPECT_FALSE(front->aniIsPlaying());
+    cSceneBase::SetAllChildPlayEffect(holder, true, false);
+    EXPECT_TRUE(back->aniIsPlaying());
+    EXPECT_TRUE(front->aniIsPlaying());
     g->getOption()->setSleepMode(true);
     cCardInfoScene* sleeping = cCardInfoScene::create();
     ASSERT_TRUE(sleeping->InitCardInfo_RondelItem(owned(6001), false));

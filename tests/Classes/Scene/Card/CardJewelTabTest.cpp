@@ -98,6 +98,16 @@ protected:
         for (size_t i = 0; i < sockets.size() && i < 3; ++i) s.Socket[i] = sockets[i];
         cJewelManager::sharedClass()->AddJewelBindItem(&s);
     }
+    // A tap on a socket (0-2) of the chosen card's face as the tab shows it; the socket's button
+    // carries the jewel it holds.
+    void tapSocket(int socket) {
+        cCardInfoScene* face = tab()->getTargetCardFace();
+        ASSERT_NE(face, nullptr);
+        engine::Node* button = engine::Node::create();
+        button->setUserValue(tab()->GetBindJewelID(tab()->getSelectCardOwnItemUID(), socket));
+        const std::string name = "<btn>card_jewel_" + std::to_string(socket + 1);
+        face->OnCommandJewelInfo(button, const_cast<char*>(name.c_str()));
+    }
     // The drawn cells of the jewel list.
     std::vector<cJewelInfoScene*> cells() const {
         std::vector<cJewelInfoScene*> out;
@@ -327,7 +337,7 @@ TEST_F(CardJewelTab, ACellTapInTheSocketViewReturnsToTheEquipPanelWithThatJewel)
     socketCard(5, {{2, 0}});
     tab()->UpdateInventoryJewel();
     tab()->checkSelectItem(5);
-    tab()->OnSocketTap(0);
+    tapSocket(0);
     ASSERT_EQ(tab()->geteJewelState(), Tab::kStateSocket);
     EXPECT_EQ(text(tab()->getPanel("jewel_UnEquip"), "<text>info"), "empty socket");
     EXPECT_FALSE(shown(tab()->getPanel("jewel_UnEquip"), "<btn>unequip"));
@@ -469,7 +479,7 @@ TEST_F(CardJewelTab, TheBindAnswerPlaysItsAnimationAndItsEndRefreshesTheTab) {
     EXPECT_EQ(cellOf(kCommonJewel)->getiQuantity(), 1);
 
     // The filled socket's take-out: the panel, the confirmation and the request.
-    tab()->OnSocketTap(0);
+    tapSocket(0);
     EXPECT_EQ(tab()->geteJewelState(), Tab::kStateSocket);
     EXPECT_TRUE(shown(tab()->getPanel("jewel_UnEquip"), "<btn>unequip"));
     tab()->OnCommand(nullptr, const_cast<char*>("<btn>unequip"));

@@ -3,6 +3,9 @@
 // request and its answer (CardSceneFixture.h).
 #include "CardSceneFixture.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "ui/CCZqFont.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "ui/CCZqScrollLayerEx.h"
@@ -10,7 +13,9 @@
 #include "screens/Card/cItemListLayer.h"
 #include "model/Account/cJewelManager.h"
 #include "model/Account/cPlayer.h"
+#include "screens/Common/cAutoSelectPopup.h"
 #include "screens/Common/cMessageBox.h"
+#include "model/GlobalTags.h"
 #include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
@@ -79,6 +84,29 @@ TEST_F(CardSale, ManualPicksTakeOutAgainAndStopAtTheLimit) {
     EXPECT_EQ(guideText(), "too many");
     EXPECT_EQ(popup->SwapSelectItem(31, true), cCharacterCardSellPopup::Swap_Removed);
     EXPECT_EQ(popup->getSelected(), (std::vector<int64_t>{32}));
+}
+
+TEST_F(CardSale, TheAutomaticSelectionRowCountsThePickedCardsByClass) {
+    std::ifstream layout(testsupport::fixturePath("/commonpopups/spr/lobby_auto_pop.zqspr"));
+    std::stringstream bytes;
+    bytes << layout.rdbuf();
+    root.put("spr/lobby_auto_pop.zqspr", bytes.str());
+    own(61, 1);
+    own(62, 1);
+    own(63, 2);
+    showCards();
+    cCharacterCardSellPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    for (int64_t uid : {61, 62, 63}) ASSERT_EQ(popup->SwapSelectItem(uid, true), cCharacterCardSellPopup::Swap_Added);
+    popup->ShowAutoSelecter();
+    auto* row = dynamic_cast<cAutoSelectPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_Auto_Select_Popup));
+    ASSERT_NE(row, nullptr);
+    row->SetSelectedCountPerClass();
+    auto count = [row](const char* label) { return std::string(row->getControlAsCCZqFont(label)->getText().c_str()); };
+    EXPECT_EQ(count("<_text>class_B_count"), "2");
+    EXPECT_EQ(count("<_text>class_A_count"), "1");
+    EXPECT_EQ(count("<_text>class_A+_count"), "0");
+    EXPECT_EQ(count("<_text>class_S_count"), "0");
 }
 
 TEST_F(CardSale, AutomaticSelectionNeverTakesSPlusAndTakesSocketedCardsOnlyWithTheirClass) {

@@ -6,6 +6,11 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "screens/Card/cCharacterCardSellPopup.h"
 #include "screens/Card/cItemListLayer.h"
+#include "screens/Common/cLowGradeRemovePopup.h"
+#include "ui/CCZqResizablePopupEx.h"
+#include "model/GlobalTags.h"
+#include "model/cPopUpManager.h"
+#include "ui/Text/cStringTable.h"
 #include "model/Account/cGlobal.h"
 #include "screens/Common/cMessageBox.h"
 #include "model/cUtil.h"
@@ -27,6 +32,7 @@ protected:
             bg.multi(m, {Spr::bound(100, 40), Spr::sc("<btn>Character"), Spr::sc("<btn>Cardenchant"), Spr::sc("<btn>Compose"),
                          Spr::sc("<btn>jewel"), Spr::sc("<btn>skin"), Spr::sc("<_scene>jewel"), Spr::sc("<_scene>skin")});
         for (int t = 1; t <= 5; ++t) bg.multi(cardtest::numbered("character_guide_%d", t), {Spr::bound(100, 40), Spr::text("<text>body")});
+        bg.multi("guide_1", {Spr::bound(200, 60), Spr::text("<text>body")});
         bg.multi("card_bg2", {Spr::bound(800, 480), Spr::sc("<btn>lobbyBack"), Spr::sc("<btn>lobbyExit"), Spr::sc("<btn>card_guide"),
                               Spr::sc("<btn>guide"), Spr::sc("<btn>luckyitem_guide")});
         root.put("spr/lobby_bg.zqspr", bg.doc(50, 50));
@@ -51,6 +57,8 @@ protected:
                                      Spr::sc("<btn>okBtn")});
         pop.multi("system_pop2_yesno", {Spr::bound(200, 100), Spr::text("<text>body"), Spr::text("<text>title"),
                                         Spr::sc("<btn>yesBtn"), Spr::sc("<btn>noBtn")});
+        pop.multi("pop_sell_2", {Spr::bound(200, 100), Spr::text("<text>info_1_1"), Spr::text("<text>info_2_1"),
+                                 Spr::sc("<btn>sellBtn"), Spr::sc("<btn>noBtn")});
         root.put("spr/lobby_pop.zqspr", pop.doc(50, 50));
         Spr cover;
         cover.scene("mark");
@@ -168,6 +176,22 @@ TEST_F(SceneFlow, ASaleAnswerWhileCurrentRebuildsTheEquipList) {
     CCZqFont* count = list->getControlAsCCZqFont("<text>cardea");
     ASSERT_NE(count, nullptr);
     EXPECT_STREQ(count->getText().c_str(), "2/40") << "the list counts the cards left";
+}
+
+TEST_F(SceneFlow, ASaleAnswerClosesTheLowGradeSaleWithItsEarnings) {
+    cStringTable::sharedClass()->setEntries({{"s3914", "Sold for %s"}});
+    cLowGradeRemovePopup* sale = cLowGradeRemovePopup::node();
+    ASSERT_NE(sale, nullptr);
+    sale->InitLowGradeRemove();
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    popups->instantPopupCurSceneAddChild(sale, tagPOPMGR_instant_CCZqPopupEx_C_B_Remove_Pop, true);
+    Body answer;
+    answer.put<int64_t>(1500).put<int32_t>(1).put<int64_t>(12);
+    deliver(7010, answer);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_CCZqPopupEx_C_B_Remove_Pop), nullptr);
+    auto* notice = dynamic_cast<CCZqResizablePopupEx*>(popups->getInstantPopupByTag(cUtil::kGuideNoticeTag));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(cardtest::textOf(notice, "<text>body"), std::string("Sold for ") + cUtil::NumToMoney(1500, -1, "_").c_str());
 }
 
 TEST_F(SceneFlow, TheBackKeyOnTheComposeTabNeitherLeavesNorSwitches) {

@@ -21,6 +21,12 @@
 
 namespace {
 
+// The stage the duel's direction popup shows now, as its content holds it.
+CCZqDirectionLayer* stageOf(CRPSRewardDirectionPopup* duel) {
+    engine::Node* content = duel->getUINode();
+    return content ? dynamic_cast<CCZqDirectionLayer*>(content->getChildByTag(CRPSRewardDirectionPopup::kStageTag)) : nullptr;
+}
+
 using cardtest::Spr;
 
 constexpr int kWinReward = 11, kDrawReward = 12, kLoseReward = 13;
@@ -184,18 +190,18 @@ TEST_F(CardToss, AWinPlaysTheDuelStageByStageAndTheBackKeyWaitsForTheReward) {
     auto* duel = dynamic_cast<CRPSRewardDirectionPopup*>(popup->getChildByTag(CRockPaperScissorsPopup::kDirectionTag));
     ASSERT_NE(duel, nullptr);
     EXPECT_EQ(duel->getStage(), CRPSRewardDirectionPopup::kStageFirstFight);
-    ASSERT_NE(duel->stageLayer(), nullptr);
-    EXPECT_EQ(duel->stageLayer()->getControl("<_layer>card1")->getChildrenCount(), 1u);
+    ASSERT_NE(stageOf(duel), nullptr);
+    EXPECT_EQ(stageOf(duel)->getControl("<_layer>card1")->getChildrenCount(), 1u);
 
     back(popup);
     EXPECT_EQ(popup->getChildByTag(CRockPaperScissorsPopup::kDirectionTag), duel) << "the duel holds the back key";
-    EXPECT_FLOAT_EQ(duel->stageLayer()->getDirectionTime(), 0.3f);
+    EXPECT_FLOAT_EQ(stageOf(duel)->getDirectionTime(), 0.3f);
     step(0.35f);
     EXPECT_EQ(duel->getStage(), CRPSRewardDirectionPopup::kStageSecondFight);
     step(0.35f);
     EXPECT_EQ(duel->getStage(), CRPSRewardDirectionPopup::kStageResult);
-    EXPECT_EQ(duel->stageLayer()->getMultiSceneName().str(), "toss_fight_win");
-    EXPECT_EQ(duel->stageLayer()->getControl("<_layer>card2")->getChildrenCount(), 1u);
+    EXPECT_EQ(stageOf(duel)->getMultiSceneName().str(), "toss_fight_win");
+    EXPECT_EQ(stageOf(duel)->getControl("<_layer>card2")->getChildrenCount(), 1u);
     EXPECT_EQ(duel->getReturnedStock(), kCard);
     back(popup);
     EXPECT_TRUE(duel->isDirecting());
@@ -203,8 +209,8 @@ TEST_F(CardToss, AWinPlaysTheDuelStageByStageAndTheBackKeyWaitsForTheReward) {
 
     // The rock's win: three reward parts side by side, 60 wide, centred in the 400-wide layer.
     EXPECT_EQ(duel->getStage(), CRPSRewardDirectionPopup::kStageReward);
-    EXPECT_EQ(duel->stageLayer()->getMultiSceneName().str(), "Pop_goo_win");
-    engine::Node* received = duel->stageLayer()->getControl("<layer>receiveitem");
+    EXPECT_EQ(stageOf(duel)->getMultiSceneName().str(), "Pop_goo_win");
+    engine::Node* received = stageOf(duel)->getControl("<layer>receiveitem");
     ASSERT_EQ(received->getChildrenCount(), 3u);
     std::vector<float> xs;
     for (engine::Node* slot : received->getChildren()) xs.push_back(slot->getPositionX());
@@ -221,9 +227,9 @@ TEST_F(CardToss, ALossRewardOfNoPartsShowsAnEmptyRewardAndAnUnknownCardPlaysNoDu
     ASSERT_NE(duel, nullptr);
     duel->retain();
     duel->showRewardDirection();
-    ASSERT_NE(duel->stageLayer(), nullptr);
-    EXPECT_EQ(duel->stageLayer()->getMultiSceneName().str(), "Pop_goo_lose");
-    EXPECT_EQ(duel->stageLayer()->getControl("<layer>receiveitem")->getChildrenCount(), 0u);
+    ASSERT_NE(stageOf(duel), nullptr);
+    EXPECT_EQ(stageOf(duel)->getMultiSceneName().str(), "Pop_goo_lose");
+    EXPECT_EQ(stageOf(duel)->getControl("<layer>receiveitem")->getChildrenCount(), 0u);
     duel->release();
     EXPECT_EQ(CRPSRewardDirectionPopup::node(99, RPS_RESULT_TYPE_WIN), nullptr);
     EXPECT_EQ(CRPSRewardDirectionPopup::node(11, RPS_RESULT_TYPE_MAX), nullptr);

@@ -197,6 +197,14 @@ protected:
         ring.TotalRing = total;
         family->setFamilyRing(ring);
     }
+    // The furniture ids of the catalogue's rows as the list draws them, in order.
+    static std::vector<int> listed(cFurnitureInfoPopup* popup) {
+        std::vector<int> ids;
+        CCZqUILayerEx* listUI = popup->getListUILayer();
+        CCZqScrollLayer* list = listUI ? listUI->getControlAsCCZqScrollLayer("<scroll>list") : nullptr;
+        for (int i = 0; list && i < list->getItemCount(); ++i) ids.push_back(list->getItemByIndex(i)->getTag());
+        return ids;
+    }
     RondelItemManagerClient client;
 };
 
@@ -204,7 +212,7 @@ TEST_F(FamilyFurniturePopupsTest, TheCatalogueListsInstalledThenStoredThenForSal
     cFurnitureInfoPopup* popup = ownPlace(static_cast<int32_t>(clock + 600));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getPopupType(), cFurnitureInfoPopup::TYPE_BUFF);
-    EXPECT_EQ(popup->getListedFurniture(), (std::vector<int>{3001, 3002, 3003}));
+    EXPECT_EQ(listed(popup), (std::vector<int>{3001, 3002, 3003}));
     EXPECT_EQ(cGlobal::sharedClass()->getSelectItemInfoUID(), 3001);
     EXPECT_TRUE(shown(popup->getChangeBtnUILayer(), "<btn>furniture_list"));
     // The catalogue rows mark what the family holds.
@@ -272,7 +280,7 @@ TEST_F(FamilyFurniturePopupsTest, APlaceWithoutRowsHidesTheCatalogueAndAVisitorS
     cFurnitureInfoPopup* empty = ownPlace(static_cast<int32_t>(clock + 600), 1, 2);
     ASSERT_NE(empty, nullptr);
     EXPECT_FALSE(shown(empty->getChangeBtnUILayer(), "<btn>furniture_list"));
-    EXPECT_TRUE(empty->getListedFurniture().empty());
+    EXPECT_TRUE(listed(empty).empty());
     cPopUpManager::sharedClass()->removeInstantPopupByTag(cFurnitureInfoPopup::kTag);
     cFurnitureInfoPopup* visit = cFurnitureInfoPopup::node();
     ASSERT_TRUE(visit && visit->initFurnitureInfoPopup(place(3, 2), false));

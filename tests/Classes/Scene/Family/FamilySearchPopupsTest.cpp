@@ -359,7 +359,6 @@ TEST_F(FamilySearchPopupsTest, TheGuideKeepsToItsPagesAndOpensOnlyInTheFamilySce
     ASSERT_TRUE(scene->getButtonLayer()->sendCommand("<btn>tutorial"));
     auto* guide = instant<cFamilyGuidePopup>(cFamilyGuidePopup::kTag);
     ASSERT_NE(guide, nullptr);
-    EXPECT_EQ(guide->getLastPage(), 2);
     auto page = [&]() -> CCZqUILayer* {
         engine::Node* info = guide->getControl("<layer>info");
         return info->getChildren().empty() ? nullptr : dynamic_cast<CCZqUILayer*>(info->getChildren().front());

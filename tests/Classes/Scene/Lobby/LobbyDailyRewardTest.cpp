@@ -106,9 +106,17 @@ TEST_F(LobbyDailyRewardTest, StartRollsTheCardAndTheResultRollsTheGoldAfterItsDe
     ASSERT_NE(popup->resultUi(), nullptr);
     EXPECT_TRUE(popup->mainUi()->getControl("<layer>moveCard")->isVisible());
     EXPECT_TRUE(popup->mainUi()->getControl("<layer>luckyitem")->isVisible());
-    EXPECT_EQ(popup->getBonusGold(), nullptr);
+    // The gold number counts up inside the result's bonus layer.
+    auto bonusGold = [popup]() -> cImgNumber* {
+        engine::Node* bonus = popup->resultUi()->getControl("<layer>bonus");
+        if (!bonus) return nullptr;
+        for (engine::Node* child : bonus->getChildren())
+            if (auto* number = dynamic_cast<cImgNumber*>(child)) return number;
+        return nullptr;
+    };
+    EXPECT_EQ(bonusGold(), nullptr);
     frames(3, 0.1f);
-    cImgNumber* gold = popup->getBonusGold();
+    cImgNumber* gold = bonusGold();
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(std::string(gold->getText().c_str()), std::string(cUtil::NumToMoney(123456, 4, "_").c_str()));
     EXPECT_FLOAT_EQ(gold->getGap(), -8);

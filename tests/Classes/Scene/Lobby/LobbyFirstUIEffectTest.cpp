@@ -5,6 +5,8 @@
 #include "LobbyNoticeFixture.h"
 #include "screens/Lobby/cLobbyFirstUIEffect.h"
 #include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
+#include "zqrender/XSprAniData.h"
 #include "model/Account/cGlobal.h"
 #include "model/Mission/cMissionManager.h"
 #include "model/PopupOrders.h"
@@ -43,6 +45,20 @@ protected:
         effect = dynamic_cast<cLobbyFirstUIEffect*>(cPopUpManager::sharedClass()->getChildByOrder(popup_order_lobby_init_effect));
         if (effect) effect->retain();
         return effect;
+    }
+    // The form a button of the effect's animation shows: the one of its look layers left
+    // visible ("active", "inactive", "lock"), "" when none or all are.
+    std::string shownLook(const char* control) const {
+        auto* animation = dynamic_cast<CCZqUILayer*>(effect->getChildByTag(cLobbyFirstUIEffect::kAnimationTag));
+        auto* sprite = animation ? dynamic_cast<CCZqSprite*>(animation->getControl(control)) : nullptr;
+        if (!sprite) return "";
+        std::string shown;
+        for (const char* form : {"active", "inactive", "lock"}) {
+            XOVERRIDELAYERINFO* info = sprite->aniGetOverrideLayerInfo((std::string(form) + "_1").c_str());
+            if (!info) return "";
+            if (!info->bHidden) shown += form;
+        }
+        return shown;
     }
     // How often the lobby's content was created: each creation asks for the friends' login
     // info first (3228).
@@ -85,10 +101,10 @@ TEST_F(LobbyFirstUIEffectTest, ButtonEntriesTakeTheLookOfTheirServiceState) {
     enterLobby();
     ASSERT_NE(takeEffect(), nullptr);
     // No hidden shop is offered: its entry is inactive; the shop has no check and is active.
-    EXPECT_EQ(effect->getButtonLook("<btn>hiddenshop"), cLobbyFirstUIEffect::LOOK_INACTIVE);
-    EXPECT_EQ(effect->getButtonLook("<btn>Shop"), cLobbyFirstUIEffect::LOOK_ACTIVE);
+    EXPECT_EQ(shownLook("<scene>hiddenshop"), "inactive");
+    EXPECT_EQ(shownLook("<scene>Shop"), "active");
     // The mail control shows another scene than its start scene: left as it is.
-    EXPECT_EQ(effect->getButtonLook("<btn>Mail"), -1);
+    EXPECT_EQ(shownLook("<scene>mail"), "");
     const struct {
         bool unlocked, ready;
         cLobbyFirstUIEffect::ButtonLook look;

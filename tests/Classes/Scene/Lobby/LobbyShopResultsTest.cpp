@@ -51,6 +51,14 @@
 
 namespace {
 
+// Whether the gacha's three draw buttons, as its layout built them, take presses.
+inline bool drawButtonsEnabled(cGotchaPopup* gacha) {
+    for (const char* name : {"<btn>gacha_Nomal", "<btn>gacha_Premium1", "<btn>gacha_Premium2"})
+        if (auto* button = gacha->getControlAsCCZqMenuItemSpriteEx(name))
+            if (!button->isEnabled()) return false;
+    return true;
+}
+
 using lobbynotice::LobbyNoticeTest;
 using lobbypanel::file;
 using lobbypanel::multi;
@@ -434,7 +442,7 @@ TEST_F(ShopResultsTest, AFailedLuckyItemDrawFreesTheDrawButtons) {
     std::vector<char> body;
     put<int32_t>(body, 0, RC_ERROR_BUY_SKILL);
     receive(netid::SC_RESULT, body);
-    EXPECT_TRUE(gacha->getGotchaButtonState());
+    EXPECT_TRUE(drawButtonsEnabled(gacha));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "ui/CCZqMenuItemSprite.h"
 #include "screens/LuckyItem/cDicePsyTest.h"
+#include "screens/Event/cEventPopupEx.h"
 #include "model/Data/ItemRecords.h"
 #include "model/Data/RecommendItemManager.h"
 #include "model/MathUtil.h"
@@ -53,6 +54,7 @@ protected:
                        multi("Test_question", {textTrack("<text>question"), textTrack("<text>Q"), textTrack("<text>num"),
                                                sceneTrack("<scene>Qimg"), sceneTrack("<btn>yes"), sceneTrack("<btn>no")}),
                        multi("Test_Loading", {}), multi("Test_result", checks)}));
+        root.put("spr/lobby_notice.zqspr", file({multi("eventpop_2", {sceneTrack("<btn>gotest"), sceneTrack("<btn>close")})}));
         std::vector<PSY_QUESTION> questions;
         for (int id = 1; id <= 20; ++id) {
             PSY_QUESTION q{};
@@ -131,11 +133,17 @@ protected:
     }
 };
 
-TEST_F(DicePsyTest, TheStartLeadsToFiveDrawnQuestionsAndTheYesAnswersChooseTheGroup) {
+TEST_F(DicePsyTest, TheEventNoticeOpensTheStartWhichLeadsToFiveDrawnQuestionsAndTheYesAnswersChooseTheGroup) {
     draws() = {0, 3, 1, 2, 0, /* group among the yes positions: the second */ 1};
-    ASSERT_TRUE(cDicePsyTestStartPopup::show());
+    cEventPopupEx* notice = cEventPopupEx::node();
+    ASSERT_TRUE(notice->showPopup(cEventPopupEx::EVENT_DICE));
+    scene()->addChild(notice, 10);
+    notice->sendCommand("<btn>gotest");
     auto* start = child<cDicePsyTestStartPopup>(psytest::kStartTag);
     ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->getLocalZOrder(), psytest::kPopupZ);
+    advance(1.0f);  // the notice's closing animation
+    EXPECT_EQ(child<cEventPopupEx>(), nullptr);
     start->sendCommand("<btn>start");
     cDicePsyTestPopup* questions = child<cDicePsyTestPopup>();
     ASSERT_NE(questions, nullptr);

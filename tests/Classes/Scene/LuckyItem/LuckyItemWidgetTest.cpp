@@ -12,6 +12,7 @@
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
 #include "screens/LuckyItem/cLuckyItemInfoScene.h"
+#include "screens/Scene/cSceneBase.h"
 #include "screens/LuckyItem/cLuckyItemInfoSceneCover.h"
 #include "model/Data/ClientTableRecords.h"
 #include "model/Data/cDataFileManager.h"
@@ -104,6 +105,14 @@ TEST_F(LuckyItemWidget, OwnedItemShowsFrameClassHologramAndIconByGrade) {
     ASSERT_NE(holo, nullptr);
     EXPECT_STREQ(holo->getMultiSceneName(holo->aniGetDrawingNo()), "Slot_hologram_s");
     EXPECT_EQ(shownScene(w->getSlot()->getControlAsCCZqSprite("<_scene>item")), "icon_a");
+    // A modal popup pauses the effects of every view below the scene, the lucky-item faces among them.
+    engine::Node* holder = engine::Node::create();
+    holder->addChild(w);
+    cSceneBase::SetAllChildPlayEffect(holder, false, false);
+    EXPECT_FALSE(holo->aniIsPlaying());
+    cSceneBase::SetAllChildPlayEffect(holder, true, false);
+    EXPECT_TRUE(holo->aniIsPlaying());
+    w->removeFromParent();
     EXPECT_FLOAT_EQ(w->getContentSize().width, w->getSlot()->getUIRect().size.width);
     EXPECT_NE(w->getLuckyItemInfoSceneCover(), nullptr);
     EXPECT_EQ(w->getSkillUID(), kHigh);

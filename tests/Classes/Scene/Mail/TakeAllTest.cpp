@@ -87,7 +87,7 @@ TEST_F(TakeAllTest, ThreeBatchesAskTwiceMoreBeforeTheSummaryListsThemAll) {
     ASSERT_EQ(reload.size(), 1u);
     EXPECT_EQ(read<int64_t>(reload[0], 0), -1);
     EXPECT_EQ(g->getLastLimitDateMailUid(), -1);
-    EXPECT_TRUE(cTakeAllCurrencyListPopup::getCurrencyMails().empty());
+    EXPECT_EQ(cTakeAllCurrencyListPopup::node(), nullptr);  // nothing left to sum up
 }
 
 TEST_F(TakeAllTest, TheSummaryLinesStandOneUnderAnotherAtTheirLayoutsSize) {
@@ -125,7 +125,7 @@ TEST_F(TakeAllTest, AnEmptyAnswerShowsNoSummary) {
     put<uint16_t>(body, 12, 2);
     put(body, 14, currencyMail(1, 2, 5));
     receive(4238, body);
-    EXPECT_TRUE(cTakeAllCurrencyListPopup::getCurrencyMails().empty());
+    EXPECT_EQ(cTakeAllCurrencyListPopup::node(), nullptr);  // nothing left to sum up
     EXPECT_EQ(summary(box), nullptr);
 }
 

@@ -10,10 +10,19 @@
 #include "model/cOption.h"
 #include "model/cPopUpManager.h"
 #include "model/cTutorialManager.h"
+#include "model/Account/cGlobal.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "support/SceneTransition.h"
 
 namespace roomtest {
 namespace {
+
+// The global leave-the-room countdown of a room whose players are all ready runs on the scheduler.
+bool leaveTimerRuns() {
+    return engine::Director::getInstance()->getScheduler()->isScheduled(
+        engine::Callback<float>(cGlobal::sharedClass(), &cGlobal::scheduleRoomSceneOutRoom));
+}
 
 TEST_F(RoomSceneTest, StartAndRandomFollowTheRoomKindAndTheReadyPlayers) {
     struct Case {
@@ -66,7 +75,7 @@ TEST_F(RoomSceneTest, TheMatchedRoomsMasterLeavesAfterElevenReadySeconds) {
     readyAll();
     room->UpdateRoomScene();
     EXPECT_TRUE(alertShown());
-    EXPECT_TRUE(cRoomScene::isLeaveTimerScheduled());
+    EXPECT_TRUE(leaveTimerRuns());
     clearSent();
     seconds(10);
     EXPECT_TRUE(sent(netid::CS_ASK_OUTROOM).empty());
@@ -112,7 +121,7 @@ TEST_F(RoomSceneTest, ARoomOfFriendsRunsNoLeaveTimerAndShowsNoAlert) {
     room->UpdateRoomScene();
     EXPECT_TRUE(enabled("<btn>start"));
     EXPECT_FALSE(alertShown());
-    EXPECT_FALSE(cRoomScene::isLeaveTimerScheduled());
+    EXPECT_FALSE(leaveTimerRuns());
     clearSent();
     seconds(20);
     EXPECT_TRUE(sent(netid::CS_ASK_OUTROOM).empty());
@@ -252,7 +261,7 @@ TEST_F(RoomSceneTest, LeavingTheRoomChoosesTheNextScene) {
         if (c.tutorialSent && !tutorial.empty()) EXPECT_EQ(read<int32_t>(tutorial[0], 0), SINGLE_TUTORIAL_INDEX);
         // The room clears the single-play flag; the single-play scene switches it on again as it starts.
         EXPECT_EQ(g->getAiPlayFlag(), c.next == SCENE_AIMATCH) << c.what;
-        EXPECT_FALSE(cRoomScene::isLeaveTimerScheduled());
+        EXPECT_FALSE(leaveTimerRuns());
         // The room scene stays built: the next case leaves it from the scene just reached.
         room = dynamic_cast<cRoomScene*>(scenes->GetSceneBase(SCENE_ROOM));
         ASSERT_NE(room, nullptr);

@@ -17,6 +17,14 @@
 
 namespace {
 
+// Whether the gacha's three draw buttons, as its layout built them, take presses.
+inline bool drawButtonsEnabled(cGotchaPopup* gacha) {
+    for (const char* name : {"<btn>gacha_Nomal", "<btn>gacha_Premium1", "<btn>gacha_Premium2"})
+        if (auto* button = gacha->getControlAsCCZqMenuItemSpriteEx(name))
+            if (!button->isEnabled()) return false;
+    return true;
+}
+
 using namespace luckyscenetest;
 
 class GachaPopupTest : public LuckyItemScene {
@@ -105,7 +113,7 @@ TEST_F(GachaPopupTest, TooLittleCurrencyPromptsItsShopAndSendsNothing) {
         ASSERT_TRUE(gacha->sendCommand(c.button));
         EXPECT_EQ(shopPrompt(), c.shop) << c.button;
         EXPECT_EQ(confirmBox(), nullptr);
-        EXPECT_TRUE(gacha->getGotchaButtonState());
+        EXPECT_TRUE(drawButtonsEnabled(gacha));
         popups()->removeInstantPopupByTag(cSceneManager::kGotoShopTag);
     }
     EXPECT_TRUE(requests(2818).empty());
@@ -119,18 +127,18 @@ TEST_F(GachaPopupTest, OnlyTheConfirmationsYesDrawsAndTheButtonsWaitForTheEnd) {
     ASSERT_TRUE(gacha->sendCommand("<btn>gacha_Premium1"));
     cMessageBox* box = confirmBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_FALSE(gacha->getGotchaButtonState());
+    EXPECT_FALSE(drawButtonsEnabled(gacha));
     EXPECT_EQ(gacha->getItemtype(), 2);
     ASSERT_TRUE(box->sendCommand("<btn>noBtn"));
     EXPECT_EQ(confirmBox(), nullptr);
-    EXPECT_TRUE(gacha->getGotchaButtonState());
+    EXPECT_TRUE(drawButtonsEnabled(gacha));
     EXPECT_TRUE(requests(2818).empty());
 
     ASSERT_TRUE(gacha->sendCommand("<btn>gacha_Premium1"));
     ASSERT_NE(confirmBox(), nullptr);
     ASSERT_TRUE(confirmBox()->sendCommand("<btn>yesBtn"));
     EXPECT_EQ(requests(2818), (std::vector<std::vector<char>>{bytes({2, 0, 0})}));
-    EXPECT_FALSE(gacha->getGotchaButtonState()) << "held until the draw's result";
+    EXPECT_FALSE(drawButtonsEnabled(gacha)) << "held until the draw's result";
 
     // Eleven items do not fit the twenty places less the owned ones: the sender refuses.
     me()->MaxSkillInventory = 10;
@@ -138,7 +146,7 @@ TEST_F(GachaPopupTest, OnlyTheConfirmationsYesDrawsAndTheButtonsWaitForTheEnd) {
     ASSERT_NE(confirmBox(), nullptr);
     ASSERT_TRUE(confirmBox()->sendCommand("<btn>yesBtn"));
     EXPECT_EQ(requests(2818).size(), 1u);
-    EXPECT_TRUE(gacha->getGotchaButtonState());
+    EXPECT_TRUE(drawButtonsEnabled(gacha));
 }
 
 TEST_F(GachaPopupTest, TheConfirmationNamesTheSocialPointsOnlyWhenTheWayIsOpen) {
@@ -256,7 +264,7 @@ TEST_F(CapsulePopupTest, TouchesSkipTheEffectsAndTheEndShowsTheItemAndFreesTheDr
     engine::Director::getInstance()->mainLoop(0.02f);
     EXPECT_TRUE(shown(popup, "<btn>capsule")) << "the start effect was skipped";
     ASSERT_TRUE(popup->sendCommand("<btn>capsule"));
-    EXPECT_TRUE(gacha->getGotchaButtonState()) << "the draw has its result";
+    EXPECT_TRUE(drawButtonsEnabled(gacha)) << "the draw has its result";
     ASSERT_NE(popup->getLuckyEffectSpr(), nullptr);
     popup->onTouchBegan(nullptr, nullptr);
     auto* info = dynamic_cast<cLuckyItemInfoPopup*>(popups()->getInstantPopupByTag(cLuckyItemPopup::kInfoPopupTag));

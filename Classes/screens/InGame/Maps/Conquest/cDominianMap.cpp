@@ -112,12 +112,6 @@ engine::Vec2 cDominianMap::getBombAnchor(int square) const {
 void cDominianMap::setBombAnchor(int square, const engine::Vec2& at) {
     if (square >= 0 && square < kSquares) m_bombAnchor[square] = at;
 }
-bool cDominianMap::getLostCampMarker(int square) const {
-    return square >= 0 && square < kSquares && m_lostCamp[square] != 0;
-}
-int cDominianMap::getLostCampLevel(int square) const {
-    return square >= 0 && square < kSquares ? m_lostCampLevel[square] : 0;
-}
 
 cMiniGame* cDominianMap::createBettingMiniGame() { return cBomb::node(); }
 

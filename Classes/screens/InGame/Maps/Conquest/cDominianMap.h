@@ -95,9 +95,6 @@ public:
     // A square's bomb anchor (its centre on the board when its last bomb was placed).
     engine::Vec2 getBombAnchor(int square) const;
     void setBombAnchor(int square, const engine::Vec2& at);
-    // A square's lost-camp marker and the camp level it remembers (set while 4611 is applied).
-    bool getLostCampMarker(int square) const;
-    int getLostCampLevel(int square) const;
 
     void OnReceive(int id, char* body, int length) override;
     void OnMessage(defaulTel* tel) override;

@@ -73,12 +73,13 @@ TEST_F(ConquestCampsTest, CampsLostToASquareChangeBlowUpAndOnlyThoseWithoutTheir
     EXPECT_EQ(record(4).bOwnerFlag, 0);
     EXPECT_EQ(fires(), 1);  // square 4's only
     EXPECT_EQ(ruinArt(4), "1_c_2_01");  // the remembered level, in the owner's colour
-    EXPECT_FALSE(conquest->getLostCampMarker(4));
-    EXPECT_EQ(conquest->getLostCampLevel(4), 0);
-    // The kept camp keeps its drawing and loses its marker.
+    // The kept camp keeps its drawing.
     EXPECT_EQ(record(kSideCamp).bOwnerFlag, 1);
     EXPECT_EQ(campArt(kSideCamp), "1_a_1_06");
-    EXPECT_FALSE(conquest->getLostCampMarker(kSideCamp));
+    // Both marks are spent: the same change again blows nothing up.
+    receive(netid::SC_PLAYER_STRUCT_INFO_ALL, squareRecords(kRival, {{4, lost}}));
+    EXPECT_EQ(fires(), 1);
+    EXPECT_EQ(campArt(kSideCamp), "1_a_1_06");
     // A body one record short changes nothing.
     std::vector<char> cut = squareRecords(kRival, {});
     cut.resize(cut.size() - 1);
