@@ -26,12 +26,16 @@ constexpr int kFirstPackage = 600;
 
 class HiddenShopTest : public PieceShopTest {
 protected:
+    // The offers' row: a horizontal list narrower than five slots, so that five of them scroll.
+    static std::string row() {
+        return R"({"name": "<scroll>scroll_layer", "kind": "script", "script": {"text": "h", "rect": [0, 400, 400, 0]}})";
+    }
     void SetUp() override {
         PieceShopTest::SetUp();
         extra.write(cHiddenShopPopup::kFile,
                     file({multi("hiddenshop_bg_scroll",
                                 {layer("<layer>Packagecenterlayer_1"), layer("<layer>Packagecenterlayer_2_1", 40),
-                                 layer("<layer>Packagecenterlayer_2_2", 70), lobbypanel::scroll("<scroll>scroll_layer"),
+                                 layer("<layer>Packagecenterlayer_2_2", 70), row(),
                                  scene("<scene>fade_out"), text("<_text>time", 100), scene("<btn>close")}),
                           multi("Package_no", {scene("<scene>dim"), text("<_imgNum>num")}), multi("hiddenshop_fx", {})}));
         ZqFileUtils::ClearSearchPath();
