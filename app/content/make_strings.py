@@ -92,6 +92,9 @@ TEXTS.update(_FAMILY_TEXTS)
 # The world tour's texts (make_tour_content.py).
 TEXTS.update(__import__("make_tour_content").TEXTS)
 
+# The champion league's texts (make_league_content.py).
+TEXTS.update(__import__("make_league_content").TEXTS)
+
 # The currencies' names and amounts, the icon table's keys (make_tables.py).
 TEXTS.update(__import__("make_tables").ICON_TEXTS)
 

@@ -24,6 +24,7 @@
 #include "CommunityScript.h"
 #include "FamilyScript.h"
 #include "TourScript.h"
+#include "LeagueScript.h"
 #include "SinglePlayScript.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "model/Readers/LoginAnswerReaders.h"
@@ -467,6 +468,8 @@ BootResult runBoot(const BootOptions& options) {
     tourOptions.now = familyOptions.now;
     gamepeer::TourScript tourScript(tourOptions);
     if (roomRun) tourScript.Install(game);
+    // The champion league: its feature switch, the running season and the player's challenge.
+    gamepeer::LeagueScript leagueScript;
     const bool singleRun = roomRun && options.singlePlay;
     // The player's taps, the match's replays and its frames are the steps file's
     // (app/content/run/), played in order.
@@ -486,6 +489,7 @@ BootResult runBoot(const BootOptions& options) {
     communityScript.AddActions(game, serverActions);
     familyScript.AddActions(game, serverActions);
     tourScript.AddActions(game, serverActions);
+    leagueScript.AddActions(game, serverActions);
     for (const RunStep& step : steps.steps)
         if (step.kind == RunStep::ServerStep && !serverActions.count(step.action)) {
             engine::logError("boot: the run's steps, line %d: no server action %s", step.line, step.action.c_str());
