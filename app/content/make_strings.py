@@ -98,6 +98,9 @@ TEXTS.update(__import__("make_net_content").TEXTS)
 # The card screens' texts (card_texts.py).
 TEXTS.update(__import__("card_texts").TEXTS)
 
+# The champion league's texts (make_league_content.py).
+TEXTS.update(__import__("make_league_content").TEXTS)
+
 # The currencies' names and amounts, the icon table's keys (make_tables.py).
 TEXTS.update(__import__("make_tables").ICON_TEXTS)
 

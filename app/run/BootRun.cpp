@@ -27,6 +27,7 @@
 #include "FamilyScript.h"
 #include "TourScript.h"
 #include "CardScript.h"
+#include "LeagueScript.h"
 #include "SinglePlayScript.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "model/Readers/LoginAnswerReaders.h"
@@ -534,6 +535,8 @@ BootResult runBoot(const BootOptions& options) {
     // and the decks' equips) are the card script's.
     gamepeer::CardScript cardScript;
     if (roomRun) cardScript.Install(game);
+    // The champion league: its feature switch, the running season and the player's challenge.
+    gamepeer::LeagueScript leagueScript;
     const bool singleRun = roomRun && options.singlePlay;
     // The player's taps, the match's replays and its frames are the steps file's
     // (app/content/run/), played in order.
@@ -554,6 +557,7 @@ BootResult runBoot(const BootOptions& options) {
     familyScript.AddActions(game, serverActions);
     tourScript.AddActions(game, serverActions);
     cardScript.AddActions(game, serverActions);
+    leagueScript.AddActions(game, serverActions);
     for (const RunStep& step : steps.steps)
         if (step.kind == RunStep::ServerStep && !serverActions.count(step.action)) {
             engine::logError("boot: the run's steps, line %d: no server action %s", step.line, step.action.c_str());

@@ -107,10 +107,11 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     // match; after the result single play again, the channel choice and the lobby, in this order.
     // Back in the lobby, the card scene, the lobby, the lucky-item scene, the lobby, the deck scene
     // and the lobby again; the channel choice, the treasure hub, the channels and the lobby again;
-    // the family enter scene, the family home and the lobby; the world tour and the lobby; then
-    // the zombie map's match by the single-play way and back.
+    // the family enter scene, the family home and the lobby; the world tour and the lobby; the
+    // channels, the champion league, the channels and the lobby; then the zombie map's match by
+    // the single-play way and back.
     std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11, 14, 6, 4, 12, 4, 15, 4, 32, 4, 6, 7, 6, 4,
-                                 30, 31, 4, 29, 4, 6, 14, 10, 11, 14, 6, 4};
+                                 30, 31, 4, 29, 4, 6, 21, 6, 4, 6, 14, 10, 11, 14, 6, 4};
     EXPECT_EQ(result.sceneOrder, expected);
     EXPECT_EQ(result.masterMessages, std::vector<int>({1501}));
     // The login, the friend-list step, then the lobby's lists in the order its entry sends them.
@@ -147,7 +148,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                         "<btn>treasurehunt",
                                         "<btn>lobbyBack", "<btn>lobbyBack", "<btn>family", "<btn>find", "<btn>join",
                                         "<btn>ok", "<btn>ok", "<btn>lobbyExit", "<btn>travel", "<btn>worldmap_point",
-                                        "<btn>point", "<btn>okBtn", "<btn>lobbyExit", "<btn>mission", "<btn>missionreward",
+                                        "<btn>point", "<btn>okBtn", "<btn>lobbyExit", "<btn>start", "<btn>champion2",
+                                        "<btn>lobbyExit", "<btn>lobbyBack", "<btn>mission", "<btn>missionreward",
                                         "<btn>lobbyBack", "<btn>start", "<btn>single", "<layer>rolling@0.95,0.5",
                                         "<btn>startSingle", "<btn>Btn_1|<btn>Btn_2", "<btn>Btn_stop", "<btn>Exit",
                                         "<key>back", "<btn>lobbyBack"}));
@@ -224,11 +226,12 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-6", "scene-7",
                                                "treasure", "scene-6", "scene-4", "scene-30", "family", "scene-31",
                                                "family-home", "scene-4", "scene-29", "world-tour", "scene-4",
+                                               "scene-6", "scene-21", "league", "scene-6", "scene-4",
                                                "missions", "mission-reward",
                                                "scene-6", "scene-14", "scene-10", "scene-11",
                                                "special-map", "bonus-game", "special-result", "scene-14",
                                                "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 71u);
+    ASSERT_EQ(result.frames.size(), 76u);
     // The frame kept under a name (the first of that name).
     auto named = [&result](const std::string& name) -> const apprun::BootFrame& {
         for (const apprun::BootFrame& f : result.frames)
@@ -505,6 +508,19 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
         }
     EXPECT_GT(routeDots, 100u) << "the route to Asia";
     EXPECT_TRUE(near(pixelAt(tour, 300, 20), {34, 59, 92})) << "the guide bar";
+
+    // The champion league from the channels' CHAMPION button: the player's challenge drawn from
+    // the server's record (four wins, one loss) and the league's tables: the silver emblem of
+    // three to five wins, the first of three lose marks crossed, the day's running opening marked,
+    // the first-win gauge filled to four of nine wins, and START while the league is open.
+    const apprun::BootFrame& league = named("league");
+    EXPECT_GT(countNearIn(league, {200, 205, 215}, 60, 170, 240, 360, 6), 3000u) << "the silver emblem";
+    EXPECT_GT(countNearIn(league, {220, 60, 60}, 80, 95, 120, 135, 6), 60u) << "one loss crossed";
+    EXPECT_EQ(countNearIn(league, {220, 60, 60}, 130, 95, 220, 135, 6), 0u) << "two marks left";
+    EXPECT_GT(countNearIn(league, {70, 170, 90}, 296, 120, 316, 136, 6), 60u) << "the running opening";
+    EXPECT_TRUE(near(pixelAt(league, 150, 22), {235, 190, 60})) << "the gauge at four wins";
+    EXPECT_TRUE(near(pixelAt(league, 450, 22), {35, 45, 90})) << "not yet at nine";
+    EXPECT_TRUE(near(pixelAt(league, 680, 125), {70, 170, 90})) << "START";
 
     // The day's missions: the first done with its reward waiting (a full gauge, its gold, TAKE),
     // the second under way (a gauge four tenths long, GO); its TAKE asked for the reward (6116:

@@ -51,6 +51,8 @@ void fillOpenTimes(CCZqScrollLayer* list, int leagueType, int leagueId, const ch
     for (const CHAMPION_MAP_OPEN_TIME& row : *rows) {
         CCZqUILayer* item = CCZqUILayer::simpleUI(file, rowScene);
         if (!item) continue;
+        // The list stacks its rows by their size: a row is as large as its layout.
+        item->setContentSize(item->getUIRect().size);
         const int open = row.openHour * 100 + row.openMinute;
         const int close = row.closeHour * 100 + row.closeMinute + (row.closeHour < row.openHour ? 2400 : 0);
         int startHour = row.openHour;

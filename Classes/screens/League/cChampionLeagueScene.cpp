@@ -361,6 +361,8 @@ void cChampionLeagueScene::fillProgress(CCZqUILayer* bg, bool animate) {
         ++index;
         CCZqUILayer* node = CCZqUILayer::simpleUI(kChampionFile, "node_gauge_idle");
         if (!node) continue;
+        // A node is as large as its layout, so that its middle sits on its wins.
+        node->setContentSize(node->getUIRect().size);
         node->setCommandTarget(this, &cChampionLeagueScene::OnCommand);
         const float x = static_cast<float>(row.winConditionMin) / static_cast<float>(maxAcc) * width -
                         node->getContentSize().width / 2;

@@ -12,6 +12,7 @@
 #include "screens/MapRes/MapResDownloadUI.h"
 #include "model/Data/LeagueTableRecords.h"
 #include "ui/CCZqScrollLayer.h"
+#include "engine/Director.h"
 #include "ui/CCZqSprite.h"
 #include "model/Data/CRgnInfo.h"
 #include "model/Data/GlobalGameConstants.h"
@@ -245,6 +246,13 @@ TEST_F(ChampionLeagueSceneTest, TheGaugeNodesSitAtTheirWinsOfTheLastReward) {
     std::vector<float> xs;
     for (engine::Node* n : nodes->getChildren()) xs.push_back(n->getPositionX() + n->getContentSize().width / 2);
     EXPECT_EQ(xs, (std::vector<float>{90.0f, 150.0f, 300.0f}));
+    // Each node is as large as its layout (not the window), so that it stands on the gauge.
+    for (engine::Node* n : nodes->getChildren()) {
+        auto* node = dynamic_cast<CCZqUILayer*>(n);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->getContentSize(), node->getUIRect().size);
+        EXPECT_LT(node->getContentSize().width, engine::Director::getInstance()->getWinSize().width);
+    }
     EXPECT_EQ(scene->getMaxAccWinCount(), 10);
     EXPECT_EQ(scene->getCurWinCount(), 0);
 }
@@ -299,6 +307,12 @@ TEST_F(ChampionLeagueSceneTest, AnOpeningPastMidnightRunsUntilItsCloseOnTheNextD
     EXPECT_FALSE(visible(morning, "<_text>ing1"));
     EXPECT_EQ(label(night, "<_text>ing1"), "22:00-02:00") << "running at 00:30";
     EXPECT_FALSE(visible(night, "<text>time1"));
+    // Each row is as large as its layout (not the window), so that the list stacks them one
+    // under the other inside its place.
+    for (CCZqUILayer* row : {morning, night}) {
+        EXPECT_EQ(row->getContentSize(), row->getUIRect().size);
+        EXPECT_LT(row->getContentSize().height, engine::Director::getInstance()->getWinSize().height);
+    }
 }
 
 TEST_F(ChampionLeagueSceneTest, WhileClosedTheBalloonCountsDownToTheNextOpening) {
