@@ -1,5 +1,7 @@
 #include "CardScript.h"
 
+#include "BodyBytes.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -11,12 +13,6 @@
 namespace gamepeer {
 
 namespace {
-template <class T>
-void append(std::vector<char>& body, const T& value) {
-    const char* bytes = reinterpret_cast<const char*>(&value);
-    body.insert(body.end(), bytes, bytes + sizeof value);
-}
-
 // A lucky-item slot's equip request (the network client sends it by number).
 constexpr int kEquipSkillSlot = 2820;
 
@@ -45,7 +41,7 @@ stRONDEL_ITEM CardScript::Record(const CardScriptOptions::Card& card) const {
 std::vector<char> CardScript::CardListBody() const {
     std::vector<char> body;
     append<int32_t>(body, static_cast<int32_t>(m_options.cards.size()));
-    for (const CardScriptOptions::Card& card : m_options.cards) append(body, Record(card));
+    for (const CardScriptOptions::Card& card : m_options.cards) appendBytes(body, Record(card));
     return body;
 }
 
@@ -70,18 +66,18 @@ std::vector<char> CardScript::EnchantAnswer(const std::vector<char>& request) {
     enchanted->exp += m_options.expPerMaterial * count;
 
     std::vector<char> body;
-    append(body, Record(*enchanted));
+    appendBytes(body, Record(*enchanted));
     stRONDEL_ITEM_SOCKET socket{};  // uid 0: the sockets stay as they were
-    append(body, socket);
+    appendBytes(body, socket);
     OWNED_SKILL_INFO reward{};
-    append(body, reward);
+    appendBytes(body, reward);
     _MailBoxInfo mail;
     std::memset(&mail, 0, sizeof mail);
-    append(body, mail);
+    appendBytes(body, mail);
     append<int32_t>(body, m_options.enchantResult);
     append<int32_t>(body, listBytes);
     append<int32_t>(body, count);
-    for (int64_t uid : materials) append(body, uid);
+    for (int64_t uid : materials) appendBytes(body, uid);
     return body;
 }
 
@@ -99,7 +95,7 @@ OWNED_SKILL_INFO CardScript::LuckyItemRecord(const CardScriptOptions::LuckyItem&
 std::vector<char> CardScript::LuckyItemListBody() const {
     std::vector<char> body;
     append<int32_t>(body, static_cast<int32_t>(m_options.luckyItems.size()));
-    for (const CardScriptOptions::LuckyItem& item : m_options.luckyItems) append(body, LuckyItemRecord(item));
+    for (const CardScriptOptions::LuckyItem& item : m_options.luckyItems) appendBytes(body, LuckyItemRecord(item));
     return body;
 }
 
@@ -131,7 +127,7 @@ stDECK_INFO CardScript::DeckRecord(const CardScriptOptions::Deck& deck) {
 std::vector<char> CardScript::DeckListBody() const {
     std::vector<char> body;
     append<uint16_t>(body, static_cast<uint16_t>(m_options.decks.size()));
-    for (const CardScriptOptions::Deck& deck : m_options.decks) append(body, DeckRecord(deck));
+    for (const CardScriptOptions::Deck& deck : m_options.decks) appendBytes(body, DeckRecord(deck));
     return body;
 }
 
@@ -160,7 +156,7 @@ std::vector<char> CardScript::DeckEquipAnswer(const std::vector<char>& request) 
         return {};
     }
     std::vector<char> body;
-    append(body, DeckRecord(*deck));
+    appendBytes(body, DeckRecord(*deck));
     return body;
 }
 

@@ -1,5 +1,7 @@
 #include "CommunityScript.h"
 
+#include "BodyBytes.h"
+
 #include <cstring>
 
 #include "model/Account/OwnedItemRecords.h"
@@ -11,12 +13,6 @@
 namespace gamepeer {
 
 namespace {
-template <class T>
-void append(std::vector<char>& body, T value) {
-    const char* bytes = reinterpret_cast<const char*>(&value);
-    body.insert(body.end(), bytes, bytes + sizeof value);
-}
-
 void appendMails(std::vector<char>& body, const std::vector<_MailBoxInfo>& mails) {
     for (const _MailBoxInfo& mail : mails) {
         const char* bytes = reinterpret_cast<const char*>(&mail);
@@ -200,14 +196,14 @@ _EVENT_USER_INFO_CL CommunityScript::MissionProgress(const CommunityScriptOption
 std::vector<char> CommunityScript::MissionListBody() const {
     std::vector<char> body;
     append<uint16_t>(body, static_cast<uint16_t>(m_options.missions.size()));
-    for (const CommunityScriptOptions::Mission& mission : m_options.missions) append(body, MissionEvent(mission));
+    for (const CommunityScriptOptions::Mission& mission : m_options.missions) appendBytes(body, MissionEvent(mission));
     return body;
 }
 
 std::vector<char> CommunityScript::MissionProgressBody(const std::vector<_EVENT_USER_INFO_CL>& records) const {
     std::vector<char> body;
     append<uint16_t>(body, static_cast<uint16_t>(records.size()));
-    for (const _EVENT_USER_INFO_CL& record : records) append(body, record);
+    for (const _EVENT_USER_INFO_CL& record : records) appendBytes(body, record);
     return body;
 }
 

@@ -1,5 +1,7 @@
 #include "FamilyScript.h"
 
+#include "BodyBytes.h"
+
 #include <cstring>
 
 #include "model/Family/cFamilyMemberInfo.h"
@@ -17,13 +19,6 @@ constexpr int32_t kAllPlayTimes = 7;   // every choice of the play-time table
 constexpr uint8_t kFirstRegion = 1;
 constexpr int32_t kMasterGrade = 0, kNormalGrade = 3;
 constexpr int32_t kFamilyRank = 12, kRankedFamilies = 240;
-
-template <class T>
-void append(std::vector<char>& body, const T& value) {
-    const size_t at = body.size();
-    body.resize(at + sizeof value);
-    std::memcpy(body.data() + at, &value, sizeof value);
-}
 
 template <size_t N>
 void copyText(char (&field)[N], const std::string& text) {
@@ -67,7 +62,7 @@ std::vector<char> FamilyScript::SearchBody() const {
     append<uint8_t>(body, 0);
     append<int32_t>(body, 0);
     append<uint16_t>(body, static_cast<uint16_t>(m_options.families.size()));
-    for (const FamilyScriptOptions::Family& family : m_options.families) append(body, FamilyRecord(family, family.members));
+    for (const FamilyScriptOptions::Family& family : m_options.families) appendBytes(body, FamilyRecord(family, family.members));
     return body;
 }
 
@@ -78,7 +73,7 @@ std::vector<char> FamilyScript::UserFamilyBody() const {
     own.FamStatusDT = m_options.now;
     own.eKind = kStatusChange;
     std::vector<char> body;
-    append(body, own);
+    appendBytes(body, own);
     return body;
 }
 
@@ -89,7 +84,7 @@ std::vector<char> FamilyScript::FamilyInfoBody() const {
     append<int32_t>(body, 0);  // no request kind: the server's own update
     if (!m_options.families.empty()) {
         const FamilyScriptOptions::Family& family = m_options.families.front();
-        append(body, FamilyRecord(family, family.members + 1));
+        appendBytes(body, FamilyRecord(family, family.members + 1));
     }
     return body;
 }
@@ -109,7 +104,7 @@ std::vector<char> FamilyScript::RingBody() const {
     ring.TotalRing = m_options.ringTotal;
     std::vector<char> body;
     append<int64_t>(body, m_options.families.empty() ? 0 : m_options.families.front().id);
-    append(body, ring);
+    appendBytes(body, ring);
     return body;
 }
 
@@ -134,7 +129,7 @@ std::vector<char> FamilyScript::HomeEnterBody(int16_t myX, int16_t myY) const {
     std::vector<char> body;
     append<uint8_t>(body, 1);  // the full list
     append<uint16_t>(body, static_cast<uint16_t>(users.size()));
-    for (const stFAM_HOME_PLAYER_INFO& u : users) append(body, u);
+    for (const stFAM_HOME_PLAYER_INFO& u : users) appendBytes(body, u);
     return body;
 }
 
@@ -165,7 +160,7 @@ std::vector<char> FamilyScript::MemberListBody() const {
     std::vector<char> body;
     append<int64_t>(body, famId);
     append<uint16_t>(body, static_cast<uint16_t>(records.size()));
-    for (const stFAMILY_MEMBER_INFO& m : records) append(body, m);
+    for (const stFAMILY_MEMBER_INFO& m : records) appendBytes(body, m);
     return body;
 }
 
@@ -184,7 +179,7 @@ std::vector<char> FamilyScript::RankBody() const {
         copyText(rank.FamName, family.name);
     }
     std::vector<char> body;
-    append(body, rank);
+    appendBytes(body, rank);
     return body;
 }
 

@@ -1,5 +1,7 @@
 #include "LeagueScript.h"
 
+#include "BodyBytes.h"
+
 #include <cstring>
 
 #include "model/Data/LeagueTableRecords.h"
@@ -12,18 +14,12 @@ namespace {
 constexpr int32_t kRedraw = 2;  // the league record's update kind: the league scene redraws
 constexpr char kFeatures[] = "{\"FUNC_CHAMPION_LEAGUE\":1}";
 
-template <class T>
-void append(std::vector<char>& body, const T& value) {
-    const size_t at = body.size();
-    body.resize(at + sizeof value);
-    std::memcpy(body.data() + at, &value, sizeof value);
-}
 }  // namespace
 
 std::vector<char> LeagueScript::FeatureBody() {
     std::vector<char> body;
     const int32_t length = static_cast<int32_t>(sizeof kFeatures - 1);
-    append(body, length);
+    appendBytes(body, length);
     body.insert(body.end(), kFeatures, kFeatures + length);
     return body;
 }
@@ -34,7 +30,7 @@ std::vector<char> LeagueScript::SeasonBody() const {
     season._prevSeasonId = m_options.season - 1;
     season._championPoint = m_options.championPoint;
     std::vector<char> body(8, 0);
-    append(body, season);
+    appendBytes(body, season);
     return body;
 }
 
@@ -55,7 +51,7 @@ std::vector<char> LeagueScript::LeagueBody() const {
     std::vector<char> body;
     append<int32_t>(body, 0);
     append<int32_t>(body, kRedraw);
-    append(body, run);
+    appendBytes(body, run);
     return body;
 }
 

@@ -1,5 +1,7 @@
 #include "ShopScript.h"
 
+#include "BodyBytes.h"
+
 #include <cstring>
 
 #include "model/Account/AccountRecords.h"
@@ -10,12 +12,6 @@
 namespace gamepeer {
 
 namespace {
-template <class T>
-void append(std::vector<char>& body, const T& value) {
-    const char* bytes = reinterpret_cast<const char*>(&value);
-    body.insert(body.end(), bytes, bytes + sizeof value);
-}
-
 // The purchase request: the buyer's number, then the item id.
 constexpr size_t kItemOffset = 4;
 }  // namespace
@@ -45,12 +41,12 @@ std::vector<char> ShopScript::PackAnswerBody() const {
     append<int32_t>(body, 0);
     append<int32_t>(body, m_options.packItem);
     append<int32_t>(body, static_cast<int32_t>(cards.size()));
-    for (const stRONDEL_ITEM& card : cards) append(body, card);
+    for (const stRONDEL_ITEM& card : cards) appendBytes(body, card);
     for (const stRONDEL_ITEM& card : cards) {
         stRONDEL_ITEM_SOCKET socket;
         std::memset(&socket, 0, sizeof socket);
         socket.OwnedItemUID = card.OwnedItemUID;
-        append(body, socket);
+        appendBytes(body, socket);
     }
     return body;
 }

@@ -1,5 +1,7 @@
 #include "TourScript.h"
 
+#include "BodyBytes.h"
+
 #include <cstring>
 
 #include "model/Account/OwnedItemRecords.h"
@@ -12,12 +14,6 @@ constexpr int32_t kWorldTourEvent = 116;  // EVENT_KIND_WORLD_TOUR
 constexpr int32_t kFullList = 2;          // the region records replace the client's
 constexpr int32_t kTakeOff = 1, kRewardTaken = 3;
 
-template <class T>
-void append(std::vector<char>& body, const T& value) {
-    const size_t at = body.size();
-    body.resize(at + sizeof value);
-    std::memcpy(body.data() + at, &value, sizeof value);
-}
 }  // namespace
 
 std::vector<char> TourScript::EventBody() const {
@@ -29,7 +25,7 @@ std::vector<char> TourScript::EventBody() const {
     e.END_DATETIME = m_options.now + 7 * 86400;
     std::vector<char> body;
     append<uint16_t>(body, 1);
-    append(body, e);
+    appendBytes(body, e);
     return body;
 }
 
@@ -45,10 +41,10 @@ std::vector<char> TourScript::VisitedBody() const {
 
 std::vector<char> TourScript::TripBody(int32_t from, int32_t to, int32_t state, int64_t arrival) {
     std::vector<char> body;
-    append(body, from);
-    append(body, to);
-    append(body, state);
-    append(body, arrival);
+    appendBytes(body, from);
+    appendBytes(body, to);
+    appendBytes(body, state);
+    appendBytes(body, arrival);
     return body;
 }
 
