@@ -27,18 +27,7 @@ namespace {
 constexpr int kKinds = 40;
 constexpr int kFirstSkill = 3000;
 
-std::string listLayouts() {
-    const std::string scroll =
-        R"({"name":"<scroll>luckyitem","kind":"script","script":{"text":"v","rect":[0,100,600,0]},"text":"LineItemCount=6"})";
-    const std::string text = R"({"name":"<text>cardea","kind":"text","label":"-","text":"-","textData":{"rect":[0,20,200,0],"size":12}})";
-    const std::string item = R"({"name":"<layer>item","kind":"script","script":{"text":"l","rect":[0,100,100,0]}})";
-    const std::string bound = R"({"name":"<bound>","kind":"script","script":{"text":"<bound>","rect":[0,100,100,0]}})";
-    return R"({"format":"zqspr","version":1,"images":[{"fill":[20,20,40,255],"width":100,"height":100}],)"
-           R"("sheets":[{"image":0,"rect":[0,0,100,100],"offset":[0,0]}],)"
-           R"("scenes":[{"name":"mark","playTime":500,"layers":[{"name":"f","keys":[{"time":0,"sheet":0}]}]}],)"
-           R"("multiScenes":[{"name":"lucky_item_list","playTime":500,"tracks":[)" +
-           scroll + "," + text + R"(]},{"name":"lucky_item_slot","playTime":500,"tracks":[)" + bound + "," + item + "]}]}";
-}
+std::string listLayouts() { return benchsupport::scrollListLayouts("<scroll>luckyitem", "lucky_item_list", "lucky_item_slot"); }
 
 // The skill table: forty kinds, each in one of the six grades.
 std::string skillRows() {

@@ -22,6 +22,21 @@
 
 namespace benchsupport {
 
+// A list screen's two layouts: the list (its vertical scroll of six a line and a count label)
+// and its item (a bound and the item's holder layer).
+inline std::string scrollListLayouts(const std::string& scroll, const std::string& list, const std::string& item) {
+    const std::string scrollTrack = R"({"name":")" + scroll +
+                                    R"(","kind":"script","script":{"text":"v","rect":[0,100,600,0]},"text":"LineItemCount=6"})";
+    const std::string text = R"({"name":"<text>cardea","kind":"text","label":"-","text":"-","textData":{"rect":[0,20,200,0],"size":12}})";
+    const std::string holder = R"({"name":"<layer>item","kind":"script","script":{"text":"l","rect":[0,100,100,0]}})";
+    const std::string bound = R"({"name":"<bound>","kind":"script","script":{"text":"<bound>","rect":[0,100,100,0]}})";
+    return R"({"format":"zqspr","version":1,"images":[{"fill":[20,20,40,255],"width":100,"height":100}],)"
+           R"("sheets":[{"image":0,"rect":[0,0,100,100],"offset":[0,0]}],)"
+           R"("scenes":[{"name":"mark","playTime":500,"layers":[{"name":"f","keys":[{"time":0,"sheet":0}]}]}],)"
+           R"("multiScenes":[{"name":")" + list + R"(","playTime":500,"tracks":[)" + scrollTrack + "," + text +
+           R"(]},{"name":")" + item + R"(","playTime":500,"tracks":[)" + bound + "," + holder + "]}]}";
+}
+
 class CardCollection {
 public:
     static constexpr int kCardItem = 2100;
