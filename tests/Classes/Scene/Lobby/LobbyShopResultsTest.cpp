@@ -2,6 +2,7 @@
 // queue, subscriptions, the card toss, the piece shop's offers and wish, the returned friends,
 // card gifts and the daily card, and the wished-piece notice.
 #include <algorithm>
+#include "support/StandInPopup.h"
 #include <array>
 #include <iterator>
 #include <cstdio>
@@ -944,16 +945,7 @@ TEST_F(ShopResultsTest, BuffMessagesRedrawTheCardScenesEquipTabOnlyWhenItIsIdle)
     }
 }
 
-// A popup without a layout, standing in under the tag of one the jewel tab opens.
-class StandInPopup : public CCZqPopup {
-public:
-    static StandInPopup* make() {
-        auto* popup = new StandInPopup();
-        popup->init();
-        popup->autorelease();
-        return popup;
-    }
-};
+using testsupport::StandInPopup;
 
 TEST_F(ShopResultsTest, ReceivedJewelsRefreshTheCardScenesJewelTabOnly) {
     enterLobby();

@@ -10,6 +10,7 @@
 #include "sdk/QuillstarSDK.h"
 #include "screens/Family/cFamilyManager.h"
 #include "screens/Shop/ItemShopSortMenu.h"
+#include "support/ShopSortMenu.h"
 #include "model/Shop/cEventStoreData.h"
 #include "model/Shop/cFreeBuy.h"
 #include "screens/Shop/cItemShopTabPopup.h"
@@ -421,18 +422,8 @@ TEST_F(VipTest, TimeLeftUsesWholeTimesAndTheExpiryNoticeIsQueued) {
 
 namespace {
 
-// The sort menu's order and kind list, found where its layout placed it.
-CCZqUILayer* sortList(ItemShopSortMenu* menu) {
-    CCZqUILayer* main = menu->getMainLayer();
-    engine::Node* holder = main ? main->getControl("<layer>shop_sorting_tab") : nullptr;
-    for (engine::Node* parent : {holder, static_cast<engine::Node*>(main)})
-        for (engine::Node* child : parent ? parent->getChildren() : std::vector<engine::Node*>{})
-            if (auto* layer = dynamic_cast<CCZqUILayer*>(child))
-                if (std::string(layer->getMultiSceneName().c_str()) == "shop_sorting_tab") return layer;
-    return nullptr;
-}
-// Open, the menu shows the button that closes the list.
-bool sortMenuOpen(ItemShopSortMenu* menu) { return menu->getMainLayer()->getControl("<btn>list_open")->isVisible(); }
+using testsupport::sortList;
+using testsupport::sortMenuOpen;
 
 // The family tab's sort menu: choices keep each other, the list opens and closes through its
 // two buttons, and the default set sorts once by new and all.

@@ -10,6 +10,7 @@
 #include "ui/CCZqScrollLayerEx.h"
 #include "ui/CCZqUILayerEx.h"
 #include "screens/Shop/ItemShopSortMenu.h"
+#include "support/ShopSortMenu.h"
 #include "screens/Shop/cItemShopTabPopup.h"
 #include "model/Shop/cPackageShop.h"
 #include "screens/Shop/cShopItemScene.h"
@@ -271,18 +272,8 @@ TEST_F(ShopPackagePopupTest, TheCheckBoxStopsTheAutomaticTicketPopupForTheDay) {
     EXPECT_EQ(tomorrow->createPopup(kTicket, true), cShopPackageProductPopup::kShow);
 }
 
-// The sort menu's order and kind list, found where its layout placed it.
-CCZqUILayer* sortList(ItemShopSortMenu* menu) {
-    CCZqUILayer* main = menu->getMainLayer();
-    engine::Node* holder = main ? main->getControl("<layer>shop_sorting_tab") : nullptr;
-    for (engine::Node* parent : {holder, static_cast<engine::Node*>(main)})
-        for (engine::Node* child : parent ? parent->getChildren() : std::vector<engine::Node*>{})
-            if (auto* layer = dynamic_cast<CCZqUILayer*>(child))
-                if (std::string(layer->getMultiSceneName().c_str()) == "shop_sorting_tab") return layer;
-    return nullptr;
-}
-// Open, the menu shows the button that closes the list.
-bool sortMenuOpen(ItemShopSortMenu* menu) { return menu->getMainLayer()->getControl("<btn>list_open")->isVisible(); }
+using testsupport::sortList;
+using testsupport::sortMenuOpen;
 
 TEST_F(ShopPackagePopupTest, TheFamilyTabSortsByKindAndPriceKeepingEachOther) {
     cItemShopTabPopup* shop = cItemShopTabPopup::create();

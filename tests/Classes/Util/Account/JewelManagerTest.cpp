@@ -1,5 +1,6 @@
 // Jewel quantities as deltas, socket bindings and the tutorial's dummies.
 #include <gtest/gtest.h>
+#include "support/StandInPopup.h"
 
 #include <climits>
 
@@ -18,16 +19,7 @@
 
 namespace {
 
-// A popup without a layout, standing in under the tag of one the jewel tab opens.
-class StandInPopup : public CCZqPopup {
-public:
-    static StandInPopup* make() {
-        auto* popup = new StandInPopup();
-        popup->init();
-        popup->autorelease();
-        return popup;
-    }
-};
+using testsupport::StandInPopup;
 
 class Jewels : public ::testing::Test {
 protected:
