@@ -2,7 +2,6 @@
 // queue, subscriptions, the card toss, the piece shop's offers and wish, the returned friends,
 // card gifts and the daily card, and the wished-piece notice.
 #include <algorithm>
-#include "support/StandInPopup.h"
 #include <array>
 #include <iterator>
 #include <cstdio>
@@ -49,6 +48,7 @@
 #include "support/HeldRef.h"
 #include "support/SceneTransition.h"
 #include "support/ScopedRestore.h"
+#include "support/StandInPopup.h"
 
 namespace {
 

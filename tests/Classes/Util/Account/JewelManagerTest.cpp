@@ -1,6 +1,5 @@
 // Jewel quantities as deltas, socket bindings and the tutorial's dummies.
 #include <gtest/gtest.h>
-#include "support/StandInPopup.h"
 
 #include <climits>
 
@@ -16,6 +15,7 @@
 #include "support/LayerLinks.h"
 #include "support/SceneBodies.h"
 #include "support/SceneTransition.h"
+#include "support/StandInPopup.h"
 
 namespace {
 
