@@ -11,6 +11,7 @@ seed() {
   elif [ -d "$src/fuzz/corpus/$name" ]; then cp "$src/fuzz/corpus/$name"/* "$dir"/; fi
   local fixtures=$src/tests/fixtures n=0 f
   case $name in
+    net_readers) cp "$src/fuzz/corpus/net"/* "$dir"/ ;;
     patch_readers) cp "$src/fuzz/corpus-patch"/* "$dir"/ ;;
     config_readers) cp "$src/fuzz/corpus-config"/* "$dir"/ ;;
     sprite) for f in $(find "$fixtures" -name '*.zqspr'); do cp "$f" "$dir/fixture_$((n++))"; done ;;
