@@ -23,6 +23,7 @@
 #include "RoomScript.h"
 #include "CommunityScript.h"
 #include "ShopScript.h"
+#include "ChatScript.h"
 #include "SinglePlayScript.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "model/Readers/LoginAnswerReaders.h"
@@ -483,6 +484,9 @@ BootResult runBoot(const BootOptions& options) {
     shopOptions.packItem = kCardPackItem;
     gamepeer::ShopScript shopScript(shopOptions);
     if (roomRun) shopScript.Install(game);
+    // The room chat: a line sent comes back to the room as the server hands it on.
+    gamepeer::ChatScript chatScript;
+    if (roomRun) chatScript.Install(game);
     const bool singleRun = roomRun && options.singlePlay;
     // The player's taps, the match's replays and its frames are the steps file's
     // (app/content/run/), played in order.
@@ -500,6 +504,7 @@ BootResult runBoot(const BootOptions& options) {
     };
     lobbyScript.AddActions(game, serverActions);
     communityScript.AddActions(game, serverActions);
+    chatScript.AddActions(game, serverActions);
     for (const RunStep& step : steps.steps)
         if (step.kind == RunStep::ServerStep && !serverActions.count(step.action)) {
             engine::logError("boot: the run's steps, line %d: no server action %s", step.line, step.action.c_str());
@@ -719,7 +724,10 @@ BootResult runBoot(const BootOptions& options) {
                     // The keyboard answers a field's opening at the start of a frame: the line is
                     // typed once it is up, as a player's keys would.
                     if (current != step.scene || !settled || !hostLoop.isKeyboardShown()) break;
-                    engine::log("boot: the player types \"%s\"", step.typed.c_str());
+                    if (step.typed == "\n")
+                        engine::log("boot: the player presses the keyboard's return key");
+                    else
+                        engine::log("boot: the player types \"%s\"", step.typed.c_str());
                     hostLoop.typeText(step.typed);
                 } else if (step.kind == RunStep::WaitStep) {
                     if (current != step.scene || !settled || capturePending) break;
@@ -804,6 +812,7 @@ BootResult runBoot(const BootOptions& options) {
     result.roomRequests = roomScript.Requests();
     result.communityRequests = communityScript.Requests();
     result.shopRequests = shopScript.Requests();
+    result.chatRequests = chatScript.Requests();
 
     delegate.reset();
     CMessenger::setTimeSource(nullptr);
