@@ -120,11 +120,15 @@ void CTextFieldTTFExt::insertText(const char* text, std::size_t length) {
     if (!text || length == 0) return;
     m_barShown = false;
     if (text[length - 1] == '\n') {
-        engine::TextFieldTTF::insertText(text, length);
+        // The line is taken before the return key closes the keyboard: an owner's detach
+        // handler may empty the field.
+        const std::string before(text, std::string(text, length).find('\n'));
+        if (!before.empty()) engine::TextFieldTTF::insertText(before.c_str(), before.size());
+        m_chattingMessage = m_inputText;
+        engine::TextFieldTTF::insertText("\n", 1);
         m_cursorShown = false;
         m_skipNextTick = true;
         detachWithIME();
-        m_chattingMessage = m_inputText;
         runSendChat();
         return;
     }

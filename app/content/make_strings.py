@@ -101,6 +101,9 @@ TEXTS.update(__import__("card_texts").TEXTS)
 # The champion league's texts (make_league_content.py).
 TEXTS.update(__import__("make_league_content").TEXTS)
 
+# The room chat window's texts (chat_texts.py).
+TEXTS.update(__import__("chat_texts").TEXTS)
+
 # The currencies' names and amounts, the icon table's keys (make_tables.py).
 TEXTS.update(__import__("make_tables").ICON_TEXTS)
 

@@ -28,6 +28,7 @@
 #include "TourScript.h"
 #include "CardScript.h"
 #include "LeagueScript.h"
+#include "ChatScript.h"
 #include "SinglePlayScript.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "model/Readers/LoginAnswerReaders.h"
@@ -537,6 +538,9 @@ BootResult runBoot(const BootOptions& options) {
     if (roomRun) cardScript.Install(game);
     // The champion league: its feature switch, the running season and the player's challenge.
     gamepeer::LeagueScript leagueScript;
+    // The room chat: a line sent comes back to the room as the server hands it on.
+    gamepeer::ChatScript chatScript;
+    if (roomRun) chatScript.Install(game);
     const bool singleRun = roomRun && options.singlePlay;
     // The player's taps, the match's replays and its frames are the steps file's
     // (app/content/run/), played in order.
@@ -558,6 +562,7 @@ BootResult runBoot(const BootOptions& options) {
     tourScript.AddActions(game, serverActions);
     cardScript.AddActions(game, serverActions);
     leagueScript.AddActions(game, serverActions);
+    chatScript.AddActions(game, serverActions);
     for (const RunStep& step : steps.steps)
         if (step.kind == RunStep::ServerStep && !serverActions.count(step.action)) {
             engine::logError("boot: the run's steps, line %d: no server action %s", step.line, step.action.c_str());
@@ -800,7 +805,10 @@ BootResult runBoot(const BootOptions& options) {
                     // The keyboard answers a field's opening at the start of a frame: the line is
                     // typed once it is up, as a player's keys would.
                     if (current != step.scene || !settled || !hostLoop.isKeyboardShown()) break;
-                    engine::log("boot: the player types \"%s\"", step.typed.c_str());
+                    if (step.typed == "\n")
+                        engine::log("boot: the player presses the keyboard's return key");
+                    else
+                        engine::log("boot: the player types \"%s\"", step.typed.c_str());
                     hostLoop.typeText(step.typed);
                 } else if (step.kind == RunStep::WaitStep) {
                     if (current != step.scene || !settled || capturePending) break;
@@ -888,6 +896,7 @@ BootResult runBoot(const BootOptions& options) {
     result.familyRequests = familyScript.Requests();
     result.tourRequests = tourScript.Requests();
     result.cardRequests = cardScript.Requests();
+    result.chatRequests = chatScript.Requests();
 
     delegate.reset();
     CMessenger::setTimeSource(nullptr);

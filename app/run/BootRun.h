@@ -131,6 +131,8 @@ struct BootResult {
     std::vector<gamepeer::PeerMessage> tourRequests;
     // The card screens: the requests their script answered, in order.
     std::vector<gamepeer::PeerMessage> cardRequests;
+    // The room chat's lines sent, as the chat script received them.
+    std::vector<gamepeer::PeerMessage> chatRequests;
     // The new player's run.
     bool charCreateReached = false;   // the character creation scene (5) shown
     bool nameInputOpen = false;       // its name input popup open and its opening played

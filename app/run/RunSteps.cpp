@@ -82,6 +82,15 @@ RunSteps RunSteps::Parse(const std::string& text, const std::string& folder) {
         }
         words >> first >> second;
         if (words >> extra) return fail("too many words");
+        if (kind == "enter") {
+            // The keyboard's return key: a line feed typed into the attached field.
+            if (!sceneNumber(first, step.scene) || !second.empty()) return fail("an enter needs a scene number alone");
+            step.kind = RunStep::TypeStep;
+            step.typed = "\n";
+            step.text = kind + " " + first;
+            steps.steps.push_back(std::move(step));
+            continue;
+        }
         step.text = kind + (first.empty() ? "" : " " + first) + (second.empty() ? "" : " " + second);
         if (kind == "tap" || kind == "await") {
             int scene = 0;

@@ -17,6 +17,7 @@
 //   type <scene> <line>     once that scene is shown with a field attached to the keyboard (a
 //                           tap on the field opens it), the line (the rest of the step's line,
 //                           printable characters) is typed on the keyboard
+//   enter <scene>           the same wait, then the keyboard's return key is pressed
 //   server <action>         the game server does one of its scripted actions (BootRun.cpp
 //                           names them: "seat-guests" seats the room's three guests, who get
 //                           ready; the lobby script's actions send what the lobby is given)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "BootRun.h"
+#include "ChatScript.h"
 #include "ReplayScript.h"
 #include "SdkBridgeReset.h"
 #include "engine/Log.h"
@@ -106,11 +107,13 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     // then, leaving it, the match scene, the channel choice, single play, its loading and the
     // match; after the result single play again, the channel choice and the lobby, in this order.
     // Back in the lobby, the card scene, the lobby, the lucky-item scene, the lobby, the deck scene
-    // and the lobby again; the channel choice, the treasure hub, the channels and the lobby again;
-    // the family enter scene, the family home and the lobby; the world tour and the lobby; the
-    // channels, the champion league, the channels and the lobby; then the zombie map's match by
-    // the single-play way and back.
-    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11, 14, 6, 4, 12, 4, 15, 4, 32, 4, 6, 7, 6, 4,
+    // and the lobby again; a room again by the automatic match for its chat, the match scene, the
+    // channels and the lobby; the channel choice, the treasure hub, the channels and the lobby
+    // again; the family enter scene, the family home and the lobby; the world tour and the lobby;
+    // the channels, the champion league, the channels and the lobby; then the zombie map's match
+    // by the single-play way and back.
+    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11, 14, 6, 4, 12, 4, 15, 4, 32, 4,
+                                 6, 8, 10, 9, 8, 6, 4, 6, 7, 6, 4,
                                  30, 31, 4, 29, 4, 6, 21, 6, 4, 6, 14, 10, 11, 14, 6, 4};
     EXPECT_EQ(result.sceneOrder, expected);
     EXPECT_EQ(result.masterMessages, std::vector<int>({1501}));
@@ -145,6 +148,9 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                         "<btn>Epuipitem", "<btn>lobbyBack", "<btn>lobbyBack", "<btn>Mail", "<btn>receiveall_i", "<btn>btn_yes",
                                         "<btn>ok_btn", "<btn>giftOk", "<btn>okBtn", "<btn>close", "<btn>Shop", "<btn>slotShop", "<btn>okBtn",
                                         "<btn>open", "<btn>Receive", "<btn>lobbyBack", "<btn>start",
+                                        "<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p", "<btn>chat",
+                                        "<scene>chat_bg@0.5,0.5", "<btn>cancle", "<key>back", "<key>back",
+                                        "<btn>lobbyBack", "<btn>start",
                                         "<btn>treasurehunt",
                                         "<btn>lobbyBack", "<btn>lobbyBack", "<btn>family", "<btn>find", "<btn>join",
                                         "<btn>ok", "<btn>ok", "<btn>lobbyExit", "<btn>travel", "<btn>worldmap_point",
@@ -154,11 +160,11 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                         "<btn>startSingle", "<btn>Btn_1|<btn>Btn_2", "<btn>Btn_stop", "<btn>Exit",
                                         "<key>back", "<btn>lobbyBack"}));
     // Every request the room script answered, body by body.
-    // (the last leaves the zombie map's match).
-    ASSERT_EQ(result.roomRequests.size(), 7u);
+    // (the chat's room is matched, entered and left before the last leaves the zombie map's match).
+    ASSERT_EQ(result.roomRequests.size(), 11u);
     std::vector<int> ids;
     for (const auto& m : result.roomRequests) ids.push_back(m.id);
-    EXPECT_EQ(ids, std::vector<int>({2903, 2804, 2805, 2924, 2807, 2807, 2807}));
+    EXPECT_EQ(ids, std::vector<int>({2903, 2804, 2805, 2924, 2807, 2807, 2903, 2804, 2805, 2807, 2807}));
     auto body = [](const std::string& tokens) {
         std::vector<char> out;
         std::string error;
@@ -194,8 +200,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(result.matchReached);
     EXPECT_TRUE(result.turnsPlayed) << result.turnsMessage;
     // Loading reported the player not ready before each match (the room's, the single one, the
-    // zombie map's), and the second single match asked for the zombie map (kind 7).
-    EXPECT_EQ(std::count(game.begin(), game.end(), 3003), 3);
+    // chat's room, the zombie map's), and the second single match asked for the zombie map (kind 7).
+    EXPECT_EQ(std::count(game.begin(), game.end(), 3003), 4);
     EXPECT_EQ(std::count(game.begin(), game.end(), 2905), 2);
     // The bonus game's two requests: a floor, then the stop.
     EXPECT_EQ(std::count(game.begin(), game.end(), 3215), 2);
@@ -223,7 +229,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-6", "scene-4", "scene-12", "cards", "card-enchant",
                                                "scene-4", "scene-15", "lucky-items", "scene-4", "scene-32",
                                                "deck", "scene-4", "mailbox", "mail", "mail-box", "shop", "gacha",
-                                               "scene-6", "scene-7",
+                                               "scene-6", "scene-8", "scene-10", "scene-9", "chat", "scene-8",
+                                               "scene-6", "scene-4", "scene-6", "scene-7",
                                                "treasure", "scene-6", "scene-4", "scene-30", "family", "scene-31",
                                                "family-home", "scene-4", "scene-29", "world-tour", "scene-4",
                                                "scene-6", "scene-21", "league", "scene-6", "scene-4",
@@ -231,7 +238,7 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-6", "scene-14", "scene-10", "scene-11",
                                                "special-map", "bonus-game", "special-result", "scene-14",
                                                "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 76u);
+    ASSERT_EQ(result.frames.size(), 84u);
     // The frame kept under a name (the first of that name).
     auto named = [&result](const std::string& name) -> const apprun::BootFrame& {
         for (const apprun::BootFrame& f : result.frames)
@@ -424,6 +431,23 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(near(pixelAt(opened, 172, 250), {221, 199, 108})) << "the A card's glow";
     EXPECT_TRUE(near(pixelAt(opened, 528, 250), {221, 199, 108})) << "the B card's glow";
     EXPECT_TRUE(near(pixelAt(opened, 352, 250), {10, 10, 30})) << "no glow around the C card";
+
+    // The room's chat: the line typed and sent by the keyboard's return key (3107: the room, the
+    // player, kind 1, the line; no watched game, no card in the room), which the server handed
+    // back (4506): the chat window on its room tab shows it in the log beside the player's name.
+    ASSERT_EQ(result.chatRequests.size(), 1u);
+    EXPECT_EQ(result.chatRequests[0].id, 3107);
+    gamepeer::ChatLine line;
+    ASSERT_TRUE(gamepeer::ChatScript::ReadLine(result.chatRequests[0].body, line));
+    EXPECT_EQ(line.senderUID, 77);
+    EXPECT_EQ(line.kind, 1);
+    EXPECT_EQ(line.text, "Good luck, everyone!");
+    EXPECT_EQ(line.watchKey, 0);
+    EXPECT_EQ(line.card, 0);
+    const apprun::BootFrame& chat = named("chat");
+    EXPECT_TRUE(near(pixelAt(chat, 130, 415), {179, 127, 45})) << "the room tab, chosen (its button disabled)";
+    EXPECT_TRUE(near(pixelAt(chat, 530, 175), {255, 236, 150})) << "the player's line in the log";
+    EXPECT_TRUE(near(pixelAt(chat, 590, 95), {70, 150, 220})) << "the SEND button";
 
     // The mail left after taking all, a card pack in a gift box: its TAKE played the box's
     // opening over the mailbox (the box with its ribbon, the lid flying off), then the popup that

@@ -92,6 +92,17 @@ TEST(RunSteps, ATypedLineIsTheRestOfItsLine) {
     EXPECT_EQ(steps.steps[0].text, "type 9 good  game, all");
 }
 
+TEST(RunSteps, EnterIsTheKeyboardsReturnKeyOnItsScene) {
+    const apprun::RunSteps steps = apprun::RunSteps::Parse("enter 9\n", "");
+    ASSERT_EQ(steps.error, "");
+    ASSERT_EQ(steps.steps.size(), 1u);
+    EXPECT_EQ(steps.steps[0].kind, apprun::RunStep::TypeStep);
+    EXPECT_EQ(steps.steps[0].scene, 9);
+    EXPECT_EQ(steps.steps[0].typed, "\n");
+    for (const char* bad : {"enter\n", "enter nine\n", "enter 9 now\n"})
+        EXPECT_NE(apprun::RunSteps::Parse(bad, "").error, "") << bad;
+}
+
 // The run's own steps files read whole.
 TEST(RunSteps, TheRunsStepsFilesRead) {
     const apprun::RunSteps steps = apprun::RunSteps::Load(::testsupport::sourcePath("/app/content/run/main.steps"));

@@ -14,6 +14,7 @@
 #include "cInGameHelper.h"
 #include "wire/NetProtocol.h"
 #include "client/cNet.h"
+#include "screens/Room/cRoomScene.h"
 #include "screens/Scene/cSceneManager.h"
 #include "screens/Script/CScriptMgr.h"
 #include "screens/Script/cScriptSystem.h"
@@ -118,11 +119,14 @@ void CSceneGame::ReceiveChat(const char* body, int bodyLength) {
         return;
     }
     if (current == SCENE_ROOM && !text.empty()) {
+        // The room scene keeps the line: the sender's seat shows it as a balloon, the room's chat
+        // log records it with the sender's name, and an open chat window appends it.
+        auto* roomScene = dynamic_cast<cRoomScene*>(cSceneManager::sharedClass()->getCurScene());
+        if (!roomScene) return;
         const cPlayer* me = global->GetMyPlayerInfoInLobby();
         const bool mine = me && me->GetUserInfo()->userUID == chat.senderUID;
         const int card = mine ? me->GetUserInfo()->stCharInfo.itemInfoUID : chat.valueA;
-        global->addChat(chat.chatType, mine, std::string(), cutUtf8(text, kChatShownChars), std::string(), card,
-                        global->getServerTime(), eCHAT_MSG_TYPE_FIRST);
+        roomScene->SetChatMsg(chat.senderUID, cutUtf8(text, kChatShownChars), card, chat.chatType);
     }
 }
 

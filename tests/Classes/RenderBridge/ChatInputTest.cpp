@@ -160,6 +160,31 @@ TEST_F(ChatInputTest, EnterSendsTheTextWithoutItsLineFeedAndEmptiesTheField) {
     EXPECT_EQ(chat->getChattingMessage(), "");
 }
 
+TEST_F(ChatInputTest, TheReturnKeySendsTheTypedLineEvenWhenTheOwnerEmptiesTheFieldOnDetach) {
+    // The chat window empties its field when the keyboard lets it go.
+    struct Emptying : CustomIMEDelegate {
+        CTextField* field = nullptr;
+        void TextFieldDetachWithIME(engine::TextFieldTTF*) override { field->setTitle(""); }
+    } owner;
+    owner.field = chat;
+    chat->setCustomIMEDelegate(&owner);
+    int sends = 0;
+    entry->setSendChatCallback([&] { ++sends; });
+    for (const char* keys : {"", "!"}) {
+        tapEntry();
+        frames();
+        m_host.typeText("good luck");
+        m_host.typeText(std::string(keys) + "\n");
+        EXPECT_FALSE(entry->isAttachedWithIME()) << keys;
+        EXPECT_EQ(entry->getString(), "") << keys;
+        frames();
+        EXPECT_EQ(chat->getChattingMessage(), std::string("good luck") + keys);
+        chat->clearChattingMessage();
+    }
+    EXPECT_EQ(sends, 2);
+    chat->setCustomIMEDelegate(nullptr);
+}
+
 TEST_F(ChatInputTest, TheEntryBlinksABarOnlyWhileEmptyAndActive) {
     EXPECT_EQ(entry->Label::getString(), "say");
     tapEntry();

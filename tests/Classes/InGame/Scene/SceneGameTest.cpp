@@ -175,19 +175,6 @@ TEST_F(SceneGame, EmoticonsAndRecommendationsGoToThePlayersSlot) {
     EXPECT_EQ(g_pObjBoard->trace().emoticonCount, 1);
 }
 
-TEST_F(SceneGame, RoomChatGoesToTheChatListCut) {
-    scenes->ChangeScene(SCENE_ROOM);
-    testsupport::finishSceneTransition();
-    ASSERT_EQ(scenes->getCurSceneID(), SCENE_ROOM);
-    std::string text(60, 'x');
-    std::vector<char> msg = message(4506, chatBody(kRoom, 2001, 1, 60, text, 8));
-    receiveOpened(*game(), msg);
-    std::vector<_ChatInfo>* list = cGlobal::sharedClass()->getChatList(eCHAT_MSG_TYPE_FIRST);
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->size(), 1u);
-    EXPECT_EQ(list->back().chat, std::string(50, 'x'));
-}
-
 TEST_F(SceneGame, ScriptedMatchSwallowsOnlyTheScriptMessage) {
     CScriptMgr::sharedClass()->SetUseInGameScript(true);
     g_pScriptSystem = &script;

@@ -1,6 +1,8 @@
 // A room seat: its marks, its chat balloon and its dual-control buttons.
 #include "RoomSceneFixture.h"
 
+#include <cstring>
+
 #include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "screens/Room/RoomUi.h"
@@ -75,6 +77,39 @@ TEST_F(RoomSceneTest, ASecondBalloonReplacesTheFirstAndGoesAfterSixSeconds) {
     room->setRefuseChat(true);
     room->SetChatMsg(uid, "dropped", 0, 1);
     EXPECT_EQ(slot->getChildByTag(cRoomUserSlot::tagROOM_USERSLOT_CCZqResizablePopupEx_CHAT), nullptr);
+}
+
+TEST_F(RoomSceneTest, AChatLineFromTheServerShowsOverItsSendersSeatAndInTheRoomLog) {
+    makeRoom(false, CTEAM_AUTOSINGLE, 2, 2);
+    room->UpdateRoomScene();
+    room->setRefuseChat(false);
+    cRoomUserSlot* slot = room->getSlot(1);
+    ASSERT_NE(slot, nullptr);
+    std::vector<_ChatInfo>* log = g->getChatList(eCHAT_MSG_TYPE_FIRST);
+    ASSERT_NE(log, nullptr);
+    log->clear();
+    // The chat echo (4506): room, sender, type 1, the text's length and bytes, the card, the key.
+    auto chatBody = [](int32_t roomNum, int64_t sender, const std::string& text) {
+        std::vector<char> body(28 + text.size(), 0);
+        const int32_t kind = 1, length = static_cast<int32_t>(text.size()), card = 0, key = 0;
+        std::memcpy(body.data(), &roomNum, 4);
+        std::memcpy(body.data() + 4, &sender, 8);
+        std::memcpy(body.data() + 12, &kind, 4);
+        std::memcpy(body.data() + 16, &length, 4);
+        std::memcpy(body.data() + 20, text.data(), text.size());
+        std::memcpy(body.data() + 20 + text.size(), &card, 4);
+        std::memcpy(body.data() + 24 + text.size(), &key, 4);
+        return body;
+    };
+    receive(netid::CSC_CHATDATA, chatBody(13, 2001, "another room"));
+    EXPECT_EQ(slot->getChildByTag(cRoomUserSlot::tagROOM_USERSLOT_CCZqResizablePopupEx_CHAT), nullptr);
+    EXPECT_TRUE(log->empty());
+    receive(netid::CSC_CHATDATA, chatBody(12, 2001, std::string(60, 'x')));
+    EXPECT_NE(slot->getChildByTag(cRoomUserSlot::tagROOM_USERSLOT_CCZqResizablePopupEx_CHAT), nullptr);
+    ASSERT_EQ(log->size(), 1u);
+    EXPECT_EQ(log->back().name, "guest1");
+    EXPECT_EQ(log->back().chat, std::string(50, 'x'));
+    EXPECT_FALSE(log->back().isMyChat);
 }
 
 TEST_F(RoomSceneTest, ABalloonCutToItsWidthNeverEndsInsideACharacter) {
