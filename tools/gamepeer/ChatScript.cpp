@@ -1,5 +1,7 @@
 #include "ChatScript.h"
 
+#include "BodyBytes.h"
+
 #include <cstring>
 
 #include "wire/NetProtocol.h"
@@ -12,12 +14,6 @@ bool readAt(const std::vector<char>& body, size_t offset, T& out) {
     if (offset + sizeof out > body.size()) return false;
     std::memcpy(&out, body.data() + offset, sizeof out);
     return true;
-}
-
-template <class T>
-void append(std::vector<char>& body, const T& value) {
-    const char* bytes = reinterpret_cast<const char*>(&value);
-    body.insert(body.end(), bytes, bytes + sizeof value);
 }
 
 // The request: room number (0), user id (4), kind (12), the text's count with its NUL (13), the
@@ -41,20 +37,20 @@ bool ChatScript::ReadLine(const std::vector<char>& body, ChatLine& line) {
 
 std::vector<char> ChatScript::EchoBody(const ChatLine& line) {
     std::vector<char> body;
-    append<int32_t>(body, line.roomNum);
-    append<int64_t>(body, line.senderUID);
-    append<int32_t>(body, line.kind);
-    append<int32_t>(body, static_cast<int32_t>(line.text.size()));
+    appendBytes<int32_t>(body, line.roomNum);
+    appendBytes<int64_t>(body, line.senderUID);
+    appendBytes<int32_t>(body, line.kind);
+    appendBytes<int32_t>(body, static_cast<int32_t>(line.text.size()));
     body.insert(body.end(), line.text.begin(), line.text.end());
-    append<int32_t>(body, line.card);
-    append<int32_t>(body, line.watchKey);
+    appendBytes<int32_t>(body, line.card);
+    appendBytes<int32_t>(body, line.watchKey);
     return body;
 }
 
 std::vector<char> ChatScript::SwitchesBody() {
     static const std::string kSwitches = "{\"FUNC_CHATTING_ONOFF_ROBY\":1,\"FUNC_CHATTING_ONOFF_ALL\":1}";
     std::vector<char> body;
-    append<int32_t>(body, static_cast<int32_t>(kSwitches.size()));
+    appendBytes<int32_t>(body, static_cast<int32_t>(kSwitches.size()));
     body.insert(body.end(), kSwitches.begin(), kSwitches.end());
     return body;
 }
