@@ -81,11 +81,11 @@ def bound(w, h):
 
 def lobby_button():
     """The lobby's CARDS and LUCKY buttons, on the bottom menu after the community ones, and its
-    DECKS button at the right under the information bar."""
+    DECKS button at the right under the shop's."""
     s = Sprite.load("lobby_main.zqspr")
     s.ms("lobby_menu_right", button(s, "<btn>Inventory", "CARDS", CARD_BUTTON, 660, 21, 110, 34, 12) +
          button(s, "<btn>Lucky", "LUCKY", (70, 150, 110, 255), 760, 21, 76, 34, 12) +
-         button(s, "<btn>deck", "DECKS", (90, 110, 160, 255), 760, 400, 76, 30, 12))
+         button(s, "<btn>deck", "DECKS", (90, 110, 160, 255), 740, 350, 76, 30, 12))
     s.write("lobby_main.zqspr")
 
 
