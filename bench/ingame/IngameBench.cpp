@@ -6,7 +6,8 @@
 // draws on the calling thread), which other work on a loaded machine does not lengthen; wall
 // time is printed beside it. Each match gives the ratio of the two 99th percentiles; the line
 // printed is the median over the matches with their range, then the turn's frames by phase and
-// its slowest frames.
+// its slowest frames. As in the app, the match's sprite files are preloaded before its frames
+// (the app's loading scene does it before the match scene shows).
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -28,6 +29,8 @@
 #include "model/Data/ItemRecords.h"
 #include "engine/EventDispatcher.h"
 #include "host/EglView.h"
+#include "screens/Loading/cInGameLoadData.h"
+#include "ui/cPreLoadManager.h"
 
 namespace {
 
@@ -67,7 +70,7 @@ public:
     // false when the match fails.
     bool round(std::vector<Cost>* idle, std::vector<TimedFrame>* turn) {
         engine::Director::getInstance()->setLogicalWorldSize(engine::Size(kWorldWidth, kWorldHeight));
-        bool ok = openMatch() && setUpBoard() && startMatchScene() && placePieces();
+        bool ok = openMatch() && setUpBoard() && startMatchScene() && placePieces() && preloadMatch();
         if (ok) {
             for (int i = 0; i < kWarmFrames; ++i) timedAdvance();
             for (int i = 0; i < kIdleFrames; ++i) idle->push_back(timedAdvance());
@@ -77,6 +80,7 @@ public:
         }
         if (!ok) std::fprintf(stderr, "ingame_bench: the replayed turn failed\n%s\n", logs.text().c_str());
         closeMatch();
+        cPreLoadManager::purgeSharedClass();
         return ok;
     }
 
@@ -104,6 +108,17 @@ private:
             g_pObjBoard->addChild(piece, piece->getPlayerZorder());
             CInGameData::sharedClass()->setObjectPlayer(slot, piece);
         }
+        return true;
+    }
+    // The files of the app's match preload that the fixtures hold, loaded into the preload
+    // manager on the calling thread as the loading scene's workers do.
+    bool preloadMatch() {
+        cPreLoadManager::purgeSharedClass();
+        cPreLoadManager* preload = cPreLoadManager::sharedClass();
+        ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+        for (const std::string& name : cInGameLoadData::FileList(room ? static_cast<int>(room->mapKind) : 0))
+            if (ZqFileUtils::IsFileExist(cPreLoadManager::getFileNameByMap(name.c_str()).c_str()))
+                preload->AddPreLoad(name, true, SCENE_INGAME);
         return true;
     }
     int sent(int id) {

@@ -2,7 +2,9 @@
 // the scene resumes its timers and actions) and started (its clock schedules a per-frame
 // update). Taking them down again (each leaves the scene and unschedules its update) is
 // measured apart. 10,000 sprites against 1,000: the set-up grows with the sprites, not with
-// their square. Prints the ratios.
+// their square. Prints the ratios, between the medians of five runs of each in shuffled order
+// (a set-up lasts milliseconds, and single runs on a loaded machine move by more than the
+// goal's margin).
 #include <benchmark/benchmark.h>
 
 #include "support/RatioReporter.h"
@@ -75,7 +77,7 @@ BENCHMARK(BM_TakeDown)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchsupport::runWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
+    return benchsupport::runWithRatios(argc, argv, benchsupport::kRepeatedShuffled, [](const benchsupport::RatioReporter& r) {
         r.printRatio("sprite set-up, 10000 sprites / 1000 sprites", "BM_SetUp/10000", "BM_SetUp/1000");
         r.printRatio("sprite take-down, 10000 sprites / 1000 sprites", "BM_TakeDown/10000", "BM_TakeDown/1000");
     });

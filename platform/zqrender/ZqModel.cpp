@@ -173,6 +173,23 @@ unsigned ZqModel::TextureOf(ZqModelMaterial& m) {
     return m.texture;
 }
 
+ZqModelMaterial* ZqModel::MaterialOf(const ZqModelMesh& mesh, const ZqModelMesh::Group& group) {
+    if (mesh.materialRef < 0 || mesh.materialRef >= static_cast<int>(m_materials.size())) return nullptr;
+    ZqModelMaterial* mat = &m_materials[static_cast<size_t>(mesh.materialRef)];
+    // Face ids pick a sub-material, wrapping as the exporter does.
+    if (!mat->subs.empty()) mat = &mat->subs[static_cast<size_t>(group.subMaterial) % mat->subs.size()];
+    return mat;
+}
+
+void ZqModel::MakeTextures() {
+    if (!CZqGL::getInstance()) return;
+    for (const ZqModelMesh& mesh : m_meshes) {
+        if (mesh.positions.empty()) continue;
+        for (const ZqModelMesh::Group& g : mesh.groups)
+            if (ZqModelMaterial* mat = MaterialOf(mesh, g)) TextureOf(*mat);
+    }
+}
+
 void ZqModel::DrawAnimateMesh(const ZqMatrix4& transform, unsigned tick) {
     CZqGL* gl = CZqGL::getInstance();
     if (!gl) return;
@@ -189,12 +206,7 @@ void ZqModel::DrawAnimateMesh(const ZqMatrix4& transform, unsigned tick) {
         gl->VertexAttribPointer(CZqGL::kAttribTexCoord, 2, GL_FLOAT, false, 0, mesh.texcoords.data());
         gl->VertexAttribPointer(CZqGL::kAttribNormal, 3, GL_FLOAT, false, 0, mesh.normals.data());
         for (const ZqModelMesh::Group& g : mesh.groups) {
-            ZqModelMaterial* mat = nullptr;
-            if (mesh.materialRef >= 0 && mesh.materialRef < static_cast<int>(m_materials.size())) {
-                mat = &m_materials[static_cast<size_t>(mesh.materialRef)];
-                // Face ids pick a sub-material, wrapping as the exporter does.
-                if (!mat->subs.empty()) mat = &mat->subs[static_cast<size_t>(g.subMaterial) % mat->subs.size()];
-            }
+            ZqModelMaterial* mat = MaterialOf(mesh, g);
             gl->BindTexture(GL_TEXTURE_2D, mat ? TextureOf(*mat) : 0);
             gl->DrawArrays(GL_TRIANGLES, g.first, g.count);
         }

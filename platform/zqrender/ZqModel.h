@@ -29,7 +29,7 @@ struct ZqModelMaterial {
     float ambient[3] = {0, 0, 0}, diffuse[3] = {1, 1, 1}, specular[3] = {0, 0, 0};
     float shine = 0, transparency = 0;
     std::vector<ZqModelMaterial> subs;
-    unsigned texture = 0;     // GL texture of bitmap, made at first draw
+    unsigned texture = 0;     // GL texture of bitmap, made at first draw or by MakeTextures
     bool textureTried = false;
 };
 
@@ -89,6 +89,10 @@ public:
 
     // Draws every mesh at the tick, placed by transform, through the current CZqGL handler.
     void DrawAnimateMesh(const ZqMatrix4& transform, unsigned tick);
+    // Makes now the GL textures that DrawAnimateMesh binds (each read and uploaded once, as the
+    // first draw would), so that the first draw uploads nothing. Needs a CZqGL handler; without
+    // one it does nothing and the first draw makes them.
+    void MakeTextures();
 
     int GetMeshCount() const { return static_cast<int>(m_meshes.size()); }
     const ZqModelMesh* GetMesh(int i) const;
@@ -108,6 +112,8 @@ private:
     friend class ZqAseReader;
     ZqModel() = default;
     unsigned TextureOf(ZqModelMaterial& m);
+    // The material a group of a mesh draws with, or null.
+    ZqModelMaterial* MaterialOf(const ZqModelMesh& mesh, const ZqModelMesh::Group& group);
 
     std::string m_folder;
     bool m_needTurning = true;

@@ -23,6 +23,7 @@
 #include "support/DrawingSurface.h"
 #include "zqrender/ZqFileUtils.h"
 #include "zqrender/ZqGL.h"
+#include "zqrender/ZqModel.h"
 
 namespace {
 
@@ -379,6 +380,36 @@ TEST_F(DiceDrawTest, ADieAtRestOnFaceFourShowsItsColourOnTopAndInTheAirAFlatShad
     // The top face leans toward the viewer above the die's foot.
     uint8_t top[4];
     px(image, cx, cy + 38, top);
+    EXPECT_TRUE(testsupport::isColor(top, 255, 255, 0)) << int(top[0]) << "," << int(top[1]) << "," << int(top[2]);
+}
+
+TEST_F(DiceDrawTest, ThePreloadedDieMakesTheModelsTexturesAndAThrownDieDrawsWithThem) {
+    if (!m_scene) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(cDiceObject::RegisterLitProgram());
+    cDiceObject* preloaded = cDiceObject::PreLoad(-1);
+    ASSERT_NE(preloaded, nullptr);
+    m_scene->addChild(preloaded);
+    // Never drawn (hidden), yet its textures exist before the first throw.
+    int made = 0;
+    for (const ZqModelMaterial& m : preloaded->getModel()->GetMaterials()) {
+        if (!m.bitmap.empty()) made += glIsTexture(m.texture) ? 1 : 0;
+        for (const ZqModelMaterial& sub : m.subs)
+            if (!sub.bitmap.empty()) made += glIsTexture(sub.texture) ? 1 : 0;
+    }
+    EXPECT_GT(made, 0);
+    auto* board = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), 200, 200);
+    m_scene->addChild(board);
+    cDiceObject* d = die(-1, 0, 0, engine::Vec2(80, 30));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->getModel(), preloaded->getModel());
+    m_scene->addChild(d, 3007);
+    d->rollDice(engine::Vec2(150, 50), 0, 4, nullptr, false);
+    for (int i = 0; i < 72; ++i) director()->mainLoop(1.0f / 60);
+    ASSERT_EQ(d->getPosition(), d->getFinalPosition());
+    engine::Image image;
+    ASSERT_TRUE(frame(&image));
+    uint8_t top[4];
+    px(image, static_cast<int>(d->getPositionX()), static_cast<int>(d->getPositionY()) + 38, top);
     EXPECT_TRUE(testsupport::isColor(top, 255, 255, 0)) << int(top[0]) << "," << int(top[1]) << "," << int(top[2]);
 }
 
