@@ -40,7 +40,7 @@ stRONDEL_ITEM CardScript::Record(const CardScriptOptions::Card& card) const {
 
 std::vector<char> CardScript::CardListBody() const {
     std::vector<char> body;
-    append<int32_t>(body, static_cast<int32_t>(m_options.cards.size()));
+    appendBytes<int32_t>(body, static_cast<int32_t>(m_options.cards.size()));
     for (const CardScriptOptions::Card& card : m_options.cards) appendBytes(body, Record(card));
     return body;
 }
@@ -74,9 +74,9 @@ std::vector<char> CardScript::EnchantAnswer(const std::vector<char>& request) {
     _MailBoxInfo mail;
     std::memset(&mail, 0, sizeof mail);
     appendBytes(body, mail);
-    append<int32_t>(body, m_options.enchantResult);
-    append<int32_t>(body, listBytes);
-    append<int32_t>(body, count);
+    appendBytes<int32_t>(body, m_options.enchantResult);
+    appendBytes<int32_t>(body, listBytes);
+    appendBytes<int32_t>(body, count);
     for (int64_t uid : materials) appendBytes(body, uid);
     return body;
 }
@@ -94,7 +94,7 @@ OWNED_SKILL_INFO CardScript::LuckyItemRecord(const CardScriptOptions::LuckyItem&
 
 std::vector<char> CardScript::LuckyItemListBody() const {
     std::vector<char> body;
-    append<int32_t>(body, static_cast<int32_t>(m_options.luckyItems.size()));
+    appendBytes<int32_t>(body, static_cast<int32_t>(m_options.luckyItems.size()));
     for (const CardScriptOptions::LuckyItem& item : m_options.luckyItems) appendBytes(body, LuckyItemRecord(item));
     return body;
 }
@@ -107,8 +107,8 @@ std::vector<char> CardScript::EquipSlotAnswer(const std::vector<char>& request) 
     const bool owned = std::any_of(items.begin(), items.end(), [uid](const CardScriptOptions::LuckyItem& i) { return i.uid == uid; });
     if (uid != -1 && !owned) return {};
     std::vector<char> body;
-    append<int32_t>(body, slot);
-    append<int64_t>(body, uid);
+    appendBytes<int32_t>(body, slot);
+    appendBytes<int64_t>(body, uid);
     return body;
 }
 
@@ -126,7 +126,7 @@ stDECK_INFO CardScript::DeckRecord(const CardScriptOptions::Deck& deck) {
 
 std::vector<char> CardScript::DeckListBody() const {
     std::vector<char> body;
-    append<uint16_t>(body, static_cast<uint16_t>(m_options.decks.size()));
+    appendBytes<uint16_t>(body, static_cast<uint16_t>(m_options.decks.size()));
     for (const CardScriptOptions::Deck& deck : m_options.decks) appendBytes(body, DeckRecord(deck));
     return body;
 }

@@ -74,19 +74,19 @@ std::vector<_MailBoxInfo> CommunityScript::CurrencyMails() const {
 
 std::vector<char> CommunityScript::MailPageBody(const std::vector<_MailBoxInfo>& mails, int32_t total) const {
     std::vector<char> body;
-    append<int32_t>(body, total);
-    append<int32_t>(body, static_cast<int32_t>(sizeof(int32_t) + mails.size() * sizeof(_MailBoxInfo)));
-    append<int32_t>(body, static_cast<int32_t>(mails.size()));
+    appendBytes<int32_t>(body, total);
+    appendBytes<int32_t>(body, static_cast<int32_t>(sizeof(int32_t) + mails.size() * sizeof(_MailBoxInfo)));
+    appendBytes<int32_t>(body, static_cast<int32_t>(mails.size()));
     appendMails(body, mails);
-    append<int32_t>(body, m_mailsTaken ? 0 : static_cast<int32_t>(m_options.currencyMails.size()));
+    appendBytes<int32_t>(body, m_mailsTaken ? 0 : static_cast<int32_t>(m_options.currencyMails.size()));
     return body;
 }
 
 std::vector<char> CommunityScript::TakeAllBody(const std::vector<_MailBoxInfo>& mails) {
     std::vector<char> body;
-    append<int64_t>(body, 0);
-    append<int32_t>(body, 0);
-    append<uint16_t>(body, static_cast<uint16_t>(mails.size()));
+    appendBytes<int64_t>(body, 0);
+    appendBytes<int32_t>(body, 0);
+    appendBytes<uint16_t>(body, static_cast<uint16_t>(mails.size()));
     appendMails(body, mails);
     return body;
 }
@@ -152,7 +152,7 @@ void CommunityScript::Install(GamePeer& peer) {
 void CommunityScript::AddActions(GamePeer& peer, Actions& actions) {
     actions["missions"] = [this, &peer] {
         std::vector<char> kind;
-        append<int32_t>(kind, m_options.attendKind);
+        appendBytes<int32_t>(kind, m_options.attendKind);
         peer.Send(netid::SC_USER_ATTEND_KIND, kind.data(), static_cast<int>(kind.size()));
         std::vector<char> list = MissionListBody();
         peer.Send(netid::CSC_EVENT_LIST, list.data(), static_cast<int>(list.size()));
@@ -195,28 +195,28 @@ _EVENT_USER_INFO_CL CommunityScript::MissionProgress(const CommunityScriptOption
 
 std::vector<char> CommunityScript::MissionListBody() const {
     std::vector<char> body;
-    append<uint16_t>(body, static_cast<uint16_t>(m_options.missions.size()));
+    appendBytes<uint16_t>(body, static_cast<uint16_t>(m_options.missions.size()));
     for (const CommunityScriptOptions::Mission& mission : m_options.missions) appendBytes(body, MissionEvent(mission));
     return body;
 }
 
 std::vector<char> CommunityScript::MissionProgressBody(const std::vector<_EVENT_USER_INFO_CL>& records) const {
     std::vector<char> body;
-    append<uint16_t>(body, static_cast<uint16_t>(records.size()));
+    appendBytes<uint16_t>(body, static_cast<uint16_t>(records.size()));
     for (const _EVENT_USER_INFO_CL& record : records) appendBytes(body, record);
     return body;
 }
 
 std::vector<char> CommunityScript::MissionRewardBody(const CommunityScriptOptions::Mission& mission) {
     std::vector<char> body;
-    append<int64_t>(body, mission.sequence);
+    appendBytes<int64_t>(body, mission.sequence);
     std::vector<char> block(201, 0);
     stREWARD_RESULT_TYPE row{};
     row.CurrencyType = mission.currency;
     row.CurrencyValue = mission.amount;
     std::memcpy(block.data(), &row, sizeof row);
     body.insert(body.end(), block.begin(), block.end());
-    append<int32_t>(body, 0);
+    appendBytes<int32_t>(body, 0);
     return body;
 }
 

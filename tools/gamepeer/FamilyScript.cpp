@@ -59,9 +59,9 @@ stFAMILY_INFO FamilyScript::FamilyRecord(const FamilyScriptOptions::Family& fami
 
 std::vector<char> FamilyScript::SearchBody() const {
     std::vector<char> body;
-    append<uint8_t>(body, 0);
-    append<int32_t>(body, 0);
-    append<uint16_t>(body, static_cast<uint16_t>(m_options.families.size()));
+    appendBytes<uint8_t>(body, 0);
+    appendBytes<int32_t>(body, 0);
+    appendBytes<uint16_t>(body, static_cast<uint16_t>(m_options.families.size()));
     for (const FamilyScriptOptions::Family& family : m_options.families) appendBytes(body, FamilyRecord(family, family.members));
     return body;
 }
@@ -80,8 +80,8 @@ std::vector<char> FamilyScript::UserFamilyBody() const {
 // The joined family's record, the player counted among its members.
 std::vector<char> FamilyScript::FamilyInfoBody() const {
     std::vector<char> body;
-    append<int32_t>(body, kSuccess);
-    append<int32_t>(body, 0);  // no request kind: the server's own update
+    appendBytes<int32_t>(body, kSuccess);
+    appendBytes<int32_t>(body, 0);  // no request kind: the server's own update
     if (!m_options.families.empty()) {
         const FamilyScriptOptions::Family& family = m_options.families.front();
         appendBytes(body, FamilyRecord(family, family.members + 1));
@@ -91,7 +91,7 @@ std::vector<char> FamilyScript::FamilyInfoBody() const {
 
 std::vector<char> FamilyScript::JoinBody() const {
     std::vector<char> body;
-    append<int32_t>(body, kSuccess);
+    appendBytes<int32_t>(body, kSuccess);
     const std::vector<char> own = UserFamilyBody();
     body.insert(body.end(), own.begin(), own.end());
     return body;
@@ -103,7 +103,7 @@ std::vector<char> FamilyScript::RingBody() const {
     ring.ResetDailyRingTime = m_options.now + 86400;
     ring.TotalRing = m_options.ringTotal;
     std::vector<char> body;
-    append<int64_t>(body, m_options.families.empty() ? 0 : m_options.families.front().id);
+    appendBytes<int64_t>(body, m_options.families.empty() ? 0 : m_options.families.front().id);
     appendBytes(body, ring);
     return body;
 }
@@ -127,8 +127,8 @@ std::vector<char> FamilyScript::HomeEnterBody(int16_t myX, int16_t myY) const {
         users.push_back(u);
     }
     std::vector<char> body;
-    append<uint8_t>(body, 1);  // the full list
-    append<uint16_t>(body, static_cast<uint16_t>(users.size()));
+    appendBytes<uint8_t>(body, 1);  // the full list
+    appendBytes<uint16_t>(body, static_cast<uint16_t>(users.size()));
     for (const stFAM_HOME_PLAYER_INFO& u : users) appendBytes(body, u);
     return body;
 }
@@ -158,8 +158,8 @@ std::vector<char> FamilyScript::MemberListBody() const {
     }
     records.push_back(member(m_options.myUserUID, m_options.myName, m_options.myCharacter, m_options.myColour, kNormalGrade));
     std::vector<char> body;
-    append<int64_t>(body, famId);
-    append<uint16_t>(body, static_cast<uint16_t>(records.size()));
+    appendBytes<int64_t>(body, famId);
+    appendBytes<uint16_t>(body, static_cast<uint16_t>(records.size()));
     for (const stFAMILY_MEMBER_INFO& m : records) appendBytes(body, m);
     return body;
 }
@@ -185,10 +185,10 @@ std::vector<char> FamilyScript::RankBody() const {
 
 std::vector<char> FamilyScript::MoveBody(int64_t uid, int16_t x, int16_t y) {
     std::vector<char> body;
-    append<int32_t>(body, kSuccess);
-    append<int64_t>(body, uid);
-    append<int16_t>(body, x);
-    append<int16_t>(body, y);
+    appendBytes<int32_t>(body, kSuccess);
+    appendBytes<int64_t>(body, uid);
+    appendBytes<int16_t>(body, x);
+    appendBytes<int16_t>(body, y);
     return body;
 }
 

@@ -49,8 +49,8 @@ std::vector<char> LeagueScript::LeagueBody() const {
     run._gameCount = m_options.wins + m_options.losses;
     run._consecutiveWin = m_options.wins;
     std::vector<char> body;
-    append<int32_t>(body, 0);
-    append<int32_t>(body, kRedraw);
+    appendBytes<int32_t>(body, 0);
+    appendBytes<int32_t>(body, kRedraw);
     appendBytes(body, run);
     return body;
 }

@@ -38,9 +38,9 @@ std::vector<stRONDEL_ITEM> ShopScript::PackCards() const {
 std::vector<char> ShopScript::PackAnswerBody() const {
     const std::vector<stRONDEL_ITEM> cards = PackCards();
     std::vector<char> body;
-    append<int32_t>(body, 0);
-    append<int32_t>(body, m_options.packItem);
-    append<int32_t>(body, static_cast<int32_t>(cards.size()));
+    appendBytes<int32_t>(body, 0);
+    appendBytes<int32_t>(body, m_options.packItem);
+    appendBytes<int32_t>(body, static_cast<int32_t>(cards.size()));
     for (const stRONDEL_ITEM& card : cards) appendBytes(body, card);
     for (const stRONDEL_ITEM& card : cards) {
         stRONDEL_ITEM_SOCKET socket;

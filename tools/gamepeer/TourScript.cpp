@@ -24,18 +24,18 @@ std::vector<char> TourScript::EventBody() const {
     e.START_DATETIME = m_options.now - 86400;
     e.END_DATETIME = m_options.now + 7 * 86400;
     std::vector<char> body;
-    append<uint16_t>(body, 1);
+    appendBytes<uint16_t>(body, 1);
     appendBytes(body, e);
     return body;
 }
 
 std::vector<char> TourScript::VisitedBody() const {
     std::vector<char> body;
-    append<int32_t>(body, kFullList);
-    append<int32_t>(body, 1);
-    append<int32_t>(body, m_options.visited);
-    append<int32_t>(body, kRewardTaken);
-    append<int64_t>(body, m_options.now - 3600);
+    appendBytes<int32_t>(body, kFullList);
+    appendBytes<int32_t>(body, 1);
+    appendBytes<int32_t>(body, m_options.visited);
+    appendBytes<int32_t>(body, kRewardTaken);
+    appendBytes<int64_t>(body, m_options.now - 3600);
     return body;
 }
 
