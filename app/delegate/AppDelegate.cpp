@@ -191,8 +191,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     KaroPatchManager_Vestan::updateDownloadPath();
     director->setMaxWorldDisplayRatio(kMaxWorldDisplayRatio);
     curl_global_init(CURL_GLOBAL_ALL);
-    CVRX::setInterlocking(true);
-    CVRX::setWebPageOpened(false);
+    CVRX::reset();
 
     // The layers below the screens reach them through these interfaces from here on.
     cLayerLinks::Connect();

@@ -6,6 +6,7 @@
 #include "AppDelegate.h"
 #include "SdkBridgeReset.h"
 #include "screens/League/cTreasureInGameScene.h"
+#include "screens/Platform/CVRX.h"
 #include "screens/Patch/KaroPatchManager.h"
 #include "screens/Patch/cPatchScene.h"
 #include "screens/Scene/cSceneManager.h"
@@ -89,6 +90,9 @@ protected:
         ZqFileUtils::SetResourcePath(dir.path().c_str());
         ZqFileUtils::SetAppSupportPath(dir.path().c_str());
         engine::FileUtils::getInstance()->setWritablePath(dir.path());
+        // What an earlier run left behind: the launch sets the player-info flags afresh.
+        CVRX::setInterlocking(false);
+        CVRX::setWebPageOpened(true);
         delegate = std::make_unique<AppDelegate>();
         hostLoop = std::make_unique<host::Host>(delegate.get(), &clock);
         ASSERT_TRUE(hostLoop->start());
@@ -133,6 +137,8 @@ TEST_F(LaunchedApp, LaunchingRunsTheIntroAndSetsTheFrameInterval) {
     EXPECT_EQ(engine::Director::getInstance()->getAnimationInterval(), 0.0199999996f);
     EXPECT_EQ(engine::Director::getInstance()->getMaxWorldDisplayRatio(), 1.93066669f);
     EXPECT_FALSE(engine::Director::getInstance()->isDepthTestEnabled());
+    EXPECT_TRUE(CVRX::getInterlocking());
+    EXPECT_FALSE(CVRX::getWebPageOpened());
     hostLoop->stepFrame();
     EXPECT_GT(appnatives::sceneNodeCount(), 0);
     ASSERT_NE(patch(), nullptr);

@@ -309,11 +309,6 @@ public:
     // The post template of the partner messenger's time line (placeholders in order: region,
     // feed number, [template id,] object, title, main and sub text, thumbnail address).
     static const char* GetWendTimeLineString(bool withTemplateId);
-    // The same post built as JSON with every value escaped (templateId < 0: left out).
-    static std::string MakeWendTimeLineText(const std::string& region, int feedNo, int templateId,
-                                            const std::string& object, const std::string& title,
-                                            const std::string& mainText, const std::string& subText,
-                                            const std::string& thumbnail);
     void addCommonAttendProgress(const COMMON_ATTEND_MYINFO& info);
     stCOMMON_ATTEND_PROGRESS* getCommonAttendProgress(enAttendType type);
     std::map<enAttendType, stCOMMON_ATTEND_PROGRESS>* getCommonAttendProgressList();

@@ -1,7 +1,6 @@
 // The client state's events and term events, the event notices with the banner and the
 // nearest-ending notice, the time-line (sharing) events, the common attendance progress, the
 // cube end alert and the reward texts of level-ups and streaks.
-#include <cjson/cJSON.h>
 
 #include <algorithm>
 #include <cstring>
@@ -164,32 +163,6 @@ const char* cGlobal::GetWendTimeLineString(bool withTemplateId) {
            "\"dynamicObjs\"\t:\t{\t\"object\"\t:\t\"%s\"\t}\t,\t\"titleText\"\t:\t\"%s\"\t,\t\"mainText\"\t:"
            "\t"
            "\"%s\"\t,\t\"subText\"\t:\t\"%s\"\t}\t,\t\"thumbnail\"\t:\t{\t\"url\"\t:\t\"%s\"\t}\t}\t}";
-}
-
-// Player names and texts go into the post, so they are escaped by the JSON writer instead of
-// being printed into the template.
-std::string cGlobal::MakeWendTimeLineText(const std::string& region, int feedNo, int templateId,
-                                          const std::string& object, const std::string& title,
-                                          const std::string& mainText, const std::string& subText,
-                                          const std::string& thumbnail) {
-    cJSON* root = cJSON_CreateObject();
-    cJSON* content = cJSON_AddObjectToObject(root, "content");
-    cJSON_AddStringToObject(content, "region", region.c_str());
-    cJSON_AddNumberToObject(content, "feedNo", feedNo);
-    cJSON* tmpl = cJSON_AddObjectToObject(content, "template");
-    if (templateId >= 0) cJSON_AddNumberToObject(tmpl, "templateId", templateId);
-    cJSON* objs = cJSON_AddObjectToObject(tmpl, "dynamicObjs");
-    cJSON_AddStringToObject(objs, "object", object.c_str());
-    cJSON_AddStringToObject(tmpl, "titleText", title.c_str());
-    cJSON_AddStringToObject(tmpl, "mainText", mainText.c_str());
-    cJSON_AddStringToObject(tmpl, "subText", subText.c_str());
-    cJSON* thumb = cJSON_AddObjectToObject(content, "thumbnail");
-    cJSON_AddStringToObject(thumb, "url", thumbnail.c_str());
-    char* printed = cJSON_PrintUnformatted(root);
-    std::string out = printed ? printed : "";
-    cJSON_free(printed);
-    cJSON_Delete(root);
-    return out;
 }
 
 // --- common attendance ---

@@ -249,9 +249,6 @@ bool RondelItemManager::IsChampionMapOpen(int league, int, long when) const { re
 const CHAMPION_INFO* RondelItemManager::GetChampionLeagueEntrance(int season, int league, int, long when) const {
     return entrance(m_league.champion, season, league, when);
 }
-const std::vector<CHAMPION_MATCH_SCORE_MODIFIER>* RondelItemManager::FindChampionMatchScoreModifier(int grade) const {
-    return findIn(m_league.championScoreModifiers, grade);
-}
 
 // ---- jackpot lookups ----
 const JACKPOT_CHAMPION_INFO* RondelItemManager::FindJackpotChampionInfo(int league) const { return findIn(m_league.jackpot.infos, league); }

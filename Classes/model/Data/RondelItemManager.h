@@ -421,7 +421,6 @@ public:
     const std::vector<CHAMPION_MAP_OPEN_TIME>* FindChampionMapOpenTime(int key) const;
     bool IsChampionMapOpen(int league, int unused, long when) const;
     const CHAMPION_INFO* GetChampionLeagueEntrance(int season, int league, int unused, long when) const;
-    const std::vector<CHAMPION_MATCH_SCORE_MODIFIER>* FindChampionMatchScoreModifier(int grade) const;
 
     const JACKPOT_CHAMPION_INFO* FindJackpotChampionInfo(int league) const;
     const JACKPOT_CHAMPION_SEASON* FindJackpotChampionSeason(int season) const;

@@ -21,7 +21,8 @@ int readyStateOf(const cPlayer* p) { return p ? p->GetMatchState()[offsetof(PLAY
 }  // namespace
 
 void joinAutoMatch(int leagueType) {
-    cLeagueManager::sharedClass()->isCreatedRoom(leagueType, true);
+    cLeagueManager* leagues = cLeagueManager::sharedClass();
+    if (!leagues->isCreatedRoom(leagueType)) leagues->isCreatedRoom(leagueType, true);
     const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
     cNet::sharedClass()->SendCS_INSERT_AUTO_MATCH_ROOM(room ? room->RoomNum : 0);
 }

@@ -124,7 +124,6 @@ public:
     void releasePatchDownloader(PatchDownloader* downloader);
     void pauseDownload();
     void resumeDownload();
-    bool isPaused();
     int downloadJson(const char* url, std::string& out, ThreadKeyInfo* key);
     int startPatch();
     void patchEnd(PM_PATCH_STATE state);

@@ -201,11 +201,6 @@ void KaroPatchManager::resumeDownload() {
     for (PatchDownloader* d : m_activeDownloaders) d->requestPause(false);
 }
 
-bool KaroPatchManager::isPaused() {
-    ZqAutoUnlock lock(m_CS);
-    return m_paused;
-}
-
 void KaroPatchManager::patchDownloadWriteCallback() {
     ZqAutoUnlock lock(m_CS);
     if (m_state) m_state->onWritePatchFile();

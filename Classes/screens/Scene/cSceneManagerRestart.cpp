@@ -122,7 +122,7 @@ void cSceneManager::Exit() {
     cFamilyManager::sharedClass()->sendClientPushMasterVenWarningTime();
     cAsyncThreadManager::purgeSharedClass();
     cPreLoadManager::purgeSharedClass();
-    cPopUpManager::purgeSharedClass();
+    cPopUpManager::purgeSharedClassNull();
     if (m_pSceneRegistry) {
         for (auto& entry : *m_pSceneRegistry) entry.second->release();
         delete m_pSceneRegistry;

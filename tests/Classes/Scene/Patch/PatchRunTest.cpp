@@ -176,7 +176,6 @@ TEST_F(PatchRun, PausedTransferFinishesOnceResumed) {
     ASSERT_EQ(pm->startPatch(), 0);
     ASSERT_TRUE(peer.waitStalled(30));
     pm->pauseDownload();
-    EXPECT_TRUE(pm->isPaused());
     peer.releaseStall();
     pm->resumeDownload();
     ASSERT_TRUE(log->waitFor([&] { return !log->patchEnds.empty(); }));

@@ -178,14 +178,7 @@ TEST_F(EventState, TimeLineEvents) {
     EXPECT_TRUE(g->getTimeLineEventList().empty());
 }
 
-TEST_F(EventState, TimeLinePostEscapesItsTexts) {
-    std::string post = cGlobal::MakeWendTimeLineText("kr", 3, 7, "obj", "a \"quoted\" %s title", "main\n",
-                                                     "sub", "http://x/y.png");
-    EXPECT_NE(post.find("\"titleText\":\"a \\\"quoted\\\" %s title\""), std::string::npos) << post;
-    EXPECT_NE(post.find("\"templateId\":7"), std::string::npos);
-    EXPECT_NE(post.find("\"mainText\":\"main\\n\""), std::string::npos);
-    EXPECT_EQ(cGlobal::MakeWendTimeLineText("kr", 3, -1, "", "", "", "", "").find("templateId"),
-              std::string::npos);
+TEST_F(EventState, TimeLinePostTemplateHasTheTemplateIdOnlyWhenAsked) {
     EXPECT_NE(std::string(cGlobal::GetWendTimeLineString(true)).find("\"templateId\"\t:\t%d"),
               std::string::npos);
     EXPECT_EQ(std::string(cGlobal::GetWendTimeLineString(false)).find("templateId"), std::string::npos);
