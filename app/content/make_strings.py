@@ -87,6 +87,9 @@ TEXTS.update(__import__("make_mission_content").TEXTS)
 # The item shop's and its card pack's texts (shop_texts.py).
 TEXTS.update(__import__("shop_texts").TEXTS)
 
+# The friend list's and its cheer-up popup's texts (friend_texts.py).
+TEXTS.update(__import__("friend_texts").TEXTS)
+
 # The currencies' names and amounts, the icon table's keys (make_tables.py).
 TEXTS.update(__import__("make_tables").ICON_TEXTS)
 

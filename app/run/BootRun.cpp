@@ -23,6 +23,7 @@
 #include "RoomScript.h"
 #include "CommunityScript.h"
 #include "ShopScript.h"
+#include "FriendScript.h"
 #include "SinglePlayScript.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "model/Readers/LoginAnswerReaders.h"
@@ -65,6 +66,7 @@
 #include "engine/PathJoin.h"
 #include "engine/Scene.h"
 #include "host/Host.h"
+#include "sdk/QuillstarSDK.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace apprun {
@@ -77,6 +79,8 @@ constexpr int64_t kRunUserUID = 77;
 constexpr int32_t kRunUNum = 5;
 // The gold of the player's record, at login and in the single matches' records.
 constexpr int64_t kRunGold = 50000;
+// The free cheer-ups of the day the player's record holds (the friend script counts them down).
+constexpr int32_t kRunCheerUps = 3;
 constexpr int kSingleMatchRequest = 2905;
 constexpr int kSingleRoom = 4007;
 constexpr int kGameStart = 4220;
@@ -110,6 +114,8 @@ std::vector<char> acceptBody(bool newPlayer) {
     // The gold the player holds, enough for the item shop's card pack.
     const int64_t gold = kRunGold;
     std::memcpy(body.data() + offsetof(USERINFO, Gold), &gold, sizeof gold);
+    const int32_t cheerUps = kRunCheerUps;
+    std::memcpy(body.data() + offsetof(USERINFO, GiftCheerUpPoint), &cheerUps, sizeof cheerUps);
     const int32_t week = 1;
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
     const int64_t weekEnd = now + 7 * 86400;
@@ -483,6 +489,21 @@ BootResult runBoot(const BootOptions& options) {
     shopOptions.packItem = kCardPackItem;
     gamepeer::ShopScript shopScript(shopOptions);
     if (roomRun) shopScript.Install(game);
+    // The returning player's messenger account on the device: signed in, with three friends who
+    // play; the game server ranks them and answers a cheer-up. A new player has none.
+    gamepeer::FriendScriptOptions friendOptions;
+    friendOptions.now = static_cast<int64_t>(std::time(nullptr));
+    friendOptions.freeCheerUps = kRunCheerUps;
+    gamepeer::FriendScript friendScript(friendOptions);
+    sdk::QuillstarSDK::Settings& account = sdk::QuillstarSDK::instance().settings();
+    account.facebookChannelId = roomRun ? "fb-run-player" : "";
+    account.facebookName = roomRun ? "Robin Vale" : "";
+    account.facebookFriends.clear();
+    if (roomRun) {
+        for (const gamepeer::FriendScriptOptions::Friend& f : friendOptions.friends)
+            account.facebookFriends.push_back({f.key, f.name, "", "fb-" + f.name});
+        friendScript.Install(game);
+    }
     const bool singleRun = roomRun && options.singlePlay;
     // The player's taps, the match's replays and its frames are the steps file's
     // (app/content/run/), played in order.
@@ -521,6 +542,7 @@ BootResult runBoot(const BootOptions& options) {
     singleOptions.myUserUID = kRunUserUID;
     singleOptions.myUNum = kRunUNum;
     singleOptions.myGold = kRunGold;
+    singleOptions.myCheerUps = kRunCheerUps;
     gamepeer::SinglePlayScript singleScript(singleOptions);
 
     host::RealClock realClock;
@@ -804,6 +826,7 @@ BootResult runBoot(const BootOptions& options) {
     result.roomRequests = roomScript.Requests();
     result.communityRequests = communityScript.Requests();
     result.shopRequests = shopScript.Requests();
+    result.friendRequests = friendScript.Requests();
 
     delegate.reset();
     CMessenger::setTimeSource(nullptr);

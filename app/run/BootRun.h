@@ -116,6 +116,8 @@ struct BootResult {
     std::vector<gamepeer::PeerMessage> communityRequests;
     // The item shop after them: the purchases its script answered, in order.
     std::vector<gamepeer::PeerMessage> shopRequests;
+    // The friends' requests their script answered (the friend list's upload, a cheer-up), in order.
+    std::vector<gamepeer::PeerMessage> friendRequests;
     // The new player's run.
     bool charCreateReached = false;   // the character creation scene (5) shown
     bool nameInputOpen = false;       // its name input popup open and its opening played

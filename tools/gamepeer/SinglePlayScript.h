@@ -27,6 +27,8 @@ struct SinglePlayOptions {
     int64_t myClovers = 5;
     // The gold the player's record holds.
     int64_t myGold = 0;
+    // The free cheer-ups of the day the player's record holds.
+    int32_t myCheerUps = 0;
     int16_t turns = 20;
     int16_t seconds = 600;
 };
