@@ -31,9 +31,9 @@ def friend_list():
     s.box("friend_photo_back", (120, 160, 200, 255), 40, 40)
     for n, rgba in enumerate(MEDALS, 1):
         s.box("rank_%d" % n, rgba, 30, 30)
-    s.box("access_on", ONLINE, 12, 12)
-    s.box("access_off", OFFLINE, 12, 12)
-    s.box("access_unknown", (230, 200, 60, 255), 12, 12)
+    # The friend's login state at his picture's corner: logged in, out, or hidden.
+    for state, rgba in (("access_on", ONLINE), ("access_off", OFFLINE), ("access_unknown", (230, 200, 60, 255))):
+        s.ms(state, [scene("", s.box(state + "_dot", rgba, 12, 12), 0, 0)])
     s.ms("listbar", [
         scene("", "friend_row", 226, 24),
         scene("<scene>123", "rank_1", 26, 24),

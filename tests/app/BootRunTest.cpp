@@ -416,6 +416,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     const apprun::BootFrame& cheered = named("cheer-up");
     EXPECT_TRUE(near(pixelAt(cheered, 326, 302), {235, 190, 40})) << "the first friend's gold medal";
     EXPECT_TRUE(near(pixelAt(cheered, 612, 302), {230, 80, 140})) << "his CHEER UP";
+    EXPECT_TRUE(near(pixelAt(cheered, 390, 289), {60, 190, 80})) << "he is logged in";
+    EXPECT_TRUE(near(pixelAt(cheered, 390, 201), {150, 150, 150})) << "the third friend is not";
     EXPECT_TRUE(near(pixelAt(cheered, 612, 214), {170, 150, 160})) << "the cheered friend's dimmed button";
 
     // The treasure hub: the login's request of the treasure state answered (6069), the first
