@@ -104,6 +104,9 @@ TEXTS.update(__import__("make_league_content").TEXTS)
 # The room chat window's texts (chat_texts.py).
 TEXTS.update(__import__("chat_texts").TEXTS)
 
+# The friend list's and its cheer-up popup's texts (friend_texts.py).
+TEXTS.update(__import__("friend_texts").TEXTS)
+
 # The currencies' names and amounts, the icon table's keys (make_tables.py).
 TEXTS.update(__import__("make_tables").ICON_TEXTS)
 

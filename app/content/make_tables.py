@@ -59,6 +59,10 @@ GROUP_CODES = {1: 54, 2: 9, 3: 6, 4: 2, 5: 4, 6: 3, 7: 19, 8: 1, 9: 18, 10: 15, 
 GROUP_VALUES = {
     (2, 1): 60,          # seconds between refreshes of the friends' ranking list
     (2, 2): 0,           # watching others' matches: off
+    (2, 5): 10,          # a bought cheer-up's price in rubies
+    (2, 6): 2,           # the clovers a cheer-up gives its sender
+    (2, 7): 1,           # the popularity a cheer-up gives its friend
+    (2, 8): 3,           # free cheer-ups a day
     (3, 1): 5, (3, 2): 2, (3, 4): 1, (3, 5): 1,  # decks: most and first, normal and dual
     (5, 0): 0,           # automatic matching needs no ticket hours
     (6, 1): 10000, (6, 2): 100000,  # the most new currency and pieces

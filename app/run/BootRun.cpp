@@ -29,6 +29,7 @@
 #include "CardScript.h"
 #include "LeagueScript.h"
 #include "ChatScript.h"
+#include "FriendScript.h"
 #include "SinglePlayScript.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "model/Readers/LoginAnswerReaders.h"
@@ -71,6 +72,7 @@
 #include "engine/PathJoin.h"
 #include "engine/Scene.h"
 #include "host/Host.h"
+#include "sdk/QuillstarSDK.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace apprun {
@@ -86,6 +88,8 @@ constexpr int64_t kRunGold = 50000;
 // The card and lucky-item slots of the run's player.
 constexpr int32_t kRunCardSlots = 40;
 constexpr int32_t kRunLuckySlots = 30;
+// The free cheer-ups of the day the player's record holds (the friend script counts them down).
+constexpr int32_t kRunCheerUps = 3;
 constexpr int kSingleMatchRequest = 2905;
 constexpr int kSingleRoom = 4007;
 constexpr int kGameStart = 4220;
@@ -133,6 +137,8 @@ std::vector<char> acceptBody(bool newPlayer) {
         const int32_t luckySlots = kRunLuckySlots;
         std::memcpy(body.data() + offsetof(USERINFO, MaxSkillInventory), &luckySlots, sizeof luckySlots);
     }
+    const int32_t cheerUps = kRunCheerUps;
+    std::memcpy(body.data() + offsetof(USERINFO, GiftCheerUpPoint), &cheerUps, sizeof cheerUps);
     const int32_t week = 1;
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
     const int64_t weekEnd = now + 7 * 86400;
@@ -541,6 +547,21 @@ BootResult runBoot(const BootOptions& options) {
     // The room chat: a line sent comes back to the room as the server hands it on.
     gamepeer::ChatScript chatScript;
     if (roomRun) chatScript.Install(game);
+    // The returning player's messenger account on the device: signed in, with three friends who
+    // play; the game server ranks them and answers a cheer-up. A new player has none.
+    gamepeer::FriendScriptOptions friendOptions;
+    friendOptions.now = static_cast<int64_t>(std::time(nullptr));
+    friendOptions.freeCheerUps = kRunCheerUps;
+    gamepeer::FriendScript friendScript(friendOptions);
+    sdk::QuillstarSDK::Settings& account = sdk::QuillstarSDK::instance().settings();
+    account.facebookChannelId = roomRun ? "fb-run-player" : "";
+    account.facebookName = roomRun ? "Robin Vale" : "";
+    account.facebookFriends.clear();
+    if (roomRun) {
+        for (const gamepeer::FriendScriptOptions::Friend& f : friendOptions.friends)
+            account.facebookFriends.push_back({f.key, f.name, "", "fb-" + f.name});
+        friendScript.Install(game);
+    }
     const bool singleRun = roomRun && options.singlePlay;
     // The player's taps, the match's replays and its frames are the steps file's
     // (app/content/run/), played in order.
@@ -590,6 +611,7 @@ BootResult runBoot(const BootOptions& options) {
     singleOptions.myCardGrade = equippedCard.grade;
     singleOptions.myCardSlots = kRunCardSlots;
     singleOptions.myLuckySlots = kRunLuckySlots;
+    singleOptions.myCheerUps = kRunCheerUps;
     gamepeer::SinglePlayScript singleScript(singleOptions);
 
     host::RealClock realClock;
@@ -897,6 +919,7 @@ BootResult runBoot(const BootOptions& options) {
     result.tourRequests = tourScript.Requests();
     result.cardRequests = cardScript.Requests();
     result.chatRequests = chatScript.Requests();
+    result.friendRequests = friendScript.Requests();
 
     delegate.reset();
     CMessenger::setTimeSource(nullptr);

@@ -133,6 +133,8 @@ struct BootResult {
     std::vector<gamepeer::PeerMessage> cardRequests;
     // The room chat's lines sent, as the chat script received them.
     std::vector<gamepeer::PeerMessage> chatRequests;
+    // The friends' requests their script answered (the friend list's upload, a cheer-up), in order.
+    std::vector<gamepeer::PeerMessage> friendRequests;
     // The new player's run.
     bool charCreateReached = false;   // the character creation scene (5) shown
     bool nameInputOpen = false;       // its name input popup open and its opening played

@@ -99,6 +99,12 @@ void QuillstarSDK::SignIn() {
         std::string json = "{\"result\":{\"domain\":\"sdk\",\"code\":" + std::to_string(failure) +
                            ",\"message\":\"sign-in failed\"}}";
         answer("SignIn", [json](Listener& l) { l.onSignIn(false, json); });
+    } else if (!m_settings.facebookChannelId.empty()) {
+        const std::string json = "{\"channelIds\":{\"Facebook\":" + quoted(m_settings.facebookChannelId) + "}}";
+        answer("SignIn", [json](Listener& l) {
+            l.onSignIn(true, json);
+            l.onChannelSignIn(true, json);
+        });
     } else {
         answer("SignIn", [](Listener& l) { l.onSignIn(true, "{\"channelIds\":{}}"); });
     }
@@ -227,11 +233,32 @@ void QuillstarSDK::customGooglePlusShowLeaderBoard(const std::string& id) {
 
 void QuillstarSDK::getFacebookMyInfo() {
     record("getFacebookMyInfo");
-    answer("getFacebookMyInfo",
-           [](Listener& l) { l.onFacebookMyInfo(false, "{\"result\":{\"code\":-1,\"message\":\"not connected\"}}"); });
+    if (m_settings.facebookChannelId.empty()) {
+        answer("getFacebookMyInfo",
+               [](Listener& l) { l.onFacebookMyInfo(false, "{\"result\":{\"code\":-1,\"message\":\"not connected\"}}"); });
+        return;
+    }
+    const std::string json = "{\"name\":" + quoted(m_settings.facebookName) +
+                             ",\"url\":" + quoted(m_settings.facebookPictureUrl) + "}";
+    answer("getFacebookMyInfo", [json](Listener& l) { l.onFacebookMyInfo(true, json); });
 }
 
-void QuillstarSDK::getFacebookFriendList() { record("getFacebookFriendList"); answer("getFacebookFriendList", nullptr); }
+void QuillstarSDK::getFacebookFriendList() {
+    record("getFacebookFriendList");
+    if (m_settings.facebookChannelId.empty()) {
+        answer("getFacebookFriendList", nullptr);
+        return;
+    }
+    std::string json = "{\"friends\":[";
+    for (std::size_t i = 0; i < m_settings.facebookFriends.size(); ++i) {
+        const Settings::FacebookFriend& f = m_settings.facebookFriends[i];
+        if (i > 0) json += ",";
+        json += "{\"playerID\":" + quoted(f.playerId) + ",\"name\":" + quoted(f.name) +
+                ",\"url\":" + quoted(f.pictureUrl) + ",\"facebookID\":" + quoted(f.facebookId) + "}";
+    }
+    json += "]}";
+    answer("getFacebookFriendList", [json](Listener& l) { l.onFacebookFriendList(true, json); });
+}
 void QuillstarSDK::facebookInviters() { record("facebookInviters"); answer("facebookInviters", nullptr); }
 
 void QuillstarSDK::facebookInviteFriends(const std::string& title, const std::string& message) {

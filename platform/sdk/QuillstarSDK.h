@@ -81,6 +81,20 @@ public:
         // The element the common-log request answers with; empty: no answer.
         std::string commonLogElement;
         int signInFailure = 0;  // non-zero: sign-in fails with this code
+        // A messenger (Facebook) account signed in on the device: its channel id (empty: none,
+        // the sign-in names no channel), its profile and its friends. With an id the sign-in
+        // names the channel and goes on with its channel sign-in, the profile answers with the
+        // name and picture, the friend list with the friends.
+        struct FacebookFriend {
+            std::string playerId;  // the friend's publisher player id
+            std::string name;
+            std::string pictureUrl;
+            std::string facebookId;
+        };
+        std::string facebookChannelId;
+        std::string facebookName;
+        std::string facebookPictureUrl;
+        std::vector<FacebookFriend> facebookFriends;
         bool openLinkResult = true;
     };
     using Answer = std::function<void(Listener&)>;

@@ -10,6 +10,7 @@
 
 #include "BootRun.h"
 #include "ChatScript.h"
+#include "FriendScript.h"
 #include "ReplayScript.h"
 #include "SdkBridgeReset.h"
 #include "engine/Log.h"
@@ -150,7 +151,7 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                         "<btn>open", "<btn>Receive", "<btn>lobbyBack", "<btn>start",
                                         "<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p", "<btn>chat",
                                         "<scene>chat_bg@0.5,0.5", "<btn>cancle", "<key>back", "<key>back",
-                                        "<btn>lobbyBack", "<btn>start",
+                                        "<btn>lobbyBack", "<btn>like", "<btn>likeBtn", "<btn>start",
                                         "<btn>treasurehunt",
                                         "<btn>lobbyBack", "<btn>lobbyBack", "<btn>family", "<btn>find", "<btn>join",
                                         "<btn>ok", "<btn>ok", "<btn>lobbyExit", "<btn>travel", "<btn>worldmap_point",
@@ -216,8 +217,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     // player's turn, the first computer's, its villa, the toll, the last computer's turn, the
     // purchase popup, the player's purchase, the chance card and its payment, the end of the
     // match, the result, single play, channels, the lobby, the mailbox, its gift box opening, the
-    // item shop's purchase and its card pack, the treasure hub, the missions, the zombie map's
-    // match and back, the end.
+    // item shop's purchase and its card pack, the friend list and its cheer-up, the treasure hub,
+    // the missions, the zombie map's match and back, the end.
     std::vector<std::string> names;
     for (const apprun::BootFrame& f : result.frames) names.push_back(f.name);
     EXPECT_EQ(names, std::vector<std::string>({"scene-1", "scene-2", "size-alert", "scene-3", "scene-4",
@@ -230,7 +231,7 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-4", "scene-15", "lucky-items", "scene-4", "scene-32",
                                                "deck", "scene-4", "mailbox", "mail", "mail-box", "shop", "gacha",
                                                "scene-6", "scene-8", "scene-10", "scene-9", "chat", "scene-8",
-                                               "scene-6", "scene-4", "scene-6", "scene-7",
+                                               "scene-6", "scene-4", "friends", "cheer-up", "scene-6", "scene-7",
                                                "treasure", "scene-6", "scene-4", "scene-30", "family", "scene-31",
                                                "family-home", "scene-4", "scene-29", "world-tour", "scene-4",
                                                "scene-6", "scene-21", "league", "scene-6", "scene-4",
@@ -238,7 +239,7 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-6", "scene-14", "scene-10", "scene-11",
                                                "special-map", "bonus-game", "special-result", "scene-14",
                                                "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 84u);
+    ASSERT_EQ(result.frames.size(), 86u);
     // The frame kept under a name (the first of that name).
     auto named = [&result](const std::string& name) -> const apprun::BootFrame& {
         for (const apprun::BootFrame& f : result.frames)
@@ -460,6 +461,31 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     const auto received = std::find(community.begin(), community.end(), 2913);
     ASSERT_NE(received, community.end());
     EXPECT_EQ(result.communityRequests[static_cast<size_t>(received - community.begin())].body, body("i64:5000"));
+
+    // The friends: the messenger's three friends went up with the player's own key (3100), the
+    // server ranked them (scores, login states): the ranking panel's rows in rank order, each with
+    // its medal and CHEER UP. A row's CHEER UP opened the cheer-up popup; its CHEER UP sent the free
+    // cheer-up (6126: a friend, his connection, user id and key, not bought), whose answer dimmed
+    // that row's button.
+    ASSERT_EQ(result.friendRequests.size(), 2u);
+    EXPECT_EQ(result.friendRequests[0].id, 3100);
+    EXPECT_EQ(gamepeer::FriendScript::UploadedKeys(result.friendRequests[0].body),
+              std::vector<std::string>({"", "pid-basil", "pid-clove", "pid-dill"}));
+    const gamepeer::PeerMessage& cheer = result.friendRequests[1];
+    EXPECT_EQ(cheer.id, 6126);
+    ASSERT_EQ(cheer.body.size(), 82u);
+    EXPECT_EQ(std::vector<char>(cheer.body.begin(), cheer.body.begin() + 16), body("i32:1 i32:1 i64:503"));
+    EXPECT_EQ(std::string(cheer.body.data() + 16), "pid-dill");
+    EXPECT_EQ(cheer.body[81], 0) << "the free cheer-up";
+    const apprun::BootFrame& friends = named("friends");
+    EXPECT_TRUE(near(pixelAt(friends, 210, 335), {230, 80, 140})) << "the cheer-up popup's heading";
+    EXPECT_TRUE(near(pixelAt(friends, 290, 170), {230, 80, 140})) << "its free CHEER UP";
+    const apprun::BootFrame& cheered = named("cheer-up");
+    EXPECT_TRUE(near(pixelAt(cheered, 326, 302), {235, 190, 40})) << "the first friend's gold medal";
+    EXPECT_TRUE(near(pixelAt(cheered, 612, 302), {230, 80, 140})) << "his CHEER UP";
+    EXPECT_TRUE(near(pixelAt(cheered, 390, 289), {60, 190, 80})) << "he is logged in";
+    EXPECT_TRUE(near(pixelAt(cheered, 390, 201), {150, 150, 150})) << "the third friend is not";
+    EXPECT_TRUE(near(pixelAt(cheered, 612, 214), {170, 150, 160})) << "the cheered friend's dimmed button";
 
     // The treasure hub: the login's request of the treasure state answered (6069), the first
     // adventure open in its colour, the second behind its lock.

@@ -66,6 +66,7 @@ std::vector<char> SinglePlayScript::EnterBody() const {
     name(me.NickName, m_options.myName);
     me.sPoint = m_options.myClovers;
     me.Gold = m_options.myGold;
+    me.GiftCheerUpPoint = m_options.myCheerUps;
     me.stCharInfo.itemInfoUID = m_options.firstCardItem;
     me.stCharInfo.ownedItemUID = m_options.myCardUID;
     me.stCharInfo.gradeType = m_options.myCardGrade;

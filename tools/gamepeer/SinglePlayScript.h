@@ -33,6 +33,8 @@ struct SinglePlayOptions {
     int32_t myCardGrade = 0;
     int32_t myCardSlots = 0;
     int32_t myLuckySlots = 0;
+    // The free cheer-ups of the day the player's record holds.
+    int32_t myCheerUps = 0;
     int16_t turns = 20;
     int16_t seconds = 600;
 };

@@ -179,8 +179,6 @@ public:
     void UpdateUserPicture(const std::string& uid, const std::string& pictureUrl);
     void ParseOnSendMessage(const std::string& json);
     void ShowTolvoErrorMessagePopup(int status, const std::string& message);
-    // Facebook friend lists asked for (the SDK bridge's request comes with that bridge).
-    int getFacebookFriendRequestCount() const { return m_facebookFriendRequests; }
 
     // ===== overlays, back key, popups, reconnect state (cSceneManagerIndicators.cpp,
     // cSceneManagerBackKey.cpp, cSceneManagerPopups.cpp, cSceneManagerOverlays*.cpp) =====
@@ -283,7 +281,6 @@ public:
 private:
     bool m_bStayReconnecting = false;
     ShownNotice m_lastShownNotice;
-    int m_facebookFriendRequests = 0;
 };
 
 // The SCENE constants and the scene manager's script operations for the hook scripts.

@@ -12,6 +12,7 @@
 #include "wire/MsgHeader.h"
 #include "wire/NetProtocol.h"
 #include "screens/Platform/JniCalls.h"
+#include "screens/Platform/KaroQuillstarSManager.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "screens/Event/cBuffListPopup.h"
 #include "screens/Family/Mission/cFamilyMissionPopup.h"
@@ -221,8 +222,7 @@ void cSceneManager::GetFriendList() {
     if (cLoginScene* login = loginScene()) login->UpdateConnect(CONNECTING_STATE_FRIEND_LIST);
     if (global->getIsLogin()) {
         if (cSNSManager::getInstance()->getIsFacebookConnected()) {
-            // The SDK's Facebook friend list is asked for by the SDK bridge.
-            ++m_facebookFriendRequests;
+            KaroQuillstarSManager::sharedClass()->getFacebookFriendList();
         } else {
             cUtil::rankingMan.Clear();
             cUtil::lastWeekRankingMan.Clear();

@@ -5,6 +5,7 @@
 #include "QuillstarFixture.h"
 #include "ui/CCZqFont.h"
 #include "screens/Scene/cSceneBase.h"
+#include "model/Account/cFriendInfo.h"
 
 using quillstartest::Bridge;
 
@@ -42,6 +43,38 @@ TEST_F(Bridge, SignInStoresOnlyTheFirstLinkedChannelAndLetsTheSdkGoOn) {
     KaroQuillstarSLoginUserIDInfo record;
     record.load();
     EXPECT_EQ(record.getCID(), "fb-1");
+}
+
+TEST_F(Bridge, AMessengerAccountSignsInThroughItsChannelAndTheFriendListAsksTheSdkForItsFriends) {
+    sdk::QuillstarSDK::Settings& account = sdk().settings();
+    account.facebookChannelId = "fb-7";
+    account.facebookName = "Amber";
+    account.facebookFriends = {{"pid-b", "Basil", "http://p/b", "fb-b"}, {"pid-c", "Clove", "http://p/c", "fb-c"}};
+    bridge->signIn();
+    sdk().pumpAll();
+    cSNSManager* sns = cSNSManager::getInstance();
+    EXPECT_TRUE(sns->getIsFacebookConnected());
+    EXPECT_EQ(sns->getFacebookID(), "fb-7");
+    EXPECT_EQ(calls("connectToChannel"), 0);  // the channel's own sign-in goes on instead
+    EXPECT_EQ(calls("getPlayerId"), 1);
+    bridge->getFacebookMyInfo();
+    sdk().pumpAll();
+    EXPECT_EQ(sns->getFacebookName(), "Amber");
+
+    cGlobal* global = cGlobal::sharedClass();
+    global->setIsLogin(true);
+    scenes->GetFriendList();
+    EXPECT_FALSE(global->getFriendDataLoad());  // until the SDK answers
+    EXPECT_EQ(calls("getFacebookFriendList"), 1);
+    sdk().pumpAll();
+    EXPECT_TRUE(global->getFriendDataLoad());
+    std::map<std::string, std::string> names;
+    for (const auto& entry : *sns->getFriendMap())
+        if (entry.second) names[entry.first] = entry.second->getName();
+    EXPECT_EQ(names, (std::map<std::string, std::string>{{"pid-b", "Basil"}, {"pid-c", "Clove"}}));
+    global->setIsLogin(false);
+    cSNSManager::ClearMap(sns->getFriendMap());
+    sns->clear();
 }
 
 TEST_F(Bridge, WithoutALinkedChannelTheCancelSettingChoosesTheNextStep) {
