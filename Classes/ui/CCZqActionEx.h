@@ -178,7 +178,6 @@ public:
     CCActionNumbering* clone() const override;
     CCActionNumbering* reverse() const override;
     void update(float t) override;
-    int64_t getLastShown() const { return m_lastShown; }
 
 protected:
     CCActionNumbering() = default;
@@ -199,8 +198,6 @@ public:
     CCActionNumberingToWords* clone() const override;
     CCActionNumberingToWords* reverse() const override;
     void update(float t) override;
-    // The text the last update showed.
-    const std::string& getLastText() const { return m_lastText; }
 
 protected:
     CCActionNumberingToWords() = default;
@@ -210,7 +207,6 @@ protected:
     int64_t m_from2 = 0, m_to2 = 0;
     int64_t m_delta1 = 0;
     std::string m_keyText;
-    std::string m_lastText;
 };
 
 // Scales a punched node's hole about its centre from one factor to another.

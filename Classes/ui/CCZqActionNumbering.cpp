@@ -122,6 +122,5 @@ void CCActionNumberingToWords::update(float t) {
     std::string text = m_keyText;
     STRINGUTIL::replace(text, m_placeholder1.c_str(), moneyText(first).c_str());
     STRINGUTIL::replace(text, m_placeholder2.c_str(), moneyText(second).c_str());
-    m_lastText = text;
     show(m_target, text);
 }

@@ -202,19 +202,17 @@ void Command::render() {
 
 namespace {
 // The draw being gathered by a run: the vertices of consecutive buckets of one key under one
-// transform, and the commands whose buckets are in it.
+// transform.
 struct MergedDraw {
     CCZqFontRender::_KEYDATA key;
     std::vector<float> positions;  // x, y, z
     std::vector<float> texCoords;  // u, v
     std::vector<uint16_t> indices;
-    std::vector<Command*> contributors;
     std::size_t vertexCount() const { return positions.size() / 3; }
     void reset() {
         positions.clear();
         texCoords.clear();
         indices.clear();
-        contributors.clear();
     }
 };
 constexpr std::size_t kMaxMergedVertices = 65536;  // 16-bit indices
@@ -231,7 +229,6 @@ void Command::renderRun(engine::CustomCommand* const* commands, std::size_t coun
     bool any = false;
     for (std::size_t i = 0; i < count; ++i) {
         auto* c = static_cast<Command*>(commands[i]->runData);
-        c->m_lastDraws = 0;
         any = any || !c->m_drawn.empty();
     }
     if (!any) return;
@@ -284,7 +281,6 @@ void Command::renderRun(engine::CustomCommand* const* commands, std::size_t coun
         auto flush = [&]() {
             if (merged.indices.empty()) return;
             draw(merged.key, merged.positions.data(), merged.texCoords.data(), merged.indices, merged.vertexCount());
-            for (Command* c : merged.contributors) ++c->m_lastDraws;
             merged.reset();
         };
 
@@ -309,7 +305,6 @@ void Command::renderRun(engine::CustomCommand* const* commands, std::size_t coun
                 merged.positions.insert(merged.positions.end(), bucket->positions.begin(), bucket->positions.end());
                 merged.texCoords.insert(merged.texCoords.end(), bucket->texCoords.begin(), bucket->texCoords.end());
                 for (uint16_t index : bucket->indices) merged.indices.push_back(static_cast<uint16_t>(base + index));
-                if (merged.contributors.empty() || merged.contributors.back() != c) merged.contributors.push_back(c);
             }
         }
         flush();

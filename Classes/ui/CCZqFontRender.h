@@ -94,8 +94,6 @@ public:
         const _BASEDATA& getState() const { return m_state; }
         std::size_t getStateDepth() const { return m_stack.size(); }
         const engine::CustomCommand& getCustomCommand() const { return m_command; }
-        // The indexed draws the last run of the command made.
-        unsigned getLastDrawCount() const { return m_lastDraws; }
 
     private:
         _VertData* currentBucket();
@@ -118,7 +116,6 @@ public:
         engine::CustomCommand m_command;
         engine::Mat4 m_transform;
         uint32_t m_flags = 0;
-        unsigned m_lastDraws = 0;
     };
 
     CCZqFontRender();

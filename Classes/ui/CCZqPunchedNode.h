@@ -31,8 +31,6 @@ public:
     CCZqSprite* getSprite() const { return m_sprite; }
 
     void draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) override;
-    // The bands that the last draw queued, as a bit per Band.
-    unsigned getLastDrawnBands() const { return m_lastBands; }
 
 protected:
     CCZqPunchedNode() = default;

@@ -48,7 +48,6 @@ public:
 
     int getFormat() const { return m_format; }
     const std::string& getImageUrl() const { return m_url; }
-    int getTickCount() const { return m_tick; }
 
 protected:
     CUrlImageLayer() = default;
@@ -79,7 +78,6 @@ public:
     void setVisible(bool visible) override;
 
     int getFormat() const { return m_format; }
-    int getTickCount() const { return m_tick; }
 
     // Set by the owner after creating the layer and before setImageUrl.
     engine::Vec2 m_anchorPoint{0, 0};

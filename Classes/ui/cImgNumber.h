@@ -50,7 +50,6 @@ public:
     const ZqString& getText() const { return m_text; }
     const engine::Size& getMeasuredSize() const { return m_measuredSize; }
     const engine::Vec2& getOriginPosition() const { return m_originPosition; }
-    int32_t getCharacterCount() const { return m_characterCount; }
     float getGap() const { return m_gap; }
     void setGap(float gap) { m_gap = gap; }
     bool getFit() const { return m_fit; }

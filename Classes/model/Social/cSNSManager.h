@@ -30,7 +30,6 @@ public:
     void setIsAppleConnected(bool v) { m_bAppleConnected = v; }
     const std::string& getAlternativeName() const { return m_alternativeName; }
     void setAlternativeName(const std::string& v) { m_alternativeName = v; }
-    int getRegisterCount() const { return m_registerCount; }
     void setRegisterCount(int v) { m_registerCount = v; }
 
     const std::string& getPID() const { return m_pid; }

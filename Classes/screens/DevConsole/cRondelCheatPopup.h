@@ -31,7 +31,6 @@ public:
     void TextFieldDetachWithIME(engine::TextFieldTTF* field) override { (void)field; }
 
     CTextFieldTTFExt* getField() const { return m_field; }
-    int getLastQuickIndex() const { return m_lastQuick; }
 
 protected:
     cRondelCheatPopup() = default;

@@ -244,7 +244,6 @@ void CRockPaperScissorsPopup::showResult(int result) {
     removeChildByTag(kDirectionTag, true);
     m_playing = false;
     m_lastResult = result;
-    ++m_resultCount;
     if (CRPSRewardDirectionPopup* direction = CRPSRewardDirectionPopup::node(m_selected, result)) {
         addChild(direction, 1, kDirectionTag);
         direction->initDirection();

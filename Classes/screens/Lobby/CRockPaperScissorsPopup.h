@@ -69,7 +69,6 @@ public:
     void showResult(int result);
     // The last result shown, RPS_RESULT_TYPE_MAX before the first.
     int getLastResult() const { return m_lastResult; }
-    int getResultCount() const { return m_resultCount; }
     // Any general result answer ends an open play: "<btn>sellcard" works again.
     void onResultCode();
 
@@ -96,5 +95,4 @@ private:
     int64_t m_selected = kNoCard;
     bool m_playing = false;
     int m_lastResult = RPS_RESULT_TYPE_MAX;
-    int m_resultCount = 0;
 };

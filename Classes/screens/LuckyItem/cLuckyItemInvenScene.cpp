@@ -227,7 +227,6 @@ void cLuckyItemInvenScene::showReceiveSkillItemFromMail(const OWNED_SKILL_INFO& 
 }
 
 void cLuckyItemInvenScene::ShowGachaResult(int storeId, const OWNED_SKILL_INFO& info) {
-    m_lastBoxKind = storeId;
     const int64_t uid = info.ownedSkillUID;
     if (uid >= 0)
         if (cLuckyItemPopup* popup = cLuckyItemPopup::node()) {
@@ -239,7 +238,6 @@ void cLuckyItemInvenScene::ShowGachaResult(int storeId, const OWNED_SKILL_INFO& 
 }
 
 void cLuckyItemInvenScene::ShowGachaResult(int storeId, const std::vector<OWNED_SKILL_INFO>& list, bool flag) {
-    m_lastBoxKind = storeId;
     if (cGachaResult* result = cGachaResult::node()) {
         if (result->InitGachaResult(storeId, list, flag))
             popups()->instantPopupCurSceneAddChild(result, kMultiGachaResultTag, true);

@@ -65,7 +65,6 @@ public:
     int getCurrentTab() const { return m_currentTab; }
     int getGradeFilter() const { return m_gradeFilter; }
     int getSortType() const { return m_sortType; }
-    int getLastBoxKind() const { return m_lastBoxKind; }
 
     // ==== tabs and lists (cLuckyItemInvenScene.cpp) ====
     void SelectTab(int tab);
@@ -135,7 +134,6 @@ private:
     void removeSlotBalloon();
     void refreshAfterGain();
 
-    int m_lastBoxKind = 0;
     int m_gradeFilter = kAllGrades;
     int m_sortType = kDefaultSort;
     int m_currentTab = LUCKYITEM_TAB_EQUIP;

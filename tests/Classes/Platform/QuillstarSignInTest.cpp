@@ -231,7 +231,6 @@ TEST_F(Bridge, InvitersAreRegisteredOncePerPlayer) {
     std::memcpy(&count, regist->body.data() + 4, 2);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(cSNSManager::getInstance()->getRequestFriendList().size(), 3u);
-    EXPECT_EQ(cSNSManager::getInstance()->getRegisterCount(), 1);
     // Not ok, or not an array: nothing registered.
     listener->onFacebookInviters(true, R"({"dataID":"x"})");
     listener->onFacebookInviters(false, "[]");

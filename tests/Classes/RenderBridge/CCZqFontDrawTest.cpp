@@ -127,9 +127,10 @@ TEST_F(FontDrawTest, TheBatchedPathDrawsTheSamePixels) {
         CCZqFontRender::s_bUseZqFontRender = false;
         frame(&immediate);
         CCZqFontRender::s_bUseZqFontRender = true;
+        CZqGL::ClearFontDrawCallsVerts();
         frame(&batched);
         EXPECT_TRUE(f->isZqFontRenderInUse());
-        EXPECT_EQ(f->getZqFontRenderCommand().getLastDrawCount(), c.shadow ? 2u : 1u);
+        EXPECT_EQ(CZqGL::GetFontDrawCalls(), c.shadow ? 2u : 1u);
         EXPECT_LE(maxDifference(immediate, batched), 2);
         // A second batched frame only re-queues what was built.
         frame(&again);
@@ -158,8 +159,13 @@ TEST_F(FontDrawTest, NeighbouringLabelsOfOneColourAndPlaceShareADraw) {
     // The first two follow one another in the queue with one page, colour and transform: one
     // draw; the third has its own colour and place.
     EXPECT_EQ(CZqGL::GetFontDrawCalls(), 2u);
-    for (CCZqFont* f : {first, second, other}) EXPECT_EQ(f->getZqFontRenderCommand().getLastDrawCount(), 1u);
     EXPECT_LE(maxDifference(immediate, batched), 2);
+    // Without the third, the first two still make a single draw.
+    other->setVisible(false);
+    engine::Image pair;
+    CZqGL::ClearFontDrawCallsVerts();
+    frame(&pair);
+    EXPECT_EQ(CZqGL::GetFontDrawCalls(), 1u);
 }
 
 TEST_F(FontDrawTest, TextDrawnOnlyByTheBatchedPathStillReachesTheFrame) {
@@ -200,7 +206,6 @@ TEST_F(FontDrawTest, EachBucketIsOneIndexedDrawAndTransparentOnesAreSkipped) {
     CZqGL::ClearFontDrawCallsVerts();
     c.apply(renderer, 0, engine::Mat4(), 0);
     renderer->render();
-    EXPECT_EQ(c.getLastDrawCount(), 2u);
     EXPECT_EQ(CZqGL::GetFontDrawCalls(), 2u);
     EXPECT_EQ(CZqGL::GetFontDrawVertices(), 12u);
 }

@@ -100,7 +100,7 @@ TEST_F(ExtendedControlsTest, ThePictureNumberTrackTextGivesFileSceneTextGapAlign
     ASSERT_NE(mixed, nullptr);
     EXPECT_EQ(mixed->getText().str(), "12");
     EXPECT_FLOAT_EQ(mixed->getGap(), 2);
-    EXPECT_EQ(mixed->getCharacterCount(), 2);
+    EXPECT_EQ(mixed->getChildrenCount(), 2u);
     EXPECT_EQ(mixed->getHAlign(), ImgNumberDefine::kAlignCenter);
     EXPECT_EQ(mixed->getVAlign(), ImgNumberDefine::kAlignTop);
     EXPECT_FLOAT_EQ(mixed->getScale(), 2.0f);

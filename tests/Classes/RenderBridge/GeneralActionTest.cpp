@@ -78,7 +78,13 @@ TEST_F(GeneralActionTest, ACounterEndsExactlyHoweverTheFramesFallAndCountsDown) 
 }
 
 TEST_F(GeneralActionTest, ALargeCounterNeverGoesBackAndEndsExact) {
-    engine::Node* target = node();
+    CCZqFont* target = font();
+    ASSERT_NE(target, nullptr);
+    auto shown = [target] {
+        std::string text = target->getText().c_str();
+        text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+        return std::stoll(text);
+    };
     CCActionNumbering* counter = CCActionNumbering::create(1.0f, 0, 9000000000LL);
     ASSERT_NE(counter, nullptr);
     counter->retain();
@@ -86,16 +92,16 @@ TEST_F(GeneralActionTest, ALargeCounterNeverGoesBackAndEndsExact) {
     int64_t last = -1;
     for (float t = 0; t < 1; t += 0.0173f) {
         counter->update(t);
-        EXPECT_GE(counter->getLastShown(), last) << t;
-        last = counter->getLastShown();
+        EXPECT_GE(shown(), last) << t;
+        last = shown();
     }
     counter->update(0.999f);
-    EXPECT_LT(counter->getLastShown(), 9000000000LL);
+    EXPECT_LT(shown(), 9000000000LL);
     counter->update(1.0f);
-    EXPECT_EQ(counter->getLastShown(), 9000000000LL);
+    EXPECT_STREQ(target->getText().c_str(), "9,000,000,000");
     // An earlier frame arriving late does not run the shown value back.
     counter->update(0.5f);
-    EXPECT_EQ(counter->getLastShown(), 9000000000LL);
+    EXPECT_STREQ(target->getText().c_str(), "9,000,000,000");
     counter->release();
 }
 
@@ -108,14 +114,13 @@ TEST_F(GeneralActionTest, TheWordsCounterMovesEachNumberByItsOwnDifference) {
     words->retain();
     words->startWithTarget(f);
     words->update(0.5f);
-    EXPECT_EQ(words->getLastText(), "won 50 of 2,000");
     EXPECT_STREQ(f->getText().c_str(), "won 50 of 2,000");
     words->update(1.0f);
-    EXPECT_EQ(words->getLastText(), "won 100 of 3,000");
+    EXPECT_STREQ(f->getText().c_str(), "won 100 of 3,000");
     CCActionNumberingToWords* back = words->reverse();
     back->startWithTarget(f);
     back->update(1.0f);
-    EXPECT_EQ(back->getLastText(), "won 3,000 of 100");
+    EXPECT_STREQ(f->getText().c_str(), "won 3,000 of 100");
     words->release();
     cStringTable::sharedClass()->clear();
 }

@@ -64,7 +64,6 @@ TEST_F(ImgNumberTest, LaysOutOnePicturePerCharacterWithGaps) {
         cImgNumber* widget = make(name);
         ASSERT_NE(widget, nullptr);
         ASSERT_TRUE(widget->SetNumber("1,234", 2, false, nullptr, false));
-        EXPECT_EQ(widget->getCharacterCount(), 5);
         EXPECT_EQ(widget->getChildrenCount(), 5u);
         float x = 0, sum = 0;
         const std::string text = "1,234";
@@ -102,7 +101,7 @@ TEST_F(ImgNumberTest, SkipsCharactersWithoutPictureAndMeasuresAfresh) {
     cImgNumber* widget = make();
     ASSERT_NE(widget, nullptr);
     widget->SetNumber("1:2", 3, false, nullptr, false);
-    EXPECT_EQ(widget->getCharacterCount(), 2);
+    EXPECT_EQ(widget->getChildrenCount(), 2u);  // the colon has no picture
     EXPECT_FLOAT_EQ(widget->getChildByTag(1)->getPosition().x, width('1') + 3);
     EXPECT_FLOAT_EQ(widget->getMeasuredSize().width, width('1') + 3 + width('2'));
 

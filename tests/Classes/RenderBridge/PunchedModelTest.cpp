@@ -15,6 +15,7 @@
 #include "engine/LayerColor.h"
 #include "engine/ParticleSystem.h"
 #include "support/DrawingSurface.h"
+#include "zqrender/ZqGL.h"
 #include "zqrender/ZqResManager.h"
 
 using namespace nodestest;
@@ -72,8 +73,10 @@ TEST_F(DrawnTest, AHoleAtTheOriginDrawsOnlyTheTopAndRightBandsAndNothingInside) 
     ASSERT_NE(node, nullptr);
     node->setPunchedRect(engine::Rect(0, 0, 40, 40));
     engine::Image image;
+    // Each band is one more clipped draw of the veil through the GL bridge.
+    CZqGL::ClearDrawCallsVerts();
     ASSERT_TRUE(frame(&image));
-    EXPECT_EQ(node->getLastDrawnBands(), (1u << CCZqPunchedNode::kTop) | (1u << CCZqPunchedNode::kRight));
+    const int twoBands = static_cast<int>(CZqGL::GetDrawCalls());
     EXPECT_TRUE(empty(image, 20, 20));  // the hole
     EXPECT_TRUE(red(image, 20, 80));    // top band
     EXPECT_TRUE(red(image, 80, 20));    // right band
@@ -81,15 +84,20 @@ TEST_F(DrawnTest, AHoleAtTheOriginDrawsOnlyTheTopAndRightBandsAndNothingInside) 
 
     // A hole in the middle draws all four bands; one reaching the screen's right edge no right band.
     node->setPunchedRect(engine::Rect(40, 40, 30, 30));
+    CZqGL::ClearDrawCallsVerts();
     ASSERT_TRUE(frame(&image));
-    EXPECT_EQ(node->getLastDrawnBands(), 0xFu);
+    const int fourBands = static_cast<int>(CZqGL::GetDrawCalls());
     EXPECT_TRUE(empty(image, 55, 55));
     EXPECT_TRUE(red(image, 20, 55));
     EXPECT_TRUE(red(image, 55, 20));
     float screenWidth = director()->getLogicalRect().size.width;
     node->setPunchedRect(engine::Rect(40, 40, screenWidth - 40, 30));
+    CZqGL::ClearDrawCallsVerts();
     ASSERT_TRUE(frame(&image));
-    EXPECT_EQ(node->getLastDrawnBands() & (1u << CCZqPunchedNode::kRight), 0u);
+    const int threeBands = static_cast<int>(CZqGL::GetDrawCalls());
+    const int band = fourBands - threeBands;
+    EXPECT_GT(band, 0);
+    EXPECT_EQ(fourBands - twoBands, 2 * band);
 }
 
 TEST_F(DrawnTest, AMovingPunchedNodeMovesTheHoleOnTheNextFrame) {

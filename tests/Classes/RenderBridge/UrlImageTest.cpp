@@ -332,7 +332,7 @@ TEST_F(UrlImageTest, ACustomLayerShowsItsFallbackUntilThePictureAndAfterAFailure
     ASSERT_TRUE(idle());
     step(0.02f, 3);
     EXPECT_EQ(pictureWidth(custom), 20);
-    EXPECT_EQ(custom->getTickCount(), 0);
+    EXPECT_FALSE(custom->isScheduled(&CCustomUrlImageLayer::updateFrame));  // the failure ended its polling
 }
 
 TEST_F(UrlImageTest, AnEmptyAddressShowsTheDefaultAndAsksNothing) {
@@ -342,9 +342,15 @@ TEST_F(UrlImageTest, AnEmptyAddressShowsTheDefaultAndAsksNothing) {
     layer->setVisible(true);
     EXPECT_EQ(cache()->GetUrlImageInfo(""), nullptr);
     CUrlImageLayer* one = plainLayer("h");
+    engine::Node* shown = one->getChildByTag(1);
+    ASSERT_NE(shown, nullptr);
+    shown->retain();  // held, so a replacement can never take its address
     step(0.1f, 3);
     EXPECT_EQ(pictureWidth(one), 10);
-    EXPECT_EQ(one->getTickCount(), 0);  // one-character addresses are never polled on
+    // One-character addresses are never polled on: a poll would find the refused record and put up
+    // a new default picture.
+    EXPECT_EQ(one->getChildByTag(1), shown);
+    shown->release();
     EXPECT_EQ(m_peer.totalRequests(), 0);
 }
 

@@ -77,7 +77,6 @@ public:
     void removeRingAddEffect(engine::Node* node);
     void updateBuffUI(bool hidePercent);
     CCZqUILayer* getBottle() const;
-    int64_t getLastShownRing() const { return m_lastShownRing; }
     const FAMILY_MISSION_PLAY_INFO& getBottleRecord() const { return m_bottleRecord; }
     int getBottleStepCount() const { return m_bottleSteps; }
     // The steps of the mission's whole chain (rows that exist).

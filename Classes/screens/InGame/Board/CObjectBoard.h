@@ -474,7 +474,6 @@ public:
     uint8_t getGaugeMode() const { return m_cGaugeMode; }
     void setGaugeMode(uint8_t mode) { m_cGaugeMode = mode; }
     const stDiceOddEven& getOddEvenState() const { return m_oddEven; }
-    int getLastDicePower() const { return m_lastDicePower; }
     int getFirstDie() const { return m_nFirstDice; }
     int getSecondDie() const { return m_nSecondDice; }
     // The scripted tutorial: the dice of the next throw, a throw that ends in nothing more, and
@@ -532,7 +531,6 @@ protected:
     engine::Node* m_pBaseDiceMenu = nullptr;
     CCZqSprite* m_pBaseDiceGauge = nullptr;
     bool m_bBaseGaugeShown = false;
-    int m_lastDicePower = -1;
 
     // ==== turn flow, panels, notices and decision launchers (CObjectBoardTurn*.cpp) ====
 public:

@@ -344,7 +344,6 @@ void CObjectBoard::pressDiceButton(engine::Ref*) {
     if (m_pEvenBtn) m_pEvenBtn->setEnabled(false);
     if (m_pOddBtn) m_pOddBtn->setEnabled(false);
     const int power = readGaugePower(m_pCurDiceGauge);
-    m_lastDicePower = power;
     cMapBase* map = mapProcess();
     cPlayer* player = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByNowTurn();
     if (map && player) {
@@ -363,9 +362,9 @@ void CObjectBoard::pressBossDiceButton(engine::Ref*) {
     if (m_pBossDiceBtn) m_pBossDiceBtn->setEnabled(false);
     if (m_pBossEvenBtn) m_pBossEvenBtn->setEnabled(false);
     if (m_pBossOddBtn) m_pBossOddBtn->setEnabled(false);
-    m_lastDicePower = readGaugePower(m_pBossDiceGauge);
+    const int power = readGaugePower(m_pBossDiceGauge);
     if (auto* adventure = dynamic_cast<cAdventureMap*>(mapProcess()))
-        adventure->NET_ATTACK_BOSS(0, this, m_lastDicePower, m_bossOddEven.choice);
+        adventure->NET_ATTACK_BOSS(0, this, power, m_bossOddEven.choice);
 }
 
 void CObjectBoard::pressBaseAttackDiceButton(engine::Ref*) {
@@ -376,9 +375,9 @@ void CObjectBoard::pressBaseAttackDiceButton(engine::Ref*) {
     if (m_pBaseDiceBtn) m_pBaseDiceBtn->setEnabled(false);
     if (m_pBaseEvenBtn) m_pBaseEvenBtn->setEnabled(false);
     if (m_pBaseOddBtn) m_pBaseOddBtn->setEnabled(false);
-    m_lastDicePower = readGaugePower(m_pCurDiceGauge);
+    const int power = readGaugePower(m_pCurDiceGauge);
     if (auto* conquest = dynamic_cast<cDominianMap*>(map))
-        conquest->SEND_ATTACT_BASECAMP(0, this, player->GetPlayerNum(), m_lastDicePower, m_baseOddEven.choice);
+        conquest->SEND_ATTACT_BASECAMP(0, this, player->GetPlayerNum(), power, m_baseOddEven.choice);
     InvisibleCurDiceGauge();
 }
 

@@ -331,7 +331,6 @@ void cDiceObject::landingEffect() {
         spr->setPosition(at);
         spr->playAnimationVisible(true, false);
         parent->addChild(spr, getLocalZOrder() + f.zAdd);
-        ++m_landingCount;
     }
 }
 
@@ -390,7 +389,6 @@ void cDiceObject::emitTrail(float fraction) {
             spr->setPosition(getPosition() + engine::Vec2(ox, oy));
             spr->playAnimationVisible(true, false);
             getParent()->addChild(spr, getLocalZOrder());
-            ++m_trailCount;
         }
     }
 }

@@ -82,16 +82,12 @@ public:
     const ZqVector3& getCurrentRotation() const { return m_curRot; }
     const engine::Vec2& getHopPoint(int i) const { return m_hop[i < 0 ? 0 : (i > 2 ? 2 : i)]; }
     float getHopHeight(int i) const { return m_hopHeight[i < 0 ? 0 : (i > 2 ? 2 : i)]; }
-    int getBounceCount() const { return m_bounces; }
     // Hop-point draws the last roll took to find its resting point, and that point's distance
     // from the other die (0 without one).
     int getRestDraws() const { return m_restDraws; }
     float getRestBest() const { return m_restBest; }
     const std::vector<Emitter>& getEmitters() const { return m_emitters; }
     engine::Node* getGroundTrack() const { return m_groundTrack; }
-    // Trail sprites and landing effects made during the throw (tests count them).
-    int getTrailCount() const { return m_trailCount; }
-    int getLandingCount() const { return m_landingCount; }
     // The sound the roll played ("" none) and the bounce sounds in order.
     const std::string& getRollSound() const { return m_rollSound; }
     const std::vector<std::string>& getBounceSounds() const { return m_bounceSounds; }
@@ -137,8 +133,6 @@ protected:
     float m_restBest = 0;
     std::vector<Emitter> m_emitters;
     float m_lift = 0;
-    int m_trailCount = 0;
-    int m_landingCount = 0;
     std::string m_rollSound;
     std::vector<std::string> m_bounceSounds;
 };

@@ -209,8 +209,6 @@ public:
     // ---- state the dispatcher keeps ----
     int getDiceButtonMode() const { return m_nDiceButtonMode; }
     void setDiceButtonMode(int mode) { m_nDiceButtonMode = mode; }
-    int getTollEffectCount() const { return m_nTollEffectCount; }
-    void setTollEffectCount(int count) { m_nTollEffectCount = count; }
     const std::vector<int>& getTravelKinds() const { return m_travelKinds; }
     void setTravelKinds(const std::vector<int>& kinds) { m_travelKinds = kinds; }
     int getRemoteBuildBlock() const { return m_nRemoteBuildBlock; }

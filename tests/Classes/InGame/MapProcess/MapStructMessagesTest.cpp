@@ -97,28 +97,34 @@ protected:
 };
 
 TEST_F(StructMessages, TollRaisesOfOneTurnStartSeventyFiveMillisecondsApart) {
-    map->setTollEffectCount(0);
-    for (int i = 0; i < 3; ++i) {
+    auto raise = [this](int square) {
         stSTRUCT_INFO raised = emptyRecord();
         raised.cBeDrowned = 1;  // a doubled toll
         Body body;
-        body.i32(0).i32(10 + i).record(raised).i32(0);
+        body.i32(0).i32(square).record(raised).i32(0);
         map->RECV_SC_UPDATE_STRUCT_INFO(body.data(), body.size());
-        EXPECT_EQ(map->getTollEffectCount(), i + 1);
-        if (i == 1) {
-            EXPECT_EQ(delayOf(BLOCK_TEL_EFFECT_TOLLS_UP), 75);
-        }
-    }
+    };
+    raise(10);
+    EXPECT_EQ(delayOf(BLOCK_TEL_EFFECT_TOLLS_UP), -1);  // the first plays at once
+    raise(11);
+    EXPECT_EQ(delayOf(BLOCK_TEL_EFFECT_TOLLS_UP), 75);
+    raise(12);
+    EXPECT_EQ(delayOf(BLOCK_TEL_EFFECT_TOLLS_UP), 75);
     at(nowMs + 76);  // the second has run; the third is due 150 ms after the first
     EXPECT_EQ(delayOf(BLOCK_TEL_EFFECT_TOLLS_UP), 150 - 76);
-    // The next turn state starts the count afresh.
-    map->setTollEffectCount(0);
-    stSTRUCT_INFO raised = emptyRecord();
-    raised.cBeDrowned = 1;
-    Body body;
-    body.i32(0).i32(20).record(raised).i32(0);
-    map->RECV_SC_UPDATE_STRUCT_INFO(body.data(), body.size());
-    EXPECT_EQ(map->getTollEffectCount(), 1);
+    at(nowMs + 151);
+    EXPECT_EQ(delayOf(BLOCK_TEL_EFFECT_TOLLS_UP), -1);
+    // The next turn state starts the steps afresh: its first raise plays at once, its second 75 ms later.
+    raise(13);
+    EXPECT_EQ(delayOf(BLOCK_TEL_EFFECT_TOLLS_UP), 225);
+    at(nowMs + 226);
+    Body turn;
+    turn.i32(0).i32(10).i32(20).u8(1).zeros(4);
+    map->RECV_SC_TURN_STATE(turn.data(), turn.size());
+    raise(20);
+    EXPECT_EQ(delayOf(BLOCK_TEL_EFFECT_TOLLS_UP), -1);
+    raise(21);
+    EXPECT_EQ(delayOf(BLOCK_TEL_EFFECT_TOLLS_UP), 75);
 }
 
 TEST_F(StructMessages, AnUpdatedRecordKeepsTheSquaresOwnStructureCells) {
@@ -131,7 +137,13 @@ TEST_F(StructMessages, AnUpdatedRecordKeepsTheSquaresOwnStructureCells) {
     map->RECV_SC_UPDATE_STRUCT_INFO(body.data(), body.size());
     EXPECT_EQ(+square(4)->getStructInfo().bMonopolyFlag, 1);
     EXPECT_EQ(+square(4)->getStructInfo().stStruct[PROPERTY_VILLA], 0);
-    EXPECT_EQ(map->getTollEffectCount(), 0);
+    // No toll rose, so a raise after it still plays at once.
+    stSTRUCT_INFO raised = emptyRecord();
+    raised.cBeDrowned = 1;
+    Body next2;
+    next2.i32(0).i32(10).record(raised).i32(0);
+    map->RECV_SC_UPDATE_STRUCT_INFO(next2.data(), next2.size());
+    EXPECT_EQ(delayOf(BLOCK_TEL_EFFECT_TOLLS_UP), -1);
 }
 
 TEST_F(StructMessages, ABuildResultOnThePullOutSquarePlaysModeSevenAndClearsIt) {

@@ -144,11 +144,9 @@ TEST_F(MapTurnTest, TheFirstTurnHandsTheTimerOverLateAndShort) {
 }
 
 TEST_F(MapTurnTest, TheTurnStateStopsTheTimerOrLeavesItForTheSetupStates) {
-    map->setTollEffectCount(3);
     receive(4508, turnState(kServer, 10, 20, true));
     EXPECT_EQ(board->named("stop_timer").size(), 1u);
     EXPECT_TRUE(board->named("change_turn").empty());
-    EXPECT_EQ(map->getTollEffectCount(), 0);
     for (int state : {2, 3, 84}) receive(4508, turnState(kServer, state, 20, true));
     EXPECT_EQ(board->named("stop_timer").size(), 1u);
     EXPECT_TRUE(board->named("change_turn").empty());

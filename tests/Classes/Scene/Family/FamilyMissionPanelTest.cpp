@@ -195,7 +195,7 @@ TEST_F(BottleTest, AnotherStepsRewardPlaysTheAddEffectOnlyAndThePlusNumberNeedsM
     const int64_t many = (int64_t{1} << 32) + 1;
     sendReward(bottle(2, 3, many, 2));
     EXPECT_NE(plus->getChildByTag(7), nullptr);
-    EXPECT_EQ(panel->getLastShownRing(), many);
+    EXPECT_EQ(fontText(panel->getBottle(), "<_text>num"), "4,294,967,297");
 }
 
 TEST_F(BottleTest, TheRingBonusAddsARunningRingBuffToTheFamilyRate) {

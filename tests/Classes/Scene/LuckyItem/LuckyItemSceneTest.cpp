@@ -79,7 +79,6 @@ TEST_F(LuckyItemScene, BoxAnswerAddsItemsOrCurrencyAndChecksItsCount) {
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->getStoreId(), kStore);
     EXPECT_EQ(result->getEntries().size(), 2u);
-    EXPECT_EQ(lucky->getLastBoxKind(), kStore);
 
     // A count beyond the bytes or below zero ignores the whole message.
     const struct {

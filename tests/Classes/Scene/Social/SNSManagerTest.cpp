@@ -21,7 +21,6 @@ TEST_F(SNSManager, ClearEmptiesStateAndFriendsButKeepsThePendingTable) {
     sns->setIsAppleConnected(true);
     sns->setPID("pid-1");
     sns->setFacebookName("Kim");
-    sns->setRegisterCount(3);
 
     cFriendInfo* kept = retainedFriend("a");
     kept->retain();  // the test's own reference outlives the table's
@@ -36,7 +35,6 @@ TEST_F(SNSManager, ClearEmptiesStateAndFriendsButKeepsThePendingTable) {
     EXPECT_FALSE(sns->getIsAppleConnected());
     EXPECT_TRUE(sns->getPID().empty());
     EXPECT_TRUE(sns->getFacebookName().empty());
-    EXPECT_EQ(sns->getRegisterCount(), 0);
     EXPECT_TRUE(sns->getFriendMap()->empty());
     EXPECT_EQ(kept->getReferenceCount(), 1u);  // the table let its reference go
     ASSERT_TRUE(sns->getIsPendingFriendMap());

@@ -261,8 +261,7 @@ TEST_F(CheatConsole, TheCheatPopupSendsItsTextOrClosesWhenEmpty) {
         if (dynamic_cast<engine::Menu*>(child)) quick = item(child, 1);
     ASSERT_NE(quick, nullptr);
     popup->InputCheat(quick);
-    EXPECT_EQ(popup->getLastQuickIndex(), 1);
-    EXPECT_EQ(popup->getField()->getString(), "/next");
+    EXPECT_EQ(popup->getField()->getString(), "/next");  // the second quick command
     popup->OnCommand(nullptr, const_cast<char*>("<btn>noBtn"));
     EXPECT_EQ(last(3107), chat(0, "/next"));
 }

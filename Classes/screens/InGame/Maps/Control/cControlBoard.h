@@ -144,8 +144,6 @@ public:
     bool getForceMoveMark() const { return bForceMoveMark; }
     void setForceMoveMark(bool on) { bForceMoveMark = on; }
     // The magic-build effect last started, with its length in ms ("" none).
-    const std::string& getLastBuildEffect() const { return m_lastBuildEffect; }
-    int getLastBuildEffectMs() const { return m_lastBuildEffectMs; }
     // The magic-build gauge's length (s): its "max_gauge_time" entry, else 3 s.
     float randBuildGaugeSeconds() const;
 
@@ -171,6 +169,4 @@ private:
     bool bRandBuildFail = false;
     bool bForceMoveMark = false;
     bool m_wasDragging = false;
-    std::string m_lastBuildEffect;
-    int m_lastBuildEffectMs = 0;
 };

@@ -167,13 +167,10 @@ void cControlBoard::BOARD_CONTROL_BUILD_BLOCK_EFFECT_START(int delayMs, CStateMa
         effect = CCZqSpriteACT::spriteMultiSceneWithFile(kBuildEffectFile, name);
     }
     int lengthMs = 0;
-    m_lastBuildEffect.clear();
     if (effect) {
         lengthMs = static_cast<int>(effect->aniGetLength() * 1000);
         effect->playAnimationVisible(true, false);
         addChild(effect, ZORDER_BUILD_EFFECT);
-        m_lastBuildEffect = name;
     }
-    m_lastBuildEffectMs = lengthMs;
     map->SEND_NET_CONTROL_RANDOM_BUILD_EFFECT(lengthMs + kBuildReportAfterMs, this);
 }

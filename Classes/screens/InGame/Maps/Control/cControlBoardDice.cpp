@@ -142,7 +142,6 @@ void cControlBoard::pressControlChangeDiceButton(engine::Ref*) {
         m_pDiceGauge->stopAnimation();
         power = DicePowerOfProgress(m_pDiceGauge->isVisible() ? m_pDiceGauge->aniGetProgressRatio() : 0.0f);
     }
-    m_lastDicePower = power;
     if (cControlMap* map = cControlMap::getMapProcess())
         map->SEND_NET_CONTROL_CHANGE_THROW_DICE_DONE(0, map, static_cast<float>(power), m_oddEven.choice);
 }

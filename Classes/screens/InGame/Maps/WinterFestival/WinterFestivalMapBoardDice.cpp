@@ -106,7 +106,6 @@ void WinterFestivalMapBoard::pressVehicleDiceButton(engine::Ref*) {
         if (button) button->setEnabled(false);
     // The gauge stops at its progress; without a gauge the throw goes with power 0.
     const int power = readGaugePower(m_pCurDiceGauge ? m_pCurDiceGauge : m_pDiceGauge);
-    m_lastDicePower = power;
     WinterFestivalMap* map = WinterFestivalMap::getMapProcess();
     cPlayer* player = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByNowTurn();
     if (map && player) {

@@ -111,10 +111,10 @@ TEST_F(BoardDiceTest, TheGaugeProgressGivesAPowerThatRisesAndFallsBack) {
 
     TestBoard* b = board(0);
     EXPECT_EQ(b->readGaugePower(nullptr), 0);
-    // A press with the gauge hidden reads progress 0.
+    // A press with the gauge hidden reads progress 0, power 1 (the sent throw is checked with the map).
     b->updateDiceGauge();
+    EXPECT_EQ(b->readGaugePower(b->getCurDiceGauge()), 1);
     b->pressDiceButton(nullptr);
-    EXPECT_EQ(b->getLastDicePower(), 1);
     EXPECT_FALSE(b->getDiceButton()->isEnabled());
     EXPECT_FALSE(b->getOddButton()->isEnabled());
 }
@@ -132,8 +132,8 @@ TEST_F(BoardDiceTest, TheGaugeRunsWhileTheButtonIsHeldAndFadesWhenReleased) {
     float progress = b->getDiceGauge()->aniGetProgressRatio();
     EXPECT_GT(progress, 0.2f);
     EXPECT_LT(progress, 0.3f);
+    EXPECT_EQ(b->readGaugePower(b->getCurDiceGauge()), CObjectBoard::DicePowerOfProgress(progress));
     b->pressDiceButton(nullptr);
-    EXPECT_EQ(b->getLastDicePower(), CObjectBoard::DicePowerOfProgress(progress));
     b->getDiceButton()->unselected();
     run(0.3f);
     EXPECT_FALSE(b->getDiceGauge()->isVisible());

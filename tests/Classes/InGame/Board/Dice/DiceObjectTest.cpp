@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "screens/InGame/Board/cDiceObject.h"
 #include "ui/CCZqSprite.h"
@@ -57,6 +59,34 @@ DiceEffectInfo effectRecord(int id) {
     return r;
 }
 
+// The board under a die: keeps the scene name of every sprite the die puts on it, in order,
+// since trail and floor sprites remove themselves once played.
+class Floor : public engine::Node {
+public:
+    static Floor* create() {
+        auto* floor = new Floor();
+        floor->init();
+        floor->autorelease();
+        return floor;
+    }
+    using engine::Node::addChild;
+    void addChild(engine::Node* child, int localZOrder) override {
+        auto* spr = dynamic_cast<CCZqSprite*>(child);
+        if (spr && spr->aniGetDrawingType() == CCZqSprite::kDrawingTypeScene)
+            placed.push_back(spr->getSceneName(spr->aniGetDrawingNo()));
+        engine::Node::addChild(child, localZOrder);
+    }
+    int placedOf(std::initializer_list<const char*> scenes) const {
+        int n = 0;
+        for (const std::string& name : placed)
+            for (const char* scene : scenes) n += name == scene;
+        return n;
+    }
+    int trail() const { return placedOf({"air01", "air02"}); }
+    int landings() const { return placedOf({"land1", "land2"}); }
+    std::vector<std::string> placed;
+};
+
 class DiceObjectTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -85,9 +115,9 @@ protected:
         if (d) d->setPosition(at);
         return d;
     }
-    int childrenNamed(const char* scene) const {
+    static int childrenNamed(engine::Node* parent, const char* scene) {
         int n = 0;
-        for (engine::Node* child : m_scene->getChildren()) {
+        for (engine::Node* child : parent->getChildren()) {
             auto* spr = dynamic_cast<CCZqSprite*>(child);
             if (spr && spr->aniGetDrawingType() == CCZqSprite::kDrawingTypeScene &&
                 std::strcmp(spr->getSceneName(spr->aniGetDrawingNo()), scene) == 0)
@@ -227,7 +257,6 @@ TEST_F(DiceObjectTest, SoundsComeFromTheSetOfTheDiesKind) {
         EXPECT_EQ(d->getRollSound(), std::string(c.set) + "r");
         ASSERT_EQ(d->getBounceSounds().size(), 3u);
         for (const std::string& s : d->getBounceSounds()) EXPECT_EQ(s.substr(0, 3), std::string(c.set) + "b");
-        EXPECT_EQ(d->getBounceCount(), 3);
     }
     cDiceObject* quiet = die(kDiceItem, 9, 9);
     quiet->rollDice(engine::Vec2(640, 432.5f), 0, 1, nullptr, false);
@@ -248,8 +277,10 @@ TEST_F(DiceObjectTest, TheTrailStartsAtLevelFourAndFloorEffectsNeedAFullyEnchant
         int landings;
     } cases[] = {{3, 10, 0, 0, 0}, {4, 10, 2, 10, 0}, {10, 10, 2, 40, 4}, {3, 0, 0, 0, 4}, {4, 1, 2, 40, 4}, {2, 2, 0, 0, 4}};
     for (const Case& c : cases) {
+        Floor* floor = Floor::create();
+        m_scene->addChild(floor);
         cDiceObject* d = die(kDiceItem, c.g, c.t);
-        m_scene->addChild(d, 3007);
+        floor->addChild(d, 3007);
         d->rollDice(engine::Vec2(640, 432.5f), 0, 4, nullptr, true);
         d->addDiceEffect();
         ASSERT_EQ(d->getEmitters().size(), c.emitters) << c.g << "/" << c.t;
@@ -259,26 +290,30 @@ TEST_F(DiceObjectTest, TheTrailStartsAtLevelFourAndFloorEffectsNeedAFullyEnchant
             EXPECT_EQ(e.file, "spr/DiceFx.zqspr");
         }
         run(1.0f);
-        EXPECT_EQ(d->getLandingCount(), c.landings) << c.g << "/" << c.t;
+        EXPECT_EQ(floor->landings(), c.landings) << c.g << "/" << c.t;
         if (c.emitters) {
-            EXPECT_GT(d->getTrailCount(), 0);
+            EXPECT_GT(floor->trail(), 0);
+        } else {
+            EXPECT_EQ(floor->trail(), 0);
         }
         // After the rest the fraction is 1: nothing more is emitted.
-        int trail = d->getTrailCount();
+        int trail = floor->trail();
         run(0.5f);
-        EXPECT_EQ(d->getTrailCount(), trail);
-        d->removeFromParent();
+        EXPECT_EQ(floor->trail(), trail);
+        floor->removeFromParent();
     }
 }
 
 TEST_F(DiceObjectTest, FloorEffectsTakeTheBouncesScaleOpacityPlaceAndZOrder) {
+    Floor* floor = Floor::create();
+    m_scene->addChild(floor);
     cDiceObject* d = die(kDiceItem, 9, 9);
-    m_scene->addChild(d, 3007);
+    floor->addChild(d, 3007);
     d->rollDice(engine::Vec2(640, 432.5f), 0, 4, nullptr, false);
     run(0.42f);  // past the first bounce only
-    ASSERT_EQ(d->getLandingCount(), 2);
+    ASSERT_EQ(floor->placed, (std::vector<std::string>{"land1", "land2"}));
     int seen = 0;
-    for (engine::Node* child : m_scene->getChildren()) {
+    for (engine::Node* child : floor->getChildren()) {
         auto* spr = dynamic_cast<CCZqSprite*>(child);
         if (!spr || child == d) continue;
         ++seen;
@@ -290,27 +325,30 @@ TEST_F(DiceObjectTest, FloorEffectsTakeTheBouncesScaleOpacityPlaceAndZOrder) {
     }
     EXPECT_EQ(seen, 2);
     run(0.42f);
-    EXPECT_EQ(d->getLandingCount(), 4);
-    EXPECT_EQ(childrenNamed("land2"), 1);  // the first one has played and removed itself
+    EXPECT_EQ(floor->landings(), 4);
+    EXPECT_EQ(childrenNamed(floor, "land2"), 1);  // the first one has played and removed itself
     run(1.0f);
-    EXPECT_EQ(d->getLandingCount(), 4);  // the third bounce lands without one
+    EXPECT_EQ(floor->landings(), 4);  // the third bounce lands without one
 }
 
 TEST_F(DiceObjectTest, TheTrailRateFallsWithTheRoll) {
     // 40 per second at the start, none at the rest: fewer sprites in the second half.
+    Floor* floor = Floor::create();
+    m_scene->addChild(floor);
     cDiceObject* d = die(kDiceItem, 9, 9);
-    m_scene->addChild(d, 3007);
+    floor->addChild(d, 3007);
     d->rollDice(engine::Vec2(640, 432.5f), 0, 4, nullptr, false);
     d->addDiceEffect();
     run(0.45f);
-    int firstHalf = d->getTrailCount();
+    int firstHalf = floor->trail();
     run(0.5f);
-    int secondHalf = d->getTrailCount() - firstHalf;
+    int secondHalf = floor->trail() - firstHalf;
     EXPECT_GT(firstHalf, secondHalf);
     EXPECT_GT(secondHalf, 0);
     // Two emitters at 40 × (1 − f): about 2 × 40 × 0.9 / 2 sprites over the roll.
-    EXPECT_LE(d->getTrailCount(), 40);
-    EXPECT_GE(d->getTrailCount(), 28);
+    EXPECT_LE(floor->trail(), 40);
+    EXPECT_GE(floor->trail(), 28);
+    EXPECT_EQ(floor->placedOf({"air01"}), floor->placedOf({"air02"}));
 }
 
 // ---- the drawn die ----

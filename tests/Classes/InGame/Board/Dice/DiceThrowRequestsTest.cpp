@@ -138,6 +138,25 @@ TEST_F(DiceThrowRequests, TheThrowAndItsAcknowledgementFollowTheKindOfThrow) {
     for (int id : {3110, 6104, 6089}) EXPECT_EQ(count(id), 1) << id;
 }
 
+TEST_F(DiceThrowRequests, AThrowAfterHoldingTheButtonSendsThePowerTheGaugeReached) {
+    DiceBoard* b = diceBoard(0);
+    b->BOARD_VISIBLE_DICE_BTN(0, nullptr, kServer);
+    b->getDiceButton()->selected();
+    b->updateDiceGauge();
+    ASSERT_EQ(b->getCurDiceGauge(), b->getDiceGauge());
+    for (int frame = 0; frame < 18; ++frame) engine::Director::getInstance()->mainLoop(1.0f / 60);  // 0.3 s
+    const float progress = b->getDiceGauge()->aniGetProgressRatio();
+    EXPECT_GT(progress, 0.2f);
+    b->pressDiceButton(b->getDiceButton());
+    const std::vector<char> body = sent(3110);
+    ASSERT_EQ(body.size(), 16u);
+    float power = -1;
+    std::memcpy(&power, body.data() + 4, 4);
+    EXPECT_FLOAT_EQ(power, CObjectBoard::DicePowerOfProgress(progress) / 100.0f);
+    EXPECT_GT(power, 0.01f);
+    b->getDiceButton()->unselected();
+}
+
 TEST_F(DiceThrowRequests, TheBossAndBaseAttackThrowsGoToTheirMapsWithTheChoice) {
     cAdventureMap* adventure = cAdventureMap::node();
     ASSERT_NE(adventure, nullptr);

@@ -1,6 +1,7 @@
 // The control board's rules and presses: the control dice power, the magic-build gauge and its
 // effects, the odd/even marks, the forced move's range and arrival layers, and the dolls.
 #include <cstring>
+#include <string>
 
 #include "ControlFixture.h"
 #include "screens/InGame/Framework/CMessenger.h"
@@ -65,6 +66,18 @@ TEST_F(ControlBoard, MagicBuildGaugeIsThePressTimeAgainstTheGaugeLength) {
     }
 }
 
+// The scene of the newest build effect playing on the board, "" without one.
+std::string buildEffectShown(cControlBoard* board) {
+    std::string name;
+    for (engine::Node* child : board->getChildren()) {
+        auto* spr = dynamic_cast<CCZqSprite*>(child);
+        if (spr && child->getLocalZOrder() == cControlBoard::ZORDER_BUILD_EFFECT &&
+            spr->aniGetDrawingType() == CCZqSprite::kDrawingTypeMultiScene)
+            name = spr->getMultiSceneName(spr->aniGetDrawingNo());
+    }
+    return name;
+}
+
 TEST_F(ControlBoard, MagicBuildEffectPicksTheSpeedVariantAndReportsASecondAfterIt) {
     controlBoard->changeDiceGage(cControlMap::kDiceModeRandBuild);
     gDataFileMan->setClientOption(1, 66);
@@ -78,8 +91,7 @@ TEST_F(ControlBoard, MagicBuildEffectPicksTheSpeedVariantAndReportsASecondAfterI
         SCOPED_TRACE(c.gauge);
         const int64_t start = nowMs;
         controlBoard->BOARD_CONTROL_BUILD_BLOCK_EFFECT_START(0, nullptr, kCentre, 0, c.gauge);
-        EXPECT_EQ(controlBoard->getLastBuildEffect(), c.effect);
-        EXPECT_EQ(controlBoard->getLastBuildEffectMs(), c.lengthMs);
+        EXPECT_EQ(buildEffectShown(controlBoard), c.effect);
         ASSERT_GT(whenSent(netid::CS_RANDOM_BUILD_EFFECT, c.lengthMs + 1100), 0);
         EXPECT_NEAR(static_cast<double>(nowMs - start), c.lengthMs + 1000, 40);
         EXPECT_EQ(sent(netid::CS_RANDOM_BUILD_EFFECT), ints({kMine}));
@@ -96,7 +108,7 @@ TEST_F(ControlBoard, BuildVariantNeverDividesByAZeroOption) {
     EXPECT_EQ(cControlBoard::buildVariant(9, 3), 1);
     gDataFileMan->setClientOption(0, 66);
     controlBoard->BOARD_CONTROL_BUILD_BLOCK_EFFECT_START(0, nullptr, 9, 1, 90);
-    EXPECT_EQ(controlBoard->getLastBuildEffect(), "magicbuild_9-1");
+    EXPECT_EQ(buildEffectShown(controlBoard), "magicbuild_9-1");
     EXPECT_TRUE(controlBoard->getRandBuildFail());
 }
 
