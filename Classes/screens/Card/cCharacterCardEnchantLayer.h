@@ -131,19 +131,20 @@ public:
     void SendEnchant();
 
     // ---- notices ----
-    void ShowMaxEnchantLevelNotice();
+    static void ShowMaxEnchantLevelNotice();
     void ShowEquipCardNotice();
     void ShowMaxEnchantSelectedNotice();
     void ShowMaxCardCountNotice();
     void ShowMixFreeSelectedNotice();
     void ShowLockCardNotice();
     void ShowSocketNeedCardNotice();
-    void ShowSocketMaxNotice();
+    static void ShowSocketMaxNotice();
     void ShowSocketMaterialNotice();
     void ShowNoneSelectCardNotice();
     void ShowNeedExclusiveMaterialNotice();
     void ShowMaxMaterialNotice();
-    void showNoticeCantPeriodItemEnchant(int type, const _ITEM_INFO* item);
+    // Also shown by the deck's card popups before they leave for this tab.
+    static void showNoticeCantPeriodItemEnchant(int type, const _ITEM_INFO* item);
 
     // ---- children ----
     CCZqUILayerEx* getEnchantDefaultLayer() const;

@@ -5,6 +5,7 @@
 
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"
+#include "screens/Card/cCharacterCardEnchantLayer.h"
 #include "screens/Card/cCharacterCardScene.h"
 #include "DeckMessage.h"
 #include "DeckUi.h"
@@ -30,17 +31,6 @@ namespace deckflow {
 namespace {
 
 constexpr const char* kGaugeFile = "spr/gauge.zqspr";
-
-// The period notice: 0 "v59_1227", 2 "v60_1055", the item's name in "##Itemname##"; nothing
-// (and false) for a usable item.
-bool periodRefused(int kind, const std::string& name) {
-    const char* key = kind == 0 ? "v59_1227" : kind == 2 ? "v60_1055" : nullptr;
-    if (!key) return false;
-    std::string body = text(key);
-    ReplaceAll(body, "##Itemname##", name);
-    cUtil::ShowGuideNotice(body.c_str(), true, true);
-    return true;
-}
 
 }  // namespace
 
@@ -99,17 +89,18 @@ bool cardEnchantRefused(cRondelItem* card) {
     const _ITEM_INFO* row = inv->GetItemInfo(c->ItemInfoUID);
     if (row && c->EnchantExp >= items->GetCharacterTypeMaxLevelExp(c->gradeType, row->characterType)) {
         if (c->gradeType < 3) {
-            cUtil::ShowGuideNotice(text("s3865").c_str(), true, true);
+            cCharacterCardEnchantLayer::ShowMaxEnchantLevelNotice();
             return true;
         }
         if (cJewelManager::sharedClass()->GetActiveSocketCount(c->OwnedItemUID) > 2) {
-            cUtil::ShowGuideNotice(text("s7472").c_str(), true, true);
+            cCharacterCardEnchantLayer::ShowSocketMaxNotice();
             return true;
         }
     }
-    const std::string name =
-        row ? text(std::string(row->itemNameIndex, strnlen(row->itemNameIndex, sizeof(row->itemNameIndex))).c_str()) : std::string();
-    return periodRefused(cUtil::isPeriodItemEnchant(card), name);
+    const int period = cUtil::isPeriodItemEnchant(card);
+    if (period != 0 && period != 2) return false;
+    cCharacterCardEnchantLayer::showNoticeCantPeriodItemEnchant(period, row);
+    return true;
 }
 
 bool luckyEnchantRefused(cSkillItem* item) {
@@ -121,7 +112,8 @@ bool luckyEnchantRefused(cSkillItem* item) {
         cUtil::ShowGuideNotice(text("s3233").c_str(), true, true);
         return true;
     }
-    return periodRefused(cUtil::isPeriodItemEnchant(item), luckyitemtext::Name(item->GetSkillItem()->SkillUID));
+    return cLuckyItemEnchantLayer::showNoticeCantPeriodItemEnchant(cUtil::isPeriodItemEnchant(item),
+                                                                   item->GetSkillItem()->SkillUID);
 }
 
 void toCardScene(DeckMessage& from, int type, int number, int gotoState, int tab, int64_t uid) {

@@ -380,7 +380,10 @@ void cLobbyEvent::UpdateFriendAppInvite(const std::string& friendKey) {
     if (list)
         for (int i = 0; i < list->getFriendListCount(); ++i) {
             cFriendInfoScene* row = list->getRow(i);
-            if (row && row->getFriendInfo() && row->getFriendInfo()->getUID() == friendKey) row->UpdateAppInvite();
+            if (row && row->getFriendInfo() && row->getFriendInfo()->getUID() == friendKey) {
+                row->UpdateAppInvite();
+                row->PlayInviteEffect();
+            }
         }
     const int* reward = cDataFileManager::sharedClass()->GetSNSInviteReward();
     const int kind = reward ? reward[0] : 0;

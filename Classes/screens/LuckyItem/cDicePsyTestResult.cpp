@@ -194,7 +194,7 @@ void cDicePsyTestResultPopup::OnCommand(engine::Node*, void* command) {
             closePopup(nullptr);
             return;
         }
-        cRoomScene::ShowShopPopUp(1, const_cast<_ITEM_INFO*>(record), true);
+        cRoomScene::ShowPopUp(1, const_cast<_ITEM_INFO*>(record), true);
     } else if (is(name, "<btn>close")) {
         if (m_bought) {
             closePopup(nullptr);

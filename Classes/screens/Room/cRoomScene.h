@@ -124,10 +124,9 @@ public:
     static bool checkAllReady();
     bool CheckRandomEnable();
     void UpdateGoldCardInfo();
-    // The item shop's buy popup of an item, over the room (instant popup 284).
-    void ShowPopUp(int itemId, _ITEM_INFO* item, int flag);
-    // The same buy popup over any scene (the current one without a parent).
-    static void ShowShopPopUp(int itemId, _ITEM_INFO* item, bool flag, cSceneBase* parent = nullptr);
+    // The item shop's buy popup of an item (instant popup 284) over the given scene, the current one
+    // (the room while it is shown) without one.
+    static void ShowPopUp(int itemId, _ITEM_INFO* item, bool flag, cSceneBase* parent = nullptr);
     void ShowTutorialGuideEffectStartBtn(bool show);
     void CheckTutorialPlay();
 

@@ -488,9 +488,7 @@ void cRoomScene::SetChatMsg(int64_t userId, const std::string& text, int kind, i
 
 // ---- the item shop over the room ----
 
-void cRoomScene::ShowPopUp(int itemId, _ITEM_INFO* item, int flag) { ShowShopPopUp(itemId, item, flag != 0, this); }
-
-void cRoomScene::ShowShopPopUp(int itemId, _ITEM_INFO* item, bool flag, cSceneBase* parent) {
+void cRoomScene::ShowPopUp(int itemId, _ITEM_INFO* item, bool flag, cSceneBase* parent) {
     if (!parent) parent = dynamic_cast<cSceneBase*>(cSceneManager::sharedClass()->getCurScene());
     cShopPopUp* popup = cShopPopUp::node();
     if (!popup || !popup->InitShopPopUp(false, parent, itemId, item, flag, false)) {

@@ -127,7 +127,7 @@ void showSuccess(const std::vector<stRONDEL_ITEM>& records, const _ITEM_INFO& it
     case SCENE_DECK: {
         // The deck screen buys dice from its own dice popup: the success notice goes over it.
         _ITEM_INFO shown = item;
-        cRoomScene::ShowShopPopUp(cShopPopUp::kKindSuccess, &shown, false, scenes->getCurScene());
+        cRoomScene::ShowPopUp(cShopPopUp::kKindSuccess, &shown, false, scenes->getCurScene());
         break;
     }
     default:

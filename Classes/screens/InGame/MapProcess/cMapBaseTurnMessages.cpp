@@ -191,6 +191,7 @@ void cMapBase::RECV_SC_TURN_STATE(const char* body, int) {
     }
     board->removeChildWithTag(CObjectBoard::tagCENTER_BACKDROP);
     board->removeChildByFrontBitTag(kFrontChoicePopups);
+    board->BOARD_DELETE_ATTACK_RECOM();
     if (state != kStateRandBuildEffect && state != kStateSkillAnswerChoiceEffect) {
         const stMapRgnInfo* map = CInGameData::getMapData();
         const int count = map ? static_cast<int>(map->i64BlockCount) : 0;

@@ -344,6 +344,16 @@ TEST_F(MapTurnTest, TheMoveMessageSetsTheDestinationAndStartsTheWalk) {
     EXPECT_FALSE(pieces[3]->isMoving());
 }
 
+TEST_F(MapTurnTest, EveryTurnStateTakesTheAttackMarkAndTheCentreBackdropOffTheBoard) {
+    for (int state : {10, 2}) {
+        board->addChild(engine::Node::create(), 0, CObjectBoard::tagATTACK_RECOM);
+        board->addChild(engine::Node::create(), 0, CObjectBoard::tagCENTER_BACKDROP);
+        receive(4508, turnState(kServer, state, 20));
+        EXPECT_EQ(board->getChildByTag(CObjectBoard::tagATTACK_RECOM), nullptr) << state;
+        EXPECT_EQ(board->getChildByTag(CObjectBoard::tagCENTER_BACKDROP), nullptr) << state;
+    }
+}
+
 TEST_F(MapTurnTest, MessagesBeforeTheBoardAreDropped) {
     g_pObjBoard = nullptr;
     receive(4508, turnState(kServer, 10, 20, true));

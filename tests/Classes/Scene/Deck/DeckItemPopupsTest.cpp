@@ -283,6 +283,41 @@ TEST_F(DeckItemPopups, TheCardGaugesMaxModeOnAMaxedCardShowsTheNoticeAndKeepsThe
     popup->removeFromParentAndCleanup(true);
 }
 
+TEST_F(DeckItemPopups, APeriodCardThatMayNotBeEnchantedShowsTheCardTabsNoticeAndStaysOnTheDecks) {
+    putAbilities({9, 5}, {});
+    cStringTable::sharedClass()->setText("v59_1227", "##Itemname## is rented");
+    cStringTable::sharedClass()->setText("v60_1055", "##Itemname## has run out");
+    cStringTable::sharedClass()->setText("card100", "Knight");
+    _ITEM_INFO card = itemRow(kCardItem, 2, 7);
+    std::snprintf(card.itemNameIndex, sizeof(card.itemNameIndex), "card100");
+    putItems({card});
+    const struct {
+        int enchantRule, periodType, usesLeft;
+        const char* notice;
+        int64_t uid;
+    } cases[] = {{0, 0, -1, "Knight is rented", 9001}, {2, 3, 0, "Knight has run out", 9002}};
+    addDecks({deck(0, 10)});
+    showDecks();
+    for (const auto& c : cases) {
+        stPERIOD_ITEM period = datatest::zeroed<stPERIOD_ITEM>();
+        period.stockID = kCardItem;
+        period.PeriodType = static_cast<uint8_t>(c.periodType);
+        period.bEnchant = static_cast<uint8_t>(c.enchantRule);
+        root.putRecords("Data/PeriodItem.dat", std::vector<stPERIOD_ITEM>{period});
+        ASSERT_TRUE(items->LoadPeriodItemTables("Data/PeriodItem.dat"));
+        addCard(c.uid, kCardItem, 2)->GetHaveItem()->shUseNum = c.usesLeft;
+        addDecks({deck(0, 10, c.uid)});
+        popups()->removeInstantPopupByTag(cUtil::kGuideNoticeTag);
+        DeckCardInfoPopup* popup = hold(DeckCardInfoPopup::create());
+        ASSERT_TRUE(popup->updateCardInfo(0, 10));
+        ASSERT_TRUE(popup->sendCommand("<btn>enchant"));
+        EXPECT_EQ(noticeText(), c.notice);
+        EXPECT_EQ(scenes->getCurSceneID(), SCENE_DECK) << "no move to the card screen";
+        EXPECT_TRUE(sent({2902}).empty());
+        popup->removeFromParentAndCleanup(true);
+    }
+}
+
 }  // namespace
 
 namespace {

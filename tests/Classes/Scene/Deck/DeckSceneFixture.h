@@ -127,7 +127,8 @@ inline std::vector<std::string> editorLayouts() {
     std::vector<std::string> infoPopup = {boundTrack(), textTrack("<text>cardname"), sceneTrack("<btn>close"),
                                           sceneTrack("<scene>arrow0"), sceneTrack("<scene>arrow1"), sceneTrack("<scene>arrow2"),
                                           textTrack("<text>level"), sceneTrack("<btn>unequip"), sceneTrack("<btn>normal_comparison"),
-                                          sceneTrack("<btn>max_comparison"), sceneTrack("<scene>require_job_tag")};
+                                          sceneTrack("<btn>max_comparison"), sceneTrack("<scene>require_job_tag"),
+                                          sceneTrack("<btn>enchant")};
     for (const char* pattern : {"<text>skill_info%d", "<text>gem_name%d", "<text>no_gem%d"}) append(infoPopup, numberedTracks(pattern, 1, 3, textTrack));
     append(infoPopup, numberedTracks("<scene>no_skill%d", 1, 2, sceneTrack));
     std::vector<std::string> cardPopup = {boundTrack(), textTrack("<text>title"), textTrack("<text>status_1"), sceneTrack("<btn>Epuipitem"),
