@@ -100,6 +100,13 @@ def frame():
                                           ("<btn>tea_table", "TEA TABLES"), ("<btn>drawer", "DRAWERS"))):
         sorts += button(s, control, words, TAB_OFF, 700, 296 - n * 30, 140, 26, 12)
     s.ms("shop_sorting_tab", sorts)
+    # The piece page's four backgrounds (one a piece tab): its mission and category lists and the
+    # event's place, inside the frame's piece layer.
+    for n, rgba in enumerate(((60, 110, 140, 255), (70, 100, 150, 255), (80, 90, 150, 255), (90, 80, 140, 255)), 1):
+        s.ms("piece_bg_%02d" % n, [scene("", s.box("piece_back_%d" % n, rgba, 760, 250), 400, 175),
+                                   scroll("<scroll>scroll_layer_mission", 30, 290, 390, 60),
+                                   scroll("<scroll>scroll_layer_category", 410, 290, 770, 60),
+                                   layer("<layer>event_normal", 30, 290, 770, 60)])
     s.write("lobby_bg.zqspr")
 
 
@@ -164,6 +171,25 @@ def shop_file():
     s.ms("slotShop_goods_eft", [scene("", "limit_eft", 125, 63)], play=600)
     s.ms("probability", [scene("", s.box("odds_back", PANEL, 500, 300), 400, 240),
                          *button(s, "<btn>close", "X", GREY, 630, 370, 36, 32, 16)])
+    # The piece page's tab bar: its three tabs (lit, dimmed, with their new marks), the empty
+    # page's notice, the chosen piece's name, count, gauge and effects' places, GO and CANCEL.
+    bar = []
+    for n, (control, words) in enumerate((("beginner", "BEGINNER"), ("piece_item", "ITEMS"), ("piece_event", "EVENT"))):
+        cx = 120 + n * 150
+        bar += button(s, "<btn>" + control, words, TAB_ON, cx, 330, 140, 30, 12)
+        bar.append(scene("<scene>%s_d" % control, s.box("piece_tab_off", (110, 110, 120, 255), 140, 30), cx, 330))
+    for n, mark in enumerate(("<_scene>begin_new", "<_scene>item_new", "<_scene>even_new")):
+        bar.append(scene(mark, s.box("piece_new", (255, 230, 60, 255), 10, 10), 180 + n * 150, 342))
+    bar += [scene("<scene>piece_bg_non", s.box("piece_none", PANEL, 300, 80), 400, 175),
+            text("<text>none_text", 260, 190, 540, 160, 13, "", INK),
+            text("<text>item_name", 560, 300, 760, 280, 13, "", WHITE),
+            text("<text>num", 560, 276, 760, 256, 13, "", WHITE),
+            layer("<layer>item", 560, 250, 660, 150), layer("<layer>gauge", 560, 140, 760, 120),
+            layer("<layer>fx_piece_1", 560, 250, 660, 150), layer("<layer>fx_piece_front", 560, 250, 660, 150),
+            layer("<layer>fx_piece_back", 560, 250, 660, 150),
+            *button(s, "<btn>go", "GO", TAB_ON, 700, 80, 100, 34, 13),
+            *button(s, "<btn>poke_cancel", "CANCEL", GREY, 590, 80, 100, 34, 13)]
+    s.ms("btn_piece", bar)
     s.write("lobby_shop.zqspr")
 
 
@@ -295,8 +321,8 @@ def card_back_picture():
 
 
 def card_faces():
-    """The card faces the opening reveals, each only where largeCardBg.zqspr has none of that
-    name: the face's touch area (as a button and as a plain picture), its look in the grade's
+    """The card faces the opening reveals, each (and each picture) only where largeCardBg.zqspr
+    has none of that name: the face's touch area (as a button and as a plain picture), its look in the grade's
     colour with the grade's letters, the grade line, the name plate and the card's back."""
     s = Sprite.load("largeCardBg.zqspr")
     have = {m["name"] for m in s.doc["multiScenes"]}
@@ -311,14 +337,17 @@ def card_faces():
                       layer("<layer>cardbg", 20, 230, 180, 60)])
     add("cardBg", [scene("<scene>bg", "card_touch", 100, 130), layer("<layer>bg", 10, 250, 190, 10),
                    layer("<layer>cardbg", 20, 230, 180, 60)])
+    pictures = {entry["name"] for entry in s.doc["scenes"]}
     for n in range(len(GRADES)):
-        picture_scene(s, "bg%d" % (n + 1), card_picture(n), "card_face_%d.png" % (n + 1))
+        if "bg%d" % (n + 1) not in pictures:
+            picture_scene(s, "bg%d" % (n + 1), card_picture(n), "card_face_%d.png" % (n + 1))
     add("back", [scene("<scene>back", "bg1", 100, 130)])
     s.box("line_none", (0, 0, 0, 0), 4, 4)
     add("lineBg", [scene("<scene>lingBg", "line_none", 100, 30)])
     s.box("name_plate", (60, 50, 70, 230), 160, 30)
     add("nameClass", [scene("", "name_plate", 100, 44), text("<text>name", 20, 59, 180, 29, 14, "", WHITE)])
-    picture_scene(s, "card_back", card_back_picture(), "card_back.png")
+    if "card_back" not in pictures:
+        picture_scene(s, "card_back", card_back_picture(), "card_back.png")
     add("popCardInfor", [scene("<btn>bg", "card_back", 100, 130),
                          scene("<scene>SclassBG", "line_none", 100, 130)])
     s.write("largeCardBg.zqspr")
