@@ -424,14 +424,14 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(near(pixelAt(shop, 520, 130), {70, 170, 90})) << "the BUY button";
     EXPECT_TRUE(near(pixelAt(shop, 420, 130), {240, 190, 40})) << "the price's gold mark";
     const apprun::BootFrame& opened = named("gacha");
-    EXPECT_TRUE(near(pixelAt(opened, 185, 300), {70, 120, 210})) << "the first card, grade A";
-    EXPECT_TRUE(near(pixelAt(opened, 363, 300), {150, 150, 150})) << "the second card, grade C";
-    EXPECT_TRUE(near(pixelAt(opened, 541, 300), {90, 160, 90})) << "the third card, grade B";
+    EXPECT_TRUE(near(pixelAt(opened, 210, 282), {70, 120, 210})) << "the first card's head, grade A";
+    EXPECT_TRUE(near(pixelAt(opened, 350, 282), {150, 150, 160})) << "the second card, grade C";
+    EXPECT_TRUE(near(pixelAt(opened, 575, 282), {90, 160, 90})) << "the third card, grade B";
     EXPECT_TRUE(near(pixelAt(opened, 340, 40), {70, 170, 90})) << "the result's OK";
     // The cards above grade C glow in their frames; the C card does not.
-    EXPECT_TRUE(near(pixelAt(opened, 172, 250), {221, 199, 108})) << "the A card's glow";
-    EXPECT_TRUE(near(pixelAt(opened, 528, 250), {221, 199, 108})) << "the B card's glow";
-    EXPECT_TRUE(near(pixelAt(opened, 352, 250), {10, 10, 30})) << "no glow around the C card";
+    EXPECT_TRUE(near(pixelAt(opened, 316, 230), {221, 199, 108})) << "the A card's glow";
+    EXPECT_TRUE(near(pixelAt(opened, 672, 230), {221, 199, 108})) << "the B card's glow";
+    EXPECT_TRUE(near(pixelAt(opened, 494, 250), {10, 10, 30})) << "no glow around the C card";
 
     // The room's chat: the line typed and sent by the keyboard's return key (3107: the room, the
     // player, kind 1, the line; no watched game, no card in the room), which the server handed
