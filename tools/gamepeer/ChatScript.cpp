@@ -9,13 +9,6 @@
 namespace gamepeer {
 
 namespace {
-template <class T>
-bool readAt(const std::vector<char>& body, size_t offset, T& out) {
-    if (offset + sizeof out > body.size()) return false;
-    std::memcpy(&out, body.data() + offset, sizeof out);
-    return true;
-}
-
 // The request: room number (0), user id (4), kind (12), the text's count with its NUL (13), the
 // text and its NUL, then the watched-game key and the card.
 constexpr size_t kCountOffset = 13;
@@ -25,11 +18,11 @@ constexpr size_t kTextOffset = 15;
 bool ChatScript::ReadLine(const std::vector<char>& body, ChatLine& line) {
     uint8_t kind = 0;
     uint16_t count = 0;
-    if (!readAt(body, 0, line.roomNum) || !readAt(body, 4, line.senderUID) || !readAt(body, 12, kind) ||
-        !readAt(body, kCountOffset, count) || count == 0)
+    if (!readBytesAt(body, 0, line.roomNum) || !readBytesAt(body, 4, line.senderUID) || !readBytesAt(body, 12, kind) ||
+        !readBytesAt(body, kCountOffset, count) || count == 0)
         return false;
     const size_t tail = kTextOffset + count;
-    if (!readAt(body, tail, line.watchKey) || !readAt(body, tail + 4, line.card)) return false;
+    if (!readBytesAt(body, tail, line.watchKey) || !readBytesAt(body, tail + 4, line.card)) return false;
     line.kind = kind;
     line.text.assign(body.data() + kTextOffset, strnlen(body.data() + kTextOffset, count - 1u));
     return true;

@@ -12,13 +12,6 @@
 namespace gamepeer {
 
 namespace {
-template <class T>
-bool readAt(const std::vector<char>& body, size_t offset, T& out) {
-    if (offset + sizeof out > body.size()) return false;
-    std::memcpy(&out, body.data() + offset, sizeof out);
-    return true;
-}
-
 // The login states' id field.
 constexpr size_t kLoginIdWidth = 64;
 // The friend detail connection every friend of the script plays on.
@@ -30,7 +23,7 @@ constexpr size_t kCheerUpTargetOffset = 8;
 std::vector<std::string> FriendScript::UploadedKeys(const std::vector<char>& body) {
     uint16_t width = 0, count = 0;
     std::vector<std::string> keys;
-    if (!readAt(body, 2, width) || !readAt(body, 4, count) || width == 0) return keys;
+    if (!readBytesAt(body, 2, width) || !readBytesAt(body, 4, count) || width == 0) return keys;
     if (6 + static_cast<size_t>(width) * count > body.size()) return keys;
     for (uint16_t i = 0; i < count; ++i) {
         const char* field = body.data() + 6 + static_cast<size_t>(i) * width;
@@ -102,7 +95,7 @@ void FriendScript::Install(GamePeer& peer) {
     peer.On(netid::CS_SEND_CHEERUP_POINT, [this](GamePeer& p, const PeerMessage& m) {
         m_requests.push_back(m);
         int64_t target = 0;
-        if (!readAt(m.body, kCheerUpTargetOffset, target) || !find(target)) return;  // no such friend
+        if (!readBytesAt(m.body, kCheerUpTargetOffset, target) || !find(target)) return;  // no such friend
         if (m_freeLeft > 0) --m_freeLeft;
         std::vector<char> body;
         appendBytes<int64_t>(body, target);
