@@ -13,7 +13,7 @@
 
 namespace {
 
-using pieceshop::PieceShopTest;
+using puzzleshop::PieceShopTest;
 using lobbypanel::file;
 using lobbypanel::layer;
 using lobbypanel::multi;

@@ -1,6 +1,6 @@
 #pragma once
-// The lobby with the piece shop's layouts, the rows of its store and the shop tables: offers
-// arrive as the event-store list (4234), the item shop opens on its piece tab, and presses go to
+// The lobby with the puzzle shop's layouts, the rows of its store and the shop tables: offers
+// arrive as the event-store list (4234), the item shop opens on its puzzle tab, and presses go to
 // the buttons as the layouts built them. Time moves only by frames.
 #include <cstring>
 #include <string>
@@ -19,7 +19,7 @@
 #include "engine/MenuItem.h"
 #include "support/ScopedRestore.h"
 
-namespace pieceshop {
+namespace puzzleshop {
 
 using lobbypanel::file;
 using lobbypanel::layer;
@@ -143,7 +143,7 @@ protected:
             t->setText(kv.first, kv.second);
     }
 
-    // A row of the piece store with one item (stock 10001) or, with entries, of those stocks.
+    // A row of the puzzle store with one item (stock 10001) or, with entries, of those stocks.
     static _NEW_PIECE_STORE row(int index, int category, int side, int order, int kind, int64_t price,
                                 std::vector<int32_t> stocks = {10001}) {
         _NEW_PIECE_STORE r{};
@@ -273,7 +273,7 @@ protected:
     }
     void receiveNewMail() { receive(4409, std::vector<char>(12, 0)); }
 
-    // The item shop as the lobby's popup 156, on the piece tab's category.
+    // The item shop as the lobby's popup 156, on the puzzle tab's category.
     cItemShopTabPopup* openShop(int category) {
         cItemShopTabPopup* shop = cItemShopTabPopup::create();
         if (!shop) return nullptr;
@@ -321,4 +321,4 @@ protected:
     testsupport::ScopedRestore<cDataFileManager*> savedTables{gDataFileMan};
 };
 
-}  // namespace pieceshop
+}  // namespace puzzleshop

@@ -1,4 +1,4 @@
-// The piece shop page over the lobby: the list by layout and side menu, banners, the wish and
+// The puzzle shop page over the lobby: the list by layout and side menu, banners, the wish and
 // its clearing, the buy popup and the end of a purchase, the slots' limits, and the notice of the
 // wished item. Offers, wishes, buy counts and purchase answers come through the message road.
 #include <cstdio>
@@ -27,7 +27,7 @@
 
 namespace {
 
-using pieceshop::PieceShopTest;
+using puzzleshop::PieceShopTest;
 using lobbypanel::put;
 using lobbypanel::read;
 
@@ -283,7 +283,7 @@ TEST_F(PieceShopPageTest, TheStarCandyGuideOpensTheWishConfirmationOfThePressedS
     receiveStore({sale(311, 41, kNow - 10, kNow + 1000)});
     ASSERT_NE(openShop(1), nullptr);
     testsupport::GuideLua lua;
-    // A pressed control that is no piece slot gives nothing.
+    // A pressed control that is no puzzle slot gives nothing.
     engine::Node* other = engine::Node::create();
     page()->addChild(other);
     CScriptMgr::sharedClass()->OnCommand(other, "<btn>x", nullptr);
@@ -485,7 +485,7 @@ TEST_F(PieceShopPageTest, ARefusedOrUnansweredPurchaseLetsTheButtonGoAndTheClien
     clearSent();
     press(buy->getContent(), "<btn>piece_buy");
     EXPECT_FALSE(buyEnabled(buy));
-    receiveResult(1276);  // not enough pieces
+    receiveResult(1276);  // not enough puzzle pieces
     EXPECT_TRUE(buyEnabled(buy));
     EXPECT_EQ(buyPopup(), buy);
     const int64_t held = me()->newPiece;
