@@ -131,7 +131,7 @@ protected:
     void SetUp() override {
         LobbyNoticeTest::SetUp();
         writePieceLayouts(extra);
-        ASSERT_TRUE(shopFrame.install());  // over the piece page's lobby_bg layouts
+        ASSERT_TRUE(shopFrame.install());  // over the puzzle page's lobby_bg layouts
         gDataFileMan = cDataFileManager::sharedClass();
         cStringTable* t = cStringTable::sharedClass();
         for (const auto& kv : std::vector<std::pair<const char*, const char*>>{

@@ -436,7 +436,7 @@ TEST_F(PieceShopPageTest, BuyingOutTheWishedOfferClearsTheWishAndEndsTheShopsPur
     EXPECT_EQ(buyPopup(), nullptr);
 }
 
-// A lucky-item box bought from the piece shop is answered to the lucky-item scene, which ends the
+// A lucky-item box bought from the puzzle shop is answered to the lucky-item scene, which ends the
 // shop's purchase: an unlimited product's buy popup closes, a count-limited one waits for its
 // counts with its button free again.
 TEST_F(PieceShopPageTest, ABoxAnswerEndsThePieceShopsPurchase) {
