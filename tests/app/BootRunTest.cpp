@@ -233,13 +233,13 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-6", "scene-8", "scene-10", "scene-9", "chat", "scene-8",
                                                "scene-6", "scene-4", "friends", "cheer-up", "scene-6", "scene-7",
                                                "treasure", "scene-6", "scene-4", "scene-30", "family", "scene-31",
-                                               "family-home", "scene-4", "scene-29", "world-tour", "scene-4",
+                                               "family-guide", "family-home", "scene-4", "scene-29", "world-tour", "scene-4",
                                                "scene-6", "scene-21", "league", "scene-6", "scene-4",
                                                "missions", "mission-reward",
                                                "scene-6", "scene-14", "scene-10", "scene-11",
                                                "special-map", "bonus-game", "special-result", "scene-14",
                                                "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 86u);
+    ASSERT_EQ(result.frames.size(), 87u);
     // The frame kept under a name (the first of that name).
     auto named = [&result](const std::string& name) -> const apprun::BootFrame& {
         for (const apprun::BootFrame& f : result.frames)
@@ -522,7 +522,12 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(near(pixelAt(search, 680, 78), {230, 120, 40})) << "the JOIN button";
     // The home: the four members' characters in their colours (the player red, Amber blue, Basil
     // green, Coral orange), Amber and Basil caught on their way across the floor.
+    // The first visit's guide over the whole home: its note on the floor, gone once touched.
+    const apprun::BootFrame& guide = named("family-guide");
+    const Rgb note{255, 250, 230};
+    EXPECT_GT(countNearIn(guide, note, 260, 156, 540, 178, 20), 2000u) << "the guide's note on the floor";
     const apprun::BootFrame& home = named("family-home");
+    EXPECT_LT(countNearIn(home, note, 260, 156, 540, 178, 20), 200u) << "the guide put away";
     EXPECT_GT(countNear(home, {190, 140, 90}), 40000u) << "the room's floor";
     EXPECT_GT(countNearIn(home, {255, 36, 30}, 200, 40, 620, 200, 30), 400u) << "the player's red coat";
     EXPECT_GT(countNearIn(home, {255, 187, 56}, 520, 160, 600, 230, 30), 400u) << "Coral's coat, standing";
