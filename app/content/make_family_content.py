@@ -467,7 +467,8 @@ def home_tutorial(s):
     guide.rect(700, 205, 36, 4, (255, 250, 230, 255))                  # to the view panel
     guide.rect(700, 265, 36, 4, (255, 250, 230, 255))                  # to the faces panel
     guide.centred_text(400, 440, "TOUCH TO GO ON", (255, 230, 120, 255), 2)
-    picture_scene(s, "guide", picture_sheet(s, "family_home_guide.png", guide), 400, 240)
+    # As long as the longest scene that shows it, so that the waiting loop keeps it on screen.
+    picture_scene(s, "guide", picture_sheet(s, "family_home_guide.png", guide), 400, 240, play=1000)
     # The popup is centred on its scene's extent: a clear box the size of the screen gives it
     # the whole screen, so that the guide put into the holder lands on it.
     s.ms("home_eft_tutorial", [scene("", s.box("guide_extent", (0, 0, 0, 1), 800, 480), 400, 240),
