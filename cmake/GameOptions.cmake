@@ -195,9 +195,10 @@ function(game_add_test)
   # runs whatever the count. The suite's name is its shards' label, so a preset can run chosen
   # suites (ctest -L).
   # A suite whose tests need a process of their own each (the app's boot runs start the whole
-  # application) keeps one ctest entry per test.
+  # application) keeps one ctest entry per test. Its limit is a hang guard only: the whole main
+  # run under the sanitizers takes about five minutes on a loaded machine.
   if(T_NAME IN_LIST GAME_ONE_PROCESS_PER_TEST)
-    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${T_NAME}
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900 LABELS ${T_NAME}
       ENVIRONMENT "${T_ENV}")
     return()
   endif()
