@@ -10,6 +10,7 @@
 #include <string>
 
 #include "screens/InGame/EnterRoomInfo.h"
+#include "wire/AnswerReaders.h"
 #include "wire/CCommMsg.h"
 #include "client/cNet.h"
 #include "wire/MessageRoutes.h"
@@ -370,21 +371,16 @@ void cLobbyScene::OnReceive(int id, char* data, int length) {
 // ---------------------------------------------------------------------------------------------
 // Notices and refusals
 
+// Body: uint32 kind (0 system, 1 event, 3 at once), uint16 text length, the text, a byte and a
+// uint32 the client leaves unread.
 void cLobbyScene::RecvServerMessage(char* data, int length) {
-    BodyReader r(data, length);
-    const int32_t kind = r.take<int32_t>();
-    const int16_t textLength = r.take<int16_t>();
-    if (!r.ok()) return;
-    // A negative length, or one past the body, drops the notice.
-    if (textLength < 0 || textLength > r.remaining()) {
-        engine::logError("lobby: server notice with a bad text length %d dropped", textLength);
+    CSV_SERVERMSG msg;
+    if (!msg.GetBody(data, length)) {
+        netroute::LogRefusal("lobby: server notice of %d bytes whose text overruns the body; dropped", length);
         return;
     }
-    const char* field = r.bytes(textLength);
-    r.take<uint8_t>();
-    r.take<int32_t>();
-    if (!r.ok() || textLength < 1) return;
-    const std::string text = fieldText(field, static_cast<std::size_t>(textLength));
+    const int32_t kind = static_cast<int32_t>(msg.nKind);
+    const std::string& text = msg.strText;
     if (text.empty()) return;
     if (kind == 3) {
         cNoticeBox::ShowNoticeBox(text.c_str());

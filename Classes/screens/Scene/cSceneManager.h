@@ -154,7 +154,10 @@ public:
     // Queues a notice; a queue already holding client option 102 notices is emptied first.
     void addServerMsg(const char* text, int kind);
     void clearServerMsg() { m_serverMsgs.clear(); }
-    // Shows the next notice when one may roll now.
+    // Takes the next notice off the queue when one may roll now (no rolling notice up) and shows
+    // it: kind 0 cut to whole characters within 249 bytes in the rolling system notice box, kind
+    // 1 in the rolling event notice box, each in its match form in the match scene; an empty
+    // text or another kind leaves unshown.
     void ShowServerMessage();
     const std::vector<stSERVERMEG>& getServerMsgs() const { return m_serverMsgs; }
     std::size_t getServerMsgCount() const { return m_serverMsgs.size(); }
@@ -162,13 +165,6 @@ public:
     bool getVisibleServerNotice() const { return m_bVisibleServerNotice; }
     // A system notice cut to whole UTF-8 characters ending within the first 249 bytes.
     static std::string CutSystemNotice(const std::string& text);
-    // The notice last taken off the queue to be shown; no rolling notice box draws it.
-    struct ShownNotice {
-        int kind = -1;
-        std::string text;
-        bool wide = false;
-    };
-    const ShownNotice& getLastShownNotice() const { return m_lastShownNotice; }
 
     // --- friends and the SDK's JSON entry points ---
     void GetFriendList();
@@ -280,7 +276,6 @@ public:
 
 private:
     bool m_bStayReconnecting = false;
-    ShownNotice m_lastShownNotice;
 };
 
 // The SCENE constants and the scene manager's script operations for the hook scripts.

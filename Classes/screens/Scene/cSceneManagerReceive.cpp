@@ -14,6 +14,7 @@
 #include "screens/Platform/JniCalls.h"
 #include "screens/Platform/KaroQuillstarSManager.h"
 #include "ui/CCZqResizablePopupEx.h"
+#include "screens/Common/cNoticeBox.h"
 #include "screens/Event/cBuffListPopup.h"
 #include "screens/Family/Mission/cFamilyMissionPopup.h"
 #include "screens/Lobby/cLobbyScene.h"
@@ -44,6 +45,7 @@
 namespace {
 
 constexpr std::size_t kSystemNoticeBytes = 249;
+constexpr std::size_t kSystemNoticeBufferBytes = 256;
 constexpr int kSendErrorPopupTag = 1;
 constexpr int kSendErrorPopupZOrder = 10;
 constexpr float kSendErrorPopupLife = 1.75f;
@@ -189,7 +191,9 @@ std::string cSceneManager::CutSystemNotice(const std::string& text) {
 void cSceneManager::ShowServerMessage() {
     if (m_serverMsgs.empty() || !m_bVisibleServerNotice || !m_pCurScene) return;
     if (m_curSceneID == SCENE_INGAME) {
-        if (m_pCurScene->getChildByTag(0x8000000) || m_pCurScene->getChildByTag(0x40000000)) return;
+        if (m_pCurScene->getChildByTag(cRollNoticeBox::kNodeTag) ||
+            m_pCurScene->getChildByTag(cRollSystemNoticeBox::kNodeTag))
+            return;
     } else {
         cPopUpManager* popups = cPopUpManager::sharedClass();
         if (popups->getInstantPopupByTag(tagSCENE_Server_Rolling_Event_Notice) ||
@@ -199,18 +203,22 @@ void cSceneManager::ShowServerMessage() {
     stSERVERMEG msg = m_serverMsgs.front();
     m_serverMsgs.erase(m_serverMsgs.begin());
     if (msg.text.IsEmpty()) return;
-    bool wide = m_curSceneID != SCENE_INGAME;
+    // Outside the match the boxes take their lobby-wide form.
+    const bool wide = m_curSceneID != SCENE_INGAME;
     switch (msg.kind) {
-        case 0:
-            m_lastShownNotice = {0, CutSystemNotice(msg.text.c_str()), wide};
+        case 0: {
+            char line[kSystemNoticeBufferBytes] = {};
+            const std::string cut = CutSystemNotice(msg.text.c_str());
+            std::memcpy(line, cut.data(), std::min(cut.size(), sizeof line - 1));
+            cRollSystemNoticeBox::ShowNoticeBox(line, wide ? 1 : 0);
             break;
+        }
         case 1:
-            m_lastShownNotice = {1, std::string(msg.text.c_str()), wide};
+            cRollNoticeBox::ShowNoticeBox(msg.text.c_str(), wide);
             break;
         default:
-            return;
+            break;  // other kinds leave the queue unshown
     }
-    // No rolling notice box draws the notice: it is kept as the one last shown.
 }
 
 // ---------------------------------------------------------------------------------------------

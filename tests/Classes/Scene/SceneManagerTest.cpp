@@ -12,9 +12,11 @@
 #include "screens/Scene/cFabledSlideTransition.h"
 #include "screens/Scene/cSceneBase.h"
 #include "screens/Scene/cSceneManager.h"
+#include "screens/Common/cNoticeBox.h"
 #include "screens/Script/CLua.h"
 #include "screens/Script/cScriptSystem.h"
 #include "model/Account/cGlobal.h"
+#include "model/CLocalizeManager.h"
 #include "model/Data/cDataFileManager.h"
 #include "screens/Mission/cMissionPopup.h"
 #include "model/GlobalTags.h"
@@ -29,6 +31,7 @@
 #include "screens/Login/cLoginScene.h"
 #include "screens/Scene/cChangeValueData.h"
 #include "ui/CCZqFont.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "ui/CCZqUILayer.h"
 #include <cjson/cJSON.h>
 #include "support/ScopedRestore.h"
@@ -333,13 +336,30 @@ TEST_F(SceneManagerTest, EveryMessageReachesAllScenesInIdOrderThenTheReceiversAn
     EXPECT_TRUE(hookLog().empty());
 }
 
-TEST_F(SceneManagerTest, NoticesAreCutQueuedEmptiedWhenFullAndOnlyKnownKindsShown) {
+// The text the body label of a notice box shows; "-" for no box.
+std::string boxText(engine::Node* node) {
+    auto* box = dynamic_cast<CCZqResizablePopupEx*>(node);
+    return box && box->getBodyTextControl() ? box->getBodyTextControl()->getText().c_str() : "-";
+}
+
+TEST_F(SceneManagerTest, NoticesAreCutQueuedEmptiedWhenFullAndShownInTheirRollingBox) {
     EXPECT_EQ(cSceneManager::CutSystemNotice(std::string(300, 'a')), std::string(249, 'a'));
     std::string wide;
     for (int i = 0; i < 120; ++i) wide += "\xea\xb0\x80";
     EXPECT_EQ(cSceneManager::CutSystemNotice(wide).size(), 249u);  // 83 characters
     EXPECT_EQ(cSceneManager::CutSystemNotice("ab\xff" "cd"), "ab");
 
+    CLocalizeManager::sharedClass();  // its start sets the locale's font; the test draws with a system one
+    testsupport::ScopedRestore<std::string> font{CCZqUILayer::s_defaultFontName};
+    CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/utilnotice"));
+    ZqFileUtils::ClearSearchPath();
+    testsupport::AtScopeEnd paths([] {
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+    });
+    testsupport::LayerLinks links;  // the popup manager reaches the current scene through the screens
+    cPopUpManager* popups = cPopUpManager::sharedClass();
     scenes->setUseDelayChangeScene(false);
     scenes->ChangeScene(SCENE_LOBBY);
     cDataFileManager::sharedClass()->setClientOption(5, 102);
@@ -351,16 +371,35 @@ TEST_F(SceneManagerTest, NoticesAreCutQueuedEmptiedWhenFullAndOnlyKnownKindsShow
     scenes->clearServerMsg();
     scenes->addServerMsg("event", 2);
     scenes->addServerMsg(nullptr, 0);
-    scenes->addServerMsg("shown", 1);
-    ASSERT_EQ(scenes->getServerMsgCount(), 3u);
+    scenes->addServerMsg("rolling event", 1);
+    scenes->addServerMsg(std::string(300, 's').c_str(), 0);
+    ASSERT_EQ(scenes->getServerMsgCount(), 4u);
     scenes->ShowServerMessage();  // kind 2 leaves unshown
     scenes->ShowServerMessage();  // an empty text leaves unshown
-    EXPECT_EQ(scenes->getLastShownNotice().kind, -1);  // none shown yet
-    EXPECT_EQ(scenes->getServerMsgCount(), 1u);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagSCENE_Server_Rolling_Event_Notice), nullptr);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice), nullptr);
+    EXPECT_EQ(scenes->getServerMsgCount(), 2u);
     scenes->ShowServerMessage();
-    EXPECT_EQ(scenes->getLastShownNotice().kind, 1);
-    EXPECT_EQ(scenes->getLastShownNotice().text, "shown");
-    EXPECT_TRUE(scenes->getLastShownNotice().wide);
+    EXPECT_EQ(boxText(popups->getInstantPopupByTag(tagSCENE_Server_Rolling_Event_Notice)), "rolling event");
+    scenes->ShowServerMessage();  // one notice rolls at a time
+    EXPECT_EQ(scenes->getServerMsgCount(), 1u);
+    popups->removeInstantPopupByTag(tagSCENE_Server_Rolling_Event_Notice);
+    scenes->ShowServerMessage();
+    EXPECT_EQ(boxText(popups->getInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice)), std::string(249, 's'));
+    popups->removeInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice);
+
+    // In the match the boxes are children of the scene under their own tags.
+    scenes->ChangeScene(SCENE_INGAME);
+    scenes->addServerMsg("in the match", 0);
+    scenes->addServerMsg("waits", 1);
+    scenes->ShowServerMessage();
+    EXPECT_EQ(boxText(scenes->getCurScene()->getChildByTag(cRollSystemNoticeBox::kNodeTag)), "in the match");
+    EXPECT_EQ(popups->getInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice), nullptr);
+    scenes->ShowServerMessage();
+    EXPECT_EQ(scenes->getServerMsgCount(), 1u);
+    EXPECT_EQ(scenes->getCurScene()->getChildByTag(cRollNoticeBox::kNodeTag), nullptr);
+
+    scenes->clearServerMsg();
     scenes->setVisibleServerNotice(false);
     scenes->addServerMsg("later", 0);
     scenes->ShowServerMessage();

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "BodyBytes.h"
+#include "ClientRoad.h"
 #include "client/cNet.h"
 #include "screens/Platform/KaroQuillstarSManager.h"
 #include "screens/Lobby/cLobbyScene.h"
@@ -8,7 +13,16 @@
 #include "model/Account/cPlayer.h"
 #include "model/CLocalizeManager.h"
 #include "model/Data/cDataFileManager.h"
+#include "screens/Common/cNoticeBox.h"
 #include "screens/Common/cStaticScheduler.h"
+#include "model/GlobalTags.h"
+#include "model/cPopUpManager.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqUILayer.h"
+#include "wire/NetProtocol.h"
+#include "engine/Log.h"
+#include "support/ScopedRestore.h"
+#include "zqrender/ZqFileUtils.h"
 #include "UtilTestSupport.h"
 #include "engine/Director.h"
 #include "support/LayerLinks.h"
@@ -95,6 +109,82 @@ TEST_F(StaticSchedulerTest, QueuedServerNoticesShowOnlyUnderOption101) {
     EXPECT_EQ(scenes->getServerMsgCount(), 2u);
     sched->Stop();
     EXPECT_EQ(scenes->getServerMsgCount(), 0u);
+}
+
+// A server notice (102) as the server sends it: kind, the text length it claims, the text, a
+// byte and a uint32.
+std::vector<char> serverNotice(uint32_t kind, const std::string& text, uint16_t claimed) {
+    std::vector<char> body;
+    gamepeer::appendBytes(body, kind);
+    gamepeer::appendBytes(body, claimed);
+    body.insert(body.end(), text.begin(), text.end());
+    gamepeer::appendBytes(body, uint8_t(1));
+    gamepeer::appendBytes(body, uint32_t(7));
+    return body;
+}
+
+// The text the body label of the instant notice under tag shows; "-" without that notice.
+std::string noticeText(int tag) {
+    auto* box = dynamic_cast<CCZqResizablePopupEx*>(cPopUpManager::sharedClass()->getInstantPopupByTag(tag));
+    return box && box->getBodyTextControl() ? box->getBodyTextControl()->getText().c_str() : "-";
+}
+
+TEST_F(StaticSchedulerTest, ServerNoticesFromTheMessageRoadRollOneAtATimeWithTheirText) {
+    CLocalizeManager::sharedClass();  // its start sets the locale's font; the test draws with a system one
+    testsupport::ScopedRestore<std::string> font{CCZqUILayer::s_defaultFontName};
+    CCZqUILayer::s_defaultFontName = utiltest::kSans;
+    ZqFileUtils::AddSearchPath(testsupport::fixturePath("/utilnotice"));
+    ZqFileUtils::ClearSearchPath();
+    testsupport::AtScopeEnd paths([] {
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+    });
+    showLobby();
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    data->setClientOption(1, 101);
+    sched->Play();
+
+    ASSERT_TRUE(gamepeer::DeliverToScenes(netid::CSV_SERVERMSG, serverNotice(0, "Maintenance at noon", 19)));
+    ASSERT_TRUE(gamepeer::DeliverToScenes(netid::CSV_SERVERMSG, serverNotice(1, "Double gold today", 17)));
+    EXPECT_EQ(scenes->getServerMsgCount(), 2u);
+    frame(0.02f);
+    EXPECT_EQ(noticeText(tagSCENE_Server_Rolling_System_Notice), "Maintenance at noon");
+    EXPECT_EQ(scenes->getServerMsgCount(), 1u);
+    for (int i = 0; i < 190; ++i) frame(0.02f);  // 3.8 s: the short announcement stands, the event waits
+    EXPECT_EQ(noticeText(tagSCENE_Server_Rolling_Event_Notice), "-");
+    EXPECT_EQ(scenes->getServerMsgCount(), 1u);
+    for (int i = 0; i < 20; ++i) frame(0.02f);  // past its 4 s
+    EXPECT_EQ(noticeText(tagSCENE_Server_Rolling_System_Notice), "-");
+    EXPECT_EQ(noticeText(tagSCENE_Server_Rolling_Event_Notice), "Double gold today");
+    EXPECT_EQ(scenes->getServerMsgCount(), 0u);
+}
+
+TEST_F(StaticSchedulerTest, MalformedServerNoticeIsOneLogLineAndNothingShown) {
+    showLobby();
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    data->setClientOption(1, 101);
+    sched->Play();
+    const struct {
+        const char* why;
+        std::vector<char> body;
+    } cases[] = {
+        {"the text runs past the body", serverNotice(0, "cut", 9)},
+        {"the length claims 65535 bytes", serverNotice(1, "cut", 0xFFFF)},
+        {"shorter than the fixed fields", std::vector<char>(10, 0)},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> errors;
+        engine::LogSink previous = engine::setLogSink([&errors](engine::LogLevel level, const std::string& line) {
+            if (level == engine::LogLevel::Error) errors.push_back(line);
+        });
+        ASSERT_TRUE(gamepeer::DeliverToScenes(netid::CSV_SERVERMSG, c.body)) << c.why;
+        frame(0.02f);
+        engine::setLogSink(std::move(previous));
+        EXPECT_EQ(errors.size(), 1u) << c.why;
+        EXPECT_EQ(scenes->getServerMsgCount(), 0u) << c.why;
+        EXPECT_FALSE(cPopUpManager::sharedClass()->getIsInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice));
+        EXPECT_FALSE(cPopUpManager::sharedClass()->getIsInstantPopupByTag(tagSCENE_Server_Rolling_Event_Notice));
+    }
 }
 
 TEST_F(StaticSchedulerTest, LobbyCountdownEveryFrameAndEventNoticesEveryThreeSeconds) {
