@@ -2,8 +2,19 @@
 
 #include <cmath>
 
+#include <strings.h>
+
+#include <cstring>
+
 #include "engine/Director.h"
 #include "engine/GLView.h"
+#include "engine/Log.h"
+
+namespace {
+// Pages come from server, table and configuration texts: only "http://" and "https://" reach
+// the view, as another scheme (javascript:, file:, intent:) would run or read on the device.
+bool webAddress(const char* url) { return strncasecmp(url, "http://", 7) == 0 || strncasecmp(url, "https://", 8) == 0; }
+}  // namespace
 
 CCZqWebViewLayer* CCZqWebViewLayer::createWebViewLayer(const char* url, const engine::Rect& rect) {
     auto* layer = new CCZqWebViewLayer();
@@ -26,7 +37,14 @@ bool CCZqWebViewLayer::initWebViewLayer(const char* url, const engine::Rect& rec
 CCZqWebViewLayer::~CCZqWebViewLayer() { destroyWebView(); }
 
 void CCZqWebViewLayer::updateURL(const char* url) {
-    m_url = url ? url : "";
+    const char* text = url ? url : "";
+    if (*text && !webAddress(text)) {
+        engine::logError("CCZqWebViewLayer: a non-web address refused (%zu bytes)", std::strlen(text));
+        if (!IsCreated()) m_refused = true;
+        return;
+    }
+    m_refused = false;
+    m_url = text;
     if (IsCreated()) ZqWebView::_update(m_url.c_str());
 }
 
@@ -65,6 +83,7 @@ bool CCZqWebViewLayer::_calcRect(engine::Rect& rect) {
 }
 
 bool CCZqWebViewLayer::updateWebViewLayout() {
+    if (m_refused && !IsCreated()) return false;
     engine::Rect rect;
     if (!_calcRect(rect)) return false;
     bool done;

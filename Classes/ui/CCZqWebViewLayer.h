@@ -3,7 +3,9 @@
 // visible draw at the layer's screen rectangle (pixels, origin top-left), moved only when that
 // rectangle changes and removed when the layer is hidden or dies. A layer without a parent
 // shows nothing; a failed create or move is tried again on the next draw. It hears keyboard
-// notifications so that the engine's own soft keyboard never opens over a page.
+// notifications so that the engine's own soft keyboard never opens over a page. An address
+// that is not "http://" or "https://" gets one log line and changes nothing; a layer whose
+// address was refused before its view was made makes none.
 #include <string>
 
 #include "CCZqNode.h"
@@ -34,4 +36,5 @@ protected:
 
     std::string m_url;
     engine::Rect m_screenRect;
+    bool m_refused = false;
 };

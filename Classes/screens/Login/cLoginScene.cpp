@@ -16,6 +16,7 @@
 #include "screens/Card/cCardInfoScene.h"
 #include "model/League/cLeagueManager.h"
 #include "screens/Patch/KaroPatchManager.h"
+#include "screens/Popup/cPolicyPopup.h"
 #include "model/Social/cSNSManager.h"
 #include "screens/Scene/cSceneManager.h"
 #include "model/Account/GlobalRecords.h"
@@ -118,7 +119,7 @@ void cLoginScene::OnStartScene() {
     m_bLoginToFacebook = false;
     m_bBlockContinueGame = false;
     cUtil::CancelNotifications();
-    StartConnect();
+    if (!ShowPolicyConsent()) StartConnect();
     KaroPatchManager::getInstance()->removeTrashData();
     setTouchMode(TouchMode::ONE_BY_ONE);
     setTouchEnabled(true);
@@ -129,6 +130,17 @@ void cLoginScene::OnEndScene() {
     removeChildByTag(kTagChoicePopup, true);
     removeChildByTag(kTagOtherPopup, true);
     removeChildByTag(kTagSDKErrorBox, true);
+    removeChildByTag(kTagPolicyPopup, true);
+}
+
+bool cLoginScene::ShowPolicyConsent() {
+    if (!cPolicyPopup::NeedsConsent()) return false;
+    removeChildByTag(kTagPolicyPopup, true);
+    cPolicyPopup* policy = cPolicyPopup::createPolicyPopup();
+    if (!policy) return false;
+    addChild(policy, kZOrderPolicyPopup, kTagPolicyPopup);
+    policy->StartWebView(cPolicyPopup::kModeLogin);
+    return true;
 }
 
 void cLoginScene::UpdateConnect(int state) {

@@ -48,6 +48,8 @@ public:
     static constexpr int kTagChoicePopup = 101;
     static constexpr int kTagConnectOptionBox = 190;
     static constexpr int kTagFriendLimitNotice = 1000;
+    static constexpr int kTagPolicyPopup = 1001;
+    static constexpr int kZOrderPolicyPopup = 10;
     static constexpr int kProtocolVersion = 63;
     static constexpr int kBuildVersion = 70;
 
@@ -64,6 +66,9 @@ public:
     // loading screen exists (but not when the screen lacks its status control).
     void UpdateConnect(int state);
     void StartConnect();
+    // Before the first sign-in on a device with a terms address configured: the terms consent,
+    // whose OK starts the connection (true when it is shown).
+    bool ShowPolicyConsent();
     void ConnectMasterServer();
     void LoginMasterServer();
     bool CheckEncourageVersion();

@@ -16,5 +16,3 @@ void cPicturePostWaiter::finish(bool posted) {
     pending() = nullptr;
     if (posted && step) step();
 }
-
-void cPicturePostWaiter::clear() { pending() = nullptr; }

@@ -8,6 +8,6 @@ class cPicturePostWaiter {
 public:
     static void wait(std::function<void()> onPosted);
     // The SDK's answer to the picture post.
+    // A failed answer drops the waiting step without running it.
     static void finish(bool posted);
-    static void clear();
 };

@@ -1,10 +1,23 @@
 #include "cVkWebView.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "JniCalls.h"
+#include "cUrlLink.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
+#include "engine/Log.h"
+
+namespace {
+// The pages come from server and configuration texts: only a web address may reach the Java
+// side's view, as another scheme (javascript:, file:, intent:) would run or read on the device.
+bool openable(const char* url, const char* what) {
+    if (url && cUrlLink::isWebAddress(url)) return true;
+    engine::logError("cVkWebView: %s of a non-web address refused (%zu bytes)", what, url ? std::strlen(url) : 0);
+    return false;
+}
+}  // namespace
 
 cVkWebView* cVkWebView::create() {
     auto* view = new cVkWebView;
@@ -31,18 +44,22 @@ void cVkWebView::initialize(engine::Node* parent, const engine::Rect& rect, int 
 }
 
 void cVkWebView::show(const char* url, bool /*flag*/) {
+    if (!openable(url, "show")) return;
     JShowWebView(m_nViewID, static_cast<int>(m_fX), static_cast<int>(m_fY), static_cast<int>(m_size.width),
                  static_cast<int>(m_size.height), url);
+    m_bOpen = true;
     m_strURL = url ? url : "";
 }
 
 void cVkWebView::updateURL(const char* url) {
+    if (!openable(url, "load")) return;
     JUpdateWebView(m_nViewID, url);
     m_strURL = url ? url : "";
 }
 
 void cVkWebView::remove() {
-    if (m_nViewID < 0) return;
+    if (m_nViewID < 0 || !m_bOpen) return;
+    m_bOpen = false;
     JCloseWebView(m_nViewID);
     closeKeyboard();
 }
@@ -53,6 +70,11 @@ void cVkWebView::setVisible(bool visible) {
         show(m_strURL.c_str(), true);
     else
         remove();
+}
+
+void cVkWebView::onExit() {
+    remove();
+    CCZqLayer::onExit();
 }
 
 void cVkWebView::keyboardWillShow(engine::IMEKeyboardNotificationInfo& /*info*/) { closeKeyboard(); }

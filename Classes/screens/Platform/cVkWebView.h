@@ -14,16 +14,23 @@ public:
     // The rectangle of parent's space in screen coordinates (top-left corner, size) and the
     // view id; a null parent changes nothing.
     void initialize(engine::Node* parent, const engine::Rect& rect, int id);
-    // Opens the view on url (the flag is not used) and keeps the address.
+    // Opens the view on url (the flag is not used) and keeps the address. An address that is
+    // not "http://" or "https://" gets one log line and opens and keeps nothing.
     void show(const char* url, bool flag);
+    // Loads another address in the open view; a non-web address as for show.
     void updateURL(const char* url);
-    // Closes the view (nothing while the id is negative) and the soft keyboard.
+    // Closes the open view and the soft keyboard; nothing while the id is negative or no view
+    // is open (a popup's close and its layers leaving the scene may both ask).
     void remove();
     // Shows the view again on the kept address, or removes it.
     void setVisible(bool visible) override;
+    // Taken out of the running scene (a popup closing, a lost connection clearing the web
+    // views): the native view closes with it.
+    void onExit() override;
     void touchBackButton() {}
 
     int getViewID() const { return m_nViewID; }
+    bool isOpen() const { return m_bOpen; }
     const std::string& getURL() const { return m_strURL; }
     float getX() const { return m_fX; }
     float getY() const { return m_fY; }
@@ -41,4 +48,5 @@ private:
     float m_fY = 0;
     engine::Size m_size;
     int32_t m_nViewID = -1;
+    bool m_bOpen = false;
 };

@@ -36,6 +36,8 @@ cVkWebView* webViewOver(CCZqPopupEx* ui, const char* layer, int id, const std::s
     engine::Node* holder = ui ? ui->getControl(layer) : nullptr;
     cVkWebView* view = cVkWebView::create();
     if (!view) return nullptr;
+    // Held until the popup lets it go: a lost connection may take it out of the tree first.
+    view->retain();
     engine::Node* parent = holder ? holder : static_cast<engine::Node*>(ui);
     const engine::Size size = parent ? parent->getContentSize() : engine::Size();
     view->initialize(parent, engine::Rect(0, 0, size.width, size.height), id);
@@ -59,6 +61,11 @@ cPolicyPopup* cPolicyPopup::createPolicyPopup() {
     return popup;
 }
 
+bool cPolicyPopup::NeedsConsent() {
+    if (CLocalizeManager::sharedClass()->getURL(kURLTerms).empty()) return false;
+    return !engine::UserDefault::getInstance()->getBoolForKey(kConsentKey, false);
+}
+
 cPolicyPopup::~cPolicyPopup() {
     removeWebViews();
     if (m_ui) m_ui->release();
@@ -72,7 +79,7 @@ void cPolicyPopup::setUILayer(CCZqPopupEx* ui) {
 
 bool cPolicyPopup::init() {
     if (!engine::Layer::init()) return false;
-    CCZqPopupEx* ui = CCZqPopupEx::simplePopup(kNoticeFile, "notice_1", true);
+    CCZqPopupEx* ui = CCZqPopupEx::simplePopup(kNoticeFile, "notice_1", true, kPopupOpenActionType_None);
     if (ui) {
         ui->stopAllActions();
         ui->setScaleX(1.0f);
@@ -121,6 +128,7 @@ void cPolicyPopup::removeWebViews() {
         if (!*view) continue;
         (*view)->remove();
         (*view)->removeFromParent();
+        (*view)->release();
         *view = nullptr;
     }
 }
@@ -133,6 +141,9 @@ void cPolicyPopup::OnCommand(engine::Node*, void* command) {
         setCheck(1, !m_check[1]);
     } else if (is(command, "<btn>ok")) {
         if (!m_check[0] || !m_check[1]) return;
+        engine::UserDefault* settings = engine::UserDefault::getInstance();
+        settings->setBoolForKey(kConsentKey, true);
+        settings->flush();
         retain();
         if (m_ui) m_ui->closePopup(nullptr);
         removeWebViews();
@@ -142,7 +153,7 @@ void cPolicyPopup::OnCommand(engine::Node*, void* command) {
             cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
         } else if (mode == 2) {
             cNet::sharedClass()->SendCS_ACCOUNT_WITHDRAWAL();
-        } else if (mode == 3) {
+        } else if (mode == kModeLogin) {
             cSceneManager* scenes = cSceneManager::sharedClass();
             if (scenes->getCurSceneID() == SCENE_LOGIN)
                 if (auto* login = dynamic_cast<cLoginScene*>(scenes->getCurScene())) login->StartConnect();
@@ -186,7 +197,7 @@ bool cNoticePopup::StartWebView(int type, const char* content, const char* title
         }
     }
     const char* layout = type == 2 ? "notice_4" : type == 3 ? "notice_3" : "notice_2";
-    CCZqPopupEx* ui = CCZqPopupEx::simplePopup(kNoticeFile, layout, true);
+    CCZqPopupEx* ui = CCZqPopupEx::simplePopup(kNoticeFile, layout, true, kPopupOpenActionType_None);
     if (ui) {
         ui->preventTouchOutside(true);
         ui->stopAllActions();
@@ -211,6 +222,7 @@ bool cNoticePopup::StartWebView(int type, const char* content, const char* title
         if (engine::Node* text = m_ui->getControl("<text>notice")) text->setVisible(false);
     m_webView = cVkWebView::create();
     if (m_webView) {
+        m_webView->retain();  // as for the consent's views
         engine::Node* parent = holder ? holder : static_cast<engine::Node*>(this);
         const engine::Size size = parent->getContentSize();
         m_webView->initialize(parent, engine::Rect(0, 0, size.width, size.height), 0);
@@ -224,6 +236,7 @@ void cNoticePopup::removeWebView() {
     if (!m_webView) return;
     m_webView->remove();
     m_webView->removeFromParent();
+    m_webView->release();
     m_webView = nullptr;
 }
 

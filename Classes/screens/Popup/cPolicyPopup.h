@@ -16,8 +16,16 @@ public:
     static constexpr int kTermsTag = 100;
     static constexpr int kPrivacyTag = 200;
     static constexpr int kWebViewZOrder = 100;
+    // The continuation after OK: 0 or 1 the lobby, 2 the account withdrawal, 3 the login.
+    static constexpr int kModeLogin = 3;
+
+    // The settings key that remembers the accepted terms on this device.
+    static constexpr const char* kConsentKey = "PolicyConsent";
 
     static cPolicyPopup* createPolicyPopup();
+    // Whether a login has to ask for the consent first: a terms address is configured and the
+    // player has not accepted it on this device.
+    static bool NeedsConsent();
     ~cPolicyPopup() override;
     bool init() override;
     void InitPolicy();

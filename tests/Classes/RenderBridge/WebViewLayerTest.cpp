@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/IMEDispatcher.h"
+#include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 
@@ -133,6 +134,45 @@ TEST_F(WebViewLayerTest, AnAddressGivenBeforeTheFirstDrawIsOnlyStored) {
     layer->updateURL("https://a.example/three");  // the open view loads it
     EXPECT_EQ(layer->GetURL(), "https://a.example/three");
     EXPECT_EQ(layer->GetCreateCount(), 1);
+}
+
+TEST_F(WebViewLayerTest, OnlyWebAddressesReachTheView) {
+    const char* const bad[] = {"javascript:alert(1)", "JavaScript:alert(1)", "file:///data/data/app/x.db",
+                               "intent://x#Intent;end", "data:text/html,<b>x</b>", " https://lead.example/"};
+    for (const char* url : bad) {
+        SCOPED_TRACE(url);
+        // Given at creation: one log line, no view made on the draws that follow.
+        engine::ScopedLogCapture log;
+        CCZqWebViewLayer* layer = CCZqWebViewLayer::createWebViewLayer(url, engine::Rect(0, 0, 50, 50));
+        ASSERT_NE(layer, nullptr);
+        scene->addChild(layer);
+        draw();
+        draw();
+        EXPECT_FALSE(layer->IsCreated());
+        EXPECT_EQ(layer->getStoredURL(), "");
+        EXPECT_EQ(log.lines(), 1) << log.text();
+        EXPECT_TRUE(log.contains("CCZqWebViewLayer")) << log.text();
+        // A web address afterwards opens as usual.
+        layer->updateURL("https://a.example/ok");
+        draw();
+        EXPECT_TRUE(layer->IsCreated());
+        EXPECT_EQ(layer->GetURL(), "https://a.example/ok");
+        // Given to the open view: one log line, the page stays.
+        log.clear();
+        layer->updateURL(url);
+        EXPECT_EQ(layer->GetURL(), "https://a.example/ok");
+        EXPECT_EQ(layer->getStoredURL(), "https://a.example/ok");
+        EXPECT_EQ(log.lines(), 1) << log.text();
+        layer->removeFromParent();
+    }
+    // Case aside, both web schemes pass.
+    for (const char* url : {"HTTPS://a.example/", "http://a.example/"}) {
+        CCZqWebViewLayer* layer = CCZqWebViewLayer::createWebViewLayer(url, engine::Rect(0, 0, 50, 50));
+        scene->addChild(layer);
+        draw();
+        EXPECT_TRUE(layer->IsCreated()) << url;
+        layer->removeFromParent();
+    }
 }
 
 TEST_F(WebViewLayerTest, WithoutAParentNothingShows) {

@@ -50,7 +50,7 @@ void resetPicking() { NodePickingManager::purgeSharedClass(); }
 void resetBridges() {
     KaroQuillstarSManager::purgeSharedClass();
     CQuillstarCallBack::purgeSharedClass();
-    cPicturePostWaiter::clear();
+    cPicturePostWaiter::finish(false);  // drops a step a test left waiting
     cQuillstarSErrorLogSender::purgeSharedClass();
     sdk::QuillstarSDK::instance().reset();
     BluetoothInterface::purgeSharedClass();
