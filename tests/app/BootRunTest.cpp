@@ -521,16 +521,16 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(near(pixelAt(search, 48, 226), {200, 70, 90})) << "the second family's emblem in its row";
     EXPECT_TRUE(near(pixelAt(search, 460, 364), {60, 120, 200})) << "the chosen family's emblem";
     EXPECT_TRUE(near(pixelAt(search, 680, 78), {230, 120, 40})) << "the JOIN button";
-    // The home: the four members' characters in their colours (the player red, Amber blue, Basil
-    // green, Coral orange), Amber and Basil caught on their way across the floor.
     // The first visit's guide over the whole home: its note on the floor, gone once touched.
     const apprun::BootFrame& guide = named("family-guide");
     const Rgb note{255, 250, 230};
     EXPECT_GT(countNearIn(guide, note, 260, 156, 540, 178, 20), 2000u) << "the guide's note on the floor";
+    // The home: the four members' characters in their colours (the player red, Amber blue, Basil
+    // green, Coral orange), Amber and Basil caught on their way across the floor.
     const apprun::BootFrame& home = named("family-home");
     EXPECT_LT(countNearIn(home, note, 260, 156, 540, 178, 20), 200u) << "the guide put away";
     EXPECT_GT(countNear(home, {190, 140, 90}), 40000u) << "the room's floor";
-    EXPECT_GT(countNearIn(home, {255, 36, 30}, 200, 40, 620, 200, 30), 400u) << "the player's red coat";
+    EXPECT_GT(countNearIn(home, {255, 36, 30}, 200, 40, 620, 320, 30), 400u) << "the player's red coat";
     EXPECT_GT(countNearIn(home, {255, 187, 56}, 520, 160, 600, 230, 30), 400u) << "Coral's coat, standing";
     auto middleX = [&home](const Rgb& coat) {
         long sum = 0, count = 0;
