@@ -59,8 +59,8 @@ private:
 template <class Answer>
 bool readAnswer(Answer& answer, char* data, int length) {
     if (data && answer.GetBody(data, length)) return true;
-    engine::logError("lobby: answer %d of %d body bytes cannot be read whole; dropped", static_cast<int>(Answer::ID),
-                     length);
+    engine::logError("lobby: answer %d of %d body bytes cannot be read whole; dropped",
+                     static_cast<int>(Answer::ID), length);
     return false;
 }
 

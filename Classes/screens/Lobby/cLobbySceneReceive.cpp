@@ -604,7 +604,8 @@ void cLobbyScene::RecvAchieveList(char* data, int length) {
 
 void cLobbyScene::RecvAchieve(char* data, int length) {
     CSC_ACHIEVE step;
-    if (readAnswer(step, data, length)) AchievementManager::sharedClass()->OnAchieveStep(step.nKind, step.nValue);
+    if (readAnswer(step, data, length))
+        AchievementManager::sharedClass()->OnAchieveStep(step.nKind, step.nValue);
 }
 
 void cLobbyScene::RecvTrackEvent(char* data, int length) {

@@ -286,12 +286,14 @@ void cLobbyScene::RecvFriendLoginList(char* data, int length) {
     if (!readAnswer(answer, data, length)) return;
     const uint32_t n = answer.nValue2;
     if (!blockHolds(answer, n, kIdText)) {
-        engine::logError("lobby: login list claims %u ids beyond its %u list bytes; dropped", n, answer.nDataSize);
+        engine::logError("lobby: login list claims %u ids beyond its %u list bytes; dropped", n,
+                         answer.nDataSize);
         return;
     }
     std::vector<std::string> ids;
     ids.reserve(n);
-    for (uint32_t i = 0; i < n; ++i) ids.push_back(nettext::FieldString(answer.pData + size_t{i} * kIdText, kIdText));
+    for (uint32_t i = 0; i < n; ++i)
+        ids.push_back(nettext::FieldString(answer.pData + size_t{i} * kIdText, kIdText));
     cGlobal* g = cGlobal::sharedClass();
     for (const std::string& id : ids) {
         if (cFriendInfo* sns = g->getSnsFriendInfo(id)) {
@@ -373,7 +375,8 @@ void cLobbyScene::RecvReceiveSPList(char* data, int length) {
     }
     std::vector<_ReceiveSPointTable> entries(n);
     for (uint32_t i = 0; i < n; ++i)
-        std::memcpy(&entries[i], answer.pData + size_t{i} * sizeof(_ReceiveSPointTable), sizeof(_ReceiveSPointTable));
+        std::memcpy(&entries[i], answer.pData + size_t{i} * sizeof(_ReceiveSPointTable),
+                    sizeof(_ReceiveSPointTable));
     cGlobal* g = cGlobal::sharedClass();
     std::map<int64_t, cReceiveSocialPointInfo*>* received = g->getReceiveSPList();
     if (g->getLastOwnedReceiveSPUid() == -1) {

@@ -145,18 +145,21 @@ void cLobbyScene::RecvMailTaken(char* data, int length) {
 void cLobbyScene::RecvMailPage(char* data, int length, bool limited) {
     CSC_MAIL_BOX_LIST unlimitedPage;
     CSC_MAIL_BOX_TODAY_LIST limitedPage;
-    const bool read = limited ? readAnswer(limitedPage, data, length) : readAnswer(unlimitedPage, data, length);
+    const bool read =
+        limited ? readAnswer(limitedPage, data, length) : readAnswer(unlimitedPage, data, length);
     if (!read) return;
-    const CSC_DataBlockAnswer& answer = limited ? static_cast<const CSC_DataBlockAnswer&>(limitedPage) : unlimitedPage;
+    const CSC_DataBlockAnswer& answer =
+        limited ? static_cast<const CSC_DataBlockAnswer&>(limitedPage) : unlimitedPage;
     const int32_t total = static_cast<int32_t>(answer.nValue0);
     const uint32_t n = answer.nValue2;
     if (!blockHolds(answer, n, sizeof(_MailBoxInfo))) {
-        engine::logError("lobby: mail page %d claims %u mails beyond its %u list bytes; dropped", limited ? 8023 : 4416, n,
-                         answer.nDataSize);
+        engine::logError("lobby: mail page %d claims %u mails beyond its %u list bytes; dropped",
+                         limited ? 8023 : 4416, n, answer.nDataSize);
         return;
     }
     std::vector<_MailBoxInfo> page(n);
-    for (uint32_t i = 0; i < n; ++i) std::memcpy(&page[i], answer.pData + size_t{i} * sizeof(_MailBoxInfo), sizeof(_MailBoxInfo));
+    for (uint32_t i = 0; i < n; ++i)
+        std::memcpy(&page[i], answer.pData + size_t{i} * sizeof(_MailBoxInfo), sizeof(_MailBoxInfo));
     const int32_t currencyCount = static_cast<int32_t>(answer.nTrailer);
     cGlobal* g = cGlobal::sharedClass();
     auto* mails = g->getMailBoxList();
@@ -178,7 +181,8 @@ void cLobbyScene::RecvMailPage(char* data, int length, bool limited) {
     }
     cNet* net = cNet::sharedClass();
     // A limited page that is not full was the last one: the unlimited mails come next.
-    if (limited && n < static_cast<uint32_t>(kMailPage)) net->SendCS_MAIL_BOX_LIST(g->getLastNoLimitMailUid());
+    if (limited && n < static_cast<uint32_t>(kMailPage))
+        net->SendCS_MAIL_BOX_LIST(g->getLastNoLimitMailUid());
     const SCENE scene = currentScene();
     if (scene == SCENE_LOBBY) {
         UpdateGiftCount();

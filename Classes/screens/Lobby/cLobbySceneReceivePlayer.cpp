@@ -131,8 +131,10 @@ void refreshWishPanel() {
 void cLobbyScene::RecvResultDailyCharacterCard(char* data, int length) {
     SC_RESULT_DAILY_CHARACTER_CARD answer;
     if (!readAnswer(answer, data, length)) return;
-    static_assert(sizeof(stRONDEL_ITEM) == SC_RESULT_DAILY_CHARACTER_CARD::CARD_RECORD_SIZE, "the daily card record");
-    static_assert(sizeof(OWNED_SKILL_INFO) == SC_RESULT_DAILY_CHARACTER_CARD::EXTRA_RECORD_SIZE, "the daily lucky item");
+    static_assert(sizeof(stRONDEL_ITEM) == SC_RESULT_DAILY_CHARACTER_CARD::CARD_RECORD_SIZE,
+                  "the daily card record");
+    static_assert(sizeof(OWNED_SKILL_INFO) == SC_RESULT_DAILY_CHARACTER_CARD::EXTRA_RECORD_SIZE,
+                  "the daily lucky item");
     const int64_t dailyKey = answer.n64CardUID;
     stRONDEL_ITEM card{};
     OWNED_SKILL_INFO lucky{};

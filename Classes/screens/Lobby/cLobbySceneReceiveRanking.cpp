@@ -252,8 +252,10 @@ void cLobbyScene::RecvFriendScores(char* data, int length, bool bookmarks) {
     const bool read = bookmarks ? readAnswer(bookmarkList, data, length) : readAnswer(rankList, data, length);
     if (!read) return;
     const CSC_RESULT_SCORE_RANK_INFO_LIST& answer = bookmarks ? bookmarkList : rankList;
-    static_assert(sizeof(UserScoreInfo) == CSC_RESULT_SCORE_RANK_INFO_LIST::RANK_RECORD_SIZE, "the score record");
-    static_assert(sizeof(LAST_WEEK_RANK_ENTRY) == CSC_RESULT_SCORE_RANK_INFO_LIST::SECOND_RECORD_SIZE, "the rank entry");
+    static_assert(sizeof(UserScoreInfo) == CSC_RESULT_SCORE_RANK_INFO_LIST::RANK_RECORD_SIZE,
+                  "the score record");
+    static_assert(sizeof(LAST_WEEK_RANK_ENTRY) == CSC_RESULT_SCORE_RANK_INFO_LIST::SECOND_RECORD_SIZE,
+                  "the rank entry");
     const uint32_t n = answer.nRankCount;
     const uint32_t m = answer.nSecondCount;
     std::vector<UserScoreInfo> entries(n);
@@ -261,7 +263,8 @@ void cLobbyScene::RecvFriendScores(char* data, int length, bool bookmarks) {
         std::memcpy(&entries[i], answer.pRanks + size_t{i} * sizeof(UserScoreInfo), sizeof(UserScoreInfo));
     std::vector<LAST_WEEK_RANK_ENTRY> ranks(m);
     for (uint32_t i = 0; i < m; ++i)
-        std::memcpy(&ranks[i], answer.pSeconds + size_t{i} * sizeof(LAST_WEEK_RANK_ENTRY), sizeof(LAST_WEEK_RANK_ENTRY));
+        std::memcpy(&ranks[i], answer.pSeconds + size_t{i} * sizeof(LAST_WEEK_RANK_ENTRY),
+                    sizeof(LAST_WEEK_RANK_ENTRY));
     cGlobal* g = cGlobal::sharedClass();
     const std::string own = ownSocialId();
     int lastWeekRank = 0;

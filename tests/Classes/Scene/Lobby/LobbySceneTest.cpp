@@ -644,9 +644,11 @@ TEST_F(LobbySceneTest, AnAnswerClaimingMoreThanItsBodyHoldsIsDroppedWithOneLogLi
     const std::vector<Case> cases = {
         {netid::CSC_ASK_FRIEND_LIST, body({0, 128, 2}, 64), "list bytes beyond the body"},
         {netid::CSC_ASK_FRIEND_LIST, body({0, 64, 2}, 128), "ids beyond the list bytes"},
-        {netid::CSC_SPOINT_RECEIVE_LIST, body({5, sizeof(_ReceiveSPointTable), 2}, 2 * sizeof(_ReceiveSPointTable)),
+        {netid::CSC_SPOINT_RECEIVE_LIST,
+         body({5, sizeof(_ReceiveSPointTable), 2}, 2 * sizeof(_ReceiveSPointTable)),
          "entries beyond the list bytes"},
-        {netid::CSC_RESULT_SCORE_RANK_INFO_LIST, body({2, 0}, sizeof(UserScoreInfo)), "scores beyond the body"},
+        {netid::CSC_RESULT_SCORE_RANK_INFO_LIST, body({2, 0}, sizeof(UserScoreInfo)),
+         "scores beyond the body"},
         {netid::CSC_RESULT_BOOKMARK_WEEKSCORE_LIST, body({0, 1}, 0), "ranks beyond the body"},
         {netid::CSC_MAIL_BOX_LIST, body({3, mail, 1}, mail), "no currency count after the list"},
         {netid::CSC_MAIL_BOX_TODAY_LIST, body({3, 0, 1}, mail + 4), "mails beyond the list bytes"},
