@@ -75,7 +75,7 @@ std::vector<_MailBoxInfo> CommunityScript::CurrencyMails() const {
 std::vector<char> CommunityScript::MailPageBody(const std::vector<_MailBoxInfo>& mails, int32_t total) const {
     std::vector<char> body;
     appendBytes<int32_t>(body, total);
-    appendBytes<int32_t>(body, static_cast<int32_t>(sizeof(int32_t) + mails.size() * sizeof(_MailBoxInfo)));
+    appendBytes<int32_t>(body, static_cast<int32_t>(mails.size() * sizeof(_MailBoxInfo)));
     appendBytes<int32_t>(body, static_cast<int32_t>(mails.size()));
     appendMails(body, mails);
     appendBytes<int32_t>(body, m_mailsTaken ? 0 : static_cast<int32_t>(m_options.currencyMails.size()));

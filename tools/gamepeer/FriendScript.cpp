@@ -73,7 +73,7 @@ void FriendScript::Install(GamePeer& peer) {
             if (const FriendScriptOptions::Friend* f = find(key); f && f->loggedIn) online.push_back(key);
         std::vector<char> logins;
         appendBytes<int32_t>(logins, 0);
-        appendBytes<int32_t>(logins, 0);
+        appendBytes<int32_t>(logins, static_cast<int32_t>(online.size() * kLoginIdWidth));
         appendBytes<int32_t>(logins, static_cast<int32_t>(online.size()));
         for (const std::string& key : online) {
             char field[kLoginIdWidth] = {};

@@ -15,14 +15,14 @@ void put(std::vector<char>& body, size_t at, T value) {
 }  // namespace
 
 std::vector<char> LobbyScript::AttendanceBody() const {
-    // A 32-bit value the client skips, the group, the count, the days left, the reset time.
-    std::vector<char> body(4 * sizeof(int32_t) + sizeof(int64_t), 0);
+    // The group, the count, the days left, the reset time.
+    std::vector<char> body(3 * sizeof(int32_t) + sizeof(int64_t), 0);
     const int64_t reset = m_options.attendResetTime > 0 ? m_options.attendResetTime
                                                         : static_cast<int64_t>(std::time(nullptr)) + 7 * 86400;
-    put<int32_t>(body, 4, m_options.attendGroup);
-    put<int32_t>(body, 8, m_options.attendCount);
-    put<int32_t>(body, 12, m_options.attendDaysLeft);
-    put<int64_t>(body, 16, reset);
+    put<int32_t>(body, 0, m_options.attendGroup);
+    put<int32_t>(body, 4, m_options.attendCount);
+    put<int32_t>(body, 8, m_options.attendDaysLeft);
+    put<int64_t>(body, 12, reset);
     return body;
 }
 

@@ -25,6 +25,7 @@
 #include "model/Account/cJewelManager.h"
 #include "model/Account/cMailBoxInfo.h"
 #include "model/Account/cPlayer.h"
+#include "model/Readers/ItemAnswerReaders.h"
 #include "model/CNewSignManager.h"
 #include "model/GlobalTags.h"
 #include "model/Data/ItemRecords.h"
@@ -333,10 +334,11 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         return;
     }
     case netid::CSC_RES_TRADE_JEWEL: {  // jewel trade
-        stRONDEL_JEWEL received = r.take<stRONDEL_JEWEL>();
-        const uint16_t n = r.take<uint16_t>();
-        std::vector<stRONDEL_JEWEL> changed;
-        if (!r.ok() || !takeJewels(r, n, changed)) return refused(id, length);
+        CSC_RES_TRADE_JEWEL answer;
+        if (!answer.GetBody(body, length)) return refused(id, length);
+        stRONDEL_JEWEL received = answer.received;
+        std::vector<stRONDEL_JEWEL> changed(static_cast<size_t>(answer.GetCount()));
+        for (size_t i = 0; i < changed.size(); ++i) answer.GetAt(static_cast<int>(i), &changed[i]);
         if (received.JewelID > 0 && received.Quantity > 0) jewels->AddJewelItem(&received, true);
         storeJewels(changed);
         if (isCurrent() && m_currentTab == kTabJewel)

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "wire/AnswerReaders.h"
 #include "wire/CCommMsg.h"
+#include "engine/Log.h"
 
 class LobbyMessageReader {
 public:
@@ -51,3 +53,18 @@ private:
     CCommMsg m_msg;
     bool m_ok = false;
 };
+
+// An answer's body read through its reader class (Answer::GetBody, bounds-checked, fails
+// closed); a body the reader refuses gets one log line and the handler does nothing.
+template <class Answer>
+bool readAnswer(Answer& answer, char* data, int length) {
+    if (data && answer.GetBody(data, length)) return true;
+    engine::logError("lobby: answer %d of %d body bytes cannot be read whole; dropped",
+                     static_cast<int>(Answer::ID), length);
+    return false;
+}
+
+// The block of a data-block answer holds n records of recordSize bytes (none needs no block).
+inline bool blockHolds(const CSC_DataBlockAnswer& answer, uint64_t n, size_t recordSize) {
+    return n == 0 || (answer.pData && n * recordSize <= answer.nDataSize);
+}

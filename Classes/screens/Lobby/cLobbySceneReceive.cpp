@@ -10,6 +10,7 @@
 #include <string>
 
 #include "screens/InGame/EnterRoomInfo.h"
+#include "wire/AchievementAnswers.h"
 #include "wire/AnswerReaders.h"
 #include "wire/CCommMsg.h"
 #include "client/cNet.h"
@@ -17,7 +18,6 @@
 #include "wire/NetProtocol.h"
 #include "screens/Platform/AchievementManager.h"
 #include "screens/Platform/KaroQuillstarSManager.h"
-#include "screens/Platform/PellaxManager.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "screens/CharCreate/cNameInputPopup.h"
@@ -216,7 +216,7 @@ void cLobbyScene::OnReceive(int id, char* data, int length) {
          [](cLobbyScene& s, char* d, int l) { s.RecvScoreAfterGame(d, l); }},
         {netid::SC_ACCOUNT_WITHDRAWAL, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvWithdrawn(d, l); }},
         {netid::SC_OPTION, size<USER_OPTION>(), [](cLobbyScene& s, char* d, int l) { s.RecvOption(d, l); }},
-        {netid::CSC_SNS_INVITE_FRIEND, 2 * kInt + 65 + kLong,
+        {netid::CSC_SNS_INVITE_FRIEND, 4 * kInt + 65 + kLong,
          [](cLobbyScene& s, char* d, int l) { s.RecvSnsInvite(d, l); }},
         {netid::SC_NEW_WEEK, size<WEEK_DATA>(), [](cLobbyScene& s, char* d, int l) { s.RecvNewWeek(d, l); }},
         {netid::CSC_UPDATE_SEND_SPOINT_EXP, 6 * kInt + kLong,
@@ -256,7 +256,7 @@ void cLobbyScene::OnReceive(int id, char* data, int length) {
          [](cLobbyScene& s, char* d, int l) { s.RecvMailPage(d, l, true); }},
         {netid::SC_AUTOPLAY_HISTORY, size<USER_AUTOPLAY_HISTORY>(),
          [](cLobbyScene& s, char* d, int l) { s.RecvAutoPlayResult(d, l); }},
-        {netid::CSC_ATTEND_LIST, 4 * kInt + kLong,
+        {netid::CSC_ATTEND_LIST, 3 * kInt + kLong,
          [](cLobbyScene& s, char* d, int l) { s.RecvWeekAttendance(d, l); }},
         {netid::SC_LAST_WEEK_REWARD, size<RESULT_TOTAL_REWARD_INFO>() + kInt,
          [](cLobbyScene& s, char* d, int l) { s.RecvLastWeekRewards(d, l); }},
@@ -594,39 +594,14 @@ void cLobbyScene::RecvCountryCode(char* data, int length) {
 }
 
 void cLobbyScene::RecvAchieveList(char* data, int length) {
-    BodyReader r(data, length);
-    const int32_t n = r.take<int32_t>();
-    if (!r.fits(n, 8)) {
-        engine::logError("lobby: achievement list of %d entries does not fit its message", n);
-        return;
-    }
-    std::vector<std::pair<int32_t, int32_t>> entries;
-    entries.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const int32_t achievement = r.take<int32_t>();
-        entries.emplace_back(achievement, r.take<int32_t>());
-    }
-    if (!r.ok()) return;
-    AchievementManager* achievements = AchievementManager::sharedClass();
-    if (!achievements->Available()) return;
-    achievements->ResetScore();
-    for (const auto& e : entries) achievements->UpdateAchievement(e.first, e.second);
-    achievements->SubmitScoreToDefaultLeaderboard();
+    CSC_ACHIEVE_LIST list;
+    if (readAnswer(list, data, length)) AchievementManager::sharedClass()->OnAchieveList(list);
 }
 
 void cLobbyScene::RecvAchieve(char* data, int length) {
-    BodyReader r(data, length);
-    const int32_t achievement = r.take<int32_t>();
-    const int32_t value = r.take<int32_t>();
-    if (!r.ok()) return;
-    AchievementManager* achievements = AchievementManager::sharedClass();
-    cInventory* inventory = cGlobal::sharedClass()->getInventory();
-    RondelItemManager* items = inventory ? inventory->getRondelItemManager() : nullptr;
-    if (!achievements->Available() || !items) return;
-    achievements->UpdateAchievement(achievement, value);
-    achievements->SubmitScoreToDefaultLeaderboard();
-    if (const ACHIEVEMENT_INFO* row = items->GetAchievementKind(achievement))
-        PellaxManager::getInstance()->actionAchievement(fieldText(row->action, sizeof row->action));
+    CSC_ACHIEVE step;
+    if (readAnswer(step, data, length))
+        AchievementManager::sharedClass()->OnAchieveStep(step.nKind, step.nValue);
 }
 
 void cLobbyScene::RecvTrackEvent(char* data, int length) {

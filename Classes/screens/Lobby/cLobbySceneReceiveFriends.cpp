@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "model/Family/cFamilyMemberInfo.h"
+#include "wire/AnswerReaders.h"
+#include "wire/NetText.h"
 #include "wire/NetProtocol.h"
 #include "screens/Platform/KaroQuillstarSManager.h"
 #include "ui/CCZqFont.h"
@@ -280,19 +282,18 @@ void cLobbyScene::closeInviteBusyAlert(engine::Node*) {
 
 void cLobbyScene::RecvFriendLoginList(char* data, int length) {
     constexpr int kIdText = 64;
-    LobbyMessageReader r(data, length);
-    r.take<int32_t>();
-    r.take<int32_t>();
-    const int32_t n = r.take<int32_t>();
-    if (!r.ok()) return;
-    if (!r.fits(n, kIdText)) {
-        engine::logError("lobby: login list claims %d ids beyond its body; dropped", n);
+    CSC_ASK_FRIEND_LIST answer;
+    if (!readAnswer(answer, data, length)) return;
+    const uint32_t n = answer.nValue2;
+    if (!blockHolds(answer, n, kIdText)) {
+        engine::logError("lobby: login list claims %u ids beyond its %u list bytes; dropped", n,
+                         answer.nDataSize);
         return;
     }
     std::vector<std::string> ids;
-    ids.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) ids.push_back(LobbyMessageReader::text(r.bytes(kIdText), kIdText));
-    if (!r.ok()) return;
+    ids.reserve(n);
+    for (uint32_t i = 0; i < n; ++i)
+        ids.push_back(nettext::FieldString(answer.pData + size_t{i} * kIdText, kIdText));
     cGlobal* g = cGlobal::sharedClass();
     for (const std::string& id : ids) {
         if (cFriendInfo* sns = g->getSnsFriendInfo(id)) {
@@ -363,19 +364,19 @@ void cLobbyScene::RecvSendSPList(char* data, int length) {
 }
 
 void cLobbyScene::RecvReceiveSPList(char* data, int length) {
-    LobbyMessageReader r(data, length);
-    const int32_t total = r.take<int32_t>();
-    r.take<int32_t>();
-    const int32_t n = r.take<int32_t>();
-    if (!r.ok()) return;
-    if (!r.fits(n, sizeof(_ReceiveSPointTable))) {
-        engine::logError("lobby: received clover list claims %d entries beyond its body; dropped", n);
+    CSC_SPOINT_RECEIVE_LIST answer;
+    if (!readAnswer(answer, data, length)) return;
+    const int32_t total = static_cast<int32_t>(answer.nValue0);
+    const uint32_t n = answer.nValue2;
+    if (!blockHolds(answer, n, sizeof(_ReceiveSPointTable))) {
+        engine::logError("lobby: received clover list claims %u entries beyond its %u list bytes; dropped", n,
+                         answer.nDataSize);
         return;
     }
-    std::vector<_ReceiveSPointTable> entries;
-    entries.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) entries.push_back(r.take<_ReceiveSPointTable>());
-    if (!r.ok()) return;
+    std::vector<_ReceiveSPointTable> entries(n);
+    for (uint32_t i = 0; i < n; ++i)
+        std::memcpy(&entries[i], answer.pData + size_t{i} * sizeof(_ReceiveSPointTable),
+                    sizeof(_ReceiveSPointTable));
     cGlobal* g = cGlobal::sharedClass();
     std::map<int64_t, cReceiveSocialPointInfo*>* received = g->getReceiveSPList();
     if (g->getLastOwnedReceiveSPUid() == -1) {

@@ -11,6 +11,7 @@
 
 #include "wire/CCommMsg.h"
 #include "client/cNet.h"
+#include "wire/AnswerReaders.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CUrlImageCache.h"
@@ -142,18 +143,24 @@ void cLobbyScene::RecvMailTaken(char* data, int length) {
 }
 
 void cLobbyScene::RecvMailPage(char* data, int length, bool limited) {
-    LobbyMessageReader r(data, length);
-    const int32_t total = r.take<int32_t>();
-    r.skip(4);  // the byte length of the list
-    const int32_t n = r.take<int32_t>();
-    if (!r.ok() || n < 0 || static_cast<int64_t>(n) * static_cast<int64_t>(sizeof(_MailBoxInfo)) + 4 > r.remaining()) {
-        engine::log("lobby: mail page %d of %d mails does not fit its body", limited ? 8023 : 4416, n);
+    CSC_MAIL_BOX_LIST unlimitedPage;
+    CSC_MAIL_BOX_TODAY_LIST limitedPage;
+    const bool read =
+        limited ? readAnswer(limitedPage, data, length) : readAnswer(unlimitedPage, data, length);
+    if (!read) return;
+    const CSC_DataBlockAnswer& answer =
+        limited ? static_cast<const CSC_DataBlockAnswer&>(limitedPage) : unlimitedPage;
+    const int32_t total = static_cast<int32_t>(answer.nValue0);
+    const uint32_t n = answer.nValue2;
+    if (!blockHolds(answer, n, sizeof(_MailBoxInfo))) {
+        engine::logError("lobby: mail page %d claims %u mails beyond its %u list bytes; dropped",
+                         limited ? 8023 : 4416, n, answer.nDataSize);
         return;
     }
-    std::vector<_MailBoxInfo> page(static_cast<size_t>(n));
-    for (auto& mail : page) mail = r.take<_MailBoxInfo>();
-    const int32_t currencyCount = r.take<int32_t>();
-    if (!r.ok()) return;
+    std::vector<_MailBoxInfo> page(n);
+    for (uint32_t i = 0; i < n; ++i)
+        std::memcpy(&page[i], answer.pData + size_t{i} * sizeof(_MailBoxInfo), sizeof(_MailBoxInfo));
+    const int32_t currencyCount = static_cast<int32_t>(answer.nTrailer);
     cGlobal* g = cGlobal::sharedClass();
     auto* mails = g->getMailBoxList();
     if (g->getLastLimitDateMailUid() == -1 && g->getLastNoLimitMailUid() == -1) countedmap::releaseMap(*mails);
@@ -174,7 +181,8 @@ void cLobbyScene::RecvMailPage(char* data, int length, bool limited) {
     }
     cNet* net = cNet::sharedClass();
     // A limited page that is not full was the last one: the unlimited mails come next.
-    if (limited && n < kMailPage) net->SendCS_MAIL_BOX_LIST(g->getLastNoLimitMailUid());
+    if (limited && n < static_cast<uint32_t>(kMailPage))
+        net->SendCS_MAIL_BOX_LIST(g->getLastNoLimitMailUid());
     const SCENE scene = currentScene();
     if (scene == SCENE_LOBBY) {
         UpdateGiftCount();
@@ -469,14 +477,13 @@ void cLobbyScene::RecvMissionReward(char* data, int length) {
 // Attendance
 
 void cLobbyScene::RecvWeekAttendance(char* data, int length) {
-    LobbyMessageReader r(data, length);
-    r.skip(4);
+    CSC_ATTEND_LIST answer;
+    if (!readAnswer(answer, data, length)) return;
     stAttendanceEvent record{};
-    record.attendGroupId = r.take<int32_t>();
-    record.attendCount = r.take<int32_t>();
-    record.leftResetDay = r.take<int32_t>();
-    record.attendResetDate = r.take<int64_t>();
-    if (!r.ok()) return;
+    record.attendGroupId = static_cast<int32_t>(answer.nValue[0]);
+    record.attendCount = static_cast<int32_t>(answer.nValue[1]);
+    record.leftResetDay = static_cast<int32_t>(answer.nValue[2]);
+    record.attendResetDate = answer.n64Value;
     if (record.attendCount > 0)
         if (cWeekAttendanceEvent* popup = cWeekAttendanceEvent::node()) {
             popup->InitPop(record);
@@ -486,12 +493,12 @@ void cLobbyScene::RecvWeekAttendance(char* data, int length) {
 }
 
 void cLobbyScene::RecvMonthAttendance(char* data, int length) {
-    LobbyMessageReader r(data, length);
+    CSCL45_MULTI_ATTEND_LIST answer;
+    if (!readAnswer(answer, data, length)) return;
     stAttendanceEvent record{};
-    record.attendGroupId = r.take<int32_t>();
-    record.attendCount = r.take<int32_t>();
-    const int32_t flag = r.take<int32_t>();
-    if (!r.ok()) return;
+    record.attendGroupId = static_cast<int32_t>(answer.nValue[0]);
+    record.attendCount = static_cast<int32_t>(answer.nValue[1]);
+    const uint32_t flag = answer.nValue[2];
     cGlobal* g = cGlobal::sharedClass();
     g->setMonthAttendEvent(record);
     g->setIsAttendanceEventFirstShow(flag != 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "wire/AnswerReaders.h"
 #include "wire/CCommMsg.h"
 #include "client/cNet.h"
 #include "wire/NetProtocol.h"
@@ -128,14 +129,17 @@ void refreshWishPanel() {
 }  // namespace
 
 void cLobbyScene::RecvResultDailyCharacterCard(char* data, int length) {
-    Body r(data, length);
-    r.take<int32_t>();
-    const int64_t dailyKey = r.take<int64_t>();
+    SC_RESULT_DAILY_CHARACTER_CARD answer;
+    if (!readAnswer(answer, data, length)) return;
+    static_assert(sizeof(stRONDEL_ITEM) == SC_RESULT_DAILY_CHARACTER_CARD::CARD_RECORD_SIZE,
+                  "the daily card record");
+    static_assert(sizeof(OWNED_SKILL_INFO) == SC_RESULT_DAILY_CHARACTER_CARD::EXTRA_RECORD_SIZE,
+                  "the daily lucky item");
+    const int64_t dailyKey = answer.n64CardUID;
     stRONDEL_ITEM card{};
     OWNED_SKILL_INFO lucky{};
-    r.bytes(&card, sizeof card);
-    r.bytes(&lucky, sizeof lucky);
-    if (!r.ok()) return;
+    std::memcpy(&card, answer.cardRecord, sizeof card);
+    std::memcpy(&lucky, answer.extraRecord, sizeof lucky);
     cInventory* inventory = global()->getInventory();
     if (!inventory) return;
     cRondelItem* added = inventory->AddItem(&card, true);
@@ -407,18 +411,18 @@ void cLobbyScene::RecvOption(char* data, int length) {
 }
 
 void cLobbyScene::RecvUpdateInstantItem(char* data, int length) {
-    Body r(data, length);
-    const int32_t business = r.take<int32_t>();
-    const int32_t first = r.take<int32_t>();
-    const int32_t goldCard = r.take<int32_t>();
-    const int32_t friendPlay = r.take<int32_t>();
-    const int64_t friendPlayDay = r.take<int64_t>();
-    const int32_t vip = r.take<int32_t>();
-    const int32_t vvip = r.take<int32_t>();
-    const int32_t champion = r.take<int32_t>();
-    const int32_t championGold = r.take<int32_t>();
+    CSC_UPDATE_INSTANT_ITEM answer;
     USERINFO* info = ownRecord();
-    if (!r.ok() || !info) return;
+    if (!readAnswer(answer, data, length) || !info) return;
+    const int32_t business = static_cast<int32_t>(answer.nValue[0]);
+    const int32_t first = static_cast<int32_t>(answer.nValue[1]);
+    const int32_t goldCard = static_cast<int32_t>(answer.nValue[2]);
+    const int32_t friendPlay = static_cast<int32_t>(answer.nValue[3]);
+    const int64_t friendPlayDay = answer.n64Value;
+    const int32_t vip = static_cast<int32_t>(answer.nTail[0]);
+    const int32_t vvip = static_cast<int32_t>(answer.nTail[1]);
+    const int32_t champion = static_cast<int32_t>(answer.nTail[2]);
+    const int32_t championGold = static_cast<int32_t>(answer.nTail[3]);
     const bool championOnlyRise = business <= info->BusinessTicketCount && first <= info->FirstTicketCount &&
                                   (champion > info->iChampionTicketCount || championGold > info->iChampionTicketCount_Gold);
     info->BusinessTicketCount = business;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/cNet.h"
+#include "wire/AnswerReaders.h"
 #include "wire/NetProtocol.h"
 #include "screens/Platform/PellaxManager.h"
 #include "screens/Family/cFamilyManager.h"
@@ -246,29 +247,31 @@ void cLobbyScene::applyOwnScore(const UserScoreInfo& e, bool withOptions) {
 }
 
 void cLobbyScene::RecvFriendScores(char* data, int length, bool bookmarks) {
-    LobbyMessageReader r(data, length);
-    const int32_t n = r.take<int32_t>();
-    const int32_t m = r.take<int32_t>();
-    if (!r.ok() || n < 0 || m < 0 ||
-        static_cast<int64_t>(n) * static_cast<int64_t>(sizeof(UserScoreInfo)) +
-                static_cast<int64_t>(m) * static_cast<int64_t>(sizeof(LAST_WEEK_RANK_ENTRY)) >
-            r.remaining()) {
-        engine::log("lobby: score list %d of %d entries (%d ranks) does not fit its body", bookmarks ? 4731 : 4406, n,
-                    m);
-        return;
-    }
-    std::vector<UserScoreInfo> entries(static_cast<size_t>(n));
-    for (auto& e : entries) e = r.take<UserScoreInfo>();
-    std::vector<LAST_WEEK_RANK_ENTRY> ranks(static_cast<size_t>(m));
-    for (auto& e : ranks) e = r.take<LAST_WEEK_RANK_ENTRY>();
-    if (!r.ok()) return;
+    CSC_RESULT_SCORE_RANK_INFO_LIST rankList;
+    CSC_RESULT_BOOKMARK_WEEKSCORE_LIST bookmarkList;
+    const bool read = bookmarks ? readAnswer(bookmarkList, data, length) : readAnswer(rankList, data, length);
+    if (!read) return;
+    const CSC_RESULT_SCORE_RANK_INFO_LIST& answer = bookmarks ? bookmarkList : rankList;
+    static_assert(sizeof(UserScoreInfo) == CSC_RESULT_SCORE_RANK_INFO_LIST::RANK_RECORD_SIZE,
+                  "the score record");
+    static_assert(sizeof(LAST_WEEK_RANK_ENTRY) == CSC_RESULT_SCORE_RANK_INFO_LIST::SECOND_RECORD_SIZE,
+                  "the rank entry");
+    const uint32_t n = answer.nRankCount;
+    const uint32_t m = answer.nSecondCount;
+    std::vector<UserScoreInfo> entries(n);
+    for (uint32_t i = 0; i < n; ++i)
+        std::memcpy(&entries[i], answer.pRanks + size_t{i} * sizeof(UserScoreInfo), sizeof(UserScoreInfo));
+    std::vector<LAST_WEEK_RANK_ENTRY> ranks(m);
+    for (uint32_t i = 0; i < m; ++i)
+        std::memcpy(&ranks[i], answer.pSeconds + size_t{i} * sizeof(LAST_WEEK_RANK_ENTRY),
+                    sizeof(LAST_WEEK_RANK_ENTRY));
     cGlobal* g = cGlobal::sharedClass();
     const std::string own = ownSocialId();
     int lastWeekRank = 0;
-    for (int i = 0; i < n; ++i) {
-        const UserScoreInfo& e = entries[static_cast<size_t>(i)];
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const UserScoreInfo& e = entries[i];
         // Only a rank the parallel list holds; past its end the previous value stays.
-        if (i < m) lastWeekRank = ranks[static_cast<size_t>(i)].lastWeekRank;
+        if (i < ranks.size()) lastWeekRank = ranks[i].lastWeekRank;
         const std::string key = LobbyMessageReader::text(e.snsUID, sizeof e.snsUID);
         cFriendInfo* f = bookmarks ? g->getBookMarkFriendInfo(key) : snsFriend(key);
         if (f) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/cNet.h"
+#include "wire/AnswerReaders.h"
 #include "wire/NetProtocol.h"
 #include "screens/Card/cCharacterCardScene.h"
 #include "screens/League/cSeedTicketPopup.h"
@@ -28,6 +29,7 @@
 #include "model/Account/cInventory.h"
 #include "model/Account/cItemBuffManager.h"
 #include "model/Account/cJewelManager.h"
+#include "model/Readers/ItemAnswerReaders.h"
 #include "model/CLocalizeManager.h"
 #include "model/CNewSignManager.h"
 #include "model/LocalizeUtils.h"
@@ -227,18 +229,14 @@ void cLobbyScene::RecvBoundJewels(char* data, int length) {
 }
 
 void cLobbyScene::RecvGotJewels(char* data, int length) {
-    LobbyMessageReader r(data, length);
-    r.skip(4);
-    const int32_t n = r.take<int32_t>();
-    if (!r.fits(n, static_cast<int>(sizeof(stRONDEL_JEWEL)))) {
-        engine::log("lobby: received jewels of %d entries does not fit their body", n);
-        return;
-    }
+    CSC_GET_JEWEL_LIST list;
+    if (!readAnswer(list, data, length)) return;
     cJewelManager* manager = cJewelManager::sharedClass();
+    const int n = list.GetCount();
     int firstJewel = 0;
     for (int i = 0; i < n; ++i) {
         stRONDEL_JEWEL j{};
-        r.bytes(&j, static_cast<int>(sizeof j));
+        list.GetAt(i, &j);
         if (i == 0) firstJewel = j.JewelID;
         manager->AddJewelItem(&j, true);
     }
@@ -274,10 +272,11 @@ void cLobbyScene::refreshCardSceneEquip() {
 }
 
 void cLobbyScene::RecvItemBuff(char* data, int length) {
-    LobbyMessageReader r(data, length);
+    CSC_ITEM_BUFF_INFO answer;
+    if (!readAnswer(answer, data, length)) return;
     _ITEM_BUFF_INFO b{};
-    r.bytes(&b, static_cast<int>(sizeof b));
-    if (!r.ok()) return;
+    static_assert(sizeof b == CSC_ITEM_BUFF_INFO::RECORD_SIZE, "the buff answer holds one item buff record");
+    std::memcpy(&b, answer.record, sizeof b);
     cItemBuffManager* buffs = cItemBuffManager::sharedClass();
     buffs->AddItemBuffInfo(&b);
     // Only the cards this buff applies to are linked again.
@@ -412,9 +411,9 @@ void cLobbyScene::RecvSubscriptions(char* data, int length) {
 }
 
 void cLobbyScene::RecvRpsResult(char* data, int length) {
-    LobbyMessageReader r(data, length);
-    const int32_t result = r.take<int32_t>();
-    if (!r.ok()) return;
+    CSC_RESULT_RPS answer;
+    if (!readAnswer(answer, data, length)) return;
+    const int32_t result = static_cast<int32_t>(answer.nValue);
     if (auto* popup = dynamic_cast<CRockPaperScissorsPopup*>(popups()->getInstantPopupByTag(tagPOPMGR_instant_RPS_Popup)))
         popup->showResult(result);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "wire/AnswerReaders.h"
 #include "screens/InGame/Framework/CInGameData.h"
 #include "screens/InGame/Framework/CInGameSceneLink.h"
 #include "screens/InGame/Popup/CSendCheerUpPointInGamePopup.h"
@@ -57,7 +58,7 @@ constexpr int kBookMarkNameWidth = 65;
 constexpr int kBookMarkOnly = 2;
 constexpr int kBookMarkBoth = 3;
 
-#pragma pack(push, 1)
+// The room invitation's fields, as its reader took them (the texts terminated).
 struct RoomInvite {
     int64_t inviter;
     int32_t group;
@@ -66,12 +67,23 @@ struct RoomInvite {
     int64_t roomKey;
     int32_t type;
     int32_t seed;
-    char nickName[65];
-    char picture[513];
+    const char* nickName;
+    const char* picture;
     int32_t mapKind;
 };
-#pragma pack(pop)
-static_assert(sizeof(RoomInvite) == 618, "the room invitation is 618 bytes");
+
+RoomInvite roomInvite(const CSC_INVITE_FRIEND& a) {
+    return {a.n64Value0,
+            static_cast<int32_t>(a.nValue1),
+            static_cast<int32_t>(a.nValue2),
+            static_cast<int32_t>(a.nValue3),
+            a.n64Value4,
+            static_cast<int32_t>(a.nValue5),
+            static_cast<int32_t>(a.nValue6),
+            a.szText65,
+            a.szText513,
+            static_cast<int32_t>(a.nValue9)};
+}
 
 SCENE currentScene() { return cSceneManager::sharedClass()->getCurSceneID(); }
 
@@ -81,16 +93,15 @@ SCENE currentScene() { return cSceneManager::sharedClass()->getCurSceneID(); }
 // Room invitation (4414)
 
 void cLobbyScene::RecvRoomInvite(char* data, int length) {
-    LobbyMessageReader r(data, length);
-    const RoomInvite invite = r.take<RoomInvite>();
-    if (!r.ok()) return;
+    CSC_INVITE_FRIEND answer;
+    if (!readAnswer(answer, data, length)) return;
+    const RoomInvite invite = roomInvite(answer);
     cGlobal* g = cGlobal::sharedClass();
     cPlayer* me = g->GetMyPlayerInfoInLobby();
     if (!me) return;
     const USER_OPTION option = me->GetUserInfo()->OPTION;
-    // Names and addresses from the record are copied up to their field's end, never past it.
-    const std::string nick = LobbyMessageReader::text(invite.nickName, sizeof invite.nickName);
-    const std::string picture = LobbyMessageReader::text(invite.picture, sizeof invite.picture);
+    const std::string nick = invite.nickName;
+    const std::string picture = invite.picture;
     switch (invite.type) {
     case kInviteNearby: BluetoothInterface::sharedClass()->setInvite(invite.inviter, nick, picture); break;
     case kInviteFriend:
@@ -104,7 +115,6 @@ void cLobbyScene::RecvRoomInvite(char* data, int length) {
         break;
     default: return;
     }
-    // The setters take references: the packed fields go through values first.
     const int64_t inviter = invite.inviter;
     const int64_t roomKey = invite.roomKey;
     const int64_t type = invite.type;
@@ -126,12 +136,12 @@ void cLobbyScene::RecvRoomInvite(char* data, int length) {
 // Social network invitations (4502, 8073, 8074) and timers (8004)
 
 void cLobbyScene::RecvSnsInvite(char* data, int length) {
-    LobbyMessageReader r(data, length);
-    const int32_t result = r.take<int32_t>();
-    const int32_t count = r.take<int32_t>();
-    const std::string friendId = LobbyMessageReader::text(r.bytes(65), 65);
-    const int64_t limit = r.take<int64_t>();
-    if (!r.ok()) return;
+    CSC_SNS_INVITE_FRIEND answer;
+    if (!readAnswer(answer, data, length)) return;
+    const int32_t result = static_cast<int32_t>(answer.nValue0);
+    const int32_t count = static_cast<int32_t>(answer.nValue1);
+    const std::string friendId = answer.szText65;
+    const int64_t limit = answer.n64Value5;
     cGlobal* g = cGlobal::sharedClass();
     if (result != 0)
         if (cPlayer* me = g->GetMyPlayerInfoInLobby()) me->GetUserInfo()->inviteCount = count;
@@ -225,15 +235,13 @@ void cLobbyScene::RecvInviteFriendState(char* data, int length) {
 // Social experience (4504)
 
 void cLobbyScene::RecvSPointExp(char* data, int length) {
-    LobbyMessageReader r(data, length);
-    const int32_t exp = r.take<int32_t>();
-    const int32_t tickets = r.take<int32_t>();
-    const int32_t dormantSends = r.take<int32_t>();
-    r.take<int32_t>();
-    r.take<int64_t>();
-    const int32_t expType = r.take<int32_t>();
-    const int32_t value = r.take<int32_t>();
-    if (!r.ok()) return;
+    CSC_UPDATE_SEND_SPOINT_EXP answer;
+    if (!readAnswer(answer, data, length)) return;
+    const int32_t exp = static_cast<int32_t>(answer.nValue[0]);
+    const int32_t tickets = static_cast<int32_t>(answer.nValue[1]);
+    const int32_t dormantSends = static_cast<int32_t>(answer.nValue[2]);
+    const int32_t expType = static_cast<int32_t>(answer.nTail[0]);
+    const int32_t value = static_cast<int32_t>(answer.nTail[1]);
     cGlobal* g = cGlobal::sharedClass();
     cPlayer* me = g->GetMyPlayerInfoInLobby();
     if (!me) return;

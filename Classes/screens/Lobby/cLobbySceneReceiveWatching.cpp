@@ -9,6 +9,7 @@
 #include "screens/InGame/EnterRoomInfo.h"
 #include "screens/InGame/cInGameHelper.h"
 #include "client/cNet.h"
+#include "wire/AnswerReaders.h"
 #include "wire/NetProtocol.h"
 #include "screens/Family/cFamilyHomeScene.h"
 #include "screens/Family/cFamilyManager.h"
@@ -93,12 +94,12 @@ void cLobbyScene::RecvObserveList(char* data, int length) {
 }
 
 void cLobbyScene::RecvCheerUpSent(char* data, int length) {
-    LobbyMessageReader r(data, length);
-    const int64_t target = r.take<int64_t>();
-    const int64_t sendTime = r.take<int64_t>();
-    const int32_t points = r.take<int32_t>();
-    const int32_t result = r.take<int32_t>();
-    if (!r.ok()) return;
+    CSC_SENT_CHEERUP_POINT answer;
+    if (!readAnswer(answer, data, length)) return;
+    const int64_t target = answer.n64Value[0];
+    const int64_t sendTime = answer.n64Value[1];
+    const int32_t points = static_cast<int32_t>(answer.nValue[0]);
+    const int32_t result = static_cast<int32_t>(answer.nValue[1]);
     cGlobal* g = global();
     if (result == kResultSuccess) {
         const int64_t raise = g->GetOptionGroupValue(2, 7);

@@ -272,11 +272,10 @@ TEST_F(LobbyAttendancePopupsTest, TheWeeklyAttendanceStampsTheCountsReachedAndTh
     ASSERT_TRUE(items.LoadAttendDataInfo("Data/Attend.dat"));
     const int64_t reset = 1700600000;
     std::vector<char> body;
-    put<int32_t>(body, 0, 0);
-    put<int32_t>(body, 4, 4);
-    put<int32_t>(body, 8, 3);
-    put<int32_t>(body, 12, 5);
-    put<int64_t>(body, 16, reset);
+    put<int32_t>(body, 0, 4);
+    put<int32_t>(body, 4, 3);
+    put<int32_t>(body, 8, 5);
+    put<int64_t>(body, 12, reset);
     receive(netid::CSC_ATTEND_LIST, body);
     auto* week = shown<cWeekAttendanceEvent>(popup_order_lobby_attendance_event_pop);
     ASSERT_NE(week, nullptr);

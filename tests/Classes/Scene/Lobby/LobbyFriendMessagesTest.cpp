@@ -28,7 +28,7 @@ using lobbypanel::read;
 std::vector<char> receivedList(int total, const std::vector<std::pair<int64_t, const char*>>& entries, int claimed = -1) {
     std::vector<char> body;
     put<int32_t>(body, 0, total);
-    put<int32_t>(body, 4, 0);
+    put<int32_t>(body, 4, static_cast<int32_t>(entries.size() * sizeof(_ReceiveSPointTable)));
     put<int32_t>(body, 8, claimed < 0 ? static_cast<int32_t>(entries.size()) : claimed);
     size_t at = 12;
     for (const auto& e : entries) {
@@ -156,7 +156,7 @@ TEST_F(FriendMessagesTest, TheLoginListMarksFriendsAndDropsAListLongerThanItsBod
     auto body = [](const std::vector<std::string>& ids, int claimed) {
         std::vector<char> out;
         put<int32_t>(out, 0, 0);
-        put<int32_t>(out, 4, 0);
+        put<int32_t>(out, 4, static_cast<int32_t>(ids.size() * 64));
         put<int32_t>(out, 8, claimed);
         for (const std::string& id : ids) {
             std::vector<char> field(64, '\0');

@@ -386,11 +386,10 @@ TEST_F(MailEventMessagesTest, TheWeeklyAttendanceQueuesItsPopupOnlyWithAnAttenda
     for (int32_t count : {0, 3}) {
         const int before = popups->getOrderPopupCount();
         std::vector<char> body;
-        put<int32_t>(body, 0, 0);
-        put<int32_t>(body, 4, 8);
-        put<int32_t>(body, 8, count);
-        put<int32_t>(body, 12, 2);
-        put<int64_t>(body, 16, kNow);
+        put<int32_t>(body, 0, 8);
+        put<int32_t>(body, 4, count);
+        put<int32_t>(body, 8, 2);
+        put<int64_t>(body, 12, kNow);
         receive(8027, body);
         EXPECT_EQ(int32_t{g->getAttendanceEvent().attendGroupId}, 8);
         EXPECT_EQ(int32_t{g->getAttendanceEvent().attendCount}, count);

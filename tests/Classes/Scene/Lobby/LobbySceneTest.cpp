@@ -38,6 +38,9 @@
 #include "screens/Script/CScriptMgr.h"
 #include "screens/Script/cLuaManager.h"
 #include "model/Account/cGlobal.h"
+#include "model/Account/cJewelManager.h"
+#include "model/Account/cMailBoxInfo.h"
+#include "model/Account/cReceiveSocialPointInfo.h"
 #include "model/Account/cPlayer.h"
 #include "model/CLocalizeManager.h"
 #include "model/Data/cDataFileManager.h"
@@ -495,7 +498,7 @@ const std::vector<LeastBody>& leastBodies() {
         {netid::SC_OWN_SCORE_AFTER_GAME, 76},
         {netid::SC_ACCOUNT_WITHDRAWAL, 4},
         {netid::SC_OPTION, sz<USER_OPTION>()},
-        {netid::CSC_SNS_INVITE_FRIEND, 81},
+        {netid::CSC_SNS_INVITE_FRIEND, 89},
         {netid::SC_NEW_WEEK, sz<WEEK_DATA>()},
         {netid::CSC_UPDATE_SEND_SPOINT_EXP, 32},
         {netid::CSC_UPDATE_INSTANT_ITEM, 40},
@@ -518,7 +521,7 @@ const std::vector<LeastBody>& leastBodies() {
         {netid::SC_COMPLETE_TUTORIAL_LIST, 2},
         {netid::CSC_MAIL_BOX_TODAY_LIST, 16},
         {netid::SC_AUTOPLAY_HISTORY, sz<USER_AUTOPLAY_HISTORY>()},
-        {netid::CSC_ATTEND_LIST, 24},
+        {netid::CSC_ATTEND_LIST, 20},
         {netid::SC_LAST_WEEK_REWARD, sz<RESULT_TOTAL_REWARD_INFO>() + 4},
         {netid::CSC_RETURN_RECOMMENDER_INFO, 2},
         {netid::SC_SERVER_TIME, 8},
@@ -617,6 +620,65 @@ TEST_F(LobbySceneTest, ABodyOfItsMessagesLeastPassesTheTable) {
         receive(c.id, std::vector<char>(static_cast<size_t>(c.least), 0));
         EXPECT_EQ(countOf(logs.text(), "cLobbyScene"), 0u) << c.id << " " << logs.text();
     }
+}
+
+// Bodies long enough for the table whose counts or list lengths claim more than they hold: the
+// answer's reader refuses them (or the records do not fit the list bytes), the lobby writes one
+// line and changes nothing, and nothing goes to the server.
+TEST_F(LobbySceneTest, AnAnswerClaimingMoreThanItsBodyHoldsIsDroppedWithOneLogLine) {
+    enterLobby();
+    cGlobal* g = cGlobal::sharedClass();
+    auto body = [](std::initializer_list<uint32_t> fields, size_t recordBytes) {
+        std::vector<char> out(fields.size() * 4 + recordBytes, 0);
+        size_t at = 0;
+        for (uint32_t f : fields) put(out, (at++) * 4, f);
+        if (recordBytes >= 10) put<int32_t>(out, fields.size() * 4, 7);  // a jewel or mail id 7
+        return out;
+    };
+    const uint32_t mail = sizeof(_MailBoxInfo);
+    struct Case {
+        int id;
+        std::vector<char> body;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {netid::CSC_ASK_FRIEND_LIST, body({0, 128, 2}, 64), "list bytes beyond the body"},
+        {netid::CSC_ASK_FRIEND_LIST, body({0, 64, 2}, 128), "ids beyond the list bytes"},
+        {netid::CSC_SPOINT_RECEIVE_LIST,
+         body({5, sizeof(_ReceiveSPointTable), 2}, 2 * sizeof(_ReceiveSPointTable)),
+         "entries beyond the list bytes"},
+        {netid::CSC_RESULT_SCORE_RANK_INFO_LIST, body({2, 0}, sizeof(UserScoreInfo)),
+         "scores beyond the body"},
+        {netid::CSC_RESULT_BOOKMARK_WEEKSCORE_LIST, body({0, 1}, 0), "ranks beyond the body"},
+        {netid::CSC_MAIL_BOX_LIST, body({3, mail, 1}, mail), "no currency count after the list"},
+        {netid::CSC_MAIL_BOX_TODAY_LIST, body({3, 0, 1}, mail + 4), "mails beyond the list bytes"},
+        {netid::CSC_ACHIEVE_LIST, body({3}, 8), "achievements beyond the body"},
+        {netid::CSC_GET_JEWEL_LIST, body({0, 2}, sizeof(stRONDEL_JEWEL)), "jewels beyond the body"},
+    };
+    const USERINFO before = *g->GetMyPlayerInfoInLobby()->GetUserInfo();
+    const int totalMails = g->getTotalMailBoxCount();
+    const int currencyMails = g->getCurrencyMailBoxCount();
+    const int receivedTotal = g->getTotalReceiveSPCount();
+    const int scoreAsks = g->getRankscoreSendCount();
+    ASSERT_TRUE(link.flushed());
+    const size_t sent = link.peer.Received().size();
+    for (const Case& c : cases) {
+        engine::ScopedLogCapture logs;
+        receive(c.id, c.body);
+        EXPECT_EQ(countOf(logs.text(), "lobby:"), 1u) << c.why << "\n" << logs.text();
+        EXPECT_TRUE(g->getMailBoxList()->empty()) << c.why;
+        EXPECT_TRUE(g->getReceiveSPList()->empty()) << c.why;
+        EXPECT_EQ(g->getTotalMailBoxCount(), totalMails) << c.why;
+        EXPECT_EQ(g->getCurrencyMailBoxCount(), currencyMails) << c.why;
+        EXPECT_EQ(g->getTotalReceiveSPCount(), receivedTotal) << c.why;
+        EXPECT_EQ(g->getRankscoreSendCount(), scoreAsks) << c.why;
+        EXPECT_EQ(cJewelManager::sharedClass()->GetJewelItem(7), nullptr) << c.why;
+        EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY) << c.why;
+    }
+    EXPECT_EQ(std::memcmp(&before, g->GetMyPlayerInfoInLobby()->GetUserInfo(), sizeof before), 0);
+    ASSERT_TRUE(link.flushed());
+    for (size_t i = sent; i < link.peer.Received().size(); ++i)
+        EXPECT_EQ(link.peer.Received()[i].id, netid::CS_ASK_SERVERTIME);
 }
 
 TEST_F(LobbySceneTest, OnlyBlockingLoginRefusalsShowTheBlockedPopup) {
