@@ -194,10 +194,6 @@ int cSoundManager::PlaySE(const char* file, bool loop) {
 void cSoundManager::StopSE() { m_helper->stopAllEffects(); }
 void cSoundManager::StopSE(unsigned int id) { m_helper->stopEffect(id); }
 
-void cSoundManager::clearAllSE() {
-    for (const auto& entry : *getSETable()) m_helper->unloadEffect(entry.second.c_str());
-}
-
 bool cSoundManager::GetBGMOn() { return option()->getBGMOn(); }
 bool cSoundManager::GetSEOn() { return option()->getSEOn(); }
 float cSoundManager::GetBGMVolum() { return option()->getBGMVolum(); }

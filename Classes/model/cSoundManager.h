@@ -65,7 +65,6 @@ public:
     int PlaySE(const char* file, bool loop);
     void StopSE();
     void StopSE(unsigned int id);
-    void clearAllSE();
 
     bool GetBGMOn();
     bool GetSEOn();

@@ -10,6 +10,7 @@
 #include "model/Account/cInventory.h"
 #include "model/Account/cJewelManager.h"
 #include "model/Account/cPlayer.h"
+#include "model/Data/ItemRecords.h"
 #include "model/Data/RondelItemManager.h"
 #include "model/Data/SkillManager.h"
 #include "cOutGameScript.h"
@@ -342,9 +343,13 @@ void cTutorialManager::EquipTutorialDice() {
     }
 }
 
-bool cTutorialManager::SortTutorialDiceList(const cRondelItem* a, const cRondelItem* b) {
-    if (!a || !b || a->GetHaveItem()->ItemInfoUID == kTutorialDiceId) return true;
-    return b->GetHaveItem()->ItemInfoUID != kTutorialDiceId && a->GetHaveItem()->ItemInfoUID < b->GetHaveItem()->ItemInfoUID;
+bool cTutorialManager::SortTutorialDiceList(const _ITEM_INFO* a, const _ITEM_INFO* b) {
+    // A strict order (never true both ways), so that a standard sort may use it.
+    if (!a || !b) return !a && b;
+    const bool tutorialA = a->itemInfoUID == kTutorialDiceId;
+    const bool tutorialB = b->itemInfoUID == kTutorialDiceId;
+    if (tutorialA != tutorialB) return tutorialA;
+    return a->displayOrder < b->displayOrder;
 }
 
 void cTutorialManager::ClearDummySkillItem() {

@@ -14,6 +14,7 @@ namespace engine {
 class Node;
 }
 class cRondelItem;
+struct _ITEM_INFO;
 struct TUTORIAL_REWARD_INFO;
 
 enum ETUTORIAL_TYPE : int {
@@ -164,7 +165,8 @@ public:
     void ClearDummyDice();
     void ClearDummyJewel();
     void ClearAllTutorialDummyItem();
-    static bool SortTutorialDiceList(const cRondelItem* a, const cRondelItem* b);
+    // The dice guide's list order: a missing row first, then the tutorial dice, then display order.
+    static bool SortTutorialDiceList(const _ITEM_INFO* a, const _ITEM_INFO* b);
 
     // The running tutorial, -1 when none (28 and 29 select the inventory's tutorial cube and
     // cards).

@@ -298,10 +298,6 @@ public:
     static void makeFlipAction(engine::Node* front, engine::Node* back, int side, float hold, bool repeat);
     // Every child with the tag goes (popups close with their close action when asked).
     static void removeChildByTagEX(engine::Node* node, int tag, bool closePopups);
-    static std::vector<engine::Node*> getChildAllByTag(engine::Node* node, int tag);
-    // The node's picture cut to the alpha of a mask sprite, in a render texture of size.
-    static engine::RenderTexture* SetClippingLayerBySprite(const engine::Size& size, engine::Node* node,
-                                                           const char* sprFile, const char* scene);
     static bool getSpriteClipBoxRect(CCZqSprite* sprite, engine::Rect& out, const char* multiScene, int trackIndex);
     // Scales the sprite so that its clip box fills size; (1, 1) when there is none.
     static engine::Vec2 updateSpriteUseClipBoxInfo(const engine::Size& size, CCZqSprite* sprite,
@@ -328,8 +324,6 @@ public:
     static engine::Node* getLoadingBILayer(CCZqUILayer* layer, const char* name, bool fallback);
     // A random loading picture: the first qualifying entry of the list replaces the scene.
     static CCZqSprite* getLoadingImage(const char* file, const char* scene);
-    // The same draw filling names; the last qualifying entry wins.
-    static void getLoadingImage(ZqString* file, ZqString* scene);
     static void AddSocialPointEffect(engine::Node* parent, const engine::Vec2& position);
     static void AddSocialPointEffectLobby(engine::Node* parent, engine::Node* button, int kind);
     static void AddSocialPointEffectGift(engine::Node* parent, engine::Node* button, const engine::Callback<>& onDone);
@@ -459,7 +453,6 @@ public:
     static int64_t getEquipCardOwnedItemUID(cPlayer* player);
     static int getEquipCardItemInfoUID(cPlayer* player);
     static int getEquipCardItemGradeType(cPlayer* player);
-    static int getEquipCardEnchantExp(cPlayer* player);
     static int getEquipDiceItemInfoUID(cPlayer* player);
     static int getEquipDiceEnchantNum(cPlayer* player);
     static int64_t getEquipDiceOwnedUID(cPlayer* player);
@@ -468,19 +461,14 @@ public:
     static bool IsEquipSkillItem(cPlayer* player, int64_t ownedUID, int slot);
     static int getEquipSkillItemUID(cPlayer* player, int slot);
     static int getEquipSkillItemEnchantNum(cPlayer* player, int slot);
-    static int getEquipSkillItemSubType(cPlayer* player, int slot);
-    static int getEquipSkillItemSubValue(cPlayer* player, int slot);
     static std::vector<int64_t> getEquipSkillItemOwnedItemUIDList(cPlayer* player);
     static int GetCharType(cPlayer* player);
     static stCHARINFO* getEquipCardInfo(_FRIEND_DETAIL_INFO* detail);
     static int getEquipCardItemGradeType(_FRIEND_DETAIL_INFO* detail);
-    static int getEquipCardEnchantExp(_FRIEND_DETAIL_INFO* detail);
     static stSOCKET_INFO* getEquipCardSocketInfo(_FRIEND_DETAIL_INFO* detail);
     static OWNED_SKILL_INFO* getEquipSkillItemInfo(_FRIEND_DETAIL_INFO* detail, int slot);
-    static int64_t getEquipSkillItemOwnedItemUID(_FRIEND_DETAIL_INFO* detail, int slot);
     static int getEquipSkillItemUID(_FRIEND_DETAIL_INFO* detail, int slot);
     static int getEquipSkillItemEnchantNum(_FRIEND_DETAIL_INFO* detail, int slot);
-    static const stCHARINFO* getEquipCardInfo(const GAMEOVERUSERINFO* line);
     static int getEquipCardItemInfoUID(const GAMEOVERUSERINFO* line);
     static int getEquipCardItemGradeType(const GAMEOVERUSERINFO* line);
     // 13 values in ability order; false (out untouched for the total) when a part is missing.
@@ -556,7 +544,6 @@ public:
                                                        const std::vector<int64_t>& picked);
     static cMessageBox* CheckCharacterCardManualSelectWarning(bool forSale, int64_t ownedUID, int tag);
     static cMessageBox* CheckLuckyItemManualSelectWarning(bool forSale, int64_t ownedUID, int warnKinds, int tag);
-    static int64_t getHighestGradeOwnedSkillUIDByPrivateGroupID_Deck(int deckType, int deckNum, int privateGroupID);
     static ZqString GetGradeString(int grade);
     static int ProbabilityToGrade(int probabilityType);
     static bool IsFixedCardPack(const _ITEM_INFO* pack);

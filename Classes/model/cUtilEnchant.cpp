@@ -1,6 +1,6 @@
 // Client-side rules of the card and lucky-item screens: enchant experience and cost, period
-// items, event and collection marks, select-by-kind classes, warning boxes, the best lucky item
-// of a private group and a few small table rules.
+// items, event and collection marks, select-by-kind classes, warning boxes and a few small table
+// rules.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -303,41 +303,6 @@ void cUtil::getLuckyItemResellOrEnchantReleaseList(int kind, std::vector<int64_t
         return;
     }
     releaseKind(kind, out, picked, luckyKinds);
-}
-
-// --- best lucky item of a private group ---
-
-int64_t cUtil::getHighestGradeOwnedSkillUIDByPrivateGroupID_Deck(int deckType, int deckNum,
-                                                                 int privateGroupID) {
-    cInventory* inv = inventory();
-    if (!inv || !inv->getDeckInfo(deckType, deckNum)) return -1;
-    std::vector<int64_t> excluded;
-    if (deckType == 1) {
-        int pair = deckNum % 10 == 1 ? deckNum + 1 : deckNum - deckNum % 10 + 1;
-        if (cDeckInfo* other = inv->getDeckInfo(deckType, pair))
-            for (int64_t uid : other->GetDeckInfo()->OwnedSkillUID) {
-                cSkillItem* item = inv->GetSkillItem(uid);
-                const _SKILL_UID_INFO* row = skillRowOf(item);
-                if (row && row->privateGroupID == privateGroupID) excluded.push_back(uid);
-            }
-    }
-    int64_t best = -1;
-    int bestGrade = 0;
-    int bestEnchant = 0;
-    for (const auto& e : inv->getSkillItemList()) {
-        if (std::find(excluded.begin(), excluded.end(), e.first) != excluded.end()) continue;
-        const _SKILL_UID_INFO* row = skillRowOf(e.second);
-        if (!row || row->privateGroupID != privateGroupID) continue;
-        int grade = row->itemGrade;
-        int enchant = e.second->GetSkillItem()->enchantNum;
-        // Later items win ties: the map runs in owned-UID order.
-        if (best == -1 || grade > bestGrade || (grade == bestGrade && enchant >= bestEnchant)) {
-            best = e.first;
-            bestGrade = grade;
-            bestEnchant = enchant;
-        }
-    }
-    return best;
 }
 
 // --- small table rules ---

@@ -53,10 +53,6 @@ int cUtil::getEquipCardItemGradeType(cPlayer* player) {
     return player ? player->GetUserInfo()->stCharInfo.gradeType : -1;
 }
 
-int cUtil::getEquipCardEnchantExp(cPlayer* player) {
-    return player ? player->GetUserInfo()->stCharInfo.EnchantExp : -1;
-}
-
 int cUtil::getEquipDiceItemInfoUID(cPlayer* player) {
     return player ? player->GetUserInfo()->stCharInfo.EquipDiceItemInfoUID : -1;
 }
@@ -93,16 +89,6 @@ int cUtil::getEquipSkillItemEnchantNum(cPlayer* player, int slot) {
     return s ? s->enchantNum : -1;
 }
 
-int cUtil::getEquipSkillItemSubType(cPlayer* player, int slot) {
-    const OWNED_SKILL_INFO* s = getEquipSkillItemInfo(player, slot);
-    return s ? s->subType : -1;
-}
-
-int cUtil::getEquipSkillItemSubValue(cPlayer* player, int slot) {
-    const OWNED_SKILL_INFO* s = getEquipSkillItemInfo(player, slot);
-    return s ? s->subValue : -1;
-}
-
 std::vector<int64_t> cUtil::getEquipSkillItemOwnedItemUIDList(cPlayer* player) {
     std::vector<int64_t> out;
     if (!player) return out;
@@ -129,10 +115,6 @@ int cUtil::getEquipCardItemGradeType(_FRIEND_DETAIL_INFO* detail) {
     return detail ? detail->charInfo.gradeType : -1;
 }
 
-int cUtil::getEquipCardEnchantExp(_FRIEND_DETAIL_INFO* detail) {
-    return detail ? detail->charInfo.EnchantExp : -1;
-}
-
 stSOCKET_INFO* cUtil::getEquipCardSocketInfo(_FRIEND_DETAIL_INFO* detail) {
     return detail ? detail->CardSocketInfo : nullptr;
 }
@@ -140,11 +122,6 @@ stSOCKET_INFO* cUtil::getEquipCardSocketInfo(_FRIEND_DETAIL_INFO* detail) {
 OWNED_SKILL_INFO* cUtil::getEquipSkillItemInfo(_FRIEND_DETAIL_INFO* detail, int slot) {
     if (!detail || !validSlot(slot)) return nullptr;
     return &detail->skillSlotinfo[slot];
-}
-
-int64_t cUtil::getEquipSkillItemOwnedItemUID(_FRIEND_DETAIL_INFO* detail, int slot) {
-    const OWNED_SKILL_INFO* s = getEquipSkillItemInfo(detail, slot);
-    return s ? s->ownedSkillUID : -1;
 }
 
 int cUtil::getEquipSkillItemUID(_FRIEND_DETAIL_INFO* detail, int slot) {
@@ -158,10 +135,6 @@ int cUtil::getEquipSkillItemEnchantNum(_FRIEND_DETAIL_INFO* detail, int slot) {
 }
 
 // --- a match result line ---
-
-const stCHARINFO* cUtil::getEquipCardInfo(const GAMEOVERUSERINFO* line) {
-    return line ? &line->stCharInfo : nullptr;
-}
 
 int cUtil::getEquipCardItemInfoUID(const GAMEOVERUSERINFO* line) {
     return line ? line->stCharInfo.itemInfoUID : -1;

@@ -1,5 +1,5 @@
-// UI operations that screens use to build and animate their UI: the card flip, children by tag,
-// alpha clipping, fitting into boxes and clip boxes, event balloons, brand logos, loading
+// UI operations that screens use to build and animate their UI: the card flip, removing children
+// by tag, fitting into boxes and clip boxes, event balloons, brand logos, loading
 // pictures, the heart effects, store-goods pictures and a fresh random draw.
 #include <cstdlib>
 #include <cstring>
@@ -19,10 +19,7 @@
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/RenderTexture.h"
-#include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "zqrender/XSprAniData.h"
 
@@ -124,50 +121,7 @@ void cUtil::removeChildByTagEX(engine::Node* node, int tag, bool closePopups) {
     }
 }
 
-std::vector<engine::Node*> cUtil::getChildAllByTag(engine::Node* node, int tag) {
-    std::vector<engine::Node*> found;
-    if (!node) return found;
-    for (engine::Node* child : node->getChildren())
-        if (child->getTag() == tag) found.push_back(child);
-    return found;
-}
-
-// ---- clipping and fitting ----
-
-engine::RenderTexture* cUtil::SetClippingLayerBySprite(const engine::Size& size, engine::Node* node,
-                                                       const char* sprFile, const char* scene) {
-    if (!node || !sprFile || !scene) return nullptr;
-    if (size.width <= 0 || size.height <= 0) return nullptr;  // no picture to cut
-    CCZqSprite* mask = CCZqSprite::spriteSceneWithFile(sprFile, scene);
-    if (!mask) return nullptr;
-    const int w = static_cast<int>(size.width);
-    const int h = static_cast<int>(size.height);
-    engine::RenderTexture* picture = engine::RenderTexture::create(w, h);
-    engine::RenderTexture* result = engine::RenderTexture::create(w, h);
-    if (!picture || !result) return nullptr;
-    engine::Renderer* renderer = engine::Director::getInstance()->getRenderer();
-    engine::Director* director = engine::Director::getInstance();
-    auto drawNow = [&] {
-        director->pushMatrix(engine::MatrixStackType::MATRIX_STACK_MODELVIEW);
-        director->loadIdentityMatrix(engine::MatrixStackType::MATRIX_STACK_MODELVIEW);
-        renderer->render();
-        director->popMatrix(engine::MatrixStackType::MATRIX_STACK_MODELVIEW);
-    };
-    picture->beginWithClear(0, 0, 0, 0);
-    node->visit(renderer, engine::Mat4::IDENTITY, engine::FLAGS_TRANSFORM_DIRTY);
-    picture->end();
-    drawNow();
-    // The picture keeps its colour only where the mask already left alpha.
-    engine::Sprite* cut = picture->getSprite();
-    cut->setBlendFunc(engine::BlendFunc{0x0304, 0});
-    picture->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    result->beginWithClear(0, 0, 0, 0);
-    mask->visit(renderer, engine::Mat4::IDENTITY, engine::FLAGS_TRANSFORM_DIRTY);
-    picture->visit(renderer, engine::Mat4::IDENTITY, engine::FLAGS_TRANSFORM_DIRTY);
-    result->end();
-    drawNow();
-    return result;
-}
+// ---- fitting ----
 
 bool cUtil::getSpriteClipBoxRect(CCZqSprite* sprite, engine::Rect& out, const char* multiScene, int trackIndex) {
     if (!sprite) return false;
@@ -338,23 +292,6 @@ CCZqSprite* cUtil::getLoadingImage(const char* file, const char* scene) {
         break;
     }
     return result;
-}
-
-void cUtil::getLoadingImage(ZqString* file, ZqString* scene) {
-    if (file) *file = "spr/InGameLoading.zqspr";
-    if (scene) *scene = "InGameLoading";
-    if (!gDataFileMan) return;
-    const std::list<LoadingImageInfo> list = gDataFileMan->getLoadingImageInfoList();
-    if (list.empty()) return;
-    const int draw = static_cast<int>(lrand48() % 100);
-    // Unlike the sprite form, every qualifying entry overwrites the names: the last one wins.
-    for (const LoadingImageInfo& e : list) {
-        const std::string sprFile(e.sprFile, strnlen(e.sprFile, sizeof(e.sprFile)));
-        const std::string sceneName(e.sceneName, strnlen(e.sceneName, sizeof(e.sceneName)));
-        if (e.weight <= 0 || sprFile.empty() || sceneName.empty() || e.weight < draw) continue;
-        if (file) *file = ("spr/" + sprFile).c_str();
-        if (scene) *scene = sceneName.c_str();
-    }
 }
 
 // ---- heart effects ----

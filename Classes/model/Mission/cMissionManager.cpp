@@ -194,12 +194,6 @@ int cMissionManager::getMissionAllCount() const {
     return count;
 }
 
-int cMissionManager::getMissionCount() const {
-    int count = 0;
-    for (const auto& missions : m_maps) count += static_cast<int>(missions.size());
-    return count;
-}
-
 int cMissionManager::getItemMissionCount(int chain) const {
     const MissionMap& items = m_maps[5];
     if (chain == -1) return static_cast<int>(items.size());

@@ -111,8 +111,6 @@ public:
     const std::vector<int64_t>& getActiviteMission() const { return m_vecActiviteMission; }
     int getMissionCount(int type, int chain) const;
     int getMissionAllCount() const;
-    // Every stored mission, whatever its type.
-    int getMissionCount() const;
     int getItemMissionCount(int chain) const;
     int64_t getItemMissionSequence(int chain, bool first) const;
     int64_t getMissionFirstOrFinalSequence(const cMission* mission, bool first) const;

@@ -9,6 +9,7 @@
 #include "ui/cImgNumber.h"
 #include "cCardInfoScene.h"
 #include "model/Account/OwnedItems.h"
+#include "model/cUtil.h"
 
 namespace {
 constexpr int kLayerZ = 5;
@@ -75,7 +76,7 @@ void cCardInfoSceneCover::relayCommand(engine::Node* node, void* name) {
 }
 
 void cCardInfoSceneCover::addEquipCardCover(int state, int number, const Handler& handler) {
-    while (engine::Node* old = getChildByTag(kEquipTag)) removeChild(old, true);
+    cUtil::removeChildByTagEX(this, kEquipTag, false);
     const char* scene = equipScene(state);
     if (!scene) return;
     CCZqUILayerEx* layer = CCZqUILayerEx::simpleUI(kFile, scene);

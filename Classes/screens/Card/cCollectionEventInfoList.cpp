@@ -104,14 +104,12 @@ bool FindEventMissionRow(const _EVENT_INFO_CL& event, int category, EventMission
 std::string EventPeriodText(int64_t start, int64_t end) {
     std::string text = textOf("gs3168");
     auto put = [&](int64_t when, const char* prefix) {
-        const std::time_t t = static_cast<std::time_t>(when);
-        std::tm local{};
-        localtime_r(&t, &local);
+        const std::tm local = cUtil::convertTimeToLocaltime(static_cast<long>(when), true);
         char value[16];
         const std::string p = prefix;
-        std::snprintf(value, sizeof value, "%04d", local.tm_year + 1900);
+        std::snprintf(value, sizeof value, "%04d", local.tm_year);
         STRINGUTIL::replace(text, ("##" + p + "YEAR##").c_str(), value);
-        const std::pair<const char*, int> parts[] = {{"MON", local.tm_mon + 1}, {"DAY", local.tm_mday}, {"HOUR", local.tm_hour},
+        const std::pair<const char*, int> parts[] = {{"MON", local.tm_mon}, {"DAY", local.tm_mday}, {"HOUR", local.tm_hour},
                                                      {"MIN", local.tm_min}};
         for (const auto& [name, v] : parts) {
             std::snprintf(value, sizeof value, "%02d", v);

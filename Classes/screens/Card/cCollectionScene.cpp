@@ -108,7 +108,7 @@ void cCollectionScene::moveScene(int kind) {
             });
             return;
         case 9:
-            if (cMissionManager::sharedClass()->getMissionCount() > 0)
+            if (cMissionManager::sharedClass()->getMissionAllCount() > 0)
                 cMissionManager::sharedClass()->showPopup(-1);
             else
                 cMessageBox::ShowMessageBoxForPopupManager(6, "v61_1006", nullptr);

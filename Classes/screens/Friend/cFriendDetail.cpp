@@ -245,7 +245,8 @@ void cFriendDetail::UpdateCharSlot(bool family) {
     if (CCZqLayer* layer = getControlAsCCZqLayer("<layer>card")) {
         layer->removeAllChildren();
         cCardInfoScene* card = cCardInfoScene::create();
-        if (card && card->InitCardInfo_DefaultChar(&m_detail.charInfo, false, m_detail.CardSocketInfo,
+        if (card && card->InitCardInfo_DefaultChar(cUtil::getEquipCardInfo(&m_detail), false,
+                                                   cUtil::getEquipCardSocketInfo(&m_detail),
                                                    CCZqUILayer::CommandCallback(this, &cFriendDetail::OnCommand),
                                                    false)) {
             card->SetActivePrivateSetCharacter(&scratch);
@@ -260,19 +261,19 @@ void cFriendDetail::UpdateCharSlot(bool family) {
         layer->removeAllChildren();
         cLuckyItemInfoScene* slot = cLuckyItemInfoScene::node();
         if (!slot) continue;
-        const OWNED_SKILL_INFO& owned = m_detail.skillSlotinfo[n - 1];
+        const int skill = cUtil::getEquipSkillItemUID(&m_detail, n - 1);
         const CCZqUILayer::CommandCallback handler(this, &cFriendDetail::OnCommand);
-        if (owned.SkillUID <= 0) {
+        if (skill <= 0) {
             slot->InitLuckyItemInfo(-1, handler, 0);
         } else {
-            slot->InitLuckyItemInfo(owned.SkillUID, handler, 0);
-            slot->SetEnhanceMode(true, owned.enchantNum);
+            slot->InitLuckyItemInfo(skill, handler, 0);
+            slot->SetEnhanceMode(true, cUtil::getEquipSkillItemEnchantNum(&m_detail, n - 1));
             slot->SetActivePrivateSetLuckyItem(&scratch);
             if (engine::Node* button = slot->getSlotButton()) button->setTag(n);
         }
         layer->addChild(slot);
         slot->UpdateSize(layer->getContentSize(), false);
-        const bool open = inventory && inventory->CheckSkillSlotEnable(n - 1, m_detail.charInfo.gradeType);
+        const bool open = inventory && inventory->CheckSkillSlotEnable(n - 1, cUtil::getEquipCardItemGradeType(&m_detail));
         slot->SetLock(open ? -1 : n);
     }
 }
@@ -404,8 +405,8 @@ void cFriendDetail::OnCommand(engine::Node* node, void* data) {
         if (!card) return;
         const bool own = !m_friend && m_type != FRIEND_DETAIL_ALL_RANK && m_type != FRIEND_DETAIL_FAMILY;
         cPlayer* me = g->GetMyPlayerInfoInLobby();
-        if (own && me) card->InitCardInfoPopup(&me->GetUserInfo()->stCharInfo, nullptr);
-        else card->InitCardInfoPopup(&m_detail.charInfo, m_detail.CardSocketInfo);
+        if (own && me) card->InitCardInfoPopup(cUtil::getEquipCardInfo(me), nullptr);
+        else card->InitCardInfoPopup(cUtil::getEquipCardInfo(&m_detail), cUtil::getEquipCardSocketInfo(&m_detail));
         popups->instantPopupCurSceneAddChild(card, tagPOPMGR_instant_cCardInfoPopup_FriendDetail, true);
     } else if (nameIs(name, "<btn>weekly") || nameIs(name, "<btn>total") || nameIs(name, "<btn>champion")) {
         m_tab = nameIs(name, "<btn>weekly") ? 0 : nameIs(name, "<btn>total") ? 1 : 2;
@@ -428,13 +429,14 @@ void cFriendDetail::OnCommand(engine::Node* node, void* data) {
         auto* button = dynamic_cast<CCZqMenuItemSprite*>(node);
         const int slot = button ? button->getTag() - 1 : -1;
         if (slot < 0 || slot > 3) return;
-        const int skill = m_detail.skillSlotinfo[slot].SkillUID;
-        cLuckyItemToolTipPopup* tip = cLuckyItemToolTipPopup::node();
+        const OWNED_SKILL_INFO* owned = cUtil::getEquipSkillItemInfo(&m_detail, slot);
+        cLuckyItemToolTipPopup* tip = owned ? cLuckyItemToolTipPopup::node() : nullptr;
         if (!tip) return;
         SkillManager* skills = cGlobal::sharedClass()->getSkillManager();
-        if (!tip->InitLuckyItemToolTipPopup(slot, skills ? skills->GetSkillUIDInfo(skill) : nullptr, m_detail.skillSlotinfo[slot],
-                                            m_detail.skillSlotinfo[slot].enchantNum, 0, &m_detail.charInfo,
-                                            m_detail.CardSocketInfo))
+        const int skill = cUtil::getEquipSkillItemUID(&m_detail, slot);
+        if (!tip->InitLuckyItemToolTipPopup(slot, skills ? skills->GetSkillUIDInfo(skill) : nullptr, *owned,
+                                            cUtil::getEquipSkillItemEnchantNum(&m_detail, slot), 0,
+                                            cUtil::getEquipCardInfo(&m_detail), cUtil::getEquipCardSocketInfo(&m_detail)))
             return;
         if (CCZqLayer* holder = getControlAsCCZqLayer("<layer>iteminfo")) holder->addChild(tip, kItemInfoZ);
     } else if (nameIs(name, "<btn>Policy1")) {

@@ -349,7 +349,7 @@ void cLobbyScene::showGiftInfoPopup() {
     cPopUpManager* p = popups();
     if (p->getSceneOrderPopupCount(SCENE_LOBBY) >= 1) return;
     if (p->getIsInstantPopupByTag(tagPOPMGR_instant_cGiftInfoPopup)) return;
-    if (p->getInstantPopupCount() > 0) return;
+    if (p->checkOtherInstantPopup(tagPOPMGR_instant_cGiftInfoPopup)) return;
     const QueSpPopupData entry = PopSpData();
     if (entry.type < 1 || entry.type > 16 || entry.value < 1) return;
     if (cGiftInfoPopup* popup = cGiftInfoPopup::node()) {

@@ -68,12 +68,16 @@ void cDiceLayer::UpdateInventoryDice(int tab, bool) {
     std::vector<const _ITEM_INFO*> rows;
     GetDiceInfoList(rows);
     const bool guide = g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer();
-    std::stable_sort(rows.begin(), rows.end(), [guide](const _ITEM_INFO* a, const _ITEM_INFO* b) {
-        const bool firstA = guide ? a->itemInfoUID == kTutorialDice : cUtil::checkNewDice(a->itemInfoUID);
-        const bool firstB = guide ? b->itemInfoUID == kTutorialDice : cUtil::checkNewDice(b->itemInfoUID);
-        if (firstA != firstB) return firstA;
-        return a->displayOrder < b->displayOrder;
-    });
+    if (guide) {
+        std::stable_sort(rows.begin(), rows.end(), &cTutorialManager::SortTutorialDiceList);
+    } else {
+        std::stable_sort(rows.begin(), rows.end(), [](const _ITEM_INFO* a, const _ITEM_INFO* b) {
+            const bool newA = cUtil::checkNewDice(a->itemInfoUID);
+            const bool newB = cUtil::checkNewDice(b->itemInfoUID);
+            if (newA != newB) return newA;
+            return a->displayOrder < b->displayOrder;
+        });
+    }
     m_listed.clear();
     for (const _ITEM_INFO* row : rows)
         if (CheckShowDice(row, m_listView)) m_listed.push_back(row->itemInfoUID);

@@ -36,7 +36,6 @@
 #include "screens/Common/cMessageBox.h"
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
-#include "model/cOption.h"
 #include "model/cTutorialManager.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
@@ -540,10 +539,9 @@ void cRoomScene::ReceiveOutRoom() {
         if (g->getAiPlayFlag()) {
             g->setAiPlayFlag(false);
             next = SCENE_AIMATCH;
-            cOption* option = g->getOption();
-            if (option && option->getStartTutorialState() == 2) {
+            if (cUtil::IsTutorialState(2)) {
                 cNet::sharedClass()->SendCS_SCRIPT_TUTORIAL(SINGLE_TUTORIAL_INDEX, true);
-                option->setStartTutorialState(3);
+                cUtil::SetTutorialState(3);
                 next = SCENE_LOBBY;
             }
         }

@@ -1,12 +1,13 @@
 // The hook scripts call the utility operations on the nodes they are handed: a sprite played
 // into a parent, fitted to a node, its time left; a control hidden; the range test and the draw;
-// the feature switches by key.
+// the feature switches by key; the level of an owned card.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "Classes/Util/UtilRulesFixture.h"
 #include "screens/Script/CCLuaValue.h"
 #include "screens/Script/CLua.h"
 #include "support/TempDir.h"
@@ -81,6 +82,32 @@ TEST_F(ScriptUtilBindingTest, AHooksRangeTestDrawAndAbsentNodesGiveNeutralAnswer
     EXPECT_EQ(hook("cUtil:setControlVisible(nil, '<btn>ok', false)\ncUtil:addLoadingBI(nil)\nreturn true", nullptr,
                    nullptr),
               1);
+}
+
+// A script reads an owned card's level by its unique id; an unknown card is level 0.
+class ScriptCardLevelBinding : public rulestest::RulesTest {
+protected:
+    void TearDown() override {
+        CLua::release();
+        rulestest::RulesTest::TearDown();
+    }
+    double levelOf(long long ownedUID) {
+        const std::string code = "function cardLevel(uid) return cUtil:GetCharacterCardEnchantNum(uid) end";
+        if (CLua::sharedClass()->executeString(code.c_str()) != 0) return -1;
+        CCLuaValue out;
+        if (CLua::sharedClass()->executeFunction("cardLevel", {CCLuaValue::doubleValue(double(ownedUID))}, out) != 1)
+            return -1;
+        return out.asDouble();
+    }
+    engine::ScopedLogCapture quiet;
+};
+
+TEST_F(ScriptCardLevelBinding, AScriptReadsTheLevelOfAnOwnedCard) {
+    putItems({rulestest::item(20001, 2, 7)});
+    putCards({rulestest::cardRow(7, 3)}, {0, 100, 250});
+    addCard(5000000001LL, 20001, 2, 120, 3);  // beyond 32 bits: the id reaches the game whole
+    EXPECT_EQ(levelOf(5000000001LL), 2.0);
+    EXPECT_EQ(levelOf(99), 0.0);
 }
 
 }  // namespace

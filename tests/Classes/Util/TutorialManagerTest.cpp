@@ -13,6 +13,7 @@
 #include "model/Account/PlayerRecords.h"
 #include "model/Account/cInventory.h"
 #include "model/Account/cJewelManager.h"
+#include "model/Data/ItemRecords.h"
 #include "model/Data/RondelItemManager.h"
 #include "model/Data/SkillManager.h"
 #include "screens/Common/cMessageBox.h"
@@ -344,13 +345,26 @@ TEST_F(TutorialManagerTest, SmallRulesOfTheManager) {
     EXPECT_EQ(mgr->getCurrentTutorial(), -1);
     EXPECT_EQ(mgr->getTutorialGamePlay(), -1);
     EXPECT_TRUE(mgr->isAllClearMytutorialGroup());  // the cheat is off again
-    cRondelItem dice;
-    dice.GetHaveItem()->ItemInfoUID = cTutorialManager::kTutorialDiceId;
-    cRondelItem other;
-    other.GetHaveItem()->ItemInfoUID = 3001;
-    EXPECT_TRUE(cTutorialManager::SortTutorialDiceList(&dice, &other));
-    EXPECT_FALSE(cTutorialManager::SortTutorialDiceList(&other, &dice));
-    EXPECT_TRUE(cTutorialManager::SortTutorialDiceList(nullptr, &other));
+}
+
+// The dice guide's order is strict (never true both ways), so a standard sort may use it.
+TEST(TutorialDiceOrder, AMissingRowThenTheTutorialDiceThenDisplayOrderLead) {
+    _ITEM_INFO tutorial{}, early{}, late{};
+    tutorial.itemInfoUID = cTutorialManager::kTutorialDiceId;
+    tutorial.displayOrder = 9;
+    early.itemInfoUID = 3001;
+    early.displayOrder = 1;
+    late.itemInfoUID = 3002;
+    late.displayOrder = 4;
+    const struct {
+        const _ITEM_INFO *a, *b;
+        bool before;
+    } cases[] = {{&tutorial, &early, true}, {&early, &tutorial, false}, {&early, &late, true}, {&late, &early, false},
+                 {&tutorial, &tutorial, false}, {&early, &early, false}, {nullptr, &early, true},
+                 {&early, nullptr, false}, {nullptr, nullptr, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(cTutorialManager::SortTutorialDiceList(c.a, c.b), c.before)
+            << (c.a ? c.a->itemInfoUID : -1) << " before " << (c.b ? c.b->itemInfoUID : -1);
 }
 
 }  // namespace

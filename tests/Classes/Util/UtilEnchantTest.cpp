@@ -133,29 +133,18 @@ TEST_F(UtilEnchant, SelectKindsOfPickedCards) {
     EXPECT_EQ(inv->getSelectOptionFlag(4), 1);
 }
 
-TEST_F(UtilEnchant, PrivateGroupChoiceAndDummyUID) {
+TEST_F(UtilEnchant, TheScriptDummyUIDStaysAboveTheOwnedItems) {
     EXPECT_EQ(cUtil::getScriptDummyItemUID(true), std::numeric_limits<int64_t>::max() - 100);
     EXPECT_EQ(cUtil::getScriptDummyItemUID(false), std::numeric_limits<int64_t>::max() - 100);
     _SKILL_UID_INFO a = rulestest::skill(601, 1, 1, 1, 5);
-    a.itemGrade = 4;
-    a.privateGroupID = 9;
     _SKILL_UID_INFO b = a;
     b.skillUID = 602;
     _SKILL_UID_INFO low = a;
     low.skillUID = 603;
-    low.itemGrade = 3;
     putSkills({a, b, low});
     addLucky(1000, 601, 3);
     addLucky(1001, 603, 9);
     addLucky(1002, 602, 3);
-    EXPECT_EQ(cUtil::getHighestGradeOwnedSkillUIDByPrivateGroupID_Deck(0, 1, 9), -1);  // no such deck
-    addDeck(0, 1, true, 0);
-    EXPECT_EQ(cUtil::getHighestGradeOwnedSkillUIDByPrivateGroupID_Deck(0, 1, 9), 1002);  // the later of a tie
-    EXPECT_EQ(cUtil::getHighestGradeOwnedSkillUIDByPrivateGroupID_Deck(0, 1, 8), -1);
-    // In a dual deck the other half's items of the group stay out.
-    addDeck(1, 21, false, 0);
-    addDeck(1, 22, false, 0, {1002});
-    EXPECT_EQ(cUtil::getHighestGradeOwnedSkillUIDByPrivateGroupID_Deck(1, 21, 9), 1000);
     EXPECT_EQ(cUtil::getScriptDummyItemUID(true), std::numeric_limits<int64_t>::max() - 1002);
 }
 

@@ -50,11 +50,9 @@ TEST_F(UtilEquip, OwnPlayerAccessorsAndMissingRecords) {
 TEST_F(UtilEquip, FriendDetailAndResultLineReadTheirOwnRecords) {
     _FRIEND_DETAIL_INFO detail = datatest::zeroed<_FRIEND_DETAIL_INFO>();
     detail.charInfo.gradeType = 4;
-    detail.charInfo.EnchantExp = 120;
     detail.skillSlotinfo[2].SkillUID = 44;
     detail.CardSocketInfo[1].JewelID = 3;
     EXPECT_EQ(cUtil::getEquipCardItemGradeType(&detail), 4);
-    EXPECT_EQ(cUtil::getEquipCardEnchantExp(&detail), 120);
     EXPECT_EQ(cUtil::getEquipSkillItemUID(&detail, 2), 44);
     const int jewel = cUtil::getEquipCardSocketInfo(&detail)[1].JewelID;
     EXPECT_EQ(jewel, 3);

@@ -159,19 +159,14 @@ TEST_F(UtilUiIconTest, TheFlipFoldsTheFrontAwayAndHoldsItHoldPlusHalfASecond) {
     back->release();
 }
 
-TEST_F(UtilUiIconTest, ChildrenByTagAreFoundInOrderAndAllRemoved) {
+TEST_F(UtilUiIconTest, EveryChildWithTheTagIsRemoved) {
     engine::Node* parent = engine::Node::create();
-    std::vector<engine::Node*> tagged;
-    for (int i = 0; i < 5; ++i) {
-        engine::Node* child = engine::Node::create();
-        parent->addChild(child, 0, i % 2 == 0 ? 7 : 8);
-        if (i % 2 == 0) tagged.push_back(child);
-    }
-    EXPECT_EQ(cUtil::getChildAllByTag(parent, 7), tagged);
-    EXPECT_TRUE(cUtil::getChildAllByTag(nullptr, 7).empty());
+    for (int i = 0; i < 5; ++i) parent->addChild(engine::Node::create(), 0, i % 2 == 0 ? 7 : 8);
     cUtil::removeChildByTagEX(parent, 7, true);
     EXPECT_EQ(parent->getChildrenCount(), 2u);
-    EXPECT_TRUE(cUtil::getChildAllByTag(parent, 7).empty());
+    EXPECT_EQ(parent->getChildByTag(7), nullptr);
+    EXPECT_NE(parent->getChildByTag(8), nullptr);
+    cUtil::removeChildByTagEX(nullptr, 7, true);  // nothing to do
 }
 
 TEST_F(UtilUiIconTest, StoreGoodsFallBackByTheNamesKind) {
@@ -207,7 +202,7 @@ TEST_F(UtilUiIconTest, TheFreshDrawCoversTheWholeRange) {
     EXPECT_FALSE(cUtil::Between(1, 1, 3, false));
 }
 
-TEST_F(UtilUiIconTest, TheLoadingPictureTakesTheFirstQualifyingEntryAndTheNamesTheLast) {
+TEST_F(UtilUiIconTest, TheLoadingPictureTakesTheFirstQualifyingEntry) {
     auto entry = [](const char* file, const char* scene, int rate) {
         LoadingImageInfo e;
         std::memset(&e, 0, sizeof(e));
@@ -220,14 +215,8 @@ TEST_F(UtilUiIconTest, TheLoadingPictureTakesTheFirstQualifyingEntryAndTheNamesT
     gDataFileMan->setLoadingImageInfoList({entry("Store_Dice.zqspr", "Dice_Red", 0), entry("Store_Goods.zqspr", "Box_A", 100),
                                            entry("", "Coin_1", 100), entry("Store_Dice.zqspr", "Dice_Basic", 100)});
     EXPECT_EQ(sceneOf(cUtil::getLoadingImage("spr/Store_Goods.zqspr", "Coin_2")), "Box_A");
-    ZqString file, scene;
-    cUtil::getLoadingImage(&file, &scene);
-    EXPECT_STREQ(file.c_str(), "spr/Store_Dice.zqspr");
-    EXPECT_STREQ(scene.c_str(), "Dice_Basic");
     gDataFileMan->setLoadingImageInfoList({});
     EXPECT_EQ(sceneOf(cUtil::getLoadingImage("spr/Store_Goods.zqspr", "Coin_2")), "Coin_2");
-    cUtil::getLoadingImage(&file, &scene);
-    EXPECT_STREQ(scene.c_str(), "InGameLoading");
 }
 
 TEST_F(UtilUiIconTest, CurrencyPilesFollowTheAmountTables) {

@@ -44,7 +44,8 @@ bool cGameRewardSelect::initRewardSelect(cResult* result) {
         }
     }
     // The last two digits, tens first; leading zeros stay hidden.
-    const int digits[2] = {(streak / 10) % 10, streak % 10};
+    int32_t digits[2] = {0, 0};
+    cUtil::divideDigitNumber(streak, digits, 2, false);
     bool started = false;
     for (int i = 0; i < 2; ++i) {
         char name[24];

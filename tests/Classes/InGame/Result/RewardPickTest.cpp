@@ -52,7 +52,8 @@ TEST_F(RewardPick, StreakDigits) {
         int streak;
         bool tens, units;
     };
-    for (const Case& c : {Case{7, false, true}, Case{12, true, true}, Case{0, false, false}, Case{105, false, true}}) {
+    for (const Case& c : {Case{7, false, true}, Case{12, true, true}, Case{0, false, false}, Case{105, false, true},
+                         Case{-13, false, false}}) {  // a negative streak from the server shows no digit
         SCOPED_TRACE(c.streak);
         me->GetUserInfo()->winConsecutive = c.streak;
         GAMEOVERRESULT copy = record;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,8 @@ protected:
             {{"s9378", "Nothing here yet"}, {"s9472", "Collect ##CollectReward##"}, {"pt", "##CURRENTCOUNT## of ##GOALCOUNT##"},
              {"pn", "Play name"}, {"gt", "Get a ##Grade## card"}, {"gn", "Get name"}, {"cond", "a ##Grade## card"},
              {"tr3856", "any"}, {"tr3720", "C"}, {"tr3721", "B"}, {"tr3860", " / "}, {"tr3858", "all of [##Itemlist##]"},
-             {"tr3859", "one of [##Itemlist##]"}, {"v59_1384", "Reward sent, told to all"}, {"v59_1294", "Reward sent"}});
+             {"tr3859", "one of [##Itemlist##]"}, {"v59_1384", "Reward sent, told to all"}, {"v59_1294", "Reward sent"},
+             {"gs3168", "##STARTYEAR##-##STARTMON##-##STARTDAY## ##STARTHOUR##:##STARTMIN## to ##ENDYEAR##-##ENDMON##"}});
         Spr bg;
         bg.scene("mark");
         bg.multi("card_bg2", {Spr::bound(800, 480), Spr::sc("<btn>lobbyBack"), Spr::sc("<btn>lobbyExit"), Spr::sc("<btn>card_guide"),
@@ -300,6 +302,18 @@ TEST_F(CollectionScreen, EventTabsListUnfinishedEventsFirstAndDrawTheirRows) {
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(text(rows[1], "<_text>title"), "1 of 3");
     EXPECT_EQ(text(rows[1], "<text>name1"), "Play name");
+    // The period is told in local time with the year in full and the month from 1.
+    auto local = [](int64_t when) {
+        const std::time_t t = static_cast<std::time_t>(when);
+        std::tm out{};
+        localtime_r(&t, &out);
+        return out;
+    };
+    const std::tm from = local(open.START_DATETIME), to = local(open.END_DATETIME);
+    char period[64];
+    std::snprintf(period, sizeof period, "%04d-%02d-%02d %02d:%02d to %04d-%02d", from.tm_year + 1900, from.tm_mon + 1,
+                  from.tm_mday, from.tm_hour, from.tm_min, to.tm_year + 1900, to.tm_mon + 1);
+    EXPECT_EQ(text(rows[1], "<_text>day"), period);
     EXPECT_EQ(text(rows[3], "<_text>title"), "3 of 3");
     CCZqUILayer* gift = nullptr;
     for (engine::Node* child : rows[3]->getControl("<layer>gift1")->getChildren()) gift = dynamic_cast<CCZqUILayer*>(child);

@@ -13,6 +13,7 @@
 #include <lua.h>
 #include "ui/CCZqScrollLayerEx.h"
 #include "screens/Script/CScriptMgr.h"
+#include "screens/Script/cScriptSystem.h"
 #include "support/HeldRef.h"
 #include "support/GuideLua.h"
 #include "screens/LuckyItem/cDiceItemLayer.h"
@@ -731,6 +732,29 @@ TEST_F(DiceGuide, TheTappedDiceIsFoundAndSelectedTheListLocksAndNarrowsToOwnedDi
     EXPECT_EQ(indexOf(kOnSale), -1) << "owned dice only";
     lua.run("Vk.DICE_TUTORIAL_UPDATE_DICE_LIST(1)");
     EXPECT_GE(indexOf(kOnSale), 0);
+}
+
+// While the out-game guide runs, its dice leads the list whatever its display order.
+TEST_F(DiceGuide, TheGuideListsTheTutorialDiceFirstThenByDisplayOrder) {
+    const std::pair<int, int> records[] = {{401, 2}, {cDiceScene::kTutorialDice, 5}, {402, 1}, {403, -1}};
+    std::vector<_ITEM_INFO> rows;
+    int64_t owned = 9100;
+    for (const auto& [id, order] : records) {
+        _ITEM_INFO row = itemRow(id, 3);
+        row.displayOrder = order;
+        rows.push_back(row);
+    }
+    putItems(rows);
+    for (const auto& [id, order] : records) addDice(++owned, id, 0);
+    CScriptMgr::sharedClass();  // the manager brings the script system
+    ASSERT_NE(g_pScriptSystem, nullptr);
+    g_pScriptSystem->setOutGameLayer(true);
+    testsupport::AtScopeEnd off([] { g_pScriptSystem->setOutGameLayer(false); });
+    layer()->UpdateInventoryDice(0, false);
+    EXPECT_EQ(layer()->getListedDice(), (std::vector<int>{cDiceScene::kTutorialDice, 403, 402, 401}));
+    g_pScriptSystem->setOutGameLayer(false);
+    layer()->UpdateInventoryDice(0, false);
+    EXPECT_EQ(layer()->getListedDice().front(), 403) << "outside the guide the display order leads";
 }
 
 TEST_F(DiceGuide, TheEquippedDiceGainsALevelAndTheTutorialDiceIsEquippedByItsId) {

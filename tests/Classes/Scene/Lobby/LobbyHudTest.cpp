@@ -585,7 +585,16 @@ TEST_F(LobbyHudTest, SocialPointRewardsAreQueuedByTypeAndAnnouncedOneAtATime) {
 
     cPopUpManager* popups = cPopUpManager::sharedClass();
     popups->removeAllOrderPopup();
+    // Another instant popup holds the notice back; the rolling server notice does not.
+    // (Any popup serves as the other one: only its tag counts.)
+    popups->instantPopupCurSceneAddChild(cGiftInfoPopup::node(), tagPOPMGR_HiddenShop, false);
     lobby->showGiftInfoPopup();
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cGiftInfoPopup), nullptr);
+    EXPECT_EQ(lobby->getSpPopupQueue().size(), 3u);
+    popups->removeInstantPopupByTag(tagPOPMGR_HiddenShop);
+    popups->instantPopupCurSceneAddChild(cGiftInfoPopup::node(), tagSCENE_Server_Rolling_Event_Notice, false);
+    lobby->showGiftInfoPopup();
+    popups->removeInstantPopupByTag(tagSCENE_Server_Rolling_Event_Notice);
     auto* first = dynamic_cast<cGiftInfoPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cGiftInfoPopup));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getWay(), 7);

@@ -80,7 +80,7 @@ TEST_F(MissionManagerTest, OnlyMissionBandsAreKeptAndAKnownCodeIsNotReplaced) {
     insert(event(100000003, 1));  // code 1 outside a bingo: accepted, not stored
     EXPECT_EQ(m->find(100000003), nullptr);
     insert(event(800000001, 5));  // family: accepted, arrives as play records
-    EXPECT_EQ(m->getMissionCount(), 1);
+    EXPECT_EQ(m->getMissionAllCount(), 1);
     EXPECT_FALSE(m->checkErase(800000001));
     EXPECT_FALSE(m->checkErase(42));
     // Outside its window a mission starts in state 0 and leaves at the next update.
@@ -160,7 +160,7 @@ TEST_F(MissionManagerTest, TheAttendanceKindFiltersTargetedMissionsAndTheActiveL
         report(progress(seq, code, 1));
     m->update();
     m->setUserAttendKind(-1);  // changes nothing
-    EXPECT_EQ(m->getMissionCount(), 6);
+    EXPECT_EQ(m->getMissionAllCount(), 6);
     m->setUserAttendKind(2);
     EXPECT_NE(m->find(100000001), nullptr);
     EXPECT_EQ(m->find(100000002), nullptr);  // 0 is another kind for these maps
@@ -356,7 +356,7 @@ TEST_F(MissionManagerTest, AResetEmptiesTheMissionsAndTheBannerStateButKeepsItsQ
     m->addSlideState(cMissionManager::SLIDE_OUT);
     m->Init(0);
     EXPECT_EQ(m->getUserAttendKind(), -1);
-    EXPECT_EQ(m->getMissionCount(), 0);
+    EXPECT_EQ(m->getMissionAllCount(), 0);
     EXPECT_TRUE(m->getActiviteMission().empty());
     EXPECT_TRUE(m->familyDisplay().empty());
     EXPECT_EQ(m->getSlideAction(), cMissionManager::ACTION_IDLE);
