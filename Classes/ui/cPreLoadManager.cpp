@@ -1,6 +1,9 @@
 #include "cPreLoadManager.h"
 
 #include <cstdio>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "CCZqSprite.h"
 #include "cToolkitHost.h"
@@ -156,13 +159,45 @@ ZqString cPreLoadManager::getFileNameByMap(const char* path) {
     return getFileNameByMapKind(path, kind);
 }
 
+namespace {
+
+// The map versions of content files found so far, by map kind, package-only lookup and path:
+// a turn of a match asks for the same files again, and most have no map version, which the
+// file lookups do not keep. Kept while the content folders and lookups stand.
+struct MapFileCache {
+    std::mutex lock;
+    uint64_t generation = 0;
+    std::map<std::tuple<int, bool, std::string>, std::string> files;
+};
+
+MapFileCache& mapFiles() {
+    static MapFileCache cache;
+    return cache;
+}
+
+}  // namespace
+
 ZqString cPreLoadManager::getFileNameByMapKind(const char* path, int kind) {
     if (!path || kind < 0 || kind >= kMapKindCount) return ZqString(path);
+    MapFileCache& cache = mapFiles();
+    const uint64_t generation = ZqFileUtils::LookupGeneration();
+    auto key = std::make_tuple(kind, ZqFileUtils::sm_findOnlyPackage.load(), std::string(path));
+    {
+        std::lock_guard<std::mutex> hold(cache.lock);
+        if (cache.generation != generation) {
+            cache.files.clear();
+            cache.generation = generation;
+        }
+        auto it = cache.files.find(key);
+        if (it != cache.files.end()) return ZqString(it->second);
+    }
     char folder[16];
     std::snprintf(folder, sizeof folder, "m%d/", kind == 3 ? 0 : kind);
     std::string variant = ZqFileUtils::ExtractFolder(path) + folder + ZqFileUtils::ExtractFileName(path);
-    if (ZqFileUtils::FindFileBySearchPath(variant.c_str(), true) == variant) return ZqString(path);
-    return ZqString(variant);
+    const std::string file = ZqFileUtils::FindFileBySearchPath(variant.c_str(), true) == variant ? std::string(path) : variant;
+    std::lock_guard<std::mutex> hold(cache.lock);
+    if (cache.generation == generation) cache.files.emplace(std::move(key), file);
+    return ZqString(file);
 }
 
 ZqString cPreLoadManager::getFileNameByPreLoad(const char* key) {

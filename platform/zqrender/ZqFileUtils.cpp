@@ -23,6 +23,20 @@ namespace fs = std::filesystem;
 
 std::atomic<bool> ZqFileUtils::sm_findOnlyPackage{false};
 
+namespace {
+
+std::atomic<uint64_t> s_lookupGeneration{0};
+
+// Under the state's lock: the cached lookups no longer hold.
+void forgetLookups() {
+    zqfile::state().cache.clear();
+    ++s_lookupGeneration;
+}
+
+}  // namespace
+
+uint64_t ZqFileUtils::LookupGeneration() { return s_lookupGeneration; }
+
 namespace zqfile {
 
 State& state() {
@@ -167,7 +181,7 @@ bool validLocaleCode(const std::string& code) {
 void ZqFileUtils::SetResourcePath(const char* path) {
     std::lock_guard<std::shared_mutex> lock(state().mutex);
     state().resource = zqfile::asFolder(path);
-    state().cache.clear();
+    forgetLookups();
 }
 std::string ZqFileUtils::GetResourcePath() {
     std::lock_guard<std::shared_mutex> lock(state().mutex);
@@ -232,7 +246,7 @@ bool ZqFileUtils::UpdateCDNDataPath(const char* localeFileName) {
 void ZqFileUtils::SetDownloadedCachePath(const char* path) {
     std::lock_guard<std::shared_mutex> lock(state().mutex);
     state().downloadedCache = zqfile::asFolder(path);
-    state().cache.clear();
+    forgetLookups();
 }
 std::string ZqFileUtils::GetDownloadedCachePath() {
     std::lock_guard<std::shared_mutex> lock(state().mutex);
@@ -265,16 +279,16 @@ void ZqFileUtils::AddSearchPath(const char* folder) {
     if (f.empty()) return;
     std::lock_guard<std::shared_mutex> lock(state().mutex);
     state().searchFolders.push_back(f);
-    state().cache.clear();
+    forgetLookups();
 }
 void ZqFileUtils::RemoveAllSearchPaths() {
     std::lock_guard<std::shared_mutex> lock(state().mutex);
     state().searchFolders.clear();
-    state().cache.clear();
+    forgetLookups();
 }
 void ZqFileUtils::ClearSearchPath() {
     std::lock_guard<std::shared_mutex> lock(state().mutex);
-    state().cache.clear();
+    forgetLookups();
 }
 
 std::string ZqFileUtils::FindFileBySearchPath(const char* path, bool keepNameWhenAbsent) {
@@ -391,6 +405,7 @@ void ZqFileUtils::Reset() {
     {
         std::lock_guard<std::shared_mutex> lock(state().mutex);
         state() = zqfile::State{};
+        ++s_lookupGeneration;
     }
     sm_findOnlyPackage = false;
 }

@@ -53,6 +53,10 @@ public:
     static void RemoveAllSearchPaths();
     // Forgets the cached lookups.
     static void ClearSearchPath();
+    // A count that moves on whenever the lookups may find other files: a folder set or added,
+    // the search folders removed, the cached lookups forgotten. Callers that keep lookups of
+    // their own (misses too) keep them while it stands.
+    static uint64_t LookupGeneration();
     // The full path of a content file. When it is absent: the path itself when keepNameWhenAbsent,
     // else an empty text.
     static std::string FindFileBySearchPath(const char* path, bool keepNameWhenAbsent);

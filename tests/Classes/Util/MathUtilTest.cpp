@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <random>
 #include <set>
 
@@ -67,6 +68,36 @@ TEST(RandomValues, MersenneTwisterDraws) {
             << "the full range adds the raw value";
     }
     EXPECT_GE(RANDOM_VALUE::generate(5), 0);
+}
+
+// The draws make a fresh engine each; its outputs must be the standard engine's, past the
+// point where the lazily made seed words give way to a full engine, for seeds that reach the
+// top bit and the last seed word.
+TEST(RandomValues, FreshMersenneMatchesTheStandardEngine) {
+    for (uint64_t seed : std::initializer_list<uint64_t>{0, 1, 5489, 424242, 0x8000000000000000ULL, UINT64_MAX}) {
+        std::mt19937_64 reference(seed);
+        FreshMersenne64 fresh(seed);
+        for (int k = 0; k < 700; ++k) ASSERT_EQ(fresh(), reference()) << "seed " << seed << ", output " << k;
+    }
+}
+
+// A range of 2^63 + 1 values draws again about every second output, so many seeds take several
+// outputs of their engine.
+TEST(RandomValues, RedrawsFollowTheStandardEngine) {
+    const uint64_t n = (1ULL << 63) + 1, scaling = UINT64_MAX / n;
+    int redrawn = 0;
+    for (long long seed = 0; seed < 200; ++seed) {
+        std::mt19937_64 mt(static_cast<uint64_t>(seed));
+        uint64_t v;
+        int draws = 0;
+        do {
+            v = mt();
+            ++draws;
+        } while (v >= n * scaling);
+        redrawn += draws > 1;
+        EXPECT_EQ(RANDOM_VALUE::generate(-1, LLONG_MAX, seed), static_cast<long long>(v / scaling - 1)) << seed;
+    }
+    EXPECT_GT(redrawn, 50);
 }
 
 // WELL512a written the other common way (Lomont's); both must give the same stream.

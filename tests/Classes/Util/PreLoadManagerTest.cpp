@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -59,6 +60,25 @@ TEST_F(PreLoadTest, MapVariantFolders) {
     EXPECT_STREQ(cPreLoadManager::getFileNameByMap("spr/a.zqspr").c_str(), "spr/a.zqspr");  // no client state
     enterRoom(17);
     EXPECT_STREQ(cPreLoadManager::getFileNameByMap("spr/a.zqspr").c_str(), "spr/m17/a.zqspr");
+}
+
+// A match asks for the same files each turn: the answers, a missing map version among them,
+// are kept until the content lookups change, and then asked of the files again.
+TEST_F(PreLoadTest, MapVersionsAreKeptUntilTheLookupsChange) {
+    EXPECT_STREQ(cPreLoadManager::getFileNameByMapKind("spr/a.zqspr", 5).c_str(), "spr/a.zqspr");
+    EXPECT_STREQ(cPreLoadManager::getFileNameByMapKind("spr/b.zqspr", 5).c_str(), "spr/b.zqspr");
+    // A file that appears without the lookups being told is not seen.
+    std::filesystem::create_directories(root.path() + "/spr/m5");
+    std::ofstream(root.path() + "/spr/m5/a.zqspr", std::ios::binary) << spriteFile();
+    EXPECT_STREQ(cPreLoadManager::getFileNameByMapKind("spr/a.zqspr", 5).c_str(), "spr/a.zqspr");
+    EXPECT_STREQ(cPreLoadManager::getFileNameByMapKind("spr/a.zqspr", 17).c_str(), "spr/m17/a.zqspr");
+    ZqFileUtils::ClearSearchPath();
+    EXPECT_STREQ(cPreLoadManager::getFileNameByMapKind("spr/a.zqspr", 5).c_str(), "spr/m5/a.zqspr");
+    EXPECT_STREQ(cPreLoadManager::getFileNameByMapKind("spr/b.zqspr", 5).c_str(), "spr/b.zqspr");
+    testsupport::TempDir other;
+    ASSERT_TRUE(other.write("spr/m5/b.zqspr", spriteFile()));
+    ZqFileUtils::AddSearchPath(other.path().c_str());
+    EXPECT_STREQ(cPreLoadManager::getFileNameByMapKind("spr/b.zqspr", 5).c_str(), "spr/m5/b.zqspr");
 }
 
 TEST_F(PreLoadTest, LoadsTheVariantOfTheRoomsMapKindAndReloadsForAnotherKind) {
