@@ -141,10 +141,8 @@ TEST_F(NodePickingTest, ABoardSquarePicksInsideItsCornersAndNamesItsIndex) {
     CObjectBlock* block = CObjectBlock::createBlock(1, 7);
     ASSERT_NE(block, nullptr);
     block->setPosition(100, 100);
-    // A diamond: corner 0 bottom, 1 left, 2 top, 3 right.
-    const float xs[4] = {40, 0, 40, 80};
-    const float ys[4] = {0, 20, 40, 20};
-    block->setCollision(xs, ys);
+    // The square's art gives a diamond: corner 0 bottom, 1 left, 2 top, 3 right.
+    ASSERT_TRUE(block->activityFromMultiScene(fixturePath("block_area.zqspr").c_str(), "diamond"));
     CCZqSprite* picture = CCZqSprite::spriteSheetWithFile(nodes().c_str(), 0);
     ASSERT_NE(picture, nullptr);
     block->setBlockSprite(picture);
