@@ -7,6 +7,7 @@
 #include "screens/InGame/CObjectBlock.h"
 #include "screens/InGame/CObjectPlayer.h"
 #include "screens/InGame/CUIHud.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "screens/InGame/NodePickingManager.h"
 #include "NodesFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
@@ -157,7 +158,10 @@ TEST_F(NodePickingTest, ABoardSquarePicksInsideItsCornersAndNamesItsIndex) {
     std::string name = picker()->GetNodeName(block);
     EXPECT_EQ(name.find("CObjectBlock[7] (0x"), 0u) << name;
     EXPECT_EQ(picker()->GetNodeName(CObjectPlayer::create(2)).find("CObjectPlayer[2]"), 0u);
-    EXPECT_EQ(picker()->GetNodeName(CUIHud::create(5, 3)).find("CUIHud[3]"), 0u);
+    CUIHud* hud = CUIHud::creatUIHud();
+    ASSERT_NE(hud, nullptr);
+    hud->doHud(nullptr, cInGameHelper::sharedClass()->GetServPNum_ByPN(3), 3, true);  // seat 3, no layout
+    EXPECT_EQ(picker()->GetNodeName(hud).find("CUIHud[3]"), 0u);
     EXPECT_EQ(picker()->GetNodeName(nullptr), "");
 }
 
