@@ -318,9 +318,6 @@ public:
     // The emblem of a league for a win count: among the league's repeat-win reward rows that hold
     // the count, in table order, the first icon of a row's icon group whose range holds it.
     const LEAGUE_ICON* getLeagueIcon(int type, int leagueId, int winCount) const;
-    // The kind's seed: 6 for the champion league; for the jackpot league the seed of the player's
-    // record of getLeagueID's league, 4 when none or 0.
-    int getSeasonSeedType(int type) const;
 
     // Whether a league room of the kind is created and waits for its match.
     void isCreatedRoom(int type, bool created);

@@ -167,8 +167,6 @@ public:
     // Runs when the recommended items reach their place: with a set link, the tooltip of the
     // card's exclusive lucky item of that set.
     void callBackRecommandLuckyItemUIAction(engine::Node* items);
-    // The shown tooltip (tag 210), or null.
-    CCZqUILayer* getToolTip() const;
 
     // ---- card detail and comparison ----
     // The dictionary record of an entry id, or the first of a character type at a grade.

@@ -146,11 +146,6 @@ void cNameInputPopup::onFieldText(const std::string& typed) {
     setLabel(this, "<text>nick", typed);
 }
 
-void cNameInputPopup::setInputText(const std::string& typed) {
-    if (CCZqTextFieldEx* input = field()) input->setString(typed);
-    onFieldText(typed);
-}
-
 void cNameInputPopup::setInputEnable(bool on) {
     m_inputEnabled = on;
     if (CCZqTextFieldEx* input = field()) input->setTouchEnabled(on);

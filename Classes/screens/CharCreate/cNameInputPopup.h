@@ -50,7 +50,6 @@ public:
     bool isBadChat(const std::string& text);
 
     // The typed name: what the text field holds, mirrored into "<text>nick".
-    void setInputText(const std::string& text);
     const std::string& getInputText() const { return m_name; }
 
     int getKind() const { return m_kind; }

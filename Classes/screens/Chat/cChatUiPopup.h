@@ -190,8 +190,6 @@ public:
     void addLinkLuckyItem(const stChatLinkLuckyItem& link);
     const std::string& getLinkName() const { return m_linkName; }
     const uint8_t* getLinkRecord() const { return m_linkRecord; }
-    // The link waiting in the input, or null.
-    const stChatLinkCharacterCard* getCardLink() const;
     void TextFieldAttachWithIME(engine::TextFieldTTF* field) override;
     void TextFieldDetachWithIME(engine::TextFieldTTF* field) override;
 

@@ -142,10 +142,6 @@ void cChatUiPopup::setInputType(int type) {
     if (!field->getShowKeyboard()) field->onClickTrackMode(true);
 }
 
-const stChatLinkCharacterCard* cChatUiPopup::getCardLink() const {
-    return m_inputType == INPUT_CHARACTERCARD ? reinterpret_cast<const stChatLinkCharacterCard*>(m_linkRecord) : nullptr;
-}
-
 void cChatUiPopup::addLinkCharacterCard(const stChatLinkCharacterCard& link) {
     clearLink();
     std::memcpy(m_linkRecord, &link, sizeof link);

@@ -70,10 +70,6 @@ float controlHeight(CCZqUILayer* layer, const char* name) {
 }
 }  // namespace
 
-CCZqUILayer* cCharacterCardLuckyItemPopup::getToolTip() const {
-    return dynamic_cast<CCZqUILayer*>(getChildByTag(kTagToolTip));
-}
-
 void cCharacterCardLuckyItemPopup::placeToolTip(CCZqUILayer* tip, const engine::Vec2& world) {
     if (engine::Node* old = getChildByTag(kTagToolTip)) old->removeFromParent();
     if (!tip) return;

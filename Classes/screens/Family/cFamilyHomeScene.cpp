@@ -136,12 +136,6 @@ void cFamilyHomeScene::forEachPlayer(const std::function<void(cFamilyPlayer*)>& 
         if (cFamilyPlayer* player = getFamilyPlayerByPlayerIndex(i)) fn(player);
 }
 
-size_t cFamilyHomeScene::getFamilyPlayerCount() {
-    size_t n = 0;
-    forEachPlayer([&n](cFamilyPlayer*) { ++n; });
-    return n;
-}
-
 void cFamilyHomeScene::removeAllPlayers() {
     const int most = homeOption(OPT_FAMILY_MaxMemberCount);
     if (engine::Node* layer = room())

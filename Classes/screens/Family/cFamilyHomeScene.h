@@ -104,7 +104,6 @@ public:
     void exitFamilyPlayer(int64_t userUID);
     // Rebuilds every character from the manager's home list.
     void updateFamilyHomePlayer();
-    size_t getFamilyPlayerCount();
     // A confirmed move of a user's character to (x, y): the record takes the target at once;
     // the character walks (option 35 points a jump) or, at -1, reappears there. The end of the
     // own move and its pause reopen the room's move gate.

@@ -41,9 +41,6 @@ constexpr int kObserverOptionGroup = 2;
 constexpr int kObserverRefreshIndex = 1;
 constexpr float kScrollTopSeconds = 0.075f;
 constexpr int kPictureTag = 1;
-// The item size of a row built without a layout.
-constexpr float kPlainRowWidth = 400.0f;
-constexpr float kPlainRowHeight = 80.0f;
 
 std::string field(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
 
@@ -434,35 +431,6 @@ void cFriendListScene::scrollLayerScrolling(bool isTop, bool) {
     const int64_t now = g->getServerTime();
     if (now >= ready) cNet::sharedClass()->SendCS_FRIEND_OBSERVE_LIST();
     else lobby->showNotPassObserveRefreshTimeNoti(ready - now);
-}
-
-void cFriendListScene::setFriendList(const std::vector<cFriendInfo*>& friends, int kind) {
-    if (kind >= 0) m_kind = kind;
-    for (cFriendInfo* f : friends)
-        if (f) f->retain();
-    clearFriends();
-    for (cFriendInfo* f : friends)
-        if (f) m_friends.push_back(f);
-    if (!m_scroll) {
-        CCZqScrollLayer* own = CCZqScrollLayer::createScrollLayer(0, engine::Rect(0, 0, 400, 400), this, 0);
-        if (!own) return;
-        setFriendScrollLayer(own);
-        addChild(own);
-    }
-    m_scroll->removeAllItems();
-    for (int i = 0; i < getFriendListCount(); ++i) {
-        CCZqLayer* holder = CCZqLayer::node();
-        cFriendInfoScene* row = cFriendInfoScene::node();
-        if (!holder || !row) continue;
-        if (!row->InitFriendInfo(m_kind, m_friends[static_cast<size_t>(i)], false)) {
-            row->setFriendListType(m_kind);
-            row->setFriendInfo(m_friends[static_cast<size_t>(i)]);
-        }
-        const engine::Size size = row->getContentSize();
-        holder->setContentSize(size.width > 0 && size.height > 0 ? size : engine::Size(kPlainRowWidth, kPlainRowHeight));
-        holder->addChild(row, 0, cFriendInfoScene::tagFriendInfoList);
-        m_scroll->addItemWithTag(holder, kFirstRowTag + i);
-    }
 }
 
 cFriendInfoScene* cFriendListScene::getRow(int index) const {

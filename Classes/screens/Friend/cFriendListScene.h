@@ -65,9 +65,6 @@ public:
     // The not-playing kind's keys by name, namesakes as "name_n", in display order.
     const std::vector<std::string>& getInviteKeys() const { return m_inviteKeys; }
 
-    // Builds a scroll layer of its own (when it has none) with a built row per friend at once,
-    // of the given kind (-1 keeps the list's kind).
-    void setFriendList(const std::vector<cFriendInfo*>& friends, int kind = -1);
     // The built row of entry index (null until its item has shown).
     cFriendInfoScene* getRow(int index) const;
     engine::Node* FindFriendInfoScene(const std::string& key) const;
@@ -103,7 +100,7 @@ private:
     void addPlaceholders(const engine::Size& size, bool eventBar);
     void loadPicture(cFriendInfoScene* row, cFriendInfo* f);
 
-    CCZqScrollLayer* m_scroll = nullptr;  // retained: the owner's control, or a child made by setFriendList
+    CCZqScrollLayer* m_scroll = nullptr;  // retained: the owner's control
     int m_kind = 0;
     engine::Node* m_scrollTop = nullptr;  // an item of the scroll layer
     std::vector<cFriendInfo*> m_friends;

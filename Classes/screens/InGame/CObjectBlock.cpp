@@ -116,13 +116,6 @@ void CObjectBlock::setBlockSprite(CCZqSprite* sprite) {
     if (!sprite->getParent()) addChild(sprite);
 }
 
-void CObjectBlock::setCollision(const float x[kCorners], const float y[kCorners]) {
-    for (int i = 0; i < kCorners; ++i) {
-        m_collX[i] = x[i];
-        m_collY[i] = y[i];
-    }
-}
-
 engine::Vec2 CObjectBlock::getBlockCenterByBlock() {
     engine::Vec2 base = m_blockSprite ? m_blockSprite->getPosition() : engine::Vec2();
     if (!isCorner(m_index, m_lineBlockNum)) return base + sideOffset(m_side);

@@ -100,7 +100,6 @@ public:
     const ZqString& getMultiSceneName() const { return m_multiScene; }
     // The tap area: corner i is (x[i], y[i]); from the "<coll>" boxes 1 = (a, b, c, d) and
     // 2 = (e, f, g, h) the corners are (c, d), (a, b), (e, f), (g, h).
-    void setCollision(const float x[kCorners], const float y[kCorners]);
     const float* getCollisionX() const { return m_collX; }
     const float* getCollisionY() const { return m_collY; }
 

@@ -85,8 +85,6 @@ public:
     // ---- creation ----
     static CUIHud* node();
     static CUIHud* creatUIHud() { return node(); }
-    // A HUD with only its player numbers set (tools and tests that need no popup).
-    static CUIHud* create(int serverPNum, int clientPNum);
     bool init() override;
     ~CUIHud() override;
 

@@ -28,11 +28,6 @@ int cLeagueManager::getCurrentLeagueMapKind(int type, int leagueId) const {
     return selected;
 }
 
-int cLeagueManager::getSeasonSeedType(int type) const {
-    SeasonLogicImplementorInterface* logic = createSeasonImplementor(type);
-    return logic ? logic->getSeedType() : 4;
-}
-
 const LEAGUE_ICON* cLeagueManager::getLeagueIcon(int type, int leagueId, int winCount) const {
     const CHAMPION_INFO* row = getLeagueTable(type, leagueId);
     if (!row || !gDataFileMan) return nullptr;

@@ -56,7 +56,6 @@ public:
     bool CheckSeedCondition(int seed);
     bool CheckTicket(int seed, bool autoMatch);
     void updateLastEnterSeedTAG(int seed);
-    int getLastEnterSeedTag() const { return m_lastEnterSeedTag; }
 
     // ---- the list ----
     void ShowSeedAnimation(bool open);

@@ -69,18 +69,6 @@ CCZqUILayer* cDiceItemLayer::setCover(int tag, bool on, const char* scene) {
 
 void cDiceItemLayer::UpdateHave(bool show) { setCover(kHaveTag, show && m_ownedUID > 0, "dice_cover_have"); }
 
-void cDiceItemLayer::UpdateNotHave(bool check) {
-    cInventory* inv = inventory();
-    const _ITEM_INFO* row = inv ? inv->GetItemInfo(m_itemId) : nullptr;
-    const bool locked = check && row && m_ownedUID <= 0 && cGlobal::sharedClass()->GetMyLevel() < row->limitLevel;
-    CCZqUILayer* cover = setCover(kNotHaveTag, locked, "dice_cover_nothave");
-    CCZqFont* level = cover ? cover->getControlAsCCZqFont("<text>level") : nullptr;
-    if (!level) return;
-    std::string body = cStringTable::sharedClass()->getText("v58_1205").c_str();
-    ReplaceAll(body, "##level##", std::to_string(row->limitLevel));
-    level->setText(body.c_str());
-}
-
 void cDiceItemLayer::SetCoverVipGrade(int grade) {
     static const char* const kFrames[] = {"frame_vip", "frame_svip", "frame_rvip"};
     const bool known = grade >= 1 && grade <= 3;

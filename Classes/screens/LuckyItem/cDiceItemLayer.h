@@ -16,9 +16,6 @@ public:
     // disabled.
     bool InitDiceItem(int itemId, const CommandCallback& handler);
     void UpdateHave(bool show);
-    // With check, a dice not owned whose level the player has not reached: the cover with
-    // "v58_1205", its "##level##" the record's level.
-    void UpdateNotHave(bool check);
     // The VIP frame of grade 1, 2 or 3 ("frame_vip", "frame_svip", "frame_rvip"); other grades
     // remove it.
     void SetCoverVipGrade(int grade);

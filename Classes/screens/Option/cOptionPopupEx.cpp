@@ -367,7 +367,6 @@ void cOptionPopupEx::OnCommandChannels(void* command) {
 }
 
 void cOptionPopupEx::ShowToolTip(int kind) {
-    m_lastToolTip = kind;
     const char* scene = kind == 0 || kind == 2 ? "option_guide" : "option_guide2";
     const char* key = kind == 0 ? "s2049" : kind == 2 ? "gs3351" : "s2050";
     CCZqResizablePopupEx* tip = CCZqResizablePopupEx::simplePopup(kLobbyBg, scene, false);

@@ -37,7 +37,6 @@ public:
     void OnCommand(engine::Node* node, void* command);
     void UpdateButton(const char* onName, const char* offName, bool on);
     void ShowToolTip(int kind);
-    int getLastToolTip() const { return m_lastToolTip; }
 
     void OnCommandLogout(engine::Node* node, void* command);
     void OnCommandChannels(void* command);
@@ -74,5 +73,4 @@ private:
     std::unique_ptr<ZqThread> m_deleteThread;
     std::atomic<int> m_deleteRuns{0};
     CCZqPopupEx* m_deleteList = nullptr;
-    int m_lastToolTip = -1;
 };

@@ -126,9 +126,6 @@ public:
     static void AllSquaresNormal();
     int getLastBlockState() const { return m_lastBlockState; }
     int getLastBlockIndex() const { return m_lastBlockIndex; }
-    int getLastButtonClick() const { return m_lastButton; }
-    bool getLastButtonPressed() const { return m_lastButtonPressed; }
-    int getButtonReports() const { return m_buttonReports; }
 
     void setIsOutGameLayer(bool shown) { m_outGameLayer = shown; }
     // The match reports a network step done: while a main script runs, its "NetResult"(1).
@@ -181,11 +178,8 @@ private:
     unsigned char m_lastCell[5] = {};
     int m_stopRequests = 0;
     bool m_holdTouch = false;
-    int m_lastButton = -1;
     int m_lastBlockState = -1;
     int m_lastBlockIndex = -1;
-    bool m_lastButtonPressed = false;
-    int m_buttonReports = 0;
 
     // ---- tutorial controls (the dice and odd/even buttons read and set them) ----
 public:

@@ -339,9 +339,6 @@ void cScriptSystem::InGameSkipProcess() {
 }
 
 void cScriptSystem::setButtonClick(int button, bool held) {
-    m_lastButton = button;
-    m_lastButtonPressed = held;
-    ++m_buttonReports;
     ManagerPaused paused;
     if (button < 0) {
         m_clickedType = m_heldType = button;

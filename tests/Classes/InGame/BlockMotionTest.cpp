@@ -80,6 +80,10 @@ protected:
         stage->addChild(piece);
         CInGameData::sharedClass()->setObjectPlayer(1, piece);
     }
+    // The square's art gives its tap area, a rhombus: corner 0 (0, 0), 1 (40, 20), 2 (0, 40), 3 (-40, 20).
+    void takeArea() {
+        ASSERT_TRUE(block->activityFromMultiScene(testsupport::fixturePath("/nodes/block_area.zqspr"), "rhombus"));
+    }
     void TearDown() override {
         g_pObjBoard = nullptr;
         CMessenger::setTimeSource(nullptr);
@@ -241,8 +245,7 @@ TEST(BlockPolygon, EvenOddCrossingOfTheTapArea) {
 }
 
 TEST_F(BlockMotionTest, ATapSelectsOnlyWhenItEndsInsideTheArea) {
-    const float xs[4] = {0, 40, 0, -40}, ys[4] = {0, 20, 40, 20};
-    block->setCollision(xs, ys);
+    takeArea();
     engine::Touch touch;
     touch.setTouchInfo(0, engine::Vec2(0, 20));
     ASSERT_TRUE(block->onTouchBegan(&touch, nullptr));
@@ -264,8 +267,7 @@ TEST_F(BlockMotionTest, ATapSelectsOnlyWhenItEndsInsideTheArea) {
 }
 
 TEST_F(BlockMotionTest, ATouchFollowedByTheBoardIsIgnored) {
-    const float xs[4] = {0, 40, 0, -40}, ys[4] = {0, 20, 40, 20};
-    block->setCollision(xs, ys);
+    takeArea();
     PressedBoard* board = PressedBoard::make();
     board->retain();
     g_pObjBoard = board;

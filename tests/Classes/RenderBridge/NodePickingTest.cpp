@@ -7,6 +7,7 @@
 #include "screens/InGame/CObjectBlock.h"
 #include "screens/InGame/CObjectPlayer.h"
 #include "screens/InGame/CUIHud.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "screens/InGame/NodePickingManager.h"
 #include "NodesFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
@@ -141,10 +142,8 @@ TEST_F(NodePickingTest, ABoardSquarePicksInsideItsCornersAndNamesItsIndex) {
     CObjectBlock* block = CObjectBlock::createBlock(1, 7);
     ASSERT_NE(block, nullptr);
     block->setPosition(100, 100);
-    // A diamond: corner 0 bottom, 1 left, 2 top, 3 right.
-    const float xs[4] = {40, 0, 40, 80};
-    const float ys[4] = {0, 20, 40, 20};
-    block->setCollision(xs, ys);
+    // The square's art gives a diamond: corner 0 bottom, 1 left, 2 top, 3 right.
+    ASSERT_TRUE(block->activityFromMultiScene(fixturePath("block_area.zqspr").c_str(), "diamond"));
     CCZqSprite* picture = CCZqSprite::spriteSheetWithFile(nodes().c_str(), 0);
     ASSERT_NE(picture, nullptr);
     block->setBlockSprite(picture);
@@ -159,7 +158,10 @@ TEST_F(NodePickingTest, ABoardSquarePicksInsideItsCornersAndNamesItsIndex) {
     std::string name = picker()->GetNodeName(block);
     EXPECT_EQ(name.find("CObjectBlock[7] (0x"), 0u) << name;
     EXPECT_EQ(picker()->GetNodeName(CObjectPlayer::create(2)).find("CObjectPlayer[2]"), 0u);
-    EXPECT_EQ(picker()->GetNodeName(CUIHud::create(5, 3)).find("CUIHud[3]"), 0u);
+    CUIHud* hud = CUIHud::creatUIHud();
+    ASSERT_NE(hud, nullptr);
+    hud->doHud(nullptr, cInGameHelper::sharedClass()->GetServPNum_ByPN(3), 3, true);  // seat 3, no layout
+    EXPECT_EQ(picker()->GetNodeName(hud).find("CUIHud[3]"), 0u);
     EXPECT_EQ(picker()->GetNodeName(nullptr), "");
 }
 

@@ -392,7 +392,6 @@ TEST_F(ScriptLayerTest, UIAnimationsOpenSideBySideAndTheirButtonReachesTheScript
     lua("Vk.POPUP_HOLD(1)");
     ASSERT_TRUE(second->sendCommand("<btn>ok"));
     EXPECT_EQ(system->getButtonClick(false), 100);
-    EXPECT_EQ(system->getButtonReports(), 2);
 
     lua("Vk.STOPUI_WITH_NUM(2)");
     frames(0.5f);

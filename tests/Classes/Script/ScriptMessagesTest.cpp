@@ -16,6 +16,7 @@
 #include "screens/InGame/Framework/defaulTel.h"
 #include "screens/InGame/CCZqPopupX.h"
 #include "screens/InGame/CUIHud.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "screens/InGame/Maps/Adventure/cAdventureMap.h"
 #include "screens/InGame/Maps/Conquest/DominianRecords.h"
 #include "screens/InGame/Maps/Conquest/cDominianMap.h"
@@ -933,8 +934,11 @@ TEST_F(ScriptTexts, TheChanceCardInfoReachesTheMainScript) {
 }
 
 TEST_F(ScriptTexts, TheHudGrowsToTheMiddleAndGoesBack) {
-    CUIHud* hud = CUIHud::create(0, 1);
+    CUIHud* hud = CUIHud::creatUIHud();
     ASSERT_NE(hud, nullptr);
+    // Seat 1's HUD as the board makes it, without its layout.
+    hud->doHud(nullptr, cInGameHelper::sharedClass()->GetServPNum_ByPN(1), 1, true);
+    ASSERT_EQ(hud->getServerPNum(), 0);
     stage->addChild(hud);
     board->putHud(0, hud);
     const float middle = 125 + engine::Director::getInstance()->getWinSize().width / 2;

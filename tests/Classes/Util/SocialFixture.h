@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/Net/Client/RequestFixture.h"
+#include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqUILayer.h"
 #include "screens/Friend/cFriendInfoScene.h"
 #include "screens/Friend/cFriendListScene.h"
@@ -68,10 +69,20 @@ protected:
         (*sns->getFriendMap())[key] = f;
         return f;
     }
-    // A room invite list node with one messenger row per friend, in order.
+    // A room invite list of the table's messenger friends, as the invite popup builds it over its
+    // scroll layer; its rows must be the given friends, in order.
     cFriendListScene* listOf(const std::vector<cFriendInfo*>& friends) {
         cFriendListScene* list = cFriendListScene::node();
-        list->setFriendList(friends, cFriendListScene::kKindMessenger);
+        CCZqScrollLayer* scroll = CCZqScrollLayer::createScrollLayer(0, engine::Rect(0, 0, 400, 400), nullptr, 0);
+        EXPECT_NE(scroll, nullptr);
+        if (!list || !scroll) return list;
+        list->addChild(scroll);
+        EXPECT_TRUE(list->InitFriendList(cFriendListScene::kKindMessenger, scroll));
+        EXPECT_EQ(list->getFriendListCount(), static_cast<int>(friends.size()));
+        for (size_t i = 0; i < friends.size(); ++i) {
+            cFriendInfoScene* row = list->getRow(static_cast<int>(i));
+            EXPECT_TRUE(row && row->getFriendInfo() == friends[i]) << "row " << i;
+        }
         return list;
     }
     void texts(const std::map<std::string, std::string>& entries) { cStringTable::sharedClass()->setEntries(entries); }

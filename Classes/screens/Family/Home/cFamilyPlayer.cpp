@@ -133,11 +133,6 @@ void cFamilyPlayer::initUserNickNameUI(bool) {
     setHeadTopPositionNickNameUI();
 }
 
-bool cFamilyPlayer::hasNickName() const {
-    const engine::Node* tag = getChildByTag(kTagNickName);
-    return tag && tag->isVisible();
-}
-
 void cFamilyPlayer::setNickNameVisible(bool on) {
     if (engine::Node* tag = getChildByTag(kTagNickName)) tag->setVisible(on);
 }

@@ -40,7 +40,6 @@ public:
     void initUserNickNameUI(bool);
     // The tag sits on the head top when option (1, 34) is 1.
     void setHeadTopPositionNickNameUI();
-    bool hasNickName() const;
     // Shows or hides the name tag, whatever the switches say (the switches themselves changed).
     void setNickNameVisible(bool on);
 
@@ -75,10 +74,6 @@ public:
     // ---- balloons (under the character sprite, tag player index + 649) ----
     void showChatBalloon(const std::string& text);
     void showEmoticonBalloon(int number);
-    bool hasBalloon() const;
-    // The text drawn in the chat balloon (empty without one).
-    std::string balloonText() const;
-    int balloonEmoticon() const { return hasBalloon() ? m_balloonEmoticon : -1; }
     void setMoveBalloon();
 
     // Plays the character sprite's multi-scene `name` from `ratio` of its length; a non-looping
@@ -149,6 +144,5 @@ private:
     int m_playerIndex = 0;
     bool m_myself = false;
     int m_jumps = 0;
-    int m_balloonEmoticon = -1;
     std::string m_animation;
 };

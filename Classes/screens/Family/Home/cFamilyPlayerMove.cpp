@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "model/Readers/FamilyRecords.h"
-#include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "ui/CCZqSprite.h"
@@ -170,18 +169,6 @@ bool cFamilyPlayer::checkTouchPlayer(engine::Vec2 point) const {
 
 // ---- balloons ----
 
-bool cFamilyPlayer::hasBalloon() const {
-    const CCZqSprite* sprite = characterSprite();
-    return sprite && sprite->getChildByTag(balloonTag(m_playerIndex));
-}
-
-std::string cFamilyPlayer::balloonText() const {
-    const CCZqSprite* sprite = characterSprite();
-    auto* balloon = sprite ? dynamic_cast<CCZqResizablePopup*>(sprite->getChildByTag(balloonTag(m_playerIndex))) : nullptr;
-    CCZqFont* body = balloon ? balloon->getBodyTextControl() : nullptr;
-    return body ? body->getText().c_str() : std::string();
-}
-
 void cFamilyPlayer::putBalloon(engine::Node* balloon) {
     CCZqSprite* sprite = characterSprite();
     if (!sprite) return;
@@ -201,7 +188,6 @@ void cFamilyPlayer::showChatBalloon(const std::string& text) {
     if (engine::Node* most = balloon->getControl("<layer>maxsize")) balloon->setMaxPopupSize(most->getContentSize());
     balloon->resizeWithText(text.c_str(), nullptr);
     balloon->timeToSayGoodbye(static_cast<float>(homeOption(OPT_FAMILY_ChatStaySecond)), nullptr);
-    m_balloonEmoticon = -1;
     putBalloon(balloon);
 }
 
@@ -225,7 +211,6 @@ void cFamilyPlayer::showEmoticonBalloon(int number) {
         }
     }
     balloon->timeToSayGoodbye(static_cast<float>(homeOption(OPT_FAMILY_ChatStaySecond)), nullptr);
-    m_balloonEmoticon = number;
     putBalloon(balloon);
 }
 

@@ -254,11 +254,10 @@ void cDiceObject::rollDice(const engine::Vec2& target, float delay, int face, cD
     m_finalPos = m_hop[2];
     std::copy(kHopDuration, kHopDuration + 3, m_hopTime);
 
-    m_rollSound.clear();
     const DiceEffectInfo* info = effectInfo();
     if (sound && info) {
-        m_rollSound = fieldText(info->sound[soundSetOf(m_enchant, m_maxEnchant)].roll, 64);
-        if (!m_rollSound.empty()) CCZqAudioHelper::sharedHelper()->playEffect(m_rollSound.c_str(), false, 1.0f, 1.0f);
+        const std::string roll = fieldText(info->sound[soundSetOf(m_enchant, m_maxEnchant)].roll, 64);
+        if (!roll.empty()) CCZqAudioHelper::sharedHelper()->playEffect(roll.c_str(), false, 1.0f, 1.0f);
     }
 
     m_hopHeight[0] = 110 + drawF(0, 39);
@@ -297,8 +296,7 @@ void cDiceObject::onBounce() {
     int n = BounceSoundBound(m_enchant, m_maxEnchant);
     int e = static_cast<int>(drawRandom(0, n));
     const auto& set = info->sound[soundSetOf(m_enchant, m_maxEnchant)];
-    std::string name = fieldText(set.bounce[std::min(e, 3)], 64);
-    m_bounceSounds.push_back(name);
+    const std::string name = fieldText(set.bounce[std::min(e, 3)], 64);
     if (!name.empty()) CCZqAudioHelper::sharedHelper()->playEffect(name.c_str(), false, 1.0f, 1.0f);
 }
 

@@ -88,9 +88,6 @@ public:
     float getRestBest() const { return m_restBest; }
     const std::vector<Emitter>& getEmitters() const { return m_emitters; }
     engine::Node* getGroundTrack() const { return m_groundTrack; }
-    // The sound the roll played ("" none) and the bounce sounds in order.
-    const std::string& getRollSound() const { return m_rollSound; }
-    const std::vector<std::string>& getBounceSounds() const { return m_bounceSounds; }
     // Half the mesh's bounding-box height after its own transform: the lift that rests it on a face.
     float getRestLift() const { return m_lift; }
 
@@ -133,6 +130,4 @@ protected:
     float m_restBest = 0;
     std::vector<Emitter> m_emitters;
     float m_lift = 0;
-    std::string m_rollSound;
-    std::vector<std::string> m_bounceSounds;
 };

@@ -68,15 +68,6 @@ CUIHud* CUIHud::node() {
     return hud;
 }
 
-CUIHud* CUIHud::create(int serverPNum, int clientPNum) {
-    CUIHud* hud = node();
-    if (hud) {
-        hud->m_ServerPNum = serverPNum;
-        hud->m_ClientPNum = clientPNum;
-    }
-    return hud;
-}
-
 CUIHud::~CUIHud() = default;
 
 bool CUIHud::init() {

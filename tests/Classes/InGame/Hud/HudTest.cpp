@@ -479,7 +479,7 @@ TEST_F(Hud, ScriptHoldingTouchesTakesThePortraitTapsOfTheFirstTwoSeats) {
         script.setButtonClick(-1, false);
         CUIHud* hud = makeHud(slot, slot);
         hud->onCommand(nullptr, const_cast<char*>("<btn>back"));
-        EXPECT_EQ(script.getLastButtonClick(), expected[slot]) << slot;
+        EXPECT_EQ(script.getButtonClick(false), expected[slot]) << slot;
     }
     g_pScriptSystem = nullptr;
 }

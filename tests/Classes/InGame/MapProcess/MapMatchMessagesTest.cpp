@@ -4,6 +4,8 @@
 
 #include "model/InGame/GameOverRecords.h"
 #include "MoneyMatchFixture.h"
+#include "screens/InGame/CUIHud.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "wire/NetProtocol.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cTutorialManager.h"
@@ -199,8 +201,11 @@ TEST_F(MatchMessages, TutorialListsAreBoundedAndFillTheClearedList) {
 }
 
 TEST_F(MatchMessages, CheerUpListsAreCheckedAgainstTheirBody) {
-    CUIHud* hud = CUIHud::create(0, 1);
+    CUIHud* hud = CUIHud::creatUIHud();
     ASSERT_NE(hud, nullptr);
+    // Seat 1's HUD as the board makes it, without its layout.
+    hud->doHud(nullptr, cInGameHelper::sharedClass()->GetServPNum_ByPN(1), 1, true);
+    ASSERT_EQ(hud->getServerPNum(), 0);
     hud->retain();
     board->putHud(1, hud);
     receive(8210, Bytes().text("Bob", 65).i16(1).i32(0).i32(7).zeros(4).get());

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "MoneyMatchFixture.h"
+#include "screens/InGame/CUIHud.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "wire/NetProtocol.h"
 
 namespace {
@@ -255,8 +257,11 @@ TEST_F(MoneyMessages, AShareOfTheMoneyInPlayGrowsThePanelTotal) {
 TEST_F(MoneyMessages, MoneyMessagesMoveTheSeatsCashWhichTheHudAndPopupsRead) {
     const int64_t kAccountMoney = 123456789;
     me->GetUserInfo()->tUserMoney = kAccountMoney;
-    CUIHud* hud = CUIHud::create(kServer, 0);
+    CUIHud* hud = CUIHud::creatUIHud();
     ASSERT_NE(hud, nullptr);
+    // Seat 0's HUD as the board makes it, without its layout.
+    hud->doHud(nullptr, cInGameHelper::sharedClass()->GetServPNum_ByPN(0), 0, true);
+    ASSERT_EQ(hud->getServerPNum(), kServer);
     hud->retain();
     board->putHud(0, hud);
     // The board's own HUD refresh (every 30th frame while the record asks for it).

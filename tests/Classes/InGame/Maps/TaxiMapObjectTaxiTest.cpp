@@ -166,15 +166,14 @@ protected:
         }
     }
     void TearDown() override {
-        TaxiMap::setTaxi(nullptr);
         g_pObjBoard = nullptr;
         maptest::MapStage::TearDown();
     }
+    // The taxi the server creates on a square, without rider or caller.
     TaxiMapObjectTaxi* taxiOn(int square) {
-        TaxiMapObjectTaxi* taxi = TaxiMapObjectTaxi::createTaxi(square);
-        if (!taxi) return nullptr;
-        board->addChild(taxi);
-        TaxiMap::setTaxi(taxi);
+        receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, square, -1, -1});
+        TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi();
+        EXPECT_TRUE(taxi && taxi->getParent() == board) << "the taxi stands on the board";
         return taxi;
     }
     bool riding(int slot) const { return pieces[slot]->isRiding(); }

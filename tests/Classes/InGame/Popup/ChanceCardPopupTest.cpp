@@ -181,7 +181,7 @@ TEST_F(ChanceCards, DuringATutorialPassWaitsAndGetSendsTheKeepAnswerOnce) {
     EXPECT_FALSE(pending(TEL_MAP_CHANCE_CARD_CHECK));
     command(popup, "<btn>get");
     EXPECT_TRUE(script.getPopupHold());
-    EXPECT_EQ(script.getLastButtonClick(), 100);
+    EXPECT_EQ(script.getButtonClick(true), 100);
     EXPECT_TRUE(popup->getIsClosingPopup());
     // The request waits for the tutorial's step; once it ends the map process sends it.
     script.setIsScriptLayer(false);

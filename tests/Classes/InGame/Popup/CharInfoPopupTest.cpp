@@ -12,6 +12,7 @@
 #include "screens/Chat/cChatUiPopup.h"
 #include "screens/Family/cFamilyManager.h"
 #include "screens/Scene/cSceneManager.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 
 namespace ingamepopup {
@@ -175,16 +176,20 @@ TEST_F(CharInfo, TheChatLinkButtonOpensTheChatWithTheShownCard) {
     ASSERT_NE(chat, nullptr);
     EXPECT_EQ(chat->getParent(), game) << "the match scene's chat child";
     EXPECT_EQ(chat->getTab(), cChatUiPopup::E_CHAT_TAB_FAMILY);
-    const stChatLinkCharacterCard* link = chat->getCardLink();
-    ASSERT_NE(link, nullptr);
+    // The link waits in the chat input; sent, the family line carries the card.
+    popuptest::PeerLink peer;
+    ASSERT_TRUE(peer.connect());
+    testsupport::AtScopeEnd disconnect([&peer] { peer.stop(); });
+    stChatLinkCharacterCard link{};
+    ASSERT_TRUE(chattest::sentCardLink(peer, chat, &link));
     // Copied out: the link is a packed record.
-    const int32_t fields[] = {link->itemInfoUID,   link->gradeType,     link->sockets[0][0],
-                              link->sockets[0][1], link->sockets[1][0], link->sockets[1][1],
-                              link->sockets[2][0], link->sockets[2][1]};
+    const int32_t fields[] = {link.itemInfoUID,   link.gradeType,     link.sockets[0][0],
+                              link.sockets[0][1], link.sockets[1][0], link.sockets[1][1],
+                              link.sockets[2][0], link.sockets[2][1]};
     const int32_t expected[] = {kCardItem, 4, 2, 31, 0, 0, 1, 0};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(fields[i], expected[i]) << "field " << i;
     // Another player's card, shown here: not this device's to own.
-    const int owned = link->owned;
+    const int owned = link.owned;
     EXPECT_EQ(owned, 0);
     chat->removeFromParent();
 }

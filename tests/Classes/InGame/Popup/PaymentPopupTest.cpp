@@ -58,7 +58,7 @@ TEST_F(Payment, TakeOverAnswersAndTheTutorialKeepsItOpenOnNo) {
     show(popup, 0);
     raiseScriptLayer();
     command(popup, "<btn>cancle");
-    EXPECT_EQ(script.getLastButtonClick(), 124);
+    EXPECT_EQ(script.getButtonClick(false), 124);
     EXPECT_FALSE(popup->getIsClosingPopup());
     EXPECT_EQ(soundsPlayed(), std::vector<int>{7});  // "cancle" is not a closing name
     script.setIsScriptLayer(false);
@@ -228,15 +228,13 @@ TEST_F(Payment, TutorialReportsOfTheDefenceAndTakeOverConfirms) {
     command(toll, "<btn>cancle");  // stays during the tutorial
     EXPECT_FALSE(toll->getIsClosingPopup());
     command(toll, "<btn>btnOk");  // kept as the game has it: reported as not pressed
-    EXPECT_EQ(script.getLastButtonClick(), 100);
-    EXPECT_FALSE(script.getLastButtonPressed());
+    EXPECT_EQ(script.getButtonClick(false), 100);
     EXPECT_TRUE(toll->getIsClosingPopup());
     CTakeoverPopUp* takeover = CTakeoverPopUp::node();
     ASSERT_TRUE(takeover->initTakeoverPopUp(1000, 600, 60, 0, 7, 0));
     show(takeover, 0);
     command(takeover, "<btn>ok");
-    EXPECT_EQ(script.getLastButtonClick(), 100);
-    EXPECT_TRUE(script.getLastButtonPressed());
+    EXPECT_EQ(script.getButtonClick(true), 100);
 }
 
 TEST_F(Payment, DefenceTextsUseTheLayoutFormatOnlyWhenItTakesTheirValues) {

@@ -145,8 +145,7 @@ TEST_F(Purchase, CancelAnswersNoUnlessATutorialRunsThenItOnlyReports124) {
     ASSERT_NE(popup, nullptr);
     raiseScriptLayer();
     command(popup, "<btn>cancel");
-    EXPECT_EQ(script.getLastButtonClick(), 124);
-    EXPECT_FALSE(script.getLastButtonPressed());
+    EXPECT_EQ(script.getButtonClick(false), 124) << "the script sees it clicked, not pressed";
     EXPECT_FALSE(popup->getIsClosingPopup());
     EXPECT_TRUE(nothingSent(3114));
     script.setIsScriptLayer(false);
@@ -257,8 +256,7 @@ TEST_F(Purchase, DuringATutorialScriptATickedStructureStaysTicked) {
     EXPECT_TRUE(shown(popup, "<_scene>villaCheck1"));
     EXPECT_EQ(popup->getLeftMoney(), left);
     command(popup, "<btn>ok");
-    EXPECT_EQ(script.getLastButtonClick(), 100);
-    EXPECT_TRUE(script.getLastButtonPressed());
+    EXPECT_EQ(script.getButtonClick(true), 100) << "the script sees it pressed";
 }
 
 TEST_F(Purchase, TheCountdownRunsOutWithoutAnAnswer) {

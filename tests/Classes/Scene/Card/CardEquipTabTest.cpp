@@ -586,8 +586,12 @@ TEST_F(CardBookPopups, TheChatLinkSharesTheCardWithItsJewelsIntoTheFamilyChat) {
     cChatUiPopup* chat = cChatUiPopup::get();
     ASSERT_NE(chat, nullptr);
     testsupport::AtScopeEnd closeChat([chat] { chat->removeFromParent(); });
-    ASSERT_NE(chat->getCardLink(), nullptr);
-    const stChatLinkCharacterCard link = *chat->getCardLink();  // a packed record: read by copy
+    // The link waits in the chat input; sent, the family line carries the card and its jewels.
+    popuptest::PeerLink peer;
+    ASSERT_TRUE(peer.connect());
+    testsupport::AtScopeEnd disconnect([&peer] { peer.stop(); });
+    stChatLinkCharacterCard link{};
+    ASSERT_TRUE(chattest::sentCardLink(peer, chat, &link));
     const int item = link.itemInfoUID, grade = link.gradeType, owned = link.owned;
     EXPECT_EQ(item, kCardItem);
     EXPECT_EQ(grade, 2);

@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -162,15 +163,18 @@ TEST_F(CardInfoPopupTest, TheChatLinkIsForFamilyMembersAndCarriesTheCard) {
     popup->OnCommand(nullptr, const_cast<char*>("<btn>btn_chat_link"));
     cChatUiPopup* chat = cChatUiPopup::get();
     ASSERT_NE(chat, nullptr);
-    const stChatLinkCharacterCard* link = chat->getCardLink();
-    ASSERT_NE(link, nullptr);
-    const stChatLinkCharacterCard sent = *link;  // a packed record: read by copy
-    const int item = sent.itemInfoUID, grade = sent.gradeType, own = sent.owned;
+    popup->updateLinkButton();  // a chat window is open
+    EXPECT_FALSE(shown(popup, "<btn>btn_chat_link"));
+    // The link waits in the chat input; sent, the family line carries the card.
+    popuptest::PeerLink peer;
+    ASSERT_TRUE(peer.connect());
+    testsupport::AtScopeEnd disconnect([&peer] { peer.stop(); });
+    stChatLinkCharacterCard sent{};
+    ASSERT_TRUE(chattest::sentCardLink(peer, chat, &sent));
+    const int item = sent.itemInfoUID, grade = sent.gradeType, own = sent.owned;  // copied out of the packed record
     EXPECT_EQ(item, kCard);
     EXPECT_EQ(grade, 4);
     EXPECT_EQ(own, 1);
-    popup->updateLinkButton();  // a chat window is open
-    EXPECT_FALSE(shown(popup, "<btn>btn_chat_link"));
     chat->removeFromParent();
     cFamilyManager::sharedClass()->getUserInfoRef().FamStatus = FM_STATUS_NONE;
 }

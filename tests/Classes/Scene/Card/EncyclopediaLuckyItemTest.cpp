@@ -26,6 +26,9 @@ namespace {
 
 using Popup = cCharacterCardLuckyItemPopup;
 
+// The tooltip the popup shows, its child tagged 210 (null when none is shown).
+CCZqUILayer* tipOf(Popup* popup) { return dynamic_cast<CCZqUILayer*>(popup->getChildByTag(Popup::kTagToolTip)); }
+
 class EncyclopediaLuckyItem : public encyclopediatest::Screen {
 protected:
     void SetUp() override {
@@ -207,10 +210,10 @@ TEST_F(EncyclopediaLuckyItem, RecommendedItemsShowTheirTipsAtTheirCentres) {
     step(0.3f);
     auto* items = dynamic_cast<CCZqUILayer*>(detail->getControl("<layer>card")->getChildByTag(Popup::kTagDetailLuckyItems));
     ASSERT_NE(items, nullptr);
-    EXPECT_EQ(popup->getToolTip(), nullptr) << "no set link: no tip by itself";
+    EXPECT_EQ(tipOf(popup), nullptr) << "no set link: no tip by itself";
     engine::Node* second = items->getControl("<layer>Luckitem2");
     pressLucky(second);
-    CCZqUILayer* tip = popup->getToolTip();
+    CCZqUILayer* tip = tipOf(popup);
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(cardtest::multiOf(tip), "luckyitem_pop");
     EXPECT_EQ(cardtest::textOf(tip, "<text>title"), "Lucky Two");
@@ -222,12 +225,11 @@ TEST_F(EncyclopediaLuckyItem, RecommendedItemsShowTheirTipsAtTheirCentres) {
     EXPECT_FLOAT_EQ(at.x, centreOf(second).x);
     EXPECT_FLOAT_EQ(at.y, centreOf(second).y - arrow);
     pressLucky(items->getControl("<layer>Luckitem1"));
-    EXPECT_EQ(cardtest::textOf(popup->getToolTip(), "<text>title"), "Lucky One") << "one tip at a time";
-    EXPECT_EQ(popup->getChildByTag(Popup::kTagToolTip), popup->getToolTip());
+    EXPECT_EQ(cardtest::textOf(tipOf(popup), "<text>title"), "Lucky One") << "one tip at a time";
 
     // The second compared card's tip is the right-hand one, at the item's centre.
     detail->sendCommand("<btn>btn_luckyitem");
-    EXPECT_EQ(popup->getToolTip(), nullptr) << "switching the picture drops the tip";
+    EXPECT_EQ(tipOf(popup), nullptr) << "switching the picture drops the tip";
     detail->sendCommand("<btn>btn_compare");
     popup->setSecondSelectCard(2);
     ASSERT_TRUE(popup->DetailCardInfoCompare());
@@ -240,7 +242,7 @@ TEST_F(EncyclopediaLuckyItem, RecommendedItemsShowTheirTipsAtTheirCentres) {
     ASSERT_NE(right, nullptr);
     engine::Node* slot = dynamic_cast<CCZqUILayer*>(right)->getControl("<layer>Luckitem1");
     pressLucky(slot);
-    tip = popup->getToolTip();
+    tip = tipOf(popup);
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(cardtest::multiOf(tip), "luckyitem_pop2");
     EXPECT_TRUE(tip->getControl("<scene>arrow2")->isVisible());
@@ -263,9 +265,9 @@ TEST_F(EncyclopediaLuckyItem, ASetLinkShowsTheExclusiveItemsTipOnceTheItemsSettl
     auto* items = dynamic_cast<CCZqUILayer*>(detail->getControl("<layer>card")->getChildByTag(Popup::kTagDetailLuckyItems));
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(cardtest::multiOf(items), "luckyitem_set1");
-    EXPECT_EQ(popup->getToolTip(), nullptr) << "still sliding";
+    EXPECT_EQ(tipOf(popup), nullptr) << "still sliding";
     step(0.3f);
-    CCZqUILayer* tip = popup->getToolTip();
+    CCZqUILayer* tip = tipOf(popup);
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(cardtest::multiOf(tip), "luckyitem_pop_job");
     EXPECT_EQ(cardtest::textOf(tip, "<text>title"), "Hero set Lucky Four");
@@ -292,7 +294,7 @@ TEST_F(EncyclopediaLuckyItem, TheComparisonChoiceShowsSpecialAbilityAndSkillTips
     ASSERT_NE(special, nullptr);
     engine::Node* button = special->getControl("<btn>icon_s_skill_1");
     ASSERT_TRUE(special->sendCommand("<btn>icon_s_skill_1"));
-    CCZqUILayer* tip = popup->getToolTip();
+    CCZqUILayer* tip = tipOf(popup);
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(cardtest::multiOf(tip), "skill_pop2");
     EXPECT_EQ(cardtest::textOf(tip, "<text>body"), "Lucky start");
@@ -304,7 +306,7 @@ TEST_F(EncyclopediaLuckyItem, TheComparisonChoiceShowsSpecialAbilityAndSkillTips
     putBook({book(501, 10)});
     engine::Node* skill = choice->getControl("<layer>luckyitem_1");
     pressLucky(skill);
-    tip = popup->getToolTip();
+    tip = tipOf(popup);
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(cardtest::multiOf(tip), "luckyitem_pop");
     EXPECT_EQ(cardtest::textOf(tip, "<text>skill1"), "Desc one");

@@ -3,12 +3,14 @@
 // invitation, settings), of the watch questions and the emoticon panel, and the input's fallback
 // font, written into a test's folder: for the chat suite and for the screens that open the chat
 // window.
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../Lobby/LobbyPanelFixture.h"
+#include "screens/Chat/cChatUiPopup.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -100,6 +102,18 @@ inline void writeChatLayouts(const testsupport::TempDir& dir, const std::string&
     bytes << font.rdbuf();
     dir.write("font/GodoB.ttf", bytes.str());
     ZqFileUtils::ClearSearchPath();
+}
+
+// Sends what waits in the chat window's input, as its send does, and copies out the character
+// card link of the family line the peer received: false unless exactly one linked line came.
+inline bool sentCardLink(popuptest::PeerLink& link, cChatUiPopup* window, stChatLinkCharacterCard* out) {
+    link.peer.Received().clear();
+    window->sendChat();
+    const std::vector<std::vector<char>> lines = link.bodies(netid::CS_FAM_CHAT);
+    if (lines.size() != 1 || lines[0].size() < 1 + sizeof *out) return false;
+    if (lines[0][0] != cChatUiPopup::INPUT_CHARACTERCARD) return false;
+    std::memcpy(out, lines[0].data() + 1, sizeof *out);
+    return true;
 }
 
 }  // namespace chattest

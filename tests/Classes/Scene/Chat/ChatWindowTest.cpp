@@ -44,7 +44,8 @@ TEST_F(ChatWindowTest, OpensOncePerSceneFormAndASecondOpenChangesNothing) {
     EXPECT_EQ(window->GetTabLayer(1), nullptr) << "no watch tab in the room";
     EXPECT_EQ(cChatUiPopup::show(cChatUiPopup::E_CHAT_TAB_FAMILY), nullptr);
     EXPECT_EQ(cChatUiPopup::show(stChatLinkCharacterCard{8200, 4, {}, 1}), nullptr);
-    EXPECT_EQ(window->getCardLink(), nullptr) << "a refused open adds no link";
+    const char* input = window->GetTextField()->getContext();
+    EXPECT_EQ(std::string(input ? input : ""), "") << "a refused open puts no link in the input";
     EXPECT_EQ(window->getCurrentTab(), cChatUiPopup::E_CHAT_TAB_ROOM);
 }
 

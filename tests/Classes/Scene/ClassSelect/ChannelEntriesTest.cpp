@@ -210,7 +210,6 @@ TEST_F(ChannelEntries, TheLeagueMapComesFromTodaysRotationForTheLeaguesSeed) {
     // A jackpot run of seed 5 reads seed 5's rotation.
     rotation->emplace(0, entry(5, 16));
     run(LEAGUE_SEASON_JACKPOT, kJackpotLeague, 1, true, 5);
-    EXPECT_EQ(leagues->getSeasonSeedType(LEAGUE_SEASON_JACKPOT), 5);
     EXPECT_EQ(leagues->getCurrentLeagueMapKind(LEAGUE_SEASON_JACKPOT, kJackpotLeague), 16);
 }
 

@@ -111,17 +111,19 @@ TEST_F(ChannelList, SelectingASeedChangesToItsSceneAndStoresItsTag) {
 }
 
 TEST_F(ChannelList, TheLastTagIsReadFromTheStoreOnlyWhileUnknown) {
-    store()->setIntegerForKey("lastEnterSEED", 1);
+    store()->setIntegerForKey("lastEnterSEED", 3);
     cClassSelectScene* scene = enterChannels();
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->getLastEnterSeedTag(), 1);
+    EXPECT_EQ(scene->scrollTargetTag(nullptr), 3) << "the list scrolls to the stored channel";
     scene->updateLastEnterSeedTAG(6);
     EXPECT_EQ(reopened()->getIntegerForKey("lastEnterSEED", -7), 5);
-    store()->setIntegerForKey("lastEnterSEED", 2);
+    store()->setIntegerForKey("lastEnterSEED", 4);
     scenes->ChangeScene(SCENE_LOBBY);
     testsupport::finishSceneTransition();
-    enterChannels();
-    EXPECT_EQ(scene->getLastEnterSeedTag(), 5);
+    scene = enterChannels();
+    ASSERT_NE(scene, nullptr);
+    // The known tag 5 (the champion league, not running: the first channel) holds over the stored 4.
+    EXPECT_EQ(scene->scrollTargetTag(nullptr), 0);
 }
 
 TEST_F(ChannelList, MessagesFillTheirFieldsAndShortBodiesAreIgnored) {

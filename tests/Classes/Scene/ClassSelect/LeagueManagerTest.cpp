@@ -91,12 +91,21 @@ TEST_F(LeagueManager, OpeningWindowsHoldTheirTimesAlsoPastMidnight) {
 TEST_F(LeagueManager, TheJackpotSeedIsTheRecordsOrFour) {
     startSeasons();
     cLeagueManager* leagues = cLeagueManager::sharedClass();
-    EXPECT_EQ(leagues->getSeasonSeedType(LEAGUE_SEASON_CHAMPION), 6);
-    EXPECT_EQ(leagues->getSeasonSeedType(LEAGUE_SEASON_JACKPOT), 4) << "no record";
+    // The seed picks today's rotation row, and so the league's map: seed 4 map 11, 5 map 16, 6 map 3.
+    std::multimap<int, MAP_ROTATION_IN_DAY>* rotation = cGlobal::sharedClass()->getMapRotationInDay();
+    for (const std::pair<int, int>& seedMap : {std::pair<int, int>{4, 11}, {5, 16}, {6, 3}}) {
+        MAP_ROTATION_IN_DAY row{};
+        row.seedType = seedMap.first;
+        row.mapKind[seedMap.second] = 1;
+        rotation->emplace(0, row);
+    }
+    EXPECT_EQ(leagues->getCurrentLeagueMapKind(LEAGUE_SEASON_CHAMPION, kChampionLeague), 3);
+    EXPECT_EQ(leagues->getCurrentLeagueMapKind(LEAGUE_SEASON_JACKPOT, kJackpotLeague), 11) << "no record";
     run(LEAGUE_SEASON_JACKPOT, kJackpotLeague, 1, true, 0);
-    EXPECT_EQ(leagues->getSeasonSeedType(LEAGUE_SEASON_JACKPOT), 4) << "seed 0";
+    EXPECT_EQ(leagues->getCurrentLeagueMapKind(LEAGUE_SEASON_JACKPOT, kJackpotLeague), 11) << "seed 0";
     run(LEAGUE_SEASON_JACKPOT, kJackpotLeague, 1, true, 5);
-    EXPECT_EQ(leagues->getSeasonSeedType(LEAGUE_SEASON_JACKPOT), 5) << "the second record is copied in";
+    EXPECT_EQ(leagues->getCurrentLeagueMapKind(LEAGUE_SEASON_JACKPOT, kJackpotLeague), 16)
+        << "the second record is copied in";
     // An active record also becomes the challenge-complete record.
     EXPECT_EQ(leagues->getChallengeCompleteInfo(LEAGUE_SEASON_JACKPOT)->getLeagueInfo()._leagueId, kJackpotLeague);
 }

@@ -628,33 +628,13 @@ TEST_F(DiceScene, DuringTheDiceGuideSceneCommandsGoToTheScript) {
     EXPECT_EQ(calls, "<btn>vipDice;");
 }
 
-TEST_F(DiceScene, CellsShowTheLevelLockForADiceNotOwnedAndTheVipFrameOfAGrade) {
-    _ITEM_INFO locked = itemRow(301, 3);
-    locked.limitLevel = 99;
-    _ITEM_INFO open = itemRow(302, 3);
-    putItems({itemRow(kDice, 3), locked, open});
+TEST_F(DiceScene, CellsShowTheVipFrameOfAGrade) {
+    putItems({itemRow(kDice, 3)});
     addDice(9001, kDice, 0);
-    cStringTable::sharedClass()->setEntries({{"v58_1205", "from level ##level##"}});
-    struct Case {
-        int itemId;
-        bool check;
-        bool cover;
-    };
-    for (const Case& c : {Case{301, true, true}, Case{301, false, false}, Case{302, true, false}, Case{kDice, true, false}}) {
-        cDiceItemLayer* cell = cDiceItemLayer::node();
-        ASSERT_NE(cell, nullptr);
-        cell->retain();
-        testsupport::AtScopeEnd gone([cell] { cell->release(); });
-        ASSERT_TRUE(cell->InitDiceItem(c.itemId, CCZqUILayer::CommandCallback()));
-        cell->UpdateNotHave(c.check);
-        CCZqUILayer* cover = cell->getCover(cDiceItemLayer::kNotHaveTag);
-        EXPECT_EQ(cover != nullptr, c.cover) << c.itemId << " check " << c.check;
-        if (cover) EXPECT_EQ(std::string(cover->getControlAsCCZqFont("<text>level")->getText().c_str()), "from level 99");
-    }
     cDiceItemLayer* cell = cDiceItemLayer::node();
     ASSERT_NE(cell, nullptr);
     cell->retain();
-        testsupport::AtScopeEnd gone([cell] { cell->release(); });
+    testsupport::AtScopeEnd gone([cell] { cell->release(); });
     ASSERT_TRUE(cell->InitDiceItem(kDice, CCZqUILayer::CommandCallback()));
     const char* frames[] = {"frame_vip", "frame_svip", "frame_rvip"};
     for (int grade = 1; grade <= 3; ++grade) {

@@ -67,10 +67,10 @@ TEST_F(FamilyHomeAnswersTest, AFullEntryListRebuildsEveryCharacterAndAPartialOne
     receive(netid::CSC_FAM_HOME_ENTER_LIST, enterList(false, {{2000, 11, 0, 10, 20, 1}}));
     EXPECT_NE(home()->getFamilyPlayerByUserUID(2000), nullptr);
     receive(netid::CSC_FAM_HOME_ENTER_LIST, enterList(false, {{3000, 11, 0, 30, 20, 2}}));
-    EXPECT_EQ(home()->getFamilyPlayerCount(), 2u);
+    EXPECT_EQ(charactersInRoom(home()), 2u);
 
     receive(netid::CSC_FAM_HOME_ENTER_LIST, enterList(true, {{4000, 11, 0, 10, 20, 1}, {5000, 11, 0, 50, 20, 2}}));
-    EXPECT_EQ(home()->getFamilyPlayerCount(), 2u);
+    EXPECT_EQ(charactersInRoom(home()), 2u);
     EXPECT_EQ(home()->getFamilyPlayerByUserUID(2000), nullptr);
     EXPECT_NE(home()->getFamilyPlayerByUserUID(5000), nullptr);
     EXPECT_EQ(family->getPlayerInfoInHome(2000), nullptr);

@@ -5,10 +5,14 @@
 #include <cstring>
 
 #include "FamilyFixture.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqResizablePopup.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
 #include "model/Data/ItemRecords.h"
 #include "screens/Family/cFamilyHomeScene.h"
+#include "screens/Family/Home/cFamilyHomeBackground.h"
+#include "screens/Family/Home/cFamilyPlayer.h"
 #include "screens/Family/cFamilyManagerChatRecords.h"
 #include "model/Account/cGlobal.h"
 #include "model/Data/cDataFileManager.h"
@@ -67,6 +71,40 @@ inline const char* kFurnitureFile = R"({"format": "zqspr", "version": 1,
                    {"name": "<_scene>furniture_select", "scene": {"scene": "dot"}},
                    {"name": "<_scene>furniture_buff", "scene": {"scene": "dot"}},
                    {"name": "<_scene>furniture_start", "scene": {"scene": "dot"}}]}]})";
+
+// What the room draws of its characters: how many stand in it, a character's name tag shown,
+// its balloon under the character sprite, the balloon's text and the emoticon it pictures.
+inline size_t charactersInRoom(cFamilyHomeScene* home) {
+    engine::Node* room = home ? home->room() : nullptr;
+    size_t n = 0;
+    if (room)
+        for (engine::Node* child : room->getChildren())
+            if (dynamic_cast<cFamilyPlayer*>(child)) ++n;
+    return n;
+}
+inline bool nickNameShown(const cFamilyPlayer* player) {
+    const engine::Node* tag = player->getChildByTag(cFamilyPlayer::kTagNickName);
+    return tag && tag->isVisible();
+}
+inline engine::Node* balloonOf(const cFamilyPlayer* player) {
+    CCZqSprite* sprite = player->characterSprite();
+    return sprite ? sprite->getChildByTag(cFamilyPlayer::balloonTag(player->playerIndex())) : nullptr;
+}
+inline std::string balloonText(const cFamilyPlayer* player) {
+    auto* balloon = dynamic_cast<CCZqResizablePopup*>(balloonOf(player));
+    CCZqFont* body = balloon ? balloon->getBodyTextControl() : nullptr;
+    return body ? body->getText().c_str() : std::string();
+}
+// The multi-scene of the picture in an emoticon balloon (empty without one).
+inline std::string balloonPicture(const cFamilyPlayer* player) {
+    auto* balloon = dynamic_cast<CCZqUILayer*>(balloonOf(player));
+    engine::Node* place = balloon ? balloon->getControl("<_layer>imoticon") : nullptr;
+    if (place)
+        for (engine::Node* child : place->getChildren())
+            if (auto* picture = dynamic_cast<CCZqSprite*>(child))
+                if (const char* name = picture->getMultiSceneName(picture->aniGetDrawingNo())) return name;
+    return std::string();
+}
 
 class FamilyHomeFixture : public FamilyTest {
 protected:

@@ -204,12 +204,12 @@ TEST_F(FamilyHomePanelsTest, TheNameTagSwitchesAreSavedAndApplyToOthersAndToTheU
     CCZqUILayerEx* ui = panel->getCurrentUILayer();
     ASSERT_TRUE(ui->sendCommand("<btn>check_box1"));
     EXPECT_FALSE(g->getOption()->getFamilyOtherNickNameShow());
-    EXPECT_FALSE(home()->getFamilyPlayerByUserUID(2000)->hasNickName());
-    EXPECT_TRUE(home()->getFamilyPlayerByUserUID(kMe)->hasNickName());
+    EXPECT_FALSE(nickNameShown(home()->getFamilyPlayerByUserUID(2000)));
+    EXPECT_TRUE(nickNameShown(home()->getFamilyPlayerByUserUID(kMe)));
     EXPECT_FALSE(shown(ui, "<scene>check1"));
     ASSERT_TRUE(ui->sendCommand("<btn>check_box2"));
     EXPECT_FALSE(g->getOption()->getFamilyMyNickNameShow());
-    EXPECT_FALSE(home()->getFamilyPlayerByUserUID(kMe)->hasNickName());
+    EXPECT_FALSE(nickNameShown(home()->getFamilyPlayerByUserUID(kMe)));
 
     // Leaving the family turns both back on.
     std::vector<char> left;

@@ -253,11 +253,11 @@ TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTh
     stFAM_HOME_PLAYER_INFO third{3000, 11, 0, 10, 20, 3};
     stFAM_HOME_PLAYER_INFO badSprite{4000, 12, 0, 10, 20, 3};
     home()->enterFamilyPlayer(&badSprite, true);
-    EXPECT_EQ(home()->getFamilyPlayerCount(), 0u);
+    EXPECT_EQ(charactersInRoom(home()), 0u);
     home()->enterFamilyPlayer(&me, true);
     home()->enterFamilyPlayer(&other, true);
     home()->enterFamilyPlayer(&third, true);  // the room holds two
-    EXPECT_EQ(home()->getFamilyPlayerCount(), 2u);
+    EXPECT_EQ(charactersInRoom(home()), 2u);
     EXPECT_EQ(me.slotIndex, 1);
     EXPECT_EQ(other.slotIndex, 2);
     EXPECT_EQ(home()->getFamilyPlayerByUserUID(3000), nullptr);
@@ -266,7 +266,7 @@ TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTh
     EXPECT_EQ(mine->spriteFileName(), "spr/hero.zqspr");
     EXPECT_EQ(mine->zOrder(), 380);
     EXPECT_TRUE(mine->isMyself());
-    EXPECT_TRUE(mine->hasNickName());
+    EXPECT_TRUE(nickNameShown(mine));
     EXPECT_FLOAT_EQ(home()->getFamilyPlayerByUserUID(2000)->scale(), 0.8f);
     EXPECT_EQ(g->getOption()->getFamilyHomePlayerPosX(), 120);
     EXPECT_EQ(g->getOption()->getFamilyHomePlayerPosY(), 100);
@@ -279,16 +279,16 @@ TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTh
     line.strText = "old";
     home()->showFamilyHomePlayerChatBalloon(&line);
     cFamilyPlayer* theirs = home()->getFamilyPlayerByUserUID(2000);
-    EXPECT_FALSE(theirs->hasBalloon());
+    EXPECT_EQ(balloonOf(theirs), nullptr);
     line.chatTimeMs += 1;
     line.strText = "hello";
     home()->showFamilyHomePlayerChatBalloon(&line);
-    EXPECT_EQ(theirs->balloonText(), "hello");
+    EXPECT_EQ(balloonText(theirs), "hello");
     line.cChatKind = FAM_CHAT_EMOTICON;
     line.iValue = 4;
     home()->showFamilyHomePlayerChatBalloon(&line);
-    EXPECT_EQ(theirs->balloonEmoticon(), 4);
-    EXPECT_EQ(theirs->balloonText(), "");
+    EXPECT_EQ(balloonPicture(theirs), "family_imoticon_0_4");
+    EXPECT_EQ(balloonText(theirs), "");
     line.cChatKind = FAM_CHAT_DICE;
     home()->showFamilyHomePlayerChatBalloon(&line);
     EXPECT_EQ(theirs->animation(), "Dice");
@@ -333,13 +333,13 @@ TEST_F(FamilyHomeSceneTest, NameTagsShowTheMembersNickAndABalloonLastsItsSeconds
     engine::Node* second = theirs->characterSprite()->getChildByTag(cFamilyPlayer::balloonTag(1));
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
-    EXPECT_EQ(theirs->balloonText(), "second");
+    EXPECT_EQ(balloonText(theirs), "second");
     engine::Director* director = engine::Director::getInstance();
     director->mainLoop(0);
     director->mainLoop(2.9f);
-    EXPECT_TRUE(theirs->hasBalloon());
+    EXPECT_NE(balloonOf(theirs), nullptr);
     director->mainLoop(0.2f);
-    EXPECT_FALSE(theirs->hasBalloon());
+    EXPECT_EQ(balloonOf(theirs), nullptr);
 }
 
 TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterItsPause) {

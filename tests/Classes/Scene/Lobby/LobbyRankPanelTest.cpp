@@ -43,6 +43,22 @@ protected:
         for (const std::vector<char>& body : sent(2919)) out.emplace_back(read<int32_t>(body, 0), read<int32_t>(body, 4));
         return out;
     }
+    // The weekly rows the lobby builds once the friend table has arrived (its list child); they
+    // must be the given friends, in order.
+    cFriendListScene* weeklyRows(const std::vector<cFriendInfo*>& friends) {
+        g->setFriendDataLoad(true);
+        lobby->setRankListType(0);
+        lobby->setLobbyFriendListType(0);
+        lobby->UpdateFriendList();
+        auto* rows = dynamic_cast<cFriendListScene*>(lobby->getChildByTag(tagLOBBY_RANKING_LIST));
+        if (!rows) return nullptr;
+        EXPECT_EQ(rows->getFriendListCount(), static_cast<int>(friends.size()));
+        for (size_t i = 0; i < friends.size(); ++i) {
+            cFriendInfoScene* row = rows->getRow(static_cast<int>(i));
+            EXPECT_TRUE(row && row->getFriendInfo() == friends[i]) << "row " << i;
+        }
+        return rows;
+    }
 };
 
 TEST(LobbyRankText, OwnRankShowsAMedalANumberOrATruncatedPercentile) {
@@ -171,10 +187,8 @@ TEST_F(RankPanelTest, RowsAskedLessThanAMinuteAgoAreNotAskedAgainAndOneRequestCo
     g->setCompleteScoreRankInfo(true);
     cFriendInfo* a = addFriend(2001);
     cFriendInfo* b = addFriend(2002);
-    cFriendListScene* rows = cFriendListScene::node();
-    rows->setFriendList({a, b});
-    lobby->removeChildByTag(tagLOBBY_RANKING_LIST);
-    lobby->addChild(rows, 1, tagLOBBY_RANKING_LIST);
+    cFriendListScene* rows = weeklyRows({a, b});
+    ASSERT_NE(rows, nullptr);
     a->setLastLoginUpdateTime(static_cast<long>(kNow - 59));
     b->setLastLoginUpdateTime(static_cast<long>(kNow - 59));
     clearSent();
@@ -258,10 +272,8 @@ TEST_F(RankPanelTest, TheSortPopupHangsFromTheButtonsTopEdgeAndChoosingWatchWith
 TEST_F(RankPanelTest, ADetailAnswerForAUserWithoutACardShowsTheNoPlayStateAndNoPopup) {
     enterLobby();
     cFriendInfo* f = addFriend(2001);
-    cFriendListScene* rows = cFriendListScene::node();
-    rows->setFriendList({f});
-    lobby->removeChildByTag(tagLOBBY_RANKING_LIST);
-    lobby->addChild(rows, 1, tagLOBBY_RANKING_LIST);
+    cFriendListScene* rows = weeklyRows({f});
+    ASSERT_NE(rows, nullptr);
     _FRIEND_DETAIL_INFO detail{};
     detail.userUID = 2001;
     detail.charInfo.itemInfoUID = 0;
@@ -287,10 +299,8 @@ TEST_F(RankPanelTest, TheCloverCheckFindsOnlyAVisibleButton) {
     g->setFriendDataLoad(true);
     cFriendInfo* f = addFriend(2001);
     g->setIsRecvSPSendList(true);
-    cFriendListScene* rows = cFriendListScene::node();
-    rows->setFriendList({f}, cFriendListScene::kKindWeekly);
-    lobby->removeChildByTag(tagLOBBY_RANKING_LIST);
-    lobby->addChild(rows, 1, tagLOBBY_RANKING_LIST);
+    cFriendListScene* rows = weeklyRows({f});
+    ASSERT_NE(rows, nullptr);
     for (const char* button : {"<btn>send", "<btn>sendBtn2", "<btn>sendBtn3"})
         rows->getRow(0)->EnableMenuItemSprite(button, false);
     EXPECT_EQ(lobby->CheckFriendListCloverButtonVisible(2001), nullptr);

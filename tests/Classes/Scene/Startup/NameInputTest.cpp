@@ -3,6 +3,8 @@
 #include <string>
 
 #include "screens/CharCreate/cNameInputPopup.h"
+#include "ui/CCZqFont.h"
+#include "ui/CCZqTextFieldEx.h"
 #include "StartupFixture.h"
 #include "model/Account/cPlayer.h"
 
@@ -27,6 +29,12 @@ protected:
         return popup;
     }
     void closeError() { popups->instantPopupCloseByTag(cNameInputPopup::kErrorTag, true); }
+    // Types into the name field as the layout built it.
+    static void type(cNameInputPopup* popup, const std::string& text) {
+        CCZqTextFieldEx* field = popup->getControlAsCCZqTextFieldEx("<input>idinput");
+        ASSERT_NE(field, nullptr);
+        field->setString(text);
+    }
 };
 
 TEST_F(NameInputTest, NicknamesCountCharactersNotBytes) {
@@ -45,7 +53,7 @@ TEST_F(NameInputTest, NicknamesCountCharactersNotBytes) {
     };
     for (const Case& c : cases) {
         closeError();
-        popup->setInputText(c.name);
+        type(popup, c.name);
         EXPECT_EQ(popup->isEnableLength(c.name), c.passes ? 1 : -1) << c.name;
         EXPECT_EQ(boxText(cNameInputPopup::kErrorTag), c.passes ? "" : "s1948") << c.name;
     }
@@ -56,7 +64,7 @@ TEST_F(NameInputTest, NicknamesCountCharactersNotBytes) {
 
 TEST_F(NameInputTest, ASpaceIsABadWordAndTheFieldWaitsForRetry) {
     cNameInputPopup* popup = open(NAME_INPUT_CREATE);
-    popup->setInputText("di cer");
+    type(popup, "di cer");
     popup->createNameInputConfirmPopup();
     EXPECT_EQ(boxText(cNameInputPopup::kErrorTag), "s1974");
     EXPECT_FALSE(popups->getIsInstantPopupByTag(cNameInputPopup::kConfirmTag));
@@ -69,7 +77,8 @@ TEST_F(NameInputTest, ASpaceIsABadWordAndTheFieldWaitsForRetry) {
 TEST_F(NameInputTest, AGoodNicknameOpensTheConfirmationAndKeepsTheInputOpen) {
     cNameInputPopup* popup = open(NAME_INPUT_CREATE);
     EXPECT_FALSE(popup->getControl("<btn>closeBtn")->isVisible());  // hidden only for kind 0
-    popup->setInputText("dicer");
+    type(popup, "dicer");
+    EXPECT_STREQ(popup->getControlAsCCZqFont("<text>nick")->getText().c_str(), "dicer") << "the typed name is shown";
     popup->createNameInputConfirmPopup();
     auto* confirm = dynamic_cast<cNameInputConfirmPopup*>(popups->getInstantPopupByTag(cNameInputPopup::kConfirmTag));
     ASSERT_NE(confirm, nullptr);
@@ -89,11 +98,11 @@ TEST_F(NameInputTest, DeckNamesTakeTwentyCharacters) {
     EXPECT_EQ(boxText(cNameInputPopup::kErrorTag), "v67_1161");
     closeError();
     // A passing deck name is sent at once and the popup closes without a confirmation.
-    popup->setInputText("my deck");  // spaces are refused for every kind
+    type(popup, "my deck");  // spaces are refused for every kind
     popup->createNameInputConfirmPopup();
     EXPECT_EQ(boxText(cNameInputPopup::kErrorTag), "s1974");
     closeError();
-    popup->setInputText("mydeck");
+    type(popup, "mydeck");
     popup->createNameInputConfirmPopup();
     for (int i = 0; i < 10; ++i) tick();  // the close action
     EXPECT_FALSE(popups->getIsInstantPopupByTag(cNameInputPopup::kConfirmTag));
@@ -104,7 +113,7 @@ TEST_F(NameInputTest, ThePaidChangeChecksCoinsWithFewerThan) {
     USERINFO user{};
     cGlobal::sharedClass()->SetMyPlayerInfo(&user);
     cNameInputPopup* popup = open(NAME_INPUT_NICKNAME);
-    popup->setInputText("newname");
+    type(popup, "newname");
     popup->createNameInputConfirmPopup();
     for (int i = 0; i < 10; ++i) tick();  // the close action
     // Passing names of kinds 1 and 2 close the name popup at once.

@@ -1,4 +1,6 @@
 // The web-view, language, consent, notice and options popups.
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "screens/Platform/cVkWebView.h"
@@ -12,7 +14,9 @@
 #include "model/Account/cPlayer.h"
 #include "model/CLocalizeManager.h"
 #include "model/cOption.h"
+#include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqResizablePopup.h"
 #include "ui/CCZqWebViewLayer.h"
 #include "ui/cLayout.h"
 #include "model/Social/cSNSManager.h"
@@ -162,6 +166,12 @@ class OptionPopupTest : public StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
+        // The texts' font under the name the game's default font file has, so the tooltip's body
+        // is drawn and measured.
+        std::ifstream font(testsupport::fixturePath("/fonts/DejaVuSans.ttf"), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << font.rdbuf();
+        ASSERT_TRUE(m_dir.write(std::string("font/") + CLocalizeManager::kDefaultFontFile, bytes.str()));
         USERINFO user{};
         user.nMyPic = 1;
         cGlobal::sharedClass()->SetMyPlayerInfo(&user);
@@ -183,6 +193,12 @@ protected:
         std::string command = name;
         popup->OnCommand(popup, &command[0]);
     }
+    // The text of the tooltip shown over the option popup (empty when none is shown).
+    std::string toolTipText() const {
+        auto* tip = dynamic_cast<CCZqResizablePopup*>(popups->getInstantPopupByTag(cOptionPopupEx::kToolTipTag));
+        CCZqFont* body = tip ? tip->getBodyTextControl() : nullptr;
+        return body ? body->getText().c_str() : std::string();
+    }
     cOptionPopupEx* popup = nullptr;
 };
 
@@ -194,7 +210,7 @@ TEST_F(OptionPopupTest, SleepModeSetsTheFrameIntervalAndIsSaved) {
     EXPECT_TRUE(cGlobal::sharedClass()->getOption()->getSleepMode());
     EXPECT_FALSE(enabled("<btn>sleepOn"));
     EXPECT_TRUE(enabled("<btn>sleepOff"));
-    EXPECT_EQ(popup->getLastToolTip(), 0);
+    EXPECT_EQ(toolTipText(), "s2049") << "the sleep tip";
     press("<btn>sleepOff");
     EXPECT_FLOAT_EQ(engine::Director::getInstance()->getAnimationInterval(), 0.02f);
     EXPECT_FALSE(cGlobal::sharedClass()->getOption()->getSleepMode());
@@ -204,7 +220,7 @@ TEST_F(OptionPopupTest, LetterboxWithoutADeviceModeOnlyShowsTheToolTip) {
     cLayout::ScreenOption = 0;
     const int before = engine::Director::getInstance()->getWorldDisplayMode();
     press("<btn>letterbox");
-    EXPECT_EQ(popup->getLastToolTip(), 2);
+    EXPECT_EQ(toolTipText(), "gs3351") << "the letterbox tip";
     EXPECT_EQ(cGlobal::sharedClass()->getOption()->getScreenMode(), 0);
     EXPECT_EQ(engine::Director::getInstance()->getWorldDisplayMode(), before);
 }

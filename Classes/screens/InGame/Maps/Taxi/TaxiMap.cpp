@@ -94,10 +94,6 @@ TaxiMapObjectTaxi* TaxiMap::getTaxi() {
     return process ? process->m_taxi : nullptr;
 }
 
-void TaxiMap::setTaxi(TaxiMapObjectTaxi* taxi) {
-    if (TaxiMap* process = getMapProcess()) process->keepTaxi(taxi);
-}
-
 void TaxiMap::keepTaxi(TaxiMapObjectTaxi* taxi) {
     if (taxi == m_taxi) return;
     if (taxi) taxi->retain();

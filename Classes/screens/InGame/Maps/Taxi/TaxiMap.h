@@ -72,8 +72,6 @@ public:
     static TaxiMapPlayer* getMapPlayer(int slot);
     static TaxiMapBlock* getMapBlock(int square);
     static TaxiMapObjectTaxi* getTaxi();
-    // Keeps the taxi on the current map process (retained), releasing the one kept before.
-    static void setTaxi(TaxiMapObjectTaxi* taxi);
     // The laps that win: option group 7, index 16 in a team room, else by the starters
     // (3 -> 14, 4 -> 15, other -> 13); 0 without the room or the value.
     static int getOptWinLapCount();

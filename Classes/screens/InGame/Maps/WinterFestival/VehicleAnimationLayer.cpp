@@ -59,10 +59,6 @@ void VehicleAnimationLayer::unuseControl(const char* name) {
     m_nameToNode.erase(found);
 }
 
-bool VehicleAnimationLayer::isControlInUse(const char* name) const {
-    return name && m_nameToNode.count(name) != 0;
-}
-
 void VehicleAnimationLayer::refreshFollowers(const ZqXSprAni* ani, const XMSceneData* mscene) {
     if (ani != m_followAni || mscene != m_followScene) {
         m_followers.clear();

@@ -22,7 +22,6 @@ public:
     void useControl(const char* name);
     // Hides a control in use and takes it out of use; a control not in use is left alone.
     void unuseControl(const char* name);
-    bool isControlInUse(const char* name) const;
 
     // Moves the controls in use to the layer's present time.
     void animationUpdate();

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <sstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "ui/CCZqSprite.h"
 #include "model/Data/InterfaceTableRecords.h"
 #include "model/Data/cDataFileManager.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/GLStateCache.h"
 #include "engine/Image.h"
@@ -106,6 +108,19 @@ protected:
         ZqFileUtils::ClearSearchPath();
     }
     static engine::Director* director() { return engine::Director::getInstance(); }
+    // The effects the audio stand-in played since the last call, by file name, in order.
+    static std::vector<std::string> playedEffects() {
+        std::vector<std::string> names;
+        engine::RecordingAudioBackend* audio = engine::AudioEngine::getInstance()->getRecorder();
+        if (!audio) return names;
+        for (const std::string& call : audio->calls()) {
+            std::istringstream words(call);
+            std::string verb, id, path;
+            if (words >> verb >> id >> path && verb == "playEffect") names.push_back(path.substr(path.find_last_of('/') + 1));
+        }
+        audio->clear();
+        return names;
+    }
     static void run(float seconds) {
         for (float t = 0; t < seconds; t += 1.0f / 60) director()->mainLoop(1.0f / 60);
     }
@@ -249,24 +264,26 @@ TEST_F(DiceObjectTest, SoundsComeFromTheSetOfTheDiesKind) {
         int g, t;
         const char* set;
     } cases[] = {{5, 5, "s1"}, {5, 9, "s1"}, {9, 9, "s2"}, {0, 0, "s2"}, {3, 9, "s0"}, {1, 2, "s0"}};
+    playedEffects();
     for (const Case& c : cases) {
         cDiceObject* d = die(kDiceItem, c.g, c.t);
         m_scene->addChild(d);
         d->rollDice(engine::Vec2(640, 432.5f), 0, 1, nullptr, true);
         run(1.0f);
-        EXPECT_EQ(d->getRollSound(), std::string(c.set) + "r");
-        ASSERT_EQ(d->getBounceSounds().size(), 3u);
-        for (const std::string& s : d->getBounceSounds()) EXPECT_EQ(s.substr(0, 3), std::string(c.set) + "b");
+        // The roll's sound, then one bounce sound per bounce.
+        const std::vector<std::string> heard = playedEffects();
+        ASSERT_EQ(heard.size(), 4u) << c.g << "/" << c.t;
+        EXPECT_EQ(heard[0], std::string(c.set) + "r");
+        for (size_t i = 1; i < heard.size(); ++i) EXPECT_EQ(heard[i].substr(0, 3), std::string(c.set) + "b");
     }
     cDiceObject* quiet = die(kDiceItem, 9, 9);
     quiet->rollDice(engine::Vec2(640, 432.5f), 0, 1, nullptr, false);
-    EXPECT_EQ(quiet->getRollSound(), "");
+    EXPECT_TRUE(playedEffects().empty()) << "a roll without its sound";
     cDiceObject* plain = die(-1, 9, 9);  // no effect record: no sound at all
     m_scene->addChild(plain);
     plain->rollDice(engine::Vec2(640, 432.5f), 0, 1, nullptr, true);
     run(1.0f);
-    EXPECT_EQ(plain->getRollSound(), "");
-    EXPECT_TRUE(plain->getBounceSounds().empty());
+    EXPECT_TRUE(playedEffects().empty());
 }
 
 TEST_F(DiceObjectTest, TheTrailStartsAtLevelFourAndFloorEffectsNeedAFullyEnchantedDie) {

@@ -73,8 +73,7 @@ TEST_F(TemplePopupTest, WhileTheScriptLayerRunsTheOfferReportsItsButtons) {
     for (const Case& c : cases) {
         ASSERT_NE(popup->getControlAsCCZqMenuItemSprite(c.button), nullptr);
         popup->getControlAsCCZqMenuItemSprite(c.button)->activate();
-        EXPECT_EQ(script.getLastButtonClick(), c.reported) << c.button;
-        EXPECT_TRUE(script.getLastButtonPressed());
+        EXPECT_EQ(script.getButtonClick(true), c.reported) << c.button << ": the script sees it pressed";
     }
     EXPECT_EQ(count(netid::CS_LAND_UP_OR_BUILD_UP_CHOICE), before);
     runFor(1000);

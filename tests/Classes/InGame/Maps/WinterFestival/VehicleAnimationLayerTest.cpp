@@ -41,7 +41,7 @@ protected:
 
 TEST_F(VehicleLayerTest, AControlInUseShowsOnlyInsideItsTracksWindow) {
     layer->useControl("<scene>helmet1_1");
-    EXPECT_TRUE(layer->isControlInUse("<scene>helmet1_1"));
+    EXPECT_NE(layer->getControl("<scene>helmet1_1"), nullptr);
     struct Case {
         float at;
         bool shown;
@@ -75,12 +75,12 @@ TEST_F(VehicleLayerTest, AMarkedSpriteIsDrawnTransparentWhileTheOthersKeepTheKey
 }
 
 TEST_F(VehicleLayerTest, ControlsOutOfUseStayHiddenAndUnusingOneNotInUseChangesNothing) {
-    EXPECT_TRUE(layer->isControlInUse("<scene>tcv1_1")) << "a built layout has every control in use";
+    EXPECT_NE(layer->getControl("<scene>tcv1_1"), nullptr) << "a built layout has every control in use";
     layer->unuseControl("<scene>tcv1_1");
     EXPECT_FALSE(tcv->isVisible());
     EXPECT_EQ(layer->getControl("<scene>tcv1_1"), nullptr) << "a control out of use is not looked up";
     stepTo(0.3f);
-    EXPECT_FALSE(layer->isControlInUse("<scene>tcv1_1"));
+    EXPECT_EQ(layer->getControl("<scene>tcv1_1"), nullptr);
     const engine::Vec2 before = tcv->getPosition();
     tcv->setVisible(true);
     layer->unuseControl("<scene>tcv1_1");
@@ -91,9 +91,9 @@ TEST_F(VehicleLayerTest, ControlsOutOfUseStayHiddenAndUnusingOneNotInUseChangesN
     layer->useControl("<scene>tcv1_1");
     layer->unuseControl("<scene>tcv1_1");
     EXPECT_FALSE(tcv->isVisible());
-    EXPECT_FALSE(layer->isControlInUse("<scene>tcv1_1"));
+    EXPECT_EQ(layer->getControl("<scene>tcv1_1"), nullptr);
     layer->useControl("<scene>no_such_control");
-    EXPECT_FALSE(layer->isControlInUse("<scene>no_such_control"));
+    EXPECT_EQ(layer->getControl("<scene>no_such_control"), nullptr);
 }
 
 TEST_F(VehicleLayerTest, TheSpeedScalesTheClock) {

@@ -200,15 +200,15 @@ TEST_F(VehicleTest, RidersAboardShowTheirHelmetsAndColoursInSeatOrder) {
     vehicle->updatePassengerSortInfo();
     vehicle->VEHICLE_UPDATE_HELMET(0, nullptr, -1);
     // The driver on seat 1 wears the helmet; the waiting rider is not aboard, so seat 2 is empty.
-    EXPECT_TRUE(layer->isControlInUse("<scene>helmet1_1"));
+    EXPECT_NE(layer->getControl("<scene>helmet1_1"), nullptr);
     EXPECT_EQ(layer->getControl("<scene>helmet1_1")->getUserData(), nullptr);
-    ASSERT_TRUE(layer->isControlInUse("<scene>tcv1_1"));
+    ASSERT_NE(layer->getControl("<scene>tcv1_1"), nullptr);
     const engine::Color3B pink = layer->getControl("<scene>tcv1_1")->getColor();
     EXPECT_EQ(pink.r, 255);
     EXPECT_EQ(pink.g, 99);
     EXPECT_EQ(pink.b, 209);
-    EXPECT_FALSE(layer->isControlInUse("<scene>helmet1_2"));
-    EXPECT_FALSE(layer->isControlInUse("<scene>tcv1_2"));
+    EXPECT_EQ(layer->getControl("<scene>helmet1_2"), nullptr);
+    EXPECT_EQ(layer->getControl("<scene>tcv1_2"), nullptr);
     const engine::Color3B sled = layer->getControl("<scene>bob_tcv1")->getColor();
     EXPECT_EQ(sled.r, 255) << "the sled takes the driver's colour";
     EXPECT_EQ(sled.b, 209);
@@ -216,9 +216,9 @@ TEST_F(VehicleTest, RidersAboardShowTheirHelmetsAndColoursInSeatOrder) {
     vehicle->addPassenger(1, 9, false, WFVAP_ABOARD);
     vehicle->updatePassengerSortInfo();
     vehicle->VEHICLE_UPDATE_HELMET(300, nullptr, -1);
-    EXPECT_FALSE(layer->isControlInUse("<scene>tcv1_2")) << "posted, not yet shown";
+    EXPECT_EQ(layer->getControl("<scene>tcv1_2"), nullptr) << "posted, not yet shown";
     at(now + 301);
-    ASSERT_TRUE(layer->isControlInUse("<scene>tcv1_2"));
+    ASSERT_NE(layer->getControl("<scene>tcv1_2"), nullptr);
     const engine::Color3B blue = layer->getControl("<scene>tcv1_2")->getColor();
     EXPECT_EQ(blue.r, 50);
     EXPECT_EQ(blue.g, 122);
