@@ -41,6 +41,11 @@ engine::GLProgram* CCZqGetGLProgram(const char* name) {
 
 // ---- CCZqRotateNode ----
 
+CCZqRotateNode::Matrices& CCZqRotateNode::matrices() {
+    if (!m_matrices) m_matrices = std::make_unique<Matrices>();
+    return *m_matrices;
+}
+
 void CCZqRotateNode::setRotate(short x, short y, short z, float fovy) {
     m_radian[0] = x * kCCZqDegToRad;
     m_radian[1] = y * kCCZqDegToRad;
@@ -86,7 +91,7 @@ void CCZqRotateNode::rebuildRotation() {
     ZqMatrix4 m = ZqMatrix4::Translation(-m_axis[0], -m_axis[1], 0);
     m = m * (ZqMatrix4::RotationX(m_radian[0]) * ZqMatrix4::RotationY(m_radian[1]) *
              ZqMatrix4::RotationZ(m_radian[2]));
-    m_rotation = m * ZqMatrix4::Translation(m_axis[0], m_axis[1], 0);
+    matrices().rotation = m * ZqMatrix4::Translation(m_axis[0], m_axis[1], 0);
 }
 
 void CCZqRotateNode::rebuildViewProjection() {
@@ -98,13 +103,14 @@ void CCZqRotateNode::rebuildViewProjection() {
     ZqMatrix4 frustum = ZqMatrix4::FrustumRH(-m, m, -m, m, 0.5f, zFar);
     ZqMatrix4 view = ZqMatrix4::LookAtRH(ZqVector3(m_eye[0], m_eye[1], 1.0f / m_tanHalfFovy),
                                          ZqVector3(0, 0, 0), ZqVector3(0, 1, 0));
-    m_viewProjection = m_rotation * (view * frustum);
+    Matrices& held = matrices();
+    held.viewProjection = held.rotation * (view * frustum);
 }
 
 engine::Mat4 CCZqRotateNode::multipleParentTransform(const engine::Mat4& parent) const {
     // The library's row-major row-vector floats are the engine's column-major array.
     engine::Mat4 result = parent;
-    return result * engine::Mat4(m_viewProjection.m);
+    return result * engine::Mat4(getViewProjection().m);
 }
 
 void CCZqRotateNode::_onBeforeDraw(bool push) {
@@ -112,7 +118,7 @@ void CCZqRotateNode::_onBeforeDraw(bool push) {
     CZqGL* gl = CZqGL::getInstance();
     if (!gl) return;
     if (push) gl->PushMatrix();
-    gl->MultMatrixf(m_viewProjection.m);
+    gl->MultMatrixf(getViewProjection().m);
 }
 
 void CCZqRotateNode::_onAfterDraw(bool pop) {

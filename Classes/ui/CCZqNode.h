@@ -8,6 +8,7 @@
 // left alone) that queues its drawing as one custom render command bound to onDraw.
 // CCZqLayer: an engine layer doing the same, with one-by-one touches and a stored priority.
 #include <cstdint>
+#include <memory>
 
 #include "engine/Layer.h"
 #include "engine/Node.h"
@@ -39,8 +40,9 @@ public:
     ZqVector2 getAxis() const { return ZqVector2(m_axis[0], m_axis[1]); }
     ZqVector2 getEyePos() const { return ZqVector2(m_eye[0], m_eye[1]); }
 
-    const ZqMatrix4& getRotationMatrix() const { return m_rotation; }
-    const ZqMatrix4& getViewProjection() const { return m_viewProjection; }
+    // Identity until the node is turned or given a projection.
+    const ZqMatrix4& getRotationMatrix() const { return m_matrices ? m_matrices->rotation : identityMatrix(); }
+    const ZqMatrix4& getViewProjection() const { return m_matrices ? m_matrices->viewProjection : identityMatrix(); }
     // parent × view-projection, for nodes that draw with an engine transform.
     engine::Mat4 multipleParentTransform(const engine::Mat4& parent) const;
 
@@ -52,14 +54,24 @@ public:
 private:
     void rebuildRotation();
     void rebuildViewProjection();
+    static const ZqMatrix4& identityMatrix() {
+        static const ZqMatrix4 identity;
+        return identity;
+    }
 
     float m_radian[3] = {0, 0, 0};
     float m_tanHalfFovy = 0;  // 0: no projection
     float m_axis[2] = {0, 0};
     float m_eye[2] = {0, 0};
     bool m_rotateEnabled = false;
-    ZqMatrix4 m_rotation;
-    ZqMatrix4 m_viewProjection;
+    // The two matrices, made on the first turn or projection: most nodes never turn, and
+    // without them every node of the toolkit is two cache lines smaller to make.
+    struct Matrices {
+        ZqMatrix4 rotation;
+        ZqMatrix4 viewProjection;
+    };
+    Matrices& matrices();
+    std::unique_ptr<Matrices> m_matrices;
 };
 
 class CCZqNode : public engine::Node, public CCZqRotateNode {
@@ -100,8 +112,8 @@ protected:
 
     // Layout: what a visit writes (the draw's flags, whether the command runs at the model-view
     // transform, the command's order) shares one cache line, so a frame over many nodes moves one
-    // line per node beyond the engine node's own.
-    ZqColorB m_color;
+    // line per node beyond the engine node's own. The line starts here, after the turn's fields.
+    alignas(64) ZqColorB m_color;
     uint32_t m_drawFlags = 0;
     // The last draw got the node's own model-view transform: the command runs at it rather than
     // at a copy, which the walk would write on every frame.

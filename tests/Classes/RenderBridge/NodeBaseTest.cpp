@@ -39,6 +39,23 @@ TEST_F(NodeBaseTest, TheRotationTurnsAboutTheAxis) {
     EXPECT_NEAR(p.y, 1, 1e-4);
 }
 
+TEST_F(NodeBaseTest, AnUnturnedNodeKeepsIdentityMatricesUntilAProjectionComes) {
+    CCZqNode* n = CCZqNode::node();
+    n->setAXIS(7, 2, false);  // no turn yet: the axis alone changes nothing
+    EXPECT_TRUE(n->getRotationMatrix().IsIdentity());
+    EXPECT_TRUE(n->getViewProjection().IsIdentity());
+    engine::Mat4 parent = engine::Mat4::createTranslation(5, 6, 0), combined = n->multipleParentTransform(parent);
+    for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(combined.m[i], parent.m[i]) << i;
+    // A field of view without any turn: the view-projection is the view and frustum alone.
+    n->setEyePos(3, 4);
+    n->setFovy(60);
+    EXPECT_TRUE(n->getRotationMatrix().IsIdentity());
+    float t = std::tan(60 * 3.1415927f / 360), m = t * 0.5f;
+    ZqMatrix4 expected = ZqMatrix4::LookAtRH(ZqVector3(3, 4, 1 / t), ZqVector3(0, 0, 0), ZqVector3(0, 1, 0)) *
+                         ZqMatrix4::FrustumRH(-m, m, -m, m, 0.5f, 800);
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(n->getViewProjection().m[i], expected.m[i], 1e-4) << i;
+}
+
 TEST_F(NodeBaseTest, TheViewProjectionFollowsItsStepsAndWaitsForAFieldOfView) {
     CCZqNode* n = CCZqNode::node();
     n->setEyePos(3, 4);
