@@ -160,7 +160,8 @@ TEST_F(MissionManagerTest, TheAttendanceKindFiltersTargetedMissionsAndTheActiveL
         report(progress(seq, code, 1));
     m->update();
     m->setUserAttendKind(-1);  // changes nothing
-    EXPECT_EQ(m->getMissionAllCount(), 6);
+    for (int64_t seq : {100000001, 100000002, 500000001, 700000001, 700000002, 900000001})
+        EXPECT_NE(m->find(seq), nullptr) << seq;
     m->setUserAttendKind(2);
     EXPECT_NE(m->find(100000001), nullptr);
     EXPECT_EQ(m->find(100000002), nullptr);  // 0 is another kind for these maps
