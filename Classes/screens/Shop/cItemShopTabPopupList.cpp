@@ -217,7 +217,12 @@ void cItemShopTabPopup::UpdateSubTab(int subTab) {
         mark(goods, "<btn>clover", subTab == 8);
         centre->setVisible(subTab != 6);
         makeShopItems(subTab - 6);
-        if (subTab == 6 && CNewSignManager::sharedClass()->isNewShopMoney()) hideMark(goods, "<_scene>dia");
+        if (subTab == 6) {
+            // The diamonds' page shown: its new event rows are seen, their mark goes.
+            CNewSignManager* marks = CNewSignManager::sharedClass();
+            if (marks->isNewShopMoney()) hideMark(goods, "<_scene>dia");
+            marks->SaveShopEventOption(CNewSignManager::SHOP_PAGE_MONEY);
+        }
     } else if (subTab == 4 || subTab == 5) {
         packs->setVisible(true);
         goods->setVisible(false);
@@ -229,6 +234,8 @@ void cItemShopTabPopup::UpdateSubTab(int subTab) {
         CNewSignManager* marks = CNewSignManager::sharedClass();
         if (marks->isNewShopGachaCharacter()) hideMark(packs, "<_scene>charactercard");
         if (marks->isNewShopGachaLuckyItem()) hideMark(packs, "<_scene>luckyitem");
+        marks->SaveShopEventOption(subTab == 4 ? CNewSignManager::SHOP_PAGE_GACHA_CHARACTER
+                                               : CNewSignManager::SHOP_PAGE_GACHA_LUCKYITEM);
     } else {
         packs->setVisible(false);
         goods->setVisible(false);

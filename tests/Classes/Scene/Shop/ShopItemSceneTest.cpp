@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Classes/Scene/ClassSelect/ClassSelectFixture.h"
+#include "Classes/Util/OptionStoreFixture.h"
+#include "model/CNewSignManager.h"
 #include "model/Readers/FamilyRecords.h"
 #include "ui/CCZqScrollLayerEx.h"
 #include "ui/CCZqUILayerEx.h"
@@ -294,6 +296,33 @@ TEST_F(ShopListTest, TabsPickTheirDefaultSubTabAndList) {
     EXPECT_FALSE(goods->isVisible());
     EXPECT_FALSE(shop->getChildByTag(tagSHOP_CCZqScrollLayer_SCROLL_H_BG)->isVisible());
     EXPECT_TRUE(shop->getChildByTag(tagSHOP_CCZqScrollLayer_SCROLL_H_BG_FAMILY)->isVisible());
+}
+
+TEST_F(ShopListTest, ShowingAPageMarksItsNewEventRowsSeen) {
+    optiontest::MemoryStore store;
+    CNewSignManager* signs = CNewSignManager::sharedClass();
+    signs->setStore(&store);
+    struct Restore {
+        ~Restore() { CNewSignManager::sharedClass()->setStore(nullptr); }
+    } restore;
+    _EVENT_STORE_INFO row;
+    std::memset(&row, 0, sizeof row);
+    row.eventStoreSeq = 1;
+    row.iteminfoUID = kFirstListed;
+    row.end_DateTime = 4102444800LL;  // 2100
+    cGlobal::sharedClass()->getInventory()->AddEventStoreInfo(&row);
+    signs->InitShopEventinfo();
+    ASSERT_TRUE(signs->isNewShopMoney());
+    cItemShopTabPopup* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    shop->UpdateTab(0, 0);  // the card packs: the diamonds' page stays new
+    EXPECT_TRUE(signs->isNewShopMoney());
+    EXPECT_EQ(store.values.count("New_Item9201"), 0u);
+    shop->UpdateTab(1, 0);  // the diamonds
+    EXPECT_EQ(store.values["New_Item9201"], "4102444800");
+    EXPECT_FALSE(signs->isNewShopMoney());
+    signs->InitShopEventinfo();  // the next lobby answer finds it seen
+    EXPECT_FALSE(signs->isNewShopMoney());
 }
 
 TEST_F(ShopListTest, BackClosesTheShopUnlessTheWaitIndicatorIsUp) {
