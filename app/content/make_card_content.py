@@ -2,7 +2,7 @@
 """Writes the card screens the run visits from the lobby: the lobby's CARDS button (merged into
 spr/lobby_main.zqspr), the card face every screen draws (spr/largeCardBg.zqspr, merged: the six
 grades' card backs with their edge, grade band, level and class badge, the name and the
-overlays), each character's photo (the piece drawn large, merged into spr/piece_<colour>.zqspr),
+overlays), each character's photo (the piece drawn large, merged into spr/pawn_<colour>.zqspr),
 the card backs' names in the card ability tables (Data/GetCardAbility_<grade>.dat, patched in
 place), the card scene's background and tab menus (merged into spr/lobby_bg.zqspr), its card list
 and equip panels (spr/lobby_card_character.zqspr), the enchant tab (spr/lobby_card_enchant.zqspr),
@@ -163,13 +163,13 @@ def card_face():
 def photos():
     """Each character's photo: its piece drawn three times as large, standing in the photo box."""
     for colour in PIECES:
-        s = Sprite.load("piece_%s.zqspr" % colour)
-        sheet = next(i for i, sh in enumerate(s.doc["sheets"]) if s.doc["images"][sh["image"]].get("file") == "piece_%s.png" % colour)
+        s = Sprite.load("pawn_%s.zqspr" % colour)
+        sheet = next(i for i, sh in enumerate(s.doc["sheets"]) if s.doc["images"][sh["image"]].get("file") == "pawn_%s.png" % colour)
         s.doc["scenes"] = [x for x in s.doc["scenes"] if x["name"] != "portrait"] + [
             {"name": "portrait", "playTime": 100,
              "layers": [{"name": "l0", "keys": [{"time": 0, "sheet": sheet, "x": 0, "y": 0, "scaleX": 2.6, "scaleY": 2.6}]}]}]
         s.ms("photo", [scene("", "portrait", CARD_W // 2, 34)], play=100)
-        s.write("piece_%s.zqspr" % colour)
+        s.write("pawn_%s.zqspr" % colour)
 
 
 def card_backs():
@@ -694,7 +694,7 @@ def fixed(words, size):
 def lucky_scene():
     """The lucky-item scene: its tab menus (merged into spr/lobby_bg.zqspr), the equipped card's
     panel with the four slot bars, the list of owned items and its cells, the item's popup
-    (spr/lobby_Luckyitem_UI.zqspr) and the card's picture (scene "start" of each piece file)."""
+    (spr/lobby_Luckyitem_UI.zqspr) and the card's picture (scene "start" of each pawn file)."""
     bg = Sprite.load("lobby_bg.zqspr")
     lit = bg.box("card_tab_lit", (255, 220, 120, 255), 112, 40)
     tabs = (("<btn>Luckyitem", "EQUIP"), ("<btn>Luckyenchant", "ENCHANT"), ("<btn>Luckycompose", "COMPOSE"))
@@ -772,14 +772,14 @@ def lucky_scene():
     s.write("lobby_Luckyitem_UI.zqspr")
     # The equipped card's picture: each piece drawn large over the box it is fitted by.
     for colour in PIECES:
-        p = Sprite.load("piece_%s.zqspr" % colour)
+        p = Sprite.load("pawn_%s.zqspr" % colour)
         p.doc["multiScenes"] = [m for m in p.doc["multiScenes"] if m["name"] != "start"]
-        sheet = next(i for i, sh in enumerate(p.doc["sheets"]) if p.doc["images"][sh["image"]].get("file") == "piece_%s.png" % colour)
+        sheet = next(i for i, sh in enumerate(p.doc["sheets"]) if p.doc["images"][sh["image"]].get("file") == "pawn_%s.png" % colour)
         p.doc["scenes"] = [x for x in p.doc["scenes"] if x["name"] != "start"] + [
             {"name": "start", "playTime": 100, "layers": [
                 {"name": "<bound>", "rect": [0, 124, 96, 0], "keys": []},
                 {"name": "l0", "keys": [{"time": 0, "sheet": sheet, "x": 48, "y": 4, "scaleX": 2.6, "scaleY": 2.6}]}]}]
-        p.write("piece_%s.zqspr" % colour)
+        p.write("pawn_%s.zqspr" % colour)
 
 
 def material_limit():

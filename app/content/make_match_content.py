@@ -179,13 +179,13 @@ def pieces():
         c.rect(10, 20, 16, 14, rgba)
         c.rect(2, 34, 32, 10, INK)
         c.rect(4, 36, 28, 6, rgba)
-        s = Sprite("A %s piece: a pawn of 36 x 44 standing on its feet at the origin." % name)
-        sheet = s.cut(s.picture("piece_%s.png" % name, c), 0, 0, 36, 44, (-18, 0))
+        s = Sprite("A %s pawn of 36 x 44 standing on its feet at the origin." % name)
+        sheet = s.cut(s.picture("pawn_%s.png" % name, c), 0, 0, 36, 44, (-18, 0))
         s.scene("idle", [(sheet, 0, 0)], play=100)
         s.ms("playerObj", [bound("<linkBound>", (-18, 44, 18, 0)),
                            {"name": "<activity>", "kind": "none", "text": "activity_Idle(*, s, idle)"},
                            track("body", 0)], play=100)
-        s.write("piece_%s.zqspr" % name)
+        s.write("pawn_%s.zqspr" % name)
 
 
 # ---- dice ----

@@ -256,12 +256,12 @@ std::string boardRegions() {
     return tableBytes(squares);
 }
 
-// The character cards of the run: one a seat, each naming the piece of its colour
+// The character cards of the run: one a seat, each naming the pawn of its colour
 // (app/content/make_match_content.py draws them). The first is also the card a new player is
 // given, with its price on a later nickname change. Then the card pack the item shop sells.
 std::vector<_ITEM_INFO> characterCards() {
-    static const char* const kPieces[] = {"piece_red.zqspr", "piece_blue.zqspr", "piece_green.zqspr",
-                                          "piece_yellow.zqspr"};
+    static const char* const kPawns[] = {"pawn_red.zqspr", "pawn_blue.zqspr", "pawn_green.zqspr",
+                                         "pawn_yellow.zqspr"};
     // The cards' names are text-table keys (app/content/card_texts.py holds them).
     static const char* const kNames[] = {"first_card", "card_blue", "card_green", "card_yellow"};
     std::vector<_ITEM_INFO> cards;
@@ -272,7 +272,7 @@ std::vector<_ITEM_INFO> characterCards() {
         card.itemType = ITEM_TYPE_CHARACTERCARD;
         card.characterType = 1 + seat;
         card.sellPrice = kFirstCardPrice;
-        copyText(card.lobbySpr, kPieces[seat]);
+        copyText(card.lobbySpr, kPawns[seat]);
         // The character who stands for the card in the family home.
         copyText(card.inGameSpr, ("character_" + std::to_string(seat + 1) + ".zqspr").c_str());
         cards.push_back(card);

@@ -1,8 +1,7 @@
 #pragma once
-// The shop of playing pieces: the piece-store row the player wished for, which the purchase request
-// reads to decide whether a wished-piece notice may follow, its entries by item id, which the
-// item shop asks whether a package may be listed, and Init, which the patch scene calls in its
-// order (that order can be read back).
+// The puzzle shop: the puzzle-store row the player wished for, which the purchase request reads
+// to decide whether a wished-item notice may follow, its entries by item id, which the item shop
+// asks whether a package may be listed, and Init, which the patch scene calls in its order.
 #include <cstdint>
 #include <map>
 
@@ -16,18 +15,18 @@ class Node;
 
 class cNewPieceShop {
 public:
-    // From this many pieces on the shop tells the player the pieces are at the maximum.
+    // From this many puzzle pieces on the shop tells the player they are at the maximum.
     static constexpr int64_t MAX_NEW_PIECE_NOMAL = 10000;
-    // The pieces' upper bound.
+    // The puzzle pieces' upper bound.
     static constexpr int64_t MAX_NEW_PIECE = 100000;
 
     static cNewPieceShop* sharedClass();
     static void purgeSharedClass();
     static void purgeSharedClassNull() { purgeSharedClass(); }
 
-    // Forgets the wish, the entries and the pieces-over-limit flag.
+    // Forgets the wish, the entries and the over-the-limit flag.
     void Init();
-    // The server refused more new pieces; the shop tells the player when it next shows.
+    // The server refused more puzzle pieces; the shop tells the player when it next shows.
     void setMaxPieceError(bool v) { m_maxPieceError = v; }
     bool getMaxPieceError() const { return m_maxPieceError; }
 
@@ -35,13 +34,13 @@ public:
     int getShopPieceZzimIndex() const { return m_zzimIndex; }
     void setShopPieceZzimIndex(int index) { m_zzimIndex = index; }
 
-    // Takes an event-store entry that sells a piece-store row: stored while on sale, an offer of a
+    // Takes an event-store entry that sells a puzzle-store row: stored while on sale, an offer of a
     // later list replacing the earlier one of its index. Stored offers stay until Init, also
-    // when a later list leaves them out. False when the entry sells no piece-store row.
+    // when a later list leaves them out. False when the entry sells no puzzle-store row.
     bool checkNAdd(const _EVENT_STORE_INFO& entry);
 
     void setNewPieceEventStoreInfo(int itemId, const cNewPieceEventStoreInfo& entry) { m_entries[itemId] = entry; }
-    // Every stored offer by piece-store index.
+    // Every stored offer by puzzle-store index.
     const std::map<int, cNewPieceEventStoreInfo>& getOffers() const { return m_entries; }
     // The entry of the item, or null.
     const cNewPieceEventStoreInfo* getNewPieceEventStoreInfo(int itemId) const;
@@ -52,7 +51,7 @@ private:
     int m_zzimIndex = 0;
     std::map<int, cNewPieceEventStoreInfo> m_entries;
 
-    // ---- the sale tests of the piece shop screens (cNewPieceShopLimits.cpp) ----
+    // ---- the sale tests of the puzzle shop screens (cNewPieceShopLimits.cpp) ----
 public:
     // A row with more than one present entry (stock id above 0) is a pack; a null row counts as one.
     static bool CheckPieceItemCount(const _NEW_PIECE_STORE* row);
@@ -70,6 +69,6 @@ public:
     static bool SortShopPieceSideMenuLayout3(const stPieceShopLayout3& a, const stPieceShopLayout3& b);
 
     // The picture of a single-item row (its first entry) in the layer; true when a touchable
-    // card (character or lucky item, pressed towards the piece layer commandTarget) was added.
+    // card (character or lucky item, pressed towards the puzzle layer commandTarget) was added.
     static bool SetItemUI(engine::Node* commandTarget, const _NEW_PIECE_STORE* row, CCZqLayer* layer);
 };

@@ -1,8 +1,8 @@
 #pragma once
-// The buy popup of a piece-shop product (instant popup 333): its items with their names and
+// The buy popup of a puzzle-shop product (instant popup 333): its items with their names and
 // guide buttons, the price, the limit and time texts and the buy button. One press sends one
 // purchase; the button stays disabled until the purchase ends, the server refuses it or the
-// reply time-out passes. Whether the player holds enough pieces is the server's to decide.
+// reply time-out passes. Whether the player holds enough puzzle pieces is the server's to decide.
 #include <string>
 
 #include "ui/CCZqPopupEx.h"
@@ -14,7 +14,7 @@ struct STORE_ITEM_INFO;
 class cShopPieceItemBuyPopup : public CCZqPopupEx {
 public:
     static constexpr int kContentTag = 0;
-    // The purchase's store kind for piece-shop products.
+    // The purchase's store kind for puzzle-shop products.
     static constexpr int GST_PIECE_STORE = 2;
 
     // The frame "pop_bg"; null when it does not build.
