@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <random>
 
 namespace {
@@ -45,42 +44,6 @@ int GetBigRandomValue(int a, int b) {
     return a + static_cast<int>(r * (static_cast<double>(b) - static_cast<double>(a)));
 }
 
-struct FreshMersenne64::Engine {
-    std::mt19937_64 mt;
-};
-
-FreshMersenne64::FreshMersenne64(uint64_t seed) { m_word[0] = seed; }
-
-FreshMersenne64::~FreshMersenne64() = default;
-
-uint64_t FreshMersenne64::operator()() {
-    if (m_next >= kShift) return fallback();
-    const size_t k = m_next++;
-    seedUpTo(k + kShift);
-    const uint64_t y = (m_word[k] & kUpper) | (m_word[k + 1] & kLower);
-    uint64_t x = m_word[k + kShift] ^ (y >> 1) ^ ((y & 1) ? kMatrix : 0);
-    x ^= (x >> 29) & 0x5555555555555555ULL;
-    x ^= (x << 17) & 0x71D67FFFEDA60000ULL;
-    x ^= (x << 37) & 0xFFF7EEE000000000ULL;
-    x ^= x >> 43;
-    return x;
-}
-
-void FreshMersenne64::seedUpTo(size_t i) {
-    for (; m_seeded < i; ++m_seeded) {
-        const uint64_t p = m_word[m_seeded];
-        m_word[m_seeded + 1] = 6364136223846793005ULL * (p ^ (p >> 62)) + (m_seeded + 1);
-    }
-}
-
-uint64_t FreshMersenne64::fallback() {
-    if (!m_engine) {
-        m_engine.reset(new Engine{std::mt19937_64(m_word[0])});
-        m_engine->mt.discard(kShift);
-    }
-    return m_engine->mt();
-}
-
 long long RANDOM_VALUE::generate(long long lo, long long hi, long long seed) {
     if (lo >= hi) return lo;
     uint64_t s;
@@ -90,7 +53,7 @@ long long RANDOM_VALUE::generate(long long lo, long long hi, long long seed) {
     } else {
         s = static_cast<uint64_t>(seed);
     }
-    FreshMersenne64 engine(s);
+    std::mt19937_64 engine(s);
     // The downscaling rule written out: library distributions differ in how they scale.
     const uint64_t n = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo) + 1;
     // Unsigned sums wrap by design here; the result is read back as the signed value.

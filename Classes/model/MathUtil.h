@@ -2,9 +2,7 @@
 // Client-side random values (cosmetic choices and local spins; the server decides every outcome
 // that matters), the WELL512a generator, two interpolating movers and small integer geometry.
 // The WELL512a state and the angle tables are process-wide and main-thread only.
-#include <cstddef>
 #include <cstdint>
-#include <memory>
 
 struct stRECT {
     int32_t left, top, right, bottom;
@@ -18,29 +16,6 @@ using RandomValueSource = int (*)(int lo, int hi);
 void SetRandomValueSource(RandomValueSource source);
 // a + trunc(lrand48() / (2^31 - 1) × (b - a)) for a < b, else a: a value from a to b.
 int GetBigRandomValue(int a, int b);
-
-// The outputs of a freshly seeded std::mt19937_64, made without seeding and twisting its whole
-// state: output k (k < 156) needs only seed words k, k + 1 and k + 156, so the seed words are
-// made up to the highest one asked for. A draw is usually one output, which then costs about
-// half the seeding alone; past output 155 a full engine takes over.
-class FreshMersenne64 {
-public:
-    explicit FreshMersenne64(uint64_t seed);
-    ~FreshMersenne64();
-    uint64_t operator()();
-
-private:
-    static constexpr size_t kWords = 312, kShift = 156;
-    static constexpr uint64_t kUpper = 0xFFFFFFFF80000000ULL, kLower = 0x7FFFFFFFULL;
-    static constexpr uint64_t kMatrix = 0xB5026F5AA96619E9ULL;
-    void seedUpTo(size_t i);
-    uint64_t fallback();
-    uint64_t m_word[kWords];
-    size_t m_seeded = 0;  // the highest seed word made
-    size_t m_next = 0;    // the index of the next output
-    struct Engine;
-    std::unique_ptr<Engine> m_engine;  // the full engine past output 155
-};
 
 class RANDOM_VALUE {
 public:
