@@ -7,7 +7,7 @@
 
 #include "wire/AnswerReaders.h"
 #include "wire/CCommMsg.h"
-#include "engine/Log.h"
+#include "wire/MessageRoutes.h"
 
 class LobbyMessageReader {
 public:
@@ -55,12 +55,13 @@ private:
 };
 
 // An answer's body read through its reader class (Answer::GetBody, bounds-checked, fails
-// closed); a body the reader refuses gets one log line and the handler does nothing.
+// closed); a body the reader refuses gets the message's one refusal line and the handler does
+// nothing.
 template <class Answer>
 bool readAnswer(Answer& answer, char* data, int length) {
     if (data && answer.GetBody(data, length)) return true;
-    engine::logError("lobby: answer %d of %d body bytes cannot be read whole; dropped",
-                     static_cast<int>(Answer::ID), length);
+    netroute::LogRefusal("lobby: answer %d of %d body bytes cannot be read whole; dropped",
+                         static_cast<int>(Answer::ID), length);
     return false;
 }
 

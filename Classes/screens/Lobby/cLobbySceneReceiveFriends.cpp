@@ -286,7 +286,7 @@ void cLobbyScene::RecvFriendLoginList(char* data, int length) {
     if (!readAnswer(answer, data, length)) return;
     const uint32_t n = answer.nValue2;
     if (!blockHolds(answer, n, kIdText)) {
-        engine::logError("lobby: login list claims %u ids beyond its %u list bytes; dropped", n,
+        netroute::LogRefusal("lobby: login list claims %u ids beyond its %u list bytes; dropped", n,
                          answer.nDataSize);
         return;
     }
@@ -369,7 +369,7 @@ void cLobbyScene::RecvReceiveSPList(char* data, int length) {
     const int32_t total = static_cast<int32_t>(answer.nValue0);
     const uint32_t n = answer.nValue2;
     if (!blockHolds(answer, n, sizeof(_ReceiveSPointTable))) {
-        engine::logError("lobby: received clover list claims %u entries beyond its %u list bytes; dropped", n,
+        netroute::LogRefusal("lobby: received clover list claims %u entries beyond its %u list bytes; dropped", n,
                          answer.nDataSize);
         return;
     }

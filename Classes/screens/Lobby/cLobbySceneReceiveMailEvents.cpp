@@ -153,7 +153,7 @@ void cLobbyScene::RecvMailPage(char* data, int length, bool limited) {
     const int32_t total = static_cast<int32_t>(answer.nValue0);
     const uint32_t n = answer.nValue2;
     if (!blockHolds(answer, n, sizeof(_MailBoxInfo))) {
-        engine::logError("lobby: mail page %d claims %u mails beyond its %u list bytes; dropped",
+        netroute::LogRefusal("lobby: mail page %d claims %u mails beyond its %u list bytes; dropped",
                          limited ? 8023 : 4416, n, answer.nDataSize);
         return;
     }
