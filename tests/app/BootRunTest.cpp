@@ -530,7 +530,9 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     const apprun::BootFrame& home = named("family-home");
     EXPECT_LT(countNearIn(home, note, 260, 156, 540, 178, 20), 200u) << "the guide put away";
     EXPECT_GT(countNear(home, {190, 140, 90}), 40000u) << "the room's floor";
-    EXPECT_GT(countNearIn(home, {255, 36, 30}, 200, 40, 620, 320, 30), 400u) << "the player's red coat";
+    // The player stands where the home placed him at random; a member walking past may hide half
+    // of his coat (about 800 pixels in full).
+    EXPECT_GT(countNearIn(home, {255, 36, 30}, 200, 40, 620, 320, 30), 150u) << "the player's red coat";
     EXPECT_GT(countNearIn(home, {255, 187, 56}, 520, 160, 600, 230, 30), 400u) << "Coral's coat, standing";
     auto middleX = [&home](const Rgb& coat) {
         long sum = 0, count = 0;
