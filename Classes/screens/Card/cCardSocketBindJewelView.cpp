@@ -36,18 +36,13 @@ cMessageBox* resultBox(const std::string& text, int tag) {
 
 }  // namespace
 
-cCardSocketJewelEffectBase::~cCardSocketJewelEffectBase() {
-    if (m_card) m_card->release();
-}
-
 bool cCardSocketJewelEffectBase::start(cCardInfoScene* card, int socket, int jewelId, const char* scene) {
     if (!initWithMultiSceneOfFile(kFile, "BackGround", false, kPopupOpenActionType_None)) return false;
     setTypePopupEx(type_CCZqPopupEx_Effect_Popup);
     setPopupCloseActionType(kPopupOpenActionType_None);
     m_jewelID = jewelId;
-    if (card) card->retain();
-    if (m_card) m_card->release();
-    m_card = card;
+    engine::Node* face = card;
+    engine::assignRetained(m_card, face);
     CCZqUILayer* effect = socketeffects::createJewelEffect(kFile, scene, jewelId);
     if (effect) addChild(effect);
     socketeffects::runJewelSteps(this, effect, kFile, scene, [this]() -> engine::Node* { return m_card; }, socket + 1,

@@ -16,7 +16,7 @@ class cCardSocketJewelEffectBase : public CCZqPopupEx {
 public:
     static constexpr const char* kFile = "spr/lobby_card_enchant_effect.zqspr";
 
-    ~cCardSocketJewelEffectBase() override;
+    ~cCardSocketJewelEffectBase() override { engine::safeRelease(m_card); }
     virtual int32_t getiJewelID() const { return m_jewelID; }
     virtual void setiJewelID(int32_t id) { m_jewelID = id; }
     bool getEnded() const { return m_ended; }
@@ -31,7 +31,7 @@ protected:
     virtual void finish() = 0;
 
 private:
-    cCardInfoScene* m_card = nullptr;  // retained
+    engine::Node* m_card = nullptr;  // the card face the effect plays over, retained
     int32_t m_jewelID = 0;
     bool m_ended = false;
 };
