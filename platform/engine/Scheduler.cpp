@@ -161,9 +161,15 @@ void Scheduler::scheduleUpdateCall(void* target, int priority, bool paused, Upda
     entry->hotOffset = hotOffsetOf(target, hot);
     entry->setCallback(callback);
     entry->frameAdded = m_updating ? g_frame : 0;
+    m_updateOf[target] = entry.get();
+    // Most updates join at the end (the same priority as the last): appended without a search,
+    // whose probes would read entries all over the heap.
+    if (m_updates.empty() || m_updates.back()->priority <= priority) {
+        m_updates.push_back(std::move(entry));
+        return;
+    }
     auto at = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
                                [](int p, const std::shared_ptr<UpdateEntry>& e) { return p < e->priority; });
-    m_updateOf[target] = entry.get();
     m_updates.insert(at, std::move(entry));
 }
 

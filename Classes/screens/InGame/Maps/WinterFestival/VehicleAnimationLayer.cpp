@@ -10,6 +10,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "zqrender/ZqMath.h"
+#include "zqrender/ZqSprAniMath.h"
 #include "zqrender/ZqXSprAni.h"
 
 namespace {
@@ -75,10 +76,55 @@ void VehicleAnimationLayer::refreshFollowers(const ZqXSprAni* ani, const XMScene
         f.name = &entry.first;
         f.node = entry.second;
         f.sprite = dynamic_cast<CCZqSprite*>(entry.second);
-        f.track = mscene->GetTrack(entry.first.c_str());
-        f.boundScene = -1;
+        findTrack(f, ani, mscene, entry.first.c_str());
     }
     m_followers.resize(i);
+}
+
+void VehicleAnimationLayer::findTrack(Follower& f, const ZqXSprAni* ani, const XMSceneData* mscene,
+                                      const char* name) {
+    f.boundScene = -1;
+    f.keyAt = 0;
+    f.turnedFor = 0, f.cosR = 1, f.sinR = 0;
+    f.sceneTrack = mscene->GetTrackPt(mscene->GetTrack(name));
+    if (f.sceneTrack && (f.sceneTrack->GetKind() != kTrackKindScene ||
+                         !ani->CalcTrackPlayTime(f.sceneTrack, &f.start, &f.end)))
+        f.sceneTrack = nullptr;
+    f.keysInOrder = true;
+    if (!f.sceneTrack) return;
+    const XTrackKey* keys = f.sceneTrack->GetKeys();
+    for (int k = 1; k < f.sceneTrack->GetKeyCount(); ++k)
+        if (keys[k].nTime < keys[k - 1].nTime) f.keysInOrder = false;
+}
+
+void VehicleAnimationLayer::trackPose(Follower& f, unsigned c, XTrackKey* out) {
+    const XTrackData* track = f.sceneTrack;
+    const XTrackSceneData* scene = track->GetDataAsScene();
+    XTrackKey base;
+    base.x = scene->x, base.y = scene->y, base.alpha = scene->alpha, base.rotation = scene->rotation;
+    base.scaleX = scene->scaleX, base.scaleY = scene->scaleY;
+    const int32_t local = int32_t(c - f.start);
+    const XTrackKey* keys = track->GetKeys();
+    const int count = track->GetKeyCount();
+    // The first key after local: with the keys in order it lies at or near the last frame's.
+    int k = f.keysInOrder && f.keyAt <= count ? f.keyAt : 0;
+    if (f.keysInOrder) {
+        while (k > 0 && local < keys[k - 1].nTime) --k;
+        while (k < count && local >= keys[k].nTime) ++k;
+    } else {
+        while (k < count && local >= keys[k].nTime) ++k;
+    }
+    f.keyAt = k;
+    const XTrackKey* previous = k > 0 ? &keys[k - 1] : &base;
+    if (k == count) {
+        *out = *previous;
+    } else {
+        const XTrackKey& key = keys[k];
+        const int32_t span = key.nTime - previous->nTime;
+        const float fraction = span > 0 ? float(local - previous->nTime) / float(span) : 1.0f;
+        zqLerpPose(*previous, key, zqEase(fraction, key.ease), out);
+    }
+    out->nTime = local;
 }
 
 void VehicleAnimationLayer::checkBoundKey() {
@@ -111,30 +157,30 @@ void VehicleAnimationLayer::animationUpdate() {
     checkBoundKey();
     for (Follower& f : m_followers) {
         engine::Node* node = f.node;
-        if (!node) continue;
-        const XTrackData* track = mscene->GetTrackPt(f.track);
-        if (!track || track->GetKind() != kTrackKindScene) continue;
+        if (!node || !f.sceneTrack) continue;
 
-        unsigned start = 0, end = 0;
-        const bool visible = ani->CalcTrackPlayTime(track, &start, &end) && start <= c && c <= end;
+        const bool visible = f.start <= c && c <= f.end;
         node->setVisible(visible);
         if (!visible) continue;
-        if (f.sprite) f.sprite->aniSetCurrentTime((c - start) / 1000.0f);
+        if (f.sprite) f.sprite->aniSetCurrentTime((c - f.start) / 1000.0f);
 
-        if (node->getParent() != m_UINode) continue;
-        const XTrackSceneData* scene = track->GetDataAsScene();
+        if (node->getParent() != m_UINode || !f.sceneTrack->GetDataAsScene()) continue;
         XTrackKey key;
-        if (!scene || !track->GetInterpol_Scene(c, &key)) continue;
+        trackPose(f, c, &key);
 
-        const engine::Rect& rect = sceneStartBound(f, scene->nScene);
+        const engine::Rect& rect = sceneStartBound(f, f.sceneTrack->GetDataAsScene()->nScene);
         const engine::Vec2 anchor = node->getAnchorPoint();
         ZqVector2 offset(rect.origin.x + rect.size.width * anchor.x, rect.origin.y + rect.size.height * anchor.y);
         // The offset under ZqMatrix3::MakeTransform without a move or pivot (scale, then the
         // turn), its zero terms left out: the products are those of the matrices.
-        const float radians = key.rotation * kCCZqDegToRad;
-        const float cosR = radians != 0 ? std::cos(radians) : 1.0f, sinR = radians != 0 ? std::sin(radians) : 0.0f;
-        const float m0 = key.scaleX * cosR, m1 = key.scaleX * sinR;
-        const float m3 = key.scaleY * -sinR, m4 = key.scaleY * cosR;
+        if (key.rotation != f.turnedFor) {
+            const float radians = key.rotation * kCCZqDegToRad;
+            f.cosR = radians != 0 ? std::cos(radians) : 1.0f;
+            f.sinR = radians != 0 ? std::sin(radians) : 0.0f;
+            f.turnedFor = key.rotation;
+        }
+        const float m0 = key.scaleX * f.cosR, m1 = key.scaleX * f.sinR;
+        const float m3 = key.scaleY * -f.sinR, m4 = key.scaleY * f.cosR;
         const ZqVector2 turned(offset.x * m0 + offset.y * m3, offset.x * m1 + offset.y * m4);
         node->setPosition(engine::Vec2(key.x + turned.x, key.y + turned.y));
         node->setScale(key.scaleX, key.scaleY);

@@ -31,19 +31,31 @@ protected:
     VehicleAnimationLayer() = default;
 
 private:
-    // The controls in use in the in-use map's order, each with its track number in the
-    // multi-scene, kept for the file and multi-scene they were found in.
+    // The controls in use in the in-use map's order, each with its track in the multi-scene,
+    // kept for the file and multi-scene they were found in.
     struct Follower {
         const std::string* name = nullptr;  // the in-use map's key
         engine::Node* node = nullptr;
         CCZqSprite* sprite = nullptr;  // the control as a sprite, or null
-        int track = -1;
+        // The track when it is a scene track, with its play window and keys: a loaded file's
+        // tracks do not change, so they are looked up once per slot.
+        const XTrackData* sceneTrack = nullptr;
+        unsigned start = 0, end = 0;
+        bool keysInOrder = false;  // key times never fall: the key search may start at keyAt
+        int keyAt = 0;             // the key the last pose was taken towards
         // The main sprite's bounding rect of the track's scene at its start, as
         // getBoundingRect gives it, for scene boundScene (-1: none yet).
         int boundScene = -1;
         engine::Rect bound;
+        // The turn of the last pose, kept while the key's rotation stays the same.
+        float turnedFor = 0, cosR = 1, sinR = 0;
     };
     void refreshFollowers(const ZqXSprAni* ani, const XMSceneData* mscene);
+    // The slot's track and play window, looked up once the slot holds a new control.
+    static void findTrack(Follower& f, const ZqXSprAni* ani, const XMSceneData* mscene, const char* name);
+    // The track's pose at c (ms of the multi-scene, inside the play window), the same as
+    // XTrackData::GetInterpol_Scene gives, its key search starting at the last frame's key.
+    static void trackPose(Follower& f, unsigned c, XTrackKey* out);
     // Drops the followers' bounds once the main sprite's file, loop flag or native offset or
     // scale changed; then the follower's bound of that scene.
     void checkBoundKey();

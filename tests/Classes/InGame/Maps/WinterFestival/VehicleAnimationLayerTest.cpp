@@ -61,6 +61,52 @@ TEST_F(VehicleLayerTest, AControlInUseTakesTheTracksPose) {
     EXPECT_NEAR(helmet->getOpacity(), 191, 1);
 }
 
+// A looping layer whose track has several keys comes back to earlier keys in each cycle: the
+// pose must not depend on the frames it went through, so it matches a layer sent straight to
+// the same moment.
+TEST(VehicleLayer, ALoopingLayerTakesTheSamePoseAtTheSameMomentOfEachCycle) {
+    ZqFileUtils::AddSearchPath(testsupport::fixturePath("/nodes"));
+    engine::Director::destroyInstance();
+    engine::Scene* stage = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(stage);
+    // "moves": a mover shown from 500 ms with keys at 0, 400 and 1000 ms of its track; the
+    // multi-scene lasts 1.5 s.
+    auto makeLayer = [stage]() -> VehicleAnimationLayer* {
+        VehicleAnimationLayer* layer = VehicleAnimationLayer::createGameUI("nodes.zqspr", "moves");
+        if (!layer) return nullptr;
+        stage->addChild(layer);
+        layer->aniSetPlayLoop(true);
+        layer->useControl("<scene>mover");
+        return layer;
+    };
+    VehicleAnimationLayer* layer = makeLayer();
+    ASSERT_NE(layer, nullptr);
+    engine::Node* mover = layer->getControl("<scene>mover");
+    ASSERT_NE(mover, nullptr);
+    engine::Vec2 lastPosition = mover->getPosition();
+    int moves = 0;
+    // Between the first keys, between the last ones, then back between the first ones in the
+    // next cycles.
+    for (float at : {0.6f, 1.2f, 1.45f, 2.25f, 2.9f, 3.6f}) {
+        layer->update(at - layer->aniGetCurrentTime());
+        const float now = layer->aniGetCurrentTime();
+        VehicleAnimationLayer* fresh = makeLayer();
+        ASSERT_NE(fresh, nullptr);
+        fresh->update(now);
+        engine::Node* freshMover = fresh->getControl("<scene>mover");
+        ASSERT_NE(freshMover, nullptr);
+        EXPECT_TRUE(mover->isVisible()) << "at " << now << " s";
+        EXPECT_EQ(mover->getPosition(), freshMover->getPosition()) << "at " << now << " s";
+        EXPECT_EQ(mover->getRotation(), freshMover->getRotation()) << "at " << now << " s";
+        EXPECT_EQ(mover->getOpacity(), freshMover->getOpacity()) << "at " << now << " s";
+        if (mover->getPosition() != lastPosition) ++moves;
+        lastPosition = mover->getPosition();
+        fresh->removeFromParent();
+    }
+    EXPECT_EQ(moves, 6) << "every step lands on another point of the track";
+    engine::Director::destroyInstance();
+}
+
 TEST_F(VehicleLayerTest, AMarkedSpriteIsDrawnTransparentWhileTheOthersKeepTheKeysOpacity) {
     layer->useControl("<scene>helmet1_1");
     layer->useControl("<scene>tcv1_1");
