@@ -191,8 +191,6 @@ public:
     float getOriginScaleY() const { return m_originScaleY; }
     int64_t getOwnItemUID() const { return m_ownedItemUID; }
     bool getIsButton() const { return m_isButton; }
-    bool getIsTurned() const { return m_backShown; }
-    bool getIsLoaded() const { return m_loaded; }
     bool getLevelHidden() const { return m_levelHidden; }
     int getCardLevel() const { return m_level; }
     engine::Size getCardBackUINodeSize() const;
@@ -263,7 +261,6 @@ private:
     bool m_playCardEffect = true;
     float m_photoScaleX = 1.0f;
     float m_photoScaleY = 1.0f;
-    bool m_loaded = false;
     bool m_levelHidden = false;
     int32_t m_level = 0;
     int64_t m_buffUID = 0;

@@ -307,7 +307,8 @@ TEST_F(CardBuyTest, ACardFaceOpensItsDetailAndTheTurnButtonsFlipThePage) {
     press(pack->getResultLayer(), "<btn>cardback");
     EXPECT_TRUE(pack->getIsTurn());
     step(0.2f);  // the two halves of the flip
-    EXPECT_TRUE(second->getIsTurned());
+    EXPECT_TRUE(second->getCardTurn()->isVisible()) << "the back is up";
+    EXPECT_FALSE(second->getCardBack()->isVisible());
     EXPECT_TRUE(shown(pack, "<btn>cardfront"));
     EXPECT_FALSE(shown(pack, "<btn>cardback"));
     press(pack->getResultLayer(), "<btn>cardfront");
