@@ -93,6 +93,21 @@ protected:
         if (!menu || index < 0 || index >= static_cast<int>(menu->getChildren().size())) return nullptr;
         return dynamic_cast<engine::MenuItem*>(menu->getChildren()[static_cast<size_t>(index)]);
     }
+    // The first node of type T under node (depth first), null when there is none.
+    template <class T>
+    static T* findIn(engine::Node* node) {
+        if (!node) return nullptr;
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* found = dynamic_cast<T*>(child)) return found;
+            if (T* deeper = findIn<T>(child)) return deeper;
+        }
+        return nullptr;
+    }
+    // The text of the first label under node, "<none>" without one.
+    static std::string labelText(engine::Node* node) {
+        engine::Label* label = findIn<engine::Label>(node);
+        return label ? label->getString() : "<none>";
+    }
     static constexpr int kMarker = 6033;
     int64_t nowMs = 100000;
     testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
@@ -230,18 +245,19 @@ TEST_F(CheatConsole, TheMailShortcutPacesItsReceiptsOnTheClock) {
 
 TEST_F(CheatConsole, TheLatencyOverlayFollowsTheTest) {
     cRondelCheat* c = console();
-    ASSERT_NE(c->getLatencyButtonLabel(), nullptr);
-    EXPECT_EQ(c->getLatencyButtonLabel()->getString(), "Latency Test On");
+    // The last of the eight shortcuts is the latency switch.
+    engine::MenuItem* button = item(c->getChildByTag(cRondelCheat::kShortcutMenuTag), cRondelCheat::kShortcutCount - 1);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(labelText(button), "Latency Test On");
     c->ToggleLatencyTest();
     EXPECT_TRUE(LATENCY::getIsTesting());
     ASSERT_NE(c->getChildByTag(cRondelCheat::kLatencyOverlayTag), nullptr);
-    EXPECT_EQ(c->getLatencyButtonLabel()->getString(), "Latency Test Off");
-    ASSERT_NE(c->getLatencyLabel(), nullptr);
-    EXPECT_EQ(c->getLatencyLabel()->getString(), "Latency : 0ms");
+    EXPECT_EQ(labelText(button), "Latency Test Off");
+    EXPECT_EQ(labelText(c->getChildByTag(cRondelCheat::kLatencyOverlayTag)), "Latency : 0ms");
     c->ToggleLatencyTest();
     EXPECT_FALSE(LATENCY::getIsTesting());
     EXPECT_EQ(c->getChildByTag(cRondelCheat::kLatencyOverlayTag), nullptr);
-    EXPECT_EQ(c->getLatencyButtonLabel()->getString(), "Latency Test On");
+    EXPECT_EQ(labelText(button), "Latency Test On");
 }
 
 TEST_F(CheatConsole, TheCheatPopupSendsItsTextOrClosesWhenEmpty) {
@@ -251,7 +267,7 @@ TEST_F(CheatConsole, TheCheatPopupSendsItsTextOrClosesWhenEmpty) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getControlAsCCZqFont("<text>title")->getText().str(), "Cheat Popup");
     EXPECT_FALSE(popup->getControl("<text>input")->isVisible());
-    ASSERT_NE(popup->getField(), nullptr);
+    ASSERT_NE(findIn<CTextFieldTTFExt>(popup), nullptr);
     popup->OnCommand(nullptr, const_cast<char*>("<btn>noBtn"));  // empty: closes
     EXPECT_TRUE(popup->getIsClosingPopup());
     EXPECT_TRUE(flushed());
@@ -265,7 +281,7 @@ TEST_F(CheatConsole, TheCheatPopupSendsItsTextOrClosesWhenEmpty) {
         if (dynamic_cast<engine::Menu*>(child)) quick = item(child, 1);
     ASSERT_NE(quick, nullptr);
     popup->InputCheat(quick);
-    EXPECT_EQ(popup->getField()->getString(), "/next");  // the second quick command
+    EXPECT_EQ(findIn<CTextFieldTTFExt>(popup)->getString(), "/next");  // the second quick command
     popup->OnCommand(nullptr, const_cast<char*>("<btn>noBtn"));
     EXPECT_EQ(last(3107), chat(0, "/next"));
 }
