@@ -25,7 +25,9 @@ public:
 
     CCZqUILayer* getUI() const { return m_ui; }
     void setUI(CCZqUILayer* ui) { m_ui = ui; }
+    const _ITEM_INFO* getResultCard() const { return m_resultCard; }
     void setResultCard(const _ITEM_INFO* info) { m_resultCard = info; }
+    int32_t getGradeType() const { return m_gradeType; }
     void setGradeType(int32_t grade) { m_gradeType = grade; }
     const stSOCKET_INFO* getSockets() const { return m_sockets; }
 
@@ -59,6 +61,7 @@ public:
     void setLeftCardUID(int64_t v) { m_leftCardUID = v; }
     int64_t getRightCardOwnUID() const { return m_rightCardOwnUID; }
     void setRightCardOwnUID(int64_t v) { m_rightCardOwnUID = v; }
+    int32_t getRightCardUID() const { return m_rightCardUID; }
     void setRightCardUID(int32_t v) { m_rightCardUID = v; }
     int32_t getRightCardGrade() const { return m_rightCardGrade; }
     void setRightCardGrade(int32_t v) { m_rightCardGrade = v; }
