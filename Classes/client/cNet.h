@@ -373,9 +373,6 @@ public:
     void SendCS_ASK_SENT_CHEERUP_POINT_LIST();
     void SendCS_FRIEND_OBSERVE_LIST();
     void SendCS_FRIEND_OBSERVE_LIST(engine::Node* node);
-    // What the batched requests hold while they are under way.
-    const std::vector<cFriendInfo*>& getFriendUploadList() const { return m_friendUploadList; }
-    const std::vector<std::string>& getPendingObserveList() const { return m_pendingObserveList; }
 
     // --- family requests (cNetFamily.cpp) ---
     typedef int eFAMILY_JOIN_REQUEST_TYPE_ARG;
@@ -425,7 +422,6 @@ public:
     void processPacketCallback();
     int getRingReadAvail() const;
     int getTotalTakenFromRing() const { return m_nTotalTaken; }
-    const CBufferUnit& getWorkBuffer() const { return m_workBuffer; }
 
     // --- socket delegate ---
     void OnConnect(clClientSocket* socket) override;

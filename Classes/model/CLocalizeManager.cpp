@@ -191,7 +191,6 @@ std::string CLocalizeManager::makeDownloadCachePath(const char* path) const {
 
 void CLocalizeManager::setDefaultFontFileName(const char* file) {
     if (!file || !*file) return;
-    m_defaultFontFileName = file;
     m_defaultFontPath = std::string("font/") + file;
     CCZqUILayer::setDefaultFont(m_defaultFontPath.c_str(), 0);
 }

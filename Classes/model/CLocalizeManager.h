@@ -104,12 +104,10 @@ public:
     // --- font ---
     void setDefaultFontFileName(const char* file);
     const std::string& getDefaultFontFilePath() const { return m_defaultFontPath; }
-    const std::string& getDefaultFontFileName() const { return m_defaultFontFileName; }
 
     // --- language change ---
     // While the global scheduler plays: rebuild the scenes and change to this one next frame.
     void reserveChangeScene(SCENE scene);
-    SCENE getReservedScene() const { return m_reservedScene; }
     void update(float dt);
 
     // --- feature switches ---
@@ -146,7 +144,6 @@ private:
     std::string m_locale;
     std::string m_localeUserWant;
     std::string m_defaultFontPath;
-    std::string m_defaultFontFileName;
     SCENE m_reservedScene = SCENE_NONE;
     bool m_funcUpdated = false;
     std::string m_countryCode;

@@ -92,7 +92,6 @@ public:
 
     bool getNewPlayEvent() const { return m_newPlayEvent; }
     bool getNewCharacterEvent() const { return m_newCharacterEvent; }
-    bool getNewLuckyItemEvent() const { return m_newLuckyItemEvent; }
     // The collection screen clears the badges when it shows the lists.
     void setNewPlayEvent(bool v) { m_newPlayEvent = v; }
     void setNewCharacterEvent(bool v) { m_newCharacterEvent = v; }

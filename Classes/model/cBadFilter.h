@@ -32,8 +32,6 @@ public:
     // The shortest listed word (folded) in the text, or "".
     ZqString getBadstring(const ZqString& text) const;
 
-    size_t getWordCount() const { return m_words.size(); }
-
 private:
     std::string fold(const std::string& s) const;
     // A word of the list at its first position in folded whose bytes lie outside masked, longest

@@ -84,8 +84,6 @@ public:
     void setEffectFileNameChange(SE id, std::string file);
 
     float getMusicVolume() const { return m_musicVolume; }
-    float getFadeVolume() const { return m_fadeVolume; }
-    float getFadeInterval() const { return m_fadeInterval; }
 
     ~cSoundManager() override;
 

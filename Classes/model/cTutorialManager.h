@@ -142,7 +142,6 @@ public:
     void removeClearTutorial(int id);
     void initCurrentTutorialGroup();
     bool isInClearList(int id) const { return m_clearList.count(id) != 0; }
-    const std::set<int>& getClearList() const { return m_clearList; }
 
     // --- running ---
     bool playTutorial(int type, bool showPopup, bool queuePopup);

@@ -33,7 +33,6 @@ public:
     _RankSortInfo GetRankSortInfo(const std::string& uid) const;
     void UpdateRankScoreMyInfo(const _RankSortInfo& info);
     const std::vector<_RankSortInfo>& getList() const { return m_list; }
-    const std::vector<_RankSortInfo>& getCache() const { return m_cache; }
 
 private:
     static bool admitted(const std::string& uid);

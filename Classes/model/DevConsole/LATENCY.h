@@ -25,8 +25,6 @@ public:
     static int64_t GetAvgTime();
 
     static bool getIsWaiting() { return s_waiting; }
-    static const std::vector<int64_t>& getSendTimes() { return s_sendTimes; }
-    static const std::vector<int64_t>& getRecvTimes() { return s_recvTimes; }
 
 private:
     static void reset(bool testing);

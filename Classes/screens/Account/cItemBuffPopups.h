@@ -48,7 +48,6 @@ public:
     void onCommand(engine::Ref* sender, const char* name) override;
     // A line's text of the remembered card as it is now, coloured as an active entry.
     void OpenGainedBuffFont(engine::Node* line);
-    int64_t getCardUID() const { return m_cardUid; }
 
 protected:
     cItemBuffEnchantGainPopup() = default;

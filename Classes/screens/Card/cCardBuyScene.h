@@ -86,7 +86,6 @@ public:
 
     int getPackItemId() const { return m_packItemId; }
     int getRepurchaseItemId() const { return m_repurchaseItemId; }
-    bool getRebuyAllowed() const { return m_rebuyAllowed; }
 
     // ---- layouts ----
     static int cardsOnPage(int buyType);

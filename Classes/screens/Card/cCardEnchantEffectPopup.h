@@ -100,7 +100,6 @@ public:
     cRondelItem* getSelectCard() const { return card(); }
     void setSelectCard(cRondelItem* v) { m_selectCard = v; }
 
-    int getGaugeStep() const { return m_gaugeStep; }
     // Taps close the popup: the end has run.
     bool getEnded() const { return m_ended; }
 

@@ -154,7 +154,6 @@ public:
     void SetActivePrivateSetCharacter(const USERINFO* owner);
     void SetActivePrivateSetCharacter(const cDeckInfo* deck);
     void setVisiblePrivateSetCharacter(bool show, int grade);
-    bool getPrivateSetApplied() const { return m_privateSetApplied; }
     void AddSpecialAbility(int characterType, int grade);
     void RemoveSpecialAbility();
     bool hasSpecialAbility() const { return getSpecialAbility() != nullptr; }
@@ -191,10 +190,7 @@ public:
     float getOriginScaleY() const { return m_originScaleY; }
     int64_t getOwnItemUID() const { return m_ownedItemUID; }
     bool getIsButton() const { return m_isButton; }
-    bool getIsTurned() const { return m_backShown; }
-    bool getIsLoaded() const { return m_loaded; }
     bool getLevelHidden() const { return m_levelHidden; }
-    int getCardLevel() const { return m_level; }
     engine::Size getCardBackUINodeSize() const;
     const stSOCKET_INFO* getJewelSocketInfo() const { return m_sockets; }
     void setJewelSocketInfo(const stSOCKET_INFO* sockets) { m_sockets = sockets; }
@@ -263,11 +259,9 @@ private:
     bool m_playCardEffect = true;
     float m_photoScaleX = 1.0f;
     float m_photoScaleY = 1.0f;
-    bool m_loaded = false;
     bool m_levelHidden = false;
     int32_t m_level = 0;
     int64_t m_buffUID = 0;
-    bool m_privateSetApplied = true;
     bool m_socketTouchOff = false;
     bool m_turning = false;
     Handler m_handler;

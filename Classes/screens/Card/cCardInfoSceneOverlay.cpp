@@ -221,7 +221,6 @@ void cCardInfoScene::SetActivePrivateSetCharacter(const USERINFO* owner) {
     const int grade = owner ? owner->stCharInfo.gradeType : m_grade;
     const bool exclusive = card && lucky->isPrivateGroupCharacter(card->characterType, grade);
     const bool show = exclusive && lucky->isApplyCharSkillByEquipPrivateSkill(&owner->stCharInfo);
-    m_privateSetApplied = !exclusive || show;
     setVisiblePrivateSetCharacter(show, grade);
 }
 
@@ -233,7 +232,6 @@ void cCardInfoScene::SetActivePrivateSetCharacter(const cDeckInfo* deck) {
     const int grade = card ? card->GetHaveItem()->gradeType : m_grade;
     const bool show = item && lucky->isPrivateGroupCharacter(item->characterType, grade) &&
                       lucky->isApplyCharSkillByEquipPrivateSkill(deck);
-    m_privateSetApplied = !item || !lucky->isPrivateGroupCharacter(item->characterType, grade) || show;
     setVisiblePrivateSetCharacter(show, grade);
 }
 

@@ -102,5 +102,4 @@ void cCardInfoScene::callBackPreLoadCharacter() {
     const _ITEM_INFO* item = getCardItemInfo();
     if (drawPhoto(item) && m_ownedItemUID > 0)
         InitJewelSocket(m_ownedItemUID, nullptr, Handler(this, &cCardInfoScene::OnCommandJewelInfo), m_socketTouchOff);
-    m_loaded = true;
 }

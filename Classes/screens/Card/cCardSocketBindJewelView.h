@@ -19,7 +19,6 @@ public:
     ~cCardSocketJewelEffectBase() override { engine::safeRelease(m_card); }
     virtual int32_t getiJewelID() const { return m_jewelID; }
     virtual void setiJewelID(int32_t id) { m_jewelID = id; }
-    bool getEnded() const { return m_ended; }
     void EndLastEffect(engine::Node* node);
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 

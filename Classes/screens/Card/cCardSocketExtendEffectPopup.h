@@ -19,7 +19,6 @@ public:
     bool InitCardSocketExtend(int64_t cardUid, const stSOCKET_INFO* oldSockets);
     void EndLastEffect(engine::Node* node);
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    bool getEnded() const { return m_ended; }
 
 protected:
     cCardSocketExtendEffectPopup() = default;

@@ -81,21 +81,14 @@ public:
     void SendCompose();
 
     // ---- state ----
-    int64_t getComposePrice() const { return m_price; }
     int64_t getLimitedPrice() const { return m_limitedPrice; }
     int64_t getSafePrice() const { return m_safePrice; }
     int getResultFrameGrade() const { return m_frameGrade; }
-    bool getResultPlaying() const { return m_playing; }
-    bool getRecomposeOffer() const { return m_offer; }
     int getLastMixKind() const { return m_lastMixKind; }
     void setLastMixKind(int kind) { m_lastMixKind = kind; }
     int64_t getPendingUID() const { return m_pendingUID; }
-    bool getEventMix() const { return m_eventMix; }
     void setEventMix(bool on) { m_eventMix = on; }
-    int getEventGroup() const { return m_eventGroup; }
     bool getSelecting() const { return m_selecting; }
-    // The frame scene the preview shows ("compose_cardB" ..., an event scene or a card back).
-    const std::string& getPreviewFrame() const { return m_frameName; }
 
     // ---- command handlers ----
     void OnCommand(engine::Node* node, void* command);

@@ -23,7 +23,6 @@ public:
     void setGotoCardFunc(T* target, void (U::*fn)()) {
         if (target && fn) m_gotoCard = GotoCardCallback(target, fn);
     }
-    long long getCardUID() const { return m_uid; }
     void OnCommand(engine::Node* node, void* command);
 
 private:

@@ -24,7 +24,6 @@ public:
     // Loads the row's scene and fills it; false (row not to be added) when the scene is missing.
     virtual bool InitEventInfo(const NEW_COLLECTION_INFO* row);
     int getCollectId() const { return m_collectId; }
-    int getMoveType() const { return m_moveType; }
 
     const NEW_COLLECTION_INFO& getRow() const { return m_row; }
 

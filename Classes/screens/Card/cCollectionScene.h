@@ -37,8 +37,6 @@ public:
     // Adds every switched-on claimable collection not yet announced to the announced set, saves the
     // set, and keeps the last one added as the one to announce; nothing while the scene is not built.
     static void CheckCollectAndShowMovePopup();
-    // The collection the last check chose to announce, 0 when none.
-    int getAnnouncedCollection() const { return m_announced; }
     // Opens the collection on a tab: switches tabs when it is current (closing the item shop popup),
     // else changes to it, recording a room left for it so that "back" returns there.
     static void show(int tab);
@@ -152,7 +150,6 @@ private:
     std::map<int, stNewCollection> m_collections;
     std::set<int> m_notified;
     std::string m_notifiedPath;  // the file the set was read from
-    int m_announced = 0;
     int m_focusCollection = 0;
     int m_pendingClaim = 0;  // the claim the cube question holds back
 };

@@ -93,7 +93,6 @@ void cCollectionScene::CheckCollectAndShowMovePopup() {
     RondelItemManager* items = scene ? cGlobal::sharedClass()->getRondelItemManager() : nullptr;
     if (!items) return;
     if (NotifiedFilePath() != scene->m_notifiedPath) scene->LoadNotified();
-    scene->m_announced = 0;
     int added = 0;
     for (const auto& e : items->GetNewCollectionInfoMap()) {
         const NEW_COLLECTION_INFO& row = e.second;
@@ -102,7 +101,6 @@ void cCollectionScene::CheckCollectAndShowMovePopup() {
         if (scene->m_notified.insert(id).second) added = id;
     }
     if (added != 0) {
-        scene->m_announced = added;
         scene->SaveNotified();
         scene->showCollectMovePopup(added);
     }

@@ -140,7 +140,6 @@ void cJewelInfoScene::OnCommand(engine::Node* node, void* command) {
 }
 
 void cJewelInfoScene::setBackground(const std::string& name) {
-    m_background = name;
     removeChildByTag(kBackgroundTag, true);
     if (name.empty()) return;
     if (CCZqSprite* bg = CCZqSprite::spriteMultiSceneWithFile(kFile, name.c_str())) addChild(bg, -1, kBackgroundTag);

@@ -38,7 +38,6 @@ public:
     virtual void setSelected(bool on) { m_selected = on; }
     virtual int32_t getIdx() const { return m_idx; }
     virtual void setIdx(int32_t idx) { m_idx = idx; }
-    const std::string& getBackgroundName() const { return m_background; }
 
 protected:
     cJewelInfoScene() = default;
@@ -54,5 +53,4 @@ private:
     int32_t m_quantity = 0;
     bool m_selected = false;
     int32_t m_idx = 0;
-    std::string m_background;
 };

@@ -18,7 +18,6 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     virtual int32_t getJewelID() const { return m_jewelID; }
     virtual void setJewelID(int32_t id) { m_jewelID = id; }
-    bool getEnded() const { return m_ended; }
 
 protected:
     cJewelTradeBoxOpenEffect() = default;

@@ -67,7 +67,6 @@ bool cSpecialToolTipPopup::InitSpecialToolTipPopup(int characterType, int gradeT
             }
         if (CCZqFont* font = getControlAsCCZqFont(textName)) font->setText(entries[n].text.c_str());
     }
-    m_entries = count;
     return true;
 }
 

@@ -10,11 +10,8 @@ public:
     // Builds "popup_special_1" or "popup_special_2" for the abilities of the card's book row;
     // false (the popup stays empty) without a row or without an ability icon in it.
     bool InitSpecialToolTipPopup(int characterType, int gradeType);
-    // The number of entries shown (0 while empty).
-    int getEntryCount() const { return m_entries; }
     void OnCommand(engine::Node* node, void* command);
 
 private:
     cSpecialToolTipPopup() = default;
-    int m_entries = 0;
 };

@@ -24,9 +24,6 @@ public:
     void OnCommand(engine::Node* sender, void* command);
     static void ShowSuccessCardSelllNotice(int64_t money);
 
-    const std::vector<int64_t>& getSellList() const { return m_sellList; }
-    // A sale has been sent and its answer not yet arrived: the sell button stays off.
-    bool isSellPending() const { return m_sellPending; }
 
 private:
     cLowGradeRemovePopup() = default;

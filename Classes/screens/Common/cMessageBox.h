@@ -27,7 +27,6 @@ public:
     virtual void OnCommand(engine::Node* sender, void* command) = 0;
     // The bound box is not retained; the box unbinds itself when it goes.
     void SetMessageBox(cMessageBox* box) { m_messageBox = box; }
-    cMessageBox* getMessageBox() const { return m_messageBox; }
     // Closes the bound box with its default close action, when one is bound.
     void ClosePopup();
 

@@ -36,7 +36,6 @@ public:
     bool initPop(int type, std::function<void()> onStart, bool queue);
     void UpdateUI();
     void OnCommand(engine::Node* sender, void* command);
-    int getTutorialType() const { return m_type; }
 
 private:
     cTutorialRewardPopup() = default;
@@ -49,7 +48,6 @@ public:
     static cEndTutorialRewardPopup* node();
     bool initPop(int type);
     void UpdateUI();
-    int getTutorialType() const { return m_type; }
 
 private:
     cEndTutorialRewardPopup() = default;

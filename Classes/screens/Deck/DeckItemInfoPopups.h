@@ -45,7 +45,6 @@ public:
     void updateCardAbilityGauge(bool max);
     void setUILabel(UI_LABEL label) override;
     bool runCommand(engine::Node* node, const char* command) override;
-    int64_t getCardUID() const { return m_cardUID; }
 
 protected:
     virtual const char* sceneName() const { return "pop_cardinfo_deck"; }
@@ -66,7 +65,6 @@ public:
     bool updateJewelInfo(int type, int number);
     void setUILabel(UI_LABEL label) override;
     bool runCommand(engine::Node* node, const char* command) override;
-    int64_t getCardUID() const { return m_cardUID; }
 
 protected:
     virtual const char* sceneName() const { return "pop_geminfo_deck"; }

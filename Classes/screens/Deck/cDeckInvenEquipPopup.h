@@ -35,7 +35,6 @@ public:
     void updateCompareAbility(long long uid);
     void EquipLogic(int slot) override;
     void OnCommand(engine::Node* node, void* command);
-    int64_t getCardUID() const { return m_uid; }
 
 private:
     cDeckInvenCardEquipPopup() = default;

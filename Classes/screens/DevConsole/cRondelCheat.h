@@ -39,8 +39,6 @@ public:
     const std::list<std::string>& getCheatKeys() const { return m_data.getCheatKeys(); }
     float getFontSize() const { return m_fontSize; }
     bool getLatencyTesting() const { return m_latencyTesting; }
-    engine::Label* getLatencyLabel() const { return m_latencyLabel; }
-    engine::Label* getLatencyButtonLabel() const { return m_latencyButton; }
 
     // A black panel with a centred white label, as every console button is.
     engine::MenuItem* makeButton(const std::string& text, float width, float height, void (cRondelCheat::*fn)(engine::Ref*),

@@ -30,8 +30,6 @@ public:
     void TextFieldAttachWithIME(engine::TextFieldTTF* field) override { (void)field; }
     void TextFieldDetachWithIME(engine::TextFieldTTF* field) override { (void)field; }
 
-    CTextFieldTTFExt* getField() const { return m_field; }
-
 protected:
     cRondelCheatPopup() = default;
 

@@ -12,7 +12,6 @@ public:
     static cEventPopupEx* node();
     // Stores the kind and builds its content; false for a kind that is not one of the three.
     bool showPopup(int eventType);
-    int getEventType() const { return m_eventType; }
     virtual int getPopupType() const { return m_eventType; }
     virtual void setPopupType(eventType type) { m_eventType = type; }
     virtual int getRandType() const { return m_randType; }

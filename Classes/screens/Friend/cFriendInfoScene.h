@@ -75,7 +75,6 @@ public:
     void UpdateInvitingTime(float dt);
     void UpdateAppInvitingTime(float dt);
     void CheckCheerUpBtnSendable(float dt);
-    bool isInvitingTimeRunning() const { return m_invitingScheduled; }
     bool isCheerUpWaiting() const { return m_cheerUpScheduled; }
 
     void ShowNoPlay();

@@ -48,7 +48,6 @@ public:
     // The PvP difficulty 1-3 the attack is searched and played with.
     int getDifficult() const { return m_difficulty; }
     void setDifficult(int difficulty) { m_difficulty = difficulty; }
-    int getUsableCount() const { return m_usable; }
 
     bool OnInit() override;
     void OnStartScene() override;

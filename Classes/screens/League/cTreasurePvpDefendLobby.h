@@ -43,8 +43,6 @@ public:
 
     const TreasureDefInfo& getDefendInfo() const { return m_defendInfo; }
     float getMaxGold() const { return m_maxGold; }
-    float getCurrentGold() const { return m_currentGold; }
-    float getGoldPerSecond() const { return m_goldPerSecond; }
     const std::map<int, TREASURE_REWARD>& getRewards() const { return m_rewards; }
     // One card of the assembled set has this owned id.
     bool HasDefendCard(long long ownedUID) const;

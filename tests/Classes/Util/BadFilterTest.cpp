@@ -111,19 +111,21 @@ TEST_F(BadFilter, WordFileRecordsAreCheckedAgainstTheBytesLeft) {
     // A zero-length record adds nothing; a negative length ends the list.
     root.put("Data/Badfilter.dat", record("one") + record("") + record("two") + rawLength(-5) + record("three"));
     ASSERT_TRUE(filter->load("Data/Badfilter.dat", cBadFilter::LETTERCASE_UPPER));
-    EXPECT_EQ(filter->getWordCount(), 2u);
+    EXPECT_EQ(filter->CheckBadChat(ZqString("ONE"), false), 2);
+    EXPECT_EQ(filter->CheckBadChat(ZqString("TWO"), false), 2);
     EXPECT_EQ(filter->CheckBadChat(ZqString("THREE"), false), 0);
 
     root.put("Data/Badfilter.dat", record("one") + rawLength(1000) + "short");
     ASSERT_TRUE(filter->load("Data/Badfilter.dat", cBadFilter::LETTERCASE_UPPER));
-    EXPECT_EQ(filter->getWordCount(), 1u) << "a length past the end ends the list";
+    EXPECT_EQ(filter->CheckBadChat(ZqString("ONE"), false), 2);
+    EXPECT_EQ(filter->CheckBadChat(ZqString("TWO"), false), 0) << "the list was replaced";
+    EXPECT_EQ(filter->CheckBadChat(ZqString("SHORT"), false), 0) << "a length past the end ends the list";
 
     root.put("Data/Badfilter.dat", std::string("\x01\0\0\0", 4));
     ASSERT_TRUE(filter->load("Data/Badfilter.dat", cBadFilter::LETTERCASE_UPPER));
-    EXPECT_EQ(filter->getWordCount(), 0u) << "shorter than 5 bytes";
+    EXPECT_EQ(filter->CheckBadChat(ZqString("ONE"), false), 0) << "shorter than 5 bytes: an empty list";
 
     EXPECT_FALSE(filter->load("Data/none.dat", cBadFilter::LETTERCASE_UPPER));
-    EXPECT_EQ(filter->getWordCount(), 0u);
     EXPECT_EQ(filter->CheckBadChat(ZqString("anything"), false), 0);
     EXPECT_EQ(mask("anything"), "");
 }
@@ -131,18 +133,22 @@ TEST_F(BadFilter, WordFileRecordsAreCheckedAgainstTheBytesLeft) {
 TEST_F(BadFilter, InitLoadsOnlyAnEmptyList) {
     root.put("Data/Badfilter.dat", record("first"));
     filter->init();
-    EXPECT_EQ(filter->getWordCount(), 1u);
-    root.put("Data/Badfilter.dat", record("a") + record("b"));
+    EXPECT_EQ(filter->CheckBadChat(ZqString("first"), false), 2);
+    root.put("Data/Badfilter.dat", record("x") + record("z"));
     filter->init();
-    EXPECT_EQ(filter->getWordCount(), 1u) << "a later init does nothing while words are present";
+    EXPECT_EQ(filter->CheckBadChat(ZqString("x"), false), 0) << "a later init does nothing while words are present";
+    EXPECT_EQ(filter->CheckBadChat(ZqString("first"), false), 2);
     ASSERT_TRUE(filter->load("Data/Badfilter.dat", cBadFilter::LETTERCASE_UPPER));
-    EXPECT_EQ(filter->getWordCount(), 2u) << "load replaces the list";
+    EXPECT_EQ(filter->CheckBadChat(ZqString("x"), false), 2) << "load replaces the list";
+    EXPECT_EQ(filter->CheckBadChat(ZqString("z"), false), 2);
+    EXPECT_EQ(filter->CheckBadChat(ZqString("first"), false), 0);
 }
 
 TEST(BadFilterOwner, TheClientStateOwnsAnEmptyFilter) {
     cGlobal* g = cGlobal::sharedClass();
     ASSERT_NE(g->getBadFilter(), nullptr);
-    EXPECT_EQ(g->getBadFilter()->getWordCount(), 0u);
+    EXPECT_EQ(g->getBadFilter()->CheckBadChat(ZqString("anything"), false), 0);
+    EXPECT_EQ(std::string(g->getBadFilter()->getBadstring(ZqString("anything")).c_str()), "");
 }
 
 }  // namespace

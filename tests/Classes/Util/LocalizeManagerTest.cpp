@@ -294,7 +294,8 @@ TEST_F(LocalizeTest, ALanguageChangeRebuildsTheScenesOnlyWhileTheSchedulerPlays)
     old->setWillShowSPointTag(1003);
     old->setWillShowFriendUid("friend-7");
     loc->reserveChangeScene(SCENE_LOBBY);
-    EXPECT_EQ(loc->getReservedScene(), SCENE_NONE);
+    loc->update(0.02f);
+    EXPECT_EQ(scenes->GetSceneBase(SCENE_LOBBY), old);  // not reserved: no rebuild
 
     cStaticScheduler::sharedClass()->setIsPlay(true);
     loc->reserveChangeScene(SCENE_LOBBY);
@@ -306,9 +307,8 @@ TEST_F(LocalizeTest, ALanguageChangeRebuildsTheScenesOnlyWhileTheSchedulerPlays)
     EXPECT_EQ(lobby->getWillShowSPointTag(), 1003);
     EXPECT_EQ(lobby->getWillShowFriendUid(), "friend-7");
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
-    EXPECT_EQ(loc->getReservedScene(), SCENE_NONE);
     loc->update(0.02f);
-    EXPECT_EQ(scenes->GetSceneBase(SCENE_LOBBY), lobby);  // rebuilt once
+    EXPECT_EQ(scenes->GetSceneBase(SCENE_LOBBY), lobby);  // rebuilt once: the reservation is used up
     cStaticScheduler::sharedClass()->setIsPlay(false);
 }
 

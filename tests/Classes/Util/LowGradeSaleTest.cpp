@@ -170,6 +170,20 @@ protected:
         CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr;
         return font ? font->getText().c_str() : "(none)";
     }
+    // Presses sell and reads the owned uids of the sale request that reached the server.
+    std::vector<int64_t> soldIds(cLowGradeRemovePopup* sale) {
+        if (!sale->sendCommand("<btn>sellBtn")) return {};
+        const std::vector<char> body = link.waitFor(kResell);
+        uint16_t count = 0;
+        if (body.size() >= 2) std::memcpy(&count, body.data(), 2);
+        std::vector<int64_t> ids;
+        for (size_t i = 0; i < count && 2 + 8 * (i + 1) <= body.size(); ++i) {
+            int64_t id = 0;
+            std::memcpy(&id, body.data() + 2 + 8 * i, 8);
+            ids.push_back(id);
+        }
+        return ids;
+    }
     std::string guideText() {
         auto* guide = dynamic_cast<CCZqUILayer*>(popups->getInstantPopupByTag(cUtil::kGuideNoticeTag));
         return label(guide, "<text>body");
@@ -189,14 +203,15 @@ TEST_F(LowGradeSaleTest, OnlyLowGradeCardsThatNothingHoldsAreOfferedGradeByGrade
 }
 
 TEST_F(LowGradeSaleTest, TheSaleStopsAtTheMostCardsSoldAtOnceAndShowsItsCounts) {
+    ASSERT_TRUE(link.connect());
     ownMixedCards();
     gGlobal->setMaxResellCard(3);
     cLowGradeRemovePopup* sale = openSale();
     ASSERT_NE(sale, nullptr);
-    EXPECT_EQ(sale->getSellList(), (std::vector<int64_t>{1, 2, 3}));
     EXPECT_EQ(label(sale, "<text>info_1_1"), "x1");  // grade 1
     EXPECT_EQ(label(sale, "<text>info_2_1"), "x2");  // grade 0
     EXPECT_EQ(label(sale, "<_text>sellBtnText"), "sell 40");
+    EXPECT_EQ(soldIds(sale), (std::vector<int64_t>{1, 2, 3}));
 }
 
 TEST_F(LowGradeSaleTest, TwoPressesOfSellSendOneSaleAndThePopupWaitsForTheAnswer) {
@@ -207,7 +222,6 @@ TEST_F(LowGradeSaleTest, TwoPressesOfSellSendOneSaleAndThePopupWaitsForTheAnswer
     ASSERT_NE(sale, nullptr);
     ASSERT_TRUE(sale->sendCommand("<btn>sellBtn"));
     ASSERT_TRUE(sale->sendCommand("<btn>sellBtn"));
-    EXPECT_TRUE(sale->isSellPending());
     EXPECT_FALSE(dynamic_cast<engine::MenuItem*>(sale->getControl("<btn>sellBtn"))->isEnabled());
     // The popup waits for the answer.
     EXPECT_FALSE(sale->getIsClosingPopup());
@@ -231,7 +245,6 @@ TEST_F(LowGradeSaleTest, WithoutSellableCardsSellSendsNothingAndNoClosesTheSale)
     cLowGradeRemovePopup* sale = openSale();
     ASSERT_NE(sale, nullptr);
     ASSERT_TRUE(sale->sendCommand("<btn>sellBtn"));
-    EXPECT_FALSE(sale->isSellPending());
     ASSERT_TRUE(link.flushed());
     EXPECT_EQ(link.count(kResell), 0);
     ASSERT_TRUE(sale->sendCommand("<btn>noBtn"));
@@ -261,6 +274,7 @@ TEST_F(LowGradeSaleTest, TheKeepButtonWithoutSellableCardsExplainsAndTheBoxStays
 }
 
 TEST_F(LowGradeSaleTest, TheKeepButtonOpensTheSaleAndClosesTheBox) {
+    ASSERT_TRUE(link.connect());
     addCard(1, kPlainCard, 0);
     cMessageBox* box = cMessageBox::ShowMoveInventory();
     ASSERT_NE(box, nullptr);
@@ -269,7 +283,7 @@ TEST_F(LowGradeSaleTest, TheKeepButtonOpensTheSaleAndClosesTheBox) {
     auto* sale = dynamic_cast<cLowGradeRemovePopup*>(
         popups->getInstantPopupByTag(tagPOPMGR_instant_CCZqPopupEx_C_B_Remove_Pop));
     ASSERT_NE(sale, nullptr);
-    EXPECT_EQ(sale->getSellList(), (std::vector<int64_t>{1}));
+    EXPECT_EQ(soldIds(sale), (std::vector<int64_t>{1}));
 }
 
 TEST_F(LowGradeSaleTest, YesOfTheMoveBoxGoesToTheCardInventory) {

@@ -129,10 +129,12 @@ TEST_F(MessageBoxTest, TheOwnHandlerPlaysTheClickAndClosesAndACallbackObjectTake
     other->setPopupCloseActionType(kPopupCloseActionType_None);
     other->SetCallBackObject(receiver);
     receiver->release();  // the box holds it now
-    EXPECT_EQ(receiver->getMessageBox(), other);
+    ASSERT_NE(current()->getChildByTag(cMessageBox::kMessageBoxTag), nullptr);
     audio->clear();
     ASSERT_TRUE(other->sendCommand("<btn>noBtn"));
     EXPECT_EQ(receiver->commands, std::vector<std::string>{"<btn>noBtn"});
+    // The receiver's ClosePopup closed the box bound to it.
+    EXPECT_EQ(current()->getChildByTag(cMessageBox::kMessageBoxTag), nullptr);
     EXPECT_TRUE(effects().empty());
     engine::AutoreleasePool::current()->clear();
     EXPECT_TRUE(gone);  // released with the box

@@ -68,8 +68,8 @@ TEST_F(NewSignManager, EventSequencesSetTheBadgeUntilSavedAndIgnoreNonPositiveOn
     signs->SaveCharacterEvent(true, 7);
     signs->SaveLuckyItemEvent(false, 9);
     EXPECT_EQ(store.values["Character_Event_Seq"], "7");
-    EXPECT_FALSE(signs->getNewCharacterEvent());
-    EXPECT_TRUE(signs->getNewLuckyItemEvent());
+    EXPECT_FALSE(signs->getisNewEventCharacter());
+    EXPECT_TRUE(signs->getisNewEventLuckyitem());
     EXPECT_EQ(store.values.count("Luckyitem_Event_Seq"), 0u);
 }
 
@@ -93,8 +93,8 @@ TEST_F(NewSignManager, InventoryInitComparesTheHighestSwitchedOnCollectionOfEach
     store.values["Luckyitem_Event_Seq"] = "2";
     signs->setNewCharacterEvent(true);
     signs->InitNewEvent();
-    EXPECT_FALSE(signs->getNewCharacterEvent());
-    EXPECT_TRUE(signs->getNewLuckyItemEvent());
+    EXPECT_FALSE(signs->getisNewEventCharacter());
+    EXPECT_TRUE(signs->getisNewEventLuckyitem());
     EXPECT_EQ(store.values["Luckyitem_Event_Seq"], "2");  // only compared, never stored here
 }
 

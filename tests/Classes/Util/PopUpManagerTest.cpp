@@ -489,7 +489,7 @@ TEST_F(PopUpManagerTest, DiceEventStoreOfferIsQueuedOnceWhileItsEventRuns) {
             dynamic_cast<cEventPopupEx*>(popups->getChildByOrderAndScene(popup_order_discount_dice, SCENE_ROOM));
         EXPECT_EQ(offer != nullptr, c.queued);
         if (offer) {
-            EXPECT_EQ(offer->getEventType(), 0);
+            EXPECT_EQ(offer->getPopupType(), 0);
             EXPECT_EQ(global->getDiceEventPopupShowCount(), 2);
         }
         EXPECT_EQ(popups->getChildByOrderAndScene(popup_order_discount_dia, SCENE_ROOM), nullptr);
@@ -610,7 +610,7 @@ TEST_F(PopUpManagerTest, TheDiamondOfferIsDueOnlyWhenEveryMarkAgrees) {
     EXPECT_FALSE(global->getNeedShowEventPopup());
     auto* offer = dynamic_cast<cEventPopupEx*>(popups->getChildByOrderAndScene(popup_order_discount_dia, SCENE_ROOM));
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->getEventType(), 1);
+    EXPECT_EQ(offer->getPopupType(), 1);
 }
 
 }  // namespace

@@ -120,9 +120,12 @@ TEST_F(SoundManagerTest, SwapFadesDownSwitchesAndFadesBack) {
     sm->SetBGMOn(true);
     sm->PlayBGM(5, true, true);
     audio->clear();
+    const float before = musicVolume();
     sm->swapBGM(1, 0.1f, 2.0f);
-    EXPECT_NEAR(sm->getFadeInterval(), 0.5f, 1e-4);
-    step(0.5f);
+    // One step of the fade every 0.5 s (2.0 s over the four steps from 0.5 down to 0.1).
+    step(0.4f);
+    EXPECT_FLOAT_EQ(musicVolume(), before) << "no step yet";
+    step(0.1f);
     EXPECT_NEAR(musicVolume(), 0.4f, 1e-4);
     step(1.0f);
     EXPECT_EQ(audio->count("playMusic"), 0);
@@ -144,7 +147,6 @@ TEST_F(SoundManagerTest, FadeUpStopsExactlyAtAnOddMusicVolume) {
     sm->swapBGM(2, 0.1f, 0.9f);
     step(6.0f);
     EXPECT_FLOAT_EQ(musicVolume(), 0.55f);
-    EXPECT_FLOAT_EQ(sm->getFadeVolume(), 0.55f);
     EXPECT_EQ(sm->getCurBGM(), 2);
 }
 

@@ -339,9 +339,11 @@ TEST_F(TutorialManagerTest, SmallRulesOfTheManager) {
     EXPECT_FALSE(cTutorialManager::CheckSendTutorialLog(48, false, 0));
     mgr->setForceTutorialIdx(7);
     mgr->SetPlayCheat(true);
+    mgr->insertClearTutorial(3);
+    ASSERT_TRUE(mgr->isInClearList(3));
     mgr->init();
     EXPECT_EQ(mgr->getForceTutorialIdx(), -1);
-    EXPECT_TRUE(mgr->getClearList().empty());
+    EXPECT_FALSE(mgr->isInClearList(3));
     EXPECT_EQ(mgr->getCurrentTutorial(), -1);
     EXPECT_EQ(mgr->getTutorialGamePlay(), -1);
     EXPECT_TRUE(mgr->isAllClearMytutorialGroup());  // the cheat is off again

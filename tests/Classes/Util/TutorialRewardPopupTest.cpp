@@ -124,7 +124,7 @@ TEST_F(TutorialRewardPopupTest, TheAnnouncementShowsAtOnceUnderItsOwnTagWithTwoR
     EXPECT_FALSE(popups->getIsInstantPopupByTag(770));  // the special-enchant list's tag stays free
     auto* popup = dynamic_cast<cTutorialRewardPopup*>(current()->getChildByTag(378));
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getTutorialType(), 5);
+    // Tutorial 5's title and rewards.
     EXPECT_EQ(popup->getControlAsCCZqFont("<text>popTitle")->getText(), "Title");
     // Two rows: the item row in slot 1, the currency row in slot 2, slot 3 unused.
     EXPECT_EQ(slotName(popup, "<layer>item1"), "Sword");

@@ -214,11 +214,11 @@ TEST_F(UtilTimeTest, EventPopupKindTwoIsQueuedOthersShowAtOnce) {
     cUtil::showEventPopup(2);
     auto* queued = dynamic_cast<cEventPopupEx*>(popups->getChildByOrder(5));
     ASSERT_NE(queued, nullptr);
-    EXPECT_EQ(queued->getEventType(), 2);
+    EXPECT_EQ(queued->getPopupType(), 2);
     cUtil::showEventPopup(1);
     auto* shown = dynamic_cast<cEventPopupEx*>(popups->getInstantPopupByTag(238));
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->getEventType(), 1);
+    EXPECT_EQ(shown->getPopupType(), 1);
     cUtil::closeEventPopup();
     EXPECT_NE(popups->getChildByOrder(5), nullptr);
     cUtil::CloseFirstRebuyPopup();

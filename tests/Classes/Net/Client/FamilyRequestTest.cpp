@@ -214,7 +214,11 @@ TEST_F(FamilyRequests, ObserveListLeavesTheOwnIdOutAndNeedsTheOptionSwitch) {
     std::vector<char> body = sent(6125);
     EXPECT_EQ(body, Bytes().u8(12).i16(1).text("501", 64).get());
     EXPECT_EQ(cGlobal::sharedClass()->getSendFamilyObserveListCount(), 1);
-    EXPECT_TRUE(net->getPendingObserveList().empty());
+    // Nothing is left for a later batch.
+    frame(0.0f);
+    frame(0.011f);
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(6125), 1);
 }
 
 TEST_F(FamilyRequests, LongObserveListsGoInBatchesOfTwoHundredAHundredthOfASecondApart) {
@@ -226,13 +230,16 @@ TEST_F(FamilyRequests, LongObserveListsGoInBatchesOfTwoHundredAHundredthOfASecon
     ASSERT_GE(first.size(), 3u);
     EXPECT_EQ(first[0], 12);
     EXPECT_EQ(listCount(first), 200);
-    EXPECT_EQ(net->getPendingObserveList().size(), 250u);
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(6125), 1);  // the other 250 wait for the delay
     frame(0.0f);  // the delay's first tick
     frame(0.005f);
-    EXPECT_EQ(net->getPendingObserveList().size(), 250u);  // not before the delay
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(6125), 1);  // not before the delay
     frame(0.006f);
-    EXPECT_EQ(net->getPendingObserveList().size(), 50u);
     std::vector<char> second = nth(6125, 2);
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(6125), 2);  // the last 50 wait for the next delay
     EXPECT_EQ(listCount(second), 200);
     ASSERT_GT(second.size(), 3u);
     EXPECT_EQ(std::string(second.data() + 3), "1200");
@@ -241,9 +248,10 @@ TEST_F(FamilyRequests, LongObserveListsGoInBatchesOfTwoHundredAHundredthOfASecon
     std::vector<char> third = nth(6125, 3);
     EXPECT_EQ(listCount(third), 50);
     EXPECT_EQ(third.size(), 3u + 50u * 64u);
-    EXPECT_TRUE(net->getPendingObserveList().empty());
+    frame(0.0f);
+    frame(0.011f);
     EXPECT_TRUE(flushed());
-    EXPECT_EQ(count(6125), 3);
+    EXPECT_EQ(count(6125), 3);  // no fourth batch
 }
 
 }  // namespace

@@ -232,7 +232,7 @@ TEST_F(MasterRequests, AddressRequestTakesAnIdOfAtMost64Bytes) {
 TEST_F(MasterRequests, AnOverlongIdShowsTheDisconnectBoxAndClosesTheMaster) {
     std::string id(65, 'q');
     net->SendMS_ASK_DESTSERVERINFO(11, id.c_str(), 1);
-    EXPECT_EQ(net->getMasterSocket(), nullptr);
+    EXPECT_FALSE(net->checkMasterScoket());
     cMessageBox* box =
         dynamic_cast<cMessageBox*>(scenes->getCurScene()->getChildByTag(cMessageBox::kMessageBoxTag));
     ASSERT_NE(box, nullptr);

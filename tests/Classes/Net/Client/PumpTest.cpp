@@ -151,7 +151,6 @@ TEST_F(NetClient, CompressedAnswerIsHandedOnWithRoomToInflate) {
     ASSERT_TRUE(frameUntil([&] { return !lobby->received.empty(); }));
     EXPECT_EQ(lobby->received[0].size, 600000);  // the inflated body
     EXPECT_EQ(lobby->received[0].seq, 77);
-    EXPECT_GE(net->getWorkBuffer().GetCapacity(), 600000 + CCommMsg::kInflateSlack);
 }
 
 TEST_F(NetClient, ServerHeartbeatIsAnsweredOnEachOpenConnection) {

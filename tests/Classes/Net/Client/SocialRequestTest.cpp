@@ -154,15 +154,16 @@ TEST_F(FriendLists, EveryFriendBatchGoesOutAHundredthOfASecondApart) {
     EXPECT_EQ(u16At(first, 4), 200);
     ASSERT_EQ(first.size(), 6u + 200u * 64u);
     EXPECT_EQ(std::string(first.data() + 6), "own");
-    EXPECT_EQ(net->getFriendUploadList().size(), 51u);
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(3100), 1);  // the other 51 wait for the delay
     nextBatch();
     std::vector<char> second = nth(3100, 2);
     EXPECT_EQ(u16At(second, 0), 0);
     EXPECT_EQ(u16At(second, 4), 51);
     EXPECT_EQ(std::string(second.data() + 6), key(199));
-    EXPECT_TRUE(net->getFriendUploadList().empty());
+    nextBatch();
     EXPECT_TRUE(flushed());
-    EXPECT_EQ(count(3100), 2);
+    EXPECT_EQ(count(3100), 2);  // no third batch
 }
 
 TEST_F(FriendLists, AShortListIsKindThreeAndLongIdsAreLeftOut) {

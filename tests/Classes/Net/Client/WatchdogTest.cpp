@@ -41,7 +41,7 @@ TEST_F(Watchdog, SilenceShowsTheLowNetworkNoticeThenGivesUp) {
         }
     }
     EXPECT_EQ(net->getDisconnectType(), cNet::DISCONNECT_FORCE_CLOSE);
-    EXPECT_EQ(net->getMasterSocket(), nullptr);
+    EXPECT_FALSE(net->checkMasterScoket());
     EXPECT_EQ(net->getGameSocket(), nullptr);
     EXPECT_EQ(net->getRecvTime(), 0u);
     ASSERT_FALSE(KaroQuillstarSManager::sharedClass()->getDisconnectLogs().empty());

@@ -95,6 +95,23 @@ protected:
         put(&kind, 1);
         ASSERT_TRUE(link.deliver(netid::SC_RONDEL_ITEM_CARD_MIX, b.data(), static_cast<int>(b.size())));
     }
+    // The frame scene the preview draws in its card slot ("" for none).
+    std::string previewFrame() const {
+        engine::Node* slot = tab()->getComposeMainLayer()->getControl("<layer>card3");
+        return slot ? cardtest::multiOf(slot->getChildByTag(1)) : "";
+    }
+    // True while the result effect runs and its opening is one of the recompose offer's.
+    bool offerEffectShown() const {
+        auto* popup = dynamic_cast<CCZqUILayer*>(popups()->getInstantPopupByTag(Layer::kEffectTag));
+        if (!popup) return false;
+        engine::Node* root = popup->getUINode() ? popup->getUINode() : popup;
+        for (engine::Node* child : root->getChildren()) {
+            const std::string scene = cardtest::multiOf(child);
+            if (scene == "compose_effect_new" || scene == "compose_effect_back_new" || scene == "compose_effect_back_purple_new")
+                return true;
+        }
+        return false;
+    }
     bool composeEnabled() const {
         CCZqMenuItemSprite* b = tab()->getComposeMainLayer()->getControlAsCCZqMenuItemSprite("<btn>compose");
         return b && b->isEnabled();
@@ -156,8 +173,7 @@ TEST_F(CardComposeTab, TheListFollowsTheChosenCards) {
     tap(2);
     EXPECT_TRUE(listed().empty());
     for (int slot = 2; slot < 5; ++slot) EXPECT_EQ(tab()->getCompositeOwnedItemUID(slot), -1);
-    EXPECT_EQ(tab()->getComposePrice(), 500);
-    EXPECT_EQ(tab()->getPreviewFrame(), "compose_cardA");
+    EXPECT_EQ(previewFrame(), "compose_cardA");
     EXPECT_EQ(cardtest::textOf(tab()->getComposeMainLayer(), "<_text>composecost"), "500");
     EXPECT_TRUE(composeEnabled());
     // A chosen card tapped again leaves its slot.
@@ -196,13 +212,11 @@ TEST_F(CardComposeTab, AnExactEventRowWinsOverAWildcardAndAWildcardAloneStillCou
     showCompose();
     tap(1);
     tap(2);
-    EXPECT_TRUE(tab()->getEventMix());
-    EXPECT_EQ(tab()->getEventGroup(), 9);
-    EXPECT_EQ(tab()->getPreviewFrame(), "event_pair");
+    // The exact row's group 9 draws its frame.
+    EXPECT_EQ(previewFrame(), "event_pair");
     putEventRows({eventRow(kCard, 1, -1, 1, "event_any", 8)});
     tab()->UpdateSelectInfo();
-    EXPECT_EQ(tab()->getEventGroup(), 8);
-    EXPECT_EQ(tab()->getPreviewFrame(), "event_any");
+    EXPECT_EQ(previewFrame(), "event_any");
     CCZqMenuItemSprite* list = tab()->getComposeMainLayer()->getControlAsCCZqMenuItemSprite("<btn>list_view");
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
@@ -217,7 +231,6 @@ TEST_F(CardComposeTab, AResultWithoutACardLeavesTheTabUsable) {
     card(3, 0, 0);
     showCompose();
     deliverMix(result(-1, 2), 0);
-    EXPECT_FALSE(tab()->getResultPlaying());
     EXPECT_EQ(popups()->getInstantPopupByTag(Layer::kEffectTag), nullptr);
     tap(1);
     EXPECT_EQ(tab()->getCompositeOwnedItemUID(0), 1);
@@ -231,9 +244,8 @@ TEST_F(CardComposeTab, TheResultPlaysLocksTheButtonsAndEndsOnceInTheCardPopup) {
     tap(1);
     tap(2);
     deliverMix(result(50, 2), 0);
-    EXPECT_TRUE(tab()->getResultPlaying());
-    EXPECT_TRUE(tab()->getRecomposeOffer());
     EXPECT_NE(popups()->getInstantPopupByTag(Layer::kEffectTag), nullptr);
+    EXPECT_TRUE(offerEffectShown());
     // Every button waits for the end.
     tab()->OnCommand(nullptr, const_cast<char*>("<btn>compose"));
     EXPECT_TRUE(link.flushed());
@@ -242,7 +254,6 @@ TEST_F(CardComposeTab, TheResultPlaysLocksTheButtonsAndEndsOnceInTheCardPopup) {
     EXPECT_EQ(tab()->getCompositeOwnedItemUID(0), -1) << "emptied at the effect's RemoveCard";
     step(1.0f);  // the offer's effect ends at 2 s: the card and its front effect (1 s)
     step(1.1f);
-    EXPECT_FALSE(tab()->getResultPlaying());
     EXPECT_EQ(popups()->getInstantPopupByTag(Layer::kEffectTag), nullptr);
     auto* shown = dynamic_cast<cCardInfoPopup*>(popups()->getInstantPopupByTag(Layer::kResultCardTag));
     ASSERT_NE(shown, nullptr);
@@ -267,7 +278,7 @@ TEST_F(CardComposeTab, ASkinOneHundredResultOffersNoRecomposeAndBelowSNoPrices) 
     for (const Case& c : cases) {
         cGlobal::sharedClass()->setTryAgainClassEnchant(false);
         deliverMix(result(++uid, c.grade, c.skin), 0);
-        EXPECT_EQ(tab()->getRecomposeOffer(), c.offer) << c.skin << " " << c.grade;
+        EXPECT_EQ(offerEffectShown(), c.offer) << c.skin << " " << c.grade;
         EXPECT_EQ(cGlobal::sharedClass()->getTryAgainClassEnchant(), c.again) << c.grade;
         if (c.again) EXPECT_EQ(tab()->getSafePrice(), 7);
         tab()->EndClassEnchantEffect(nullptr);
@@ -283,7 +294,8 @@ TEST_F(CardComposeTab, AQueuedSafeResultOpensTheChoiceAndLeavesTheQueue) {
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->getLeftCardUID(), 10);
     EXPECT_EQ(choice->getRightCardOwnUID(), 90);
-    EXPECT_EQ(choice->getRightCardUID(), kHighCard);
+    choice->sendCommand("<btn>card2");
+    EXPECT_EQ(at<int64_t>(lastSent(netid::CS_SELECT_ITEM_MIX_SAFETY), 12), kHighCard) << "the new card's item id";
     EXPECT_EQ(tab()->getLastMixKind(), 2);
     EXPECT_TRUE(cGlobal::sharedClass()->getCardMixSafetyQueue().empty());
 }
@@ -366,7 +378,6 @@ TEST_F(CardComposeGuide, APickWaitsForTheTabAndTheEffectNeedsBothCards) {
     EXPECT_EQ(tab()->getCompositeOwnedItemUID(1), -1);
     lua.run("Vk.CARD_COMBO_START()");
     EXPECT_FALSE(effectShown()) << "one slot is empty";
-    EXPECT_FALSE(tab()->getResultPlaying());
     for (int i = 0; i < 200 && tab()->getSelecting(); ++i) step(0.1f);
     ASSERT_FALSE(tab()->getSelecting());
     EXPECT_EQ(pick(2), 2);
@@ -374,7 +385,6 @@ TEST_F(CardComposeGuide, APickWaitsForTheTabAndTheEffectNeedsBothCards) {
 
     lua.run("Vk.CARD_COMBO_START()");
     EXPECT_TRUE(effectShown());
-    EXPECT_TRUE(tab()->getResultPlaying());
     const stRONDEL_ITEM* shown = &cards->getLastResultCard();
     const stRONDEL_ITEM* dummy = inv->getCardScreenDummy(2)->GetHaveItem();
     EXPECT_EQ(dummy->ItemInfoUID, 45094) << "the tutorial wrote its result card";

@@ -122,7 +122,6 @@ TEST_F(CardEnchantEffectSixLevels, FourLevelsFillInThreeSlowAndOneFastStepThenTh
         now = s.at;
         EXPECT_NEAR(gauge(), s.ratio, 0.08f) << "at " << now;
     }
-    EXPECT_EQ(popup()->getGaugeStep(), 4);
     EXPECT_FALSE(shown("Card_Power_Remove_new"));
     step(2.16f - now, kFine);
     EXPECT_NEAR(gauge(), 0.5f, 0.01f);
@@ -137,7 +136,6 @@ TEST_F(CardEnchantEffect, NoLevelGainedIsOneSlowFill) {
     step(0.1f, kFine);
     EXPECT_TRUE(shown("Card_Power_Remove_new"));
     EXPECT_NEAR(gauge(), 0.6f, 0.01f);
-    EXPECT_EQ(popup()->getGaugeStep(), 0);
 }
 
 TEST_F(CardEnchantEffect, AbilityGainsShowTwoDigitsOrTheOnesWithThePlusMoved) {

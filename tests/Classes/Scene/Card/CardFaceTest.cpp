@@ -312,7 +312,8 @@ TEST_F(CardFaceTest, TurningFlipsOnceInTwoHalvesOnTheClock) {
     EXPECT_FALSE(face->getCardBack()->isVisible());
     step(0.075f);
     EXPECT_NEAR(face->getScaleX(), 0.5f, 1e-4f);
-    EXPECT_TRUE(face->getIsTurned());
+    EXPECT_TRUE(face->getCardTurn()->isVisible());
+    EXPECT_FALSE(face->getCardBack()->isVisible());
     step(0.3f);  // no second flip follows
     EXPECT_NEAR(face->getScaleX(), 0.5f, 1e-4f);
     EXPECT_TRUE(face->getCardTurn()->isVisible());
@@ -371,9 +372,7 @@ TEST_F(CardPhotoTest, ADeferredPhotoShowsThePlaceholderUntilTheWorkerEnds) {
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->getLocalZOrder(), 2);
     EXPECT_EQ(face->getCharacterSprite(), nullptr);
-    EXPECT_FALSE(face->getIsLoaded());
     drain();
-    EXPECT_TRUE(face->getIsLoaded());
     EXPECT_EQ(bgChild(face, 11), nullptr);
     ASSERT_NE(face->getCharacterSprite(), nullptr);
     EXPECT_EQ(multiOf(face->getCharacterSprite()), "photo");

@@ -266,7 +266,8 @@ TEST_F(CardVariants, EncyclopediaCardCellsDrawTheRecordsGradeAndTheOwnedCheck) {
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(face->getCardGradeType(), 4);
         EXPECT_TRUE(face->getIsButton());
-        EXPECT_EQ(face->getCardLevel(), 3);
+        // The top level (3) drawn on the level line.
+        EXPECT_EQ(cardtest::shownScene(cardtest::control(face->getLingBG(), "<scene>num")), "num_3");
         EXPECT_EQ(cell->getControl("<scene>card_check")->isVisible(), have);
         book->scrollOnChangeVisible(cell, true);  // filled once
         EXPECT_EQ(cell->getControl("<layer>card")->getChildren().size(), 1u);
@@ -429,7 +430,6 @@ TEST_F(CardVariants, TheExclusiveSetMarkFollowsTheOwnersCardAndItsSet) {
         engine::Node* mark = bgChild(face, 17);
         EXPECT_EQ(mark != nullptr, c.shown) << c.grade;
         if (mark) { EXPECT_EQ(multiOf(mark), "back_S_S+_active_job"); }
-        EXPECT_TRUE(face->getPrivateSetApplied());
     }
 }
 

@@ -60,7 +60,8 @@ TEST_F(CardInfoPopupTest, EachVariantPutsItsFaceUnderTheCardLayer) {
     for (const char* full : {"<scene>bg", "<scene>lucky_bg", "<text>popName"}) EXPECT_FALSE(shown(table, full)) << full;
     EXPECT_TRUE(shown(table, "<scene>bg_piece"));
     ASSERT_NE(table->getCardFace(), nullptr);
-    EXPECT_EQ(table->getCardFace()->getCardLevel(), 3);  // the maximum level shown
+    // The maximum level shown.
+    EXPECT_EQ(cardtest::shownScene(cardtest::control(table->getCardFace()->getLingBG(), "<scene>num")), "num_3");
     table->updateLevel(2);
     EXPECT_EQ(cardtest::shownScene(cardtest::control(table->getCardFace()->getLingBG(), "<scene>num")), "num_2");
 

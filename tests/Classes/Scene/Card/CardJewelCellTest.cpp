@@ -40,6 +40,10 @@ protected:
         CCZqMenuItemSprite* b = cell->getControlAsCCZqMenuItemSprite("<btn>list");
         return b && b->isEnabled();
     }
+    // The multi-scene the cell draws behind itself, "" when it draws none.
+    static std::string background(cJewelInfoScene* cell) {
+        return cardtest::multiOf(cell->getChildByTag(cJewelInfoScene::kBackgroundTag));
+    }
     testsupport::ScopedRestore<int> savedLimit{MAX_JEWEL_QUANTITY};
 };
 
@@ -60,13 +64,13 @@ TEST_F(CardJewelCell, ScenesAndBackgroundsFollowGradeShapeAndPosition) {
         cJewelInfoScene* cell = cJewelInfoScene::node();
         ASSERT_TRUE(cell->InitJewelScene(&info, &owned, c.idx, c.selected)) << c.scene;
         EXPECT_EQ(cell->getMultiSceneName().str(), c.scene);
-        EXPECT_EQ(cell->getBackgroundName(), c.background) << c.scene;
+        EXPECT_EQ(background(cell), c.background) << c.scene;
         EXPECT_EQ(cell->getiQuantity(), c.count);
     }
     cJewelInfoScene* empty = cJewelInfoScene::node();
     ASSERT_TRUE(empty->InitJewelScene(nullptr, nullptr, 5, false));
     EXPECT_EQ(empty->getMultiSceneName().str(), "jewel_slot7_2");
-    EXPECT_EQ(empty->getBackgroundName(), "jewelslot4_3");
+    EXPECT_EQ(background(empty), "jewelslot4_3");
     EXPECT_EQ(empty->getiJewelID(), 0);
     EXPECT_FALSE(listEnabled(empty));
 }
@@ -85,7 +89,7 @@ TEST_F(CardJewelCell, TheCountIsClampedToTheLimitAndZeroHidesItsTextAndButton) {
     EXPECT_EQ(cell->getiQuantity(), 0);
     EXPECT_FALSE(cell->getControl("<text>num")->isVisible());
     EXPECT_FALSE(listEnabled(cell));
-    EXPECT_EQ(cell->getBackgroundName(), "jewelslot4_1");
+    EXPECT_EQ(background(cell), "jewelslot4_1");
 }
 
 }  // namespace

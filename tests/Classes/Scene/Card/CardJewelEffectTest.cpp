@@ -50,7 +50,7 @@ TEST_F(CardJewelEffect, ABindShowsTheJewelsAtTheirDefaultTimeAndEndsAtItsDefault
     EXPECT_TRUE(jewelsShown(view));
     step(4.0f);  // 4.35 s
     EXPECT_TRUE(boxes(cCardSocketBindJewelView::kResultBoxTag).empty());
-    EXPECT_FALSE(view->getEnded());
+    EXPECT_EQ(popups()->getInstantPopupByTag(cCardSocketBindJewelView::kInstantTag), view) << "not ended yet";
     step(0.3f);  // past 4.6 s
     EXPECT_EQ(boxes(cCardSocketBindJewelView::kResultBoxTag), (std::vector<std::string>{"bound"}));
     EXPECT_EQ(popups()->getInstantPopupByTag(cCardSocketBindJewelView::kInstantTag), nullptr);
@@ -61,7 +61,7 @@ TEST_F(CardJewelEffect, ATouchEndsAtOnceAndTheTimerAddsNothing) {
     view->retain();
     step(1.0f);
     EXPECT_TRUE(view->onTouchBegan(nullptr, nullptr));
-    EXPECT_TRUE(view->getEnded());
+    // The end ran at once: its result box is up.
     EXPECT_EQ(boxes(cCardSocketBindJewelView::kResultBoxTag), (std::vector<std::string>{"bind failed"}));
     step(5.0f);
     view->EndLastEffect(nullptr);  // a reconnect after the end
@@ -100,10 +100,9 @@ TEST_F(CardJewelBox, TheBoxPlaysOnceTakesItsAndroidVariantAndEndsOnce) {
     popups()->instantPopupCurSceneAddChild(effect, cJewelTradeBoxOpenEffect::kInstantTag, 0, false);
     effect->retain();
     step(0.5f);
-    EXPECT_FALSE(effect->getEnded());
+    EXPECT_EQ(popups()->getInstantPopupByTag(cJewelTradeBoxOpenEffect::kInstantTag), effect) << "still playing";
     step(0.6f);
-    EXPECT_TRUE(effect->getEnded());
-    EXPECT_EQ(popups()->getInstantPopupByTag(cJewelTradeBoxOpenEffect::kInstantTag), nullptr);
+    EXPECT_EQ(popups()->getInstantPopupByTag(cJewelTradeBoxOpenEffect::kInstantTag), nullptr) << "ended";
     effect->release();
 }
 

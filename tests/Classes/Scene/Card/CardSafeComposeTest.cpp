@@ -58,9 +58,12 @@ TEST_F(CardSafeCompose, BothSidesAreDrawnFromTheBaseCardAndTheRolledItem) {
         ASSERT_NE(side->getUI(), nullptr);
         EXPECT_NE(side->getUI()->getControl("<layer>card")->getChildrenCount(), 0u) << slot;
     }
+    // The right side draws the rolled item's card at the rolled grade.
     auto* right = dynamic_cast<cSafeComposeResult*>(popup->getControl("<_layer>card2")->getChildren().at(0));
-    EXPECT_EQ(right->getResultCard()->itemInfoUID, kOther);
-    EXPECT_EQ(right->getGradeType(), 3);
+    auto* face = dynamic_cast<cCardInfoScene*>(right->getUI()->getControl("<layer>card")->getChildren().at(0));
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->getCardItemInfoUID(), kOther);
+    EXPECT_EQ(face->getCardGradeType(), 3);
     EXPECT_EQ(right->getSockets()[0].GroupID, 2);
 }
 
@@ -91,7 +94,9 @@ TEST_F(CardSafeCompose, WithoutTheRolledItemsRecordThePopupStaysEmpty) {
     showTab();
     cSafeComposeResultPopup* popup = open(-5);
     EXPECT_EQ(popup->getControl("<_layer>card1"), nullptr);
-    EXPECT_EQ(popup->getRightCardUID(), -5);
+    // The stored item id still goes out with a choice.
+    popup->onCommand(nullptr, "<btn>card2");
+    EXPECT_EQ(at<uint64_t>(lastSent(netid::CS_SELECT_ITEM_MIX_SAFETY), 12), 0xFFFFFFFFFFFFFFFBull);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "ClientRoad.h"
+#include "Classes/Scene/Card/CardFaceFixture.h"
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "wire/NetProtocol.h"
+#include "screens/Card/cCollectionInfoList.h"
 #include "screens/Card/cCollectionScene.h"
 #include "screens/Scene/cSceneManager.h"
 #include "model/Account/OwnedItems.h"
@@ -17,6 +19,7 @@
 #include "model/Account/cInventory.h"
 #include "model/Data/RondelItemManager.h"
 #include "model/GlobalTags.h"
+#include "model/PopupOrders.h"
 #include "ui/CCZqUILayer.h"
 #include "screens/Common/cMessageBox.h"
 #include "model/cPopUpManager.h"
@@ -39,6 +42,11 @@ protected:
         ZqFileUtils::AddSearchPath(testsupport::fixturePath("/popups"));  // the message box layout
         ZqFileUtils::ClearSearchPath();
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+        cardtest::Spr book;  // the announcement's layout
+        book.scene("mark");
+        book.multi("eventpop", {cardtest::Spr::bound(300, 200), cardtest::Spr::text("<text>info2"),
+                                cardtest::Spr::layer("<layer>item", 40, 40), cardtest::Spr::sc("<btn>okBtn")});
+        root.put(cCollectionInfoList::kFile, book.doc());
         inv = cGlobal::sharedClass()->getInventory();
         scene = cCollectionScene::create();
         ASSERT_NE(scene, nullptr);
@@ -89,6 +97,17 @@ protected:
         std::memcpy(body.data() + 17, &n, 4);
         if (!uids.empty()) std::memcpy(body.data() + 21, uids.data(), uids.size() * 8);
         return body;
+    }
+    // The collection the queued announcement names (its OK button leads there), 0 when none
+    // waits; the announcement is closed as its button would.
+    static int takeAnnounced() {
+        cPopUpManager* popups = cPopUpManager::sharedClass();
+        auto* popup = dynamic_cast<CCZqUILayer*>(popups->getChildByOrder(popup_order_lobby_new_collection_notice));
+        if (!popup) return 0;
+        engine::Node* ok = popup->getControl("<btn>okBtn");
+        const int id = ok ? ok->getTag() : -1;
+        popups->removeByOrder(popup_order_lobby_new_collection_notice);
+        return id;
     }
     std::string fileText() const {
         std::ifstream in(cCollectionScene::NotifiedFilePath(), std::ios::binary);
@@ -184,12 +203,12 @@ TEST_F(CollectionBook, NewlyClaimableRowsAreAnnouncedOnceAndOnlyTheLast) {
     useRows({row(1, 0, 1, 500), row(2, 0, 1, 500), row(3, 0, 1, 900)});
     addCard(1, 500);
     cCollectionScene::CheckCollectAndShowMovePopup();
-    EXPECT_EQ(scene->getAnnouncedCollection(), 2);
+    EXPECT_EQ(takeAnnounced(), 2);
     EXPECT_EQ(scene->getNotifiedCollections(), (std::set<int>{1, 2}));
     EXPECT_EQ(fileText(), "1.2.");
 
     cCollectionScene::CheckCollectAndShowMovePopup();
-    EXPECT_EQ(scene->getAnnouncedCollection(), 0);  // announced once only
+    EXPECT_EQ(takeAnnounced(), 0);  // announced once only
 
     // After a restart the set is read back.
     cCollectionScene* fresh = cCollectionScene::create();
@@ -199,7 +218,7 @@ TEST_F(CollectionBook, NewlyClaimableRowsAreAnnouncedOnceAndOnlyTheLast) {
     fresh->release();
     addCard(2, 900);
     cCollectionScene::CheckCollectAndShowMovePopup();
-    EXPECT_EQ(scene->getAnnouncedCollection(), 3);
+    EXPECT_EQ(takeAnnounced(), 3);
     EXPECT_EQ(fileText(), "1.2.3.");
 }
 

@@ -95,7 +95,7 @@ TEST_F(VestanTest, ConfigurationAndManifestKeys) {
     ASSERT_TRUE(pm->getJsonInfo(PATCH_MANAGER_JSON_PATCH).parse("{\"MoneyPartition\":3,\"DefaultFontName\":\"a.ttf\"}"));
     hook.onCompleteDownloadJson(PATCH_MANAGER_JSON_PATCH);
     EXPECT_EQ(cGlobal::sharedClass()->getMoneyPartition(), 3);
-    EXPECT_EQ(loc->getDefaultFontFileName(), "a.ttf");
+    EXPECT_EQ(loc->getDefaultFontFilePath(), "font/a.ttf");
     cGlobal::sharedClass()->setMoneyPartition(4);
     pm->release();
 }

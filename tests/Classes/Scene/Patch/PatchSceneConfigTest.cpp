@@ -323,7 +323,7 @@ TEST_F(PatchSceneConfig, SetConfigTakesTheLocaleAndReinitialisesTheManagers) {
     // wanted locale, where the files come from once the locale is set.
     const int32_t length = 3;
     ASSERT_TRUE(root.write("_LanguagePack/tr/Data/Badfilter.dat", std::string(reinterpret_cast<const char*>(&length), 4) + "bad"));
-    ASSERT_EQ(global->getBadFilter()->getWordCount(), 0u);
+    ASSERT_EQ(global->getBadFilter()->CheckBadChat(ZqString("bad"), false), 0);
     managerentries::put();
     const std::vector<std::string> all = {"inventory",   "item buffs",  "jewels",      "missions",   "albums",
                                           "lucky mileage", "buff system", "event store", "piece shop", "tutorials",
@@ -332,7 +332,7 @@ TEST_F(PatchSceneConfig, SetConfigTakesTheLocaleAndReinitialisesTheManagers) {
     patch->onCreateSession(false);
     EXPECT_EQ(CLocalizeManager::sharedClass()->GetLocale(), "tr");
     EXPECT_EQ(KaroQuillstarSManager::sharedClass()->getLanguage(), "tr_TR");
-    EXPECT_EQ(global->getBadFilter()->getWordCount(), 1u);
+    EXPECT_EQ(global->getBadFilter()->CheckBadChat(ZqString("bad"), false), 2);
     EXPECT_TRUE(managerentries::kept().empty()) << ::testing::PrintToString(managerentries::kept());
     // The buff system's clear came before its file was read again.
     EXPECT_TRUE(managerentries::seenBuffsReadAgain());

@@ -232,7 +232,10 @@ TEST_F(FriendRecords, RenewWeekMovesScoresToLastWeek) {
     int64_t score = g->GetMyPlayerInfoInLobby()->GetUserInfo()->weekRankScore;
     EXPECT_EQ(score, 0);
     EXPECT_EQ(cUtil::rankingMan.GetCount(), 0);
-    EXPECT_EQ(cUtil::lastWeekRankingMan.getCache().size(), 2u);
+    // Both scores wait in the last week's cache and join its list when the cache is applied.
+    const int listed = cUtil::lastWeekRankingMan.GetCount();
+    cUtil::lastWeekRankingMan.ApplyScoreCache();
+    EXPECT_EQ(cUtil::lastWeekRankingMan.GetCount(), listed + 2);
 }
 
 TEST_F(FriendRecords, RewardRangeByRateAndByRank) {

@@ -93,6 +93,21 @@ protected:
         if (!menu || index < 0 || index >= static_cast<int>(menu->getChildren().size())) return nullptr;
         return dynamic_cast<engine::MenuItem*>(menu->getChildren()[static_cast<size_t>(index)]);
     }
+    // The first node of type T under node (depth first), null when there is none.
+    template <class T>
+    static T* findIn(engine::Node* node) {
+        if (!node) return nullptr;
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* found = dynamic_cast<T*>(child)) return found;
+            if (T* deeper = findIn<T>(child)) return deeper;
+        }
+        return nullptr;
+    }
+    // The text of the first label under node, "<none>" without one.
+    static std::string labelText(engine::Node* node) {
+        engine::Label* label = findIn<engine::Label>(node);
+        return label ? label->getString() : "<none>";
+    }
     static constexpr int kMarker = 6033;
     int64_t nowMs = 100000;
     testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
@@ -174,15 +189,19 @@ TEST_F(CheatConsole, AHeartbeatAndItsAnswerMakeOneLatencySample) {
     LATENCY::TestStart();
     nowMs = 7000;
     net->SendCS_HEARTBEAT();
-    ASSERT_EQ(LATENCY::getSendTimes().size(), 1u);
-    EXPECT_EQ(LATENCY::getSendTimes()[0], 7000);
     EXPECT_TRUE(LATENCY::getIsWaiting());
     ASSERT_TRUE(frameUntil([&] { return count(netid::CS_HEARTBEAT) == 1; }));
     nowMs = 7045;
     ASSERT_TRUE(peer.Send(netid::CS_HEARTBEAT_RES));
-    ASSERT_TRUE(frameUntil([] { return !LATENCY::getRecvTimes().empty(); }));
-    EXPECT_EQ(LATENCY::getRecvTimes()[0], 7045);
-    EXPECT_FALSE(LATENCY::getIsWaiting());
+    ASSERT_TRUE(frameUntil([] { return !LATENCY::getIsWaiting(); }));
+    // Four more round trips of 45 ms make the average: the heartbeat's own was 45 ms too.
+    for (int i = 0; i < 4; ++i) {
+        nowMs += 1000;
+        LATENCY::CS_SendTime();
+        nowMs += 45;
+        LATENCY::SC_RecvTime();
+    }
+    EXPECT_EQ(LATENCY::GetAvgTime(), 45);
 }
 
 TEST_F(CheatConsole, TheBarOpensEightShortcutsAndTheDiceMenu) {
@@ -226,18 +245,19 @@ TEST_F(CheatConsole, TheMailShortcutPacesItsReceiptsOnTheClock) {
 
 TEST_F(CheatConsole, TheLatencyOverlayFollowsTheTest) {
     cRondelCheat* c = console();
-    ASSERT_NE(c->getLatencyButtonLabel(), nullptr);
-    EXPECT_EQ(c->getLatencyButtonLabel()->getString(), "Latency Test On");
+    // The last of the eight shortcuts is the latency switch.
+    engine::MenuItem* button = item(c->getChildByTag(cRondelCheat::kShortcutMenuTag), cRondelCheat::kShortcutCount - 1);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(labelText(button), "Latency Test On");
     c->ToggleLatencyTest();
     EXPECT_TRUE(LATENCY::getIsTesting());
     ASSERT_NE(c->getChildByTag(cRondelCheat::kLatencyOverlayTag), nullptr);
-    EXPECT_EQ(c->getLatencyButtonLabel()->getString(), "Latency Test Off");
-    ASSERT_NE(c->getLatencyLabel(), nullptr);
-    EXPECT_EQ(c->getLatencyLabel()->getString(), "Latency : 0ms");
+    EXPECT_EQ(labelText(button), "Latency Test Off");
+    EXPECT_EQ(labelText(c->getChildByTag(cRondelCheat::kLatencyOverlayTag)), "Latency : 0ms");
     c->ToggleLatencyTest();
     EXPECT_FALSE(LATENCY::getIsTesting());
     EXPECT_EQ(c->getChildByTag(cRondelCheat::kLatencyOverlayTag), nullptr);
-    EXPECT_EQ(c->getLatencyButtonLabel()->getString(), "Latency Test On");
+    EXPECT_EQ(labelText(button), "Latency Test On");
 }
 
 TEST_F(CheatConsole, TheCheatPopupSendsItsTextOrClosesWhenEmpty) {
@@ -247,7 +267,7 @@ TEST_F(CheatConsole, TheCheatPopupSendsItsTextOrClosesWhenEmpty) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getControlAsCCZqFont("<text>title")->getText().str(), "Cheat Popup");
     EXPECT_FALSE(popup->getControl("<text>input")->isVisible());
-    ASSERT_NE(popup->getField(), nullptr);
+    ASSERT_NE(findIn<CTextFieldTTFExt>(popup), nullptr);
     popup->OnCommand(nullptr, const_cast<char*>("<btn>noBtn"));  // empty: closes
     EXPECT_TRUE(popup->getIsClosingPopup());
     EXPECT_TRUE(flushed());
@@ -261,7 +281,7 @@ TEST_F(CheatConsole, TheCheatPopupSendsItsTextOrClosesWhenEmpty) {
         if (dynamic_cast<engine::Menu*>(child)) quick = item(child, 1);
     ASSERT_NE(quick, nullptr);
     popup->InputCheat(quick);
-    EXPECT_EQ(popup->getField()->getString(), "/next");  // the second quick command
+    EXPECT_EQ(findIn<CTextFieldTTFExt>(popup)->getString(), "/next");  // the second quick command
     popup->OnCommand(nullptr, const_cast<char*>("<btn>noBtn"));
     EXPECT_EQ(last(3107), chat(0, "/next"));
 }

@@ -34,38 +34,49 @@ protected:
 
 TEST_F(Latency, FiveAnswersMakeTheAverageAndStartTheListsAgain) {
     sample(40);  // not testing: nothing is recorded
-    EXPECT_TRUE(LATENCY::getSendTimes().empty());
+    EXPECT_EQ(LATENCY::GetAvgTime(), 0);
     LATENCY::TestStart();
     for (int64_t rtt : {10, 20, 30, 40}) sample(rtt);
     EXPECT_EQ(LATENCY::GetAvgTime(), 0);  // four answers keep the average
-    EXPECT_EQ(LATENCY::getRecvTimes().size(), 4u);
     sample(50);
     EXPECT_EQ(LATENCY::GetAvgTime(), 30);
-    EXPECT_TRUE(LATENCY::getSendTimes().empty());
-    EXPECT_TRUE(LATENCY::getRecvTimes().empty());
     EXPECT_EQ(LATENCY::GetAvgTime(), 30);  // kept until five new answers
+    for (int i = 0; i < 4; ++i) sample(100);
+    EXPECT_EQ(LATENCY::GetAvgTime(), 30);
+    // The fifth new answer averages the new samples alone: the lists started again.
+    sample(100);
+    EXPECT_EQ(LATENCY::GetAvgTime(), 100);
 }
 
 TEST_F(Latency, OneSampleAtATimeAndStopResets) {
     LATENCY::TestStart();
     LATENCY::CS_SendTime();
+    now += 5;
     LATENCY::CS_SendTime();  // still waiting: the second leaving is not a new sample
-    EXPECT_EQ(LATENCY::getSendTimes().size(), 1u);
     EXPECT_TRUE(LATENCY::getIsWaiting());
+    now += 20;
     LATENCY::SC_RecvTime();
     LATENCY::SC_RecvTime();  // no heartbeat pending
-    EXPECT_EQ(LATENCY::getRecvTimes().size(), 1u);
+    EXPECT_FALSE(LATENCY::getIsWaiting());
+    now += 1000;
+    // Four more samples of 25 ms: the round trip counts from the first leaving, and the
+    // doubled leaving and answer left no sample of their own that would shift the pairs.
+    for (int i = 0; i < 4; ++i) sample(25);
+    EXPECT_EQ(LATENCY::GetAvgTime(), 25);
     LATENCY::TestStop();
     EXPECT_FALSE(LATENCY::getIsTesting());
-    EXPECT_TRUE(LATENCY::getRecvTimes().empty());
+    EXPECT_EQ(LATENCY::GetAvgTime(), 0);
 }
 
 TEST_F(Latency, WithoutTheGameConnectionTheListsEmpty) {
     LATENCY::TestStart();
     LATENCY::CS_SendTime();
+    now += 500;
     LATENCY::SendPacket();
     EXPECT_FALSE(LATENCY::getIsWaiting());
-    EXPECT_TRUE(LATENCY::getSendTimes().empty());
+    // The dropped leaving is no part of the next five samples.
+    for (int i = 0; i < 5; ++i) sample(10);
+    EXPECT_EQ(LATENCY::GetAvgTime(), 10);
 }
 
 TEST(CheatData, KeysOfTheCheatListUnderASizeCap) {

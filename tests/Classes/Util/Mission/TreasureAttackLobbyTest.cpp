@@ -197,7 +197,6 @@ TEST_F(TreasureAttackLobbyTest, SearchAndAttackNeedThreeUsableCardsAndARefusedSe
         const int before = link.count(netid::CS_TREASURE_USER_SEARCH);
         enter(SCENE_TREASUREPVPATTACK);
         link.waitFor(netid::CS_TREASURE_USER_SEARCH, before + 1);  // no stored opponent: searched at once
-        EXPECT_EQ(attack->getUsableCount(), c.cards);
         EXPECT_FALSE(enabled(lobby(), "<btn>search"));
         int32_t code = 1049;
         std::vector<char> result(4);

@@ -1,6 +1,7 @@
 // The treasure defence lobby: the difficulty from the cards' grades, the registration and what it
 // sends, the running defence's gold and its end, and the reward answer with its checked count.
 #include <cstring>
+#include <string>
 
 #include "screens/Treasure/TreasureDefenceRecords.h"
 #include "screens/Treasure/cTreasureCardSelect.h"
@@ -128,27 +129,29 @@ TEST_F(TreasureDefendLobbyTest, ARunningDefenceGrowsItsGoldToTheMaximumAndShowsI
     ASSERT_TRUE(deliver(netid::SC_TREASURE_DEF_CHECK, checkBody()));
     EXPECT_EQ(defend->getDifficult(), 3);
     EXPECT_FLOAT_EQ(defend->getMaxGold(), 3600);
-    EXPECT_FLOAT_EQ(defend->getGoldPerSecond(), 0.5f);
-    EXPECT_FLOAT_EQ(defend->getCurrentGold(), 1500);
     auto* running = dynamic_cast<CCZqUILayerEx*>(gate()->getChildByTag(cTreasurePvpDefendLobby::kGateRunning));
     ASSERT_NE(running, nullptr);
     cImgNumber* gold = running->getControlAsImgNumber("<_imgNum>gold");
     ASSERT_NE(gold, nullptr);
-    EXPECT_STREQ(gold->getText().c_str(), "1500");
+    EXPECT_STREQ(gold->getText().c_str(), "1500");  // 0.5 a second for the 50 minutes gone
     // The registered cards sit in their slots and the choice is closed.
     EXPECT_EQ(defend->getDefendCardItem2(), cGlobal::sharedClass()->getInventory()->GetItem(2));
     EXPECT_FALSE(enabled(defend->getBgLayer(), "<btn>cardslot1"));
 
     now += 5;
     step(5.0f);
-    EXPECT_FLOAT_EQ(defend->getCurrentGold(), 1502.5f);
     step(0.6f);
-    EXPECT_STREQ(gold->getText().c_str(), "1,502");  // the count-up groups its digits
+    EXPECT_STREQ(gold->getText().c_str(), "1,502");  // 2.5 more; the count-up groups its digits
 
     now += 70 * 60;  // past the end
     step(1.0f);
     EXPECT_NE(gate()->getChildByTag(cTreasurePvpDefendLobby::kGateEnded), nullptr);
-    EXPECT_LE(defend->getCurrentGold(), 3600);
+    step(0.6f);
+    std::string digits;
+    for (char ch : std::string(gold->getText().c_str()))
+        if (ch >= '0' && ch <= '9') digits += ch;
+    ASSERT_FALSE(digits.empty());
+    EXPECT_LE(std::stoll(digits), 3600) << "never past the maximum";
 }
 
 TEST_F(TreasureDefendLobbyTest, ACancelClearsTheDefenceAndItsNotificationsAndABadCountIsIgnored) {
