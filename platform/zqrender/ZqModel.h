@@ -52,11 +52,19 @@ struct ZqModelMesh {
     bool validBound = false;
     std::vector<VecKey> posKeys, scaleKeys;
     std::vector<RotKey> rotKeys;
+    // GL buffers made at the first draw: the mesh's distinct corners, interleaved as position,
+    // texture coordinates and normal, and the corners' indices into them in face order (the
+    // rasteriser then shades each distinct corner once and uploads nothing per draw). Zero
+    // when they could not be made: the corner arrays are drawn as they are.
+    unsigned vertexBuffer = 0, indexBuffer = 0;
+    bool buffersTried = false;
 
     bool IsAnimated() const { return !posKeys.empty() || !rotKeys.empty() || !scaleKeys.empty(); }
     // The node transform at tick (the static one without animation).
     ZqMatrix4 TransformAt(int tick) const;
 };
+
+class CZqGL;
 
 class ZqModel : public ZqResObj {
 public:
@@ -106,12 +114,17 @@ public:
     static ZqMatrix4 PlanarShadowMatrix(const ZqVector3& n, float d, const ZqVector3& lightPos, bool directional);
 
     void OnLost() override;
+    ~ZqModel() override;
     bool OnRestore() override { return true; }
 
 private:
     friend class ZqAseReader;
     ZqModel() = default;
     unsigned TextureOf(ZqModelMaterial& m);
+    // Makes the mesh's buffers once; true when it has them.
+    static bool BuffersOf(ZqModelMesh& mesh, CZqGL* gl);
+    // Points the position, texture and normal attributes at the mesh's buffers or its arrays.
+    static void BindCorners(ZqModelMesh& mesh, CZqGL* gl);
     // The material a group of a mesh draws with, or null.
     ZqModelMaterial* MaterialOf(const ZqModelMesh& mesh, const ZqModelMesh::Group& group);
 
