@@ -184,10 +184,12 @@ ZqModelMaterial* ZqModel::MaterialOf(const ZqModelMesh& mesh, const ZqModelMesh:
     return mat;
 }
 
-void ZqModel::MakeTextures() {
-    if (!CZqGL::getInstance()) return;
-    for (const ZqModelMesh& mesh : m_meshes) {
+void ZqModel::MakeDrawResources() {
+    CZqGL* gl = CZqGL::getInstance();
+    if (!gl) return;
+    for (ZqModelMesh& mesh : m_meshes) {
         if (mesh.positions.empty()) continue;
+        BuffersOf(mesh, gl);
         for (const ZqModelMesh::Group& g : mesh.groups)
             if (ZqModelMaterial* mat = MaterialOf(mesh, g)) TextureOf(*mat);
     }

@@ -154,14 +154,14 @@ cDiceObject* cDiceObject::PreLoad(int itemId) {
     cDiceObject* die = newDice(itemId, 0, 0);
     if (!die) return nullptr;
     die->setVisible(false);
-    // The hidden node is never drawn: the model's textures are made here, so that the first
-    // throw's frame does not read and upload them. Outside a node's drawing no GL handler is
+    // The hidden node is never drawn: the model's textures and buffers are made here, so that
+    // the first throw's frame does not read and upload them. Outside a node's drawing no GL handler is
     // registered, so one stands in while a GL view exists.
     {
         engine::Director* director = engine::Director::peekInstance();
         CZqGL uploader;
         if (!CZqGL::getInstance() && director && director->getOpenGLView()) CZqGL::GLHandlerRegist(&uploader);
-        die->getModel()->MakeTextures();
+        die->getModel()->MakeDrawResources();
         CZqGL::GLHandlerUnregist(&uploader);
     }
     if (const DiceEffectInfo* info = die->effectInfo()) {

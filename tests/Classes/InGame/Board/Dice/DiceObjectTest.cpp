@@ -452,6 +452,13 @@ TEST_F(DiceDrawTest, ThePreloadedDieMakesTheModelsTexturesAndAThrownDieDrawsWith
             if (!sub.bitmap.empty()) made += glIsTexture(sub.texture) ? 1 : 0;
     }
     EXPECT_GT(made, 0);
+    // Its meshes' buffers too: the throw's first frame uploads no vertices either.
+    for (int i = 0; i < preloaded->getModel()->GetMeshCount(); ++i) {
+        const ZqModelMesh* mesh = preloaded->getModel()->GetMesh(i);
+        if (mesh->positions.empty()) continue;
+        EXPECT_TRUE(glIsBuffer(mesh->vertexBuffer)) << i;
+        EXPECT_TRUE(glIsBuffer(mesh->indexBuffer)) << i;
+    }
     auto* board = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), 200, 200);
     m_scene->addChild(board);
     cDiceObject* d = die(-1, 0, 0, engine::Vec2(80, 30));
