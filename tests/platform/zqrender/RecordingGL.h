@@ -67,7 +67,9 @@ public:
     const float* pointers[4] = {};
     int sizes[4] = {};
     unsigned lastTexture = 0, bound = 0;
-    unsigned lastBuffer = 0, arrayBuffer = 0, elementBuffer = 0;
+    // Made-up buffer names start far above those a real context hands out: a model freed while
+    // a context is current deletes its names there, which then name no real buffer.
+    unsigned lastBuffer = 1u << 30, arrayBuffer = 0, elementBuffer = 0;
     std::vector<unsigned char> vertexBytes, indexBytes;  // the last upload to each kind of buffer
     int bufferUploads = 0;
     int uploads = 0, pushes = 0, pops = 0, mults = 0;
