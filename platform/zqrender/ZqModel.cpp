@@ -1,10 +1,13 @@
 #include "zqrender/ZqModel.h"
 
 #include <GLES2/gl2.h>
+#include <EGL/egl.h>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <png.h>
 
 #include "engine/Log.h"
@@ -181,13 +184,84 @@ ZqModelMaterial* ZqModel::MaterialOf(const ZqModelMesh& mesh, const ZqModelMesh:
     return mat;
 }
 
-void ZqModel::MakeTextures() {
-    if (!CZqGL::getInstance()) return;
-    for (const ZqModelMesh& mesh : m_meshes) {
+void ZqModel::MakeDrawResources() {
+    CZqGL* gl = CZqGL::getInstance();
+    if (!gl) return;
+    for (ZqModelMesh& mesh : m_meshes) {
         if (mesh.positions.empty()) continue;
+        BuffersOf(mesh, gl);
         for (const ZqModelMesh::Group& g : mesh.groups)
             if (ZqModelMaterial* mat = MaterialOf(mesh, g)) TextureOf(*mat);
     }
+}
+
+namespace {
+constexpr int kCornerFloats = 8;  // position 3, texture coordinates 2, normal 3
+
+// A byte offset into the bound buffer, in the pointer GL takes for it.
+const void* bufferOffset(size_t bytes) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes)); }
+}  // namespace
+
+bool ZqModel::BuffersOf(ZqModelMesh& mesh, CZqGL* gl) {
+    if (mesh.buffersTried) return mesh.vertexBuffer != 0;
+    mesh.buffersTried = true;
+    const size_t corners = mesh.positions.size() / 3;
+    if (mesh.texcoords.size() != corners * 2 || mesh.normals.size() != corners * 3) return false;
+    // Corners alike to the bit share one vertex: the shaders see exactly the values they did.
+    std::map<std::array<uint32_t, kCornerFloats>, uint16_t> seen;
+    std::vector<float> vertices;
+    std::vector<uint16_t> indices;
+    indices.reserve(corners);
+    for (size_t i = 0; i < corners; ++i) {
+        const float corner[kCornerFloats] = {mesh.positions[i * 3],     mesh.positions[i * 3 + 1],
+                                             mesh.positions[i * 3 + 2], mesh.texcoords[i * 2],
+                                             mesh.texcoords[i * 2 + 1], mesh.normals[i * 3],
+                                             mesh.normals[i * 3 + 1],   mesh.normals[i * 3 + 2]};
+        std::array<uint32_t, kCornerFloats> key;
+        std::memcpy(key.data(), corner, sizeof(corner));
+        auto found = seen.find(key);
+        if (found == seen.end()) {
+            if (seen.size() > 0xffff) return false;  // past 16-bit indices: drawn from the arrays
+            found = seen.emplace(key, static_cast<uint16_t>(seen.size())).first;
+            vertices.insert(vertices.end(), corner, corner + kCornerFloats);
+        }
+        indices.push_back(found->second);
+    }
+    unsigned names[2] = {0, 0};
+    gl->GenBuffers(2, names);
+    if (!names[0] || !names[1]) {
+        if (names[0] || names[1]) gl->DeleteBuffers(2, names);
+        return false;
+    }
+    gl->BindBuffer(GL_ARRAY_BUFFER, names[0]);
+    gl->BufferData(GL_ARRAY_BUFFER, static_cast<long>(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
+    gl->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, names[1]);
+    gl->BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<long>(indices.size() * sizeof(uint16_t)), indices.data(),
+                   GL_STATIC_DRAW);
+    gl->BindBuffer(GL_ARRAY_BUFFER, 0);
+    gl->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    mesh.vertexBuffer = names[0];
+    mesh.indexBuffer = names[1];
+    return true;
+}
+
+void ZqModel::BindCorners(ZqModelMesh& mesh, CZqGL* gl) {
+    gl->EnableVertexAttribArray(CZqGL::kAttribPosition);
+    gl->EnableVertexAttribArray(CZqGL::kAttribTexCoord);
+    gl->EnableVertexAttribArray(CZqGL::kAttribNormal);
+    if (BuffersOf(mesh, gl)) {
+        const int stride = kCornerFloats * sizeof(float);
+        gl->BindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+        gl->VertexAttribPointer(CZqGL::kAttribPosition, 3, GL_FLOAT, false, stride, bufferOffset(0));
+        gl->VertexAttribPointer(CZqGL::kAttribTexCoord, 2, GL_FLOAT, false, stride, bufferOffset(3 * sizeof(float)));
+        gl->VertexAttribPointer(CZqGL::kAttribNormal, 3, GL_FLOAT, false, stride, bufferOffset(5 * sizeof(float)));
+        gl->BindBuffer(GL_ARRAY_BUFFER, 0);
+        gl->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+        return;
+    }
+    gl->VertexAttribPointer(CZqGL::kAttribPosition, 3, GL_FLOAT, false, 0, mesh.positions.data());
+    gl->VertexAttribPointer(CZqGL::kAttribTexCoord, 2, GL_FLOAT, false, 0, mesh.texcoords.data());
+    gl->VertexAttribPointer(CZqGL::kAttribNormal, 3, GL_FLOAT, false, 0, mesh.normals.data());
 }
 
 void ZqModel::DrawAnimateMesh(const ZqMatrix4& transform, unsigned tick) {
@@ -199,17 +273,17 @@ void ZqModel::DrawAnimateMesh(const ZqMatrix4& transform, unsigned tick) {
         ZqMatrix4 world = mesh.TransformAt(t) * transform;
         gl->PushMatrix();
         gl->MultMatrixf(world.m);
-        gl->EnableVertexAttribArray(CZqGL::kAttribPosition);
-        gl->EnableVertexAttribArray(CZqGL::kAttribTexCoord);
-        gl->EnableVertexAttribArray(CZqGL::kAttribNormal);
-        gl->VertexAttribPointer(CZqGL::kAttribPosition, 3, GL_FLOAT, false, 0, mesh.positions.data());
-        gl->VertexAttribPointer(CZqGL::kAttribTexCoord, 2, GL_FLOAT, false, 0, mesh.texcoords.data());
-        gl->VertexAttribPointer(CZqGL::kAttribNormal, 3, GL_FLOAT, false, 0, mesh.normals.data());
+        BindCorners(mesh, gl);
         for (const ZqModelMesh::Group& g : mesh.groups) {
             ZqModelMaterial* mat = MaterialOf(mesh, g);
             gl->BindTexture(GL_TEXTURE_2D, mat ? TextureOf(*mat) : 0);
-            gl->DrawArrays(GL_TRIANGLES, g.first, g.count);
+            if (mesh.indexBuffer)
+                gl->DrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_SHORT, bufferOffset(g.first * sizeof(uint16_t)));
+            else
+                gl->DrawArrays(GL_TRIANGLES, g.first, g.count);
         }
+        // The engine's other draws read client arrays: no buffer stays bound.
+        if (mesh.indexBuffer) gl->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
         gl->PopMatrix();
     }
 }
@@ -225,7 +299,20 @@ ZqMatrix4 ZqModel::PlanarShadowMatrix(const ZqVector3& n, float d, const ZqVecto
     return m;
 }
 
+ZqModel::~ZqModel() {
+    // Names of a lost context are forgotten (OnLost); without a current one there is nothing to free.
+    if (eglGetCurrentContext() == EGL_NO_CONTEXT) return;
+    for (ZqModelMesh& mesh : m_meshes) {
+        const GLuint names[2] = {mesh.vertexBuffer, mesh.indexBuffer};
+        if (names[0] || names[1]) glDeleteBuffers(2, names);
+    }
+}
+
 void ZqModel::OnLost() {
+    for (ZqModelMesh& mesh : m_meshes) {
+        mesh.vertexBuffer = mesh.indexBuffer = 0;
+        mesh.buffersTried = false;
+    }
     for (ZqModelMaterial& m : m_materials) {
         m.texture = 0;
         m.textureTried = false;

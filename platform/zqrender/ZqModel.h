@@ -29,7 +29,7 @@ struct ZqModelMaterial {
     float ambient[3] = {0, 0, 0}, diffuse[3] = {1, 1, 1}, specular[3] = {0, 0, 0};
     float shine = 0, transparency = 0;
     std::vector<ZqModelMaterial> subs;
-    unsigned texture = 0;     // GL texture of bitmap, made at first draw or by MakeTextures
+    unsigned texture = 0;     // GL texture of bitmap, made at first draw or by MakeDrawResources
     bool textureTried = false;
 };
 
@@ -52,11 +52,19 @@ struct ZqModelMesh {
     bool validBound = false;
     std::vector<VecKey> posKeys, scaleKeys;
     std::vector<RotKey> rotKeys;
+    // GL buffers made at the first draw (or by MakeDrawResources): the mesh's distinct corners, interleaved as position,
+    // texture coordinates and normal, and the corners' indices into them in face order (the
+    // rasteriser then shades each distinct corner once and uploads nothing per draw). Zero
+    // when they could not be made: the corner arrays are drawn as they are.
+    unsigned vertexBuffer = 0, indexBuffer = 0;
+    bool buffersTried = false;
 
     bool IsAnimated() const { return !posKeys.empty() || !rotKeys.empty() || !scaleKeys.empty(); }
     // The node transform at tick (the static one without animation).
     ZqMatrix4 TransformAt(int tick) const;
 };
+
+class CZqGL;
 
 class ZqModel : public ZqResObj {
 public:
@@ -89,10 +97,10 @@ public:
 
     // Draws every mesh at the tick, placed by transform, through the current CZqGL handler.
     void DrawAnimateMesh(const ZqMatrix4& transform, unsigned tick);
-    // Makes now the GL textures that DrawAnimateMesh binds (each read and uploaded once, as the
-    // first draw would), so that the first draw uploads nothing. Needs a CZqGL handler; without
-    // one it does nothing and the first draw makes them.
-    void MakeTextures();
+    // Makes now the GL textures that DrawAnimateMesh binds and the meshes' buffers (each read
+    // and uploaded once, as the first draw would), so that the first draw uploads nothing.
+    // Needs a CZqGL handler; without one it does nothing and the first draw makes them.
+    void MakeDrawResources();
 
     int GetMeshCount() const { return static_cast<int>(m_meshes.size()); }
     const ZqModelMesh* GetMesh(int i) const;
@@ -106,12 +114,17 @@ public:
     static ZqMatrix4 PlanarShadowMatrix(const ZqVector3& n, float d, const ZqVector3& lightPos, bool directional);
 
     void OnLost() override;
+    ~ZqModel() override;
     bool OnRestore() override { return true; }
 
 private:
     friend class ZqAseReader;
     ZqModel() = default;
     unsigned TextureOf(ZqModelMaterial& m);
+    // Makes the mesh's buffers once; true when it has them.
+    static bool BuffersOf(ZqModelMesh& mesh, CZqGL* gl);
+    // Points the position, texture and normal attributes at the mesh's buffers or its arrays.
+    static void BindCorners(ZqModelMesh& mesh, CZqGL* gl);
     // The material a group of a mesh draws with, or null.
     ZqModelMaterial* MaterialOf(const ZqModelMesh& mesh, const ZqModelMesh::Group& group);
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "RecordingGL.h"
 #include "engine/Log.h"
@@ -98,6 +100,46 @@ TEST(ZqModel, DrawAnimateMeshDrawsEachMaterialGroupThroughTheHandler) {
         EXPECT_TRUE(quiet.contains("dice_face.png"));
     }
     model->DrawAnimateMesh(ZqMatrix4(), 0);  // no handler registered: draws nothing, no crash
+    model->Release();
+}
+
+TEST(ZqModel, AMeshUploadsItsDistinctCornersOnceAndDrawsThemByIndexInFaceOrder) {
+    std::string text = quadText();
+    ZqModel* model = ZqModel::FromText(text.data(), text.size(), "/no/such/folder/");
+    ASSERT_NE(model, nullptr);
+    const ZqModelMesh* mesh = model->GetMesh(0);
+    {
+        engine::ScopedLogCapture quiet;  // the bitmap is absent: drawn untextured
+        RecordingGL gl;
+        model->DrawAnimateMesh(ZqMatrix4(), 0);
+        model->DrawAnimateMesh(ZqMatrix4(), 0);
+        EXPECT_EQ(gl.bufferUploads, 2);  // one vertex and one index upload, at the first draw only
+        ASSERT_EQ(gl.draws.size(), 2u);
+        const size_t corners = mesh->positions.size() / 3;
+        ASSERT_EQ(gl.indexBytes.size(), corners * sizeof(uint16_t));
+        std::vector<uint16_t> indices(corners);
+        std::memcpy(indices.data(), gl.indexBytes.data(), gl.indexBytes.size());
+        // Each corner's index leads to its own position, texture coordinates and normal.
+        const size_t stride = 8;
+        ASSERT_EQ(gl.vertexBytes.size() % (stride * sizeof(float)), 0u);
+        std::vector<float> vertices(gl.vertexBytes.size() / sizeof(float));
+        std::memcpy(vertices.data(), gl.vertexBytes.data(), gl.vertexBytes.size());
+        for (size_t i = 0; i < corners; ++i) {
+            ASSERT_LT(indices[i] * stride, vertices.size()) << i;
+            const float* v = &vertices[indices[i] * stride];
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(v[k], mesh->positions[i * 3 + k]) << i;
+            for (int k = 0; k < 2; ++k) EXPECT_EQ(v[3 + k], mesh->texcoords[i * 2 + k]) << i;
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(v[5 + k], mesh->normals[i * 3 + k]) << i;
+        }
+        // The quad's two triangles share the corners of their common edge.
+        EXPECT_LT(vertices.size() / stride, corners);
+        for (const RecordingGL::Draw& d : gl.draws) {
+            EXPECT_EQ(d.count, 6);
+            EXPECT_NE(d.indexBuffer, 0u);
+        }
+        EXPECT_EQ(gl.arrayBuffer, 0u);  // the engine's other draws read client arrays
+        EXPECT_EQ(gl.elementBuffer, 0u);
+    }
     model->Release();
 }
 

@@ -83,6 +83,13 @@ int soundSetOf(int g, int t) {
     return 0;
 }
 
+// The stencil mark of the next shadow drawn: 0x81 … 0xff in turn.
+GLint nextShadowMark() {
+    static int s_drawn = 0;
+    s_drawn = s_drawn % 127 + 1;
+    return 0x80 | s_drawn;
+}
+
 // A bounded copy of a 64-byte text field of a record.
 std::string fieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
@@ -147,14 +154,14 @@ cDiceObject* cDiceObject::PreLoad(int itemId) {
     cDiceObject* die = newDice(itemId, 0, 0);
     if (!die) return nullptr;
     die->setVisible(false);
-    // The hidden node is never drawn: the model's textures are made here, so that the first
-    // throw's frame does not read and upload them. Outside a node's drawing no GL handler is
+    // The hidden node is never drawn: the model's textures and buffers are made here, so that
+    // the first throw's frame does not read and upload them. Outside a node's drawing no GL handler is
     // registered, so one stands in while a GL view exists.
     {
         engine::Director* director = engine::Director::peekInstance();
         CZqGL uploader;
         if (!CZqGL::getInstance() && director && director->getOpenGLView()) CZqGL::GLHandlerRegist(&uploader);
-        die->getModel()->MakeTextures();
+        die->getModel()->MakeDrawResources();
         CZqGL::GLHandlerUnregist(&uploader);
     }
     if (const DiceEffectInfo* info = die->effectInfo()) {
@@ -431,13 +438,15 @@ void cDiceObject::drawShadow(CZqGLVexoV3& handler) {
     engine::GL::setDepthTest(false);
     engine::GL::setCullFace(false);
     engine::GL::blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    // Each pixel darkens once, however many shadow triangles cover it: a first pass without
-    // colour zeroes the stencil where the shadow falls (cheaper than clearing the whole
-    // buffer), the second darkens a pixel only while its stencil is still zero.
+    // Each pixel darkens once, however many shadow triangles cover it: the pass darkens a pixel
+    // only while its stencil does not hold this draw's mark, and writes the mark where it
+    // darkens. The frame starts with a cleared stencil and each draw takes the next of 127
+    // marks above the bits clipping nodes use, so a second die over the first's shadow
+    // darkens it once more.
     glStencilMask(0xff);
     glEnable(GL_STENCIL_TEST);
-    GLboolean colorMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
-    glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
+    glStencilFunc(GL_NOTEQUAL, nextShadowMark(), 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 
     // The slanted floor recedes from the viewer as the hop rises; its depth is squeezed so the
     // far plane never clips it (the shadow has no depth test anyway).
@@ -445,16 +454,8 @@ void cDiceObject::drawShadow(CZqGLVexoV3& handler) {
     handler.MultMatrixf(ZqMatrix4::Scale(1, 1, 0.25f).m);
     handler.MultMatrixf(ZqMatrix4::RotationX(kViewTurn).m);
     const ZqMatrix4 shadowTransform = m_transform * flatten;
-    const unsigned tick = getAnimationTick();
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glStencilFunc(GL_ALWAYS, 0, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    m_model->DrawAnimateMesh(shadowTransform, tick);
-    glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
-    glStencilFunc(GL_EQUAL, 0, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     handler.Color4f(0, 0, 0, static_cast<float>(getDisplayedOpacity()) / 255.0f * kShadowShade, "u_color");
-    m_model->DrawAnimateMesh(shadowTransform, tick);
+    m_model->DrawAnimateMesh(shadowTransform, getAnimationTick());
     handler.PopMatrix();
     handler.DisableVertexAttribArray(CZqGL::kAttribNormal);
 

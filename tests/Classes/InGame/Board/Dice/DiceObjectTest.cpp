@@ -452,6 +452,13 @@ TEST_F(DiceDrawTest, ThePreloadedDieMakesTheModelsTexturesAndAThrownDieDrawsWith
             if (!sub.bitmap.empty()) made += glIsTexture(sub.texture) ? 1 : 0;
     }
     EXPECT_GT(made, 0);
+    // Its meshes' buffers too: the throw's first frame uploads no vertices either.
+    for (int i = 0; i < preloaded->getModel()->GetMeshCount(); ++i) {
+        const ZqModelMesh* mesh = preloaded->getModel()->GetMesh(i);
+        if (mesh->positions.empty()) continue;
+        EXPECT_TRUE(glIsBuffer(mesh->vertexBuffer)) << i;
+        EXPECT_TRUE(glIsBuffer(mesh->indexBuffer)) << i;
+    }
     auto* board = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), 200, 200);
     m_scene->addChild(board);
     cDiceObject* d = die(-1, 0, 0, engine::Vec2(80, 30));
@@ -466,6 +473,43 @@ TEST_F(DiceDrawTest, ThePreloadedDieMakesTheModelsTexturesAndAThrownDieDrawsWith
     uint8_t top[4];
     px(image, static_cast<int>(d->getPositionX()), static_cast<int>(d->getPositionY()) + 38, top);
     EXPECT_TRUE(testsupport::isColor(top, 255, 255, 0)) << int(top[0]) << "," << int(top[1]) << "," << int(top[2]);
+}
+
+TEST_F(DiceDrawTest, ADieInTheAirAndAtRestCoversExactlyItsPixelsOfEachColour) {
+    if (!m_scene) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(cDiceObject::RegisterLitProgram());
+    auto* board = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), 200, 200);
+    m_scene->addChild(board);
+    cDiceObject* d = die(-1, 0, 0, engine::Vec2(80, 30));
+    ASSERT_NE(d, nullptr);
+    m_scene->addChild(d, 3007);
+    d->rollDice(engine::Vec2(150, 50), 0, 4, nullptr, false);
+    // Every pixel of the frame off the white board, counted by colour: two lit faces and the
+    // shadow mid-hop, two other faces and the shadow at rest. Exact counts, so that a change
+    // in how the die is drawn that moves or shades one pixel differently shows here.
+    struct Shade {
+        uint8_t r, g, b;
+        int pixels;
+    };
+    const std::vector<Shade> inTheAir = {{175, 175, 175, 2433}, {188, 0, 188, 1753}, {0, 0, 102, 523}};
+    const std::vector<Shade> atRest = {{0, 102, 0, 1239}, {255, 255, 0, 1181}, {175, 175, 175, 621}};
+    for (int i = 0; i < 12; ++i) director()->mainLoop(1.0f / 60);
+    for (const std::vector<Shade>* expected : {&inTheAir, &atRest}) {
+        engine::Image image;
+        ASSERT_TRUE(frame(&image));
+        std::map<uint32_t, int> counted;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                uint8_t p[4];
+                px(image, x, y, p);
+                if (p[0] != 255 || p[1] != 255 || p[2] != 255) ++counted[(p[0] << 16) | (p[1] << 8) | p[2]];
+            }
+        std::map<uint32_t, int> wanted;
+        for (const Shade& s : *expected) wanted[(s.r << 16) | (s.g << 8) | s.b] = s.pixels;
+        EXPECT_EQ(counted, wanted) << (expected == &inTheAir ? "in the air" : "at rest");
+        for (int i = 0; i < 60; ++i) director()->mainLoop(1.0f / 60);
+    }
+    EXPECT_EQ(d->getPosition(), d->getFinalPosition());
 }
 
 TEST_F(DiceDrawTest, TwoShadowsOnOnePlaceEachDarkenItOnce) {
