@@ -711,9 +711,8 @@ TEST_F(ShopResultsTest, TheCardTossOpensOnlyWithItsEventAndTakesTheServersResult
     clearSent();
     popup->selectCard(77);
     popup->selectCard(77);
-    EXPECT_EQ(popup->getSelectedCard(), CRockPaperScissorsPopup::kNoCard) << "a second press clears the stake";
     popup->OnCommand(nullptr, const_cast<char*>("<btn>sellcard"));
-    EXPECT_TRUE(sent(6081).empty()) << "nothing staked, nothing played";
+    EXPECT_TRUE(sent(6081).empty()) << "a second press clears the stake: nothing staked, nothing played";
     popup->selectCard(77);
     popup->OnCommand(nullptr, const_cast<char*>("<btn>sellcard"));
     EXPECT_TRUE(popup->isPlaying());
@@ -728,7 +727,8 @@ TEST_F(ShopResultsTest, TheCardTossOpensOnlyWithItsEventAndTakesTheServersResult
     receive(8125, result);
     EXPECT_FALSE(popup->isPlaying());
     EXPECT_EQ(popup->getLastResult(), RPS_RESULT_TYPE_LOSE);
-    EXPECT_EQ(popup->getSelectedCard(), CRockPaperScissorsPopup::kNoCard) << "the staked card leaves";
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>sellcard"));
+    EXPECT_EQ(sent(6081).size(), 1u) << "the staked card leaves: nothing more to play";
 }
 
 TEST_F(ShopResultsTest, ACardTossPlayKeepsItsButtonDisabledUntilAnyResultAnswer) {
