@@ -96,7 +96,6 @@ public:
     engine::Action* getSelectedAction() const { return m_selectedAction; }
     void setDisabledColor(const engine::Color3B& color) { m_disabledColor = color; }
     const engine::Color3B& getDisabledColor() const { return m_disabledColor; }
-    float getRestScaleX() const { return m_restScaleX; }
     float getRestScaleY() const { return m_restScaleY; }
     float getRestRotation() const { return m_restRotation; }
 

@@ -75,7 +75,6 @@ public:
     bool getIsLocked() const { return m_isLocked; }
     virtual void locked();
     virtual void unlocked();
-    bool isLockShown() const { return m_lockShown; }
 
     // ---- nodes already on the button (not owned); all but the normal text hide at once ----
     void setLockSprite(CCZqSprite* sprite);

@@ -151,8 +151,6 @@ public:
     // Only asks the layer's visibility.
     bool visitWithNoPushMatrix() { return isVisible(); }
 
-    engine::CustomCommand& getCustomCommand() { return m_customCommand; }
-
 protected:
     CCZqLayer() = default;
 

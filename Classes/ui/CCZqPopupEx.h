@@ -76,7 +76,6 @@ public:
     static void setVisibleSceneBGTarget(std::function<void()> fn) { m_visibleSceneBGFunc = std::move(fn); }
     void invisibleSceneBG();
     void visibleSceneBG();
-    bool isSceneBGHidden() const { return m_sceneBGHidden; }
 
     template <class T, class U>
     void playEndTarget(T* target, void (U::*fn)(engine::Node*));

@@ -24,9 +24,6 @@ public:
     // and the control name; nothing while no function is named.
     void OnCommand(engine::Node* node, void* name);
 
-    engine::Ref* getLuaCommandTarget() const { return m_luaCommandTarget; }
-    const std::string& getLuaCommandFunction() const { return m_luaCommandFunction; }
-
 protected:
     engine::Ref* m_luaCommandTarget = nullptr;  // not owned
     std::string m_luaCommandFunction;

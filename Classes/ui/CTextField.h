@@ -106,7 +106,6 @@ public:
     virtual void setIsClaculatingKeyboardHeight(bool on) { m_isCalculatingKeyboardHeight = on; }
     virtual bool getIsAdjustPositionY() const { return m_isAdjustPositionY; }
     virtual void setIsAdjustPositionY(bool on) { m_isAdjustPositionY = on; }
-    virtual int getExtendArea() const { return m_extendArea; }
     virtual void setExtendArea(int area) { m_extendArea = area; }
 
     void setParentPosMove(bool on, int unused) { m_parentPosMove = on, (void)unused; }

@@ -77,8 +77,6 @@ public:
     void updateFrame(float dt);
     void setVisible(bool visible) override;
 
-    int getFormat() const { return m_format; }
-
     // Set by the owner after creating the layer and before setImageUrl.
     engine::Vec2 m_anchorPoint{0, 0};
     bool m_fadeIn = true;

@@ -79,8 +79,6 @@ public:
     int getSwallowType() const { return m_swallowType; }
     void setSwallowType(int type) { m_swallowType = type; }
     engine::Node* getTargetNode() const { return m_targetNode; }
-    engine::Node* getTouchedChild() const { return m_touchedChild; }
-    const std::vector<TouchHistory>& getTouchHistory() const { return m_touchHistory; }
 
 protected:
     cTouchAdapterLayer() = default;

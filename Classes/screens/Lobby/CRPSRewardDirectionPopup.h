@@ -28,7 +28,6 @@ public:
     int getStage() const { return m_stage; }
     int getResult() const { return m_result; }
     int getStakedStock() const { return m_stakedStock; }
-    int getReturnedStock() const { return m_returnedStock; }
     void OnCommand(engine::Node* node, void* name);
 
 protected:

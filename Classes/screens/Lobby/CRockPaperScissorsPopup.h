@@ -62,7 +62,6 @@ public:
     void playSelectAnimation();
     void onShowRewardList();
     void onGotoShop(engine::Node* node);
-    int64_t getSelectedCard() const { return m_selected; }
     bool isPlaying() const { return m_playing; }
     // The server's answer to the play request: the playing state ends, the duel plays (child 1)
     // and the staked card leaves the list. A value outside the result kinds is logged and ignored.

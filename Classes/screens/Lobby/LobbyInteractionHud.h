@@ -147,8 +147,6 @@ public:
     void LoadFile();
     void SaveFile();
     std::string GetSaveFileKey() const;
-    // True while an unlock animation runs (presses are ignored).
-    bool hasPendingUnlock() const { return m_pendingNode != nullptr; }
 
 protected:
     LobbyInteractionHud();

@@ -51,11 +51,8 @@ public:
     void OnCommand(engine::Node* node, void* command);
     void AutoClose(engine::Node* node);
 
-    bool getIsOpen() const { return m_open; }
     bool isAnimating() const { return m_animating; }
     float getProgress() const;
-    CCZqPopupEx* getClosedPopup() const { return m_closed; }
-    CCZqPopupEx* getOpenPopup() const { return m_openPopup; }
     CCZqSprite* getAnimation() const { return m_ani; }
 
 private:

@@ -54,7 +54,6 @@ public:
     static ButtonLook lookFor(bool unlocked, bool ready) {
         return unlocked ? (ready ? LOOK_ACTIVE : LOOK_INACTIVE) : LOOK_LOCK;
     }
-    float getEffectLength() const { return m_length; }
     std::vector<regShowLayerStruct>& getShowLayers() { return m_showLayers; }
 
 protected:

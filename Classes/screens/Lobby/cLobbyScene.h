@@ -276,9 +276,8 @@ public:
     void ShowBonusEvent(engine::Node* node);
     void showEventBuffTargetToolTip(engine::Node* control);
     void showItemBuffToolTip(engine::Node* control, int itemUID);
-    // The count-down box of the event about to end (each call counted).
+    // The count-down box of the event about to end.
     void showEventTimeoutBox();
-    int getEventTimeoutBoxRequests() const { return m_eventTimeoutBoxRequests; }
     void hideEventTimeoutBox();
 
 protected:
@@ -364,9 +363,8 @@ private:
     bool m_LobbyCreatedOnce = false;
     bool m_PrivateSetBalloonShown = false;
 
-    // Counted calls of the panels that are not built yet, and the week countdown's text.
+    // The week countdown's text.
     std::string m_weekClearTimeText;
-    int m_eventTimeoutBoxRequests = 0;
 
     // ---- button HUD, card panel, services and player-record messages ----
 public:

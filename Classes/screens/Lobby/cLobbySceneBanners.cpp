@@ -136,7 +136,6 @@ void cLobbyScene::showEventBanner() {
 }
 
 void cLobbyScene::showEventTimeoutBox() {
-    ++m_eventTimeoutBoxRequests;
     cGlobal* g = global();
     const int kind = g->getEventNearEndKind();
     if (kind == -1) {

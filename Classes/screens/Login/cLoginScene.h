@@ -81,7 +81,6 @@ public:
     void onQuitCommand(engine::Node* sender, void* command);
     void LoginGameServerCheck();
     void LoginGameServer(int withdrawalRollback);
-    int getPendingAccountChecks() const { return m_nPendingAccountChecks; }
     // "<path of downloaded content>_LanguagePack/<locale>/spr/Loading.zqspr" when it exists,
     // else "spr/Loading.zqspr".
     static std::string GetFullPathLoginZqSprByLang();

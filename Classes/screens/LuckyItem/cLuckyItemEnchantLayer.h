@@ -73,8 +73,6 @@ public:
     void UpdateSkillItemsState();
     void UpdateItem(int slot, int64_t uid);
     void UpdateSelectUI();
-    // The owned items the list shows, in its order.
-    const std::vector<int64_t>& getListedItems() const { return m_listed; }
 
     // ==== selection (cLuckyItemEnchantSelect.cpp) ====
     void UpdateItemSelected(int64_t uid, bool add);

@@ -52,7 +52,6 @@ public:
     void OnCommandTreasureBox(engine::Node* node, void* data);
 
     bool getEquipMode() const { return m_equipModeEntered; }
-    bool getIsEquipped() const { return m_equipped; }
     int getBottomMode() const { return m_bottomMode; }
     int getDescriptSkillUID() const { return m_descSkillUID; }
     int getPrivateSlot() const { return m_privateSlot; }

@@ -22,7 +22,6 @@ public:
     bool initLuckyITemEquippedDeck(int64_t ownedUID, int viewKind, int deckType, int deckNum, const std::string& scene);
     void setDescript(int mode, bool showMax);
     void OnCommand(engine::Node* node, void* data);
-    bool getIsEquipped() const { return m_equipped; }
     int getDescriptSkillUID() const { return m_descSkillUID; }
 
 protected:

@@ -14,8 +14,6 @@ public:
     static cLuckyMileagePopup* node();
     // "mileage_popup_gacha" from the draw popup, else "mileage_popup"; false without it.
     bool initLuckyMileagePopup(bool gacha);
-    const std::vector<int>& getItemIds() const { return m_items; }
-    int getPendingItem() const { return m_pending; }
     void OnCommand(engine::Node* sender, void* command);
 
 protected:

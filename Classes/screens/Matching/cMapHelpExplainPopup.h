@@ -17,8 +17,6 @@ public:
     void onClosePopup() override;
 
     int getMapKind() const { return m_mapKind; }
-    int getCurrentPage() const { return m_currentPage; }
-    int getLastPage() const { return m_lastPage; }
     int getType() const { return m_type; }
 
 protected:

@@ -12,7 +12,6 @@ public:
     // False when the layout cannot be built.
     bool initMissionReward(MissionManagerDefine::eTargetUser kind, const char* scene, bool oncePerTime);
     void OnCommand(engine::Node* sender, void* command);
-    bool getNotLook() const { return m_notLook; }
     const std::string& getSceneName() const { return m_sceneName; }
     // The overview scene the missions present give for that kind.
     static std::string rewardSceneName(MissionManagerDefine::eTargetUser kind);

@@ -53,7 +53,6 @@ public:
 
     CCZqLayer* getpContent() const { return m_pContent; }
     void setpContent(CCZqLayer* layer) { m_pContent = layer; }
-    const std::vector<std::string>& getInstalledPacks() const { return m_installed; }
     std::map<std::string, bool>& getDeleteSelection() { return m_selected; }
     bool isDeleteRunning() const;
     // The deletion ran to its end (for the poll and tests).

@@ -104,10 +104,8 @@ public:
     static int Random(int lo, int hi);
 
     // ---- state ----
-    int getTargetNumber() const { return m_targetNumber; }
     void setTargetNumber(int n) { m_targetNumber = n; }
     int getThrownTotal() const { return m_thrownTotal; }
-    int getCombo() const { return m_combo; }
     bool isBusy() const { return m_busy; }
     bool isDisabled() const { return m_disabled; }
     const int* getFaces() const { return m_faces; }

@@ -101,9 +101,6 @@ public:
     bool getSceneRestore() const { return m_sceneRestore; }
     void setSceneRestore(bool v) { m_sceneRestore = v; }
 
-    bool isBlocked() const { return m_blocked; }
-    bool isReviewMode() const { return m_review; }
-
     // "LoginInfo.ini": the first line (cut to 19 characters) and the second read as an integer.
     // False when the text has no address line.
     static bool parseLoginInfo(const std::string& text, std::string& ip, int& port);

@@ -87,7 +87,6 @@ public:
     void onGetLanguage(const std::string& v) override { m_language = v; }
     void onGetZone(const std::string& v) override { m_zone = v; }
     void onGetQVDeviceKey(const std::string& v) override { m_deviceKey = v; }
-    bool getSessionCreated() const { return m_sessionCreated; }
     const std::string& getGameToken() const { return m_gameToken; }
     const std::string& getCountryCode() const { return m_countryCode; }
     const std::string& getSDKVersion() const { return m_sdkVersion; }

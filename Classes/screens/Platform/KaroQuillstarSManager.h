@@ -24,13 +24,6 @@ public:
         std::string webDomain = "quillstars.com";
         std::string leaderboardId = "karo_leaderboard";
     };
-    struct DisconnectLog {
-        int scene;
-        int prevScene;
-        int lastSentId;
-        int lastRecvId;
-        std::string where;
-    };
     // Channel numbers of the SDK.
     static constexpr int kChannelFacebook = 1;
     static constexpr int kChannelApple = 3;
@@ -47,7 +40,6 @@ public:
     // The host's Java VM, then the SDK's simple logic off, the listener, the session options
     // and the session; starts delivering the SDK's answers once a frame.
     void init(CQuillstarCallBack* listener);
-    bool isInitialized() const { return m_initialized; }
     void setSessionOption();
     // The device key the SDK holds (asked of the SDK too; its answer stores it in the listener).
     std::string getDeviceKey();
@@ -69,11 +61,9 @@ public:
     void pumpSDK(float dt = 0);
 
     // ---- flags the listener keeps here ----
-    bool getSignedIn() const { return m_signedIn; }
     void setSignedIn(bool v) { m_signedIn = v; }
     bool getChannelSignedIn() const { return m_channelSignedIn; }
     void setChannelSignedIn(bool v) { m_channelSignedIn = v; }
-    bool getChannelAnswered() const { return m_channelAnswered; }
     void setChannelAnswered(bool v) { m_channelAnswered = v; }
     bool getGuestSignIn() const { return m_guestSignIn; }
     bool getNotifyOnCommonLog() const { return m_notifyOnCommonLog; }
@@ -147,7 +137,6 @@ public:
     void SendDisconnectLog(const std::string& callFun);
     void SendTimeOutLog(const std::string& apiName);
     void SendErrorLog(const std::string& apiName, const std::string& resultError, bool successError);
-    const std::vector<DisconnectLog>& getDisconnectLogs() const { return m_logs; }
 
 private:
     KaroQuillstarSManager() = default;
@@ -169,7 +158,6 @@ private:
 
     bool m_initialized = false;
     std::string m_language;
-    std::vector<DisconnectLog> m_logs;
     std::vector<PhotoPost> m_photoPosts;
     std::vector<std::string> m_selectedConnectOptions;
 };

@@ -89,17 +89,13 @@ void KaroQuillstarSManager::SendLogPatchEnd() {
 void KaroQuillstarSManager::SendDisconnectLog(const std::string& callFun) {
     cSceneManager* scenes = cSceneManager::sharedClass();
     cNet* net = cNet::sharedClass();
-    DisconnectLog entry{scenes->getCurSceneID(), scenes->getPrevSceneID(), net->getLastSendPacketID(),
-                        net->getLastRecvPacketID(), callFun};
     // The signals are the ids of the last message sent and received.
-    std::map<std::string, std::string> fields{{"CurSceneID", sceneName(entry.scene)},
-                                              {"PrevSceneID", sceneName(entry.prevScene)},
+    std::map<std::string, std::string> fields{{"CurSceneID", sceneName(scenes->getCurSceneID())},
+                                              {"PrevSceneID", sceneName(scenes->getPrevSceneID())},
                                               {"CallFun", callFun},
-                                              {"SendSignal", std::to_string(entry.lastSentId)},
-                                              {"RecvSignal", std::to_string(entry.lastRecvId)}};
+                                              {"SendSignal", std::to_string(net->getLastSendPacketID())},
+                                              {"RecvSignal", std::to_string(net->getLastRecvPacketID())}};
     SendGameLog(1000, 2, "Disconnect", fields);
-    if (m_logs.size() >= kKeptLogs) m_logs.erase(m_logs.begin());
-    m_logs.push_back(std::move(entry));
 }
 
 void KaroQuillstarSManager::SendTimeOutLog(const std::string& apiName) {

@@ -39,7 +39,6 @@ public:
 
     // Once per process: the candidate modes 2, 3, 1, 4, 101, 102 and their support.
     void initialize();
-    bool isInitialized() const { return m_initialized; }
     // Asks the five capability questions and fills the supported map from the answers.
     void setSupportedMap();
     bool isSupported(int mode) const;

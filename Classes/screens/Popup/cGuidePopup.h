@@ -12,8 +12,6 @@ public:
     bool InitGuide();
     void OnCommand(engine::Node* node, void* command);
     void OnCommandVideo(engine::Node* node, void* command);
-    // The text key of the address the open question leads to ("" when none is open).
-    const char* getPendingVideoKey() const { return m_videoKey; }
     ~cGuidePopup() override;
 
 private:

@@ -22,7 +22,6 @@ public:
     void InitLangSelect();
     // Stores a non-empty code and moves the check mark onto its flag; whether a code is stored.
     bool setLanguageSelect(const std::string& code);
-    const std::string& getLanguageSelect() const { return m_code; }
     void OnCommand(engine::Node* node, void* command);
     void OnCommandRestart(engine::Node* node, void* command);
 

@@ -32,7 +32,6 @@ public:
     void OnCommand(engine::Node* sender, void* name);
     void closePopup(engine::Action* action) override;
 
-    const engine::Vec2& getOpenPosition() const { return m_openPosition; }
 
 private:
     cDualDeckPopup() = default;

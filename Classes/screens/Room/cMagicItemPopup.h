@@ -47,7 +47,6 @@ public:
     void closeMessageBox(engine::Node* node, void* name);
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
-    bool getRebuyConfirmed() const { return m_rebuyConfirmed; }
     CCZqSprite* getEffect() const;
     CCZqUILayer* getAngelLayer() const;
 

@@ -22,7 +22,6 @@ public:
     // The label shows v as money ("_" grouping).
     void SetValueText(long long v);
 
-    long long getShownValue() const { return m_shownValue; }
     long long getTargetValue() const { return m_targetValue; }
     float getCountTime() const { return m_countTime; }
     INFO_VALUE_TYPE getValueType() const { return m_valueType; }

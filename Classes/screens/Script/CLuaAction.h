@@ -18,7 +18,6 @@ public:
     void addAction(engine::FiniteTimeAction* action);
     // The folded action (autoreleased), or null for an empty list; the list is emptied.
     engine::FiniteTimeAction* getActions();
-    std::size_t getActionCount() const { return m_actions.size(); }
 
 protected:
     CLuaAction() = default;

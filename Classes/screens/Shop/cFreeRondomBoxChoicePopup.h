@@ -70,10 +70,7 @@ public:
     // A box of the follow-up kind for coins: the go-to-shop prompt when they fall short.
     void ReOpenPopup();
 
-    bool isChosen() const { return m_chosen; }
     bool isAnswered() const { return m_answered; }
-    bool isClosable() const { return m_closable; }
-    int getChosenBox() const { return m_chosenBox; }
     int getBoxKind() const { return m_kind; }
     int getBoxType() const { return m_type; }
     int getRandomBoxIndex() const { return m_randomBoxIndex; }

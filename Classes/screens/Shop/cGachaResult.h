@@ -68,11 +68,9 @@ public:
 
     int getStoreId() const { return m_kind; }
     const std::vector<Entry>& getEntries() const { return m_entries; }
-    int getFirstIndex() const { return m_first; }
     int getPageCount() const { return m_count; }
     bool getIsOpenAll() const { return m_openAll; }
     bool getIsFinishing() const { return m_finishing; }
-    bool getIsHighGrade() const { return m_highGrade; }
     // The page's scene ("item1_%d"), null before the first page.
     CCZqUILayerEx* getPage() const;
     // The place of an entry on its page: (index + 1) mod 5, with 0 as 5.

@@ -37,8 +37,6 @@ public:
     // hidden shop and records the time of that request.
     void destroyUI() override;
 
-    bool getClosing() const { return m_closing; }
-    float getFadeStep() const { return m_fadeStep; }
 
 protected:
     cHiddenShopPopup() = default;

@@ -57,7 +57,6 @@ bool cJewelBoxOpenEffect::InitJewelBoxOpenEffect(const char* effectScene, int je
 }
 
 void cJewelBoxOpenEffect::EndEffect(engine::Node*) {
-    m_ended = true;
     cJewelManager* jewels = cJewelManager::sharedClass();
     const JEWEL_INFO* jewel = m_jewelId > 0 ? jewels->GetJewelInfo(m_jewelId) : nullptr;
     if (!jewel) return;

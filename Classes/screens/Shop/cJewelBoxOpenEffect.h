@@ -17,12 +17,10 @@ public:
     void EndEffect(engine::Node* node);
     // Any button of the jewel's popup closes it and the effect.
     void OnCommand(engine::Node* node, void* name);
-    bool hasEnded() const { return m_ended; }
 
 protected:
     cJewelBoxOpenEffect() = default;
 
 private:
     int m_jewelId = 0;
-    bool m_ended = false;
 };

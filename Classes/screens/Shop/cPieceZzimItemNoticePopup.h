@@ -32,7 +32,6 @@ public:
     long long getPreviousPieces() const { return m_previous; }
     float getCloseDelay() const { return m_closeDelay; }
     float getShopButtonDelay() const { return m_shopButtonDelay; }
-    bool isEnough() const { return m_enough; }
 
 protected:
     cPieceZzimItemNoticePopup() = default;

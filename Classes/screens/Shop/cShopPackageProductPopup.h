@@ -38,7 +38,6 @@ public:
 
     int getItemId() const { return m_itemId; }
     bool isHiddenShopMode() const { return m_hiddenShopMode; }
-    bool isToday() const { return m_today; }
 
     // What an information button of a row opens: the tooltip of the row at an index, or the item
     // list of an item or lucky-item store id.

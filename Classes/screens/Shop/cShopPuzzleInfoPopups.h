@@ -29,7 +29,6 @@ public:
     void InitLuckyItemInfo(int luckyItemId);
     // The link button shows for a family member while the chat window is closed.
     void updateLinkButton();
-    int getLuckyItemId() const { return m_luckyItemId; }
     void OnCommand(engine::Node* node, void* command);
 
 protected:

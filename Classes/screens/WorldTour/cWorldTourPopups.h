@@ -79,7 +79,6 @@ public:
     static cWorldTourEndNoticePopup* node();
     bool InitWorldTourEndNoticePopup(int key, bool request);
     void OnCommand(engine::Node* node, void* command);
-    bool isRequest() const { return m_request; }
     int getKey() const { return m_key; }
 
 private:

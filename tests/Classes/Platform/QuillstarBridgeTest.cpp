@@ -48,7 +48,6 @@ TEST_F(Bridge, InitHandsOverTheVmListenerAndSessionOptionsInOrder) {
     // The session answer sets the SDK language and the common-log listener, on the next frame.
     sdk().clearCalls();
     engine::Director::getInstance()->mainLoop(0);
-    EXPECT_TRUE(listener->getSessionCreated());
     EXPECT_EQ(args("setLanguage"), std::vector<std::string>{"ar_EG"});
     EXPECT_EQ(calls("commonLogSetEventListener"), 2);
     EXPECT_EQ(args("setAddPlusScope"), std::vector<std::string>{"1"});

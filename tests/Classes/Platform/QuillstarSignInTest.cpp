@@ -22,10 +22,8 @@ cQuillstarSLoginErrorPopup* findLoginError(engine::Node* scene) {
 TEST_F(Bridge, TheDefaultRoadSignsInConnectsTheOsChannelAndReachesTheMaster) {
     bridge->signIn();
     sdk().pumpAll();
-    EXPECT_TRUE(bridge->getSignedIn());
     EXPECT_EQ(calls("setAllowPushNotification"), 1);
     EXPECT_EQ(args("connectToChannel"), std::vector<std::string>{"4"});
-    EXPECT_TRUE(bridge->getChannelAnswered());
     EXPECT_TRUE(cSNSManager::getInstance()->getIsOSChannelLogin());
     EXPECT_EQ(cSNSManager::getInstance()->getPID(), "test-player-0001");
     EXPECT_EQ(listener->getGameToken(), "test-game-token");

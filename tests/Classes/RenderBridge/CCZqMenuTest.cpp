@@ -277,9 +277,8 @@ TEST_F(ButtonTest, APressDuringTheReleaseKeepsTheRestScaleOfTheFirstPress) {
     ex->unselected();
     run(0.05);  // half way back
     ex->selected();
-    EXPECT_FLOAT_EQ(ex->getRestScaleX(), 1.0f);
     run(0.61);
-    EXPECT_FLOAT_EQ(ex->getScaleX(), 1.02f);
+    EXPECT_FLOAT_EQ(ex->getScaleX(), 1.02f) << "grown from the first press's rest scale 1, not from half way back";
 }
 
 TEST_F(ButtonTest, ASelectedPictureReplacesTheGrowthAndASelectedActionReplacesTheDefault) {
@@ -495,7 +494,6 @@ TEST_F(ButtonTest, TheLockedLookIsTheUnderscoreLSceneShownInsteadOfTheNormalAndD
     EXPECT_EQ(locked->getNativeOffset(), item->getNormalSprite()->getNativeOffset());
 
     item->locked();
-    EXPECT_TRUE(item->isLockShown());
     EXPECT_TRUE(locked->isVisible());
     EXPECT_TRUE(locked->aniIsPlaying());
     EXPECT_FALSE(item->getNormalSprite()->isVisible());

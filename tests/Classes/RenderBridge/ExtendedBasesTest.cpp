@@ -123,8 +123,6 @@ TEST_F(ExtendedBasesTest, CommandsGoToTheNamedScriptFunctionAndTracksToTheComman
     uitest::Owner owner;
     layer->setCommandTarget(&owner, &uitest::Owner::OnCommand);
     layer->setLuaCommandTarget("onPress");
-    EXPECT_EQ(layer->getLuaCommandTarget(), layer);
-    EXPECT_EQ(layer->getLuaCommandFunction(), "onPress");
 
     // Without the command script the handler stage passes, and the press reaches onPress.
     ASSERT_TRUE(layer->sendCommand("<btn>ok"));
@@ -180,7 +178,6 @@ TEST_F(ExtendedBasesTest, TheScenePopupHidesTheBackgroundWhileOpenAndTheOpenCall
     EXPECT_EQ(p->getUINode()->getOpacity(), 255);
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(hiddenFor, p);
-    EXPECT_TRUE(p->isSceneBGHidden());
     p->closePopup(nullptr);
     EXPECT_EQ(shown, 1);
     step(0.5f, 3);

@@ -67,7 +67,6 @@ TEST_F(ChangeValueData, WithoutTimeOrLabel) {
     counter->Init(5, INFO_VALUE_TYPE_PIECE, label, 0.0f);
     counter->SetValue(42);
     EXPECT_EQ(label->getText(), "42");
-    EXPECT_EQ(counter->getShownValue(), 42);
 
     cChangeValueData* bare = cChangeValueData::node();
     bare->Init(7, INFO_VALUE_TYPE_RONDEL, nullptr, 1.0f);

@@ -9,10 +9,12 @@
 #include "ui/CCZqUILayer.h"
 #include "screens/Friend/CFriendManagerPopup.h"
 #include "screens/Lobby/cIndicatorPopup.h"
+#include "screens/Common/cMessageBox.h"
 #include "screens/Popup/cGuidePopup.h"
 #include "screens/Shop/cGotoShopPopUp.h"
 #include "model/Data/InterfaceTableRecords.h"
 #include "engine/LayerColor.h"
+#include "host/JavaStaticCalls.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -178,12 +180,37 @@ TEST_F(Overlays, RemovingTheGuideWithAnOpenQuestionFreesTheQuestionBox) {
     guide->OnCommand(nullptr, const_cast<char*>("<btn>beginner"));
     engine::Node* question = guide->getChildByTag(cGuidePopup::kQuestionTag);
     ASSERT_NE(question, nullptr);
-    EXPECT_STREQ(guide->getPendingVideoKey(), "gs1427");
     question->retain();
     scenes->RemoveGuidePopup();
     advance(0.1f);  // the frame drains the autorelease pool
     EXPECT_EQ(question->getReferenceCount(), 1u);
     question->release();
+}
+
+// Each video guide's question opens that guide's address in the system browser on yes.
+TEST_F(Overlays, EachVideoGuideQuestionOpensItsOwnAddressOnYes) {
+    const struct {
+        const char* button;
+        const char* key;
+    } cases[] = {{"<btn>beginner", "gs1427"}, {"<btn>intermediate", "gs1428"}, {"<btn>advanced", "gs1429"}};
+    scenes->CreateGuidePopup();
+    auto* guide = dynamic_cast<cGuidePopup*>(current()->getChildByTag(1010));
+    ASSERT_NE(guide, nullptr);
+    for (const auto& c : cases) {
+        const std::string address = std::string("https://video.invalid/") + c.key;
+        cStringTable::sharedClass()->setText(c.key, address.c_str());
+        host::JavaStaticCalls::instance()->clearCalls();
+        guide->OnCommand(nullptr, const_cast<char*>(c.button));
+        auto* question = dynamic_cast<cMessageBox*>(guide->getChildByTag(cGuidePopup::kQuestionTag));
+        ASSERT_NE(question, nullptr) << c.button;
+        EXPECT_TRUE(host::JavaStaticCalls::instance()->callsOf("UrlLink").empty()) << "nothing before the answer";
+        // The box hands its buttons' commands to the guide (the suite has no box layout to press).
+        guide->OnCommandVideo(question, const_cast<char*>("<btn>yesBtn"));
+        const auto calls = host::JavaStaticCalls::instance()->callsOf("UrlLink");
+        ASSERT_EQ(calls.size(), 1u) << c.button;
+        EXPECT_EQ(calls[0].args.at(0), address);
+        EXPECT_EQ(guide->getChildByTag(cGuidePopup::kQuestionTag), nullptr) << c.button;
+    }
 }
 
 TEST_F(Overlays, TheShopPromptKeepsItsKindAndMinusOneOnlyRemovesIt) {

@@ -424,7 +424,7 @@ TEST_F(CLuaTest, FoldingActionsGivesOneActionItselfNestedPairsOrNothing) {
     sequence->addAction(only);
     sequence->addAction(nullptr);
     EXPECT_EQ(sequence->getActions(), only);
-    EXPECT_EQ(sequence->getActionCount(), 0u);
+    EXPECT_EQ(sequence->getActions(), nullptr) << "taking the action empties the list";
     for (int i = 0; i < 3; ++i) sequence->addAction(engine::DelayTime::create(1.0f));
     engine::FiniteTimeAction* three = sequence->getActions();
     ASSERT_NE(dynamic_cast<engine::Sequence*>(three), nullptr);

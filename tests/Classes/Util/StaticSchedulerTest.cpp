@@ -1,5 +1,7 @@
+#include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "screens/Scene/cSceneManager.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"
+#include "model/NoticeRecords.h"
 #include "model/CLocalizeManager.h"
 #include "model/Data/cDataFileManager.h"
 #include "screens/Common/cNoticeBox.h"
@@ -22,14 +25,29 @@
 #include "wire/NetProtocol.h"
 #include "engine/Log.h"
 #include "support/ScopedRestore.h"
+#include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 #include "UtilTestSupport.h"
 #include "engine/Director.h"
 #include "support/LayerLinks.h"
 #include "zqrender/ZqSystem.h"
 #include "support/SceneTransition.h"
+#include "sdk/QuillstarSDK.h"
 
 namespace {
+
+// The call sites of the disconnect reports the publisher SDK took, in order.
+std::vector<std::string> disconnectReports() {
+    std::vector<std::string> where;
+    for (const sdk::QuillstarSDK::Call& c : sdk::QuillstarSDK::instance().callRecords()) {
+        if (c.name != "quillstarSLog" || c.args.size() < 4 || c.args[2] != "Disconnect") continue;
+        cJSON* fields = cJSON_Parse(c.args[3].c_str());
+        const cJSON* at = cJSON_GetObjectItemCaseSensitive(fields, "CallFun");
+        where.push_back(cJSON_IsString(at) ? at->valuestring : "(none)");
+        cJSON_Delete(fields);
+    }
+    return where;
+}
 
 class TestLobby : public cLobbyScene {
 public:
@@ -187,8 +205,43 @@ TEST_F(StaticSchedulerTest, MalformedServerNoticeIsOneLogLineAndNothingShown) {
     }
 }
 
+// The text of the ending-event box over the lobby; "-" while no box is shown.
+std::string eventBoxText() {
+    auto* box = dynamic_cast<CCZqUILayer*>(
+        cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cLobbyEventTimeoutBox));
+    CCZqFont* body = box ? box->getControlAsCCZqFont("<_text>body_tied_up") : nullptr;
+    return body ? body->getText().c_str() : "-";
+}
+
 TEST_F(StaticSchedulerTest, LobbyCountdownEveryFrameAndEventNoticesEveryThreeSeconds) {
+    CLocalizeManager::sharedClass();  // its start sets the locale's font; the test draws with a system one
+    testsupport::ScopedRestore<std::string> font{CCZqUILayer::s_defaultFontName};
+    CCZqUILayer::s_defaultFontName = utiltest::kSans;
     cLobbyScene* lobby = showLobby();
+    // The ending-event box's layout, and an event that ends in 2 h 5 min.
+    testsupport::TempDir layouts;
+    layouts.write("spr/lobby_main.zqspr", R"({"format": "zqspr", "version": 1,
+      "images": [{"fill": [200, 200, 200, 255], "width": 40, "height": 20}],
+      "sheets": [{"image": 0, "rect": [0, 0, 40, 20], "offset": [-20, -10]}],
+      "scenes": [], "multiScenes": [{"name": "event_banner1", "playTime": 500, "tracks": [
+        {"name": "<_text>body_tied_up", "kind": "text", "textData": {"rect": [0, 30, 200, 10], "size": 12}}]}]})");
+    ZqFileUtils::AddSearchPath(layouts.path().c_str());
+    ZqFileUtils::ClearSearchPath();
+    testsupport::AtScopeEnd paths([] {
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cLobbyEventTimeoutBox);
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+    });
+    cStringTable::sharedClass()->setText("s7555", " ends in ##day##d ##hour##h ##minute##m");
+    NOTICE_INFO sale{};
+    sale.KIND = 4;
+    sale.STATE = 1;
+    std::snprintf(sale.TITLE, sizeof sale.TITLE, "%s", "Sale");
+    sale.START_DATETIME = global->getServerTime() - 60;
+    sale.END_DATETIME = global->getServerTime() + (2 * 60 + 5) * 60 + 30;
+    global->getNoticeList(0)->push_back(sale);
+    testsupport::AtScopeEnd notices([this] { global->getNoticeList(0)->clear(); });
+
     WEEK_DATA week{};
     week.m_WeekEndTime = global->getServerTime() + (2 * 1440 + 3 * 60 + 4) * 60 + 30;
     global->setWeekData(&week);
@@ -197,13 +250,15 @@ TEST_F(StaticSchedulerTest, LobbyCountdownEveryFrameAndEventNoticesEveryThreeSec
     frame(0.02f);
     EXPECT_EQ(lobby->getWeekClearTimeText(), "2/3/4");
     for (int i = 0; i < 140; ++i) frame(0.02f);  // 2.82 s
-    EXPECT_EQ(lobby->getEventTimeoutBoxRequests(), 0);
+    EXPECT_EQ(eventBoxText(), "-");
     for (int i = 0; i < 10; ++i) frame(0.02f);  // 3.02 s
-    EXPECT_EQ(lobby->getEventTimeoutBoxRequests(), 1);
+    EXPECT_EQ(eventBoxText(), "Sale ends in 0d 2h 5m");
     sched->Stop();
     EXPECT_FALSE(sched->getIsPlay());
+    // Stopped: a later end time stays unshown.
+    global->getNoticeList(0)->front().END_DATETIME += 3600;
     for (int i = 0; i < 200; ++i) frame(0.02f);
-    EXPECT_EQ(lobby->getEventTimeoutBoxRequests(), 1);
+    EXPECT_EQ(eventBoxText(), "Sale ends in 0d 2h 5m");
 }
 
 TEST_F(StaticSchedulerTest, NetworkStatusChangingOnceAndBackClosesNothing) {
@@ -212,7 +267,7 @@ TEST_F(StaticSchedulerTest, NetworkStatusChangingOnceAndBackClosesNothing) {
     zqSetNetworkStatus(ZQ_NETWORK_MOBILE);
     sched->CheckNetworkState();
     sched->CheckNetworkState();
-    EXPECT_TRUE(KaroQuillstarSManager::sharedClass()->getDisconnectLogs().empty()) << "two changed readings";
+    EXPECT_TRUE(disconnectReports().empty()) << "two changed readings";
     // Back to the stored status: the changed readings are forgotten, so two more close nothing.
     zqSetNetworkStatus(ZQ_NETWORK_WIFI);
     sched->CheckNetworkState();
@@ -221,7 +276,7 @@ TEST_F(StaticSchedulerTest, NetworkStatusChangingOnceAndBackClosesNothing) {
     sched->CheckNetworkState();
     zqSetNetworkStatus(ZQ_NETWORK_WIFI);
     sched->CheckNetworkState();
-    EXPECT_TRUE(KaroQuillstarSManager::sharedClass()->getDisconnectLogs().empty());
+    EXPECT_TRUE(disconnectReports().empty());
     EXPECT_EQ(sched->getNetworkState(), ZQ_NETWORK_WIFI);
 }
 

@@ -1,9 +1,28 @@
+#include <cjson/cJSON.h>
+
+#include <string>
+#include <vector>
+
 #include "NetClientFixture.h"
+#include "sdk/QuillstarSDK.h"
 #include "screens/Lobby/cIndicatorPopup.h"
 #include "support/SceneTransition.h"
 
 namespace netclient {
 namespace {
+
+// The call sites of the disconnect reports the publisher SDK took, in order.
+std::vector<std::string> disconnectReports() {
+    std::vector<std::string> where;
+    for (const sdk::QuillstarSDK::Call& c : sdk::QuillstarSDK::instance().callRecords()) {
+        if (c.name != "quillstarSLog" || c.args.size() < 4 || c.args[2] != "Disconnect") continue;
+        cJSON* fields = cJSON_Parse(c.args[3].c_str());
+        const cJSON* at = cJSON_GetObjectItemCaseSensitive(fields, "CallFun");
+        where.push_back(cJSON_IsString(at) ? at->valuestring : "(none)");
+        cJSON_Delete(fields);
+    }
+    return where;
+}
 
 // The rules are on from the global scheduler's start after login (RecvTime = a non-zero tick).
 class Watchdog : public NetClient {
@@ -44,8 +63,8 @@ TEST_F(Watchdog, SilenceShowsTheLowNetworkNoticeThenGivesUp) {
     EXPECT_FALSE(net->checkMasterScoket());
     EXPECT_EQ(net->getGameSocket(), nullptr);
     EXPECT_EQ(net->getRecvTime(), 0u);
-    ASSERT_FALSE(KaroQuillstarSManager::sharedClass()->getDisconnectLogs().empty());
-    EXPECT_EQ(KaroQuillstarSManager::sharedClass()->getDisconnectLogs().back().where, "CheckNetworkState() 2");
+    ASSERT_FALSE(disconnectReports().empty());
+    EXPECT_EQ(disconnectReports().back(), "CheckNetworkState() 2");
 }
 
 TEST_F(Watchdog, AMessageRemovesTheLowNetworkNotice) {
@@ -83,7 +102,8 @@ TEST_F(Watchdog, NetworkStatusMustDifferOnThreeTicksInARow) {
     second();
     EXPECT_FALSE(net->checkServerScoket());
     EXPECT_EQ(net->getDisconnectType(), cNet::DISCONNECT_FORCE_CLOSE);
-    EXPECT_EQ(KaroQuillstarSManager::sharedClass()->getDisconnectLogs().front().where, "CheckNetworkState() 1");
+    ASSERT_FALSE(disconnectReports().empty());
+    EXPECT_EQ(disconnectReports().front(), "CheckNetworkState() 1");
 }
 
 // The count of changed readings is not reset on firing: the new status is stored, so a fourth
@@ -99,8 +119,8 @@ TEST_F(Watchdog, AFourthReadingOfTheNewStatusDoesNothingMore) {
     second();
     second();
     int fired = 0;
-    for (const auto& log : KaroQuillstarSManager::sharedClass()->getDisconnectLogs())
-        if (log.where == "CheckNetworkState() 1") ++fired;
+    for (const std::string& where : disconnectReports())
+        if (where == "CheckNetworkState() 1") ++fired;
     EXPECT_EQ(fired, 1);
 }
 
@@ -158,7 +178,8 @@ TEST_F(ReplyTimeout, FifthConsecutiveTimeOutShowsItsOwnNotice) {
     EXPECT_EQ(notice()->getSceneName(), "server_notice2");
     EXPECT_EQ(notice()->getTitle(), "[sc1096]");
     EXPECT_FALSE(net->checkServerScoket());
-    EXPECT_EQ(KaroQuillstarSManager::sharedClass()->getDisconnectLogs().back().where, "cNet::timeoutPacket 4");
+    ASSERT_FALSE(disconnectReports().empty());
+    EXPECT_EQ(disconnectReports().back(), "cNet::timeoutPacket 4");
 }
 
 TEST_F(ReplyTimeout, OutcomeDependsOnTheRequestAndTheComputerPlay) {

@@ -165,7 +165,6 @@ TEST_F(CardToss, TheListHoldsTheStakeableCardsAndAPressStakesOrUnstakes) {
     EXPECT_FALSE(playEnabled(popup));
 
     pressCard(popup, 11);
-    EXPECT_EQ(popup->getSelectedCard(), 11);
     EXPECT_TRUE(playEnabled(popup));
     auto* staked = dynamic_cast<cCardInfoScene*>(slotCard(popup));
     ASSERT_NE(staked, nullptr);
@@ -173,7 +172,6 @@ TEST_F(CardToss, TheListHoldsTheStakeableCardsAndAPressStakesOrUnstakes) {
     EXPECT_NE(popup->getUINode()->getChildByTag(CRockPaperScissorsPopup::kSelectAnimationTag), nullptr);
 
     pressCard(popup, 11);
-    EXPECT_EQ(popup->getSelectedCard(), CRockPaperScissorsPopup::kNoCard);
     EXPECT_FALSE(playEnabled(popup));
     EXPECT_EQ(slotCard(popup), nullptr);
     EXPECT_EQ(popup->getUINode()->getChildByTag(CRockPaperScissorsPopup::kSelectAnimationTag), nullptr);
@@ -186,7 +184,8 @@ TEST_F(CardToss, AWinPlaysTheDuelStageByStageAndTheBackKeyWaitsForTheReward) {
     pressCard(popup, 11);
     popup->showResult(RPS_RESULT_TYPE_WIN);
     EXPECT_EQ(popup->getCardInfoSceneInList(11), nullptr) << "the staked card leaves the list";
-    EXPECT_EQ(popup->getSelectedCard(), CRockPaperScissorsPopup::kNoCard);
+    EXPECT_EQ(slotCard(popup), nullptr) << "the stake is cleared";
+    EXPECT_FALSE(playEnabled(popup));
     auto* duel = dynamic_cast<CRPSRewardDirectionPopup*>(popup->getChildByTag(CRockPaperScissorsPopup::kDirectionTag));
     ASSERT_NE(duel, nullptr);
     EXPECT_EQ(duel->getStage(), CRPSRewardDirectionPopup::kStageFirstFight);
@@ -201,8 +200,10 @@ TEST_F(CardToss, AWinPlaysTheDuelStageByStageAndTheBackKeyWaitsForTheReward) {
     step(0.35f);
     EXPECT_EQ(duel->getStage(), CRPSRewardDirectionPopup::kStageResult);
     EXPECT_EQ(stageOf(duel)->getMultiSceneName().str(), "toss_fight_win");
-    EXPECT_EQ(stageOf(duel)->getControl("<_layer>card2")->getChildrenCount(), 1u);
-    EXPECT_EQ(duel->getReturnedStock(), kCard);
+    ASSERT_EQ(stageOf(duel)->getControl("<_layer>card2")->getChildrenCount(), 1u);
+    auto* returned = dynamic_cast<cCardInfoScene*>(stageOf(duel)->getControl("<_layer>card2")->getChildren().front());
+    ASSERT_NE(returned, nullptr);
+    EXPECT_EQ(returned->getCardItemInfoUID(), kCard) << "the win row's card comes back";
     back(popup);
     EXPECT_TRUE(duel->isDirecting());
     step(0.35f);

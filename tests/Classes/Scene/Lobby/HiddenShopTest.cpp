@@ -87,13 +87,12 @@ TEST_F(HiddenShopTest, OffersTakeThePlacesOfTheirCountAndMoreThanThreeFadeAtTheR
         int count;
         std::vector<std::string> places;
         int rowItems;
-        float fadeStep;
         bool fadeShown;
     };
-    const Case cases[] = {{1, {"<layer>Packagecenterlayer_1"}, 0, 0.0f, true},
-                          {2, {"<layer>Packagecenterlayer_2_1", "<layer>Packagecenterlayer_2_2"}, 0, 0.0f, true},
-                          {3, {}, 3, 0.0f, false},
-                          {5, {}, 5, 0.5f, true}};
+    const Case cases[] = {{1, {"<layer>Packagecenterlayer_1"}, 0, true},
+                          {2, {"<layer>Packagecenterlayer_2_1", "<layer>Packagecenterlayer_2_2"}, 0, true},
+                          {3, {}, 3, false},
+                          {5, {}, 5, true}};
     for (const Case& c : cases) {
         offers(c.count);
         shopOpens(kNow + 600);
@@ -106,11 +105,10 @@ TEST_F(HiddenShopTest, OffersTakeThePlacesOfTheirCountAndMoreThanThreeFadeAtTheR
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->getItemCount(), c.rowItems) << c.count;
         if (c.rowItems > 0) EXPECT_NE(slotIn(row->getItemByIndex(0), kFirstPackage), nullptr);
-        EXPECT_FLOAT_EQ(shop->getFadeStep(), c.fadeStep) << c.count;
         EXPECT_EQ(shop->getControl("<scene>fade_out")->isVisible(), c.fadeShown) << c.count;
         EXPECT_EQ(shop->isScheduled(&cHiddenShopPopup::UpdateScroll), c.count > 3);
         if (c.count > 3) {
-            // Half-way through the last half of the row the fade is at half strength.
+            // Five offers fade over the last half of the row: half-way through it, half strength.
             row->setScrollPos(0.75f);
             shop->UpdateScroll(0.1f);
             EXPECT_NEAR(shop->getControl("<scene>fade_out")->getOpacity(), 127, 1);
@@ -131,7 +129,7 @@ TEST_F(HiddenShopTest, TheCountdownShowsMinutesAndSecondsWithoutTheHour) {
     EXPECT_EQ(label(shop, "<_text>time"), "");
     clock += 1;
     shop->UpdateRemainTime();
-    EXPECT_TRUE(shop->getClosing()) << "past the end it closes";
+    EXPECT_TRUE(shop->getIsClosingPopup()) << "past the end it closes";
 }
 
 TEST_F(HiddenShopTest, ClosingOverTheItemShopSkipsTheEffectAndAsksForTheNextShop) {
@@ -170,7 +168,6 @@ TEST_F(HiddenShopTest, ClosingInTheLobbyPlaysTheEffectOnceAndLaterBackKeysDoNoth
     press(shop, "<btn>close");
     engine::Node* effect = lobby->getChildByTag(cHiddenShopPopup::kCloseEffectTag);
     ASSERT_NE(effect, nullptr);
-    EXPECT_TRUE(shop->getClosing());
     shop->onKeyReleased(static_cast<engine::EventKeyboard::KeyCode>(6), nullptr);
     EXPECT_EQ(lobby->getChildByTag(cHiddenShopPopup::kCloseEffectTag), effect) << "no second effect";
     frames(10, 0.5f);

@@ -82,7 +82,10 @@ TEST_F(LobbyFirstUIEffectTest, ATouchEndsTheEffectAndTheLobbyIsCreatedOnce) {
 TEST_F(LobbyFirstUIEffectTest, TheTimerEndsTheEffect) {
     enterLobby();
     ASSERT_NE(takeEffect(), nullptr);
-    EXPECT_FLOAT_EQ(effect->getEffectLength(), 0.5f);
+    frames(9, 0.05f);
+    EXPECT_EQ(created(), 0u) << "the animation runs 0.5 s";
+    frames(6, 0.05f);  // its end, and the request's way to the server
+    EXPECT_EQ(created(), 1u);
     frames(30, 0.1f);
     EXPECT_EQ(created(), 1u);
 }

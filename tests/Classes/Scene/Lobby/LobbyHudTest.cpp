@@ -296,23 +296,26 @@ TEST_F(LobbyHudTest, PressingTheClosedHiddenShopUnlocksItShowsTheClosedFormAndSe
     CCZqSprite* art = picture(hud, "<btn>hiddenshop_dim2");
     ASSERT_NE(art, nullptr);
     press(hud, "<btn>hiddenshop_dim2");
-    EXPECT_TRUE(hud->hasPendingUnlock());
+    EXPECT_TRUE(art->aniIsPlaying()) << "the unlock animation plays";
     EXPECT_EQ(art->aniGetOverrideLayerInfo("lock_1")->bHidden, 1);
     EXPECT_EQ(art->aniGetOverrideLayerInfo("inactive_2")->bHidden, 0);  // not available: inactive shown
     EXPECT_EQ(art->aniGetOverrideLayerInfo("active_1")->bHidden, 1);
     press(hud, "<btn>Shop_dim");  // ignored while the unlock plays
     EXPECT_FALSE(hud->getButtonEnbale(BUTTON_LOBBY_SHOP));
+    press(hud, "<btn>Mail");
+    EXPECT_TRUE(owner->commands.empty()) << "a plain press waits for the unlock too";
     frames(7, 0.1f);
     EXPECT_FALSE(hud->getButtonEnbale(BUTTON_LOBBY_HIDDENSHOP));
     frames(2, 0.1f);  // 0.8 s: the unlock animation's length
     EXPECT_TRUE(hud->getButtonEnbale(BUTTON_LOBBY_HIDDENSHOP));
-    EXPECT_FALSE(hud->hasPendingUnlock());
     EXPECT_TRUE(shown(hud, "<btn>hiddenshop_dim"));
     EXPECT_FALSE(shown(hud, "<btn>hiddenshop"));
     EXPECT_FALSE(shown(hud, "<btn>hiddenshop_dim2"));
     EXPECT_TRUE(owner->commands.empty());
     EXPECT_EQ(owner->refreshes, 1);
     EXPECT_NE(saved().find("\"<btn>hiddenshop\":true"), std::string::npos);
+    press(hud, "<btn>Mail");
+    EXPECT_EQ(owner->commands, std::vector<std::string>{"<btn>Mail"}) << "presses pass again once the unlock ended";
 }
 
 TEST_F(LobbyHudTest, AnUnlockOfAnAvailableServiceDeliversItsCommandAfterTheAnimation) {
@@ -340,7 +343,8 @@ TEST_F(LobbyHudTest, PlainPressesPassAndTheSwitchedOffDailyBonusStaysAPlainPress
     DAILY_BONUS_GAME_ON_OFF = 0;
     press(hud, "<btn>dailybonus_dim2");
     EXPECT_EQ(owner->commands, (std::vector<std::string>{"<btn>Mail", "<btn>dailybonus_dim2"}));
-    EXPECT_FALSE(hud->hasPendingUnlock());
+    press(hud, "<btn>Mail");
+    EXPECT_EQ(owner->commands.size(), 3u) << "no unlock started: the next press passes";
 }
 
 TEST_F(LobbyHudTest, ShowAllButtonsPlaysTheLockedOnesInSteps) {

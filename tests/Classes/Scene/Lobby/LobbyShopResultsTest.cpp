@@ -253,9 +253,8 @@ TEST_F(ShopResultsTest, TheBoxAnswerGivesThePickedBoxTheRewardAndTheOthersDistin
         cFreeRondomBoxChoicePopup* popup = openBoxes(c.chosen);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getRandomBoxIndex(), kBoxIndex);
-        EXPECT_EQ(popup->getChosenBox(), c.chosen);
         receive(4219, boxAnswer(c.item, c.lucky));
-        EXPECT_EQ(popup->getOpeningOrder(), c.order);
+        EXPECT_EQ(popup->getOpeningOrder(), c.order) << "the picked box opens first";
         EXPECT_EQ(popup->getBox(c.chosen).rewardId, c.rewardId);
         EXPECT_EQ(popup->getBox(c.chosen).isItem, c.isItem);
         if (c.isItem) {
@@ -352,10 +351,9 @@ TEST_F(ShopResultsTest, OnlyABoxButtonChoosesAndOnePickSendsTheKindsBoxItem) {
     popup->initPopup(eFreeRandomBox_expensive, EBoxType_Daebak);
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cFreeRondomBoxChoicePopup, true);
     popup->OnCommand(nullptr, const_cast<char*>("<btn>ok"));
-    EXPECT_FALSE(popup->isChosen()) << "a button other than a box does not choose";
+    EXPECT_TRUE(sent(2923).empty()) << "a button other than a box does not choose";
     popup->OnCommand(nullptr, const_cast<char*>("<btn>?_2"));
     popup->OnCommand(nullptr, const_cast<char*>("<btn>?_1"));
-    EXPECT_EQ(popup->getChosenBox(), 2);
     const auto requests = sent(2923);
     ASSERT_EQ(requests.size(), 1u);
     ASSERT_EQ(requests[0].size(), 4u);
@@ -377,8 +375,7 @@ TEST_F(ShopResultsTest, BackAsksToQuitUntilTheAnswerIsOverdueThenThePickedBoxClo
     EXPECT_EQ(messageBoxes(), boxesBefore + 1) << "the quit confirmation";
     popup->OnCommand(nullptr, const_cast<char*>("<btn>close"));
     EXPECT_EQ(openChoice(), popup) << "waiting for the answer";
-    frames(26, 1.0f);  // past the reply time-out without an answer
-    EXPECT_TRUE(popup->isClosable());
+    frames(26, 1.0f);  // past the reply time-out without an answer: now it may close
     popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     frames(5, 0.1f);
     EXPECT_EQ(openChoice(), nullptr);
@@ -711,9 +708,8 @@ TEST_F(ShopResultsTest, TheCardTossOpensOnlyWithItsEventAndTakesTheServersResult
     clearSent();
     popup->selectCard(77);
     popup->selectCard(77);
-    EXPECT_EQ(popup->getSelectedCard(), CRockPaperScissorsPopup::kNoCard) << "a second press clears the stake";
     popup->OnCommand(nullptr, const_cast<char*>("<btn>sellcard"));
-    EXPECT_TRUE(sent(6081).empty()) << "nothing staked, nothing played";
+    EXPECT_TRUE(sent(6081).empty()) << "a second press clears the stake: nothing staked, nothing played";
     popup->selectCard(77);
     popup->OnCommand(nullptr, const_cast<char*>("<btn>sellcard"));
     EXPECT_TRUE(popup->isPlaying());
@@ -728,7 +724,8 @@ TEST_F(ShopResultsTest, TheCardTossOpensOnlyWithItsEventAndTakesTheServersResult
     receive(8125, result);
     EXPECT_FALSE(popup->isPlaying());
     EXPECT_EQ(popup->getLastResult(), RPS_RESULT_TYPE_LOSE);
-    EXPECT_EQ(popup->getSelectedCard(), CRockPaperScissorsPopup::kNoCard) << "the staked card leaves";
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>sellcard"));
+    EXPECT_EQ(sent(6081).size(), 1u) << "the staked card leaves: nothing more to play";
 }
 
 TEST_F(ShopResultsTest, ACardTossPlayKeepsItsButtonDisabledUntilAnyResultAnswer) {
@@ -789,7 +786,7 @@ TEST_F(ShopResultsTest, RisingPiecesShowTheWishedNoticeOutsideTheMatchOnly) {
     auto* notice = dynamic_cast<cPieceZzimItemNoticePopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cPieceZzimItemPopup));
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->getPreviousPieces(), 40);
-    EXPECT_FALSE(notice->isEnough());
+    EXPECT_EQ(notice->getMultiSceneName().str(), "result_piece") << "not enough pieces: no buy form";
     currencies(120);
     EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cPieceZzimItemPopup), notice) << "the open notice is updated";
     EXPECT_EQ(notice->getPreviousPieces(), 60);
@@ -875,7 +872,6 @@ TEST_F(ShopResultsTest, OnlyAJewelBoxItemPlaysTheBoxOpening) {
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->getJewelID(), 5);
     effect->EndEffect(nullptr);
-    EXPECT_TRUE(effect->hasEnded());
     EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_CCZqPopupEx_MAIL_BOX_JEWEL_ACCEPT_POPUP), nullptr)
         << "an unknown jewel has no popup";
 }

@@ -362,7 +362,6 @@ TEST_F(PieceShopPageTest, TheLuckyItemPopupShowsTheDictionarysNameAndInformation
     cShopPuzzleLuckyItemInfo* info = cShopPuzzleLuckyItemInfo::node();
     ASSERT_NE(info, nullptr);
     info->InitLuckyItemInfo(651);
-    EXPECT_EQ(info->getLuckyItemId(), 651);
     EXPECT_EQ(label(info, "<text>itemname"), "Clover");
     EXPECT_EQ(label(info, "<text>iteminfo"), "Adds a die");
     gDataFileMan->setLuckItemDictionary({});

@@ -468,8 +468,7 @@ TEST_F(LuckyItemPopups, UnequippingAnExclusiveItemAsksFirstAndYesEmptiesItsSlot)
     cLuckyItemEuippedPopup* plain = cLuckyItemEuippedPopup::node();
     ASSERT_TRUE(plain->initLuckyItemEquipped(981, 0));
     lucky->addChild(plain);
-    EXPECT_TRUE(plain->getIsEquipped());
-    ASSERT_TRUE(plain->sendCommand("<btn>cancel3"));
+    ASSERT_TRUE(plain->sendCommand("<btn>cancel3"));  // equipped in slot 3: the press takes it off
     EXPECT_EQ(equipRequests(), (std::vector<std::pair<int32_t, int64_t>>{{3, -1}}));
     EXPECT_EQ(plain->getParent(), nullptr) << "closed once the request went";
 

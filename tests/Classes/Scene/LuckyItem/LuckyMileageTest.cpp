@@ -1,6 +1,10 @@
 // The lucky-mileage gauge: its steps from the options, the queued gains, a play over a small
 // gauge layout on the virtual clock, the best affordable item in the box, and the mileage shop's
 // purchase at the loopback peer.
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 
 #include "screens/LuckyItem/cLuckyMileagePopup.h"
@@ -163,20 +167,22 @@ TEST_F(LuckyMileage, TheShopBuysAnItemOnlyWithEnoughPointsAndAfterItsConfirmatio
     cLuckyMileagePopup* shop = cLuckyMileagePopup::node();
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(shop->initLuckyMileagePopup(false));
-    EXPECT_EQ(shop->getItemIds(), (std::vector<int>{8101, 8102}));
     popups()->instantPopupCurSceneAddChild(shop, cLuckyMileagePopup::kTag, true);
     shop->OnCommand(nullptr, const_cast<char*>("<btn>mileage2"));  // 300 points: not enough
     EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyMileagePopup::kConfirmTag), nullptr);
-    EXPECT_EQ(shop->getPendingItem(), 0);
     shop->OnCommand(nullptr, const_cast<char*>("<btn>mileage1"));
     ASSERT_NE(popups()->getInstantPopupByTag(cLuckyMileagePopup::kConfirmTag), nullptr);
-    EXPECT_EQ(shop->getPendingItem(), 8101);
     shop->OnCommand(nullptr, const_cast<char*>("<btn>yesBtn"));
     EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyMileagePopup::kConfirmTag), nullptr);
     EXPECT_TRUE(link.flushed());
-    int buys = 0;
-    for (const gamepeer::PeerMessage& m : link.peer.Received()) buys += m.id == 2811;
-    EXPECT_EQ(buys, 1);
+    std::vector<int32_t> bought;  // the item of each buy request (after the player number)
+    for (const gamepeer::PeerMessage& m : link.peer.Received()) {
+        if (m.id != 2811) continue;
+        int32_t item = -1;
+        if (m.body.size() >= 8) std::memcpy(&item, m.body.data() + 4, 4);
+        bought.push_back(item);
+    }
+    EXPECT_EQ(bought, std::vector<int32_t>{8101}) << "the first button's item, after its confirmation";
 }
 
 }  // namespace

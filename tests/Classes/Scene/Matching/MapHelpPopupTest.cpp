@@ -26,18 +26,24 @@ protected:
         for (engine::Node* page : p->getControl("<layer>info")->getChildren()) n += page->isVisible() ? 1 : 0;
         return n;
     }
+    // The tag of the page shown (the pages are tagged by their index); -1 when none is.
+    static int shownPage(cMapHelpExplainPopup* p) {
+        for (engine::Node* page : p->getControl("<layer>info")->getChildren())
+            if (page->isVisible()) return page->getTag();
+        return -1;
+    }
     static void press(cMapHelpExplainPopup* p, const char* name) { p->OnCommand(nullptr, const_cast<char*>(name)); }
 };
 
 TEST_F(MapHelpPopupTest, ButtonsFitThePage) {
     cMapHelpExplainPopup* p = open(5, 0, 0);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->getLastPage(), 2);
+    EXPECT_EQ(p->getControl("<layer>info")->getChildrenCount(), 3u);
     const struct {
         bool next, previous;
     } pages[] = {{true, false}, {true, true}, {false, true}};
     for (int page = 0; page < 3; ++page) {
-        EXPECT_EQ(p->getCurrentPage(), page);
+        EXPECT_EQ(shownPage(p), page);
         EXPECT_EQ(shown(p, "<btn>next"), pages[page].next) << page;
         EXPECT_EQ(shown(p, "<btn>previous"), pages[page].previous) << page;
         EXPECT_FALSE(shown(p, "<btn>checkbox"));
@@ -45,11 +51,11 @@ TEST_F(MapHelpPopupTest, ButtonsFitThePage) {
         EXPECT_TRUE(p->getControl("<layer>info")->getChildByTag(page)->isVisible());
         press(p, "<btn>next");
     }
-    EXPECT_EQ(p->getCurrentPage(), 2) << "next stops at the last page";
+    EXPECT_EQ(shownPage(p), 2) << "next stops at the last page";
     press(p, "<btn>previous");
     press(p, "<btn>previous");
     press(p, "<btn>previous");
-    EXPECT_EQ(p->getCurrentPage(), 0);
+    EXPECT_EQ(shownPage(p), 0);
 }
 
 TEST_F(MapHelpPopupTest, SinglePageShowsNoNavigation) {
@@ -69,7 +75,6 @@ TEST_F(MapHelpPopupTest, FailsWithoutAFirstPageAFrameOrAMapKind) {
 TEST_F(MapHelpPopupTest, OnlyTheFirstTenPagesAreUsed) {
     cMapHelpExplainPopup* p = open(8, 2, 0);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->getLastPage(), 9);
     EXPECT_EQ(p->getControl("<layer>info")->getChildrenCount(), 10u);
 }
 

@@ -44,11 +44,10 @@ TEST_F(MapNoticeLayerTest, NoticeStartsRightOfTheBarAndRunsBarWidthPlusItsOwnWid
     const float x0 = text->getPositionX();
     const float wait = runTime();
     run(std::floor(wait * 100.0f) / 100.0f - 0.02f);
-    EXPECT_EQ(bar->getCurrentGroup(), 0);
+    EXPECT_EQ(shown(), "Today: two maps") << "group 0 still runs";
     EXPECT_NEAR(text->getPositionX(), x0 - (std::floor(wait * 100.0f) - 2.0f), 0.05f);
     run(0.05f);
-    EXPECT_EQ(bar->getCurrentGroup(), 1);
-    EXPECT_EQ(shown(), "next");
+    EXPECT_EQ(shown(), "next") << "group 1 follows";
 }
 
 TEST_F(MapNoticeLayerTest, IconAddsItsWidthToTheStartAndTheRun) {
@@ -74,10 +73,8 @@ TEST_F(MapNoticeLayerTest, EmptyGroupIsSkippedAndGroupZeroFollowsTheLast) {
     run(runTime() + 0.02f);
     // Group 1 has nothing: its turn leaves the run below 0, so group 2 follows on the next frame.
     EXPECT_EQ(shown(), "third");
-    EXPECT_EQ(bar->getCurrentGroup(), 2);
     run(runTime() + 0.02f);
-    EXPECT_EQ(bar->getCurrentGroup(), 0);
-    EXPECT_EQ(shown(), "first");
+    EXPECT_EQ(shown(), "first") << "group 0 follows the last";
 }
 
 TEST_F(MapNoticeLayerTest, GroupShowsOneOfItsNoticesAtRandom) {
@@ -95,10 +92,11 @@ TEST_F(MapNoticeLayerTest, GroupShowsOneOfItsNoticesAtRandom) {
 
 TEST_F(MapNoticeLayerTest, WithoutNoticesTheBarNeverRuns) {
     const std::string before = shown();
+    const float x = bar->getNoticeText()->getPositionX();
     bar->startNotice(2);
     run(1.0f);
     EXPECT_EQ(shown(), before);
-    EXPECT_EQ(bar->getCurrentGroup(), 0);
+    EXPECT_FLOAT_EQ(bar->getNoticeText()->getPositionX(), x) << "the text stands still";
 }
 
 }  // namespace

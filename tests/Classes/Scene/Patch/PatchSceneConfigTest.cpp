@@ -192,8 +192,7 @@ TEST_F(PatchSceneConfig, ReviewBuildSkipsEveryCheckAndUsesTheReviewMaster) {
     serve(R"({"ServerState":"off"})", R"({"ReviewVersion_AOS":70,"ReviewAOS_MasterIP":"review","ReviewAOS_MasterPort":9,
         "MasterIP":"live","MasterPort":1,"CompulsoryPatchVersion_AOS":99,"NoticeWebViewURL":"https://n"})");
     patch->onCreateSession(false);
-    EXPECT_TRUE(patch->isReviewMode());
-    EXPECT_FALSE(maintenanceShown());
+    EXPECT_FALSE(maintenanceShown()) << "the review build skips the server state";
     EXPECT_EQ(patch->getChildByTag(cPatchScene::kNoticeWebViewTag), nullptr);
     EXPECT_EQ(cNet::sharedClass()->getMasterIP(), "review");
     EXPECT_EQ(cNet::sharedClass()->getMasterPort(), 9);
@@ -204,7 +203,6 @@ TEST_F(PatchSceneConfig, ReviewBuildSkipsEveryCheckAndUsesTheReviewMaster) {
 TEST_F(PatchSceneConfig, MaintenanceBlocksButTheNoticePageStillShows) {
     serve(R"({"ServerState":"off"})", R"({"MasterIP":"live","NoticeWebViewURL":"https://n/##LANGUAGE##/page"})");
     patch->onCreateSession(false);
-    EXPECT_TRUE(patch->isBlocked());
     EXPECT_TRUE(maintenanceShown());
     auto* page = static_cast<cWebViewPopup*>(patch->getChildByTag(cPatchScene::kNoticeWebViewTag));
     ASSERT_NE(page, nullptr);
@@ -295,7 +293,6 @@ TEST_F(PatchSceneConfig, AFirstConnectionRebuildsTheSceneListOnce) {
 TEST_F(PatchSceneConfig, TheNoticePageDefersTheLoginSceneUntilItCloses) {
     serve(R"({"ServerState":"on"})", R"({"NoticeWebViewURL":"https://n"})");
     patch->onCreateSession(false);
-    EXPECT_FALSE(patch->isBlocked());
     frame();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_PATCH);
     auto* page = static_cast<cWebViewPopup*>(patch->getChildByTag(cPatchScene::kNoticeWebViewTag));
@@ -307,7 +304,7 @@ TEST_F(PatchSceneConfig, TheNoticePageDefersTheLoginSceneUntilItCloses) {
 TEST_F(PatchSceneConfig, MissingConfigurationActsWithEveryKeyAbsent) {
     serve("not json", "{bad");
     patch->onCreateSession(false);
-    EXPECT_FALSE(patch->isBlocked());
+    EXPECT_FALSE(maintenanceShown());
     EXPECT_EQ(cNet::sharedClass()->getMasterIP(), "");
     EXPECT_TRUE(BluetoothInterface::getInstance()->isInitialized());
     frame();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "screens/InGame/Board/cDiceObject.h"
@@ -121,10 +122,13 @@ TEST_F(PracticeDiceTest, BuildsItsLayoutFromTheFile) {
 
 TEST_F(PracticeDiceTest, ATurnLightsTheTargetAndAPressAndReleaseThrowsTheGaugesTotal) {
     control->playDiceGame();
-    const int target = control->getTargetNumber();
+    CCZqUILayerEx* numbers = control->getDiceNumUI();
+    // The target is the one number lit.
+    int target = 0;
+    for (int n = 2; n <= 12; ++n)
+        if (numbers->getControl(("<scene>" + std::to_string(n) + "_on").c_str())->isVisible()) target = n;
     ASSERT_GE(target, 2);
     ASSERT_LE(target, 12);
-    CCZqUILayerEx* numbers = control->getDiceNumUI();
     for (int n = 2; n <= 12; ++n) {
         const std::string on = "<scene>" + std::to_string(n) + "_on";
         const std::string off = "<scene>" + std::to_string(n) + "_off";
@@ -162,16 +166,14 @@ TEST_F(PracticeDiceTest, ATurnLightsTheTargetAndAPressAndReleaseThrowsTheGaugesT
 TEST_F(PracticeDiceTest, TwoExactHitsShowTheComboAndANearMissResetsIt) {
     throwAt(7, 0.25f);
     run(3.0f);
-    EXPECT_EQ(control->getCombo(), 1);
-    EXPECT_FALSE(control->getControl("<scene>Hit")->isVisible());
+    EXPECT_FALSE(control->getControl("<scene>Hit")->isVisible()) << "one hit is no combo yet";
     throwAt(4, 0.1f);
     run(1.75f);  // the release effect and the roll are over, the result shows
-    EXPECT_EQ(control->getCombo(), 2);
-    EXPECT_TRUE(control->getControl("<scene>Hit")->isVisible());
+    EXPECT_TRUE(control->getControl("<scene>Hit")->isVisible()) << "the second exact hit in a row shows the combo";
     run(3.0f);
     throwAt(6, 0.25f);
     run(1.75f);
-    EXPECT_EQ(control->getCombo(), 0);
+    EXPECT_FALSE(control->getControl("<scene>Hit")->isVisible()) << "the near miss resets the combo";
     engine::Node* hit = control->getControl("<layer>hit")->getChildByTag(PracticeDiceControl::kTagHitPanel);
     ASSERT_NE(hit, nullptr);
     auto* panel = dynamic_cast<CCZqUILayer*>(hit);

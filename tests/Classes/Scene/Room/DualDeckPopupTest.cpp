@@ -141,15 +141,18 @@ TEST_F(DualDeckPopupTest, ItSlidesInAndOutAndClosesOnce) {
     cDualDeckPopup* popup = open();
     ASSERT_NE(popup, nullptr);
     popup->retain();
-    const engine::Vec2 open = popup->getOpenPosition();
-    EXPECT_LT(popup->getPositionY(), open.y);
+    // It starts its own height below where it stays.
+    const float start = popup->getPositionY();
     frames(3, 0.1f);
-    EXPECT_FLOAT_EQ(popup->getPositionY(), open.y);
+    const float openY = popup->getPositionY();
+    EXPECT_FLOAT_EQ(openY - start, popup->getUIRect().size.height);
+    frames(1, 0.1f);
+    EXPECT_FLOAT_EQ(popup->getPositionY(), openY) << "in place";
     popup->sendCommand("<btn>dual_btn");
     EXPECT_TRUE(popup->getIsClosingPopup());
     popup->closePopup(nullptr);  // ignored
     frames(2, 0.05f);
-    EXPECT_LT(popup->getPositionY(), open.y);
+    EXPECT_LT(popup->getPositionY(), openY);
     frames(4, 0.1f);
     EXPECT_EQ(room->getChildByTag(tagROOM_instant_EQUIP_DETAIL_VIEW_Layer), nullptr);
     popup->release();

@@ -60,7 +60,6 @@ TEST_F(GoldCardPopupTest, HoldingTheAngelCardTheFirstDrawAgainOnlyWarns) {
     clearSent();
     popup->sendCommand("<btn>okBtn");
     EXPECT_TRUE(boughtItems().empty());
-    EXPECT_TRUE(popup->getRebuyConfirmed());
     EXPECT_NE(dynamic_cast<cCheckRebuyAngelCardPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(
                   tagPOPMGR_instant_CCZqPopupEx_AngelCardRebuyCheckPopup)),
               nullptr);

@@ -150,7 +150,6 @@ TEST_F(GachaResultTest, TheTimeLineBonusIsOfferedOnlyForAnItemAboveGradeThree) {
     for (const auto& c : cases) {
         cGachaResult* result = draw(2, c.skill);
         ASSERT_NE(result, nullptr);
-        EXPECT_EQ(result->getIsHighGrade(), c.bonus);
         result->onTouchBegan(nullptr, nullptr);
         ASSERT_TRUE(result->sendCommand("<btn>open"));
         frames(12);

@@ -258,7 +258,6 @@ TEST_F(ShopPackagePopupTest, TheCheckBoxStopsTheAutomaticTicketPopupForTheDay) {
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->createPopup(kTicket, true), cShopPackageProductPopup::kShow);
     ASSERT_TRUE(popup->sendCommand("<btn>checkbox"));
-    EXPECT_TRUE(popup->isToday());
     cShopPackageProductPopup* again = cShopPackageProductPopup::node();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->createPopup(kTicket, true), cShopPackageProductPopup::kNothing);

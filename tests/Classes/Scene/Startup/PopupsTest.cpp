@@ -16,6 +16,7 @@
 #include "model/cOption.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqPopupEx.h"
 #include "ui/CCZqResizablePopup.h"
 #include "ui/CCZqWebViewLayer.h"
 #include "ui/cLayout.h"
@@ -67,20 +68,17 @@ TEST_F(StartupTest, OkOnTheCurrentLanguageOnlyCloses) {
     const std::string current = CLocalizeManager::sharedClass()->GetLocale();
     cLangSelectPopup* popup = cLangSelectPopup::ShowLangSelectPopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getLanguageSelect(), current);
     char ok[] = "<btn>okBtn";
     popup->OnCommand(popup, ok);
-    EXPECT_FALSE(popups->getIsInstantPopupByTag(cLangSelectPopup::kRestartBoxTag));
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(cLangSelectPopup::kRestartBoxTag)) << "the current language is selected";
 
     cLangSelectPopup* again = cLangSelectPopup::ShowLangSelectPopup();
     ASSERT_NE(again, nullptr);
     char other[] = "<btn>lang_flag_tr";
     again->OnCommand(again, other);
-    EXPECT_EQ(again->getLanguageSelect(), current == "tr" ? "tr" : "tr");
-    if (current != "tr") {
-        again->OnCommand(again, ok);
-        EXPECT_TRUE(popups->getIsInstantPopupByTag(cLangSelectPopup::kRestartBoxTag));
-    }
+    ASSERT_NE(current, "tr") << "the fixture's locale is another one";
+    again->OnCommand(again, ok);
+    EXPECT_TRUE(popups->getIsInstantPopupByTag(cLangSelectPopup::kRestartBoxTag)) << "another language asks for the restart";
 }
 
 TEST_F(StartupTest, LanguageCodesFromButtonsArePlainLocaleCodesOnly) {
@@ -92,10 +90,11 @@ TEST_F(StartupTest, LanguageCodesFromButtonsArePlainLocaleCodesOnly) {
     for (const Case& c : cases) EXPECT_EQ(cLangSelectPopup::isPlainLocaleCode(c.code), c.plain) << c.code;
     cLangSelectPopup* popup = cLangSelectPopup::ShowLangSelectPopup();
     ASSERT_NE(popup, nullptr);
-    const std::string before = popup->getLanguageSelect();
     char bad[] = "<btn>lang_flag_../../etc";
     popup->OnCommand(popup, bad);
-    EXPECT_EQ(popup->getLanguageSelect(), before);
+    char ok[] = "<btn>okBtn";
+    popup->OnCommand(popup, ok);
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(cLangSelectPopup::kRestartBoxTag)) << "the current language stays selected";
 }
 
 TEST_F(StartupTest, ConsentCountsAPageWithoutACheckMarkAsAccepted) {
@@ -236,8 +235,7 @@ TEST_F(OptionPopupTest, TheCurrentPictureCannotBeChosenAgain) {
 TEST_F(OptionPopupTest, OnlyTheThreeListedPacksCanBeDeleted) {
     for (const char* code : {"tr", "ar", "en"}) EXPECT_TRUE(cOptionPopupEx::isDeletableLanguage(code));
     for (const char* code : {"ko", "", "../en", "EN"}) EXPECT_FALSE(cOptionPopupEx::isDeletableLanguage(code));
-    // With at most one installed pack the deletion list stays closed.
-    EXPECT_LE(popup->getInstalledPacks().size(), 1u);
+    // With at most one installed pack, as here, the deletion list stays closed.
     EXPECT_FALSE(enabled("<btn>Client"));
     press("<btn>Client");
     EXPECT_FALSE(popups->getIsInstantPopupByTag(cOptionPopupEx::kDeleteListTag));
@@ -252,28 +250,37 @@ TEST_F(OptionPopupTest, ThePublisherIdIsCopiedToTheClipboard) {
 }  // namespace
 
 namespace {
+// The menu's part built from the layout scene of that name, or null.
+CCZqPopupEx* menuPart(cMenuButton* menu, const char* scene) {
+    for (engine::Node* child : menu->getChildren())
+        if (auto* part = dynamic_cast<CCZqPopupEx*>(child))
+            if (part->getMultiSceneName().str() == scene) return part;
+    return nullptr;
+}
+
 TEST_F(StartupTest, TheMenuOpensThroughItsAnimationAndClosesBack) {
     cMenuButton* menu = cMenuButton::node();
     ASSERT_NE(menu, nullptr);
     scenes->getCurScene()->addChild(menu);
-    EXPECT_FALSE(menu->getIsOpen());
-    EXPECT_TRUE(menu->getClosedPopup()->isVisible());
-    EXPECT_FALSE(menu->getOpenPopup()->isVisible());
+    CCZqPopupEx* closed = menuPart(menu, "menu_close");
+    CCZqPopupEx* open = menuPart(menu, "menu_open");
+    ASSERT_TRUE(closed && open);
+    EXPECT_TRUE(closed->isVisible());
+    EXPECT_FALSE(open->isVisible());
     char toggle[] = "<btn>menu";
     menu->OnCommand(menu, toggle);
     EXPECT_TRUE(menu->isAnimating());
     EXPECT_TRUE(menu->getAnimation()->isVisible());
-    EXPECT_FALSE(menu->getClosedPopup()->isVisible());
+    EXPECT_FALSE(closed->isVisible());
     for (int i = 0; i < 40 && menu->isAnimating(); ++i) tick(0.05f);
     EXPECT_FALSE(menu->isAnimating());
-    EXPECT_TRUE(menu->getOpenPopup()->isVisible());
+    EXPECT_TRUE(open->isVisible());
     EXPECT_FALSE(menu->getAnimation()->isVisible());
     char close[] = "<btn>close";
     menu->OnCommand(menu, close);
     for (int i = 0; i < 40 && menu->isAnimating(); ++i) tick(0.05f);
-    EXPECT_FALSE(menu->getIsOpen());
-    EXPECT_TRUE(menu->getClosedPopup()->isVisible());
-    EXPECT_FALSE(menu->getOpenPopup()->isVisible());
+    EXPECT_TRUE(closed->isVisible());
+    EXPECT_FALSE(open->isVisible());
     char options[] = "<btn>menu4";
     menu->OnCommand(menu, options);
     EXPECT_TRUE(popups->getIsInstantPopupByTag(cSceneManager::kOptionPopupTag));

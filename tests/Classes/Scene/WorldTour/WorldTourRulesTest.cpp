@@ -122,7 +122,7 @@ TEST_F(WorldTourRules, ATripEndingAfterTheEventAsksFirst) {
     press(info, "<btn>okBtn");
     auto* notice = popup<cWorldTourEndNoticePopup>(tagPOPMGR_instant_cWorldTourEndNoticePopup);
     ASSERT_NE(notice, nullptr);
-    EXPECT_TRUE(notice->isRequest());
+    EXPECT_EQ(notice->getMultiSceneName().str(), "event_end_request_pop");
     EXPECT_EQ(link.count(netid::CS_SELECT_WORLD_TOUR_REGION), 0);
     press(notice, "<btn>okBtn");
     EXPECT_EQ(link.waitFor(netid::CS_SELECT_WORLD_TOUR_REGION).size(), 4u);
@@ -204,7 +204,7 @@ TEST_F(WorldTourRules, TheEventsEndShowsTheNoticeAndStopsTheTimer) {
     step(2);
     auto* notice = popup<cWorldTourEndNoticePopup>(tagPOPMGR_instant_cWorldTourEndNoticePopup);
     ASSERT_NE(notice, nullptr);
-    EXPECT_FALSE(notice->isRequest());
+    EXPECT_EQ(notice->getMultiSceneName().str(), "event_end_notice_pop");
     // Its OK returns to the lobby.
     press(notice, "<btn>okBtn");
     testsupport::finishSceneTransition();

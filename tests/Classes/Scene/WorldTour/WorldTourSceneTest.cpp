@@ -173,7 +173,7 @@ TEST_F(Scene, AStoppedEventShowsTheEndNotice) {
     deliver(netid::SC_EVENT_STOP, Body().put<int64_t>(77));
     auto* notice = popup<cWorldTourEndNoticePopup>(tagPOPMGR_instant_cWorldTourEndNoticePopup);
     ASSERT_NE(notice, nullptr);
-    EXPECT_FALSE(notice->isRequest());
+    EXPECT_EQ(notice->getMultiSceneName().str(), "event_end_notice_pop");
     // Another event's id changes nothing.
     cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cWorldTourEndNoticePopup);
     deliver(netid::CSC_EVENT_STOP_LIST, Body().put<uint16_t>(1).put<int64_t>(78));

@@ -161,11 +161,9 @@ TEST_F(MissionPopupsTest, TheOverviewSceneFollowsTheMissionsPresentAndTheKind) {
 TEST_F(MissionPopupsTest, TickingDoNotShowHidesTheOverviewForADay) {
     cMissionRewardPopup* first = cMissionRewardPopup::node();
     ASSERT_TRUE(first->initMissionReward(TARGET_USER_NEW, nullptr, false));
-    EXPECT_FALSE(first->getNotLook());
     EXPECT_FALSE(shown(first, "<_scene>not_look_cheak"));
     popups->instantPopupCurSceneAddChild(first, tagPOPMGR_instant_cMissionRewardPopup, true);
     first->sendCommand("<btn>not_look");
-    EXPECT_TRUE(first->getNotLook());
     EXPECT_TRUE(shown(first, "<_scene>not_look_cheak"));
     EXPECT_TRUE(first->getIsClosingPopup());
 
@@ -180,7 +178,7 @@ TEST_F(MissionPopupsTest, TickingDoNotShowHidesTheOverviewForADay) {
         now = kNow + c.later;
         cMissionRewardPopup* again = cMissionRewardPopup::node();
         ASSERT_TRUE(again->initMissionReward(TARGET_USER_NEW, nullptr, c.oncePerTime));
-        EXPECT_EQ(again->getNotLook(), c.ticked);
+        EXPECT_EQ(shown(again, "<_scene>not_look_cheak"), c.ticked) << "the box shows the kept tick";
         now = kNow;
     }
 }
