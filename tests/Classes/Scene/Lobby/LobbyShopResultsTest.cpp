@@ -917,7 +917,7 @@ TEST_F(ShopResultsTest, AChangedSocialExperienceQueuesItsGiftNotice) {
     ASSERT_EQ(lobby->getSpPopupQueue().size(), 1u);
     EXPECT_EQ(lobby->getSpPopupQueue()[0].type, 7) << "kind 13 shows as 7";
     EXPECT_EQ(lobby->getSpPopupQueue()[0].value, 10);
-    EXPECT_EQ(lobby->getLastSPointExpType(), 17);
+    EXPECT_EQ(+me()->sendSPointExp, 8) << "a change of no known kind still counts, without a notice";
 }
 
 TEST_F(ShopResultsTest, OnlyAJewelBoxItemPlaysTheBoxOpening) {
