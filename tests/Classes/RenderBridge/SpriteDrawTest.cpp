@@ -26,7 +26,6 @@ constexpr int kSize = 128;
 // The frame pixels of the red sheet: the smallest box that holds them, y up from the bottom.
 struct Box {
     int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
-    bool empty() const { return x1 < x0; }
     void add(int x, int y) {
         x0 = std::min(x0, x);
         y0 = std::min(y0, y);
@@ -74,14 +73,16 @@ protected:
         }
         return depth;
     }
+    static bool redAt(const engine::Image& image, int x, int y) {
+        uint8_t p[4];
+        pixel(image, x, y, p);
+        return p[0] > 200 && p[1] < 50 && p[2] < 50;
+    }
     static Box redBox(const engine::Image& image) {
         Box box;
-        uint8_t p[4];
         for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                pixel(image, x, y, p);
-                if (p[0] > 200 && p[1] < 50 && p[2] < 50) box.add(x, y);
-            }
+            for (int x = 0; x < kSize; ++x)
+                if (redAt(image, x, y)) box.add(x, y);
         return box;
     }
 
@@ -173,20 +174,18 @@ TEST_F(SpriteDrawTest, ATurnedSpriteDrawsUnderItsViewProjection) {
         engine::Vec2 quad[4];
         const int corners[4][2] = {{0, 0}, {16, 0}, {16, 16}, {0, 16}};
         for (int i = 0; i < 4; ++i) {
-            const engine::Vec4 c = toClip.transformVector(engine::Vec4(float(corners[i][0]), float(corners[i][1]), 0, 1));
+            const engine::Vec4 c =
+                toClip.transformVector(engine::Vec4(float(corners[i][0]), float(corners[i][1]), 0, 1));
             ASSERT_GT(c.w, 0.0f);
             quad[i] = engine::Vec2((c.x / c.w + 1) * 0.5f * kSize, (c.y / c.w + 1) * 0.5f * kSize);
         }
         // Every pixel well inside that quad is red, every pixel well outside it is not.
         int inside = 0, wrong = 0;
-        uint8_t p[4];
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x) {
                 const float depth = insideBy(quad, x + 0.5f, y + 0.5f);
-                if (std::fabs(depth) < 0.75f) continue;
-                pixel(image, x, y, p);
-                const bool red = p[0] > 200 && p[1] < 50 && p[2] < 50;
-                if (red != (depth > 0)) ++wrong;
+                if (std::fabs(depth) < 0.75f) continue;  // on an edge: the rasteriser decides
+                if (redAt(image, x, y) != (depth > 0)) ++wrong;
                 inside += depth > 0;
             }
         EXPECT_EQ(wrong, 0);

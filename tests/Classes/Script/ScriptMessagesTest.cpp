@@ -708,7 +708,8 @@ TEST_F(ScriptTelegrams, TappedSquaresGoToTheMapProcessOrTheFreeBuild) {
         int message;
     };
     script.setOwnSquare(6);
-    for (const Case c : {Case{2, TEL_MAP_CREATE_OLYMPIC, "Olympic(1)", 4620}, Case{3, TEL_MAP_SPACE_TRAVEL, "Travel(0,6,7)", 4609},
+    for (const Case c : {Case{2, TEL_MAP_CREATE_OLYMPIC, "Olympic(1)", 4620},
+                         Case{3, TEL_MAP_SPACE_TRAVEL, "Travel(0,6,7)", 4609},
                          Case{10, TEL_MAP_BLACKHOLE, "BlackHole(1)", 4723}}) {
         SCOPED_TRACE(c.tapKind);
         process->got.clear();

@@ -129,7 +129,8 @@ void cMapBase::NET_CHANGE_STRUCT(int delayMs, CStateMachine* sender, int square,
     cPlayer* player = controlledPlayerOnTurn();
     if (!player) return;
     // A scripted match builds what the player chose once the telegram reaches its script.
-    if (CScriptMgr::sharedClass()->GetUseInGameScript() && g_pScriptSystem) g_pScriptSystem->NotifyChangeStructCell(cell);
+    if (CScriptMgr::sharedClass()->GetUseInGameScript() && g_pScriptSystem)
+        g_pScriptSystem->NotifyChangeStructCell(cell);
     if (postsRequest(delayMs)) return postArgs(delayMs, sender, TEL_MAP_CHANGE_STRUCT, square, flag, cell);
     net()->SendCS_CHANGE_STRUCT(uNum(player), serverNum(player), square, flag, cell);
 }

@@ -129,11 +129,13 @@ protected:
             rewards[i].rewardID = 11 + i;
             rewards[i].currencytype = rewards[i].shopStockID = rewards[i].skillID = -1;
         }
-        extra.write("Data/RPSReward.dat",
-                    std::string(reinterpret_cast<const char*>(rewards.data()), rewards.size() * sizeof(RPS_REWARD)));
-        const std::string playEnd = R"({"name": "playEnd", "kind": "script", "script": {"text": "", "rect": [0, 1, 1, 0], "delay": 300}})";
+        extra.write("Data/RPSReward.dat", std::string(reinterpret_cast<const char*>(rewards.data()),
+                                                      rewards.size() * sizeof(RPS_REWARD)));
+        const std::string playEnd =
+            R"({"name": "playEnd", "kind": "script", "script": {"text": "", "rect": [0, 1, 1, 0], "delay": 300}})";
         std::vector<std::string> stages;
-        for (const char* n : {"toss_fight00", "toss_fight01", "toss_fight02", "toss_fight_win", "toss_fight_draw", "toss_fight_lose"})
+        for (const char* n : {"toss_fight00", "toss_fight01", "toss_fight02", "toss_fight_win",
+                              "toss_fight_draw", "toss_fight_lose"})
             stages.push_back(multi(n, {playEnd}));
         for (const char* sign : {"Pop_sci", "Pop_goo", "Pop_par"})
             for (const char* end : {"_win", "_draw", "_lose"})
@@ -774,10 +776,13 @@ TEST_F(ShopResultsTest, TheCardTossOpensOnlyWithItsEventAndTakesTheServersResult
     EXPECT_FALSE(popup->isPlaying());
     EXPECT_EQ(popup->getSelectedCard(), CRockPaperScissorsPopup::kNoCard) << "the staked card leaves";
     // The duel plays its two fights, then the loss and the rock's losing reward.
-    auto* duel = dynamic_cast<CRPSRewardDirectionPopup*>(popup->getChildByTag(CRockPaperScissorsPopup::kDirectionTag));
+    auto* duel =
+        dynamic_cast<CRPSRewardDirectionPopup*>(popup->getChildByTag(CRockPaperScissorsPopup::kDirectionTag));
     ASSERT_NE(duel, nullptr);
     auto stageShown = [duel]() -> std::string {
-        auto* stage = duel->getUINode() ? dynamic_cast<CCZqUILayer*>(duel->getUINode()->getChildByTag(CRPSRewardDirectionPopup::kStageTag)) : nullptr;
+        auto* stage = duel->getUINode() ? dynamic_cast<CCZqUILayer*>(duel->getUINode()->getChildByTag(
+                                              CRPSRewardDirectionPopup::kStageTag))
+                                        : nullptr;
         return stage ? stage->getMultiSceneName().str() : std::string();
     };
     const char* stages[] = {"toss_fight01", "toss_fight02", "toss_fight_lose", "Pop_goo_lose"};

@@ -262,7 +262,8 @@ TEST_F(MissionPopupsTest, AMissionRowIsAsLargeAsItsLayoutSoTheListStacksTheRows)
 TEST_F(MissionPopupsTest, ARewardTakenWithThePopupOpenFlashesItsOwnRow) {
     // The app's own mission layouts: the popup's list and its rows with their completion flash.
     for (const char* name : {"spr/lobby_bg.zqspr", "spr/mission.zqspr"}) {
-        std::ifstream in(::testsupport::sourcePath((std::string("/app/content/") + name).c_str()), std::ios::binary);
+        std::ifstream in(::testsupport::sourcePath((std::string("/app/content/") + name).c_str()),
+                         std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
         ASSERT_TRUE(m_dir.write(name, bytes.str())) << name;
