@@ -234,7 +234,6 @@ public:
         m_sheetEffect.color = color;
     }
     const ZqSheetEffect& getSheetEffect() const { return m_sheetEffect; }
-    const engine::Mat4& getLastTransform() const { return m_lastTransform; }
 
     // ---- process-wide texture settings of the library ----
     static void setLazyCreateTextureMode(bool lazy) { ZqSprite::SetLazyCreateTextureMode(lazy); }
@@ -313,5 +312,5 @@ protected:
     std::unique_ptr<XOverrideTrackTable> m_overrideTracks;
     ZqSheetEffect m_sheetEffect;
     std::map<int, std::vector<engine::Node*>> m_spineLinks;
-    engine::Mat4 m_lastTransform;
+    engine::Mat4 m_lastTransform;  // the model-view of the draw under way, for the cells its textures bind
 };

@@ -65,11 +65,10 @@ public:
     // The render library's millisecond tick the poor-signal limit reads; tests set their own.
     static void setTickSource(std::function<unsigned()> source);
     static void resetState();
-    static int getLastKind() { return s_lastKind; }
 
 protected:
     cNetworkNoticeBox() = default;
-    static int s_lastKind;
+    static int s_lastKind;  // 1 weak, 2 poor: the weak notice closes the sockets as it goes
     static unsigned s_lastPoorTick;
     static bool s_poorShown;
 };

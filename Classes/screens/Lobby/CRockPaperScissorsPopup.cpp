@@ -243,7 +243,6 @@ void CRockPaperScissorsPopup::showResult(int result) {
     }
     removeChildByTag(kDirectionTag, true);
     m_playing = false;
-    m_lastResult = result;
     if (CRPSRewardDirectionPopup* direction = CRPSRewardDirectionPopup::node(m_selected, result)) {
         addChild(direction, 1, kDirectionTag);
         direction->initDirection();

@@ -66,8 +66,6 @@ public:
     // The server's answer to the play request: the playing state ends, the duel plays (child 1)
     // and the staked card leaves the list. A value outside the result kinds is logged and ignored.
     void showResult(int result);
-    // The last result shown, RPS_RESULT_TYPE_MAX before the first.
-    int getLastResult() const { return m_lastResult; }
     // Any general result answer ends an open play: "<btn>sellcard" works again.
     void onResultCode();
 
@@ -93,5 +91,4 @@ private:
 
     int64_t m_selected = kNoCard;
     bool m_playing = false;
-    int m_lastResult = RPS_RESULT_TYPE_MAX;
 };

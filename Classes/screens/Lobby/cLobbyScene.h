@@ -436,13 +436,10 @@ public:
     cFriendListScene* getFriendListScene() const;
 
     const LobbyRankText& getMyRankText() const { return m_myRankText; }
-    // The social experience kind of the last change (no reward notice is shown for it).
-    int getLastSPointExpType() const { return m_lastSPointExpType; }
     int getAnimationSlotCount() const { return m_animationSlots; }
 
 private:
     LobbyRankText m_myRankText;
-    int m_lastSPointExpType = -1;
     int m_animationSlots = 0;
     // The friend messages (cLobbySceneReceiveFriends.cpp and cLobbySceneReceiveSocial.cpp).
     void RecvFriendDetail(char* data, int length);

@@ -262,10 +262,7 @@ void cLobbyScene::RecvSPointExp(char* data, int length) {
     UpdateGiftPoint();
     const Ms_DestServerInfo* server = g->getGameServerInfo();
     const bool changed = oldExp != exp || oldTickets != tickets;
-    if (!(server && server->bTest != 0) && changed) {
-        m_lastSPointExpType = expType;
-        procSPointExpType(expType, value);
-    }
+    if (!(server && server->bTest != 0) && changed) procSPointExpType(expType, value);
     if (rewardBox)
         if (cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(6, "s2695", "")) {
             box->SetBtnText("s2696", nullptr);

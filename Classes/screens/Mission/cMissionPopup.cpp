@@ -447,7 +447,6 @@ void cMissionPopup::updateItemMission(int64_t sequence) {
 }
 
 void cMissionPopup::rewardCompleted(int step) {
-    m_lastCompletedStep = step;
     engine::Node* cell = nullptr;
     if (m_bingoTab) cell = getBingoLayerChildByTag(("<layer>" + std::to_string(step)).c_str(), -1);
     cMissionInfoSlot* slot = nullptr;

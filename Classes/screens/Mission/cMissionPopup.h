@@ -72,7 +72,6 @@ public:
     int64_t getMissionFirstSequence() const { return m_firstSequence; }
     int64_t getTabSequence() const { return m_firstSequence; }
     bool isBingoTab() const { return m_bingoTab; }
-    int getLastCompletedStep() const { return m_lastCompletedStep; }
     engine::Node* getMissionLayer() const { return getControl("<layer>mission"); }
     CCZqUILayerEx* getTabBG() const;
     CCZqUILayerEx* getBingoLayer() const;
@@ -104,6 +103,5 @@ private:
     int m_selectTab = 0;
     int64_t m_firstSequence = 0;
     bool m_bingoTab = false;
-    int m_lastCompletedStep = -1;
     std::string m_noticeText;
 };

@@ -68,8 +68,7 @@ void cScriptSystem::ReleaseOutGameLayer() {
 }
 
 void cScriptSystem::NotifyChangeStructCell(const stSTRUCT_CELL& cell) {
-    static_assert(sizeof(cell) == sizeof(m_lastCell), "a structure cell is five flags");
-    std::memcpy(m_lastCell, &cell, sizeof(m_lastCell));
+    setChangeStructCell(cell);
 }
 
 void cScriptSystem::GAME_OVER() {

@@ -103,10 +103,9 @@ public:
     // then the ids the script system plays itself; the others are dropped. In wait state 4 the
     // dice and attack-dice telegrams come back once the delay has run out.
     virtual void OnMessage(const defaulTel* tel);
-    int getLastTelegramId() const { return m_lastTelegramId; }
-    // The structure cell the player chose in a scripted match, kept for the script.
+    // The buildings the player chose on a purchase of the scripted match: they become the
+    // structure cell that the bought-structure telegram builds.
     virtual void NotifyChangeStructCell(const stSTRUCT_CELL& cell);
-    const unsigned char* getLastStructCell() const { return m_lastCell; }
 
     // The running script holds the touches: command handlers ignore presses, and the buttons
     // the script waits for are reported to it instead.
@@ -124,8 +123,6 @@ public:
     static int DiceGaugeValue(float ratio);
     // Every square of the running map back to selection state 1.
     static void AllSquaresNormal();
-    int getLastBlockState() const { return m_lastBlockState; }
-    int getLastBlockIndex() const { return m_lastBlockIndex; }
 
     void setIsOutGameLayer(bool shown) { m_outGameLayer = shown; }
     // The match reports a network step done: while a main script runs, its "NetResult"(1).
@@ -174,12 +171,8 @@ private:
     bool m_outGameLayer = false;
     bool m_scriptLayer = false;
     int m_outGameKind = 0;
-    int m_lastTelegramId = -1;
-    unsigned char m_lastCell[5] = {};
     int m_stopRequests = 0;
     bool m_holdTouch = false;
-    int m_lastBlockState = -1;
-    int m_lastBlockIndex = -1;
 
     // ---- tutorial controls (the dice and odd/even buttons read and set them) ----
 public:

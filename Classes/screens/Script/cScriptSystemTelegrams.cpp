@@ -167,7 +167,6 @@ engine::Node* cScriptSystem::GetCurrentScriptLayer() const {
 
 void cScriptSystem::OnMessage(const defaulTel* tel) {
     if (!tel) return;
-    m_lastTelegramId = tel->msgId;
     const int mapKind = roomMapKind();
     if (mapKind == kMapKindConquest && m_dominianHook) m_dominianHook->OnMessage(tel);
     if (mapKind == kMapKindTemple && m_templeHook) m_templeHook->OnMessage(tel);
@@ -437,8 +436,6 @@ void cScriptSystem::onMoneyPlayed(const defaulTel* tel) {
 // ---- square taps ----
 
 void cScriptSystem::clickBlock(CStateMachine* sender, int tapKind, int at) {
-    m_lastBlockState = tapKind;
-    m_lastBlockIndex = at;
     const int mapKind = roomMapKind();
     if (mapKind == kMapKindPosControl && m_posControlHook) m_posControlHook->ClickBlock(sender, tapKind, at);
     if (mapKind == kMapKindPlanet && m_planetHook) m_planetHook->ClickBlock(sender, tapKind, at);

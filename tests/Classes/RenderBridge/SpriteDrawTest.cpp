@@ -4,6 +4,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ui/CCZqNodeUtil.h"
 #include "ui/CCZqSpine.h"
 #include "ui/CCZqTestNode.h"
@@ -19,6 +22,17 @@ using namespace nodestest;
 namespace {
 
 constexpr int kSize = 128;
+
+// The frame pixels of the red sheet: the smallest box that holds them, y up from the bottom.
+struct Box {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+    void add(int x, int y) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+};
 
 class SpriteDrawTest : public NodesTest {
 protected:
@@ -39,6 +53,37 @@ protected:
     }
     static void pixel(const engine::Image& image, int x, int y, uint8_t rgba[4]) {
         testsupport::DrawingSurface::pixelAt(image, x, y, rgba);
+    }
+    // How far a point lies inside a convex quad (negative: outside), in frame pixels.
+    static float insideBy(const engine::Vec2 (&quad)[4], float x, float y) {
+        float area = 0;
+        for (int i = 0; i < 4; ++i) {
+            const engine::Vec2& a = quad[i];
+            const engine::Vec2& b = quad[(i + 1) % 4];
+            area += a.x * b.y - b.x * a.y;
+        }
+        float depth = 1e9f;
+        for (int i = 0; i < 4; ++i) {
+            const engine::Vec2& a = quad[i];
+            const engine::Vec2& b = quad[(i + 1) % 4];
+            const float length = std::hypot(b.x - a.x, b.y - a.y);
+            if (length <= 0) continue;
+            const float side = ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x)) / length;
+            depth = std::min(depth, area >= 0 ? side : -side);
+        }
+        return depth;
+    }
+    static bool redAt(const engine::Image& image, int x, int y) {
+        uint8_t p[4];
+        pixel(image, x, y, p);
+        return p[0] > 200 && p[1] < 50 && p[2] < 50;
+    }
+    static Box redBox(const engine::Image& image) {
+        Box box;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (redAt(image, x, y)) box.add(x, y);
+        return box;
     }
 
     testsupport::DrawingSurface m_surface{kSize, kSize, testsupport::DrawingSurface::Director::Bound};
@@ -103,17 +148,49 @@ TEST_F(SpriteDrawTest, SkeletalAndTestNodesDrawIntoAFrame) {
 }
 
 TEST_F(SpriteDrawTest, ATurnedSpriteDrawsUnderItsViewProjection) {
-    CCZqSprite* s = CCZqSprite::spriteSheetWithFile(nodes().c_str(), 0);
+    CCZqSprite* s = CCZqSprite::spriteSheetWithFile(nodes().c_str(), 0);  // red 16 x 16
+    ASSERT_NE(s, nullptr);
     s->setPosition(30, 30);
     m_scene->addChild(s);
     engine::Image image;
     ASSERT_TRUE(frame(&image));
-    engine::Mat4 plain = s->getLastTransform();
-    EXPECT_EQ(plain, s->getModelViewTransform());
-    s->setRotate(0, 30, 0, 60);
-    ASSERT_TRUE(frame(&image));
-    engine::Mat4 turned = s->getLastTransform(), wanted = s->multipleParentTransform(plain);
-    for (int i = 0; i < 16; ++i) EXPECT_NEAR(turned.m[i], wanted.m[i], 1e-4) << i;
+    const Box plain = redBox(image);
+    EXPECT_EQ(plain.x0, 30);
+    EXPECT_EQ(plain.y0, 30);
+    EXPECT_EQ(plain.x1, 45);
+    EXPECT_EQ(plain.y1, 45);
+    // Turned about the upright axis (narrowed in perspective) and about the view axis (tilted).
+    const struct {
+        short x, y, z;
+    } turns[] = {{0, 10, 0}, {0, 0, 30}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(testing::Message() << turn.x << "," << turn.y << "," << turn.z);
+        s->setRotate(turn.x, turn.y, turn.z, 60);
+        ASSERT_TRUE(frame(&image));
+        // Where the turn puts the plain square's corners: the node's view-projection after its
+        // own transform, through the director's projection onto the frame.
+        const engine::Mat4 toClip = director()->getMatrix(engine::MatrixStackType::MATRIX_STACK_PROJECTION) *
+                                    s->multipleParentTransform(s->getModelViewTransform());
+        engine::Vec2 quad[4];
+        const int corners[4][2] = {{0, 0}, {16, 0}, {16, 16}, {0, 16}};
+        for (int i = 0; i < 4; ++i) {
+            const engine::Vec4 c =
+                toClip.transformVector(engine::Vec4(float(corners[i][0]), float(corners[i][1]), 0, 1));
+            ASSERT_GT(c.w, 0.0f);
+            quad[i] = engine::Vec2((c.x / c.w + 1) * 0.5f * kSize, (c.y / c.w + 1) * 0.5f * kSize);
+        }
+        // Every pixel well inside that quad is red, every pixel well outside it is not.
+        int inside = 0, wrong = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const float depth = insideBy(quad, x + 0.5f, y + 0.5f);
+                if (std::fabs(depth) < 0.75f) continue;  // on an edge: the rasteriser decides
+                if (redAt(image, x, y) != (depth > 0)) ++wrong;
+                inside += depth > 0;
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(inside, 16) << "the turned square still covers pixels";
+    }
     EXPECT_EQ(director()->getMatrixStackDepth(engine::MatrixStackType::MATRIX_STACK_MODELVIEW), 1u);
 }
 

@@ -569,6 +569,23 @@ TEST_F(ScriptTelegrams, ABoughtStructureIsBuiltWithTheScriptsCellAndPaidFor) {
     EXPECT_FALSE(script.CheckActionType(4));  // no landmark yet
 }
 
+TEST_F(ScriptTelegrams, TheBuildingsThePlayerChoseAreWhatThePurchaseBuilds) {
+    setSquare(1, 0, {0});
+    // The purchase popup's answer, under the script layer: posted, then played by the script.
+    process->NET_CHANGE_STRUCT(0, nullptr, 1, true, stSTRUCT_CELL{{1, 0, 1, 0, 0}});
+    EXPECT_TRUE(CMessenger::sharedClass()->isExistMessage(TEL_MAP_CHANGE_STRUCT));
+    EXPECT_TRUE(process->got.empty());
+    at(nowMs + 1);
+    ASSERT_EQ(ids(), (std::vector<int>{4604, 4622}));
+    const auto built = as<SScChangeStruct>(body(0));
+    EXPECT_EQ(+built.iRgnNum, 1);
+    const uint8_t want[5] = {1, 0, 1, 0, 0};
+    EXPECT_EQ(std::memcmp(built.stStructInfo.stStruct, want, 5), 0);
+    // Only the new building 2 is paid (construction price 301).
+    EXPECT_EQ(+as<SScPlayMoneyState>(body(1)).tChangedPlayMoney, 301);
+    EXPECT_EQ(script.getButtonClick(false), 4);
+}
+
 TEST_F(ScriptTelegrams, SquareChoicesNeedTheAskedSquare) {
     struct Case {
         int id;
@@ -682,16 +699,28 @@ TEST_F(ScriptTelegrams, ChangeCityTapsPickTheOwnSquareThenTheTarget) {
 }
 
 TEST_F(ScriptTelegrams, TappedSquaresGoToTheMapProcessOrTheFreeBuild) {
-    // Olympic, travel and black-hole taps become the map process's own choice telegrams.
+    // Olympic, travel and black-hole taps become the map process's own choice telegrams, which
+    // come back to the script with the tapped square: the asked square, so the scenario hears yes.
     struct Case {
         int tapKind;
         int telegram;
+        const char* answer;
+        int message;
     };
-    for (const Case c : {Case{2, TEL_MAP_CREATE_OLYMPIC}, Case{3, TEL_MAP_SPACE_TRAVEL}, Case{10, TEL_MAP_BLACKHOLE}}) {
+    script.setOwnSquare(6);
+    for (const Case c : {Case{2, TEL_MAP_CREATE_OLYMPIC, "Olympic(1)", 4620},
+                         Case{3, TEL_MAP_SPACE_TRAVEL, "Travel(0,6,7)", 4609},
+                         Case{10, TEL_MAP_BLACKHOLE, "BlackHole(1)", 4723}}) {
+        SCOPED_TRACE(c.tapKind);
+        process->got.clear();
+        script.setTravelValue(7);
         helper->GetBlock(6)->changeState(c.tapKind);
         helper->GetBlock(6)->clickBlock();
-        EXPECT_TRUE(CMessenger::sharedClass()->isExistMessage(c.telegram)) << c.tapKind;
-        EXPECT_EQ(script.getLastBlockIndex(), 6);
+        EXPECT_TRUE(CMessenger::sharedClass()->isExistMessage(c.telegram));
+        at(nowMs + 1);
+        EXPECT_FALSE(CMessenger::sharedClass()->isExistMessage(c.telegram));
+        EXPECT_EQ(answers(), c.answer);
+        EXPECT_EQ(ids(), std::vector<int>{c.message});
     }
     // The free build: only the structure square, which then shows its structures.
     script.START_STRUCT(0, 5);

@@ -11,6 +11,7 @@
 #include "screens/InGame/Framework/CInGameData.h"
 #include "screens/InGame/Framework/CInGameSceneLink.h"
 #include "screens/Common/CStateMachine.h"
+#include "PeerLink.h"
 #include "PopupFixture.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNode.h"
@@ -270,6 +271,9 @@ TEST_F(NoticeGauge, SystemAnnouncementThatFitsStaysForFourSeconds) {
 }
 
 TEST_F(NoticeGauge, PoorSignalShowsAtMostOnceAMinuteAndWeakSignalAlways) {
+    popuptest::PeerLink link;
+    testsupport::AtScopeEnd unlink([&link] { link.stop(); });
+    ASSERT_TRUE(link.connect());
     unsigned tick = 10;  // the first reading shows even this early
     cNetworkNoticeBox::setTickSource([&tick] { return tick; });
     EXPECT_NE(cNetworkNoticeBox::ShowNetworkNoticeBox(-75), nullptr);
@@ -277,14 +281,21 @@ TEST_F(NoticeGauge, PoorSignalShowsAtMostOnceAMinuteAndWeakSignalAlways) {
     EXPECT_EQ(cNetworkNoticeBox::ShowNetworkNoticeBox(-75), nullptr);
     EXPECT_EQ(cNetworkNoticeBox::ShowNetworkNoticeBox(-70), nullptr);  // good enough
     tick += 30001;
-    EXPECT_NE(cNetworkNoticeBox::ShowNetworkNoticeBox(-71), nullptr);
-    EXPECT_EQ(cNetworkNoticeBox::getLastKind(), 2);
-    cNetworkNoticeBox* weak = cNetworkNoticeBox::ShowNetworkNoticeBox(-85);
-    ASSERT_NE(weak, nullptr);
-    EXPECT_EQ(cNetworkNoticeBox::getLastKind(), 1);
-    EXPECT_EQ(current()->getChildByTag(cNetworkNoticeBox::kNodeTag), weak);
+    cNetworkNoticeBox* poor = cNetworkNoticeBox::ShowNetworkNoticeBox(-71);
+    ASSERT_NE(poor, nullptr);
+    EXPECT_EQ(current()->getChildByTag(cNetworkNoticeBox::kNodeTag), poor);
     step(3.1f);
     EXPECT_EQ(current()->getChildByTag(cNetworkNoticeBox::kNodeTag), nullptr);
+    EXPECT_TRUE(link.net->checkServerScoket()) << "a poor signal only warns";
+    cNetworkNoticeBox* weak = cNetworkNoticeBox::ShowNetworkNoticeBox(-85);
+    ASSERT_NE(weak, nullptr);
+    EXPECT_EQ(current()->getChildByTag(cNetworkNoticeBox::kNodeTag), weak);
+    step(2.9f);
+    EXPECT_TRUE(link.net->checkServerScoket());
+    step(0.2f);
+    EXPECT_EQ(current()->getChildByTag(cNetworkNoticeBox::kNodeTag), nullptr);
+    EXPECT_EQ(link.net->getGameSocket(), nullptr) << "a weak signal closes the sockets as it goes";
+    EXPECT_TRUE(link.peer.WaitClientClosed());
 }
 
 TEST_F(NoticeGauge, BlockedPopupTellsTheDaysLeft) {

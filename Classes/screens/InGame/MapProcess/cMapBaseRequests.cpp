@@ -128,9 +128,11 @@ void cMapBase::NET_DONE_THROW_MARIONETTE_DICE_EFFECT(int delayMs, CStateMachine*
 void cMapBase::NET_CHANGE_STRUCT(int delayMs, CStateMachine* sender, int square, bool flag, stSTRUCT_CELL cell) {
     cPlayer* player = controlledPlayerOnTurn();
     if (!player) return;
+    // A scripted match builds what the player chose once the telegram reaches its script.
+    if (CScriptMgr::sharedClass()->GetUseInGameScript() && g_pScriptSystem)
+        g_pScriptSystem->NotifyChangeStructCell(cell);
     if (postsRequest(delayMs)) return postArgs(delayMs, sender, TEL_MAP_CHANGE_STRUCT, square, flag, cell);
     net()->SendCS_CHANGE_STRUCT(uNum(player), serverNum(player), square, flag, cell);
-    if (CScriptMgr::sharedClass()->GetUseInGameScript() && g_pScriptSystem) g_pScriptSystem->NotifyChangeStructCell(cell);
 }
 
 void cMapBase::NET_ISLAND_CHARGE_PAY(int delayMs, CStateMachine* sender, int value) {

@@ -212,14 +212,14 @@ TEST_F(MapRequests, AScriptedMatchHandsEveryTelegramToTheScript) {
     g_pScriptSystem = &script;
     map->NET_DONE_MOVE_PLAYER(300, nullptr);
     CScriptMgr::sharedClass()->SetUseInGameScript(true);
+    EXPECT_EQ(script.getButtonClick(false), -1);
     at(1301);
-    EXPECT_EQ(script.getLastTelegramId(), TEL_MAP_DONE_MOVE_PLAYER);
+    EXPECT_EQ(script.getButtonClick(false), 6) << "the script hears the move's end";
     EXPECT_TRUE(nothingSent(3112));
-    // The chosen cell is told to the script as well.
+    // Without a script layer the chosen buildings still go to the server.
     stSTRUCT_CELL cell{{1, 0, 1, 0, 0}};
     map->NET_CHANGE_STRUCT(0, nullptr, 4, true, cell);
-    EXPECT_EQ(std::memcmp(script.getLastStructCell(), &cell, 5), 0);
-    EXPECT_EQ(sent(3114).size(), 18u);
+    EXPECT_EQ(sent(3114), Bytes().i32(kUNum).i32(4).u8(1).raw("\x01\x00\x01\x00\x00", 5).i32(kServer).get());
 }
 
 }  // namespace

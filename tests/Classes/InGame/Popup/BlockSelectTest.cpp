@@ -9,6 +9,7 @@
 #include "DecisionFixture.h"
 #include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqFont.h"
+#include "support/ScopedRestore.h"
 #include "support/SourcePaths.h"
 #include "model/cUtil.h"
 #include "engine/Director.h"
@@ -241,10 +242,25 @@ TEST_F(BlockSelect, ATapDuringTheTutorialGoesToItsScriptOnly) {
     raiseScriptLayer();
     square(12)->changeState(34);
     square(12)->clickBlock();
-    EXPECT_EQ(script.getLastBlockState(), 34);
-    EXPECT_EQ(script.getLastBlockIndex(), 12);
     EXPECT_TRUE(nothingSent(netid::CS_TARGET_RGN_CHOICE_DONE));
     EXPECT_EQ(square(12)->getState(), 34);
+    // The script hears the tap's state and square: on the position-control map only the tap of
+    // kind 38 on square 24 is its button 116, after which every square is normal again.
+    ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    const int32_t mapKind = room->mapKind;
+    testsupport::AtScopeEnd restore([room, mapKind] { room->mapKind = mapKind; });
+    room->mapKind = 9;
+    const struct {
+        int state, square, button;
+    } taps[] = {{34, 24, -1}, {38, 23, -1}, {38, 24, 116}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(testing::Message() << tap.state << " on " << tap.square);
+        square(tap.square)->changeState(tap.state);
+        square(tap.square)->clickBlock();
+        EXPECT_EQ(script.getButtonClick(false), tap.button);
+        EXPECT_EQ(square(tap.square)->getState(), tap.button == -1 ? tap.state : 1);
+    }
+    EXPECT_TRUE(nothingSent(netid::CS_TARGET_RGN_CHOICE_DONE));
 }
 
 TEST_F(BlockSelect, ThePaintAlarmFollowsTheTurnsLeftOnce) {

@@ -16,7 +16,9 @@
 #include "screens/Card/cCharacterCardJewelLayer.h"
 #include "screens/Card/cCharacterCardScene.h"
 #include "screens/Friend/cReviveGiftPopup.h"
+#include "screens/Lobby/CRPSRewardDirectionPopup.h"
 #include "screens/Lobby/CRockPaperScissorsPopup.h"
+#include "model/Data/EventTableRecords.h"
 #include "screens/LuckyItem/cLuckyMileageSystem.h"
 #include "ui/CCZqMenuItemSpriteEx.h"
 #include "ui/CCZqUILayerEx.h"
@@ -107,6 +109,49 @@ protected:
         FREE_RANDOMBOX_ITEMINFO_UID[0] = kBoxItem;
         cStringTable::sharedClass()->setText("name_a", "Golden Dice");
         cStringTable::sharedClass()->setText("piece_name", "Wished Pack");
+    }
+    // An owned rock card (grade 2) with its duel row and rewards, and the duel's stage layouts,
+    // each 0.3 s long.
+    void useDuelOf(int64_t uid) {
+        RPS_WIN_LOSE_DATA row{};
+        row.itemStockID = 400;
+        row.grade = 2;
+        row.rpsType = 1;  // rock
+        row.resWinItemStockID = row.resDrawItemStockID = 400;
+        row.resWinRewardID = 11;
+        row.resDrawRewardID = 12;
+        row.resLoseItemStockID = -1;
+        row.resLoseRewardID = 13;
+        extra.write("Data/RPSWinLose.dat", std::string(reinterpret_cast<const char*>(&row), sizeof row));
+        std::vector<RPS_REWARD> rewards(3);
+        std::memset(rewards.data(), 0, rewards.size() * sizeof(RPS_REWARD));
+        for (int i = 0; i < 3; ++i) {
+            rewards[i].rewardID = 11 + i;
+            rewards[i].currencytype = rewards[i].shopStockID = rewards[i].skillID = -1;
+        }
+        extra.write("Data/RPSReward.dat", std::string(reinterpret_cast<const char*>(rewards.data()),
+                                                      rewards.size() * sizeof(RPS_REWARD)));
+        const std::string playEnd =
+            R"({"name": "playEnd", "kind": "script", "script": {"text": "", "rect": [0, 1, 1, 0], "delay": 300}})";
+        std::vector<std::string> stages;
+        for (const char* n : {"toss_fight00", "toss_fight01", "toss_fight02", "toss_fight_win",
+                              "toss_fight_draw", "toss_fight_lose"})
+            stages.push_back(multi(n, {playEnd}));
+        for (const char* sign : {"Pop_sci", "Pop_goo", "Pop_par"})
+            for (const char* end : {"_win", "_draw", "_lose"})
+                stages.push_back(multi(std::string(sign) + end, {lobbypanel::layer("<layer>receiveitem")}));
+        extra.write("spr/toss.zqspr", file(stages));
+        ZqFileUtils::ClearSearchPath();
+        ASSERT_TRUE(items.LoadRPSWinLoseData("Data/RPSWinLose.dat"));
+        ASSERT_TRUE(items.LoadRPSReward("Data/RPSReward.dat"));
+        inventory = g->getInventory();
+        savedItems = inventory->getRondelItemManager();
+        inventory->setRondelItemManager(&items);
+        stRONDEL_ITEM card{};
+        card.OwnedItemUID = uid;
+        card.ItemInfoUID = 400;
+        card.gradeType = 2;
+        inventory->AddItem(&card, false);
     }
     void TearDown() override {
         CLocalizeManager::sharedClass()->setServerFuncEnable(LOCALIZE_WEND_FUNC_NONVIP_SUBSCRIPTION, false);
@@ -695,6 +740,7 @@ TEST_F(ShopResultsTest, SubscriptionsNeedTheFeatureAndKeepOnlyLiveRecordsWithThe
 
 TEST_F(ShopResultsTest, TheCardTossOpensOnlyWithItsEventAndTakesTheServersResult) {
     enterLobby();
+    useDuelOf(77);
     cPopUpManager* popups = cPopUpManager::sharedClass();
     const int before = messageBoxes();
     lobby->ShowRockPaperScissorsPopup();
@@ -720,10 +766,25 @@ TEST_F(ShopResultsTest, TheCardTossOpensOnlyWithItsEventAndTakesTheServersResult
     put<int32_t>(result, 0, 7);
     receive(8125, result);
     EXPECT_TRUE(popup->isPlaying()) << "no result kind";
+    EXPECT_EQ(popup->getChildByTag(CRockPaperScissorsPopup::kDirectionTag), nullptr);
     put<int32_t>(result, 0, RPS_RESULT_TYPE_LOSE);
     receive(8125, result);
     EXPECT_FALSE(popup->isPlaying());
-    EXPECT_EQ(popup->getLastResult(), RPS_RESULT_TYPE_LOSE);
+    // The duel plays its two fights, then the loss and the rock's losing reward.
+    auto* duel =
+        dynamic_cast<CRPSRewardDirectionPopup*>(popup->getChildByTag(CRockPaperScissorsPopup::kDirectionTag));
+    ASSERT_NE(duel, nullptr);
+    auto stageShown = [duel]() -> std::string {
+        auto* stage = duel->getUINode() ? dynamic_cast<CCZqUILayer*>(duel->getUINode()->getChildByTag(
+                                              CRPSRewardDirectionPopup::kStageTag))
+                                        : nullptr;
+        return stage ? stage->getMultiSceneName().str() : std::string();
+    };
+    const char* stages[] = {"toss_fight01", "toss_fight02", "toss_fight_lose", "Pop_goo_lose"};
+    for (const char* stage : stages) {
+        EXPECT_EQ(stageShown(), stage);
+        frames(2, 0.25f);
+    }
     popup->OnCommand(nullptr, const_cast<char*>("<btn>sellcard"));
     EXPECT_EQ(sent(6081).size(), 1u) << "the staked card leaves: nothing more to play";
 }
@@ -858,7 +919,7 @@ TEST_F(ShopResultsTest, AChangedSocialExperienceQueuesItsGiftNotice) {
     ASSERT_EQ(lobby->getSpPopupQueue().size(), 1u);
     EXPECT_EQ(lobby->getSpPopupQueue()[0].type, 7) << "kind 13 shows as 7";
     EXPECT_EQ(lobby->getSpPopupQueue()[0].value, 10);
-    EXPECT_EQ(lobby->getLastSPointExpType(), 17);
+    EXPECT_EQ(+me()->sendSPointExp, 8) << "a change of no known kind still counts, without a notice";
 }
 
 TEST_F(ShopResultsTest, OnlyAJewelBoxItemPlaysTheBoxOpening) {

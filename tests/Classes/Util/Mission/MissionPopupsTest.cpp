@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "model/Data/ItemRecords.h"
 #include "model/Data/RondelItemManager.h"
 #include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqSprite.h"
 #include "ui/CCZqScrollLayerEx.h"
 #include "screens/Event/cBuffDirectInfoPopup.h"
 #include "screens/Mission/cMissionGuideInfoPopup.h"
@@ -253,22 +257,42 @@ TEST_F(MissionPopupsTest, AMissionRowIsAsLargeAsItsLayoutSoTheListStacksTheRows)
     EXPECT_FLOAT_EQ(slot->getContentSize().height, 200.0f);
 }
 
-TEST_F(MissionPopupsTest, ARewardTakenWithThePopupOpenReachesItsStep) {
+TEST_F(MissionPopupsTest, ARewardTakenWithThePopupOpenFlashesItsOwnRow) {
+    // The app's own mission layouts: the popup's list and its rows with their completion flash.
+    for (const char* name : {"spr/lobby_bg.zqspr", "spr/mission.zqspr"}) {
+        std::ifstream in(::testsupport::sourcePath((std::string("/app/content/") + name).c_str()),
+                         std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        ASSERT_TRUE(m_dir.write(name, bytes.str())) << name;
+    }
+    ZqFileUtils::ClearSearchPath();
     insert(event(100000001, 41));
+    insert(event(100000002, 42));
     missions->showPopup(-1);
     auto* popup = dynamic_cast<cMissionPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup));
     ASSERT_NE(popup, nullptr);
-    cMission* mission = missions->find(100000001);
-    mission->setStep(6);
+    CCZqScrollLayer* list = popup->getMissionList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 2);
+    engine::Node* rows[] = {list->getItemByTag(1), list->getItemByTag(2)};
+    ASSERT_NE(rows[0], nullptr);
+    ASSERT_NE(rows[1], nullptr);
+    EXPECT_EQ(dynamic_cast<cMissionInfoSlot*>(rows[1])->getMissionCode(), 42);
+    cMission* mission = missions->find(100000002);
     mission->setState(STATE_REWARD_READY);
     _EVENT_USER_INFO_CL taken{};
-    taken.EVENT_SEQ = 100000001;
-    taken.Mission = 41;
+    taken.EVENT_SEQ = 100000002;
+    taken.Mission = 42;
     taken.CURRENT_REWARD_COUNT = 1;
     taken.MAX_REWARD_COUNT = 1;
     missions->checkUesrInfo(&taken);
     missions->update(MISSION_TYPE_DAILY);
-    EXPECT_EQ(popup->getLastCompletedStep(), 6);
+    EXPECT_EQ(rows[0]->getChildByTag(cMissionInfoSlot::kTagFront), nullptr);
+    auto* flash = dynamic_cast<CCZqSprite*>(rows[1]->getChildByTag(cMissionInfoSlot::kTagFront));
+    ASSERT_NE(flash, nullptr) << "the taken mission's row plays its completion flash";
+    EXPECT_TRUE(flash->isVisible());
+    EXPECT_NE(rows[1]->getChildByTag(cMissionInfoSlot::kTagBack), nullptr);
 }
 
 // Screens that make a direct-info or buy popup for every request, so that where it goes can be read.

@@ -97,11 +97,13 @@ TEST_F(ConquestMapTest, UnderAScriptLayerAHandlerPostsItsTelegramAndAnInGameScri
     EXPECT_EQ(record(20).cLandMarkLevel, 0);
     at(nowMs + 1);
     EXPECT_EQ(record(20).cLandMarkLevel, 1);
-    // With an in-game script the telegram reaches only the script system.
+    // With an in-game script the telegram reaches only the script system, which leaves the
+    // landmark as it was.
     receive(netid::SC_UPGRADE_LANDMARK, body({kMine, 28, 2}));
     CScriptMgr::sharedClass()->SetUseInGameScript(true);
+    EXPECT_TRUE(pending(cDominianMap::TEL_RECV_NET_UPGRADE_LANDMARK));
     at(nowMs + 1);
-    EXPECT_EQ(script.getLastTelegramId(), cDominianMap::TEL_RECV_NET_UPGRADE_LANDMARK);
+    EXPECT_FALSE(pending(cDominianMap::TEL_RECV_NET_UPGRADE_LANDMARK)) << "delivered";
     EXPECT_EQ(record(28).cLandMarkLevel, 0);
 }
 
