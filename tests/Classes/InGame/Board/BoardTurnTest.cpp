@@ -36,6 +36,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/SeatPiece.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ protected:
     }
     // A plain piece for a slot (the board builds none without a character item).
     CObjectPlayer* placePiece(CObjectBoard* board, int slot) {
-        CObjectPlayer* piece = CObjectPlayer::create(slot);
+        CObjectPlayer* piece = testsupport::seatPiece(slot);
         if (!piece) return nullptr;
         board->addChild(piece);
         CInGameData::sharedClass()->setObjectPlayer(slot, piece);

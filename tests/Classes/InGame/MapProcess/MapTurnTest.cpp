@@ -10,6 +10,7 @@
 #include "wire/NetProtocol.h"
 #include "StagedMapFixture.h"
 #include "model/Data/RgnRecords.h"
+#include "support/SeatPiece.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ protected:
         placeSquares(32);
         if (HasFatalFailure()) return;
         for (int slot = 0; slot < 4; ++slot) {
-            pieces[slot] = CObjectPlayer::create(slot);
+            pieces[slot] = testsupport::seatPiece(slot);
             stage->addChild(pieces[slot]);
             CInGameData::sharedClass()->setObjectPlayer(slot, pieces[slot]);
         }
