@@ -113,7 +113,6 @@ public:
     float getRestZoom() const { return m_restZoom; }
     const engine::Vec2& getRestPosition() const { return m_restPosition; }
     bool isCameraMoved() const { return m_cameraMoved; }
-    bool isZoomCapped() const { return m_zoomCapped; }
     bool isTouchDown() const { return m_touchDown; }
     // Camera targets of the focus operations.
     engine::Vec2 getDistanceByPoint(float zoom, const engine::Vec2& point);
@@ -138,7 +137,6 @@ public:
     int getBlockTopValue() const { return m_blockTopValue; }
     cDiceObject* getPreloadDice(int slot) const { return slot >= 0 && slot < kSlots ? m_preloadDice[slot] : nullptr; }
     // Holds: a money flight runs; the game-over effect started; the match clock is held.
-    bool getFlightHold() const { return m_flightHold; }
     void setFlightHold(bool on) { m_flightHold = on; }
     bool getGameOverHold() const { return m_gameOverHold; }
     void setGameOverHold(bool on) { m_gameOverHold = on; }
@@ -149,7 +147,6 @@ public:
     long long getRemainSeconds() const { return m_remainSeconds; }
     int getArrivalMarkOverride() const { return m_arrivalMarkOverride; }
     void setArrivalMarkOverride(int square) { m_arrivalMarkOverride = square; }
-    const ZqString& getPendingNotice() const { return m_pendingNotice; }
     void setPendingNotice(const ZqString& key) { m_pendingNotice = key; }
     std::map<std::string, CCZqSprite*>& getGateLines() { return m_gateLines; }
     // The chance card last shown for a client slot (-1 none) and the two flags of its use animation.

@@ -370,7 +370,10 @@ TEST_F(BoardTurnTest, ChanceNoticesQueueOneDeepAndTheNewestWaitingOneShows) {
     ASSERT_NE(shown(), nullptr);
     EXPECT_STREQ(shown()->getMultiSceneName().c_str(), "third");
     EXPECT_FALSE(board->isScheduled(&CObjectBoard::scheduleNextNotice));
-    EXPECT_STREQ(board->getPendingNotice().c_str(), "");
+    // Nothing waits behind it: once it closes, no notice follows.
+    step(3.0f + 0.15f + 0.1f);
+    step(0.5f);
+    EXPECT_EQ(shown(), nullptr);
 }
 
 TEST_F(BoardTurnTest, TheRuleChangeNoticeWaitsForNoSpecialSquareChoice) {
