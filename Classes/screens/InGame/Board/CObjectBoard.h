@@ -143,8 +143,6 @@ public:
     bool getClockHold() const { return m_clockHold; }
     void setClockHold(bool on) { m_clockHold = on; }
     void setRemainTime(long long minutes, long long seconds);
-    long long getRemainMinutes() const { return m_remainMinutes; }
-    long long getRemainSeconds() const { return m_remainSeconds; }
     int getArrivalMarkOverride() const { return m_arrivalMarkOverride; }
     void setArrivalMarkOverride(int square) { m_arrivalMarkOverride = square; }
     void setPendingNotice(const ZqString& key) { m_pendingNotice = key; }

@@ -37,6 +37,8 @@
 #include "engine/Scene.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/SeatPiece.h"
+#include "screens/InGame/CCZqPopupX.h"
+#include "ui/cImgNumber.h"
 
 namespace {
 
@@ -178,18 +180,24 @@ TEST_F(BoardTurnTest, TheClockCountsDownOncePerTickAndShowsTwoDigitSeconds) {
         {2, 6, true, 2, 5, "2:05"},                                    // one digit of seconds gets its zero
         {10, 30, true, 10, 29, "10:29"}, {3, 0, false, 3, 0, "3:00"},  // held: no count
     };
+    // The game-information panel, whose time the clock draws.
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/money"));
+    ZqFileUtils::ClearSearchPath();
     CObjectBoard* board = addBoard(CObjectBoard::createBoard(0));
     ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->getGameInfoPanel(), nullptr);
+    auto* time = dynamic_cast<cImgNumber*>(board->getGameInfoPanel()->getControl("<_imgNum>time"));
+    ASSERT_NE(time, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         board->setRemainTime(c.minutes, c.seconds);
         board->setClockHold(c.running);
         const int redraws = board->trace().panelTimeCount;
         board->limitTimeCallbak(1.0f);
-        EXPECT_EQ(board->getRemainMinutes(), c.afterMinutes);
-        EXPECT_EQ(board->getRemainSeconds(), c.afterSeconds);
-        EXPECT_EQ(CObjectBoard::panelTimeText(board->getRemainMinutes(), board->getRemainSeconds()), c.text);
         EXPECT_EQ(board->trace().panelTimeCount, redraws + (c.running ? 1 : 0));
+        // Drawn again, the panel shows the time the tick left (a held clock did not move it).
+        board->BOARD_CHANGE_PANNEL_TIME(0, nullptr);
+        EXPECT_STREQ(time->getText().c_str(), c.text);
     }
     EXPECT_EQ(CObjectBoard::panelTimeText(0, -1), "0:0-1");  // a negative second keeps the zero
 }
