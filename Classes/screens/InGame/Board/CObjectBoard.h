@@ -569,11 +569,9 @@ public:
     // The voice of this device's place in the play order (sound effects 46..49).
     int playOrderVoice() const;
 
-    bool getTransferTargetMode() const { return m_transferTargetMode; }
     void setTransferTargetMode(bool on) { m_transferTargetMode = on; }
     int getVariantTargetState() const { return m_variantTargetState; }
     void setVariantTargetState(int state) { m_variantTargetState = state; }
-    bool getMiniGameTargetMode() const { return m_miniGameTargetMode; }
     void setMiniGameTargetMode(bool on) { m_miniGameTargetMode = on; }
     // Set while a bonus game runs; the game clears it when it closes.
     bool getBonusGameFlag() const { return m_bonusGame != 0; }

@@ -433,10 +433,10 @@ TEST_F(BoardTurnTest, AHudTapInTransferModeIgnoresTheAttackerAndPicksAnyOtherPla
     CObjectBlock::m_targetServerPNum = -1;
     board->BOARD_READY_TRANSFERCITY(0, nullptr);
     board->BOARD_HUD_CLICK(0, nullptr, 0, 0);
-    EXPECT_TRUE(board->getTransferTargetMode());
     EXPECT_EQ(CObjectBlock::m_targetServerPNum, -1);
+    EXPECT_EQ(decision(board, CTransferPopUp::kKind), nullptr);
+    // The mode holds past the ignored tap: the next one picks.
     board->BOARD_HUD_CLICK(0, nullptr, 1, 0);
-    EXPECT_FALSE(board->getTransferTargetMode());
     EXPECT_EQ(CObjectBlock::m_targetServerPNum, 1);
     auto* notice = dynamic_cast<CTransferPopUp*>(decision(board, CTransferPopUp::kKind));
     ASSERT_NE(notice, nullptr);
@@ -447,6 +447,10 @@ TEST_F(BoardTurnTest, AHudTapInTransferModeIgnoresTheAttackerAndPicksAnyOtherPla
     EXPECT_EQ(decision(board, CTransferPopUp::kKind), nullptr);
     EXPECT_NE(board->getChildByTag(CObjectBoard::tagCENTER_BACKDROP),
               nullptr);  // the selection tail's backdrop
+    // The pick ended the mode: a later tap picks no one.
+    CObjectBlock::m_targetServerPNum = -1;
+    board->BOARD_HUD_CLICK(0, nullptr, 1, 0);
+    EXPECT_EQ(CObjectBlock::m_targetServerPNum, -1);
 }
 
 TEST_F(BoardTurnTest, TheDefaultFocusReplacesItsOwnActionAndRestsAfterSevenTenths) {
