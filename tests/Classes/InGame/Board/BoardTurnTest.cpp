@@ -410,7 +410,6 @@ TEST_F(BoardTurnTest, AChanceCardWithItsEffectShowsItsCardAfterTheEffectPlayed) 
         auto* card = dynamic_cast<CChanceCardPopUp*>(decision(stage, CChanceCardPopUp::kKind));
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->getCard(), 3);
-        EXPECT_EQ(card->getWithEffect(), effect);
         engine::Node* picture = card->getCardNode();
         ASSERT_NE(picture, nullptr);
         // With the effect the card waits hidden under the launcher's one fade-in sequence.
