@@ -145,14 +145,10 @@ engine::Node* CCZqPopupX::createDefaultControl(ControlProperty* property) {
             m_mainSpriteX->getResolvedFileName().c_str(), sceneName, nullptr, nullptr, CCZqMenuItemSprite::ClickCallback());
         if (!button) return nullptr;
         button->setPosition(property->boundCenter);
-        m_button = button;
-        m_buttonFlag = true;
         return button;
     }
-    if (type == "<_btnEnd>") {
-        m_buttonFlag = false;
-        return nullptr;
-    }
+    // The end of a button group builds no control.
+    if (type == "<_btnEnd>") return nullptr;
     if (type == "<_imgNum>") return createImgNumber(property, track->GetText());
     if (type == "<text>" || type == "<_text>") return CCScrollText::Create(track->GetText(), rect, rect.origin);
     if (type == "<input>" || type == "<_input>") return CCZqTextFieldEx::create(track->GetText(), rect.size, rect.origin);

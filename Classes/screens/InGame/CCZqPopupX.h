@@ -11,7 +11,6 @@
 #include "ui/Interface_customBackground.h"
 
 class CCZqSpriteACT;
-class CCZqMenuItemSprite;
 
 namespace engine {
 class LayerColor;
@@ -43,8 +42,6 @@ public:
 
     CCZqSpriteACT* getMainSpriteX() const { return m_mainSpriteX; }
     engine::LayerColor* getDimLayer() const { return m_dimLayer; }
-    CCZqMenuItemSprite* getButtonX() const { return m_button; }
-    bool getButtonFlag() const { return m_buttonFlag; }
 
     engine::Node* createDefaultControl(ControlProperty* property) override;
     ~CCZqPopupX() override;
@@ -56,8 +53,6 @@ protected:
 
     CCZqSpriteACT* m_mainSpriteX = nullptr;  // retained
     engine::LayerColor* m_dimLayer = nullptr;
-    CCZqMenuItemSprite* m_button = nullptr;
-    bool m_buttonFlag = false;
     bool m_sayingGoodbye = false;
     engine::Node** m_goodbyeSlot = nullptr;
     std::map<std::string, engine::Node*> m_controlsX;  // not retained: children of the popup

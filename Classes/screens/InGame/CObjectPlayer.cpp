@@ -90,12 +90,6 @@ CObjectPlayer* CObjectPlayer::node() {
     return piece;
 }
 
-CObjectPlayer* CObjectPlayer::create(int slot) {
-    CObjectPlayer* piece = node();
-    if (piece) piece->m_Pnum = slot;
-    return piece;
-}
-
 CObjectPlayer* CObjectPlayer::createPlayer(const _ITEM_INFO* item, int colour, int slot) {
     CObjectPlayer* piece = node();
     if (!piece) return nullptr;

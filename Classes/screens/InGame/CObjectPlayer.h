@@ -92,8 +92,6 @@ public:
     static CObjectPlayer* node();
     // node() then initPlayer; null when initPlayer fails.
     static CObjectPlayer* createPlayer(const _ITEM_INFO* item, int colour, int slot);
-    // A bare piece of a client slot (tools and tests that need only the numbers).
-    static CObjectPlayer* create(int slot);
     ~CObjectPlayer() override;
     bool init() override;
     virtual CObjectPlayer* initPlayer(const _ITEM_INFO* item, int colour, int slot);

@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "zqrender/XSprAniData.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/SeatPiece.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ TEST_F(BlockFramesTest, TheSpaceshipGoesOnlyWhenNobodyStandsOrTravels) {
     board->addChild(square);
     square->changeState(1);
     cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID = 101;
-    CObjectPlayer* seated = CObjectPlayer::create(1);
-    CObjectPlayer* empty = CObjectPlayer::create(2);  // the hidden piece of an empty seat
+    CObjectPlayer* seated = testsupport::seatPiece(1);
+    CObjectPlayer* empty = testsupport::seatPiece(2);  // the hidden piece of an empty seat
     CInGameData::sharedClass()->setObjectPlayer(1, seated);
     CInGameData::sharedClass()->setObjectPlayer(2, empty);
     auto addShips = [&] {

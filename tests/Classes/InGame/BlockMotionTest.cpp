@@ -15,6 +15,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Scene.h"
+#include "support/SeatPiece.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ protected:
         item = engine::Node::create();
         item->setPosition(engine::Vec2(50, 50));
         stage->addChild(item, 1, kIndex + 5060);
-        piece = CObjectPlayer::create(1);
+        piece = testsupport::seatPiece(1);
         piece->setCurBlockNum(kIndex);
         piece->setWalkTarget(kIndex);
         piece->setPosition(engine::Vec2(200, 100));

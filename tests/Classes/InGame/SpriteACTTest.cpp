@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ui/CCZqMenuItemSprite.h"
 #include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqSpriteACT.h"
 #include "screens/InGame/CCZqSpriteNumber.h"
@@ -246,8 +247,10 @@ TEST_F(PopupXTest, PopupBuildsItsOwnControlsDimsAndClosesItselfClearingTheSlot) 
     EXPECT_EQ(CCZqPopupX::simplePopup("spr/popup.zqspr", 3, false), nullptr);
     ASSERT_NE(popup->getMainSpriteX(), nullptr);
     EXPECT_FLOAT_EQ(popup->aniGetMainSprLength(), 0.2f);
-    ASSERT_NE(popup->getButtonX(), nullptr);
-    EXPECT_FALSE(popup->getButtonFlag());  // "<_btnEnd>" closed the group
+    // The button track builds a button of its scene; the group's end marker builds nothing.
+    auto* ok = dynamic_cast<CCZqMenuItemSprite*>(popup->getControl("<_btn>ok"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(popup->getControl("<_btnEnd>"), nullptr);
     auto* score = dynamic_cast<cImgNumber*>(popup->getControl("<_imgNum>score"));
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(score->getGap(), 2.0f);

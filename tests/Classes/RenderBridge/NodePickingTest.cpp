@@ -12,6 +12,7 @@
 #include "NodesFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "engine/LayerColor.h"
+#include "support/SeatPiece.h"
 
 using namespace nodestest;
 
@@ -157,7 +158,7 @@ TEST_F(NodePickingTest, ABoardSquarePicksInsideItsCornersAndNamesItsIndex) {
     EXPECT_EQ(rect.size.height, 40);
     std::string name = picker()->GetNodeName(block);
     EXPECT_EQ(name.find("CObjectBlock[7] (0x"), 0u) << name;
-    EXPECT_EQ(picker()->GetNodeName(CObjectPlayer::create(2)).find("CObjectPlayer[2]"), 0u);
+    EXPECT_EQ(picker()->GetNodeName(testsupport::seatPiece(2)).find("CObjectPlayer[2]"), 0u);
     CUIHud* hud = CUIHud::creatUIHud();
     ASSERT_NE(hud, nullptr);
     hud->doHud(nullptr, cInGameHelper::sharedClass()->GetServPNum_ByPN(3), 3, true);  // seat 3, no layout

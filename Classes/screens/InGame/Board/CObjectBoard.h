@@ -113,7 +113,6 @@ public:
     float getRestZoom() const { return m_restZoom; }
     const engine::Vec2& getRestPosition() const { return m_restPosition; }
     bool isCameraMoved() const { return m_cameraMoved; }
-    bool isZoomCapped() const { return m_zoomCapped; }
     bool isTouchDown() const { return m_touchDown; }
     // Camera targets of the focus operations.
     engine::Vec2 getDistanceByPoint(float zoom, const engine::Vec2& point);
@@ -138,18 +137,14 @@ public:
     int getBlockTopValue() const { return m_blockTopValue; }
     cDiceObject* getPreloadDice(int slot) const { return slot >= 0 && slot < kSlots ? m_preloadDice[slot] : nullptr; }
     // Holds: a money flight runs; the game-over effect started; the match clock is held.
-    bool getFlightHold() const { return m_flightHold; }
     void setFlightHold(bool on) { m_flightHold = on; }
     bool getGameOverHold() const { return m_gameOverHold; }
     void setGameOverHold(bool on) { m_gameOverHold = on; }
     bool getClockHold() const { return m_clockHold; }
     void setClockHold(bool on) { m_clockHold = on; }
     void setRemainTime(long long minutes, long long seconds);
-    long long getRemainMinutes() const { return m_remainMinutes; }
-    long long getRemainSeconds() const { return m_remainSeconds; }
     int getArrivalMarkOverride() const { return m_arrivalMarkOverride; }
     void setArrivalMarkOverride(int square) { m_arrivalMarkOverride = square; }
-    const ZqString& getPendingNotice() const { return m_pendingNotice; }
     void setPendingNotice(const ZqString& key) { m_pendingNotice = key; }
     std::map<std::string, CCZqSprite*>& getGateLines() { return m_gateLines; }
     // The chance card last shown for a client slot (-1 none) and the two flags of its use animation.
@@ -574,11 +569,9 @@ public:
     // The voice of this device's place in the play order (sound effects 46..49).
     int playOrderVoice() const;
 
-    bool getTransferTargetMode() const { return m_transferTargetMode; }
     void setTransferTargetMode(bool on) { m_transferTargetMode = on; }
     int getVariantTargetState() const { return m_variantTargetState; }
     void setVariantTargetState(int state) { m_variantTargetState = state; }
-    bool getMiniGameTargetMode() const { return m_miniGameTargetMode; }
     void setMiniGameTargetMode(bool on) { m_miniGameTargetMode = on; }
     // Set while a bonus game runs; the game clears it when it closes.
     bool getBonusGameFlag() const { return m_bonusGame != 0; }

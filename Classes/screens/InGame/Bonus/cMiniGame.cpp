@@ -106,7 +106,6 @@ void cMiniGame::sendBet(int kind, bool use) {
     EnableBetBtn(false);
     EnableHighLowBtn(popup, false);
     EnableStopBtn(popup, false);
-    if (!use) m_bStopPressed = true;
     cNet::sharedClass()->SendCS_BETTING_MACAU(m_iUserNum, m_iSvrPNum, kind, m_iBettingMoneyType, use, false);
     EnableBetBtn(false);
     removeTimer();

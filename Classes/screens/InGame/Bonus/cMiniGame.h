@@ -74,7 +74,6 @@ public:
     // ---- what the map process and tests read ----
     bool getMayPlay() const { return m_bMayPlay; }
     bool getWinCopy() const { return m_bWin; }
-    bool getStopPressed() const { return m_bStopPressed; }
     int getPlayerSlot() const { return m_iPlayerSlot; }
     int getUserNum() const { return m_iUserNum; }
     int getOutcomeCopy() const { return m_iOpenedCard; }
@@ -144,7 +143,6 @@ protected:
 
     bool m_bMayPlay = false;
     bool m_bWin = false;
-    bool m_bStopPressed = false;
     int m_iPlayerSlot = -1;
     int m_iUserNum = 0;
     int m_iOpenedCard = 0;

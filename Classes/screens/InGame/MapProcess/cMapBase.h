@@ -327,12 +327,9 @@ protected:
     // Handlers of a fixed body get exactly the tabled bytes (length = the table's size); list
     // messages and those passed whole get the whole body; bodiless ones nothing.
 public:
-    // The body size the dispatcher reads for an id: >= 0 fixed, kListBody for a list (or a
-    // body passed whole), kNoBody for none; kUnknownId for an id the dispatcher ignores.
+    // The route table's sizes besides a fixed one: a list (or a body passed whole), no body.
     static constexpr int kListBody = -1;
     static constexpr int kNoBody = -2;
-    static constexpr int kUnknownId = -3;
-    static int ReceiveBodySize(int id);
 
     // ======== turn cycle messages ========
     void RECV_SC_TURN_STATE(const char* body, int length);

@@ -181,13 +181,6 @@ bool cMapBase::takeBody(const char* who, int id, char* data, int length, int nee
     return true;
 }
 
-int cMapBase::ReceiveBodySize(int id) {
-    const Route* route = findRoute(id);
-    if (!route) return kUnknownId;
-    if (route->size == kResult) return kListBody;
-    return route->size;
-}
-
 void cMapBase::OnReceive(int id, char* body, int length) {
     const Route* route = findRoute(id);
     if (!route) return;

@@ -36,7 +36,6 @@ CChanceCardPopUp* CChanceCardPopUp::node() { return finishNode(new CChanceCardPo
 bool CChanceCardPopUp::initChanceCardPopUp(int card, int clientSlot, bool effect) {
     m_PopupKind = kKind;
     m_card = card;
-    m_withEffect = effect;
     const stGoldenKeyInfo* type = chancecard::typeOf(card);
     if (!type) return false;
     cInGameHelper* helper = cInGameHelper::sharedClass();

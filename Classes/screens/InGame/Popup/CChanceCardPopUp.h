@@ -22,11 +22,9 @@ public:
     engine::Node* getCardNode() const { return getUINode(); }
     int getCard() const { return m_card; }
     bool isOpenFace() const { return m_openFace; }
-    bool getWithEffect() const { return m_withEffect; }
 
 protected:
     CChanceCardPopUp() = default;
     int m_card = 0;
     bool m_openFace = false;
-    bool m_withEffect = false;
 };

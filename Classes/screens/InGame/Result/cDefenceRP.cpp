@@ -90,7 +90,6 @@ bool cDefenceRP::InitDefaultPopup(const std::string& reasonKey) {
                                   kPopupOpenActionType_Default))
         return false;
     setFriend(nullptr);
-    m_reasonKey = reasonKey;
     for (const char* control : {"<scene>newuserbuf", "<btn>freeBtn", "<scene>bufficon", "<scene>buffcontent"})
         show(this, control, false);
     const int64_t price = m_value.getCurrencyValue();
@@ -151,7 +150,6 @@ bool cDefenceRP::InitFriendRankShieldPopup(cFriendInfo* friendInfo) {
                                   kPopupOpenActionType_Default))
         return false;
     setFriend(friendInfo);
-    m_reasonKey.clear();
     for (const char* control : {"<scene>newuserbuf", "<btn>freeBtn", "<scene>bufficon", "<scene>buffcontent"})
         show(this, control, false);
     const int64_t price = m_value.getCurrencyValue();

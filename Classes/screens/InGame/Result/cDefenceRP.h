@@ -25,8 +25,6 @@ public:
     void SetDefenceRPInfo(int, int) {}
     const _stRPDefenceValue& getValue() const { return m_value; }
     cFriendInfo* getFriend() const { return m_friend; }
-    // The reason key the paid popup was built with (empty for the friend popup).
-    const std::string& getReasonKey() const { return m_reasonKey; }
 
 protected:
     cDefenceRP() = default;
@@ -38,5 +36,4 @@ protected:
     _stRPDefenceValue m_value;
     cFriendInfo* m_friend = nullptr;  // retained
     int m_state = 0;
-    std::string m_reasonKey;
 };

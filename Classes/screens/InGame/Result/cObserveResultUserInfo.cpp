@@ -91,7 +91,6 @@ bool cObserveResultUserInfo::setUserInfo(const GAMEOVERUSERINFO* row, int maxLik
     int colour = player->GetPlayerColor();
     if (colour == 4) colour = 0;
     if (colour == 5) colour = 1;
-    m_colourIndex = colour;
     char scene[48];
     std::snprintf(scene, sizeof scene, "watch_result_%d%s", colour, m_won ? "_win" : "");
     char background[48];

@@ -16,7 +16,6 @@ public:
 
     int getLikes() const { return m_likes; }
     int getClientSlot() const { return m_clientSlot; }
-    int getColourIndex() const { return m_colourIndex; }
     // The colour table of cards and frames; indexes outside it give entry 0.
     static void colourOf(int index, uint8_t rgb[3]);
     // The frame's colour entry of a row: its team's colour, else its server number.
@@ -27,7 +26,6 @@ protected:
     void addCard(const GAMEOVERUSERINFO& row);
     int m_likes = 0;
     int m_clientSlot = -1;
-    int m_colourIndex = 0;
     int m_weeklyLikes = 0;
     bool m_best = false;
     bool m_won = false;

@@ -69,7 +69,6 @@ bool cRecordBreaking::termEventBubble() const {
 }
 
 void cRecordBreaking::SetRecordBreakingInfo(long long newScore, long long oldScore) {
-    m_newScore = newScore;
     if (auto* score = dynamic_cast<cImgNumber*>(getControl("<_imgNum>score")))
         score->SetAnimateNumber1(cUtil::NumToMoney(newScore, 8, "_"), 0.1f);
     resultpopups::setText(this, "<text>popOldScore", resultpopups::money(oldScore).c_str());

@@ -14,12 +14,10 @@ public:
     void SetHideAction();
     void destroy();
     void OnCommand(engine::Node* node, void* name);
-    long long getNewScore() const { return m_newScore; }
     // The seconds "<btn>ok" stays disabled for a score.
     static float okDelayFor(long long newScore);
 
 protected:
     cRecordBreaking() = default;
     bool termEventBubble() const;
-    long long m_newScore = 0;
 };

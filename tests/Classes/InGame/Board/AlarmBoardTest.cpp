@@ -12,6 +12,7 @@
 #include "ui/CCZqResizablePopupEx.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/SeatPiece.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST_F(AlarmBoardTest, WithABoardItTakesTheBoardsPlaceAndScales) {
 }
 
 TEST_F(AlarmBoardTest, EveryFramePieceBubblesFollowTheirPiece) {
-    CObjectPlayer* piece = CObjectPlayer::create(2);
+    CObjectPlayer* piece = testsupport::seatPiece(2);
     scene->addChild(piece);
     piece->setPosition(engine::Vec2(400, 300));
     CInGameData::sharedClass()->setObjectPlayer(2, piece);

@@ -21,6 +21,7 @@
 #include "engine/Scene.h"
 #include "support/LayerLinks.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/SeatPiece.h"
 
 namespace moneyboard {
 
@@ -100,7 +101,7 @@ protected:
             cPlayer* player = helper->GetPlayerInfo(slot);
             if (slot > 0) player->GetUserInfo()->userUID = 500 + slot;
             player->SetPlayerNum(kServers[slot]);
-            pieces[slot] = CObjectPlayer::create(slot);
+            pieces[slot] = testsupport::seatPiece(slot);
             stage->addChild(pieces[slot]);
             CInGameData::sharedClass()->setObjectPlayer(slot, pieces[slot]);
         }

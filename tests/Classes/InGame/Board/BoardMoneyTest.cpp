@@ -102,7 +102,15 @@ TEST_F(BoardMoney, AFlightBetweenCornersPlaysItsScenesAndTimesTheHudCounters) {
     // Both animations play; the 1.7 s in-animation ends the flight hold after (1.7 - 0.5) / 1.2 s.
     EXPECT_EQ(flightScenes(), (std::vector<int>{29, 53}));
     ASSERT_EQ(board->flyEnds, std::vector<int>{1000});
-    EXPECT_TRUE(board->getFlightHold());
+    // The flight holds the board's money update of every 30 frames (the match scene starts the
+    // board and runs its frames): a third player's new cash of four times the start shows no
+    // pile of its own until the flight has ended.
+    setCash(2, 4000000);
+    board->changeState(0);
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) board->Execute();
+    };
+    frames(61);
     EXPECT_EQ(board->amounts, std::vector<int>{500});
     ASSERT_EQ(board->huds.size(), 2u);
     EXPECT_FALSE(board->huds[0].in);
@@ -114,13 +122,15 @@ TEST_F(BoardMoney, AFlightBetweenCornersPlaysItsScenesAndTimesTheHudCounters) {
     EXPECT_EQ(board->huds[1].delayMs, 2000);  // the receiver's counter follows the payer's
     EXPECT_EQ(board->huds[1].money, 100000);
     run(990);
-    EXPECT_TRUE(board->getFlightHold());
+    frames(30);
+    EXPECT_EQ(pieces[2]->getFourTimesMoneySpr(), nullptr);
     run(20);
-    EXPECT_FALSE(board->getFlightHold());
     EXPECT_EQ(board->getMoneyHudStamp(1), start / 1000);
     // The centre amount: class5 of 300,000 inverted is 0, one step of 0.13 s.
     EXPECT_EQ(board->getCenterAmountCount().steps, 1);
     EXPECT_FLOAT_EQ(board->getCenterAmountCount().interval, 0.13f);
+    frames(30);
+    EXPECT_NE(pieces[2]->getFourTimesMoneySpr(), nullptr);
 }
 
 TEST_F(BoardMoney, KindsChooseTheirScenesAndZeroAmountsFlyNothing) {

@@ -27,6 +27,7 @@
 #include "model/Data/GlobalGameConstants.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/SeatPiece.h"
 
 namespace {
 
@@ -281,7 +282,7 @@ TEST_F(BoardStruct, TheScenesStructureChangeGoesToTheMatchBoard) {
 }
 
 TEST_F(BoardStruct, BuildableWalkAsksForwardThenBackwardAroundTheBoard) {
-    auto* piece = CObjectPlayer::create(0);
+    auto* piece = testsupport::seatPiece(0);
     board->addChild(piece);
     CInGameData::sharedClass()->setObjectPlayer(0, piece);
     piece->setCurBlockNum(1);
@@ -804,7 +805,7 @@ TEST_F(TollArt, TollAndMultiplierTextsTakeTurns) {
 
 TEST_F(TollArt, TollPopupComputesAMissingDefaultAndPlaysTheDiscountOnce) {
     give(record(kMe, {PROPERTY_LAND, PROPERTY_VILLA}));
-    auto* payer = CObjectPlayer::create(2);
+    auto* payer = testsupport::seatPiece(2);
     board->addChild(payer);
     CInGameData::sharedClass()->setObjectPlayer(2, payer);
     payer->setDestBlockNum(4);

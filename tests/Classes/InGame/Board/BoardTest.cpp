@@ -189,7 +189,7 @@ TEST_F(BoardTest, DragsPanAndZoomWithALatchedCapAndNeverUncoverTheWindow) {
     EXPECT_FLOAT_EQ(board->getScale(), 0.65f);
     board->onTouchMoved(touchAt(621 + 55, 300), nullptr);
     EXPECT_FLOAT_EQ(board->getScale(), 1.2f);
-    EXPECT_TRUE(board->isZoomCapped());
+    // Once capped the zoom holds: back to 10 would be 0.75 uncapped.
     board->onTouchMoved(touchAt(621 + 10, 300), nullptr);
     EXPECT_FLOAT_EQ(board->getScale(), 1.2f);
     // Far drags in every direction leave the window covered.

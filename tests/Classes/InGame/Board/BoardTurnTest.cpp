@@ -36,6 +36,9 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/SeatPiece.h"
+#include "screens/InGame/CCZqPopupX.h"
+#include "ui/cImgNumber.h"
 
 namespace {
 
@@ -136,7 +139,7 @@ protected:
     }
     // A plain piece for a slot (the board builds none without a character item).
     CObjectPlayer* placePiece(CObjectBoard* board, int slot) {
-        CObjectPlayer* piece = CObjectPlayer::create(slot);
+        CObjectPlayer* piece = testsupport::seatPiece(slot);
         if (!piece) return nullptr;
         board->addChild(piece);
         CInGameData::sharedClass()->setObjectPlayer(slot, piece);
@@ -177,18 +180,24 @@ TEST_F(BoardTurnTest, TheClockCountsDownOncePerTickAndShowsTwoDigitSeconds) {
         {2, 6, true, 2, 5, "2:05"},                                    // one digit of seconds gets its zero
         {10, 30, true, 10, 29, "10:29"}, {3, 0, false, 3, 0, "3:00"},  // held: no count
     };
+    // The game-information panel, whose time the clock draws.
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/money"));
+    ZqFileUtils::ClearSearchPath();
     CObjectBoard* board = addBoard(CObjectBoard::createBoard(0));
     ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->getGameInfoPanel(), nullptr);
+    auto* time = dynamic_cast<cImgNumber*>(board->getGameInfoPanel()->getControl("<_imgNum>time"));
+    ASSERT_NE(time, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         board->setRemainTime(c.minutes, c.seconds);
         board->setClockHold(c.running);
         const int redraws = board->trace().panelTimeCount;
         board->limitTimeCallbak(1.0f);
-        EXPECT_EQ(board->getRemainMinutes(), c.afterMinutes);
-        EXPECT_EQ(board->getRemainSeconds(), c.afterSeconds);
-        EXPECT_EQ(CObjectBoard::panelTimeText(board->getRemainMinutes(), board->getRemainSeconds()), c.text);
         EXPECT_EQ(board->trace().panelTimeCount, redraws + (c.running ? 1 : 0));
+        // Drawn again, the panel shows the time the tick left (a held clock did not move it).
+        board->BOARD_CHANGE_PANNEL_TIME(0, nullptr);
+        EXPECT_STREQ(time->getText().c_str(), c.text);
     }
     EXPECT_EQ(CObjectBoard::panelTimeText(0, -1), "0:0-1");  // a negative second keeps the zero
 }
@@ -369,7 +378,10 @@ TEST_F(BoardTurnTest, ChanceNoticesQueueOneDeepAndTheNewestWaitingOneShows) {
     ASSERT_NE(shown(), nullptr);
     EXPECT_STREQ(shown()->getMultiSceneName().c_str(), "third");
     EXPECT_FALSE(board->isScheduled(&CObjectBoard::scheduleNextNotice));
-    EXPECT_STREQ(board->getPendingNotice().c_str(), "");
+    // Nothing waits behind it: once it closes, no notice follows.
+    step(3.0f + 0.15f + 0.1f);
+    step(0.5f);
+    EXPECT_EQ(shown(), nullptr);
 }
 
 TEST_F(BoardTurnTest, TheRuleChangeNoticeWaitsForNoSpecialSquareChoice) {
@@ -398,7 +410,6 @@ TEST_F(BoardTurnTest, AChanceCardWithItsEffectShowsItsCardAfterTheEffectPlayed) 
         auto* card = dynamic_cast<CChanceCardPopUp*>(decision(stage, CChanceCardPopUp::kKind));
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->getCard(), 3);
-        EXPECT_EQ(card->getWithEffect(), effect);
         engine::Node* picture = card->getCardNode();
         ASSERT_NE(picture, nullptr);
         // With the effect the card waits hidden under the launcher's one fade-in sequence.
@@ -421,10 +432,10 @@ TEST_F(BoardTurnTest, AHudTapInTransferModeIgnoresTheAttackerAndPicksAnyOtherPla
     CObjectBlock::m_targetServerPNum = -1;
     board->BOARD_READY_TRANSFERCITY(0, nullptr);
     board->BOARD_HUD_CLICK(0, nullptr, 0, 0);
-    EXPECT_TRUE(board->getTransferTargetMode());
     EXPECT_EQ(CObjectBlock::m_targetServerPNum, -1);
+    EXPECT_EQ(decision(board, CTransferPopUp::kKind), nullptr);
+    // The mode holds past the ignored tap: the next one picks.
     board->BOARD_HUD_CLICK(0, nullptr, 1, 0);
-    EXPECT_FALSE(board->getTransferTargetMode());
     EXPECT_EQ(CObjectBlock::m_targetServerPNum, 1);
     auto* notice = dynamic_cast<CTransferPopUp*>(decision(board, CTransferPopUp::kKind));
     ASSERT_NE(notice, nullptr);
@@ -435,6 +446,10 @@ TEST_F(BoardTurnTest, AHudTapInTransferModeIgnoresTheAttackerAndPicksAnyOtherPla
     EXPECT_EQ(decision(board, CTransferPopUp::kKind), nullptr);
     EXPECT_NE(board->getChildByTag(CObjectBoard::tagCENTER_BACKDROP),
               nullptr);  // the selection tail's backdrop
+    // The pick ended the mode: a later tap picks no one.
+    CObjectBlock::m_targetServerPNum = -1;
+    board->BOARD_HUD_CLICK(0, nullptr, 1, 0);
+    EXPECT_EQ(CObjectBlock::m_targetServerPNum, -1);
 }
 
 TEST_F(BoardTurnTest, TheDefaultFocusReplacesItsOwnActionAndRestsAfterSevenTenths) {

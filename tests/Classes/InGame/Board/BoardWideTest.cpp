@@ -26,6 +26,7 @@
 #include "engine/Scene.h"
 #include "support/HeldRef.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/SeatPiece.h"
 
 namespace {
 
@@ -252,7 +253,7 @@ TEST_F(BoardWide, AGateRiderFollowsTheRailsCellTenUntilTheRideStops) {
     stSTRUCT_INFO info = blocks[4]->getStructInfo();
     info.iGateBlock = 20;
     blocks[4]->give(info);
-    CObjectPlayer* piece = CObjectPlayer::create(0);
+    CObjectPlayer* piece = testsupport::seatPiece(0);
     board->addChild(piece);
     CInGameData::sharedClass()->setObjectPlayer(0, piece);
     piece->setCurBlockNum(4);

@@ -34,6 +34,7 @@
 #include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/SeatPiece.h"
 
 namespace {
 
@@ -419,7 +420,7 @@ TEST_F(SquareLuckyEffects, OneMomentStopGetTellsThePieceThroughTheTelegram) {
 }
 
 TEST_F(SquareLuckyEffects, SalaryRisesByThePayersFigureAndRefreshesTheGainPanel) {
-    CObjectPlayer* payer = CObjectPlayer::create(2);
+    CObjectPlayer* payer = testsupport::seatPiece(2);
     board->addChild(payer);
     CInGameData::sharedClass()->setObjectPlayer(2, payer);
     LuckyBlock* start = blocks[0];
@@ -569,7 +570,7 @@ TEST_F(SquareLuckyEffects, StunTrapPhasesAndOneShotsByTelegram) {
 }
 
 TEST_F(SquareLuckyEffects, ShadowStepShrinksThePieceAfterItsSpriteThenRestores) {
-    CObjectPlayer* piece = CObjectPlayer::create(1);
+    CObjectPlayer* piece = testsupport::seatPiece(1);
     board->addChild(piece);
     CInGameData::sharedClass()->setObjectPlayer(1, piece);
     blocks[4]->BLOCK_EFFECT_LUCKY_ITEM_SHADOW_INSUKSZA_START(0, nullptr, 1, 0);  // "nin_1", 0.5 s

@@ -44,7 +44,6 @@ TEST_F(LayerFrame, HighSendsTheEighteenBytesOfTheGuessAndStopSendsKindZero) {
     const std::vector<char> stop = sent(3215);
     EXPECT_EQ(netclient::readI32(stop, 4), 0);
     EXPECT_EQ(stop[12], 0);
-    EXPECT_TRUE(game()->getStopPressed());
 }
 
 TEST_F(LayerFrame, OnlyTheClientThatPlaysSendsAGuess) {

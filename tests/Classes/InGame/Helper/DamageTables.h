@@ -29,6 +29,7 @@
 #include "engine/Director.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/SeatPiece.h"
 
 namespace damagetables {
 
@@ -81,7 +82,7 @@ protected:
             user.stCharInfo.itemInfoUID = kCardItem;
             user.stCharInfo.gradeType = 2;
             cInGameHelper::sharedClass()->SetPlayerInfo(slot, &user);
-            pieces[slot] = CObjectPlayer::create(slot);
+            pieces[slot] = testsupport::seatPiece(slot);
             pieces[slot]->retain();
             CInGameData::sharedClass()->setObjectPlayer(slot, pieces[slot]);
         }

@@ -9,6 +9,7 @@
 #include "screens/InGame/Hud/CUIHudLinks.h"
 #include "screens/InGame/MapProcess/cMapBase.h"
 #include "ui/CCZqSprite.h"
+#include "support/SeatPiece.h"
 
 namespace hudtest {
 namespace {
@@ -24,7 +25,7 @@ protected:
         HudTest::TearDown();
     }
     CObjectPlayer* pieceAt(int slot) {
-        pieces[slot] = CObjectPlayer::create(slot);
+        pieces[slot] = testsupport::seatPiece(slot);
         pieces[slot]->retain();
         CInGameData::sharedClass()->setObjectPlayer(slot, pieces[slot]);
         return pieces[slot];

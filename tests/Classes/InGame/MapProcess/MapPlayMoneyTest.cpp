@@ -11,6 +11,7 @@
 #include "screens/InGame/CObjectPlayer.h"
 #include "screens/InGame/Framework/CInGameData.h"
 #include "screens/InGame/MapProcess/MapProcessRecords.h"
+#include "support/SeatPiece.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
             CInGameData::sharedClass()->addObjectBlock(block);
             blocks.push_back(block);
         }
-        piece = CObjectPlayer::create(1);
+        piece = testsupport::seatPiece(1);
         board->addChild(piece);
         CInGameData::sharedClass()->setObjectPlayer(1, piece);
         piece->setCurBlockNum(4);

@@ -1,5 +1,6 @@
 // The map process's requests, decoded at the loopback peer byte for byte.
 #include "MapFixture.h"
+#include "support/SeatPiece.h"
 
 namespace maptest {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(MapRequests, SelfBuiltBodies) {
 }
 
 TEST_F(MapRequests, TakeOverNamesTheSquareOfTheSubjectsPiece) {
-    CObjectPlayer* piece = CObjectPlayer::create(0);
+    CObjectPlayer* piece = testsupport::seatPiece(0);
     piece->setCurBlockNum(12);
     CInGameData::sharedClass()->setObjectPlayer(0, piece);
     map->NET_TAKE_OVER(0, nullptr, true);

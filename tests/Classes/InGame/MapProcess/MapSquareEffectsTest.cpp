@@ -8,6 +8,7 @@
 #include "screens/InGame/Board/BlockTelegrams.h"
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "StagedMapFixture.h"
+#include "support/SeatPiece.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
         placeSquares(32);
         if (HasFatalFailure()) return;
         for (int slot = 0; slot < 4; ++slot) {
-            pieces[slot] = CObjectPlayer::create(slot);
+            pieces[slot] = testsupport::seatPiece(slot);
             pieces[slot]->setTaxiMoveDelay(kTaxiDelayMs);
             stage->addChild(pieces[slot]);
             CInGameData::sharedClass()->setObjectPlayer(slot, pieces[slot]);

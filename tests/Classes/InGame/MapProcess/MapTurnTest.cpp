@@ -10,6 +10,10 @@
 #include "wire/NetProtocol.h"
 #include "StagedMapFixture.h"
 #include "model/Data/RgnRecords.h"
+#include "screens/InGame/CCZqPopupX.h"
+#include "support/SeatPiece.h"
+#include "ui/cImgNumber.h"
+#include "zqrender/ZqFileUtils.h"
 
 namespace {
 
@@ -33,6 +37,7 @@ public:
         board->autorelease();
         return board;
     }
+    void buildPanel() { createGameInfoPanel(); }
     void BOARD_CHANGE_TURN(int delayMs, CStateMachine* sender, int slot, long long value) override {
         note("change_turn", delayMs, slot, value);
         if (delayMs > 0) CObjectBoard::BOARD_CHANGE_TURN(delayMs, sender, slot, value);
@@ -86,7 +91,7 @@ protected:
         placeSquares(32);
         if (HasFatalFailure()) return;
         for (int slot = 0; slot < 4; ++slot) {
-            pieces[slot] = CObjectPlayer::create(slot);
+            pieces[slot] = testsupport::seatPiece(slot);
             stage->addChild(pieces[slot]);
             CInGameData::sharedClass()->setObjectPlayer(slot, pieces[slot]);
         }
@@ -192,6 +197,13 @@ TEST_F(MapTurnTest, TheThrowInvitationShowsTheButtonsAfterTheFirstTurnDelay) {
 }
 
 TEST_F(MapTurnTest, TheOwnTurnChangeAnswersThePingAndWarnsOncePerMatch) {
+    // The board's game-information panel (a board's set-up builds it), whose time the change draws.
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/money"));
+    ZqFileUtils::ClearSearchPath();
+    board->buildPanel();
+    ASSERT_NE(board->getGameInfoPanel(), nullptr);
+    auto* time = dynamic_cast<cImgNumber*>(board->getGameInfoPanel()->getControl("<_imgNum>time"));
+    ASSERT_NE(time, nullptr);
     board->setTurnStarted(false);
     Bytes body;
     body.i32(kServer).i32(3).i32(150).i32(0);
@@ -203,8 +215,7 @@ TEST_F(MapTurnTest, TheOwnTurnChangeAnswersThePingAndWarnsOncePerMatch) {
     const int secondsLeft = room->shLeftGameTimeSec;
     EXPECT_EQ(turnsLeft, 3);
     EXPECT_EQ(secondsLeft, 150);
-    EXPECT_EQ(board->getRemainMinutes(), 2);
-    EXPECT_EQ(board->getRemainSeconds(), 30);
+    EXPECT_STREQ(time->getText().c_str(), "2:30");
     EXPECT_EQ(helper->getNowTurnPNum(), 0);
     EXPECT_TRUE(board->getTurnStarted());  // the buff tooltip may open from now on
     EXPECT_TRUE(scene.getFewTurnsWarned());

@@ -17,6 +17,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/SeatPiece.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
             CInGameData::sharedClass()->addObjectBlock(square);
             squares.push_back(square);
         }
-        piece = CObjectPlayer::create(0);
+        piece = testsupport::seatPiece(0);
         board->addChild(piece);
         CInGameData::sharedClass()->setObjectPlayer(0, piece);
     }

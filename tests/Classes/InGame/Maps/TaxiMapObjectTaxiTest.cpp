@@ -628,7 +628,6 @@ TEST_F(TaxiBonusTest, StagesNameTheirScenesFromWhereTheTaxiWentAndTimeTheirEnd) 
         // The success balloon names the chosen side.
         EXPECT_EQ(said(g, "<_text>denis"), step.side == 1 ? "To the left" : "To the right");
     }
-    EXPECT_EQ(g->getChosenSides(), std::vector<int>({1, 2, 1}));
 }
 
 TEST_F(TaxiBonusTest, AMissWaitsForItsLoseMomentOrFourSeconds) {

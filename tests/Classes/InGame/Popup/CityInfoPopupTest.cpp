@@ -8,6 +8,7 @@
 #include "screens/InGame/Popup/CCityInfoPopUp.h"
 #include "TurnPopupFixture.h"
 #include "engine/Event.h"
+#include "support/SeatPiece.h"
 
 namespace ingamepopup {
 namespace {
@@ -279,7 +280,7 @@ TEST_F(CityInfo, TheDistanceOfTheOwnPieceOutsideDualControl) {
 
 TEST_F(CityInfo, InDualControlStandingOnTheSquareNamesWhoseRowItIs) {
     dualControl();
-    CObjectPlayer* partnerPiece = CObjectPlayer::create(2);
+    CObjectPlayer* partnerPiece = testsupport::seatPiece(2);
     match->addChild(partnerPiece);
     CInGameData::sharedClass()->setObjectPlayer(2, partnerPiece);
     piece->setCurBlockNum(12);

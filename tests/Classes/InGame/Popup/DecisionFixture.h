@@ -25,6 +25,7 @@
 #include "engine/Director.h"
 #include "model/CLocalizeManager.h"
 #include "support/ScopedRestore.h"
+#include "support/SeatPiece.h"
 
 namespace ingamepopup {
 
@@ -79,7 +80,7 @@ protected:
         board = CObjectBoard::node();
         board->retain();
         g_pObjBoard = board;
-        piece = CObjectPlayer::create(0);
+        piece = testsupport::seatPiece(0);
         match->addChild(piece);
         CInGameData::sharedClass()->setObjectPlayer(0, piece);
         // Land 1,000, villa 2,000, building 3,000, hotel 4,000, landmark 5,000; tolls a tenth.

@@ -6,6 +6,7 @@
 #include "screens/InGame/Result/cDefenceRP.h"
 #include "ui/CCZqFont.h"
 #include "ui/cImgNumber.h"
+#include "ui/Text/cStringTable.h"
 #include "ResultFixture.h"
 #include "model/cUtil.h"
 #include "model/Social/cSNSManager.h"
@@ -60,6 +61,14 @@ protected:
         engine::Node* node = layer->getControl(control);
         return node && node->isVisible();
     }
+    // The reason the friend list is empty, as the popup shows it ("" when it shows none).
+    static std::string reasonShown(CCZqUILayer* layer) {
+        return visible(layer, "<text>flist_nothing") ? label(layer, "<text>flist_nothing") : "";
+    }
+    static void nameReasons() {
+        cStringTable::sharedClass()->setEntries(
+            {{"s5334", "No shields left"}, {"s5335", "A new player"}, {"s5344", "No friends"}});
+    }
     // A lost match's screen with the popup open under tag 503.
     cDefenceRP* openOn(cResult* screen) {
         cDefenceRP* popup = cDefenceRP::node();
@@ -82,6 +91,7 @@ protected:
 };
 
 TEST_F(DefenceRP, TheLossChoosesItsPopup) {
+    nameReasons();
     struct Case {
         const char* name;
         bool review;
@@ -93,9 +103,9 @@ TEST_F(DefenceRP, TheLossChoosesItsPopup) {
     };
     const Case cases[] = {
         {"review server", true, -1, 1, true, false, ""},
-        {"new player", false, 0, 1, true, false, "s5335"},
-        {"no shields left", false, -1, 0, true, false, "s5334"},
-        {"no friends", false, -1, 1, false, false, "s5344"},
+        {"new player", false, 0, 1, true, false, "A new player"},
+        {"no shields left", false, -1, 0, true, false, "No shields left"},
+        {"no friends", false, -1, 1, false, false, "No friends"},
         {"a friend", false, -1, 1, true, true, ""},
     };
     for (const Case& c : cases) {
@@ -109,18 +119,19 @@ TEST_F(DefenceRP, TheLossChoosesItsPopup) {
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(popup->InitDefenceRP(value));
         EXPECT_EQ(popup->getFriend() != nullptr, c.friendPopup);
-        EXPECT_EQ(popup->getReasonKey(), c.reason);
+        EXPECT_EQ(reasonShown(popup), c.reason);
         EXPECT_EQ(std::string(popup->getMultiSceneName().c_str()), c.friendPopup ? "popRpDefence2" : "popRpDefence");
     }
 }
 
 TEST_F(DefenceRP, NewPlayersDefenceOfPriceZeroIsFree) {
+    nameReasons();
     NEWBIE_MAX_LEVEL = 0;
     value.currencyValue = 0;
     cDefenceRP* popup = cDefenceRP::node();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->InitDefenceRP(value));
-    EXPECT_EQ(popup->getReasonKey(), "s5335");
+    EXPECT_EQ(reasonShown(popup), "A new player");
     EXPECT_TRUE(visible(popup, "<scene>newuserbuf"));
     EXPECT_TRUE(visible(popup, "<btn>freeBtn"));
     EXPECT_FALSE(visible(popup, "<btn>ok"));

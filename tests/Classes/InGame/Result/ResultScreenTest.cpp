@@ -11,6 +11,8 @@
 #include "model/Data/GlobalGameConstants.h"
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
+#include "model/cUtil.h"
+#include "ui/cImgNumber.h"
 
 namespace resulttest {
 namespace {
@@ -57,7 +59,10 @@ TEST_F(Screen, QueueOpensByTagOnePerTickAfterThePreviousCloses) {
     tick(0.1);
     auto* record502 = dynamic_cast<cRecordBreaking*>(r->getChildByTag(RESULT_POP_RECORD_BREAKING));
     ASSERT_NE(record502, nullptr);
-    EXPECT_EQ(record502->getNewScore(), 5000);
+    // The new record is the score the popup draws.
+    auto* score = dynamic_cast<cImgNumber*>(record502->getControl("<_imgNum>score"));
+    ASSERT_NE(score, nullptr);
+    EXPECT_STREQ(score->getText().c_str(), cUtil::NumToMoney(5000, 8, "_").c_str());
     EXPECT_EQ(+me->GetUserInfo()->MaxRankScore, 5000);  // the record becomes the best score
     record502->sendCommand("<btn>ok");
     EXPECT_FALSE(exitButton(r)->isEnabled());

@@ -19,6 +19,7 @@
 #include "model/Data/ClientTableRecords.h"
 #include "model/Data/cDataFileManager.h"
 #include "engine/AudioEngine.h"
+#include "support/SeatPiece.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST(SkillTypeEffectView, ReadsTheKindAndBoundedSceneNames) {
 TEST_F(SceneGame, AddEffectsGoToThePieceByTheirKind) {
     startMatch();
     // The fixture has no character art, so the board made no pieces: slot 0 gets a bare one.
-    CObjectPlayer* piece = CObjectPlayer::create(0);
+    CObjectPlayer* piece = testsupport::seatPiece(0);
     ASSERT_NE(piece, nullptr);
     ASSERT_NE(g_pObjBoard, nullptr);
     g_pObjBoard->addChild(piece);
@@ -89,7 +90,7 @@ TEST_F(SceneGame, AddEffectsGoToThePieceByTheirKind) {
 
 TEST_F(SceneGame, TheBoardsLuckyBannerHandsTheAddEffectToTheScene) {
     startMatch();
-    CObjectPlayer* piece = CObjectPlayer::create(0);
+    CObjectPlayer* piece = testsupport::seatPiece(0);
     ASSERT_NE(piece, nullptr);
     ASSERT_NE(g_pObjBoard, nullptr);
     g_pObjBoard->addChild(piece);

@@ -5,6 +5,7 @@
 #include "Classes/InGame/Scene/SceneGameFixture.h"
 #include "screens/InGame/CObjectPlayer.h"
 #include "screens/InGame/MapProcess/cMapBase.h"
+#include "support/SeatPiece.h"
 
 namespace ingamescene {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(TurnReplay, TheMoveIsAcknowledgedWhenThePieceHasWalkedItsSquares) {
     // The game start does not place the pieces yet; the turn needs them on the board.
     for (int slot = 0; slot < 4; ++slot) {
         if (CInGameData::sharedClass()->getObjectPlayer(slot)) continue;
-        CObjectPlayer* made = CObjectPlayer::create(slot);
+        CObjectPlayer* made = testsupport::seatPiece(slot);
         g_pObjBoard->addChild(made);
         CInGameData::sharedClass()->setObjectPlayer(slot, made);
     }

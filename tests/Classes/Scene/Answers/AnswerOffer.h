@@ -22,7 +22,6 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "model/cPopUpManager.h"
-#include "screens/InGame/MapProcess/cMapBase.h"
 #include "screens/Scene/cSceneBase.h"
 #include "screens/Scene/cSceneManager.h"
 #include "support/SceneTransition.h"
@@ -105,9 +104,9 @@ private:
 // The offering, over the scene manager's registry and the screen that is current.
 class AnswerOffer {
 public:
-    // The least body each id needs: what the refusals of an empty body name (every route table
-    // logs the size it needs), the match's table and the records the game peer knows.
-    // Probed once, with the receivers that are built when first asked.
+    // The least body each id needs: what the refusals of an empty body name (every route table,
+    // the match's among them once its board stands, logs the size it needs) and the records the
+    // game peer knows. Probed once, with the receivers that are built when first asked.
     const std::map<int, int>& leastBodies() {
         std::map<int, int>& least = m_least;
         if (m_probed) return least;
@@ -117,16 +116,32 @@ public:
             MainThreadLog logs;
             gamepeer::DeliverToScenes(id, {});
             int size = 0;
-            for (const std::string& line : logs.finish())
+            for (const std::string& line : logs.finish()) {
                 for (std::sregex_iterator it(line.begin(), line.end(), needed), end; it != end; ++it)
                     size = std::max(size, std::stoi((*it)[1].str()));
-            const int match = cMapBase::ReceiveBodySize(id);
-            if (match > size) size = match;
+                if (matchListRefusal(line, id)) m_lists.insert(id);
+            }
             least[id] = size;
         }
         return least;
     }
-    static bool isList(int id) { return cMapBase::ReceiveBodySize(id) == cMapBase::kListBody; }
+    // A list: an id whose empty body the match's dispatcher passes to its handler, which refuses
+    // it in its own words (probed with leastBodies).
+    bool isList(int id) {
+        leastBodies();
+        return m_lists.count(id) > 0;
+    }
+
+    // A line of the match's own list handler about the id: from the match, naming the id, and
+    // none of the dispatcher's lines (the sized refusal, the board not built yet).
+    static bool matchListRefusal(const std::string& line, int id) {
+        static const std::regex dispatcher("^cMapBase: message -?[0-9]+ (?:has [0-9]+ body bytes|before the board)");
+        static const std::regex number("-?[0-9]+");
+        if (line.rfind("cMapBase: ", 0) != 0 || std::regex_search(line, dispatcher)) return false;
+        for (std::sregex_iterator it(line.begin(), line.end(), number), end; it != end; ++it)
+            if (it->str() == std::to_string(id)) return true;
+        return false;
+    }
 
     engine::Scene* sceneOf(SCENE id) const {
         const auto* registry = manager->getRegistry();
@@ -245,6 +260,7 @@ public:
 
     cSceneManager* manager = nullptr;
     std::map<int, int> m_least;
+    std::set<int> m_lists;
     bool m_probed = false;
     int answersTried = 0;
     cSceneBase* offScreenLayer = nullptr;

@@ -10,6 +10,7 @@
 #include "screens/InGame/CObjectPlayer.h"
 #include "support/HeldRef.h"
 #include "support/SceneBodies.h"
+#include "support/SeatPiece.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
         // The game start does not place the pieces; the turn's answers move them.
         for (int slot = 0; slot < 4; ++slot) {
             if (CInGameData::sharedClass()->getObjectPlayer(slot)) continue;
-            CObjectPlayer* made = CObjectPlayer::create(slot);
+            CObjectPlayer* made = testsupport::seatPiece(slot);
             g_pObjBoard->addChild(made);
             CInGameData::sharedClass()->setObjectPlayer(slot, made);
         }

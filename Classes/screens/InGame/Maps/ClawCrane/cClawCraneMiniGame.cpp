@@ -140,7 +140,7 @@ bool cClawCraneMiniGame::InitBonusGame(const SScBettingMacau* record) {
     EnableStopBtn(false);
     m_iCountDown = kCountdownStart;
     m_tGainMoney = 0;
-    m_bWin = m_bStopPressed = m_bBlockChosen = false;
+    m_bWin = m_bBlockChosen = false;
     m_removed.clear();
     m_fScrollY = 0;
     // The opening animation; the tower follows when it ends.

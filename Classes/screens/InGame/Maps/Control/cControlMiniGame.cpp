@@ -209,7 +209,6 @@ void cControlMiniGame::pick(int kind, bool use) {
     EnableBetBtn(false);
     VisibleChoiceBtn(false);
     EnableStopBtn(false);
-    if (!use) m_bStopPressed = true;
     cNet::sharedClass()->SendCS_BETTING_MACAU(m_iUserNum, m_iSvrPNum, kind, m_iBettingMoneyType, use, false);
     if (use) SelectChoiceBtn(kind);
     removeTimer();

@@ -165,7 +165,6 @@ void CFrozenMiniGame::throwBet(int kind, bool use, FROZEN_SELECT_DIRECTION direc
     EnableBetBtn(false);
     EnableHighLowBtn(this, false, direction);
     EnableStopBtn(this, false);
-    if (!use) m_bStopPressed = true;
     cNet::sharedClass()->SendCS_BETTING_MACAU(m_iUserNum, m_iSvrPNum, kind, m_iBettingMoneyType, use, false);
     removeTimer();
 }

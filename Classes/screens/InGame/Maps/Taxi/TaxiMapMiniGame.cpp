@@ -316,7 +316,6 @@ void TaxiMapMiniGame::SetBettingResult(const SScBettingMacauResult* result) {
     }
     playBlinkerEff(m_lastSide);
     EnableBetBtn(this, false);
-    m_chosenSides.push_back(m_lastSide);
 }
 
 void TaxiMapMiniGame::EndResultLose(engine::Node*) { SetHideAction(); }

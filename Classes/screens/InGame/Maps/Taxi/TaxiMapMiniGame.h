@@ -53,7 +53,6 @@ public:
     int getPosition() const { return m_position; }
     int getPreviousPosition() const { return m_previousPosition; }
     int getLastSide() const { return m_lastSide; }
-    const std::vector<int>& getChosenSides() const { return m_chosenSides; }
     bool iPlay() const { return m_bMayPlay; }
     // The delay before the end display of the last result; -1 when none was scheduled.
     float getEndDisplayDelay() const { return m_endDelay; }
@@ -72,6 +71,5 @@ protected:
     int m_position = TAXI_BONUS_POS_NONE;
     int m_previousPosition = TAXI_BONUS_POS_NONE;
     int m_lastSide = kSideLeft;
-    std::vector<int> m_chosenSides;
     float m_endDelay = -1;
 };

@@ -342,7 +342,6 @@ void cTempleBoard::BOARD_ARRIVAL_MARK(int delayMs, CStateMachine* sender, int sq
                 if (block->getLandUp()) crossing = true;
         }
     }
-    m_templeArrivalCrossing = crossing;
     const char* scene = crossing ? "Temple_mark" : "arrival mark";
     if (!m_arrivalMark) {
         m_arrivalMark = sprite(kArrivalFile, scene);

@@ -52,8 +52,6 @@ public:
 
     bool getLandUpPossible() const { return m_bLandUpPossible; }
     void setLandUpPossible(bool on) { m_bLandUpPossible = on; }
-    // Whether the arrival mark's last path crossed a raised square.
-    bool getArrivalCrossesRaised() const { return m_templeArrivalCrossing; }
 
 protected:
     cTempleBoard() = default;
@@ -67,6 +65,5 @@ private:
     void placeHoleEffect(CCZqSpriteACT* sprite, int square);
 
     bool m_bLandUpPossible = false;
-    bool m_templeArrivalCrossing = false;
     int m_handSquare = -1;
 };

@@ -205,7 +205,6 @@ TEST_F(ClawTower, TheEndsShowTheirResultLayerWithTheGainAndClose) {
             const std::vector<char> stop = sent(3215);
             EXPECT_EQ(netclient::readI32(stop, 4), 0);
             EXPECT_EQ(stop[12], 0);
-            EXPECT_TRUE(g->getStopPressed());
             pull(0, false, 1, true, 4000);
             run(0.05f);
             end = 1.5f;

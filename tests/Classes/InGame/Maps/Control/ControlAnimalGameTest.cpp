@@ -226,7 +226,6 @@ TEST_F(AnimalGame, AStopPlaysNoAnimalAndShowsThePrize) {
     ASSERT_EQ(shownName(gold), "pig_gold");
     button("<btn>BtnStop")->activate();
     EXPECT_EQ(sent(netid::CS_BETTING_MACAU), bytes(request(0, false)));
-    EXPECT_TRUE(animals()->getStopPressed());
     pickResult(0, true, 1, true, 123456789);
     EXPECT_EQ(onBackground(cControlMiniGame::kTagAnimal), gold) << "no animal animation";
     run(0.05f);

@@ -151,8 +151,9 @@ TEST_F(LineCatch, StopKeepsTheMoneyAndALostBetShowsTheLoss) {
     guess({kMine, true, 1, 1});
     run(1.05f);
     button("<btn>BtnStop")->activate();
-    EXPECT_TRUE(lineCatch()->getStopPressed());
-    EXPECT_EQ(netclient::readI32(sent(3215), 4), 0);
+    const std::vector<char> stop = sent(3215);
+    EXPECT_EQ(netclient::readI32(stop, 4), 0);  // kind 0
+    EXPECT_EQ(stop[12], 0);                      // use flag 0
     guess({kMine, false, 0, 1, true, 4000});
     run(0.05f);
     EXPECT_TRUE(lineCatch()->getResultStopWin()->isVisible());

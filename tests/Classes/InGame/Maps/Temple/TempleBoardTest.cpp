@@ -192,7 +192,6 @@ TEST_F(TempleBoardTest, ArrivalMarkOverARaisedSquareLiesUnderThePieces) {
         templeBoard->BOARD_ARRIVAL_MARK(0, nullptr, c.square, 1, 0, nullptr);
         CCZqSpriteACT* mark = templeBoard->getArrivalMark();
         ASSERT_NE(mark, nullptr);
-        EXPECT_EQ(templeBoard->getArrivalCrossesRaised(), c.crossing) << c.square;
         EXPECT_STREQ(mark->getMultiSceneName(mark->aniGetDrawingNo()), c.crossing ? "Temple_mark" : "arrival mark");
         cTempleBlock* at = blocks[c.square % kSquares];
         EXPECT_EQ(mark->getLocalZOrder(), c.crossing ? at->getBaseZorder() + 1 : at->getPlayerZorder() + 8) << c.square;

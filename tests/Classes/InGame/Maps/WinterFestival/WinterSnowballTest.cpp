@@ -91,7 +91,6 @@ TEST_F(WinterSnowball, TheTargetIsChosenByAnOpponentsHudAndTheGameOpensAfterItsS
     EXPECT_NE(dynamic_cast<WinterFestivalMapTargetPlayerChoicePopup*>(
                   scene()->getChildByTag(WinterFestivalMapTargetPlayerChoicePopup::kTag)),
               nullptr);
-    EXPECT_TRUE(board->getMiniGameTargetMode());
     EXPECT_NE(snow(kThrowerSquare, true), nullptr) << "the thrower's snow on his square";
 
     forget();
@@ -102,7 +101,6 @@ TEST_F(WinterSnowball, TheTargetIsChosenByAnOpponentsHudAndTheGameOpensAfterItsS
 
     script("send 4712 i32:2 @28 i32:3 @40\nframe 2");
     EXPECT_EQ(scene()->getChildByTag(WinterFestivalMapTargetPlayerChoicePopup::kTag), nullptr);
-    EXPECT_FALSE(board->getMiniGameTargetMode());
     EXPECT_NE(snow(kTargetSquare, false), nullptr);
     EXPECT_EQ(snowballGame(), nullptr) << "the game waits for the target's snow";
     play(700);
@@ -110,6 +108,10 @@ TEST_F(WinterSnowball, TheTargetIsChosenByAnOpponentsHudAndTheGameOpensAfterItsS
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->getBettor(), me);
     EXPECT_EQ(game->getTarget(), target);
+    // The choice is over: a HUD tap chooses no target again.
+    forget();
+    board->BOARD_HUD_CLICK(0, nullptr, 3, target);
+    script("none 21023");
 }
 
 TEST_F(WinterSnowball, ATargetOffTheRegionTableStartsTheGameAtOnce) {

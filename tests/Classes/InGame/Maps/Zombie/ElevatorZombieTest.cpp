@@ -197,7 +197,6 @@ TEST_F(Elevator, StopAfterAWinKeepsTheMoneyAndAThirdWinEndsWithTheWin) {
     const std::vector<char> request = sent(3215);
     EXPECT_EQ(netclient::readI32(request, 4), 0);
     EXPECT_EQ(request[12], 0);
-    EXPECT_TRUE(elevator()->getStopPressed());
     guess({kMine, false, 0, 1, true, 4000});
     EXPECT_TRUE(elevator()->getResultStopWin()->isVisible());
     EXPECT_EQ(elevator()->getCurrentFloor(), floor);  // a stop names no floor
