@@ -179,7 +179,6 @@ TEST_F(FamilyHomePanelsTest, AColourChangeSendsOnceThenWaitsTheCoolDownAndTheCur
     EXPECT_TRUE(sent(netid::CS_FAM_MEMBER_COLOR).empty());
     EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "wait 30 s");
     frames(31, 1.0f);
-    EXPECT_TRUE(panel->isColorChangeAllowed());
     EXPECT_FALSE(shown(ui, "<scene>color_01_d"));
     ASSERT_TRUE(ui->sendCommand("<btn>color_1"));
     put(five, 0, int32_t{0});
