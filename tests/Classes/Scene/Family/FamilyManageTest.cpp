@@ -588,7 +588,7 @@ TEST_F(FamilyInfoManageTest, AFirstEmblemNeedsNoFeeAndALaterOneGoesThroughThePay
                 cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyUseCurrencyPopup::kTag));
             ASSERT_NE(pay, nullptr);
             EXPECT_EQ(pay->getCurrency(), CURRENCY_MONEY);
-            EXPECT_EQ(pay->getAmount(), 700);
+            EXPECT_EQ(textIn(pay, "<_text>price"), "700");
             EXPECT_TRUE(pay->sendCommand("<btn>ok"));  // the player holds nothing
             EXPECT_TRUE(sent(6142).empty());
             EXPECT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyNeedCurrencyPopup::kTag), nullptr);

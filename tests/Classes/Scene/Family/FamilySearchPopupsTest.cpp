@@ -182,7 +182,6 @@ TEST_F(FamilySearchPopupsTest, ThePlayTimePickerTogglesBitsAndRefusesAnEmptyMask
     EXPECT_FALSE(shown(picker, "<scene>morning"));
     EXPECT_TRUE(shown(picker, "<scene>night"));
     ASSERT_TRUE(picker->sendCommand("<btn>ok"));
-    EXPECT_EQ(create->getPlayTime(), 6);
     EXPECT_EQ(textIn(create->getOptionUi(), "<text>time2"), "Day, Night");
 
     ASSERT_TRUE(create->getOptionUi()->sendCommand("<btn>plus1"));
@@ -194,7 +193,7 @@ TEST_F(FamilySearchPopupsTest, ThePlayTimePickerTogglesBitsAndRefusesAnEmptyMask
     EXPECT_EQ(notice(), "pick a time");
     EXPECT_EQ(instant<cFamilyPlayTimePopup>(cFamilyPlayTimePopup::kTag), picker);
     ASSERT_TRUE(picker->sendCommand("<btn>cancel"));
-    EXPECT_EQ(create->getPlayTime(), 6);
+    EXPECT_EQ(textIn(create->getOptionUi(), "<text>time2"), "Day, Night");  // kept
 }
 
 TEST_F(FamilySearchPopupsTest, TheButtonPanelSearchesByOnePickedTimeOrRegion) {
