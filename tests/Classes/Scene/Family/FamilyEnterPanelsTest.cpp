@@ -78,7 +78,6 @@ TEST_F(FamilyEnterPanelsTest, ANameSearchNeedsTwoLettersAndAnEmptyAnswerLeavesTh
     CCZqTextFieldEx* input = field(search->getListUi(), "<input>search");
     ASSERT_NE(input, nullptr);
     input->setString("\xEA\xB0\x80");  // one character of three bytes
-    EXPECT_EQ(search->getNameFilter(), "\xEA\xB0\x80");
     clearSent();
     ASSERT_TRUE(search->getListUi()->sendCommand("<btn>search"));
     EXPECT_EQ(notice(), "two letters");
@@ -109,7 +108,6 @@ TEST_F(FamilyEnterPanelsTest, OpenedOnTheSearchThePanelShowsTheLastNameAndAnEmpt
     family->sendFamilySearch(last);
     cFamilySearchLayer* search = searchPanel();
     ASSERT_NE(search, nullptr);
-    EXPECT_EQ(search->getNameFilter(), "Bears");
     CCZqTextFieldEx* input = field(search->getListUi(), "<input>search");
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(input->getString(), "Bears");
@@ -197,7 +195,7 @@ TEST_F(FamilyEnterPanelsTest, FoundFamiliesAreListedAndTheChosenOneFillsTheInfoA
     field(search->getListUi(), "<input>search")->setString("Mo");
     scene->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     EXPECT_FALSE(search->isVisible());
-    EXPECT_EQ(search->getNameFilter(), "");
+    EXPECT_EQ(field(search->getListUi(), "<input>search")->getString(), "");
 }
 
 TEST_F(FamilyEnterPanelsTest, AFilterMarkTurnsTheFilterOffAndSearchesAgain) {
@@ -440,9 +438,9 @@ TEST_F(FamilyEnterPanelsTest, TheKeyboardTypesTheNameWithinEightCharacters) {
     frames(5, 0.1f);
     engine::IMEDispatcher* keyboard = engine::IMEDispatcher::sharedDispatcher();
     for (const char* c : {"O", "w", "l", "s", "O", "w", "l", "s", "!"}) keyboard->dispatchInsertText(c, 1);
-    EXPECT_EQ(search->getNameFilter(), "OwlsOwls");
+    EXPECT_EQ(input->getString(), "OwlsOwls");
     keyboard->dispatchDeleteBackward();
-    EXPECT_EQ(search->getNameFilter(), "OwlsOwl");
+    EXPECT_EQ(input->getString(), "OwlsOwl");
     search->detachWithIME();
     frames(5, 0.1f);
     EXPECT_FALSE(keyboard->isAnyDelegateAttachedWithIME());

@@ -84,7 +84,7 @@ TEST_F(FamilyHomeEntryTest, AFurniturePreviewOpensOnceTheHomeIsShown) {
     auto* popup = dynamic_cast<cFurnitureInfoPopup*>(
         cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo));
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getPlace().iSlotIndex, 3);
+    EXPECT_EQ(std::string(popup->getMultiSceneName().c_str()), "pop_furniture_03");  // slot 3's layout
     EXPECT_EQ(cGlobal::sharedClass()->getSelectItemInfoUID(), 3012);
     EXPECT_FALSE(family->setPreviewFamilyFurniture(9012));  // no layout row for slot 9
 }

@@ -252,7 +252,6 @@ TEST_F(FamilyManageTest, TheMasterHandsOverHisGradeAndExpelsWithTheirRequests) {
     EXPECT_TRUE(shown(popup, "<btn>check_on_02"));
     EXPECT_FALSE(enabled(popup, "<btn>ok"));
     EXPECT_TRUE(popup->sendCommand("<btn>check_off_00"));
-    EXPECT_EQ(popup->getSelectedGrade(), 0);
     EXPECT_TRUE(shown(popup, "<btn>check_on_00"));
     EXPECT_FALSE(shown(popup, "<btn>check_on_02"));
     EXPECT_TRUE(enabled(popup, "<btn>ok"));
