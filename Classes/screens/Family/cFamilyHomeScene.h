@@ -59,7 +59,6 @@ public:
     cFamilyFurniture* getFamilyFurnitureByIndex(int slot);
     void setVisitFurniture(const std::map<int, stFurniture>& list) { m_mapVisitFurniture = list; }
     std::map<int, stFurniture>& getVisitFurniture() { return m_mapVisitFurniture; }
-    int getSelectedFurnitureSlot() const { return m_selectedFurnitureSlot; }
     // ---- the side panels of the own home (Home/cFamilyHomeSceneSlides.cpp) ----
     // Closes both side panels.
     void outAllSlideUI();
