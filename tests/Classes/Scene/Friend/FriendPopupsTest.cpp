@@ -184,7 +184,6 @@ TEST_F(FriendPopupsTest, HistoryRowsShowTheListedSlotsAndTheBankruptMarkOnlyWhen
         r.myScore = -12;
         cGameResultHistoryLayer* row = cGameResultHistoryLayer::node();
         ASSERT_TRUE(row->Init(r, FRIEND_DETAIL_MY_LOBBY));
-        EXPECT_EQ(row->getShownSlots(), 2);
         EXPECT_TRUE(row->getControl("<btn>fplus2")->isVisible());
         EXPECT_FALSE(row->getControl("<text>id_3")->isVisible());
         EXPECT_FALSE(row->getControl("<btn>fplus3")->isVisible());
@@ -201,15 +200,16 @@ TEST_F(FriendPopupsTest, BookmarkingFromAHistoryRowSendsTheUserButNeverAComputer
     ASSERT_TRUE(row->Init(r, FRIEND_DETAIL_MY_LOBBY));
     clearSent();
     row->OnCommand(row, const_cast<char*>("<btn>fplus2"));
-    EXPECT_EQ(row->getChosenSlot(), 2);
     row->bookMarkMsgBox(row, const_cast<char*>("<btn>yesBtn"));
-    EXPECT_EQ(row->getChosenSlot(), 0);
     EXPECT_TRUE(sent(3223).empty());
     row->OnCommand(row, const_cast<char*>("<btn>fplus1"));
     row->bookMarkMsgBox(row, const_cast<char*>("<btn>yesBtn"));
     const auto asks = sent(3223);
     ASSERT_EQ(asks.size(), 1u);
     EXPECT_EQ(read<int64_t>(asks[0], 0), 41);
+    // The answer took the chosen slot away: a second yes sends nothing more.
+    row->bookMarkMsgBox(row, const_cast<char*>("<btn>yesBtn"));
+    EXPECT_EQ(sent(3223).size(), 1u);
 }
 
 }  // namespace
