@@ -792,7 +792,6 @@ TEST_F(DeckRows, InfoPopupsStandBesideTheAnchorOrOnTheOtherSideNearTheWindowsEdg
     engine::Node* first = row->getControl("<layer>dice1_pop_R");
     engine::Node* second = row->getControl("<layer>dice1_pop_L");
     ASSERT_GE(first->getParent()->convertToWorldSpace(first->getPosition()).x + 200, 800);
-    EXPECT_EQ(popup->getUILabel(), 2);
     EXPECT_FLOAT_EQ(popup->getPositionX(), second->getParent()->convertToWorldSpace(second->getPosition()).x - 200);
     EXPECT_TRUE(shown(popup, "<scene>s_arrow2"));
     EXPECT_FALSE(shown(popup, "<scene>s_arrow1"));
@@ -802,7 +801,8 @@ TEST_F(DeckRows, InfoPopupsStandBesideTheAnchorOrOnTheOtherSideNearTheWindowsEdg
     ASSERT_TRUE(plain->updateDiceInfo(0, 10));
     EXPECT_EQ(row->showInfoPopup(plain, "<layer>missing", 1, "<layer>dice1_pop_L", 2), 0);
     EXPECT_EQ(plain->getPosition(), engine::Vec2(0, 0));
-    EXPECT_EQ(plain->getUILabel(), 0);
+    for (const char* arrow : {"<scene>s_arrow1", "<scene>s_arrow2", "<scene>d_arrow1", "<scene>d_arrow2"})
+        EXPECT_FALSE(shown(plain, arrow)) << arrow;
     row->removeFromParentAndCleanup(true);
 }
 
