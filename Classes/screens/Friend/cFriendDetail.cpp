@@ -160,7 +160,8 @@ bool cFriendDetail::InitFriendDetail(_FRIEND_DETAIL_INFO* detail, cFriendInfo* i
 
     std::string rate;
     SafeFormat::format(rate, text("s2693").c_str(), "i", WinRate(m_detail.winNum, m_detail.loseNum));
-    const std::string winRate = rate.empty() ? std::to_string(WinRate(m_detail.winNum, m_detail.loseNum)) : rate;
+    const std::string winRate =
+        rate.empty() ? std::to_string(WinRate(m_detail.winNum, m_detail.loseNum)) : rate;
     if (CCZqFont* score = getControlAsCCZqFont("<text>score_p")) score->setText(winRate.c_str());
     if (kind == FRIEND_DETAIL_FAMILY)
         if (CCZqFont* wins = getControlAsCCZqFont("<text>victory2"))

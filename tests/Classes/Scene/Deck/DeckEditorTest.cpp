@@ -185,7 +185,8 @@ TEST_F(DeckEditor, ALuckyItemPickedInTheInventoryIsPlacedThroughItsEquipPopup) {
     auto* popup = dynamic_cast<cDeckInvenSkillItemEquipPopup*>(inven->GetCurrentEquipPopup());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getTargetSlot(), 1) << "the first empty slot";
-    EXPECT_NE(panel->getControl("<layer>Epuipitem2")->getChildByTag(cDeckInfoLayer::kTwinkleTag), nullptr) << "kind 2 reached the panel";
+    EXPECT_NE(panel->getControl("<layer>Epuipitem2")->getChildByTag(cDeckInfoLayer::kTwinkleTag), nullptr)
+        << "kind 2 reached the panel";
     ASSERT_TRUE(popup->sendCommand("<_btn>eae_Epuipitem"));
     EXPECT_EQ(equips(), (std::vector<Equip>{{0, 10, 3, 0}, {0, 10, 4, 604}}));
     EXPECT_EQ(panel->getControl("<layer>Epuipitem2")->getChildByTag(cDeckInfoLayer::kTwinkleTag), nullptr);
