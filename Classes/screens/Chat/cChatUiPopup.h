@@ -196,11 +196,9 @@ public:
     // ---- the report (cChatReportPopup writes the choice) ----
     void callbackChatReport(engine::Node* node, void* name);
     void setReportTargetID(const std::string& id) { m_reportTargetId = id; }
-    const std::string& getReportTargetID() const { return m_reportTargetId; }
     void setReportTargetName(const std::string& name) { m_reportTargetName = name; }
     const std::string& getReportTargetName() const { return m_reportTargetName; }
     void setReportKind(int kind) { m_reportKind = kind; }
-    int getReportKind() const { return m_reportKind; }
     // The room log as the report sends it: "sns id:[text[:" per line, oldest first, while the
     // running length stays within the limit; ids and texts percent-encoded.
     static std::string makeReportLog(int limit);

@@ -17,8 +17,6 @@ public:
     void onClosePopup() override;
 
     bool getSystemFlag() const { return m_system; }
-    bool getNormalFlag() const { return m_normal; }
-    bool getConnectFlag() const { return m_connect; }
 
 protected:
     cFamilyChatSettingPopup() = default;

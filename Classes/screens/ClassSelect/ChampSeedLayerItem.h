@@ -30,7 +30,6 @@ public:
 
     int getLeagueId() const { return m_leagueId; }
     int getMapKind() const { return m_mapKind; }
-    int getEntryKind() const { return m_entryKind; }
     int64_t getNextTime() const { return m_nextTime; }
     bool getSeasonEnabled() const { return m_seasonEnabled; }
 

@@ -21,7 +21,6 @@ public:
     virtual void updateUserLevelDisableEnterCover();
 
     int getSeedType() const { return m_seedType; }
-    const std::string& getButtonName() const { return m_buttonName; }
     bool getLevelAllowed() const { return m_levelAllowed; }
     engine::Node* getEnterButton() const;
 

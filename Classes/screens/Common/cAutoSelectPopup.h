@@ -43,7 +43,6 @@ public:
     void SetSelectedCountPerClass();
     void resetAllButtonUI();
 
-    bool getAllSelected() const { return m_allSelected; }
     int getPopupType() const { return m_popupType; }
     static bool GetCheck(_enCheck_SelectType type);
     // The sprite scene a check button shows for its flag.

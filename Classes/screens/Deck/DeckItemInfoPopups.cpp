@@ -79,7 +79,7 @@ bool cDeckItemInfoPopup::build(const char* scene, bool pivot) {
     return true;
 }
 
-void cDeckItemInfoPopup::setUILabel(UI_LABEL label) { m_label = label; }
+void cDeckItemInfoPopup::setUILabel(UI_LABEL) {}
 
 void cDeckItemInfoPopup::OnCommand(engine::Node* node, void* command) {
     const char* name = static_cast<const char*>(command);

@@ -16,7 +16,7 @@ class cDeckItemInfoPopup : public CCZqPopupEx, public DeckMessage {
 public:
     int getDeckType() const { return m_type; }
     int getDeckNum() const { return m_number; }
-    int getUILabel() const { return m_label; }
+    // Each kind of popup draws its own arrows for the label; the base draws none.
     virtual void setUILabel(UI_LABEL label);
     void OnCommand(engine::Node* node, void* command);
     // The command of a pressed control; true when it was one of this popup's.
@@ -33,7 +33,6 @@ protected:
     void openInventory(int kind);
     int m_type = EDECK_MAX;
     int m_number = -1;
-    int m_label = 0;
 };
 
 class DeckCardInfoPopup : public cDeckItemInfoPopup {

@@ -27,7 +27,6 @@ public:
     bool onBackKey();
 
     int getListType() const { return m_type; }
-    int getCopySource() const { return m_copySource; }
     int getCopyDestination() const { return m_copyDestination; }
     CCZqScrollLayer* getScroll() const;
     int getRowCount() const;

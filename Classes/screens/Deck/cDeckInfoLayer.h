@@ -73,8 +73,6 @@ public:
 
     int getDeckType() const { return m_type; }
     int getDeckNum() const { return m_number; }
-    int64_t getPlacingUID() const { return m_placing; }
-    int getSelectAbilityKind() const { return m_abilityKind; }
     bool getSlotLayout(int slot) const { return slot >= 0 && slot < kSlots && m_layout[slot]; }
     bool isAbilityExpanded() const { return m_expanded; }
     // The settings key of the selected ability kind for this deck.

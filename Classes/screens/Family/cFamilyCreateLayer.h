@@ -46,10 +46,8 @@ public:
     void clearData();
     bool getFamilyCreateBtn() const { return m_bCreatePending; }
     void setFamilyCreateBtn(bool on) { m_bCreatePending = on; }
-    bool getUniqueName() const { return m_bUniqueName; }
     void updateUniqueName(bool unique);
     void updateUiMode(int mode);
-    int getUiMode() const { return m_eUiMode; }
     // The back key: leaves emblem editing (true); false in the form.
     bool BackKeyProcess();
     void checkMakeFamily();
@@ -67,13 +65,9 @@ public:
     void onCommand(engine::Node* node, void* command);
 
     const std::string& getFamilyName() const { return m_strFamilyName; }
-    const std::string& getIntroduce() const { return m_strIntroduce; }
-    int getPlayTime() const { return m_playTime; }
     int getPlayRegion() const { return m_playRegion; }
-    int getJoinType() const { return m_joinType; }
     bool getOptionOpen() const { return m_bOptionOpen; }
     const stEMBLEM_INFO& getEmblem() const { return m_emblem; }
-    const stEMBLEM_INFO& getDefaultEmblem() const { return m_defaultEmblem; }
 
 protected:
     cFamilyCreateLayer();

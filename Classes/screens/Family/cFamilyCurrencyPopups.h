@@ -28,7 +28,6 @@ public:
         m_callback = target && fn ? PayCallback(target, fn) : PayCallback();
     }
     CURRENCY_TYPE getCurrency() const { return m_currency; }
-    long long getAmount() const { return m_amount; }
 
     using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* command);
@@ -50,7 +49,6 @@ public:
     static cFamilyNeedCurrencyPopup* show(const char* text, const char* title, CURRENCY_TYPE currency);
     // The item shop's (main, sub) tab of a currency.
     static void shopTabOf(int currency, int& mainTab, int& subTab);
-    CURRENCY_TYPE getCurrency() const { return m_currency; }
 
     using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* command);

@@ -105,7 +105,6 @@ void cFamilyFriendInviteSlot::setOnlineState() {
 }
 
 void cFamilyFriendInviteSlot::setInviteState(bool on) {
-    m_inviting = on;
     setVisible(getControl("<btn>invite"), !on);
     setVisible(getControl("<text>btn"), !on);
     setVisible(getControl("<text>inviting"), on);

@@ -26,7 +26,6 @@ public:
     void setProfileImageWithCard();
     void setOnlineState();
     void setInviteState(bool on);
-    bool isInviting() const { return m_inviting; }
     void updateInvitingString(float dt);
     using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* command);
@@ -44,5 +43,4 @@ protected:
 private:
     cFamilyMemberInfo* liveMember();
     cFamilyMemberInfo m_member;
-    bool m_inviting = false;
 };

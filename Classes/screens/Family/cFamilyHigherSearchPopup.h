@@ -46,8 +46,6 @@ public:
     // The search panel of the current scene when it is the family enter scene, else null.
     static cFamilySearchLayer* getFamilySearchLayer();
 
-    const stCS_FAM_SEARCH& getRequest() const { return m_request; }
-    const std::map<int, bool>& getTimeSelection() const { return m_timeSelect; }
 
 protected:
     cFamilyHigherSearchPopup() = default;

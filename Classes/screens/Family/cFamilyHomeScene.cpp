@@ -330,13 +330,11 @@ void cFamilyHomeScene::updateJoinInvite() {
     m_joinOkShown = hasLiveInviteOfShownFamily();
     if (m_joinOkShown) {
         schedule(&cFamilyHomeScene::updateInviteRemainTime, 1.0f);
-        m_inviteTimer = true;
     }
 }
 
 void cFamilyHomeScene::stopInviteTimer() {
     unschedule(&cFamilyHomeScene::updateInviteRemainTime);
-    m_inviteTimer = false;
 }
 
 // The invite is looked up under the shown family; once it has run out "<_text>join" shows
@@ -349,6 +347,10 @@ void cFamilyHomeScene::updateInviteRemainTime(float) {
     }
     m_joinOkShown = false;
     stopInviteTimer();
+    if (CCZqUILayerEx* ui = getHomeUI()) {
+        familyui::show(ui, "<_text>join", true);
+        familyui::show(ui, "<_text>join_ok", false);
+    }
 }
 
 void cFamilyHomeScene::updateFamilyPointUI() {

@@ -59,7 +59,6 @@ public:
     cFamilyFurniture* getFamilyFurnitureByIndex(int slot);
     void setVisitFurniture(const std::map<int, stFurniture>& list) { m_mapVisitFurniture = list; }
     std::map<int, stFurniture>& getVisitFurniture() { return m_mapVisitFurniture; }
-    int getSelectedFurnitureSlot() const { return m_selectedFurnitureSlot; }
     // ---- the side panels of the own home (Home/cFamilyHomeSceneSlides.cpp) ----
     // Closes both side panels.
     void outAllSlideUI();
@@ -139,8 +138,6 @@ public:
     // ---- the join controls: "<_text>join_ok" while a live invite of the shown family is held ----
     // Checks the received invites for the shown family; a live one starts the invite timer.
     void updateJoinInvite();
-    bool isJoinOkShown() const { return m_joinOkShown; }
-    bool isInviteTimerRunning() const { return m_inviteTimer; }
 
     // ---- family points and the daily-maximum effect ----
     void setVisitFamilyRing(const stFAMILY_RING& ring) { m_visitFamilyRing = ring; }
@@ -149,9 +146,6 @@ public:
     // show: the effect and its box once per daily reset when the day's points reached the
     // daily maximum; otherwise the effect goes.
     void checkMaxDailyFamilyPointEffect(bool show);
-    bool isDailyMaxEffectShown() const { return m_dailyMaxEffect; }
-    // The ring scene of the title bar shows while no daily-maximum effect does.
-    bool isRingSceneShown() const { return !m_dailyMaxEffect; }
     // A touch on the room's floor (room points) of the user: taken only in the own home, with
     // the move gate open and no family box open.
     // A character hit by the touch is not a floor touch: the own one plays "Dice" once. A taken
@@ -246,5 +240,4 @@ private:
     void removeAllPlayers();
     float m_roomHeight = 0;
     bool m_joinOkShown = false;
-    bool m_inviteTimer = false;
 };

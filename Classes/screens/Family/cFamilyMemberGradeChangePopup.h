@@ -25,7 +25,6 @@ public:
     void updatePermitKindByGrade();
     // Passes when the member still exists, the player holds the permit and ranks above him.
     bool CheckPermitLogic(int permit);
-    int getSelectedGrade() const { return m_selectGrade; }
     int getMemberGrade() const { return m_memberGrade; }
 
     using CCZqPopupEx::OnCommand;

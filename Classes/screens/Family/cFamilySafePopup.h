@@ -18,7 +18,6 @@ public:
     // The values of the family manager's ring record now.
     void UpdateUI();
     void UpdateTabPage(int page);
-    int getTabPage() const { return m_page; }
     CCZqSprite* getGauge(int tag) const;
 
     using CCZqUILayer::onCommand;

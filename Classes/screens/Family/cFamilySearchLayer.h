@@ -44,7 +44,6 @@ public:
     void updateTab(int tab);
     int getTab() const { return m_eTab; }
     void setNameFilter(const std::string& name);
-    const std::string& getNameFilter() const { return m_strNameFilter; }
     // Tab 0 and no typed name.
     void clearData();
     void detachWithIME();

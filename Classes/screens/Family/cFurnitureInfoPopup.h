@@ -41,7 +41,6 @@ public:
     void unselectedFurniture();
 
     int getPopupType() const { return m_type; }
-    const FamilyLayoutRow& getPlace() const { return m_place; }
     bool isBuffTimeRunning() const { return m_buffTimer; }
     bool isGetBuffTimeRunning() const { return m_getBuffTimer; }
 

@@ -160,8 +160,9 @@ bool cFriendDetail::InitFriendDetail(_FRIEND_DETAIL_INFO* detail, cFriendInfo* i
 
     std::string rate;
     SafeFormat::format(rate, text("s2693").c_str(), "i", WinRate(m_detail.winNum, m_detail.loseNum));
-    m_winRateText = rate.empty() ? std::to_string(WinRate(m_detail.winNum, m_detail.loseNum)) : rate;
-    if (CCZqFont* score = getControlAsCCZqFont("<text>score_p")) score->setText(m_winRateText.c_str());
+    const std::string winRate =
+        rate.empty() ? std::to_string(WinRate(m_detail.winNum, m_detail.loseNum)) : rate;
+    if (CCZqFont* score = getControlAsCCZqFont("<text>score_p")) score->setText(winRate.c_str());
     if (kind == FRIEND_DETAIL_FAMILY)
         if (CCZqFont* wins = getControlAsCCZqFont("<text>victory2"))
             wins->setText(std::to_string(m_detail.clBestwinConsecutive).c_str());
@@ -330,8 +331,8 @@ void cFriendDetail::UpdateGreeting(bool own) {
     } else {
         greeting = field(m_detail.Greeting, sizeof m_detail.Greeting);
     }
-    m_greetingText = greeting.empty() ? text("s2370") : greeting;
-    if (CCZqFont* label = getControlAsCCZqFont("<text>greeting")) label->setText(m_greetingText.c_str());
+    const std::string drawn = greeting.empty() ? text("s2370") : greeting;
+    if (CCZqFont* label = getControlAsCCZqFont("<text>greeting")) label->setText(drawn.c_str());
 }
 
 void cFriendDetail::UpdateFamilyBtn() {

@@ -79,8 +79,6 @@ public:
     void DisableButton(const char* name);
 
     int getTab() const { return m_tab; }
-    const std::string& getWinRateText() const { return m_winRateText; }
-    const std::string& getGreetingText() const { return m_greetingText; }
     // The scene name the kind was built from.
     const std::string& getSceneName() const { return m_sceneName; }
     // The weekly tab's experience gauge fill.
@@ -109,8 +107,6 @@ private:
     cFriendInfo* m_friend = nullptr;  // not owned
     long long m_lastGreetingChange = 0;
     int m_tab = 0;
-    std::string m_winRateText;
-    std::string m_greetingText;
     std::string m_sceneName;
     float m_expRatio = 0.0f;
 };

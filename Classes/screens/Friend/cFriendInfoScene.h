@@ -75,11 +75,9 @@ public:
     void UpdateInvitingTime(float dt);
     void UpdateAppInvitingTime(float dt);
     void CheckCheerUpBtnSendable(float dt);
-    bool isCheerUpWaiting() const { return m_cheerUpScheduled; }
 
     void ShowNoPlay();
     void EndNoPlay();
-    bool isNoPlayShown() const { return m_showNoPlay; }
     void ShowInviteBusy(int kind);
     void EndInviteBusy(engine::Node* node = nullptr);
     int getInviteBusyState() const { return m_inviteBusyState; }

@@ -17,8 +17,6 @@ public:
     void bookMarkMsgBox(engine::Node* node, void* name);
 
     const GameResultsHistory& getRecord() const { return m_record; }
-    int getChosenSlot() const { return m_slot; }
-    int getShownSlots() const { return m_shown; }
 
 protected:
     cGameResultHistoryLayer() : m_record{} {}

@@ -62,8 +62,6 @@ public:
     CCZqScrollLayer* getList() const;
     int getCategory() const { return m_category; }
     bool isMenuOpen() const { return m_menuOpen; }
-    int getSelectedIndex() const { return m_selectIndex; }
-    int getSelectedRow() const { return m_selectRow; }
     // The cell `index` of row `row`, or null.
     cHaveFunitureSlot* getCell(int row, int index) const;
 

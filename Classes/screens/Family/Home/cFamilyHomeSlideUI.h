@@ -75,7 +75,6 @@ public:
     void preventColorChangeSchedule(float dt = 0);
     void OnCommand(engine::Node* node, void* command) { routeCommand(node, command); }
     int getSelectedColor() const { return m_selectedColor; }
-    bool isColorChangeAllowed() const { return m_colorChangeAllowed; }
     bool getShowOthersNickName() const { return m_showOthers; }
     bool getShowMyNickName() const { return m_showMine; }
 

@@ -42,8 +42,6 @@ public:
     const _MISSION_REWARD& getMissionReward() const { return m_impl->reward; }
     const MISSION_PLAY_INFO& getMissionPlayInfo() const { return m_impl->play; }
     int getAchieveCount() const { return m_impl->getAchieveCount(); }
-    bool isFamily() const { return m_family; }
-    bool isItemFirst() const { return m_itemFirst; }
     bool hasReward() const { return m_hasReward; }
 
     static void getMissionMoveInfo(_MISSION_ITEM& step);

@@ -62,13 +62,11 @@ TEST_F(ChatReportTest, ChoosingAUserAndAReasonAsksAndYesSendsTheReport) {
     target->OnCommand(nullptr, const_cast<char*>("<btn>112slot"));
     EXPECT_TRUE(reasons->isVisible());
     EXPECT_EQ(std::string(report->getControlAsCCZqFont("<text>title")->getText().c_str()), "why");
-    EXPECT_EQ(window->getReportTargetID(), "sns-b");
     EXPECT_EQ(window->getReportTargetName(), "ann");
     auto* reason = dynamic_cast<cChatReportReasonSlot*>(reasons->getItemByIndex(7));
     ASSERT_NE(reason, nullptr);
     EXPECT_EQ(reason->getReason(), cChatReportPopup::REASON_2364);
     reason->OnCommand(nullptr, const_cast<char*>("<btn>112slot"));
-    EXPECT_EQ(window->getReportKind(), 1);
     auto* box = dynamic_cast<cMessageBox*>(window->getChildByTag(cChatUiPopup::kTagReportConfirm));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getTitleText(), "report ann?");
@@ -101,7 +99,11 @@ TEST_F(ChatReportTest, ANameIsNeverAFormat) {
     auto* box = dynamic_cast<cMessageBox*>(window->getChildByTag(cChatUiPopup::kTagReportConfirm));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getTitleText(), "report %s%n%x?");
-    EXPECT_EQ(window->getReportKind(), 6);
+    clearSent();
+    window->callbackChatReport(box, const_cast<char*>("<btn>yesBtn"));
+    const auto bodies = sent(netid::CS_CHAT_REPORT);
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(read<int32_t>(bodies[0], 130), 6);
 }
 
 }  // namespace

@@ -182,8 +182,9 @@ TEST_F(FamilyChatFormTest, UnchangedSettingsWriteNothingAndHidingPlayersLinesReb
     for (const char* key : keys) store->deleteValueForKey(key);
     cFamilyChatSettingPopup* settings = cFamilyChatSettingPopup::node();
     ASSERT_NE(settings, nullptr);
-    EXPECT_TRUE(settings->getNormalFlag());
-    EXPECT_FALSE(settings->getConnectFlag()) << "login notices are off by default";
+    EXPECT_TRUE(settings->getControl("<btn>setting_heck_1_1")->isVisible());
+    EXPECT_FALSE(settings->getControl("<btn>setting_heck_3_1")->isVisible())
+        << "login notices are off by default";
     toggle(settings, "<btn>setting_heck_1");
     toggle(settings, "<btn>setting_heck_1_1");
     settings->onClosePopup();

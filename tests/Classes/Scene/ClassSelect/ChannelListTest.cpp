@@ -32,9 +32,13 @@ TEST_F(ChannelList, FiveItemsAreBuiltAndTheNormalOnesPreferTheirManualMatchScene
     EXPECT_EQ(items.at(0)->getMultiSceneName(), "channel_btn_01_n");
     EXPECT_EQ(items.at(1)->getMultiSceneName(), "channel_btn_02");  // no "_n" layout: the plain one
     EXPECT_EQ(items.at(2)->getMultiSceneName(), "channel_btn_03_n");
-    EXPECT_EQ(items.at(0)->getButtonName(), "<btn>econo");
-    EXPECT_EQ(items.at(4)->getButtonName(), "<btn>jackpot2");
-    EXPECT_EQ(items.at(6)->getButtonName(), "<btn>champion2");
+    // The enter button each item answers with is the seed's own control of its layout.
+    const std::vector<std::pair<int, const char*>> buttons = {
+        {0, "<btn>econo"}, {4, "<btn>jackpot2"}, {6, "<btn>champion2"}};
+    for (const auto& [seed, button] : buttons) {
+        ASSERT_NE(items.at(seed)->getControl(button), nullptr) << button;
+        EXPECT_EQ(items.at(seed)->getEnterButton(), items.at(seed)->getControl(button)) << button;
+    }
     EXPECT_EQ(items.at(6)->getTag(), 5);
     EXPECT_EQ(items.at(4)->getTag(), 3);
     EXPECT_EQ(scene->GetSeedButton(5), items.at(6));

@@ -113,12 +113,10 @@ TEST_F(LeagueChannel, FreeEntriesLeftAreCountedWhileTheLeagueIsOpen) {
     ASSERT_NE(scene, nullptr);
     auto* champion = dynamic_cast<ChampSeedLayerItem*>(scene->getSeedItems().at(6));
     ASSERT_NE(champion, nullptr);
-    EXPECT_EQ(champion->getEntryKind(), ChampSeedLayerItem::ENTRY_FREE);
     EXPECT_EQ(label(champion, "<_text>dia"), "free 2");
 
     run(LEAGUE_SEASON_CHAMPION, kChampionLeague, 3, false);
     champion->updateCost();
-    EXPECT_EQ(champion->getEntryKind(), ChampSeedLayerItem::ENTRY_PAY);
     EXPECT_EQ(label(champion, "<_text>dia"), "pay 500");
 }
 

@@ -106,16 +106,16 @@ TEST_F(CommonPopups, TickingAllEightSelectsAllAndUntickingOneClearsIt) {
     EXPECT_EQ(shownScene(popup, "<btn>check_ALL"), "checkbox_btn");
     EXPECT_FALSE(okEnabled(popup));
     for (int t = 0; t < cAutoSelectPopup::Check_Max; ++t) {
-        EXPECT_FALSE(popup->getAllSelected()) << t;
+        EXPECT_EQ(shownScene(popup, "<btn>check_ALL"), "checkbox_btn") << t;
         popup->SelectCheckClass(static_cast<Check>(t), false, false);  // flips on
     }
-    EXPECT_TRUE(popup->getAllSelected());
+    EXPECT_EQ(shownScene(popup, "<btn>check_ALL"), "checkbox_btn_select");
     EXPECT_EQ(shownScene(popup, "<btn>check_ALL"), "checkbox_btn_select");
     EXPECT_EQ(shownScene(popup, "<btn>class_A+"), "btn_class_a+_select");
     EXPECT_EQ(shownScene(popup, "<btn>check_Socket"), "checkbox_btn_select");
     EXPECT_EQ(cGlobal::sharedClass()->getInventory()->getSelectOptionFlag(6), 1);
     popup->SelectCheckClass(cAutoSelectPopup::Check_Enchanted, true, false);
-    EXPECT_FALSE(popup->getAllSelected());
+    EXPECT_EQ(shownScene(popup, "<btn>check_ALL"), "checkbox_btn");
     EXPECT_EQ(shownScene(popup, "<btn>check_ALL"), "checkbox_btn");
     EXPECT_EQ(shownScene(popup, "<btn>check_Enchanted"), "checkbox_btn");
     EXPECT_TRUE(sell->getSelected().empty()) << "no card is owned";
@@ -143,7 +143,7 @@ TEST_F(CommonPopups, SelectAllTellsTheSellPopupToSelectAllThenNone) {
     cAutoSelectPopup* popup = autoSelect(cAutoSelectPopup::AutoSelect_CardSell);
     EXPECT_EQ(popup->getControlAsCCZqFont("<_text>class_B_count")->getText(), "0");
     popup->SelectAll();
-    EXPECT_TRUE(popup->getAllSelected());
+    EXPECT_EQ(shownScene(popup, "<btn>check_ALL"), "checkbox_btn_select");
     EXPECT_TRUE(cAutoSelectPopup::GetCheck(cAutoSelectPopup::Check_Socket));
     popup->SelectAll();
     EXPECT_FALSE(cAutoSelectPopup::GetCheck(cAutoSelectPopup::Check_Class_S));

@@ -137,12 +137,11 @@ TEST_F(DeckEditor, PlacingALuckyItemEmptiesTheSlotsOfItsTypeGroupFirst) {
 
     DeckMessageParam_SkillItem pick(0, 10, 0, 604);
     decks->processDeckMessage(DECK_MESSAGE_SELECT_SKILL_ITEM, &pick);
-    EXPECT_EQ(panel->getPlacingUID(), 604);
     EXPECT_NE(panel->getControl("<layer>Epuipitem2")->getChildByTag(cDeckInfoLayer::kTwinkleTag), nullptr) << "every slot twinkles";
     ASSERT_TRUE(bar(3)->sendCommand("<btn>no_Item"));
     EXPECT_EQ(equips(), (std::vector<Equip>{{0, 10, 3, 0}, {0, 10, 5, 0}, {0, 10, 6, 604}}));
-    EXPECT_EQ(panel->getPlacingUID(), -1) << "the scene's kind 3 ends placing";
-    EXPECT_EQ(panel->getControl("<layer>Epuipitem2")->getChildByTag(cDeckInfoLayer::kTwinkleTag), nullptr);
+    EXPECT_EQ(panel->getControl("<layer>Epuipitem2")->getChildByTag(cDeckInfoLayer::kTwinkleTag), nullptr)
+        << "the scene's kind 3 ends placing";
 
     // An expired item is not equipped; a tap on an empty slot while not placing opens the lucky list.
     DeckMessageParam_SkillItem expired(0, 10, 0, 605);
@@ -152,7 +151,7 @@ TEST_F(DeckEditor, PlacingALuckyItemEmptiesTheSlotsOfItsTypeGroupFirst) {
     // Another deck's pick does not place here.
     DeckMessageParam_SkillItem elsewhere(0, 20, 0, 604);
     decks->processDeckMessage(DECK_MESSAGE_SELECT_SKILL_ITEM, &elsewhere);
-    EXPECT_EQ(panel->getPlacingUID(), -1);
+    EXPECT_EQ(panel->getControl("<layer>Epuipitem2")->getChildByTag(cDeckInfoLayer::kTwinkleTag), nullptr);
 
     // The equip popup's choice (kind 4) goes out for the panel's deck only.
     DeckMessageParam_SkillItem chosen(0, 10, 1, 604);
@@ -186,10 +185,11 @@ TEST_F(DeckEditor, ALuckyItemPickedInTheInventoryIsPlacedThroughItsEquipPopup) {
     auto* popup = dynamic_cast<cDeckInvenSkillItemEquipPopup*>(inven->GetCurrentEquipPopup());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getTargetSlot(), 1) << "the first empty slot";
-    EXPECT_EQ(panel->getPlacingUID(), 604) << "kind 2 reached the panel";
+    EXPECT_NE(panel->getControl("<layer>Epuipitem2")->getChildByTag(cDeckInfoLayer::kTwinkleTag), nullptr)
+        << "kind 2 reached the panel";
     ASSERT_TRUE(popup->sendCommand("<_btn>eae_Epuipitem"));
     EXPECT_EQ(equips(), (std::vector<Equip>{{0, 10, 3, 0}, {0, 10, 4, 604}}));
-    EXPECT_EQ(panel->getPlacingUID(), -1);
+    EXPECT_EQ(panel->getControl("<layer>Epuipitem2")->getChildByTag(cDeckInfoLayer::kTwinkleTag), nullptr);
 
     // A touched item the deck holds closes the popups and offers to take it out of this deck.
     engine::Node* touched = engine::Node::create();
@@ -355,7 +355,6 @@ TEST_F(DeckEditor, AbilityTotalsAddJewelsAndAFlaggedBuffWithTheDiceBeside) {
     openEditor(0, 10, DECK_INVEN_KIND_CARD);
 
     // Ability 0 of a grade-4 card is ability 11: card 10 + jewels 3, 0, 2 + buff 5; the dice beside.
-    EXPECT_EQ(panel->getSelectAbilityKind(), 0);
     EXPECT_EQ(text(panel, "<_text>abilityInfo2"), "kind eleven");
     EXPECT_EQ(text(panel, "<_text>abilityInfo2_num1"), "20");
     EXPECT_EQ(text(panel, "<_text>abilityInfo2_num2"), "+4");
@@ -794,7 +793,6 @@ TEST_F(DeckRows, InfoPopupsStandBesideTheAnchorOrOnTheOtherSideNearTheWindowsEdg
     engine::Node* first = row->getControl("<layer>dice1_pop_R");
     engine::Node* second = row->getControl("<layer>dice1_pop_L");
     ASSERT_GE(first->getParent()->convertToWorldSpace(first->getPosition()).x + 200, 800);
-    EXPECT_EQ(popup->getUILabel(), 2);
     EXPECT_FLOAT_EQ(popup->getPositionX(), second->getParent()->convertToWorldSpace(second->getPosition()).x - 200);
     EXPECT_TRUE(shown(popup, "<scene>s_arrow2"));
     EXPECT_FALSE(shown(popup, "<scene>s_arrow1"));
@@ -804,7 +802,8 @@ TEST_F(DeckRows, InfoPopupsStandBesideTheAnchorOrOnTheOtherSideNearTheWindowsEdg
     ASSERT_TRUE(plain->updateDiceInfo(0, 10));
     EXPECT_EQ(row->showInfoPopup(plain, "<layer>missing", 1, "<layer>dice1_pop_L", 2), 0);
     EXPECT_EQ(plain->getPosition(), engine::Vec2(0, 0));
-    EXPECT_EQ(plain->getUILabel(), 0);
+    for (const char* arrow : {"<scene>s_arrow1", "<scene>s_arrow2", "<scene>d_arrow1", "<scene>d_arrow2"})
+        EXPECT_FALSE(shown(plain, arrow)) << arrow;
     row->removeFromParentAndCleanup(true);
 }
 

@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(row->sendCommand("<btn>dual_export"));
         frame();
         ASSERT_EQ(listLayer()->getListType(), EDECK_DUAL);
-        ASSERT_EQ(listLayer()->getCopySource(), 10);
+        ASSERT_EQ(listLayer()->getRow(0)->getUIMode(), DECK_ROW_COPY_TARGET);
     }
 };
 
@@ -44,7 +44,7 @@ TEST_F(DeckListScene, CopyingIntoAHalfWhoseOtherHalfSharesAnItemAsksFirst) {
     EXPECT_EQ(box->getBodyText(), "the other half uses it");
     box->sendCommand("<btn>noBtn");
     EXPECT_TRUE(sent({6169}).empty());
-    EXPECT_EQ(list->getCopySource(), 10) << "copy mode stays";
+    EXPECT_EQ(dual->getUIMode(), DECK_ROW_COPY_TARGET) << "copy mode stays";
     EXPECT_EQ(popups()->getInstantPopupByTag(cDeckScene::kMessageBoxTag), nullptr);
 
     ASSERT_TRUE(dual->sendCommand("<btn>dual_01"));
@@ -70,7 +70,7 @@ TEST_F(DeckListScene, CopyingIntoAHalfWhoseOtherHalfSharesAnItemAsksFirst) {
     EXPECT_EQ(listLayer()->getListType(), EDECK_NORMAL);
     ASSERT_TRUE(listLayer()->getRow(0)->sendCommand("<btn>dual_export"));
     frame();
-    ASSERT_EQ(listLayer()->getCopySource(), 10);
+    ASSERT_EQ(listLayer()->getRow(0)->getUIMode(), DECK_ROW_COPY_TARGET);
     engine::EventKeyboard back(engine::EventKeyboard::KeyCode::KEY_BACK, false);
     decks->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, &back);
     EXPECT_TRUE(back.isStopped());
@@ -85,7 +85,8 @@ TEST_F(DeckListScene, ACopyWithoutItsOtherHalfLeavesCopyModeSilently) {
     inv->getDeckList(1, false)->erase(12);
     DeckMessageParam half(EDECK_DUAL, 11);
     listLayer()->processDeckMessage(DECK_MESSAGE_COPY_SINGLE_TO_DUAL, &half);
-    EXPECT_EQ(listLayer()->getCopySource(), -1);
+    ASSERT_NE(listLayer()->getRow(0), nullptr);
+    EXPECT_NE(listLayer()->getRow(0)->getUIMode(), DECK_ROW_COPY_TARGET);
     EXPECT_TRUE(listLayer()->getControl("<scene>textbg")->isVisible());
     EXPECT_TRUE(sent({6169}).empty());
 }

@@ -78,7 +78,6 @@ TEST_F(FamilyEnterPanelsTest, ANameSearchNeedsTwoLettersAndAnEmptyAnswerLeavesTh
     CCZqTextFieldEx* input = field(search->getListUi(), "<input>search");
     ASSERT_NE(input, nullptr);
     input->setString("\xEA\xB0\x80");  // one character of three bytes
-    EXPECT_EQ(search->getNameFilter(), "\xEA\xB0\x80");
     clearSent();
     ASSERT_TRUE(search->getListUi()->sendCommand("<btn>search"));
     EXPECT_EQ(notice(), "two letters");
@@ -109,7 +108,6 @@ TEST_F(FamilyEnterPanelsTest, OpenedOnTheSearchThePanelShowsTheLastNameAndAnEmpt
     family->sendFamilySearch(last);
     cFamilySearchLayer* search = searchPanel();
     ASSERT_NE(search, nullptr);
-    EXPECT_EQ(search->getNameFilter(), "Bears");
     CCZqTextFieldEx* input = field(search->getListUi(), "<input>search");
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(input->getString(), "Bears");
@@ -197,7 +195,7 @@ TEST_F(FamilyEnterPanelsTest, FoundFamiliesAreListedAndTheChosenOneFillsTheInfoA
     field(search->getListUi(), "<input>search")->setString("Mo");
     scene->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     EXPECT_FALSE(search->isVisible());
-    EXPECT_EQ(search->getNameFilter(), "");
+    EXPECT_EQ(field(search->getListUi(), "<input>search")->getString(), "");
 }
 
 TEST_F(FamilyEnterPanelsTest, AFilterMarkTurnsTheFilterOffAndSearchesAgain) {
@@ -228,7 +226,6 @@ TEST_F(FamilyEnterPanelsTest, TheCreateButtonChecksTheNameFirstAndAFreeNameGoesS
     cFamilyCreateLayer* create = createPanel();
     ASSERT_NE(create, nullptr);
     EXPECT_TRUE(create->isVisible());
-    EXPECT_EQ(create->getJoinType(), 1);  // option (1, 12)
     CCZqTextFieldEx* name = field(create->getFamilyUi(), "<input>name");
     ASSERT_NE(name, nullptr);
     std::string eight;
@@ -255,7 +252,6 @@ TEST_F(FamilyEnterPanelsTest, TheCreateButtonChecksTheNameFirstAndAFreeNameGoesS
     EXPECT_TRUE(sent(netid::CS_FAM_CREATE).empty());
 
     nameCheckAnswer(-1);
-    EXPECT_TRUE(create->getUniqueName());
     EXPECT_FALSE(create->getFamilyCreateBtn());
     cFamilyMessageBox* ask = box(cFamilyCreateLayer::kTagCreateConfirm);
     ASSERT_NE(ask, nullptr);
@@ -276,13 +272,12 @@ TEST_F(FamilyEnterPanelsTest, TheCreateButtonChecksTheNameFirstAndAFreeNameGoesS
     const int joinType = sentInfo.cJoinType;
     EXPECT_EQ(region, 2);
     EXPECT_EQ(joinType, 1);
-    const stEMBLEM_INFO drawn = create->getDefaultEmblem();
+    const stEMBLEM_INFO drawn = create->getEmblem();  // the one drawn at construction
     EXPECT_EQ(std::memcmp(creates[0].data() + offsetof(stFAMILY_INFO, EmblemInfo), &drawn, sizeof drawn), 0);
     expectZeroOutsideTheFields(creates[0]);
 
     // A changed letter needs a new check; a taken name says so.
     name->setString("Owlz");
-    EXPECT_FALSE(create->getUniqueName());
     clearSent();
     ASSERT_TRUE(create->getConfirmUi()->sendCommand("<btn>family_make"));
     EXPECT_EQ(sent(netid::CS_FAM_CHECK_NAME).size(), 1u);
@@ -303,7 +298,7 @@ TEST_F(FamilyEnterPanelsTest, APricedCreationAsksToPayAndAWaitingJoinRequestIsCo
     nameCheckAnswer(-1);
     auto* pay = instant<cFamilyUseCurrencyPopup>(cFamilyUseCurrencyPopup::kTag);
     ASSERT_NE(pay, nullptr);
-    EXPECT_EQ(pay->getAmount(), 300);
+    EXPECT_EQ(textIn(pay, "<_text>price"), "300");
     // Short of gold: the shortage popup, nothing sent.
     clearSent();
     ASSERT_TRUE(pay->sendCommand("<btn>ok"));
@@ -332,24 +327,23 @@ TEST_F(FamilyEnterPanelsTest, AFilteredIntroductionShowsMaskedAndTheEmblemResetR
     CCZqTextFieldEx* intro = field(create->getFamilyUi(), "<input>introduce");
     ASSERT_NE(intro, nullptr);
     intro->setString("so bad");
-    EXPECT_EQ(create->getIntroduce(), "so ***");
     EXPECT_EQ(intro->getString(), "so ***");
     // A masked text longer than the field keeps whole characters within 180 bytes.
     std::string faces = "bad";
     for (int i = 0; i < 57; ++i) faces += "\xF0\x9F\x98\x80";
     intro->setString(faces);
-    EXPECT_EQ(create->getIntroduce(), "***" + faces.substr(3, 176));
+    EXPECT_EQ(intro->getString(), "***" + faces.substr(3, 176));
 
     ASSERT_TRUE(create->getFamilyUi()->sendCommand("<btn>question_mark"));
     auto* help = instant<cFamilyOptionInfoHelpPopup>(cFamilyOptionInfoHelpPopup::kTag);
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(help->sendCommand("<btn>ok"));
 
-    const stEMBLEM_INFO first = create->getDefaultEmblem();
+    const stEMBLEM_INFO first = create->getEmblem();  // the one drawn at construction
     stEMBLEM_INFO other = first;
     other.part[0] = 9;
     ASSERT_TRUE(create->getConfirmUi()->sendCommand("<btn>emblem_make"));
-    EXPECT_EQ(create->getUiMode(), cFamilyCreateLayer::MODE_EMBLEM);
+    EXPECT_FALSE(shown(create, "<scene>title_family"));
     EXPECT_FALSE(enabled(create->getConfirmUi(), "<btn>family_make"));
     EXPECT_TRUE(shown(create, "<scene>title_emblem"));
     create->onCallbackChangeEmblem(other);
@@ -362,10 +356,11 @@ TEST_F(FamilyEnterPanelsTest, AFilteredIntroductionShowsMaskedAndTheEmblemResetR
     auto* scene = dynamic_cast<cFamilyEnterScene*>(scenes->getCurScene());
     scene->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);  // leaves emblem editing
     EXPECT_EQ(scene->getState(), cFamilyEnterScene::STATE_CREATE);
-    EXPECT_EQ(create->getUiMode(), cFamilyCreateLayer::MODE_FAMILY);
+    EXPECT_TRUE(shown(create, "<scene>title_family"));
+    EXPECT_FALSE(shown(create, "<scene>title_emblem"));
     scene->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     EXPECT_EQ(scene->getState(), cFamilyEnterScene::STATE_BUTTONS);
-    EXPECT_EQ(create->getIntroduce(), "");
+    EXPECT_EQ(intro->getString(), "");
     create->onCallbackChangeEmblem(other);
     create->clearData();
     EXPECT_EQ(std::memcmp(&create->getEmblem(), &first, sizeof first), 0);
@@ -395,7 +390,8 @@ TEST_F(FamilyEnterPanelsTest, TheEmblemEditorComesInThroughTheChangeEffectAndThe
 
     // The editor's ok goes back to the form through a new effect.
     ASSERT_TRUE(editor->sendCommand("<btn>ok"));
-    EXPECT_EQ(create->getUiMode(), cFamilyCreateLayer::MODE_FAMILY);
+    EXPECT_TRUE(shown(create, "<scene>title_family"));
+    EXPECT_FALSE(shown(create, "<scene>title_emblem"));
     frames(3, 0.1f);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(editor->isVisible());
@@ -405,7 +401,8 @@ TEST_F(FamilyEnterPanelsTest, TheEmblemEditorComesInThroughTheChangeEffectAndThe
     ASSERT_NE(instant<cFamilyUiChangeEffect>(cFamilyUiChangeEffect::kTag), nullptr);
     scene->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     EXPECT_EQ(scene->getState(), cFamilyEnterScene::STATE_CREATE);
-    EXPECT_EQ(create->getUiMode(), cFamilyCreateLayer::MODE_FAMILY);
+    EXPECT_TRUE(shown(create, "<scene>title_family"));
+    EXPECT_FALSE(shown(create, "<scene>title_emblem"));
     cFamilyUiChangeEffect* back = instant<cFamilyUiChangeEffect>(cFamilyUiChangeEffect::kTag);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(form->getParent(), back->getControl("<_layer>in"));
@@ -441,9 +438,9 @@ TEST_F(FamilyEnterPanelsTest, TheKeyboardTypesTheNameWithinEightCharacters) {
     frames(5, 0.1f);
     engine::IMEDispatcher* keyboard = engine::IMEDispatcher::sharedDispatcher();
     for (const char* c : {"O", "w", "l", "s", "O", "w", "l", "s", "!"}) keyboard->dispatchInsertText(c, 1);
-    EXPECT_EQ(search->getNameFilter(), "OwlsOwls");
+    EXPECT_EQ(input->getString(), "OwlsOwls");
     keyboard->dispatchDeleteBackward();
-    EXPECT_EQ(search->getNameFilter(), "OwlsOwl");
+    EXPECT_EQ(input->getString(), "OwlsOwl");
     search->detachWithIME();
     frames(5, 0.1f);
     EXPECT_FALSE(keyboard->isAnyDelegateAttachedWithIME());

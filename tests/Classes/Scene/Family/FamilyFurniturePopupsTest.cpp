@@ -528,7 +528,7 @@ TEST_F(FamilyOwnedFurnitureTest, AVisitedHomeOpensTooltipsOnlyWithTheOptionAndNe
         cHaveFunitureSlot* cell = list->getCell(0, 0);
         ASSERT_NE(cell, nullptr);
         EXPECT_TRUE(cell->sendCommand("<btn>list_bg"));
-        EXPECT_EQ(list->getSelectedIndex(), option ? 0 : -1);
+        EXPECT_EQ(shown(cell, "<_scene>list_bg_select"), option != 0);
         cHaveFunitureToolTipPopup* tip = nullptr;
         for (engine::Node* child : list->getUINode()->getChildren())
             if (auto* t = dynamic_cast<cHaveFunitureToolTipPopup*>(child)) tip = t;
@@ -549,8 +549,8 @@ TEST_F(FamilyOwnedFurnitureTest, TheOwnHomesTooltipInstallsAStoredPiece) {
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->getFurnitureId(), 4001);
     EXPECT_TRUE(stored->sendCommand("<btn>list_bg"));
-    EXPECT_EQ(list->getSelectedRow(), 1);
     EXPECT_TRUE(shown(stored, "<_scene>list_bg_select"));
+    EXPECT_FALSE(shown(list->getCell(0, 1), "<_scene>list_bg_select"));  // only the tapped row's cell
     cHaveFunitureToolTipPopup* tip = nullptr;
     for (engine::Node* child : list->getUINode()->getChildren())
         if (auto* t = dynamic_cast<cHaveFunitureToolTipPopup*>(child)) tip = t;

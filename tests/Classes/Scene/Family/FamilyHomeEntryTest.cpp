@@ -77,14 +77,13 @@ TEST_F(FamilyHomeEntryTest, AFurniturePreviewOpensOnceTheHomeIsShown) {
     writeRecords("Data/FamilyFurnitureLayout.dat", std::vector<_stFamilyFurnitureLayout>{layout});
     ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyFurnitureLayout("Data/FamilyFurnitureLayout.dat"));
     const stFAMILY_INFO own = other(70);
-    EXPECT_EQ(home()->getSelectedFurnitureSlot(), -1);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo), nullptr);
     family->changeFamilyHomeScene(&own, FAMILY_HOME_ENTER_MINE, false, 3012);
     ASSERT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
-    EXPECT_EQ(home()->getSelectedFurnitureSlot(), 3);
     auto* popup = dynamic_cast<cFurnitureInfoPopup*>(
         cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo));
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getPlace().iSlotIndex, 3);
+    EXPECT_EQ(std::string(popup->getMultiSceneName().c_str()), "pop_furniture_03");  // slot 3's layout
     EXPECT_EQ(cGlobal::sharedClass()->getSelectItemInfoUID(), 3012);
     EXPECT_FALSE(family->setPreviewFamilyFurniture(9012));  // no layout row for slot 9
 }

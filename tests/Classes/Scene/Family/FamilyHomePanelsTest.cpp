@@ -14,6 +14,8 @@
 #include "screens/Family/cFamilyMemberGradeChangePopup.h"
 #include "screens/Family/cFamilySafePopup.h"
 #include "model/Data/ItemRecords.h"
+#include "model/cOption.h"
+#include "engine/Director.h"
 
 namespace familytest {
 namespace {
@@ -64,7 +66,8 @@ protected:
                         multi("home_1st_make", {layer("<_layer>emblem", 10), text("<_text>family_name", 40)}),
                         multi("pop_buff", {layer("<layer>buff", 10), text("<text>info2", 40), text("<text>info3", 70),
                                            scene("<btn>ok")}),
-                        multi("toast_popup", {scene("<scene>resize"), text("<text>body", 60)})};
+                        multi("toast_popup", {scene("<scene>resize"), text("<text>body", 60)}),
+                        multi("pop_ok", okBoxTracks())};
         ManageLayouts manage = manageLayouts(yesNoBoxTracks());
         multis.insert(multis.end(), manage.multis.begin(), manage.multis.end());
         dir.write("spr/Family_main.zqspr", file(multis, manage.scenes));
@@ -179,7 +182,6 @@ TEST_F(FamilyHomePanelsTest, AColourChangeSendsOnceThenWaitsTheCoolDownAndTheCur
     EXPECT_TRUE(sent(netid::CS_FAM_MEMBER_COLOR).empty());
     EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "wait 30 s");
     frames(31, 1.0f);
-    EXPECT_TRUE(panel->isColorChangeAllowed());
     EXPECT_FALSE(shown(ui, "<scene>color_01_d"));
     ASSERT_TRUE(ui->sendCommand("<btn>color_1"));
     put(five, 0, int32_t{0});
@@ -418,6 +420,65 @@ TEST_F(FamilyHomePanelsTest, TheManageMenuOpensTheManagementOnlyForARightHolderA
     EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(637), nullptr);
     EXPECT_NE(dynamic_cast<FamilySafePopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(FamilySafePopup::kTag)),
               nullptr);
+}
+
+// The daily-maximum effect stands in the title bar's ring scene while it shows.
+TEST_F(FamilyHomePanelsTest, TheDailyMaximumEffectShowsOncePerResetAndGoesAtTheReset) {
+    setGroups({{1, 3, 100}});
+    enterLobby();
+    joinFamily(0);
+    g->getOption()->setFamilyDailyMaxEffectTime(0);
+    family->setFamilyRing({100, clock + 3600, 5000});
+    enterOwnHome();
+    auto ringShown = [&] { return shown(home()->getTitleBarUILayer(), "<scene>ring"); };
+    ASSERT_NE(home()->getTitleBarUILayer(), nullptr);
+    EXPECT_FALSE(ringShown());
+    EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v64_1085");
+    EXPECT_EQ(g->getOption()->getFamilyDailyMaxEffectTime(), clock + 3600);
+    engine::Director::getInstance()->mainLoop(1.0f);
+    EXPECT_FALSE(ringShown());  // the reset has not come
+
+    // Entering again before the reset: neither the effect nor the box.
+    leave();
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyManager::kTagGeneral);
+    enterOwnHome();
+    EXPECT_TRUE(ringShown());
+    EXPECT_EQ(box(cFamilyManager::kTagGeneral), nullptr);
+
+    // A new day reaching the maximum again: the effect stays until its reset, then goes.
+    family->setFamilyRing({120, clock + 7200, 5000});
+    home()->checkMaxDailyFamilyPointEffect(true);
+    ASSERT_FALSE(ringShown());
+    clock += 7200;
+    engine::Director::getInstance()->mainLoop(1.0f);
+    EXPECT_TRUE(ringShown());
+}
+
+TEST_F(FamilyHomePanelsTest, AnInviteOfTheShownFamilyShowsJoinOkUntilItRunsOut) {
+    enterLobby();
+    stFamInviteInfo invite{};
+    invite.FamID = 80;
+    invite.EndDateTime = clock + 5;
+    family->replaceFamilyInviteListData(invite);
+    visit(80);
+    auto joinOk = [&] {
+        const bool ok = shown(home()->getHomeUI(), "<_text>join_ok");
+        EXPECT_NE(ok, shown(home()->getHomeUI(), "<_text>join"));  // one of the two texts
+        return ok;
+    };
+    EXPECT_TRUE(joinOk());
+    clock += 3;
+    engine::Director::getInstance()->mainLoop(1.0f);
+    EXPECT_TRUE(joinOk());
+    clock += 3;
+    engine::Director::getInstance()->mainLoop(1.0f);
+    EXPECT_FALSE(joinOk());
+    // Another family's home does not take that invite.
+    leave();
+    invite.EndDateTime = clock + 60;
+    family->replaceFamilyInviteListData(invite);
+    visit(81);
+    EXPECT_FALSE(joinOk());
 }
 
 }  // namespace

@@ -160,61 +160,6 @@ TEST_F(FamilyHomeSceneTest, AFloorTouchInTheOwnHomeSendsTheMoveAfterTheMarksDela
     EXPECT_FALSE(home()->room()->canRequestMove());
 }
 
-TEST_F(FamilyHomeSceneTest, TheDailyMaximumEffectShowsOncePerResetAndGoesAtTheReset) {
-    setGroups({{1, 3, 100}});
-    enterLobby();
-    joinFamily(0);
-    g->getOption()->setFamilyDailyMaxEffectTime(0);
-    family->setFamilyRing({100, clock + 3600, 5000});
-    enterOwnHome();
-    EXPECT_TRUE(home()->isDailyMaxEffectShown());
-    EXPECT_FALSE(home()->isRingSceneShown());
-    EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v64_1085");
-    EXPECT_EQ(g->getOption()->getFamilyDailyMaxEffectTime(), clock + 3600);
-    engine::Director::getInstance()->mainLoop(1.0f);
-    EXPECT_TRUE(home()->isDailyMaxEffectShown());  // the reset has not come
-
-    // Entering again before the reset: neither the effect nor the box.
-    leave();
-    cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyManager::kTagGeneral);
-    enterOwnHome();
-    EXPECT_FALSE(home()->isDailyMaxEffectShown());
-    EXPECT_EQ(box(cFamilyManager::kTagGeneral), nullptr);
-
-    // A new day reaching the maximum again: the effect stays until its reset, then goes.
-    family->setFamilyRing({120, clock + 7200, 5000});
-    home()->checkMaxDailyFamilyPointEffect(true);
-    ASSERT_TRUE(home()->isDailyMaxEffectShown());
-    clock += 7200;
-    engine::Director::getInstance()->mainLoop(1.0f);
-    EXPECT_FALSE(home()->isDailyMaxEffectShown());
-    EXPECT_TRUE(home()->isRingSceneShown());
-}
-
-TEST_F(FamilyHomeSceneTest, AnInviteOfTheShownFamilyShowsJoinOkUntilItRunsOut) {
-    enterLobby();
-    stFamInviteInfo invite{};
-    invite.FamID = 80;
-    invite.EndDateTime = clock + 5;
-    family->replaceFamilyInviteListData(invite);
-    visit(80);
-    EXPECT_TRUE(home()->isJoinOkShown());
-    EXPECT_TRUE(home()->isInviteTimerRunning());
-    clock += 3;
-    engine::Director::getInstance()->mainLoop(1.0f);
-    EXPECT_TRUE(home()->isJoinOkShown());
-    clock += 3;
-    engine::Director::getInstance()->mainLoop(1.0f);
-    EXPECT_FALSE(home()->isJoinOkShown());
-    EXPECT_FALSE(home()->isInviteTimerRunning());
-    // Another family's home does not take that invite.
-    leave();
-    invite.EndDateTime = clock + 60;
-    family->replaceFamilyInviteListData(invite);
-    visit(81);
-    EXPECT_FALSE(home()->isJoinOkShown());
-}
-
 TEST_F(FamilyHomeSceneTest, ACharacterPlacedWithoutTheScaleOptionsHasTheFullSize) {
     const struct {
         std::vector<Group> scales;

@@ -66,7 +66,6 @@ TEST_F(FamilyInviteSlotTest, ARoomInviteIsSentOnlyFromARoomAndThenCountsDown) {
     clearSent();
     EXPECT_TRUE(slot->sendCommand("<btn>invite"));
     EXPECT_TRUE(sent(3007).empty());
-    EXPECT_FALSE(slot->isInviting());
     EXPECT_TRUE(shown(slot, "<btn>invite"));
     EXPECT_FLOAT_EQ(family->getMember(40)->getInviteRemainTime(), 0.0f);
 
@@ -83,7 +82,6 @@ TEST_F(FamilyInviteSlotTest, ARoomInviteIsSentOnlyFromARoomAndThenCountsDown) {
     put(expected, 79, int32_t{3});
     put(expected, 83, int32_t{12});
     EXPECT_EQ(sent(3007), (std::vector<std::vector<char>>{expected}));
-    EXPECT_TRUE(slot->isInviting());
     EXPECT_FALSE(shown(slot, "<btn>invite"));
     EXPECT_FALSE(shown(slot, "<text>btn"));
     EXPECT_TRUE(shown(slot, "<text>inviting"));
@@ -92,7 +90,6 @@ TEST_F(FamilyInviteSlotTest, ARoomInviteIsSentOnlyFromARoomAndThenCountsDown) {
     tick(45, 0.1f);
     EXPECT_EQ(textIn(slot, "<text>inviting"), "Inviting 5");
     tick(56, 0.1f);
-    EXPECT_FALSE(slot->isInviting());
     EXPECT_TRUE(shown(slot, "<btn>invite"));
     EXPECT_FALSE(shown(slot, "<text>inviting"));
 }

@@ -252,7 +252,6 @@ TEST_F(FamilyManageTest, TheMasterHandsOverHisGradeAndExpelsWithTheirRequests) {
     EXPECT_TRUE(shown(popup, "<btn>check_on_02"));
     EXPECT_FALSE(enabled(popup, "<btn>ok"));
     EXPECT_TRUE(popup->sendCommand("<btn>check_off_00"));
-    EXPECT_EQ(popup->getSelectedGrade(), 0);
     EXPECT_TRUE(shown(popup, "<btn>check_on_00"));
     EXPECT_FALSE(shown(popup, "<btn>check_on_02"));
     EXPECT_TRUE(enabled(popup, "<btn>ok"));
@@ -588,7 +587,7 @@ TEST_F(FamilyInfoManageTest, AFirstEmblemNeedsNoFeeAndALaterOneGoesThroughThePay
                 cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyUseCurrencyPopup::kTag));
             ASSERT_NE(pay, nullptr);
             EXPECT_EQ(pay->getCurrency(), CURRENCY_MONEY);
-            EXPECT_EQ(pay->getAmount(), 700);
+            EXPECT_EQ(textIn(pay, "<_text>price"), "700");
             EXPECT_TRUE(pay->sendCommand("<btn>ok"));  // the player holds nothing
             EXPECT_TRUE(sent(6142).empty());
             EXPECT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyNeedCurrencyPopup::kTag), nullptr);

@@ -39,11 +39,16 @@ TEST_F(SlotTest, LooksFollowThePlayStepWithTheirAchievedCounts) {
         const char* gauge;
     };
     // Step 5's target is 0: its gauge is full, not a division by zero.
+    const char* const kFamilyLooks[] = {"family_easy", "family_normal", "family_next"};
     const Expect expected[] = {{0, "10/10"}, {0, "10/10"}, {1, "4/10"}, {2, "0/10"}, {2, "0/0"}};
     for (int i = 0; i < 5; ++i) {
         cFamilyMissionInfoSlot* slot = slotAt(panel, i);
         ASSERT_NE(slot, nullptr);
-        EXPECT_TRUE(slot->isFamily());
+        for (int tag = 0; tag <= 2; ++tag) {  // the family's looks, not the event's
+            CCZqUILayer* look = slot->getLook(tag);
+            ASSERT_NE(look, nullptr) << i;
+            EXPECT_EQ(std::string(look->getMultiSceneName().c_str()), kFamilyLooks[tag]) << i;
+        }
         EXPECT_EQ(shownLook(slot), expected[i].look) << i;
         EXPECT_EQ(gaugeText(slot), expected[i].gauge) << i;
     }
@@ -162,7 +167,7 @@ TEST_F(SlotTest, AnItemMissionsFirstStepHasItsOwnLayoutAndItsSecondCountsFromOne
     ASSERT_EQ(panel->getCurrentTab(), 20);
     cFamilyMissionInfoSlot* first = slotAt(panel, 0);
     ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first->isItemFirst());
+    EXPECT_EQ(std::string(first->getMultiSceneName().c_str()), "item_normal");
     EXPECT_EQ(first->getLook(0), nullptr);
     EXPECT_TRUE(shown(first, "<scene>playing"));
     CCZqUILayer* second = slotAt(panel, 1)->getLook(cFamilyMissionInfoSlot::kTagCurrent);

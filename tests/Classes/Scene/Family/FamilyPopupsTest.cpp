@@ -241,7 +241,6 @@ TEST_F(FamilyPopupsTest, TheRingSafePagesSwapTheirTextsAndTabs) {
     EXPECT_FALSE(shown(safe, "<text>how_to"));
     EXPECT_FALSE(tabEnabled("<btn>ring_tab1"));
     EXPECT_TRUE(safe->sendCommand("<btn>ring_tab2"));
-    EXPECT_EQ(safe->getTabPage(), 1);
     for (const char* c : {"<scene>ring_tab2", "<text>how_to", "<text>how_to2", "<_text>info_font2", "<text>caution2"})
         EXPECT_TRUE(shown(safe, c)) << c;
     for (const char* c : {"<scene>ring_tab1", "<text>how_to_d", "<text>how_to2_d", "<_text>info_font", "<text>caution"})
@@ -249,7 +248,8 @@ TEST_F(FamilyPopupsTest, TheRingSafePagesSwapTheirTextsAndTabs) {
     EXPECT_TRUE(tabEnabled("<btn>ring_tab1"));
     EXPECT_FALSE(tabEnabled("<btn>ring_tab2"));
     EXPECT_TRUE(safe->sendCommand("<btn>ring_tab1"));
-    EXPECT_EQ(safe->getTabPage(), 0);
+    EXPECT_FALSE(tabEnabled("<btn>ring_tab1"));
+    EXPECT_TRUE(tabEnabled("<btn>ring_tab2"));
     EXPECT_TRUE(shown(safe, "<text>caution"));
 }
 

@@ -55,8 +55,7 @@ TEST_F(FamilySearchPopupsTest, TheDetailedSearchStepsTheRankByTensAndTheMembersW
     EXPECT_EQ(textIn(popup, "<text>rank_num"), "top 1%");
     EXPECT_FALSE(enabled(popup, "<btn>minus"));
     ASSERT_TRUE(popup->sendCommand("<btn>plus"));
-    const int32_t stepped = popup->getRequest().nRank;
-    EXPECT_EQ(stepped, 10);  // 1 steps to 10, not 11
+    EXPECT_EQ(textIn(popup, "<text>rank_num"), "top 10%");  // 1 steps to 10, not 11
     EXPECT_TRUE(enabled(popup, "<btn>minus"));
 
     // Members run from option (1, 53) = 2 to option (1, 13) = 5.
@@ -92,11 +91,11 @@ TEST_F(FamilySearchPopupsTest, TheAllEntryFollowsTheOtherTimesAndAnEmptyListSele
         ASSERT_NE(row, nullptr);
         ASSERT_TRUE(row->sendCommand("<btn>search"));
     }
-    EXPECT_FALSE(popup->getTimeSelection().at(kAllTimes));
+    EXPECT_FALSE(shown(timeRow(popup, kAllTimes), "<btn>search_time"));
     EXPECT_EQ(textIn(popup, "<text>time_info"), "Morning, Day");
     EXPECT_TRUE(shown(timeRow(popup, 1), "<btn>search_time"));
     ASSERT_TRUE(timeRow(popup, 4)->sendCommand("<btn>search"));
-    EXPECT_TRUE(popup->getTimeSelection().at(kAllTimes));
+    EXPECT_TRUE(shown(timeRow(popup, kAllTimes), "<btn>search_time"));
     EXPECT_EQ(textIn(popup, "<text>time_info"), "Any time");
 
     // Taking every time away and closing the list brings the selection back.
@@ -106,7 +105,6 @@ TEST_F(FamilySearchPopupsTest, TheAllEntryFollowsTheOtherTimesAndAnEmptyListSele
     ASSERT_NE(list, nullptr);
     list->closePopup(nullptr);
     frames(10, 0.1f);
-    EXPECT_TRUE(popup->getTimeSelection().at(kAllTimes));
     EXPECT_EQ(textIn(popup, "<text>time_info"), "Any time");
 
     clearSent();
@@ -132,13 +130,16 @@ TEST_F(FamilySearchPopupsTest, TheAllEntryIsTheTablesFirstRowWhateverItsId) {
     family->sendFamilySearch(last);
     cFamilyHigherSearchPopup* popup = openDetailedSearch();
     ASSERT_NE(popup, nullptr);
-    const std::map<int, bool> expected = {{1, true}, {2, true}, {4, true}, {8, false}, {15, false}};
-    EXPECT_EQ(popup->getTimeSelection(), expected);
     ASSERT_TRUE(popup->sendCommand("<btn>down1"));
+    const std::map<int, bool> expected = {{1, true}, {2, true}, {4, true}, {8, false}, {15, false}};
+    for (const auto& [id, on] : expected) {
+        ASSERT_NE(timeRow(popup, id), nullptr) << id;
+        EXPECT_EQ(shown(timeRow(popup, id), "<btn>search_time"), on) << id;
+    }
     CCZqUILayer* eight = timeRow(popup, 8);
     ASSERT_NE(eight, nullptr);
     ASSERT_TRUE(eight->sendCommand("<btn>search"));
-    EXPECT_TRUE(popup->getTimeSelection().at(15));
+    EXPECT_TRUE(shown(timeRow(popup, 15), "<btn>search_time"));
     clearSent();
     ASSERT_TRUE(popup->sendCommand("<btn>ok"));
     const auto searches = sent(netid::CS_FAM_SEARCH);
@@ -163,7 +164,13 @@ TEST_F(FamilySearchPopupsTest, TheDetailedSearchRegionListMarksTheChosenRegion) 
     EXPECT_EQ(textIn(popup, "<text>area_info"), "Jeju");
     ASSERT_TRUE(dynamic_cast<CCZqUILayer*>(rows->getItemByTag(1))->sendCommand("<btn>search"));
     EXPECT_TRUE(enabled(jeju, "<btn>search"));
-    const int32_t area = popup->getRequest().nSearchArea;
+    clearSent();
+    ASSERT_TRUE(popup->sendCommand("<btn>ok"));
+    const auto searches = sent(netid::CS_FAM_SEARCH);
+    ASSERT_EQ(searches.size(), 1u);
+    stCS_FAM_SEARCH request{};
+    std::memcpy(&request, searches[0].data(), sizeof request);
+    const int32_t area = request.nSearchArea;
     EXPECT_EQ(area, 1);
 }
 
@@ -182,7 +189,6 @@ TEST_F(FamilySearchPopupsTest, ThePlayTimePickerTogglesBitsAndRefusesAnEmptyMask
     EXPECT_FALSE(shown(picker, "<scene>morning"));
     EXPECT_TRUE(shown(picker, "<scene>night"));
     ASSERT_TRUE(picker->sendCommand("<btn>ok"));
-    EXPECT_EQ(create->getPlayTime(), 6);
     EXPECT_EQ(textIn(create->getOptionUi(), "<text>time2"), "Day, Night");
 
     ASSERT_TRUE(create->getOptionUi()->sendCommand("<btn>plus1"));
@@ -194,7 +200,7 @@ TEST_F(FamilySearchPopupsTest, ThePlayTimePickerTogglesBitsAndRefusesAnEmptyMask
     EXPECT_EQ(notice(), "pick a time");
     EXPECT_EQ(instant<cFamilyPlayTimePopup>(cFamilyPlayTimePopup::kTag), picker);
     ASSERT_TRUE(picker->sendCommand("<btn>cancel"));
-    EXPECT_EQ(create->getPlayTime(), 6);
+    EXPECT_EQ(textIn(create->getOptionUi(), "<text>time2"), "Day, Night");  // kept
 }
 
 TEST_F(FamilySearchPopupsTest, TheButtonPanelSearchesByOnePickedTimeOrRegion) {

@@ -80,12 +80,12 @@ TEST(FriendDetailRules, SceneOfAKindTakesTheWatchSuffixWhereAsked) {
 TEST_F(FriendPopupsTest, ADetailWithoutWinsShowsZeroAndAnEmptyGreetingShowsItsText) {
     enterLobby();
     cFriendDetail* popup = openDetail(0, 7);
-    EXPECT_EQ(popup->getWinRateText(), "0%");
-    EXPECT_EQ(popup->getGreetingText(), "no greeting");
+    EXPECT_EQ(std::string(popup->getControlAsCCZqFont("<text>score_p")->getText().c_str()), "0%");
+    EXPECT_EQ(std::string(popup->getControlAsCCZqFont("<text>greeting")->getText().c_str()), "no greeting");
     EXPECT_STREQ(popup->getControlAsCCZqFont("<text>title")->getText().c_str(), "pal's card");
     cFriendDetail* other = openDetail(1, 2, "hello");
-    EXPECT_EQ(other->getWinRateText(), "33%");
-    EXPECT_EQ(other->getGreetingText(), "hello");
+    EXPECT_EQ(std::string(other->getControlAsCCZqFont("<text>score_p")->getText().c_str()), "33%");
+    EXPECT_EQ(std::string(other->getControlAsCCZqFont("<text>greeting")->getText().c_str()), "hello");
 }
 
 TEST_F(FriendPopupsTest, EditingTheGreetingTwiceWithinTenSecondsShowsTheWaitBox) {
@@ -162,7 +162,7 @@ TEST_F(FriendPopupsTest, ConfirmingAGreetingSendsItOnceWhenChangedAndCutByCharac
     EXPECT_EQ(std::string(body.data() + 2, kept.size()), kept);
     EXPECT_EQ(body.back(), '\0');
     EXPECT_EQ(std::string(me()->Greeting), kept);
-    EXPECT_EQ(detail->getGreetingText(), kept);
+    EXPECT_EQ(std::string(detail->getControlAsCCZqFont("<text>greeting")->getText().c_str()), kept);
     confirm(longText);  // unchanged: nothing more
     EXPECT_EQ(sent(3018).size(), 1u);
     frames(10, 0.1f);  // the close action ends and the popup goes
@@ -184,7 +184,6 @@ TEST_F(FriendPopupsTest, HistoryRowsShowTheListedSlotsAndTheBankruptMarkOnlyWhen
         r.myScore = -12;
         cGameResultHistoryLayer* row = cGameResultHistoryLayer::node();
         ASSERT_TRUE(row->Init(r, FRIEND_DETAIL_MY_LOBBY));
-        EXPECT_EQ(row->getShownSlots(), 2);
         EXPECT_TRUE(row->getControl("<btn>fplus2")->isVisible());
         EXPECT_FALSE(row->getControl("<text>id_3")->isVisible());
         EXPECT_FALSE(row->getControl("<btn>fplus3")->isVisible());
@@ -201,15 +200,16 @@ TEST_F(FriendPopupsTest, BookmarkingFromAHistoryRowSendsTheUserButNeverAComputer
     ASSERT_TRUE(row->Init(r, FRIEND_DETAIL_MY_LOBBY));
     clearSent();
     row->OnCommand(row, const_cast<char*>("<btn>fplus2"));
-    EXPECT_EQ(row->getChosenSlot(), 2);
     row->bookMarkMsgBox(row, const_cast<char*>("<btn>yesBtn"));
-    EXPECT_EQ(row->getChosenSlot(), 0);
     EXPECT_TRUE(sent(3223).empty());
     row->OnCommand(row, const_cast<char*>("<btn>fplus1"));
     row->bookMarkMsgBox(row, const_cast<char*>("<btn>yesBtn"));
     const auto asks = sent(3223);
     ASSERT_EQ(asks.size(), 1u);
     EXPECT_EQ(read<int64_t>(asks[0], 0), 41);
+    // The answer took the chosen slot away: a second yes sends nothing more.
+    row->bookMarkMsgBox(row, const_cast<char*>("<btn>yesBtn"));
+    EXPECT_EQ(sent(3223).size(), 1u);
 }
 
 }  // namespace

@@ -227,10 +227,9 @@ TEST_F(FriendRowsTest, ARowPressedForAFriendWhoNeverPlayedOnlyPops) {
     clearSent();
     for (const char* button : {"<btn>flistSlot", "<btn>send"}) {
         press(r, button);
-        EXPECT_TRUE(r->isNoPlayShown()) << button;
+        EXPECT_TRUE(shown(r, "<scene>listoff")) << button;
         frames(14, 0.1f);  // open, a second, close
-        EXPECT_FALSE(r->isNoPlayShown()) << button;
-        EXPECT_FALSE(shown(r, "<scene>listoff"));
+        EXPECT_FALSE(shown(r, "<scene>listoff")) << button;
     }
     EXPECT_TRUE(sent(2908).empty());
     EXPECT_TRUE(sent(3228).empty());
@@ -277,12 +276,10 @@ TEST_F(FriendRowsTest, TheCheerUpButtonWaitsUntilItsSendTimeAndRearmsItself) {
     cFriendInfo* f = addFriend(2001);
     f->setCheerupPointSendTime(g->getServerTime() + 5);
     cFriendInfoScene* r = row(1, f);
-    EXPECT_TRUE(r->isCheerUpWaiting());
     EXPECT_TRUE(shown(r, "<btn>like_d"));
     EXPECT_FALSE(shown(r, "<btn>like"));
     clock += 5;  // equal to the send time: sendable
     frames(6, 1.0f);
-    EXPECT_FALSE(r->isCheerUpWaiting());
     EXPECT_TRUE(shown(r, "<btn>like"));
     EXPECT_FALSE(shown(r, "<btn>like_d"));
 }

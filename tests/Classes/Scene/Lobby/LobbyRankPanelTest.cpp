@@ -278,7 +278,9 @@ TEST_F(RankPanelTest, ADetailAnswerForAUserWithoutACardShowsTheNoPlayStateAndNoP
     detail.userUID = 2001;
     detail.charInfo.itemInfoUID = 0;
     lobby->SetFriendDetail(&detail);
-    EXPECT_TRUE(rows->getRow(0)->isNoPlayShown());
+    engine::Node* noPlay = rows->getRow(0) ? rows->getRow(0)->getControl("<scene>listoff") : nullptr;
+    ASSERT_NE(noPlay, nullptr);
+    EXPECT_TRUE(noPlay->isVisible());
     EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cFriendDetail), nullptr);
 
     detail.charInfo.itemInfoUID = 7;
