@@ -229,7 +229,6 @@ public:
     // Refreshes the countdown to the end of the ranking week (only when logged in): the text
     // of "s3579" with days, hours and minutes left, empty once the week has ended.
     void UpdateWeekClearTimeCounter();
-    const std::string& getWeekClearTimeText() const { return m_weekClearTimeText; }
     void UpdateGameInviteState();
     void StartFriendLoginStateRefresh() { StartUpdateFriendLoginState(); }
     void StopFriendLoginStateRefresh() { StopUpdateFriendLoginState(); }
@@ -363,9 +362,6 @@ private:
     bool m_LobbyCreatedOnce = false;
     bool m_PrivateSetBalloonShown = false;
 
-    // The week countdown's text.
-    std::string m_weekClearTimeText;
-
     // ---- button HUD, card panel, services and player-record messages ----
 public:
     LobbyInteractionHud* getInteractionHud() const;
@@ -435,11 +431,9 @@ public:
     // Whether the weekly rows are the friend list's (child 44).
     cFriendListScene* getFriendListScene() const;
 
-    const LobbyRankText& getMyRankText() const { return m_myRankText; }
     int getAnimationSlotCount() const { return m_animationSlots; }
 
 private:
-    LobbyRankText m_myRankText;
     int m_animationSlots = 0;
     // The friend messages (cLobbySceneReceiveFriends.cpp and cLobbySceneReceiveSocial.cpp).
     void RecvFriendDetail(char* data, int length);
