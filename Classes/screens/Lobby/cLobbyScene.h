@@ -149,7 +149,6 @@ public:
     void CheckDeepLinkProc(float dt);
     // The code the deep-link check gives a shop tab pair (0 when valid).
     static int CheckDeepLinkTabs(int mainTab, int subTab);
-    int getDeepLinkCommandType() const { return m_iCommandType; }
     int getDeepLinkParam1() const { return m_iParam1; }
     int getDeepLinkParam2() const { return m_iParam2; }
     int getDeepLinkParam3() const { return m_iParam3; }
@@ -163,7 +162,6 @@ public:
     void OnRecording(engine::Node* node, void* data);
     void StartMissionTutorialGuide();
     void checkSendFriendObserveList(float dt);
-    bool getLobbyCreatedOnce() const { return m_LobbyCreatedOnce; }
     bool getGoldCloverChecked() const { return m_GoldCloverChecked; }
     bool getMissionSystemUpdated() const { return m_MissionSystemUpdated; }
     void setMissionSystemUpdated(bool v) { m_MissionSystemUpdated = v; }
