@@ -167,7 +167,6 @@ public:
     void setMissionSystemUpdated(bool v) { m_MissionSystemUpdated = v; }
     bool getPrivateSetBalloonShown() const { return m_PrivateSetBalloonShown; }
     void setPrivateSetBalloonShown(bool v) { m_PrivateSetBalloonShown = v; }
-    std::deque<QueSpPopupData>& getSpPopupQueue() { return m_spPopupQueue; }
     // How many times the content was built (each OnCreateLobby).
 
     // ---- maps of the message handlers ----

@@ -246,7 +246,7 @@ TEST_F(LobbySceneTest, RestoreTakesTheSavedStateAndRefusesNoLobby) {
     lobby->setAllRankCurrencyValue(INT64_MAX);
     USER_AUTOPLAY_HISTORY result{1, 20, 30, 1};
     lobby->setAutoPlayResult(result);
-    lobby->getSpPopupQueue().push_back({2, 7});
+    lobby->PushSpData(2, 7);
     EXPECT_FALSE(fresh->RestoreScene(nullptr));
     EXPECT_TRUE(fresh->RestoreScene(lobby));
     EXPECT_EQ(fresh->getRankListType(), 1);
@@ -254,8 +254,10 @@ TEST_F(LobbySceneTest, RestoreTakesTheSavedStateAndRefusesNoLobby) {
     EXPECT_EQ(fresh->getAllRankCurrencyValue(), INT64_MAX);
     const int64_t gold = fresh->getAutoPlayResult().gold;
     EXPECT_EQ(gold, 30);
-    ASSERT_EQ(fresh->getSpPopupQueue().size(), 1u);
-    EXPECT_EQ(fresh->getSpPopupQueue().front().value, 7);
+    const QueSpPopupData kept = fresh->PopSpData();
+    EXPECT_EQ(kept.type, 2);
+    EXPECT_EQ(kept.value, 7);
+    EXPECT_EQ(fresh->PopSpData().type, -1) << "one entry taken over";
 }
 
 // ---------------------------------------------------------------------------------------------
