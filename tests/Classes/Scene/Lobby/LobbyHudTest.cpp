@@ -572,6 +572,7 @@ TEST_F(LobbyHudTest, TheDailyBonusWaitingNoticeShowsTheTimeLeftInTwoDigits) {
 
 TEST_F(LobbyHudTest, SocialPointRewardsAreQueuedByTypeAndAnnouncedOneAtATime) {
     enterLobby();
+    CCZqUILayer::s_defaultFontName = kSans;  // the lobby's entry names the game's font
     while (lobby->PopSpData().type != -1) {
     }
     const struct {
@@ -599,7 +600,12 @@ TEST_F(LobbyHudTest, SocialPointRewardsAreQueuedByTypeAndAnnouncedOneAtATime) {
     popups->removeInstantPopupByTag(tagSCENE_Server_Rolling_Event_Notice);
     auto* first = dynamic_cast<cGiftInfoPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cGiftInfoPopup));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->getWay(), 7);
+    // The notice writes the way's text 0.3 s after it opens: way 7's.
+    cStringTable::sharedClass()->setText(cGiftInfoPopup::NoticeKey(7), "way seven");
+    frames(4, 0.1f);
+    CCZqFont* way = first->getControlAsCCZqFont("<_text>gift");
+    ASSERT_NE(way, nullptr);
+    EXPECT_STREQ(way->getText().c_str(), "way seven");
     lobby->showGiftInfoPopup();  // waits while the notice is open: the next two are still queued
     EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cGiftInfoPopup), first);
     EXPECT_EQ(lobby->PopSpData().type, 16);
