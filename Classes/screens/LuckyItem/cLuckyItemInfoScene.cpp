@@ -445,7 +445,6 @@ void cLuckyItemInfoScene::UpdateEquipCoverDeckInven(int deckType, int deckNum) {
 
 void cLuckyItemInfoScene::SetEnhanceMode(bool on, int level, const CCZqUILayer::CommandCallback& handler) {
     if (!on) return;
-    m_enhance = true;
     engine::Node* front = GetFrontLayer();
     if (handler && front) {
         if (CCZqUILayerEx* close = CCZqUILayerEx::simpleUI(kFile, "Slot_close")) {

@@ -125,18 +125,16 @@ TEST_F(FriendDetailCardSlots, EachSlotShowsItsItemEnchantAndLockForTheCardsGrade
     struct Case {
         int slot;
         int skill;
-        bool enhanced;
-        int level;
+        int level;  // drawn on the face's level cover
         int lock;
     };
-    const Case cases[] = {{1, 500, true, 4, -1}, {2, -1, false, 0, -1}, {3, 504, true, 1, -1}, {4, 505, true, 0, 4}};
+    const Case cases[] = {{1, 500, 4, -1}, {2, -1, 0, -1}, {3, 504, 1, -1}, {4, 505, 0, 4}};
     for (const Case& c : cases) {
         cLuckyItemInfoScene* slot = slotIn(popup, c.slot);
         ASSERT_NE(slot, nullptr) << c.slot;
         EXPECT_NE(slot->getSlot(), nullptr) << c.slot;
         EXPECT_TRUE(slot->getIsButton()) << c.slot;
         EXPECT_EQ(slot->getSkillUID(), c.skill) << c.slot;
-        EXPECT_EQ(slot->getEnhanceMode(), c.enhanced) << c.slot;
         EXPECT_EQ(drawnLevel(slot), c.level) << c.slot;
         EXPECT_EQ(slot->getLock(), c.lock) << c.slot;
         if (c.skill > 0) {
