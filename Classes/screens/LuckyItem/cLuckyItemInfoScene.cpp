@@ -499,7 +499,6 @@ void cLuckyItemInfoScene::SetPlayHologramEffect(bool play) {
 }
 
 void cLuckyItemInfoScene::setVisiblePrivateSetLuckyItem(bool on) {
-    m_privateSet = on;
     engine::Node* front = GetFrontLayer();
     if (!front) return;
     front->removeChildByTag(kTagPrivateSet, true);

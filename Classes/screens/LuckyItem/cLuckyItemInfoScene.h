@@ -130,7 +130,6 @@ public:
 
     // What the owner's code reads back.
     int getLock() const { return m_lock; }
-    bool getPrivateSetActive() const { return m_privateSet; }
     // The slot's button ("<btn>slot" of the button form, else a plain child); its tag is the
     // slot index the owner sets.
     engine::Node* getSlotButton() const;
@@ -158,6 +157,5 @@ private:
     int m_eventMixGroup = -1;
     int m_scriptNum = -1;
     int m_lock = -1;
-    bool m_privateSet = false;
     CCZqUILayer::CommandCallback m_handler;
 };
