@@ -292,10 +292,10 @@ TEST_F(LuckyItemWidget, OptionMarksPlayInTurnAndStartAgain) {
     // Grade 4 with an enchant: CLASS (order 0) then ENCHANT (order 2).
     cLuckyItemInfoScene* w = widgetOf(owned(9300, kHigh, -1, -1, 1));
     cLuckyItemInfoSceneCover* cover = w->getLuckyItemInfoSceneCover();
-    ASSERT_EQ(cover->getOptionCoverMap().size(), 2u);
     cover->addLuckyItemCover(LUCKYITEM_COVER_OPTION, CCZqUILayer::CommandCallback());
     engine::Node* options = cover->getChildByTag(3);
     ASSERT_NE(options, nullptr);
+    ASSERT_EQ(options->getChildrenCount(), 2u) << "two marks";
     auto* classMark = dynamic_cast<CCZqSprite*>(options->getChildByTag(0));
     auto* enchantMark = dynamic_cast<CCZqSprite*>(options->getChildByTag(2));
     ASSERT_TRUE(classMark && enchantMark);
