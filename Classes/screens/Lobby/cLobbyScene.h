@@ -149,7 +149,6 @@ public:
     void CheckDeepLinkProc(float dt);
     // The code the deep-link check gives a shop tab pair (0 when valid).
     static int CheckDeepLinkTabs(int mainTab, int subTab);
-    int getDeepLinkCommandType() const { return m_iCommandType; }
     int getDeepLinkParam1() const { return m_iParam1; }
     int getDeepLinkParam2() const { return m_iParam2; }
     int getDeepLinkParam3() const { return m_iParam3; }
@@ -163,13 +162,11 @@ public:
     void OnRecording(engine::Node* node, void* data);
     void StartMissionTutorialGuide();
     void checkSendFriendObserveList(float dt);
-    bool getLobbyCreatedOnce() const { return m_LobbyCreatedOnce; }
     bool getGoldCloverChecked() const { return m_GoldCloverChecked; }
     bool getMissionSystemUpdated() const { return m_MissionSystemUpdated; }
     void setMissionSystemUpdated(bool v) { m_MissionSystemUpdated = v; }
     bool getPrivateSetBalloonShown() const { return m_PrivateSetBalloonShown; }
     void setPrivateSetBalloonShown(bool v) { m_PrivateSetBalloonShown = v; }
-    std::deque<QueSpPopupData>& getSpPopupQueue() { return m_spPopupQueue; }
     // How many times the content was built (each OnCreateLobby).
 
     // ---- maps of the message handlers ----
@@ -229,7 +226,6 @@ public:
     // Refreshes the countdown to the end of the ranking week (only when logged in): the text
     // of "s3579" with days, hours and minutes left, empty once the week has ended.
     void UpdateWeekClearTimeCounter();
-    const std::string& getWeekClearTimeText() const { return m_weekClearTimeText; }
     void UpdateGameInviteState();
     void StartFriendLoginStateRefresh() { StartUpdateFriendLoginState(); }
     void StopFriendLoginStateRefresh() { StopUpdateFriendLoginState(); }
@@ -363,9 +359,6 @@ private:
     bool m_LobbyCreatedOnce = false;
     bool m_PrivateSetBalloonShown = false;
 
-    // The week countdown's text.
-    std::string m_weekClearTimeText;
-
     // ---- button HUD, card panel, services and player-record messages ----
 public:
     LobbyInteractionHud* getInteractionHud() const;
@@ -435,11 +428,9 @@ public:
     // Whether the weekly rows are the friend list's (child 44).
     cFriendListScene* getFriendListScene() const;
 
-    const LobbyRankText& getMyRankText() const { return m_myRankText; }
     int getAnimationSlotCount() const { return m_animationSlots; }
 
 private:
-    LobbyRankText m_myRankText;
     int m_animationSlots = 0;
     // The friend messages (cLobbySceneReceiveFriends.cpp and cLobbySceneReceiveSocial.cpp).
     void RecvFriendDetail(char* data, int length);

@@ -274,7 +274,6 @@ void cLobbyScene::updateMyGameInfo(CCZqLayer* holder, bool withCommands) {
         number->setVisible(true);
         number->SetText(ZqString(shown.number.c_str()), false);
     }
-    m_myRankText = shown;
 
     const bool ranked = rank >= 1;
     showControl(bar, "<scene>travel_01", !ranked && g->getMyUpdateDateTime() == 0);
@@ -605,11 +604,11 @@ void cLobbyScene::UpdateWeekClearTimeCounter() {
     if (auto* board = dynamic_cast<cLobbyEvent*>(
             cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cLobbyEvent_RANK_REWARD_POPUP)))
         board->UpdateWeekClearTimeCounter();
-    m_weekClearTimeText = LobbyRankText::WeekCountDown(global->getWeekData()->m_WeekEndTime - global->getServerTime());
+    const std::string left = LobbyRankText::WeekCountDown(global->getWeekData()->m_WeekEndTime - global->getServerTime());
     if (CCZqUILayer* panel = getRankPanel())
         for (const char* name : {"<_text>count_ranking", "<_text>count_ranking_k"})
             if (auto* font = dynamic_cast<CCZqFont*>(tabOrPanelControl(panel, name)))
-                font->setText(m_weekClearTimeText.c_str());
+                font->setText(left.c_str());
 }
 
 // ---------------------------------------------------------------------------------------------

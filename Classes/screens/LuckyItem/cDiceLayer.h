@@ -82,7 +82,6 @@ public:
     void OnCommandResell(engine::Node* node, void* command);
     // Whether the max comparison is refused (the dice already at their maximum).
     bool CheckDiceMaxCondition() const;
-    bool getMaxComparison() const { return m_maxComparison; }
     // Max comparison on and off; refused with "v58_1321".
     void ToggleMaxComparison();
     void OnCommandPanel(engine::Node* node, void* command);

@@ -63,7 +63,6 @@ public:
 
     void resetLuckyItemCompositeLayer();
     void ChangeComposeMode(int mode);
-    int getComposeMode() const { return m_mode; }
     void SkillItemListUpdate(int sortKind);
     void UpdateLuckyItemOrderUI(int sortKind) { SkillItemListUpdate(sortKind); }
     const std::vector<int64_t>& getListedItems() const { return m_listed; }
@@ -71,7 +70,6 @@ public:
     void setMainSkillItem(int64_t uid, bool showSPlus);
     void setSubSkillItem(int64_t uid, bool showSelect);
     int64_t getMainUID() const { return m_mainUID; }
-    int64_t getSubUID() const { return m_subUID; }
     int getEventMixGroupNumber() const { return m_groupNumber; }
     static bool getIsPossibleComposite(cSkillItem* item);
     bool CheckMoney();
@@ -99,7 +97,6 @@ public:
     void CheckReCompositeEventCount(float dt);
     // A refused answer ends the wait for the recompose counter.
     void EndReCompositeWait();
-    int getExpectedCount() const { return m_expectedCount; }
     bool isWaitingForCount() const { return m_waiting; }
 
     void OnCommandList(engine::Node* node, void* command);

@@ -445,8 +445,6 @@ void cLuckyItemInfoScene::UpdateEquipCoverDeckInven(int deckType, int deckNum) {
 
 void cLuckyItemInfoScene::SetEnhanceMode(bool on, int level, const CCZqUILayer::CommandCallback& handler) {
     if (!on) return;
-    m_enhance = true;
-    m_level = level;
     engine::Node* front = GetFrontLayer();
     if (handler && front) {
         if (CCZqUILayerEx* close = CCZqUILayerEx::simpleUI(kFile, "Slot_close")) {
@@ -501,7 +499,6 @@ void cLuckyItemInfoScene::SetPlayHologramEffect(bool play) {
 }
 
 void cLuckyItemInfoScene::setVisiblePrivateSetLuckyItem(bool on) {
-    m_privateSet = on;
     engine::Node* front = GetFrontLayer();
     if (!front) return;
     front->removeChildByTag(kTagPrivateSet, true);

@@ -130,9 +130,6 @@ public:
 
     // What the owner's code reads back.
     int getLock() const { return m_lock; }
-    bool getEnhanceMode() const { return m_enhance; }
-    int getEnhanceLevel() const { return m_level; }
-    bool getPrivateSetActive() const { return m_privateSet; }
     // The slot's button ("<btn>slot" of the button form, else a plain child); its tag is the
     // slot index the owner sets.
     engine::Node* getSlotButton() const;
@@ -159,9 +156,6 @@ private:
     int m_skillUID = -1;
     int m_eventMixGroup = -1;
     int m_scriptNum = -1;
-    bool m_enhance = false;
-    int m_level = 0;
     int m_lock = -1;
-    bool m_privateSet = false;
     CCZqUILayer::CommandCallback m_handler;
 };

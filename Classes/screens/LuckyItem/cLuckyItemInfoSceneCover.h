@@ -67,7 +67,6 @@ public:
 
     // Fills the option map from the item: CLASS above grade 3, EVENT for event flags, ENCHANT.
     void addOptionCoverInfo(cSkillItem* item);
-    const std::map<int, stLuckyItemOptionCover>& getOptionCoverMap() const { return m_options; }
     // Called when an option mark's animation ends: the next mark in order plays.
     void nextOptionCoverAction(engine::Node* ended);
 

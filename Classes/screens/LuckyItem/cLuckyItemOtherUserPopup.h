@@ -21,7 +21,6 @@ public:
     bool initLuckyItemOtherUserPopup(int slot, const _SKILL_UID_INFO* row, _FRIEND_DETAIL_INFO* owner, const stSOCKET_INFO* sockets);
     void setDescript(int mode, bool showMax);
     void OnCommand(engine::Node* node, void* data);
-    int getEnchantNum() const { return m_enchantNum; }
     int getDescriptSkillUID() const { return m_descSkillUID; }
 
 protected:

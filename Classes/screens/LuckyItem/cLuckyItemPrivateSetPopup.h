@@ -23,8 +23,6 @@ public:
     int getCardItemId() const { return m_cardKind; }
     int getGrade() const { return m_grade; }
     int getSlot() const { return m_slot; }
-    // The best owned item of the set that "<btn>equip" equips (negative: none).
-    int64_t getBestOwnedUID() const { return m_bestUID; }
 
 protected:
     cLuckyItemPrivateSetPopup() = default;
@@ -38,5 +36,5 @@ private:
     int m_slot = -1;
     int m_deckType = -1;
     int m_deckNum = -1;
-    int64_t m_bestUID = -1;
+    int64_t m_bestUID = -1;  // the best owned item of the set that "<btn>equip" equips (negative: none)
 };

@@ -8,7 +8,6 @@ public:
     // Autoreleased; null when the layout cannot be built.
     static cGiftInfoPopup* node();
     void SetMsg(int way, int points);
-    int getWay() const { return m_way; }
     int getPoints() const { return m_points; }
     void OutputText(float dt);
     void CloseTime(float dt);

@@ -187,7 +187,6 @@ void cGachaResult::StartGachaEffect() {
         name = "Start_Effect_Premium5";
         effect = CCZqSprite::spriteMultiSceneWithFile(kFile, name.c_str());
     }
-    m_startEffectName = effect ? name : std::string();
     if (!effect) {
         EndGachaEffect(nullptr);
         return;

@@ -69,14 +69,11 @@ public:
     int getStoreId() const { return m_kind; }
     const std::vector<Entry>& getEntries() const { return m_entries; }
     int getPageCount() const { return m_count; }
-    bool getIsOpenAll() const { return m_openAll; }
-    bool getIsFinishing() const { return m_finishing; }
     // The page's scene ("item1_%d"), null before the first page.
     CCZqUILayerEx* getPage() const;
     // The place of an entry on its page: (index + 1) mod 5, with 0 as 5.
     static int placeOf(int index);
     // The name of the last start or opening effect chosen.
-    const std::string& getStartEffectName() const { return m_startEffectName; }
     const std::string& getLastOpenEffectName() const { return m_openEffectName; }
 
 protected:
@@ -102,6 +99,5 @@ private:
     bool m_highGrade = false;
     bool m_packNotice = false;
     bool m_closing = false;
-    std::string m_startEffectName;
     std::string m_openEffectName;
 };

@@ -224,9 +224,18 @@ TEST_F(StaticSchedulerTest, LobbyCountdownEveryFrameAndEventNoticesEveryThreeSec
       "images": [{"fill": [200, 200, 200, 255], "width": 40, "height": 20}],
       "sheets": [{"image": 0, "rect": [0, 0, 40, 20], "offset": [-20, -10]}],
       "scenes": [], "multiScenes": [{"name": "event_banner1", "playTime": 500, "tracks": [
-        {"name": "<_text>body_tied_up", "kind": "text", "textData": {"rect": [0, 30, 200, 10], "size": 12}}]}]})");
+        {"name": "<_text>body_tied_up", "kind": "text", "textData": {"rect": [0, 30, 200, 10], "size": 12}}]},
+        {"name": "rank_front", "playTime": 500, "tracks": [
+        {"name": "<_text>count_ranking", "kind": "text", "textData": {"rect": [0, 30, 200, 10], "size": 12}}]}]})");
     ZqFileUtils::AddSearchPath(layouts.path().c_str());
     ZqFileUtils::ClearSearchPath();
+    // The ranking panel in front, whose count-down text the lobby refreshes.
+    lobby->removeChildByTag(tagLOBBY_UI_FRONT);
+    CCZqUILayer* front = CCZqUILayer::simpleUI("spr/lobby_main.zqspr", "rank_front");
+    ASSERT_NE(front, nullptr);
+    lobby->addChild(front, 0, tagLOBBY_UI_FRONT);
+    CCZqFont* countDown = front->getControlAsCCZqFont("<_text>count_ranking");
+    ASSERT_NE(countDown, nullptr);
     testsupport::AtScopeEnd paths([] {
         cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cLobbyEventTimeoutBox);
         ZqFileUtils::RemoveAllSearchPaths();
@@ -248,7 +257,7 @@ TEST_F(StaticSchedulerTest, LobbyCountdownEveryFrameAndEventNoticesEveryThreeSec
     sched->Play();
     EXPECT_TRUE(sched->getIsPlay());
     frame(0.02f);
-    EXPECT_EQ(lobby->getWeekClearTimeText(), "2/3/4");
+    EXPECT_STREQ(countDown->getText().c_str(), "2/3/4");
     for (int i = 0; i < 140; ++i) frame(0.02f);  // 2.82 s
     EXPECT_EQ(eventBoxText(), "-");
     for (int i = 0; i < 10; ++i) frame(0.02f);  // 3.02 s

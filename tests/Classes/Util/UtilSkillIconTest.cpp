@@ -57,7 +57,9 @@ TEST_F(UtilSkillIcon, SkillIconsAreFacesStretchedToTheLayerAndTagged) {
     ASSERT_NE(byId, nullptr);
     EXPECT_EQ(layer->getChildByTag(13), byId);
     EXPECT_EQ(byId->getSkillUID(), kSkill);
-    EXPECT_FALSE(byId->getPrivateSetActive());  // not a private-set item
+    ASSERT_NE(byId->GetFrontLayer(), nullptr);
+    EXPECT_EQ(byId->GetFrontLayer()->getChildByTag(cLuckyItemInfoScene::kTagPrivateSet), nullptr)
+        << "not a private-set item: no active-set mark";
 
     EXPECT_EQ(cUtil::AddSkillIcon(nullptr, item, 1, CCZqUILayer::CommandCallback(), false), nullptr);
 }

@@ -383,7 +383,13 @@ TEST_F(DiceScene, SelectionIgnoresTheEquippedDiceAndMaxComparisonIsRefusedAtTheM
     layer()->SelectDiceItem(kDice);
     EXPECT_EQ(layer()->getSelectDiceItem(), -1) << "the equipped dice";
     layer()->ToggleMaxComparison();
-    EXPECT_FALSE(layer()->getMaxComparison());
+    // Refused: the equip panel keeps the plain max button and no comparison effect.
+    CCZqUILayer* panel = layer()->getPanel(cDiceLayer::kEquipPanel);
+    ASSERT_NE(panel, nullptr);
+    CCZqSprite* maxButton = panel->getControlAsCCZqMenuItemSprite("<btn>max_comparison")->getNormalSprite();
+    ASSERT_NE(maxButton, nullptr);
+    EXPECT_STREQ(maxButton->getSceneName(maxButton->aniGetDrawingNo()), "btn_max");
+    EXPECT_FALSE(panel->getControl("<_scene>max_comparison_eff")->isVisible());
     EXPECT_NE(popups()->getInstantPopupByTag(cUtil::kGuideNoticeTag), nullptr);
 
     layer()->SelectDiceItem(kDefault);
@@ -550,7 +556,6 @@ TEST_F(DiceScene, TheMaxComparisonButtonShowsTheBackPictureInMaxMode) {
     EXPECT_EQ(picture(), "btn_max");
     EXPECT_FALSE(effect->isVisible());
     ASSERT_TRUE(equipped->sendCommand("<btn>max_comparison"));
-    EXPECT_TRUE(layer()->getMaxComparison());
     EXPECT_EQ(picture(), "btn_maxback");
     EXPECT_TRUE(effect->isVisible());
     ASSERT_TRUE(equipped->sendCommand("<btn>max_comparison"));

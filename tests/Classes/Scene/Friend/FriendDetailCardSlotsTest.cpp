@@ -1,5 +1,6 @@
 // The friend detail's card face and its four lucky-item slots: what each slot shows, which are
 // locked for the card's grade, and that the face stays empty without the card's item record.
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "screens/Card/cCardInfoScene.h"
 #include "screens/Friend/cFriendDetail.h"
 #include "screens/LuckyItem/cLuckyItemInfoScene.h"
+#include "screens/LuckyItem/cLuckyItemInfoSceneCover.h"
+#include "ui/CCZqSprite.h"
+#include "ui/CCZqUILayer.h"
 #include "model/Account/cInventory.h"
 #include "model/Data/ItemRecords.h"
 #include "model/Data/RondelItemManager.h"
@@ -19,6 +23,21 @@
 namespace {
 
 using lobbypanel::LobbyPanelTest;
+
+// The level an item's face draws on its level cover ("levelN" of the "Slot_level" layout), 0 when none.
+int drawnLevel(const cLuckyItemInfoScene* face) {
+    cLuckyItemInfoSceneCover* cover = face ? face->getLuckyItemInfoSceneCover() : nullptr;
+    if (!cover) return 0;
+    for (engine::Node* child : cover->getChildren()) {
+        auto* layer = dynamic_cast<CCZqUILayer*>(child);
+        if (!layer || layer->getMultiSceneName() != "Slot_level") continue;
+        CCZqSprite* mark = layer->getControlAsCCZqSprite("<scene>level");
+        if (!mark || mark->aniGetDrawingType() != CCZqSprite::kDrawingTypeScene) return 0;
+        const char* name = mark->getSceneName(mark->aniGetDrawingNo());
+        return name && std::strncmp(name, "level", 5) == 0 ? std::atoi(name + 5) : 0;
+    }
+    return 0;
+}
 
 constexpr int kCard = 2100;
 constexpr int kGrade = 3;
@@ -106,19 +125,17 @@ TEST_F(FriendDetailCardSlots, EachSlotShowsItsItemEnchantAndLockForTheCardsGrade
     struct Case {
         int slot;
         int skill;
-        bool enhanced;
-        int level;
+        int level;  // drawn on the face's level cover
         int lock;
     };
-    const Case cases[] = {{1, 500, true, 4, -1}, {2, -1, false, 0, -1}, {3, 504, true, 1, -1}, {4, 505, true, 0, 4}};
+    const Case cases[] = {{1, 500, 4, -1}, {2, -1, 0, -1}, {3, 504, 1, -1}, {4, 505, 0, 4}};
     for (const Case& c : cases) {
         cLuckyItemInfoScene* slot = slotIn(popup, c.slot);
         ASSERT_NE(slot, nullptr) << c.slot;
         EXPECT_NE(slot->getSlot(), nullptr) << c.slot;
         EXPECT_TRUE(slot->getIsButton()) << c.slot;
         EXPECT_EQ(slot->getSkillUID(), c.skill) << c.slot;
-        EXPECT_EQ(slot->getEnhanceMode(), c.enhanced) << c.slot;
-        EXPECT_EQ(slot->getEnhanceLevel(), c.level) << c.slot;
+        EXPECT_EQ(drawnLevel(slot), c.level) << c.slot;
         EXPECT_EQ(slot->getLock(), c.lock) << c.slot;
         if (c.skill > 0) {
             engine::Node* button = slot->getSlotButton();

@@ -77,6 +77,11 @@ TEST_F(LobbyFirstUIEffectTest, ATouchEndsTheEffectAndTheLobbyIsCreatedOnce) {
     effect->onTouchBegan(nullptr, nullptr);
     frames(30, 0.1f);
     EXPECT_EQ(created(), 1u);
+    // A later entry builds the content at once, without the effect.
+    lobby->OnEndScene();
+    lobby->OnStartScene();
+    EXPECT_EQ(created(), 2u);
+    EXPECT_EQ(lobby->getChildByTag(tagLOBBY_CCZqSprite_Init_Effect_Dummy_BG), nullptr);
 }
 
 TEST_F(LobbyFirstUIEffectTest, TheTimerEndsTheEffect) {

@@ -572,7 +572,9 @@ TEST_F(LobbyHudTest, TheDailyBonusWaitingNoticeShowsTheTimeLeftInTwoDigits) {
 
 TEST_F(LobbyHudTest, SocialPointRewardsAreQueuedByTypeAndAnnouncedOneAtATime) {
     enterLobby();
-    lobby->getSpPopupQueue().clear();
+    CCZqUILayer::s_defaultFontName = kSans;  // the lobby's entry names the game's font
+    while (lobby->PopSpData().type != -1) {
+    }
     const struct {
         int type, value;
         int queuedType;  // 0: not queued
@@ -583,9 +585,7 @@ TEST_F(LobbyHudTest, SocialPointRewardsAreQueuedByTypeAndAnnouncedOneAtATime) {
         if (c.queuedType) expected.push_back(c.queuedType);
     }
     lobby->unschedule(&cLobbyScene::updateGiftInfoPopup);
-    std::vector<int> got;
-    for (const QueSpPopupData& e : lobby->getSpPopupQueue()) got.push_back(e.type);
-    EXPECT_EQ(got, expected);
+    ASSERT_EQ(expected, (std::vector<int>{7, 16, 1}));  // announced below in this order, one at a time
 
     cPopUpManager* popups = cPopUpManager::sharedClass();
     popups->removeAllOrderPopup();
@@ -594,16 +594,20 @@ TEST_F(LobbyHudTest, SocialPointRewardsAreQueuedByTypeAndAnnouncedOneAtATime) {
     popups->instantPopupCurSceneAddChild(cGiftInfoPopup::node(), tagPOPMGR_HiddenShop, false);
     lobby->showGiftInfoPopup();
     EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cGiftInfoPopup), nullptr);
-    EXPECT_EQ(lobby->getSpPopupQueue().size(), 3u);
     popups->removeInstantPopupByTag(tagPOPMGR_HiddenShop);
     popups->instantPopupCurSceneAddChild(cGiftInfoPopup::node(), tagSCENE_Server_Rolling_Event_Notice, false);
     lobby->showGiftInfoPopup();
     popups->removeInstantPopupByTag(tagSCENE_Server_Rolling_Event_Notice);
     auto* first = dynamic_cast<cGiftInfoPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cGiftInfoPopup));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->getWay(), 7);
-    lobby->showGiftInfoPopup();  // waits while the notice is open
-    EXPECT_EQ(lobby->getSpPopupQueue().size(), 2u);
+    // The notice writes the way's text 0.3 s after it opens: way 7's.
+    cStringTable::sharedClass()->setText(cGiftInfoPopup::NoticeKey(7), "way seven");
+    frames(4, 0.1f);
+    CCZqFont* way = first->getControlAsCCZqFont("<_text>gift");
+    ASSERT_NE(way, nullptr);
+    EXPECT_STREQ(way->getText().c_str(), "way seven");
+    lobby->showGiftInfoPopup();  // waits while the notice is open: the next two are still queued
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cGiftInfoPopup), first);
     EXPECT_EQ(lobby->PopSpData().type, 16);
     EXPECT_EQ(lobby->PopSpData().type, 1);
     EXPECT_EQ(lobby->PopSpData().type, -1);

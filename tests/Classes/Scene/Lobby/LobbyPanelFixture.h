@@ -208,7 +208,7 @@ inline void writeLayouts(const testsupport::TempDir& dir) {
                                       scene("<btn>sorting", "panel", 300, 100), scene("<btn>sorting_all"),
                                       layer("<layer>gold_clover_event", 380), scene("<scene>rankinfo")};
     std::vector<std::string> bar = {scene("<scene>mySlot_1"), layer("<layer>MyPhoto"), scene("<scene>123"),
-                                    layer("<imgNum>rank"),    scene("<scene>travel_01"), scene("<scene>travel_02"),
+                                    imgnum("<imgNum>rank"),   scene("<scene>travel_01"), scene("<scene>travel_02"),
                                     scene("<scene>travel_03"), text("<text>MyID"),   text("<text>MyScore", 40),
                                     scene("<btn>MyRANK"),     scene("<btn>BestRANK"),  layer("<layer>emblem"),
                                     layer("<layer>nation"),   layer("<layer>emblem_family")};
@@ -261,6 +261,10 @@ inline void writeLayouts(const testsupport::TempDir& dir) {
                    rankingPlainScenes(plain), digitScene()));
     writeRankingLayouts(dir, history, plain);
     const std::vector<std::string> busy = {"flistSlot_d", "flistSlot2_d"};
+    // The picture-number font of the rank numbers: one track a character.
+    std::vector<std::string> glyphs;
+    for (int i = 0; i < 13; ++i) glyphs.push_back(scene("n" + std::to_string(i), "panel", 10 * i, 0));
+    dir.write("spr/digits.zqspr", file({multi("main", glyphs)}));
     dir.write("spr/lobby_pop.zqspr",
               file({multi("greeting_pop", {text("<text>input"), scene("<btn>noBtn"), scene("<btn>closeBtn")}),
                     multi("SendGiftFriend", {scene("<btn>okBtn"), scene("<btn>closeBtn"), text("<text>userName"),

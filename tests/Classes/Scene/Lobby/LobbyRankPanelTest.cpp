@@ -8,6 +8,7 @@
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"
+#include "ui/cImgNumber.h"
 #include "screens/Friend/cFriendDetail.h"
 #include "screens/Friend/cFriendInfoScene.h"
 #include "screens/Friend/cFriendListScene.h"
@@ -37,6 +38,24 @@ protected:
     CCZqUILayer* ownBar() {
         auto* holder = panel() ? panel()->getControlAsCCZqLayer("<layer>list_my") : nullptr;
         return holder ? dynamic_cast<CCZqUILayer*>(holder->getChildByTag(52)) : nullptr;
+    }
+    // The scene the own bar's medal draws ("" when hidden) and the rank number it shows ("" when hidden).
+    std::string ownMedal() {
+        CCZqSprite* medal = ownBar() ? ownBar()->getControlAsCCZqSprite("<scene>123") : nullptr;
+        if (!medal || !medal->isVisible()) return "";
+        const char* name = medal->getSceneName(medal->aniGetDrawingNo());
+        return name ? name : "";
+    }
+    std::string ownNumber() {
+        auto* number = ownBar() ? dynamic_cast<cImgNumber*>(ownBar()->getControl("<imgNum>rank")) : nullptr;
+        return number && number->isVisible() ? number->getText().c_str() : "";
+    }
+    // The text of a count-down label of the panel's tab (tag 33 of "<layer>Tap"); "-" when missing.
+    std::string countDownText(const char* name) {
+        CCZqLayer* tap = panel() ? panel()->getControlAsCCZqLayer("<layer>Tap") : nullptr;
+        auto* tab = tap ? dynamic_cast<CCZqUILayer*>(tap->getChildByTag(33)) : nullptr;
+        auto* font = tab ? dynamic_cast<CCZqFont*>(tab->getControl(name)) : nullptr;
+        return font ? font->getText().c_str() : "-";
     }
     std::vector<std::pair<int, int>> rankRequests() {
         std::vector<std::pair<int, int>> out;
@@ -113,8 +132,8 @@ TEST_F(RankPanelTest, TheOwnBarShowsTheMedalOrTheRankOfTheView) {
     CCZqSprite* medal = bar->getControlAsCCZqSprite("<scene>123");
     ASSERT_NE(medal, nullptr);
     EXPECT_TRUE(medal->isVisible());  // second of two: "rank_2", no number
-    EXPECT_EQ(lobby->getMyRankText().scene, "rank_2");
-    EXPECT_TRUE(lobby->getMyRankText().number.empty());
+    EXPECT_EQ(ownMedal(), "rank_2");
+    EXPECT_EQ(ownNumber(), "");
     EXPECT_FALSE(bar->getControl("<scene>travel_01")->isVisible());
     EXPECT_FALSE(bar->getControl("<btn>BestRANK")->isVisible());
     EXPECT_TRUE(bar->getControl("<btn>MyRANK")->isVisible());
@@ -123,14 +142,14 @@ TEST_F(RankPanelTest, TheOwnBarShowsTheMedalOrTheRankOfTheView) {
     g->setMyCurrentAllRankTotalUser(2000);
     lobby->setRankListType(1);
     lobby->UpdateMyInfo();
-    EXPECT_EQ(lobby->getMyRankText().number, "top 75%");
-    EXPECT_EQ(lobby->getMyRankText().percentile, 75);
-    EXPECT_FALSE(ownBar()->getControlAsCCZqSprite("<scene>123")->isVisible());
+    EXPECT_EQ(ownNumber(), "top 75%");
+    EXPECT_EQ(ownMedal(), "");
 
     me()->weekRankScore = 0;  // no score this week: unranked in the total view
     g->setMyUpdateDateTime(0);
     lobby->UpdateMyInfo();
-    EXPECT_TRUE(lobby->getMyRankText().number.empty());
+    EXPECT_EQ(ownNumber(), "");
+    EXPECT_EQ(ownMedal(), "");
     EXPECT_TRUE(ownBar()->getControl("<scene>travel_01")->isVisible());
 }
 
@@ -171,15 +190,20 @@ TEST_F(RankPanelTest, RankRequestsAskAroundThePlayerTheTopOrTheNextPageOfFifty) 
 
 TEST_F(RankPanelTest, TheWeekCountDownReachesBothTexts) {
     enterLobby();
+    // The lobby's start named the locale's font; the tab is built again with the test's.
+    CCZqUILayer::s_defaultFontName = kTestFont;
+    lobby->SetInfoUIFrontTab(panel());
     WEEK_DATA week{};
     week.m_WeekEndTime = g->getServerTime() + (1440 + 2 * 60 + 3) * 60 + 10;
     g->setWeekData(&week);
     lobby->UpdateWeekClearTimeCounter();
-    EXPECT_EQ(lobby->getWeekClearTimeText(), "1/2/3");
+    EXPECT_EQ(countDownText("<_text>count_ranking"), "1/2/3");
+    EXPECT_EQ(countDownText("<_text>count_ranking_k"), "1/2/3");
     week.m_WeekEndTime = g->getServerTime() - 120;
     g->setWeekData(&week);
     lobby->UpdateWeekClearTimeCounter();
-    EXPECT_EQ(lobby->getWeekClearTimeText(), "");
+    EXPECT_EQ(countDownText("<_text>count_ranking"), "");
+    EXPECT_EQ(countDownText("<_text>count_ranking_k"), "");
 }
 
 TEST_F(RankPanelTest, RowsAskedLessThanAMinuteAgoAreNotAskedAgainAndOneRequestCoversTheDue) {

@@ -172,7 +172,6 @@ protected:
 
 TEST_F(LobbySceneTest, TheFirstEntrySendsTheListsInOrderAndRunsTheHookOnceASecondAsksNoShop) {
     enterLobby();
-    EXPECT_TRUE(lobby->getLobbyCreatedOnce());
     EXPECT_EQ(luaCount("lobbyFinished"), 1);
     const std::initializer_list<int> lists = {netid::CS_ASK_LOGIN_FRIENDINFO, netid::CS_MAIL_BOX_LIMIT_DATE_LIST,
                                               netid::CS_SPOINT_RECEIVE_LIST, netid::CS_SPOINT_SEND_LIST,
@@ -247,7 +246,7 @@ TEST_F(LobbySceneTest, RestoreTakesTheSavedStateAndRefusesNoLobby) {
     lobby->setAllRankCurrencyValue(INT64_MAX);
     USER_AUTOPLAY_HISTORY result{1, 20, 30, 1};
     lobby->setAutoPlayResult(result);
-    lobby->getSpPopupQueue().push_back({2, 7});
+    lobby->PushSpData(2, 7);
     EXPECT_FALSE(fresh->RestoreScene(nullptr));
     EXPECT_TRUE(fresh->RestoreScene(lobby));
     EXPECT_EQ(fresh->getRankListType(), 1);
@@ -255,8 +254,10 @@ TEST_F(LobbySceneTest, RestoreTakesTheSavedStateAndRefusesNoLobby) {
     EXPECT_EQ(fresh->getAllRankCurrencyValue(), INT64_MAX);
     const int64_t gold = fresh->getAutoPlayResult().gold;
     EXPECT_EQ(gold, 30);
-    ASSERT_EQ(fresh->getSpPopupQueue().size(), 1u);
-    EXPECT_EQ(fresh->getSpPopupQueue().front().value, 7);
+    const QueSpPopupData kept = fresh->PopSpData();
+    EXPECT_EQ(kept.type, 2);
+    EXPECT_EQ(kept.value, 7);
+    EXPECT_EQ(fresh->PopSpData().type, -1) << "one entry taken over";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -283,18 +284,25 @@ TEST_F(LobbySceneTest, AnInvalidDeepLinkIsLoggedWithItsCodeAndDropped) {
         {1, 3, 0, 0, "[HC] [cLobbyScene::CheckDeepLinkProc] iRet:5, iCommandType:1, iParam1:3, iParam2:0, iParam3:0"},
         {1, 1, 9, 0, "[HC] [cLobbyScene::CheckDeepLinkProc] iRet:3, iCommandType:1, iParam1:1, iParam2:9, iParam3:0"},
     };
+    const std::string checkLine = "[cLobbyScene::CheckDeepLinkProc]";
+    auto count = [](const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
     for (const Case& c : cases) {
         engine::ScopedLogCapture log;
         lobby->RecvDeepLinkCommand(c.type, c.main, c.sub, c.item);
-        frames(3, 0.1f);
+        frames(6, 0.1f);
         EXPECT_TRUE(log.contains(c.line)) << log.text();
-        EXPECT_EQ(lobby->getDeepLinkCommandType(), 0);
+        EXPECT_EQ(count(log.text(), checkLine), 1u) << "dropped: checked once, not again";
         EXPECT_EQ(lobby->getChildByTag(tagItemShopPopup), nullptr);
     }
-    // Another command type stops the check and keeps its values.
+    // Another command type stops the check: nothing is logged or opened.
+    engine::ScopedLogCapture log;
     lobby->RecvDeepLinkCommand(2, 0, 0, 0);
     frames(3, 0.1f);
-    EXPECT_EQ(lobby->getDeepLinkCommandType(), 2);
+    EXPECT_EQ(count(log.text(), checkLine), 0u) << log.text();
     EXPECT_EQ(lobby->getChildByTag(tagItemShopPopup), nullptr);
 }
 
@@ -311,7 +319,6 @@ TEST_F(LobbySceneTest, AShopLinkWaitsForTheOrderQueueThenOpensTheTabAndOnlyMarks
     lobby->RecvDeepLinkCommand(1, 0, 4, 7001);
     frames(3, 0.1f);
     EXPECT_EQ(lobby->getChildByTag(tagItemShopPopup), nullptr);  // waits for the queue
-    EXPECT_EQ(lobby->getDeepLinkCommandType(), 1);
 
     popups->removeAllOrderPopup();
     frames(3, 0.1f);
@@ -319,7 +326,10 @@ TEST_F(LobbySceneTest, AShopLinkWaitsForTheOrderQueueThenOpensTheTabAndOnlyMarks
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->getTabInfo(), std::make_pair(0, 4));
     EXPECT_EQ(shop->getHighlightedItem(), 7001);
-    EXPECT_EQ(lobby->getDeepLinkCommandType(), 0);
+    // The link is used up: with the shop closed, later frames open it no more.
+    lobby->removeChildByTag(tagItemShopPopup);
+    frames(3, 0.1f);
+    EXPECT_EQ(lobby->getChildByTag(tagItemShopPopup), nullptr);
     // Nothing reached the server: buying takes the player's own press.
     ASSERT_TRUE(link.flushed());
     EXPECT_EQ(link.peer.Received().size(), before + 1);  // only the marker

@@ -909,16 +909,18 @@ TEST_F(ShopResultsTest, AChangedSocialExperienceQueuesItsGiftNotice) {
         put<int32_t>(body, 28, value);
         receive(4504, body);
     };
-    lobby->getSpPopupQueue().clear();
+    while (lobby->PopSpData().type != -1) {
+    }
     me()->sendSPointExp = 5;
     experience(5, 3, 10);
-    EXPECT_TRUE(lobby->getSpPopupQueue().empty()) << "nothing changed";
+    EXPECT_EQ(lobby->PopSpData().type, -1) << "nothing changed";
     experience(6, 13, 10);
     experience(7, 3, 0);  // no value
     experience(8, 17, 4);  // no such kind
-    ASSERT_EQ(lobby->getSpPopupQueue().size(), 1u);
-    EXPECT_EQ(lobby->getSpPopupQueue()[0].type, 7) << "kind 13 shows as 7";
-    EXPECT_EQ(lobby->getSpPopupQueue()[0].value, 10);
+    const QueSpPopupData queued = lobby->PopSpData();
+    EXPECT_EQ(queued.type, 7) << "kind 13 shows as 7";
+    EXPECT_EQ(queued.value, 10);
+    EXPECT_EQ(lobby->PopSpData().type, -1) << "one notice queued";
     EXPECT_EQ(+me()->sendSPointExp, 8) << "a change of no known kind still counts, without a notice";
 }
 

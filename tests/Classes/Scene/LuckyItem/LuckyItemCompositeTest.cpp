@@ -179,7 +179,6 @@ TEST_F(LuckyItemComposite, ComposeSendsBothUidsOnceThePairIsChosen) {
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isEnabled());
     composite->setCompositeItem(2);
-    EXPECT_EQ(composite->getSubUID(), 2);
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(label("<_text>price"), "100");
     composite->OnCommand(button, const_cast<char*>("<btn>compose"));
@@ -257,17 +256,15 @@ TEST_F(LuckyItemComposite, TheRecomposeCounterWaitsForTheExpectedCount) {
     addLucky(4, kSPlus, 0);
     addLucky(9, kSPlus2, 0);
     lucky->ChangeLuckyitemCompositeMode(4);
-    ASSERT_EQ(composite->getComposeMode(), LUCKYITEM_COMPOSE_MODE_RECOMPOSE);
     EXPECT_EQ(label("<_text>max_event"), "3/10");
     EXPECT_EQ(label("<_text>reward_type"), "more rewards");
-    composite->setCompositeItem(9);
-    composite->OnCommand(nullptr, const_cast<char*>("<btn>compose"));
-    EXPECT_EQ(composite->getExpectedCount(), 14);
 
-    // Three ways the wait ends: the count arrives (or passes), a refused answer, the time-out.
+    // Ways the wait ends: the count arrives (4 recompositions: the 3 done and this one) or passes,
+    // a refused answer, the time-out.
     const struct {
         const char* how;
-    } ends[] = {{"count"}, {"refused"}, {"timeout"}};
+        int count;
+    } ends[] = {{"count", 4}, {"count", 5}, {"refused", 0}, {"timeout", 0}};
     for (const auto& e : ends) {
         progress->GetEventUserInfo()->ACCOMPLISH[0] = 3;
         composite->setCompositeItem(9);
@@ -277,7 +274,7 @@ TEST_F(LuckyItemComposite, TheRecomposeCounterWaitsForTheExpectedCount) {
         engine::Director::getInstance()->mainLoop(1.0f);
         EXPECT_TRUE(composite->isWaitingForCount()) << e.how;
         if (std::strcmp(e.how, "count") == 0) {
-            progress->GetEventUserInfo()->ACCOMPLISH[0] = 5;
+            progress->GetEventUserInfo()->ACCOMPLISH[0] = e.count;
             engine::Director::getInstance()->mainLoop(0.1f);
         } else if (std::strcmp(e.how, "refused") == 0) {
             deliver(4100, Body().put<int32_t>(1019));

@@ -2,6 +2,7 @@
 // rates and price read back, the multi-enhance request at the loopback peer, and its answer
 // played through the step-by-step effect and the result popup on the virtual clock.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "screens/LuckyItem/CLuckyItemEnhanceEffects.h"
 #include "screens/LuckyItem/cLuckyItemEnchantLayer.h"
 #include "screens/LuckyItem/cLuckyItemInfoScene.h"
+#include "screens/LuckyItem/cLuckyItemInfoSceneCover.h"
 #include "model/Data/RondelItemManager.h"
 #include "model/Mission/cBuffSystemManager.h"
 #include "screens/Common/cAutoSelectPopup.h"
@@ -21,6 +23,21 @@
 namespace {
 
 using namespace luckyscenetest;
+
+// The level an item's face draws on its level cover ("levelN" of the "Slot_level" layout), 0 when none.
+int drawnLevel(const cLuckyItemInfoScene* face) {
+    cLuckyItemInfoSceneCover* cover = face ? face->getLuckyItemInfoSceneCover() : nullptr;
+    if (!cover) return 0;
+    for (engine::Node* child : cover->getChildren()) {
+        auto* layer = dynamic_cast<CCZqUILayer*>(child);
+        if (!layer || layer->getMultiSceneName() != "Slot_level") continue;
+        CCZqSprite* mark = layer->getControlAsCCZqSprite("<scene>level");
+        if (!mark || mark->aniGetDrawingType() != CCZqSprite::kDrawingTypeScene) return 0;
+        const char* name = mark->getSceneName(mark->aniGetDrawingNo());
+        return name && std::strncmp(name, "level", 5) == 0 ? std::atoi(name + 5) : 0;
+    }
+    return 0;
+}
 
 constexpr int kA1 = 810, kA2 = 811, kA3 = 812, kA4 = 813, kWide = 814;
 
@@ -141,7 +158,7 @@ protected:
     static int shownLevel(CLuckyItemMultiEnhanceEffect* effect) {
         engine::Node* holder = effect->getControl("<layer>Luckitem");
         auto* widget = holder ? dynamic_cast<cLuckyItemInfoScene*>(holder->getChildByTag(0)) : nullptr;
-        return widget ? widget->getEnhanceLevel() : -1;
+        return widget ? drawnLevel(widget) : -1;
     }
     CLuckyItemMultiEnhanceEffect* stepEffect() {
         return dynamic_cast<CLuckyItemMultiEnhanceEffect*>(popups()->getInstantPopupByTag(501));
@@ -344,7 +361,7 @@ TEST_F(LuckyItemEnchant, TheSpecialModePlaysOneEffectRaisingTheLevelAtItsIconDel
     engine::Node* holder = effect->getControl("<layer>Luckitem");
     auto level = [holder] {
         auto* widget = holder ? dynamic_cast<cLuckyItemInfoScene*>(holder->getChildByTag(0)) : nullptr;
-        return widget ? widget->getEnhanceLevel() : -1;
+        return widget ? drawnLevel(widget) : -1;
     };
     step(0.2f);
     EXPECT_EQ(level(), 5);

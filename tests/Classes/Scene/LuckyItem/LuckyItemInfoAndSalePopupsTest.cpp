@@ -19,6 +19,7 @@
 #include "screens/LuckyItem/cLuckyItemEquipSelectPopup.h"
 #include "screens/LuckyItem/cLuckyItemEuippedPopup.h"
 #include "screens/LuckyItem/cLuckyItemInfoScene.h"
+#include "screens/LuckyItem/cLuckyItemInfoSceneCover.h"
 #include "screens/LuckyItem/cLuckyItemOtherUserPopup.h"
 #include "screens/LuckyItem/cLuckyItemPrivateSetGainPopup.h"
 #include "screens/LuckyItem/cLuckyItemPrivateSetPopup.h"
@@ -430,7 +431,6 @@ TEST_F(LuckyItemPopups, ThePrivateSetPopupOffersThePlayersBestItemOfTheSet) {
     EXPECT_EQ(label(popup, "<text>itemkind"), "a ring");
     EXPECT_EQ(label(popup, "<text>how"), "from the shop");
     EXPECT_EQ(label(popup, "<_text>btn_eqip"), "equip it");
-    EXPECT_EQ(popup->getBestOwnedUID(), 970);
     ASSERT_TRUE(popup->sendCommand("<btn>equip"));
     EXPECT_EQ(equipRequests(), (std::vector<std::pair<int32_t, int64_t>>{{0, 970}}));
     EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemPrivateSetPopup::kTag), nullptr);
@@ -501,11 +501,27 @@ TEST_F(LuckyItemPopups, TheSlotPictureShowsTheItemAndItsGoingEndsSlotSelection) 
 }
 
 TEST_F(LuckyItemPopups, AnotherPlayersItemShowsTheOwnersLevelAndRowsAreLookedUpAgain) {
+    // The item widget's layouts, among them the level cover.
+    std::ifstream widgets(testsupport::fixturePath("/luckyitem/spr/LuckyItem.zqspr"), std::ios::binary);
+    root.put("spr/LuckyItem.zqspr", std::string(std::istreambuf_iterator<char>(widgets), {}));
     cPlayer* owner = g->GetMyPlayerInfoInLobby();
     me()->skillSlotinfo[1] = record(995, kMixable, 3);
     cLuckyItemOtherUserPopup* popup = cLuckyItemOtherUserPopup::node();
     ASSERT_TRUE(popup->initLuckyItemOtherUserPopup(1, skills->GetSkillUIDInfo(kMixable), record(995, kMixable, 3), owner, nullptr));
-    EXPECT_EQ(popup->getEnchantNum(), 3);
+    // The item's face draws the owner's level on its level cover.
+    engine::Node* holder = popup->getControl("<layer>Luckitem");
+    auto* face = holder ? dynamic_cast<cLuckyItemInfoScene*>(holder->getChildByTag(1)) : nullptr;
+    ASSERT_NE(face, nullptr);
+    cLuckyItemInfoSceneCover* cover = face->getLuckyItemInfoSceneCover();
+    ASSERT_NE(cover, nullptr);
+    CCZqUILayer* level = nullptr;
+    for (engine::Node* child : cover->getChildren())
+        if (auto* layer = dynamic_cast<CCZqUILayer*>(child); layer && layer->getMultiSceneName() == "Slot_level") level = layer;
+    ASSERT_NE(level, nullptr);
+    CCZqSprite* number = level->getControlAsCCZqSprite("<scene>level");
+    ASSERT_NE(number, nullptr);
+    ASSERT_EQ(number->aniGetDrawingType(), CCZqSprite::kDrawingTypeScene);
+    EXPECT_STREQ(number->getSceneName(number->aniGetDrawingNo()), "level3");
     EXPECT_EQ(label(popup, "<_text>itemname"), "Mixer");
     EXPECT_EQ(label(popup, "<_text>iteminfo2"), "no sub ability");
     // The pressed description button is the disabled one.

@@ -259,12 +259,20 @@ TEST_F(LuckyItemWidget, LockLevelTeamAndEnhanceCovers) {
     EXPECT_EQ(shownScene(dynamic_cast<CCZqUILayer*>(level)->getControlAsCCZqSprite("<scene>level")), "level2");
     w->SetItemLevel(0);
     EXPECT_EQ(cover->getChildByTag(2), level);
-    w->SetEnhanceMode(false, 5);
+    // Enhance mode off changes nothing; on, it draws the level and, with a handler, the slot's close button.
+    auto closeButtons = [w] {
+        int n = 0;
+        for (engine::Node* child : w->GetFrontLayer()->getChildren())
+            if (layoutOf(child) == "Slot_close") ++n;
+        return n;
+    };
+    w->SetEnhanceMode(false, 5, pressHandler());
     EXPECT_EQ(cover->getChildByTag(2), level);
-    EXPECT_FALSE(w->getEnhanceMode());
+    EXPECT_EQ(closeButtons(), 0);
     w->SetEnhanceMode(true, 4, pressHandler());
-    EXPECT_TRUE(w->getEnhanceMode());
     EXPECT_NE(cover->getChildByTag(2), level);
+    EXPECT_EQ(shownScene(dynamic_cast<CCZqUILayer*>(cover->getChildByTag(2))->getControlAsCCZqSprite("<scene>level")), "level4");
+    EXPECT_EQ(closeButtons(), 1);
 
     w->SetNewItem(true);
     EXPECT_EQ(layoutOf(cover->getChildByTag(7)), "NEW");
@@ -284,10 +292,10 @@ TEST_F(LuckyItemWidget, OptionMarksPlayInTurnAndStartAgain) {
     // Grade 4 with an enchant: CLASS (order 0) then ENCHANT (order 2).
     cLuckyItemInfoScene* w = widgetOf(owned(9300, kHigh, -1, -1, 1));
     cLuckyItemInfoSceneCover* cover = w->getLuckyItemInfoSceneCover();
-    ASSERT_EQ(cover->getOptionCoverMap().size(), 2u);
     cover->addLuckyItemCover(LUCKYITEM_COVER_OPTION, CCZqUILayer::CommandCallback());
     engine::Node* options = cover->getChildByTag(3);
     ASSERT_NE(options, nullptr);
+    ASSERT_EQ(options->getChildrenCount(), 2u) << "two marks";
     auto* classMark = dynamic_cast<CCZqSprite*>(options->getChildByTag(0));
     auto* enchantMark = dynamic_cast<CCZqSprite*>(options->getChildByTag(2));
     ASSERT_TRUE(classMark && enchantMark);

@@ -8,6 +8,7 @@
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 #include "screens/Platform/CQuillstarCallBack.h"
 #include "ui/CCZqMenuItemSpriteEx.h"
+#include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
 #include "screens/LuckyItem/cLuckyItemInfoPopup.h"
 #include "screens/LuckyItem/cLuckyMileageSystem.h"
@@ -75,7 +76,11 @@ protected:
 TEST_F(GachaResultTest, ElevenItemsShowPagesOfFiveFiveAndOneWithNextThenTheFinishButtons) {
     cGachaResult* result = draw(11);
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->getStartEffectName(), "Start_Effect_Premium5");
+    // The start animation plays the five-capsule effect.
+    auto* start = dynamic_cast<CCZqSprite*>(result->getChildByTag(cGachaResult::kStartEffectTag));
+    ASSERT_NE(start, nullptr);
+    ASSERT_EQ(start->aniGetDrawingType(), CCZqSprite::kDrawingTypeMultiScene);
+    EXPECT_STREQ(start->getMultiSceneName(start->aniGetDrawingNo()), "Start_Effect_Premium5");
     frames(8);
     for (const int expected : {5, 5, 1}) {
         ASSERT_EQ(result->getPageCount(), expected);
@@ -92,8 +97,6 @@ TEST_F(GachaResultTest, ElevenItemsShowPagesOfFiveFiveAndOneWithNextThenTheFinis
         if (!last) ASSERT_TRUE(result->sendCommand("<btn>next"));
         frames(3);
     }
-    EXPECT_TRUE(result->getIsOpenAll());
-    EXPECT_TRUE(result->getIsFinishing());
     for (const cGachaResult::Entry& e : result->getEntries()) EXPECT_TRUE(e.opened);
     ASSERT_TRUE(result->sendCommand("<btn>ok"));
     frames(5);
@@ -135,7 +138,6 @@ TEST_F(GachaResultTest, ATouchSkipsTheOpeningsOfTheLastPageAndFinishesAtOnce) {
     EXPECT_NE(placeChild(result, 2, cGachaResult::kOpenEffectTag), nullptr);
     result->onTouchBegan(nullptr, nullptr);
     EXPECT_EQ(placeChild(result, 2, cGachaResult::kOpenEffectTag), nullptr);
-    EXPECT_TRUE(result->getIsFinishing());
     EXPECT_GT(cLuckyMileageSystem::sharedClass()->getAutoGaugePlays(), autoPlays) << "open-all plays the gauge on its own";
     frames(6);
     EXPECT_TRUE(shown(result, "<btn>ok"));
