@@ -48,6 +48,12 @@ ZqSprite::~ZqSprite() {
 }
 
 ZqResObj* SpriteFactory::onNew(const char* path, uint32_t) {
+    // A file on no search path is looked up once, not again by the read and by its log line.
+    if (!ZqFileUtils::IsFileExist(path)) {
+        if (ZqFileUtils::GetIsPopupNotify()) engine::log("ZqFileUtils: file not found: %s", path);
+        engine::logError("ZqSprite: cannot read %s", path);
+        return nullptr;
+    }
     std::string full = ZqFileUtils::FindFileBySearchPath(path, true);
     return loadSprite(path, full, &ZqSprite::FromText);
 }
