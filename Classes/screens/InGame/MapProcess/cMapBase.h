@@ -509,20 +509,11 @@ public:
     // the magnet).
     virtual void RECV_NET_ITEM_INSTALL(int delayMs, int svrPnum, int square, int itemType, int range);
     virtual void RECV_NET_ITEM_DELETE(int delayMs, int svrPnum, int square, int itemType, int range, bool trap);
-    // The magnet on a square and the squares it reaches; variants draw the effects. The base
-    // remembers the request and the squares within range.
+    // The magnet's effect on a square and the magnet floor on the squares it reaches (range -1: the
+    // square's whole board line).
     virtual void PROCESS_MAGNET_FOR_MAP_FUNCTION(int square, int range, int magnetType, bool flag, int extra);
-    struct MagnetRequest {
-        int square = -1, range = 0, type = -1;
-        bool flag = false;
-        std::vector<int> reached;
-    };
-    const MagnetRequest& getLastMagnet() const { return m_lastMagnet; }
     // An in-game flag turned on or off; the map may lengthen the banner's delay.
     virtual void ProcessIngameFlag(int kind, bool start, int value, int* delayMs);
-
-protected:
-    MagnetRequest m_lastMagnet;
 
     // ======== basic map variants: betting mini-games and the space-travel choice (cMapBaseVariants.cpp) ========
 public:

@@ -217,23 +217,27 @@ void cMapBase::RECV_SC_DICE_DOUBLE_BUILD_TOOL(const char* body, int length) {
 
 void cMapBase::PROCESS_MAGNET_FOR_MAP_FUNCTION(int square, int range, int magnetType, bool flag, int extra) {
     (void)extra;
-    MagnetRequest request;
-    request.square = square;
-    request.range = range;
-    request.type = magnetType;
-    request.flag = flag;
     const int count = squareCount();
-    if (count > 0 && onMap(square)) {
-        if (range == -1) {
-            const int perSide = blocksPerSide();
-            for (int i = 0; i < count; ++i)
-                if (perSide > 0 && CInGameData::checkBlockNumInLineNum(i, CRgnInfo::GetLineNum(square), perSide))
-                    request.reached.push_back(i);
-        } else {
-            for (int d = -range; d <= range; ++d) request.reached.push_back(((square + d) % count + count) % count);
-        }
+    CObjectBlock* magnet = count > 0 && onMap(square) ? squareOf(square) : nullptr;
+    if (!magnet) return;
+    magnet->BLOCK_MAGNET_SHOW_EFFECT(0, this, magnetType, flag);
+    auto floor = [this, magnetType](int i) {
+        if (CObjectBlock* reached = squareOf(i)) reached->BLOCK_MAGNET_SHOW_FLOOR_EFFECT(0, this, magnetType);
+    };
+    if (range == -1) {
+        const int perSide = blocksPerSide();
+        if (perSide <= 0) return;
+        for (int i = 0; i < count; ++i)
+            if (CInGameData::checkBlockNumInLineNum(i, CRgnInfo::GetLineNum(square), perSide)) floor(i);
+        return;
     }
-    m_lastMagnet = request;
+    // A range that goes round the board reaches every square once.
+    if (range < 0) return;
+    if (2 * static_cast<int64_t>(range) + 1 >= count) {
+        for (int i = 0; i < count; ++i) floor(i);
+        return;
+    }
+    for (int d = -range; d <= range; ++d) floor(((square + d) % count + count) % count);
 }
 
 void cMapBase::RECV_NET_ITEM_INSTALL(int delayMs, int svrPnum, int square, int itemType, int range) {

@@ -5,10 +5,20 @@
 #include <vector>
 
 #include "StagedMapFixture.h"
+#include "support/SourcePaths.h"
+#include "ui/CCZqSpriteACT.h"
+#include "zqrender/ZqFileUtils.h"
+#include "zqrender/ZqSprite.h"
 
 namespace {
 
 using netclient::Bytes;
+
+bool shows(engine::Node* node, const char* scene) {
+    auto* sprite = dynamic_cast<CCZqSpriteACT*>(node);
+    return sprite && sprite->aniGetDrawingType() == CCZqSprite::kDrawingTypeMultiScene &&
+           sprite->getMultiSceneNo(scene) >= 0 && sprite->aniGetDrawingNo() == sprite->getMultiSceneNo(scene);
+}
 
 class MapItemMessagesTest : public maptest::StagedMap {
 protected:
@@ -17,15 +27,27 @@ protected:
         if (HasFatalFailure()) return;
         cGlobal::sharedClass()->getRoomInfo()->mapKind = 0;
         gGlobal = cGlobal::sharedClass();
-        placeSquares(32);
-        if (HasFatalFailure()) return;
-        // The map process reads messages only while a board stands.
-        CObjectBoard* board = CObjectBoard::node();
+        // The board's effect sprites come from the piece effects only.
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
+        ZqFileUtils::ClearSearchPath();
+        // The map process reads messages only while a board stands; the magnets draw on it.
+        board = CObjectBoard::node();
         ASSERT_NE(board, nullptr);
         stage->addChild(board);
         g_pObjBoard = board;
+        for (int i = 0; i < 32; ++i) {
+            CObjectBlock* block = CObjectBlock::createBlock(0, i);
+            ASSERT_NE(block, nullptr);
+            block->setUserData(&perLine);  // eight squares a side, as the board's record says
+            block->BLOCK_INIT(0, board);
+            board->addChild(block);
+            CInGameData::sharedClass()->addObjectBlock(block);
+        }
     }
     void TearDown() override {
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
         gGlobal = nullptr;
         maptest::StagedMap::TearDown();
     }
@@ -34,25 +56,49 @@ protected:
         body.i32(player).i32(type).i32(square).i32(range);
         return body;
     }
+    // The squares whose magnet floor the board shows.
+    std::vector<int> floors() const {
+        std::vector<int> squares;
+        for (int i = 0; i < 32; ++i)
+            if (board->getChildByTag(CObjectBlock::kTagMagnetFloor + i)) squares.push_back(i);
+        return squares;
+    }
+    // The board's untagged children that play the scene.
+    int playing(const char* scene) const {
+        int count = 0;
+        for (engine::Node* child : board->getChildren())
+            if (child->getTag() == engine::Node::INVALID_TAG && shows(child, scene)) ++count;
+        return count;
+    }
+
+    CObjectBoard* board = nullptr;
+    int perLine = 8;
 };
 
-TEST_F(MapItemMessagesTest, AMagnetIsPlacedOnTheRecordsSquareWithItsRange) {
+TEST_F(MapItemMessagesTest, AMagnetShowsOnTheRecordsSquareAndItsFloorOnTheSquaresInRange) {
     receive(20021, item(1, 3, 5, 1));
-    const cMapBase::MagnetRequest& placed = map->getLastMagnet();
-    EXPECT_EQ(placed.square, 5);
-    EXPECT_EQ(placed.range, 1);
-    EXPECT_EQ(placed.type, 0);
-    EXPECT_FALSE(placed.flag);
-    EXPECT_EQ(placed.reached, (std::vector<int>{4, 5, 6}));
+    EXPECT_TRUE(shows(board->getChildByTag(CObjectBlock::kTagMagnet), "magnet_install_start1"));
+    EXPECT_EQ(floors(), (std::vector<int>{4, 5, 6}));
+    EXPECT_TRUE(shows(board->getChildByTag(CObjectBlock::kTagMagnetFloor + 5), "magnet_bg1_install"));
 
-    Bytes removed = item(1, 3, 31, 2);
+    // Taken away with its trap: the floors under it play their removal and go.
+    Bytes removed = item(1, 3, 5, 1);
     removed.i32(1);
     receive(20022, removed);
-    const cMapBase::MagnetRequest& gone = map->getLastMagnet();
-    EXPECT_EQ(gone.square, 31);
-    EXPECT_EQ(gone.type, 2);
-    EXPECT_TRUE(gone.flag);
-    EXPECT_EQ(gone.reached, (std::vector<int>{29, 30, 31, 0, 1}));
+    EXPECT_EQ(board->getChildByTag(CObjectBlock::kTagMagnet), nullptr);
+    EXPECT_EQ(playing("magnet_remove1"), 1);
+    EXPECT_TRUE(floors().empty());
+    EXPECT_EQ(playing("magnet_bg1_remove"), 3);
+}
+
+TEST_F(MapItemMessagesTest, AMagnetsRangeWrapsRoundTheBoardAndAWholeRoundReachesEachSquareOnce) {
+    receive(20021, item(1, 3, 31, 2));
+    EXPECT_TRUE(shows(board->getChildByTag(CObjectBlock::kTagMagnet), "magnet_install_start4"));
+    EXPECT_EQ(floors(), (std::vector<int>{0, 1, 29, 30, 31}));
+    EXPECT_TRUE(shows(board->getChildByTag(CObjectBlock::kTagMagnetFloor + 0), "magnet_bg5_install"));  // a corner
+
+    receive(20021, item(1, 3, 8, 2000000000));
+    EXPECT_EQ(floors().size(), 32u);
 }
 
 TEST_F(MapItemMessagesTest, OtherItemsAndSquaresOffTheBoardPlaceNoMagnet) {
@@ -62,7 +108,8 @@ TEST_F(MapItemMessagesTest, OtherItemsAndSquaresOffTheBoardPlaceNoMagnet) {
     };
     for (const Case c : {Case{3, 2, 5}, Case{3, 3, 32}, Case{3, 3, -1}, Case{5, 5, 3}}) {
         receive(20021, item(c.player, c.type, c.square, 1));
-        EXPECT_EQ(map->getLastMagnet().square, -1) << c.player << " " << c.type << " " << c.square;
+        EXPECT_EQ(board->getChildByTag(CObjectBlock::kTagMagnet), nullptr) << c.player << " " << c.type << " " << c.square;
+        EXPECT_TRUE(floors().empty()) << c.player << " " << c.type << " " << c.square;
     }
 }
 
