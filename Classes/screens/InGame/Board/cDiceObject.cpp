@@ -208,9 +208,14 @@ void cDiceObject::generateJumpPosition(const engine::Vec2& target, engine::Vec2*
                                        engine::Vec2* p3) {
     engine::Vec2 d = (target - getPosition()).getNormalized();
     engine::Vec2 a = target - d * 70.0f;
-    engine::Vec2 b = target + engine::Vec2(drawF(0, 159) - 80, drawF(0, 59) - 30) + d * 15.0f;
+    // Each x is drawn before its y: the order of a call's arguments is the compiler's choice.
+    const float bx = drawF(0, 159) - 80;
+    const float by = drawF(0, 59) - 30;
+    engine::Vec2 b = target + engine::Vec2(bx, by) + d * 15.0f;
     engine::Vec2 d2 = (b - a).getNormalized();
-    engine::Vec2 c = b + engine::Vec2(drawF(0, 9) - 5, drawF(0, 9) - 5) + d2 * 3.0f;
+    const float cx = drawF(0, 9) - 5;
+    const float cy = drawF(0, 9) - 5;
+    engine::Vec2 c = b + engine::Vec2(cx, cy) + d2 * 3.0f;
     if (p1) *p1 = a;
     if (p2) *p2 = b;
     if (p3) *p3 = c;

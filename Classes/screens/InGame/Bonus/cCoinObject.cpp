@@ -92,9 +92,14 @@ void cCoinObject::generateJumpPosition(const engine::Vec2& home, engine::Vec2* p
     if (target == getPosition()) target.x += 1;
     const engine::Vec2 d = unit(target - getPosition());
     const engine::Vec2 a = target - d * 70.0f;
-    const engine::Vec2 b = target + engine::Vec2(drawInt(0, 159) - 80, drawInt(0, 59) - 30) + d * 15.0f;
+    // Each x is drawn before its y: the order of a call's arguments is the compiler's choice.
+    const float bx = drawInt(0, 159) - 80;
+    const float by = drawInt(0, 59) - 30;
+    const engine::Vec2 b = target + engine::Vec2(bx, by) + d * 15.0f;
     const engine::Vec2 e = unit(b - a);
-    const engine::Vec2 c = b + engine::Vec2(drawInt(0, 9) - 5, drawInt(0, 9) - 5) + e * 3.0f;
+    const float cx = drawInt(0, 9) - 5;
+    const float cy = drawInt(0, 9) - 5;
+    const engine::Vec2 c = b + engine::Vec2(cx, cy) + e * 3.0f;
     if (p1) *p1 = a;
     if (p2) *p2 = b;
     if (p3) *p3 = c;
@@ -106,8 +111,10 @@ void cCoinObject::rollCoin(const engine::Vec2& home, float t, int face, cCoinObj
     m_endRotation = ZqVector3(turn, turn, 0);
     // 2.
     const float sx = sign(), sy = sign(), sz = sign();
-    m_startRotation = ZqVector3(sx * (drawInt(0, 269) + 180) * kDegree, sy * (drawInt(0, 179) + 90) * kDegree,
-                                sz * (drawInt(0, 269) + 180) * kDegree);
+    const float rx = drawInt(0, 269) + 180;
+    const float ry = drawInt(0, 179) + 90;
+    const float rz = drawInt(0, 269) + 180;
+    m_startRotation = ZqVector3(sx * rx * kDegree, sy * ry * kDegree, sz * rz * kDegree);
     m_currentRotation = m_startRotation;
     // 3. Bounded: a crowded table keeps the farthest of the draws.
     engine::Vec2 p1, p2, p3;
@@ -129,7 +136,9 @@ void cCoinObject::rollCoin(const engine::Vec2& home, float t, int face, cCoinObj
     // 4.
     auto* grow = engine::Sequence::create(engine::EaseSineOut::create(engine::ScaleTo::create(t / 2, 2.0f)),
                                           engine::EaseSineIn::create(engine::ScaleTo::create(t / 2, 1.0f)), nullptr);
-    auto* up = engine::JumpBy::create(t, engine::Vec2(drawInt(0, 49), drawInt(0, 49)), kThrowHeight, 1);
+    const float upX = drawInt(0, 49);
+    const float upY = drawInt(0, 49);
+    auto* up = engine::JumpBy::create(t, engine::Vec2(upX, upY), kThrowHeight, 1);
     auto* move = engine::Sequence::create(
         engine::Spawn::create(engine::CallFuncN::create(this, &cCoinObject::CoinThrowEffectSound), grow, up, nullptr),
         engine::CallFuncN::create(this, &cCoinObject::DiceBounceEffectSound),
