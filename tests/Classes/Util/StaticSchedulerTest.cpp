@@ -1,4 +1,3 @@
-#include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -32,22 +31,11 @@
 #include "support/LayerLinks.h"
 #include "zqrender/ZqSystem.h"
 #include "support/SceneTransition.h"
-#include "sdk/QuillstarSDK.h"
+#include "support/DisconnectReports.h"
 
 namespace {
 
-// The call sites of the disconnect reports the publisher SDK took, in order.
-std::vector<std::string> disconnectReports() {
-    std::vector<std::string> where;
-    for (const sdk::QuillstarSDK::Call& c : sdk::QuillstarSDK::instance().callRecords()) {
-        if (c.name != "quillstarSLog" || c.args.size() < 4 || c.args[2] != "Disconnect") continue;
-        cJSON* fields = cJSON_Parse(c.args[3].c_str());
-        const cJSON* at = cJSON_GetObjectItemCaseSensitive(fields, "CallFun");
-        where.push_back(cJSON_IsString(at) ? at->valuestring : "(none)");
-        cJSON_Delete(fields);
-    }
-    return where;
-}
+using testsupport::disconnectReports;
 
 class TestLobby : public cLobbyScene {
 public:

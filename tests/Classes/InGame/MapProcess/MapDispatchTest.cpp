@@ -22,10 +22,7 @@ protected:
         gGlobal = cGlobal::sharedClass();
         placeSquares(32);
         if (HasFatalFailure()) return;
-        CObjectBoard* board = CObjectBoard::node();
-        ASSERT_NE(board, nullptr);
-        stage->addChild(board);
-        g_pObjBoard = board;
+        ASSERT_NE(standBoard(), nullptr);
     }
     void TearDown() override {
         gGlobal = nullptr;

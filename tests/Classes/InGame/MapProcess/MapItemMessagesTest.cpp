@@ -31,11 +31,9 @@ protected:
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
         ZqFileUtils::ClearSearchPath();
-        // The map process reads messages only while a board stands; the magnets draw on it.
-        board = CObjectBoard::node();
+        // The magnets draw on the board.
+        board = standBoard();
         ASSERT_NE(board, nullptr);
-        stage->addChild(board);
-        g_pObjBoard = board;
         for (int i = 0; i < 32; ++i) {
             CObjectBlock* block = CObjectBlock::createBlock(0, i);
             ASSERT_NE(block, nullptr);

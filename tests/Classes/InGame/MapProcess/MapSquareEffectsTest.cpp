@@ -34,10 +34,8 @@ protected:
             stage->addChild(pieces[slot]);
             CInGameData::sharedClass()->setObjectPlayer(slot, pieces[slot]);
         }
-        board = CObjectBoard::node();
+        board = standBoard();
         ASSERT_NE(board, nullptr);
-        stage->addChild(board);
-        g_pObjBoard = board;
     }
     void TearDown() override {
         gGlobal = nullptr;

@@ -42,6 +42,16 @@ protected:
             CInGameData::sharedClass()->addObjectBlock(block);
         }
     }
+    // An empty board on the stage, set in g_pObjBoard: the map process reads messages only while
+    // a board stands.
+    CObjectBoard* standBoard() {
+        CObjectBoard* board = CObjectBoard::node();
+        EXPECT_NE(board, nullptr);
+        if (!board) return nullptr;
+        stage->addChild(board);
+        g_pObjBoard = board;
+        return board;
+    }
     // The other three seats' players get user numbers 501 … 503.
     void seatOthers() {
         for (int slot = 1; slot < 4; ++slot) helper->GetPlayerInfo(slot)->GetUserInfo()->userUID = 500 + slot;

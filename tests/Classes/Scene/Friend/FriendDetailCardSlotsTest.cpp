@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/Scene/Lobby/LobbyPanelFixture.h"
+#include "Classes/Scene/LuckyItem/LuckyItemDrawnLevel.h"
 #include "screens/Card/cCardInfoScene.h"
 #include "screens/Friend/cFriendDetail.h"
 #include "screens/LuckyItem/cLuckyItemInfoScene.h"
@@ -23,21 +24,7 @@
 namespace {
 
 using lobbypanel::LobbyPanelTest;
-
-// The level an item's face draws on its level cover ("levelN" of the "Slot_level" layout), 0 when none.
-int drawnLevel(const cLuckyItemInfoScene* face) {
-    cLuckyItemInfoSceneCover* cover = face ? face->getLuckyItemInfoSceneCover() : nullptr;
-    if (!cover) return 0;
-    for (engine::Node* child : cover->getChildren()) {
-        auto* layer = dynamic_cast<CCZqUILayer*>(child);
-        if (!layer || layer->getMultiSceneName() != "Slot_level") continue;
-        CCZqSprite* mark = layer->getControlAsCCZqSprite("<scene>level");
-        if (!mark || mark->aniGetDrawingType() != CCZqSprite::kDrawingTypeScene) return 0;
-        const char* name = mark->getSceneName(mark->aniGetDrawingNo());
-        return name && std::strncmp(name, "level", 5) == 0 ? std::atoi(name + 5) : 0;
-    }
-    return 0;
-}
+using luckyitemtest::drawnLevel;
 
 constexpr int kCard = 2100;
 constexpr int kGrade = 3;

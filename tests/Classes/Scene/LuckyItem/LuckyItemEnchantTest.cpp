@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
+#include "Classes/Scene/LuckyItem/LuckyItemDrawnLevel.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
 #include "screens/Card/cItemListLayer.h"
@@ -23,21 +24,7 @@
 namespace {
 
 using namespace luckyscenetest;
-
-// The level an item's face draws on its level cover ("levelN" of the "Slot_level" layout), 0 when none.
-int drawnLevel(const cLuckyItemInfoScene* face) {
-    cLuckyItemInfoSceneCover* cover = face ? face->getLuckyItemInfoSceneCover() : nullptr;
-    if (!cover) return 0;
-    for (engine::Node* child : cover->getChildren()) {
-        auto* layer = dynamic_cast<CCZqUILayer*>(child);
-        if (!layer || layer->getMultiSceneName() != "Slot_level") continue;
-        CCZqSprite* mark = layer->getControlAsCCZqSprite("<scene>level");
-        if (!mark || mark->aniGetDrawingType() != CCZqSprite::kDrawingTypeScene) return 0;
-        const char* name = mark->getSceneName(mark->aniGetDrawingNo());
-        return name && std::strncmp(name, "level", 5) == 0 ? std::atoi(name + 5) : 0;
-    }
-    return 0;
-}
+using luckyitemtest::drawnLevel;
 
 constexpr int kA1 = 810, kA2 = 811, kA3 = 812, kA4 = 813, kWide = 814;
 
