@@ -397,6 +397,15 @@ protected:
     static void px(const engine::Image& image, int x, int y, uint8_t out[4]) {
         testsupport::DrawingSurface::pixelAt(image, x, y, out);
     }
+    // A white board under the frame, then a die from (80, 30) thrown to (150, 50) to land on four.
+    cDiceObject* throwOnBoard() {
+        m_scene->addChild(engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), 200, 200));
+        cDiceObject* d = die(-1, 0, 0, engine::Vec2(80, 30));
+        if (!d) return nullptr;
+        m_scene->addChild(d, 3007);
+        d->rollDice(engine::Vec2(150, 50), 0, 4, nullptr, false);
+        return d;
+    }
 
     testsupport::DrawingSurface m_surface{200, 200, testsupport::DrawingSurface::Director::Bound};
 };
@@ -404,12 +413,8 @@ protected:
 TEST_F(DiceDrawTest, ADieAtRestOnFaceFourShowsItsColourOnTopAndInTheAirAFlatShadow) {
     if (!m_scene) GTEST_SKIP() << "no GL context";
     ASSERT_TRUE(cDiceObject::RegisterLitProgram());
-    auto* board = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), 200, 200);
-    m_scene->addChild(board);
-    cDiceObject* d = die(-1, 0, 0, engine::Vec2(80, 30));
+    cDiceObject* d = throwOnBoard();
     ASSERT_NE(d, nullptr);
-    m_scene->addChild(d, 3007);
-    d->rollDice(engine::Vec2(150, 50), 0, 4, nullptr, false);
     // Mid-hop the shadow lies apart from the die: one flat shade, never darker where its
     // triangles overlap.
     for (int i = 0; i < 12; ++i) director()->mainLoop(1.0f / 60);
@@ -478,12 +483,8 @@ TEST_F(DiceDrawTest, ThePreloadedDieMakesTheModelsTexturesAndAThrownDieDrawsWith
 TEST_F(DiceDrawTest, ADieInTheAirAndAtRestCoversExactlyItsPixelsOfEachColour) {
     if (!m_scene) GTEST_SKIP() << "no GL context";
     ASSERT_TRUE(cDiceObject::RegisterLitProgram());
-    auto* board = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), 200, 200);
-    m_scene->addChild(board);
-    cDiceObject* d = die(-1, 0, 0, engine::Vec2(80, 30));
+    cDiceObject* d = throwOnBoard();
     ASSERT_NE(d, nullptr);
-    m_scene->addChild(d, 3007);
-    d->rollDice(engine::Vec2(150, 50), 0, 4, nullptr, false);
     // Every pixel of the frame off the white board, counted by colour: two lit faces and the
     // shadow mid-hop, two other faces and the shadow at rest. Exact counts, so that a change
     // in how the die is drawn that moves or shades one pixel differently shows here.
