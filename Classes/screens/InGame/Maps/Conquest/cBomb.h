@@ -75,7 +75,6 @@ public:
     bool getCanCut() const { return m_CanCut; }
     bool getIsAutoPlay() const { return m_IsAutoPlay; }
     const std::string& getPushAniName() const { return m_PushAniName; }
-    int getSvrPNum() const { return m_SvrPNum; }
 
 protected:
     cBomb() = default;

@@ -258,7 +258,7 @@ TEST_F(ConquestMapTest, TheTurnsNoticeOffersUpgradeRepairOrTheAttackChoice) {
             continue;
         }
         ASSERT_NE(popup, nullptr) << c.level << " " << c.hp;
-        EXPECT_EQ(popup->getChoiceKind(), c.kind);
+        EXPECT_EQ(popup->getMultiSceneName(), c.kind == 0 ? "attackpop1" : "attackpop2");
         auto* action = popup->getControlAsCCZqMenuItemSprite(c.kind == 0 ? "<btn>btn2" : "<btn>btn3");
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->isEnabled(), c.rich);
