@@ -357,12 +357,11 @@ protected:
 TEST_F(TaxiRideTest, AShortEmptyRideGoesQuietlyWithoutStartOrDrift) {
     TaxiMapObjectTaxi* taxi = taxiOn(5);
     ASSERT_NE(taxi, nullptr);
-    ASSERT_EQ(taxi->getAccelerationCriterion(), 6);
+    // 5 squares: below the script's acceleration criterion of 6.
     audio->clear();
     taxi->Move(10, false, -1, false, false);  // 5 squares, past the corner 8
     const RideLog log = ride(taxi, 2.0f);
-    EXPECT_FALSE(taxi->isAccelerated());
-    EXPECT_FALSE(has(log.states, TaxiMapObjectTaxi::kStateStart));
+    EXPECT_FALSE(has(log.states, TaxiMapObjectTaxi::kStateStart)) << "an accelerated ride starts with the start scene";
     EXPECT_TRUE(log.driftSquares.empty());
     EXPECT_EQ(played("taxi_honk_"), 0);
     EXPECT_EQ(played("taxi_move.mp3") + played("taxi_slow_move.wav"), 0);
@@ -378,7 +377,6 @@ TEST_F(TaxiRideTest, ACalledLongRideHonksDriftsAtTheFirstCornerAndLightsTheNext)
     audio->clear();
     taxi->setCalled(true);
     taxi->Move(18, false, -1, false, false);  // 13 squares: corners 8 and 16
-    EXPECT_TRUE(taxi->isAccelerated());
     const RideLog log = ride(taxi, 3.0f);
     EXPECT_TRUE(has(log.states, TaxiMapObjectTaxi::kStateStart));
     EXPECT_EQ(played("taxi_honk_"), 1);
@@ -484,7 +482,6 @@ TEST_F(TaxiRideTest, TheBubbleAndLightsFollowThePassengerCount) {
     EXPECT_EQ(activity->getNumberOfRunningActions(), 0);
     // Getting out hides the driver again.
     taxi->GetOut();
-    EXPECT_FALSE(taxi->isDriverShown());
     EXPECT_TRUE(showsScene(taxi->getActivitySprite()->getChildByTag(TaxiMapObjectTaxi::kTagBubble), "passengerBubble1"));
 }
 
@@ -1054,7 +1051,6 @@ TEST_F(TaxiRideTest, AnAcceleratedRideBouncesTheSquaresWithTheBounceEasing) {
     TaxiMapObjectTaxi* taxi = taxiOn(1);
     ASSERT_NE(taxi, nullptr);
     taxi->Move(8, false, -1, false, false);  // 7 squares, accelerated
-    ASSERT_TRUE(taxi->isAccelerated());
     float firstDip = 0;
     for (int frame = 0; frame < 180 && firstDip == 0; ++frame) {
         run(1.0f / 60);

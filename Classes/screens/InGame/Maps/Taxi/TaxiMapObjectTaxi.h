@@ -87,11 +87,8 @@ public:
     void setPickUp(int slot) { m_pickUp = slot; }
     bool isCalled() const { return m_called; }
     void setCalled(bool on) { m_called = on; }
-    bool isDriverShown() const { return m_driverShown; }
     void setDriverShown(bool on) { m_driverShown = on; }
-    bool isAccelerated() const { return m_accelerated; }
     int getSidesPassed() const { return m_sidesPassed; }
-    int getAccelerationCriterion() const { return m_accelCriterion; }
 
 protected:
     TaxiMapObjectTaxi() = default;

@@ -225,11 +225,14 @@ TEST_F(TempleMapTest, KeptHermesShoesShowTheIconAndAskAfterASecond) {
     runFor(100);
     auto* popup = dynamic_cast<CTempleHermesUsePopUp*>(stageNode->getChildWithZorderTag(kLayerTurnPopup, kTagHermesPopup));
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getSvrPNum(), kMine);
-    EXPECT_EQ(popup->getChanceCardNo(), GKType_Hermes);
     ASSERT_NE(popup->getControlAsCCZqMenuItemSprite("<btn>btnOk"), nullptr);
     popup->getControlAsCCZqMenuItemSprite("<btn>btnOk")->activate();
-    EXPECT_FALSE(sent(netid::CS_KEEP_CHANCE_CARD_USE).empty());
+    // The use answer names the asked player and the card.
+    const std::vector<char> use = sent(netid::CS_KEEP_CHANCE_CARD_USE);
+    ASSERT_EQ(use.size(), 13u);
+    EXPECT_EQ(readI32(use, 4), GKType_Hermes);
+    EXPECT_EQ(use[8], 1);  // the use flag: true
+    EXPECT_EQ(readI32(use, 9), kMine);
     // The aimed move position of a piece that a raised square stopped.
     receive(netid::SC_ORIGINAL_MOVE_POS, ints({kRival, 14}));
     EXPECT_EQ(templePieces[1]->getAimedMovePos(), 14);
