@@ -137,7 +137,6 @@ public:
     int getGrade() const { return m_grade; }
     int getHp() const { return m_hp; }
     int getMaxHp() const { return m_maxHp; }
-    const ZqString& getSpriteFile() const { return m_spriteFile; }
     CCZqSpriteACT* getCurrentActivity() const { return m_activity; }
     const zombie::stZombiKingInfo& getRecord() const { return m_record; }
 

@@ -162,7 +162,7 @@ TEST_F(GradedKing, AGradeUpTakesTheArtOfItsGradeAndIsAcknowledgedAfterTheTransfo
     EXPECT_NE(theKing()->getGrade(), 2);
     runFor(520);
     EXPECT_EQ(theKing()->getGrade(), 2);
-    EXPECT_EQ(theKing()->getSpriteFile(), std::string("spr/ZombieKing_02.zqspr"));
+    EXPECT_EQ(theKing()->getSprFile(), "spr/ZombieKing_02.zqspr");
     EXPECT_EQ(theKing()->getState(), CZombieEnemy::kTransform);
     // The "Transform" scene lasts 1 s, then the infection mark "InfectMark13" 0.7 s.
     runFor(1000);
