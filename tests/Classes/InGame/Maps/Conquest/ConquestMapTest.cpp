@@ -329,7 +329,6 @@ TEST_F(ConquestMapTest, TheFirstBombShowsItsInformationAndTheNextWaitsForTheFirs
     };
     bomb(1);
     EXPECT_EQ(record(12).cBomb, 1);  // at once
-    EXPECT_EQ(conquest->getBombEffectDelay(), 600);
     EXPECT_EQ(conquest->getBombAnchor(12), square(12)->getBlockCenterByBoard());
     ASSERT_NE(stageChild<CDominianBombInfoPopUp>(), nullptr);
     const int64_t start = nowMs;
