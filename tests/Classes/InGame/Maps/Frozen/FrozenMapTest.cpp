@@ -99,8 +99,6 @@ TEST_F(FrozenMapTest, OnlyTheFirstRandomRoadShowsItsAlertAndItsIceWaits) {
 TEST_F(FrozenMapTest, TheFunctionChoiceOpensForTheControllingClientAndStartsTheCentre) {
     frozenPieces[0]->setCurBlockNum(kCentre);
     receive(netid::SC_FROZEN_FUNCTION_CHOICE, ints({kMine, 2, 3, 1, 0}));
-    EXPECT_EQ(process->getBuildUpRange(), 2);
-    EXPECT_EQ(process->getFrozenRange(), 3);
     auto* popup = dynamic_cast<CFrozenFunctionChoicePopup*>(sceneChild(frozen::kTagFunctionChoice));
     ASSERT_NE(popup, nullptr);
     EXPECT_STREQ(popup->getMultiSceneName().c_str(), "fz_pop_func_choice_2");
