@@ -665,16 +665,17 @@ TEST_F(TaxiBonusTest, ABonusStartWaitsForTheNextGetInUnlessTheStarterRides) {
     // The second player off the region's squares: no game.
     pieces[2]->setCurBlockNum(32);
     receive(netid::SC_BETTING_MACAU, start);
-    EXPECT_EQ(process->getPendingBonusStart().iSvrPNum, 0);
+    EXPECT_EQ(game(), nullptr);
+    taxi->GetIn(1, false);
+    EXPECT_EQ(game(), nullptr) << "nothing waits for the get-in";
+    taxi->GetOut();
     pieces[2]->setCurBlockNum(9);
     receive(netid::SC_BETTING_MACAU, start);
     EXPECT_EQ(game(), nullptr);
-    EXPECT_EQ(process->getPendingBonusStart().iSvrPNum, 1);
-    EXPECT_EQ(process->getPendingBonusStart().iOpenCard[0], 3);
+    // The start waits for the get-in, which opens the game with the start's record.
     taxi->GetIn(1, false);
     ASSERT_NE(game(), nullptr);
     EXPECT_EQ(game()->getHistory(0), 3);
-    EXPECT_EQ(process->getPendingBonusStart().iSvrPNum, 0);
     // Once: the next get-in opens no second game.
     game()->removeFromParentAndCleanup(true);
     taxi->GetIn(2, true);
@@ -912,10 +913,11 @@ TEST_F(TaxiLapTest, AStealLapChoiceOffersOnlyOpponentsWithLapsAndTheClickSendsTh
     setLaps(2, 2);
     // Another device's chooser only gets his alarm.
     receive(winterid::SC_TARGET_PLAYER_CHOICE, stSC_TARGET_PLAYER_CHOICE{1, TaxiMap::kChoiceStealLap});
-    EXPECT_FALSE(board->isTargetChoice());
+    CObjectBlock::m_targetServerPNum = -1;
+    board->BOARD_HUD_CLICK(0, nullptr, 2, 0);
+    EXPECT_EQ(CObjectBlock::m_targetServerPNum, -1) << "no pick on this device";
     // This device's chooser (server 0) picks among the HUDs.
     receive(winterid::SC_TARGET_PLAYER_CHOICE, stSC_TARGET_PLAYER_CHOICE{0, TaxiMap::kChoiceStealLap});
-    EXPECT_TRUE(board->isTargetChoice());
     EXPECT_EQ(CObjectBlock::m_AttackerSvrPNum, 0);
     EXPECT_FALSE(backEnabled(0));  // the chooser himself
     EXPECT_FALSE(backEnabled(1));  // no lap to steal
@@ -923,11 +925,12 @@ TEST_F(TaxiLapTest, AStealLapChoiceOffersOnlyOpponentsWithLapsAndTheClickSendsTh
     EXPECT_NE(match->getChildWithZorderTag(0x4000, TaxiMapStealLapCountPopup::kTag), nullptr);
     // A click on the chooser changes nothing; on the opponent it picks him and closes the pick.
     board->BOARD_HUD_CLICK(0, nullptr, 0, 0);
-    EXPECT_TRUE(board->isTargetChoice());
+    EXPECT_EQ(CObjectBlock::m_targetServerPNum, -1);
     board->BOARD_HUD_CLICK(0, nullptr, 2, 0);
-    EXPECT_FALSE(board->isTargetChoice());
     EXPECT_EQ(CObjectBlock::m_targetServerPNum, 2);
     EXPECT_TRUE(backEnabled(1));
+    board->BOARD_HUD_CLICK(0, nullptr, 1, 0);
+    EXPECT_EQ(CObjectBlock::m_targetServerPNum, 2) << "the pick is over";
     EXPECT_EQ(match->getChildWithZorderTag(0x4000, TaxiMapStealLapCountPopup::kTag), nullptr);
     // A go-back choice offers the lapless player too.
     receive(winterid::SC_TARGET_PLAYER_CHOICE, stSC_TARGET_PLAYER_CHOICE{0, TaxiMap::kChoiceGoBack});
@@ -979,13 +982,14 @@ TEST_F(TaxiRideTest, AStandShowsItsLooksAndMovesAndTintsWithItsSquare) {
     stand->AddSpecialBlockStandDecoSprite(nullptr);
     engine::Node* deco = board->getChildByTag(TaxiMapBlock::kTagStandDeco + 3);
     ASSERT_TRUE(showsScene(deco, "taxi_stand_RB"));
-    EXPECT_EQ(deco->getPosition(), stand->getStandPosition());
+    const engine::Vec2 standAt = stand->getPosition();  // the deco stands where its square rests
+    EXPECT_EQ(deco->getPosition(), standAt);
     stand->blockUp(true, false);
     run(0.35f);
-    EXPECT_FLOAT_EQ(deco->getPosition().y, stand->getStandPosition().y + 10);
+    EXPECT_FLOAT_EQ(deco->getPosition().y, standAt.y + 10);
     stand->blockPosOrigin();
     run(0.3f);
-    EXPECT_EQ(deco->getPosition(), stand->getStandPosition());
+    EXPECT_EQ(deco->getPosition(), standAt);
     stand->blockTint(0, 100, 110, 120, true);
     run(0.05f);
     EXPECT_EQ(deco->getColor(), engine::Color3B(100, 110, 120));
@@ -1244,8 +1248,6 @@ TEST_F(TaxiTest, ARacerFlagWaitsOnItsTargetUntilSomeoneGetsInThenShowsOnceAndIsH
     EXPECT_EQ(board->luckyBanners, std::vector<TestTaxiBoard::Banner>({{2, 187, 0}}));
     EXPECT_TRUE(pieces[2]->IsRacerFlagHud());
     EXPECT_FALSE(pieces[1]->IsRacerFlagHud());
-    EXPECT_EQ(pieces[2]->getPendingRacerFlag().iSkillUID, 0);
-    EXPECT_EQ(pieces[2]->getPendingRacerFlag().iSkillType, 0);
     taxi->GetIn(1, true);
     EXPECT_EQ(board->luckyBanners.size(), 1u) << "once";
     // A short message is refused whole.
@@ -1253,7 +1255,9 @@ TEST_F(TaxiTest, ARacerFlagWaitsOnItsTargetUntilSomeoneGetsInThenShowsOnceAndIsH
     const int32_t words[] = {0, 3, 4, 1, 187};
     std::memcpy(shortBody.data(), words, sizeof(words));
     map->OnReceive(netid::SC_SKILL_ACTIVE, shortBody.data(), static_cast<int>(shortBody.size()));
-    EXPECT_EQ(pieces[3]->getPendingRacerFlag().iSkillUID, 0);
+    taxi->GetIn(3, true);
+    EXPECT_EQ(board->luckyBanners.size(), 1u) << "the short message left no flag to show";
+    EXPECT_FALSE(pieces[3]->IsRacerFlagHud());
 }
 
 TEST_F(TaxiTest, APoliceCarHolderEndingOnHisOwnLandmarkStartsItsStopEffect) {
