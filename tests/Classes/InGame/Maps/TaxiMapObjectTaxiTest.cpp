@@ -584,6 +584,25 @@ protected:
         r.iMacauExtraInfo = squareType;
         return r;
     }
+    // The end display of a result: the stop button enabled again after a won stage before the
+    // last (kStopEnabled), else the end effect of the tag on the game's result layer.
+    static constexpr int kStopEnabled = -1;
+    static bool endShown(TaxiMapMiniGame* g, int tag) {
+        if (tag == kStopEnabled) {
+            auto* stop = dynamic_cast<CCZqMenuItemSprite*>(g->getControl("<btn>BtnStop"));
+            return stop && stop->isEnabled();
+        }
+        return g->getResultLayer() && g->getResultLayer()->getChildByTag(tag) != nullptr;
+    }
+    // The end display comes after the delay: not 0.05 s before it, by 0.05 s after it.
+    void expectEndAfter(TaxiMapMiniGame* g, float delay, int tag, const char* what) {
+        if (delay > 0.05f) {
+            run(delay - 0.05f);
+            EXPECT_FALSE(endShown(g, tag)) << what;
+        }
+        run(delay > 0.05f ? 0.1f : 0.05f);
+        EXPECT_TRUE(endShown(g, tag)) << what;
+    }
     // The result scene shown on the play layer.
     bool playing(TaxiMapMiniGame* g, const char* name) {
         CCZqLayer* play = g->getAniPlayLayer();
@@ -613,17 +632,18 @@ TEST_F(TaxiBonusTest, StagesNameTheirScenesFromWhereTheTaxiWentAndTimeTheirEnd) 
         int stage, type;
         const char* scene;
         float endDelay;
-    } steps[] = {{1, true, 1, 4, "success_left_001", 0.5f},
-                 {2, true, 2, 4, "success_right_002_001", 0.5f},
+        int endTag;
+    } steps[] = {{1, true, 1, 4, "success_left_001", 0.5f, kStopEnabled},
+                 {2, true, 2, 4, "success_right_002_001", 0.5f, kStopEnabled},
                  // Half a second long: its end display comes at once.
-                 {1, true, 3, 4, "success_left_002_air", 0.0f}};
+                 {1, true, 3, 4, "success_left_002_air", 0.0f, cMiniGameBase::kTagResultWinYou}};
     for (const Step& step : steps) {
         receive(netid::SC_BETTING_MACAU_RESULT, result(step.side, step.success, step.stage, step.type));
         EXPECT_TRUE(playing(g, step.scene)) << step.scene;
-        EXPECT_FLOAT_EQ(g->getEndDisplayDelay(), step.endDelay) << step.scene;
         EXPECT_EQ(g->getPosition(), TaxiMapMiniGame::TAXI_BONUS_POS_START);
         // The success balloon names the chosen side.
         EXPECT_EQ(said(g, "<_text>denis"), step.side == 1 ? "To the left" : "To the right");
+        expectEndAfter(g, step.endDelay, step.endTag, step.scene);
     }
 }
 
@@ -648,7 +668,7 @@ TEST_F(TaxiBonusTest, AMissWaitsForItsLoseMomentOrFourSeconds) {
         SScBettingMacauResult miss = result(c.side, false, c.stage, c.type);
         g->SetBettingResult(&miss);
         EXPECT_TRUE(playing(g, c.scene)) << c.scene;
-        EXPECT_FLOAT_EQ(g->getEndDisplayDelay(), c.endDelay) << c.scene;
+        expectEndAfter(g, c.endDelay, cMiniGameBase::kTagResultLose, c.scene);
     }
 }
 
