@@ -361,7 +361,8 @@ TEST_F(TaxiRideTest, AShortEmptyRideGoesQuietlyWithoutStartOrDrift) {
     audio->clear();
     taxi->Move(10, false, -1, false, false);  // 5 squares, past the corner 8
     const RideLog log = ride(taxi, 2.0f);
-    EXPECT_FALSE(has(log.states, TaxiMapObjectTaxi::kStateStart)) << "an accelerated ride starts with the start scene";
+    EXPECT_FALSE(has(log.states, TaxiMapObjectTaxi::kStateStart))
+        << "an accelerated ride starts with the start scene";
     EXPECT_TRUE(log.driftSquares.empty());
     EXPECT_EQ(played("taxi_honk_"), 0);
     EXPECT_EQ(played("taxi_move.mp3") + played("taxi_slow_move.wav"), 0);

@@ -182,9 +182,11 @@ TEST_F(ConquestBombTest, ACutMadeElsewhereIsReplayedAtItsWiresPlaceAndSendsNothi
         ASSERT_NE(game, nullptr) << c.name;
         const int place = game->findBombLine(static_cast<BOMB_BATTING_CHOICE>(c.kind))->iPosition;
         result(c.server, c.kind, true, 1);
-        auto* pressed = dynamic_cast<CCZqSpriteACT*>(game->getPopLasvegas()->getChildByTag(cBomb::kTagPressed));
+        auto* pressed =
+            dynamic_cast<CCZqSpriteACT*>(game->getPopLasvegas()->getChildByTag(cBomb::kTagPressed));
         ASSERT_NE(pressed, nullptr);
-        EXPECT_STREQ(pressed->getMultiSceneName(pressed->aniGetDrawingNo()), ("Boom_line_0" + std::to_string(place)).c_str())
+        EXPECT_STREQ(pressed->getMultiSceneName(pressed->aniGetDrawingNo()),
+                     ("Boom_line_0" + std::to_string(place)).c_str())
             << c.name;
         // The pressed wire's 600 ms, then the cut wire and the result.
         frames(0.7f);

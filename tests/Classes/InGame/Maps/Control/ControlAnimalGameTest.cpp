@@ -73,8 +73,12 @@ protected:
         return g && g->getMiniGameBg() ? g->getMiniGameBg()->getChildByTag(tag) : nullptr;
     }
     // The layouts the game built on its background: the command buttons and the selection marks.
-    CCZqUILayerEx* buttonLayer() const { return dynamic_cast<CCZqUILayerEx*>(onBackground(cControlMiniGame::kTagButtons)); }
-    CCZqUILayerEx* selectLayer() const { return dynamic_cast<CCZqUILayerEx*>(onBackground(cControlMiniGame::kTagSelect)); }
+    CCZqUILayerEx* buttonLayer() const {
+        return dynamic_cast<CCZqUILayerEx*>(onBackground(cControlMiniGame::kTagButtons));
+    }
+    CCZqUILayerEx* selectLayer() const {
+        return dynamic_cast<CCZqUILayerEx*>(onBackground(cControlMiniGame::kTagSelect));
+    }
     CCZqMenuItemSprite* choice(int kind) const {
         const std::string name = "<btn>choice" + std::to_string(kind);
         return buttonLayer() ? buttonLayer()->getControlAsCCZqMenuItemSprite(name.c_str()) : nullptr;

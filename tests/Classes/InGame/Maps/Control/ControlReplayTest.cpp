@@ -102,7 +102,8 @@ TEST_F(ControlReplay, AnAnimalPickFromTheStartToTheCatsSuccess) {
     ASSERT_TRUE(round->getMayPlay());
     EXPECT_EQ(round->getHistory(3), 4);
     ASSERT_NE(round->getMiniGameBg(), nullptr);
-    auto* buttons = dynamic_cast<CCZqUILayerEx*>(round->getMiniGameBg()->getChildByTag(cControlMiniGame::kTagButtons));
+    auto* buttons =
+        dynamic_cast<CCZqUILayerEx*>(round->getMiniGameBg()->getChildByTag(cControlMiniGame::kTagButtons));
     ASSERT_NE(buttons, nullptr);
     CCZqMenuItemSprite* cat = buttons->getControlAsCCZqMenuItemSprite("<btn>choice2");
     ASSERT_NE(cat, nullptr);

@@ -551,7 +551,8 @@ TEST_F(WinterRideTest, TheFirstLeverInUsePlaysTheIceOpeningOnceThenAFreedLeverLo
 
 TEST_F(WinterRideTest, AfterAReconnectionTheRiderIsAboardAgainWithoutAnOpening) {
     WinterFestivalMapBlock* lever = WinterFestivalMap::getMapBlock(4);
-    lever->setBlockSprite(CCZqSpriteACT::spriteMultiSceneWithFile("spr/bobsleigh.zqspr", "probe"));  // the mark's holder
+    lever->setBlockSprite(
+        CCZqSpriteACT::spriteMultiSceneWithFile("spr/bobsleigh.zqspr", "probe"));  // the mark's holder
     piece->updateForcePosition(7);
     bobsleighInfo(1, 1, 7);
     EXPECT_TRUE(process->isOpeningDone()) << "enough turns played: the opening is skipped";

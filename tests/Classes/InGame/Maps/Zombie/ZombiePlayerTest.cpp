@@ -52,7 +52,8 @@ TEST_F(Pieces, ACharacterFileWithAFolderIsNotLoadedOnACure) {
     piece->PLAYER_ZOMBIE_TRANSFORM(0, process, true, false, nullptr);
     piece->PLAYER_ZOMBIE_TRANSFORM(0, process, false, false, nullptr);
     EXPECT_FALSE(piece->isZombie());
-    EXPECT_STREQ(piece->getCharFile().c_str(), CZombiePlayer::kZombieFile) << "the cure keeps the zombie look";
+    EXPECT_STREQ(piece->getCharFile().c_str(), CZombiePlayer::kZombieFile)
+        << "the cure keeps the zombie look";
 }
 
 TEST_F(Pieces, ADelayedTransformAndItsMarksReportWhenTheyEnd) {
