@@ -249,8 +249,8 @@ TEST_F(TempleMapTest, KeptHermesShoesShowTheIconAndAskAfterASecond) {
     EXPECT_EQ(readI32(use, 9), kMine);
     // The aimed move position of a piece that a raised square stopped.
     receive(netid::SC_ORIGINAL_MOVE_POS, ints({kRival, 14}));
-    EXPECT_EQ(templePieces[1]->getAimedMovePos(), 14);
-    EXPECT_EQ(templePieces[2]->getAimedMovePos(), -1);
+    EXPECT_EQ(standingWalkArrival(1), 14);
+    EXPECT_EQ(standingWalkArrival(2), templePieces[2]->getCurBlockNum());
 }
 
 TEST_F(TempleMapTest, OnlyTheNoticeCancelSendsAnAnswer) {
