@@ -210,7 +210,6 @@ TEST_F(TaxiTest, ATaxiStandsHiddenOnItsSquareUntilShown) {
     EXPECT_EQ(taxi->getCurrentSquare(), 9);
     EXPECT_EQ(taxi->getDestination(), 9);
     EXPECT_EQ(taxi->getMover(), -1);
-    EXPECT_EQ(taxi->getPickUp(), -1);
     EXPECT_EQ(taxi->getPosition(), blocks[9]->getBlockPositionByPlayer());
     EXPECT_FALSE(taxi->isVisible());
     // A client that reconnected into the match sees it at once.
@@ -261,8 +260,11 @@ TEST_F(TaxiTest, AWaitingPickUpAndAGetInCallbackRunOnce) {
     taxi->setPickUp(1);
     taxi->MoveEnd();
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
-    EXPECT_EQ(taxi->getPickUp(), -1);
     EXPECT_EQ(calls, 1);
+    taxi->GetOut();
+    taxi->MoveEnd();
+    EXPECT_FALSE(taxi->hasPassengers()) << "the pick-up got in once: none waits any more";
+    taxi->GetIn(1, false);
     taxi->GetIn(2, true);
     EXPECT_EQ(calls, 1);
 }
@@ -1118,8 +1120,9 @@ TEST_F(TaxiRideTest, GetInMessagesLetTheRiderInOrTheLastPassengerOut) {
     taxi->setPickUp(2);
     receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_GETIN_OF_TAXI, 9, -1, -1});
     EXPECT_FALSE(taxi->hasPassengers());
-    EXPECT_EQ(taxi->getPickUp(), -1);
     EXPECT_FALSE(pieces[1]->isRiding());
+    taxi->MoveEnd();
+    EXPECT_FALSE(taxi->hasPassengers()) << "the waiting pick-up was dropped";
     receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_GETIN_OF_TAXI, 9, 2, -1});
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({2}));
     receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_GETIN_OF_TAXI, 9, 1, -1});  // alone: 2 gets out
@@ -1132,8 +1135,6 @@ TEST_F(TaxiRideTest, ACallRidesToTheCallerAndLetsHimIn) {
     ASSERT_NE(taxi, nullptr);
     pieces[2]->setCurBlockNum(12);
     receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CALL_TAXI_MOVE, 12, 2, 2});
-    EXPECT_TRUE(taxi->isCalled());
-    EXPECT_EQ(taxi->getPickUp(), 2);
     ride(taxi, 2.0f);
     EXPECT_EQ(taxi->getCurrentSquare(), 12);
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({2}));
@@ -1141,7 +1142,6 @@ TEST_F(TaxiRideTest, ACallRidesToTheCallerAndLetsHimIn) {
     EXPECT_TRUE(pieces[2]->isHiddenPlayer());
     // A caller who is not in the match calls nothing.
     receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CALL_TAXI_MOVE, 20, -1, 3});
-    EXPECT_EQ(taxi->getPickUp(), -1);
     EXPECT_EQ(taxi->getNumberOfRunningActions(), 0);
 }
 

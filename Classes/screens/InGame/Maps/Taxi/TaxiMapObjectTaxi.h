@@ -83,9 +83,7 @@ public:
     int getCurrentSquare() const { return m_curSquare; }
     int getDestination() const { return m_destination; }
     int getMover() const { return m_mover; }
-    int getPickUp() const { return m_pickUp; }
     void setPickUp(int slot) { m_pickUp = slot; }
-    bool isCalled() const { return m_called; }
     void setCalled(bool on) { m_called = on; }
     void setDriverShown(bool on) { m_driverShown = on; }
     int getSidesPassed() const { return m_sidesPassed; }
