@@ -426,9 +426,9 @@ TEST_F(TaxiRideTest, ARideBackwardsCountsDownAndGetsTheLastPassengerOut) {
     taxi->Move(30, true, 1, true, false);  // 3 -> 30 backwards: 5 squares
     ride(taxi, 2.0f);
     EXPECT_EQ(taxi->getCurrentSquare(), 30);
-    EXPECT_EQ(taxi->getGetOutList(), std::vector<int>({2}));
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
-    EXPECT_FALSE(pieces[2]->isRiding());
+    EXPECT_FALSE(pieces[2]->isRiding()) << "the last one in got out";
+    EXPECT_TRUE(pieces[1]->isRiding());
 }
 
 TEST_F(TaxiRideTest, TheTaxiStandsInFrontOfTheSquaresItsSideFaces) {
@@ -1169,7 +1169,7 @@ TEST_F(TaxiRideTest, OnlyTheTaxiKindsOfAForcedMoveRideTheTaxi) {
     ride(taxi, 2.0f);
     EXPECT_EQ(taxi->getCurrentSquare(), 14);
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));  // the last one in got out
-    EXPECT_EQ(taxi->getGetOutList(), std::vector<int>({2}));
+    EXPECT_FALSE(pieces[2]->isRiding());
 }
 
 // ---- the winning lap count ----

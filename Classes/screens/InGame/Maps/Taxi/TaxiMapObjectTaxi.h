@@ -63,7 +63,6 @@ public:
     bool IsPassenger(int slot) const;
     bool hasPassengers() const { return !m_passengers.empty(); }
     const std::vector<int>& getPassengers() const { return m_passengers; }
-    const std::vector<int>& getGetOutList() const { return m_getOutList; }
     // Runs once, the next time a player gets in (replaces the one set before).
     void setGetInCallback(std::function<void()> callback) { m_getInCallback = std::move(callback); }
 
@@ -115,7 +114,6 @@ protected:
     bool m_called = false;
     bool m_driverShown = false;
     std::vector<int> m_passengers;
-    std::vector<int> m_getOutList;
     float m_slowDriftTime = 0, m_driftTime = 0, m_startTime = 0, m_driverPopTime = 0;
     int m_accelCriterion = 0;
     float m_moveTimeBySide[4] = {};

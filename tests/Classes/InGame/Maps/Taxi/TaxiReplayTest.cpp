@@ -77,7 +77,6 @@ TEST_F(TaxiReplay, TheCallerRidesTheTaxiAndGetsOutWhereTheForcedRideEnds) {
     EXPECT_EQ(taxi->getCurrentSquare(), 20);
     EXPECT_FALSE(piece->isRiding());
     EXPECT_EQ(piece->getCurBlockNum(), 20);
-    EXPECT_EQ(taxi->getGetOutList(), std::vector<int>({me}));
 }
 
 }  // namespace
