@@ -129,7 +129,6 @@ public:
     int getDashKind() const { return m_dashKind; }
     void setDashKind(int kind) { m_dashKind = kind; }
     bool getReverse() const { return m_reverse; }
-    bool getDashing() const { return m_dashing; }
     bool getAttackOnArrival() const { return m_attackOnArrival; }
     void setReverse(bool on) { m_reverse = on; }
     int getPendingHp() const { return m_pendingHp; }
