@@ -210,7 +210,6 @@ TEST_F(TaxiTest, ATaxiStandsHiddenOnItsSquareUntilShown) {
     EXPECT_EQ(taxi->getCurrentSquare(), 9);
     EXPECT_EQ(taxi->getDestination(), 9);
     EXPECT_EQ(taxi->getMover(), -1);
-    EXPECT_EQ(taxi->getPickUp(), -1);
     EXPECT_EQ(taxi->getPosition(), blocks[9]->getBlockPositionByPlayer());
     EXPECT_FALSE(taxi->isVisible());
     // A client that reconnected into the match sees it at once.
@@ -261,8 +260,11 @@ TEST_F(TaxiTest, AWaitingPickUpAndAGetInCallbackRunOnce) {
     taxi->setPickUp(1);
     taxi->MoveEnd();
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
-    EXPECT_EQ(taxi->getPickUp(), -1);
     EXPECT_EQ(calls, 1);
+    taxi->GetOut();
+    taxi->MoveEnd();
+    EXPECT_FALSE(taxi->hasPassengers()) << "the pick-up got in once: none waits any more";
+    taxi->GetIn(1, false);
     taxi->GetIn(2, true);
     EXPECT_EQ(calls, 1);
 }
@@ -357,12 +359,12 @@ protected:
 TEST_F(TaxiRideTest, AShortEmptyRideGoesQuietlyWithoutStartOrDrift) {
     TaxiMapObjectTaxi* taxi = taxiOn(5);
     ASSERT_NE(taxi, nullptr);
-    ASSERT_EQ(taxi->getAccelerationCriterion(), 6);
+    // 5 squares: below the script's acceleration criterion of 6.
     audio->clear();
     taxi->Move(10, false, -1, false, false);  // 5 squares, past the corner 8
     const RideLog log = ride(taxi, 2.0f);
-    EXPECT_FALSE(taxi->isAccelerated());
-    EXPECT_FALSE(has(log.states, TaxiMapObjectTaxi::kStateStart));
+    EXPECT_FALSE(has(log.states, TaxiMapObjectTaxi::kStateStart))
+        << "an accelerated ride starts with the start scene";
     EXPECT_TRUE(log.driftSquares.empty());
     EXPECT_EQ(played("taxi_honk_"), 0);
     EXPECT_EQ(played("taxi_move.mp3") + played("taxi_slow_move.wav"), 0);
@@ -378,7 +380,6 @@ TEST_F(TaxiRideTest, ACalledLongRideHonksDriftsAtTheFirstCornerAndLightsTheNext)
     audio->clear();
     taxi->setCalled(true);
     taxi->Move(18, false, -1, false, false);  // 13 squares: corners 8 and 16
-    EXPECT_TRUE(taxi->isAccelerated());
     const RideLog log = ride(taxi, 3.0f);
     EXPECT_TRUE(has(log.states, TaxiMapObjectTaxi::kStateStart));
     EXPECT_EQ(played("taxi_honk_"), 1);
@@ -425,9 +426,9 @@ TEST_F(TaxiRideTest, ARideBackwardsCountsDownAndGetsTheLastPassengerOut) {
     taxi->Move(30, true, 1, true, false);  // 3 -> 30 backwards: 5 squares
     ride(taxi, 2.0f);
     EXPECT_EQ(taxi->getCurrentSquare(), 30);
-    EXPECT_EQ(taxi->getGetOutList(), std::vector<int>({2}));
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
-    EXPECT_FALSE(pieces[2]->isRiding());
+    EXPECT_FALSE(pieces[2]->isRiding()) << "the last one in got out";
+    EXPECT_TRUE(pieces[1]->isRiding());
 }
 
 TEST_F(TaxiRideTest, TheTaxiStandsInFrontOfTheSquaresItsSideFaces) {
@@ -484,7 +485,6 @@ TEST_F(TaxiRideTest, TheBubbleAndLightsFollowThePassengerCount) {
     EXPECT_EQ(activity->getNumberOfRunningActions(), 0);
     // Getting out hides the driver again.
     taxi->GetOut();
-    EXPECT_FALSE(taxi->isDriverShown());
     EXPECT_TRUE(showsScene(taxi->getActivitySprite()->getChildByTag(TaxiMapObjectTaxi::kTagBubble), "passengerBubble1"));
 }
 
@@ -587,6 +587,25 @@ protected:
         r.iMacauExtraInfo = squareType;
         return r;
     }
+    // The end display of a result: the stop button enabled again after a won stage before the
+    // last (kStopEnabled), else the end effect of the tag on the game's result layer.
+    static constexpr int kStopEnabled = -1;
+    static bool endShown(TaxiMapMiniGame* g, int tag) {
+        if (tag == kStopEnabled) {
+            auto* stop = dynamic_cast<CCZqMenuItemSprite*>(g->getControl("<btn>BtnStop"));
+            return stop && stop->isEnabled();
+        }
+        return g->getResultLayer() && g->getResultLayer()->getChildByTag(tag) != nullptr;
+    }
+    // The end display comes after the delay: not 0.05 s before it, by 0.05 s after it.
+    void expectEndAfter(TaxiMapMiniGame* g, float delay, int tag, const char* what) {
+        if (delay > 0.05f) {
+            run(delay - 0.05f);
+            EXPECT_FALSE(endShown(g, tag)) << what;
+        }
+        run(delay > 0.05f ? 0.1f : 0.05f);
+        EXPECT_TRUE(endShown(g, tag)) << what;
+    }
     // The result scene shown on the play layer.
     bool playing(TaxiMapMiniGame* g, const char* name) {
         CCZqLayer* play = g->getAniPlayLayer();
@@ -616,17 +635,18 @@ TEST_F(TaxiBonusTest, StagesNameTheirScenesFromWhereTheTaxiWentAndTimeTheirEnd) 
         int stage, type;
         const char* scene;
         float endDelay;
-    } steps[] = {{1, true, 1, 4, "success_left_001", 0.5f},
-                 {2, true, 2, 4, "success_right_002_001", 0.5f},
+        int endTag;
+    } steps[] = {{1, true, 1, 4, "success_left_001", 0.5f, kStopEnabled},
+                 {2, true, 2, 4, "success_right_002_001", 0.5f, kStopEnabled},
                  // Half a second long: its end display comes at once.
-                 {1, true, 3, 4, "success_left_002_air", 0.0f}};
+                 {1, true, 3, 4, "success_left_002_air", 0.0f, cMiniGameBase::kTagResultWinYou}};
     for (const Step& step : steps) {
         receive(netid::SC_BETTING_MACAU_RESULT, result(step.side, step.success, step.stage, step.type));
         EXPECT_TRUE(playing(g, step.scene)) << step.scene;
-        EXPECT_FLOAT_EQ(g->getEndDisplayDelay(), step.endDelay) << step.scene;
         EXPECT_EQ(g->getPosition(), TaxiMapMiniGame::TAXI_BONUS_POS_START);
         // The success balloon names the chosen side.
         EXPECT_EQ(said(g, "<_text>denis"), step.side == 1 ? "To the left" : "To the right");
+        expectEndAfter(g, step.endDelay, step.endTag, step.scene);
     }
 }
 
@@ -651,7 +671,7 @@ TEST_F(TaxiBonusTest, AMissWaitsForItsLoseMomentOrFourSeconds) {
         SScBettingMacauResult miss = result(c.side, false, c.stage, c.type);
         g->SetBettingResult(&miss);
         EXPECT_TRUE(playing(g, c.scene)) << c.scene;
-        EXPECT_FLOAT_EQ(g->getEndDisplayDelay(), c.endDelay) << c.scene;
+        expectEndAfter(g, c.endDelay, cMiniGameBase::kTagResultLose, c.scene);
     }
 }
 
@@ -668,16 +688,17 @@ TEST_F(TaxiBonusTest, ABonusStartWaitsForTheNextGetInUnlessTheStarterRides) {
     // The second player off the region's squares: no game.
     pieces[2]->setCurBlockNum(32);
     receive(netid::SC_BETTING_MACAU, start);
-    EXPECT_EQ(process->getPendingBonusStart().iSvrPNum, 0);
+    EXPECT_EQ(game(), nullptr);
+    taxi->GetIn(1, false);
+    EXPECT_EQ(game(), nullptr) << "nothing waits for the get-in";
+    taxi->GetOut();
     pieces[2]->setCurBlockNum(9);
     receive(netid::SC_BETTING_MACAU, start);
     EXPECT_EQ(game(), nullptr);
-    EXPECT_EQ(process->getPendingBonusStart().iSvrPNum, 1);
-    EXPECT_EQ(process->getPendingBonusStart().iOpenCard[0], 3);
+    // The start waits for the get-in, which opens the game with the start's record.
     taxi->GetIn(1, false);
     ASSERT_NE(game(), nullptr);
     EXPECT_EQ(game()->getHistory(0), 3);
-    EXPECT_EQ(process->getPendingBonusStart().iSvrPNum, 0);
     // Once: the next get-in opens no second game.
     game()->removeFromParentAndCleanup(true);
     taxi->GetIn(2, true);
@@ -915,10 +936,11 @@ TEST_F(TaxiLapTest, AStealLapChoiceOffersOnlyOpponentsWithLapsAndTheClickSendsTh
     setLaps(2, 2);
     // Another device's chooser only gets his alarm.
     receive(winterid::SC_TARGET_PLAYER_CHOICE, stSC_TARGET_PLAYER_CHOICE{1, TaxiMap::kChoiceStealLap});
-    EXPECT_FALSE(board->isTargetChoice());
+    CObjectBlock::m_targetServerPNum = -1;
+    board->BOARD_HUD_CLICK(0, nullptr, 2, 0);
+    EXPECT_EQ(CObjectBlock::m_targetServerPNum, -1) << "no pick on this device";
     // This device's chooser (server 0) picks among the HUDs.
     receive(winterid::SC_TARGET_PLAYER_CHOICE, stSC_TARGET_PLAYER_CHOICE{0, TaxiMap::kChoiceStealLap});
-    EXPECT_TRUE(board->isTargetChoice());
     EXPECT_EQ(CObjectBlock::m_AttackerSvrPNum, 0);
     EXPECT_FALSE(backEnabled(0));  // the chooser himself
     EXPECT_FALSE(backEnabled(1));  // no lap to steal
@@ -926,11 +948,12 @@ TEST_F(TaxiLapTest, AStealLapChoiceOffersOnlyOpponentsWithLapsAndTheClickSendsTh
     EXPECT_NE(match->getChildWithZorderTag(0x4000, TaxiMapStealLapCountPopup::kTag), nullptr);
     // A click on the chooser changes nothing; on the opponent it picks him and closes the pick.
     board->BOARD_HUD_CLICK(0, nullptr, 0, 0);
-    EXPECT_TRUE(board->isTargetChoice());
+    EXPECT_EQ(CObjectBlock::m_targetServerPNum, -1);
     board->BOARD_HUD_CLICK(0, nullptr, 2, 0);
-    EXPECT_FALSE(board->isTargetChoice());
     EXPECT_EQ(CObjectBlock::m_targetServerPNum, 2);
     EXPECT_TRUE(backEnabled(1));
+    board->BOARD_HUD_CLICK(0, nullptr, 1, 0);
+    EXPECT_EQ(CObjectBlock::m_targetServerPNum, 2) << "the pick is over";
     EXPECT_EQ(match->getChildWithZorderTag(0x4000, TaxiMapStealLapCountPopup::kTag), nullptr);
     // A go-back choice offers the lapless player too.
     receive(winterid::SC_TARGET_PLAYER_CHOICE, stSC_TARGET_PLAYER_CHOICE{0, TaxiMap::kChoiceGoBack});
@@ -982,13 +1005,14 @@ TEST_F(TaxiRideTest, AStandShowsItsLooksAndMovesAndTintsWithItsSquare) {
     stand->AddSpecialBlockStandDecoSprite(nullptr);
     engine::Node* deco = board->getChildByTag(TaxiMapBlock::kTagStandDeco + 3);
     ASSERT_TRUE(showsScene(deco, "taxi_stand_RB"));
-    EXPECT_EQ(deco->getPosition(), stand->getStandPosition());
+    const engine::Vec2 standAt = stand->getPosition();  // the deco stands where its square rests
+    EXPECT_EQ(deco->getPosition(), standAt);
     stand->blockUp(true, false);
     run(0.35f);
-    EXPECT_FLOAT_EQ(deco->getPosition().y, stand->getStandPosition().y + 10);
+    EXPECT_FLOAT_EQ(deco->getPosition().y, standAt.y + 10);
     stand->blockPosOrigin();
     run(0.3f);
-    EXPECT_EQ(deco->getPosition(), stand->getStandPosition());
+    EXPECT_EQ(deco->getPosition(), standAt);
     stand->blockTint(0, 100, 110, 120, true);
     run(0.05f);
     EXPECT_EQ(deco->getColor(), engine::Color3B(100, 110, 120));
@@ -1054,7 +1078,6 @@ TEST_F(TaxiRideTest, AnAcceleratedRideBouncesTheSquaresWithTheBounceEasing) {
     TaxiMapObjectTaxi* taxi = taxiOn(1);
     ASSERT_NE(taxi, nullptr);
     taxi->Move(8, false, -1, false, false);  // 7 squares, accelerated
-    ASSERT_TRUE(taxi->isAccelerated());
     float firstDip = 0;
     for (int frame = 0; frame < 180 && firstDip == 0; ++frame) {
         run(1.0f / 60);
@@ -1097,8 +1120,9 @@ TEST_F(TaxiRideTest, GetInMessagesLetTheRiderInOrTheLastPassengerOut) {
     taxi->setPickUp(2);
     receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_GETIN_OF_TAXI, 9, -1, -1});
     EXPECT_FALSE(taxi->hasPassengers());
-    EXPECT_EQ(taxi->getPickUp(), -1);
     EXPECT_FALSE(pieces[1]->isRiding());
+    taxi->MoveEnd();
+    EXPECT_FALSE(taxi->hasPassengers()) << "the waiting pick-up was dropped";
     receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_GETIN_OF_TAXI, 9, 2, -1});
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({2}));
     receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_GETIN_OF_TAXI, 9, 1, -1});  // alone: 2 gets out
@@ -1111,8 +1135,6 @@ TEST_F(TaxiRideTest, ACallRidesToTheCallerAndLetsHimIn) {
     ASSERT_NE(taxi, nullptr);
     pieces[2]->setCurBlockNum(12);
     receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CALL_TAXI_MOVE, 12, 2, 2});
-    EXPECT_TRUE(taxi->isCalled());
-    EXPECT_EQ(taxi->getPickUp(), 2);
     ride(taxi, 2.0f);
     EXPECT_EQ(taxi->getCurrentSquare(), 12);
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({2}));
@@ -1120,7 +1142,6 @@ TEST_F(TaxiRideTest, ACallRidesToTheCallerAndLetsHimIn) {
     EXPECT_TRUE(pieces[2]->isHiddenPlayer());
     // A caller who is not in the match calls nothing.
     receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CALL_TAXI_MOVE, 20, -1, 3});
-    EXPECT_EQ(taxi->getPickUp(), -1);
     EXPECT_EQ(taxi->getNumberOfRunningActions(), 0);
 }
 
@@ -1148,7 +1169,7 @@ TEST_F(TaxiRideTest, OnlyTheTaxiKindsOfAForcedMoveRideTheTaxi) {
     ride(taxi, 2.0f);
     EXPECT_EQ(taxi->getCurrentSquare(), 14);
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));  // the last one in got out
-    EXPECT_EQ(taxi->getGetOutList(), std::vector<int>({2}));
+    EXPECT_FALSE(pieces[2]->isRiding());
 }
 
 // ---- the winning lap count ----
@@ -1248,8 +1269,6 @@ TEST_F(TaxiTest, ARacerFlagWaitsOnItsTargetUntilSomeoneGetsInThenShowsOnceAndIsH
     EXPECT_EQ(board->luckyBanners, std::vector<TestTaxiBoard::Banner>({{2, 187, 0}}));
     EXPECT_TRUE(pieces[2]->IsRacerFlagHud());
     EXPECT_FALSE(pieces[1]->IsRacerFlagHud());
-    EXPECT_EQ(pieces[2]->getPendingRacerFlag().iSkillUID, 0);
-    EXPECT_EQ(pieces[2]->getPendingRacerFlag().iSkillType, 0);
     taxi->GetIn(1, true);
     EXPECT_EQ(board->luckyBanners.size(), 1u) << "once";
     // A short message is refused whole.
@@ -1257,7 +1276,9 @@ TEST_F(TaxiTest, ARacerFlagWaitsOnItsTargetUntilSomeoneGetsInThenShowsOnceAndIsH
     const int32_t words[] = {0, 3, 4, 1, 187};
     std::memcpy(shortBody.data(), words, sizeof(words));
     map->OnReceive(netid::SC_SKILL_ACTIVE, shortBody.data(), static_cast<int>(shortBody.size()));
-    EXPECT_EQ(pieces[3]->getPendingRacerFlag().iSkillUID, 0);
+    taxi->GetIn(3, true);
+    EXPECT_EQ(board->luckyBanners.size(), 1u) << "the short message left no flag to show";
+    EXPECT_FALSE(pieces[3]->IsRacerFlagHud());
 }
 
 TEST_F(TaxiTest, APoliceCarHolderEndingOnHisOwnLandmarkStartsItsStopEffect) {

@@ -89,7 +89,6 @@ public:
     uint32_t getCraneSeed() const { return m_craneSeed; }
     bool getEventNoticeShown() const { return m_eventNoticeShown; }
     bool getJackpot() const { return m_jackpot; }
-    int getPullOutResult() const { return m_pullOutResult; }
     int getPullingPlayer() const { return m_pullingPlayer; }
     int getDisturbingPlayer() const { return m_disturbingPlayer; }
     int getTargetSquare() const { return m_targetSquare; }

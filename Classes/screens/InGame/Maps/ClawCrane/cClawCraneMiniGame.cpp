@@ -135,7 +135,6 @@ bool cClawCraneMiniGame::InitBonusGame(const SScBettingMacau* record) {
     // The frame's start: the player and his panels, the countdown animation, the user-name
     // layer, the history, the stake at 23 with the prize at 2×, the opening scale and the tints.
     standardStart(*record, false);
-    m_bControlling = m_bMayPlay;
     VisibleHighLowBtn(false);
     EnableStopBtn(false);
     m_iCountDown = kCountdownStart;

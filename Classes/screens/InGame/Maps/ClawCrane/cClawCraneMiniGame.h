@@ -77,19 +77,11 @@ public:
     CCZqAnimationUILayerEx* getResultLoseSprite() { return resultLayer(tagResultLose); }
 
     // ---- what the map process and tests read ----
-    bool getControlling() const { return m_bControlling; }
-    bool getIntroRunning() const { return m_bIntro; }
-    bool getBlockChosen() const { return m_bBlockChosen; }
     bool getSucceeded() const { return m_bWin; }
     const std::vector<int>& getRemovedBlocks() const { return m_removed; }
-    float getScrollY() const { return m_fScrollY; }
-    // The last removal scene played ("" before the first).
-    const std::string& getRemovalScene() const { return m_removalScene; }
     // The node inside "<layer>ClippingLayer" with the tag (the opening under it, the rest in
     // the clipping layer), or null.
     engine::Node* towerNode(int tag);
-    // The seconds GameEndThrowEnd waited for after the last result.
-    float getEndDelay() const { return m_fEndDelay; }
 
 protected:
     cClawCraneMiniGame() = default;
@@ -110,7 +102,6 @@ private:
     bool removed(int block) const;
     void sendBlock(int block);
 
-    bool m_bControlling = false;
     bool m_bIntro = false;
     bool m_bBlockChosen = false;
     bool m_bMoved = false;

@@ -42,7 +42,6 @@ bool CDominianBaseAttackORUpgradeChoosePopUp::initDominianBaseAttackORUpgradeCho
                                                                                          int serverNumber) {
     const char* scene = kind == 0 ? "attackpop1" : kind == 1 ? "attackpop2" : "";
     if (!dominianpopup::build(this, kKind, dominianpopup::kNoticeFile, scene, true, false)) return false;
-    m_kind = kind;
     m_serverNumber = serverNumber;
     setCommandTarget(this, &CDominianBaseAttackORUpgradeChoosePopUp::onCommand);
     if (CCZqMenuItemSprite* action = getControlAsCCZqMenuItemSprite(kind == 0 ? "<btn>btn2" : "<btn>btn3"))

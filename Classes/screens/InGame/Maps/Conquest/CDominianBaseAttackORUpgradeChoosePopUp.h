@@ -14,12 +14,10 @@ public:
     using CCZqPopup::onCommand;
     void onCommand(engine::Node* sender, void* name);
     int getServerNumber() const { return m_serverNumber; }
-    int getChoiceKind() const { return m_kind; }
 
 protected:
     CDominianBaseAttackORUpgradeChoosePopUp() = default;
     void addTutorialHint(bool affordable);
     void scriptedCommand(void* name);
     int m_serverNumber = -1;
-    int m_kind = -1;
 };

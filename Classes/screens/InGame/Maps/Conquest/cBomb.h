@@ -70,12 +70,6 @@ public:
     static void clearShuffleSeed();
 
     const std::vector<stLine>& getBombLines() const { return m_BombLines; }
-    float getCountdownSec() const { return m_CountdownSec; }
-    int getChoicePos() const { return m_ChoicePos; }
-    bool getCanCut() const { return m_CanCut; }
-    bool getIsAutoPlay() const { return m_IsAutoPlay; }
-    const std::string& getPushAniName() const { return m_PushAniName; }
-    int getSvrPNum() const { return m_SvrPNum; }
 
 protected:
     cBomb() = default;

@@ -89,9 +89,7 @@ public:
 
     virtual int getNormalDamage() const { return m_normalDamage; }
     virtual void setNormalDamage(int damage) { m_normalDamage = damage; }
-    int getWeakPoint() const { return m_weakPoint; }
     // The running delay of the bomb effects (ms): one value for the whole process.
-    int getBombEffectDelay() const { return m_bombEffectDelay; }
     // A square's bomb anchor (its centre on the board when its last bomb was placed).
     engine::Vec2 getBombAnchor(int square) const;
     void setBombAnchor(int square, const engine::Vec2& at);

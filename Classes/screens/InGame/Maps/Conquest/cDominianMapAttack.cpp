@@ -57,7 +57,7 @@ void showWeakPoint(const char* scene, int weakPoint) {
     CCZqSpriteACT* sprite = CCZqSpriteACT::spriteMultiSceneWithFile(kConquerNumFile, scene);
     if (!sprite) return;
     sprite->setVolatilize(false);
-    const int track = sprite->aniGetTrackNo((std::string(scene) + "weak_num").c_str());
+    const int track = sprite->aniGetTrackNo("<scene>weak_num");
     if (track >= 0) sprite->SetTrackSceneChangeScene(track, weakPoint - 1);
     sprite->playAnimation();
     stage->removeChildWithZorderTag(kWeakPointZ, kTagWeakPoint);
@@ -172,7 +172,8 @@ void cDominianMap::RECV_NET_TEMP_ATTACK_CHOOSE(int delayMs, CStateMachine* sende
 
 void cDominianMap::receiveAttackResult(const SScAttackBaseCampUpdate& record) {
     CStateMachine* scene = sceneNode();
-    if (scene && scene->getChildByTag(kTagWeakPoint)) showWeakPoint("WeakPoint_small", m_weakPoint);
+    if (scene && scene->getChildWithZorderTag(kWeakPointZ, kTagWeakPoint))
+        showWeakPoint("WeakPoint_small", m_weakPoint);
     const int slot = helper()->GetPNum_ByServPN(record.iSvrPNum);
     if (g_pObjBoard)
         g_pObjBoard->BOARD_BASE_DICE_THROW(0, g_pObjBoard, record.iDice1, record.iDice2, slot, record.iAllAttack != 0,

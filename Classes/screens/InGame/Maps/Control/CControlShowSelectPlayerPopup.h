@@ -17,7 +17,6 @@ public:
     using CCZqPopup::onCommand;
     void onCommand(engine::Node* sender, void* name);
     int getKind() const { return m_kind; }
-    int getSvrPNum() const { return m_svrPNum; }
 
 protected:
     CControlShowSelectPlayerPopup() = default;

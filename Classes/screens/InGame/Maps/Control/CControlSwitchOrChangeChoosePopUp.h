@@ -11,7 +11,6 @@ public:
     bool initControlSwitchOrChangeChoosePopUp(int clientPnum, bool checkLine, bool diceDouble, int mode, int svrPNum);
     using CCZqPopup::onCommand;
     void onCommand(engine::Node* sender, void* name);
-    int getSvrPNum() const { return m_svrPNum; }
     // How many squares of a line a magic build can still take (the line of a square, 1-4).
     static int buildableSquaresOnLine(int line);
 

@@ -63,8 +63,6 @@ public:
 
     // The animal of a bet kind or history value: 1 pig, 2 cat, 3 bat, anything else the chicken.
     static const char* animalName(int kind);
-    CCZqUILayerEx* getSelectUI() const { return m_pSelectUI; }
-    CCZqUILayerEx* getButtonUI() const { return m_pButtonUI; }
 
 protected:
     cControlMiniGame();

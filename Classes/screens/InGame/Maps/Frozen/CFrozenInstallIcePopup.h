@@ -14,7 +14,6 @@ public:
     void DecreaseInstallAvailableCount();
     using CCZqPopup::onCommand;
     void onCommand(engine::Node* sender, void* command);
-    int getInstallsLeft() const { return m_installsLeft; }
 
 protected:
     CFrozenInstallIcePopup() = default;

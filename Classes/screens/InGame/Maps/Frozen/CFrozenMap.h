@@ -46,9 +46,6 @@ public:
     cMiniGame* createBettingMiniGame() override;
 
     int GetMaxFrozenInstallCount() const { return m_installCount; }
-    int getBuildUpRange() const { return m_buildUpRange; }
-    int getFrozenRange() const { return m_frozenRange; }
-    bool getRandomIceAlertShown() const { return m_randomAlertShown; }
     CFrozenPlayer* GetFrozenPlayer(int slot) const;
     CFrozenUIHud* GetMapUIHud(int slot) const;
     // The next square in a direction: reverse steps down (0 is followed by the last square),

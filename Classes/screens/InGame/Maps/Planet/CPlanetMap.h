@@ -47,8 +47,6 @@ public:
     int CalcThrowDiceDestBlock(int square, int steps, bool backwards) override;
     CCZqSpriteACT* GetPlayLuckyItemAddEffectPlayerSprite(const _SkillTypeEffectInfo* effect, int slot) override;
 
-    int getBuildUpRange() const { return m_buildUpRange; }
-    int getSpecialRange() const { return m_specialRange; }
     std::list<SScUserMoneyState>& getSalaryQueue() { return m_salaryQueue; }
 
     // ---- the handlers (the tutorial's script calls them with its own values) ----

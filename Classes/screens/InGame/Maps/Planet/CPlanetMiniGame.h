@@ -37,8 +37,6 @@ public:
     // The ready animation's suffix for the next stage from the earlier picks.
     std::string GetReadyMutliSceneName(int stage) const;
 
-    bool getOwnGame() const { return m_ownGame; }
-    const std::vector<int>& getPicks() const { return m_picks; }
     CCZqUILayerEx* getReadyButtons() const;
 
 protected:

@@ -11,7 +11,6 @@ public:
     bool OnInitSpecialRegionInfo(int posType) override;
     using CCZqPopup::onCommand;
     void onCommand(engine::Node* sender, void* name) override;
-    bool getItemInfoSetting() const { return m_itemInfoPopup; }
 
 protected:
     CSlimeCityInfoPopUp() = default;

@@ -26,7 +26,6 @@ public:
     // The end of a move on a launcher: the base end of a move from the launcher's centre.
     void moveEndSpecialRgn();
 
-    bool getKingSlime() const { return m_kingSlime != 0; }
     void setKingSlime(bool on) { m_kingSlime = on ? 1 : 0; }
 
 protected:

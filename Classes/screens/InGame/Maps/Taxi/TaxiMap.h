@@ -85,7 +85,6 @@ public:
     // Telegram 358: the bonus game opens for the record (posted with a delay above 0).
     void RECV_NET_TAXI_MINIGAME(int delayMs, CStateMachine* sender, const SScBettingMacau* record);
     // The bonus start kept until a player gets in the taxi; zero when none waits.
-    const SScBettingMacau& getPendingBonusStart() const { return m_pendingBonus; }
 
     // The board's arrival mark on the square, with the taxi's mark when the slot rides.
     void BOARD_ARRIVAL_MARK_LANDMARK(int slot, int square);

@@ -56,7 +56,6 @@ public:
     void SpecialBlockStandDecoTurnOn(engine::Node* sender);
     void UseSpecialBlockEffectStart();
     void UseSpecialBlockEffectEnd();
-    const engine::Vec2& getStandPosition() const { return m_standPosition; }
 
     // ---- under the taxi ----
     // The eight moves of the bounce for a scale (clamped to 0..1); they sum to 0.

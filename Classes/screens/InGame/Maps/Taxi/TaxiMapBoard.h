@@ -47,7 +47,6 @@ public:
     void ShowNoLapCountUserEffect();
 
     // ---- the target pick of the steal-lap and go-back choices ----
-    bool isTargetChoice() const { return m_targetChoice; }
     void setTargetChoice(bool on) { m_targetChoice = on; }
 
 protected:

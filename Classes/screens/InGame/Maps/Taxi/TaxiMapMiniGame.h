@@ -55,7 +55,6 @@ public:
     int getLastSide() const { return m_lastSide; }
     bool iPlay() const { return m_bMayPlay; }
     // The delay before the end display of the last result; -1 when none was scheduled.
-    float getEndDisplayDelay() const { return m_endDelay; }
 
 protected:
     TaxiMapMiniGame() = default;

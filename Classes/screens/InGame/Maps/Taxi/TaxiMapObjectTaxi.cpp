@@ -307,7 +307,6 @@ void TaxiMapObjectTaxi::Move(int destination, bool backwards, int mover, bool ge
     if (!isVisible()) setVisible(true);
     const int count = squareCount();
     if (count <= 0) return;
-    m_getOutList.clear();
     // A destination off the board's numbering is brought onto it first, so that a ride of no
     // steps only ends the mover's move.
     destination = ((destination % count) + count) % count;
@@ -399,7 +398,6 @@ void TaxiMapObjectTaxi::endRide(bool getOut) {
     MoveEnd();
     cInGameHelper* helper = cInGameHelper::sharedClass();
     if (getOut) {
-        if (hasPassengers()) m_getOutList.push_back(m_passengers.back());
         GetOut();
     } else if (m_mover != -1 && m_mover == helper->GetMyControlPlayerClientPnumByNowTurn()) {
         if (TaxiMapPlayer* piece = TaxiMap::getMapPlayer(m_mover)) piece->moveEnd(nullptr);

@@ -63,7 +63,6 @@ public:
     bool IsPassenger(int slot) const;
     bool hasPassengers() const { return !m_passengers.empty(); }
     const std::vector<int>& getPassengers() const { return m_passengers; }
-    const std::vector<int>& getGetOutList() const { return m_getOutList; }
     // Runs once, the next time a player gets in (replaces the one set before).
     void setGetInCallback(std::function<void()> callback) { m_getInCallback = std::move(callback); }
 
@@ -83,15 +82,10 @@ public:
     int getCurrentSquare() const { return m_curSquare; }
     int getDestination() const { return m_destination; }
     int getMover() const { return m_mover; }
-    int getPickUp() const { return m_pickUp; }
     void setPickUp(int slot) { m_pickUp = slot; }
-    bool isCalled() const { return m_called; }
     void setCalled(bool on) { m_called = on; }
-    bool isDriverShown() const { return m_driverShown; }
     void setDriverShown(bool on) { m_driverShown = on; }
-    bool isAccelerated() const { return m_accelerated; }
     int getSidesPassed() const { return m_sidesPassed; }
-    int getAccelerationCriterion() const { return m_accelCriterion; }
 
 protected:
     TaxiMapObjectTaxi() = default;
@@ -120,7 +114,6 @@ protected:
     bool m_called = false;
     bool m_driverShown = false;
     std::vector<int> m_passengers;
-    std::vector<int> m_getOutList;
     float m_slowDriftTime = 0, m_driftTime = 0, m_startTime = 0, m_driverPopTime = 0;
     int m_accelCriterion = 0;
     float m_moveTimeBySide[4] = {};

@@ -52,7 +52,6 @@ public:
     int64_t getPendingSalary() const { return m_salaryState.tChangedPlayMoney; }
     // The racer flag waits on the piece until a player gets in the taxi.
     void setPendingRacerFlag(const ACTIVE_SKILL_INFO& skill) { m_pendingRacerFlag = skill; }
-    ACTIVE_SKILL_INFO getPendingRacerFlag() const { return m_pendingRacerFlag; }
     // A waiting racer flag shows on the player's HUD and is held for the next forced ride.
     void LuckyItem_RacerFlag_Effect();
     // After a get-out: a kept police car is let go, and an owner standing on his own landmark

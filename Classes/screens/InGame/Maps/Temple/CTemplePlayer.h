@@ -43,7 +43,6 @@ public:
     void PLAYER_TEMPLE_HERMES_ICON(int delayMs, CStateMachine* sender, bool remove);
     void PLAYER_TEMPLE_HERMES_EFFECT(int delayMs, CStateMachine* sender);
 
-    int getAimedMovePos() const { return m_iAimedMovePos; }
     void setAimedMovePos(int square) { m_iAimedMovePos = square; }
     // The point a run into the square ends at, before the fall back.
     static engine::Vec2 crashPoint(CObjectBlock& raised, int raiseHeight, bool reverse);

@@ -42,8 +42,6 @@ public:
     bool initTempleHermesUsePopUp(int serverPnum, int chanceCard);
     using CCZqPopup::onCommand;
     void onCommand(engine::Node* sender, void* name);
-    int getSvrPNum() const { return m_iSvrPNum; }
-    int getChanceCardNo() const { return m_iChanceCardNo; }
 
 protected:
     CTempleHermesUsePopUp() = default;

@@ -42,10 +42,7 @@ public:
                                              int buildUpRange, int remoteBuildWay, bool diceDouble);
     void RECV_NET_TEMPLE_LAND_UP_POSSIBLE(int delayMs, CStateMachine* sender, int changeRuleType);
 
-    int getLandUpRange() const { return m_iLandUpRange; }
-    int getBuildUpRange() const { return m_iBuildUpRange; }
     int getRemoteBuildWay() const { return m_iRemoteBuildWay; }
-    int getChoiceType() const { return m_iChoiceType; }
     void setChoiceType(int choice) { m_iChoiceType = choice; }
 
 protected:

@@ -49,7 +49,6 @@ public:
     void initSoundFileName() override;
     engine::Node* createResultPopup() override;
 
-    int getBuildUpRange() const { return m_buildUpRange; }
     int getCannonRange() const { return m_cannonRange; }
 
     // ---- requests (delay above 0: posted as the telegram; else sent) ----

@@ -54,7 +54,6 @@ public:
     static int lineOf(const SScBettingMacauResult& result);
 
     bool getStopped() const { return m_stopped; }
-    bool getControlling() const { return m_bMayPlay; }
 
 protected:
     CWaterCannonMiniGame() = default;

@@ -61,8 +61,6 @@ public:
     int getVehicleReadyZOrder() const;
 
     int getMarkState() const { return m_markState; }
-    int getMarkColour() const { return m_markColour; }
-    bool isArriveIce() const { return m_arriveIce != 0; }
 
     void BLOCK_CREATE_SPECIAL_BLOCK_DECO(int delayMs, CStateMachine* sender);
     void BLOCK_SET_SPECIAL_BLOCK_MARK(int delayMs, CStateMachine* sender, int state, int player);

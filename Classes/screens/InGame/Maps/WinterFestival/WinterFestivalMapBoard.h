@@ -85,7 +85,6 @@ public:
     // vehicle handlers.
     void restoreVehicleOddEvenButtons();
     // 0 none, 1 odd, 2 even.
-    int getDiceFuncKind() const { return m_oddEven.choice; }
 
     // The ice opening: ice on every square one after another, then the sled's opening run.
     void BOARD_MAP_OPENING(int delayMs, CStateMachine* sender);

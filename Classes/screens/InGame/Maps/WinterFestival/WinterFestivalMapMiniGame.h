@@ -60,7 +60,6 @@ public:
     int getBettor() const { return m_iPlayerSlot; }
     int getTarget() const { return m_target; }
     // The delay of the end display of the last result in seconds; -1 when none was scheduled.
-    float getEndDisplayDelay() const { return m_endDelay; }
     CCZqAnimationUILayerEx* getAimLayer();
 
 protected:

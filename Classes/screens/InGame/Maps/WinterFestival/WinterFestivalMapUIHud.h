@@ -25,7 +25,6 @@ public:
 
     // Shows the driver (1) or passenger (2) icon, looping, or fades the shown one out (0).
     void showBoardingIcon(int icon);
-    int getBoardingIcon() const { return m_icon; }
 
 protected:
     WinterFestivalMapUIHud() = default;

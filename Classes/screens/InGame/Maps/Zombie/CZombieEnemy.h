@@ -129,7 +129,6 @@ public:
     int getDashKind() const { return m_dashKind; }
     void setDashKind(int kind) { m_dashKind = kind; }
     bool getReverse() const { return m_reverse; }
-    bool getDashing() const { return m_dashing; }
     bool getAttackOnArrival() const { return m_attackOnArrival; }
     void setReverse(bool on) { m_reverse = on; }
     int getPendingHp() const { return m_pendingHp; }
@@ -137,7 +136,6 @@ public:
     int getGrade() const { return m_grade; }
     int getHp() const { return m_hp; }
     int getMaxHp() const { return m_maxHp; }
-    const ZqString& getSpriteFile() const { return m_spriteFile; }
     CCZqSpriteACT* getCurrentActivity() const { return m_activity; }
     const zombie::stZombiKingInfo& getRecord() const { return m_record; }
 

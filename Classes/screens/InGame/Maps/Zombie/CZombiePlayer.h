@@ -45,7 +45,6 @@ public:
     bool isZombie() const { return m_zombie; }
     // Sets the flag alone (the look stays); the transform telegram changes both.
     void setZombie(bool zombie) { m_zombie = zombie; }
-    const ZqString& getCharacterFile() const { return m_characterFile; }
 
     // Non-zero when a zombie piece of the slot that holds no joined player finds a human piece of
     // another joined slot on the square (never on a laboratory or the deserted island).

@@ -137,7 +137,6 @@ TEST_F(ClawCraneMapTest, TheJourneyAndItsAnswerFollowTheDisturbWarning) {
         const int64_t start = nowMs;
         receive(clawcrane::SC_PULL_OUT_BUILD_POS_CHOICE_DONE, ints({kMine, 4}));
         EXPECT_EQ(crane->getTargetSquare(), 4);
-        EXPECT_EQ(crane->getPullOutResult(), 1);
         EXPECT_EQ(crane->getPullOutBlock(), -1);  // not a building
         runTo(start, c.journey - 20);
         EXPECT_NE(crane->getCraneStep(), 5) << c.startTurn;
@@ -165,7 +164,6 @@ TEST_F(ClawCraneMapTest, ABuildingTargetIsThePendingDropSquareUntilTheGoodsFall)
     ASSERT_TRUE(flushed());
     EXPECT_EQ(count(clawcrane::CS_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT), 1);
     EXPECT_FALSE(pending(CClawCraneMap::TEL_SEND_NET_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT));
-    EXPECT_EQ(crane->getPullOutResult(), 2);
     EXPECT_EQ(crane->getDisturbingPlayer(), 1);
     const int64_t fall = nowMs;
     receive(clawcrane::SC_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT, ints({kMine}));
@@ -189,10 +187,10 @@ TEST_F(ClawCraneMapTest, AResumeWithTheTargetOnTheCentrePointAnswersAtOnce) {
     runTo(start, 1800);
     ASSERT_EQ(crane->getCraneStep(), 5);
     receive(clawcrane::SC_PULL_OUT_FAIL, ints({kRival, kMine, PULL_OUT_FAIL_TYPE_BLOCKING_FAIL}));
-    EXPECT_EQ(crane->getPullOutResult(), 1);  // a failed disturbance only shakes the crane
     ASSERT_TRUE(flushed());
     EXPECT_EQ(count(clawcrane::CS_PULL_OUT_BUILD_POS_CHOICE_DONE_EFFECT), 1);
     receive(clawcrane::SC_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT, ints({kMine}));
+    EXPECT_EQ(crane->getCraneStep(), 6) << "a failed disturbance only shook the crane: the pull-out succeeds";
     ASSERT_TRUE(flushed());
     EXPECT_EQ(count(clawcrane::CS_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT), 1);  // S is 0 without the success art
 }
@@ -204,7 +202,6 @@ TEST_F(ClawCraneMapTest, AMissedPullOutAndAnEmptyRebuildEndTheCraneWithAnAnswer)
     receive(clawcrane::SC_PULL_OUT_BUILD_POS_CHOICE_DONE, ints({kMine, 4}));
     runTo(nowMs, 1800);
     receive(clawcrane::SC_PULL_OUT_FAIL, ints({kRival, kMine, PULL_OUT_FAIL_TYPE_NONE}));
-    EXPECT_EQ(crane->getPullOutResult(), 0);
     const int64_t end = nowMs;
     receive(clawcrane::SC_PULL_OUT_BUILD_POS_CHOICE_DONE_LAST_EFFECT, ints({kMine}));
     EXPECT_EQ(crane->getCraneStep(), 0);

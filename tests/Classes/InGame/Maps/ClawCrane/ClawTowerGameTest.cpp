@@ -73,7 +73,6 @@ protected:
         start(server);
         ASSERT_NE(tower(), nullptr);
         run(1.05f);
-        ASSERT_FALSE(tower()->getIntroRunning());
         ASSERT_NE(towerScene(), nullptr);
     }
     void pull(int block, bool won, int count, bool stop = false, long long gain = 0) {
@@ -88,8 +87,8 @@ protected:
 TEST_F(ClawTower, ATapOnABlockPullsItOncePerStageAndTheTowerHidesItFromThenOn) {
     start(kMine);
     ASSERT_NE(tower(), nullptr);
-    EXPECT_TRUE(tower()->getIntroRunning());
     EXPECT_EQ(shownName(tower()->towerNode(T::tagOpening)), "start");
+    EXPECT_EQ(buttons(), nullptr) << "no block box to tap while the opening plays";
     EXPECT_FALSE(control("<layer>scroll")->isVisible());
     run(1.05f);
     ASSERT_NE(towerScene(), nullptr);
@@ -103,14 +102,12 @@ TEST_F(ClawTower, ATapOnABlockPullsItOncePerStageAndTheTowerHidesItFromThenOn) {
     const std::vector<char> bet = sent(3215);
     ASSERT_EQ(bet.size(), 18u);
     EXPECT_EQ(bet, Bytes().i32(0x01020304).i32(7).i32(23).u8(1).u8(0).i32(kMine).get());
-    EXPECT_TRUE(tower()->getBlockChosen());
     touch(2);
     EXPECT_TRUE(nothingMoreSent(1));
 
     pull(7, true, 1);
-    const std::string removal = tower()->getRemovalScene();
+    const std::string removal = shownName(towerScene());
     EXPECT_TRUE(removal == "remove_a_07" || removal == "remove_b_07") << removal;
-    EXPECT_EQ(shownName(towerScene()), removal);
     EXPECT_FALSE(trackHidden(towerScene(), "block_7"));  // the removal scene shows the block going
     EXPECT_FALSE(control("<layer>scroll")->isVisible());
     run(1.05f);
@@ -120,9 +117,9 @@ TEST_F(ClawTower, ATapOnABlockPullsItOncePerStageAndTheTowerHidesItFromThenOn) {
     EXPECT_EQ(shownName(towerScene()), "basic");
     EXPECT_TRUE(trackHidden(towerScene(), "block_7"));
     EXPECT_FALSE(trackHidden(towerScene(), "block_6"));
-    EXPECT_TRUE(tower()->getBlockChosen());  // until the end step
+    touch(3);
+    EXPECT_TRUE(nothingMoreSent(1)) << "the pulled stage's block stays its one choice until the end step";
     run(0.5f);
-    EXPECT_FALSE(tower()->getBlockChosen());
     EXPECT_TRUE(hasChildScene(control("<_layer>multi"), "Num4"));
     EXPECT_EQ(textOf(control("<_imgNum>prize")), money(4 * kStake[1]));
     EXPECT_TRUE(button("<btn>BtnStop")->isEnabled());
@@ -151,7 +148,6 @@ TEST_F(ClawTower, ADragOfMoreThanTwoPointsNeverTapsAndScrollsTheTower) {
         EXPECT_EQ(flushed() && count(3215) == before + 1, c.taps) << c.what;
         EXPECT_FLOAT_EQ(towerScene()->getPositionY(), y + c.rise) << c.what;
         EXPECT_EQ(buttons()->getPosition(), towerScene()->getPosition()) << c.what;
-        EXPECT_FLOAT_EQ(tower()->getScrollY(), y + c.rise) << c.what;
     }
 }
 
@@ -167,7 +163,6 @@ TEST_F(ClawTower, WatchersAndObserversSeeTheFittedTowerAndCannotPull) {
         EXPECT_EQ(shownName(tower()->towerNode(T::tagOpening)), "start2");
         run(1.05f);
         ASSERT_NE(towerScene(), nullptr);
-        EXPECT_FALSE(tower()->getControlling());
         EXPECT_NEAR(towerScene()->getScale(), 0.32258f, 1e-6);
         const float anchorY = tower()->towerNode(T::tagClipping)->getAnchorPointInPoints().y;
         EXPECT_FLOAT_EQ(towerScene()->getPositionY(), anchorY / 2);
@@ -210,13 +205,15 @@ TEST_F(ClawTower, TheEndsShowTheirResultLayerWithTheGainAndClose) {
             end = 1.5f;
         } else if (c.tag == T::tagResultWinYou) {
             pull(2, true, 3, false, 4000);
-            EXPECT_FLOAT_EQ(g->getEndDelay(), 2.5f);
-            run(2.55f);
+            run(2.45f);  // the end waits for the removal and outcome scenes and half a second more
+            EXPECT_FALSE(g->getChildByTag(T::tagResultWinYou)->isVisible());
+            run(0.1f);
             end = 1.5f;
         } else {
             pull(2, false, 1, false, 4000);
-            EXPECT_FLOAT_EQ(g->getEndDelay(), 1.5f);
-            run(1.55f);
+            run(1.45f);  // a collapse ends half a second before its scenes do
+            EXPECT_FALSE(g->getChildByTag(T::tagResultLose)->isVisible());
+            run(0.1f);
             end = 1.0f;
         }
         for (int tag : {T::tagResultStopWin, T::tagResultWinYou, T::tagResultLose}) {

@@ -120,9 +120,11 @@ TEST_F(CraneReplay, AnOpponentDisturbsWithTheButtonWhileTheCraneTravels) {
     auto* mine = dynamic_cast<CClawCraneMapPlayer*>(CInGameData::sharedClass()->getObjectPlayer(0));
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->getDisturbPresses(), 1);
-    EXPECT_EQ(map->getPullOutResult(), 2);
     EXPECT_FALSE(roll->isEnabled());
     EXPECT_FALSE(map->isAccelerometerEnabled());
+    // The disturbance succeeded: the drop's end shakes and drops the crane.
+    step("crane_disturbed_fall.replay");
+    EXPECT_EQ(map->getCraneStep(), 7);
     gDataFileMan->setClientOption(0, 78);
     gDataFileMan = nullptr;
 }

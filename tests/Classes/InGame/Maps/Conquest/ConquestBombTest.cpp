@@ -124,12 +124,13 @@ TEST_F(ConquestBombTest, EachClientLaysItsOwnWiresAndTheRedWireAlwaysSendsKindOn
         EXPECT_EQ(bet[12], 1);
         EXPECT_EQ(bet[13], 0);
         EXPECT_EQ(readI32(bet, 14), kMine);
-        EXPECT_EQ(game->getChoicePos(), red);
-        EXPECT_FALSE(game->getCanCut());
         // One cut per guess.
         press(game, kButtonAt[red % 4 + 1]);
         EXPECT_TRUE(flushed());
         EXPECT_EQ(count(3215), before + 1);
+        // The pressed wire's 600 ms, then the wire at the pressed place is drawn cut.
+        frames(0.7f);
+        EXPECT_EQ(wireAt(game, red), "line_red_d" + std::to_string(red)) << seed;
     }
     EXPECT_GT(layouts.size(), 1u);
 }
@@ -151,18 +152,21 @@ TEST_F(ConquestBombTest, TheCountdownRunsFromTheTurnTimePlusThreeAndRunningOutSe
     withTurnTime(0, 20);
     cBomb* game = start(kMine);
     ASSERT_NE(game, nullptr);
-    EXPECT_FLOAT_EQ(game->getCountdownSec(), 23.0f);
     frames(0.1f);
     EXPECT_EQ(digits(game), "22");  // 22.9 s left
-    frames(25.0f);
+    frames(0.8f);
+    EXPECT_EQ(digits(game), "22");  // 22.1 s left
+    frames(0.2f);
+    EXPECT_EQ(digits(game), "21");  // 21.9 s left: the count started at 23
+    frames(24.0f);
     EXPECT_EQ(digits(game), "00");
-    EXPECT_TRUE(game->getIsAutoPlay());
-    EXPECT_TRUE(nothingSent(3215));
+    EXPECT_TRUE(nothingSent(3215));  // the server cuts: its result is replayed (see below)
     // Without a turn time there is no countdown.
     withTurnTime(1, 0);
     cBomb* watched = start(kRival);
     ASSERT_NE(watched, nullptr);
-    EXPECT_FLOAT_EQ(watched->getCountdownSec(), 0.0f);
+    frames(1.0f);
+    EXPECT_EQ(digits(watched), "00");
 }
 
 TEST_F(ConquestBombTest, ACutMadeElsewhereIsReplayedAtItsWiresPlaceAndSendsNothing) {
@@ -178,10 +182,12 @@ TEST_F(ConquestBombTest, ACutMadeElsewhereIsReplayedAtItsWiresPlaceAndSendsNothi
         ASSERT_NE(game, nullptr) << c.name;
         const int place = game->findBombLine(static_cast<BOMB_BATTING_CHOICE>(c.kind))->iPosition;
         result(c.server, c.kind, true, 1);
-        EXPECT_EQ(game->getChoicePos(), place) << c.name;
-        EXPECT_EQ(game->getPushAniName(), "Boom_line_0" + std::to_string(place)) << c.name;
-        EXPECT_TRUE(game->getIsAutoPlay());
-        ASSERT_NE(game->getPopLasvegas()->getChildByTag(cBomb::kTagPressed), nullptr);
+        auto* pressed =
+            dynamic_cast<CCZqSpriteACT*>(game->getPopLasvegas()->getChildByTag(cBomb::kTagPressed));
+        ASSERT_NE(pressed, nullptr);
+        EXPECT_STREQ(pressed->getMultiSceneName(pressed->aniGetDrawingNo()),
+                     ("Boom_line_0" + std::to_string(place)).c_str())
+            << c.name;
         // The pressed wire's 600 ms, then the cut wire and the result.
         frames(0.7f);
         EXPECT_EQ(game->getPopLasvegas()->getChildByTag(cBomb::kTagPressed), nullptr);
@@ -203,15 +209,21 @@ TEST_F(ConquestBombTest, AWonCutOpensTheNextGuessWithAFreshCountdownAndALossClos
     const int kind = game->findBombLine(1)->eChoice;
     frames(0.7f);  // the cut wire, before the result
     result(kMine, kind, true, 1);
-    EXPECT_FALSE(game->getCanCut());
+    press(game, kButtonAt[2]);
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(3215), 1) << "no cut while the success stage plays";
     frames(1.0f);  // the first success stage (800 ms)
-    EXPECT_TRUE(game->getCanCut());
-    EXPECT_NEAR(game->getCountdownSec(), 13.0f, 0.5f);
+    const std::string left = digits(game);
+    EXPECT_TRUE(left == "12" || left == "13") << left;  // a fresh 10 + 3 s
     EXPECT_NE(game->getPopLasvegas()->getChildByTag(cBomb::kTagWinMini), nullptr);
     press(game, kButtonAt[2]);
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(3215), 2) << "the next guess cuts";
     result(kMine, game->findBombLine(2)->eChoice, false, 0);
     frames(0.7f);
-    EXPECT_FALSE(game->getCanCut());
+    press(game, kButtonAt[3]);
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(3215), 2) << "no cut after the loss";
     EXPECT_TRUE(game->getResultLose()->isVisible());
     frames(1.5f);  // the loss stage ends: the game closes after 2 s
     EXPECT_TRUE(game->isClosing());
@@ -223,16 +235,17 @@ TEST_F(ConquestBombTest, AfterARunOutCountdownTheNextCutWaitsForItsOwnResult) {
     cBomb* game = start(kMine);
     ASSERT_NE(game, nullptr);
     frames(4.5f);  // 1 + 3 s: the countdown runs out, the server cuts
-    ASSERT_TRUE(game->getIsAutoPlay());
-    result(kMine, game->findBombLine(4)->eChoice, true, 1);
+    const stLine* cutByServer = game->findBombLine(4);
+    result(kMine, cutByServer->eChoice, true, 1);
     frames(2.0f);  // the replayed cut, the first success stage
-    ASSERT_TRUE(game->getCanCut());
-    EXPECT_FALSE(game->getIsAutoPlay());
+    EXPECT_EQ(wireAt(game, 4), cutByServer->strCutScene) << "the server's cut is replayed at its place";
     // The player's next cut: no success is shown before its result arrives.
     press(game, kButtonAt[1]);
+    ASSERT_TRUE(flushed());
+    ASSERT_EQ(count(3215), 1);
+    EXPECT_EQ(readI32(sent(3215), 4), game->findBombLine(1)->eChoice);
     frames(1.5f);
     EXPECT_FALSE(game->getPopLasvegas()->getChildByTag(cBomb::kTagSuccess2)->isVisible());
-    EXPECT_EQ(game->getChoicePos(), 1);
     result(kMine, game->findBombLine(1)->eChoice, true, 2);
     EXPECT_TRUE(game->getPopLasvegas()->getChildByTag(cBomb::kTagSuccess2)->isVisible());
     EXPECT_EQ(count(3215), 1);  // only the player's own cut

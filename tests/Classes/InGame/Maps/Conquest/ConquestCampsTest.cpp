@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ConquestFixture.h"
@@ -261,20 +262,35 @@ namespace {
 
 using namespace conquesttest;
 
-class ConquestAttackDiceTest : public Conquest {};
+class ConquestAttackDiceTest : public Conquest {
+protected:
+    // The weak-point sprite on the scene: its multi-scene and the scene its number track shows.
+    std::pair<std::string, int> weakPointShown() const {
+        auto* sprite = dynamic_cast<CCZqSpriteACT*>(onStage(16405, 21));
+        if (!sprite) return {"", -1};
+        const char* name = sprite->getMultiSceneName(sprite->aniGetDrawingNo());
+        const int track = sprite->aniGetTrackNo("<scene>weak_num");
+        int shown = -1;
+        for (const auto& [t, scene] : sprite->getTrackSceneList())
+            if (t == track) shown = scene;
+        return {name ? name : "", shown};
+    }
+};
 
 TEST_F(ConquestAttackDiceTest, TheAttackQuestionArmsTheDiceOnTheAttackersClientUntilTheResult) {
     camp(12, kRival, 1, 900, 900);
     receive(netid::SC_BASE_ATTACK_ASK, body({kRival, 2, 40, 12}));
     EXPECT_EQ(conquest->getDiceButtonMode(), 0);  // another player's question
-    EXPECT_EQ(conquest->getWeakPoint(), 2);
+    EXPECT_EQ(weakPointShown(), (std::pair<std::string, int>{"conquer_WeakPoint2", 1}));
     receive(netid::SC_BASE_ATTACK_ASK, body({kMine, 3, 40, 12}));
     EXPECT_EQ(conquest->getDiceButtonMode(), 5);
-    EXPECT_EQ(conquest->getWeakPoint(), 3);
+    EXPECT_EQ(weakPointShown(), (std::pair<std::string, int>{"conquer_WeakPoint2", 2}));
     const int64_t start = nowMs;
     Bytes result;
     result.i32(kMine).i32(2).i32(5).i32(0).i32(0).i32(0).i32(500).i32(12).u8(0).zeros(64);
     receive(netid::SC_ATTACK_BASECAMP_UPDATE, result);
+    // The result's small weak point shows the question's kept weak point.
+    EXPECT_EQ(weakPointShown(), (std::pair<std::string, int>{"WeakPoint_small", 2}));
     EXPECT_EQ(conquest->getDiceButtonMode(), 5);
     at(start + 3001);
     EXPECT_EQ(conquest->getDiceButtonMode(), 0);

@@ -258,7 +258,7 @@ TEST_F(ConquestMapTest, TheTurnsNoticeOffersUpgradeRepairOrTheAttackChoice) {
             continue;
         }
         ASSERT_NE(popup, nullptr) << c.level << " " << c.hp;
-        EXPECT_EQ(popup->getChoiceKind(), c.kind);
+        EXPECT_EQ(popup->getMultiSceneName(), c.kind == 0 ? "attackpop1" : "attackpop2");
         auto* action = popup->getControlAsCCZqMenuItemSprite(c.kind == 0 ? "<btn>btn2" : "<btn>btn3");
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->isEnabled(), c.rich);
@@ -329,7 +329,6 @@ TEST_F(ConquestMapTest, TheFirstBombShowsItsInformationAndTheNextWaitsForTheFirs
     };
     bomb(1);
     EXPECT_EQ(record(12).cBomb, 1);  // at once
-    EXPECT_EQ(conquest->getBombEffectDelay(), 600);
     EXPECT_EQ(conquest->getBombAnchor(12), square(12)->getBlockCenterByBoard());
     ASSERT_NE(stageChild<CDominianBombInfoPopUp>(), nullptr);
     const int64_t start = nowMs;

@@ -72,19 +72,25 @@ protected:
         cControlMiniGame* g = animals();
         return g && g->getMiniGameBg() ? g->getMiniGameBg()->getChildByTag(tag) : nullptr;
     }
+    // The layouts the game built on its background: the command buttons and the selection marks.
+    CCZqUILayerEx* buttonLayer() const {
+        return dynamic_cast<CCZqUILayerEx*>(onBackground(cControlMiniGame::kTagButtons));
+    }
+    CCZqUILayerEx* selectLayer() const {
+        return dynamic_cast<CCZqUILayerEx*>(onBackground(cControlMiniGame::kTagSelect));
+    }
     CCZqMenuItemSprite* choice(int kind) const {
-        cControlMiniGame* g = animals();
         const std::string name = "<btn>choice" + std::to_string(kind);
-        return g && g->getButtonUI() ? g->getButtonUI()->getControlAsCCZqMenuItemSprite(name.c_str()) : nullptr;
+        return buttonLayer() ? buttonLayer()->getControlAsCCZqMenuItemSprite(name.c_str()) : nullptr;
     }
     // The marks shown (visible and playing) under a shown selection layer.
     std::vector<int> shownMarks() const {
         std::vector<int> out;
-        cControlMiniGame* g = animals();
-        if (!g || !g->getSelectUI() || !g->getSelectUI()->isVisible()) return out;
+        CCZqUILayerEx* select = selectLayer();
+        if (!select || !select->isVisible()) return out;
         for (int k = 1; k <= 4; ++k) {
             const std::string name = "<scene>select" + std::to_string(k);
-            CCZqSprite* mark = g->getSelectUI()->getControlAsCCZqSprite(name.c_str());
+            CCZqSprite* mark = select->getControlAsCCZqSprite(name.c_str());
             if (mark && mark->isVisible() && mark->aniIsPlaying()) out.push_back(k);
         }
         return out;

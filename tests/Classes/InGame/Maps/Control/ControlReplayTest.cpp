@@ -101,8 +101,11 @@ TEST_F(ControlReplay, AnAnimalPickFromTheStartToTheCatsSuccess) {
     cControlMiniGame* round = animals();
     ASSERT_TRUE(round->getMayPlay());
     EXPECT_EQ(round->getHistory(3), 4);
-    ASSERT_NE(round->getButtonUI(), nullptr);
-    CCZqMenuItemSprite* cat = round->getButtonUI()->getControlAsCCZqMenuItemSprite("<btn>choice2");
+    ASSERT_NE(round->getMiniGameBg(), nullptr);
+    auto* buttons =
+        dynamic_cast<CCZqUILayerEx*>(round->getMiniGameBg()->getChildByTag(cControlMiniGame::kTagButtons));
+    ASSERT_NE(buttons, nullptr);
+    CCZqMenuItemSprite* cat = buttons->getControlAsCCZqMenuItemSprite("<btn>choice2");
     ASSERT_NE(cat, nullptr);
     ASSERT_TRUE(cat->isVisible());
     cat->activate();

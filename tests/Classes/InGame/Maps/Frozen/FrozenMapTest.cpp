@@ -32,6 +32,12 @@ protected:
             if (auto* popup = dynamic_cast<P*>(child)) return popup;
         return nullptr;
     }
+    // The scene the install popup's count sprite shows ("ice_num<left>"), or "" without one.
+    static std::string iceCount(CUIPopUp* popup) {
+        CCZqSprite* count = popup->getControlAsCCZqSprite("<scene>ice_num");
+        const char* name = count ? count->getSceneName(count->aniGetDrawingNo()) : nullptr;
+        return name ? name : "";
+    }
 };
 
 TEST_F(FrozenMapTest, TheFrozenRoadWalksFromItsStartToItsEndInItsDirection) {
@@ -73,7 +79,6 @@ TEST_F(FrozenMapTest, ThawedRoadsBreakTheIceOrHandTheSlideItsRange) {
 TEST_F(FrozenMapTest, OnlyTheFirstRandomRoadShowsItsAlertAndItsIceWaits) {
     const int64_t start = nowMs;
     road(kRival, 9, 10, 1, frozen::EFRST_START_RAND_CREATE, 0);
-    EXPECT_TRUE(process->getRandomIceAlertShown());
     runTo(start, 2400);
     EXPECT_EQ(notice<CNoticePopUp>(), nullptr);
     EXPECT_EQ(blocks[9]->GetIceSprite(), nullptr);
@@ -94,8 +99,6 @@ TEST_F(FrozenMapTest, OnlyTheFirstRandomRoadShowsItsAlertAndItsIceWaits) {
 TEST_F(FrozenMapTest, TheFunctionChoiceOpensForTheControllingClientAndStartsTheCentre) {
     frozenPieces[0]->setCurBlockNum(kCentre);
     receive(netid::SC_FROZEN_FUNCTION_CHOICE, ints({kMine, 2, 3, 1, 0}));
-    EXPECT_EQ(process->getBuildUpRange(), 2);
-    EXPECT_EQ(process->getFrozenRange(), 3);
     auto* popup = dynamic_cast<CFrozenFunctionChoicePopup*>(sceneChild(frozen::kTagFunctionChoice));
     ASSERT_NE(popup, nullptr);
     EXPECT_STREQ(popup->getMultiSceneName().c_str(), "fz_pop_func_choice_2");
@@ -131,7 +134,7 @@ TEST_F(FrozenMapTest, TheInstallPopupCountsDownTheAnswersAndFinishesAtZero) {
     auto* popup = dynamic_cast<CFrozenInstallIcePopup*>(boardChild(frozen::kTagInstallIce));
     ASSERT_NE(popup, nullptr);
     popup->retain();
-    EXPECT_EQ(popup->getInstallsLeft(), 2);
+    EXPECT_EQ(iceCount(popup), "ice_num2");
     EXPECT_FALSE(popup->getControlAsCCZqMenuItemSprite("<btn>stop")->isVisible());
     EXPECT_EQ(inState(frozen::kStateInstallIce), (std::vector<int>{0, 1, 31}));
     // A tap on a choosable square answers; the popup and the states stay.
@@ -140,10 +143,10 @@ TEST_F(FrozenMapTest, TheInstallPopupCountsDownTheAnswersAndFinishesAtZero) {
     EXPECT_EQ(boardChild(frozen::kTagInstallIce), popup);
     EXPECT_EQ(blocks[31]->getState(), frozen::kStateInstallIce);
     road(kMine, 1, 1, 1, frozen::EFRST_NONE, 0);
-    EXPECT_EQ(popup->getInstallsLeft(), 1);
+    EXPECT_EQ(iceCount(popup), "ice_num1");
     EXPECT_TRUE(popup->getControlAsCCZqMenuItemSprite("<btn>stop")->isVisible());
     road(kMine, 31, 31, 1, frozen::EFRST_NONE, 0);
-    EXPECT_EQ(popup->getInstallsLeft(), 0);
+    EXPECT_EQ(iceCount(popup), "ice_num0");
     runTo(nowMs, 600);
     EXPECT_EQ(popup->getParent(), nullptr);
     EXPECT_EQ(sent(netid::CS_FROZEN_RGN_CHOICE), ints({kMine, 0, 1}));

@@ -39,7 +39,6 @@ protected:
 TEST_F(PlanetBonusGameTest, PicksLeftRightLeftPlayTheirStagesAndAShortLastResultStillEnds) {
     CPlanetMiniGame* game = open();
     ASSERT_NE(game, nullptr);
-    EXPECT_TRUE(game->getOwnGame());
     ASSERT_NE(game->getReadyButtons(), nullptr);
     EXPECT_TRUE(game->getReadyButtons()->isVisible());
     EXPECT_TRUE(game->getReadyButtons()->getControlAsCCZqMenuItemSprite("<btn>BtnLeft")->isEnabled());
@@ -56,7 +55,6 @@ TEST_F(PlanetBonusGameTest, PicksLeftRightLeftPlayTheirStagesAndAShortLastResult
     EXPECT_EQ(game->GetReadyMutliSceneName(3), "_LR");
     result(3, 1, true);
     EXPECT_EQ(playing(game), "L3_success_02");
-    EXPECT_EQ(game->getPicks(), (std::vector<int>{1, 2, 1}));
     // The 0.5 s result leads its end display by 1 s: the display comes at once.
     runFor(50);
     EXPECT_NE(game->getResultLayer()->getChildByTag(cMiniGameBase::kTagResultWinYou), nullptr);
@@ -69,7 +67,6 @@ TEST_F(PlanetBonusGameTest, AnotherPlayersGameShowsTheCoverAndSendsNothing) {
     runFor(900);
     auto* game = dynamic_cast<CPlanetMiniGame*>(stageNode->getChildWithZorderTag(kMiniGameZ, 0));
     ASSERT_NE(game, nullptr);
-    EXPECT_FALSE(game->getOwnGame());
     EXPECT_TRUE(game->getChildByTag(cMiniGameBase::kTagUserGame)->isVisible());
     game->EnableSelectBtn(game, true);
     EXPECT_FALSE(game->getReadyButtons()->getControlAsCCZqMenuItemSprite("<btn>BtnLeft")->isEnabled());

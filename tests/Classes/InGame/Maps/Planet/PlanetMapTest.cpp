@@ -87,8 +87,6 @@ TEST_F(PlanetMapTest, TheSpecialChoiceOffersWhatItsRangesAllowAndAnswersWith2101
         EXPECT_EQ(popup->getControlAsCCZqMenuItemSprite("<btn>btn1")->isEnabled(), c.btn1) << c.buildRange;
         EXPECT_EQ(popup->getControlAsCCZqMenuItemSprite("<btn>btn2")->isEnabled(), c.btn2) << c.orbitRange;
     }
-    EXPECT_EQ(process->getBuildUpRange(), 2);
-    EXPECT_EQ(process->getSpecialRange(), 0);
     auto* popup = dynamic_cast<CPlanetFunctionChoicePopup*>(sceneChild(kTagFunctionChoice));
     press(popup, "<btn>closeBtn");
     EXPECT_EQ(sent(netid::CS_SPECIAL_CHOICE_DONE), ints({kMine, 0, -1}));

@@ -63,11 +63,10 @@ TEST_F(PlanetScript, TheOrbitChangeTakesAnOddCountOfAtLeastThreeReadAsPairs) {
 
 TEST_F(PlanetScript, TheOffersOpenTheMapsChoicesWithTheSquareToTapAndItsMark) {
     planetPieces[0]->setCurBlockNum(10);
-    // The special choice keeps its ranges and opens the function choice for this device's player.
+    // The special choice opens the function choice for this device's player; the orbit offer below marks
+    // the squares of the range it kept.
     lua("Vk.PLANET_SPECIAL_CHOICE(" + mine + ", 2, 2, 1)");
     EXPECT_NE(dynamic_cast<CPlanetFunctionChoicePopup*>(sceneChild(kTagFunctionChoice)), nullptr);
-    EXPECT_EQ(process->getBuildUpRange(), 2);
-    EXPECT_EQ(process->getSpecialRange(), 2);
 
     lua("Vk.PLANET_CHOICE_ORBIT_RGN(" + mine + ", 0, 11)");
     EXPECT_EQ(script.getOwnSquare(), 11);

@@ -246,15 +246,22 @@ TEST_F(SlimeMapTest, OneKingSlimeAtATimeAndItsTrapGoesWithThePiece) {
     // The trap went off on the rival's square: the piece carries it and clears it at its end.
     slimePieces[1]->setCurBlockNum(14);
     receive(netid::SC_ITEM_DELETE, ints({kRival, FLYING_TYPE_KINGSLIME, 14, 0, 1}));
-    EXPECT_TRUE(slimePieces[1]->getKingSlime());
     EXPECT_EQ(blocks[14]->getSlimeLevel(), kMarkKingSlime);
     slimePieces[1]->moveEnd(nullptr);
-    EXPECT_FALSE(slimePieces[1]->getKingSlime());
     EXPECT_EQ(blocks[14]->getSlimeLevel(), 0);
+    // The carried trap went with it: a mark laid there later stays through the next move end.
+    receive(netid::SC_ITEM_INSTALL, ints({kMine, FLYING_TYPE_KINGSLIME, 14, 0}));
+    slimePieces[1]->moveEnd(nullptr);
+    EXPECT_EQ(blocks[14]->getSlimeLevel(), kMarkKingSlime);
+    receive(netid::SC_ITEM_DELETE, ints({kMine, FLYING_TYPE_KINGSLIME, 14, 0, 0}));
     // A piece with the flag on a square without the mark only clears the flag.
     slimePieces[1]->setKingSlime(true);
+    slimePieces[1]->setCurBlockNum(20);
     slimePieces[1]->moveEnd(nullptr);
-    EXPECT_FALSE(slimePieces[1]->getKingSlime());
+    receive(netid::SC_ITEM_INSTALL, ints({kMine, FLYING_TYPE_KINGSLIME, 20, 0}));
+    slimePieces[1]->moveEnd(nullptr);
+    EXPECT_EQ(blocks[20]->getSlimeLevel(), kMarkKingSlime) << "the flag was cleared by the first move end";
+    receive(netid::SC_ITEM_DELETE, ints({kMine, FLYING_TYPE_KINGSLIME, 20, 0, 0}));
     // Other items leave a marker of their type and range, removed again by the deletion.
     receive(netid::SC_ITEM_INSTALL, ints({kMine, FLYING_TYPE_BLACKHOLE, 9, 2}));
     EXPECT_EQ(sceneOf(boardChild(kTagItemMarker + FLYING_TYPE_BLACKHOLE)), "fs_item_4_2");

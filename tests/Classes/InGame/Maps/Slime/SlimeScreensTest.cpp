@@ -112,7 +112,14 @@ TEST_F(SlimeScreensTest, TheLaunchersCheckboxKeepsTheBalloonsSettingAcrossAReope
     ASSERT_NE(info, nullptr);
     ASSERT_TRUE(info->initCityInfoPopUp(12));
     stageNode->addChildWithZorderTag(info, 0x40000, CCityInfoPopUp::kKind);
-    EXPECT_FALSE(info->getItemInfoSetting());
+    // The checkbox's drawn look: "checkbox_btn" while the balloons are hidden, "checkbox_btn_s" otherwise.
+    auto boxLook = [info]() -> std::string {
+        CCZqMenuItemSprite* button = info->getControlAsCCZqMenuItemSprite("<btn>checkbox");
+        auto* look = button ? dynamic_cast<CCZqSprite*>(button->getNormalSprite()) : nullptr;
+        const char* name = look ? look->getMultiSceneName(look->aniGetDrawingNo()) : nullptr;
+        return name ? name : "";
+    };
+    EXPECT_EQ(boxLook(), "checkbox_btn_s");
     // The item's name and description from its record; a key filling its 16 bytes ends there.
     CCZqFont* title = info->getControlAsCCZqFont("<text>title_1");
     CCZqFont* about = info->getControlAsCCZqFont("<text>sub_text_1");
@@ -124,9 +131,10 @@ TEST_F(SlimeScreensTest, TheLaunchersCheckboxKeepsTheBalloonsSettingAcrossAReope
     ASSERT_NE(box, nullptr);
     box->activate();
     EXPECT_FALSE(itemInfoHidden()) << "a button without a pressed look";
+    EXPECT_EQ(boxLook(), "checkbox_btn_s");
     box->setSelectedSprite(CCZqSprite::spriteMultiSceneWithFile("spr/pop_buy_infor.zqspr", "checkbox_btn"));
     box->activate();
-    EXPECT_TRUE(info->getItemInfoSetting());
+    EXPECT_EQ(boxLook(), "checkbox_btn");
     engine::UserDefault::destroyInstance();
     EXPECT_TRUE(itemInfoHidden()) << "kept by the reopened store";
     cOption* reopened = new cOption();

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "Classes/InGame/Maps/VariantMatch.h"
+#include "screens/InGame/cInGameHelper.h"
 #include "screens/InGame/Maps/Temple/CTemplePlayer.h"
 #include "screens/InGame/Maps/Temple/TempleRecords.h"
 #include "screens/InGame/Maps/Temple/cTempleBlock.h"
 #include "screens/InGame/Maps/Temple/cTempleBoard.h"
 #include "screens/InGame/Maps/Temple/cTempleMap.h"
 #include "wire/NetProtocol.h"
+#include "ui/CCZqSpriteACT.h"
 #include "ui/CCZqUILayer.h"
 #include "model/CLocalizeManager.h"
 #include "model/Data/RgnRecords.h"
@@ -121,6 +123,27 @@ protected:
         for (engine::Node* child : templeBoard->getChildren())
             if (child->getLocalZOrder() == zorder) ++n;
         return n;
+    }
+
+    // The square that a walk without a step (4514 to the piece's own square) marks as the piece's
+    // arrival: the aimed square of a run-in the server announced, else the piece's own; -1
+    // without a mark.
+    int standingWalkArrival(int slot) {
+        CTemplePlayer* piece = templePieces[slot];
+        const int here = piece->getCurBlockNum();
+        piece->setWalkTarget(here);
+        piece->setDestBlockNum(here);
+        templeBoard->BOARD_ARRIVAL_MARK(0, nullptr, here, 1, slot, nullptr);
+        std::vector<char> walk = ints({cInGameHelper::sharedClass()->GetServPNum_ByPN(slot), here, 0});
+        walk.push_back(0);  // forward
+        const std::vector<char> tail = ints({-1, 0});
+        walk.insert(walk.end(), tail.begin(), tail.end());
+        receive(netid::SC_MOVE_PLAYER, walk);
+        CCZqSpriteACT* mark = templeBoard->getArrivalMark();
+        if (!mark) return -1;
+        for (int i = 0; i < kSquares; ++i)
+            if (mark->getPosition().distance(blocks[i]->getBlockPositionByPlayer()) < 0.5f) return i;
+        return -1;
     }
 
     cTempleMap* process = nullptr;

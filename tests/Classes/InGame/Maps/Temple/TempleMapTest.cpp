@@ -99,8 +99,6 @@ TEST_F(TempleMapTest, RemoteBuildPlaysOnlyOnThePendingSquare) {
 
 TEST_F(TempleMapTest, SquareQuestionFollowsTheChoiceThisClientMade) {
     receive(netid::SC_LAND_UP_OR_BUILD_UP_CHOICE, ints({kRival, 0, 2, 3, 0, 1}));  // another player's offer
-    EXPECT_EQ(process->getLandUpRange(), 2);
-    EXPECT_EQ(process->getBuildUpRange(), 3);
     EXPECT_EQ(stageNode->getChildWithZorderTag(kLayerTurnPopup, kTagChoicePopup), nullptr);
     // Without a choice nothing happens.
     receive(netid::SC_RGN_POS_CHOICE, ints({kMine}));
@@ -112,7 +110,10 @@ TEST_F(TempleMapTest, SquareQuestionFollowsTheChoiceThisClientMade) {
     for (int i = 0; i < kSquares; ++i)
         EXPECT_EQ(blocks[i]->getState() == kStateLandUpChoice, i == 31 || (i >= 0 && i <= 3)) << i;
     EXPECT_NE(templeBoard->getChildWithZorderTag(kLayerTurnPopup, kNoticeLandUp), nullptr);
-    EXPECT_EQ(process->getChoiceType(), 0);
+    // The question used the choice up: a second one marks nothing.
+    for (cTempleBlock* block : blocks) block->changeState(kStateNormal);
+    receive(netid::SC_RGN_POS_CHOICE, ints({kMine}));
+    for (cTempleBlock* block : blocks) EXPECT_EQ(block->getState(), kStateNormal);
     // Build up with nothing buildable (every square owned by an opponent): the notice, then
     // 6092 {svr, 0, 0} 1500 ms later.
     for (cTempleBlock* block : blocks) {
@@ -144,7 +145,6 @@ TEST_F(TempleMapTest, OfferPopupSendsTheChoiceAndRemembersIt) {
     EXPECT_TRUE(build->isEnabled());
     build->activate();
     EXPECT_EQ(sent(netid::CS_LAND_UP_OR_BUILD_UP_CHOICE), ints({kMine, ETCT_BUILD_UP}));
-    EXPECT_EQ(process->getChoiceType(), ETCT_BUILD_UP);
     // The close button sends choice 0 and keeps the remembered choice.
     receive(netid::SC_LAND_UP_OR_BUILD_UP_CHOICE, ints({kMine, 1, 2, 3, 0, 1}));
     popup = dynamic_cast<CTempleLandUpORBuildUpChoosePopUp*>(stageNode->getChildWithZorderTag(kLayerTurnPopup, kTagChoicePopup));
@@ -152,7 +152,13 @@ TEST_F(TempleMapTest, OfferPopupSendsTheChoiceAndRemembersIt) {
     ASSERT_NE(popup->getControlAsCCZqMenuItemSprite("<btn>closeBtn"), nullptr);
     popup->getControlAsCCZqMenuItemSprite("<btn>closeBtn")->activate();
     EXPECT_EQ(sent(netid::CS_LAND_UP_OR_BUILD_UP_CHOICE), ints({kMine, ETCT_CANCLE}));
-    EXPECT_EQ(process->getChoiceType(), ETCT_BUILD_UP);
+    // The square question then offers the buildable squares within the build range 3.
+    receive(netid::SC_RGN_POS_CHOICE, ints({kMine}));
+    std::vector<int> offered;
+    for (int i = 0; i < kSquares; ++i)
+        if (blocks[i]->getState() == kStateBuildUpChoice) offered.push_back(i);
+    EXPECT_EQ(offered, (std::vector<int>{2, 3, 30, 31}));
+    EXPECT_NE(templeBoard->getChildWithZorderTag(kLayerTurnPopup, kNoticeBuildUp), nullptr);
 }
 
 TEST_F(TempleMapTest, OfferWithNothingToChooseSendsCancelWithoutAPopup) {
@@ -171,7 +177,15 @@ TEST_F(TempleMapTest, OfferWithNothingToChooseSendsCancelWithoutAPopup) {
 TEST_F(TempleMapTest, ShortTempleBodiesChangeNothing) {
     std::vector<char> offer = ints({kMine, 0, 2, 3, 0});
     receive(netid::SC_LAND_UP_OR_BUILD_UP_CHOICE, offer);  // 20 of 24 bytes
-    EXPECT_EQ(process->getLandUpRange(), 0);
+    process->setChoiceType(ETCT_LAND_UP);
+    receive(netid::SC_RGN_POS_CHOICE, ints({kMine}));
+    std::vector<int> marked;
+    for (int i = 0; i < kSquares; ++i)
+        if (blocks[i]->getState() == kStateLandUpChoice) marked.push_back(i);
+    // The offer's range 2 was not taken: the marks are those of the starting range (the piece's
+    // square 1 and its neighbours), not the five squares of range 2.
+    EXPECT_EQ(marked, (std::vector<int>{0, 1, 2}));
+    for (cTempleBlock* block : blocks) block->changeState(kStateNormal);
     std::vector<char> state = ints({kMine, 9});
     state.resize(119, 1);
     receive(netid::SC_UPDATE_STRUCT_INFO, state);
@@ -225,15 +239,18 @@ TEST_F(TempleMapTest, KeptHermesShoesShowTheIconAndAskAfterASecond) {
     runFor(100);
     auto* popup = dynamic_cast<CTempleHermesUsePopUp*>(stageNode->getChildWithZorderTag(kLayerTurnPopup, kTagHermesPopup));
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getSvrPNum(), kMine);
-    EXPECT_EQ(popup->getChanceCardNo(), GKType_Hermes);
     ASSERT_NE(popup->getControlAsCCZqMenuItemSprite("<btn>btnOk"), nullptr);
     popup->getControlAsCCZqMenuItemSprite("<btn>btnOk")->activate();
-    EXPECT_FALSE(sent(netid::CS_KEEP_CHANCE_CARD_USE).empty());
+    // The use answer names the asked player and the card.
+    const std::vector<char> use = sent(netid::CS_KEEP_CHANCE_CARD_USE);
+    ASSERT_EQ(use.size(), 13u);
+    EXPECT_EQ(readI32(use, 4), GKType_Hermes);
+    EXPECT_EQ(use[8], 1);  // the use flag: true
+    EXPECT_EQ(readI32(use, 9), kMine);
     // The aimed move position of a piece that a raised square stopped.
     receive(netid::SC_ORIGINAL_MOVE_POS, ints({kRival, 14}));
-    EXPECT_EQ(templePieces[1]->getAimedMovePos(), 14);
-    EXPECT_EQ(templePieces[2]->getAimedMovePos(), -1);
+    EXPECT_EQ(standingWalkArrival(1), 14);
+    EXPECT_EQ(standingWalkArrival(2), templePieces[2]->getCurBlockNum());
 }
 
 TEST_F(TempleMapTest, OnlyTheNoticeCancelSendsAnAnswer) {

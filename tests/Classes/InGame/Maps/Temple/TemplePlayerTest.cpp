@@ -77,7 +77,7 @@ TEST_F(TemplePieceTest, HermesJumpOverOrOntoTheRaisedSquare) {
         runFor(400);
         EXPECT_TRUE(near(mine()->getPosition(), blocks[c.destination]->getBlockPositionByPlayer())) << c.destination;
         EXPECT_EQ(mine()->getCurBlockNum(), c.destination);
-        EXPECT_EQ(mine()->getAimedMovePos(), -1);
+        EXPECT_EQ(standingWalkArrival(0), mine()->getCurBlockNum()) << "no run-in waits";
         blocks[3]->setLandUp(false);
         runFor(1000);
     }
@@ -97,7 +97,7 @@ TEST_F(TemplePieceTest, ForwardCrashAtSquareZeroFallsBackOntoTheLastSquare) {
     runFor(100);
     EXPECT_TRUE(near(mine()->getPosition(), blocks[31]->getBlockPositionByPlayer()));
     EXPECT_EQ(mine()->getCurBlockNum(), 31);
-    EXPECT_EQ(mine()->getAimedMovePos(), -1);
+    EXPECT_EQ(standingWalkArrival(0), mine()->getCurBlockNum()) << "no run-in waits";
 }
 
 TEST_F(TemplePieceTest, ForcedMoveLeavesTheNextRunInOut) {
@@ -112,7 +112,7 @@ TEST_F(TemplePieceTest, ForcedMoveLeavesTheNextRunInOut) {
     EXPECT_EQ(childNamed(blocks[3], "spark"), nullptr);
     EXPECT_EQ(childNamed(blocks[3], "spark_low"), nullptr);
     EXPECT_TRUE(near(mine()->getPosition(), blocks[2]->getBlockPositionByPlayer()));
-    EXPECT_EQ(mine()->getAimedMovePos(), -1);
+    EXPECT_EQ(standingWalkArrival(0), mine()->getCurBlockNum()) << "no run-in waits";
 }
 
 TEST_F(TemplePieceTest, WalkWithoutAStepHidesTheArrivalMarkAtTheAimedSquare) {
@@ -126,7 +126,7 @@ TEST_F(TemplePieceTest, WalkWithoutAStepHidesTheArrivalMarkAtTheAimedSquare) {
     EXPECT_TRUE(near(mark->getPosition(), blocks[14]->getBlockPositionByPlayer()));
     runFor(500);
     EXPECT_EQ(mark->getOpacity(), 0);
-    EXPECT_EQ(mine()->getAimedMovePos(), -1);
+    EXPECT_EQ(standingWalkArrival(0), mine()->getCurBlockNum()) << "no run-in waits";
 }
 
 TEST_F(TemplePieceTest, WalkOffTheBoardIsDropped) {

@@ -47,7 +47,9 @@ TEST_F(TempleReplay, ABuildUpChoiceAndARaisedSquareOnTheWholeRoad) {
     ASSERT_NE(cTempleMap::getMapBlock(1), nullptr);  // the board made temple squares
     seatPieces(board);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(deliver("temple_offer.replay", [&] { return map->getBuildUpRange() == 3; }));
+    ASSERT_TRUE(deliver("temple_offer.replay", [&] {
+        return game()->getChildWithZorderTag(temple::kLayerTurnPopup, temple::kTagChoicePopup) != nullptr;
+    }));
     auto* popup = dynamic_cast<CTempleLandUpORBuildUpChoosePopUp*>(
         game()->getChildWithZorderTag(temple::kLayerTurnPopup, temple::kTagChoicePopup));
     ASSERT_NE(popup, nullptr) << logs.text();

@@ -50,7 +50,7 @@ TEST_F(TempleScript, TheScriptedLandUpRaisesOnlyALoweredTempleSquare) {
 
 TEST_F(TempleScript, TheAimedSquareReachesThePieceAndTheBuildChoiceSetsTheSquareToTap) {
     lua("Vk.TEMPLE_MOVE_ORIGINPOS_SET(3, 17)");
-    EXPECT_EQ(templePieces[3]->getAimedMovePos(), 17);
+    EXPECT_EQ(standingWalkArrival(3), 17);
     lua("Vk.TEMPLE_BUILD_CHOICE_RGN(0, 2, 9)");
     EXPECT_EQ(script.getOwnSquare(), 9);
 }

@@ -122,7 +122,6 @@ protected:
 TEST_F(WaterCannonBonusGame, TheStakesFollowTheButtonsWrapAndKeepWhatThePlayerCannotPay) {
     CWaterCannonMiniGame* g = open(kMine);
     ASSERT_NE(g, nullptr);
-    EXPECT_TRUE(g->getControlling());
     EXPECT_EQ(g->getStakeId(), 23);
     EXPECT_EQ(textOf(g->getControl("<_imgNum>prize")), prizeText(2 * kStake[1]));
     struct Case {
@@ -172,7 +171,6 @@ TEST_F(WaterCannonBonusGame, ALineButtonSendsTheLineAndStopSendsZeroOnlyFromTheC
     g->removeFromParentAndCleanup(true);
     CWaterCannonMiniGame* watched = open(kRival);
     ASSERT_NE(watched, nullptr);
-    EXPECT_FALSE(watched->getControlling());
     EXPECT_FALSE(lineButton(watched, 1)->isEnabled());
     EXPECT_TRUE(watched->getUserNameLayer()->isVisible());
     flushed();

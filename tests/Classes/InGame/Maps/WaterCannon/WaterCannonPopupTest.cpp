@@ -50,7 +50,6 @@ TEST_F(WaterCannonPopupTest, TheFunctionChoiceSceneFollowsTheActiveCannonsAndThe
         EXPECT_EQ(popup->getMultiSceneName(), c.scene);
         EXPECT_FALSE(popup->getControl("<_scene>luckyitem")->isVisible());
     }
-    EXPECT_EQ(process->getBuildUpRange(), 2);
     EXPECT_EQ(process->getCannonRange(), 3);
 }
 

@@ -140,8 +140,7 @@ TEST_F(WinterBlockTest, ARepeatedMarkIsDrawnOnceAndTheOpenedOneEveryTime) {
     testsupport::HeldRef held(first);  // no replacement can take its address
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(lever->getMarkState(), 1);
-    EXPECT_EQ(lever->getMarkColour(), 3) << "the player's colour";
-    EXPECT_TRUE(trackShown(first, "<scene>green"));
+    EXPECT_TRUE(trackShown(first, "<scene>green")) << "the player's colour";
     for (const char* other : {"<scene>red", "<scene>blue", "<scene>yellow", "<scene>pink", "<scene>skyblue"})
         EXPECT_FALSE(trackShown(first, other)) << other;
 
@@ -184,7 +183,6 @@ TEST_F(WinterBlockTest, IceOnACornerGetsItsCurvesAndArrivalIceNone) {
     EXPECT_EQ(stage->getChildByTag(WinterFestivalMapBlock::kTagCurveFront), nullptr);
 
     corner->BLOCK_INSTALL_ICE(0, nullptr, true);
-    EXPECT_TRUE(corner->isArriveIce());
     EXPECT_NE(child(corner, WinterFestivalMapBlock::kTagIce), nullptr);
     EXPECT_EQ(stage->getChildByTag(WinterFestivalMapBlock::kTagCurveBack), nullptr) << "arrival ice has no curves";
 
@@ -192,7 +190,6 @@ TEST_F(WinterBlockTest, IceOnACornerGetsItsCurvesAndArrivalIceNone) {
     CCZqSpriteACT* end = child(corner, WinterFestivalMapBlock::kTagIce);
     ASSERT_NE(end, nullptr);
     EXPECT_STREQ(end->getMultiSceneName(end->aniGetDrawingNo()), "arrive_end_B");
-    EXPECT_FALSE(corner->isArriveIce());
 }
 
 TEST_F(WinterBlockTest, DistanceMarkAndLeverOnALeverSquare) {
@@ -553,6 +550,9 @@ TEST_F(WinterRideTest, TheFirstLeverInUsePlaysTheIceOpeningOnceThenAFreedLeverLo
 }
 
 TEST_F(WinterRideTest, AfterAReconnectionTheRiderIsAboardAgainWithoutAnOpening) {
+    WinterFestivalMapBlock* lever = WinterFestivalMap::getMapBlock(4);
+    lever->setBlockSprite(
+        CCZqSpriteACT::spriteMultiSceneWithFile("spr/bobsleigh.zqspr", "probe"));  // the mark's holder
     piece->updateForcePosition(7);
     bobsleighInfo(1, 1, 7);
     EXPECT_TRUE(process->isOpeningDone()) << "enough turns played: the opening is skipped";
@@ -566,9 +566,11 @@ TEST_F(WinterRideTest, AfterAReconnectionTheRiderIsAboardAgainWithoutAnOpening) 
     EXPECT_FALSE(piece->isVisible());
     ASSERT_NE(sled->getVehicleLayer(), nullptr);
     EXPECT_STREQ(sled->getVehicleLayer()->getMultiSceneName().c_str(), "bobsleigh_run1_03");
-    WinterFestivalMapBlock* lever = WinterFestivalMap::getMapBlock(4);
     EXPECT_EQ(lever->getMarkState(), 1);
-    EXPECT_EQ(lever->getMarkColour(), 3) << "in the driver's colour";
+    CCZqSpriteACT* mark = child(lever, WinterFestivalMapBlock::kTagMark);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(trackShown(mark, "<scene>green")) << "in the driver's colour";
+    EXPECT_FALSE(trackShown(mark, "<scene>red"));
     EXPECT_EQ(process->getPassengerMode(), 0) << "not in the vehicle dice state";
 
     // Nobody aboard after the next reconnection: the riders go and nothing is rebuilt.

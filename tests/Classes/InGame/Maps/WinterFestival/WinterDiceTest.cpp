@@ -87,7 +87,6 @@ TEST_F(WinterDice, OddAndEvenTakeAndGiveBackUsesWithoutWrapping) {
     EXPECT_EQ(mine->GetOddEvenRemain(), 1);
     press(true, "0");
     EXPECT_EQ(mine->GetOddEvenRemain(), 2) << "a second press gives the use back";
-    EXPECT_EQ(board->getDiceFuncKind(), 0);
     CCZqSprite* rollLook = board->getDiceButton()->getNormalSprite();
     ASSERT_NE(rollLook, nullptr);
     EXPECT_STREQ(rollLook->getMultiSceneName(rollLook->aniGetDrawingNo()), "roll_vehicle")
@@ -96,7 +95,6 @@ TEST_F(WinterDice, OddAndEvenTakeAndGiveBackUsesWithoutWrapping) {
     press(false, "1");
     press(true, "2");
     EXPECT_EQ(mine->GetOddEvenRemain(), 1) << "switching from odd to even keeps the one use";
-    EXPECT_EQ(board->getDiceFuncKind(), 2);
     EXPECT_EQ(board->getOddEvenState().oddSelected, 0);
     EXPECT_EQ(board->getOddEvenState().evenSelected, 1);
 

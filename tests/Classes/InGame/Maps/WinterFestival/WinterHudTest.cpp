@@ -83,7 +83,7 @@ TEST_F(WinterHud, BoardingIconsSwitchAtOnceAndTheShownOneFadesOut) {
     EXPECT_LT(opacityOf(hud, "<_scene>icon_passenger"), 255);
     advance(0.1f);
     EXPECT_FALSE(shown(hud, "<_scene>icon_passenger"));
-    EXPECT_EQ(hud->getBoardingIcon(), WFHUD_ICON_NONE);
+    EXPECT_FALSE(shown(hud, "<_scene>icon_driver"));
 
     // An icon chosen while the fade runs stops it and shows at full opacity.
     hud->showBoardingIcon(WFHUD_ICON_DRIVER);

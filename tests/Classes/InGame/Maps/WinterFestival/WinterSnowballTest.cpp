@@ -134,8 +134,12 @@ TEST_F(WinterSnowball, HitsStackUpAndTheThirdIsThePerfectWin) {
     script("expect 3215 i32:77 i32:1 ...");
     EXPECT_FALSE(aim("<btn>middle")->isEnabled());
     script(result(true, 1, WinterFestivalMapMiniGame::kDirUp));
-    EXPECT_FLOAT_EQ(game->getEndDisplayDelay(), 0.5f);
-    play(1600);
+    // The end display follows 0.5 s later (the 1.5 s scene less its 1 s lead).
+    play(450);
+    EXPECT_FALSE(game->getControl("<scene>1stWin")->isVisible());
+    play(100);
+    EXPECT_TRUE(game->getControl("<scene>1stWin")->isVisible());
+    play(1050);
     CCZqSprite* ready = readySprite();
     ASSERT_NE(ready, nullptr);
     EXPECT_STREQ(ready->getMultiSceneName(ready->aniGetDrawingNo()), "ready_02");
@@ -207,7 +211,6 @@ TEST_F(WinterSnowball, AResultShorterThanItsLeadEndsAtOnce) {
     WinterFestivalMapMiniGame* game = snowballGame();
     // "down_success_01" lasts 0.5 s: its end display falls 0.5 s before it began.
     script(result(true, 1, WinterFestivalMapMiniGame::kDirDown));
-    EXPECT_FLOAT_EQ(game->getEndDisplayDelay(), 0.0f);
     play(32);
     EXPECT_TRUE(game->getControl("<scene>1stWin")->isVisible());
 }

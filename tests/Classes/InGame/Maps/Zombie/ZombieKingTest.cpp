@@ -80,13 +80,15 @@ TEST_F(King, ADashIsAcknowledgedASecondAfterArrivalAndClearsTheAnnouncement) {
     EXPECT_FALSE(theKing()->getDashReady());
     EXPECT_NE(zombieBoard->getActionByTag(cZombieBoard::kTagKingFocus), nullptr);
     runFor(510);
-    EXPECT_TRUE(theKing()->getDashing());
     // 0.5 s mark; 3, 2, 1 squares to go: 0.075 + 0.033 + 0.033 s, the last 0.2 s; then 1 s.
     EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_DASH_EFFECT, 3000)) + 510.0, 1841.0, kSlackMs);
     EXPECT_TRUE(flushed());
     EXPECT_EQ(count(netid::CS_ZOMBIKING_MOVE_EFFECT), 0);
-    EXPECT_FALSE(theKing()->getDashing());
     EXPECT_EQ(theKing()->getCurBlock(), 8);
+    // The dash is over: the next move is an ordinary one, acknowledged as a move.
+    receive(netid::SC_ZOMBI_KING_MOVE, ints({8, 8, EZMT_NONE_MOVE, 0}));
+    EXPECT_GT(whenSent(netid::CS_ZOMBIKING_MOVE_EFFECT, 2000), 0);
+    EXPECT_EQ(count(netid::CS_ZOMBIKING_DASH_EFFECT), 1);
 }
 
 TEST_F(King, ARunOntoAHumanEndsWithAnAttackButNeverOnAZombie) {
@@ -162,7 +164,7 @@ TEST_F(GradedKing, AGradeUpTakesTheArtOfItsGradeAndIsAcknowledgedAfterTheTransfo
     EXPECT_NE(theKing()->getGrade(), 2);
     runFor(520);
     EXPECT_EQ(theKing()->getGrade(), 2);
-    EXPECT_EQ(theKing()->getSpriteFile(), std::string("spr/ZombieKing_02.zqspr"));
+    EXPECT_EQ(theKing()->getSprFile(), "spr/ZombieKing_02.zqspr");
     EXPECT_EQ(theKing()->getState(), CZombieEnemy::kTransform);
     // The "Transform" scene lasts 1 s, then the infection mark "InfectMark13" 0.7 s.
     runFor(1000);

@@ -42,7 +42,7 @@ TEST_F(Zombie, TheKingAppearsAfterTheEntranceDelayOfThePresentPlayers) {
         EXPECT_EQ(theKing()->getRefreshBlock(), 9);
         EXPECT_EQ(theKing()->getHp(), 800);
         EXPECT_EQ(theKing()->getMaxHp(), 1000);
-        EXPECT_EQ(theKing()->getSpriteFile(), std::string(CZombieEnemy::kDefaultFile));
+        EXPECT_EQ(theKing()->getSprFile(), CZombieEnemy::kDefaultFile);
     }
 }
 

@@ -22,7 +22,6 @@ protected:
 
 TEST_F(Pieces, TheChangeToAZombieSwapsTheLookOnceAndACureBringsTheCharacterBack) {
     CZombiePlayer* piece = dressed(1);
-    EXPECT_EQ(piece->getCharacterFile(), "human.zqspr");
     int length = 0;
     piece->PLAYER_ZOMBIE_TRANSFORM(0, process, false, true, &length);
     EXPECT_EQ(length, 0) << "already human: nothing";
@@ -50,7 +49,11 @@ TEST_F(Pieces, ACharacterFileWithAFolderIsNotLoadedOnACure) {
     std::strncpy(item.lobbySpr, "../human.zqspr", sizeof item.lobbySpr - 1);
     // The base piece refuses the file; the zombie piece keeps no character for a cure.
     piece->initPlayer(&item, 2, 2);
-    EXPECT_TRUE(piece->getCharacterFile().IsEmpty());
+    piece->PLAYER_ZOMBIE_TRANSFORM(0, process, true, false, nullptr);
+    piece->PLAYER_ZOMBIE_TRANSFORM(0, process, false, false, nullptr);
+    EXPECT_FALSE(piece->isZombie());
+    EXPECT_STREQ(piece->getCharFile().c_str(), CZombiePlayer::kZombieFile)
+        << "the cure keeps the zombie look";
 }
 
 TEST_F(Pieces, ADelayedTransformAndItsMarksReportWhenTheyEnd) {
