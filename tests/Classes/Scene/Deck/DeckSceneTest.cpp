@@ -156,7 +156,7 @@ TEST_F(DeckScene, EachTabKeepsItsListScrollPositionAndAFirstVisitStartsAtTheTop)
 
     decks->getBG()->sendCommand("<btn>tab_deck_dual");
     frame();
-    ASSERT_EQ(listLayer()->getListType(), EDECK_DUAL);
+    ASSERT_EQ(rowsDrawn(), "slot_dual");
     EXPECT_NEAR(listLayer()->getScrollPos(), 0.0f, 0.001f) << "the dual tab's first visit";
     engine::Node* buttons = decks->getBG()->getControl("<layer>button");
     EXPECT_FALSE(buttons->getChildByTag(0)->isVisible());
@@ -164,7 +164,7 @@ TEST_F(DeckScene, EachTabKeepsItsListScrollPositionAndAFirstVisitStartsAtTheTop)
 
     decks->getBG()->sendCommand("<btn>tab_deck_single");
     frame();
-    ASSERT_EQ(listLayer()->getListType(), EDECK_NORMAL);
+    ASSERT_EQ(rowsDrawn(), "slot_single");
     EXPECT_NEAR(listLayer()->getScrollPos(), 0.6f, 0.01f);
     EXPECT_TRUE(buttons->getChildByTag(0)->isVisible());
 }
@@ -290,7 +290,7 @@ TEST_F(DeckScene, KeptViewsComeBackWithTheirHistoryAndDelayedMessagesFollowTheNe
     EXPECT_NE(dynamic_cast<DualDeckViewLayer*>(decks->getMainUILayer()), nullptr);
     frame();
     ASSERT_NE(listLayer(), nullptr) << "the delivered tab change";
-    EXPECT_EQ(listLayer()->getListType(), EDECK_DUAL);
+    EXPECT_EQ(rowsDrawn(), "slot_dual");
     EXPECT_TRUE(decks->getViewHistory().empty());
 }
 
