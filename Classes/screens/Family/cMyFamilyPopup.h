@@ -47,7 +47,6 @@ public:
     void updateFamilyInfoBtn();
     void updateFamilyMemberBtn();
     void setDisplayFamilyInfo(const stFAMILY_INFO& info);
-    const stFAMILY_INFO& getDisplayFamilyInfo() const { return m_info; }
 
     // ---- the ranking ----
     void updateFamilyRankList(const RankRows& rows);
@@ -58,10 +57,8 @@ public:
     void scrollLayerScrolling(bool isTop, bool isBottom) override;
     void OnCommandMyFamily(engine::Node* node, void* command);
     void onCallbackName(const std::string& text);
-    int getRangeSize() const { return m_rangeSize; }
     int getFirstIndex() const { return m_firstIndex; }
     int getLastIndex() const { return m_lastIndex; }
-    bool isShowingBest() const { return m_showBest; }
     bool isSearching() const { return m_searching; }
     void showRankRewardInfoPopup();
     void OnRewardPopupCommand(engine::Node* node, void* command);
