@@ -54,7 +54,6 @@ public:
     bool getIsEvent() const { return m_info.IsEvent != 0; }
     int64_t getResetTime() const { return m_info.ResetTime; }
     int64_t getStartTime() const { return m_info.StartTime; }
-    bool getIsFirst() const { return m_info.IsFirst != 0; }
     int getOpenCount() const { return m_info.OpenCount; }
     int getRemainCount() const { return m_info.RemainCount; }
     void setRemainCount(int count) { m_info.RemainCount = static_cast<uint8_t>(count); }
