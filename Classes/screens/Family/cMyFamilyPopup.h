@@ -73,7 +73,6 @@ public:
     void updateKickMember(long long uid);
     cFamilyMemberListBar* getMemberListBar(long long uid) const;
     void setMemberSortType(int type);
-    int getMemberSortType() const { return m_sortType; }
     // Rank numbers of the sorted values: 0 for a value of 0 or less, the previous number for a
     // value equal to the previous one, the 1-based position otherwise (sort type 0: position).
     static std::vector<int> rankNumbers(int sortType, const std::vector<int64_t>& values);
