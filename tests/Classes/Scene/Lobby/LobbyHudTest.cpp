@@ -769,8 +769,8 @@ TEST_F(LobbyHudTest, TheFamilyChatBadgeCountsTheShownLinesSinceTheLastLook) {
     own.FamID = 12;
     own.FamStatus = FM_STATUS_MEMBER;
     family->setUserInfo(own);
-    family->updateFamilyChatViewTime();
-    const int64_t seen = family->getFamilyChatViewTime();
+    family->updateFamilyChatViewTime();  // the chat is seen now
+    const int64_t seen = cGlobal::sharedClass()->getServerTime();
     auto line = [](int kind, int64_t seconds) {
         stFAMILY_CHAT_LIST_DATA l;
         l.cChatKind = static_cast<uint8_t>(kind);
