@@ -282,11 +282,11 @@ TEST_F(DeckScene, KeptViewsComeBackWithTheirHistoryAndDelayedMessagesFollowTheNe
     DeckMessageParam_DelayProcessAfterChangeViewMode delayed(1, 11, DECK_MESSAGE_CHANGE_DECK_TAB, tab);
     decks->processDeckMessage(DECK_MESSAGE_DELAY_PROCESS_AFTER_CHANGE_VIEW_MODE, &delayed);
     EXPECT_EQ(delayed.param, nullptr) << "taken over";
-    EXPECT_EQ(decks->getDelayedMessage().kind, DECK_MESSAGE_CHANGE_DECK_TAB);
+    frame();
+    EXPECT_EQ(decks->getMainUILayer(), edit) << "kept until the view changes";
     DeckViewModeInfo view(1, 1, 11, 0, false);
     decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &view);
     frame();
-    EXPECT_EQ(decks->getDelayedMessage().kind, 0);
     EXPECT_NE(dynamic_cast<DualDeckViewLayer*>(decks->getMainUILayer()), nullptr);
     frame();
     ASSERT_NE(listLayer(), nullptr) << "the delivered tab change";
