@@ -29,7 +29,6 @@ void cDiaAttendanceBase::InitUI(bool showIntro) {
 }
 
 void cDiaAttendanceBase::StartUI() {
-    m_started = true;
     if (engine::Node* backdrop = getControl("<scene>bg_black")) backdrop->setVisible(m_first);
     if (m_first)
         ShowIntro();

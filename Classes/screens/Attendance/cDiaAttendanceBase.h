@@ -22,7 +22,6 @@ public:
     void callbackDestroyPopup(engine::Node* node);
 
     bool getIsFirst() const { return m_first; }
-    bool getIsStarted() const { return m_started; }
 
     void onExit() override;
 
@@ -31,5 +30,4 @@ protected:
 
 private:
     bool m_first = false;
-    bool m_started = false;
 };

@@ -69,11 +69,6 @@ public:
 
     const RewardSlot* GetRewardItemSlot(int day) const;
     const stMiningFriendData* GetMiningFriendData(int index) const;
-    int getSelectedDay() const { return m_selectedDay; }
-    int getRewardState() const { return m_rewardState; }
-    int getFriendCount() const { return static_cast<int>(m_friends.size()); }
-    const stNowMiningFriendData& getNowMiningFriend() const { return m_now; }
-    int getLastPhotoSpot() const { return m_lastSpot; }
     // The content layer "attend_event" that holds the controls and the tagged children.
     CCZqUILayer* content() const;
     cDiaAttendanceFriendSlot* friendSlot() const;

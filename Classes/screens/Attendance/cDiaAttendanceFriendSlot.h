@@ -36,7 +36,6 @@ public:
     void ShowRealFriendSlot();
     void LoadRealFriendSlot(float dt);
 
-    cFriendInfo* getFriend() const { return m_friend; }
     CUrlImageLayer* getPictureLayer() const { return m_picture; }
     engine::ClippingNode* getClippingLayer() const { return m_clipping; }
 

@@ -156,7 +156,6 @@ public:
     void setVisiblePrivateSetCharacter(bool show, int grade);
     void AddSpecialAbility(int characterType, int grade);
     void RemoveSpecialAbility();
-    bool hasSpecialAbility() const { return getSpecialAbility() != nullptr; }
     // Replaces the cover (tag 10, z 23 on the background node), filled with the card's option
     // covers; null without a background node.
     cCardInfoSceneCover* createCardInfoCover(cRondelItem* card = nullptr);

@@ -56,7 +56,6 @@ public:
     bool getTargetFlag() const { return m_targetFlag; }
     int64_t getTargetCardUID() const { return m_targetCardUID; }
     void setTargetCardUID(int64_t uid) { m_targetCardUID = uid; }
-    bool getExtendMode() const { return m_extendMode; }
     void setExtendMode(bool on) { m_extendMode = on; }
     int getSocketTarget() const { return m_socketTarget; }
     bool getSocketNoticeFlag() const { return m_socketNotice; }

@@ -156,7 +156,6 @@ public:
         m_select = uid != 0;
         m_selectedUID = uid;
     }
-    bool getMaxView() const { return m_maxView; }
 
     CCZqUILayer* getEquipCardLayer() const;
     CCZqUILayer* getSwapEquipCardLayer() const;

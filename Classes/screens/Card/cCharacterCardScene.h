@@ -99,7 +99,6 @@ public:
         m_lastResult = card;
         m_lastResultUID = card.OwnedItemUID;
     }
-    int getLastMixKind() const { return m_lastMixKind; }
     // A currency result of a compose waits for the back key to refresh the currency bar.
     bool getDirectCurrencyPending() const { return m_directCurrencyPending; }
 
@@ -142,7 +141,6 @@ private:
     int64_t m_safeItemID = 0;
     int64_t m_safeSockets[3] = {0, 0, 0};
     stRONDEL_ITEM m_lastResult{};
-    int m_lastMixKind = 0;
     int64_t m_jewelTabCardUID = 0;
 
     // ==== the locked cards (cCharacterCardSceneLocks.cpp) ====

@@ -128,7 +128,6 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         }
         jewels->AddJewelBindItem(&socket);
         if (isCurrent()) {
-            m_lastMixKind = mixKind;
             m_lastResult = result;
             m_lastResultUID = result.OwnedItemUID;
             m_safeBaseUID = 0;
@@ -266,7 +265,6 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         if (!r.ok()) return refused(id, length);
         g->setTryAgainClassEnchant(false);
         if (isCurrent()) {
-            m_lastMixKind = mixType;
             m_safeBaseUID = baseUID;
             m_safeItemID = card.ItemInfoUID;
             g->setSelectItemInfoUID(card.ItemInfoUID);

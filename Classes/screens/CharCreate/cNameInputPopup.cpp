@@ -147,7 +147,6 @@ void cNameInputPopup::onFieldText(const std::string& typed) {
 }
 
 void cNameInputPopup::setInputEnable(bool on) {
-    m_inputEnabled = on;
     if (CCZqTextFieldEx* input = field()) input->setTouchEnabled(on);
 }
 

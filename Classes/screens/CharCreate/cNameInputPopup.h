@@ -34,7 +34,6 @@ public:
     bool InitNameInput(int kind, int userNum, int itemInfoUID);
     bool InitNameInputByDeck(int kind, int deckA, int deckB, int itemInfoUID);
     void setInputEnable(bool on);
-    bool getInputEnable() const { return m_inputEnabled; }
 
     void OnCommand(engine::Node* node, void* command);
     void OnRetry(engine::Node* node, void* command);
@@ -86,7 +85,6 @@ private:
     int m_deckB = -1;
     int m_nation = 0;
     int m_selectNation = 0;
-    bool m_inputEnabled = true;
     std::string m_name;
     CCZqPopupEx* m_nationList = nullptr;
 };

@@ -50,7 +50,6 @@ public:
     const std::string& getKeyBackClickedSendCommand() const { return m_backKeyCommand; }
     // Releases the current object; a new one is retained, bound, and receives the commands.
     void SetCallBackObject(MessageBoxCallbackObject* object);
-    MessageBoxCallbackObject* getCallBackObject() const { return m_callbackObject; }
     // The box's own command handler: sound effect 7, then close.
     void OnCommand(engine::Node* sender, void* command);
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;

@@ -32,7 +32,6 @@ public:
     // Inserts an entry under its list position unless the position holds one already.
     void Put(const char* titleKey, int number, const char* descriptionKey, int reward, int listPosition, int mapKind);
     void CreateScroll();
-    const std::map<int, TutorialSetData>& getEntries() const { return m_entries; }
 
 protected:
     cTutorialPopup() = default;

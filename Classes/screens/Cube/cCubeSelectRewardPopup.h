@@ -26,7 +26,6 @@ public:
     void openGachaRewardBox();
     void removeAllLayerNotScroll();
     static void CloseSelectRewardPopup();
-    const std::vector<int>& getSelection() const { return m_selection; }
     // The wrapper (tag 113) showing reward index, or null.
     CCZqUILayerEx* getWrapper(int index) const;
 

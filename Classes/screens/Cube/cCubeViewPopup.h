@@ -32,11 +32,8 @@ public:
     void OnCommand(engine::Node* node, void* command);
 
     const _CUBE_DATA_INFO& getCubeInfo() const { return m_row; }
-    bool getSlideMode() const { return m_slideMode; }
-    int getSlideDistance() const { return m_slideDistance; }
     float getProgress() const { return m_progress; }
     float getTarget() const { return m_target; }
-    bool getOpening() const { return m_opening; }
     // The "spr/%s.zqspr" file of the row's opening animation; empty for an unsafe name.
     std::string openFile() const;
 

@@ -57,7 +57,6 @@ void cDailyBonusGameManager::Init() {
     m_rewardCount = 0;
     m_lastInfoRequest = 0;
     m_busy = false;
-    m_played = false;
 }
 
 int cDailyBonusGameManager::UpdateDailyBonusGameTime() {
@@ -130,7 +129,6 @@ void cDailyBonusGameManager::SetResult(const stSC_DAILY_BONUS_GAME_RESULT& resul
     m_info.IsGetReward = 1;
     // Four prizes at most: a larger count is read as four.
     m_rewardCount = result.RewardCount > 4 ? 4 : result.RewardCount;
-    m_played = true;
 }
 
 const BonusGameCard* cDailyBonusGameManager::GetBonusGameCard(int i) const {

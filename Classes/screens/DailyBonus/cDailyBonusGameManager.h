@@ -47,14 +47,11 @@ public:
     }
     // The game's end: its two times and the pairs found; the result counts as taken.
     void SetResult(const stSC_DAILY_BONUS_GAME_RESULT& result);
-    bool getIsPlayed() const { return m_played; }
     bool getIsClear() const { return m_rewardCount > 0; }
 
     int getGroupID() const { return m_info.GroupID; }
     bool getIsEvent() const { return m_info.IsEvent != 0; }
-    int64_t getResetTime() const { return m_info.ResetTime; }
     int64_t getStartTime() const { return m_info.StartTime; }
-    bool getIsFirst() const { return m_info.IsFirst != 0; }
     int getOpenCount() const { return m_info.OpenCount; }
     int getRemainCount() const { return m_info.RemainCount; }
     void setRemainCount(int count) { m_info.RemainCount = static_cast<uint8_t>(count); }
@@ -83,7 +80,6 @@ private:
     int m_rewardCount = 0;
     int64_t m_lastInfoRequest = 0;
     bool m_busy = false;
-    bool m_played = false;
     bool m_waiting = false;
     int64_t m_nextGameTime = 0;
 };

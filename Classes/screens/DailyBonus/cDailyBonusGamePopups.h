@@ -48,7 +48,6 @@ public:
     CCZqUILayer* getFiveStarPanel() const;
     CCZqUILayer* getExtraChancePanel() const;
     bool isTurning() const { return m_turning[0] || m_turning[1]; }
-    bool isTurnBackPending() const { return m_turnBackPending; }
 
 protected:
     cDailyBonusGamePopup() = default;

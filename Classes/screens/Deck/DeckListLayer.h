@@ -26,7 +26,6 @@ public:
     // The Back key in copy mode leaves it; true when it did.
     bool onBackKey();
 
-    int getListType() const { return m_type; }
     int getCopyDestination() const { return m_copyDestination; }
     CCZqScrollLayer* getScroll() const;
     int getRowCount() const;

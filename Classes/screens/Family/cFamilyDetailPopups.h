@@ -29,7 +29,6 @@ public:
     void UpdateFriendList(int first, int last);
     void scrollLayerScrolling(bool isTop, bool isBottom) override;
     CCZqScrollLayer* getScrollLayer() const { return getControlAsCCZqScrollLayer("<scroll>list"); }
-    int getFriendCount() const { return m_friendCount; }
     int getBuiltCount() const { return m_builtCount; }
     // Opens the detail popup when a listed friend has the detail's user id.
     void showFriendDetail(_FRIEND_DETAIL_INFO* detail);

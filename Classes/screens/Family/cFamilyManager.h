@@ -255,7 +255,6 @@ public:
     void updateFamilyHomeLeaveTime();
     bool checkFamilyHomeConsecutiveEnterTime() const;
     void setFamilyHomeConsecutiveEnterLimitTime(int ms) { m_homeEnterLimitTime = ms < 0 ? 0 : ms; }
-    int64_t getHomeNextEnterTime() const { return m_homeNextEnterTime; }
     bool getVisitFromFamilyInfo() const { return m_bVisitFromFamilyInfo; }
     void setVisitFromFamilyInfo(bool on) { m_bVisitFromFamilyInfo = on; }
 
@@ -281,7 +280,6 @@ public:
     static bool checkFamilyChatShowSetting(const stFAMILY_CHAT_LIST_DATA& line);
     int getNewFamilyChatCount() const;
     void updateFamilyChatViewTime();
-    int64_t getFamilyChatViewTime() const { return m_chatViewTime; }
     int64_t getLastMsgShowTime() const { return m_lastMsgShowTime; }
     bool checkFamilyChatContinuousInput();
     void addFamilyChatSendTime();
@@ -289,7 +287,6 @@ public:
     void updateFamilyChatGameInviteLimitTime();
     bool checkFamilyChatGameObserveLimitTime();
     void updateFamilyChatGameObserveLimitTime();
-    int64_t getChatBlockEndTime() const { return m_chatBlockEndTime; }
     void addFamilyChatBtn(engine::Node* owner);
     void removeFamilyChatBtn();
     void removeFamilyChatBtn(engine::Node*) { removeFamilyChatBtn(); }

@@ -34,7 +34,6 @@ public:
     static cFamilyMemberListBar* GetMemberListBarAtScrollLayer(CCZqScrollLayer* scroll, int64_t uid);
     // The member of the row's uid, looked up in the row's own source.
     cFamilyMemberInfo* getMember() const;
-    int getListType() const { return m_listType; }
     int64_t getUID() const { return m_uid; }
     void updateMemberInfo(bool own);
     void setMemberGradeIcon(const cFamilyMemberInfo* member);

@@ -26,7 +26,6 @@ public:
     void updateUi();
     using CCZqPopupEx::onCommand;
     void onCommand(engine::Node* node, void* command);
-    int getMask() const { return m_mask; }
 
 protected:
     cFamilyPlayTimePopup() = default;

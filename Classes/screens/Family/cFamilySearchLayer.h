@@ -56,7 +56,6 @@ public:
     int getSortKind() const { return m_sortKind; }
     void setSortOrder(int order) { m_sortOrder = order; }
     void setSortKind(int kind) { m_sortKind = kind; }
-    int getMemberSortType() const { return m_memberSortType; }
     bool getHigherSearch() const { return m_bHigherSearch; }
     void setHigherSearch(bool on) { m_bHigherSearch = on; }
 

@@ -47,7 +47,6 @@ public:
     void updateFamilyInfoBtn();
     void updateFamilyMemberBtn();
     void setDisplayFamilyInfo(const stFAMILY_INFO& info);
-    const stFAMILY_INFO& getDisplayFamilyInfo() const { return m_info; }
 
     // ---- the ranking ----
     void updateFamilyRankList(const RankRows& rows);
@@ -58,10 +57,8 @@ public:
     void scrollLayerScrolling(bool isTop, bool isBottom) override;
     void OnCommandMyFamily(engine::Node* node, void* command);
     void onCallbackName(const std::string& text);
-    int getRangeSize() const { return m_rangeSize; }
     int getFirstIndex() const { return m_firstIndex; }
     int getLastIndex() const { return m_lastIndex; }
-    bool isShowingBest() const { return m_showBest; }
     bool isSearching() const { return m_searching; }
     void showRankRewardInfoPopup();
     void OnRewardPopupCommand(engine::Node* node, void* command);
@@ -76,7 +73,6 @@ public:
     void updateKickMember(long long uid);
     cFamilyMemberListBar* getMemberListBar(long long uid) const;
     void setMemberSortType(int type);
-    int getMemberSortType() const { return m_sortType; }
     // Rank numbers of the sorted values: 0 for a value of 0 or less, the previous number for a
     // value equal to the previous one, the 1-based position otherwise (sort type 0: position).
     static std::vector<int> rankNumbers(int sortType, const std::vector<int64_t>& values);

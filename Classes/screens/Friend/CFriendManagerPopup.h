@@ -74,8 +74,6 @@ public:
     static CFriendManagerPopup* node();
     bool init() override;
     int getType() const { return m_type; }
-    int getHelpPageCount() const { return m_helpPages; }
-    int getHelpPage() const { return m_helpPage; }
     void updateType(int type);
     void updateMainUI();
     void updateTabButton();

@@ -555,7 +555,6 @@ void cFriendInfoScene::EndNoPlay() {
 }
 
 void cFriendInfoScene::ShowInviteBusy(int kind) {
-    m_inviteBusyState = kind;
     invitebusy::show(this, kPopFile, kind, engine::Callback<engine::Node*>(this, &cFriendInfoScene::EndInviteBusy));
 }
 

@@ -80,7 +80,6 @@ public:
     void EndNoPlay();
     void ShowInviteBusy(int kind);
     void EndInviteBusy(engine::Node* node = nullptr);
-    int getInviteBusyState() const { return m_inviteBusyState; }
     void ShowInviteRewardEffect(int currency, int amount, engine::Node* target);
     void PlayInviteEffect();
     void RemoveInviteEffect(engine::Node* node);
@@ -120,5 +119,4 @@ private:
     bool m_invitingScheduled = false;
     bool m_appInvitingScheduled = false;
     bool m_cheerUpScheduled = false;
-    int m_inviteBusyState = -1;
 };

@@ -147,27 +147,28 @@ bool cFriendInvitePopup::InitFriendInvite(bool slide, int kind) {
     if (kind == 2 && info) info->setText(cStringTable::sharedClass()->getText("gs3060"));
     const int64_t uid = global->getFriendInviteUID();
     bool accountSource = true;
+    std::string inviterName;
     if (cFriendInfo* sns = global->getSnsFriendInfo(uid)) {
         m_friendInfo = sns;
-        m_inviterName = sns->getName();
+        inviterName = sns->getName();
         m_userPicture = putPicture(this, sns->getPicture());
     } else if (cFriendInfo* mark = global->getBookMarkFriendInfo(uid)) {
         m_friendInfo = mark;
-        m_inviterName = bookMarkName(mark);
+        inviterName = bookMarkName(mark);
         putSmallCard(this, mark->getBMFriendEquipCardItemInfoID());
     } else if (BluetoothInterface::sharedClass()->getInvite(uid)) {
-        m_inviterName = bluetoothName(uid);
+        inviterName = bluetoothName(uid);
         m_userPicture = putPicture(this, bluetoothPicture(uid));
         accountSource = false;
     } else if (cFamilyMemberInfo* member = cFamilyManager::sharedClass()->getInviteInfo()) {
-        m_inviterName = memberName(member);
+        inviterName = memberName(member);
         putSmallCard(this, member->getFamilyMemberInfo().iteminfoUID);
         cFamilyManager::sharedClass()->clearInviteInfo();
     } else {
         accountSource = false;
     }
     if (CCZqFont* name = getControlAsCCZqFont("<text>popInfor_2"))
-        name->setTextCanonical(m_inviterName.c_str(), name->getContentSize().width, "...");
+        name->setTextCanonical(inviterName.c_str(), name->getContentSize().width, "...");
     if (accountSource && global->getFriendInviteSeedType() == 6 && info)
         info->setText(cStringTable::sharedClass()->getText("s6759"));
     if (slide) slideIn(this);
@@ -271,7 +272,6 @@ void cFriendInviteFailedPopup::load(const char* scene) {
 }
 
 void cFriendInviteFailedPopup::showName(const char* control, const std::string& name) {
-    m_inviterName = name;
     if (CCZqFont* label = getControlAsCCZqFont(control))
         label->setTextCanonical(name.c_str(), label->getContentSize().width, "...");
 }
@@ -295,7 +295,6 @@ void cFriendInviteFailedPopup::InitInviteFailed() {
 
 void cFriendInviteFailedPopup::InitFriendInviteFailed() {
     InitInviteFailed();
-    m_form = FORM_FRIEND;
     cFriendInfo* info = cGlobal::sharedClass()->getSnsFriendInfo(cGlobal::sharedClass()->getFriendInviteUID());
     if (!info) return;
     m_userPicture = putPicture(this, info->getPictureUrl());
@@ -304,7 +303,6 @@ void cFriendInviteFailedPopup::InitFriendInviteFailed() {
 
 void cFriendInviteFailedPopup::InitBookMarkFriendInviteFailed() {
     InitInviteFailed();
-    m_form = FORM_BOOKMARK;
     cFriendInfo* info = cGlobal::sharedClass()->getBookMarkFriendInfo(cGlobal::sharedClass()->getFriendInviteUID());
     if (!info) return;
     putSmallCard(this, info->getBMFriendEquipCardItemInfoID());
@@ -313,7 +311,6 @@ void cFriendInviteFailedPopup::InitBookMarkFriendInviteFailed() {
 
 void cFriendInviteFailedPopup::InitBluetoothFriendInviteFailed() {
     InitInviteFailed();
-    m_form = FORM_BLUETOOTH;
     const int64_t uid = cGlobal::sharedClass()->getFriendInviteUID();
     if (!BluetoothInterface::sharedClass()->getInvite(uid)) return;
     m_userPicture = putPicture(this, bluetoothPicture(uid));
@@ -322,7 +319,6 @@ void cFriendInviteFailedPopup::InitBluetoothFriendInviteFailed() {
 
 void cFriendInviteFailedPopup::InitFamilyFriendInviteFailed() {
     InitInviteFailed();
-    m_form = FORM_FAMILY;
     const int64_t uid = cGlobal::sharedClass()->getFriendInviteUID();
     const cFamilyMemberInfo* member = cFamilyManager::sharedClass()->getMember(uid);
     if (!member) return;
@@ -334,7 +330,6 @@ void cFriendInviteFailedPopup::InitFamilyFriendInviteFailed() {
 void cFriendInviteFailedPopup::InitNotExistMapResFailed(int source, int mapKind) {
     load("matchInvite2");
     setCommandTarget(this, &cFriendInviteFailedPopup::OnCommand_NotExistMapRes);
-    m_form = FORM_MISSING_MAP;
     m_source = source;
     m_mapKind = mapKind;
     cGlobal* global = cGlobal::sharedClass();

@@ -21,8 +21,6 @@ public:
     // Fills the banner for an invitation kind; with slideIn it drops in from above.
     bool InitFriendInvite(bool slideIn, int kind);
     int getKind() const { return m_kind; }
-    // The inviter's name as shown ("" when no source knows the inviter).
-    const std::string& getInviterName() const { return m_inviterName; }
     // Joins the inviting room: at once in the same channel, else after a channel change.
     void MoveRoom();
     void CloseFriendInvite();
@@ -35,16 +33,12 @@ protected:
     cFriendInfo* m_friendInfo = nullptr;  // not owned: the account model's record
     CUrlImageLayer* m_userPicture = nullptr;
     int m_kind = 0;
-    std::string m_inviterName;
 };
 
 class cFriendInviteFailedPopup : public CCZqPopupEx {
 public:
     static constexpr float kShowSeconds = 3.0f;
     static constexpr float kMissingMapShowSeconds = 10.0f;
-    // What the banner was built for.
-    enum Form { FORM_NONE, FORM_FRIEND, FORM_BOOKMARK, FORM_BLUETOOTH, FORM_FAMILY, FORM_MISSING_MAP };
-
     static cFriendInviteFailedPopup* node();
     virtual CUrlImageLayer* getUserPicture() const { return m_userPicture; }
     virtual void setUserPicture(CUrlImageLayer* picture) { m_userPicture = picture; }
@@ -57,10 +51,8 @@ public:
     void InitNotExistMapResFailed(int source, int mapKind);
     void CloseFriendInviteFailed();
     void OnCommand_NotExistMapRes(engine::Node* node, void* name);
-    Form getForm() const { return m_form; }
     int getSource() const { return m_source; }
     int getMapKind() const { return m_mapKind; }
-    const std::string& getInviterName() const { return m_inviterName; }
 
 protected:
     cFriendInviteFailedPopup() = default;
@@ -70,8 +62,6 @@ protected:
     void closeNow(engine::Node* node);
     void destroyNow(engine::Node* node);
     CUrlImageLayer* m_userPicture = nullptr;
-    Form m_form = FORM_NONE;
     int m_source = -1;
     int m_mapKind = -1;
-    std::string m_inviterName;
 };

@@ -39,8 +39,6 @@ public:
     void TextFieldAttachWithIME(engine::TextFieldTTF*) override {}
     void TextFieldDetachWithIME(engine::TextFieldTTF*) override {}
 
-    // The entry node the text field drives (null before InitGreetingInput).
-    CTextFieldTTFExt* getEntry() const { return m_entry; }
     // text cut after limit characters (UTF-8), never inside a character.
     static std::string CutCharacters(const std::string& text, int limit);
     // text cut to at most maxBytes bytes, before the character that would not fit.

@@ -111,7 +111,6 @@ void cReviveGiftPopup::InitInviteMeFriendList(bool removeChosen) {
         list->removeAllItems();
     }
     std::vector<int64_t> returned = g->getReturnedFriendList();
-    m_rowIds.clear();
     for (int64_t& id : returned) {
         if (removeChosen && m_selectUid > 0 && id == m_selectUid) {
             id = 0;
@@ -121,7 +120,6 @@ void cReviveGiftPopup::InitInviteMeFriendList(bool removeChosen) {
         if (id == 0) continue;
         cFriendInfo* f = g->getFriendInfo(id);
         if (!(f && f->getIsFriend()) && !g->getBookMarkFriendInfo(id)) continue;
-        m_rowIds.push_back(id);
         if (!list) continue;
         if (cReviveGiftFriend* row = cReviveGiftFriend::node()) {
             if (!row->initReviveGiftFriend(this, id)) continue;

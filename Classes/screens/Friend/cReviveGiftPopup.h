@@ -27,8 +27,6 @@ public:
     void setSelctInfo(long long uid);
     long long getSelectUid() const { return m_selectUid; }
     void setSelectUid(long long uid) { m_selectUid = uid; }
-    // The ids that have a row, in the list's order.
-    const std::vector<int64_t>& getRowIds() const { return m_rowIds; }
     using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* name);
 
@@ -41,7 +39,6 @@ protected:
 
 private:
     long long m_selectUid = 0;
-    std::vector<int64_t> m_rowIds;
 };
 
 // One candidate row of the revive-gift popup.

@@ -29,8 +29,6 @@ public:
     CCZqWebViewLayer* getWebViewLayer() const;
     void putFirstPicture();
 
-    int getCategoryCount() const { return m_categoryCount; }
-    int getLowestCategory() const { return m_lowestCategory; }
     int getPageCount(int category) const;
     int getOpenCategory() const { return m_openCategory; }
     int getSelectedPage() const { return m_selectedPage; }

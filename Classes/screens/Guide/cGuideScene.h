@@ -36,7 +36,6 @@ public:
     // A mission's jump: the guide opens on the page once the scene has started.
     static void missionGuideAndChangeScene(int category, int page);
     void setPendingJump(int category, int page);
-    bool hasPendingJump() const { return m_jumpPending; }
     void GotoGuidePage(int category, int page);
 
     bool CheckGuideNewState();

@@ -89,11 +89,9 @@ bool cChampionLeagueRewardPopup::UpdateRewardList() {
     if (!list) return true;
     std::vector<cChampionLeagueRewardInfoLayer*> passed;
     cChampionLeagueRewardInfoLayer* current = nullptr;
-    m_currentRow = -1;
     {
         CCZqScrollLock lock(list);
         list->removeAllItems();
-        int index = 0;
         for (const CHAMPION_REWARD& row : *rows) {
             cChampionLeagueRewardInfoLayer* layer = cChampionLeagueRewardInfoLayer::node();
             if (!layer || !layer->InitRewardInfo(this, &row, leagueID)) continue;
@@ -101,9 +99,7 @@ bool cChampionLeagueRewardPopup::UpdateRewardList() {
             if (row.winConditionMax < wins) passed.push_back(layer);
             if (run && row.winConditionMin <= wins && wins <= row.winConditionMax) {
                 current = layer;
-                m_currentRow = index;
             }
-            ++index;
         }
     }
     if (current) {

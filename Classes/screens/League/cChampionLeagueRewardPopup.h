@@ -17,15 +17,12 @@ public:
     bool UpdateRewardList();
     void UpdateSeasonLimitTime(float dt);
     void OnCommand(engine::Node* node, void* name);
-    // The index of the current row in the list; -1 without one.
-    int getCurrentRow() const { return m_currentRow; }
 
 protected:
     cChampionLeagueRewardPopup() = default;
 
 private:
     void onKeyBack();
-    int m_currentRow = -1;
 };
 
 // One row of the reward list: the emblem of its first win count and its items.

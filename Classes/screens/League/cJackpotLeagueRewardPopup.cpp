@@ -97,22 +97,18 @@ void cJackpotLeagueRewardPopup::UpdateRefreshList() {
     const int wins = run ? run->getLeagueInfo()._winCount : 0;
     std::vector<cJackpotLeagueRewardInfoLayer*> passed;
     cJackpotLeagueRewardInfoLayer* current = nullptr;
-    m_currentRow = -1;
     {
         CCZqScrollLock lock(list);
         list->removeAllItems();
-        int index = 0;
         for (const CHAMPION_REWARD& row : *rows) {
             cJackpotLeagueRewardInfoLayer* layer = cJackpotLeagueRewardInfoLayer::node();
             if (!layer || !layer->InitRewardInfo(this, &row, m_leagueId)) continue;
             list->addItem(layer);
             if (ownSeed && row.winConditionMin <= wins && wins <= row.winConditionMax && !current) {
                 current = layer;
-                m_currentRow = index;
             } else if (ownSeed && row.winConditionMax < wins) {
                 passed.push_back(layer);
             }
-            ++index;
         }
     }
     if (!current) return;

@@ -21,7 +21,6 @@ public:
     void closeSelf();
     void updateTime(float dt);
     // The index of the player's own row in the list; -1 when none.
-    int getCurrentRow() const { return m_currentRow; }
 
 protected:
     cJackpotLeagueRewardPopup() = default;
@@ -29,7 +28,6 @@ protected:
     int m_seasonType = 2;
     int m_seedType = 5;
     int m_leagueId = -1;
-    int m_currentRow = -1;
 };
 
 // One win-streak reward row of the reward popup.

@@ -82,9 +82,7 @@ public:
     // The league layout (child 317); null before it is built.
     CCZqUILayer* getBG() const;
     CCZqScrollLayer* getRankList() const { return m_rankList; }
-    int getHighestRank() const { return m_highestRank; }
     int getRankTotal() const { return m_rankTotal; }
-    int getRankPageSize() const { return m_rankPageSize; }
     const JACKPOT_CHAMPION_INFO& getLeagueRow() const { return m_row; }
     const stLeagueRewardInfo& getCurRewardInfo() const { return m_curRewardInfo; }
 

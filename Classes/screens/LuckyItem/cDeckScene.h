@@ -59,7 +59,6 @@ public:
     const DeckViewModeInfo& getRequestViewMode() const { return m_requestViewMode; }
     const std::deque<DeckViewModeInfo>& getViewHistory() const { return m_history; }
     float getSavedScrollPos() const { return m_savedScrollPos; }
-    const DeckMessageParam_DelayProcessAfterChangeViewMode& getDelayedMessage() const { return m_delayed; }
 
     // ==== life, tabs, views and commands (cDeckScene.cpp) ====
     void OnStartScene() override;

@@ -44,12 +44,9 @@ public:
     void Init();
     // Takes the player's points (a running play is cancelled); returns the current bonus.
     int UpdateLuckyMileage();
-    int getGaugeSize() const { return m_size; }
     int getBonusCount() const { return m_bonuses; }
     int getStep() const { return m_step; }
     int getCurrentPoints() const { return m_points; }
-    int getCurrentStack() const { return m_bonus; }
-    float getCurrentFraction() const { return m_fraction; }
     int getPreviousPoints() const { return m_prevPoints; }
 
     // The gains of a draw, queued one after another (a gain starting on a full gauge is dropped).

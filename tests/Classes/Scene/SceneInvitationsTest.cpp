@@ -99,6 +99,11 @@ protected:
         return dynamic_cast<cFriendInvitePopup*>(instant(266));
     }
     static void press(cFriendInvitePopup* banner, const char* name) { banner->OnCommand(banner, const_cast<char*>(name)); }
+    // The text a banner draws in one of its labels; "(none)" without the label.
+    static std::string labelText(CCZqUILayer* banner, const char* name) {
+        CCZqFont* label = banner ? banner->getControlAsCCZqFont(name) : nullptr;
+        return label ? label->getText().c_str() : "(none)";
+    }
     static int32_t code(const std::vector<char>& body) {
         int32_t v = -1;
         if (body.size() >= 12) std::memcpy(&v, body.data() + 8, 4);
@@ -141,13 +146,15 @@ TEST_F(Invitations, TheAnswerCodeFollowsTheSceneAndTheBodyCarriesTheInvitation) 
 }
 
 TEST_F(Invitations, TheRoomDeclinesWithTheFailedBannerAndTheLobbyShowsTheInvitation) {
+    addFriend("Mia");
     cGlobal::sharedClass()->setFriendInvite(false);
     enter(SCENE_ROOM);
     cGlobal::sharedClass()->setFriendInvite(true);
     scenes->CheckFriendInviteResponse(0);
     auto* failed = dynamic_cast<cFriendInviteFailedPopup*>(instant(266));
     ASSERT_NE(failed, nullptr);
-    EXPECT_EQ(failed->getForm(), cFriendInviteFailedPopup::FORM_FRIEND);
+    // The messenger friend's form: the friend's name under the picture.
+    EXPECT_EQ(labelText(failed, "<text>popInfor_3"), "Mia");
     EXPECT_EQ(failed->getLocalZOrder(), 1025);
     advance(3.2f);
     EXPECT_NE(instant(266), nullptr);  // after 3 s it slides up for 0.4 s
@@ -156,7 +163,6 @@ TEST_F(Invitations, TheRoomDeclinesWithTheFailedBannerAndTheLobbyShowsTheInvitat
     EXPECT_FALSE(cGlobal::sharedClass()->getFriendInvite());
 
     // In the lobby a known inviter's invitation opens the banner and waits for its buttons.
-    addFriend("Mia");
     enter(SCENE_LOBBY);
     cGlobal::sharedClass()->setFriendInvite(true);
     const size_t before = answers().size();
@@ -164,7 +170,7 @@ TEST_F(Invitations, TheRoomDeclinesWithTheFailedBannerAndTheLobbyShowsTheInvitat
     auto* banner = dynamic_cast<cFriendInvitePopup*>(instant(266));
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->getLocalZOrder(), 1025);
-    EXPECT_EQ(banner->getInviterName(), "Mia");
+    EXPECT_EQ(labelText(banner, "<text>popInfor_2"), "Mia");
     EXPECT_EQ(answers().size(), before);
 
     // The match indicator makes it a decline with code 0.
@@ -283,7 +289,7 @@ TEST_F(Invitations, TheMissingMapBannerStaysTenSecondsAndItsCancelClearsThePendi
         ASSERT_NE(banner, nullptr);
         banner->InitNotExistMapResFailed(0, 3);
         popups->instantPopupCurSceneAddChild(banner, 266, false);
-        EXPECT_EQ(banner->getInviterName(), "Mia");
+        EXPECT_EQ(labelText(banner, "<text>popInfor_2"), "Mia") << way;
         if (std::string(way) == "waits") {
             advance(9.9f);
             EXPECT_NE(instant(266), nullptr);
@@ -327,13 +333,18 @@ protected:
     testsupport::ScopedRestore<int> savedLimit{LIMIT_MY_REGISTERED_COUNT};
 };
 
+// The layout of the help page the popup shows ("pop_infoN"); empty without one.
+std::string helpShown(CFriendManagerPopup* popup) {
+    auto* help = dynamic_cast<CCZqUILayer*>(popup->getChildByTag(CFriendManagerPopup::kHelpTag));
+    return help ? std::string(help->getMultiSceneName().c_str()) : std::string();
+}
+
 TEST_F(FriendManager, TabsSwitchPanelsAndTheHelpPagesWrapAround) {
     CFriendManagerPopup* popup = open();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getType(), FRIEND_MANAGER_UI_INVITE);
     EXPECT_NE(dynamic_cast<CFriendManagerInviteFriendUI*>(popup->getPanel()), nullptr);
     EXPECT_NE(popup->getInviteFriendList(), nullptr);
-    EXPECT_EQ(popup->getHelpPageCount(), 2);
     EXPECT_EQ(popup->getChildByTag(CFriendManagerPopup::kHelpTag), nullptr);  // no help on the invite tab
     popup->OnCommand(popup, const_cast<char*>("<btn>tab3"));
     EXPECT_EQ(popup->getType(), FRIEND_MANAGER_UI_MY_BOOKMARK);
@@ -345,12 +356,14 @@ TEST_F(FriendManager, TabsSwitchPanelsAndTheHelpPagesWrapAround) {
         EXPECT_EQ(tab->getLocalZOrder(), z[i]) << i;
         EXPECT_EQ(tab->isEnabled(), i != 2) << i;
     }
-    EXPECT_EQ(popup->getHelpPage(), 0);
+    // The layout holds two help pages: back from the first shows the second, on from it the first again.
+    EXPECT_EQ(helpShown(popup), "pop_info1");
     popup->OnCommand(popup, const_cast<char*>("<btn>prev"));
-    EXPECT_EQ(popup->getHelpPage(), 1);  // the last page
+    EXPECT_EQ(helpShown(popup), "pop_info2");  // the last page
     popup->OnCommand(popup, const_cast<char*>("<btn>next"));
-    EXPECT_EQ(popup->getHelpPage(), 0);
-    EXPECT_NE(popup->getChildByTag(CFriendManagerPopup::kHelpTag), nullptr);
+    EXPECT_EQ(helpShown(popup), "pop_info1");
+    popup->OnCommand(popup, const_cast<char*>("<btn>next"));
+    EXPECT_EQ(helpShown(popup), "pop_info2");
     EXPECT_EQ(popup->getInviteFriendList(), nullptr);
 }
 

@@ -42,7 +42,7 @@ TEST_F(CharInfoCard, ACardTheInventoryDoesNotHoldIsDrawnFromThePlayersRecord) {
     EXPECT_EQ(face->getCardGradeType(), 3);
     ASSERT_NE(face->getCardBack(), nullptr);
     EXPECT_FALSE(face->getIsButton());
-    EXPECT_FALSE(face->hasSpecialAbility());  // the fixture's card has no special values
+    EXPECT_EQ(face->getSpecialAbility(), nullptr);  // the fixture's card has no special values
     EXPECT_EQ(face->getJewelSocketInfo(), helper->GetPlayerInfo(1)->GetCardSocketInfo()->Socket);
 }
 

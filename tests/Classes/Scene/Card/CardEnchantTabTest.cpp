@@ -248,8 +248,7 @@ TEST_F(CardEnchantTab, AMaximumLevelTargetOpensSocketsWithSameGradeMaterials) {
     bind(10, {1, 0, 0});
     showTab();
     press(10);
-    ASSERT_TRUE(tab()->getExtendMode());
-    // Only the target's grade is listed.
+    // The sockets are extended: only the target's grade is listed.
     EXPECT_EQ(tab()->findListFace(13), nullptr);
     EXPECT_NE(tab()->findListFace(11), nullptr);
     pick(11);
@@ -305,7 +304,9 @@ TEST_F(CardEnchantTab, AFullySocketedMaximumTargetRefusesEveryMaterial) {
     bind(10, {1, 1, 1});
     showTab();
     press(10);
-    ASSERT_FALSE(tab()->getExtendMode());
+    // No socket to extend: the list keeps every grade.
+    ASSERT_NE(tab()->findListFace(11), nullptr);
+    ASSERT_NE(tab()->findListFace(12), nullptr);
     const struct {
         int64_t uid;
         const char* notice;

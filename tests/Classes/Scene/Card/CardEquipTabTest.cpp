@@ -82,7 +82,9 @@ protected:
                              {layerTrack("<layer>card"), layerTrack("<layer>subcard"), layerTrack("<layer>event"),
                               textTrack("<text>level"), textTrack("<text>change_text01"), textTrack("<text>change_text02"),
                               textTrack("<text>status_1"), sceneTrack("<scene>SclassBG"), sceneTrack("<scene>max"),
-                              layerTrack("<layer>specialcard")}),
+                              layerTrack("<layer>specialcard"), sceneTrack("<btn>max_example"),
+                              sceneTrack("<_scene>max_example_eff")}),
+                       multi("btn_max", {}), multi("btn_maxback", {}),
                        multi("special_skill1", {layerTrack("<_layer>icon1")}),
                        multi("special_skill2", {layerTrack("<_layer>icon1"), layerTrack("<_layer>icon2")}),
                        multi("special_skill_empty", {}),
@@ -332,19 +334,27 @@ TEST_F(CardEquipTab, TheMaxLevelViewTogglesOnlyForACardBelowItsMaximum) {
         int64_t equipped;
         std::vector<bool> views;  // after each press of the main panel's max button
     } cases[] = {{11, {true, false, true}}, {12, {false, false}}};
+    // The max-level view shows as the "back" picture on the main panel's max button.
+    const auto maxViewShown = [&] {
+        CCZqUILayer* main = tab->getEquipCardLayer();
+        CCZqMenuItemSprite* button = main ? main->getControlAsCCZqMenuItemSprite("<btn>max_example") : nullptr;
+        CCZqSprite* normal = button ? button->getNormalSprite() : nullptr;
+        const char* name = normal ? normal->getMultiSceneName(normal->aniGetDrawingNo()) : nullptr;
+        return name != nullptr && std::string(name) == "btn_maxback";
+    };
     for (const auto& c : cases) {
         equip(c.equipped);
         tab->SetMaxCardAbilityCompare(0, true);
         for (size_t i = 0; i < c.views.size(); ++i) {
             tab->SetMaxCardAbilityCompare(0, false);
-            EXPECT_EQ(tab->getMaxView(), c.views[i]) << c.equipped << " press " << i;
+            EXPECT_EQ(maxViewShown(), c.views[i]) << c.equipped << " press " << i;
         }
     }
     equip(11);
     tab->SetMaxCardAbilityCompare(0, false);
-    ASSERT_TRUE(tab->getMaxView());
+    ASSERT_TRUE(maxViewShown());
     tab->UpdateInventoryCharacter(true, false);
-    EXPECT_FALSE(tab->getMaxView()) << "clearing the list leaves the view";
+    EXPECT_FALSE(maxViewShown()) << "clearing the list leaves the view";
 }
 
 TEST_F(CardEquipTab, ASelectionFillsBothComparisonPanelsAndATypeOneCardCannotBeEquipped) {

@@ -135,13 +135,13 @@ TEST_F(CardFaceTest, SpecialValuesGiveAtMostTwoIconsInWalkOrder) {
         EXPECT_EQ(icons->getTag(), 38);
         EXPECT_EQ(icons->getLocalZOrder(), 9);
         EXPECT_EQ(multiOf(icons), "SpecialCard");
-        EXPECT_TRUE(face->hasSpecialAbility());
+        EXPECT_NE(face->getSpecialAbility(), nullptr);
         EXPECT_EQ(shownScene(cardtest::control(icons, "<scene>icon_1")), c.first);
         CCZqSprite* second = cardtest::control(icons, "<scene>icon_2");
         EXPECT_EQ(second->isVisible(), c.second != nullptr);
         if (c.second) { EXPECT_EQ(shownScene(second), c.second); }
         face->RemoveSpecialAbility();
-        EXPECT_FALSE(face->hasSpecialAbility());
+        EXPECT_EQ(face->getSpecialAbility(), nullptr);
     }
     // No value: no icons.
     putKinds({{40, 3, std::vector<int>(13, 0)}});

@@ -708,8 +708,7 @@ TEST_F(ShopPopUpTest, AMailedCubePastTheLimitAsksAndItsYesTakesTheMail) {
     press(popup, "<btn>okBtn");
     auto* box = dynamic_cast<cMessageBox*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cGiftInfoScene::kCubeLimitBoxTag));
     ASSERT_NE(box, nullptr);
-    ASSERT_NE(box->getCallBackObject(), nullptr);
-    box->getCallBackObject()->OnCommand(box, const_cast<char*>("<btn>yesBtn"));
+    ASSERT_TRUE(box->sendCommand("<btn>yesBtn"));  // the yes button as the box's layout built it
     const std::vector<char> body = link.waitFor(netid::CS_RECEIVED_MAILBOX);
     ASSERT_EQ(body.size(), 8u);
     int64_t uid = 0;

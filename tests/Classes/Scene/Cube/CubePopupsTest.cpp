@@ -61,6 +61,13 @@ protected:
         auto* cell = holder ? dynamic_cast<CCZqUILayer*>(holder->getChildByTag(tagCUBE_UILAYER_REWARD_ITEM)) : nullptr;
         return visible(cell, "<_scene>check");
     }
+    // The indexes of the reward cells drawn checked, in list order.
+    static std::vector<int> checkedCells(cCubeSelectRewardPopup* select, int count) {
+        std::vector<int> checked;
+        for (int i = 0; i < count; ++i)
+            if (cellChecked(select->getWrapper(i))) checked.push_back(i);
+        return checked;
+    }
 
     engine::Touch m_touch;
 };
@@ -116,14 +123,13 @@ TEST_F(Popups, APullMovesTheTargetByItsDistanceAndTheReleaseBurstsTheCubeOpen) {
     cCubeViewPopup* view = drawn(kCube, kTime, {reward(kMailItem), reward(kMailItem)});
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(slot(0)->getSlotState(), cCubeSlotScene::kComplete);
-    ASSERT_TRUE(view->getSlideMode());
-    EXPECT_EQ(view->getSlideDistance(), 200);
     EXPECT_EQ(cSceneBase::getCurrencyUIMode(), CURRENCY_UI_MODE_FREEZE);
     engine::Node* slide = view->getControl("<layer>slide");
     ASSERT_NE(slide, nullptr);
     view->onTouchBegan(touchAt(slide, 50, 300), nullptr);
     view->onTouchMoved(touchAt(slide, 50, 240), nullptr);
     EXPECT_NEAR(view->getTarget(), 0.3f, 1e-4);
+    // 60 points of the row's 200-point distance.
     // A pull upwards never takes the target below 0.
     view->onTouchMoved(touchAt(slide, 50, 390), nullptr);
     EXPECT_FLOAT_EQ(view->getTarget(), 0.0f);
@@ -140,8 +146,9 @@ TEST_F(Popups, APullMovesTheTargetByItsDistanceAndTheReleaseBurstsTheCubeOpen) {
     EXPECT_EQ(played("pull2.mp3"), 0);
 
     view->onTouchEnded(touchAt(slide, 50, 330), nullptr);
-    EXPECT_TRUE(view->getOpening());
-    EXPECT_FALSE(view->getSlideMode());
+    // Bursting: a further pull no longer moves the target.
+    view->onTouchMoved(touchAt(slide, 50, 230), nullptr);
+    EXPECT_NEAR(view->getTarget(), 0.3f, 1e-4);
     EXPECT_EQ(popup<cCubeRewardPopup>(tagPOPMGR_instant_cCubeRewardPopup), nullptr);
     frames(20, 0.1f);  // the 0.5 s burst and the closing
     EXPECT_EQ(popup<cCubeViewPopup>(tagPOPMGR_instant_cCubeViewPopup), nullptr);
@@ -211,13 +218,12 @@ TEST_F(Popups, OneChoiceMovesWithTheTapAndASecondTapTakesItBack) {
     EXPECT_EQ(textOf(select, "<text>selectInfo"), "0/1");
     tap(select, 1);
     tap(select, 3);
-    EXPECT_EQ(select->getSelection(), std::vector<int>{3});
-    EXPECT_TRUE(cellChecked(select->getWrapper(3)));
-    EXPECT_FALSE(cellChecked(select->getWrapper(1)));
+    EXPECT_EQ(checkedCells(select, 4), std::vector<int>{3});
     EXPECT_TRUE(enabled(select, "<btn>reward_ok_send"));
     EXPECT_EQ(textOf(select, "<text>selectInfo"), "1/1");
     tap(select, 3);
-    EXPECT_TRUE(select->getSelection().empty());
+    EXPECT_TRUE(checkedCells(select, 4).empty());
+    EXPECT_EQ(textOf(select, "<text>selectInfo"), "0/1");
     EXPECT_FALSE(enabled(select, "<btn>reward_ok_send"));
 }
 
@@ -233,7 +239,8 @@ TEST_F(Popups, AHeldPressInspectsARewardInsteadOfChoosingIt) {
         frames(9, 0.1f);
         button->unselected();
         button->activate();
-        EXPECT_TRUE(select->getSelection().empty()) << index;
+        EXPECT_TRUE(checkedCells(select, 2).empty()) << index;
+        EXPECT_EQ(textOf(select, "<text>selectInfo"), "0/1") << index;
     }
 }
 
@@ -245,7 +252,8 @@ TEST_F(Popups, AFullSelectionRefusesMoreAndTheBlindChoiceIsSentInSelectionOrder)
     tap(select, 3);
     tap(select, 1);
     tap(select, 0);
-    EXPECT_EQ(select->getSelection(), (std::vector<int>{3, 1}));
+    EXPECT_EQ(checkedCells(select, 4), (std::vector<int>{1, 3}));  // the request below shows their order
+    EXPECT_EQ(textOf(select, "<text>selectInfo"), "2/2");
     EXPECT_EQ(shownBox(), "v58_1203");
     _CUBE_DATA_INFO blind = cubeRow(kSelectCube, 1);
     blind.blind = 1;
@@ -356,9 +364,16 @@ TEST_F(Popups, TheAssemblingAnimationComesFirstWhenAskedAndAReconnectFinishesThe
     auto* view = popup<cCubeViewPopup>(tagPOPMGR_instant_cCubeViewPopup);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->openFile(), "spr/cubeopen_test.zqspr");
-    EXPECT_FALSE(view->getSlideMode()) << "assembling first";
+    // Assembling first: a pull does not move the target; once assembled, it does.
+    engine::Node* slide = view->getControl("<layer>slide");
+    ASSERT_NE(slide, nullptr);
+    view->onTouchMoved(touchAt(slide, 50, 300), nullptr);
+    view->onTouchMoved(touchAt(slide, 50, 240), nullptr);
+    EXPECT_FLOAT_EQ(view->getTarget(), 0.0f) << "assembling first";
     frames(7, 0.1f);
-    EXPECT_TRUE(view->getSlideMode());
+    view->onTouchBegan(touchAt(slide, 50, 300), nullptr);
+    view->onTouchMoved(touchAt(slide, 50, 240), nullptr);
+    EXPECT_GT(view->getTarget(), 0.0f);
     screen->ReconnectBeforeProcess();
     EXPECT_NE(popup<cCubeRewardPopup>(tagPOPMGR_instant_cCubeRewardPopup), nullptr);
 }

@@ -25,7 +25,7 @@ protected:
         ASSERT_NE(row, nullptr);
         ASSERT_TRUE(row->sendCommand("<btn>dual_export"));
         frame();
-        ASSERT_EQ(listLayer()->getListType(), EDECK_DUAL);
+        ASSERT_EQ(rowsDrawn(), "slot_dual");
         ASSERT_EQ(listLayer()->getRow(0)->getUIMode(), DECK_ROW_COPY_TARGET);
     }
 };
@@ -67,7 +67,7 @@ TEST_F(DeckListScene, CopyingIntoAHalfWhoseOtherHalfSharesAnItemAsksFirst) {
     list->sendCommand("<btn>deck_copy_close");
     frame();
     ASSERT_NE(listLayer(), nullptr);
-    EXPECT_EQ(listLayer()->getListType(), EDECK_NORMAL);
+    EXPECT_EQ(rowsDrawn(), "slot_single");
     ASSERT_TRUE(listLayer()->getRow(0)->sendCommand("<btn>dual_export"));
     frame();
     ASSERT_EQ(listLayer()->getRow(0)->getUIMode(), DECK_ROW_COPY_TARGET);
@@ -75,7 +75,7 @@ TEST_F(DeckListScene, CopyingIntoAHalfWhoseOtherHalfSharesAnItemAsksFirst) {
     decks->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, &back);
     EXPECT_TRUE(back.isStopped());
     frame();
-    EXPECT_EQ(listLayer()->getListType(), EDECK_NORMAL);
+    EXPECT_EQ(rowsDrawn(), "slot_single");
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_DECK);
 }
 

@@ -377,6 +377,12 @@ protected:
     static void frame() { engine::Director::getInstance()->mainLoop(1.0f / 30); }
     void deliver(int id, const Body& body) { ASSERT_TRUE(link.deliver(id, body.bytes.data(), body.size())); }
     DeckListLayer* listLayer() const { return dynamic_cast<DeckListLayer*>(decks->getMainUILayer()); }
+    // The layout the list's first row is drawn from ("slot_single" or "slot_dual"); empty without one.
+    std::string rowsDrawn() const {
+        DeckListLayer* list = listLayer();
+        cDeckRowLayer* row = list ? list->getRow(0) : nullptr;
+        return row ? std::string(row->getMultiSceneName().c_str()) : std::string();
+    }
     // The requests of these ids the peer received, in order.
     std::vector<Sent> sent(std::initializer_list<int> ids) {
         EXPECT_TRUE(link.flushed());

@@ -156,7 +156,7 @@ TEST_F(DeckScene, EachTabKeepsItsListScrollPositionAndAFirstVisitStartsAtTheTop)
 
     decks->getBG()->sendCommand("<btn>tab_deck_dual");
     frame();
-    ASSERT_EQ(listLayer()->getListType(), EDECK_DUAL);
+    ASSERT_EQ(rowsDrawn(), "slot_dual");
     EXPECT_NEAR(listLayer()->getScrollPos(), 0.0f, 0.001f) << "the dual tab's first visit";
     engine::Node* buttons = decks->getBG()->getControl("<layer>button");
     EXPECT_FALSE(buttons->getChildByTag(0)->isVisible());
@@ -164,7 +164,7 @@ TEST_F(DeckScene, EachTabKeepsItsListScrollPositionAndAFirstVisitStartsAtTheTop)
 
     decks->getBG()->sendCommand("<btn>tab_deck_single");
     frame();
-    ASSERT_EQ(listLayer()->getListType(), EDECK_NORMAL);
+    ASSERT_EQ(rowsDrawn(), "slot_single");
     EXPECT_NEAR(listLayer()->getScrollPos(), 0.6f, 0.01f);
     EXPECT_TRUE(buttons->getChildByTag(0)->isVisible());
 }
@@ -282,15 +282,15 @@ TEST_F(DeckScene, KeptViewsComeBackWithTheirHistoryAndDelayedMessagesFollowTheNe
     DeckMessageParam_DelayProcessAfterChangeViewMode delayed(1, 11, DECK_MESSAGE_CHANGE_DECK_TAB, tab);
     decks->processDeckMessage(DECK_MESSAGE_DELAY_PROCESS_AFTER_CHANGE_VIEW_MODE, &delayed);
     EXPECT_EQ(delayed.param, nullptr) << "taken over";
-    EXPECT_EQ(decks->getDelayedMessage().kind, DECK_MESSAGE_CHANGE_DECK_TAB);
+    frame();
+    EXPECT_EQ(decks->getMainUILayer(), edit) << "kept until the view changes";
     DeckViewModeInfo view(1, 1, 11, 0, false);
     decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &view);
     frame();
-    EXPECT_EQ(decks->getDelayedMessage().kind, 0);
     EXPECT_NE(dynamic_cast<DualDeckViewLayer*>(decks->getMainUILayer()), nullptr);
     frame();
     ASSERT_NE(listLayer(), nullptr) << "the delivered tab change";
-    EXPECT_EQ(listLayer()->getListType(), EDECK_DUAL);
+    EXPECT_EQ(rowsDrawn(), "slot_dual");
     EXPECT_TRUE(decks->getViewHistory().empty());
 }
 

@@ -186,8 +186,14 @@ TEST_F(FamilyEnterPanelsTest, FoundFamiliesAreListedAndTheChosenOneFillsTheInfoA
     ASSERT_NE(sort, nullptr);
     ASSERT_TRUE(sort->sendCommand("<btn>sort2"));
     ASSERT_TRUE(sort->sendCommand("<btn>close"));
-    EXPECT_EQ(search->getMemberSortType(), FAMILY_MEMBER_SORT_RANKING_POINT);
     EXPECT_EQ(search->getMemberUi()->getControlAsCCZqScrollLayer("<scroll>list")->getItemCount(), 1);
+    // The panel took the order: the sort popup it opens next marks it.
+    ASSERT_TRUE(search->getMemberUi()->sendCommand("<btn>range"));
+    sort = instant<cFamilyMemberSortPopup>(cFamilyMemberSortPopup::kTag);
+    ASSERT_NE(sort, nullptr);
+    EXPECT_FALSE(sort->getControlAsCCZqMenuItemSprite("<btn>sort2")->isEnabled());
+    EXPECT_TRUE(sort->getControlAsCCZqMenuItemSprite("<btn>sort3")->isEnabled());
+    ASSERT_TRUE(sort->sendCommand("<btn>close"));
     ASSERT_TRUE(search->getMemberUi()->sendCommand("<btn>infor"));
     EXPECT_TRUE(info->isVisible());
 
@@ -219,7 +225,8 @@ TEST_F(FamilyEnterPanelsTest, AFilterMarkTurnsTheFilterOffAndSearchesAgain) {
     ASSERT_TRUE(search->getListUi()->sendCommand("<btn>time_on"));
     auto* picker = instant<cFamilyPlayTimePopup>(cFamilyPlayTimePopup::kTag);
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->getMask(), kAllTimes);
+    EXPECT_EQ(timesChecked(picker), kAllTimes);
+    EXPECT_TRUE(shown(picker, "<scene>all"));
 }
 
 TEST_F(FamilyEnterPanelsTest, TheCreateButtonChecksTheNameFirstAndAFreeNameGoesStraightToTheConfirmation) {

@@ -141,6 +141,13 @@ protected:
         return body ? std::string(body->getText().c_str()) : std::string("<none>");
     }
     // A control of the layer is there and visible.
+    // The play times a picker draws checked (morning 1, day 2, night 4, as the fixtures' rows give them).
+    static int timesChecked(CCZqUILayer* picker) {
+        int mask = 0;
+        for (const auto& row : {std::pair<int, const char*>{1, "<scene>morning"}, {2, "<scene>day"}, {4, "<scene>night"}})
+            if (shown(picker, row.second)) mask |= row.first;
+        return mask;
+    }
     static bool shown(CCZqUILayer* layer, const char* name) {
         engine::Node* n = layer ? layer->getControl(name) : nullptr;
         return n && n->isVisible();

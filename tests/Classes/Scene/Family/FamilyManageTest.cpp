@@ -641,7 +641,8 @@ TEST_F(FamilyInfoManageTest, ThePlusAndQuestionButtonsAndTheChangeEffectBetweenT
     EXPECT_TRUE(info->sendCommand("<btn>plus1"));
     auto* picker = dynamic_cast<cFamilyPlayTimePopup*>(popups->getInstantPopupByTag(cFamilyPlayTimePopup::kTag));
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->getMask(), 5) << "opens on the edited play time";
+    EXPECT_EQ(timesChecked(picker), 5) << "opens on the edited play time";
+    EXPECT_FALSE(shown(picker, "<scene>all"));
     EXPECT_FALSE(enabled(tab, "<btn>family_make"));
     ASSERT_TRUE(picker->sendCommand("<btn>day"));
     ASSERT_TRUE(picker->sendCommand("<btn>ok"));

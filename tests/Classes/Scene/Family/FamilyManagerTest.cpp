@@ -264,8 +264,7 @@ TEST_F(FamilyTest, ACloverGoesToAReachableMemberWhoTakesThem) {
 
 TEST_F(FamilyTest, TheHomeMayBeEnteredAgainOnlyAfterItsGap) {
     EXPECT_TRUE(family->checkFamilyHomeConsecutiveEnterTime());
-    family->updateFamilyHomeLeaveTime();
-    EXPECT_EQ(family->getHomeNextEnterTime(), msClock + 1000);
+    family->updateFamilyHomeLeaveTime();  // the next entry 1 s later
     msClock += 999;
     EXPECT_FALSE(family->checkFamilyHomeConsecutiveEnterTime());
     msClock += 1;

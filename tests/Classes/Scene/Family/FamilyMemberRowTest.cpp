@@ -285,9 +285,15 @@ TEST_F(FamilyMemberRowTest, TheSortChoiceMarksItsButtonsAndIgnoresTheSelectedTyp
     EXPECT_EQ(sort->getSortType(), FAMILY_MEMBER_SORT_RANKING_POINT);
     EXPECT_TRUE(sort->sendCommand("<btn>sort3"));
     EXPECT_EQ(sort->getSortType(), FAMILY_MEMBER_SORT_POPULAR_POINT);
-    EXPECT_EQ(mine->getMemberSortType(), FAMILY_MEMBER_SORT_POPULAR_POINT);
     EXPECT_FALSE(enabled("<btn>sort3"));
     EXPECT_TRUE(enabled("<btn>sort2"));
+    // The family popup took the order: the sort popup it opens next marks it.
+    mine->OnCommand(nullptr, const_cast<char*>("<btn>range"));
+    auto* again = dynamic_cast<cFamilyMemberSortPopup*>(
+        cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyMemberSortPopup::kTag));
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->getControlAsCCZqMenuItemSprite("<btn>sort3")->isEnabled());
+    EXPECT_TRUE(again->getControlAsCCZqMenuItemSprite("<btn>sort2")->isEnabled());
 }
 
 }  // namespace

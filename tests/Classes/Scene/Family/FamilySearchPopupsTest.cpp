@@ -183,9 +183,9 @@ TEST_F(FamilySearchPopupsTest, ThePlayTimePickerTogglesBitsAndRefusesAnEmptyMask
     ASSERT_TRUE(create->getOptionUi()->sendCommand("<btn>plus1"));
     auto* picker = instant<cFamilyPlayTimePopup>(cFamilyPlayTimePopup::kTag);
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->getMask(), kAllTimes);
+    EXPECT_EQ(timesChecked(picker), kAllTimes);
     ASSERT_TRUE(picker->sendCommand("<btn>morning"));
-    EXPECT_EQ(picker->getMask(), 6);
+    EXPECT_EQ(timesChecked(picker), 6);
     EXPECT_FALSE(shown(picker, "<scene>morning"));
     EXPECT_TRUE(shown(picker, "<scene>night"));
     ASSERT_TRUE(picker->sendCommand("<btn>ok"));

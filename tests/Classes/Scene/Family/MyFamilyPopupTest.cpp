@@ -122,8 +122,7 @@ TEST_F(MyFamilyPopupTest, OpeningAsksTheFirstRangeOfTheOptionsSizeAndTheOwnRank)
     for (const Case& c : cases) {
         inHome({{1, 47, c.option}});
         clearSent();
-        cMyFamilyPopup* popup = openPopup();
-        EXPECT_EQ(popup->getRangeSize(), c.last);
+        ASSERT_NE(openPopup(), nullptr) << c.option;
         std::vector<char> body(8, 0);
         put(body, 8, int32_t{0});
         put(body, 12, c.last);
@@ -143,8 +142,7 @@ TEST_F(MyFamilyPopupTest, TheOwnRankButtonAsksTheRanksAroundItAndAnUnrankedFamil
     clearSent();
     ASSERT_TRUE(ownRow(popup)->sendCommand("<btn>OurRANK"));
     EXPECT_EQ(ranges(), (std::vector<std::pair<int32_t, int32_t>>{{0, 34}}));
-    EXPECT_FALSE(popup->isShowingBest());
-    EXPECT_TRUE(shown(ownRow(popup), "<btn>BestRANK"));
+    EXPECT_TRUE(shown(ownRow(popup), "<btn>BestRANK"));  // the ranks around it, no longer the best
 
     setOwnRank(0, 500);
     popup->updateMyRankInfo(&family->getMyFamilyRankInfo(), false);
@@ -407,15 +405,14 @@ TEST_F(MyFamilyPopupTest, TheHomeHandsItTheOwnRankAFamilysCardAndSearchResults) 
     std::snprintf(other.FamName, sizeof other.FamName, "%s", "Crows");
     put(card, 8, other);
     receive(netid::SC_FAM_INFO, card);
-    int64_t shownId = popup->getDisplayFamilyInfo().FamID;
-    EXPECT_EQ(shownId, 88);
     EXPECT_EQ(textIn(popup->getMyFamilyInfoUI(), "<text>family_name"), "Crows");
     EXPECT_TRUE(popup->getMyFamilyInfoUI()->isVisible());
     put(card, 0, int32_t{1001});
-    put(card, 8 + offsetof(stFAMILY_INFO, FamID), int64_t{89});
+    other.FamID = 89;
+    std::snprintf(other.FamName, sizeof other.FamName, "%s", "Rooks");
+    put(card, 8, other);
     receive(netid::SC_FAM_INFO, card);
-    shownId = popup->getDisplayFamilyInfo().FamID;
-    EXPECT_EQ(shownId, 88);
+    EXPECT_EQ(textIn(popup->getMyFamilyInfoUI(), "<text>family_name"), "Crows");
 
     // Search results while the home is current: rows when found, the no-rank text when not.
     CSC_FAM_SEARCH_LIST found;

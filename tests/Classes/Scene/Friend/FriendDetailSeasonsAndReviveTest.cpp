@@ -182,7 +182,8 @@ TEST_F(SeasonsAndReviveTest, ReviveRowsNameMessengerAndBookmarkedFriendsAndTheCh
     marked->setBookMarkInfo(bookmark);
     cReviveGiftPopup* popup = openRevive({71, 0, 72, 99});
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getRowIds(), (std::vector<int64_t>{71, 72}));
+    // Rows for the messenger friend and the bookmarked player, in the list's order (the ok request
+    // below names 71; the second row's choice is 72): none for the empty id or the stranger.
     CCZqScrollLayer* list = popup->getControlAsCCZqScrollLayer("<scroll>list");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getItemCount(), 2);

@@ -135,16 +135,27 @@ TEST(GreetingCut, CutsByCharactersAndBytesNeverInsideACharacter) {
     EXPECT_EQ(cGreetingInputPopup::CutBytes(korean, 6), korean);
 }
 
+// The entry the popup placed beside its "<text>input" label, the one a user types into.
+CTextFieldTTFExt* entryOf(cGreetingInputPopup* input) {
+    engine::Node* label = input->getControl("<text>input");
+    engine::Node* parent = label ? label->getParent() : nullptr;
+    if (!parent) return nullptr;
+    for (engine::Node* child : parent->getChildren())
+        if (auto* entry = dynamic_cast<CTextFieldTTFExt*>(child)) return entry;
+    return nullptr;
+}
+
 TEST_F(FriendPopupsTest, ConfirmingAGreetingSendsItOnceWhenChangedAndCutByCharacters) {
     enterLobby();
     cFriendDetail* detail = openDetail(1, 1);
     cGreetingInputPopup* input = cGreetingInputPopup::node();
     ASSERT_NE(input, nullptr);
     input->InitGreetingInput(true, 0, detail);
-    ASSERT_NE(input->getEntry(), nullptr);
+    CTextFieldTTFExt* entry = entryOf(input);
+    ASSERT_NE(entry, nullptr);
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(input, tagPOPMGR_instant_cGreetingInputPopup, true);
     auto confirm = [&](const std::string& typed) {
-        input->getEntry()->setString(typed);
+        entry->setString(typed);
         input->OnCommand(input, const_cast<char*>("<btn>noBtn"));
     };
     clearSent();

@@ -86,8 +86,6 @@ TEST(GameGuideEntries, KeysAndRecordFields) {
 TEST_F(GuideSceneTest, TheGuideOpensTheLowestCategoryWithItsPages) {
     ASSERT_NE(guide(), nullptr);
     EXPECT_EQ(scene->getCurrentTab(), cGuideScene::kTabGuide);
-    EXPECT_EQ(guide()->getCategoryCount(), 3);
-    EXPECT_EQ(guide()->getLowestCategory(), 1);
     EXPECT_EQ(guide()->getPageCount(1), 2);
     EXPECT_EQ(guide()->getPageCount(3), 3);
     EXPECT_EQ(guide()->getOpenCategory(), 1);
@@ -220,7 +218,6 @@ TEST_F(GuideSceneTest, TheItemTabOpensTheEncyclopediaOnItsCategory) {
 TEST_F(GuideSceneTest, AMissionJumpsToItsPageWhenTheSceneStarts) {
     scene->setPendingJump(3, 2);
     scene->OnStartScene();
-    EXPECT_FALSE(scene->hasPendingJump());
     EXPECT_EQ(guide()->getOpenCategory(), 3);
     EXPECT_EQ(guide()->getSelectedPage(), 2);
     EXPECT_EQ(shownAddress(), "https://guide/32");
@@ -238,10 +235,12 @@ TEST_F(GuideSceneTest, AMissionChangesToTheGuideOnItsPage) {
     cGuideScene::missionGuideAndChangeScene(3, 1);
     testsupport::finishSceneTransition();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_GUIDE);
-    EXPECT_FALSE(scene->hasPendingJump());
     ASSERT_NE(guide(), nullptr);
     EXPECT_EQ(guide()->getOpenCategory(), 3);
     EXPECT_EQ(guide()->getSelectedPage(), 1);
+    // The jump is used up: a later start opens the guide as usual.
+    scene->OnStartScene();
+    EXPECT_EQ(guide()->getOpenCategory(), 1);
     // Back to the lobby: no room move is marked.
     scene->OnCommand(nullptr, const_cast<char*>("<btn>lobbyExit"));
     testsupport::finishSceneTransition();

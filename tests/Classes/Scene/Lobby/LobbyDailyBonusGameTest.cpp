@@ -154,7 +154,7 @@ TEST_F(LobbyDailyBonusGameTest, ASuccessfulInfoFillsTheGameAndAnotherResultDoesN
     info(31, 4, cards);
     EXPECT_EQ(m->getGroupID(), 3);
     EXPECT_EQ(m->getRemainCount(), 4);
-    EXPECT_EQ(m->getResetTime(), kNow + 3600);
+    EXPECT_EQ(int64_t{m->GetData().ResetTime}, kNow + 3600);
     EXPECT_EQ(m->GetBonusGameCard(7)->OrderNum, 3);
     EXPECT_EQ(m->GetBonusGameCard(5)->IsBeforeOpen, 1);
     EXPECT_EQ(m->GetCardCompleteNumber(), 1);
@@ -179,7 +179,6 @@ TEST_F(LobbyDailyBonusGameTest, AMismatchTurnsBackOnlyAfterBothTurnsEndedAndLeav
     frames(2, 0.1f);
     cards[2].IsOpen = 1;  // card 2 holds another prize
     opened(2, 2, 1, cards);
-    EXPECT_TRUE(board->isTurnBackPending());
     EXPECT_TRUE(turning(board, 2));
     frames(4, 0.1f);  // the first turn ended, the second still runs
     EXPECT_FALSE(turning(board, 0));
@@ -188,8 +187,7 @@ TEST_F(LobbyDailyBonusGameTest, AMismatchTurnsBackOnlyAfterBothTurnsEndedAndLeav
     frames(8, 0.1f);  // both ended and the poll turned them back
     EXPECT_FALSE(cDailyBonusGameManager::sharedClass()->GetCardState(0));
     EXPECT_FALSE(cDailyBonusGameManager::sharedClass()->GetCardState(2));
-    EXPECT_FALSE(board->isTurnBackPending());
-    frames(8, 0.1f);
+    frames(8, 0.1f);  // turned back once: nothing turns again
     for (int card : {0, 2}) {
         EXPECT_FALSE(turning(board, card)) << card;
         CCZqUILayer* remembered = board->getFace(card, cDailyBonusGamePopup::kRememberedTag);

@@ -153,11 +153,15 @@ protected:
         ASSERT_NE(g->getCommonAttendProgress(1), nullptr);
         lobby->UpdateCommonAttendProgressCloseTime();
     }
-    // Opened from the lobby's button; the event popup once the queue has shown the backdrop.
+    // Opened from the lobby's button; the event popup once the queue has shown the backdrop
+    // (the event, or the intro that comes before it).
     cDiaAttendanceEvent* open(bool first = false) {
         base = lobby->ShowDiaAttendaceEventPopup(first);
-        for (int i = 0; i < 40 && !(base && base->getIsStarted()); ++i) frames(1, 0.05f);
+        for (int i = 0; i < 40 && base && !event() && !intro(); ++i) frames(1, 0.05f);
         return event();
+    }
+    static engine::Node* intro() {
+        return cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_dia_attendance_intro);
     }
     cDiaAttendanceEvent* event() {
         return dynamic_cast<cDiaAttendanceEvent*>(
@@ -190,6 +194,44 @@ protected:
     CCZqUILayer* face(cDiaAttendanceEvent* popup) {
         return dynamic_cast<CCZqUILayer*>(ctl(popup, "<btn>capsule")->getChildByTag(cDiaAttendanceEvent::kFaceTag));
     }
+    // The day whose slot is drawn selected (its select background shown); 0 when none is, -1 when more are.
+    static int selectedDay(cDiaAttendanceEvent* popup) {
+        int day = 0;
+        for (int d = 1; d <= kDays; ++d)
+            if (shown(popup->GetRewardItemSlot(d)->ui->getControl("<scene>bg_select"))) day = day == 0 ? d : -1;
+        return day;
+    }
+    // Which of the selected day's two rewards the buttons offer, as drawn: 0 the capsule (the first reward)
+    // live and a pickaxe shown but dead, 1 the capsule dead and a pickaxe live, 2 the capsule dead, no pickaxe
+    // and the day marked taken; -1 for any other look.
+    int rewardStep(cDiaAttendanceEvent* popup) {
+        const bool capsule = enabled(ctl(popup, "<btn>capsule"));
+        engine::Node* pick = ctl(popup, "<btn>pick");
+        engine::Node* gold = ctl(popup, "<btn>pick_gold");
+        const bool pickShown = shown(pick) || shown(gold);
+        const bool pickLive = enabled(pick) || enabled(gold);
+        const int day = selectedDay(popup);
+        const bool taken = day > 0 && shown(popup->GetRewardItemSlot(day)->ui->getControl("<scene>get_reward"));
+        if (capsule && pickShown && !pickLive && !taken) return 0;
+        if (!capsule && pickShown && pickLive && !taken) return 1;
+        if (!capsule && !pickShown && taken) return 2;
+        return -1;
+    }
+    // The photo spot (1..5) the friend slot stands on; 0 when it stands on none.
+    int photoSpot(cDiaAttendanceEvent* popup) {
+        const engine::Vec2 at = popup->friendSlot()->getPosition();
+        for (int spot = 1; spot <= cDiaAttendanceEvent::kPhotoSpots; ++spot) {
+            const engine::Vec2 p = ctl(popup, attendanceName(spot).c_str())->getPosition();
+            if (p.x == at.x && p.y == at.y) return spot;
+        }
+        return 0;
+    }
+    // The number of friends still to mine, read through the list's own entries.
+    static int friendsLeft(cDiaAttendanceEvent* popup) {
+        int n = 0;
+        while (popup->GetMiningFriendData(n)) ++n;
+        return n;
+    }
     void loadSet(int shortestMs, int longestMs, int minimumFriends) {
         std::vector<stDiaAttendanceSetParsing> rows;
         for (int i = 0; i < 10; ++i) {
@@ -212,8 +254,8 @@ TEST_F(LobbyDiaAttendanceTest, DayOneOpensTheCapsuleAndTheTwoCheckInsTakeTheDays
     setProgress(0, 0, 0);
     cDiaAttendanceEvent* popup = open();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getSelectedDay(), 1);
-    EXPECT_EQ(popup->getRewardState(), 0);
+    EXPECT_EQ(selectedDay(popup), 1);
+    EXPECT_EQ(rewardStep(popup), 0);
     ASSERT_NE(popup->GetRewardItemSlot(kDays), nullptr);
     EXPECT_EQ(popup->GetRewardItemSlot(kDays + 1), nullptr);
     // Day 1 selected and bright, later days bright without the marks, the gold day's own numbers.
@@ -248,7 +290,7 @@ TEST_F(LobbyDiaAttendanceTest, DayOneOpensTheCapsuleAndTheTwoCheckInsTakeTheDays
 
     // The first reward: toast, the pickaxe opens.
     answer(1, 1);
-    EXPECT_EQ(popup->getRewardState(), 1);
+    EXPECT_EQ(rewardStep(popup), 1);
     engine::Node* toast = popup->content()->getChildByTag(cDiaAttendanceEvent::kToastTag);
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(textOf(dynamic_cast<CCZqUILayer*>(toast)->getControl("<text>body")), "You got a gem");
@@ -267,7 +309,7 @@ TEST_F(LobbyDiaAttendanceTest, DayOneOpensTheCapsuleAndTheTwoCheckInsTakeTheDays
 
     // The second reward: its toast, and 3.5 s later the buttons go and the completion shows.
     answer(1, 2);
-    EXPECT_EQ(popup->getRewardState(), 2);
+    EXPECT_EQ(rewardStep(popup), 2);
     toast = popup->content()->getChildByTag(cDiaAttendanceEvent::kToastTag);
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(textOf(dynamic_cast<CCZqUILayer*>(toast)->getControl("<text>body")), "You mined a gem");
@@ -285,8 +327,8 @@ TEST_F(LobbyDiaAttendanceTest, TheLastDaysSecondRewardClosesTheEvent) {
     setProgress(kDays, 1, clock - 60);
     cDiaAttendanceEvent* popup = open();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getSelectedDay(), kDays);
-    EXPECT_EQ(popup->getRewardState(), 1);
+    EXPECT_EQ(selectedDay(popup), kDays);
+    EXPECT_EQ(rewardStep(popup), 1);
     EXPECT_FALSE(shown(ctl(popup, "<btn>capsule")));
     answer(kDays, 2);
     frames(30, 0.1f);
@@ -307,8 +349,8 @@ TEST_F(LobbyDiaAttendanceTest, TheSelectedDayFollowsTheProgress) {
         setProgress(c.attendCount, c.rewardCount, c.attendedToday ? clock - 60 : clock - 86400);
         cDiaAttendanceEvent* popup = open();
         ASSERT_NE(popup, nullptr) << c.attendCount;
-        EXPECT_EQ(popup->getSelectedDay(), c.day) << c.attendCount << "/" << c.rewardCount;
-        EXPECT_EQ(popup->getRewardState(), c.state) << c.attendCount << "/" << c.rewardCount;
+        EXPECT_EQ(selectedDay(popup), c.day) << c.attendCount << "/" << c.rewardCount;
+        EXPECT_EQ(rewardStep(popup), c.state) << c.attendCount << "/" << c.rewardCount;
         base->closePopup(nullptr);
         frames(10, 0.1f);
         EXPECT_EQ(event(), nullptr);
@@ -364,7 +406,7 @@ TEST_F(LobbyDiaAttendanceTest, MessengerFriendsMineOneAfterAnotherAtDifferentSpo
     setProgress(0, 0, 0);
     cDiaAttendanceEvent* popup = open();
     ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(popup->getFriendCount(), 2);
+    ASSERT_EQ(friendsLeft(popup), 2);
     EXPECT_EQ(popup->GetMiningFriendData(0)->uid, "71");
     EXPECT_EQ(popup->GetMiningFriendData(1)->uid, "74");
     EXPECT_EQ(popup->GetMiningFriendData(2), nullptr);
@@ -374,9 +416,7 @@ TEST_F(LobbyDiaAttendanceTest, MessengerFriendsMineOneAfterAnotherAtDifferentSpo
 
     // After the wait, the first friend fills the slot at spot 1 and shows half a second later.
     frames(11, 0.1f);
-    EXPECT_EQ(popup->getLastPhotoSpot(), 1);
-    EXPECT_EQ(popup->getNowMiningFriend().index, 0);
-    EXPECT_EQ(popup->getNowMiningFriend().value, 100);
+    EXPECT_EQ(photoSpot(popup), 1);
     EXPECT_EQ(textOf(slot->getControl("<_text>text")), "bob mines");
     EXPECT_EQ(textOf(slot->getControl("<_text>text_dia")), "+100");
     frames(5, 0.1f);
@@ -386,13 +426,13 @@ TEST_F(LobbyDiaAttendanceTest, MessengerFriendsMineOneAfterAnotherAtDifferentSpo
     // Its animation ends: bob leaves the list, the next one comes at another spot.
     frames(6, 0.1f);
     EXPECT_FALSE(slot->isVisible());
-    ASSERT_EQ(popup->getFriendCount(), 1);
+    ASSERT_EQ(friendsLeft(popup), 1);
     EXPECT_EQ(popup->GetMiningFriendData(0)->uid, "74");
     frames(11, 0.1f);
-    EXPECT_EQ(popup->getLastPhotoSpot(), 2);
+    EXPECT_EQ(photoSpot(popup), 2);
     EXPECT_EQ(textOf(slot->getControl("<_text>text")), "cid mines");
     frames(12, 0.1f);
-    EXPECT_EQ(popup->getFriendCount(), 0);
+    EXPECT_EQ(friendsLeft(popup), 0);
     frames(20, 0.1f);
     EXPECT_FALSE(slot->isVisible()) << "each friend is shown once";
 }
@@ -418,7 +458,7 @@ TEST_F(LobbyDiaAttendanceTest, DummiesTopUpTheFriendsWithoutRepeating) {
     setProgress(0, 0, 0);
     cDiaAttendanceEvent* popup = open();
     ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(popup->getFriendCount(), 3);
+    ASSERT_EQ(friendsLeft(popup), 3);
     EXPECT_FALSE(popup->GetMiningFriendData(0)->dummy);
     ASSERT_TRUE(popup->GetMiningFriendData(1)->dummy);
     ASSERT_TRUE(popup->GetMiningFriendData(2)->dummy);
@@ -427,10 +467,10 @@ TEST_F(LobbyDiaAttendanceTest, DummiesTopUpTheFriendsWithoutRepeating) {
     // The dummies have no card in the item tables: each is skipped in turn and the stream goes on.
     SetRandomValueSource([](int, int hi) { return hi; });
     frames(11, 0.1f);
-    EXPECT_EQ(popup->getFriendCount(), 2);
+    EXPECT_EQ(friendsLeft(popup), 2);
     EXPECT_FALSE(popup->friendSlot()->isVisible());
     frames(11, 0.1f);
-    EXPECT_EQ(popup->getFriendCount(), 1);
+    EXPECT_EQ(friendsLeft(popup), 1);
     EXPECT_TRUE(popup->GetMiningFriendData(0)->uid == "71");
 }
 

@@ -9,6 +9,7 @@
 #include "model/Family/cFamilyMemberInfo.h"
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqSprite.h"
 #include "screens/Family/cFamilyFriendInviteSlot.h"
 #include "screens/Friend/cFriendInfoScene.h"
 #include "screens/Friend/cFriendListScene.h"
@@ -259,8 +260,10 @@ TEST_F(FriendMessagesTest, ABusyInviteOpensTheMarkOnTheFriendRowOrTheFamilyRowOf
     ASSERT_NE(cUtil::GetFriendInfoFromRoom(31), nullptr);
     cFriendInfoScene* row = cUtil::GetFriendInfoFromRoom(31);
     busy(31, 9);
-    EXPECT_EQ(row->getInviteBusyState(), 9);
-    EXPECT_NE(row->getChildByTag(cFriendInfoScene::tagInviteBusy), nullptr);
+    // Reason 9 (in another room) draws its own bubble.
+    auto* mark = dynamic_cast<CCZqSprite*>(row->getChildByTag(cFriendInfoScene::tagInviteBusy));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_STREQ(mark->getMultiSceneName(mark->aniGetDrawingNo()), "flistSlot2_d");
     EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_CCZqPopupEx_RejectInvitePopup), nullptr);
     frames(12, 0.1f);  // opening, one second, closing
     EXPECT_NE(row->getChildByTag(cFriendInfoScene::tagInviteBusy), nullptr);

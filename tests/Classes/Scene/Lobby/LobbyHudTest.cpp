@@ -769,8 +769,8 @@ TEST_F(LobbyHudTest, TheFamilyChatBadgeCountsTheShownLinesSinceTheLastLook) {
     own.FamID = 12;
     own.FamStatus = FM_STATUS_MEMBER;
     family->setUserInfo(own);
-    family->updateFamilyChatViewTime();
-    const int64_t seen = family->getFamilyChatViewTime();
+    family->updateFamilyChatViewTime();  // the chat is seen now
+    const int64_t seen = cGlobal::sharedClass()->getServerTime();
     auto line = [](int kind, int64_t seconds) {
         stFAMILY_CHAT_LIST_DATA l;
         l.cChatKind = static_cast<uint8_t>(kind);
@@ -1212,7 +1212,7 @@ TEST_F(LobbyCardPanelTest, FlippingShowsTheBackWithItsDiceAndAbilitiesAndBack) {
     EXPECT_FALSE(front->isVisible());
     EXPECT_TRUE(back->getControl("<text>status_13")->isVisible());
     EXPECT_EQ(text(back, "<_text>Money"), "Golden Dice");
-    EXPECT_FALSE(card->hasSpecialAbility());  // the fixture's card has no special values
+    EXPECT_EQ(card->getSpecialAbility(), nullptr);  // the fixture's card has no special values
     engine::Node* special = back->getControl("<layer>special_info");
     ASSERT_EQ(special->getChildrenCount(), 1u);
     EXPECT_EQ(dynamic_cast<CCZqUILayer*>(special->getChildren().front())->getMultiSceneName().str(),
@@ -1235,7 +1235,7 @@ TEST_F(LobbyCardPanelTest, FlippingShowsTheBackWithItsDiceAndAbilitiesAndBack) {
     lobby->flipUiBg();
     lobby->UpdateEquip();
     EXPECT_EQ(text(back, "<_text>Money"), "");
-    EXPECT_FALSE(card->hasSpecialAbility());
+    EXPECT_EQ(card->getSpecialAbility(), nullptr);
     EXPECT_TRUE(front->isVisible());
     EXPECT_FALSE(back->isVisible());
     EXPECT_EQ(back->getControl("<layer>special_info")->getChildrenCount(), 0u);

@@ -365,11 +365,12 @@ TEST_F(MailEventMessagesTest, AnOffDailyBonusGameGoesThroughTheResultCodeTable) 
     testsupport::ScopedRestore<decltype(DAILY_BONUS_GAME_ON_OFF)> dailyBonus(DAILY_BONUS_GAME_ON_OFF, 1);
     stSC_DAILY_BONUS_GAME_RESULT result{};
     result.result = 1269;
+    result.ResetTime = 55;
     std::vector<char> body;
     put(body, 0, result);
     receive(8274, body);
     EXPECT_EQ(DAILY_BONUS_GAME_ON_OFF, 0);
-    EXPECT_FALSE(cDailyBonusGameManager::sharedClass()->getIsPlayed());
+    EXPECT_NE(int64_t{cDailyBonusGameManager::sharedClass()->GetData().ResetTime}, 55) << "a refused result is not taken";
 
     DAILY_BONUS_GAME_ON_OFF = 1;
     result.result = 0;
@@ -377,7 +378,6 @@ TEST_F(MailEventMessagesTest, AnOffDailyBonusGameGoesThroughTheResultCodeTable) 
     put(body, 0, result);
     receive(8274, body);
     EXPECT_EQ(DAILY_BONUS_GAME_ON_OFF, 1);
-    EXPECT_TRUE(cDailyBonusGameManager::sharedClass()->getIsPlayed());
     EXPECT_EQ(int64_t{cDailyBonusGameManager::sharedClass()->GetData().ResetTime}, 77);
 }
 

@@ -863,8 +863,15 @@ TEST_F(ShopResultsTest, RisingPiecesShowTheWishedNoticeOutsideTheMatchOnly) {
 // Returned friends, card gifts, the daily card
 
 TEST_F(ShopResultsTest, ReturnedFriendsQueueTheReviveGiftPopupWithTheirRows) {
+    // The popup's own layouts: its list and the row.
+    extra.write("spr/lobby_pop.zqspr",
+                lobbypanel::file({lobbypanel::multi("SendGiftFriend", {lobbypanel::scene("<btn>okBtn"), lobbypanel::scene("<btn>closeBtn"),
+                                                                       lobbypanel::text("<text>userName"),
+                                                                       lobbypanel::scroll("<scroll>list")}),
+                                  lobbypanel::multi("gift_slot", {lobbypanel::text("<text>plyer"), lobbypanel::scene("<btn>inviteBtn")})}));
+    ZqFileUtils::ClearSearchPath();
     enterLobby();
-    addFriend(71);
+    addFriend(71)->setName("pal");
     std::vector<char> body;
     put<uint16_t>(body, 0, 3);
     put<int64_t>(body, 2, 71);
@@ -874,10 +881,17 @@ TEST_F(ShopResultsTest, ReturnedFriendsQueueTheReviveGiftPopupWithTheirRows) {
     auto* popup = dynamic_cast<cReviveGiftPopup*>(
         cPopUpManager::sharedClass()->getChildByOrderAndScene(popup_order_lobby_revive_gift_popup, SCENE_LOBBY));
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getRowIds(), (std::vector<int64_t>{71}));
+    // One row, the messenger friend's: neither the empty id nor the stranger gets one.
+    CCZqScrollLayer* list = popup->getControlAsCCZqScrollLayer("<scroll>list");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 1);
+    auto* row = dynamic_cast<CCZqUILayer*>(list->getItemByIndex(0));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getControlAsCCZqFont("<text>plyer"), nullptr);
+    EXPECT_STREQ(row->getControlAsCCZqFont("<text>plyer")->getText().c_str(), "pal");
     popup->setSelctInfo(71);
     popup->InitInviteMeFriendList(true);
-    EXPECT_TRUE(popup->getRowIds().empty());
+    EXPECT_EQ(list->getItemCount(), 0);
     EXPECT_EQ(popup->getSelectUid(), 0);
     EXPECT_EQ(g->getReturnedFriendList(), (std::vector<int64_t>{0}));
 }

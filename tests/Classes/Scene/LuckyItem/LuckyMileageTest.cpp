@@ -82,8 +82,15 @@ protected:
 
 TEST_F(LuckyMileage, StepsComeFromTheOptionsAndFallBackWhenEitherIsZero) {
     setOptions(0, 20);
-    EXPECT_EQ(mileage->getGaugeSize(), 1500);
-    EXPECT_EQ(mileage->getStep(), 150);
+    EXPECT_EQ(mileage->getStep(), 150);  // the gauge of 1500 in the 10 steps they fall back to
+    // The gauge panel draws the bonus count and the bar's fill.
+    CCZqUILayer* layer = CCZqUILayer::simpleUI(cLuckyMileageSystem::kFile, "gauge_panel");
+    ASSERT_NE(layer, nullptr);
+    lobby->addChild(layer);
+    const auto bar = [layer]() -> CCZqSprite* {
+        engine::Node* gauge = layer->getControl("<_layer>mileage_gauge");
+        return gauge ? dynamic_cast<CCZqSprite*>(gauge->getChildByTag(cLuckyMileageSystem::kGaugeTag)) : nullptr;
+    };
     const struct {
         int64_t points;
         int bonus;
@@ -91,8 +98,10 @@ TEST_F(LuckyMileage, StepsComeFromTheOptionsAndFallBackWhenEitherIsZero) {
     } cases[] = {{0, 0, 0.0f}, {1499, 9, 149.0f / 150.0f}, {1500, 10, 1.0f}, {0x100000000LL + 5, 10, 1.0f}, {-40, 0, 0.0f}};
     for (const auto& c : cases) {
         points(c.points);
-        EXPECT_EQ(mileage->getCurrentStack(), c.bonus) << c.points;
-        EXPECT_FLOAT_EQ(mileage->getCurrentFraction(), c.fraction) << c.points;
+        mileage->UpdateGauge(layer);
+        EXPECT_EQ(number(layer), "x" + std::to_string(c.bonus)) << c.points;
+        ASSERT_NE(bar(), nullptr) << c.points;
+        EXPECT_NEAR(bar()->aniGetProgressRatio(), c.fraction, 1e-4) << c.points;
     }
     setOptions(1000, 4);
     EXPECT_EQ(mileage->getStep(), 250);

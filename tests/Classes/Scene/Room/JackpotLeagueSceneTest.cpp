@@ -226,15 +226,23 @@ TEST_F(JackpotLeagueSceneTest, TheOwnRankAsksTheFirstPageAndAPageListsOthersOnce
     const auto first = sent(netid::CS_JACKPOT_LEAGUE_RANK_RANGE_INFO);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(read<int32_t>(first[0], 0), 0);
-    EXPECT_EQ(read<int32_t>(first[0], 4), scene->getRankPageSize());
+    const int32_t pageLength = read<int32_t>(first[0], 4);
     EXPECT_EQ(tags(list), (std::vector<int>{7}));
+    // The list pushed 71 points beyond its bottom asks for the page after the highest rank loaded.
+    const auto pushedPage = [&] {
+        engine::Node* container = list->getContainer();
+        container->setPositionY(list->getClippingRect().origin.y + 71);
+        clearSent();
+        scene->scrollLayerScrolling(false, true);
+        return sent(netid::CS_JACKPOT_LEAGUE_RANK_RANGE_INFO);
+    };
 
     // A short page changes nothing.
     std::vector<char> page = rankPage(30, {rankRecord(2001, 2, 900), rankRecord(kMe, 6, 600), rankRecord(2002, 1, 950)});
     std::vector<char> cut(page.begin(), page.end() - 1);
     receive(netid::CSC_JACKPOT_LEAGUE_RANK_RANGE_INFO, cut);
     EXPECT_EQ(tags(list), (std::vector<int>{7}));
-    EXPECT_EQ(scene->getHighestRank(), -1);
+    EXPECT_TRUE(pushedPage().empty()) << "no rank loaded yet";
 
     receive(netid::CSC_JACKPOT_LEAGUE_RANK_RANGE_INFO, page);
     EXPECT_EQ(tags(list), (std::vector<int>{7, 1, 2})) << "the own record is not listed twice; the others by rank";
@@ -242,7 +250,10 @@ TEST_F(JackpotLeagueSceneTest, TheOwnRankAsksTheFirstPageAndAPageListsOthersOnce
     ASSERT_NE(season, nullptr);
     EXPECT_EQ(val(season->getMyRankInfo().rank), 6) << "the page's own record replaces the stored one";
     EXPECT_EQ(season->getRankList().size(), 2u);
-    EXPECT_EQ(scene->getHighestRank(), 6);
+    const auto next = pushedPage();
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(read<int32_t>(next[0], 0), 6) << "from the highest rank loaded";
+    EXPECT_EQ(read<int32_t>(next[0], 4), 6 + pageLength) << "a page of the same length";
     auto* top = dynamic_cast<CCZqUILayer*>(list->getItemByIndex(1));
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(visible(top, "<scene>123"));

@@ -393,9 +393,18 @@ TEST_F(LeaguePopupsTest, TheRewardListCountsTheSeasonDownAndClosesWhenItRunsOut)
 
 TEST_F(LeaguePopupsTest, TheRewardListGreysPassedRowsAndMarksTheCurrentOne) {
     cLeagueManager* leagues = cLeagueManager::sharedClass();
+    // The rows whose moving background plays: the current row's.
+    auto marked = [](cChampionLeagueRewardPopup* popup) {
+        std::vector<int> rows;
+        CCZqScrollLayer* list = popup->getControlAsCCZqScrollLayer("<scroll>reward");
+        for (int i = 0; list && i < list->getItemCount(); ++i)
+            if (visible(dynamic_cast<CCZqUILayer*>(list->getItemByIndex(i)), "<scene>bg_ani")) rows.push_back(i);
+        return rows;
+    };
     cChampionLeagueRewardPopup* without = cChampionLeagueRewardPopup::node();
     ASSERT_TRUE(without->InitPop());
-    EXPECT_EQ(without->getCurrentRow(), -1) << "no league record: no current row";
+    ASSERT_EQ(without->getControlAsCCZqScrollLayer("<scroll>reward")->getItemCount(), 3);
+    EXPECT_TRUE(marked(without).empty()) << "no league record: no current row";
 
     ChampionLeague record{};
     record._seasonId = 1;
@@ -406,7 +415,7 @@ TEST_F(LeaguePopupsTest, TheRewardListGreysPassedRowsAndMarksTheCurrentOne) {
     ASSERT_EQ(leagues->setLeagueInfo(LEAGUE_SEASON_CHAMPION, run), 0);
     cChampionLeagueRewardPopup* popup = cChampionLeagueRewardPopup::node();
     ASSERT_TRUE(popup->InitPop());
-    EXPECT_EQ(popup->getCurrentRow(), 2);
+    EXPECT_EQ(marked(popup), std::vector<int>{2});
     CCZqScrollLayer* list = popup->getControlAsCCZqScrollLayer("<scroll>reward");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getItemCount(), 3);

@@ -35,6 +35,11 @@ protected:
         ASSERT_NE(field, nullptr);
         field->setString(text);
     }
+    // Whether the name field takes touches (the keyboard can be opened again).
+    static bool typable(cNameInputPopup* popup) {
+        CCZqTextFieldEx* field = popup->getControlAsCCZqTextFieldEx("<input>idinput");
+        return field && field->isTouchEnabled();
+    }
 };
 
 TEST_F(NameInputTest, NicknamesCountCharactersNotBytes) {
@@ -68,9 +73,9 @@ TEST_F(NameInputTest, ASpaceIsABadWordAndTheFieldWaitsForRetry) {
     popup->createNameInputConfirmPopup();
     EXPECT_EQ(boxText(cNameInputPopup::kErrorTag), "s1974");
     EXPECT_FALSE(popups->getIsInstantPopupByTag(cNameInputPopup::kConfirmTag));
-    EXPECT_FALSE(popup->getInputEnable());
+    EXPECT_FALSE(typable(popup));
     popup->OnRetry(nullptr, nullptr);
-    EXPECT_TRUE(popup->getInputEnable());
+    EXPECT_TRUE(typable(popup));
     EXPECT_FALSE(popups->getIsInstantPopupByTag(cNameInputPopup::kErrorTag));
 }
 
@@ -84,10 +89,10 @@ TEST_F(NameInputTest, AGoodNicknameOpensTheConfirmationAndKeepsTheInputOpen) {
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->getName(), "dicer");
     EXPECT_EQ(popups->getInstantPopupByTag(cNameInputPopup::kTag), popup);
-    EXPECT_FALSE(popup->getInputEnable());
+    EXPECT_FALSE(typable(popup));
     char no[] = "<btn>noBtn";
     confirm->OnCommand(confirm, no);
-    EXPECT_TRUE(popup->getInputEnable());
+    EXPECT_TRUE(typable(popup));
 }
 
 TEST_F(NameInputTest, DeckNamesTakeTwentyCharacters) {
