@@ -107,6 +107,14 @@ constexpr double kCardPackPrice = 1000.0;
 // their flags under these names).
 constexpr const char* kNations[] = {"Korea", "Turkey", "Brazil"};
 
+// The run's server clock: today's date at 15:00 UTC, moving on with the device's. What the
+// screens draw by the hour of the day (the league's running opening) is then the same at
+// whatever hour the run is made.
+int64_t runNow() {
+    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    return now - now % 86400 + 15 * 3600;
+}
+
 // The player the game peer accepts: its record, week, server time and zone. A new account has
 // no nickname yet.
 std::vector<char> acceptBody(bool newPlayer) {
@@ -140,7 +148,7 @@ std::vector<char> acceptBody(bool newPlayer) {
     const int32_t cheerUps = kRunCheerUps;
     std::memcpy(body.data() + offsetof(USERINFO, GiftCheerUpPoint), &cheerUps, sizeof cheerUps);
     const int32_t week = 1;
-    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    const int64_t now = runNow();
     const int64_t weekEnd = now + 7 * 86400;
     std::memcpy(body.data() + 2720, &week, sizeof week);
     std::memcpy(body.data() + 2732, &weekEnd, sizeof weekEnd);
@@ -512,11 +520,13 @@ BootResult runBoot(const BootOptions& options) {
     gamepeer::RoomScript roomScript(roomOptions);
     const bool roomRun = options.enterLobby && options.enterRoom && !options.newPlayer;
     if (roomRun) roomScript.Install(game);
-    gamepeer::LobbyScript lobbyScript;
+    gamepeer::LobbyScriptOptions lobbyOptions;
+    lobbyOptions.attendResetTime = runNow() + 7 * 86400;
+    gamepeer::LobbyScript lobbyScript(lobbyOptions);
     // The lobby's community screens after the match (mail) are answered by their own script.
     gamepeer::CommunityScriptOptions communityOptions;
     communityOptions.myUserUID = kRunUserUID;
-    communityOptions.sentAt = static_cast<int64_t>(std::time(nullptr)) - 3600;
+    communityOptions.sentAt = runNow() - 3600;
     // After the currency mails, a card pack in a gift box.
     communityOptions.boxItem = kCardPackItem;
     gamepeer::CommunityScript communityScript(communityOptions);
@@ -530,7 +540,7 @@ BootResult runBoot(const BootOptions& options) {
     gamepeer::FamilyScriptOptions familyOptions;
     familyOptions.myUserUID = kRunUserUID;
     familyOptions.myCharacter = kFirstCardItem;
-    familyOptions.now = static_cast<int64_t>(std::time(nullptr));
+    familyOptions.now = runNow();
     gamepeer::FamilyScript familyScript(familyOptions);
     if (roomRun) familyScript.Install(game);
     // The world tour: its event, the visited city and the trip the player starts.
@@ -550,7 +560,7 @@ BootResult runBoot(const BootOptions& options) {
     // The returning player's messenger account on the device: signed in, with three friends who
     // play; the game server ranks them and answers a cheer-up. A new player has none.
     gamepeer::FriendScriptOptions friendOptions;
-    friendOptions.now = static_cast<int64_t>(std::time(nullptr));
+    friendOptions.now = runNow();
     friendOptions.freeCheerUps = kRunCheerUps;
     gamepeer::FriendScript friendScript(friendOptions);
     sdk::QuillstarSDK::Settings& account = sdk::QuillstarSDK::instance().settings();
