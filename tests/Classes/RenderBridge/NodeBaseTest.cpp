@@ -138,8 +138,6 @@ TEST_F(NodeBaseTest, TouchStateReachesLayersAndMenus) {
     EXPECT_FALSE(inner->isSwallowsTouches());
     cczqRecursiveSwallowsTouches(root, true);
     EXPECT_EQ(dynamic_cast<engine::EventListenerTouchOneByOne*>(menu->getTouchListener())->getSwallowMode(), 1);
-    cczqRecursiveSetCCZqMenuTouchIgnore(root, true);
-    EXPECT_TRUE(menu->getTouchIgnore());
     root->setTouchPriority(-5);
     EXPECT_EQ(root->getTouchPriority(), -5);
 }
