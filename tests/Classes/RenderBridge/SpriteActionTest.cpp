@@ -52,7 +52,15 @@ TEST_F(SpriteActionTest, AnUntimedPlayLetsTheNextActionStartAtOnce) {
     EXPECT_EQ(s->aniGetDrawingType(), CCZqSprite::kDrawingTypeMultiScene);
     EXPECT_TRUE(s->aniIsPlaying());
     EXPECT_EQ(CCZqActPlay::actionWithSceneName(nullptr, "walk", true), nullptr);
-    EXPECT_FALSE(CCZqActPlay::actionWithSheet(s, 1)->isTimed());
+
+    // A sheet play never waits, even when asked for a timed one.
+    bool afterSheet = false;
+    auto* sheet = CCZqActPlay::actionWithType(s, CCZqSprite::kDrawingTypeSheet, 1, true);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->getDuration(), 0.0f);
+    s->runAction(engine::Sequence::create(sheet, engine::CallFunc::create([&] { afterSheet = true; }), nullptr));
+    step(0.1f);
+    EXPECT_TRUE(afterSheet);
 }
 
 TEST_F(SpriteActionTest, RatioToPausesAndMovesThroughTheAnimation) {
