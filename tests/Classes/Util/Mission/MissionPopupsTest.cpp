@@ -28,6 +28,7 @@
 #include "model/Mission/cBuffSystemManager.h"
 #include "model/Mission/cMissionManager.h"
 #include "screens/Mission/cMissionRewardResultPopup.h"
+#include "engine/Director.h"
 #include "model/Mission/cMissionScreens.h"
 #include "model/PopupOrders.h"
 #include "engine/FileUtils.h"
@@ -158,7 +159,13 @@ TEST_F(MissionPopupsTest, TheOverviewSceneFollowsTheMissionsPresentAndTheKind) {
     cMissionRewardPopup* overview = cMissionRewardPopup::node();
     ASSERT_TRUE(overview->initMissionReward(TARGET_USER_NEW, "Rewardpop_new", false));
     EXPECT_EQ(overview->getSceneName(), "Rewardpop_new");
-    EXPECT_TRUE(overview->isPivotCenter());  // centred on the screen
+    // Centred on the screen: the layout's middle lands on the window's middle.
+    engine::Node* ui = overview->getUINode();
+    ASSERT_NE(ui, nullptr);
+    const engine::Vec2 middle = ui->convertToWorldSpace(ui->getAnchorPointInPoints());
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    EXPECT_FLOAT_EQ(middle.x, win.width * 0.5f);
+    EXPECT_FLOAT_EQ(middle.y, win.height * 0.5f);
     EXPECT_FALSE(cMissionRewardPopup::node()->initMissionReward(TARGET_USER_NEW, "no_such_scene", false));
 }
 
