@@ -124,7 +124,13 @@ TEST_F(MissionPopupsTest, FiveRewardsGoIntoTheScrollListInOrderAndARowOfNothingG
     ASSERT_EQ(scroll->getItemCount(), 5);
     EXPECT_TRUE(shown(scroll->getItemByIndex(2), "<scene>tag_completed"));
     EXPECT_FALSE(shown(scroll->getItemByIndex(2), "<scene>tag_completed_present"));
-    EXPECT_FALSE(scroll->getUpdateLocked());  // the lock ended with the filling
+    // The lock ended with the filling: the list notices a row larger than its view.
+    engine::Node* huge = engine::Node::create();
+    huge->setContentSize(engine::Size(10000, 10000));
+    ASSERT_GE(scroll->addItem(huge), 0);
+    EXPECT_FALSE(scroll->getIsScrollLock());
+    scroll->removeItemByIndex(scroll->getItemCount() - 1);
+    EXPECT_EQ(scroll->getItemCount(), 5);
     EXPECT_EQ(list->getControl("<layer>item_list4_0")->getChildrenCount(), 0u);
 
     // The rows are appended: a second list adds to the first.
