@@ -332,7 +332,8 @@ TEST_F(MsgFormat, TakeVSTRRefusesCountsThatAreZeroShortOrUnterminated) {
         CCommMsg::VSTRING s;
         EXPECT_EQ(reader.TakeVSTR(s), 0);
         EXPECT_EQ(s.pText, nullptr);
-        EXPECT_EQ(reader.GetRemaining(), static_cast<int>(body.size())) << "a failed take leaves the position";
+        EXPECT_EQ(reader.GetRemaining(), static_cast<int>(body.size()))
+            << "a failed take leaves the position";
     }
 }
 

@@ -138,7 +138,8 @@ TEST_F(DrawnTest, TheHoleResizesAboutItsCentre) {
     ASSERT_TRUE(frame(&image));
     for (const engine::Vec2& inside : {engine::Vec2(27, 12), engine::Vec2(50, 20), engine::Vec2(73, 28)})
         EXPECT_TRUE(empty(image, int(inside.x), int(inside.y))) << inside.x << "," << inside.y;
-    for (const engine::Vec2& outside : {engine::Vec2(22, 20), engine::Vec2(78, 20), engine::Vec2(50, 7), engine::Vec2(50, 33)})
+    for (const engine::Vec2& outside :
+         {engine::Vec2(22, 20), engine::Vec2(78, 20), engine::Vec2(50, 7), engine::Vec2(50, 33)})
         EXPECT_TRUE(red(image, int(outside.x), int(outside.y))) << outside.x << "," << outside.y;
     resize->release();
 }

@@ -60,7 +60,8 @@ TEST_F(Bridge, HandlerRegistersOnlyWithAProgramAndUnregistersWhenItGoes) {
         const engine::Mat4 modelView = top(MatrixStackType::MATRIX_STACK_MODELVIEW);
         gl.PushMatrix();
         gl.Translatef(1, 2, 3);
-        EXPECT_EQ(top(MatrixStackType::MATRIX_STACK_MODELVIEW), modelView * engine::Mat4::createTranslation(1, 2, 3));
+        EXPECT_EQ(top(MatrixStackType::MATRIX_STACK_MODELVIEW),
+                  modelView * engine::Mat4::createTranslation(1, 2, 3));
         gl.PopMatrix();
         EXPECT_EQ(top(MatrixStackType::MATRIX_STACK_MODELVIEW), modelView);
     }

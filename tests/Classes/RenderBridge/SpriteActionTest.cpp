@@ -58,7 +58,8 @@ TEST_F(SpriteActionTest, AnUntimedPlayLetsTheNextActionStartAtOnce) {
     auto* sheet = CCZqActPlay::actionWithType(s, CCZqSprite::kDrawingTypeSheet, 1, true);
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->getDuration(), 0.0f);
-    s->runAction(engine::Sequence::create(sheet, engine::CallFunc::create([&] { afterSheet = true; }), nullptr));
+    s->runAction(
+        engine::Sequence::create(sheet, engine::CallFunc::create([&] { afterSheet = true; }), nullptr));
     step(0.1f);
     EXPECT_TRUE(afterSheet);
 }
@@ -124,7 +125,8 @@ TEST_F(SpriteActionTest, RotationActionsTurnTheRotateNode) {
     twin->setEyePos(4, 5);
     twin->setFovy(60);
     n->setFovy(60);
-    for (int i = 0; i < 16; ++i) EXPECT_NEAR(n->getViewProjection().m[i], twin->getViewProjection().m[i], 1e-4) << i;
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(n->getViewProjection().m[i], twin->getViewProjection().m[i], 1e-4) << i;
     n->setRadian(0, 0, 1.5707964f);
     const ZqVector3 pivot = n->getViewProjection().TransformPoint(ZqVector3(4, 5, 0));
     const ZqVector3 still = twin->getViewProjection().TransformPoint(ZqVector3(4, 5, 0));
