@@ -24,7 +24,6 @@ public:
     bool initWithArray(const std::vector<engine::MenuItem*>& items) override;
 
     void setTouchIgnore(bool ignore) { m_touchIgnore = ignore; }
-    bool getTouchIgnore() const { return m_touchIgnore; }
     // 0 waiting, 1 tracking a touch.
     int getState() const { return static_cast<int>(getMenuState()); }
     // Only stores the flag: it takes effect when the touch listener is next made.

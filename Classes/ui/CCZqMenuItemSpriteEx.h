@@ -88,15 +88,11 @@ public:
     void setTouchMode(int mode) { m_touchMode = mode; }
     int getTouchMode() const { return m_touchMode; }
     void setReleaseCheckTime(float seconds) { m_releaseCheckTime = seconds; }
-    float getReleaseCheckTime() const { return m_releaseCheckTime; }
-    float getBaseReleaseCheckTime() const { return m_baseReleaseCheckTime; }
     void setSelectScale(float scale) { setSelectScale(scale, scale); }
     void setSelectScale(float sx, float sy) {
         m_selectScaleX = sx;
         m_selectScaleY = sy;
     }
-    float getSelectScaleX() const { return m_selectScaleX; }
-    float getSelectScaleY() const { return m_selectScaleY; }
     void setSelectedTarget(const NodeCallback& callback) { m_selectedTarget = callback; }
     void setCanceledTarget(const NodeCallback& callback) { m_canceledTarget = callback; }
     template <class T, class U>
@@ -107,7 +103,6 @@ public:
     void setCanceledTarget(T* target, void (U::*fn)(engine::Node*)) {
         setCanceledTarget(NodeCallback(target, fn));
     }
-    bool getIsHolding() const { return m_holding; }
     bool getIsLongTouch() const { return m_longTouchFired; }
     int getSelectionCounter() const { return m_selectionCounter; }
 
@@ -157,7 +152,7 @@ protected:
     bool m_lockShown = false;
     bool m_isLocked = false;
     int32_t m_touchMode = _BCM_NORMAL;
-    bool m_holding = false;
+    bool m_holding = false;  // on while a repeat or long-touch press is held
     bool m_longTouchFired = false;
     float m_baseReleaseCheckTime = 0.1f;
     float m_releaseCheckTime = 0.1f;

@@ -36,12 +36,8 @@ public:
     void setAXIS(float x, float y, bool alsoEye);
     void setEyePos(float x, float y);
     void setFovy(float degrees);
-    float getTanHalfFovy() const { return m_tanHalfFovy; }
-    ZqVector2 getAxis() const { return ZqVector2(m_axis[0], m_axis[1]); }
-    ZqVector2 getEyePos() const { return ZqVector2(m_eye[0], m_eye[1]); }
 
     // Identity until the node is turned or given a projection.
-    const ZqMatrix4& getRotationMatrix() const { return m_matrices ? m_matrices->rotation : identityMatrix(); }
     const ZqMatrix4& getViewProjection() const { return m_matrices ? m_matrices->viewProjection : identityMatrix(); }
     // parent × view-projection, for nodes that draw with an engine transform.
     engine::Mat4 multipleParentTransform(const engine::Mat4& parent) const;

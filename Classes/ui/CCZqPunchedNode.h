@@ -26,7 +26,6 @@ public:
     // The hole follows node's bounding box (the node is retained until replaced).
     void setPunchedRectWithNode(engine::Node* node);
     void updatePunchedRect();
-    const engine::Rect& getPunchedRect() const { return m_punchedRect; }
     engine::Node* getPunchedNode() const { return m_punchedNode; }
     CCZqSprite* getSprite() const { return m_sprite; }
 

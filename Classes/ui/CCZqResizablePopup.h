@@ -42,7 +42,6 @@ public:
 
     const engine::Rect& getBuiltRect() const { return m_builtRect; }
     const engine::Size& getMaxPopupSize() const { return m_maxPopupSize; }
-    float getMaxBodyWidth() const { return m_maxBodyWidth; }
     float getMaxTailWidth() const { return m_maxTailWidth; }
     CCZqSprite* getResizeSceneControl() const { return m_resizeSprite; }
     CCZqFont* getTitleTextControl() const { return m_titleLabel; }

@@ -17,18 +17,14 @@ public:
     bool init(CCZqScrollLayer* owner, engine::Node* container, int type);
 
     void setThick(float thick);
-    float getThick() const { return m_thick; }
     void setScrollBarType(int type) { m_type = type; }
     int getScrollBarType() const { return m_type; }
     void setScrollRect(const engine::Rect& rect) { m_scrollRect = rect; }
-    const engine::Rect& getScrollRect() const { return m_scrollRect; }
     void setThumbColor(const engine::Color4B& color) { m_thumbColor = color; }
-    const engine::Color4B& getThumbColor() const { return m_thumbColor; }
     void setContainer(engine::Node* container) { m_container = container; }
     engine::Node* getContainer() const { return m_container; }
     void setAutoHide(bool autoHide) { m_autoHide = autoHide; }
     bool getAutoHide() const { return m_autoHide; }
-    bool isShowing() const { return m_showing; }
 
     // The ends of the thumb and its colour as the next draw would give them; false when the
     // thumb would not be drawn. Updates the fade state as a draw does.

@@ -169,7 +169,6 @@ public:
     // ---- fields ----
     int getState() const { return m_state; }
     void setState(int state) { m_state = state; }
-    bool getUpdateLocked() const { return m_updateLocked; }
     void setScrollType(int type);
     int getScrollType() const { return m_scrollType; }
     void setScrollSpeed(float speed) { m_scrollSpeed = speed; }

@@ -59,7 +59,6 @@ public:
 
     float getSlidingOffset() const { return m_slidingOffset; }
     void setSlidingOffset(float offset) { m_slidingOffset = offset; }
-    int getLineItemCount() const { return m_lineItemCount; }
     void setLineItemCount(int count) { m_lineItemCount = count < 1 ? 1 : count; }
 
 protected:

@@ -40,7 +40,6 @@ public:
 
     int getDrawingType() const { return m_drawingType; }
     int getDrawingNo() const { return m_drawingNo; }
-    bool isTimed() const { return m_timed; }
 
 protected:
     CCZqActPlay() = default;

@@ -62,7 +62,6 @@ public:
 
         float getKeyboardHeight() const { return m_keyboardHeight; }
         bool getHaveAfterTextFieldTTF() const { return m_pending != nullptr; }
-        CCZqTextFieldTTF* getAfterTextFieldTTF() const { return m_pending; }
         bool getIsShowKeyboard(const CCZqTextFieldTTF* field) const;
         bool getIsShowKeyboard() const { return m_keyboardShown; }
 
@@ -140,19 +139,16 @@ public:
     void setTouchEnabled(bool on);
     bool isTouchEnabled() const { return m_touchEnabled; }
     void setIsMovePosition(bool on) { m_moveWithKeyboard = on; }
-    bool getIsMovePosition() const { return m_moveWithKeyboard; }
     void setMovePos(float x, float y) { m_moveOffset = engine::Vec2(x, y); }
     const engine::Vec2& getMovePos() const { return m_moveOffset; }
     const engine::Vec2& getHomePosition() const { return m_homePosition; }
     void setIsCurrent(bool on) { m_current = on; }
     bool getIsCurrent() const { return m_current; }
-    bool getIsClicked() const { return m_clicked; }
     bool getIsCursorShown() const { return m_cursorShown; }
     void setTextColor(const engine::Color4B& color);
     void setPlaceHolderColor(const engine::Color4B& color);
     const engine::Color4B& getPlaceHolderColor() const { return m_placeHolderColor; }
     void registerWithTouchDispatcher() {}
-    CCZqFont* getDrawFont() const { return m_drawFont; }
     engine::EventListenerTouchOneByOne* getTouchListener() const { return m_touchListener; }
 
     template <class T, class U>

@@ -106,7 +106,6 @@ public:
     const engine::Rect& getUIRect() const { return m_UIRect; }
     CCZqSprite* GetMainSpr() const { return m_mainSprite; }
     const std::vector<engine::Node*>& getControls() const { return m_controls; }
-    const std::vector<ControlProperty*>& getControlProperties() const { return m_properties; }
     const std::vector<CCZqSprite*>& getEffectSprites() const { return m_effectSprites; }
     const CMetaInfo& getMetaInfo() const { return m_UIMetaInfo; }
     bool isUIEnabled() const { return m_UIEnabled; }
@@ -148,7 +147,6 @@ public:
         m_onDestroyTarget = target ? NodeCallback(target, fn) : NodeCallback();
     }
     bool sendCommand(const char* name);
-    bool isCommandHandlerEnabled() const { return m_commandHandlerEnabled; }
 
     // ---- touches and priority ----
     void preventTouchInside(bool prevent) { m_preventTouchInside = prevent; }
@@ -172,8 +170,6 @@ public:
     void adjustUINodeToPivot(bool center);
     engine::Node* adjustUINodeToCenter();
     void adjustUINodeAgain(bool restorePosition);
-    bool isPivotPlacement() const { return m_pivotPlacement; }
-    bool isPivotCenter() const { return m_pivotCenter; }
 
     // ---- track actions ----
     engine::FiniteTimeAction* getTrackAction(const char* trackName, bool flag);

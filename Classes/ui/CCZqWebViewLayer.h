@@ -21,7 +21,6 @@ public:
     void updateURL(const char* url);
     const std::string& getStoredURL() const { return m_url; }
     void destroyWebView();
-    const engine::Rect& getScreenRect() const { return m_screenRect; }
 
     void setVisible(bool visible) override;
     virtual void setIsVisible(bool visible) { setVisible(visible); }

@@ -21,7 +21,6 @@ public:
     bool pushGLProgram(engine::GLProgram* program);
     void popGLProgram();
     engine::GLProgram* getGLProgram() const { return m_programStack.empty() ? nullptr : m_programStack.back(); }
-    int getMatrixMode() const { return m_matrixMode; }
 
     void MatrixMode(unsigned mode) override;
     void PopMatrix() override;

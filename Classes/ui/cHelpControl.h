@@ -34,7 +34,6 @@ public:
     }
 
     const Element* getElement(int i) const;
-    int getElementCount() const { return static_cast<int>(m_elements.size()); }
     CCZqMenuItemSprite* getSpButton(int i) const;
     CCZqFontEx* getSpText(int i) const;
     int getButtonCount() const { return m_buttonCount; }

@@ -67,7 +67,6 @@ public:
         return true;
     }
     const char* GetCountPtr() const { return m_pCount; }
-    const char* GetRecords() const { return m_pRecords; }
 
 protected:
     // A push may move the buffer, so the count is found again from its position.

@@ -72,7 +72,6 @@ public:
     int TakeVSTR(VSTRING& s);
     int GetTotalSize() const { return m_pBuf ? m_nTotal : 0; }
     char* GetBuffer() const { return m_pBuf; }
-    int GetPosition() const { return m_nPos; }
     int GetRemaining() const { return m_pBuf ? m_nTotal - m_nPos : 0; }
     // Releases the unit (if the message owns one) and unbinds.
     void Destroy();

@@ -124,7 +124,6 @@ public:
     bool IsConnected() const { return m_bConnected; }
     bool IsConnecting() const { return m_bAsyncConnect; }
     int GetDescriptor() const { return m_nSocket; }
-    int GetSendSeq() const { return m_nSendSeq; }
     int GetTimeout() const { return m_nTimeout; }
     const CStreamBuf& GetSendQueue() const { return m_sendQueue; }
     const CStreamBuf& GetRecvQueue() const { return m_recvQueue; }

@@ -29,7 +29,6 @@ public:
 
     bool SetProxy(int kind, const char* host, unsigned short port, const char* user, const char* password);
     int GetProxyKind() const { return m_nProxyKind; }
-    bool IsProxyStageDone() const { return m_bProxyDone; }
 
 private:
     bool RefuseProxy();

@@ -30,7 +30,6 @@ public:
     int GetUsedSize() const { return m_nUsed; }
     int GetCapacity() const { return m_nCapacity; }
     int GetFreeSize() const { return m_nCapacity - m_nUsed; }
-    bool IsAllocated() const { return m_pBuf != nullptr; }
 
 private:
     std::unique_ptr<char[]> m_pBuf;

@@ -554,7 +554,6 @@ class RondelItemManagerClient : public RondelItemManager {
 public:
     const _ITEM_INFO* GetItemInfo(int id) override;
     void SetUseDefaultItem(bool use) { m_useDefaultItem = use; }
-    bool GetUseDefaultItem() const { return m_useDefaultItem; }
 
     int GetFurnitureToStockID(int startId, int furnitureId) const;
     std::vector<FAMILY_FURNITURE_INFO> getFurnitureList(int group) const;

@@ -145,7 +145,6 @@ public:
     const _SKILL_UID_INFO* GetSkillUIDInfo(int uid) override;
     const _SKILL_STORE_INFO* GetSkillStoreInfo(int store) override;
     void SetUseDefaultItem(bool use) { m_useDefaultItem = use; }
-    bool GetUseDefaultItem() const { return m_useDefaultItem; }
 
 private:
     bool m_useDefaultItem = false;

@@ -31,7 +31,6 @@ public:
     void Init();
     // Deletes every entry, text, font name and style (held fonts stay).
     void clear();
-    bool isLoaded() const { return m_bLoaded; }
     // Fills the table from key/text pairs (no font, colour or style) and marks it loaded.
     void setEntries(const std::map<std::string, std::string>& entries);
     void setText(const char* key, const char* text);
@@ -52,7 +51,6 @@ public:
     bool isFontUsingStringTable(const char* resourceName) const;
     void releaseNotUsingZqFont(bool all);
     static void Callback_FontLoad(void* user, ZqResObj* resource, const char* name, int type);
-    size_t getHeldFontCount() const { return m_heldFonts.size(); }
 
     // --- filling (the loader) ---
     const char* addFontName(const char* bytes, size_t length);
@@ -62,9 +60,7 @@ public:
     _StringTableStyle* addStyle(std::unique_ptr<_StringTableStyle> style);
     // False (and the entry is dropped) when the key is already present: the first one stays.
     bool addEntry(const std::string& key, std::unique_ptr<_stringTableData> entry);
-    size_t getFontNameCount() const { return m_fontNames.size(); }
     size_t getTextCount() const { return m_texts.size(); }
-    size_t getStyleCount() const { return m_styles.size(); }
     size_t getEntryCount() const { return m_entries.size(); }
     const char* getFontNameAt(size_t i) const { return i < m_fontNames.size() ? m_fontNames[i].get() : nullptr; }
     const char* getTextAt(size_t i) const { return i < m_texts.size() ? m_texts[i].get() : nullptr; }

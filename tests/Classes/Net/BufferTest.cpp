@@ -101,7 +101,10 @@ TEST(StreamBuf, QueueKeepsItsBytesAtTheFront) {
     EXPECT_EQ(std::string(out, 6), "cdefXY");
     EXPECT_EQ(q.GetUsedSize(), 0);
     q.Destroy();
-    EXPECT_FALSE(q.IsAllocated());
+    EXPECT_EQ(q.GetBuffer(), nullptr);
+    EXPECT_EQ(q.GetTail(), nullptr);
+    EXPECT_EQ(q.GetCapacity(), 0);
+    EXPECT_EQ(q.AddData("a", 1), 0) << "nothing to append into";
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST(ItemAnswerReader, FixedFieldsStandBeforeTheJewelLists) {
     std::vector<char> empty = nettest::Inbound(8126, Body({Bytes(received), Bytes<uint16_t>(0)}));
     ASSERT_EQ(Read(answer, empty), 1);
     EXPECT_EQ(answer.GetCount(), 0);
-    EXPECT_EQ(answer.GetRecords(), nullptr);
+    EXPECT_FALSE(answer.GetAt(0, &c)) << "no record left from the earlier read";
     std::vector<char> truncated = nettest::Inbound(8126, std::vector<char>(6, 'j'));
     EXPECT_EQ(Read(answer, truncated), 0);
     EXPECT_EQ(Val(answer.received.JewelID), 0);

@@ -46,7 +46,9 @@ TEST(ListMessage, EmptyListGoesOutWithACountOfZeroAndNoRecords) {
     CCommListMsg<int> reader;
     ASSERT_EQ(reader.Get(wire.data(), static_cast<int>(wire.size())), 1);
     EXPECT_EQ(reader.GetCount(), 0);
-    EXPECT_EQ(reader.GetRecords(), nullptr);
+    int none = -1;
+    EXPECT_FALSE(reader.GetAt(0, &none));
+    EXPECT_EQ(none, -1);
 }
 
 TEST(ListMessage, FixedFieldsComeFirstSoTheJoinAnswerCountStandsAtOffsetEight) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <zlib.h>
@@ -54,7 +55,12 @@ TEST_F(MsgFormat, SetHeaderWritesAPlainEmptyHeader) {
     EXPECT_EQ(SendSeq(h), 0);
     EXPECT_EQ(CheckValue(h), 0u);
     EXPECT_EQ(msg.GetTotalSize(), 16);
-    EXPECT_EQ(msg.GetPosition(), 16);
+    // The body is written right after the header, and a built message has nothing left to take.
+    EXPECT_EQ(msg.GetRemaining(), 0);
+    ASSERT_EQ(msg.PushData("ab", 2), 1);
+    EXPECT_EQ(msg.GetTotalSize(), 18);
+    EXPECT_EQ(std::string(msg.GetBuffer() + 16, 2), "ab");
+    EXPECT_EQ(msg.GetRemaining(), 0);
 }
 
 TEST_F(MsgFormat, EmptyBodyScrambleChangesOnlyIdCheckValueAndState) {
@@ -326,7 +332,8 @@ TEST_F(MsgFormat, TakeVSTRRefusesCountsThatAreZeroShortOrUnterminated) {
         CCommMsg::VSTRING s;
         EXPECT_EQ(reader.TakeVSTR(s), 0);
         EXPECT_EQ(s.pText, nullptr);
-        EXPECT_EQ(reader.GetPosition(), 16) << "a failed take leaves the position";
+        EXPECT_EQ(reader.GetRemaining(), static_cast<int>(body.size()))
+            << "a failed take leaves the position";
     }
 }
 
@@ -341,7 +348,7 @@ TEST_F(MsgFormat, TakeDataSucceedsForZeroAndFailsPastTheBodyWithoutMoving) {
     EXPECT_NE(p, nullptr);
     EXPECT_EQ(reader.TakeData(&p, 7), 0);
     EXPECT_EQ(p, nullptr);
-    EXPECT_EQ(reader.GetPosition(), 20);
+    EXPECT_EQ(reader.GetRemaining(), 6);
     EXPECT_EQ(reader.TakeData(&p, -1), 0);
     EXPECT_EQ(reader.TakeData(&p, 6), 1);
     EXPECT_EQ(reader.GetRemaining(), 0);

@@ -160,7 +160,6 @@ protected:
 TEST_F(ClientSocketTest, ConnectsAndNumbersMessagesFromOneAgainAfterAReconnect) {
     ConnectToPeer();
     EXPECT_TRUE(socket.IsConnected());
-    EXPECT_TRUE(socket.IsProxyStageDone());
     std::vector<char> body = nettest::TextBytes(40);
     EXPECT_EQ(SendPlain(6043, body), SEND_OK);
     EXPECT_EQ(SendPlain(2801, {}), SEND_OK);
@@ -511,7 +510,12 @@ TEST_F(ClientSocketTest, MessageLargerThanASendSlotIsRefused) {
     EXPECT_EQ(SendPlain(6100, body), SEND_TOO_LARGE);
     EXPECT_TRUE(capture.contains("larger than a send slot"));
     EXPECT_EQ(socket.SendData(nullptr, 20), SEND_MALFORMED);
-    EXPECT_EQ(socket.GetSendSeq(), 0);
+    // The refused ones took no number: the next message is the first.
+    EXPECT_EQ(SendPlain(2801, {}), SEND_OK);
+    PeerMessage first;
+    ASSERT_TRUE(peer.ReceiveMessage(first));
+    EXPECT_TRUE(first.valid);
+    EXPECT_EQ(first.sendSeq, 1);
 }
 
 TEST_F(ClientSocketTest, ProxySettingsRefuseToConnectRatherThanBypassTheProxy) {

@@ -341,7 +341,7 @@ TEST_F(ButtonTest, ARepeatButtonFiresAtShrinkingIntervalsWithAFloorAndOnceMoreOn
         owner.times.clear();
         const double start = clock;
         press();
-        EXPECT_TRUE(item->getIsHolding());
+        EXPECT_NE(item->getActionByTag(CCZqMenuItemSpriteEx::kReleaseTimerTag), nullptr);
         run(0.28);
         // Each restart begins on the frame after the fire, one 1 ms step later.
         ASSERT_EQ(owner.times.size(), 4u);
@@ -351,8 +351,7 @@ TEST_F(ButtonTest, ARepeatButtonFiresAtShrinkingIntervalsWithAFloorAndOnceMoreOn
         lift();
         ASSERT_EQ(owner.times.size(), 5u);
         EXPECT_DOUBLE_EQ(owner.times[4], clock);
-        EXPECT_FALSE(item->getIsHolding());
-        EXPECT_FLOAT_EQ(item->getReleaseCheckTime(), 0.1f);
+        // The second round's first fire at 0.1 s shows the lift put the interval back.
         EXPECT_EQ(item->getActionByTag(CCZqMenuItemSpriteEx::kReleaseTimerTag), nullptr);
         run(0.3);
         EXPECT_EQ(owner.times.size(), 5u);  // nothing after the lift
@@ -376,13 +375,25 @@ TEST_F(ButtonTest, ALongTouchFiresOnceAtEightTenthsAndTheLiftAddsNothing) {
     run(1.0);
     lift();
     EXPECT_EQ(owner.times.size(), 1u);
-    EXPECT_FLOAT_EQ(item->getReleaseCheckTime(), 0.8f);
+
+    // The lift set the release-check time to 0.8 s: as a repeat button it now waits that long first.
+    item->setTouchMode(CCZqMenuItemSpriteEx::_BCM_REPEAT);
+    const double start = clock;
+    press();
+    run(0.79);
+    EXPECT_EQ(owner.times.size(), 1u);
+    run(0.02);
+    ASSERT_EQ(owner.times.size(), 2u);
+    EXPECT_NEAR(owner.times[1] - start, 0.801, 0.0015);
+    lift();
+    ASSERT_EQ(owner.times.size(), 3u);
+    item->setTouchMode(CCZqMenuItemSpriteEx::_BCM_LONGTOUCH);
 
     // A short tap on the same button is an ordinary click.
     press();
     run(0.3);
     lift();
-    EXPECT_EQ(owner.times.size(), 2u);
+    EXPECT_EQ(owner.times.size(), 4u);
 }
 
 TEST_F(ButtonTest, WithLongTouchesDisabledHoldingFiresNothingAndTheLiftClicks) {
@@ -409,7 +420,6 @@ TEST_F(ButtonTest, ARepeatButtonDisabledWhileHeldStopsItsTimer) {
     item->setEnabled(false);
     run(0.3);
     EXPECT_EQ(owner.times.size(), 1u);
-    EXPECT_FALSE(item->getIsHolding());
     EXPECT_EQ(item->getActionByTag(CCZqMenuItemSpriteEx::kReleaseTimerTag), nullptr);
 }
 
@@ -536,7 +546,6 @@ TEST_F(ButtonTest, LockingWithTheSwapShowsTheNormalLookWhenDisabledAndUnlockingP
     item->setIsLocked(true, true);
     EXPECT_TRUE(item->getIsLocked());
     EXPECT_TRUE(item->isEnabled());
-    EXPECT_FLOAT_EQ(item->getSelectScaleX(), 1.0f);
     CCZqSprite* stand = item->getDisabledSprite();
     ASSERT_NE(stand, disabled);
     EXPECT_EQ(std::string(stand->getMultiSceneName(stand->aniGetDrawingNo())), "ok");
@@ -548,6 +557,26 @@ TEST_F(ButtonTest, LockingWithTheSwapShowsTheNormalLookWhenDisabledAndUnlockingP
     EXPECT_EQ(item->getDisabledSprite(), disabled);
     EXPECT_TRUE(disabled->aniIsPlaying());
     EXPECT_FALSE(item->getLockedSprite()->isVisible());
+}
+
+// Without a pressed picture a press grows the button by its select scale; locking sets that to 1.
+TEST_F(ButtonTest, ALockedButtonWithoutAPressedPictureKeepsItsSizeWhenPressed) {
+    auto* item = exButton("plain");
+    ASSERT_NE(item, nullptr);
+    inMenu(item);
+    item->selected();
+    run(0.7);
+    EXPECT_FLOAT_EQ(item->getScaleX(), 1.02f);
+    EXPECT_FLOAT_EQ(item->getScaleY(), 1.02f);
+    item->unselected();
+    run(0.7);
+    ASSERT_FLOAT_EQ(item->getScaleX(), 1.0f);
+
+    item->setIsLocked(true, false);
+    item->selected();
+    run(0.7);
+    EXPECT_FLOAT_EQ(item->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(item->getScaleY(), 1.0f);
 }
 
 // ---- the menu's touch rules ----

@@ -75,7 +75,6 @@ TEST_F(ExtendedBasesTest, TheUILayerIsPlacedByItsLayoutAnchorAndAppliesItsRecord
     cLayout::setDesignSize(700, 400);
     CCZqUILayerEx* layer = CCZqUILayerEx::simpleUI(kFile, "panel");
     ASSERT_NE(layer, nullptr);
-    EXPECT_TRUE(layer->isCommandHandlerEnabled());
     // "<LAYOUT>" with "top": anchor 1 and the UI rect of its script.
     EXPECT_EQ(layer->getVerticalAnchor(), cLayout::kAnchorTop);
     EXPECT_EQ(layer->getUIRect().size.width, 200);

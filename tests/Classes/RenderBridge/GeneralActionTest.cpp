@@ -12,7 +12,6 @@
 #include "ui/CCZqActionEx.h"
 #include "ui/CCZqAudioHelper.h"
 #include "ui/CCZqFont.h"
-#include "ui/CCZqPunchedNode.h"
 #include "model/Account/cGlobal.h"
 #include "model/cOption.h"
 #include "model/cSoundManager.h"
@@ -223,22 +222,6 @@ TEST_F(GeneralActionTest, CallbackActionsCloneForReal) {
     step(0.25f, 2);
     EXPECT_EQ(receiver.values, std::vector<int64_t>{42});
     EXPECT_FLOAT_EQ(receiver.times.back(), 1.0f);
-}
-
-TEST_F(GeneralActionTest, TheHoleResizesAboutItsCentre) {
-    CCZqPunchedNode* punched = CCZqPunchedNode::nodeWithSheet(nodes().c_str(), 0);
-    ASSERT_NE(punched, nullptr);
-    m_scene->addChild(punched);
-    ccChangeRect* resize = ccChangeRect::create(1.0f, 1.0f, 0.5f, engine::Rect(0, 0, 100, 40));
-    resize->retain();
-    resize->startWithTarget(punched);
-    resize->update(1.0f);
-    engine::Rect hole = punched->getPunchedRect();
-    EXPECT_FLOAT_EQ(hole.origin.x, 25);
-    EXPECT_FLOAT_EQ(hole.origin.y, 10);
-    EXPECT_FLOAT_EQ(hole.size.width, 50);
-    EXPECT_FLOAT_EQ(hole.size.height, 20);
-    resize->release();
 }
 
 TEST_F(GeneralActionTest, AnimationTimeAndRatioActionsDriveASprite) {

@@ -41,8 +41,7 @@ protected:
     // The elements as "line:kind:text".
     static std::vector<std::string> describe(const cHelpControl* c) {
         std::vector<std::string> out;
-        for (int i = 0; i < c->getElementCount(); ++i) {
-            const cHelpControl::Element* e = c->getElement(i);
+        for (int i = 0; const cHelpControl::Element* e = c->getElement(i); ++i) {
             out.push_back(std::to_string(e->line) + (e->isButton ? ":b:" : ":t:") + e->text.c_str());
         }
         return out;
@@ -69,7 +68,7 @@ TEST_F(HelpControlTest, SplitsTextsAndButtonsIntoLines) {
     }
     cHelpControl* empty = cHelpControl::create(engine::Size(300, 100), 20, "", false, false, true);
     ASSERT_NE(empty, nullptr);
-    EXPECT_EQ(empty->getElementCount(), 0);
+    EXPECT_TRUE(describe(empty).empty());
     EXPECT_FLOAT_EQ(empty->getOutputHeight(), 0);
     EXPECT_FALSE(empty->setHelpString(""));
     EXPECT_EQ(empty->getElement(0), nullptr);

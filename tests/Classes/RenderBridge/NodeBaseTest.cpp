@@ -26,30 +26,38 @@ TEST_F(NodeBaseTest, DegreesBecomeRadiansWithTheToolkitFactor) {
     EXPECT_FALSE(n->isRotateEnabled());
 }
 
+// The turn reaches the drawing through the view-projection: compared with an unturned twin
+// under the same projection, the pivot stays in place and a point one unit right of it turns to
+// one unit above it.
 TEST_F(NodeBaseTest, TheRotationTurnsAboutTheAxis) {
     CCZqNode* n = CCZqNode::node();
+    CCZqNode* twin = CCZqNode::node();
+    n->setFovy(60);
+    twin->setFovy(60);
     n->setAXIS(10, 0, false);
     n->setRadian(0, 0, 1.5707964f);
-    // The pivot stays in place; a point one unit right of it turns to one unit above it.
-    ZqVector3 pivot = n->getRotationMatrix().TransformPoint(ZqVector3(10, 0, 0));
-    ZqVector3 p = n->getRotationMatrix().TransformPoint(ZqVector3(11, 0, 0));
-    EXPECT_NEAR(pivot.x, 10, 1e-4);
-    EXPECT_NEAR(pivot.y, 0, 1e-4);
-    EXPECT_NEAR(p.x, 10, 1e-4);
-    EXPECT_NEAR(p.y, 1, 1e-4);
+    const ZqMatrix4& turned = n->getViewProjection();
+    const ZqMatrix4& plain = twin->getViewProjection();
+    const struct {
+        ZqVector3 from, to;
+    } cases[] = {{ZqVector3(10, 0, 0), ZqVector3(10, 0, 0)}, {ZqVector3(11, 0, 0), ZqVector3(10, 1, 0)}};
+    for (const auto& c : cases) {
+        const ZqVector3 got = turned.TransformPoint(c.from), want = plain.TransformPoint(c.to);
+        EXPECT_NEAR(got.x, want.x, 1e-4) << c.from.x;
+        EXPECT_NEAR(got.y, want.y, 1e-4) << c.from.x;
+        EXPECT_NEAR(got.z, want.z, 1e-4) << c.from.x;
+    }
 }
 
 TEST_F(NodeBaseTest, AnUnturnedNodeKeepsIdentityMatricesUntilAProjectionComes) {
     CCZqNode* n = CCZqNode::node();
     n->setAXIS(7, 2, false);  // no turn yet: the axis alone changes nothing
-    EXPECT_TRUE(n->getRotationMatrix().IsIdentity());
     EXPECT_TRUE(n->getViewProjection().IsIdentity());
     engine::Mat4 parent = engine::Mat4::createTranslation(5, 6, 0), combined = n->multipleParentTransform(parent);
     for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(combined.m[i], parent.m[i]) << i;
     // A field of view without any turn: the view-projection is the view and frustum alone.
     n->setEyePos(3, 4);
     n->setFovy(60);
-    EXPECT_TRUE(n->getRotationMatrix().IsIdentity());
     float t = std::tan(60 * 3.1415927f / 360), m = t * 0.5f;
     ZqMatrix4 expected = ZqMatrix4::LookAtRH(ZqVector3(3, 4, 1 / t), ZqVector3(0, 0, 0), ZqVector3(0, 1, 0)) *
                          ZqMatrix4::FrustumRH(-m, m, -m, m, 0.5f, 800);
@@ -62,7 +70,6 @@ TEST_F(NodeBaseTest, TheViewProjectionFollowsItsStepsAndWaitsForAFieldOfView) {
     EXPECT_TRUE(n->getViewProjection().IsIdentity());  // no field of view yet
     n->setRotate(0, 0, 0, 60);
     float t = std::tan(60 * 3.1415927f / 360);
-    EXPECT_FLOAT_EQ(n->getTanHalfFovy(), t);
     float m = t * 0.5f;
     ZqMatrix4 expected = ZqMatrix4::LookAtRH(ZqVector3(3, 4, 1 / t), ZqVector3(0, 0, 0), ZqVector3(0, 1, 0)) *
                          ZqMatrix4::FrustumRH(-m, m, -m, m, 0.5f, 800);  // far: the larger side, 800 × 480
@@ -138,8 +145,6 @@ TEST_F(NodeBaseTest, TouchStateReachesLayersAndMenus) {
     EXPECT_FALSE(inner->isSwallowsTouches());
     cczqRecursiveSwallowsTouches(root, true);
     EXPECT_EQ(dynamic_cast<engine::EventListenerTouchOneByOne*>(menu->getTouchListener())->getSwallowMode(), 1);
-    cczqRecursiveSetCCZqMenuTouchIgnore(root, true);
-    EXPECT_TRUE(menu->getTouchIgnore());
     root->setTouchPriority(-5);
     EXPECT_EQ(root->getTouchPriority(), -5);
 }

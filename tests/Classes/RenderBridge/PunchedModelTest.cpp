@@ -6,6 +6,7 @@
 #include <string>
 
 #include "NodesFixture.h"
+#include "ui/CCZqActionEx.h"
 #include "ui/CCZqModel.h"
 #include "ui/CCZqPunchedNode.h"
 #include "ui/CCZqTransitionFadeEx.h"
@@ -116,10 +117,31 @@ TEST_F(DrawnTest, AMovingPunchedNodeMovesTheHoleOnTheNextFrame) {
     EXPECT_EQ(node->getSprite()->getOpacity(), 200);  // the veil fades with its node
     target->setPosition(70, 70);
     ASSERT_TRUE(frame(&image));
-    EXPECT_FLOAT_EQ(node->getPunchedRect().origin.x, 70);
-    EXPECT_FLOAT_EQ(node->getPunchedRect().size.width, 20);
     EXPECT_TRUE(empty(image, 80, 80));
+    EXPECT_TRUE(empty(image, 71, 71));
+    EXPECT_TRUE(empty(image, 89, 89));
+    EXPECT_TRUE(red(image, 68, 80)) << "left of the 20-point hole";
+    EXPECT_TRUE(red(image, 92, 80)) << "right of it";
     EXPECT_TRUE(red(image, 20, 20));
+}
+
+// Half the scale of a 100 × 40 rect: a 50 × 20 hole about the same centre, (25, 10) to (75, 30).
+TEST_F(DrawnTest, TheHoleResizesAboutItsCentre) {
+    if (skipped()) return;
+    CCZqPunchedNode* node = veil();
+    ASSERT_NE(node, nullptr);
+    ccChangeRect* resize = ccChangeRect::create(1.0f, 1.0f, 0.5f, engine::Rect(0, 0, 100, 40));
+    resize->retain();
+    resize->startWithTarget(node);
+    resize->update(1.0f);
+    engine::Image image;
+    ASSERT_TRUE(frame(&image));
+    for (const engine::Vec2& inside : {engine::Vec2(27, 12), engine::Vec2(50, 20), engine::Vec2(73, 28)})
+        EXPECT_TRUE(empty(image, int(inside.x), int(inside.y))) << inside.x << "," << inside.y;
+    for (const engine::Vec2& outside :
+         {engine::Vec2(22, 20), engine::Vec2(78, 20), engine::Vec2(50, 7), engine::Vec2(50, 33)})
+        EXPECT_TRUE(red(image, int(outside.x), int(outside.y))) << outside.x << "," << outside.y;
+    resize->release();
 }
 
 // Counts the library's release of retained sprite textures.

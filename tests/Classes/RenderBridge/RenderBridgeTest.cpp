@@ -56,7 +56,14 @@ TEST_F(Bridge, HandlerRegistersOnlyWithAProgramAndUnregistersWhenItGoes) {
     {
         CZqGLVexoV3 gl(program(engine::GLProgram::XwSHADER_POSITION_TEXTURE_COLOR));
         EXPECT_EQ(CZqGL::getInstance(), &gl);
-        EXPECT_EQ(gl.getMatrixMode(), 0);
+        // It starts on the model-view stack.
+        const engine::Mat4 modelView = top(MatrixStackType::MATRIX_STACK_MODELVIEW);
+        gl.PushMatrix();
+        gl.Translatef(1, 2, 3);
+        EXPECT_EQ(top(MatrixStackType::MATRIX_STACK_MODELVIEW),
+                  modelView * engine::Mat4::createTranslation(1, 2, 3));
+        gl.PopMatrix();
+        EXPECT_EQ(top(MatrixStackType::MATRIX_STACK_MODELVIEW), modelView);
     }
     EXPECT_EQ(CZqGL::getInstance(), nullptr);
 }
@@ -77,7 +84,6 @@ TEST_F(Bridge, MatrixModeSelectsTheDirectorsStacksAndIgnoresOtherValues) {
     CZqGLVexoV3 gl(program(engine::GLProgram::XwSHADER_POSITION_TEXTURE_COLOR));
     gl.MatrixMode(0x1701);
     gl.MatrixMode(0x1703);  // not a matrix mode: the projection stays selected
-    EXPECT_EQ(gl.getMatrixMode(), 1);
     engine::Mat4 projection = top(MatrixStackType::MATRIX_STACK_PROJECTION);
     gl.PushMatrix();
     gl.Translatef(1, 2, 3);
@@ -85,7 +91,13 @@ TEST_F(Bridge, MatrixModeSelectsTheDirectorsStacksAndIgnoresOtherValues) {
     gl.PopMatrix();
     EXPECT_EQ(top(MatrixStackType::MATRIX_STACK_PROJECTION), projection);
     gl.MatrixMode(0x1702);
-    EXPECT_EQ(gl.getMatrixMode(), 2);
+    const engine::Mat4 texture = top(MatrixStackType::MATRIX_STACK_TEXTURE);
+    gl.PushMatrix();
+    gl.Scalef(2, 2, 1);
+    EXPECT_EQ(top(MatrixStackType::MATRIX_STACK_TEXTURE), texture * engine::Mat4::createScale(2, 2, 1));
+    EXPECT_EQ(top(MatrixStackType::MATRIX_STACK_PROJECTION), projection);
+    gl.PopMatrix();
+    EXPECT_EQ(top(MatrixStackType::MATRIX_STACK_TEXTURE), texture);
     gl.MatrixMode(0x1700);
     gl.LoadMatrixf(engine::Mat4::createScale(2, 3, 4).m);
     EXPECT_EQ(top(MatrixStackType::MATRIX_STACK_MODELVIEW), engine::Mat4::createScale(2, 3, 4));

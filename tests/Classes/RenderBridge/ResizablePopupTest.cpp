@@ -35,10 +35,28 @@ TEST_F(ResizablePopupTest, PreparationFlagsTheControlsAndReadsTheBodyMax) {
     // "max" 400: the max width is max(400, built width); the body may grow by the difference.
     EXPECT_FLOAT_EQ(popup->getMaxPopupSize().width, 400);
     EXPECT_FLOAT_EQ(popup->getMaxPopupSize().height, 480);
-    EXPECT_FLOAT_EQ(popup->getMaxBodyWidth(), 160 + 200);
+    // A long body wraps at the widest body, 160 + 200, and the popup grows by the difference.
+    const char* const kLong =
+        "one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen "
+        "seventeen eighteen nineteen twenty twenty-one twenty-two twenty-three twenty-four twenty-five "
+        "twenty-six twenty-seven";
+    // The popup takes the size of the body wrapped at that width (its bound is 160 × 40).
+    CCZqFont* body = popup->getBodyTextControl();
+    const engine::Size at360 = popup->getRequiredBodyTextSize(body, 160 + 200, kLong);
+    ASSERT_GT(at360.height, 40) << "the text wraps";
+    popup->resizeWithText(kLong, nullptr);
+    EXPECT_NEAR(popup->getUIRect().size.width, 200 + (at360.width - 160), 0.01);
+    EXPECT_NEAR(popup->getUIRect().size.height, 100 + (at360.height - 40), 0.01);
+    // With a max below the built width the body wraps at its own 160.
     popup->setMaxPopupSize(engine::Size(100, 50));
     EXPECT_FLOAT_EQ(popup->getMaxPopupSize().width, 200);
-    EXPECT_FLOAT_EQ(popup->getMaxBodyWidth(), 160);
+    EXPECT_FLOAT_EQ(popup->getMaxPopupSize().height, 100);
+    popup->setMaxPopupSize(engine::Size(100, 480));
+    const engine::Size at160 = popup->getRequiredBodyTextSize(body, 160, kLong);
+    ASSERT_GT(at160.height, at360.height);
+    popup->resizeWithText(kLong, nullptr);
+    EXPECT_FLOAT_EQ(popup->getUIRect().size.width, 200);
+    EXPECT_NEAR(popup->getUIRect().size.height, 100 + (at160.height - 40), 0.01);
     popup->setMaxPopupSize(engine::Size(400, 480));
     popup->enableLockWidth();
     EXPECT_FLOAT_EQ(popup->getMaxPopupSize().width, 200);

@@ -106,7 +106,6 @@ TEST_F(ScrollBarTest, TheThumbFadesOverTheSecondAfterTheLastMove) {
     EXPECT_EQ(t.color.a, 49);  // fade 127 of alpha 100
     wait(0.5);
     EXPECT_FALSE(thumb(layer).drawn);
-    EXPECT_FALSE(layer->getScrollBar()->isShowing());
     wait(5);
     EXPECT_FALSE(thumb(layer).drawn);
     layer->setScrollPos(0.6f);  // moving again shows it again

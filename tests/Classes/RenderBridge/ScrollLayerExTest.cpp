@@ -22,6 +22,15 @@ protected:
         return layer;
     }
     static engine::Vec2 at(CCZqScrollLayerEx* layer, int index) { return layer->getItemByIndex(index)->getPosition(); }
+    // How many of four small items added to an empty list share the first one's line.
+    static int perLine(CCZqScrollLayerEx* layer) {
+        for (int i = 0; i < 4; ++i) layer->addItem(item(10, 10));
+        const bool across = layer->getScrollType() == kScrollLayerType_Horizontal;
+        int n = 0;
+        for (int i = 0; i < 4; ++i)
+            n += (across ? at(layer, i).x == at(layer, 0).x : at(layer, i).y == at(layer, 0).y) ? 1 : 0;
+        return n;
+    }
     static void expectAt(CCZqScrollLayerEx* layer, int index, float x, float y) {
         SCOPED_TRACE(index);
         EXPECT_FLOAT_EQ(at(layer, index).x, x);
@@ -114,7 +123,7 @@ TEST_F(ScrollLayerExTest, LineItemCountComesFromTheTrackText) {
     for (const auto& c : cases) EXPECT_EQ(CCZqScrollLayerEx::parseLineItemCount(c.text), c.count) << c.text;
     CCZqScrollLayerEx* layer = grid(kScrollLayerType_Vertical, 0);
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->getLineItemCount(), 1);
+    EXPECT_EQ(perLine(layer), 1);
 }
 
 TEST_F(ScrollLayerExTest, BuildsTheScrollControlFromATrack) {
@@ -132,15 +141,15 @@ TEST_F(ScrollLayerExTest, BuildsTheScrollControlFromATrack) {
     CCZqScrollLayerEx* layer = CCZqScrollLayerEx::createFromMetaInfo(&gridTrack);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getScrollType(), kScrollLayerType_Vertical);
-    EXPECT_EQ(layer->getLineItemCount(), 3);
     EXPECT_FLOAT_EQ(layer->getClippingRect().size.width, 300);
     EXPECT_EQ(layer->getDelegate(), nullptr);
+    EXPECT_EQ(perLine(layer), 3);
 
     ControlProperty across = property("<scroll>across");
     layer = CCZqScrollLayerEx::createFromMetaInfo(&across);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getScrollType(), kScrollLayerType_Horizontal);
-    EXPECT_EQ(layer->getLineItemCount(), 1);
+    EXPECT_EQ(perLine(layer), 1);
     ControlProperty back = property("<scroll>back");
     layer = CCZqScrollLayerEx::createFromMetaInfo(&back);
     ASSERT_NE(layer, nullptr);

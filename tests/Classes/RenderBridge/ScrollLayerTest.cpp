@@ -47,9 +47,7 @@ TEST_F(ScrollLayerTest, InitialisationBuildsContainerAndBar) {
     CCZqScrollBar* bar = layer->getScrollBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getParent(), layer);
-    EXPECT_EQ(bar->getThick(), 5);
-    EXPECT_EQ(bar->getThumbColor(), engine::Color4B(255, 255, 255, 100));
-    EXPECT_EQ(bar->getScrollRect(), engine::Rect(0, 0, 100, 60));
+    // Its thickness, colour and rectangle show in the thumb it draws (ScrollBarTest).
     EXPECT_EQ(bar->getContainer(), layer->getContainer());
     EXPECT_TRUE(layer->isTouchEnabled());
     EXPECT_TRUE(layer->getTouchEnable());
@@ -239,18 +237,30 @@ TEST_F(ScrollLayerTest, UpdatesWaitWhileLocked) {
 
 TEST_F(ScrollLayerTest, AScrollLockHoldsTheListForItsLifetimeAndANestedOneReleasesAtItsEnd) {
     CCZqScrollLayer* layer = vertical();
+    // Whether the list is held: a held list does not notice a row taller than its view, so it
+    // still counts as fitting (scroll lock on) until the hold ends.
+    const auto held = [layer] {
+        engine::Node* tall = item(80, 200);
+        layer->addItem(tall);
+        const bool fits = layer->getIsScrollLock();
+        layer->removeItem(tall);
+        layer->updateItem(true);
+        return fits;
+    };
+    layer->updateItem(true);
+    ASSERT_FALSE(held());
     { CCZqScrollLock none(nullptr); }  // a lock on no list does nothing
     {
         CCZqScrollLock outer(layer);
-        EXPECT_TRUE(layer->getUpdateLocked());
+        EXPECT_TRUE(held());
         {
             CCZqScrollLock inner(layer);
-            EXPECT_TRUE(layer->getUpdateLocked());
+            EXPECT_TRUE(held());
         }
         // The hold is a flag, not a count: the inner end already released the list.
-        EXPECT_FALSE(layer->getUpdateLocked());
+        EXPECT_FALSE(held());
     }
-    EXPECT_FALSE(layer->getUpdateLocked());
+    EXPECT_FALSE(held());
 }
 
 TEST_F(ScrollLayerTest, ScrollToRunsTheTaggedMoveOrPlacesAtOnce) {
@@ -343,7 +353,12 @@ TEST_F(ScrollLayerTest, ChangingTheVisibleRect) {
     EXPECT_FLOAT_EQ(containerY(layer), middle);
     EXPECT_EQ(layer->getClippingRect(), engine::Rect(0, -20, 100, 80));
     EXPECT_EQ(layer->getContentSize(), engine::Size(100, 80));
-    EXPECT_EQ(layer->getScrollBar()->getScrollRect(), engine::Rect(0, -20, 100, 80));
+    // The bar follows the grown view: its thumb, 80 × 80 / 200 long, starts below the old view.
+    engine::Vec2 from, to;
+    ASSERT_TRUE(layer->getScrollBar()->computeThumb(&from, &to, nullptr));
+    EXPECT_FLOAT_EQ(from.x, 95);
+    EXPECT_FLOAT_EQ(from.y, 0);
+    EXPECT_FLOAT_EQ(to.y, 32);
     // Moving the view up by 10 with the visible end kept: the content follows.
     layer->updateClippingRectEx(engine::Rect(0, -10, 100, 80), kScrollPos_VisibleEnd);
     EXPECT_FLOAT_EQ(containerY(layer), middle + 10);

@@ -52,7 +52,16 @@ TEST_F(SpriteActionTest, AnUntimedPlayLetsTheNextActionStartAtOnce) {
     EXPECT_EQ(s->aniGetDrawingType(), CCZqSprite::kDrawingTypeMultiScene);
     EXPECT_TRUE(s->aniIsPlaying());
     EXPECT_EQ(CCZqActPlay::actionWithSceneName(nullptr, "walk", true), nullptr);
-    EXPECT_FALSE(CCZqActPlay::actionWithSheet(s, 1)->isTimed());
+
+    // A sheet play never waits, even when asked for a timed one.
+    bool afterSheet = false;
+    auto* sheet = CCZqActPlay::actionWithType(s, CCZqSprite::kDrawingTypeSheet, 1, true);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->getDuration(), 0.0f);
+    s->runAction(
+        engine::Sequence::create(sheet, engine::CallFunc::create([&] { afterSheet = true; }), nullptr));
+    step(0.1f);
+    EXPECT_TRUE(afterSheet);
 }
 
 TEST_F(SpriteActionTest, RatioToPausesAndMovesThroughTheAnimation) {
@@ -110,8 +119,19 @@ TEST_F(SpriteActionTest, RotationActionsTurnTheRotateNode) {
                                           CCZqInstRotateSetAxis::actionWithPosition(engine::Vec2(4, 5), true), nullptr));
     step(1.0f, 2);
     EXPECT_EQ(n->getRadian(), ZqVector3(0, 0, 0));
-    EXPECT_EQ(n->getAxis(), ZqVector2(4, 5));
-    EXPECT_EQ(n->getEyePos(), ZqVector2(4, 5));
+    // Under a projection the node looks from (4, 5), as a twin given that eye does, and a turn
+    // then keeps (4, 5) in place.
+    CCZqNode* twin = CCZqNode::node();
+    twin->setEyePos(4, 5);
+    twin->setFovy(60);
+    n->setFovy(60);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(n->getViewProjection().m[i], twin->getViewProjection().m[i], 1e-4) << i;
+    n->setRadian(0, 0, 1.5707964f);
+    const ZqVector3 pivot = n->getViewProjection().TransformPoint(ZqVector3(4, 5, 0));
+    const ZqVector3 still = twin->getViewProjection().TransformPoint(ZqVector3(4, 5, 0));
+    EXPECT_NEAR(pivot.x, still.x, 1e-4);
+    EXPECT_NEAR(pivot.y, still.y, 1e-4);
 }
 
 TEST_F(SpriteActionTest, ARecursiveFadeSkipsMenuItemsButFadesTheirChildren) {

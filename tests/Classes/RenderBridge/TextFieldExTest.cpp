@@ -50,7 +50,6 @@ TEST_F(TextFieldExTest, TheLabelComesFromTheTableAndALinkMarkerMakesItFitBothWay
     EXPECT_EQ(plain->getLabel()->getSLink(), 0);
     EXPECT_EQ(plain->getPlaceHolder(), "Your name");
     EXPECT_EQ(plain->getExtendArea(), 0);
-    EXPECT_FALSE(plain->getIsMovePosition());
     EXPECT_FALSE(plain->getLabel()->IsUseRenderTexture());
     EXPECT_EQ(plain->getPosition(), engine::Vec2(400, 50));
 
@@ -66,6 +65,20 @@ TEST_F(TextFieldExTest, TheLabelComesFromTheTableAndALinkMarkerMakesItFitBothWay
     EXPECT_TRUE(scripted->getUseWordBreak());
     scripted->setUseWordBreak(false);
     EXPECT_FALSE(scripted->getUseWordBreak());
+}
+
+// A field made from a description does not slide the screen unless asked to.
+TEST_F(TextFieldExTest, AFieldFromADescriptionLeavesTheScreenWhereItIsWhenTheKeyboardOpens) {
+    engine::Node* parent = centredParent(200);
+    CCZqTextFieldEx* field = exField("nick", 60, 40);
+    parent->addChild(field);
+    frames();
+    const engine::Vec2 home = parent->getPosition();
+    open(400, 60);
+    ASSERT_TRUE(m_host.isKeyboardShown());
+    run(0.2f);
+    EXPECT_EQ(parent->getPosition(), home);
+    EXPECT_NEAR(field->convertToWorldSpace(engine::Vec2(0, 0)).y, 40, 0.01);
 }
 
 TEST_F(TextFieldExTest, InputBottomPutsTheBoxOnTheKeyboardAndTheHideReportsTheTextOnce) {

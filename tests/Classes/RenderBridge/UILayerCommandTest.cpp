@@ -195,7 +195,6 @@ TEST_F(UILayerCommandTest, PlacementOfTheUINode) {
     EXPECT_FLOAT_EQ(ui->getContentSize().width, 300);
 
     EXPECT_EQ(layer->adjustUINodeToCenter(), ui);
-    EXPECT_FALSE(layer->isPivotPlacement());
     EXPECT_FLOAT_EQ(ui->getPosition().x, 400);  // the middle of the layer's window-sized content
     EXPECT_FLOAT_EQ(ui->getPosition().y, 240);
     EXPECT_FLOAT_EQ(ui->getAnchorPoint().x, 0.5f);

@@ -39,15 +39,19 @@ TEST_F(UILayerTest, EffectSpritesDrawTheRunsBetweenControlsAndTheBoundScriptSets
     EXPECT_FLOAT_EQ(ui.origin.y, 0);
     EXPECT_FLOAT_EQ(ui.size.width, 300);
     EXPECT_FLOAT_EQ(ui.size.height, 200);
-    // Built in pivot placement about the rect's centre.
-    EXPECT_TRUE(layer->isPivotPlacement());
+    // Built in pivot placement about the rect's centre, which placing again keeps.
     EXPECT_FLOAT_EQ(layer->getUINode()->getPosition().x, 150);
     EXPECT_FLOAT_EQ(layer->getUINode()->getAnchorPoint().y, 0.5f);
+    layer->getUINode()->setPosition(7, 7);
+    layer->adjustUINodeAgain(false);
+    EXPECT_FLOAT_EQ(layer->getUINode()->getPosition().x, 150);
+    EXPECT_FLOAT_EQ(layer->getUINode()->getPosition().y, 100);
     // The main sprite is never shown nor attached.
     EXPECT_FALSE(layer->GetMainSpr()->isVisible());
     EXPECT_EQ(layer->GetMainSpr()->getParent(), nullptr);
     // The nameless <bound> track is no control.
-    EXPECT_EQ(layer->getControlProperties().size(), 3u);
+    EXPECT_EQ(layer->getControls().size(), 3u);
+    EXPECT_EQ(layer->getControlProperty(""), nullptr);
 }
 
 TEST_F(UILayerTest, ButtonsLabelsAndScenesAreMadeFromTheirTracks) {

@@ -90,7 +90,10 @@ TEST_F(UIRenderTest, APopupDrawsItsPanelButtonsAndLabelWhereTheFilePutsThem) {
     EXPECT_NE(capture, nullptr);
     EXPECT_FLOAT_EQ(popup->getUINode()->getPosition().x, before.x);
     EXPECT_FLOAT_EQ(popup->getUINode()->getPosition().y, before.y);
-    EXPECT_FALSE(popup->isPivotPlacement());
+    // Still centred in the window: placing it again leaves it there.
+    popup->adjustUINodeAgain(false);
+    EXPECT_FLOAT_EQ(popup->getUINode()->getPosition().x, before.x);
+    EXPECT_FLOAT_EQ(popup->getUINode()->getPosition().y, before.y);
 }
 
 }  // namespace

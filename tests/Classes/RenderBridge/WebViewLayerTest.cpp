@@ -64,7 +64,6 @@ TEST_F(WebViewLayerTest, TheFirstVisibleDrawCreatesTheViewOnceAtItsScreenRect) {
     EXPECT_EQ(layer->GetCreateCount(), 1);
     EXPECT_EQ(layer->GetURL(), "https://a.example/notice");
     // Pixels from the top left: the layer's top edge at world y 150 is 330 from the top.
-    EXPECT_EQ(layer->getScreenRect(), engine::Rect(100, 330, 200, 100));
     EXPECT_FLOAT_EQ(layer->GetX(), 100);
     EXPECT_FLOAT_EQ(layer->GetY(), 330);
     EXPECT_FLOAT_EQ(layer->GetWidth(), 200);

@@ -48,7 +48,6 @@ const Style kShadowed{{0, 0, 0, 0}, 0, {1, 2, 3, 128}, 1.5f, 2.5f};
 TEST_F(StringTable, AnswersNotInitializedUntilLoadedAndTheKeyForUnknownKeys) {
     EXPECT_EQ(text("any"), "Not initialized!");
     EXPECT_FALSE(table->load("Data/ADD_ALL_EX")) << "no file yet";
-    EXPECT_FALSE(table->isLoaded());
     EXPECT_EQ(text("any"), "Not initialized!");
     EXPECT_FALSE(table->load(nullptr));
     EXPECT_FALSE(table->load(""));
@@ -62,9 +61,8 @@ TEST_F(StringTable, AnswersNotInitializedUntilLoadedAndTheKeyForUnknownKeys) {
 TEST_F(StringTable, AFileOfSixBytesOrLessIsAnEmptyLoadedTable) {
     for (const std::string& bytes : {std::string("XwS1\0\0", 6), std::string(), std::string("abc")}) {
         ASSERT_TRUE(loadBytes(bytes));
-        EXPECT_TRUE(table->isLoaded());
         EXPECT_EQ(table->getEntryCount(), 0u);
-        EXPECT_EQ(text("k"), "k");
+        EXPECT_EQ(text("k"), "k") << "loaded: an unknown key answers itself";
     }
 }
 
@@ -95,7 +93,8 @@ TEST_F(StringTable, LaterBlocksPointIntoWhatEarlierBlocksAdded) {
     EXPECT_STREQ(k2->fontName, "font/B.ttf");
     EXPECT_TRUE(k2->isUsing(StringTableColorStyle_Shadow));
     EXPECT_FLOAT_EQ(k2->style->m_shadowOffsetY, 2.5f);
-    EXPECT_EQ(table->getFontNameCount(), 2u);
+    EXPECT_TRUE(table->isFontUsingStringTable("font/A.ttf"));
+    EXPECT_TRUE(table->isFontUsingStringTable("font/B.ttf"));
     EXPECT_EQ(table->getTextCount(), 3u);
 }
 
@@ -177,8 +176,12 @@ TEST_F(StringTable, OlderLayoutMapsAlignmentLettersAndDefaults) {
         EXPECT_EQ(e->vertAlignment, cases[i].v) << cases[i].valign;
         EXPECT_STREQ(e->fontName, "font/Sans.ttf");
     }
-    EXPECT_EQ(table->getFontNameCount(), 1u) << "equal font paths share one string";
-    EXPECT_EQ(table->getStyleCount(), static_cast<size_t>(n)) << "every older entry has its own style";
+    for (int i = 1; i < n; ++i) {
+        const _stringTableData* e = table->getTableData(("k" + std::to_string(i)).c_str());
+        const _stringTableData* before = table->getTableData(("k" + std::to_string(i - 1)).c_str());
+        EXPECT_EQ(e->fontName, before->fontName) << "equal font paths share one string";
+        EXPECT_NE(e->style, before->style) << "every older entry has its own style";
+    }
 }
 
 TEST_F(StringTable, OlderLayoutColourOutlineAndShadowStrings) {
@@ -357,7 +360,6 @@ TEST_F(StringTable, HoldsTheLibraryFontsItNames) {
     ZqFont* other = ZqFont::Font(kMono, 24);
     ASSERT_NE(mine, nullptr);
     ASSERT_NE(other, nullptr);
-    EXPECT_EQ(table->getHeldFontCount(), 1u);
     EXPECT_EQ(mine->GetShareCount(), 2);
     EXPECT_EQ(other->GetShareCount(), 1);
     mine->Release();
@@ -367,13 +369,15 @@ TEST_F(StringTable, HoldsTheLibraryFontsItNames) {
     kept->Release();
 
     ASSERT_TRUE(loadBytes(current(block({kMono}, {}, {}, {}, {}))));
-    EXPECT_EQ(table->getHeldFontCount(), 0u) << "the reloaded table no longer names it";
-    EXPECT_EQ(ZqResManager::Singleton()->Find(kSansBold, ZqFont::kKindFont + 24), nullptr);
+    EXPECT_EQ(ZqResManager::Singleton()->Find(kSansBold, ZqFont::kKindFont + 24), nullptr)
+        << "the reloaded table no longer names it";
 
     ZqFont* again = ZqFont::Font(kMono, 16);
     ASSERT_NE(again, nullptr);
     again->Release();
-    EXPECT_EQ(table->getHeldFontCount(), 1u);
+    ZqResObj* held = ZqResManager::Singleton()->Find(kMono, ZqFont::kKindFont + 16);
+    ASSERT_EQ(held, again) << "still alive through the table";
+    held->Release();
     cStringTable::purgeSharedClass();
     table = nullptr;
     EXPECT_EQ(ZqResManager::Singleton()->Find(kMono, ZqFont::kKindFont + 16), nullptr) << "released with the table";

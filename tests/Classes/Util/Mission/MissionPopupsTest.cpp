@@ -28,6 +28,7 @@
 #include "model/Mission/cBuffSystemManager.h"
 #include "model/Mission/cMissionManager.h"
 #include "screens/Mission/cMissionRewardResultPopup.h"
+#include "engine/Director.h"
 #include "model/Mission/cMissionScreens.h"
 #include "model/PopupOrders.h"
 #include "engine/FileUtils.h"
@@ -123,7 +124,13 @@ TEST_F(MissionPopupsTest, FiveRewardsGoIntoTheScrollListInOrderAndARowOfNothingG
     ASSERT_EQ(scroll->getItemCount(), 5);
     EXPECT_TRUE(shown(scroll->getItemByIndex(2), "<scene>tag_completed"));
     EXPECT_FALSE(shown(scroll->getItemByIndex(2), "<scene>tag_completed_present"));
-    EXPECT_FALSE(scroll->getUpdateLocked());  // the lock ended with the filling
+    // The lock ended with the filling: the list notices a row larger than its view.
+    engine::Node* huge = engine::Node::create();
+    huge->setContentSize(engine::Size(10000, 10000));
+    ASSERT_GE(scroll->addItem(huge), 0);
+    EXPECT_FALSE(scroll->getIsScrollLock());
+    scroll->removeItemByIndex(scroll->getItemCount() - 1);
+    EXPECT_EQ(scroll->getItemCount(), 5);
     EXPECT_EQ(list->getControl("<layer>item_list4_0")->getChildrenCount(), 0u);
 
     // The rows are appended: a second list adds to the first.
@@ -158,7 +165,13 @@ TEST_F(MissionPopupsTest, TheOverviewSceneFollowsTheMissionsPresentAndTheKind) {
     cMissionRewardPopup* overview = cMissionRewardPopup::node();
     ASSERT_TRUE(overview->initMissionReward(TARGET_USER_NEW, "Rewardpop_new", false));
     EXPECT_EQ(overview->getSceneName(), "Rewardpop_new");
-    EXPECT_TRUE(overview->isPivotCenter());  // centred on the screen
+    // Centred on the screen: the layout's middle lands on the window's middle.
+    engine::Node* ui = overview->getUINode();
+    ASSERT_NE(ui, nullptr);
+    const engine::Vec2 middle = ui->convertToWorldSpace(ui->getAnchorPointInPoints());
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    EXPECT_FLOAT_EQ(middle.x, win.width * 0.5f);
+    EXPECT_FLOAT_EQ(middle.y, win.height * 0.5f);
     EXPECT_FALSE(cMissionRewardPopup::node()->initMissionReward(TARGET_USER_NEW, "no_such_scene", false));
 }
 
