@@ -143,7 +143,10 @@ TEST_F(StartupTest, ADailyNoticeStaysHiddenForADayAfterItsCheck) {
     scenes->getCurScene()->addChild(notice);
     char check[] = "<_btn>check1";
     notice->OnCommand(notice, check);
-    EXPECT_TRUE(notice->getSuppress());
+    ASSERT_NE(notice->getUILayer(), nullptr);
+    engine::Node* mark = notice->getUILayer()->getControl("<_btn>check_ok1");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());  // the check shows set
     char close[] = "<btn>close";
     notice->OnCommand(notice, close);
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("daily_key"), "1700000000");
