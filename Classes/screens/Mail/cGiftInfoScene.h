@@ -41,9 +41,6 @@ public:
     // "<btn>yesBtn" takes the selected mail anyway; every command closes the box.
     void OnCommandCubeLimitPopup(engine::Node* node, void* command);
 
-    bool isCloverRow() const { return m_isClover; }
-    const cReceiveSocialPointInfo& getClover() const { return m_clover; }
-
     // A mail's message line: its text key's text, formatted with its ";" numbers, or with the
     // attachment's name.
     static std::string MailMessage(const _MailBoxInfo& mail);

@@ -29,7 +29,6 @@ public:
     void deleteMissionInfo() {}
 
     int getMissionType() const { return m_type; }
-    int getMissionCode() const { return m_code; }
     int getIndex() const { return m_index; }
     bool isBingo() const { return m_bingo; }
     cMission* getMission() const;

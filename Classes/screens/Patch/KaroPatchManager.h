@@ -116,7 +116,6 @@ public:
     int checkMapResPatchFile();
     void checkPatchList();
     void writeVersion(PM_CDN_JSON_TYPE kind);
-    const std::map<PM_CDN_JSON_TYPE, std::vector<PatchDataInfo>>& getPendingPatchList() const { return m_pendingPatchList; }
     KaroPatchManagerState* getState() const { return m_state; }
 
     // --- transfers, jobs and the patch run ---
@@ -135,7 +134,6 @@ public:
     int getDownloadPatchFile(const char* manifestUrl, const char* folder);
     int getLatestPatchVersion(const char* url);
     const PatchDownloadInfo& getMainDownloadInfo() const { return m_mainDownloadInfo; }
-    PatchReplaceIP* getPatchReplaceIP() const { return m_patchReplaceIP.get(); }
     bool isJobThreadRunning(int job);
 
     void patchDownloadWriteCallback() override;

@@ -67,7 +67,6 @@ public:
     std::string getURL_PatchJSON() const;
 
     static void updateDownloadPath();
-    static const std::string& getDownloadPathStatic() { return m_downloadPath; }
     static void setPatchPlatformPath(const std::string& path) { m_patchPlatformPath = path; }
     static const std::string& getPatchPlatformPath() { return m_patchPlatformPath; }
 

@@ -105,14 +105,12 @@ public:
 
     // ---- state ----
     void setTargetNumber(int n) { m_targetNumber = n; }
-    int getThrownTotal() const { return m_thrownTotal; }
     bool isBusy() const { return m_busy; }
     bool isDisabled() const { return m_disabled; }
     const int* getFaces() const { return m_faces; }
     void setThrowEndCallback(ThrowEndCallback callback) { m_throwEnd = std::move(callback); }
 
     // ---- what the patch scene uses ----
-    bool isEnableGame() const { return !m_disabled; }
     bool isGameRunning() const { return m_busy; }
     // Told after each throw with the number of throws so far.
     template <class T, class U>

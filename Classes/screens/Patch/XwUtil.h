@@ -101,7 +101,6 @@ public:
     void clear();
 
     int getLastError() const { return m_error; }
-    const std::map<std::string, std::string>& getCheckSums() const { return m_checkSums; }
 
 private:
     bool fail(int error);

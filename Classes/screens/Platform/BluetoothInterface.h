@@ -62,7 +62,6 @@ public:
     bool startScan();
     void stop();
     void setBluetoothForceStop(bool force) { m_forceStop = force; }
-    bool getBluetoothForceStop() const { return m_forceStop; }
 
     void onStart() override;
     void onStop() override;
@@ -73,7 +72,6 @@ public:
     void clearBluetoothFriendInfoList();
     // Appends a player not yet listed (by "uuid"); false for a duplicate.
     bool addBluetoothFriendInfo(const BluetoothFriendInfo& info);
-    const std::vector<std::unique_ptr<BluetoothFriendInfo>>& getBluetoothFriendInfoList() const { return m_friends; }
     BluetoothFriendInfo* findBluetoothFriendInfo(int64_t userId) const;
     void updateInvitingTime(float dt);
     void applicationWillEnterForeground(float secondsInBackground);
@@ -84,7 +82,6 @@ public:
     void closePopups();
     float getRemain() const { return m_remain; }
     cRoomFriendListPopup* getFriendListPopup(int sceneId) const;
-    engine::Node* getStopPopup() const { return m_stopPopup; }
     void onStopPopupClosed(engine::Node* popup);
 
     ~BluetoothInterface() override;

@@ -55,7 +55,6 @@ public:
     void OnCommand(engine::Node* sender, void* command);
     void updateInviting(float dt);
     float getInvitingTime() const { return m_invitingTime; }
-    int64_t getUserId() const { return m_userId; }
     void onExit() override;
 
 private:

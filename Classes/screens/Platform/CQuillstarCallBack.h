@@ -119,7 +119,6 @@ public:
     // ---- promotion handlers (CQuillstarCallBackAnswers.cpp) ----
     bool addPromotionWebViewEvent(int location, XW_PROMOTION_WEBVIEW_EVENT kind);
     void clearPromotionWebViewEvent() { m_promotionHandlers.clear(); }
-    const std::list<XwPromotionWebViewInfo>& getPromotionWebViewEvents() const { return m_promotionHandlers; }
 
     // ---- reports and helpers ----
     // Builds the report body (CID and PID from the login-id file) and queues it with the

@@ -64,7 +64,6 @@ public:
     static bool getInterlocking() { return m_bInterlocking; }
     static void setWebPageOpened(bool on) { m_bWebOpended = on; }
     static bool getWebPageOpened() { return m_bWebOpended; }
-    static const std::string& getGameID() { return VRX_GAMEID; }
     static const std::string& getURL() { return VRX_URL; }
     static const std::string& getBaseInterlockingURL() { return VRX_BASE_INTERLOCKING_URL; }
 

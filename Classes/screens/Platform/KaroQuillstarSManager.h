@@ -48,7 +48,6 @@ public:
     // all while a PID is known.
     void getQuillstarSInfo();
     void setInfoRequested(bool v) { m_infoRequested = v; }
-    bool getInfoRequested() const { return m_infoRequested; }
     void resetSession();
     // "tr" as "tr_TR", "ar" as "ar_EG" (case kept, comparison ignoring case), others unchanged.
     void setLanguage(const char* code);
@@ -85,7 +84,6 @@ public:
     void setQVXChannelConnectOption(const QVXChannelConnectOption& option);
     // The first option in key order of that type; null when none.
     const QVXChannelConnectOption* getQVXChannelConnectOption(const std::string& type) const;
-    const std::map<int, QVXChannelConnectOption>& getQVXChannelConnectOptionMap() const { return m_connectOptions; }
     // Hands the SDK the key of the first option of that type; none: nothing happens.
     void selectChannelConnectOption(const std::string& type);
     const std::string& getSelectedOptionType() const { return m_selectedOptionType; }

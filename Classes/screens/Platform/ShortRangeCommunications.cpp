@@ -73,7 +73,6 @@ bool ShortRangeCommunications::getPlatformIsSupportedNFC() { return java()->call
 
 bool ShortRangeCommunications::selectMode(int mode) {
     if (!isSupported(mode)) return false;
-    m_selectedMode = static_cast<_MODE>(mode);
     return java()->call(kClass, "JniSelectMode", "(I)V", {std::to_string(mode)});
 }
 

@@ -42,7 +42,6 @@ public:
     // Asks the five capability questions and fills the supported map from the answers.
     void setSupportedMap();
     bool isSupported(int mode) const;
-    const std::vector<_MODE>& getCandidateModes() const { return m_candidates; }
 
     // The device's radios, as the Java side reports them (false when a method is missing).
     static bool getPlatformIsSupportedBluetooth();
@@ -56,7 +55,6 @@ public:
     // The first supported candidate up to 99 (resp. from 100), in candidate order.
     bool selectDefaultAdvertiser();
     bool selectDefaultScanner();
-    int getMode() const { return m_selectedMode; }
 
     void setServiceName(const std::string& name);
     void setActionDuration(int duration);
@@ -88,6 +86,5 @@ private:
     std::vector<_MODE> m_candidates;
     std::map<_MODE, bool> m_supported;
     std::string m_nfcPayload;
-    _MODE m_selectedMode = static_cast<_MODE>(0);
     ShortRangeCommunicationsInterface* m_listener = nullptr;  // not owned
 };

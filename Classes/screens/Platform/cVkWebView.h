@@ -29,11 +29,9 @@ public:
     void onExit() override;
     void touchBackButton() {}
 
-    int getViewID() const { return m_nViewID; }
     bool isOpen() const { return m_bOpen; }
     const std::string& getURL() const { return m_strURL; }
     float getX() const { return m_fX; }
-    float getY() const { return m_fY; }
     const engine::Size& getSize() const { return m_size; }
 
 protected:

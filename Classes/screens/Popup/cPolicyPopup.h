@@ -37,7 +37,6 @@ public:
 
     CCZqPopupEx* getUILayer() const { return m_ui; }
     void setUILayer(CCZqPopupEx* ui);
-    int getMode() const { return m_mode; }
     cVkWebView* getWebView(int index) const { return index == 0 ? m_terms : index == 1 ? m_privacy : nullptr; }
 
 private:
@@ -69,7 +68,6 @@ public:
 
     CCZqPopupEx* getUILayer() const { return m_ui; }
     int getType() const { return m_type; }
-    bool getSuppress() const { return m_suppress; }
     const std::string& getKey() const { return m_key; }
     int64_t getNumber() const { return m_number; }
     cVkWebView* getWebView() const { return m_webView; }

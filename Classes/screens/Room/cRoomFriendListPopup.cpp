@@ -153,7 +153,6 @@ static void showAnimation(CCZqUILayer* layer, bool visible) {
 void cRoomFriendListPopup::onBluetoothStart() {
     if (!onBluetoothTab()) return;
     CCZqUILayer* layer = getBluetoothLayer();
-    m_running = true;
     show(layer, "<btn>Bluetooth_search", false);
     show(layer, "<btn>Bluetooth_btn_reset", true);
     setText(layer, "<text>Bluetooth_text", textOf("gs3036"));
@@ -166,8 +165,6 @@ void cRoomFriendListPopup::onBluetoothStart() {
 void cRoomFriendListPopup::onBluetoothStop() {
     if (!onBluetoothTab()) return;
     CCZqUILayer* layer = getBluetoothLayer();
-    m_running = false;
-    m_remainSec = -1;
     setText(layer, "<text>Bluetooth_time", "");
     CCZqScrollLayer* scroll = layer->getControlAsCCZqScrollLayer("<scroll>fslot");
     const bool found = scroll && scroll->getItemCount() > 0;
@@ -182,7 +179,6 @@ void cRoomFriendListPopup::onBluetoothStop() {
 
 void cRoomFriendListPopup::updateBluetoothRemainSec(int seconds) {
     if (!onBluetoothTab()) return;
-    m_remainSec = seconds;
     // The entry takes minutes and seconds; a malformed one is shown as it is.
     const std::string format = textOf("gs3045");
     std::string out;
@@ -201,10 +197,6 @@ void cRoomFriendListPopup::addItemBluetoothFriend(engine::Node* row) {
     CCZqUILayer* layer = getBluetoothLayer();
     show(layer, "<scene>Bluetooth_img", false);
     setText(layer, "<text>Bluetooth_text2", "");
-    if (auto* item = dynamic_cast<BluetoothScrollItem*>(row)) {
-        item->retain();
-        m_rows.push_back(item);
-    }
     if (CCZqScrollLayer* scroll = layer->getControlAsCCZqScrollLayer("<scroll>fslot"))
         scroll->addItem(row);
     else
@@ -213,25 +205,17 @@ void cRoomFriendListPopup::addItemBluetoothFriend(engine::Node* row) {
     showAnimation(layer, false);
 }
 
-void cRoomFriendListPopup::clearRows() {
-    for (BluetoothScrollItem* row : m_rows) row->release();
-    m_rows.clear();
-}
-
 void cRoomFriendListPopup::clearBluetoothList() {
     BluetoothInterface::sharedClass()->clearBluetoothFriendInfoList();
     if (m_tabKind != TAB_BLUETOOTH) return;
     if (CCZqUILayer* layer = getBluetoothLayer())
         if (CCZqScrollLayer* scroll = layer->getControlAsCCZqScrollLayer("<scroll>fslot"))
             scroll->removeAllItems();
-    clearRows();
 }
 
 void cRoomFriendListPopup::removeBluetoothUi(bool clearFound) {
     if (clearFound) BluetoothInterface::sharedClass()->clearBluetoothFriendInfoList();
     content()->removeChildByTag(kBluetoothListTag, true);
-    clearRows();
-    m_running = false;
 }
 
 void cRoomFriendListPopup::stopBluetooth() {
@@ -330,6 +314,5 @@ void cRoomFriendListPopup::onExit() {
         bluetooth->setBluetoothForceStop(true);
         bluetooth->stop();
     }
-    clearRows();
     CCZqPopupEx::onExit();
 }

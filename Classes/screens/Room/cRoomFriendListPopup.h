@@ -3,12 +3,10 @@
 // bookmarked friends, the players found nearby over Bluetooth and the family members. The rows
 // carry the invite buttons; this popup picks the tab, builds its list, asks the server for the
 // friends' login states at most once per 10 s per tab and drives the Bluetooth search area.
-#include <vector>
 
 #include "screens/Platform/BluetoothInterface.h"
 #include "ui/CCZqPopupEx.h"
 
-class BluetoothScrollItem;
 struct BluetoothFriendInfo;
 class CCZqUILayer;
 
@@ -65,16 +63,12 @@ public:
 
     // The Bluetooth list layer (content child 2), null on the other tabs.
     CCZqUILayer* getBluetoothLayer() const;
-    bool isBluetoothRunning() const { return m_running; }
-    int getBluetoothRemainSec() const { return m_remainSec; }
-    const std::vector<BluetoothScrollItem*>& getBluetoothRows() const { return m_rows; }
 
 private:
     cRoomFriendListPopup() = default;
     bool build();
     void showFriendList(int kind);
     engine::Node* content() const;
-    void clearRows();
     bool onBluetoothTab() const { return m_tabKind == TAB_BLUETOOTH && getBluetoothLayer(); }
     void startSearch();
 
@@ -82,7 +76,4 @@ private:
     bool m_friendTimer = false;
     bool m_bookmarkTimer = false;
     bool m_familyTimer = false;
-    bool m_running = false;
-    int m_remainSec = -1;
-    std::vector<BluetoothScrollItem*> m_rows;  // rows of the Bluetooth list, retained while listed
 };

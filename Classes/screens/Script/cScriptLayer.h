@@ -60,9 +60,7 @@ public:
     void MaskTimeMessage(const char* scene, const char* control, const char* text, float duration,
                          float time);
     void RemoveMaskMessage();
-    bool getMaskAnimating() const { return m_maskAnimating; }
     bool getMaskRemoved() const { return m_maskRemoved; }
-    bool getMaskTimer() const { return m_maskTimer; }
 
     // ---- animations, UI animations and skip buttons ----
     void LoadAnimation(const char* file);
@@ -91,8 +89,6 @@ public:
     void HideSkipBtn();
     void removeNodeFromParentAndCleanup(engine::Node* node, void* flag);
 
-    engine::LayerColor* getDimLayer() const { return m_dim; }
-    const std::map<std::string, CCZqResizablePopupEx*>& getGuideCache() const { return m_guideCache; }
 
     // ---- the engine's hooks ----
     void onEnter() override;

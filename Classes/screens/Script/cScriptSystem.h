@@ -157,7 +157,6 @@ public:
 
     // The kind of out-of-game script about to run (read by GetCheckOutGameKind).
     void SetCheckOutGameKind(int kind) { m_outGameKind = kind; }
-    int getCheckOutGameKind() const { return m_outGameKind; }
 
     // ---- popups that hold the tutorial's flow ----
     // A popup tells the running tutorial script that it holds the flow until it closes.
@@ -211,7 +210,6 @@ public:
     // Wait state 0; the scenario script and the set-aside ones are deleted.
     void ScriptClear();
     cLuaScript* getScenarioScript() const { return m_scenario; }
-    const char* getScenarioPath() const { return m_scenarioPath; }
     void SetState(int state);
     void ScriptResume() {}
     int O_End() { return 1; }
@@ -255,7 +253,6 @@ public:
     void CompleteActionType(int bit);
     bool CheckActionType(int bit) const;
     void ClearActionFlag() { m_actionFlags = 0; }
-    uint32_t getActionFlags() const { return m_actionFlags; }
     void setSAuto(bool on) { m_auto = on; }
     bool getSAuto() const { return m_auto; }
     void SetCompositeState(int value) { SetCtrl(200, value); }
@@ -323,7 +320,6 @@ public:
     int getTargetSquare() const { return m_targetSquare; }
     void setTargetSquare(int square) { m_targetSquare = square; }
     // The value passed to the script's "Travel".
-    int getTravelValue() const { return m_travelValue; }
     void setTravelValue(int value) { m_travelValue = value; }
     // The acting player's number for the olympic, travel, black-hole and gate messages.
     void setUserNum(int number) { m_userNum = number; }
@@ -346,11 +342,9 @@ public:
     void SetBackUpCharInfo(const stCHARINFO* record);
     // Copies a valid backup back into the lobby player's record and forgets it.
     void RestoreBackUpCharInfo();
-    bool hasBackUpCharInfo() const { return m_charBackupValid; }
 
     // The HUD of player 0 grows (true, saving its place) or goes back (false) over 0.25 s.
     void HudScale(bool up);
-    const stHudInfo& getHudInfo() const { return m_hudInfo; }
     // Switches the HUD's touch on or off.
     void HudClick(bool on);
     // Removes the board's open popup window (z order 0x4000, tag 9).

@@ -67,7 +67,6 @@ public:
     void scheduleConfirmFacebookTimeLine(float dt);
 
     int getStoreId() const { return m_kind; }
-    const std::vector<Entry>& getEntries() const { return m_entries; }
     int getPageCount() const { return m_count; }
     // The page's scene ("item1_%d"), null before the first page.
     CCZqUILayerEx* getPage() const;

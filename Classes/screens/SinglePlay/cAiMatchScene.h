@@ -69,11 +69,6 @@ public:
 
     int getMapKind() const { return m_mapKind; }
     void setMapKind(int kind) { m_mapKind = kind; }
-    CCZqSprite* getLeftRoll() const { return m_leftRoll; }
-    CCZqSprite* getRightRoll() const { return m_rightRoll; }
-    bool getStarted() const { return m_started; }
-    int getDragDirection() const { return m_dragDirection; }
-    bool isTracking() const { return m_trackedTouch != nullptr; }
 
 protected:
     cAiMatchScene() : cSceneBase(SCENE_AIMATCH) {}

@@ -16,7 +16,6 @@ public:
     virtual const char* getConfirmMsgKey() const { return ""; }
     cRondelItem* getItem() const { return m_item; }
     bool getDefence() const { return m_defence; }
-    int getMode() const { return m_mode; }
     int getRevivePrice() const { return m_revivePrice; }
     static constexpr int kConfirmTag = 547;
     static constexpr int kLeftForItemState = 1001;  // the duel scene's state while the player is away

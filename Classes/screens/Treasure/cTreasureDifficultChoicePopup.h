@@ -16,7 +16,6 @@ public:
     static cTreasureDifficultChoicePopup* node();
     bool InitPopup();
     void SelectMode(int mode);
-    int getMode() const { return m_mode; }
     void ShowInstantPopup(const std::string& key);
     static void RemoveInstantPopup();
     using CCZqUILayer::onCommand;

@@ -28,7 +28,6 @@ public:
     void SlideDescTextScroll();
     void OnCommand(engine::Node* node, void* command);
     int getKey() const { return m_key; }
-    int getTripOrigin() const { return m_origin; }
 
 private:
     void travel();

@@ -91,8 +91,6 @@ public:
     bool CheckNewFinalReward();
     std::set<int>& getIntroducedFinalRewards() { return m_introduced; }
 
-    bool getBusy() const { return m_busy; }
-    void setBusy(bool busy) { m_busy = busy; }
     int getTargetContinent() const { return m_targetContinent; }
 
     // Message handlers (the body only).

@@ -1,10 +1,12 @@
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "NearbyFixture.h"
 #include "screens/Platform/BluetoothFriendInfo.h"
 #include "screens/Platform/BluetoothPopups.h"
 #include "ui/CCZqFont.h"
+#include "ui/CCZqScrollLayer.h"
 #include "screens/Room/cRoomFriendListPopup.h"
 #include "model/Social/cSNSManager.h"
 #include "model/Account/cFriendInfo.h"
@@ -34,6 +36,15 @@ std::string label(CCZqUILayer* layer, const char* control) {
 
 class BluetoothTest : public nearbytest::NearbyTest {
 protected:
+    // The rows of the nearby list as the popup shows them ("<scroll>fslot" of its Bluetooth layer).
+    static std::vector<BluetoothScrollItem*> rows(cRoomFriendListPopup* popup) {
+        std::vector<BluetoothScrollItem*> out;
+        CCZqUILayer* layer = popup->getBluetoothLayer();
+        CCZqScrollLayer* list = layer ? layer->getControlAsCCZqScrollLayer("<scroll>fslot") : nullptr;
+        for (int i = 0; list && i < list->getItemCount(); ++i)
+            if (auto* row = dynamic_cast<BluetoothScrollItem*>(list->getItemByIndex(i))) out.push_back(row);
+        return out;
+    }
     void SetUp() override {
         NearbyTest::SetUp();
         cSNSManager::destroyInstance();
@@ -170,27 +181,37 @@ TEST_F(BluetoothTest, TheNearbyTabListsEachPlayerOnce) {
     scan(payload("43", ""));       // no nickname
     scan(payload("x43"));          // not a number
     scan("");
-    scan(payload("44"));
+    scan(payload("44", "Otto"));
     BluetoothInterface* bt = BluetoothInterface::sharedClass();
-    ASSERT_EQ(bt->getBluetoothFriendInfoList().size(), 2u);
-    ASSERT_EQ(popup->getBluetoothRows().size(), 2u);
-    EXPECT_EQ(popup->getBluetoothRows()[1]->getUserId(), 44);
-    EXPECT_EQ(label(popup->getBluetoothRows()[0], "<text>userName").substr(0, 2), "Ni");
+    ASSERT_EQ(rows(popup).size(), 2u);
+    EXPECT_EQ(label(rows(popup)[0], "<text>userName").substr(0, 2), "Ni");
+    EXPECT_EQ(label(rows(popup)[1], "<text>userName").substr(0, 2), "Ot");
+    EXPECT_NE(bt->findBluetoothFriendInfo(42), nullptr);
+    EXPECT_NE(bt->findBluetoothFriendInfo(44), nullptr);
+    EXPECT_EQ(bt->findBluetoothFriendInfo(43), nullptr);
     // Dropping the nearby tab stops the scan as the player's own stop and forgets the players.
     popup->sendCommand("<btn>flist_tab1");
     EXPECT_EQ(callCount("JniStop"), 1u);
-    EXPECT_TRUE(bt->getBluetoothFriendInfoList().empty());
-    EXPECT_TRUE(popup->getBluetoothRows().empty());
-    EXPECT_TRUE(bt->getBluetoothForceStop());
+    EXPECT_EQ(bt->findBluetoothFriendInfo(42), nullptr);
+    EXPECT_EQ(bt->findBluetoothFriendInfo(44), nullptr);
+    EXPECT_EQ(popup->getBluetoothLayer(), nullptr);
     // On the friends tab payloads are ignored.
     scan(payload("45"));
-    EXPECT_TRUE(bt->getBluetoothFriendInfoList().empty());
+    EXPECT_EQ(bt->findBluetoothFriendInfo(45), nullptr);
+    // Being the player's own stop, the bridge's end of that run offers no restart, even away
+    // from the room; the next run's end does.
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    host::JavaSide::shortRangeOnStop();
+    EXPECT_EQ(popups->getChildByOrder(BluetoothInterface::ORDER_STOP_POPUP), nullptr);
+    host::JavaSide::shortRangeOnStop();
+    EXPECT_NE(popups->getChildByOrder(BluetoothInterface::ORDER_STOP_POPUP), nullptr);
 }
 
 TEST_F(BluetoothTest, PayloadsOutsideTheRoomAreIgnored) {
     BluetoothInterface* bt = bluetooth();
     scan(payload("42"));  // the lobby
-    EXPECT_TRUE(bt->getBluetoothFriendInfoList().empty());
+    EXPECT_EQ(bt->findBluetoothFriendInfo(42), nullptr);
 }
 
 TEST_F(BluetoothTest, TheRunCountsDownEverySecondAndTheBackgroundTimeCounts) {
@@ -200,20 +221,23 @@ TEST_F(BluetoothTest, TheRunCountsDownEverySecondAndTheBackgroundTimeCounts) {
     ASSERT_NE(popup, nullptr);
     host::JavaSide::shortRangeOnStart();
     EXPECT_FLOAT_EQ(bt->getRemain(), 120.0f);
-    EXPECT_TRUE(popup->isBluetoothRunning());
-    EXPECT_EQ(popup->getBluetoothRemainSec(), 120);
+    CCZqUILayer* area = popup->getBluetoothLayer();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(visible(area, "<btn>Bluetooth_btn_reset"));  // the running search's controls
+    EXPECT_FALSE(visible(area, "<btn>Bluetooth_search"));
+    EXPECT_EQ(label(area, "<text>Bluetooth_time"), "2:00");
     seconds(3);
     EXPECT_FLOAT_EQ(bt->getRemain(), 117.0f);
-    EXPECT_EQ(popup->getBluetoothRemainSec(), 117);
-    EXPECT_EQ(label(popup->getBluetoothLayer(), "<text>Bluetooth_time"), "1:57");
+    EXPECT_EQ(label(area, "<text>Bluetooth_time"), "1:57");
     bt->applicationWillEnterForeground(30.0f);
     EXPECT_FLOAT_EQ(bt->getRemain(), 87.0f);
     seconds(1);
-    EXPECT_EQ(popup->getBluetoothRemainSec(), 86);
+    EXPECT_EQ(label(area, "<text>Bluetooth_time"), "1:26");
     // The bridge's stop in a room only stops the popup's area: no offer to restart.
     host::JavaSide::shortRangeOnStop();
     EXPECT_FLOAT_EQ(bt->getRemain(), -1.0f);
-    EXPECT_FALSE(popup->isBluetoothRunning());
+    EXPECT_TRUE(visible(area, "<btn>Bluetooth_search"));  // nothing found: the search can start again
+    EXPECT_EQ(label(area, "<text>Bluetooth_time"), "");
     EXPECT_EQ(popups->getChildByOrder(BluetoothInterface::ORDER_STOP_POPUP), nullptr);
     seconds(2);
     EXPECT_FLOAT_EQ(bt->getRemain(), -1.0f);
@@ -231,7 +255,6 @@ TEST_F(BluetoothTest, ARunEndingByItselfOffersARestartButThePlayersOwnStopDoesNo
     host::JavaSide::shortRangeOnStop();
     engine::Node* offer = popups->getChildByOrder(BluetoothInterface::ORDER_STOP_POPUP);
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(bt->getStopPopup(), offer);
     // A second end replaces the offer rather than stacking it.
     host::JavaSide::shortRangeOnStop();
     EXPECT_EQ(popups->getNotShowPopupCountByOrder(BluetoothInterface::ORDER_STOP_POPUP) +
@@ -239,17 +262,18 @@ TEST_F(BluetoothTest, ARunEndingByItselfOffersARestartButThePlayersOwnStopDoesNo
               1);
     bt->closePopups();
     EXPECT_EQ(popups->getChildByOrder(BluetoothInterface::ORDER_STOP_POPUP), nullptr);
-    EXPECT_EQ(bt->getStopPopup(), nullptr);
+    bt->closePopups();  // the offer is forgotten once closed: nothing left to close
 
     BluetoothStopAdPop* stopPop = BluetoothStopAdPop::open();
     ASSERT_NE(stopPop, nullptr);
     EXPECT_EQ(label(stopPop, "<text>title"), "gs3057");
     stopPop->sendCommand("<btn>okBtn");
     EXPECT_EQ(callCount("JniStop"), 1u);
-    EXPECT_TRUE(bt->getBluetoothForceStop());
+    // The player's own stop: its end offers nothing, and only that one end.
     host::JavaSide::shortRangeOnStop();
     EXPECT_EQ(popups->getChildByOrder(BluetoothInterface::ORDER_STOP_POPUP), nullptr);
-    EXPECT_FALSE(bt->getBluetoothForceStop());
+    host::JavaSide::shortRangeOnStop();
+    EXPECT_NE(popups->getChildByOrder(BluetoothInterface::ORDER_STOP_POPUP), nullptr);
 }
 
 TEST_F(BluetoothTest, TheRestartOfferAdvertisesAgain) {
@@ -278,8 +302,8 @@ TEST_F(BluetoothTest, AnInvitedRowWaitsTenSeconds) {
     ASSERT_NE(popup, nullptr);
     cFriendInfo* f = addFriend(42, "https://p/f.png");
     scan(payload("42"));
-    ASSERT_EQ(popup->getBluetoothRows().size(), 1u);
-    BluetoothScrollItem* row = popup->getBluetoothRows()[0];
+    ASSERT_EQ(rows(popup).size(), 1u);
+    BluetoothScrollItem* row = rows(popup)[0];
     EXPECT_TRUE(visible(row, "<btn>invite"));
     EXPECT_FALSE(visible(row, "<text>inviting"));
     row->sendCommand("<btn>invite");
@@ -305,9 +329,9 @@ TEST_F(BluetoothTest, AFriendFoundAgainShowsTheInvitationTimeLeft) {
     cFriendInfo* f = addFriend(42, "");
     f->setUpdateInvitingTime(6.0f);
     scan(payload("42"));
-    ASSERT_EQ(popup->getBluetoothRows().size(), 1u);
-    EXPECT_EQ(label(popup->getBluetoothRows()[0], "<text>inviting"), "s1969 6");
-    EXPECT_FALSE(visible(popup->getBluetoothRows()[0], "<btn>invite"));
+    ASSERT_EQ(rows(popup).size(), 1u);
+    EXPECT_EQ(label(rows(popup)[0], "<text>inviting"), "s1969 6");
+    EXPECT_FALSE(visible(rows(popup)[0], "<btn>invite"));
 }
 
 TEST_F(BluetoothTest, TheInvitingTimersLoseTheFrameTime) {

@@ -70,7 +70,6 @@ TEST_F(Bridge, PlayerInformationIsAskedOnceUntilThePlayerIdArrives) {
     EXPECT_EQ(sdk().names(), getters);
     // The answers store their texts; the player id clears the flag and is kept.
     sdk().pumpAll();
-    EXPECT_FALSE(bridge->getInfoRequested());
     EXPECT_EQ(cSNSManager::getInstance()->getPID(), "test-player-0001");
     EXPECT_EQ(listener->getCountryCode(), "KR");
     EXPECT_EQ(listener->getGameToken(), "test-game-token");
@@ -78,6 +77,10 @@ TEST_F(Bridge, PlayerInformationIsAskedOnceUntilThePlayerIdArrives) {
     sdk().clearCalls();
     bridge->getQuillstarSInfo();
     EXPECT_TRUE(sdk().names().empty());
+    // The player id's answer cleared the flag: once the PID is gone again, all is asked anew.
+    cSNSManager::getInstance()->setPID("");
+    bridge->getQuillstarSInfo();
+    EXPECT_EQ(sdk().names(), getters);
 }
 
 TEST_F(Bridge, LoginIdFileLayoutRoundTripAndOwnerOnly) {
@@ -136,10 +139,11 @@ TEST_F(Bridge, ConnectOptionsAreKeyedByMemberNameAndReportedOnce) {
         R"({"connectOptions":{"2":{"type":"LoadChannelConnection","channelName":"Facebook","channelID":"f1",)"
         R"("playerID":"p1"},"1":{"type":"Cancel"},"2":{"type":"CreateChannelConnection","channelName":"Facebook"}}})";
     bridge->setQVXChannelConnectOptionMap(json);
-    const auto& table = bridge->getQVXChannelConnectOptionMap();
-    ASSERT_EQ(table.size(), 2u);
-    EXPECT_EQ(table.at(2).getType(), "CreateChannelConnection");
-    EXPECT_EQ(table.at(1).getType(), "Cancel");
+    // Key 2's later option won: selecting a type hands the SDK its key.
+    EXPECT_EQ(bridge->getQVXChannelConnectOption("LoadChannelConnection"), nullptr);
+    bridge->selectChannelConnectOption("CreateChannelConnection");
+    EXPECT_EQ(args("selectChannelConnectOption"), std::vector<std::string>{"2"});
+    sdk().clearCalls();
     ASSERT_EQ(listener->getAuthErrorLogs().size(), 1u);
     EXPECT_EQ(listener->getAuthErrorLogs().back().kind, 1);
     EXPECT_EQ(listener->getAuthErrorLogs().back().code, 327683);
@@ -157,7 +161,8 @@ TEST_F(Bridge, ConnectOptionsAreKeyedByMemberNameAndReportedOnce) {
     // Not JSON, or no "connectOptions": an empty table and no report.
     for (const char* bad : {"not json", R"({"other":1})"}) {
         bridge->setQVXChannelConnectOptionMap(bad);
-        EXPECT_TRUE(bridge->getQVXChannelConnectOptionMap().empty()) << bad;
+        EXPECT_EQ(bridge->getQVXChannelConnectOption("Cancel"), nullptr) << bad;
+        EXPECT_EQ(bridge->getQVXChannelConnectOption("CreateChannelConnection"), nullptr) << bad;
         EXPECT_EQ(listener->getAuthErrorLogs().size(), 1u) << bad;
     }
 }

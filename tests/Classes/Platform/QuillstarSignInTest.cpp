@@ -6,6 +6,7 @@
 #include "ui/CCZqFont.h"
 #include "screens/Scene/cSceneBase.h"
 #include "model/Account/cFriendInfo.h"
+#include "model/cSoundManager.h"
 
 using quillstartest::Bridge;
 
@@ -154,7 +155,7 @@ TEST_F(Bridge, ConnectAnswersByCode) {
         auto* box = dynamic_cast<cMessageBox*>(scenes->getCurScene()->getChildByTag(cLoginScene::kTagConnectOptionBox));
         ASSERT_NE(box, nullptr) << channel;
         EXPECT_EQ(box->getType(), channel == 3 ? 0 : 2) << channel;
-        EXPECT_EQ(bridge->getQVXChannelConnectOptionMap().size(), 1u);
+        EXPECT_NE(bridge->getQVXChannelConnectOption("CreateChannelConnection"), nullptr);
     }
     EXPECT_EQ(calls("getPlayerId"), 0);
     // Cancelled platform channel: the setting is stored and flushed, the road goes on.
@@ -178,7 +179,7 @@ TEST_F(Bridge, SelectingAnOptionActsOnlyOnTheSelectedType) {
     EXPECT_TRUE(cSNSManager::getInstance()->getIsFacebookConnected());
     EXPECT_EQ(cSNSManager::getInstance()->getFacebookID(), "f9");
     EXPECT_EQ(calls("getPlayerId"), 1);
-    EXPECT_TRUE(bridge->getQVXChannelConnectOptionMap().empty());
+    EXPECT_EQ(bridge->getQVXChannelConnectOption("LoadChannelConnection"), nullptr);
     // A failed answer only empties the table.
     bridge->setQVXChannelConnectOptionMap(R"({"connectOptions":{"1":{"type":"Cancel"}}})");
     bridge->selectChannelConnectOption("Cancel");
@@ -186,7 +187,7 @@ TEST_F(Bridge, SelectingAnOptionActsOnlyOnTheSelectedType) {
     cSNSManager::getInstance()->setQuillstarSChannelID("");
     listener->onSelectChannelConnectOption(false, "{}");
     EXPECT_EQ(calls("getPlayerId"), 1);
-    EXPECT_TRUE(bridge->getQVXChannelConnectOptionMap().empty());
+    EXPECT_EQ(bridge->getQVXChannelConnectOption("Cancel"), nullptr);
 }
 
 TEST_F(Bridge, PromotionRegistrationsAndRewards) {
@@ -195,10 +196,15 @@ TEST_F(Bridge, PromotionRegistrationsAndRewards) {
     EXPECT_FALSE(listener->addPromotionWebViewEvent(5, XW_PROMOTION_WEBVIEW_EVENT_STOP_BGM));
     EXPECT_FALSE(listener->addPromotionWebViewEvent(7, static_cast<XW_PROMOTION_WEBVIEW_EVENT>(9)));
     EXPECT_TRUE(listener->addPromotionWebViewEvent(0, XW_PROMOTION_WEBVIEW_EVENT_REFRESH_BILLING_REWARD));
-    const auto& entries = listener->getPromotionWebViewEvents();
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries.front().kind, XW_PROMOTION_WEBVIEW_EVENT_STOP_BGM);
-    EXPECT_EQ(entries.back().location, 0);
+    // The view at location 5 stops the music while it is open and plays it again once closed.
+    cSoundManager* sound = cSoundManager::sharedClass();
+    sound->setCurBGM(BGM_LOBBY);
+    listener->onUiViewPromotion(0, 5);
+    EXPECT_EQ(sound->getCurBGM(), 0);
+    listener->onUiViewPromotion(1, 5);
+    EXPECT_EQ(sound->getCurBGM(), BGM_LOBBY);
+    listener->onUiViewPromotion(0, 7);  // the refused registration: nothing at 7
+    EXPECT_EQ(sound->getCurBGM(), BGM_LOBBY);
 
     connectGame();
     listener->onUiViewPromotion(3, 0);

@@ -69,7 +69,6 @@ TEST_F(ShortRange, EachModeFollowsTheRadioItNeeds) {
         }
         EXPECT_EQ(bridge->selectDefaultAdvertiser(), c.advertiser != 0);
         if (c.advertiser) {
-            EXPECT_EQ(bridge->getMode(), c.advertiser);
             auto selected = java->callsOf("JniSelectMode");
             ASSERT_FALSE(selected.empty());
             EXPECT_EQ(selected.back().signature, "(I)V");
@@ -77,7 +76,9 @@ TEST_F(ShortRange, EachModeFollowsTheRadioItNeeds) {
         }
         EXPECT_EQ(bridge->selectDefaultScanner(), c.scanner != 0);
         if (c.scanner) {
-            EXPECT_EQ(bridge->getMode(), c.scanner);
+            auto selected = java->callsOf("JniSelectMode");
+            ASSERT_FALSE(selected.empty());
+            EXPECT_EQ(selected.back().args, std::vector<std::string>{std::to_string(c.scanner)});
         }
     }
 }
@@ -85,17 +86,26 @@ TEST_F(ShortRange, EachModeFollowsTheRadioItNeeds) {
 TEST_F(ShortRange, InitialisingTwiceAddsNothingAndAnUnsupportedModeIsRefused) {
     SRC* bridge = bridgeWith({true, false, false, false, false});
     bridge->initialize();
-    EXPECT_EQ(bridge->getCandidateModes(),
-              (std::vector<SRC::_MODE>{SRC::MODE_BLUETOOTH_2, SRC::MODE_LE_ADVERTISING, SRC::MODE_NFC,
-                                       SRC::MODE_BLUETOOTH_ADVERTISING, SRC::MODE_BLUETOOTH_SCAN, SRC::MODE_LE_SCAN}));
+    // The capabilities were asked once; the candidates keep their order (Bluetooth 2 first of
+    // the advertisers, the Bluetooth scan first of the scanners).
     EXPECT_EQ(java->callsOf("JniIsSupportedBluetooth").size(), 1u);
+    java->clearCalls();
+    ASSERT_TRUE(bridge->selectDefaultAdvertiser());
+    ASSERT_TRUE(bridge->selectDefaultScanner());
+    auto defaults = java->callsOf("JniSelectMode");
+    ASSERT_EQ(defaults.size(), 2u);
+    EXPECT_EQ(defaults[0].args, std::vector<std::string>{"2"});
+    EXPECT_EQ(defaults[1].args, std::vector<std::string>{"101"});
+    java->clearCalls();
     ASSERT_TRUE(bridge->selectMode(4));
     EXPECT_FALSE(bridge->isSupported(5));
     EXPECT_FALSE(bridge->selectMode(5));
     EXPECT_FALSE(bridge->selectMode(102));
-    EXPECT_EQ(bridge->getMode(), 4);
-    EXPECT_EQ(java->callsOf("JniSelectMode").size(), 1u);
-    // A Java side without the method: the mode is kept here, the answer is false.
+    // Only the supported mode reached the Java side.
+    auto selected = java->callsOf("JniSelectMode");
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].args, std::vector<std::string>{"4"});
+    // A Java side without the method: the answer is false.
     java->setMissing(host::javaclass::SHORT_RANGE, "JniSelectMode", true);
     EXPECT_FALSE(bridge->selectMode(101));
 }

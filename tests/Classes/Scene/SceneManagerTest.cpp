@@ -367,7 +367,9 @@ TEST_F(SceneManagerTest, NoticesAreCutQueuedEmptiedWhenFullAndShownInTheirRollin
     ASSERT_EQ(scenes->getServerMsgCount(), 5u);
     scenes->addServerMsg("sixth", 0);  // a full queue is emptied, then takes the new one
     ASSERT_EQ(scenes->getServerMsgCount(), 1u);
-    EXPECT_EQ(std::string(scenes->getServerMsgs().front().text.c_str()), "sixth");
+    scenes->ShowServerMessage();
+    EXPECT_EQ(boxText(popups->getInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice)), "sixth");
+    popups->removeInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice);
     scenes->clearServerMsg();
     scenes->addServerMsg("event", 2);
     scenes->addServerMsg(nullptr, 0);

@@ -58,6 +58,13 @@ int managerPaused(lua_State* L) {
 
 class ScriptFlow : public ::testing::Test {
 protected:
+    // The action bits 0 to 31 still pending, as the script's checks see them.
+    uint32_t pendingActions() const {
+        uint32_t pending = 0;
+        for (int bit = 0; bit < 32; ++bit)
+            if (!system->CheckActionType(bit)) pending |= 1u << bit;
+        return pending;
+    }
     void SetUp() override {
         ZqFileUtils::AddSearchPath(m_dir.path().c_str());
         ZqFileUtils::ClearSearchPath();
@@ -184,13 +191,13 @@ TEST_F(ScriptFlow, OnlyBareNamesRegister) {
     EXPECT_EQ(global("ran"), 0);
 
     EXPECT_TRUE(system->RegisterCore("Ok.lua"));
-    EXPECT_STREQ(system->getScenarioPath(), "Script/Ok.lua");
+    EXPECT_EQ(global("ran"), 1);  // the script folder's Ok.lua ran
     EXPECT_TRUE(system->RegisterCoreNotDir("Script/Ok.lua"));
     EXPECT_EQ(global("ran"), 2);
     mgr->SetUseOutGameScript(true);
     EXPECT_TRUE(system->RegisterCore("Ok.lua"));
-    EXPECT_STREQ(system->getScenarioPath(), "Script/Guide/Ok.lua");
-    EXPECT_EQ(global("guide"), 1);
+    EXPECT_EQ(global("guide"), 1);  // out of the game: the guide folder's Ok.lua
+    EXPECT_EQ(global("ran"), 2);
     mgr->SetUseOutGameScript(false);
 
     // A file that does not load leaves no scenario script.
@@ -207,7 +214,6 @@ TEST_F(ScriptFlow, ARegistrationFromTheScenarioSetsItAsideUntilTheNextUpdate) {
     ASSERT_TRUE(system->RegisterCore("First.lua"));
     EXPECT_EQ(global("first"), 1);
     EXPECT_EQ(global("second"), 1);
-    EXPECT_STREQ(system->getScenarioPath(), "Script/Second.lua");
     EXPECT_EQ(listedScripts(), before + 2);  // the first is set aside, not yet deleted
     system->Update(20);
     EXPECT_EQ(listedScripts(), before + 1);
@@ -222,7 +228,7 @@ TEST_F(ScriptFlow, RegisterISStartsFromAClearedState) {
     system->SetActionFlag(1);
     EXPECT_TRUE(system->RegisterIS("Ok.lua"));
     EXPECT_EQ(system->GetCtrl(7), 0);
-    EXPECT_EQ(system->getActionFlags(), 0u);
+    EXPECT_EQ(pendingActions(), 0u);
     EXPECT_FALSE(system->RegisterIS("../Ok.lua"));
 }
 
@@ -250,12 +256,12 @@ TEST_F(ScriptFlow, ActionFlagBitsAbove31ActOnBit31AndNegativeOnesOnNone) {
     EXPECT_TRUE(system->CheckActionType(31));
     EXPECT_TRUE(system->CheckActionType(40));
     system->CompleteActionType(-1);
-    EXPECT_EQ(system->getActionFlags(), 0x7FFFFFFFu);
+    EXPECT_EQ(pendingActions(), 0x7FFFFFFFu);
     EXPECT_FALSE(system->CheckActionType(3));
     system->CompleteActionType(3);
     EXPECT_TRUE(system->CheckActionType(3));
     system->ClearActionFlag();
-    EXPECT_EQ(system->getActionFlags(), 0u);
+    EXPECT_EQ(pendingActions(), 0u);
 }
 
 TEST_F(ScriptFlow, DrawsAndTurnCounters) {
@@ -331,7 +337,6 @@ TEST_F(ScriptLibFlow, SlotsDrawsHoldsAndFlagsThroughTheLibrary) {
     EXPECT_EQ(global("h"), 1);
     EXPECT_EQ(global("i"), 8);
     EXPECT_EQ(system->GetCtrl(250), 8);
-    EXPECT_STREQ(system->getScenarioPath(), "Script/Lib.lua");
     system->CompleteActionType(2);
     ASSERT_TRUE(run("g = Vk.CHECK_ACTION(2) Vk.HOLD(1) Vk.POPUP_HOLD(1) Vk.SET_AUTOUI(1)\n"));
     EXPECT_EQ(global("g"), 1);
@@ -404,10 +409,9 @@ TEST_F(ScriptLibFlow, EndFinishesTheScriptedMatchAndGivesTheCardRecordBack) {
     ASSERT_TRUE(run("r = Vk.END()\n"));
     EXPECT_EQ(global("r"), 1);
     EXPECT_EQ(std::memcmp(&lobby->GetUserInfo()->stCharInfo, &saved, sizeof saved), 0);
-    EXPECT_FALSE(system->hasBackUpCharInfo());
     EXPECT_FALSE(mgr->GetUseInGameScript());
     EXPECT_EQ(system->GetCtrl(3), 0);
-    // Without a valid backup nothing is copied.
+    // The backup went with its restore: a second restore copies nothing.
     std::memset(&lobby->GetUserInfo()->stCharInfo, 1, sizeof(stCHARINFO));
     system->RestoreBackUpCharInfo();
     stCHARINFO ones;

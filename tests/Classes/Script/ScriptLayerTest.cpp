@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/LayerColor.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqResizablePopupEx.h"
@@ -152,6 +153,12 @@ protected:
         const engine::Rect box = node->getBoundingBox();
         return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
     }
+    // The layer's dim background: its colour layer under everything (z -1).
+    static engine::LayerColor* dimOf(cScriptLayer* of) {
+        for (engine::Node* child : of->getChildren())
+            if (auto* dim = dynamic_cast<engine::LayerColor*>(child); dim && dim->getLocalZOrder() == -1) return dim;
+        return nullptr;
+    }
     CCZqPopupEx* maskMessage() const {
         return dynamic_cast<CCZqPopupEx*>(layer->getChildByTag(cScriptLayer::kTagMaskMessage));
     }
@@ -176,21 +183,25 @@ TEST_F(ScriptLayerTest, TheDefaultBalloonFollowsTheLocaleAndEachSceneIsCachedOnc
         const char* locale;
         const char* scene;
     } rows[] = {{"en", "guide_left"}, {"ar", "guide_right"}, {"ko", "guide_left"}};
+    std::map<std::string, CCZqResizablePopupEx*> firstShown;
     for (const auto& row : rows) {
         setLocale(row.locale);
         lua("Vk.SMES()");
         auto* shown = dynamic_cast<CCZqResizablePopupEx*>(layer->getChildByTag(cScriptLayer::kTagGuide));
         ASSERT_NE(shown, nullptr) << row.locale;
-        EXPECT_EQ(shown, layer->getGuideCache().at(row.scene)) << row.locale;
+        EXPECT_EQ(shown->getMultiSceneName().str(), row.scene) << row.locale;
+        // A scene shown before comes back as the same balloon.
+        if (!firstShown.count(row.scene)) firstShown[row.scene] = shown;
+        EXPECT_EQ(shown, firstShown[row.scene]) << row.locale;
         EXPECT_EQ(shown->getLocalZOrder(), 3);
         EXPECT_TRUE(shown->isVisible());
         EXPECT_FALSE(shown->getControl("<btn>ok")->isVisible());
     }
     setLocale("en");
-    EXPECT_EQ(layer->getGuideCache().size(), 2u);
+    EXPECT_NE(firstShown["guide_left"], firstShown["guide_right"]);
     // The same scene again: the cached balloon, once among the layer's children.
     lua("Vk.SMESWO('guide_left')");
-    CCZqResizablePopupEx* guide = layer->getGuideCache().at("guide_left");
+    CCZqResizablePopupEx* guide = firstShown["guide_left"];
     int children = 0;
     for (engine::Node* child : layer->getChildren()) children += child == guide ? 1 : 0;
     EXPECT_EQ(children, 1);
@@ -198,12 +209,13 @@ TEST_F(ScriptLayerTest, TheDefaultBalloonFollowsTheLocaleAndEachSceneIsCachedOnc
     frames(0.3f);
     EXPECT_EQ(guide->getUINode()->getOpacity(), 255);
     // Out of the game the dim layer shows under the balloon, and goes with it.
-    ASSERT_NE(layer->getDimLayer(), nullptr);
-    EXPECT_TRUE(layer->getDimLayer()->isVisible());
-    EXPECT_EQ(layer->getDimLayer()->getOpacity(), cScriptLayer::kDimAlpha);
+    engine::LayerColor* dim = dimOf(layer);
+    ASSERT_NE(dim, nullptr);
+    EXPECT_TRUE(dim->isVisible());
+    EXPECT_EQ(dim->getOpacity(), cScriptLayer::kDimAlpha);
     lua("Vk.EMES()");
     EXPECT_FALSE(guide->isVisible());
-    EXPECT_FALSE(layer->getDimLayer()->isVisible());
+    EXPECT_FALSE(dim->isVisible());
 
     // A layer of the match shows no dim layer.
     mgr->SetUseOutGameScript(false);
@@ -211,7 +223,8 @@ TEST_F(ScriptLayerTest, TheDefaultBalloonFollowsTheLocaleAndEachSceneIsCachedOnc
     host->addChild(match);
     match->StartMessage("guide_top");
     ASSERT_NE(match->getUIResizable(), nullptr);
-    EXPECT_FALSE(match->getDimLayer()->isVisible());
+    ASSERT_NE(dimOf(match), nullptr);
+    EXPECT_FALSE(dimOf(match)->isVisible());
 }
 
 TEST_F(ScriptLayerTest, AMessageIsTypedIntoTheBalloonAndGoesOnAfterATouchOnIt) {
@@ -268,12 +281,10 @@ TEST_F(ScriptLayerTest, AMaskMessageLetsTapsThroughWhileItsHighlightScalesInThen
     EXPECT_EQ(message->getLocalZOrder(), 2);
     EXPECT_FALSE(message->getControl("<text>info")->isVisible());
     frames(0.2f);
-    EXPECT_TRUE(layer->getMaskAnimating());
     tap(engine::Vec2(20, 20));
     EXPECT_EQ(below->began, 1);  // not filtered during the scale-in
     EXPECT_NE(maskMessage(), nullptr);
-    frames(1.0f);  // scale-in and as long again: the text shows
-    EXPECT_FALSE(layer->getMaskAnimating());
+    frames(1.0f);  // scale-in and as long again: the text shows, taps are filtered (below)
     auto* info = dynamic_cast<CCZqFont*>(message->getControl("<text>info"));
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->isVisible());
@@ -300,7 +311,6 @@ TEST_F(ScriptLayerTest, WithATouchAreaOnlyTapsInsideEndTheMaskAndTheyReachTheCon
     frames(0.5f);
     CCZqPopupEx* message = maskMessage();
     ASSERT_NE(message, nullptr);
-    ASSERT_FALSE(layer->getMaskAnimating());
     engine::Node* area = message->getControl("<layer>touchArea");
     ASSERT_NE(area, nullptr);
     const engine::Vec2 inside = area->convertToWorldSpace(
@@ -335,18 +345,22 @@ TEST_F(ScriptLayerTest, TheSkipButtonPassesTheFilterAndATapElsewhereEndsTheMask)
 
 TEST_F(ScriptLayerTest, ATimedMaskEndsByItselfAndAnEarlyTapStopsItsTimer) {
     layer->MaskTimeMessage("mask_plain", "<scene>target", "tip", 0.1f, 1.0f);
-    EXPECT_TRUE(layer->getMaskTimer());
-    frames(1.1f);
+    frames(0.9f);
+    EXPECT_NE(maskMessage(), nullptr);  // still within its time
+    frames(0.2f);
     EXPECT_EQ(maskMessage(), nullptr);
     EXPECT_TRUE(layer->getMaskRemoved());
-    EXPECT_FALSE(layer->getMaskTimer());
+    // Its timer went with it: a new message stays past the old timer's next tick.
+    layer->MaskMessage("mask_plain", "<scene>target", "tip", 0.1f);
+    frames(1.2f);
+    EXPECT_NE(maskMessage(), nullptr);
+    layer->RemoveMaskMessage();
 
     layer->MaskTimeMessage("mask_plain", "<scene>target", "tip", 0.1f, 1.0f);
     EXPECT_FALSE(layer->getMaskRemoved());
     frames(0.5f);
     tap(engine::Vec2(20, 20));
     EXPECT_EQ(maskMessage(), nullptr);
-    EXPECT_FALSE(layer->getMaskTimer());
     // A new message after the early tap is not ended by the old timer.
     layer->MaskMessage("mask_plain", "<scene>target", "tip", 0.1f);
     frames(1.0f);

@@ -608,8 +608,11 @@ TEST_F(ScriptTelegrams, SquareChoicesNeedTheAskedSquare) {
         tel(c.id, {5, 1});
         EXPECT_EQ(answers(), c.yes) << c.id;
         ASSERT_EQ(ids(), std::vector<int>{c.message}) << c.id;
-        // The script's travel answer 0 clears the travel value.
-        if (c.message == 4609) EXPECT_EQ(script.getTravelValue(), 0);
+        // The script's travel answer 0 cleared the travel value: the next choice passes 0.
+        if (c.message == 4609) {
+            tel(c.id, {5, 1});
+            EXPECT_EQ(answers(), "Travel(0,5,0)");
+        }
         if (c.message == 4723 || c.message == 7008) {
             EXPECT_EQ(i32At(body(0), 0), 3);  // player 0's square, then the chosen one
             EXPECT_EQ(i32At(body(0), 4), 5);
@@ -976,8 +979,6 @@ TEST_F(ScriptTexts, TheHudGrowsToTheMiddleAndGoesBack) {
         hud->setPosition(engine::Vec2(10, 20));
         hud->setRankingOn(ranking);
         script.HudScale(true);
-        EXPECT_EQ(script.getHudInfo().position, engine::Vec2(10, 20));
-        EXPECT_EQ(script.getHudInfo().scale, engine::Size(1, 1));
         for (int frame = 0; frame < 40; ++frame) engine::Director::getInstance()->mainLoop(0.01f);
         EXPECT_EQ(hud->getPosition(), engine::Vec2(ranking ? 1090.0f : middle, 400)) << ranking;
         EXPECT_FLOAT_EQ(hud->getScaleX(), 2.0f);
@@ -985,7 +986,11 @@ TEST_F(ScriptTexts, TheHudGrowsToTheMiddleAndGoesBack) {
         for (int frame = 0; frame < 40; ++frame) engine::Director::getInstance()->mainLoop(0.01f);
         EXPECT_EQ(hud->getPosition(), engine::Vec2(10, 20));
         EXPECT_FLOAT_EQ(hud->getScaleY(), 1.0f);
-        EXPECT_EQ(script.getHudInfo().scale, engine::Size());
+        // The saved place went with the way back: another "back" moves nothing.
+        hud->setPosition(engine::Vec2(30, 40));
+        script.HudScale(false);
+        for (int frame = 0; frame < 40; ++frame) engine::Director::getInstance()->mainLoop(0.01f);
+        EXPECT_EQ(hud->getPosition(), engine::Vec2(30, 40));
     }
     board->putHud(0, nullptr);
 }

@@ -230,7 +230,12 @@ TEST_F(TutorialManagerTest, AnOutGameGuideLoadsItsFixedScriptWithItsKindAndShows
     EXPECT_NE(system.getOutGameScriptLayer(), layer);
     system.setOutGameScriptLayer(layer);
     mgr->resumeTutorial();
-    EXPECT_EQ(system.getCheckOutGameKind(), 3);
+    // The guide runs as out-of-game kind 3: what the screens ask once its layer shows.
+    EXPECT_FALSE(system.GetCheckOutGameKind(3));
+    system.setIsOutGameLayer(true);
+    EXPECT_TRUE(system.GetCheckOutGameKind(3));
+    EXPECT_FALSE(system.GetCheckOutGameKind(2));
+    system.setIsOutGameLayer(false);
     EXPECT_TRUE(system.isSkipBtnShown());
     ASSERT_NE(CScriptMgr::sharedClass()->getRunningScript(), nullptr);
     EXPECT_EQ(CScriptMgr::sharedClass()->getRunningScript()->CallFn("GetLoaded", 0), 33);

@@ -117,13 +117,14 @@ void cScriptZombieMap::readyZombieKingDash(const defaulTel* tel) {
     king->ZOMBIE_ENEMY_DASH_WARNING_EFFECT(t, nullptr, &e);
     king->ZOMBIE_ENEMY_ACTIVITY_DASH_READY(t, nullptr, true);
     king->ZOMBIE_ENEMY_DASH_READY_EFFECT(t, nullptr);
-    m_dashPath = cZombieMap::dashPath(m.iDashGrade, m.iDashStartPos, m.iDashEndPos, reverse, squareCount());
-    m_dashPathFrom = e;
-    for (const cZombieMap::DashStep& step : m_dashPath) {
+    // The squares' marks start once the warning ends, one after the other.
+    const std::vector<cZombieMap::DashStep> path =
+        cZombieMap::dashPath(m.iDashGrade, m.iDashStartPos, m.iDashEndPos, reverse, squareCount());
+    for (const cZombieMap::DashStep& step : path) {
         cZombieBlock* square = cZombieBlock::at(step.square);
         if (!square) continue;
         int length = 0;
-        square->BLOCK_ZOMBIE_BLOCK_DASH_MOVE_PATH(e, nullptr, m.iDashGrade, reverse, static_cast<int>(m_dashPath.size()),
+        square->BLOCK_ZOMBIE_BLOCK_DASH_MOVE_PATH(e, nullptr, m.iDashGrade, reverse, static_cast<int>(path.size()),
                                                   step.last, &length);
         e += length;
     }

@@ -3,8 +3,6 @@
 // and infections of the tutorial, played from the zombie map's telegrams without a server, and
 // the end of the attack dice in two halves (the second one is the script's call). It keeps the
 // running start time of the attack's next step.
-#include <vector>
-
 #include "screens/InGame/Maps/Zombie/cZombieMap.h"
 #include "engine/Node.h"
 
@@ -31,14 +29,6 @@ public:
     // The attack's two dice thrown for its player on the zombie board.
     void throwAttackDice(const zombie::SScZombikingAttack& attack);
 
-    int getEffectDelay() const { return m_effectDelay; }
-    // The squares of the last dash announcement and when its warning ends (the squares' marks
-    // start then).
-    const std::vector<cZombieMap::DashStep>& getDashPath() const { return m_dashPath; }
-    int getDashPathFrom() const { return m_dashPathFrom; }
-
 private:
-    int m_effectDelay = 0;
-    std::vector<cZombieMap::DashStep> m_dashPath;
-    int m_dashPathFrom = 0;
+    int m_effectDelay = 0;  // when the first half's effects end: the second half starts then
 };

@@ -105,7 +105,8 @@ TEST_F(MissionPopupTest, TabsFollowTheTypesWithMissionsAndTheirZOrdersFallAwayFr
     ASSERT_TRUE(press(day, "<btn>day_mission_off"));
     EXPECT_EQ(popup->getSelectTab(), MISSION_TYPE_DAILY);
     ASSERT_NE(slot(popup, 1), nullptr);
-    EXPECT_EQ(slot(popup, 1)->getMissionCode(), 11);
+    // The row acts on the daily mission (its reward and moves go to it).
+    EXPECT_EQ(slot(popup, 1)->getMission(), missions->find(bandStart(MISSION_TYPE_DAILY) + 1));
 }
 
 TEST_F(MissionPopupTest, TheCountdownShowsTheFirstActiveMissionsTimeLeft) {

@@ -116,8 +116,8 @@ TEST_F(LoginConsent, TheFirstLoginShowsBothPagesAndOkOnBothAcceptedSignsIn) {
     for (int i = 0; i < 3; ++i) engine::Director::getInstance()->mainLoop(0.25f);  // the page as it settles
     cPolicyPopup* consent = policy();
     ASSERT_NE(consent, nullptr);
-    EXPECT_EQ(consent->getMode(), cPolicyPopup::kModeLogin);
-    EXPECT_NE(login->getConnectState(), CONNECTING_STATE_SIGN_IN);  // no sign-in before the consent
+    // Started for a fresh login: the sign-in waits for the consent and follows its OK (below).
+    EXPECT_NE(login->getConnectState(), CONNECTING_STATE_SIGN_IN);
 
     // Each page in its own Java-side view over its layer of the page.
     struct Page {

@@ -78,7 +78,9 @@ TEST_F(LuckyItemScene, BoxAnswerAddsItemsOrCurrencyAndChecksItsCount) {
     auto* result = dynamic_cast<cGachaResult*>(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kMultiGachaResultTag));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->getStoreId(), kStore);
-    EXPECT_EQ(result->getEntries().size(), 2u);
+    // After its start effect the result's one page holds both drawn items.
+    for (int i = 0; i < 120 && result->getPageCount() == 0; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_EQ(result->getPageCount(), 2);
 
     // A count beyond the bytes or below zero ignores the whole message.
     const struct {

@@ -5,7 +5,22 @@
 namespace mailtest {
 namespace {
 
-class MailBoxTest : public MailTest {};
+class MailBoxTest : public MailTest {
+protected:
+    // OK on a clover row below the receive limit asks the server for that clover (2909: its id
+    // and its sender); a mail row's OK opens the receive flow and asks nothing of the kind.
+    void expectReceivesClover(cGiftInfoScene* row, int64_t id) {
+        testsupport::ScopedRestore<int64_t> receiveLimit{LIMIT_RECV_SPOINT_COUNT};
+        LIMIT_RECV_SPOINT_COUNT = 50;
+        me()->sPoint = 10;
+        clearSent();
+        press(row, "<btn>giftOk");
+        const auto asks = sent(2909);
+        ASSERT_EQ(asks.size(), 1u);
+        EXPECT_EQ(read<int64_t>(asks[0], 0), id);
+        EXPECT_EQ(read<int64_t>(asks[0], 8), 900 + id);
+    }
+};
 
 TEST_F(MailBoxTest, WithoutMailButWithCloversTheMailboxOpensOnTheCloverTab) {
     g->setTotalMailBoxCount(0);
@@ -23,8 +38,8 @@ TEST_F(MailBoxTest, WithoutMailButWithCloversTheMailboxOpensOnTheCloverTab) {
     EXPECT_EQ(listOf(box)->getItemCount(), 3);
     cGiftInfoScene* row = rowAt(box, 0);
     ASSERT_NE(row, nullptr);
-    EXPECT_TRUE(row->isCloverRow());
-    EXPECT_EQ(static_cast<int64_t>(row->getClover().GetInfo()->uID), 1);
+    // The first row is clover 1: its OK asks to receive that clover from its sender.
+    expectReceivesClover(row, 1);
 }
 
 TEST_F(MailBoxTest, TheReviewServerShowsOnlyTheMailTab) {
@@ -85,7 +100,7 @@ TEST_F(MailBoxTest, TheTabButtonsSwitchTabsAndANewListAnswerRebuildsTheOpenTab) 
     EXPECT_EQ(box->getState(), 0);
     EXPECT_TRUE(visible(box, "<scene>icon_new"));
     ASSERT_NE(rowAt(box, 0), nullptr);
-    EXPECT_TRUE(rowAt(box, 0)->isCloverRow());
+    expectReceivesClover(rowAt(box, 0), 1);
     press(box, "<btn>item");
     EXPECT_EQ(box->getState(), 1);
     // A taken mail's answer (4207) refreshes the open list.

@@ -139,7 +139,6 @@ TEST_F(PatchFallback, AddressesAreReachedThroughTheResolveList) {
     ZqFileUtils::SetDownloadedCachePath(oldCache.c_str());
     ZqFileUtils::ClearSearchPath();
     ASSERT_EQ(state, PM_INIT_STATE_COMPLETE);
-    ASSERT_NE(KaroPatchManager::getInstance()->getPatchReplaceIP(), nullptr);
     *hook = TestHook(log, folder.path(), both.caPem());
 
     std::string out;

@@ -158,7 +158,8 @@ TEST_F(VestanTest, SmallOperations) {
     ZqFileUtils::SetCDNDataPath(cdn.path().c_str());
     KaroPatchManager_Vestan::updateDownloadPath();
     EXPECT_EQ(KaroPatchManager_Vestan::getPatchPlatformPath(), "android");
-    EXPECT_EQ(KaroPatchManager_Vestan::getDownloadPathStatic(), ZqFileUtils::GetCDNDataPath());
+    // The manager downloads where the hook says: the data folder, which the file cache then reads.
+    EXPECT_EQ(hook.getDownloadPath(PATCH_MANAGER_JSON_PATCH), ZqFileUtils::GetCDNDataPath());
     EXPECT_EQ(ZqFileUtils::GetDownloadedCachePath(), ZqFileUtils::GetCDNDataPath());
     ZqFileUtils::SetCDNDataPath(oldCDN.c_str());
     ZqFileUtils::SetDownloadedCachePath(oldCache.c_str());

@@ -1,6 +1,8 @@
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PatchFixture.h"
 #include "screens/Patch/PatchManifest.h"
 
@@ -146,19 +148,18 @@ class PatchStartup : public PatchFixture {};
 
 TEST_F(PatchStartup, PendingListHoldsTheVersionsAboveTheInstalledOne) {
     ASSERT_TRUE(folder.write("versioninfo.json", "{\"MAIN_VERSION\":1}"));
-    Archive a = archive("a.zip", {{"a.txt", "a"}});
-    std::string text = manifest({{3, {a}}, {1, {a}}, {2, {a}}});
+    // Each version's archive has its own sizes, so the sizes to download name the pending versions.
+    Archive one = archive("one.zip", {{"one.txt", std::string(64, 'x')}});
+    Archive two = archive("two.zip", {{"two.txt", "ab"}});
+    Archive three = archive("three.zip", {{"three.txt", "abcd"}, {"more.txt", "efgh"}});
+    std::string text = manifest({{3, {three}}, {1, {one}}, {2, {two}}});
     ASSERT_EQ(startManager(text), PM_INIT_STATE_COMPLETE);
     KaroPatchManager* pm = KaroPatchManager::getInstance();
     EXPECT_EQ(pm->getCDNVersion(PATCH_MANAGER_JSON_PATCH), 1);
     EXPECT_EQ(pm->getLatestCDNVersion(PATCH_MANAGER_JSON_PATCH), 3);
-    const auto& pending = pm->getPendingPatchList().at(PATCH_MANAGER_JSON_PATCH);
-    ASSERT_EQ(pending.size(), 2u);
-    EXPECT_EQ(pending[0].version, 2);
-    EXPECT_EQ(pending[1].version, 3);
-    EXPECT_EQ(pm->getDownloadTotalZipFileSize(), 2 * a.bytes.size());
-    EXPECT_EQ(pm->getNeedCDNBiggestZipFileSize(), a.bytes.size());
-    EXPECT_EQ(pm->getNeedCDNPatchSize(), 2u);
+    EXPECT_EQ(pm->getDownloadTotalZipFileSize(), two.bytes.size() + three.bytes.size());
+    EXPECT_EQ(pm->getNeedCDNBiggestZipFileSize(), std::max(two.bytes.size(), three.bytes.size()));
+    EXPECT_EQ(pm->getNeedCDNPatchSize(), 10u);  // 2 + 8 unpacked bytes: version 1's 64 are installed
     EXPECT_EQ(pm->getCDNJsonInfo(PATCH_MANAGER_JSON_PATCH)->baseURL, url("/PatchV63/en_us/android/files/"));
     // Each content file was asked once, with the cache-busting stamp ending in 2.
     EXPECT_EQ(peer.requestCount("/PatchV63/ServerState.json"), 1);

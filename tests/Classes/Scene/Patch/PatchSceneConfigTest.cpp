@@ -147,7 +147,7 @@ TEST_F(PatchSceneConfig, CompulsoryVersionAboveTheBuildBlocks) {
 TEST_F(PatchSceneConfig, SessionAppliesTheConfigurationAndMovesToLoginOneFrameLater) {
     serve(R"({"ServerState":"on"})", R"({"MasterIP":"master.example","MasterPort":7100,"WaterMarkFlag":1,
         "INGAME_BGM_VOLUME":30,"TermURL_en":"https://t/##OSTYPE##","PrivacyURL_en":"https://p","DailyEventURL":"https://d",
-        "ILLUST_WEBVIEW_URL":"https://i","STAY_RECONNECT":2,"VRX_GAMEID":"g","VRX_URL":"https://v",
+        "ILLUST_WEBVIEW_URL":"https://i","STAY_RECONNECT":2,"VRX_GAMEID":"g","VRX_URL":"https://v?game=##VRX_GAMEID##",
         "EventButtonVisible":"On","USE_DEFAULT_ITEM":0,"MAX_RESELL_CARD_SLOT_SIZE":70,"UseDelayChangeScene":1,
         "AuthErrorSendLogURL":"https://log","IGNORE_BLUETOOTH_TO_GUEST":1})");
     patch->onCreateSession(false);
@@ -162,7 +162,7 @@ TEST_F(PatchSceneConfig, SessionAppliesTheConfigurationAndMovesToLoginOneFrameLa
     EXPECT_EQ(CLocalizeManager::sharedClass()->getURL(12), "https://d");
     EXPECT_EQ(global->getIllustWebView_URL(), "https://i");
     EXPECT_TRUE(global->getStayReconnect());
-    EXPECT_EQ(CVRX::getGameID(), "g");
+    EXPECT_EQ(CVRX::linkAddress(), "https://v?game=g");  // the player page opens with the game id
     EXPECT_TRUE(global->getEventButtonVisible());
     EXPECT_FALSE(gDataFileMan->GetUseDefaultItem());
     EXPECT_EQ(global->getMaxResellCard(), 70);

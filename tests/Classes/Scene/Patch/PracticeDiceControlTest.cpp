@@ -95,6 +95,14 @@ protected:
         EXPECT_TRUE(control->isBusy());
         run(0.05f);
     }
+    // The multi-scene the result effect under "<layer>diceNum" draws ("number_N", then "end_N").
+    std::string resultScene() const {
+        engine::Node* place = control->getControl("<layer>diceNum");
+        auto* effect = place ? dynamic_cast<CCZqSprite*>(place->getChildByTag(PracticeDiceControl::kTagResultEffect)) : nullptr;
+        if (!effect || effect->aniGetDrawingType() != CCZqSprite::kDrawingTypeMultiScene) return "<none>";
+        const char* name = effect->getMultiSceneName(effect->aniGetDrawingNo());
+        return name ? name : "<none>";
+    }
     engine::Scene* scene = nullptr;
     PracticeDiceControl* control = nullptr;
 };
@@ -137,7 +145,11 @@ TEST_F(PracticeDiceTest, ATurnLightsTheTargetAndAPressAndReleaseThrowsTheGaugesT
     }
     CCZqMenuItemSprite* roll = control->getDiceBtn();
     engine::Node* pressedButton = nullptr;
-    control->setThrowEndCallback([&](engine::Node* button) { pressedButton = button; });
+    std::string drawnAtEnd;
+    control->setThrowEndCallback([&](engine::Node* button) {
+        pressedButton = button;
+        drawnAtEnd = resultScene();
+    });
 
     roll->selected();  // the button goes down: the gauge swings, the hint goes
     EXPECT_TRUE(control->isBusy());
@@ -147,7 +159,6 @@ TEST_F(PracticeDiceTest, ATurnLightsTheTargetAndAPressAndReleaseThrowsTheGaugesT
     EXPECT_FALSE(control->getControl("<scene>infoBg")->isVisible());
     control->getDiceGauge()->aniSetProgressRatio(0.5f);  // released at the top of the swing
     roll->unselected();
-    EXPECT_EQ(control->getThrownTotal(), 12);
     roll->activate();
     EXPECT_TRUE(control->isBusy());
     EXPECT_FALSE(roll->isEnabled());
@@ -157,6 +168,8 @@ TEST_F(PracticeDiceTest, ATurnLightsTheTargetAndAPressAndReleaseThrowsTheGaugesT
     EXPECT_EQ(control->getFaces()[0], 6);
     EXPECT_EQ(control->getFaces()[1], 6);
     run(3.0f);
+    // The total drawn as the throw ends is the top of the swing's.
+    EXPECT_EQ(drawnAtEnd, "number_12");
     EXPECT_EQ(pressedButton, roll);
     EXPECT_EQ(presses->counts, std::vector<int>{1});
     EXPECT_FALSE(control->isBusy());
@@ -191,7 +204,6 @@ TEST_F(PracticeDiceTest, DisablingDuringARollFinishesItAndStartsNoTurn) {
     throwAt(3, 0.25f);
     run(0.4f);
     control->enableGame(false);
-    EXPECT_FALSE(control->isEnableGame());
     EXPECT_TRUE(control->isGameRunning());  // the roll goes on
     run(3.0f);
     EXPECT_FALSE(control->isGameRunning());

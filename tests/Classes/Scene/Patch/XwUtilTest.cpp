@@ -1,6 +1,11 @@
 // File fingerprints: wildcard names, MD5 as base64, the checksum list, its total and the
 // comparison of a stored list with the files on disk.
+#include <cjson/cJSON.h>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
 
 #include "screens/Patch/XwUtil.h"
 #include "engine/Log.h"
@@ -42,6 +47,18 @@ TEST(XwUtil, PathsAndDigests) {
 
 class CheckSums : public ::testing::Test {
 protected:
+    // The checksum list the creator writes (its JSON object of name to checksum), read back;
+    // a list it cannot write reads as no entry at all.
+    static std::map<std::string, std::string> listed(const CCheckSumCreator& c) {
+        std::map<std::string, std::string> out;
+        std::string text;
+        if (!c.getJSONData(text)) return out;
+        std::unique_ptr<cJSON, decltype(&cJSON_Delete)> root(cJSON_Parse(text.c_str()), cJSON_Delete);
+        if (!root) return out;
+        for (const cJSON* item = root->child; item; item = item->next)
+            if (cJSON_IsString(item) && item->string) out[item->string] = item->valuestring;
+        return out;
+    }
     void SetUp() override {
         ASSERT_TRUE(dir.write("a.png", "alpha"));
         ASSERT_TRUE(dir.write("b.png", "beta"));
@@ -56,10 +73,11 @@ TEST_F(CheckSums, SpecWithPatternsAndFileNames) {
     CCheckSumCreator c;
     ASSERT_TRUE(c.load(R"({"patterns":["*.png"],"filenames":["c.txt"]})", dir.path().c_str()));
     // Patterns do not descend into folders.
-    ASSERT_EQ(c.getCheckSums().size(), 3u);
+    const std::map<std::string, std::string> sums = listed(c);
+    ASSERT_EQ(sums.size(), 3u);
     std::string expected;
     ASSERT_TRUE(makeBase64CheckSum("alpha", expected));
-    EXPECT_EQ(c.getCheckSums().at("a.png"), expected);
+    EXPECT_EQ(sums.at("a.png"), expected);
 
     CCheckSumCreator two;
     ASSERT_TRUE(two.load(R"({"patterns":[],"filenames":["a.png","sub/d.png"]})", dir.path().c_str()));
@@ -67,7 +85,7 @@ TEST_F(CheckSums, SpecWithPatternsAndFileNames) {
     ASSERT_TRUE(two.getJSONData(list));
     EXPECT_EQ(list.find('\n'), std::string::npos);
     EXPECT_NE(list.find("\"sub/d.png\""), std::string::npos);
-    EXPECT_EQ(two.getCheckSums().size(), 2u);
+    EXPECT_EQ(listed(two).size(), 2u);
 }
 
 TEST_F(CheckSums, ErrorsOfTheSpec) {
@@ -97,7 +115,7 @@ TEST_F(CheckSums, ErrorsOfTheSpec) {
     EXPECT_EQ(c.getLastError(), 0);
     // A listed name that climbs out of the checksum list's folder is refused.
     EXPECT_FALSE(c.load(R"({"filenames":["../outside.txt"]})", dir.path().c_str()));
-    EXPECT_TRUE(c.getCheckSums().empty());
+    EXPECT_TRUE(listed(c).empty());
 }
 
 TEST_F(CheckSums, ComparingAListWithItselfLeavesNoDifference) {

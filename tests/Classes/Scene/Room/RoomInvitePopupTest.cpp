@@ -140,7 +140,8 @@ TEST_F(RoomInvitePopupTest, TheNearbyTabShowsTheSearchAreaAndLeavingForgetsIt) {
     EXPECT_EQ(popup->getBluetoothLayer(), nullptr);
     // Off the nearby tab the search callbacks change nothing.
     popup->onBluetoothStart();
-    EXPECT_FALSE(popup->isBluetoothRunning());
+    popup->updateBluetoothRemainSec(60);
+    EXPECT_EQ(popup->getBluetoothLayer(), nullptr);  // no search area comes back
 }
 
 TEST_F(RoomInvitePopupTest, TheTicketPopupShowsTheButtonOfItsKind) {

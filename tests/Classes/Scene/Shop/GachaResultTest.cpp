@@ -89,6 +89,8 @@ TEST_F(GachaResultTest, ElevenItemsShowPagesOfFiveFiveAndOneWithNextThenTheFinis
             EXPECT_NE(placeChild(result, place, cGachaResult::kCapsuleTag), nullptr) << "a closed capsule in place " << place;
         ASSERT_TRUE(result->sendCommand("<btn>open"));
         frames(12);
+        for (int place = 1; place <= expected; ++place)
+            EXPECT_EQ(placeChild(result, place, cGachaResult::kCapsuleTag), nullptr) << "opened: place " << place;
         const bool last = expected == 1;
         EXPECT_EQ(shown(result, "<btn>next"), !last);
         EXPECT_EQ(shown(result, "<btn>ok"), last);
@@ -97,7 +99,6 @@ TEST_F(GachaResultTest, ElevenItemsShowPagesOfFiveFiveAndOneWithNextThenTheFinis
         if (!last) ASSERT_TRUE(result->sendCommand("<btn>next"));
         frames(3);
     }
-    for (const cGachaResult::Entry& e : result->getEntries()) EXPECT_TRUE(e.opened);
     ASSERT_TRUE(result->sendCommand("<btn>ok"));
     frames(5);
     EXPECT_EQ(popups()->getInstantPopupByTag(cGachaResult::kTag), nullptr);
@@ -109,7 +110,6 @@ TEST_F(GachaResultTest, AnEntryOpensInPlaceIndexPlusOneModFiveWithZeroAsFive) {
     frames(8);
     // Entry 4 is the fifth capsule of the first page.
     ASSERT_TRUE(result->getPage()->sendCommand("<btn>LuckyItem5"));
-    EXPECT_TRUE(result->getEntries()[4].opened);
     EXPECT_NE(placeChild(result, 5, cGachaResult::kOpenEffectTag), nullptr);
     EXPECT_EQ(placeChild(result, 5, cGachaResult::kCapsuleTag), nullptr);
     frames(8);
@@ -123,8 +123,8 @@ TEST_F(GachaResultTest, AnEntryOpensInPlaceIndexPlusOneModFiveWithZeroAsFive) {
     frames(2);
     // Entry 5 is the first capsule of the second page.
     ASSERT_TRUE(result->getPage()->sendCommand("<btn>LuckyItem1"));
-    EXPECT_TRUE(result->getEntries()[5].opened);
     EXPECT_NE(placeChild(result, 1, cGachaResult::kOpenEffectTag), nullptr);
+    EXPECT_EQ(placeChild(result, 1, cGachaResult::kCapsuleTag), nullptr);
 }
 
 TEST_F(GachaResultTest, ATouchSkipsTheOpeningsOfTheLastPageAndFinishesAtOnce) {

@@ -76,6 +76,19 @@ protected:
         auto* font = dynamic_cast<CCZqFont*>(scene->getUIControl(cAiMatchScene::tagSTART_LAYER, name));
         return font ? font->getText().str() : std::string("<none>");
     }
+    // The map roll the scene shows: its child drawing that multi-scene of the matching file.
+    static CCZqSprite* roll(cAiMatchScene* scene, const char* name) {
+        for (engine::Node* child : scene->getChildren()) {
+            auto* sprite = dynamic_cast<CCZqSprite*>(child);
+            if (sprite && sprite->aniGetDrawingType() == CCZqSprite::kDrawingTypeMultiScene &&
+                std::strcmp(sprite->getFileName(), cAiMatchScene::kFile) == 0 &&
+                sprite->aniGetDrawingNo() == sprite->getMultiSceneNo(name))
+                return sprite;
+        }
+        return nullptr;
+    }
+    static CCZqSprite* leftRoll(cAiMatchScene* scene) { return roll(scene, "MapRoll_Left_SinglePlay"); }
+    static CCZqSprite* rightRoll(cAiMatchScene* scene) { return roll(scene, "MapRoll_Right_SinglePlay"); }
     // A touch at a point of the rolling layer (its own space).
     engine::Touch* touchAt(cAiMatchScene* scene, float x, float y) {
         engine::Node* rolling = scene->getUIControl(cAiMatchScene::tagSTART_LAYER, "<layer>rolling");
@@ -124,7 +137,6 @@ TEST_F(SinglePlay, StartingSpendsACloverAndLeadsIntoLoading) {
         ASSERT_NE(scene, nullptr);
         scene->setMapKind(2);
         command(scene, "<btn>startSingle");
-        EXPECT_TRUE(scene->getStarted());
         EXPECT_EQ(int64_t{me()->sPoint}, row.after);
         EXPECT_EQ(int64_t{me()->sPointChargedTime} != 0, row.stamped) << row.before;
         EXPECT_EQ(cGlobal::sharedClass()->getSelectMapKind(false), 2);
@@ -142,8 +154,14 @@ TEST_F(SinglePlay, WithoutACloverTheShopOpensAndNothingStarts) {
     me()->sPoint_P = 0;
     cAiMatchScene* scene = enter();
     command(scene, "<btn>startSingle");
-    EXPECT_FALSE(scene->getStarted());
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_AIMATCH);
+    EXPECT_EQ(cGlobal::sharedClass()->getSelectMapKind(false), 0);
+    // Nothing stays started: with a clover the next press spends it.
+    me()->sPoint = 2;
+    scene->setMapKind(1);
+    command(scene, "<btn>startSingle");
+    EXPECT_EQ(int64_t{me()->sPoint}, 1);
+    EXPECT_EQ(cGlobal::sharedClass()->getSelectMapKind(false), 1);
 }
 
 TEST_F(SinglePlay, AMapThatMustBeDownloadedDoesNotStart) {
@@ -151,27 +169,32 @@ TEST_F(SinglePlay, AMapThatMustBeDownloadedDoesNotStart) {
     cAiMatchScene* scene = enter();
     scene->setMapKind(1);
     command(scene, "<btn>startSingle");
-    EXPECT_FALSE(scene->getStarted());
     EXPECT_EQ(int64_t{me()->sPoint}, 5);
+    EXPECT_NE(cGlobal::sharedClass()->getSelectMapKind(false), 1);
+    // Nothing stays started: a map at hand starts on the next press.
+    scene->setMapKind(2);
+    command(scene, "<btn>startSingle");
+    EXPECT_EQ(int64_t{me()->sPoint}, 4);
+    EXPECT_EQ(cGlobal::sharedClass()->getSelectMapKind(false), 2);
 }
 
 TEST_F(SinglePlay, TwoQuickPressesMoveTheMapOneStep) {
     cAiMatchScene* scene = enter();
-    ASSERT_NE(scene->getLeftRoll(), nullptr);
+    ASSERT_NE(leftRoll(scene), nullptr);
     scene->setMapKind(0);
     command(scene, "<btn>rightMap");
     stepSeconds(0.2f);
-    ASSERT_TRUE(scene->getLeftRoll()->aniIsPlaying());
+    ASSERT_TRUE(leftRoll(scene)->aniIsPlaying());
     command(scene, "<btn>rightMap");
     EXPECT_EQ(scene->getMapKind(), 1);
     stepSeconds(1.2f);
-    EXPECT_FALSE(scene->getLeftRoll()->aniIsPlaying());
+    EXPECT_FALSE(leftRoll(scene)->aniIsPlaying());
     EXPECT_EQ(scene->getMapKind(), 1);
     command(scene, "<btn>leftMap");  // one roll back to the previous map
     stepSeconds(1.2f);
     EXPECT_EQ(scene->getMapKind(), 0);
-    EXPECT_TRUE(scene->getRightRoll()->isVisible());
-    EXPECT_FALSE(scene->getLeftRoll()->isVisible());
+    EXPECT_TRUE(rightRoll(scene)->isVisible());
+    EXPECT_FALSE(leftRoll(scene)->isVisible());
 }
 
 TEST_F(SinglePlay, AShortDragRunsBackAndALongOneCommits) {
@@ -179,24 +202,30 @@ TEST_F(SinglePlay, AShortDragRunsBackAndALongOneCommits) {
     scene->setMapKind(0);
     // 50 units: ratio 0.25, released; the roll runs back over 0.25 s and the map stays.
     ASSERT_TRUE(scene->onTouchBegan(touchAt(scene, 300, 100), nullptr));
-    EXPECT_TRUE(scene->isTracking());
     scene->onTouchMoved(touchAt(scene, 250, 100), nullptr);
-    EXPECT_EQ(scene->getDragDirection(), 1);
-    EXPECT_NEAR(scene->getLeftRoll()->aniGetProgressRatio(), 0.25f, 0.01f);
+    // A drag to the left shows the left roll, and it follows the finger.
+    EXPECT_TRUE(leftRoll(scene)->isVisible());
+    EXPECT_FALSE(rightRoll(scene)->isVisible());
+    EXPECT_NEAR(leftRoll(scene)->aniGetProgressRatio(), 0.25f, 0.01f);
     scene->onTouchEnded(touchAt(scene, 250, 100), nullptr);
-    EXPECT_FALSE(scene->isTracking());
+    // Released, the touch is no longer followed.
+    scene->onTouchMoved(touchAt(scene, 240, 100), nullptr);
+    EXPECT_NEAR(leftRoll(scene)->aniGetProgressRatio(), 0.25f, 0.01f);
     stepSeconds(0.1f);
-    EXPECT_GT(scene->getLeftRoll()->aniGetProgressRatio(), 0.0f);
+    EXPECT_GT(leftRoll(scene)->aniGetProgressRatio(), 0.0f);
     stepSeconds(0.3f);
-    EXPECT_NEAR(scene->getLeftRoll()->aniGetProgressRatio(), 0.0f, 0.01f);
+    EXPECT_NEAR(leftRoll(scene)->aniGetProgressRatio(), 0.0f, 0.01f);
     EXPECT_EQ(scene->getMapKind(), 0);
 
     // 70 units: ratio 0.35 commits while moving; the map advances when the roll ends.
     ASSERT_TRUE(scene->onTouchBegan(touchAt(scene, 300, 100), nullptr));
     scene->onTouchMoved(touchAt(scene, 230, 100), nullptr);
-    EXPECT_FALSE(scene->isTracking());
-    EXPECT_TRUE(scene->getLeftRoll()->aniIsPlaying());
+    EXPECT_TRUE(leftRoll(scene)->aniIsPlaying());
     EXPECT_EQ(scene->getMapKind(), 0);
+    // The roll plays on by itself: moving the finger back no longer steers it.
+    scene->onTouchMoved(touchAt(scene, 290, 100), nullptr);
+    EXPECT_TRUE(leftRoll(scene)->aniIsPlaying());
+    scene->onTouchEnded(touchAt(scene, 290, 100), nullptr);
     stepSeconds(1.0f);
     EXPECT_EQ(scene->getMapKind(), 1);
 }

@@ -104,10 +104,20 @@ TEST_F(StartupTest, ConsentCountsAPageWithoutACheckMarkAsAccepted) {
     EXPECT_FALSE(policy->getCheck(0));
     EXPECT_TRUE(policy->getCheck(1));
     scenes->getCurScene()->addChild(policy);
+    // Each page opens in its own Java-side view: the terms in view 0, the privacy policy in 1.
+    testsupport::AtScopeEnd pages([] {
+        CLocalizeManager::sharedClass()->setURL(3, nullptr);
+        CLocalizeManager::sharedClass()->setURL(4, nullptr);
+    });
+    CLocalizeManager::sharedClass()->setURL(3, "https://terms.invalid/");
+    CLocalizeManager::sharedClass()->setURL(4, "https://privacy.invalid/");
+    host::JavaStaticCalls::instance()->clearCalls();
     policy->StartWebView(2);
     ASSERT_NE(policy->getWebView(0), nullptr);
-    EXPECT_EQ(policy->getWebView(0)->getViewID(), 0);
-    EXPECT_EQ(policy->getWebView(1)->getViewID(), 1);
+    const auto loads = host::JavaStaticCalls::instance()->callsOf("UpdateWebView");
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(loads[0].args, (std::vector<std::string>{"0", "https://terms.invalid/"}));
+    EXPECT_EQ(loads[1].args, (std::vector<std::string>{"1", "https://privacy.invalid/"}));
 
     // OK with only the privacy page accepted does nothing.
     char ok[] = "<btn>ok";
@@ -143,7 +153,10 @@ TEST_F(StartupTest, ADailyNoticeStaysHiddenForADayAfterItsCheck) {
     scenes->getCurScene()->addChild(notice);
     char check[] = "<_btn>check1";
     notice->OnCommand(notice, check);
-    EXPECT_TRUE(notice->getSuppress());
+    ASSERT_NE(notice->getUILayer(), nullptr);
+    engine::Node* mark = notice->getUILayer()->getControl("<_btn>check_ok1");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());  // the check shows set
     char close[] = "<btn>close";
     notice->OnCommand(notice, close);
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("daily_key"), "1700000000");

@@ -118,7 +118,9 @@ TEST_F(WorldTourRules, ATripEndingAfterTheEventAsksFirst) {
     ASSERT_NE(info, nullptr);
     info->InitWorldTourInfoPopup(103);
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(info, tagPOPMGR_instant_cWorldTourInfoPopup, true);
-    EXPECT_EQ(info->getTripOrigin(), 101);
+    // The trip is timed from the region the player stands in, not from the start.
+    EXPECT_EQ(textOf(info, "<_text>time2"), tour->GetStringTravelTime(101, 103).str());
+    EXPECT_NE(tour->GetStringTravelTime(101, 103).str(), tour->GetStringTravelTime(-1, 103).str());
     press(info, "<btn>okBtn");
     auto* notice = popup<cWorldTourEndNoticePopup>(tagPOPMGR_instant_cWorldTourEndNoticePopup);
     ASSERT_NE(notice, nullptr);

@@ -147,12 +147,15 @@ TEST_F(Scene, DirectCompletionFromTheWorldMapAsksOnlyAfterTheDetailMapCameIn) {
     std::memcpy(&key, sent.data() + 1, 4);
     EXPECT_EQ(key, 102);
     EXPECT_EQ(tour->getDirectCompleteKey(), 0);
-    EXPECT_TRUE(screen->getBusy());
+    // Until the answer the screen takes no command and its buttons stay off.
+    EXPECT_FALSE(screen->CheckSelectableWhenEffect());
+    EXPECT_FALSE(plus->isEnabled());
     // A refusal of the tour frees the screen.
     deliver(netid::SC_RESULT, Body().put<int32_t>(1130));  // not the tour's: still busy
-    EXPECT_TRUE(screen->getBusy());
+    EXPECT_FALSE(screen->CheckSelectableWhenEffect());
+    EXPECT_FALSE(plus->isEnabled());
     deliver(netid::SC_RESULT, Body().put<int32_t>(1133));
-    EXPECT_FALSE(screen->getBusy());
+    EXPECT_TRUE(screen->CheckSelectableWhenEffect());
     EXPECT_TRUE(plus->isEnabled());
 }
 

@@ -291,7 +291,7 @@ TEST_F(MissionPopupsTest, ARewardTakenWithThePopupOpenFlashesItsOwnRow) {
     engine::Node* rows[] = {list->getItemByTag(1), list->getItemByTag(2)};
     ASSERT_NE(rows[0], nullptr);
     ASSERT_NE(rows[1], nullptr);
-    EXPECT_EQ(dynamic_cast<cMissionInfoSlot*>(rows[1])->getMissionCode(), 42);
+    // Which row is mission 42 shows below: its completion flash.
     cMission* mission = missions->find(100000002);
     mission->setState(STATE_REWARD_READY);
     _EVENT_USER_INFO_CL taken{};

@@ -67,12 +67,25 @@ TEST_F(TreasureAttackLobbyTest, TheSearchPriceGrowsWithTheSearchesUpToTheCap) {
 
 TEST_F(TreasureAttackLobbyTest, TheDaysFirstVisitChoosesADifficultyAndItsSearchAnswerIsKept) {
     cStringTable::sharedClass()->setEntries({{"s7453", "Found ##userid##"}, {"s8009", "easy needs cards"},
-                                             {"s8010", "normal needs cards"}, {"s7449", "##searchgold##"}});
+                                             {"s8010", "normal needs cards"}, {"s7449", "##searchgold##"},
+                                             {"s7963", "##mode## chosen"}, {"s7967", "easy"}, {"s7968", "normal"},
+                                             {"s7969", "hard"}});
     for (int64_t uid = 1; uid <= 3; ++uid) own(uid, kCard, 5);
     enter(SCENE_TREASUREPVPATTACK);
     auto* choice = dynamic_cast<cTreasureDifficultChoicePopup*>(popups->getInstantPopupByTag(cTreasureDifficultChoicePopup::kTag));
     ASSERT_NE(choice, nullptr);
-    EXPECT_EQ(choice->getMode(), 3);  // hard at first
+    // Hard at first: its line says so and only its button carries the selection effect.
+    auto chosen = [&] {
+        EXPECT_EQ(textOf(choice, "<text>info1"), "hard chosen");
+        for (const char* layer : {"<layer>selectEft_easy", "<layer>selectEft_nomal", "<layer>selectEft_hard"}) {
+            engine::Node* place = choice->getControl(layer);
+            ASSERT_NE(place, nullptr) << layer;
+            EXPECT_EQ(place->getChildByTag(cTreasureDifficultChoicePopup::kSelectEffectTag) != nullptr,
+                      std::strcmp(layer, "<layer>selectEft_hard") == 0)
+                << layer;
+        }
+    };
+    chosen();
     EXPECT_TRUE(link.flushed());
     EXPECT_EQ(link.count(netid::CS_TREASURE_USER_SEARCH), 0);
     const struct {
@@ -82,7 +95,7 @@ TEST_F(TreasureAttackLobbyTest, TheDaysFirstVisitChoosesADifficultyAndItsSearchA
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.button);
         ASSERT_TRUE(choice->sendCommand(r.button));
-        EXPECT_EQ(choice->getMode(), 3);
+        chosen();
         auto* hint = dynamic_cast<CCZqUILayer*>(popups->getInstantPopupByTag(cTreasureDifficultChoicePopup::kHintTag));
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(textOf(hint, "<text>body"), r.hint);

@@ -397,7 +397,21 @@ TEST_F(CanNotEnterPopupTest, ListsPutUsableItemsFirstAndLeaveOutWhatNeverPlays) 
     ASSERT_NE(resting, nullptr);
     EXPECT_TRUE(shown(resting, "<scene>cover"));
     EXPECT_TRUE(shown(resting, "<btn>resurrection"));
-    EXPECT_EQ(resting->getMode(), 1);
+    // Its revive, once confirmed, asks for the list's mode (1): request 6084 carries 0, then the mode.
+    popuptest::PeerLink link;
+    ASSERT_TRUE(link.connect());
+    USERINFO me{};
+    cGlobal::sharedClass()->SetMyPlayerInfo(&me);
+    ASSERT_TRUE(resting->sendCommand("<btn>resurrection"));
+    auto* box = dynamic_cast<cMessageBox*>(popups->getInstantPopupByTag(cTreasureBaseItem::kConfirmTag));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->sendCommand("<btn>yesBtn"));
+    const std::vector<char> body = link.waitFor(netid::CS_TREASURE_CARD_DICE_REVIVE);
+    ASSERT_GE(body.size(), 8u);
+    uint32_t mode = 0;
+    std::memcpy(&mode, body.data() + 4, 4);
+    EXPECT_EQ(mode, 1u);
+    link.stop();
 }
 
 TEST_F(CanNotEnterPopupTest, OkMovesToTheLobbyOfItsActionAndRecordsWhereItCameFrom) {

@@ -5,6 +5,7 @@
 
 #include "ZombieFixture.h"
 #include "screens/InGame/CCZqPopupX.h"
+#include "screens/InGame/Maps/Zombie/cZombieBlock.h"
 #include "screens/Script/CScriptMgr.h"
 #include "screens/Script/cScriptSystem.h"
 #include "screens/Script/MapHooks/cScriptZombieMap.h"
@@ -27,6 +28,31 @@ protected:
     void script() {
         raiseScriptLayer();
         CScriptMgr::sharedClass()->SetUseInGameScript(true);
+    }
+    // The board's squares as the zombie map makes them, which draw the dash path's marks from
+    // the squares' art (searched after the map's own, which keeps the king's).
+    void zombieSquares() {
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/zombiepieces"));
+        ZqFileUtils::ClearSearchPath();
+        CInGameData* data = CInGameData::sharedClass();
+        for (CObjectBlock* old : std::vector<CObjectBlock*>(data->getObjectBlocks())) zombieBoard->removeChild(old, true);
+        data->Init();
+        for (int i = 0; i < 32; ++i) {
+            cZombieBlock* block = cZombieBlock::createBlock(zombie::kMapKind, i);
+            ASSERT_NE(block, nullptr);
+            block->initBlock();
+            const CObjectBoard::BlockLayout at = CObjectBoard::blockLayout(i, 32, 8);
+            block->setZorders(at.baseZorder, at.frontZorder, at.depth);
+            block->setPosition(engine::Vec2(100.0f + 10.0f * i, 50.0f));
+            zombieBoard->addChild(block, at.depth);
+            data->addObjectBlock(block);
+        }
+        for (int slot = 0; slot < 4; ++slot) data->setObjectPlayer(slot, zombiePieces[slot]);
+    }
+    // Whether the square shows the dash path's warning mark (its board layer).
+    bool dashMarked(int square) const {
+        cZombieBlock* block = cZombieBlock::at(square);
+        return block && zombieBoard->getChildByTag(block->getBaseZorder() + cZombieBlock::kLayerDashWarning) != nullptr;
     }
     std::vector<int> squares(const std::vector<cZombieMap::DashStep>& path) {
         std::vector<int> out;
@@ -67,7 +93,9 @@ TEST_F(ScriptedZombie, TheHookMakesTheKingOnItsSquareWithoutAMove) {
     EXPECT_EQ(count(netid::CS_ZOMBIKING_MOVE_EFFECT), 0);
 }
 
-TEST_F(ScriptedZombie, TheDashAnnouncementShowsItsWarningAndKeepsThePath) {
+TEST_F(ScriptedZombie, TheDashAnnouncementShowsItsWarningAndThenThePath) {
+    zombieSquares();
+    if (HasFatalFailure()) return;
     receiveGameInfo(4, 500, 300);
     script();
     receive(netid::SC_DASH_BEGIN_TARGET, ints({1, 30, 1, 0}));
@@ -76,14 +104,18 @@ TEST_F(ScriptedZombie, TheDashAnnouncementShowsItsWarningAndKeepsThePath) {
     EXPECT_EQ(theKing()->getDashKind(), 1);
     auto* warning = dynamic_cast<CCZqPopupX*>(stageNode->getChildByTag(0x4000));
     ASSERT_NE(warning, nullptr);
-    cScriptZombieMap* hook = g_pScriptSystem->getScriptZombie();
-    ASSERT_NE(hook, nullptr);
-    EXPECT_EQ(squares(hook->getDashPath()), (std::vector<int>{31, 0, 1}));
-    // The path's marks follow the "Zombie_Dash" warning (1 s) and the king's "!" (0.6 s).
-    EXPECT_EQ(hook->getDashPathFrom(), 1600);
     runFor(1100);
     EXPECT_EQ(theKing()->getState(), CZombieEnemy::kDashReady);
     EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagDashWarning), nullptr);
+    // The path's marks (31, 0, 1) follow the "Zombie_Dash" warning (1 s) and the king's "!"
+    // (0.6 s): from 1.6 s on, a square every 0.25 s.
+    for (int square : {31, 0, 1}) EXPECT_FALSE(dashMarked(square)) << square;
+    runFor(500);  // 1.62 s
+    EXPECT_TRUE(dashMarked(31));
+    EXPECT_FALSE(dashMarked(0));
+    runFor(500);  // 2.12 s
+    for (int square : {31, 0, 1}) EXPECT_TRUE(dashMarked(square)) << square;
+    for (int square : {30, 2}) EXPECT_FALSE(dashMarked(square)) << square;
 }
 
 // The end number 0.1 s; the counts of a (7, 7, 0) queue 0.8 s; the close 0.4 s; the line attack 2 s.
@@ -97,12 +129,17 @@ TEST_F(ScriptedZombie, TheEndOfTheAttackDicePlaysInTwoHalves) {
     zombieBoard->BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(10, process);
     runFor(40);
     cScriptZombieMap* hook = g_pScriptSystem->getScriptZombie();
-    EXPECT_EQ(hook->getEffectDelay(), 1000);
+    ASSERT_NE(hook, nullptr);
     hook->throwAttackDiceDoneSecond();
-    runFor(1400 + 1000 + 100);
-    auto* total = dynamic_cast<cImgNumber*>(theKing()->getHpGauge()->getControlX("<_imgNum>total_damage"));
-    ASSERT_NE(total, nullptr);
-    EXPECT_EQ(std::string(total->getText().c_str()), "-300");
+    // The second half waits for the first one's 1 s of effects: the total shows 1 s + 1.4 s on.
+    auto totalShown = [&] {
+        auto* total = dynamic_cast<cImgNumber*>(theKing()->getHpGauge()->getControlX("<_imgNum>total_damage"));
+        return total ? std::string(total->getText().c_str()) : std::string("<none>");
+    };
+    runFor(1400 + 1000 - 100);
+    EXPECT_NE(totalShown(), "-300");
+    runFor(200);
+    EXPECT_EQ(totalShown(), "-300");
     runFor(2500);
     // The scripted end sends nothing and frees the odd/even choice.
     EXPECT_EQ(count(netid::CS_ZOMBIKING_ATTACK_EFFECT), 0);
