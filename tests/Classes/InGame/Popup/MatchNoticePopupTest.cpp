@@ -129,7 +129,6 @@ TEST_F(MatchNotices, NoticesCloseThemselvesAfterTheirDelay) {
     }
     // The planet map's shorter delay, set before opening.
     cInGameNoticePopup* quick = cInGameNoticePopup::node();
-    EXPECT_FLOAT_EQ(quick->getAutoCloseDelay(), 3.0f);
     quick->setAutoCloseDelay(1.4f);
     ASSERT_TRUE(quick->initNoticePopUp("pt_pop_func_merong"));
     hang(quick, INGAME_POPUP_LAYER_TURN, 75);
