@@ -224,7 +224,6 @@ public:
     bool getStartLogicDone() const { return m_StartLogicDone != 0; }
     bool getFirstMoveDone() const { return m_FirstMoveDone != 0; }
     int64_t getTargetAsset() const { return m_TargetAsset; }
-    int64_t getShownAsset() const { return m_ShownAsset; }
     int64_t getTargetTotalAsset() const { return m_TargetTotalAsset; }
     int64_t getShownTotalAsset() const { return m_ShownTotalAsset; }
     int64_t getTargetBankMoney() const { return m_TargetBankMoney; }
