@@ -300,7 +300,8 @@ void CObjectPlayer::showTollBadge(int percent) {
     const _stateSprite* point = getEffect(ZqString("Bowl1"), ZqString("effectStart"));
     badge->setPosition(point ? engine::Vec2(point->linkBound.getMidX(), point->linkBound.getMidY())
                              : engine::Vec2(0, 0));
-    if (auto* number = dynamic_cast<cImgNumber*>(badge->getControl("<_imgNum>total_num"))) number->SetText(text, false);
+    if (auto* number = dynamic_cast<cImgNumber*>(badge->getControl("<_imgNum>total_num")))
+        number->SetText(text, false);
     addChild(badge, ZORDER_TOLL_BADGE);
     m_tollBadge = badge;
 }

@@ -28,7 +28,6 @@ engine::LayerColor* colourLayerOf(engine::Node* node) {
     return nullptr;
 }
 
-
 constexpr const char* kBanner = "spr/GameEffectEnd.zqspr";
 
 class SpriteACTTest : public ::testing::Test {
@@ -265,7 +264,7 @@ TEST_F(PopupXTest, PopupBuildsItsOwnControlsDimsAndClosesItselfClearingTheSlot) 
     EXPECT_EQ(score->getPosition(), engine::Vec2(10, 40));
     EXPECT_EQ(popup->getControl("<_imgNum>bad"), nullptr);  // would leave spr/
     EXPECT_EQ(popup->getControlX("<_imgNum>score"), score);  // the layout's own controls are found too
-    engine::LayerColor* dim = colourLayerOf(popup);  // the dimming behind the popup
+    engine::LayerColor* dim = colourLayerOf(popup);          // the dimming behind the popup
     ASSERT_NE(dim, nullptr);
     EXPECT_EQ(dim->getLocalZOrder(), -1);
 

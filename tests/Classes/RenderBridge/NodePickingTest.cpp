@@ -111,7 +111,7 @@ TEST_F(NodePickingTest, ANodeLeavingTheSceneLosesItsEntryAndItsHighlight) {
     a->removeFromParent();
     EXPECT_FALSE(picker()->hasOriginPosition(a));
     EXPECT_EQ(bg->getParent(), nullptr);  // the picked node's highlight goes with it
-    picker()->UpdatePickingNodeBG();       // nothing is picked or highlighted any more
+    picker()->UpdatePickingNodeBG();      // nothing is picked or highlighted any more
     EXPECT_EQ(bg->getParent(), nullptr);
     bg->release();
     a->release();

@@ -252,7 +252,9 @@ TEST_F(Boss, TheBarsBlinkAtTheDangerRatioOfOption58) {
         const struct {
             CCZqSprite* bar;
             int tag;
-        } bars[] = {{bosstest::bossGaugeBar(b, "gauge_hp"), 10000}, {bosstest::bossGaugeBar(b, "gauge_hp2"), 10002}, {bosstest::bossGaugeBar(b, "gauge_hp3"), 10001}};
+        } bars[] = {{bosstest::bossGaugeBar(b, "gauge_hp"), 10000},
+                    {bosstest::bossGaugeBar(b, "gauge_hp2"), 10002},
+                    {bosstest::bossGaugeBar(b, "gauge_hp3"), 10001}};
         for (const auto& bar : bars) {
             EXPECT_EQ(bar.bar->getActionByTag(bar.tag) != nullptr, c.blinks) << c.option << " " << c.hp << " " << bar.tag;
             if (!c.blinks) EXPECT_EQ(bar.bar->getOpacity(), 255);

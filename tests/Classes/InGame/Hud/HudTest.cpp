@@ -58,7 +58,8 @@ TEST_F(Hud, CountersMoveASixteenthOfTheDistanceAndStopOnTheTarget) {
         hud->setAsset(c.to);
         for (size_t i = 0; i < c.firstFrames.size(); ++i) {
             hud->update(kFrame);
-            EXPECT_EQ(textOf(hud, "<_text>asset"), money(c.firstFrames[i])) << c.from << "→" << c.to << " frame " << i + 1;
+            EXPECT_EQ(textOf(hud, "<_text>asset"), money(c.firstFrames[i]))
+                << c.from << "→" << c.to << " frame " << i + 1;
         }
         int frames = static_cast<int>(c.firstFrames.size());
         while (textOf(hud, "<_text>asset") != money(c.to) && frames < 100) {

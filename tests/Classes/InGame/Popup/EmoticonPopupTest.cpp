@@ -203,7 +203,8 @@ TEST_F(Emoticon, TheExtendedChooserFillsItsRowByWidth) {
     command(popup, "<btn>imoticon_7");
     // The back freed the last place: the new pick takes it.
     EXPECT_EQ(static_cast<int>(previews(popup).size()), fit);
-    EXPECT_FLOAT_EQ(previews(popup).back().second, (fit - 1) * step + popup->getEmoticonSize(2, "7").width / 2);
+    EXPECT_FLOAT_EQ(previews(popup).back().second,
+                    (fit - 1) * step + popup->getEmoticonSize(2, "7").width / 2);
     EXPECT_EQ(previewScenes(popup).back(), "imoticon_2_7");
     command(popup, "<btn>okBtn");
     const std::vector<char> body = sent(kChat);

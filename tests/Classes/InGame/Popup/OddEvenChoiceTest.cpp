@@ -206,8 +206,8 @@ TEST_F(OddEvenChoice, WithoutUsesTheButtonsWearTheBuySkinsWhileAPurchaseIsPossib
 }
 
 TEST_F(OddEvenChoice, ATapOnABuySkinOpensTheOfferOrRefusesWithoutTheMoney) {
-    cStringTable::sharedClass()->setEntries({{"s5580", "Buy ##ODDCOUNT## odd-even throws?"},
-                                             {"s5581", "Buy for ##ODDPRICE##"}});
+    cStringTable::sharedClass()->setEntries(
+        {{"s5580", "Buy ##ODDCOUNT## odd-even throws?"}, {"s5581", "Buy for ##ODDPRICE##"}});
     sellOffer(2, 1500);
     seatRecord->SetOddEvenRemain(0);
     me->GetUserInfo()->Coin = 1499;

@@ -109,10 +109,12 @@ protected:
         if (auto* name = info ? dynamic_cast<CCZqFont*>(info->getControl("<text>nickname")) : nullptr)
             out = name->getText().c_str();
         CCZqLayer* card = result->getControlAsCCZqLayer(("<_layer>card" + n).c_str());
-        auto* small = card && !card->getChildren().empty() ? dynamic_cast<CCZqUILayer*>(card->getChildren().front())
-                                                           : nullptr;
+        auto* small = card && !card->getChildren().empty()
+                          ? dynamic_cast<CCZqUILayer*>(card->getChildren().front())
+                          : nullptr;
         for (const char* face : {"Scissors_S", "Rock_S", "Paper_S"}) {
-            engine::Node* sprite = small ? small->getControl((std::string("<scene>") + face).c_str()) : nullptr;
+            engine::Node* sprite =
+                small ? small->getControl((std::string("<scene>") + face).c_str()) : nullptr;
             if (sprite && sprite->isVisible()) out += std::string(" ") + face;
         }
         return out;

@@ -133,7 +133,8 @@ TEST_F(ObserveResult, OnlyAUniqueTopLikeCountIsMarkedBest) {
         EXPECT_EQ(bestMarked(first), c.best == 0);
         EXPECT_EQ(bestMarked(second), c.best == 1);
         EXPECT_EQ(std::string(first->getMultiSceneName().c_str()), "watch_result_0_win");
-        EXPECT_EQ(std::string(second->getMultiSceneName().c_str()), "watch_result_1") << "colour 5 reads as 1";
+        EXPECT_EQ(std::string(second->getMultiSceneName().c_str()), "watch_result_1")
+            << "colour 5 reads as 1";
         EXPECT_EQ(label(first, "<text>UserName"), "p900");
         // Likes before this match, then the weekly count once the effect's delay has passed.
         EXPECT_EQ(number(second, "<_imgNum>like"), "20");

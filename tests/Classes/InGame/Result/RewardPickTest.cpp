@@ -144,7 +144,8 @@ TEST_F(RewardPick, PrizeFirstThenDecoys) {
         }
         return names;
     };
-    const std::string first = name(prize->getCandidate(1).itemId), second = name(prize->getCandidate(2).itemId);
+    const std::string first = name(prize->getCandidate(1).itemId),
+                      second = name(prize->getCandidate(2).itemId);
     EXPECT_EQ(shown(), (std::vector<std::string>{"", "", ""}));
     tick(0.2);
     EXPECT_EQ(shown(), (std::vector<std::string>{"", "", ""}));

@@ -129,7 +129,8 @@ TEST_F(SinglePlay, ClearTypesDecideTheCountUp) {
         EXPECT_EQ(screen->isScheduled(&cResult::singleAniTimer), c.counts);
         const std::vector<std::string> shown = countUp(screen, 25);
         // A counted clear reward first shows the base plus one step.
-        const auto first = std::find_if(shown.begin(), shown.end(), [](const std::string& s) { return s != "500"; });
+        const auto first =
+            std::find_if(shown.begin(), shown.end(), [](const std::string& s) { return s != "500"; });
         if (c.counts && c.clear > 0) {
             ASSERT_NE(first, shown.end());
             EXPECT_EQ(*first, std::to_string(500 + c.step));
