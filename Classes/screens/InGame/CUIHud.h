@@ -237,7 +237,6 @@ public:
     const engine::Vec2& getBackScaledPos() const { return m_BackScaledPos; }
     bool getBackMoving() const { return m_BackMoving != 0; }
     const std::vector<stLUCKYITEM_EFFECT>& getLuckyItemEffects() const { return m_LuckyItemEffects; }
-    const std::deque<Nickname>& getRecvPopularPoints() const { return m_RecvPopularPoints; }
 
 protected:
     CUIHud() = default;

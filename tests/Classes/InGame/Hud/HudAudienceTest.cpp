@@ -94,7 +94,6 @@ TEST_F(HudAudience, SeveralLikesOnlyRefreshTheCounters) {
     ASSERT_TRUE(play("send 8210 \"Bob\" @65 u16:2 i32:0 i32:4 zero:4 i32:3 i32:9 zero:4\nframe 2\n").ok);
     ASSERT_TRUE(frameUntil([&] { return seat(3)->getPopularPoint() == 9; }));
     EXPECT_EQ(seat(0)->getPopularPoint(), 4);
-    EXPECT_TRUE(seat(0)->getRecvPopularPoints().empty());
     EXPECT_EQ(text(seat(0)->getHudPopup(), "<_text>like_num"), "4");
     EXPECT_EQ(text(seat(3)->getHudPopup(), "<_text>like_num"), "9");
     engine::Node* banners = seat(0)->getHudPopup()->getControl("<layer>eft_watch_id");
@@ -106,7 +105,9 @@ TEST_F(HudAudience, ALikeListLongerThanItsBodyIsIgnored) {
     // Three records announced, one sent: nothing is read past the body.
     ASSERT_TRUE(play("send 8210 \"Bob\" @65 u16:3 i32:0 i32:4 zero:4\nframe 4\n").ok);
     EXPECT_EQ(seat(0)->getPopularPoint(), 0);
-    EXPECT_TRUE(seat(0)->getRecvPopularPoints().empty());
+    frame();  // and nobody is announced
+    engine::Node* banners = seat(0)->getHudPopup()->getControl("<layer>eft_watch_id");
+    EXPECT_EQ(banners->getChildByTag(CUIHud::tag_CUIHud_Layer_Popular_nickName_Play), nullptr);
 }
 
 TEST_F(HudAudience, AnObserverLeavingRefreshesTheCountAndTheLastOneIsAnnounced) {

@@ -374,24 +374,33 @@ TEST_F(Hud, SenderNicknamesAreCutToTheirSlotAndServedInOrder) {
     char sender[65];
     std::memset(sender, 'x', sizeof sender);  // 65 bytes, no terminator
     hud->addRecvPopularPointContainer(sender);
-    ASSERT_EQ(hud->getRecvPopularPoints().size(), 1u);
-    EXPECT_EQ(std::strlen(hud->getRecvPopularPoints().front().data()), 63u);
+    hud->update(kFrame);
+    engine::Node* banners = control(hud, "<layer>eft_watch_id");
+    auto* cut = dynamic_cast<CCZqUILayer*>(banners->getChildByTag(CUIHud::tag_CUIHud_Layer_Popular_nickName_Play));
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(textOf(cut, "<_text>watch_id"), std::string(63, 'x') + " cheers");
+    advance(0.75f);  // "nexteffdelay" 0.7 s: retagged, and nobody waits
+    EXPECT_EQ(banners->getChildByTag(CUIHud::tag_CUIHud_Layer_Popular_nickName_Play), nullptr);
+    // A cleared sender is never announced.
+    hud->addRecvPopularPointContainer("Zed");
     hud->clearRecvPopularPointContainer();
+    hud->update(kFrame);
+    EXPECT_EQ(banners->getChildByTag(CUIHud::tag_CUIHud_Layer_Popular_nickName_Play), nullptr);
 
     hud->addRecvPopularPointContainer("Ann");
     hud->addRecvPopularPointContainer("Bob");
     hud->update(kFrame);  // the first banner starts and takes "Ann"
-    engine::Node* banners = control(hud, "<layer>eft_watch_id");
     auto* first = dynamic_cast<CCZqUILayer*>(banners->getChildByTag(CUIHud::tag_CUIHud_Layer_Popular_nickName_Play));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(textOf(first, "<_text>watch_id"), "Ann cheers");
-    EXPECT_EQ(hud->getRecvPopularPoints().size(), 1u);
     advance(0.75f);  // "nexteffdelay" 0.7 s: retagged, the next starts
     EXPECT_EQ(first->getTag(), CUIHud::tag_CUIHud_Layer_Popular_nickName_Play_after);
     auto* second = dynamic_cast<CCZqUILayer*>(banners->getChildByTag(CUIHud::tag_CUIHud_Layer_Popular_nickName_Play));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(textOf(second, "<_text>watch_id"), "Bob cheers");
-    EXPECT_TRUE(hud->getRecvPopularPoints().empty());
+    advance(0.75f);  // Bob was the last: no third banner follows
+    EXPECT_EQ(second->getTag(), CUIHud::tag_CUIHud_Layer_Popular_nickName_Play_after);
+    EXPECT_EQ(banners->getChildByTag(CUIHud::tag_CUIHud_Layer_Popular_nickName_Play), nullptr);
 }
 
 // ---- observers ----
