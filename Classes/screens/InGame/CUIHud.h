@@ -231,7 +231,6 @@ public:
     float getTurnTime() const { return m_TurnTime; }
     void setPopularPoint(int points) { m_PopularPoint = points; }
     int getPopularPoint() const { return m_PopularPoint; }
-    int getObserverCount() const { return m_ObserverCount; }
     bool getEnergyFull() const { return m_EnergyFull != 0; }
     const engine::Vec2& getBackHomePos() const { return m_BackHomePos; }
     const engine::Vec2& getBackScaledPos() const { return m_BackScaledPos; }

@@ -117,14 +117,21 @@ TEST_F(HudAudience, AnObserverLeavingRefreshesTheCountAndTheLastOneIsAnnounced) 
         who.userUID = uid;
         global->addObserveUserInfo(who);
     }
+    cStringTable::sharedClass()->setText("v62_1027", "##Current## watching");
+    // The count the seat's watching panel shows.
+    auto watching = [&] {
+        engine::Node* layer = hud(0)->getHudPopup()->getControl("<layer>watching");
+        auto* info = layer ? dynamic_cast<CCZqUILayer*>(layer->getChildByTag(CUIHud::TAG_HUD_WATCHING_INFO_UI)) : nullptr;
+        return text(info, "<_text>watching");
+    };
     hud(0)->setHudObserverUserCount();
-    ASSERT_EQ(hud(0)->getObserverCount(), 2);
+    ASSERT_EQ(watching(), "2 watching");
     const size_t lines = global->getChatList(eCHAT_MSG_TYPE_SECOND)->size();
     ASSERT_TRUE(play("send 8215 i32:0 i64:501\nframe 2\n").ok);
-    ASSERT_TRUE(frameUntil([&] { return hud(0)->getObserverCount() == 1; }));
+    ASSERT_TRUE(frameUntil([&] { return watching() == "1 watching"; }));
     EXPECT_EQ(global->getChatList(eCHAT_MSG_TYPE_SECOND)->size(), lines);
     ASSERT_TRUE(play("send 8215 i32:0 i64:502\nframe 2\n").ok);
-    ASSERT_TRUE(frameUntil([&] { return hud(0)->getObserverCount() == 0; }));
+    ASSERT_TRUE(frameUntil([&] { return watching() == "0 watching"; }));
     EXPECT_EQ(global->getChatList(eCHAT_MSG_TYPE_SECOND)->size(), lines + 1);
 }
 

@@ -406,6 +406,7 @@ TEST_F(Hud, SenderNicknamesAreCutToTheirSlotAndServedInOrder) {
 // ---- observers ----
 
 TEST_F(Hud, ObserverCounterReplaysOnARiseAndResumesAtZero) {
+    cStringTable::sharedClass()->setText("v62_1027", "##Current## watching");
     CUIHud* hud = makeHud(0, 0);
     engine::Node* layer = control(hud, "<layer>watching");
     auto* info = dynamic_cast<CCZqAnimationUILayer*>(layer->getChildByTag(CUIHud::TAG_HUD_WATCHING_INFO_UI));
@@ -423,16 +424,16 @@ TEST_F(Hud, ObserverCounterReplaysOnARiseAndResumesAtZero) {
     EXPECT_FALSE(info->isPlaying());
     observe(3);
     hud->setHudObserverUserCount();
-    EXPECT_EQ(textOf(info, "<_text>watching"), "v62_1027");  // the table lacks the key
+    EXPECT_EQ(textOf(info, "<_text>watching"), "3 watching");
     EXPECT_TRUE(info->isPlaying());
     EXPECT_NEAR(info->aniGetCurrentTime(), 0, 1e-3);
     advance(0.6f);
     EXPECT_FALSE(info->isPlaying());
-    EXPECT_EQ(hud->getObserverCount(), 3);
+    EXPECT_EQ(textOf(info, "<_text>watching"), "3 watching");
     global->clearObserveUserList();
     hud->setHudObserverUserCount();
     EXPECT_TRUE(info->isPlaying());
-    EXPECT_EQ(hud->getObserverCount(), 0);
+    EXPECT_EQ(textOf(info, "<_text>watching"), "0 watching");
 }
 
 TEST_F(Hud, ObserverListButtonIsDimmedForTheOwnSeats) {
