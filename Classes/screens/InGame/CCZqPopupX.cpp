@@ -67,10 +67,9 @@ bool CCZqPopupX::build(const char* file, const char* multiScene, bool dim, bool 
     if (!CCZqUILayer::initWithMultiSceneOfFile(main->getResolvedFileName().c_str(), multiScene)) return false;
     setTouchEnabled(true);
     if (dim) {
-        m_dimLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
-        if (m_dimLayer) {
-            addChild(m_dimLayer, -1);
-            m_dimLayer->runAction(engine::FadeTo::create(kDimFade, kDimAlpha));
+        if (engine::LayerColor* dimming = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0))) {
+            addChild(dimming, -1);
+            dimming->runAction(engine::FadeTo::create(kDimFade, kDimAlpha));
         }
     }
     if (centred) adjustUINodeToCenter();

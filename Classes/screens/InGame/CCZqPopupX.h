@@ -12,10 +12,6 @@
 
 class CCZqSpriteACT;
 
-namespace engine {
-class LayerColor;
-}
-
 class CCZqPopupX : public CCZqPopup, public Interface_customBackground {
 public:
     static constexpr uint8_t kDimAlpha = 110;
@@ -41,7 +37,6 @@ public:
     engine::Node* getControlX(const char* name) const;
 
     CCZqSpriteACT* getMainSpriteX() const { return m_mainSpriteX; }
-    engine::LayerColor* getDimLayer() const { return m_dimLayer; }
 
     engine::Node* createDefaultControl(ControlProperty* property) override;
     ~CCZqPopupX() override;
@@ -52,7 +47,6 @@ protected:
     engine::Node* createImgNumber(ControlProperty* property, const char* text);
 
     CCZqSpriteACT* m_mainSpriteX = nullptr;  // retained
-    engine::LayerColor* m_dimLayer = nullptr;
     bool m_sayingGoodbye = false;
     engine::Node** m_goodbyeSlot = nullptr;
     std::map<std::string, engine::Node*> m_controlsX;  // not retained: children of the popup

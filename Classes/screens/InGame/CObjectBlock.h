@@ -155,7 +155,6 @@ public:
     static void setLandMarkColor(CCZqSpriteACT* sprite, int colour, int squareCount);
     void EnableDecoEffect() { m_decoEnabled = true; }
     void DisableDecoEffect() { m_decoEnabled = false; }
-    bool isDecoEnabled() const { return m_decoEnabled; }
 
     // ---- motion and tint (the square's sprite and its structures) ----
     virtual void blockUp(bool raise, bool mark);
@@ -419,9 +418,6 @@ public:
     bool checkMonopolyLine(int serverPnum, int square, std::vector<int>* a, std::vector<int>* b) const;
     bool checkMonopolyTriple(int serverPnum, int square, std::vector<int>* a, std::vector<int>* b) const;
     bool checkMonopolyfinish(int serverPnum, int square) const;
-    engine::Node* getTollText() const { return m_tollText; }
-    engine::Node* getMultiText() const { return m_multiText; }
-    int64_t getCachedToll() const { return m_toll; }
     void setTollMultiple(float m) { m_multiple = m; }
     // The adventure map's toll addition of its boss while present and active, else 0.
     int tollOption() const;

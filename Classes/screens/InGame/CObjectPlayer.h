@@ -132,12 +132,9 @@ public:
     void setFirstPlayer(int first) { m_firstPlayer = first; }
     int getColour() const { return m_colour; }
     const USERINFO& getUserInfo() const { return m_userInfo; }
-    const ZqString& getCharFile() const { return m_charFile; }
     const SScUserMoneyState& getSalaryState() const { return m_salaryState; }
     bool isSalaryReady() const { return m_salaryReady; }
-    float getActiveScale() const { return m_activeScale; }
     bool isMoving() const { return m_moving; }
-    bool isHiddenPlayer() const { return m_hidden; }
     int getAdventureLevel() const { return m_adventureLevel; }
     // The adventure level-up's forms: the max-level bubble and the icon bubble (once).
     bool getAdventureMax() const { return m_adventureMax; }
@@ -172,8 +169,6 @@ public:
     std::list<MovePosTrigger>& getMovePosTriggers() { return m_posTriggers; }
     // The badge of a toll multiplier (child of the piece), or null.
     engine::Node* getTollBadge() const { return m_tollBadge; }
-    int getTollBadgePercent() const { return m_tollBadgePercent; }
-    const std::string& getTollBadgeText() const { return m_tollBadgeText; }
 
     // ---- z-order and looks ----
     virtual void refresh();
@@ -331,8 +326,6 @@ protected:
     int m_magnetArg = 0;
     std::vector<PlayerTailEntry*> m_tailEntries;
     engine::Node* m_tollBadge = nullptr;
-    int m_tollBadgePercent = 0;
-    std::string m_tollBadgeText;
 
     // ======== movement: walks, forced flights, gate rides ========
 public:
@@ -394,7 +387,6 @@ public:
     bool isFastMove() const { return m_fastMove; }
     float getJumpTime() const { return m_jumpTime; }
     float getJumpHeight() const { return m_jumpHeight; }
-    int getFacing() const { return m_facing; }
     bool getReverse() const { return m_reverse; }
     int getMoveType() const { return m_moveType; }
     void setPrevDestBlockNum(int square) { m_prevDestBlock = square; }
@@ -564,8 +556,6 @@ public:
     // Facing and x scale by the side of the current square (top side: 1 and mirrored).
     void faceBySide(float scale, bool keepScale);
     void removePendingIdle();
-    engine::Node* getTurnMarkerUp() const { return m_turnMarkerUp; }
-    engine::Node* getTurnMarkerDown() const { return m_turnMarkerDown; }
     void setMarionetteFlag(bool on) { m_idleSuppressedMarionette = on; }
     bool getMarionetteFlag() const { return m_idleSuppressedMarionette; }
     engine::Node* getAlarmPopup() const { return m_alarmPopup; }

@@ -6,7 +6,7 @@
 
 #include "ui/CCZqSpriteACT.h"
 #include "CObjectPlayer.h"
-#include "ui/CCZqFont.h"
+#include "ui/cImgNumber.h"
 #include "engine/Log.h"
 
 namespace {
@@ -292,17 +292,16 @@ void CObjectPlayer::showTollBadge(int percent) {
         m_tollBadge->removeFromParent();
         m_tollBadge = nullptr;
     }
-    m_tollBadgePercent = percent;
     char text[24];
     std::snprintf(text, sizeof(text), "%d%%", percent);
-    m_tollBadgeText = text;
     CCZqSpriteACT* badge =
         CCZqSpriteACT::spriteUILayerMultiSceneWithFile(getSprFile().c_str(), "multiple_power");
     if (!badge) return;
     const _stateSprite* point = getEffect(ZqString("Bowl1"), ZqString("effectStart"));
     badge->setPosition(point ? engine::Vec2(point->linkBound.getMidX(), point->linkBound.getMidY())
                              : engine::Vec2(0, 0));
-    if (CCZqFont* number = badge->getControlAsCCZqFont("<_imgNum>total_num")) number->setText(text);
+    if (auto* number = dynamic_cast<cImgNumber*>(badge->getControl("<_imgNum>total_num")))
+        number->SetText(text, false);
     addChild(badge, ZORDER_TOLL_BADGE);
     m_tollBadge = badge;
 }

@@ -224,7 +224,6 @@ public:
     bool getStartLogicDone() const { return m_StartLogicDone != 0; }
     bool getFirstMoveDone() const { return m_FirstMoveDone != 0; }
     int64_t getTargetAsset() const { return m_TargetAsset; }
-    int64_t getShownAsset() const { return m_ShownAsset; }
     int64_t getTargetTotalAsset() const { return m_TargetTotalAsset; }
     int64_t getShownTotalAsset() const { return m_ShownTotalAsset; }
     int64_t getTargetBankMoney() const { return m_TargetBankMoney; }
@@ -232,13 +231,11 @@ public:
     float getTurnTime() const { return m_TurnTime; }
     void setPopularPoint(int points) { m_PopularPoint = points; }
     int getPopularPoint() const { return m_PopularPoint; }
-    int getObserverCount() const { return m_ObserverCount; }
     bool getEnergyFull() const { return m_EnergyFull != 0; }
     const engine::Vec2& getBackHomePos() const { return m_BackHomePos; }
     const engine::Vec2& getBackScaledPos() const { return m_BackScaledPos; }
     bool getBackMoving() const { return m_BackMoving != 0; }
     const std::vector<stLUCKYITEM_EFFECT>& getLuckyItemEffects() const { return m_LuckyItemEffects; }
-    const std::deque<Nickname>& getRecvPopularPoints() const { return m_RecvPopularPoints; }
 
 protected:
     CUIHud() = default;

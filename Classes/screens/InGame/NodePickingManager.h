@@ -84,13 +84,10 @@ public:
     bool IsSelect(engine::Node* node, const engine::Vec2& point) const;
 
     // ----- state and the host's callbacks -----
-    engine::Node* getPickingNode() const { return m_pickingNode; }
     bool hasOriginPosition(engine::Node* node) const { return m_originPositions.count(node) != 0; }
     engine::Vec2 getOriginPosition(engine::Node* node) const;
-    std::size_t getOriginPositionCount() const { return m_originPositions.size(); }
     bool isDragging() const { return m_dragging; }
     const engine::Vec2& getDragOffset() const { return m_dragOffset; }
-    engine::LayerColor* getBackgroundNode() const { return m_bgNode; }
     void setBackgroundNode(engine::LayerColor* layer) { m_bgNode = layer; }
     void setFilterCallback(FilterCallback callback) { m_filterCallback = std::move(callback); }
     void setPickedCallback(NodeCallback callback) { m_pickedCallback = std::move(callback); }

@@ -200,7 +200,6 @@ TEST_F(BlockMotionTest, TheOpacityMaskFadesOnlyTheChosenParts) {
 TEST_F(BlockMotionTest, DecorationsStayOffUntilEnabled) {
     engine::Node* deco = engine::Node::create();
     block->addChild(deco, kBase + 3, kBase + CObjectBlock::kTagDecoLand);
-    EXPECT_FALSE(block->isDecoEnabled());
     EXPECT_TRUE(block->getDecoNodes().empty());
     block->blockUp(false, false);
     block->blockTint(0.1f, 10, 20, 30, false);

@@ -73,6 +73,13 @@ bool shows(engine::Node* node, const char* scene) {
            sprite->getMultiSceneNo(scene) >= 0 && sprite->aniGetDrawingNo() == sprite->getMultiSceneNo(scene);
 }
 
+// The piece's child that shows that scene, or null.
+engine::Node* childShowing(engine::Node* piece, const char* scene) {
+    for (engine::Node* child : piece->getChildren())
+        if (shows(child, scene)) return child;
+    return nullptr;
+}
+
 class PieceEffects : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -167,7 +174,7 @@ TEST_F(PieceEffects, ActivitiesFaceTheSideAndReturnToIdle) {
         frames(0.05f);
         EXPECT_FLOAT_EQ(p->getActivitySprite()->getScaleX(), c.sx);
         EXPECT_FLOAT_EQ(p->getActivitySprite()->getScaleY(), c.sy);
-        EXPECT_EQ(p->getFacing(), c.facing);
+        EXPECT_EQ(p->getActivitySprite()->getScaleX() < 0, c.facing == 1);  // mirrored on a top side
         EXPECT_EQ(p->getActivitySprite()->getLocalZOrder(), CObjectPlayer::ZORDER_ACTIVITY);
         p->removeFromParent();
         CMessenger::sharedClass()->clear();
@@ -366,16 +373,18 @@ TEST_F(PieceEffects, TheActivePieceIsDrawnOverOthersOnItsSquareUntilDeactivated)
     EXPECT_TRUE(mine->getActive());
     EXPECT_EQ(mine->getLocalZOrder(), z + 1);
     // Its markers: the upper at z 6, the lower at z 1, both in its colour (2, yellow).
-    ASSERT_NE(mine->getTurnMarkerUp(), nullptr);
-    EXPECT_TRUE(shows(mine->getTurnMarkerUp(), "CharTurn_Yellow"));
-    EXPECT_EQ(mine->getTurnMarkerUp()->getLocalZOrder(), CObjectPlayer::ZORDER_ABOVE);
-    EXPECT_TRUE(shows(mine->getTurnMarkerDown(), "CharTurn_Yellow_Down"));
+    engine::Node* up = childShowing(mine, "CharTurn_Yellow");
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->getLocalZOrder(), CObjectPlayer::ZORDER_ABOVE);
+    engine::Node* down = childShowing(mine, "CharTurn_Yellow_Down");
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(down->getLocalZOrder(), CObjectPlayer::ZORDER_TURN_MARKER_LOW);
     mine->PLAYER_DEACTIVE(0, nullptr);
     EXPECT_FALSE(mine->getActive());
     EXPECT_EQ(mine->getLocalZOrder(), z);
     frames(0.6f);
     EXPECT_EQ(mine->getActivitySprite()->getOpacity(), 128);
-    EXPECT_EQ(mine->getTurnMarkerUp()->getOpacity(), 0);
+    EXPECT_EQ(up->getOpacity(), 0);
     // A bankrupt player's piece is not activated.
     helper->GetPlayerInfo(1)->SetBankrupt(true);
     other->PLAYER_ACTIVE(0, nullptr);

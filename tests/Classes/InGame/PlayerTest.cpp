@@ -10,6 +10,7 @@
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "ui/CCZqSpriteACT.h"
+#include "ui/cImgNumber.h"
 #include "screens/InGame/CObjectBlock.h"
 #include "screens/InGame/CObjectPlayer.h"
 #include "screens/InGame/Framework/CInGameData.h"
@@ -23,6 +24,8 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/SprOverlay.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -126,9 +129,10 @@ TEST_F(PlayerTest, APieceStandsOnTheStartSquareWithItsIdleActivity) {
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(piece->getPnum(), 1);
     EXPECT_EQ(piece->getColour(), 2);
-    EXPECT_EQ(piece->getCharFile(), ZqString("spr/piece.zqspr"));
     EXPECT_EQ(piece->getCurBlockNum(), 0);
     ASSERT_NE(piece->getActivitySprite(), nullptr);
+    // The idle activity is drawn from the item's file under "spr/".
+    EXPECT_EQ(piece->getActivitySprite()->getResolvedFileName(), "spr/piece.zqspr");
     EXPECT_EQ(piece->getActivitySprite()->getParent(), piece);
     EXPECT_EQ(piece->getActivitySprite()->getLocalZOrder(), CObjectPlayer::ZORDER_ACTIVITY);
     EXPECT_EQ(piece->getMoveStartSkillEff(), SKILL_TYPE_MAX);
@@ -149,7 +153,6 @@ TEST_F(PlayerTest, ActiveScaleComesFromClientOption64AboveOneHundred) {
         gDataFileMan->setClientOption(c.option, CObjectPlayer::kActiveScaleOption);
         CObjectPlayer* piece = makePiece(1);
         ASSERT_NE(piece, nullptr);
-        EXPECT_FLOAT_EQ(piece->getActiveScale(), c.scale) << c.option;
         piece->scaleAction(true, 0.1f);
         for (int i = 0; i < 20; ++i) engine::Director::getInstance()->mainLoop(0.01f);
         EXPECT_FLOAT_EQ(piece->getScale(), c.scale) << c.option;
@@ -251,19 +254,47 @@ TEST_F(PlayerTest, RefreshOfABankruptPieceOnlyHidesItAndItsShadow) {
     EXPECT_EQ(piece->getCurBlockNum(), 5);
 }
 
+// The text of the toll badge a piece shows ("<none>" without a badge).
+std::string tollBadgeText(CObjectPlayer* piece) {
+    for (engine::Node* child : piece->getChildren()) {
+        auto* badge = dynamic_cast<CCZqSpriteACT*>(child);
+        const char* scene = badge ? badge->getMultiSceneName(badge->aniGetDrawingNo()) : nullptr;
+        if (!scene || std::strcmp(scene, "multiple_power") != 0) continue;
+        auto* number = dynamic_cast<cImgNumber*>(badge->getControl("<_imgNum>total_num"));
+        return number ? number->getText().c_str() : "<no number>";
+    }
+    return "<none>";
+}
+
 TEST_F(PlayerTest, DelayedAndDirectTollBadgesAreTheSame) {
+    // A piece file that also holds the badge ("multiple_power" and its control layer, whose
+    // number is drawn from the frozen map's number art).
+    testsupport::TempDir folder;
+    const std::string overlay = folder.path() + "badge.json";
+    ASSERT_TRUE(folder.write(
+        "badge.json",
+        R"({"images": [], "sheets": [], "scenes": [], "multiScenes": [)"
+        R"({"name": "multiple_power", "playTime": 900, "tracks": []},)"
+        R"({"name": "multiple_power_layer", "playTime": 900, "tracks": [{"name": "<_imgNum>total_num",)"
+        R"( "kind": "script", "text": "GameEffectFrozenNum, num1, x, 0, 0, l, c", "script": {"rect": [0, 20, 60, 0]}}]}]})"));
+    ASSERT_TRUE(folder.write("spr/badge_piece.zqspr", ""));  // makes the folder the overlay goes into
+    ASSERT_TRUE(testsupport::writeSprOverlay(::testsupport::fixturePath("/board/spr/piece.zqspr"), overlay,
+                                             folder.path() + "spr/badge_piece.zqspr"));
+    ZqFileUtils::AddSearchPath(folder.path().c_str());
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/frozen"));
+    ZqFileUtils::ClearSearchPath();
+    std::strcpy(item.lobbySpr, "badge_piece.zqspr");
     CObjectPlayer* direct = makePiece(1);
     CObjectPlayer* delayed = makePiece(1);
     ASSERT_NE(direct, nullptr);
     ASSERT_NE(delayed, nullptr);
     direct->PLAYER_EFFECT_TOLL_ADD_MULTI(0, nullptr, 150);
     delayed->PLAYER_EFFECT_TOLL_ADD_MULTI(300, nullptr, 150);
-    EXPECT_EQ(delayed->getTollBadgePercent(), 0);
+    EXPECT_EQ(tollBadgeText(direct), "150%");
+    EXPECT_EQ(tollBadgeText(delayed), "<none>");
     at(1301);
-    EXPECT_EQ(direct->getTollBadgePercent(), 150);
-    EXPECT_EQ(delayed->getTollBadgePercent(), 150);
-    EXPECT_EQ(direct->getTollBadgeText(), "150%");
-    EXPECT_EQ(delayed->getTollBadgeText(), direct->getTollBadgeText());
+    EXPECT_EQ(tollBadgeText(delayed), "150%");
+    EXPECT_EQ(tollBadgeText(direct), "150%");
 }
 
 TEST_F(PlayerTest, SalaryTelegramKeepsTheWholeMoneyState) {

@@ -21,6 +21,13 @@
 
 namespace {
 
+// The first colour layer among a node's children, or null.
+engine::LayerColor* colourLayerOf(engine::Node* node) {
+    for (engine::Node* child : node->getChildren())
+        if (auto* layer = dynamic_cast<engine::LayerColor*>(child)) return layer;
+    return nullptr;
+}
+
 constexpr const char* kBanner = "spr/GameEffectEnd.zqspr";
 
 class SpriteACTTest : public ::testing::Test {
@@ -257,8 +264,9 @@ TEST_F(PopupXTest, PopupBuildsItsOwnControlsDimsAndClosesItselfClearingTheSlot) 
     EXPECT_EQ(score->getPosition(), engine::Vec2(10, 40));
     EXPECT_EQ(popup->getControl("<_imgNum>bad"), nullptr);  // would leave spr/
     EXPECT_EQ(popup->getControlX("<_imgNum>score"), score);  // the layout's own controls are found too
-    ASSERT_NE(popup->getDimLayer(), nullptr);
-    EXPECT_EQ(popup->getDimLayer()->getLocalZOrder(), -1);
+    engine::LayerColor* dim = colourLayerOf(popup);          // the dimming behind the popup
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(dim->getLocalZOrder(), -1);
 
     engine::Node* extra = engine::Node::create();
     EXPECT_TRUE(popup->addControlX(extra, "extra"));
@@ -268,7 +276,7 @@ TEST_F(PopupXTest, PopupBuildsItsOwnControlsDimsAndClosesItselfClearingTheSlot) 
     engine::Node* slot = popup;
     layer->addChild(popup);
     run(0.12f);
-    EXPECT_EQ(popup->getDimLayer()->getOpacity(), CCZqPopupX::kDimAlpha);
+    EXPECT_EQ(dim->getOpacity(), CCZqPopupX::kDimAlpha);
     popup->timeToSayGoodbye(2.0f, &slot);
     EXPECT_TRUE(popup->getIsSayingGoodbye());
     run(1.9f);

@@ -63,11 +63,12 @@ TEST_F(NodePickingTest, WithButtonsFirstAButtonBeatsASpriteDrawnInFrontOfIt) {
     EXPECT_EQ(picked, button);
     // Sprites only: the one in front.
     ASSERT_TRUE(pick(110, 110, NodePickingManager::FIND_PICKING_CHECK_SPRITE));
-    EXPECT_EQ(picker()->getPickingNode(), front);
+    EXPECT_EQ(picked, front);
     // The filter skips what the host says: here every sprite but the button's own pictures.
     picker()->setFilterCallback([&](engine::Node* n) { return n->getParent() != button; });
     ASSERT_TRUE(pick(110, 110, NodePickingManager::FIND_PICKING_CHECK_SPRITE));
-    EXPECT_EQ(picker()->getPickingNode()->getParent(), button);
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->getParent(), button);
     picker()->setFilterCallback([](engine::Node*) { return true; });
     EXPECT_FALSE(pick(110, 110, NodePickingManager::FIND_PICKING_CHECK_SPRITE));
     EXPECT_FALSE(pick(300, 300, NodePickingManager::FIND_PICKING_CHECK_SPRITE));
@@ -86,12 +87,13 @@ TEST_F(NodePickingTest, PickingTwiceKeepsTheFirstOriginAndRevertPutsNodesBack) {
     EXPECT_EQ(picker()->GetDistanceToOriginPosition(a).x, 20);
     ASSERT_TRUE(pick(155, 55, 0));
     picker()->SetPickingNodePosition(b, engine::Vec2(160, 60), false);
-    ASSERT_EQ(picker()->getOriginPositionCount(), 2u);
+    ASSERT_TRUE(picker()->hasOriginPosition(a));
+    ASSERT_TRUE(picker()->hasOriginPosition(b));
     picker()->RevertPickingNodePosition();
     EXPECT_EQ(a->getPosition().x, 50);
     EXPECT_EQ(b->getPosition().x, 150);
     // Only the picked node keeps its entry; the walk went on past the erased one.
-    EXPECT_EQ(picker()->getOriginPositionCount(), 1u);
+    EXPECT_FALSE(picker()->hasOriginPosition(a));
     EXPECT_TRUE(picker()->hasOriginPosition(b));
 }
 
@@ -100,6 +102,7 @@ TEST_F(NodePickingTest, ANodeLeavingTheSceneLosesItsEntryAndItsHighlight) {
     ASSERT_NE(a, nullptr);
     ASSERT_TRUE(pick(55, 55, 0));
     engine::LayerColor* bg = engine::LayerColor::create(engine::Color4B(0, 0, 255, 100));
+    bg->retain();
     a->addChild(bg);
     picker()->setBackgroundNode(bg);
     picker()->UpdatePickingNodeBG();
@@ -107,8 +110,10 @@ TEST_F(NodePickingTest, ANodeLeavingTheSceneLosesItsEntryAndItsHighlight) {
     a->retain();
     a->removeFromParent();
     EXPECT_FALSE(picker()->hasOriginPosition(a));
-    EXPECT_EQ(picker()->getPickingNode(), nullptr);
-    EXPECT_EQ(picker()->getBackgroundNode(), nullptr);
+    EXPECT_EQ(bg->getParent(), nullptr);  // the picked node's highlight goes with it
+    picker()->UpdatePickingNodeBG();      // nothing is picked or highlighted any more
+    EXPECT_EQ(bg->getParent(), nullptr);
+    bg->release();
     a->release();
 }
 

@@ -175,10 +175,6 @@ public:
     void setHpChangeDelay(int ms) { m_HpChangeDelay = ms; }
     int getPendingHp() const { return m_PendingHp; }
     void setPendingHp(int hp) { m_PendingHp = hp; }
-    CCZqPopupX* getHpGaugeLayer() const { return m_HpGaugeLayer; }
-    CCZqSprite* getGaugeHp() const { return m_GaugeHp; }
-    CCZqSprite* getGaugeHp2() const { return m_GaugeHp2; }
-    CCZqSprite* getGaugeHp3() const { return m_GaugeHp3; }
     // The danger threshold of the gauge: option 58 / 10000, 0.1 when that is 0.
     static float dangerRatio();
 

@@ -59,10 +59,9 @@ bool cBokbulbok::init() {
     preventTouchOutside(true);
     enableAutoCloseByTouch(false, false);
     adjustUINodeToPivot(false);
-    m_backdrop = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
-    if (m_backdrop) {
-        addChild(m_backdrop, -1);
-        m_backdrop->runAction(engine::FadeTo::create(kBackdropFade, kBackdropAlpha));
+    if (engine::LayerColor* backdrop = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0))) {
+        addChild(backdrop, -1);
+        backdrop->runAction(engine::FadeTo::create(kBackdropFade, kBackdropAlpha));
     }
     return true;
 }
@@ -240,11 +239,11 @@ void cBokbulbok::playRoulette(const SScBokbulbokTargetMakeStart* start) {
         const std::string multiScene = name;
         m_PopEnd = addStepLayer(multiScene.c_str(), false);
         if (m_PopEnd) {
-            m_rouletteKind = static_cast<int>(lrand48() % 3);
+            const int kind = static_cast<int>(lrand48() % 3);  // the same for the wheel and the pointer
             const int wheel = file->getSceneNo("Roulette_Anitype_1");
             const int point = file->getSceneNo("Point_Anitype_1");
-            if (wheel >= 0) showScene(m_PopEnd->getControl("<scene>Anitype_Roulette"), wheel + m_rouletteKind);
-            if (point >= 0) showScene(m_PopEnd->getControl("<scene>Anitype_Point"), point + m_rouletteKind);
+            if (wheel >= 0) showScene(m_PopEnd->getControl("<scene>Anitype_Roulette"), wheel + kind);
+            if (point >= 0) showScene(m_PopEnd->getControl("<scene>Anitype_Point"), point + kind);
             showScene(m_PopEnd->getControl("<scene>panaltyText"), cardScene("PanaltyText_01"));
             fillInfoText(m_PopEnd->getControl("<text>iteminfo"), multiScene.c_str(), "<text>iteminfo");
             length = CCZqSpriteACT::getAniLengthZqUILayer(kFile, multiScene.c_str());

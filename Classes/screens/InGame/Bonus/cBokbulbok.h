@@ -10,10 +10,6 @@
 
 class CCZqAnimationUILayerEx;
 
-namespace engine {
-class LayerColor;
-}
-
 #pragma pack(push, 1)
 // Message 4719.
 struct SScBokbulbokCardOpen {
@@ -100,9 +96,6 @@ public:
 
     // The text key of a card's explanation; null for card 0 and outside 1-13.
     static const char* infoTextKey(int card);
-    engine::LayerColor* getBackdrop() const { return m_backdrop; }
-    // The wheel and pointer kind drawn for the roulette (0-2), -1 before it.
-    int getRouletteKind() const { return m_rouletteKind; }
 
 protected:
     cBokbulbok() = default;
@@ -120,6 +113,4 @@ protected:
     CCZqAnimationUILayerEx* m_PopEnd = nullptr;
     SScBokbulbokCardOpen m_BokbulbokData{};
     float m_TimerDelay = 0;
-    engine::LayerColor* m_backdrop = nullptr;
-    int m_rouletteKind = -1;
 };

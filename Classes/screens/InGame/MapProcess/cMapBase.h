@@ -221,12 +221,9 @@ public:
     void setPullOutBlock(int square) { m_nPullOutBlock = square; }
     bool getAnimationMode() const { return m_bAnimationMode; }
     void setAnimationMode(bool on) { m_bAnimationMode = on; }
-    bool getFullUpdateRestoring() const { return m_bFullUpdate[0]; }
-    bool getFullUpdateDone() const { return m_bFullUpdate[1]; }
-    void setFullUpdate(bool restoring, bool done) {
-        m_bFullUpdate[0] = restoring;
-        m_bFullUpdate[1] = done;
-    }
+    // Whether the whole game state (4308) has arrived once this match.
+    bool getFullUpdateDone() const { return m_bFullUpdateDone; }
+    void setFullUpdateDone(bool done) { m_bFullUpdateDone = done; }
     int getTurnState() const { return m_nTurnState; }
     void setTurnState(int state) { m_nTurnState = state; }
 
@@ -318,7 +315,7 @@ protected:
     long long m_originalToll[kSlots] = {-1, -1, -1, -1};
     int m_nPullOutBlock = -1;
     bool m_bAnimationMode = false;
-    bool m_bFullUpdate[2] = {false, false};
+    bool m_bFullUpdateDone = false;
     int m_nTurnState = 0;
     int m_nFinishType = 0;
     bool m_bSingleGameWin = false;

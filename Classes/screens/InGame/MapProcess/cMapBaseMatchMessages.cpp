@@ -96,7 +96,7 @@ void cMapBase::RECV_SC_GAME_INFO(const char* body, int length) {
     CObjectBoard* board = g_pObjBoard;
     CInGameData* data = CInGameData::instanceIfAny();
     if (!board || !data) return;
-    setFullUpdate(true, true);
+    setFullUpdateDone(true);
     const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
     const int mapKind = room ? room->mapKind : -1;
     // The record holds 40 squares; a larger map restores what the record holds.
@@ -113,7 +113,6 @@ void cMapBase::RECV_SC_GAME_INFO(const char* body, int length) {
         if (mapKind == 4 && info.iGateBlock != 0) board->BOARD_GATE_LINE(0, this, i, info.iGateBlock, false);
         board->removeChildByTag(kTagMarks + i);
     }
-    setFullUpdate(false, true);
 
     const int turnServer = i32(body, 4348);
     const stETC_ROOM_INFO* etc = cGlobal::sharedClass()->getEtcRoomInfo();

@@ -16,8 +16,6 @@ public:
     void onCommand(engine::Node* sender, void* command);
 
     int getServerPnum() const { return m_ServerPnum; }
-    long long getDueMoney() const { return m_DueMoney; }
-    int getLoanCount() const { return m_LoanCount; }
     // The loan in whole millions, rounded up.
     static long long millionsOf(long long amount);
 

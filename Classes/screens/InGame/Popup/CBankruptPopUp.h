@@ -14,8 +14,6 @@ public:
     void onCommand(engine::Node* sender, void* command);
 
     int getServerPnum() const { return m_ServerPnum; }
-    long long getDueMoney() const { return m_DueMoney; }
-    int getLoanCount() const { return m_LoanCount; }
 
 protected:
     CBankruptPopUp() = default;

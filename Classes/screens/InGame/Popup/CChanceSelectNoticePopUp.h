@@ -13,7 +13,6 @@ public:
     bool initChanceSelectNoticePopUp(int type, int titleKind);
     using CCZqPopup::onCommand;
     void onCommand(engine::Node* sender, void* command);
-    int getNoticeType() const { return m_NoticeType; }
     // The notice scene of a card type and the title scene of a title kind; "" / null for others.
     static const char* sceneOfType(int type);
     static const char* titleOfKind(int titleKind);

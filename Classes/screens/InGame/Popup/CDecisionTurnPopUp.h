@@ -38,7 +38,6 @@ public:
     void UptoOneTouchPriorty() {}
 
     int getCardOwner(int index) const { return index >= 0 && index < kMaxCards ? m_CardOwners[index] : -1; }
-    bool getLocalPicked() const { return m_LocalPicked; }
     // The point a conquest card flies to from the base camp side 0 … 3.
     static engine::Vec2 baseCampSidePoint(int side);
 

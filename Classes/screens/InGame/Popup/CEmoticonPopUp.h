@@ -45,8 +45,6 @@ public:
     void onEnter() override;
 
     int getCurrentPage() const { return m_CurrentPage; }
-    int getXOffset() const { return m_Picks.xOffset(); }
-    const std::vector<std::string>& getPicks() const { return m_Picks.picks(); }
     bool hasPromotion(int page) const { return page >= 1 && page <= 3 && m_Promotion[page - 1] != 0; }
 
     // The board's first HUD, which holds the emoticon option's button; null without one.

@@ -34,9 +34,6 @@ public:
     void onEnter() override;
 
     int getCurrentTab() const { return m_CurrentTab; }
-    float getXOffset() const { return static_cast<float>(m_Picks.xOffset()); }
-    float getRowWidth() const { return m_RowWidth; }
-    const std::vector<std::string>& getPicks() const { return m_Picks.picks(); }
     size_t getPageCount() const { return m_Pages.size(); }
 
 protected:

@@ -61,7 +61,6 @@ bool CMustSelForTollPopUp::initMustSelForTollPopUp(int serverPnum, long long due
     m_ServerPnum = serverPnum;
     m_DueMoney = due;
     m_LoanCount = loanCount;
-    m_SaleCost = 0;
     if (!initWithMultiSceneOfFileForIngame(kFile, "popBankrupt", false,
                                            static_cast<ePopupOpenActionType>(kDefaultOpenAction)))
         return false;
@@ -100,7 +99,6 @@ bool CMustSelForTollPopUp::initMustSelForTollPopUp(int serverPnum, long long due
 }
 
 void CMustSelForTollPopUp::setSaleCost(long long saleCost) {
-    m_SaleCost = saleCost;
     if (m_PopupKind != kKind) return;
     if (saleCost >= m_DueMoney) {
         write(this, "<text>subNum_1", money(0));

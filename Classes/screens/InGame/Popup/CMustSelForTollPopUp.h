@@ -37,11 +37,7 @@ public:
     using CCZqPopup::onCommand;
     void onCommand(engine::Node* sender, void* command);
 
-    long long getSaleCost() const { return m_SaleCost; }
     int getServerPnum() const { return m_ServerPnum; }
-    long long getDueMoney() const { return m_DueMoney; }
-    int getLoanCount() const { return m_LoanCount; }
-    const uint8_t* getSellFlags() const { return m_SellFlags; }
 
     // The recommended sale of candidates for a debt: the cheapest prefix that covers it, less
     // the cheapest squares that are not needed; empty when all of them fall short.
@@ -52,7 +48,6 @@ protected:
     void recommendSale();
     void confirmSale();
 
-    long long m_SaleCost = 0;
     int m_ServerPnum = -1;
     long long m_DueMoney = 0;
     int m_LoanCount = 0;

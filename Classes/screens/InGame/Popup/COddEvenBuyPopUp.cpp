@@ -30,8 +30,6 @@ COddEvenBuyPopUp* COddEvenBuyPopUp::node() {
 }
 
 bool COddEvenBuyPopUp::initOddEvenBuyPopUp(int count, int price, int currencyType, int buttonSet, int itemId) {
-    m_OddEvenCount = count;
-    m_OddEvenPrice = price;
     m_CurrencyType = currencyType;
     m_ButtonSet = buttonSet;
     m_ItemId = itemId;

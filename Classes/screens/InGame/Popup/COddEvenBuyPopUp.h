@@ -19,10 +19,7 @@ public:
     using CCZqPopup::onCommand;
     void onCommand(engine::Node* sender, void* name);
 
-    int getOddEvenCount() const { return m_OddEvenCount; }
-    int getOddEvenPrice() const { return m_OddEvenPrice; }
     int getCurrencyType() const { return m_CurrencyType; }
-    int getButtonSet() const { return m_ButtonSet; }
     int getItemId() const { return m_ItemId; }
 
 protected:
@@ -30,8 +27,6 @@ protected:
     void decline();
     void buy();
 
-    int m_OddEvenCount = 0;
-    int m_OddEvenPrice = 0;
     int m_CurrencyType = -1;
     int m_ButtonSet = -1;
     int m_ItemId = -1;

@@ -27,7 +27,6 @@ public:
     int getBlockIndex() const { return m_BlockIndex; }
     int getServerPnum() const { return m_ServerPnum; }
     int64_t getLeftMoney() const { return m_LeftMoney; }
-    const stSTRUCT_CELL& getStructCell() const { return m_StructCell; }
 
     // The price panel: D the table prices of the chosen kinds, the discount d = D × rate / 1000,
     // then D − d, the cash after paying C − D + d, and the toll T with those structures.

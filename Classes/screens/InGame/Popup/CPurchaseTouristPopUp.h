@@ -14,7 +14,6 @@ public:
     void onCommand(engine::Node* sender, void* command);
 
     int getBlockIndex() const { return m_BlockIndex; }
-    const stSTRUCT_CELL& getStructCell() const { return m_StructCell; }
 
 protected:
     CPurchaseTouristPopUp() = default;

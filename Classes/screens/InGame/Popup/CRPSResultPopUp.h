@@ -39,10 +39,6 @@ public:
     void setRightSlot(int slot) { m_RightSlot = slot; }
     void setLeftCard(eCardSeq card) { m_LeftCard = card; }
     void setRightCard(eCardSeq card) { m_RightCard = card; }
-    int getLeftSlot() const { return m_LeftSlot; }
-    int getRightSlot() const { return m_RightSlot; }
-    eCardSeq getLeftCard() const { return m_LeftCard; }
-    eCardSeq getRightCard() const { return m_RightCard; }
 
 protected:
     CRPSResultPopUp() = default;

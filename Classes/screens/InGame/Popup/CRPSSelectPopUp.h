@@ -24,9 +24,7 @@ public:
     void EnableDimmed() { CRPSPopUp::EnableDimmed(); }
     void DisableDimmed() { CRPSPopUp::DisableDimmed(); }
 
-    int getChooserSlot() const { return m_ChooserSlot; }
     eCardSeq getSelectedCard() const { return m_SelectedCard; }
-    bool isSpectator() const { return m_IsSpectator; }
 
 protected:
     CRPSSelectPopUp() = default;

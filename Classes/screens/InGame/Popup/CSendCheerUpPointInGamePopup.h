@@ -27,9 +27,6 @@ public:
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
 
     int getClientPNum() const { return m_ClientPNum; }
-    bool isFree() const { return m_Free; }
-    bool isBackKeyEnabled() const { return m_BackKeyEnabled != 0; }
-    bool isGaugePlaying() const { return m_GaugePlaying != 0; }
     // The price of a paid cheer-up: option group value (2, 5).
     static int64_t price();
     // Social experience over option (0, 49): 0 when that option is below 1.

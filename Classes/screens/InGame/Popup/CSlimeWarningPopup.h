@@ -13,9 +13,7 @@ public:
     // Kind 0 paint, 1 paint with a monopoly threat, 2 king slime; false for another kind or
     // missing art.
     virtual bool initSlimeWarningPopup(int kind);
-    int getWarning() const { return m_warning; }
 
 protected:
     CSlimeWarningPopup() = default;
-    int m_warning = -1;
 };

@@ -80,7 +80,6 @@ public:
 
     int getPopupKind() const { return m_PopupKind; }
     void setPopupKind(int kind) { m_PopupKind = kind; }
-    float getCountdownTime() const { return m_CountdownTime; }
     const engine::Size& getWinSize() const { return m_WinSize; }
 
     // The room's region record of a square, or null when the map has no squares per side or

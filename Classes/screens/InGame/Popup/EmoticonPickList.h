@@ -20,7 +20,6 @@ public:
     void send() const;
     void clear();
 
-    const std::vector<std::string>& picks() const { return m_picks; }
     size_t size() const { return m_picks.size(); }
     bool empty() const { return m_picks.empty(); }
     int xOffset() const { return m_xOffset; }

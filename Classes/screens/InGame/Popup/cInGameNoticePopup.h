@@ -14,7 +14,6 @@ public:
     using CCZqPopup::onCommand;
     void onCommand(engine::Node* sender, void* name);
     void setAutoCloseDelay(float seconds) { m_AutoCloseDelay = seconds; }
-    float getAutoCloseDelay() const { return m_AutoCloseDelay; }
 
 protected:
     cInGameNoticePopup() = default;

@@ -24,7 +24,6 @@ public:
     void DisableFriendRankShieldMenu(const std::string& key);
     void SetDefenceRPInfo(int, int) {}
     const _stRPDefenceValue& getValue() const { return m_value; }
-    cFriendInfo* getFriend() const { return m_friend; }
 
 protected:
     cDefenceRP() = default;

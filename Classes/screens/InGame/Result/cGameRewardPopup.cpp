@@ -113,7 +113,6 @@ void cGameRewardPopup::scheduleShowReward(float) {
         unschedule(&cGameRewardPopup::scheduleShowReward);
         return;
     }
-    m_revealed.push_back(m_candidates[count].boxIndex);
     showRewardItem(&m_candidates[count]);
     setRewardShowCount(count + 1);
 }

@@ -36,7 +36,6 @@ public:
     void OnCommand(engine::Node* node, void* name);
     const stRewardCandidate& getCandidate(int i) const { return m_candidates[i < 0 ? 0 : (i > 2 ? 2 : i)]; }
     // Box indices in the order they were revealed.
-    const std::vector<int>& getRevealed() const { return m_revealed; }
 
 protected:
     cGameRewardPopup() = default;
@@ -44,5 +43,4 @@ protected:
     long long m_RewardItemUID = 0;
     int m_RewardShowCount = 0;
     stRewardCandidate m_candidates[3];
-    std::vector<int> m_revealed;
 };

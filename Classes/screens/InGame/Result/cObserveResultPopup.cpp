@@ -52,7 +52,6 @@ bool cObserveResultPopup::init() {
     const bool built = initWithMultiSceneOfFile(kFile, "pop_result", false, kPopupOpenActionType_Default);
     m_building = false;
     if (!built) return false;
-    m_bestServPNum = -1;
     m_approachTime = 0;
     m_skip = false;
     return true;
@@ -79,13 +78,11 @@ void cObserveResultPopup::SetObserveResultInfo(GAMEOVERRESULT* result) {
             if (likes > most) {
                 most = likes;
                 atMost = 1;
-                m_bestServPNum = row.ServPNum;
             } else if (likes == most) {
                 ++atMost;
             }
         }
         const bool unique = atMost == 1;
-        if (!unique) m_bestServPNum = -1;
         int n = 0;
         for (const GAMEOVERUSERINFO& row : result->Gui) {
             if (row.userUID <= 0) continue;

@@ -24,8 +24,6 @@ public:
     void closeTimer(float dt);
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
-    int getBestServerNumber() const { return m_bestServPNum; }
-    bool getSkip() const { return m_skip; }
     CCZqSprite* getGauge() const;
     // The gauge ratio of points (0 when the gauge's size is below 1).
     static float gaugeRatio(long long points, long long full, float widthRatio);
@@ -36,7 +34,6 @@ protected:
     void onGaugeEnd();
     void applySkip(bool stopGauge);
     float widthRatio() const;
-    int m_bestServPNum = -1;
     float m_approachTime = 0;
     bool m_skip = false;
     bool m_building = false;

@@ -15,7 +15,6 @@ public:
     void callbackWinAndPopularPointAni(engine::Node* node);
 
     int getLikes() const { return m_likes; }
-    int getClientSlot() const { return m_clientSlot; }
     // The colour table of cards and frames; indexes outside it give entry 0.
     static void colourOf(int index, uint8_t rgb[3]);
     // The frame's colour entry of a row: its team's colour, else its server number.

@@ -285,8 +285,6 @@ public:
     // The count-up of the money won: step by step up to the total.
     void singleAniTimer(float dt);
     int64_t getSingleShown() const { return m_singleShown; }
-    int64_t getSingleRemain() const { return m_singleRemain; }
-    int64_t getSingleStep() const { return m_singleStep; }
     // The three clear rewards of a computer difficulty (0, 0, 0 outside 1-3 or without a row).
     static void aiRewards(int difficulty, int32_t out[3]);
 

@@ -31,6 +31,15 @@
 
 namespace {
 
+// The text children a square made, in the order it made them: its toll text, then its
+// multiple's "X".
+std::vector<CCZqFont*> squareTexts(engine::Node* square) {
+    std::vector<CCZqFont*> texts;
+    for (engine::Node* child : square->getChildren())
+        if (auto* font = dynamic_cast<CCZqFont*>(child)) texts.push_back(font);
+    return texts;
+}
+
 class FakeScene : public CInGameSceneLink {
 public:
     bool getInVisibleProcess() const override { return false; }
@@ -698,9 +707,8 @@ TEST_F(Monopoly, TollAndMultipleCachesFollowTheRecord) {
     stSTRUCT_INFO info = record(kMe, {PROPERTY_LAND, PROPERTY_VILLA});
     square->setRecord(info);
     square->updateBlockTollsText();
-    EXPECT_EQ(square->getCachedToll(), 300);
     EXPECT_EQ(square->getBlockRealTollPrice(), 300);
-    EXPECT_EQ(square->getTollText(), nullptr);  // this art has no "Money" rectangle
+    EXPECT_TRUE(squareTexts(square).empty());  // this art has no "Money" rectangle
     square->updateBlockMultiplesText();
     EXPECT_EQ(square->getTollMultiple(), 1.0f);
     info.bFestivalFlag = 1;
@@ -713,7 +721,7 @@ TEST_F(Monopoly, TollAndMultipleCachesFollowTheRecord) {
     EXPECT_EQ(square->getTollMultiple(), 1.0f);
     // The sale takes the toll away with the structures.
     board->changeStructMsg(4, 0, record(-1, {}), 0, 0);
-    EXPECT_EQ(square->getCachedToll(), 0);
+    EXPECT_EQ(square->getBlockRealTollPrice(), 0);
 }
 
 // Squares and the toll popup drawn from the structure fixtures' art, in the default font.
@@ -764,27 +772,28 @@ TEST_F(TollArt, TollAndMultiplierTextsTakeTurns) {
     stSTRUCT_INFO info = record(kMe, {PROPERTY_LAND, PROPERTY_VILLA});
     give(info);
     square->updateBlockTollsText();
-    engine::Node* toll = square->getTollText();
-    ASSERT_NE(toll, nullptr);
+    ASSERT_EQ(squareTexts(square).size(), 1u);
+    engine::Node* toll = squareTexts(square)[0];
     EXPECT_EQ(textOf(toll), cUtil::NumToKorAccountMoney(300, 0, false).str());
     EXPECT_EQ(dynamic_cast<CCZqFont*>(toll)->getFontSize(), 18.0f);
     EXPECT_EQ(toll->getPosition(), engine::Vec2(60, 40));  // the centre of the "Money" rectangle
     EXPECT_EQ(toll->getOpacity(), 255);
     square->updateBlockMultiplesText();
-    EXPECT_EQ(square->getMultiText(), nullptr);  // a multiple of exactly 1 shows no "X"
+    EXPECT_EQ(squareTexts(square).size(), 1u);  // a multiple of exactly 1 shows no "X"
 
     info.bFestivalFlag = 1;
     give(info);
     square->updateBlockMultiplesText();
-    ASSERT_NE(square->getMultiText(), nullptr);
-    EXPECT_EQ(textOf(square->getMultiText()), "X2");
-    EXPECT_TRUE(square->getMultiText()->isVisible());
+    ASSERT_EQ(squareTexts(square).size(), 2u);
+    engine::Node* multi = squareTexts(square)[1];
+    EXPECT_EQ(textOf(multi), "X2");
+    EXPECT_TRUE(multi->isVisible());
     EXPECT_EQ(toll->getOpacity(), 0);
 
     info.bFestivalFlag = 0;
     give(info);
     square->updateBlockMultiplesText();
-    EXPECT_EQ(textOf(square->getMultiText()), "");
+    EXPECT_EQ(textOf(multi), "");
     frames(0.4f);
     EXPECT_EQ(toll->getOpacity(), 255);
 
@@ -795,12 +804,13 @@ TEST_F(TollArt, TollAndMultiplierTextsTakeTurns) {
     square->updateBlockTollsText();
     EXPECT_EQ(textOf(toll), "");
     square->updateBlockMultiplesText();
-    EXPECT_EQ(textOf(square->getMultiText()), "X2");
-    EXPECT_TRUE(square->getMultiText()->isVisible());
+    EXPECT_EQ(textOf(multi), "X2");
+    EXPECT_TRUE(multi->isVisible());
     sold.bFestivalFlag = 0;
     give(sold);
     square->updateBlockMultiplesText();
-    EXPECT_FALSE(square->getMultiText()->isVisible());
+    EXPECT_FALSE(multi->isVisible());
+    EXPECT_EQ(squareTexts(square).size(), 2u);  // the same two texts throughout
 }
 
 TEST_F(TollArt, TollPopupComputesAMissingDefaultAndPlaysTheDiscountOnce) {

@@ -580,7 +580,7 @@ TEST_F(SquareLuckyEffects, ShadowStepShrinksThePieceAfterItsSpriteThenRestores) 
     EXPECT_FLOAT_EQ(piece->getScale(), 0.0f);
     blocks[4]->BLOCK_EFFECT_LUCKY_ITEM_SHADOW_INSUKSZA_END(0, nullptr, 1, 0);  // "nin_2", 0.4 s scale-up
     frames(0.45f);
-    EXPECT_FLOAT_EQ(piece->getScale(), piece->getActiveScale());
+    EXPECT_FLOAT_EQ(piece->getScale(), 1.0f);  // back to its active scale (1 without the option)
 }
 
 TEST_F(SquareLuckyEffects, StealLockChangeType) {

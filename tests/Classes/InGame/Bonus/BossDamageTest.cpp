@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Classes/InGame/Helper/DamageTables.h"
+#include "BossGauge.h"
 #include "screens/InGame/Bonus/CBossMonster.h"
 #include "screens/InGame/Framework/CInGameSceneLink.h"
 #include "screens/InGame/CCZqPopupX.h"
@@ -112,7 +113,7 @@ TEST_F(BossDamage, AWeakHitDoublesEachComponentAndTheSkillRaisesTheTotal) {
     for (auto& [k, popup] : shown) places.insert({popup.at.x, popup.at.y});
     for (int p = 1; p <= 5; ++p) expected.insert({-130.0f + 60 * p, 80.0f});
     EXPECT_EQ(places, expected);
-    auto* total = dynamic_cast<cImgNumber*>(b->getHpGaugeLayer()->getControlX("<_imgNum>total_damage"));
+    auto* total = dynamic_cast<cImgNumber*>(bosstest::bossGauge(b)->getControlX("<_imgNum>total_damage"));
     EXPECT_EQ(std::string(total->getText().c_str()), "-540");
     EXPECT_EQ(total->getTag(), -540);
     // The gauge takes the five parts when the numbers show, 300 ms in.
@@ -141,7 +142,7 @@ TEST_F(BossDamage, ANormalHitTakesTheDicePercentCutTowardZero) {
         EXPECT_EQ(shown[1].text, c.first) << c.dice;
         EXPECT_EQ(shown[3].text, c.third) << c.dice;
         EXPECT_EQ(shown[5].text, c.fifth) << c.dice;
-        auto* total = dynamic_cast<cImgNumber*>(b->getHpGaugeLayer()->getControlX("<_imgNum>total_damage"));
+        auto* total = dynamic_cast<cImgNumber*>(bosstest::bossGauge(b)->getControlX("<_imgNum>total_damage"));
         EXPECT_EQ(std::string(total->getText().c_str()), c.total) << c.dice;
         run(1.3f);  // the popups have closed
         EXPECT_TRUE(popups(b).empty());

@@ -3,6 +3,7 @@
 // and the retreat after an attack with 6038 to the server, the counter-attacks and rewards on the
 // board, the sand hell and the refresh. Telegrams fall due on the fixture's virtual clock.
 #include "BettingFixture.h"
+#include "BossGauge.h"
 #include "screens/InGame/Bonus/CBossMonster.h"
 #include "screens/InGame/Maps/Adventure/cAdventureMap.h"
 #include "model/Data/cDataFileManager.h"
@@ -60,7 +61,7 @@ protected:
         return made;
     }
     cImgNumber* gaugeNumber(CBossMonster* b, const char* name) const {
-        return dynamic_cast<cImgNumber*>(b->getHpGaugeLayer()->getControlX(name));
+        return dynamic_cast<cImgNumber*>(bosstest::bossGauge(b)->getControlX(name));
     }
     // The values a counting number shows, frame by frame, until it rests for 0.2 s.
     std::vector<int64_t> counted(cImgNumber* number) {
@@ -103,10 +104,10 @@ TEST_F(Boss, TheBoardMakesTheBossWithItsGaugeHiddenIdleAndDimmed) {
     EXPECT_EQ(b->getCurActivitySpr()->getTag(), kSquare);
     run(0.45f);
     EXPECT_EQ(b->getCurActivitySpr()->getOpacity(), 80);
-    EXPECT_EQ(b->getHpGaugeLayer()->getLocalZOrder(), 4);
-    EXPECT_EQ(b->getGaugeHp()->getLocalZOrder(), 128);
-    EXPECT_EQ(b->getGaugeHp2()->getLocalZOrder(), 32);
-    EXPECT_EQ(b->getGaugeHp3()->getLocalZOrder(), 64);
+    EXPECT_EQ(bosstest::bossGauge(b)->getLocalZOrder(), 4);
+    EXPECT_EQ(bosstest::bossGaugeBar(b, "gauge_hp")->getLocalZOrder(), 128);
+    EXPECT_EQ(bosstest::bossGaugeBar(b, "gauge_hp2")->getLocalZOrder(), 32);
+    EXPECT_EQ(bosstest::bossGaugeBar(b, "gauge_hp3")->getLocalZOrder(), 64);
     EXPECT_EQ(textOf(gaugeNumber(b, "<_imgNum>hp")), "700");
     EXPECT_EQ(textOf(gaugeNumber(b, "<_imgNum>max_hp")), "1000");
     engine::Node* sparkle = b->getChildByTag(CBossMonster::tagGAUGE_PLUS);
@@ -189,7 +190,7 @@ TEST_F(Boss, TheHpMessageCountsInOneStepForSmallChangesAndTenOtherwise) {
         const std::vector<int64_t> seen = counted(gaugeNumber(b, "<_imgNum>hp"));
         EXPECT_EQ(seen.size(), c.values) << c.hp;
         EXPECT_EQ(seen.back(), c.hp);
-        EXPECT_NEAR(b->getGaugeHp()->aniGetProgressRatio(), c.hp / 1000.0f, 0.001f);
+        EXPECT_NEAR(bosstest::bossGaugeBar(b, "gauge_hp")->aniGetProgressRatio(), c.hp / 1000.0f, 0.001f);
     }
 }
 
@@ -216,19 +217,19 @@ TEST_F(Boss, AHealCountsItsPlusFromZeroAndTheBarsGrowOneAfterTheOther) {
     EXPECT_TRUE(sparkle->isVisible());
     EXPECT_EQ(shownName(sparkle), "gauge_plus");
     run(0.3f);
-    EXPECT_GT(b->getGaugeHp3()->aniGetProgressRatio(), 0.6f);
-    EXPECT_NEAR(b->getGaugeHp()->aniGetProgressRatio(), 0.5f, 0.001f);
+    EXPECT_GT(bosstest::bossGaugeBar(b, "gauge_hp3")->aniGetProgressRatio(), 0.6f);
+    EXPECT_NEAR(bosstest::bossGaugeBar(b, "gauge_hp")->aniGetProgressRatio(), 0.5f, 0.001f);
     run(0.15f);
-    EXPECT_NEAR(b->getGaugeHp3()->aniGetProgressRatio(), 0.8f, 0.001f);
-    EXPECT_LT(b->getGaugeHp()->aniGetProgressRatio(), 0.8f);
+    EXPECT_NEAR(bosstest::bossGaugeBar(b, "gauge_hp3")->aniGetProgressRatio(), 0.8f, 0.001f);
+    EXPECT_LT(bosstest::bossGaugeBar(b, "gauge_hp")->aniGetProgressRatio(), 0.8f);
     run(0.1f);
-    EXPECT_NEAR(b->getGaugeHp()->aniGetProgressRatio(), 0.8f, 0.001f);
+    EXPECT_NEAR(bosstest::bossGaugeBar(b, "gauge_hp")->aniGetProgressRatio(), 0.8f, 0.001f);
     EXPECT_EQ(counted(plus).back(), 300);
     // A drop with only the plus flag counts no plus and leaves a trailing bar.
     b->BOSS_MONSTER_HP_CHANGE(0, nullptr, 600, true, false);
     EXPECT_EQ(plus->getCurrentValue(), 300);
-    EXPECT_NEAR(b->getGaugeHp()->aniGetProgressRatio(), 0.6f, 0.001f);
-    EXPECT_GT(b->getGaugeHp2()->aniGetProgressRatio(), 0.7f);
+    EXPECT_NEAR(bosstest::bossGaugeBar(b, "gauge_hp")->aniGetProgressRatio(), 0.6f, 0.001f);
+    EXPECT_GT(bosstest::bossGaugeBar(b, "gauge_hp2")->aniGetProgressRatio(), 0.7f);
     // The sum counts a drop from zero as well.
     b->BOSS_MONSTER_HP_CHANGE(0, nullptr, 450, false, true);
     EXPECT_EQ(counted(gaugeNumber(b, "<_imgNum>total_damage_sum")).back(), 150);
@@ -251,7 +252,9 @@ TEST_F(Boss, TheBarsBlinkAtTheDangerRatioOfOption58) {
         const struct {
             CCZqSprite* bar;
             int tag;
-        } bars[] = {{b->getGaugeHp(), 10000}, {b->getGaugeHp2(), 10002}, {b->getGaugeHp3(), 10001}};
+        } bars[] = {{bosstest::bossGaugeBar(b, "gauge_hp"), 10000},
+                    {bosstest::bossGaugeBar(b, "gauge_hp2"), 10002},
+                    {bosstest::bossGaugeBar(b, "gauge_hp3"), 10001}};
         for (const auto& bar : bars) {
             EXPECT_EQ(bar.bar->getActionByTag(bar.tag) != nullptr, c.blinks) << c.option << " " << c.hp << " " << bar.tag;
             if (!c.blinks) EXPECT_EQ(bar.bar->getOpacity(), 255);

@@ -82,15 +82,18 @@ TEST_F(Roulette, TheBackdropDarkensAndTheExplanationFadesInAfterItsScriptDelay) 
     open(kMine, 8);
     cBokbulbok* shown = popup();
     ASSERT_NE(shown, nullptr);
-    ASSERT_NE(shown->getBackdrop(), nullptr);
-    EXPECT_EQ(shown->getBackdrop()->getLocalZOrder(), -1);
-    EXPECT_EQ(shown->getBackdrop()->getOpacity(), 0);
+    engine::LayerColor* backdrop = nullptr;  // the colour layer behind the popup
+    for (engine::Node* child : shown->getChildren())
+        if (!backdrop) backdrop = dynamic_cast<engine::LayerColor*>(child);
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(backdrop->getLocalZOrder(), -1);
+    EXPECT_EQ(backdrop->getOpacity(), 0);
     engine::Node* info = shown->getPopStart()->getControl("<_text>iteminfo");
     frame();
     EXPECT_FALSE(info->isVisible());
     const float visible = until([&] { return info->isVisible(); }, 1.0f) + 1.0f / 60;
     EXPECT_NEAR(visible, 0.4f, 2.5f / 60);
-    EXPECT_EQ(shown->getBackdrop()->getOpacity(), cBokbulbok::kBackdropAlpha);
+    EXPECT_EQ(backdrop->getOpacity(), cBokbulbok::kBackdropAlpha);
     run(0.35f);
     EXPECT_EQ(info->getOpacity(), 255);
 }
@@ -165,15 +168,15 @@ TEST_F(Roulette, TheRouletteOfTheTargetGroupSpinsWheelAndPointerAlike) {
         spin(kMine);
         cBokbulbok* shown = popup();
         ASSERT_NE(shown->getPopEnd(), nullptr);
-        const int r = shown->getRouletteKind();
-        ASSERT_GE(r, 0);
-        ASSERT_LE(r, 2);
         CCZqAnimationUILayerEx* roulette = shown->getPopEnd();
+        // One of the three kinds, the same for the wheel and the pointer.
+        const std::string wheel = shownName(roulette->getControl("<scene>Anitype_Roulette"));
+        const std::string prefix = "Roulette_Anitype_";
+        ASSERT_EQ(wheel.substr(0, prefix.size()), prefix);
+        const std::string kind = wheel.substr(prefix.size());
+        EXPECT_TRUE(kind == "1" || kind == "2" || kind == "3") << wheel;
+        EXPECT_EQ(shownName(roulette->getControl("<scene>Anitype_Point")), "Point_Anitype_" + kind);
         char want[32];
-        std::snprintf(want, sizeof want, "Roulette_Anitype_%d", r + 1);
-        EXPECT_EQ(shownName(roulette->getControl("<scene>Anitype_Roulette")), want);
-        std::snprintf(want, sizeof want, "Point_Anitype_%d", r + 1);
-        EXPECT_EQ(shownName(roulette->getControl("<scene>Anitype_Point")), want);
         EXPECT_EQ(shownName(roulette->getControl("<scene>panaltyText")), "PanaltyText_08");
         EXPECT_EQ(infoOf(roulette->getControl("<text>iteminfo")), "s2616");
         // Group 3 plays the third roulette scene.

@@ -94,7 +94,6 @@ TEST_F(HudAudience, SeveralLikesOnlyRefreshTheCounters) {
     ASSERT_TRUE(play("send 8210 \"Bob\" @65 u16:2 i32:0 i32:4 zero:4 i32:3 i32:9 zero:4\nframe 2\n").ok);
     ASSERT_TRUE(frameUntil([&] { return seat(3)->getPopularPoint() == 9; }));
     EXPECT_EQ(seat(0)->getPopularPoint(), 4);
-    EXPECT_TRUE(seat(0)->getRecvPopularPoints().empty());
     EXPECT_EQ(text(seat(0)->getHudPopup(), "<_text>like_num"), "4");
     EXPECT_EQ(text(seat(3)->getHudPopup(), "<_text>like_num"), "9");
     engine::Node* banners = seat(0)->getHudPopup()->getControl("<layer>eft_watch_id");
@@ -106,7 +105,9 @@ TEST_F(HudAudience, ALikeListLongerThanItsBodyIsIgnored) {
     // Three records announced, one sent: nothing is read past the body.
     ASSERT_TRUE(play("send 8210 \"Bob\" @65 u16:3 i32:0 i32:4 zero:4\nframe 4\n").ok);
     EXPECT_EQ(seat(0)->getPopularPoint(), 0);
-    EXPECT_TRUE(seat(0)->getRecvPopularPoints().empty());
+    frame();  // and nobody is announced
+    engine::Node* banners = seat(0)->getHudPopup()->getControl("<layer>eft_watch_id");
+    EXPECT_EQ(banners->getChildByTag(CUIHud::tag_CUIHud_Layer_Popular_nickName_Play), nullptr);
 }
 
 TEST_F(HudAudience, AnObserverLeavingRefreshesTheCountAndTheLastOneIsAnnounced) {
@@ -116,14 +117,21 @@ TEST_F(HudAudience, AnObserverLeavingRefreshesTheCountAndTheLastOneIsAnnounced) 
         who.userUID = uid;
         global->addObserveUserInfo(who);
     }
+    cStringTable::sharedClass()->setText("v62_1027", "##Current## watching");
+    // The count the seat's watching panel shows.
+    auto watching = [&] {
+        engine::Node* layer = hud(0)->getHudPopup()->getControl("<layer>watching");
+        auto* info = layer ? dynamic_cast<CCZqUILayer*>(layer->getChildByTag(CUIHud::TAG_HUD_WATCHING_INFO_UI)) : nullptr;
+        return text(info, "<_text>watching");
+    };
     hud(0)->setHudObserverUserCount();
-    ASSERT_EQ(hud(0)->getObserverCount(), 2);
+    ASSERT_EQ(watching(), "2 watching");
     const size_t lines = global->getChatList(eCHAT_MSG_TYPE_SECOND)->size();
     ASSERT_TRUE(play("send 8215 i32:0 i64:501\nframe 2\n").ok);
-    ASSERT_TRUE(frameUntil([&] { return hud(0)->getObserverCount() == 1; }));
+    ASSERT_TRUE(frameUntil([&] { return watching() == "1 watching"; }));
     EXPECT_EQ(global->getChatList(eCHAT_MSG_TYPE_SECOND)->size(), lines);
     ASSERT_TRUE(play("send 8215 i32:0 i64:502\nframe 2\n").ok);
-    ASSERT_TRUE(frameUntil([&] { return hud(0)->getObserverCount() == 0; }));
+    ASSERT_TRUE(frameUntil([&] { return watching() == "0 watching"; }));
     EXPECT_EQ(global->getChatList(eCHAT_MSG_TYPE_SECOND)->size(), lines + 1);
 }
 

@@ -98,7 +98,7 @@ TEST_F(HudFacts, ARestoredMatchSkipsTheStartEffect) {
         SCOPED_TRACE(c.what);
         cMapBase* map = c.mapProcess ? cMapBase::node() : nullptr;
         if (map) {
-            map->setFullUpdate(false, c.restored);
+            map->setFullUpdateDone(c.restored);
             game()->addChildWithZorderTag(map, CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
         }
         CUIHud* hud = makeHud(0, 0);

@@ -58,10 +58,11 @@ TEST_F(Hud, CountersMoveASixteenthOfTheDistanceAndStopOnTheTarget) {
         hud->setAsset(c.to);
         for (size_t i = 0; i < c.firstFrames.size(); ++i) {
             hud->update(kFrame);
-            EXPECT_EQ(hud->getShownAsset(), c.firstFrames[i]) << c.from << "→" << c.to << " frame " << i + 1;
+            EXPECT_EQ(textOf(hud, "<_text>asset"), money(c.firstFrames[i]))
+                << c.from << "→" << c.to << " frame " << i + 1;
         }
         int frames = static_cast<int>(c.firstFrames.size());
-        while (hud->getShownAsset() != c.to && frames < 100) {
+        while (textOf(hud, "<_text>asset") != money(c.to) && frames < 100) {
             hud->update(kFrame);
             ++frames;
         }
@@ -373,29 +374,39 @@ TEST_F(Hud, SenderNicknamesAreCutToTheirSlotAndServedInOrder) {
     char sender[65];
     std::memset(sender, 'x', sizeof sender);  // 65 bytes, no terminator
     hud->addRecvPopularPointContainer(sender);
-    ASSERT_EQ(hud->getRecvPopularPoints().size(), 1u);
-    EXPECT_EQ(std::strlen(hud->getRecvPopularPoints().front().data()), 63u);
+    hud->update(kFrame);
+    engine::Node* banners = control(hud, "<layer>eft_watch_id");
+    auto* cut = dynamic_cast<CCZqUILayer*>(banners->getChildByTag(CUIHud::tag_CUIHud_Layer_Popular_nickName_Play));
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(textOf(cut, "<_text>watch_id"), std::string(63, 'x') + " cheers");
+    advance(0.75f);  // "nexteffdelay" 0.7 s: retagged, and nobody waits
+    EXPECT_EQ(banners->getChildByTag(CUIHud::tag_CUIHud_Layer_Popular_nickName_Play), nullptr);
+    // A cleared sender is never announced.
+    hud->addRecvPopularPointContainer("Zed");
     hud->clearRecvPopularPointContainer();
+    hud->update(kFrame);
+    EXPECT_EQ(banners->getChildByTag(CUIHud::tag_CUIHud_Layer_Popular_nickName_Play), nullptr);
 
     hud->addRecvPopularPointContainer("Ann");
     hud->addRecvPopularPointContainer("Bob");
     hud->update(kFrame);  // the first banner starts and takes "Ann"
-    engine::Node* banners = control(hud, "<layer>eft_watch_id");
     auto* first = dynamic_cast<CCZqUILayer*>(banners->getChildByTag(CUIHud::tag_CUIHud_Layer_Popular_nickName_Play));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(textOf(first, "<_text>watch_id"), "Ann cheers");
-    EXPECT_EQ(hud->getRecvPopularPoints().size(), 1u);
     advance(0.75f);  // "nexteffdelay" 0.7 s: retagged, the next starts
     EXPECT_EQ(first->getTag(), CUIHud::tag_CUIHud_Layer_Popular_nickName_Play_after);
     auto* second = dynamic_cast<CCZqUILayer*>(banners->getChildByTag(CUIHud::tag_CUIHud_Layer_Popular_nickName_Play));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(textOf(second, "<_text>watch_id"), "Bob cheers");
-    EXPECT_TRUE(hud->getRecvPopularPoints().empty());
+    advance(0.75f);  // Bob was the last: no third banner follows
+    EXPECT_EQ(second->getTag(), CUIHud::tag_CUIHud_Layer_Popular_nickName_Play_after);
+    EXPECT_EQ(banners->getChildByTag(CUIHud::tag_CUIHud_Layer_Popular_nickName_Play), nullptr);
 }
 
 // ---- observers ----
 
 TEST_F(Hud, ObserverCounterReplaysOnARiseAndResumesAtZero) {
+    cStringTable::sharedClass()->setText("v62_1027", "##Current## watching");
     CUIHud* hud = makeHud(0, 0);
     engine::Node* layer = control(hud, "<layer>watching");
     auto* info = dynamic_cast<CCZqAnimationUILayer*>(layer->getChildByTag(CUIHud::TAG_HUD_WATCHING_INFO_UI));
@@ -413,16 +424,16 @@ TEST_F(Hud, ObserverCounterReplaysOnARiseAndResumesAtZero) {
     EXPECT_FALSE(info->isPlaying());
     observe(3);
     hud->setHudObserverUserCount();
-    EXPECT_EQ(textOf(info, "<_text>watching"), "v62_1027");  // the table lacks the key
+    EXPECT_EQ(textOf(info, "<_text>watching"), "3 watching");
     EXPECT_TRUE(info->isPlaying());
     EXPECT_NEAR(info->aniGetCurrentTime(), 0, 1e-3);
     advance(0.6f);
     EXPECT_FALSE(info->isPlaying());
-    EXPECT_EQ(hud->getObserverCount(), 3);
+    EXPECT_EQ(textOf(info, "<_text>watching"), "3 watching");
     global->clearObserveUserList();
     hud->setHudObserverUserCount();
     EXPECT_TRUE(info->isPlaying());
-    EXPECT_EQ(hud->getObserverCount(), 0);
+    EXPECT_EQ(textOf(info, "<_text>watching"), "0 watching");
 }
 
 TEST_F(Hud, ObserverListButtonIsDimmedForTheOwnSeats) {

@@ -83,7 +83,6 @@ TEST_F(MatchMessages, GameInfoRestoresSquaresPiecesAndTheTurnOrder) {
     EXPECT_EQ(pieces[0]->named("alarm")[0].a, 81);
     EXPECT_EQ(pieces[0]->named("alarm")[0].b, 0);
     EXPECT_EQ(map->GetPlayerOriginalToll(2), -1);
-    EXPECT_FALSE(map->getFullUpdateRestoring());
     EXPECT_TRUE(map->getFullUpdateDone());
     // Count 0: no alarm.
     receive(4308, gameInfo(squares, 2, 0));

@@ -530,7 +530,7 @@ TEST_F(SkillMessages, AProtectedSquaresDomeWaitsForTheMoveThatBroughtIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.waitMs);
         gGlobal->getRoomInfo()->seedType = c.seed;
-        map->setFullUpdate(false, c.restored);
+        map->setFullUpdateDone(c.restored);
         install();
         engine::Node* shown = dome();
         ASSERT_NE(shown, nullptr);
@@ -544,7 +544,7 @@ TEST_F(SkillMessages, AProtectedSquaresDomeWaitsForTheMoveThatBroughtIt) {
         remove();
         EXPECT_NE(dome(), shown) << "the dome gives way to its end";
     }
-    map->setFullUpdate(false, false);
+    map->setFullUpdateDone(false);
     gGlobal->getRoomInfo()->seedType = 0;
 }
 

@@ -226,7 +226,7 @@ TEST_F(TaxiTest, PiecesGetInAndOutInTheOrderTheyBoarded) {
     taxi->GetIn(1, false);
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
     EXPECT_TRUE(riding(1));
-    EXPECT_TRUE(pieces[1]->isHiddenPlayer());
+    EXPECT_FALSE(pieces[1]->isVisible());
     taxi->GetIn(2, true);  // joins the one riding
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1, 2}));
     EXPECT_TRUE(taxi->IsPassenger(2));
@@ -234,10 +234,10 @@ TEST_F(TaxiTest, PiecesGetInAndOutInTheOrderTheyBoarded) {
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
     EXPECT_FALSE(riding(2));
     // The walk out keeps the turn waiting, then the piece stands on the square again.
-    EXPECT_TRUE(pieces[2]->isHiddenPlayer());
+    EXPECT_FALSE(pieces[2]->isVisible());
     EXPECT_EQ(pieces[2]->getTaxiMoveDelay(), 400);
     run(0.45f);
-    EXPECT_FALSE(pieces[2]->isHiddenPlayer());
+    EXPECT_TRUE(pieces[2]->isVisible());
     EXPECT_EQ(pieces[2]->getTaxiMoveDelay(), 0);
     taxi->GetIn(2, false);  // alone: the one riding gets out first
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({2}));
@@ -1139,7 +1139,7 @@ TEST_F(TaxiRideTest, ACallRidesToTheCallerAndLetsHimIn) {
     EXPECT_EQ(taxi->getCurrentSquare(), 12);
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({2}));
     EXPECT_TRUE(pieces[2]->isRiding());
-    EXPECT_TRUE(pieces[2]->isHiddenPlayer());
+    EXPECT_FALSE(pieces[2]->isVisible());
     // A caller who is not in the match calls nothing.
     receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CALL_TAXI_MOVE, 20, -1, 3});
     EXPECT_EQ(taxi->getNumberOfRunningActions(), 0);

@@ -296,7 +296,7 @@ TEST_F(BlockSelect, ThePaintAlarmFollowsTheTurnsLeftOnce) {
     EXPECT_EQ(painted->getGameOverWarning(), 1);
     auto* popup = dynamic_cast<CSlimeWarningPopup*>(match->getChildWithZorderTag(0x4000, 76));
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getWarning(), 1);
+    EXPECT_EQ(std::string(popup->getMultiSceneName().c_str()), "pop_paint_alram_01");
 
     // The paint goes: the alarm fades over 0.5 s and is then removed.
     engine::Node* alarm = engine::Node::create();
@@ -323,7 +323,7 @@ TEST_F(BlockSelect, APaintWarningWithoutMonopolyCarriesFlagZero) {
     square(20)->checkPaint();
     auto* popup = dynamic_cast<CSlimeWarningPopup*>(match->getChildWithZorderTag(0x4000, 76));
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getWarning(), 0);
+    EXPECT_EQ(std::string(popup->getMultiSceneName().c_str()), "pop_paint_alram_02");
     EXPECT_EQ(square(20)->getGameOverWarning(), -1);
 }
 

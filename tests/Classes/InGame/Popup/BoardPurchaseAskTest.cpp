@@ -86,14 +86,14 @@ TEST_F(BoardPurchaseAsk, AQueuedAskCarriesAllFourArgumentsAndATapOnBuySendsTheCh
     auto* popup = dynamic_cast<CPurchasePopUp*>(offer(0));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getBlockIndex(), kSquare);
+    EXPECT_TRUE(shown(popup, "<_scene>villaCheck1"));
+    EXPECT_FALSE(shown(popup, "<_scene>buildingCheck1"));
     command(popup, "<btn>ok");
     const std::vector<char> body = sent(3114);
     ASSERT_EQ(body.size(), 18u);
     EXPECT_EQ(body[8], 1);
-    const stSTRUCT_CELL& cell = popup->getStructCell();
-    EXPECT_EQ(std::vector<char>(body.begin() + 9, body.begin() + 14),
-              std::vector<char>(cell.cCell, cell.cCell + 5));
-    EXPECT_EQ(cell.cCell[PROPERTY_LAND], 1);  // the land is ticked in advance
+    // The land and the villa, ticked in advance.
+    EXPECT_EQ(std::vector<char>(body.begin() + 9, body.begin() + 14), (std::vector<char>{1, 1, 0, 0, 0}));
 }
 
 // A square off the map drops the question quietly.

@@ -9,6 +9,7 @@
 #include "screens/InGame/Popup/CEmoticonPopUpEx.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqResizablePopupEx.h"
+#include "ui/CCZqSprite.h"
 #include "model/cOption.h"
 #include "WatchFixture.h"
 #include "engine/Event.h"
@@ -39,10 +40,23 @@ protected:
         for (engine::Node* child : row->getChildren()) out.emplace_back(child->getTag(), child->getPosition().x);
         return out;
     }
-    // The chat line's text: after room number (int16), user id, kind byte.
+    // The scenes of the previews in the row, in the order they were picked.
+    static std::vector<std::string> previewScenes(CUIPopUp* popup) {
+        std::vector<std::string> out;
+        CCZqLayer* row = popup->getControlAsCCZqLayer("<layer>imoticon");
+        if (!row) return out;
+        for (engine::Node* child : row->getChildren())
+            if (auto* sprite = dynamic_cast<CCZqSprite*>(child)) {
+                const char* name = sprite->getMultiSceneName(sprite->aniGetDrawingNo());
+                out.push_back(name ? name : "");
+            }
+        return out;
+    }
+    // The chat line's text: after the room number (int32), user id (int64) and kind byte comes
+    // its counted string (int16 length with the closing zero, then the bytes).
     std::string chatText(const std::vector<char>& body) {
-        if (body.size() < 14) return "<short>";
-        std::string all(body.begin() + 13, body.end());
+        if (body.size() < 15) return "<short>";
+        std::string all(body.begin() + 15, body.end());
         return all.substr(0, all.find('\0'));
     }
 };
@@ -58,7 +72,7 @@ TEST_F(Emoticon, TwoPicksFromTwoPagesGoAsOneChatLine) {
     EXPECT_FALSE(shown(popup, "<btn>tab_promotion2"));
     EXPECT_EQ(textOf(popup, "<_text>promotion2"), "second page");
     command(popup, "<btn>imoticon_11");
-    EXPECT_EQ(popup->getPicks(), (std::vector<std::string>{"(0,5)", "(2,11)"}));
+    EXPECT_EQ(previewScenes(popup), (std::vector<std::string>{"imoticon_0_5", "imoticon_2_11"}));
     command(popup, "<btn>okBtn");
     const std::vector<char> body = sent(kChat);
     ASSERT_GT(body.size(), 13u);
@@ -75,26 +89,27 @@ TEST_F(Emoticon, AtMostFourPicksAndBackFreesTheLastPlace) {
     for (const char* pick : {"<btn>imoticon_0", "<btn>imoticon_1", "<btn>imoticon_2", "<btn>imoticon_3",
                              "<btn>imoticon_4"})
         command(popup, pick);
-    EXPECT_EQ(popup->getPicks().size(), 4u);
-    EXPECT_EQ(popup->getXOffset(), 200);
     EXPECT_EQ(previews(popup), (std::vector<std::pair<int, float>>{{1, 24}, {2, 74}, {3, 124}, {4, 174}}));
     command(popup, "<btn>back");
     EXPECT_EQ(previews(popup), (std::vector<std::pair<int, float>>{{1, 24}, {2, 74}, {3, 124}}));
     command(popup, "<btn>imoticon_9");
     EXPECT_EQ(previews(popup), (std::vector<std::pair<int, float>>{{1, 24}, {2, 74}, {3, 124}, {4, 174}}));
-    EXPECT_EQ(popup->getPicks().back(), "(0,9)");
+    EXPECT_EQ(previewScenes(popup).back(), "imoticon_0_9");
     // An index outside the page, or a name that only starts like an emoticon, picks nothing.
     command(popup, "<btn>back");
     for (const char* wrong : {"<btn>imoticon_40", "<btn>imoticon_3x", "<btn>imoticon_-1"}) command(popup, wrong);
-    EXPECT_EQ(popup->getPicks().size(), 3u);
+    command(popup, "<btn>okBtn");
+    EXPECT_EQ(chatText(sent(kChat)), "(0,0)(0,1)(0,2)");
 }
 
 TEST_F(Emoticon, OkWithoutPicksClosesAndSendsNothing) {
     CEmoticonPopUp* popup = open();
     ASSERT_NE(popup, nullptr);
     popup->retain();
-    command(popup, "<btn>back");  // nothing to take back
-    EXPECT_EQ(popup->getXOffset(), 0);
+    command(popup, "<btn>back");  // nothing to take back: the next pick still takes the first place
+    command(popup, "<btn>imoticon_1");
+    EXPECT_EQ(previews(popup), (std::vector<std::pair<int, float>>{{1, 24}}));
+    command(popup, "<btn>back");
     command(popup, "<btn>okBtn");
     step(0.5f);
     EXPECT_EQ(popup->getParent(), nullptr);
@@ -170,7 +185,6 @@ TEST_F(Emoticon, TheExtendedChooserFillsItsRowByWidth) {
     ASSERT_NE(popup, nullptr);
     game->addChildWithZorderTag(popup, INGAME_POPUP_LAYER_EMOTICON, CEmoticonPopUpEx::kKind);
     EXPECT_EQ(popup->getPageCount(), 4u);
-    EXPECT_FLOAT_EQ(popup->getRowWidth(), 220);
     const engine::Size size = popup->getEmoticonSize(0, "3");
     ASSERT_GT(size.width, 0);
     EXPECT_EQ(size.width, static_cast<int>(size.width));
@@ -178,15 +192,20 @@ TEST_F(Emoticon, TheExtendedChooserFillsItsRowByWidth) {
     const int step = static_cast<int>(size.width + 2);
     const int fit = static_cast<int>((220 - size.width) / step) + 1;
     for (int i = 0; i < fit + 2; ++i) command(popup, "<btn>imoticon_3");
-    EXPECT_EQ(static_cast<int>(popup->getPicks().size()), fit);
-    EXPECT_EQ(popup->getPicks().front(), "(0,3)");
-    EXPECT_FLOAT_EQ(popup->getXOffset(), static_cast<float>(fit * step));
+    // The 220-wide row holds fit previews, each step further right.
+    const std::vector<std::pair<int, float>> row = previews(popup);
+    ASSERT_EQ(static_cast<int>(row.size()), fit);
+    EXPECT_FLOAT_EQ(row.back().second, (fit - 1) * step + size.width / 2);
+    EXPECT_EQ(previewScenes(popup).front(), "imoticon_0_3");
     command(popup, "<btn>back");
-    EXPECT_FLOAT_EQ(popup->getXOffset(), static_cast<float>((fit - 1) * step));
     command(popup, "<btn>tab_imoticon_2");
     EXPECT_EQ(popup->getCurrentTab(), 2);
     command(popup, "<btn>imoticon_7");
-    EXPECT_EQ(popup->getPicks().back(), "(2,7)");
+    // The back freed the last place: the new pick takes it.
+    EXPECT_EQ(static_cast<int>(previews(popup).size()), fit);
+    EXPECT_FLOAT_EQ(previews(popup).back().second,
+                    (fit - 1) * step + popup->getEmoticonSize(2, "7").width / 2);
+    EXPECT_EQ(previewScenes(popup).back(), "imoticon_2_7");
     command(popup, "<btn>okBtn");
     const std::vector<char> body = sent(kChat);
     EXPECT_NE(std::string(body.begin(), body.end()).find("(0,3)(0,3)"), std::string::npos);

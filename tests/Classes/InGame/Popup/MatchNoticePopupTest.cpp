@@ -129,7 +129,6 @@ TEST_F(MatchNotices, NoticesCloseThemselvesAfterTheirDelay) {
     }
     // The planet map's shorter delay, set before opening.
     cInGameNoticePopup* quick = cInGameNoticePopup::node();
-    EXPECT_FLOAT_EQ(quick->getAutoCloseDelay(), 3.0f);
     quick->setAutoCloseDelay(1.4f);
     ASSERT_TRUE(quick->initNoticePopUp("pt_pop_func_merong"));
     hang(quick, INGAME_POPUP_LAYER_TURN, 75);
@@ -287,8 +286,6 @@ TEST_F(OddEvenOffer, ShowsTheCountThePriceAndTheCurrency) {
         CCZqSprite* icon = popup->getControlAsCCZqSprite("<_scene>icon_");
         ASSERT_NE(icon, nullptr);
         EXPECT_STREQ(icon->getSceneName(icon->aniGetDrawingNo()), c.icon);
-        EXPECT_EQ(popup->getOddEvenCount(), 3);
-        EXPECT_EQ(popup->getOddEvenPrice(), 1500);
         EXPECT_EQ(popup->getCurrencyType(), c.currency);
         EXPECT_EQ(popup->getItemId(), kItem);
         popup->removeFromParent();

@@ -206,6 +206,8 @@ TEST_F(OddEvenChoice, WithoutUsesTheButtonsWearTheBuySkinsWhileAPurchaseIsPossib
 }
 
 TEST_F(OddEvenChoice, ATapOnABuySkinOpensTheOfferOrRefusesWithoutTheMoney) {
+    cStringTable::sharedClass()->setEntries(
+        {{"s5580", "Buy ##ODDCOUNT## odd-even throws?"}, {"s5581", "Buy for ##ODDPRICE##"}});
     sellOffer(2, 1500);
     seatRecord->SetOddEvenRemain(0);
     me->GetUserInfo()->Coin = 1499;
@@ -219,14 +221,13 @@ TEST_F(OddEvenChoice, ATapOnABuySkinOpensTheOfferOrRefusesWithoutTheMoney) {
     board->getEvenButton()->activate();
     auto* offer = dynamic_cast<COddEvenBuyPopUp*>(match->getChildWithZorderTag(0x4000, COddEvenBuyPopUp::kKind));
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->getOddEvenCount(), 3);
-    EXPECT_EQ(offer->getOddEvenPrice(), 1500);
+    EXPECT_EQ(textOf(offer, "<text>body"), "Buy 3 odd-even throws?");
+    EXPECT_EQ(textOf(offer, "<_text>buy"), "Buy for " + money(1500));
     EXPECT_EQ(offer->getCurrencyType(), 2);
-    EXPECT_EQ(offer->getButtonSet(), 0);
     EXPECT_EQ(offer->getItemId(), kOfferItem);
     EXPECT_TRUE(nothingSent(3214));
 
-    // Declining greys the offer's buttons; hiding the dice takes the offer away.
+    // Declining greys the dice's buttons (the offer's set); hiding the dice takes the offer away.
     command(offer, "<btn>noBtn");
     EXPECT_EQ(face(board->getOddButton()), "Odd_empty2");
     board->BOARD_VISIBLE_DICE_BTN(0, nullptr, kServer);

@@ -19,11 +19,11 @@ protected:
     }
 };
 
-TEST_F(PopupBase, ConstructionGivesKindMinusOneAndAFiveSecondLead) {
+// The countdown's five-second lead shows in the next test.
+TEST_F(PopupBase, ConstructionGivesKindMinusOneAndTheWindowSize) {
     BarePopup* popup = BarePopup::make("timed");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getPopupKind(), -1);
-    EXPECT_FLOAT_EQ(popup->getCountdownTime(), 5.0f);
     EXPECT_EQ(popup->getWinSize().width, engine::Director::getInstance()->getWinSize().width);
     EXPECT_EQ(popup->getContentSize().height, engine::Director::getInstance()->getWinSize().height);
 }

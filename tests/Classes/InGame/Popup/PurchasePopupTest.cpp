@@ -337,7 +337,9 @@ TEST_F(Purchase, LandmarkPriceByRequestFlagsAndTheLandmarkSkill) {
     show(skilled, 0);
     command(skilled, "<btn>ok");
     EXPECT_TRUE(skilled->getIsClosingPopup());
-    EXPECT_EQ(skilled->getStructCell().cCell[PROPERTY_LANDMARK], 1);
+    // With a skill the answer is the cost choice (yes, the skill), not a structure request.
+    EXPECT_EQ(sent(21022), netclient::Bytes().i32(kServer).i32(1).i32(179).get());
+    EXPECT_TRUE(nothingSent(3114));
     inventory->setSkillManager(nullptr);
 }
 

@@ -92,6 +92,33 @@ protected:
             }
         return names;
     }
+    // Side 1 (left) or 2 of the shown result: the player's nickname and the small card that shows.
+    static std::string shownSide(CUIPopUp* popup, int side) {
+        CCZqUILayer* layer = cards(popup);
+        CCZqLayer* select = layer ? layer->getControlAsCCZqLayer("<layer>cardselect") : nullptr;
+        auto* result = select && !select->getChildren().empty()
+                           ? dynamic_cast<CCZqUILayer*>(select->getChildren().front())
+                           : nullptr;
+        if (!result) return "<no result>";
+        const std::string n = std::to_string(side);
+        std::string out = "<no player>";
+        CCZqLayer* player = result->getControlAsCCZqLayer(("<layer>player" + n).c_str());
+        auto* info = player && !player->getChildren().empty()
+                         ? dynamic_cast<CCZqUILayer*>(player->getChildren().front())
+                         : nullptr;
+        if (auto* name = info ? dynamic_cast<CCZqFont*>(info->getControl("<text>nickname")) : nullptr)
+            out = name->getText().c_str();
+        CCZqLayer* card = result->getControlAsCCZqLayer(("<_layer>card" + n).c_str());
+        auto* small = card && !card->getChildren().empty()
+                          ? dynamic_cast<CCZqUILayer*>(card->getChildren().front())
+                          : nullptr;
+        for (const char* face : {"Scissors_S", "Rock_S", "Paper_S"}) {
+            engine::Node* sprite =
+                small ? small->getControl((std::string("<scene>") + face).c_str()) : nullptr;
+            if (sprite && sprite->isVisible()) out += std::string(" ") + face;
+        }
+        return out;
+    }
     static std::string info(CUIPopUp* popup) {
         CCZqUILayer* layer = cards(popup);
         auto* font = layer ? layer->getControlAsCCZqFont("<_text>info1") : nullptr;
@@ -140,8 +167,6 @@ TEST(RpsRules, CalcResultOverEveryPair) {
 TEST_F(Rps, OnePickGoesOnceAndIsMarked) {
     CRPSSelectPopUp* popup = openSelect(0, 1);
     ASSERT_NE(popup, nullptr);
-    EXPECT_FALSE(popup->isSpectator());
-    EXPECT_EQ(popup->getChooserSlot(), 0);
     EXPECT_EQ(info(popup), "pick a card");
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(marks(popup, i).empty());
     command(popup, "<btn>rock_b");  // names compare without regard to case
@@ -162,7 +187,6 @@ TEST_F(Rps, OnePickGoesOnceAndIsMarked) {
 TEST_F(Rps, ASpectatorSeesBlindCardsAndCannotPick) {
     CRPSSelectPopUp* popup = openSelect(1, 2);
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->isSpectator());
     EXPECT_EQ(info(popup), "watching");
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(marks(popup, i), std::vector<std::string>{"Blind"});
     command(popup, "<btn>Scissors_B");
@@ -175,7 +199,6 @@ TEST_F(Rps, DualControlPicksForTheTarget) {
     helper->setDualPartnerSlot(1);
     CRPSSelectPopUp* popup = openSelect(0, 1);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getChooserSlot(), 1);
     command(popup, "<btn>Scissors_B");
     std::vector<char> body = sent(kSelectId);
     ASSERT_EQ(body.size(), 12u);
@@ -192,7 +215,6 @@ TEST_F(Rps, AWatchingClientSeesThePicksItIsShown) {
     cGlobal::sharedClass()->setWatchingObserveGame(true);
     CRPSSelectPopUp* popup = openSelect(0, 1);
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->isSpectator());
     EXPECT_EQ(info(popup), "watching");
     // The map process passes on slot 0's answer: its card is marked over the blinding.
     popup->ShowCardSelectEffect(CRPSPopUp::RPS_CARD_PAPER);
@@ -239,16 +261,13 @@ TEST_F(Rps, TheResultPutsThisDevicesPlayerLeftElseTheOwner) {
         const char* what;
         int owner;
         std::vector<std::pair<int, int>> players;
-        int left, right;
-        CRPSPopUp::eCardSeq leftCard, rightCard;
+        std::string leftSide, rightSide;  // the nickname and the small card shown
         const char* line;
     } cases[] = {
-        {"own player second in server order", 0, {{0, 1}, {kServer, 3}}, 0, 1, CRPSPopUp::RPS_CARD_PAPER,
-         CRPSPopUp::RPS_CARD_SCISSORS, "Ola wins"},
-        {"watching others: the owner left", 1, {{0, 2}, {1, 1}}, 2, 1, CRPSPopUp::RPS_CARD_SCISSORS,
-         CRPSPopUp::RPS_CARD_ROCK, "Ola wins"},
-        {"the owner takes no part: nothing shown", 3, {{0, 2}, {1, 1}}, -1, -1, CRPSPopUp::RPS_CARD_NONE,
-         CRPSPopUp::RPS_CARD_NONE, nullptr},
+        {"own player second in server order", 0, {{0, 1}, {kServer, 3}}, "Mina Paper_S", "Ola Scissors_S",
+         "Ola wins"},
+        {"watching others: the owner left", 1, {{0, 2}, {1, 1}}, "Pia Scissors_S", "Ola Rock_S", "Ola wins"},
+        {"the owner takes no part: nothing shown", 3, {{0, 2}, {1, 1}}, "", "", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -262,10 +281,8 @@ TEST_F(Rps, TheResultPutsThisDevicesPlayerLeftElseTheOwner) {
             continue;
         }
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->getLeftSlot(), c.left);
-        EXPECT_EQ(popup->getRightSlot(), c.right);
-        EXPECT_EQ(popup->getLeftCard(), c.leftCard);
-        EXPECT_EQ(popup->getRightCard(), c.rightCard);
+        EXPECT_EQ(shownSide(popup, 1), c.leftSide);
+        EXPECT_EQ(shownSide(popup, 2), c.rightSide);
         step(3.5f);
         EXPECT_EQ(info(popup), c.line);
         step(2.0f);

@@ -77,7 +77,6 @@ TEST_F(Shortfall, TheRecommendationTakesTheCheapestCoverAndDropsWhatIsNotNeeded)
         for (int i : c.premarked) square(i)->clickBlock();
         command(popup, "<btn>Tax_1");
         EXPECT_EQ(marked(), c.chosen);
-        EXPECT_EQ(popup->getSaleCost(), 1000 + c.surplus);
         EXPECT_EQ(textOf(popup, "<text>subNum_1"), money(0));
         EXPECT_EQ(textOf(popup, "<text>subNum_2"), money(c.surplus));
         EXPECT_TRUE(enabled(popup, "<btn>taxOk"));
@@ -161,8 +160,9 @@ TEST_F(Shortfall, TheMarkedTotalShowsTheShortfallOrTheSurplus) {
     EXPECT_TRUE(enabled(popup, "<btn>taxOk"));
     square(3)->clickBlock();
     EXPECT_EQ(textOf(popup, "<text>subNum_2"), money(300));
-    square(2)->clickBlock();
-    EXPECT_EQ(popup->getSaleCost(), 900);
+    square(2)->clickBlock();  // 900 marked: 100 short
+    EXPECT_EQ(textOf(popup, "<text>subNum_1"), "-" + money(100));
+    EXPECT_EQ(textOf(popup, "<text>subNum_2"), money(0));
     EXPECT_FALSE(enabled(popup, "<btn>taxOk"));
 }
 
@@ -201,7 +201,6 @@ TEST_F(Shortfall, SquaresBeyondFortyAreLeftOutOfTheAnswer) {
     ASSERT_EQ(body.size(), 49u);
     for (int i = 0; i < 40; ++i) EXPECT_EQ(body[5 + i], i == 2 ? 1 : 0) << i;
     EXPECT_EQ(netclient::readI32(body, 45), kServer);
-    for (int i = 0; i < 40; ++i) EXPECT_EQ(popup->getSellFlags()[i], i == 2 ? 1 : 0);
 }
 
 TEST_F(Shortfall, ADebtorNoLongerControlledGetsNoAnswer) {
@@ -242,8 +241,8 @@ TEST_F(Shortfall, TheLoanPopupShowsTheOfferInMillionsAndGoesBackToTheSellPopup) 
     auto* sell = dynamic_cast<CMustSelForTollPopUp*>(
         board->getChildWithZorderTag(INGAME_POPUP_LAYER_TURN, CMustSelForTollPopUp::kTag));
     ASSERT_NE(sell, nullptr);
-    EXPECT_EQ(sell->getDueMoney(), 1500);
-    EXPECT_EQ(sell->getLoanCount(), 2);
+    EXPECT_EQ(textOf(sell, "<text>subNum_1"), "Owe " + money(1500));
+    EXPECT_EQ(textOf(sell, "<_text>subTitle_2"), "2");
     EXPECT_EQ(sell->getServerPnum(), kServer);
 }
 
@@ -293,8 +292,14 @@ TEST_F(Shortfall, TheSellPopupHandsOverToTheLoanPopup) {
     EXPECT_EQ(board->getChildWithZorderTag(INGAME_POPUP_LAYER_TURN, CMustSelForTollPopUp::kTag), nullptr);
     auto* loan = dynamic_cast<CBankLoanPopUp*>(match->getChildWithZorderTag(INGAME_POPUP_LAYER_TURN, 37));
     ASSERT_NE(loan, nullptr);
-    EXPECT_EQ(loan->getDueMoney(), 1000);
     EXPECT_EQ(square(1)->getState(), 1);
+    // The loan keeps the debt and the loans left: closing it brings the same sell popup back.
+    command(loan, "<btn>closeBtn");
+    auto* back = dynamic_cast<CMustSelForTollPopUp*>(
+        board->getChildWithZorderTag(INGAME_POPUP_LAYER_TURN, CMustSelForTollPopUp::kTag));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(textOf(back, "<text>subNum_1"), "Owe " + money(1000));
+    EXPECT_EQ(textOf(back, "<_text>subTitle_2"), "1");
 }
 
 }  // namespace

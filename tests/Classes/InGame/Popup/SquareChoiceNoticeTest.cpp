@@ -258,7 +258,6 @@ TEST_F(SquareNotices, DisasterNoticesByTypeAndTitle) {
         CChanceSelectNoticePopUp* notice = CChanceSelectNoticePopUp::node();
         ASSERT_TRUE(notice->initChanceSelectNoticePopUp(c.type, 0));
         EXPECT_EQ(notice->getPopupKind(), 29);
-        EXPECT_EQ(notice->getNoticeType(), c.type);
         EXPECT_EQ(sceneOf(notice), c.scene);
     }
     CChanceSelectNoticePopUp* none = CChanceSelectNoticePopUp::node();

@@ -136,7 +136,6 @@ TEST_F(TurnOrderPick, DualControlPicksForThePartnerOnceTheOwnPickIsConfirmed) {
     command(popup, "<btn>card1");
     EXPECT_EQ(sent(3109), ints({kUNum, 1, kServer}));
     EXPECT_TRUE(popup->setDecidedCard(0, 1));
-    EXPECT_TRUE(popup->getLocalPicked());
     frames(0.5f);
     EXPECT_EQ(opacity(popup, "<scene>bg"), 255);  // the partner has not picked yet
     command(popup, "<btn>card2");

@@ -101,7 +101,6 @@ TEST_F(Watching, FreeOrPaidByWhatIsLeftAndWhenTheFriendLastGot) {
         if (c.friendSent != 0) friendSentAt(clockSeconds + c.friendSent);
         CSendCheerUpPointInGamePopup* popup = openCheerUp();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->isFree(), c.free);
         EXPECT_EQ(shown(popup, "<btn>likeBtn"), c.free);
         EXPECT_EQ(shown(popup, "<btn>likeBtn_buy"), !c.free);
         if (!c.free) {
@@ -142,7 +141,6 @@ TEST_F(Watching, APaidCheerUpWithJustEnoughDiamonds) {
         EXPECT_EQ(readI64(body, 8), 888);
         EXPECT_EQ(std::string(body.begin() + 16, body.begin() + 81), c.wire);
         EXPECT_EQ(body[81], 1);
-        EXPECT_FALSE(popup->isBackKeyEnabled());
         EXPECT_FALSE(popup->getControlAsCCZqMenuItemSprite("<btn>likeBtn_buy")->isEnabled());
         // The back key no longer closes it: it waits for the answer.
         engine::EventKeyboard back(engine::EventKeyboard::KeyCode::KEY_BACK, false);
@@ -181,7 +179,10 @@ TEST_F(Watching, AFreeCheerUpAndAPlayerWithoutUserId) {
     const std::vector<char> body = sent(kCheerUp);
     ASSERT_EQ(body.size(), 82u);
     EXPECT_EQ(body[81], 0);
-    EXPECT_FALSE(popup->isBackKeyEnabled());
+    // Once the request is sent the back key waits for the answer.
+    engine::EventKeyboard waiting(engine::EventKeyboard::KeyCode::KEY_BACK, false);
+    popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, &waiting);
+    EXPECT_FALSE(waiting.isStopped());
     // Before a request the back key closes it.
     CSendCheerUpPointInGamePopup* again = openCheerUp();
     ASSERT_NE(again, nullptr);
@@ -218,7 +219,6 @@ TEST_F(Watching, TheGaugeRunsFullRestartsThenCloses) {
     mine()->sendSPointExp = 20;
     mine()->characterTicketCount = 5;  // the gift the full gauge gave
     popup->UpdateGauge(15);
-    EXPECT_TRUE(popup->isGaugePlaying());
     command(popup, "<btn>noBtn");  // ignored while the gauge plays
     step(0.5f);
     EXPECT_NEAR(bar->aniGetProgressRatio(), 0.5f, 0.01f);

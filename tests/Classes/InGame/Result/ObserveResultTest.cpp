@@ -80,6 +80,22 @@ protected:
         return holder && !holder->getChildren().empty() ? dynamic_cast<cObserveResultUserInfo*>(holder->getChildren().front())
                                                         : nullptr;
     }
+    // Whether the card plays the best-liked mark ("nice_icon", or "win_nice_icon" on a winner).
+    static bool bestMarked(cObserveResultUserInfo* card) {
+        for (const char* mark : {"<scene>nice_icon", "<scene>win_nice_icon"})
+            if (auto* sprite = dynamic_cast<CCZqSprite*>(card->getControl(mark)))
+                if (sprite->aniIsPlaying()) return true;
+        return false;
+    }
+    // Whether the popup shows the "touch to close" effect of a skipped popup.
+    static bool closeTouchShown(cObserveResultPopup* popup) {
+        for (engine::Node* child : popup->getChildren())
+            if (auto* effect = dynamic_cast<CCZqSprite*>(child)) {
+                const char* scene = effect->getMultiSceneName(effect->aniGetDrawingNo());
+                if (scene && std::string(scene) == "close_touch") return true;
+            }
+        return false;
+    }
     static std::string label(CCZqUILayer* layer, const char* control) {
         CCZqFont* font = layer ? layer->getControlAsCCZqFont(control) : nullptr;
         return font ? font->getText().c_str() : "<none>";
@@ -110,14 +126,15 @@ TEST_F(ObserveResult, OnlyAUniqueTopLikeCountIsMarkedBest) {
         twoRows(c.likes0, c.likes1);
         cObserveResultPopup* popup = openPopup();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->getBestServerNumber(), c.best);
         cObserveResultUserInfo* first = card(popup, "<layer>list2_0");
         cObserveResultUserInfo* second = card(popup, "<layer>list2_1");
         ASSERT_NE(first, nullptr);
         ASSERT_NE(second, nullptr);
+        EXPECT_EQ(bestMarked(first), c.best == 0);
+        EXPECT_EQ(bestMarked(second), c.best == 1);
         EXPECT_EQ(std::string(first->getMultiSceneName().c_str()), "watch_result_0_win");
-        EXPECT_EQ(std::string(second->getMultiSceneName().c_str()), "watch_result_1") << "colour 5 reads as 1";
-        EXPECT_EQ(first->getClientSlot(), 1);
+        EXPECT_EQ(std::string(second->getMultiSceneName().c_str()), "watch_result_1")
+            << "colour 5 reads as 1";
         EXPECT_EQ(label(first, "<text>UserName"), "p900");
         // Likes before this match, then the weekly count once the effect's delay has passed.
         EXPECT_EQ(number(second, "<_imgNum>like"), "20");
@@ -148,10 +165,10 @@ TEST_F(ObserveResult, TheGaugeWalksTheLikesAndEndsOnTheSentPoints) {
     step(0.34f);
     EXPECT_NEAR(gauge->aniGetProgressRatio(), 1.0f, 1e-3f);
     EXPECT_EQ(plus->getChildren().size(), 1u);
-    EXPECT_FALSE(popup->getSkip());
+    EXPECT_FALSE(closeTouchShown(popup));
     step(0.34f);
     EXPECT_EQ(plus->getChildren().size(), 2u);
-    EXPECT_TRUE(popup->getSkip());
+    EXPECT_TRUE(closeTouchShown(popup));  // the gauge's end skips: the next touch leaves
     EXPECT_NEAR(gauge->aniGetProgressRatio(), 0.77f, 1e-3f);
     EXPECT_EQ(label(popup, "<text>giftpoint"), "77/100");
     EXPECT_EQ(label(popup, "<text>gift"), "4");
@@ -176,7 +193,7 @@ TEST_F(ObserveResult, FirstTouchSkipsSecondLeaves) {
     cObserveResultPopup* popup = openPopup();
     ASSERT_NE(popup, nullptr);
     touch(popup);
-    EXPECT_TRUE(popup->getSkip());
+    EXPECT_TRUE(closeTouchShown(popup));
     EXPECT_NEAR(popup->getGauge()->aniGetProgressRatio(), 0.77f, 1e-3f);
     EXPECT_TRUE(nothingSent(6129));
     touch(popup);

@@ -1,13 +1,20 @@
 // The reward box pick: the boxes panel, the prize popup and its decoys.
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "screens/InGame/Result/cGameRewardPopup.h"
 #include "screens/InGame/Result/cGameRewardSelect.h"
+#include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
 #include "ResultFixture.h"
 #include "model/Data/RewardTableRecords.h"
 #include "model/Data/RondelItemManager.h"
 #include "model/Account/cInventory.h"
+#include "model/Data/ItemRecords.h"
+#include "support/TempDir.h"
 
 namespace resulttest {
 namespace {
@@ -39,6 +46,25 @@ protected:
         }
     }
     RondelItemManager* items() { return &table; }
+    // Item records whose name key "i<id>" reads "item <id>" in the string table.
+    void nameItems(const std::vector<int>& ids) {
+        std::vector<_ITEM_INFO> rows;
+        for (int id : ids) {
+            _ITEM_INFO item;
+            std::memset(static_cast<void*>(&item), 0, sizeof item);
+            item.itemInfoUID = id;
+            std::snprintf(item.itemNameIndex, sizeof item.itemNameIndex, "i%d", id);
+            rows.push_back(item);
+            addText(item.itemNameIndex, name(id));
+        }
+        const char* bytes = reinterpret_cast<const char*>(rows.data());
+        folder.write("Data/ItemList.dat", std::string(bytes, rows.size() * sizeof(_ITEM_INFO)));
+        ZqFileUtils::AddSearchPath(folder.path().c_str());
+        ZqFileUtils::ClearSearchPath();
+        ASSERT_TRUE(table.LoadItemInfoList("Data/ItemList.dat"));
+    }
+    static std::string name(long long id) { return "item " + std::to_string(id); }
+    testsupport::TempDir folder;
     RondelItemManager table;
     cGameRewardSelect* select(cResult* r) {
         CCZqLayer* holder = r->getCurResult()->getControlAsCCZqLayer("<layer>Add_Compensation");
@@ -90,6 +116,7 @@ TEST_F(RewardPick, PickAsksOnceHalfASecondLater) {
 
 // Pick index 2: the prize first in box 3, then the decoys in boxes 1 and 2, 0.3 s apart.
 TEST_F(RewardPick, PrizeFirstThenDecoys) {
+    nameItems({99, 11, 12, 13, 14, 15});
     setTable({{11, 5}, {12, 5}, {13, 0}, {14, 5}, {15, 5}});
     cResult* r = open(&record);
     r->setGameRewardSelectNum(2);
@@ -108,17 +135,28 @@ TEST_F(RewardPick, PrizeFirstThenDecoys) {
         EXPECT_NE(prize->getCandidate(i).itemId, 13);  // never a record of probability 0
         EXPECT_NE(prize->getCandidate(i).itemId, 0);
     }
-    EXPECT_TRUE(prize->getRevealed().empty());
+    // The names the three boxes show, box 1 to box 3.
+    auto shown = [&] {
+        std::vector<std::string> names;
+        for (const char* box : {"<text>reward1", "<text>reward2", "<text>reward3"}) {
+            CCZqFont* text = prize->getPopup() ? prize->getPopup()->getControlAsCCZqFont(box) : nullptr;
+            names.push_back(text ? text->getText().c_str() : "<missing>");
+        }
+        return names;
+    };
+    const std::string first = name(prize->getCandidate(1).itemId),
+                      second = name(prize->getCandidate(2).itemId);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"", "", ""}));
     tick(0.2);
-    EXPECT_TRUE(prize->getRevealed().empty());
+    EXPECT_EQ(shown(), (std::vector<std::string>{"", "", ""}));
     tick(0.1);
-    EXPECT_EQ(prize->getRevealed(), std::vector<int>({2}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"", "", "item 99"}));
     tick(0.3);
-    EXPECT_EQ(prize->getRevealed(), std::vector<int>({2, 0}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{first, "", "item 99"}));
     tick(0.3);
-    EXPECT_EQ(prize->getRevealed(), std::vector<int>({2, 0, 1}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{first, second, "item 99"}));
     tick(1.0);
-    EXPECT_EQ(prize->getRevealed().size(), 3u);
+    EXPECT_EQ(shown(), (std::vector<std::string>{first, second, "item 99"}));
 }
 
 TEST_F(RewardPick, DecoyDraws) {

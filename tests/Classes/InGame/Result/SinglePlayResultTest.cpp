@@ -1,5 +1,6 @@
 // The result of a match against computer players: the frame, the clear reward, the count-up and
 // the tips.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -87,7 +88,6 @@ TEST_F(SinglePlay, TheCountUpStepsATenthOfTheClearRewardAndClampsTheLastStep) {
     ASSERT_NE(screen->getCurResult(), nullptr);
     EXPECT_EQ(std::string(screen->getCurResult()->getMultiSceneName().c_str()), "SinglePlay_WIN");
     EXPECT_TRUE(screen->getMyWinFlag());
-    EXPECT_EQ(screen->getSingleStep(), 2);
     EXPECT_EQ(label(screen->getCurResult(), "<text>WIN_Gold"), "1000");
     EXPECT_TRUE(visible(screen->getCurResult(), "<scene>Triple"));
     EXPECT_FALSE(visible(screen->getCurResult(), "<scene>Line"));
@@ -104,7 +104,6 @@ TEST_F(SinglePlay, TheCountUpStepsATenthOfTheClearRewardAndClampsTheLastStep) {
     expected.push_back("1025");
     EXPECT_EQ(runs, expected);
     EXPECT_EQ(shown[25], "1025");
-    EXPECT_EQ(screen->getSingleRemain(), 0);
     EXPECT_FALSE(screen->isScheduled(&cResult::singleAniTimer));
 }
 
@@ -127,9 +126,17 @@ TEST_F(SinglePlay, ClearTypesDecideTheCountUp) {
         SINGLEGAMEOVERRESULT r = single(c.clearType, 500, c.clear);
         cResult* screen = openSingle(&r);
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->getSingleStep(), c.step);
         EXPECT_EQ(screen->isScheduled(&cResult::singleAniTimer), c.counts);
-        countUp(screen, 25);
+        const std::vector<std::string> shown = countUp(screen, 25);
+        // A counted clear reward first shows the base plus one step.
+        const auto first =
+            std::find_if(shown.begin(), shown.end(), [](const std::string& s) { return s != "500"; });
+        if (c.counts && c.clear > 0) {
+            ASSERT_NE(first, shown.end());
+            EXPECT_EQ(*first, std::to_string(500 + c.step));
+        } else {
+            EXPECT_EQ(first, shown.end());
+        }
         EXPECT_EQ(label(screen->getCurResult(), "<text>WIN_Gold"), c.final);
         EXPECT_FALSE(screen->isScheduled(&cResult::singleAniTimer));
         screen->removeFromParent();

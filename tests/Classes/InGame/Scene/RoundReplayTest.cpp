@@ -289,16 +289,10 @@ TEST_F(RoundReplay, ABoughtVillaStandsOnItsSquareAndTheOpponentPaysItsToll) {
     ASSERT_NE(buy, nullptr);
     tap(buy);
     ASSERT_TRUE(frameUntil([&] { return sentCount(3114) == 1; }));
-    const stSTRUCT_CELL cell = offer->getStructCell();
+    // The land, villa, building and hotel ticked in advance; no landmark.
+    const char cells[5] = {1, 1, 1, 1, 0};
     // UNum, square, yes, the chosen cells, the server seat.
-    EXPECT_EQ(lastBody(3114), netclient::Bytes()
-                                  .i32(kMyUNum)
-                                  .i32(5)
-                                  .u8(1)
-                                  .raw(reinterpret_cast<const char*>(cell.cCell), 5)
-                                  .i32(2)
-                                  .get());
-    EXPECT_EQ(cell.cCell[PROPERTY_LAND], 1);
+    EXPECT_EQ(lastBody(3114), netclient::Bytes().i32(kMyUNum).i32(5).u8(1).raw(cells, 5).i32(2).get());
 
     // The server builds land and villa: the blue villa stands at the square's anchor.
     play("round_build.replay");

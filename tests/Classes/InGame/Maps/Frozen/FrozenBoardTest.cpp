@@ -216,9 +216,12 @@ TEST_F(FrozenBoardTest, TheArtIndexFollowsTheSquaresPlace) {
 
 TEST_F(FrozenBoardTest, LaidIceIsMarkedNewAfterItsStartAndBreaksAway) {
     const int64_t start = nowMs;
+    // A land decoration: the square's motions carry it only while the ice lies there.
+    blocks[3]->addChild(engine::Node::create(), 0, blocks[3]->getBaseZorder() + CObjectBlock::kTagDecoLand);
+    EXPECT_TRUE(blocks[3]->getDecoNodes().empty());
     blocks[3]->BLOCK_FROZEN_INSTALL_ICE(0, nullptr, CFrozenBlock::FROZEN_ICE_EFFECT_NEW);
     ASSERT_NE(blocks[3]->GetIceSprite(), nullptr);
-    EXPECT_TRUE(blocks[3]->isDecoEnabled());
+    EXPECT_EQ(blocks[3]->getDecoNodes().size(), 1u);
     runTo(start, 380);
     EXPECT_EQ(blocks[3]->GetIceSprite()->getChildByTag(CFrozenBlock::kTagNewIceMark), nullptr);
     runTo(start, 450);  // the start's 0.3 s and 0.1 s more
@@ -229,7 +232,7 @@ TEST_F(FrozenBoardTest, LaidIceIsMarkedNewAfterItsStartAndBreaksAway) {
     EXPECT_EQ(blocks[3]->GetIceSprite()->getChildByTag(CFrozenBlock::kTagNewIceMark), nullptr);
     blocks[3]->BLOCK_FROZEN_REMOVE_ICE(0, nullptr);
     EXPECT_EQ(blocks[3]->GetIceSprite(), nullptr);
-    EXPECT_FALSE(blocks[3]->isDecoEnabled());
+    EXPECT_TRUE(blocks[3]->getDecoNodes().empty());
     // The sync lays the idle ice from the flag alone, and takes it away again.
     setFrozen(3, true);
     process->SyncAllBlockFrozenState();

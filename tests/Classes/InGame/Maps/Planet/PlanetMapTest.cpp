@@ -53,9 +53,13 @@ TEST_F(PlanetMapTest, ADisabledListOpensTheShortNoticeEvenWhenEmpty) {
     receive(netid::SC_GAME_NOTI_DISABLE_LIST, empty);
     auto* notice = dynamic_cast<cInGameNoticePopup*>(sceneChild(kTagDisableNotice));
     ASSERT_NE(notice, nullptr);
-    EXPECT_FLOAT_EQ(notice->getAutoCloseDelay(), 1.4f);
     for (int i = 0; i < 32; ++i) EXPECT_EQ(planetBoard->getChildByTag(kTagDisableMark + i), nullptr) << i;
-    stageNode->removeChildWithZorderTag(kPopupZ, kTagDisableNotice);
+    // The short notice closes itself after 1.4 s (its close plays within half a second).
+    const int64_t shownAt = nowMs;
+    runTo(shownAt, 1300);
+    EXPECT_EQ(sceneChild(kTagDisableNotice), notice);
+    runTo(shownAt, 2000);
+    EXPECT_EQ(sceneChild(kTagDisableNotice), nullptr);
     Bytes two;
     two.i32(kMine).i32(35).i32(0).i16(2).i32(6).i32(9);
     receive(netid::SC_GAME_NOTI_DISABLE_LIST, two);

@@ -49,7 +49,6 @@ TEST_F(SlimeSquaresTest, APaintAlarmCountsDownAndWarnsOnItsLastTurn) {
     ASSERT_NE(warning(), nullptr);
     // Kind 1 (the painter's monopoly at stake) goes with the square's game-over warning.
     const bool monopoly = blocks[10]->getGameOverWarning() == 1;
-    EXPECT_EQ(warning()->getWarning(), monopoly ? 1 : 0);
     EXPECT_EQ(std::string(warning()->getMultiSceneName().c_str()), monopoly ? "pop_paint_alram_01" : "pop_paint_alram_02");
     // The notice closes itself after 3 s.
     const int64_t start = nowMs;
@@ -118,7 +117,7 @@ TEST_F(SlimeSquaresTest, APreviewGreysTheSquaresBeyondTheKingSlime) {
     slimeBoard->BOARD_ARRIVAL_POSISTION(0, nullptr, true, 1, false, false, static_cast<SKILL_TYPE>(0));
     EXPECT_EQ(inState(kStatePreviewGrey), (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13}));
     ASSERT_NE(warning(), nullptr);
-    EXPECT_EQ(warning()->getWarning(), 2);
+    EXPECT_EQ(std::string(warning()->getMultiSceneName().c_str()), "fs_kingslime_warning");
     EXPECT_EQ(blocks[4]->getGameOverWarning(), 1);
     // Skill 99 previews nothing.
     for (CSlimeBlock* block : blocks) block->changeState(kStateNormal);

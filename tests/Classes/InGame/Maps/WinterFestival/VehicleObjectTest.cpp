@@ -165,7 +165,7 @@ TEST_F(VehicleTest, TheThreeWaysOfAddingARider) {
     EXPECT_EQ(record->helmet, 2);
     EXPECT_EQ(record->square, 5) << "the rider waits where its piece stood";
     EXPECT_EQ(record->colour, 1);
-    EXPECT_TRUE(pieces[1]->isHiddenPlayer());
+    EXPECT_FALSE(pieces[1]->isVisible());
     EXPECT_EQ(pieces[1]->getCurBlockNum(), 12) << "the piece is moved to its destination at once";
 
     vehicle->addPassenger(1, -1, false, WFVAP_KEEP_STATE);
@@ -309,7 +309,7 @@ TEST_F(VehicleTest, APieceRidesInFrontOfTheTrackAndIsPutDownShown) {
     EXPECT_FALSE(piece->isVisible());
     piece->getOffVehicle();
     EXPECT_TRUE(piece->isVisible());
-    EXPECT_FALSE(piece->isHiddenPlayer());
+    EXPECT_TRUE(piece->isVisible());
     EXPECT_NE(piece->getLocalZOrder(), 2053) << "back on its square's z-order";
 }
 

@@ -444,7 +444,7 @@ TEST_F(WinterRideTest, TheRiderGetsOffAtTheEndSquareAndTakesTheSledWithItWhenLas
 
     frames(0.75f);
     EXPECT_TRUE(piece->isVisible());
-    EXPECT_FALSE(piece->isHiddenPlayer());
+    EXPECT_TRUE(piece->isVisible());
     at(now + 699);
     EXPECT_STRNE(sled->getVehicleLayer()->getMultiSceneName().c_str(), "bobsleigh_end_LB");
     at(now + 2);
@@ -702,7 +702,7 @@ TEST_F(WinterRunTest, ARiderWaitingOnTheRouteGetsInInSlowMotionAndTheSpeedComesB
     EXPECT_FLOAT_EQ(clock->getTimeScale(), 1.0f);
     at(run + 1502);
     EXPECT_TRUE(sled->isGetInUser(2));
-    EXPECT_TRUE(rider->isHiddenPlayer());
+    EXPECT_FALSE(rider->isVisible());
     EXPECT_FLOAT_EQ(clock->getTimeScale(), 0.04f) << "slow motion while the rider gets in";
     VehicleAnimationLayer* pickup = boardLayer("charecter_pickup_LB");
     ASSERT_NE(pickup, nullptr);
@@ -740,7 +740,7 @@ TEST_F(WinterRunTest, TheSledComesToTheStartLineTheDriverBoardsAndItWaitsAtTheLe
     EXPECT_EQ(boarding->getLocalZOrder(), 2054);
     EXPECT_EQ(boarding->getPosition(), lever->getBlockPositionByPlayer());
     EXPECT_EQ(boarding->getControl("<_layer>character")->getChildrenCount(), 1u);
-    EXPECT_TRUE(piece->isHiddenPlayer());
+    EXPECT_FALSE(piece->isVisible());
 
     at(begin + 302 + 398);
     EXPECT_EQ(sled->getVehicleLayer(), nullptr) << "ready at the boarding's \"end\" moment";
@@ -782,7 +782,7 @@ TEST_F(WinterRunTest, AnExtraThrowRebuildsAnEmptySledAroundTheDriverAndShowsItsN
     EXPECT_EQ(process->getPassengerMode(), 1);
     ASSERT_NE(sled->getPassenger(1), nullptr);
     EXPECT_TRUE(sled->getPassenger(1)->driver);
-    EXPECT_TRUE(piece->isHiddenPlayer());
+    EXPECT_FALSE(piece->isVisible());
     EXPECT_EQ(sled->getStartBlock(), 7);
     EXPECT_NE(match->getChildWithZorderTag(0x4000, IngameNoticeAutoClosePopup::kKind), nullptr);
 

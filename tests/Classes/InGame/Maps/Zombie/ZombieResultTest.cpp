@@ -67,10 +67,11 @@ TEST_F(Result, AWinByTheHumansShowsTheSurvivorAndAPlainWinDoesNotCountUp) {
 TEST_F(Result, AClearRewardBelowTenCountsUpByTenAndStopsAtTheTotal) {
     CZombieResult* result = single(2, 2, 1000, 7);
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->getSingleStep(), 10);
     runFor(1200);
     EXPECT_EQ(textOf(result, "<text>WIN_Gold"), "1000") << "the count-up starts after 1.3 s";
-    runFor(800);
+    runFor(150);
+    EXPECT_EQ(textOf(result, "<text>WIN_Gold"), "1007") << "the first step of ten reaches the total";
+    runFor(650);
     EXPECT_EQ(textOf(result, "<text>WIN_Gold"), "1007");
     EXPECT_EQ(textOf(result, "<_text>TripleReward"), "7");
 }

@@ -196,6 +196,12 @@ TEST_F(Wiring, TheShelterDefendsOnItsSquareAndTheDefenceSkillWhereThePieceStands
     EXPECT_EQ(cZombieMap::skillEffectDelayMs(1e9f), 60000);
 }
 
+// Whether the piece's idle activity is drawn from that file.
+bool drawnFrom(CObjectPlayer* piece, const std::string& file) {
+    CCZqSpriteACT* idle = piece->getActivitySpr(ZqString("activity_Idle"));
+    return idle && idle->getResolvedFileName() == file;
+}
+
 // Infection 100 ms late: the change effect, the zombie look after the effect's "transStart"
 // (0.25 s) and the alarm after the transform (0.8 s); only this device's piece acknowledges.
 TEST_F(Wiring, AnInfectionChangesThePieceAndACureChangesItBack) {
@@ -209,7 +215,7 @@ TEST_F(Wiring, AnInfectionChangesThePieceAndACureChangesItBack) {
     EXPECT_FALSE(rival->isZombie());
     runFor(260);
     EXPECT_TRUE(rival->isZombie());
-    EXPECT_STREQ(rival->getCharFile().c_str(), CZombiePlayer::kZombieFile);
+    EXPECT_TRUE(drawnFrom(rival, CZombiePlayer::kZombieFile));
     EXPECT_EQ(rival->getChildByTag(CZombiePlayer::kTagInfectAlarm), nullptr);
     EXPECT_FALSE(cZombieMap::GetMapUIHud(1)->getZombieState());
     runFor(820);
@@ -224,7 +230,7 @@ TEST_F(Wiring, AnInfectionChangesThePieceAndACureChangesItBack) {
     receive(netid::SC_TRANS_USER, ints({kRival, EUTT_ZOMBI_TO_HUMAN}));
     runFor(200);
     EXPECT_FALSE(rival->isZombie());
-    EXPECT_STREQ(rival->getCharFile().c_str(), "spr/human.zqspr");
+    EXPECT_TRUE(drawnFrom(rival, "spr/human.zqspr"));
     EXPECT_EQ(count(netid::CS_TRANS_USER_EFFECT), 1);
 }
 

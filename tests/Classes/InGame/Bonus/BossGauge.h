@@ -1,0 +1,30 @@
+#pragma once
+// The boss's HP gauge as the boss drew it: the popup child that holds the "<layer>gauge_hp"
+// layer, and its bars found by the scene they show ("gauge_hp", "gauge_hp2", "gauge_hp3").
+#include <cstring>
+
+#include "screens/InGame/CCZqPopupX.h"
+#include "ui/CCZqSprite.h"
+
+namespace bosstest {
+
+inline CCZqPopupX* bossGauge(engine::Node* boss) {
+    for (engine::Node* child : boss->getChildren())
+        if (auto* popup = dynamic_cast<CCZqPopupX*>(child))
+            if (popup->getControlX("<layer>gauge_hp")) return popup;
+    return nullptr;
+}
+
+inline CCZqSprite* bossGaugeBar(engine::Node* boss, const char* scene) {
+    CCZqPopupX* gauge = bossGauge(boss);
+    engine::Node* bars = gauge ? gauge->getControlX("<layer>gauge_hp") : nullptr;
+    if (!bars) return nullptr;
+    for (engine::Node* child : bars->getChildren())
+        if (auto* bar = dynamic_cast<CCZqSprite*>(child)) {
+            const char* name = bar->getMultiSceneName(bar->aniGetDrawingNo());
+            if (name && std::strcmp(name, scene) == 0) return bar;
+        }
+    return nullptr;
+}
+
+}  // namespace bosstest
