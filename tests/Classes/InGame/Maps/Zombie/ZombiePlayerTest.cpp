@@ -52,8 +52,9 @@ TEST_F(Pieces, ACharacterFileWithAFolderIsNotLoadedOnACure) {
     piece->PLAYER_ZOMBIE_TRANSFORM(0, process, true, false, nullptr);
     piece->PLAYER_ZOMBIE_TRANSFORM(0, process, false, false, nullptr);
     EXPECT_FALSE(piece->isZombie());
-    EXPECT_STREQ(piece->getCharFile().c_str(), CZombiePlayer::kZombieFile)
-        << "the cure keeps the zombie look";
+    CCZqSpriteACT* idle = piece->getActivitySpr(ZqString("activity_Idle"));
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->getResolvedFileName(), CZombiePlayer::kZombieFile) << "the cure keeps the zombie look";
 }
 
 TEST_F(Pieces, ADelayedTransformAndItsMarksReportWhenTheyEnd) {
