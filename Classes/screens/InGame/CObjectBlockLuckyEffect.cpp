@@ -7,6 +7,7 @@
 
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "CCZqPopupX.h"
+#include "ui/cImgNumber.h"
 #include "ui/CCZqSpriteACT.h"
 #include "CObjectBlock.h"
 #include "CObjectPlayer.h"
@@ -325,13 +326,13 @@ void CObjectBlock::add_magnetic_bubble(CCZqSpriteACT* sprite, const char* file, 
         if (ui) {
             ui->aniSetPlayLoop(true);
             ui->playAnimation();
-            if (CCZqFont* number = ui->getControlAsCCZqFont("<_imgNum>turn_ani")) number->setText(turns ? turns : "");
+            if (auto* number = dynamic_cast<cImgNumber*>(ui->getControl("<_imgNum>turn_ani"))) number->SetText(turns ? turns : "", false);
         }
         bubble = ui;
     } else {
         CCZqUILayer* layer = CCZqUILayer::simpleUI(file, scene);
         if (layer)
-            if (CCZqFont* number = layer->getControlAsCCZqFont("<_imgNum>turn_ani")) number->setText(turns ? turns : "");
+            if (auto* number = dynamic_cast<cImgNumber*>(layer->getControl("<_imgNum>turn_ani"))) number->SetText(turns ? turns : "", false);
         bubble = layer;
     }
     if (!bubble) return;

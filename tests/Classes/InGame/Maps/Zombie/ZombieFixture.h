@@ -14,6 +14,7 @@
 #include "screens/InGame/Maps/Zombie/CZombiePlayer.h"
 #include "screens/InGame/Maps/Zombie/ZombieRecords.h"
 #include "screens/InGame/Maps/Zombie/cZombieBoard.h"
+#include "screens/InGame/Maps/Zombie/cZombieBlock.h"
 #include "screens/InGame/Maps/Zombie/cZombieMap.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
@@ -78,6 +79,25 @@ protected:
             CInGameData::sharedClass()->setObjectPlayer(slot, piece);
             zombiePieces[slot] = piece;
         }
+    }
+    // The board's squares as the zombie map makes them, in place of the plain ones (each also
+    // into made[i] when given), the fixture's pieces staying the match's pieces.
+    void makeZombieSquares(cZombieBlock** made = nullptr) {
+        CInGameData* data = CInGameData::sharedClass();
+        for (CObjectBlock* old : std::vector<CObjectBlock*>(data->getObjectBlocks())) zombieBoard->removeChild(old, true);
+        data->Init();
+        for (int i = 0; i < 32; ++i) {
+            cZombieBlock* block = cZombieBlock::createBlock(zombie::kMapKind, i);
+            ASSERT_NE(block, nullptr);
+            block->initBlock();
+            const CObjectBoard::BlockLayout at = CObjectBoard::blockLayout(i, 32, 8);
+            block->setZorders(at.baseZorder, at.frontZorder, at.depth);
+            block->setPosition(engine::Vec2(100.0f + 10.0f * i, 50.0f));
+            zombieBoard->addChild(block, at.depth);
+            data->addObjectBlock(block);
+            if (made) made[i] = block;
+        }
+        for (int slot = 0; slot < 4; ++slot) data->setObjectPlayer(slot, zombiePieces[slot]);
     }
     // The board's own layout with its game-information panel; the fixture's zombie pieces stay
     // the match's pieces.

@@ -28,21 +28,7 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/zombie"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
         ZqFileUtils::ClearSearchPath();
-        CInGameData* data = CInGameData::sharedClass();
-        for (CObjectBlock* old : std::vector<CObjectBlock*>(data->getObjectBlocks())) zombieBoard->removeChild(old, true);
-        data->Init();
-        for (int i = 0; i < 32; ++i) {
-            cZombieBlock* block = cZombieBlock::createBlock(zombie::kMapKind, i);
-            ASSERT_NE(block, nullptr);
-            block->initBlock();
-            const CObjectBoard::BlockLayout at = CObjectBoard::blockLayout(i, 32, 8);
-            block->setZorders(at.baseZorder, at.frontZorder, at.depth);
-            block->setPosition(engine::Vec2(100.0f + 10.0f * i, 50.0f));
-            zombieBoard->addChild(block, at.depth);
-            data->addObjectBlock(block);
-            blocks[i] = block;
-        }
-        for (int slot = 0; slot < 4; ++slot) data->setObjectPlayer(slot, zombiePieces[slot]);
+        makeZombieSquares(blocks);
     }
     // The piece of the slot built on the character "spr/human.zqspr" in colour = slot.
     CZombiePlayer* dressed(int slot, const char* file = "human.zqspr") {
