@@ -636,7 +636,3 @@ CCZqSpriteACT* CObjectBlock::GetMonopolyKeepSprite() { return getEffectKeepSpr(Z
 CCZqSpriteACT* CObjectBlock::GetMonopolyWithFestivalKeepSprite() {
     return getEffectKeepSpr(ZqString("MonopolyFestival"), 0, -1);
 }
-
-void CObjectBlock::BLOCK_EFFECT_SET_CURRENCY_EVENT(int, CStateMachine*) {
-    ++m_nCurrencyEvents;
-}

@@ -218,7 +218,6 @@ public:
     virtual void RemoveFestivalEffect();
 
     // The square shows the event map's currency (counted until its effect is drawn here).
-    void BLOCK_EFFECT_SET_CURRENCY_EVENT(int delayMs, CStateMachine* sender);
     // The world-tour spaceship, the conquest base camp and the stun-bubble trap are drawn by the
     // square effects and structures; the square posts and receives them here.
     virtual void BLOCK_EFFECT_TOUR(int delayMs, CStateMachine* sender);
@@ -228,7 +227,6 @@ public:
     void setBossAttack(const stBossAttInfo& att) { m_bossAtt = att; m_hasBossAtt = true; }
     bool hasBossAttack() const { return m_hasBossAtt; }
     const stBossAttInfo& getBossAttack() const { return m_bossAtt; }
-    int getCurrencyEventCount() const { return m_nCurrencyEvents; }
     int getGameOverWarning() const { return m_nGameOverWarning; }
     int getAlarmKind() const { return m_nAlarmKind; }
     int getAlarmTime() const { return m_nAlarmTime; }
@@ -295,7 +293,6 @@ protected:
     std::map<int, engine::Node*> m_effects;
     bool m_decoEnabled = false;
     bool m_nightLandmark = false;
-    int m_nCurrencyEvents = 0;
     int m_nGameOverWarning = -1;
     int m_nAlarmKind = -1;
     int m_nAlarmTime = 0;

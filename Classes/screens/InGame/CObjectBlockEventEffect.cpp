@@ -38,7 +38,6 @@ int CObjectBlock::checkTollMultiStealLockChangeType(const stSTRUCT_INFO& newInfo
 void CObjectBlock::BLOCK_EFFECT_SET_CURRENCY_EVENT(const MAP_EVENT_INFO& event, const sMapEventInfo& state) {
     engine::Node* parent = board();
     if (!parent) return;
-    ++m_nCurrencyEvents;
     // The first currency when the square holds its kind (the map's first currency kind), else
     // the second.
     CInGameData* data = CInGameData::instanceIfAny();

@@ -133,17 +133,14 @@ void cMapBase::EVENT_MAP_ACTIVE_NOTICE(int eventId) {
     scheduleOnce(&cMapBase::showEventCurrencies, CCZqSpriteACT::getAniLengthZqUILayer(file, sceneName.c_str()));
 }
 
-// Only the squares that exist are touched: a board of 24 squares shows 24, never 32.
+// Only the squares that exist are touched: a board of 24 squares shows 24, never 32. An event
+// without its record has no currency images to show.
 void cMapBase::showEventCurrencies(float) {
     CInGameData* data = CInGameData::instanceIfAny();
-    if (!data) return;
+    if (!data || !m_pEventMapInfo) return;
     const size_t count = std::min<size_t>(kEventMapEntries, data->getObjectBlocks().size());
     for (size_t i = 0; i < count; ++i)
         if (CObjectBlock* block = data->getObjectBlock(static_cast<int>(i))) {
-            if (!m_pEventMapInfo) {
-                block->BLOCK_EFFECT_SET_CURRENCY_EVENT(0, this);
-                continue;
-            }
             const sMapEventInfo state{m_eventMap[i][0], m_eventMap[i][1]};
             block->BLOCK_EFFECT_SET_CURRENCY_EVENT(*m_pEventMapInfo, state);
         }

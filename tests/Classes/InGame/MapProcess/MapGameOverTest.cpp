@@ -243,27 +243,3 @@ TEST_F(GameOverPopup, ASingleGameHidesTheRewardAndTheMultiplier) {
 
 }  // namespace
 }  // namespace maptest
-
-namespace maptest {
-namespace {
-
-// The event map touches only the squares the board has (at most 32).
-TEST_F(MapRequests, EventMapTouchesOnlyExistingSquares) {
-    cGlobal::sharedClass()->getRoomInfo()->cTeamFlag = 2;  // a single game shows them at once
-    std::vector<CObjectBlock*> blocks;
-    for (int i = 0; i < 24; ++i) {
-        CObjectBlock* block = CObjectBlock::createBlock(0, i);
-        ASSERT_NE(block, nullptr);
-        block->retain();
-        blocks.push_back(block);
-        CInGameData::sharedClass()->addObjectBlock(block);
-    }
-    map->EVENT_MAP_ACTIVE_NOTICE(77);
-    for (CObjectBlock* block : blocks) EXPECT_EQ(block->getCurrencyEventCount(), 1);
-    CInGameData::sharedClass()->Init();
-    for (CObjectBlock* block : blocks) block->release();
-    cGlobal::sharedClass()->getRoomInfo()->cTeamFlag = 0;
-}
-
-}  // namespace
-}  // namespace maptest

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "StagedMapFixture.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/MissionTableRecords.h"
+#include "model/Data/RondelItemManager.h"
 #include "support/SourcePaths.h"
+#include "support/TempDir.h"
 #include "ui/CCZqSpriteACT.h"
 #include "zqrender/ZqFileUtils.h"
 #include "zqrender/ZqSprite.h"
@@ -109,6 +113,57 @@ TEST_F(MapItemMessagesTest, OtherItemsAndSquaresOffTheBoardPlaceNoMagnet) {
         EXPECT_EQ(board->getChildByTag(CObjectBlock::kTagMagnet), nullptr) << c.player << " " << c.type << " " << c.square;
         EXPECT_TRUE(floors().empty()) << c.player << " " << c.type << " " << c.square;
     }
+}
+
+// The event map's currencies, shown at once in a single game: each square of the board plays the
+// start of its currency's first stage, with the image the map's event record names.
+class EventMapCurrencies : public MapItemMessagesTest {
+protected:
+    void SetUp() override {
+        MapItemMessagesTest::SetUp();
+        if (HasFatalFailure()) return;
+        MAP_EVENT_INFO event{};
+        event.iSerialNum = 77;
+        event.iMapKind = 99;
+        std::snprintf(event.cCurrencyImg1, sizeof event.cCurrencyImg1, "coin");
+        event.iBaseValue1 = 100;
+        event.iBaseTermValue1 = 50;
+        ASSERT_TRUE(tables.write("Data/mapevent.dat",
+                                 std::string(reinterpret_cast<const char*>(&event), sizeof event)));
+        ZqFileUtils::AddSearchPath(tables.path().c_str());
+        ZqFileUtils::ClearSearchPath();
+        ASSERT_TRUE(items.LoadMapEventInfo("Data/mapevent.dat"));
+        cGlobal::sharedClass()->getInventory()->setRondelItemManager(&items);
+        cGlobal::sharedClass()->getRoomInfo()->cTeamFlag = 2;
+    }
+    void TearDown() override {
+        cGlobal::sharedClass()->getRoomInfo()->cTeamFlag = 0;
+        cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr);
+        MapItemMessagesTest::TearDown();
+    }
+    // The squares whose currency start the board shows.
+    std::vector<int> currencies() const {
+        std::vector<int> squares;
+        for (int i = 0; i < 32; ++i)
+            if (shows(board->getChildByTag(CObjectBlock::kTagCurrencyAmount + i), "coin_1"))
+                squares.push_back(i);
+        return squares;
+    }
+
+    testsupport::TempDir tables;
+    RondelItemManager items;
+};
+
+TEST_F(EventMapCurrencies, EverySquareOfTheBoardShowsTheRecordsCurrency) {
+    map->EVENT_MAP_ACTIVE_NOTICE(77);
+    EXPECT_EQ(currencies().size(), 32u);
+}
+
+TEST_F(EventMapCurrencies, AnEventWithoutItsRecordShowsNothing) {
+    map->EVENT_MAP_ACTIVE_NOTICE(78);
+    EXPECT_TRUE(currencies().empty());
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(board->getChildByTag(CObjectBlock::kTagCurrencyBar + i), nullptr) << i;
 }
 
 }  // namespace
