@@ -204,7 +204,8 @@ TEST_F(StyledDraw, AnOutlinedVerticalTickerCarriesItsPictureWithTheOffset) {
     frame(&image);
     engine::Node* picture = ticker->getChildByTag(CCZqFontEx::eTagCacheTextureFont);
     ASSERT_NE(picture, nullptr);
-    EXPECT_LT(ticker->getRenderTextureGap(), 0) << "the picture is taller than the box";
+    EXPECT_LT(ticker->getLocalPosition().y, ticker->getContentSize().height * 0.5f)
+        << "the picture is taller than the box: it waits below the box's middle";
     EXPECT_EQ(picture->getPosition(), ticker->getLocalPosition());
     const float before = ticker->getLocalPosition().y;
     frame(&image);

@@ -155,7 +155,11 @@ TEST_F(StoreDataTest, TheEventStoreListSortsItsRowsIntoTheStores) {
     const auto shown = limited->getItemList();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(Val(shown.at(5)->itemInfoUID), kLimitedA);
-    EXPECT_EQ(limited->getEndDateTime(), kNow + 200);
+    clock = kNow + 200;
+    EXPECT_TRUE(limited->isOn()) << "on until the latest end of a row on sale";
+    clock = kNow + 201;
+    EXPECT_FALSE(limited->isOn());
+    clock = kNow;
     EXPECT_EQ(limited->getRestCount(kLimitedA), 0);
     EXPECT_EQ(limited->getRestCount(kPlain), -1);
     EXPECT_EQ(limited->isSoldOut(kLimitedA, false), cShopLimitedSell::kSoldOut);
@@ -243,7 +247,7 @@ TEST_F(StoreDataTest, TheSaleCountdownAsksForTheListOnTheLimitedTabUntilTheSaleE
     data.RestoreOptionData();
     inventory->setGlobalDataManager(&data);
     storeList({row(1, kLimitedA, kNow - 10, kNow + 3, 4)});
-    ASSERT_EQ(cShopLimitedSell::sharedClass()->getEndDateTime(), kNow + 3);
+    ASSERT_TRUE(cShopLimitedSell::sharedClass()->isOn());
     cItemShopTabPopup* shop = cItemShopTabPopup::create();
     ASSERT_NE(shop, nullptr);
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true);
@@ -254,7 +258,6 @@ TEST_F(StoreDataTest, TheSaleCountdownAsksForTheListOnTheLimitedTabUntilTheSaleE
     cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
     limited->setTimer(timer, true);
     EXPECT_TRUE(timer->isVisible());
-    EXPECT_TRUE(limited->isTimerRunning());
     frames(4, 0.25f);
     EXPECT_EQ(sent(6108).size(), 1u);
     frames(4, 0.25f);
@@ -265,7 +268,10 @@ TEST_F(StoreDataTest, TheSaleCountdownAsksForTheListOnTheLimitedTabUntilTheSaleE
     EXPECT_EQ(sent(6108).size(), 2u);
     clock = kNow + 3;
     frames(1, 0.25f);
-    EXPECT_FALSE(limited->isTimerRunning());
+    shop->setTabInfo(4, 0);
+    const size_t asked = sent(6108).size();
+    frames(8, 0.25f);
+    EXPECT_EQ(sent(6108).size(), asked) << "the countdown stopped at the sale's end";
     EXPECT_TRUE(limited->getRows().empty());
     inventory->setGlobalDataManager(nullptr);
     cPopUpManager::sharedClass()->removeAllInstantPopup();

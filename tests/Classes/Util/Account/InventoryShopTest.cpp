@@ -92,7 +92,11 @@ TEST_F(InventoryShop, LimitedSaleTakesOnlyCategorySixteenRowsAndKeepsThoseSellin
     EXPECT_EQ(shop->getRestCount(77), -1);
 
     shop->initDisplayItemList();
-    EXPECT_EQ(shop->getEndDateTime(), now + 50);
+    now += 50;
+    EXPECT_TRUE(shop->isOn()) << "on until the latest end, now + 50";
+    now += 1;
+    EXPECT_FALSE(shop->isOn());
+    now -= 51;
     EXPECT_TRUE(shop->isOn());
     // One row per display order, the first row offered wins (item 10 over 13 at order 3).
     std::vector<const _ITEM_INFO*> shown;
@@ -110,7 +114,8 @@ TEST_F(InventoryShop, LimitedSaleTakesOnlyCategorySixteenRowsAndKeepsThoseSellin
     EXPECT_FALSE(shop->isOn());
     shop->Init();
     EXPECT_TRUE(shop->getRows().empty());
-    EXPECT_EQ(shop->getEndDateTime(), 0);
+    now -= 60;
+    EXPECT_FALSE(shop->isOn()) << "Init forgets the sale's end";
 }
 
 TEST_F(InventoryShop, SaleRecordOfAnItemDependsOnTheShopTab) {
