@@ -359,7 +359,10 @@ TEST_F(LuckyItemComposite, TheEventPageOpensOnlyWebAddresses) {
         ASSERT_NE(page, nullptr);
         CCZqWebViewLayer* web = page->getControlAsCCZqWebViewLayer("<webview>webview_luckyitem");
         ASSERT_NE(web, nullptr);
-        EXPECT_EQ(web->getStoredURL(), c.shown) << c.address;
+        engine::Director::getInstance()->getRunningScene()->addChild(page);
+        engine::Director::getInstance()->mainLoop(0);
+        EXPECT_EQ(web->GetURL(), c.shown) << c.address;
+        page->removeFromParent();
     }
 }
 
@@ -378,7 +381,8 @@ TEST_F(LuckyItemComposite, TheSubAbilityGuideOpensOnlyWebAddressesInItsEventPage
         EXPECT_EQ(popups()->getInstantPopupByTag(cSubAbilityInfoPopup::kWebViewTag), page);
         CCZqWebViewLayer* web = page->getControlAsCCZqWebViewLayer("<webview>webview_luckyitem");
         ASSERT_NE(web, nullptr);
-        EXPECT_EQ(web->getStoredURL(), shown) << address;
+        engine::Director::getInstance()->mainLoop(0);
+        EXPECT_EQ(web->GetURL(), shown) << address;
         ASSERT_TRUE(page->sendCommand("<btn>close"));
         EXPECT_EQ(popups()->getInstantPopupByTag(cSubAbilityInfoPopup::kWebViewTag), nullptr);
     }

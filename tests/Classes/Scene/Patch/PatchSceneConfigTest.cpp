@@ -178,7 +178,7 @@ TEST_F(PatchSceneConfig, SessionAppliesTheConfigurationAndMovesToLoginOneFrameLa
     EXPECT_EQ(global->getMaxResellLuckyItem(), 50);
     EXPECT_TRUE(scenes->getUseDelayChangeScene());
     EXPECT_EQ(cQuillstarSErrorLogSender::getURL(), "https://log");
-    EXPECT_TRUE(BluetoothInterface::getInstance()->isInitialized());  // absent key: -1 initialises
+    EXPECT_TRUE(BluetoothInterface::getInstance()->getIsInitBluetooth());  // absent key: -1 initialises
     EXPECT_TRUE(BluetoothInterface::getInstance()->getStoredIgnoreGuest());
     EXPECT_EQ(KaroQuillstarSManager::sharedClass()->getLanguage(), "en");
 
@@ -191,7 +191,7 @@ TEST_F(PatchSceneConfig, KeysThatSwitchFeaturesOffOrChangeAtOnce) {
     serve(R"({"ServerState":"on"})", R"({"USE_BLUETOOTH":0,"EventButtonVisible":"yes","UseDelayChangeLoginScene":0})");
     cGlobal::sharedClass()->setEventButtonVisible(true);
     patch->onCreateSession(false);
-    EXPECT_FALSE(BluetoothInterface::getInstance()->isInitialized());
+    EXPECT_FALSE(BluetoothInterface::getInstance()->getIsInitBluetooth());
     EXPECT_FALSE(cGlobal::sharedClass()->getEventButtonVisible());
     EXPECT_NE(defaultLuckyItemFallback(), nullptr);  // absent: 1
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);  // no frame needed
@@ -315,7 +315,7 @@ TEST_F(PatchSceneConfig, MissingConfigurationActsWithEveryKeyAbsent) {
     patch->onCreateSession(false);
     EXPECT_FALSE(maintenanceShown());
     EXPECT_EQ(cNet::sharedClass()->getMasterIP(), "");
-    EXPECT_TRUE(BluetoothInterface::getInstance()->isInitialized());
+    EXPECT_TRUE(BluetoothInterface::getInstance()->getIsInitBluetooth());
     frame();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);
 }
