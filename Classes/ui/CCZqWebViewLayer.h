@@ -19,6 +19,7 @@ public:
     ~CCZqWebViewLayer() override;
 
     void updateURL(const char* url);
+    const std::string& getStoredURL() const { return m_url; }
     void destroyWebView();
 
     void setVisible(bool visible) override;

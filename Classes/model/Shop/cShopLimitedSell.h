@@ -34,7 +34,6 @@ public:
 
     // displayOrder -> item row, as last built.
     std::map<int, const _ITEM_INFO*> getItemList() const { return m_display; }
-    const std::vector<_EVENT_STORE_INFO>& getRows() const { return m_rows; }
     bool isOn() const;
     // -1 unlimited or no row; else the stock left, never below 0.
     int getRestCount(int itemId) const;

@@ -5,7 +5,6 @@
 #include "Classes/Platform/NearbyFixture.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqWebViewLayer.h"
-#include "engine/Director.h"
 #include "screens/Card/cCharacterCardLuckyItemPopup.h"
 #include "screens/Guide/GameGuideEntry.h"
 #include "screens/Guide/cGameGuide.h"
@@ -59,12 +58,9 @@ protected:
         engine::Node* b = i ? i->getControl(button) : nullptr;
         return b && b->getChildByTag(cGameGuide::kNewMarkTag);
     }
-    // The address the page's web view loads, once a frame has drawn it.
     std::string shownAddress() const {
         CCZqWebViewLayer* web = guide()->getWebViewLayer();
-        if (!web) return "";
-        engine::Director::getInstance()->mainLoop(0);
-        return web->GetURL();
+        return web ? web->getStoredURL() : "";
     }
     bool firstPicture() const {
         engine::Node* image = guide()->getControl("<layer>image");

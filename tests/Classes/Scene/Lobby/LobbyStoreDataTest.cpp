@@ -151,7 +151,7 @@ TEST_F(StoreDataTest, TheEventStoreListSortsItsRowsIntoTheStores) {
                row(4, kLimitedB, kNow - 10, kNow + 50),         // stock 0: no limited sale
                row(5, kPackage, kNow - 10, kNow + 50), row(6, kPlain, kNow - 10, kNow + 50)});
     cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
-    ASSERT_EQ(limited->getRows().size(), 2u);
+    EXPECT_EQ(limited->getRestCount(kLimitedB), 9) << "row 2 is kept beside row 1";
     const auto shown = limited->getItemList();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(Val(shown.at(5)->itemInfoUID), kLimitedA);
@@ -272,7 +272,7 @@ TEST_F(StoreDataTest, TheSaleCountdownAsksForTheListOnTheLimitedTabUntilTheSaleE
     const size_t asked = sent(6108).size();
     frames(8, 0.25f);
     EXPECT_EQ(sent(6108).size(), asked) << "the countdown stopped at the sale's end";
-    EXPECT_TRUE(limited->getRows().empty());
+    EXPECT_EQ(limited->getRestCount(kLimitedA), -1) << "the rows went with the sale's end";
     inventory->setGlobalDataManager(nullptr);
     cPopUpManager::sharedClass()->removeAllInstantPopup();
 }
@@ -767,7 +767,8 @@ TEST_F(StoreDataTest, StoreListsWithAnImpossibleCountChangeNothing) {
             put(body, 4, limitedRow);
         }
         receive(c.id, body);
-        EXPECT_EQ(cShopLimitedSell::sharedClass()->getRows().size(), 1u) << c.id << " " << c.count;
+        EXPECT_EQ(cShopLimitedSell::sharedClass()->getRestCount(kLimitedA), 4) << c.id << " " << c.count;
+        EXPECT_EQ(cShopLimitedSell::sharedClass()->getRestCount(kLimitedB), -1) << c.id << " " << c.count;
         EXPECT_NE(inventory->GetEventStoreInfoBySeq(6), nullptr) << c.id << " " << c.count;
         EVENT_STORE_BUY_COUNT got{};
         EXPECT_FALSE(cEventStoreData::sharedClass()->GetEventStoreBuyCount(7, got)) << c.id << " " << c.count;

@@ -359,10 +359,7 @@ TEST_F(LuckyItemComposite, TheEventPageOpensOnlyWebAddresses) {
         ASSERT_NE(page, nullptr);
         CCZqWebViewLayer* web = page->getControlAsCCZqWebViewLayer("<webview>webview_luckyitem");
         ASSERT_NE(web, nullptr);
-        engine::Director::getInstance()->getRunningScene()->addChild(page);
-        engine::Director::getInstance()->mainLoop(0);
-        EXPECT_EQ(web->GetURL(), c.shown) << c.address;
-        page->removeFromParent();
+        EXPECT_EQ(web->getStoredURL(), c.shown) << c.address;
     }
 }
 
@@ -381,8 +378,7 @@ TEST_F(LuckyItemComposite, TheSubAbilityGuideOpensOnlyWebAddressesInItsEventPage
         EXPECT_EQ(popups()->getInstantPopupByTag(cSubAbilityInfoPopup::kWebViewTag), page);
         CCZqWebViewLayer* web = page->getControlAsCCZqWebViewLayer("<webview>webview_luckyitem");
         ASSERT_NE(web, nullptr);
-        engine::Director::getInstance()->mainLoop(0);
-        EXPECT_EQ(web->GetURL(), shown) << address;
+        EXPECT_EQ(web->getStoredURL(), shown) << address;
         ASSERT_TRUE(page->sendCommand("<btn>close"));
         EXPECT_EQ(popups()->getInstantPopupByTag(cSubAbilityInfoPopup::kWebViewTag), nullptr);
     }

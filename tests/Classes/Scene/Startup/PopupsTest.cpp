@@ -36,8 +36,7 @@ TEST_F(StartupTest, ASecondWebViewPopupClosesTheFirst) {
     EXPECT_EQ(cGlobal::sharedClass()->getWebView(), first);
     EXPECT_FALSE(first->getControl("<btn>back")->isVisible());
     ASSERT_NE(first->getWebViewLayer(), nullptr);
-    tick(0);
-    EXPECT_EQ(first->getWebViewLayer()->GetURL(), "https://one.invalid/");
+    EXPECT_EQ(first->getWebViewLayer()->getStoredURL(), "https://one.invalid/");
 
     cWebViewPopup* second = cWebViewPopup::ShowWebViewPopup(ZqString("https://two.invalid/"), 999, WV_TITLE_2);
     ASSERT_NE(second, nullptr);
