@@ -137,6 +137,7 @@ public:
     void checkScroll(bool fromDrag);
     // The oldest record at most maxAge old, or −1.
     int findTouchHistoryIndex(const CCZqTimeOfDay& now, float maxAge) const;
+    const std::vector<TouchHistory>& getTouchHistory() const { return m_touchHistory; }
 
     // ---- touches ----
     void setTouchEnabled(bool enabled) override;
@@ -157,6 +158,7 @@ public:
     void cancelAndStoleTouch(engine::Touch* touch, engine::Event* event);
     virtual void recursiveCancelled(engine::Touch* touch, engine::Event* event, engine::Node* node);
     void onChangedTouchPriority(int priority) override { CCZqLayer::onChangedTouchPriority(priority); }
+    engine::Node* getTouchedChild() const { return m_touchedChild; }
 
     // ---- automatic scrolling ----
     void autoScroll(float seconds, int type);

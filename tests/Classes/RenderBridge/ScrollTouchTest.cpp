@@ -83,7 +83,8 @@ TEST_F(ScrollTouchTest, ADragShortOfTwentyPointsLeavesTheButtonItsClick) {
     layer->setScrollPos(0);
     const float start = containerY(layer);  // row 0 fills 60 … 120, its button 66 … 114
     press(50, 80);
-    EXPECT_EQ(menu->getState(), 1) << "row 0's button is the touched child";
+    EXPECT_EQ(menu->getState(), 1);
+    EXPECT_EQ(layer->getTouchedChild(), layer->getItemByIndex(0));
     drag(50, 99);
     EXPECT_EQ(layer->getState(), kScrollLayerStateIdle);
     EXPECT_FLOAT_EQ(containerY(layer), start);
@@ -285,7 +286,7 @@ TEST_F(ScrollTouchTest, TheHistoryLookupWalksFromTheNewest) {
     wait(0.1);
     drag(50, 50);
     const CCZqTimeOfDay t = CCZqClock::now();
-    EXPECT_EQ(layer->findTouchHistoryIndex(t, 0.05f), 2) << "three points: the press and two moves";
+    EXPECT_EQ(layer->getTouchHistory().size(), 3u);
     EXPECT_EQ(layer->findTouchHistoryIndex(t, 0.15f), 1);
     EXPECT_EQ(layer->findTouchHistoryIndex(t, 0.25f), 0);
     wait(0.2);

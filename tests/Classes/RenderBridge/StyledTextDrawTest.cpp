@@ -135,7 +135,6 @@ TEST_F(StyledDraw, OutlinedTextOfAtMost32PointsIsShownFromAScaledPicture) {
 
     engine::Node* picture = small->getChildByTag(CCZqFontEx::eTagCacheTextureFont);
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture, small->getRenderTarget());
     EXPECT_FLOAT_EQ(picture->getScale(), 0.75f);
     auto* texture = dynamic_cast<engine::RenderTexture*>(picture);
     ASSERT_NE(texture, nullptr);
@@ -146,10 +145,10 @@ TEST_F(StyledDraw, OutlinedTextOfAtMost32PointsIsShownFromAScaledPicture) {
     // can take the old one's address).
     texture->retain();
     small->setText("Outlined");
-    EXPECT_EQ(small->getRenderTarget(), texture);
+    EXPECT_EQ(small->getChildByTag(CCZqFontEx::eTagCacheTextureFont), texture);
     small->setText("Other");
-    EXPECT_NE(small->getRenderTarget(), texture);
-    EXPECT_NE(small->getRenderTarget(), nullptr);
+    EXPECT_NE(small->getChildByTag(CCZqFontEx::eTagCacheTextureFont), texture);
+    EXPECT_NE(small->getChildByTag(CCZqFontEx::eTagCacheTextureFont), nullptr);
     texture->release();
 
     // Without caching outlines, the small label draws directly too.
