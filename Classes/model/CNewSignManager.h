@@ -91,7 +91,6 @@ public:
     void InitNewEvent();
 
     bool getNewPlayEvent() const { return m_newPlayEvent; }
-    bool getNewCharacterEvent() const { return m_newCharacterEvent; }
     // The collection screen clears the badges when it shows the lists.
     void setNewPlayEvent(bool v) { m_newPlayEvent = v; }
     void setNewCharacterEvent(bool v) { m_newCharacterEvent = v; }

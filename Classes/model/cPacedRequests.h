@@ -14,8 +14,6 @@ public:
 
     // Null for an empty list. Runs the first step before returning.
     static cPacedRequests* start(std::deque<Step> steps, float pause = kDefaultPause);
-    // The steps not yet run.
-    int getPendingCount() const { return static_cast<int>(m_steps.size()); }
 
     void tick(float dt);
 

@@ -64,8 +64,6 @@ public:
     static int GetTopmostZorderFromNode(engine::Node* node);
     bool checkExceptTag(engine::Node* node) const;
     void addExceptTag(int tag) { m_exceptTags.push_back(tag); }
-    const std::vector<int>& getExceptTags() const { return m_exceptTags; }
-    const std::vector<int>& getExcludedScenes() const { return m_excludedScenes; }
     void updateTopmostPopupTouchPriority(int) {}
 
     // ---- scene effects ----

@@ -94,9 +94,6 @@ public:
     CCZqFontEx* getSecondFont() const;
     ScrollData* getScrollData() const { return m_scrollData.get(); }
     bool CheckAutoScrollOnce() const { return m_option.autoScroll && !m_option.autoScrollLoop; }
-    float getRenderTextureGap() const { return m_RenderTextureGap; }
-    const engine::Size& getTextSize() const { return m_textSize; }
-    const engine::Rect& getBox() const { return m_box; }
     float getWaitTime() const { return m_waitTime; }
     const engine::Vec2& getPositionOffset() const { return m_positionOffset; }
     bool isTouchEnabled() const { return m_touchEnabled; }

@@ -62,11 +62,9 @@ public:
     void setSLink(int type) { m_sLink = type; }
     int getSLink() const { return m_sLink; }
     void setSpecialStrForm(const std::map<std::string, std::string>& forms) { m_spStrForms = forms; }
-    const std::map<std::string, std::string>& getSpecialStrForm() const { return m_spStrForms; }
     // Shows the text, shortened with three dots to width when the layout box is on; the
     // suffix is not used.
     void setTextCanonical(const char* text, float width, const char* suffix) override;
-    bool isTextAbbreviation() const { return m_bTextAbbreviation; }
     float getTextAbbreviationWidth() const { return m_fTextAbbreviationWidth; }
     bool isRenderTextureDraw() const { return m_bRenderTextureDraw; }
     float getRenderTextureFontSize() const { return m_fRenderTextureFontSize; }
@@ -89,7 +87,6 @@ public:
     void RemoveRenderTextureFont();
     void SetReserveRenderTexture(bool drop);
     void RestoreRenderTextureFont();
-    engine::RenderTexture* getRenderTarget() const { return render_target; }
     engine::CustomCommand& getRenderTargetCommand() { return command_renderTarget; }
 
     bool IsNeedStyleFontParse() const;

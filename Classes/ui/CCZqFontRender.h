@@ -92,7 +92,6 @@ public:
         std::size_t getSpareCount() const { return m_spare.size(); }
         std::size_t getOpenCount() const { return m_open.size(); }
         const _BASEDATA& getState() const { return m_state; }
-        std::size_t getStateDepth() const { return m_stack.size(); }
         const engine::CustomCommand& getCustomCommand() const { return m_command; }
 
     private:
@@ -131,7 +130,6 @@ public:
                         const engine::Mat4& transform, uint32_t flags);
 
     bool isDirtyZqFontRenderState() const { return m_bDirty; }
-    bool isZqFontRenderInUse() const { return m_bInUse; }
     CCZqFontRenderCommand& getZqFontRenderCommand() { return m_command; }
 
     // The batched switch, off by default; only the scripts change it.

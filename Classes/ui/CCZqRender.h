@@ -11,7 +11,6 @@ public:
     // True at once when done before; false without a package path or when the library fails.
     bool init();
     void cleanup();
-    bool isInitialized() const { return m_initialized; }
 
     // After the GL context is lost or made again.
     void restoreResource();

@@ -176,7 +176,6 @@ public:
     XOVERRIDELAYERINFO* aniGetOverrideLayerInfo(const char* layer);
     XOVERRIDETRACKINFO* aniGetOverrideTrackInfo(int track);
     XOVERRIDETRACKINFO* aniGetOverrideTrackInfo(const char* track);
-    XOverrideTrackTable* getOverrideTrackTable() const { return m_overrideTracks.get(); }
 
     const XSCRIPTINFO* getScriptInfo(int mscene, const char* name);
     const XSCRIPTINFO* getScriptInfo(const char* mscene, const char* name);

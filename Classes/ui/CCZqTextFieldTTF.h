@@ -134,7 +134,6 @@ public:
 
     // ----- settings -----
     void setExtendArea(int area) { m_extendArea = area; }
-    int getExtendArea() const { return m_extendArea; }
     void setCustomIMEDelegate(CCZqCustomIMEDelegate* delegate) { m_customIMEDelegate = delegate; }
     void setTouchEnabled(bool on);
     bool isTouchEnabled() const { return m_touchEnabled; }

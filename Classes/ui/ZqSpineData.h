@@ -31,7 +31,6 @@ public:
     skel::Atlas* getAtlas() const { return m_contents.atlas.get(); }
     skel::SkeletonData* getSkeletonData() const { return m_contents.skeletonData.get(); }
     skel::AttachmentLoader* getAttachmentLoader() const { return m_contents.attachmentLoader.get(); }
-    bool isBinary() const { return m_contents.binary; }
 
     // Resource objects live while shared.
     static int GetLiveCount();

@@ -268,7 +268,6 @@ public:
     bool StopEvent(int64_t eventSeq);
     bool CheckSPointEvent(int kind);
     void addSentCheearPoint(const SEND_CHEERUP_POINT_LIST& sent) { m_sentCheerPoints.push_back(sent); }
-    std::vector<SEND_CHEERUP_POINT_LIST>* getSentCheerPointList() { return &m_sentCheerPoints; }
     bool isFreeSendCheerPoint(int64_t uid) const;
     void setMaxEnchantReward(const OWNED_SKILL_INFO* item, const _MailBoxInfo* mail);
     void clearMaxEnchantReward();
@@ -436,7 +435,6 @@ public:
     // The rotation records by day key: 0 today, 1 tomorrow.
     std::multimap<int, MAP_ROTATION_IN_DAY>* getMapRotationInDay() { return &m_mapRotationInDay; }
     // The card comparison the game scene fills after a match; the match choice clears it.
-    int64_t getCardCompareValue() const { return m_cardCompareValue; }
     void setCardCompareValue(int64_t v) { m_cardCompareValue = v; }
 
 private:

@@ -89,7 +89,6 @@ public:
     std::string makeCompletePrivateSetString() const;
     // The local file of the lobby player's completed sets; "" without a player.
     std::string getCompletePrivateSetPath() const;
-    const std::set<int>& getCompletePrivateSet() const { return m_completeSets; }
     const std::map<int, PRIVATE_SET_HAVE_INFO>& getPrivateSetHaveInfo() const { return m_setProgress; }
 
     // --- presentation ---

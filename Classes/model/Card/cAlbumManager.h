@@ -60,7 +60,6 @@ public:
     int getMessageAlbum() const { return m_messageAlbum; }
     void clearMessageAlbum() { m_messageAlbum = -1; }
     bool isNewAlbum(int albumNum) const { return m_newAlbums.count(albumNum) != 0; }
-    bool isNewCard(int itemId, int grade) const { return m_newCards.count(MakeCardString(itemId, grade)) != 0; }
 
     // The album chosen to be shown (-1 none).
     int getSelectAlbum() const { return m_selectAlbum; }

@@ -41,7 +41,6 @@ public:
     const std::list<_OPTION_DATA>& GetForceOptionData() const { return m_forceOptions; }
     virtual void ApplyOptionData();
     static bool IsScaledOption(int index);
-    bool IsFirstLoad() const { return m_firstLoad; }
 
     // Champion-league calendar (times compared as hour × 100 + minute, both ends inclusive)
     const CONWIN_MODE_DATE* CheckChampionTime(int mode, int hour, int minute) const;

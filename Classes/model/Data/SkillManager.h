@@ -93,7 +93,6 @@ public:
     const std::map<int, std::vector<SKILL_PROBABILITY_RUN>>& GetSkillProbabilityInfoMap() const {
         return _skillProbabilityInfoMap;
     }
-    const std::vector<int>& GetSkillProbabilityRateSumVector() const { return _skillProbabilityRateSumVector; }
 
 protected:
     const _SKILL_UID_INFO* findSkill(int uid) const;

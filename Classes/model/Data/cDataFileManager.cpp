@@ -67,7 +67,6 @@ void cDataFileManager::clearData() {
     std::memset(m_clientOptions, 0, sizeof(m_clientOptions));
     clearListedTables();
     clearReaderTables();
-    m_skippedFiles.clear();
     m_familyEmblems.clear();
     m_familyEmblemColors.clear();
     m_familyNotices.clear();
@@ -84,7 +83,7 @@ void cDataFileManager::showLoadError(const char* path) {
 void cDataFileManager::runSteps(const std::vector<LoadStep>& steps) {
     for (const LoadStep& step : steps) {
         if (!step.load) {
-            m_skippedFiles.push_back(step.report);
+            engine::logError("data file \"%s\" has no reader: skipped", step.report);
             continue;
         }
         if (!step.load()) showLoadError(step.report);

@@ -132,7 +132,6 @@ public:
     void setClientOption(int64_t value, int n);
 
     void SetUseDefaultItem(bool use);
-    bool GetUseDefaultItem() const { return m_useDefaultItem; }
 
     // ---- hand-written readers (each with its own missing-file, size, key and emptying rule) ----
     bool LoadIconInfo(const char* path);
@@ -169,14 +168,12 @@ public:
     const std::vector<stInteractiveMapPlay>& getInteractiveTutorialGameInfo() const { return m_stInteractiveMapPlayVec; }
     const _ClientPush* GetClientPush(int kind) const;
     const stAdjustLog* GetAdjustLog(const char* name, int kind) const;
-    const int* getSNSInviteReward() const { return m_snsInviteReward; }
     const std::map<int, int>& getRepurchaseItemMap() const { return m_repurchaseA; }
     int GetRepurchaseItemInfo(int id) const;
     int GetOriginalItemInfo(int id) const;
     int FindRepurchaseItemStockID(int id) const;
     const stServerCheckReward& getServerCheckRewardInfo() const { return m_serverCheckReward; }
     const _ExtendSocketInfo* findExtendSocketInfo(int a, int b) const;
-    const std::vector<stEMBLEM_INFO>& getFamilyEmblemRandomList() const { return m_familyEmblemRandom; }
 
     // ---- card, item and shop display tables (cDataFileManagerDisplay.cpp) ----
     const _CardDictionary* getCardDictionary(int type, int grade) const;
@@ -239,7 +236,6 @@ public:
     void setLoadErrorHook(std::function<void(const std::string&)> hook);
     // Files of the phases whose loaders belong to table families not yet built here; they are
     // skipped and listed so nothing is silently taken as loaded.
-    const std::vector<std::string>& getSkippedFiles() const { return m_skippedFiles; }
 
     // ---- family, social and attendance tables ----
     const std::vector<stFamilyPlayTime>& getFamilyPlayTimeList() const { return m_stFamilyPlayTimeVec; }
@@ -340,7 +336,6 @@ public:
     const std::map<int, _SkillTypeEffectInfo>& GetSkillTypeEffectInfoMap() const { return m_SkillTypeEffectInfoMap; }
     const std::map<int, _stShopCategoryInfo>& GetstShopCategoryInfoMap() const { return m_stShopCategoryInfoMap; }
     const std::map<int, _stFamilyFurnitureLayout>& GetstFamilyFurnitureLayoutMap() const { return m_stFamilyFurnitureLayoutMap; }
-    const std::map<int, stOrbitMoveInfo>& GetstOrbitMoveInfoMap() const { return m_stOrbitMoveInfoMap; }
     const std::map<int, stHudScaleInfo>& GetstHudScaleInfoMap() const { return m_stHudScaleInfoMap; }
     const std::map<int, _stMapDisplayInfo>& GetstMapDisplayInfoMap() const { return m_stMapDisplayInfoMap; }
     const std::vector<stPieceShopLayout2>& GetstPieceShopLayout2Vec() const { return m_stPieceShopLayout2Vec; }
@@ -450,7 +445,7 @@ private:
     void clearReaderTables();
     struct LoadStep {
         const char* report;
-        std::function<bool()> load;  // empty: the family's loader is not built yet
+        std::function<bool()> load;  // empty: logged as a file without a reader, and skipped
     };
     cDataFileManager();
     ~cDataFileManager() override;
@@ -472,7 +467,6 @@ private:
     std::map<std::string, std::string> m_patchStrings;
     bool m_useDefaultItem = false;
     std::function<void(const std::string&)> m_loadErrorHook;
-    std::vector<std::string> m_skippedFiles;
     std::map<std::pair<int, int>, stFamilyEmblem> m_familyEmblems;
     std::map<int, stFamilyEmblemColor> m_familyEmblemColors;
     std::map<std::pair<int, int>, stFamilyNotice> m_familyNotices;

@@ -5,7 +5,6 @@
 
 #define ITEM(file, fn) {file, [r] { return r->fn(file); }}
 #define OWN(file, fn) {file, [this] { return fn(file); }}
-#define LATER(file) {file, nullptr}
 
 std::vector<cDataFileManager::LoadStep> cDataFileManager::rondelItemSteps() {
     RondelItemManager* r = m_pRondelItem.get();

@@ -44,7 +44,6 @@ public:
     void GetSortBuffInfo(std::vector<BUFF_SYSTEM_INFO>* out) const;
     bool isNewBuffInfo(const BUFF_SYSTEM_INFO* info) const;
     void AddNewBuffInfo(const BUFF_SYSTEM_INFO* info);
-    const std::vector<BUFF_SYSTEM_INFO>& getSeenBuffList() const { return m_seenBuffList; }
     int GetBuyBuffCount() const;
 
     // ---- the messages (bodies as the network client hands them) ----

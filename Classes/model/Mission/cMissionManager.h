@@ -55,7 +55,6 @@ public:
     void addSlideState(int state);
     void removeFrontSlideState();
     int getSlideState() const { return m_listSlideState.empty() ? 0 : m_listSlideState.front(); }
-    const std::vector<int>& getSlideStates() const { return m_listSlideState; }
     void checkSlideAction();
     void successEffectPlay();
     void showFamilyMissionInfoPopup();

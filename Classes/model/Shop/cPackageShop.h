@@ -55,7 +55,6 @@ public:
     // most 13 days (or whose row still sells) is held, and while one is held the other ticket
     // rows are not offered.
     void setPackageTicketInfo(const stPackageInfo& info);
-    const std::map<int, stPackageInfo>& getPackageTickets() const { return m_tickets; }
 
 private:
     cPackageShop() = default;

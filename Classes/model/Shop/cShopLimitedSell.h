@@ -34,8 +34,6 @@ public:
 
     // displayOrder -> item row, as last built.
     std::map<int, const _ITEM_INFO*> getItemList() const { return m_display; }
-    const std::vector<_EVENT_STORE_INFO>& getRows() const { return m_rows; }
-    int64_t getEndDateTime() const { return m_endDateTime; }
     bool isOn() const;
     // -1 unlimited or no row; else the stock left, never below 0.
     int getRestCount(int itemId) const;
@@ -56,7 +54,6 @@ public:
     // The sale countdown on the timer layer, every 0.25 s while on.
     void setTimer(engine::Node* timerLayer, bool on);
     void updateTime(float dt);
-    bool isTimerRunning() const { return m_timerRunning; }
     // "hh:mm:ss" of the seconds left; hours are not wrapped, 0 or less shows "00:00:00".
     static std::string countdownText(int64_t left);
     // Seconds since the last limited-list request while the limited tab is open.

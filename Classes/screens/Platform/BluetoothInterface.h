@@ -51,7 +51,6 @@ public:
 
     void initBluetooth();
     bool getIsInitBluetooth() const { return m_initialized; }
-    bool isInitialized() const { return m_initialized; }
     void setIgnoreGuest(bool ignore) { m_ignoreGuest = ignore; }
     // Guests are never skipped on this platform, whatever the configuration said.
     bool getIgnoreGuest() const { return false; }

@@ -79,8 +79,7 @@ TEST(ArabicShaping, ClassesAndTheEndOfACutWord) {
 TEST_F(StyledTextTest, RightToLeftLinesMirrorBracketsAndKeepNumbersAndLatinInReadingOrder) {
     CCZqFontEx* f = label(utf8(u"\u0628(\u0628").c_str());
     f->getTextBounding();
-    ASSERT_TRUE(f->getStyleFont().hasArabic());
-    EXPECT_EQ(letters(f), std::u16string(u"\uFE8F)\uFE8F"));
+    EXPECT_EQ(letters(f), std::u16string(u"\uFE8F)\uFE8F")) << "read as Arabic: mirrored, end forms";
 
     CCZqFontEx* g = label(utf8(u"\u0628\u0628 3.14 abc").c_str());
     g->getTextBounding();

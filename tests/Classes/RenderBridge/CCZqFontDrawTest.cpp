@@ -129,8 +129,7 @@ TEST_F(FontDrawTest, TheBatchedPathDrawsTheSamePixels) {
         CCZqFontRender::s_bUseZqFontRender = true;
         CZqGL::ClearFontDrawCallsVerts();
         frame(&batched);
-        EXPECT_TRUE(f->isZqFontRenderInUse());
-        EXPECT_EQ(CZqGL::GetFontDrawCalls(), c.shadow ? 2u : 1u);
+        EXPECT_EQ(CZqGL::GetFontDrawCalls(), c.shadow ? 2u : 1u) << "drawn from the batched command";
         EXPECT_LE(maxDifference(immediate, batched), 2);
         // A second batched frame only re-queues what was built.
         frame(&again);

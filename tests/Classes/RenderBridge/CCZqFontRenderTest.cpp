@@ -92,7 +92,12 @@ TEST(FontRenderCommand, PopOnAnEmptyStackLeavesTheStateAlone) {
     c.ZqFontRender_Pop();
     EXPECT_FLOAT_EQ(c.getState().transform.m[12], 3);
     EXPECT_FLOAT_EQ(c.getState().transform.m[13], 4);
-    EXPECT_EQ(c.getStateDepth(), 0u);
+    // The stack stays empty: a later pair restores the state it saved.
+    c.ZqFontRender_Push();
+    c.ZqFontRender_Translate(1, 1, 0);
+    c.ZqFontRender_Pop();
+    EXPECT_FLOAT_EQ(c.getState().transform.m[12], 3);
+    EXPECT_FLOAT_EQ(c.getState().transform.m[13], 4);
 }
 
 TEST(FontRenderCommand, AStreamPastAFullBucketContinuesInANewOneDrawnAfterIt) {

@@ -154,7 +154,7 @@ TEST_F(ScrollText, ATickerMovesLeftAtItsSpeedWithItsCopyFollowing) {
     ASSERT_TRUE(ticker->IsScrollable());
     const CCScrollText::ScrollData* data = ticker->getScrollData();
     ASSERT_NE(data, nullptr);
-    const float textWidth = ticker->getTextSize().width;
+    const float textWidth = ticker->getTextBounding().size.width;
     EXPECT_GT(textWidth, 100);
     EXPECT_FLOAT_EQ(data->m_gap, textWidth + 50);
     EXPECT_FLOAT_EQ(data->m_RightBound, (100 + textWidth + 20) * 0.5f);
@@ -233,12 +233,18 @@ TEST_F(ScrollText, FingerScrollingStartsAfterFivePointsFlingsAndSettlesIntoRange
     step(1.0f / 60, 10);
     EXPECT_NEAR(text->getLocalPosition().y, target, 0.01f);
 
-    // A slow release does not fling; below the lowest rest it settles back in 0.075 s.
+    // A slow release does not fling; below the lowest rest it settles back in 0.075 s, to the
+    // same rest from any depth.
     text->setLocalPosition(engine::Vec2(0, -20));
     text->checkScroll();
     step(0.025f, 4);  // the first frame only starts the move
-    EXPECT_NEAR(text->getLocalPosition().y, text->getRenderTextureGap(), 0.01f);
-    const float top = text->getTextSize().height - 40;
+    const float rest = text->getLocalPosition().y;
+    EXPECT_GT(rest, -20);
+    text->setLocalPosition(engine::Vec2(0, -500));
+    text->checkScroll();
+    step(0.025f, 4);
+    EXPECT_NEAR(text->getLocalPosition().y, rest, 0.01f);
+    const float top = text->getTextBounding().size.height - 40;
     ASSERT_GT(top, 0);
     text->setLocalPosition(engine::Vec2(0, top + 30));
     text->checkScroll();

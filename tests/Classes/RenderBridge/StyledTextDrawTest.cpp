@@ -135,7 +135,6 @@ TEST_F(StyledDraw, OutlinedTextOfAtMost32PointsIsShownFromAScaledPicture) {
 
     engine::Node* picture = small->getChildByTag(CCZqFontEx::eTagCacheTextureFont);
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture, small->getRenderTarget());
     EXPECT_FLOAT_EQ(picture->getScale(), 0.75f);
     auto* texture = dynamic_cast<engine::RenderTexture*>(picture);
     ASSERT_NE(texture, nullptr);
@@ -146,10 +145,10 @@ TEST_F(StyledDraw, OutlinedTextOfAtMost32PointsIsShownFromAScaledPicture) {
     // can take the old one's address).
     texture->retain();
     small->setText("Outlined");
-    EXPECT_EQ(small->getRenderTarget(), texture);
+    EXPECT_EQ(small->getChildByTag(CCZqFontEx::eTagCacheTextureFont), texture);
     small->setText("Other");
-    EXPECT_NE(small->getRenderTarget(), texture);
-    EXPECT_NE(small->getRenderTarget(), nullptr);
+    EXPECT_NE(small->getChildByTag(CCZqFontEx::eTagCacheTextureFont), texture);
+    EXPECT_NE(small->getChildByTag(CCZqFontEx::eTagCacheTextureFont), nullptr);
     texture->release();
 
     // Without caching outlines, the small label draws directly too.
@@ -204,7 +203,8 @@ TEST_F(StyledDraw, AnOutlinedVerticalTickerCarriesItsPictureWithTheOffset) {
     frame(&image);
     engine::Node* picture = ticker->getChildByTag(CCZqFontEx::eTagCacheTextureFont);
     ASSERT_NE(picture, nullptr);
-    EXPECT_LT(ticker->getRenderTextureGap(), 0) << "the picture is taller than the box";
+    EXPECT_LT(ticker->getLocalPosition().y, ticker->getContentSize().height * 0.5f)
+        << "the picture is taller than the box: it waits below the box's middle";
     EXPECT_EQ(picture->getPosition(), ticker->getLocalPosition());
     const float before = ticker->getLocalPosition().y;
     frame(&image);

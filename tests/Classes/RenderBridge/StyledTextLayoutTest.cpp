@@ -188,7 +188,8 @@ TEST_F(StyledTextTest, ThreeDotsEndTheTextWithinTheWidthOnlyWithTheLayoutBoxOn) 
     CCZqFontEx* roomy = label(nullptr);
     roomy->setLayoutContent(engine::Size(2000, 40), CCZqFont::kTextAlignment_Left, CCZqFont::kVertAlignment_Center, 1);
     roomy->setTextCanonical("short", 2000, "...");
-    EXPECT_FALSE(roomy->isTextAbbreviation());
+    roomy->getTextBounding();
+    EXPECT_EQ(letters(roomy), std::u16string(u"short")) << "a text that fits gets no dots";
 }
 
 TEST_F(StyledTextTest, AutoSizeHalvesTowardsAFittingSizeBetweenEightAndTheSize) {
@@ -376,8 +377,10 @@ TEST_F(StyledTextTest, SpecialStringFormsRestyleANodeShowingTheirTextAndDropMiss
     CCZqFontEx* g = label("SpecialText", 20);
     g->setSpecialStrForm({{"text.key", "no.such.style"}});
     g->updateSpecialStringForm();
-    EXPECT_TRUE(g->getSpecialStrForm().empty());
     EXPECT_FLOAT_EQ(g->getFontSize(), 20);
+    addStyle("no.such.style", ZqColorB(0, 255, 0, 255), 30);
+    g->updateSpecialStringForm();
+    EXPECT_FLOAT_EQ(g->getFontSize(), 20) << "the form was dropped: the style added later changes nothing";
 }
 
 TEST_F(StyledTextTest, CopiesTakeTheSettingsButNoPictureAndConstructionMakesAlphasOpaque) {
@@ -393,7 +396,6 @@ TEST_F(StyledTextTest, CopiesTakeTheSettingsButNoPictureAndConstructionMakesAlph
     EXPECT_EQ(copy->getTextColor(), engine::Color4B(10, 20, 30, 255));
     EXPECT_EQ(copy->getOutlineColor(), engine::Color4B(1, 2, 3, 255));
     EXPECT_EQ(copy->getSLink(), 3);
-    EXPECT_EQ(copy->getSpecialStrForm().size(), 1u);
     EXPECT_EQ(copy->getFont(), f->getFont());
     EXPECT_EQ(copy->getStyleFont().getOwner(), copy);
     EXPECT_FALSE(copy->IsMakeRenderTexture());
@@ -402,6 +404,12 @@ TEST_F(StyledTextTest, CopiesTakeTheSettingsButNoPictureAndConstructionMakesAlph
     assigned->setTextColor(engine::Color4B(0, 0, 0, 7));
     assigned->assign(*f);
     EXPECT_EQ(assigned->getTextColor(), engine::Color4B(10, 20, 30, 7)) << "assignment keeps the alpha";
+
+    // The copy took the special form: showing the text of key "a", it takes the style "b".
+    addStyle("b", ZqColorB(0, 0, 255, 255), 30);
+    table->setText("a", "<style=K>x</style>");
+    copy->updateSpecialStringForm();
+    EXPECT_FLOAT_EQ(copy->getFontSize(), 30);
 }
 
 TEST_F(StyledTextTest, AFontNoFileOpensShowsTheNotificationBox) {

@@ -49,7 +49,6 @@ TEST_F(TextFieldExTest, TheLabelComesFromTheTableAndALinkMarkerMakesItFitBothWay
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->getLabel()->getSLink(), 0);
     EXPECT_EQ(plain->getPlaceHolder(), "Your name");
-    EXPECT_EQ(plain->getExtendArea(), 0);
     EXPECT_FALSE(plain->getLabel()->IsUseRenderTexture());
     EXPECT_EQ(plain->getPosition(), engine::Vec2(400, 50));
 
@@ -65,6 +64,20 @@ TEST_F(TextFieldExTest, TheLabelComesFromTheTableAndALinkMarkerMakesItFitBothWay
     EXPECT_TRUE(scripted->getUseWordBreak());
     scripted->setUseWordBreak(false);
     EXPECT_FALSE(scripted->getUseWordBreak());
+}
+
+// A field made from a description takes touches on its own box only, with no extended width.
+TEST_F(TextFieldExTest, ATapJustPastTheEdgeOfADescribedFieldOpensNoKeyboard) {
+    engine::Node* parent = centredParent(200);
+    CCZqTextFieldEx* field = exField("nick", 60, 40);
+    parent->addChild(field);
+    frames();
+    const engine::Vec2 centre = field->convertToWorldSpaceAR(engine::Vec2(0, 0));
+    const float right = centre.x + field->getContentSize().width * 0.5f;
+    open(right + 5, centre.y);
+    EXPECT_FALSE(m_host.isKeyboardShown());
+    open(right - 5, centre.y);
+    EXPECT_TRUE(m_host.isKeyboardShown());
 }
 
 // A field made from a description does not slide the screen unless asked to.

@@ -127,7 +127,6 @@ TEST_F(WebViewLayerTest, AnAddressGivenBeforeTheFirstDrawIsOnlyStored) {
     scene->addChild(layer);
     layer->updateURL("https://a.example/two");
     EXPECT_FALSE(layer->IsCreated());
-    EXPECT_EQ(layer->getStoredURL(), "https://a.example/two");
     draw();
     EXPECT_EQ(layer->GetURL(), "https://a.example/two");
     layer->updateURL("https://a.example/three");  // the open view loads it
@@ -148,7 +147,7 @@ TEST_F(WebViewLayerTest, OnlyWebAddressesReachTheView) {
         draw();
         draw();
         EXPECT_FALSE(layer->IsCreated());
-        EXPECT_EQ(layer->getStoredURL(), "");
+        EXPECT_EQ(layer->GetURL(), "");
         EXPECT_EQ(log.lines(), 1) << log.text();
         EXPECT_TRUE(log.contains("CCZqWebViewLayer")) << log.text();
         // A web address afterwards opens as usual.
@@ -160,8 +159,10 @@ TEST_F(WebViewLayerTest, OnlyWebAddressesReachTheView) {
         log.clear();
         layer->updateURL(url);
         EXPECT_EQ(layer->GetURL(), "https://a.example/ok");
-        EXPECT_EQ(layer->getStoredURL(), "https://a.example/ok");
         EXPECT_EQ(log.lines(), 1) << log.text();
+        layer->destroyWebView();
+        draw();
+        EXPECT_EQ(layer->GetURL(), "https://a.example/ok") << "a view made again loads the kept address";
         layer->removeFromParent();
     }
     // Case aside, both web schemes pass.

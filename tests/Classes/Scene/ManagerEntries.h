@@ -96,10 +96,15 @@ inline std::vector<std::string> kept() {
     return names;
 }
 
-// Whether the buff system's seen list is the one saved to its file, read again.
+// Whether the buff system's seen list is the one saved to its file, read again: the buff list
+// no longer marks the seen buff new, and still marks any other.
 inline bool seenBuffsReadAgain() {
-    const std::vector<BUFF_SYSTEM_INFO>& seen = cBuffSystemManager::sharedClass()->getSeenBuffList();
-    return seen.size() == 1 && seen[0].BuffCD == kSeenBuff;
+    BUFF_SYSTEM_INFO seen;
+    seen.BuffCD = kSeenBuff;
+    BUFF_SYSTEM_INFO other;
+    other.BuffCD = kSeenBuff + 100;
+    const cBuffSystemManager* buffs = cBuffSystemManager::sharedClass();
+    return !buffs->isNewBuffInfo(&seen) && buffs->isNewBuffInfo(&other);
 }
 
 }  // namespace managerentries

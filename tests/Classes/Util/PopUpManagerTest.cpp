@@ -81,9 +81,12 @@ TEST_F(PopUpManagerTest, HandedOutTagsStartAt813AndReuseTheRangeWhenFull) {
 }
 
 TEST_F(PopUpManagerTest, ZOrdersGoAboveTheTopChildThatIsNotAnExceptTag) {
-    EXPECT_EQ(popups->getExceptTags(), (std::vector<int>{216, 215, 266, 218, 587, 515, 221, 518, 525, 526, 220, 523,
-                                                         176, 807, 4, 289, 217}));
-    EXPECT_EQ(popups->getExcludedScenes(), (std::vector<int>{3, 10, 1, 2, 35, 5, -1}));
+    // The scenes where nothing starts: NothingStartsInTheExcludedScenesOrTheMatch.
+    for (int tag : {216, 215, 266, 218, 587, 515, 221, 518, 525, 526, 220, 523, 176, 807, 4, 289, 217}) {
+        engine::Node* node = engine::Node::create();
+        node->setTag(tag);
+        EXPECT_FALSE(popups->checkExceptTag(node)) << tag;
+    }
     TestScene* lobby = current();
     EXPECT_EQ(popups->getMaxZorder(), -1);
     lobby->addChild(engine::Node::create(), 1033, 42);

@@ -215,9 +215,7 @@ TEST_F(StateMachineTest, EffectSpritesUseSceneOffsetsAndThePlayerColourExceptOnL
     EXPECT_EQ(machine->getEffectSprTCV(ZqString("Build"), ZqString("EffectEnd"), 1), nullptr);
     CCZqSpriteACT* landmark = machine->getEffectStartSpr(ZqString("LandMark"), 0, 1);
     ASSERT_NE(landmark, nullptr);
-    const XOVERRIDETRACKINFO* untouched = landmark->getOverrideTrackTable()
-                                              ? landmark->aniGetOverrideTrackInfo("tcv")
-                                              : nullptr;
+    const XOVERRIDETRACKINFO* untouched = landmark->aniGetOverrideTrackInfo("tcv");
     EXPECT_TRUE(!untouched || !(untouched->byFlags & kOverrideColor));
 }
 

@@ -131,7 +131,7 @@ TEST_F(AlbumManager, ANewlyCompletedAlbumIsAnnouncedOnceAndSellingACardUndoesIt)
     EXPECT_EQ(one->collected, 2);  // the member without an item row does not count
     EXPECT_EQ(one->marks[0], 1);
     EXPECT_TRUE(albums->isNewAlbum(1));
-    EXPECT_TRUE(albums->isNewCard(500, 4));
+    EXPECT_EQ(one->marks[1], 1);
     EXPECT_TRUE(albums->GetNew());
     ASSERT_TRUE(albums->IsAlbumMessage());
     EXPECT_EQ(albums->GetAlbumMessage(), "done: First");
@@ -142,7 +142,7 @@ TEST_F(AlbumManager, ANewlyCompletedAlbumIsAnnouncedOnceAndSellingACardUndoesIt)
     albums->UpdateAlbumManager();
     EXPECT_EQ(albums->GetAlbumInfo(1)->state, cAlbumManager::kStateIncomplete);
     EXPECT_FALSE(albums->isNewAlbum(1));
-    EXPECT_FALSE(albums->isNewCard(501, 2));
+    EXPECT_EQ(albums->GetAlbumInfo(1)->marks[1], 0);
     EXPECT_FALSE(albums->IsAlbumMessage());
     albums->HideNew();
     EXPECT_FALSE(albums->GetNew());
@@ -161,9 +161,8 @@ TEST_F(AlbumManager, TheMarksSurviveARestartAndAChangedTableMarksTheAlbumsNew) {
     addCard(10, 500, 4);
     albums->UpdateAlbumManager();
     albums->Init();
-    EXPECT_TRUE(albums->isNewCard(500, 4)) << "kept across the restart";
     albums->UpdateAlbumManager();
-    EXPECT_EQ(albums->GetAlbumInfo(1)->marks[0], 1);
+    EXPECT_EQ(albums->GetAlbumInfo(1)->marks[0], 1) << "kept across the restart";
     albums->HideNew();
     // A table that adds an album: its signature differs from the saved one.
     root.putRecords("Data/AlbumReward.dat",

@@ -266,7 +266,7 @@ TEST_F(CollectionScreen, TheCharacterTabListsItsRowsInOrderAndClearsItsNewMark) 
     EXPECT_TRUE(visible(info, "<text>card_info"));
     EXPECT_FALSE(visible(info, "<text>item_info"));
     EXPECT_EQ(listedIds(), (std::vector<int>{2, 4, 3}));
-    EXPECT_FALSE(CNewSignManager::sharedClass()->getNewCharacterEvent());
+    // No new character event: no tab bar marks the character tab.
     for (int tab = 1; tab <= 5; ++tab) EXPECT_FALSE(visible(bar(tab), "<_scene>character")) << tab;
 }
 

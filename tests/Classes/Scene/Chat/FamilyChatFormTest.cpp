@@ -211,7 +211,9 @@ TEST_F(FamilyChatFormTest, TheFamilyChatButtonOpensTheFamilyTabAndSlidesTheMissi
     ASSERT_TRUE(button->sendCommand("<btn>family_chat"));
     ASSERT_NE(cChatUiPopup::get(), nullptr);
     EXPECT_EQ(cChatUiPopup::get()->getCurrentTab(), cChatUiPopup::E_CHAT_TAB_FAMILY);
-    const std::vector<int>& slides = cMissionManager::sharedClass()->getSlideStates();
+    std::vector<int> slides;
+    for (cMissionManager* m = cMissionManager::sharedClass(); m->getSlideState() != 0; m->removeFrontSlideState())
+        slides.push_back(m->getSlideState());
     EXPECT_NE(std::find(slides.begin(), slides.end(), int(cMissionManager::SLIDE_OUT)), slides.end());
 }
 

@@ -176,10 +176,11 @@ TEST_F(ChannelEntries, TheTreasureTutorialsYesOpensTheStageTab) {
 TEST_F(ChannelEntries, LeavingTheScreenClearsTheCardComparison) {
     cClassSelectScene* scene = enterChannels();
     ASSERT_NE(scene, nullptr);
-    cGlobal::sharedClass()->setCardCompareValue(7);
+    cGlobal::sharedClass()->setCCMInfo({true, 3});
     scenes->ChangeScene(SCENE_LOBBY);
     testsupport::finishSceneTransition();
-    EXPECT_EQ(cGlobal::sharedClass()->getCardCompareValue(), 0);
+    EXPECT_FALSE(cGlobal::sharedClass()->getCCMInfo().bUse);
+    EXPECT_EQ(cGlobal::sharedClass()->getCCMInfo().CCMtype, 0);
     EXPECT_TRUE(scene->getSeedItems().empty());
 }
 

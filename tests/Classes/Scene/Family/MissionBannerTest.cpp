@@ -149,8 +149,9 @@ TEST_F(MissionBannerTest, RequestsAreQueuedOnceAndASlideOutWhileOutOnlyFinishes)
     missions->addSlideState(3);
     missions->addSlideState(3);
     missions->addSlideState(1);
-    EXPECT_EQ(missions->getSlideStates(), (std::vector<int>{3, 1}));
+    EXPECT_EQ(missions->getSlideState(), 3);
     missions->removeFrontSlideState();
+    EXPECT_EQ(missions->getSlideState(), 1);
     missions->removeFrontSlideState();
     EXPECT_EQ(missions->getSlideState(), 0);
 
@@ -162,7 +163,7 @@ TEST_F(MissionBannerTest, RequestsAreQueuedOnceAndASlideOutWhileOutOnlyFinishes)
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->getActionByTag(cMissionSlideUI::kSlideOutActionTag), nullptr);
     EXPECT_EQ(missions->getSlideAction(), cMissionManager::ACTION_OUT);
-    EXPECT_TRUE(missions->getSlideStates().empty());
+    EXPECT_EQ(missions->getSlideState(), 0);
 }
 
 TEST_F(MissionBannerTest, TheArrowAndTheMissionButtonOfTheBanner) {

@@ -238,9 +238,8 @@ TEST_F(ShopWatchMessagesTest, ASuccessfulCheerUpRaisesTheFriendByTheOptionAndKee
     EXPECT_EQ(f->getPopularPoint(), 10 + g->GetOptionGroupValue(2, 7));
     EXPECT_EQ(f->getCheerupPointSendTime(), kNow + 3600);
     EXPECT_EQ(+me()->GiftCheerUpPoint, 4);
-    ASSERT_EQ(g->getSentCheerPointList()->size(), 1u);
-    const int64_t sentTo = g->getSentCheerPointList()->front().FriendUID;
-    EXPECT_EQ(sentTo, 800);
+    EXPECT_FALSE(g->isFreeSendCheerPoint(800)) << "the next send to this friend waits for its time";
+    EXPECT_TRUE(g->isFreeSendCheerPoint(801));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -151,11 +151,15 @@ TEST_F(StoreDataTest, TheEventStoreListSortsItsRowsIntoTheStores) {
                row(4, kLimitedB, kNow - 10, kNow + 50),         // stock 0: no limited sale
                row(5, kPackage, kNow - 10, kNow + 50), row(6, kPlain, kNow - 10, kNow + 50)});
     cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
-    ASSERT_EQ(limited->getRows().size(), 2u);
+    EXPECT_EQ(limited->getRestCount(kLimitedB), 9) << "row 2 is kept beside row 1";
     const auto shown = limited->getItemList();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(Val(shown.at(5)->itemInfoUID), kLimitedA);
-    EXPECT_EQ(limited->getEndDateTime(), kNow + 200);
+    clock = kNow + 200;
+    EXPECT_TRUE(limited->isOn()) << "on until the latest end of a row on sale";
+    clock = kNow + 201;
+    EXPECT_FALSE(limited->isOn());
+    clock = kNow;
     EXPECT_EQ(limited->getRestCount(kLimitedA), 0);
     EXPECT_EQ(limited->getRestCount(kPlain), -1);
     EXPECT_EQ(limited->isSoldOut(kLimitedA, false), cShopLimitedSell::kSoldOut);
@@ -243,7 +247,7 @@ TEST_F(StoreDataTest, TheSaleCountdownAsksForTheListOnTheLimitedTabUntilTheSaleE
     data.RestoreOptionData();
     inventory->setGlobalDataManager(&data);
     storeList({row(1, kLimitedA, kNow - 10, kNow + 3, 4)});
-    ASSERT_EQ(cShopLimitedSell::sharedClass()->getEndDateTime(), kNow + 3);
+    ASSERT_TRUE(cShopLimitedSell::sharedClass()->isOn());
     cItemShopTabPopup* shop = cItemShopTabPopup::create();
     ASSERT_NE(shop, nullptr);
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true);
@@ -254,7 +258,6 @@ TEST_F(StoreDataTest, TheSaleCountdownAsksForTheListOnTheLimitedTabUntilTheSaleE
     cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
     limited->setTimer(timer, true);
     EXPECT_TRUE(timer->isVisible());
-    EXPECT_TRUE(limited->isTimerRunning());
     frames(4, 0.25f);
     EXPECT_EQ(sent(6108).size(), 1u);
     frames(4, 0.25f);
@@ -265,8 +268,11 @@ TEST_F(StoreDataTest, TheSaleCountdownAsksForTheListOnTheLimitedTabUntilTheSaleE
     EXPECT_EQ(sent(6108).size(), 2u);
     clock = kNow + 3;
     frames(1, 0.25f);
-    EXPECT_FALSE(limited->isTimerRunning());
-    EXPECT_TRUE(limited->getRows().empty());
+    shop->setTabInfo(4, 0);
+    const size_t asked = sent(6108).size();
+    frames(8, 0.25f);
+    EXPECT_EQ(sent(6108).size(), asked) << "the countdown stopped at the sale's end";
+    EXPECT_EQ(limited->getRestCount(kLimitedA), -1) << "the rows went with the sale's end";
     inventory->setGlobalDataManager(nullptr);
     cPopUpManager::sharedClass()->removeAllInstantPopup();
 }
@@ -761,7 +767,8 @@ TEST_F(StoreDataTest, StoreListsWithAnImpossibleCountChangeNothing) {
             put(body, 4, limitedRow);
         }
         receive(c.id, body);
-        EXPECT_EQ(cShopLimitedSell::sharedClass()->getRows().size(), 1u) << c.id << " " << c.count;
+        EXPECT_EQ(cShopLimitedSell::sharedClass()->getRestCount(kLimitedA), 4) << c.id << " " << c.count;
+        EXPECT_EQ(cShopLimitedSell::sharedClass()->getRestCount(kLimitedB), -1) << c.id << " " << c.count;
         EXPECT_NE(inventory->GetEventStoreInfoBySeq(6), nullptr) << c.id << " " << c.count;
         EVENT_STORE_BUY_COUNT got{};
         EXPECT_FALSE(cEventStoreData::sharedClass()->GetEventStoreBuyCount(7, got)) << c.id << " " << c.count;

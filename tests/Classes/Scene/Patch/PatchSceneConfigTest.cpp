@@ -90,6 +90,15 @@ protected:
     const CJSONObject& config() { return KaroPatchManager::getInstance()->getJsonInfo(PATCH_MANAGER_JSON_CONFIG); }
     void frame() { engine::Director::getInstance()->mainLoop(0); }
     bool maintenanceShown() { return cNet::sharedClass()->getDisconnectType() == cNet::DISCONNECT_MAINTENANCE; }
+    // The lucky-item record an unknown id gets: the default one (client option 57) while the
+    // default-item switch is on, none while it is off.
+    const _LuckyItemDictionary* defaultLuckyItemFallback() {
+        _LuckyItemDictionary fallback{};
+        fallback.id = 5;
+        gDataFileMan->setClientOption(5, 57);
+        gDataFileMan->setLuckItemDictionary({{5, fallback}});
+        return gDataFileMan->GetLuckyItemDictionary(999);
+    }
 
     testsupport::TempDir root;
     cSceneManager* scenes = nullptr;
@@ -164,12 +173,12 @@ TEST_F(PatchSceneConfig, SessionAppliesTheConfigurationAndMovesToLoginOneFrameLa
     EXPECT_TRUE(global->getStayReconnect());
     EXPECT_EQ(CVRX::linkAddress(), "https://v?game=g");  // the player page opens with the game id
     EXPECT_TRUE(global->getEventButtonVisible());
-    EXPECT_FALSE(gDataFileMan->GetUseDefaultItem());
+    EXPECT_EQ(defaultLuckyItemFallback(), nullptr);
     EXPECT_EQ(global->getMaxResellCard(), 70);
     EXPECT_EQ(global->getMaxResellLuckyItem(), 50);
     EXPECT_TRUE(scenes->getUseDelayChangeScene());
     EXPECT_EQ(cQuillstarSErrorLogSender::getURL(), "https://log");
-    EXPECT_TRUE(BluetoothInterface::getInstance()->isInitialized());  // absent key: -1 initialises
+    EXPECT_TRUE(BluetoothInterface::getInstance()->getIsInitBluetooth());  // absent key: -1 initialises
     EXPECT_TRUE(BluetoothInterface::getInstance()->getStoredIgnoreGuest());
     EXPECT_EQ(KaroQuillstarSManager::sharedClass()->getLanguage(), "en");
 
@@ -182,9 +191,9 @@ TEST_F(PatchSceneConfig, KeysThatSwitchFeaturesOffOrChangeAtOnce) {
     serve(R"({"ServerState":"on"})", R"({"USE_BLUETOOTH":0,"EventButtonVisible":"yes","UseDelayChangeLoginScene":0})");
     cGlobal::sharedClass()->setEventButtonVisible(true);
     patch->onCreateSession(false);
-    EXPECT_FALSE(BluetoothInterface::getInstance()->isInitialized());
+    EXPECT_FALSE(BluetoothInterface::getInstance()->getIsInitBluetooth());
     EXPECT_FALSE(cGlobal::sharedClass()->getEventButtonVisible());
-    EXPECT_TRUE(gDataFileMan->GetUseDefaultItem());  // absent: 1
+    EXPECT_NE(defaultLuckyItemFallback(), nullptr);  // absent: 1
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);  // no frame needed
 }
 
@@ -306,7 +315,7 @@ TEST_F(PatchSceneConfig, MissingConfigurationActsWithEveryKeyAbsent) {
     patch->onCreateSession(false);
     EXPECT_FALSE(maintenanceShown());
     EXPECT_EQ(cNet::sharedClass()->getMasterIP(), "");
-    EXPECT_TRUE(BluetoothInterface::getInstance()->isInitialized());
+    EXPECT_TRUE(BluetoothInterface::getInstance()->getIsInitBluetooth());
     frame();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);
 }

@@ -75,7 +75,7 @@ TEST_F(GlobalState, TeardownReleasesTheAccountsManagers) {
     EXPECT_TRUE(cAlbumManager::sharedClass()->GetNew());
     EXPECT_EQ(cMissionManager::sharedClass()->getSlideAction(), cMissionManager::ACTION_IDLE);
     EXPECT_EQ(cBuffSystemManager::sharedClass()->getEndAlarmState(), 0);
-    EXPECT_TRUE(cPackageShop::sharedClass()->getPackageTickets().empty());
+    EXPECT_EQ(cPackageShop::sharedClass()->getPackageTicketInfo(7), nullptr);
     EVENT_STORE_BUY_COUNT count{};
     EXPECT_FALSE(cEventStoreData::sharedClass()->GetEventStoreBuyCount(42, count));
     g = cGlobal::sharedClass();

@@ -80,19 +80,23 @@ TEST_F(InventoryShop, LimitedSaleTakesOnlyCategorySixteenRowsAndKeepsThoseSellin
     EXPECT_FALSE(shop->checkLimitedSell(sale(10, now - 10, now + 10, 0)));  // no stock limit: not a limited sale
     EXPECT_FALSE(shop->checkLimitedSell(sale(99, now - 10, now + 10)));     // no item row
     EXPECT_TRUE(shop->checkLimitedSell(sale(11, now, now)));                // taken, but its sale has ended
-    EXPECT_TRUE(shop->getRows().empty());
+    EXPECT_EQ(shop->getRestCount(11), -1) << "nothing kept";
     EXPECT_TRUE(shop->checkLimitedSell(sale(10, now - 10, now + 10, 5, 1)));
     EXPECT_TRUE(shop->checkLimitedSell(sale(10, now - 10, now + 50, 5, 7)));  // the same item: overwritten
     EXPECT_TRUE(shop->checkLimitedSell(sale(13, now - 10, now + 20, -1)));
     EXPECT_TRUE(shop->checkLimitedSell(sale(11, now - 10, now + 30)));
-    ASSERT_EQ(shop->getRows().size(), 3u);
+    ASSERT_NE(shop->getEventStoreInfo(13), nullptr) << "the unlimited row is kept too";
     EXPECT_EQ(shop->getRestCount(10), 0);  // more sold than stocked: never below 0
     EXPECT_EQ(shop->getRestCount(13), -1);
     EXPECT_EQ(shop->getRestCount(11), 5);
     EXPECT_EQ(shop->getRestCount(77), -1);
 
     shop->initDisplayItemList();
-    EXPECT_EQ(shop->getEndDateTime(), now + 50);
+    now += 50;
+    EXPECT_TRUE(shop->isOn()) << "on until the latest end, now + 50";
+    now += 1;
+    EXPECT_FALSE(shop->isOn());
+    now -= 51;
     EXPECT_TRUE(shop->isOn());
     // One row per display order, the first row offered wins (item 10 over 13 at order 3).
     std::vector<const _ITEM_INFO*> shown;
@@ -109,8 +113,9 @@ TEST_F(InventoryShop, LimitedSaleTakesOnlyCategorySixteenRowsAndKeepsThoseSellin
     now += 20;
     EXPECT_FALSE(shop->isOn());
     shop->Init();
-    EXPECT_TRUE(shop->getRows().empty());
-    EXPECT_EQ(shop->getEndDateTime(), 0);
+    EXPECT_EQ(shop->getRestCount(11), -1) << "Init empties the rows";
+    now -= 60;
+    EXPECT_FALSE(shop->isOn()) << "Init forgets the sale's end";
 }
 
 TEST_F(InventoryShop, SaleRecordOfAnItemDependsOnTheShopTab) {

@@ -168,9 +168,9 @@ TEST_F(LuckyItems, CompletedSetsAreReportedOnceAndKeptInTheirFile) {
 
     // A fresh start reads the file back: nothing is announced twice.
     lucky->Init();
-    EXPECT_TRUE(lucky->getCompletePrivateSet().empty());
+    EXPECT_EQ(lucky->makeCompletePrivateSetString(), "");
     EXPECT_EQ(lucky->checkHavePrivateSet(), -1);
-    EXPECT_EQ(lucky->getCompletePrivateSet().size(), 2u);
+    EXPECT_EQ(lucky->makeCompletePrivateSetString(), "500004\n600004\n");
 }
 
 TEST_F(LuckyItems, ANewSetQueuesItsPopupOutsideRoomMoves) {
@@ -179,7 +179,7 @@ TEST_F(LuckyItems, ANewSetQueuesItsPopupOutsideRoomMoves) {
     addLucky(12, 303);
     g->setIsRoomMove(true);
     EXPECT_FALSE(lucky->checkHavePriveSetShowGainPopup());  // not even checked while moving
-    EXPECT_TRUE(lucky->getCompletePrivateSet().empty());
+    EXPECT_EQ(lucky->makeCompletePrivateSetString(), "");
     g->setIsRoomMove(false);
     EXPECT_TRUE(lucky->checkHavePriveSetShowGainPopup());
     auto* popup = dynamic_cast<cLuckyItemPrivateSetGainPopup*>(popups->getChildByOrder(12));
@@ -198,7 +198,6 @@ TEST_F(LuckyItems, TheSetFileIsReadStrictly) {
         out << "500004\n-3\n0\nabc\n99999999999999999999\n12x\n" << std::string(40, '7') << "\n600004";
     }
     lucky->loadCompletePrivateSet();
-    EXPECT_EQ(lucky->getCompletePrivateSet(), (std::set<int>{500004, 600004}));
     EXPECT_EQ(lucky->makeCompletePrivateSetString(), "500004\n600004\n");
     lucky->saveCompletePrivateSet();
     EXPECT_EQ(fileText(), "500004\n600004\n");

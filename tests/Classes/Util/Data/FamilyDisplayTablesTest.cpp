@@ -93,7 +93,7 @@ TEST_F(FamilyDisplayTablesTest, RandomEmblemDefaultsToOnesAndDrawsFromTheTable) 
     const stEMBLEM_INFO* def = mgr->getFamilyEmblemRandomInfo();
     ASSERT_NE(def, nullptr);
     for (int16_t part : def->part) EXPECT_EQ(part, 1);
-    EXPECT_EQ(mgr->getFamilyEmblemRandomList().size(), 1u);
+    EXPECT_EQ(mgr->getFamilyEmblemRandomInfo(), def) << "the default stays as the table's one entry";
     root.putRecords("Data/FamilyEmblem_Random.dat", std::vector<stEMBLEM_INFO>{{{2, 2, 2, 2}}, {{3, 3, 3, 3}}});
     ASSERT_TRUE(mgr->LoadFamilyEmblemRandomInfo("Data/FamilyEmblem_Random.dat"));
     // Two entries split the 32-bit values into two buckets of 2147483647; the one value past

@@ -59,7 +59,8 @@ TEST_F(GlobalDataManagerTest, SeedScalingHappensOnceAndSurvivesAReload) {
     ASSERT_EQ(load(), nullptr);
     EXPECT_EQ(mgr.GetOptionData(4, 9), 13);      // scaled options keep their first value
     EXPECT_EQ(mgr.GetOptionData(4, 5), 1005);    // the others take the new file
-    EXPECT_FALSE(mgr.IsFirstLoad());
+    mgr.Clear();  // after the first load a clear keeps the seed table
+    EXPECT_EQ(mgr.GetSeedCfg(4)->iSeedRatio, 150);
 }
 
 TEST_F(GlobalDataManagerTest, SeedMoneyLimitIsAPercentageOfOptionZeroBeforeScaling) {

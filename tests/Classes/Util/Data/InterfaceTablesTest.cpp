@@ -69,10 +69,10 @@ TEST_F(InterfaceTablesTest, MissingFilesFailExceptTheRandomEmblems) {
     put("Data/FamilyEmblem_Random.dat", kept);
     ASSERT_TRUE(mgr->LoadFamilyEmblemRandomInfo("Data/FamilyEmblem_Random.dat"));
     EXPECT_TRUE(mgr->LoadFamilyEmblemRandomInfo("Data/none.dat"));
-    EXPECT_EQ(mgr->getFamilyEmblemRandomList().size(), 1u);  // unchanged
+    EXPECT_EQ(mgr->getFamilyEmblemRandomInfo()->part[3], 5);  // unchanged
     root.put("Data/FamilyEmblem_Random.dat", "1234567");
     EXPECT_FALSE(mgr->LoadFamilyEmblemRandomInfo("Data/FamilyEmblem_Random.dat"));
-    EXPECT_EQ(mgr->getFamilyEmblemRandomList().size(), 1u);  // emptied only after the size check
+    EXPECT_EQ(mgr->getFamilyEmblemRandomInfo()->part[3], 5);  // emptied only after the size check
     // A path that climbs out of the content folder is refused before any read.
     EXPECT_FALSE(mgr->LoadToolTipData("../Data/ToolTip.dat"));
 }
@@ -184,7 +184,7 @@ TEST_F(InterfaceTablesTest, SizeAndKeyRulesOfTheSmallReaders) {
     EXPECT_FALSE(mgr->LoadSNSInviteReward("Data/SnsInviteReward.dat"));
     put("Data/SnsInviteReward.dat", std::vector<int32_t>{7, 8, 9});
     ASSERT_TRUE(mgr->LoadSNSInviteReward("Data/SnsInviteReward.dat"));
-    EXPECT_EQ(mgr->getSNSInviteReward()[2], 9);
+    EXPECT_EQ(mgr->GetSNSInviteReward()[2], 9);
 
     root.put("Data/ConEventType.dat", "");
     EXPECT_FALSE(mgr->LoadConEventType("Data/ConEventType.dat"));
@@ -381,12 +381,12 @@ TEST_F(InterfaceTablesTest, TreasureDisplayAndChampionEvents) {
 
 TEST_F(InterfaceTablesTest, ClientExclusivePhaseSkipsNoneOfTheseTables) {
     mgr->clearData();
+    engine::ScopedLogCapture log;
     mgr->loadClientExclusiveData();
-    const std::vector<std::string>& skipped = mgr->getSkippedFiles();
-    for (const std::string& f : skipped) EXPECT_TRUE(f.find("recommenditem") != std::string::npos ||
-                                                     f.find("psytest") != std::string::npos) << f;
+    EXPECT_FALSE(log.contains("has no reader")) << log.text();
+    log.clear();
     mgr->LoadIntroClientData(true);
-    EXPECT_TRUE(mgr->getSkippedFiles().empty());
+    EXPECT_FALSE(log.contains("has no reader")) << log.text();
 }
 
 }  // namespace

@@ -34,13 +34,14 @@ TEST_F(SkillRulesTest, MergedDrawGroupsMustBeContiguousAndHoldRunningSums) {
     EXPECT_EQ(groups.at(2)[1].skillUID, 12);
     EXPECT_EQ(groups.at(2)[1].rateSum, 8);
     EXPECT_EQ(groups.at(5)[1].rateSum, 8);
-    EXPECT_EQ(mgr.GetSkillProbabilityRateSumVector(), (std::vector<int>{0, 0, 8, 0, 0, 8}));
     EXPECT_EQ(mgr.GetSkillProbabilitySkillUID(4), -1);  // its only row was skipped
     EXPECT_EQ(mgr.GetSkillProbabilitySkillUID(9), -1);
     for (long seed : {1L, 2L, 3L, 4L, 5L}) {
         const int r = drawnAfter(seed, 8);
         srand48(seed);
         EXPECT_EQ(mgr.GetSkillProbabilitySkillUID(2), r <= 5 ? 11 : 12) << "r = " << r;
+        srand48(seed);
+        EXPECT_EQ(mgr.GetSkillProbabilitySkillUID(5), r <= 7 ? 31 : 32) << "r = " << r;
     }
 
     // Each refused file leaves the tables of the last good load.
@@ -54,7 +55,9 @@ TEST_F(SkillRulesTest, MergedDrawGroupsMustBeContiguousAndHoldRunningSums) {
         root.putRecords("Data/merged.dat", rows);
         EXPECT_FALSE(mgr.LoadSkillProbability_Merged("Data/merged.dat"));
         EXPECT_EQ(mgr.GetSkillProbabilityInfoMap().size(), 2u);
-        EXPECT_EQ(mgr.GetSkillProbabilityRateSumVector().size(), 6u);
+        const int r = drawnAfter(3, 8);
+        srand48(3);
+        EXPECT_EQ(mgr.GetSkillProbabilitySkillUID(5), r <= 7 ? 31 : 32) << "r = " << r;
     }
     root.putRecords<Merged>("Data/merged.dat", {{SkillManager::kMaxSkillProbabilityGroup, 7, 1}});
     EXPECT_TRUE(mgr.LoadSkillProbability_Merged("Data/merged.dat"));
@@ -282,7 +285,6 @@ TEST_F(SkillRulesTest, MapMethodsAreKeyedBySkillTypeAndClearEmptiesEveryRuleTabl
     mgr.Clear();
     EXPECT_TRUE(mgr.GetMapMethodMap().empty());
     EXPECT_TRUE(mgr.GetSkillChangeMap().empty());
-    EXPECT_TRUE(mgr.GetSkillProbabilityRateSumVector().empty());
     EXPECT_EQ(mgr.GetSkillProbabilitySkillUID(1), -1);
 }
 

@@ -95,6 +95,7 @@ TEST_F(cDataFileManagerTest, ClearDataCreatesTheManagersOnceAndEmptiesThem) {
 
 TEST_F(cDataFileManagerTest, FailedFilesAreReportedInPhaseOrderAndLoadingGoesOn) {
     mgr->clearData();
+    engine::ScopedLogCapture log;
     root.put("Data/ItemList.dat", "bad");
     root.put("Data/CubeData.dat", "bad");
     root.put("Data/SubAbility.dat", "bad");
@@ -122,7 +123,7 @@ TEST_F(cDataFileManagerTest, FailedFilesAreReportedInPhaseOrderAndLoadingGoesOn)
                           "Data/ConEventType.dat", "Data/SlimeAngle.dat", "Data/ServerCheckReward.dat", "Data/AttendanceSet.dat",
                           "Data/TreasurePvpNickName.dat"}));
     EXPECT_EQ(mgr->getClientOption(76), 1);  // files after a failure still load
-    EXPECT_TRUE(mgr->getSkippedFiles().empty());  // every file of the phases has its loader
+    EXPECT_FALSE(log.contains("has no reader")) << "every file of the phases has its loader";
 }
 
 TEST_F(cDataFileManagerTest, GroupLoadsReportTheirOwnNames) {
@@ -154,6 +155,7 @@ TEST_F(cDataFileManagerTest, ItemPhaseSkipsNoCardRewardEventOrShopFile) {
     items[1].randomBoxIndex = 1;
     root.putRecords("Data/ItemList.dat", items);
     root.putRecords("Data/RandomBoxProbability_0.dat", std::vector<RANDOM_BOX_INFO>{{10, 0, 20001}});
+    engine::ScopedLogCapture log;
     mgr->loadRondelItem();
     const char* built[] = {"Data/AbilityCorrect.dat", "Data/GetCardProbability.dat", "Data/GetCardAbility_",
                            "Data/CardMixPoint.dat", "Data/CardMixRate.dat", "Data/GetCardSkinMix.dat", "Data/GetCardExp.dat",
@@ -164,7 +166,7 @@ TEST_F(cDataFileManagerTest, ItemPhaseSkipsNoCardRewardEventOrShopFile) {
                            "Data/ClassEnchant_SP.dat", "Data/RandomBoxProbability_%d.dat", "Data/RewardGameResult.dat",
                            "Data/Reselling.dat", "Data/AlbumReward.dat", "Data/MileageOption.dat", "Data/MileageStore.dat"};
     for (const char* file : built)
-        EXPECT_EQ(std::count(mgr->getSkippedFiles().begin(), mgr->getSkippedFiles().end(), file), 0) << file;
+        EXPECT_FALSE(log.contains(std::string("\"") + file + "\" has no reader")) << file;
     // Each random box has its own file and its own report.
     EXPECT_EQ(std::count(errors.begin(), errors.end(), "Data/RandomBoxProbability_1.dat"), 1);
     EXPECT_EQ(std::count(errors.begin(), errors.end(), "Data/RandomBoxProbability_0.dat"), 0);
@@ -246,12 +248,14 @@ TEST_F(cDataFileManagerTest, AManagerTableRefusedForARepeatedKeyKeepsWhatItHeld)
     };
     root.putRecords("Data/OrbitMoveInfo.dat", std::vector<stOrbitMoveInfo>{orbit(1, 10), orbit(2, 20)});
     mgr->loadClientExclusiveData();
-    ASSERT_EQ(mgr->GetstOrbitMoveInfoMap().size(), 2u);
+    ASSERT_NE(mgr->getOrbitMoveInfo(1), nullptr);
+    EXPECT_EQ(datafile::readAt<int32_t>(*mgr->getOrbitMoveInfo(1), 4), 10);
     errors.clear();
     root.putRecords("Data/OrbitMoveInfo.dat", std::vector<stOrbitMoveInfo>{orbit(5, 50), orbit(5, 51), orbit(6, 60)});
     mgr->loadClientExclusiveData();
     EXPECT_EQ(std::count(errors.begin(), errors.end(), "Data/OrbitMoveInfo.dat"), 1);
-    ASSERT_EQ(mgr->GetstOrbitMoveInfoMap().size(), 2u);
+    ASSERT_NE(mgr->getOrbitMoveInfo(6), nullptr);
+    EXPECT_EQ(datafile::readAt<int32_t>(*mgr->getOrbitMoveInfo(6), 4), 20);  // past the held keys: the last, 2
     ASSERT_NE(mgr->getOrbitMoveInfo(2), nullptr);
     EXPECT_EQ(datafile::readAt<int32_t>(*mgr->getOrbitMoveInfo(2), 4), 20);
     // A key past the last one reads the last row held, not the refused file's row of key 5.

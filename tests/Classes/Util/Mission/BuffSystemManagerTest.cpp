@@ -278,15 +278,15 @@ TEST_F(BuffSystemManagerTest, TheSeenFileWritesIdsThenStartsAndReadsOnlyMatching
 
     const struct {
         const char* text;
-        size_t seen;  // 2: the list as saved above is kept
+        const char* saved;  // the seen list written back
     } cases[] = {
-        {"101.,7.", 1},
-        {"101.205.,7.", 0},       // lists of different lengths
-        {"", 2},                  // empty file: unchanged
-        {"101.205.", 0},          // no comma
-        {"1x.,7.", 0},            // not a number
-        {"99999999999.,7.", 0},   // beyond an int
-        {"101.,7.,55.", 1},       // further parts ignored
+        {"101.,7.", "101.,7."},
+        {"101.205.,7.", ""},               // lists of different lengths
+        {"", "101.205.,7.9."},             // empty file: unchanged
+        {"101.205.", ""},                  // no comma
+        {"1x.,7.", ""},                    // not a number
+        {"99999999999.,7.", ""},           // beyond an int
+        {"101.,7.,55.", "101.,7."},        // further parts ignored
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -295,13 +295,16 @@ TEST_F(BuffSystemManagerTest, TheSeenFileWritesIdsThenStartsAndReadsOnlyMatching
         buffs->AddNewBuffInfo(&b);
         writable.write("buffsystem.ini", c.text);
         buffs->LoadBuffInfo();
-        EXPECT_EQ(buffs->getSeenBuffList().size(), c.seen);
+        buffs->SaveBuffInfo();
+        EXPECT_EQ(fileText(), c.saved);
     }
     writable.write("buffsystem.ini", "101.,7.");
     buffs->LoadBuffInfo();
-    ASSERT_EQ(buffs->getSeenBuffList().size(), 1u);
-    EXPECT_EQ(buffs->getSeenBuffList()[0].BuffCD, 101);
-    EXPECT_EQ(buffs->getSeenBuffList()[0].StartDate, 7);
+    // The buff list marks a buff new unless it was seen with the same or a later start.
+    const BUFF_SYSTEM_INFO later = owned(101, 0, 0, 8);
+    EXPECT_FALSE(buffs->isNewBuffInfo(&a));
+    EXPECT_TRUE(buffs->isNewBuffInfo(&later));
+    EXPECT_TRUE(buffs->isNewBuffInfo(&b));
 
     buffs->ClearBuffSystemInfo();
     buffs->SaveBuffInfo();

@@ -363,7 +363,9 @@ TEST_F(MissionManagerTest, AResetEmptiesTheMissionsAndTheBannerStateButKeepsItsQ
     EXPECT_EQ(m->getSlideAction(), cMissionManager::ACTION_IDLE);
     EXPECT_FALSE(m->getDelayOutAction());
     EXPECT_FALSE(m->getBingoDirection());
-    EXPECT_EQ(m->getSlideStates(), std::vector<int>{cMissionManager::SLIDE_OUT});
+    EXPECT_EQ(m->getSlideState(), cMissionManager::SLIDE_OUT);
+    m->removeFrontSlideState();
+    EXPECT_EQ(m->getSlideState(), 0);
 }
 
 
