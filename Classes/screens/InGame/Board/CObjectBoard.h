@@ -143,7 +143,6 @@ public:
     bool getClockHold() const { return m_clockHold; }
     void setClockHold(bool on) { m_clockHold = on; }
     void setRemainTime(long long minutes, long long seconds);
-    int getArrivalMarkOverride() const { return m_arrivalMarkOverride; }
     void setArrivalMarkOverride(int square) { m_arrivalMarkOverride = square; }
     void setPendingNotice(const ZqString& key) { m_pendingNotice = key; }
     std::map<std::string, CCZqSprite*>& getGateLines() { return m_gateLines; }
@@ -459,7 +458,6 @@ public:
     CCZqMenuItemSprite* getEvenButton() const { return m_pEvenBtn; }
     engine::Node* getDiceMenu() const { return m_pDiceMenu; }
     CCZqSprite* getDiceGauge() const { return m_pDiceGauge; }
-    CCZqSprite* getCurDiceGauge() const { return m_pCurDiceGauge; }
     // The boss-attack power gauge (a child of the board) and the gauges' play speed.
     CCZqSprite* getBossDiceGauge() const { return m_pBossDiceGauge; }
     void setBossDiceGauge(CCZqSprite* gauge) { m_pBossDiceGauge = gauge; }
@@ -576,7 +574,6 @@ public:
     // Set while a bonus game runs; the game clears it when it closes.
     bool getBonusGameFlag() const { return m_bonusGame != 0; }
     void setBonusGameFlag(bool on) { m_bonusGame = on ? 1 : 0; }
-    CCZqSpriteACT* getArrivalMark() const { return m_arrivalMark; }
 
     // Called only at once by the map process (no telegram of their own).
     void BOARD_READY_MINIGAME_TARGET(int serverPnum);
@@ -891,7 +888,6 @@ public:
     void removeGateLine(const char* name);
     void eraseGateLine(const char* name);
     std::string findLineSceneName(int square) const;
-    const std::map<std::string, GateLine>& getGateLineEntries() const { return m_gateLineEntries; }
 
     // ---- black and white holes ----
     void setOpacityBlackWhiteHoleEffect(unsigned char opacity);

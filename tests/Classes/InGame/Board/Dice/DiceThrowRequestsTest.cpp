@@ -143,7 +143,7 @@ TEST_F(DiceThrowRequests, AThrowAfterHoldingTheButtonSendsThePowerTheGaugeReache
     b->BOARD_VISIBLE_DICE_BTN(0, nullptr, kServer);
     b->getDiceButton()->selected();
     b->updateDiceGauge();
-    ASSERT_EQ(b->getCurDiceGauge(), b->getDiceGauge());
+    ASSERT_TRUE(b->getDiceGauge()->isVisible());
     for (int frame = 0; frame < 18; ++frame) engine::Director::getInstance()->mainLoop(1.0f / 60);  // 0.3 s
     const float progress = b->getDiceGauge()->aniGetProgressRatio();
     EXPECT_GT(progress, 0.2f);
@@ -194,7 +194,8 @@ TEST_F(DiceThrowRequests, TheConquestTutorialsStepEndsWhenTheAttackGaugeStarts) 
     EXPECT_EQ(script.getStopRequests(), 0);
     base->getBaseDiceButton()->selected();
     base->updateDiceGauge();
-    EXPECT_EQ(base->getCurDiceGauge(), base->getBaseDiceGauge());
+    EXPECT_TRUE(base->getBaseDiceGauge()->isVisible());
+    EXPECT_FALSE(base->getDiceGauge()->isVisible());
     EXPECT_EQ(script.getStopRequests(), 1);
     base->updateDiceGauge();  // still running: told once
     EXPECT_EQ(script.getStopRequests(), 1);

@@ -190,7 +190,7 @@ TEST_F(TempleBoardTest, ArrivalMarkOverARaisedSquareLiesUnderThePieces) {
     } cases[] = {{5, true}, {2, false}, {3, true}, {40, true}};
     for (const Case& c : cases) {
         templeBoard->BOARD_ARRIVAL_MARK(0, nullptr, c.square, 1, 0, nullptr);
-        CCZqSpriteACT* mark = templeBoard->getArrivalMark();
+        CCZqSpriteACT* mark = maptest::arrivalMarkOf(templeBoard);
         ASSERT_NE(mark, nullptr);
         EXPECT_STREQ(mark->getMultiSceneName(mark->aniGetDrawingNo()), c.crossing ? "Temple_mark" : "arrival mark");
         cTempleBlock* at = blocks[c.square % kSquares];
