@@ -29,6 +29,11 @@
 
 namespace templetest {
 
+// A square drawn raised: it stands on the board one above its base z-order (its rest is its depth).
+inline bool drawnRaised(const cTempleBlock* square) {
+    return square && square->getParent() && square->getLocalZOrder() == square->getBaseZorder() + 1;
+}
+
 using netclient::Bytes;
 using netclient::readI32;
 
