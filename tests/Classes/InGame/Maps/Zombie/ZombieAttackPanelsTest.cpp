@@ -254,7 +254,7 @@ TEST_F(Panels, TheLineAttacksSharesTakeTheDamageOffOneAfterAnother) {
     }
     // The pending HP and the total damage land with the money's way in (1 s).
     runFor(150);
-    auto* total = dynamic_cast<cImgNumber*>(theKing()->getHpGauge()->getControlX("<_imgNum>total_damage"));
+    auto* total = dynamic_cast<cImgNumber*>(gaugeOf(theKing(), kKingGaugeZ)->getControlX("<_imgNum>total_damage"));
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(std::string(total->getText().c_str()), "-1000");
     EXPECT_EQ(theKing()->getHp(), 1000);
