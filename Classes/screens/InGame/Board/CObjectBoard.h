@@ -180,7 +180,6 @@ public:
     virtual void setRandomSkillItemEnchantNum(int n) { m_RandomSkillItemEnchantNum = n; }
     // Kept for callers of the older names.
     bool getPreventAutoPlay() const { return getPreventAutoPlayTurn(); }
-    void setPreventAutoPlay(bool on) { setPreventAutoPlayTurn(on); }
 
     // ---- operations the variant boards override (empty here) ----
     virtual void playingDiceGauge() {}

@@ -206,12 +206,12 @@ TEST_F(SceneGame, StopPastTheTurnPickHandsMyTurnsToAutoPlay) {
     CSceneGame* scene = game();
     ASSERT_NE(scene->getMapProcess(), nullptr);
     scene->getMapProcess()->setTurnState(CSceneGame::TURN_STATE_DECISION_PLAY_TURN + 1);
-    g_pObjBoard->setPreventAutoPlay(true);
+    g_pObjBoard->setPreventAutoPlayTurn(true);
     scene->StopScene();
     EXPECT_FALSE(scene->getStopScene());
     EXPECT_EQ(g_pObjBoard->trace().diceHiddenCount, 0);
 
-    g_pObjBoard->setPreventAutoPlay(false);
+    g_pObjBoard->setPreventAutoPlayTurn(false);
     scene->StopScene();
     EXPECT_TRUE(scene->getStopScene());
     EXPECT_TRUE(scene->getInVisibleProcess());
