@@ -676,7 +676,6 @@ private:
 public:
     using OddEvenPress = void (CObjectBoard::*)(engine::Ref*);
     // Set when the player declined the offer: the free odd/even buttons wear their greyed look.
-    bool getOddEvenDeclined() const { return m_bOddEvenEmptyLook; }
     void setOddEvenDeclined(bool on) { m_bOddEvenEmptyLook = on; }
     CCZqMenuItemSprite* getBossOddButton() const { return m_pBossOddBtn; }
     CCZqMenuItemSprite* getBossEvenButton() const { return m_pBossEvenBtn; }

@@ -244,15 +244,22 @@ TEST_F(OddEvenChoice, ANewPlayStateClearsTheDeclineAndReArmsTheButtons) {
     board->setOddEvenDeclined(true);
     board->BOARD_VISIBLE_DICE_BTN(0, nullptr, kServer);
     ASSERT_EQ(face(board->getOddButton()), "Odd_empty2");
-    // The server's play state after a purchase: three uses bought.
-    std::vector<char> body(8 + cPlayer::kMatchStateSize, 0);
-    int32_t server = kServer;
-    std::memcpy(body.data() + 4, &server, 4);
-    body[8 + cPlayer::kPlayStateOddEvenRemain] = 3;
-    body[8 + cPlayer::kPlayStateOddEvenTotal] = 3;
-    body[8 + cPlayer::kPlayStateOddEvenPurchased] = 1;
+    auto playState = [](int remain, int total, int purchased) {
+        std::vector<char> body(8 + cPlayer::kMatchStateSize, 0);
+        int32_t server = kServer;
+        std::memcpy(body.data() + 4, &server, 4);
+        body[8 + cPlayer::kPlayStateOddEvenRemain] = static_cast<char>(remain);
+        body[8 + cPlayer::kPlayStateOddEvenTotal] = static_cast<char>(total);
+        body[8 + cPlayer::kPlayStateOddEvenPurchased] = static_cast<char>(purchased);
+        return body;
+    };
+    // Any play state forgets the decline: still without uses, the plain buy skin is back.
+    std::vector<char> body = playState(0, 5, 0);
     map->RECV_SC_UPDATE_PLAYSTATE(body.data(), static_cast<int>(body.size()));
-    EXPECT_FALSE(board->getOddEvenDeclined());
+    EXPECT_EQ(face(board->getOddButton()), "Odd_empty");
+    // The server's play state after a purchase: three uses bought.
+    body = playState(3, 3, 1);
+    map->RECV_SC_UPDATE_PLAYSTATE(body.data(), static_cast<int>(body.size()));
     EXPECT_EQ(seatRecord->GetOddEvenRemain(), 3);
     EXPECT_EQ(face(board->getOddButton()), "Odd");
     board->getOddButton()->activate();
