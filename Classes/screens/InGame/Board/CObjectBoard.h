@@ -730,12 +730,6 @@ public:
     static void setTotalGameMoney(long long total);
 
     using FlyMoney = boardrecords::FlyMoney;
-    const FlyMoney& getFlyMoney() const { return m_flyMoney; }
-    // Server time (seconds) of a corner's last HUD money effect; 0 none.
-    long long getMoneyHudStamp(int corner) const { return corner >= 0 && corner < kSlots ? m_moneyHudStamp[corner] : 0; }
-    using MoneyCount = boardrecords::MoneyCount;
-    const MoneyCount& getCenterAmountCount() const { return m_centerCount; }
-    const MoneyCount& getHudEffectCount(int corner) const { return m_hudCount[corner >= 0 && corner < kSlots ? corner : 0]; }
 
 protected:
     // The delay-0 work of the money telegrams.
@@ -756,9 +750,7 @@ protected:
     void tintPileAfter(int slot, float seconds);
 
     FlyMoney m_flyMoney;
-    long long m_moneyHudStamp[kSlots] = {};
-    MoneyCount m_centerCount;
-    MoneyCount m_hudCount[kSlots];
+    long long m_moneyHudStamp[kSlots] = {};  // server seconds of each corner's last HUD money effect
 
 public:
     using MustSellInfo = boardrecords::MustSellInfo;
