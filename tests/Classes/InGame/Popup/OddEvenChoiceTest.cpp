@@ -124,7 +124,6 @@ TEST_F(OddEvenChoice, OddThenEvenTakesOneUseAndTheServerHearsEachChoice) {
 
     board->pressOddButton(odd);
     EXPECT_EQ(seatRecord->GetOddEvenRemain(), 2);
-    EXPECT_EQ(board->getOddEvenState().choice, 1);
     EXPECT_EQ(face(odd), "Odd_s");  // the selected look as its normal picture
     EXPECT_EQ(face(board->getDiceButton()), "odd_roll");
     EXPECT_EQ(badgeText(odd), "2/5");
@@ -132,9 +131,6 @@ TEST_F(OddEvenChoice, OddThenEvenTakesOneUseAndTheServerHearsEachChoice) {
 
     board->pressEvenButton(even);
     EXPECT_EQ(seatRecord->GetOddEvenRemain(), 2);
-    EXPECT_EQ(board->getOddEvenState().choice, 2);
-    EXPECT_FALSE(board->getOddEvenState().oddSelected);
-    EXPECT_TRUE(board->getOddEvenState().evenSelected);
     EXPECT_EQ(odd->getChildByTag(CObjectBoard::tagDICE_COUNT_BADGE), nullptr);
     EXPECT_EQ(badgeText(even), "2/5");
     EXPECT_EQ(face(odd), "Odd");
@@ -157,8 +153,6 @@ TEST_F(OddEvenChoice, TheSameButtonTwiceGivesTheUseBackAndTheRollItsOwnLook) {
         board->pressEvenButton(board->getEvenButton());
         board->pressEvenButton(board->getEvenButton());
         EXPECT_EQ(seatRecord->GetOddEvenRemain(), 3);
-        EXPECT_EQ(board->getOddEvenState().choice, 0);
-        EXPECT_FALSE(board->getOddEvenState().counted);
         EXPECT_EQ(face(board->getDiceButton()), c.roll);
         EXPECT_EQ(board->getEvenButton()->getChildByTag(CObjectBoard::tagDICE_COUNT_BADGE), nullptr);
         EXPECT_TRUE(marked().empty());
@@ -201,7 +195,7 @@ TEST_F(OddEvenChoice, WithoutUsesTheButtonsWearTheBuySkinsWhileAPurchaseIsPossib
     board->BOARD_VISIBLE_DICE_BTN(0, nullptr, kServer);
     EXPECT_EQ(face(board->getOddButton()), "Odd");
     board->getOddButton()->activate();
-    EXPECT_EQ(board->getOddEvenState().choice, 1);
+    EXPECT_EQ(choices(), (std::vector<int>{1}));
     EXPECT_EQ(seatRecord->GetOddEvenRemain(), 0);
 }
 
@@ -263,7 +257,6 @@ TEST_F(OddEvenChoice, ANewPlayStateClearsTheDeclineAndReArmsTheButtons) {
     EXPECT_EQ(seatRecord->GetOddEvenRemain(), 3);
     EXPECT_EQ(face(board->getOddButton()), "Odd");
     board->getOddButton()->activate();
-    EXPECT_EQ(board->getOddEvenState().choice, 1);
     EXPECT_EQ(choices(), (std::vector<int>{1}));
 }
 

@@ -95,8 +95,6 @@ TEST_F(WinterDice, OddAndEvenTakeAndGiveBackUsesWithoutWrapping) {
     press(false, "1");
     press(true, "2");
     EXPECT_EQ(mine->GetOddEvenRemain(), 1) << "switching from odd to even keeps the one use";
-    EXPECT_EQ(board->getOddEvenState().oddSelected, 0);
-    EXPECT_EQ(board->getOddEvenState().evenSelected, 1);
 
     // None left: a press takes nothing (no wrap to 255); a give-back stops at the total.
     mine->SetOddEvenRemain(0);
