@@ -65,14 +65,6 @@ struct FlyMoney {
     bool showAmount = false;
 };
 
-// What the counting displays last started (their steps are not readable from the widgets).
-struct MoneyCount {
-    int steps = 0;
-    float interval = 0;
-    long long from = 0;
-    long long to = 0;
-};
-
 // What a toll owed left for the sale popup: the flag byte, the shortfall, the value and the skill.
 struct MustSellInfo {
     uint8_t flag = 0;

@@ -143,7 +143,6 @@ public:
     bool getClockHold() const { return m_clockHold; }
     void setClockHold(bool on) { m_clockHold = on; }
     void setRemainTime(long long minutes, long long seconds);
-    int getArrivalMarkOverride() const { return m_arrivalMarkOverride; }
     void setArrivalMarkOverride(int square) { m_arrivalMarkOverride = square; }
     void setPendingNotice(const ZqString& key) { m_pendingNotice = key; }
     std::map<std::string, CCZqSprite*>& getGateLines() { return m_gateLines; }
@@ -181,7 +180,6 @@ public:
     virtual void setRandomSkillItemEnchantNum(int n) { m_RandomSkillItemEnchantNum = n; }
     // Kept for callers of the older names.
     bool getPreventAutoPlay() const { return getPreventAutoPlayTurn(); }
-    void setPreventAutoPlay(bool on) { setPreventAutoPlayTurn(on); }
 
     // ---- operations the variant boards override (empty here) ----
     virtual void playingDiceGauge() {}
@@ -459,7 +457,6 @@ public:
     CCZqMenuItemSprite* getEvenButton() const { return m_pEvenBtn; }
     engine::Node* getDiceMenu() const { return m_pDiceMenu; }
     CCZqSprite* getDiceGauge() const { return m_pDiceGauge; }
-    CCZqSprite* getCurDiceGauge() const { return m_pCurDiceGauge; }
     // The boss-attack power gauge (a child of the board) and the gauges' play speed.
     CCZqSprite* getBossDiceGauge() const { return m_pBossDiceGauge; }
     void setBossDiceGauge(CCZqSprite* gauge) { m_pBossDiceGauge = gauge; }
@@ -576,7 +573,6 @@ public:
     // Set while a bonus game runs; the game clears it when it closes.
     bool getBonusGameFlag() const { return m_bonusGame != 0; }
     void setBonusGameFlag(bool on) { m_bonusGame = on ? 1 : 0; }
-    CCZqSpriteACT* getArrivalMark() const { return m_arrivalMark; }
 
     // Called only at once by the map process (no telegram of their own).
     void BOARD_READY_MINIGAME_TARGET(int serverPnum);
@@ -680,7 +676,6 @@ private:
 public:
     using OddEvenPress = void (CObjectBoard::*)(engine::Ref*);
     // Set when the player declined the offer: the free odd/even buttons wear their greyed look.
-    bool getOddEvenDeclined() const { return m_bOddEvenEmptyLook; }
     void setOddEvenDeclined(bool on) { m_bOddEvenEmptyLook = on; }
     CCZqMenuItemSprite* getBossOddButton() const { return m_pBossOddBtn; }
     CCZqMenuItemSprite* getBossEvenButton() const { return m_pBossEvenBtn; }
@@ -735,12 +730,6 @@ public:
     static void setTotalGameMoney(long long total);
 
     using FlyMoney = boardrecords::FlyMoney;
-    const FlyMoney& getFlyMoney() const { return m_flyMoney; }
-    // Server time (seconds) of a corner's last HUD money effect; 0 none.
-    long long getMoneyHudStamp(int corner) const { return corner >= 0 && corner < kSlots ? m_moneyHudStamp[corner] : 0; }
-    using MoneyCount = boardrecords::MoneyCount;
-    const MoneyCount& getCenterAmountCount() const { return m_centerCount; }
-    const MoneyCount& getHudEffectCount(int corner) const { return m_hudCount[corner >= 0 && corner < kSlots ? corner : 0]; }
 
 protected:
     // The delay-0 work of the money telegrams.
@@ -761,9 +750,7 @@ protected:
     void tintPileAfter(int slot, float seconds);
 
     FlyMoney m_flyMoney;
-    long long m_moneyHudStamp[kSlots] = {};
-    MoneyCount m_centerCount;
-    MoneyCount m_hudCount[kSlots];
+    long long m_moneyHudStamp[kSlots] = {};  // server seconds of each corner's last HUD money effect
 
 public:
     using MustSellInfo = boardrecords::MustSellInfo;
@@ -891,7 +878,6 @@ public:
     void removeGateLine(const char* name);
     void eraseGateLine(const char* name);
     std::string findLineSceneName(int square) const;
-    const std::map<std::string, GateLine>& getGateLineEntries() const { return m_gateLineEntries; }
 
     // ---- black and white holes ----
     void setOpacityBlackWhiteHoleEffect(unsigned char opacity);

@@ -63,7 +63,6 @@ void CObjectBoard::changeMoneyHudEffect(bool in, int corner, long long amount, l
     if (!in && amount == money) return;
     m_moneyHudStamp[corner] = cGlobal::sharedClass()->getServerTime();
     const long long to = in ? money + amount : money - amount;
-    m_hudCount[corner] = MoneyCount{kHudSteps, kHudStepSeconds, money, to};
     const std::string scene = std::string(in ? "MoneyUI_In" : "MoneyUI_Out") + std::to_string(corner);
     CCZqPopupX* popup = CCZqPopupX::simplePopup(kFlyMoneyUIFile, scene.c_str(), false);
     if (!popup) return;
@@ -85,7 +84,6 @@ void CObjectBoard::flyMoneyAmount(long long amount, float lifetime) {
     removeChildByTag(tagFLYMONEY_AMOUNT);
     const int steps = GetEffectFlyMoneySprClass5(amount, true) + 1;
     const float interval = kCenterSeconds / static_cast<float>(steps);
-    m_centerCount = MoneyCount{steps, interval, 0, amount};
     cImgNumber* number = cImgNumber::ImgNumberWithFile(kFlyMoneyNumFile, "centerMoneyNum");
     if (!number) return;
     number->setPosition(engine::Vec2(kBoardWidth * 0.5f - 150.0f, kBoardHeight * 0.5f - 210.0f));

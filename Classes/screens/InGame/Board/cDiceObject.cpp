@@ -242,14 +242,12 @@ void cDiceObject::rollDice(const engine::Vec2& target, float delay, int face, cD
     m_curRot = m_startRot;
 
     generateJumpPosition(target, &m_hop[0], &m_hop[1], &m_hop[2]);
-    m_restDraws = 1;
-    m_restBest = 0;
     if (other) {
         // Bounded: a crowded target keeps the farthest of the draws rather than looping on.
         const engine::Vec2 rest = other->getFinalPosition();
         engine::Vec2 best[3] = {m_hop[0], m_hop[1], m_hop[2]};
         float bestDistance = m_hop[2].distance(rest);
-        for (; m_restDraws < kMaxRestDraws && bestDistance < kMinRestDistance; ++m_restDraws) {
+        for (int draws = 1; draws < kMaxRestDraws && bestDistance < kMinRestDistance; ++draws) {
             engine::Vec2 a, b, c;
             generateJumpPosition(target, &a, &b, &c);
             float dist = c.distance(rest);
@@ -261,7 +259,6 @@ void cDiceObject::rollDice(const engine::Vec2& target, float delay, int face, cD
             }
         }
         std::copy(best, best + 3, m_hop);
-        m_restBest = bestDistance;
     }
     m_finalPos = m_hop[2];
     std::copy(kHopDuration, kHopDuration + 3, m_hopTime);

@@ -82,10 +82,6 @@ public:
     const ZqVector3& getCurrentRotation() const { return m_curRot; }
     const engine::Vec2& getHopPoint(int i) const { return m_hop[i < 0 ? 0 : (i > 2 ? 2 : i)]; }
     float getHopHeight(int i) const { return m_hopHeight[i < 0 ? 0 : (i > 2 ? 2 : i)]; }
-    // Hop-point draws the last roll took to find its resting point, and that point's distance
-    // from the other die (0 without one).
-    int getRestDraws() const { return m_restDraws; }
-    float getRestBest() const { return m_restBest; }
     const std::vector<Emitter>& getEmitters() const { return m_emitters; }
     engine::Node* getGroundTrack() const { return m_groundTrack; }
     // Half the mesh's bounding-box height after its own transform: the lift that rests it on a face.
@@ -126,8 +122,6 @@ protected:
     float m_hopTime[3] = {0.4f, 0.4f, 0.1f};
     float m_hopHeight[3] = {0, 0, 0};
     int m_bounces = 0;
-    int m_restDraws = 0;
-    float m_restBest = 0;
     std::vector<Emitter> m_emitters;
     float m_lift = 0;
 };

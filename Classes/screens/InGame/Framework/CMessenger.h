@@ -67,9 +67,6 @@ public:
 
     // For tests and diagnostics.
     size_t getPendingCount() const { return m_pending.size(); }
-    size_t getSerializableCount() const { return m_serial.size(); }
-    size_t getSelectableCount() const { return m_selectable.size(); }
-    int64_t getPauseStamp() const { return m_pauseStamp; }
 
     ~CMessenger() override;
 

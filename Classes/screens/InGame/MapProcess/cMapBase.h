@@ -182,7 +182,6 @@ public:
     // ---- game over ----
     static bool IsBankruptcyMapKind();
     // The match's finish type and the single game's win flag, as the game-over message sets them.
-    int getFinishType() const { return m_nFinishType; }
     void setFinishType(int type) { m_nFinishType = type; }
     bool getSingleGameWin() const { return m_bSingleGameWin; }
     void setSingleGameWin(bool win) { m_bSingleGameWin = win; }

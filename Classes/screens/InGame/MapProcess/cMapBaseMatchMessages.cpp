@@ -178,6 +178,9 @@ void cMapBase::RECV_SC_INVISIBLE_PROCESS_END() {
         if (helper()->CheckPlayer(slot, false))
             if (CObjectPlayer* piece = pieceOf(slot)) piece->refresh();
     board->BOARD_DECIDED_PLAY_TURN_ANI_END(0, this);
+    // The theme park's night keeps its tint.
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    if (room && room->mapKind == 4 && board->getNightOpen()) return;
     board->setColor(engine::Color3B(255, 255, 255));
     for (int slot = 0; slot < kSlots; ++slot)
         if (CUIHud* hud = hudOf(slot); hud && helper()->CheckPlayer(slot, false)) hud->setColor(engine::Color3B(255, 255, 255));

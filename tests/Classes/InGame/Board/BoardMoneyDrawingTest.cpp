@@ -51,7 +51,7 @@ TEST_F(BoardMoneyDrawing, PilesStandAtTheirCornersAndTheFlightCrossesBetweenThem
     setCash(1, 700000);
     const SScPlayMoneyView v = view(kServers[1], kServers[0], 300000, 4, 1000000, 100000);
     board->BOARD_PLAY_MONEY(0, nullptr, &v);
-    ASSERT_EQ(board->getFlyMoney().outScene, 29);
+    ASSERT_EQ(flightScenes(), (std::vector<int>{29, 53}));
     run(500);
     ASSERT_TRUE(frame(&image));
     EXPECT_TRUE(drawnAt(image, 160, 150, 30, 200, 30));

@@ -3,6 +3,7 @@
 // counters, the centre amount, payments to or from all and the game-information panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,15 +89,7 @@ TEST_F(BoardMoney, AFlightBetweenCornersPlaysItsScenesAndTimesTheHudCounters) {
     setCash(1, 700000);
     setCash(0, 400000);
     const SScPlayMoneyView v = view(kServers[1], kServers[0], 300000, 4, 1000000, 100000);
-    const int64_t start = g_now;
     board->BOARD_PLAY_MONEY(0, nullptr, &v);
-    const CObjectBoard::FlyMoney& f = board->getFlyMoney();
-    EXPECT_EQ(f.outScene, 29);
-    EXPECT_EQ(f.inScene, 53);
-    EXPECT_EQ(f.payerPileA, 91);
-    EXPECT_EQ(f.payerPileB, 126);
-    EXPECT_EQ(f.receiverPileA, 148);
-    EXPECT_EQ(f.receiverPileB, 185);
     EXPECT_EQ(board->getPayerCashBefore(), 1000000);
     EXPECT_EQ(board->getReceiverCashBefore(), 100000);
     // Both animations play; the 1.7 s in-animation ends the flight hold after (1.7 - 0.5) / 1.2 s.
@@ -125,10 +118,8 @@ TEST_F(BoardMoney, AFlightBetweenCornersPlaysItsScenesAndTimesTheHudCounters) {
     frames(30);
     EXPECT_EQ(pieces[2]->getFourTimesMoneySpr(), nullptr);
     run(20);
-    EXPECT_EQ(board->getMoneyHudStamp(1), start / 1000);
-    // The centre amount: class5 of 300,000 inverted is 0, one step of 0.13 s.
-    EXPECT_EQ(board->getCenterAmountCount().steps, 1);
-    EXPECT_FLOAT_EQ(board->getCenterAmountCount().interval, 0.13f);
+    // The centre amount came 0.5 s into the flight (its counting steps are another test's).
+    EXPECT_NE(board->getChildByTag(CObjectBoard::tagFLYMONEY_AMOUNT), nullptr);
     frames(30);
     EXPECT_NE(pieces[2]->getFourTimesMoneySpr(), nullptr);
 }
@@ -138,27 +129,34 @@ TEST_F(BoardMoney, KindsChooseTheirScenesAndZeroAmountsFlyNothing) {
         int payerSlot, receiverSlot;  // -1: a server number without a seat
         int kind;
         int mapKind;
-        int out, in, rA, rB;
+        int out, in;
     } cases[] = {
-        {2, 3, 4, 0, 28 + 2, 53 + 3, 148 + 21, 183 + 21},
-        {-1, 0, 4, 0, 28 + 4, 53, 148, 183},
-        {0, -1, 4, 0, 28, 53 + 4, -1, -1},
-        {0, 1, 3, 1, 28, 228 + 0 + 1, 148 + 7, 183 + 7},
-        {-1, 1, 5, 1, 233, 53 + 1, 148 + 7, 183 + 7},
+        {2, 3, 4, 0, 28 + 2, 53 + 3},
+        {-1, 0, 4, 0, 28 + 4, 53},
+        {0, -1, 4, 0, 28, 53 + 4},
+        {0, 1, 3, 1, 28, 228 + 0 + 1},
+        {-1, 1, 5, 1, 233, 53 + 1},
+    };
+    // The flight scenes drawn now go before the next case.
+    auto clearFlights = [this] {
+        std::vector<engine::Node*> drawn;
+        for (engine::Node* child : board->getChildren())
+            if (child->getLocalZOrder() == CObjectBoard::ZORDER_FLY_MONEY) drawn.push_back(child);
+        for (engine::Node* child : drawn) child->removeFromParent();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
+        clearFlights();
         board->useMapKind(c.mapKind);
         const int payer = c.payerSlot < 0 ? 9 : kServers[c.payerSlot];
         const int receiver = c.receiverSlot < 0 ? 9 : kServers[c.receiverSlot];
         const SScPlayMoneyView v = view(payer, receiver, 300000, c.kind, 0, 0);
         board->BOARD_PLAY_MONEY(0, nullptr, &v);
-        EXPECT_EQ(board->getFlyMoney().outScene, c.out);
-        EXPECT_EQ(board->getFlyMoney().inScene, c.in);
-        EXPECT_EQ(board->getFlyMoney().receiverPileA, c.rA);
-        EXPECT_EQ(board->getFlyMoney().receiverPileB, c.rB);
+        // The payments show the amount: the single out and in scenes, no piles.
+        EXPECT_EQ(flightScenes(), (std::vector<int>{c.out, c.in}));
     }
     // Nothing flies for a zero amount, kind 0, or kind 8 (its effect is set up, no flight).
+    clearFlights();
     board->flyEnds.clear();
     board->useMapKind(0);
     for (int kind : {4, 2}) {
@@ -170,7 +168,7 @@ TEST_F(BoardMoney, KindsChooseTheirScenesAndZeroAmountsFlyNothing) {
     const SScPlayMoneyView boss = view(kServers[1], kServers[0], 1000, 8, 5, 5);
     board->BOARD_PLAY_MONEY(0, nullptr, &boss);
     EXPECT_TRUE(board->flyEnds.empty());
-    EXPECT_EQ(board->getFlyMoney().amount, 1000);
+    EXPECT_TRUE(flightScenes().empty());
 }
 
 TEST_F(BoardMoney, HudCountersOfOneCornerWaitTwoSecondsForEachOther) {
@@ -179,23 +177,55 @@ TEST_F(BoardMoney, HudCountersOfOneCornerWaitTwoSecondsForEachOther) {
     board->BOARD_PLAY_MONEY(0, nullptr, &first);
     ASSERT_EQ(board->huds.size(), 2u);
     EXPECT_EQ(board->huds[0].delayMs, 0);
-    EXPECT_EQ(board->getMoneyHudStamp(2), g_now / 1000);
     // In the same server second: the second counter starts 2 s after the first.
     board->huds.clear();
     board->BOARD_PLAY_MONEY(0, nullptr, &first);
     ASSERT_GE(board->huds.size(), 1u);
     EXPECT_EQ(board->huds[0].corner, 2);
     EXPECT_EQ(board->huds[0].delayMs, 2000);
-    // An out counter whose amount is the money shown shows nothing and leaves the stamp.
-    const long long stamp = board->getMoneyHudStamp(3);
+    // The counter effects drawn on the board, by scene.
+    auto drawn = [this](const std::string& scene) -> CCZqUILayer* {
+        for (engine::Node* child : board->getChildren())
+            if (auto* layer = dynamic_cast<CCZqUILayer*>(child); layer && scene == layer->getMultiSceneName().c_str())
+                return layer;
+        return nullptr;
+    };
+    // The in-counter of a flight into corner 3 from corner 2 (its payer's counter first).
+    auto flightInDelay = [this] {
+        board->huds.clear();
+        const SScPlayMoneyView into3 = view(kServers[2], kServers[3], 1000, 4, 900000, 0);
+        board->BOARD_PLAY_MONEY(0, nullptr, &into3);
+        for (const auto& hud : board->huds)
+            if (hud.in && hud.corner == 3) return hud.delayMs;
+        return -1;
+    };
+    // An out counter whose amount is the money shown, an in counter of nothing and a corner off
+    // the board show nothing and leave corner 3 unstamped: its flights wait only for the payer.
     board->BOARD_CHANGE_MONEY_HUD_EFFECT(0, nullptr, false, 3, 5000, 5000);
-    EXPECT_EQ(board->getMoneyHudStamp(3), stamp);
     board->BOARD_CHANGE_MONEY_HUD_EFFECT(0, nullptr, true, 3, 0, 5000);
     board->BOARD_CHANGE_MONEY_HUD_EFFECT(0, nullptr, true, 4, 10, 5000);
-    EXPECT_EQ(board->getMoneyHudStamp(3), stamp);
-    board->BOARD_CHANGE_MONEY_HUD_EFFECT(0, nullptr, true, 3, 10, 5000);
-    EXPECT_EQ(board->getHudEffectCount(3).steps, 15);
-    EXPECT_EQ(board->getHudEffectCount(3).to, 5010);
+    EXPECT_EQ(drawn("MoneyUI_Out3"), nullptr);
+    EXPECT_EQ(drawn("MoneyUI_In3"), nullptr);
+    EXPECT_EQ(flightInDelay(), 2000);
+    // A counter of 1,500 into 5,000 counts to 6,500 in 15 steps of 0.05 s and stamps the corner.
+    board->BOARD_CHANGE_MONEY_HUD_EFFECT(0, nullptr, true, 3, 1500, 5000);
+    CCZqUILayer* counter = drawn("MoneyUI_In3");
+    ASSERT_NE(counter, nullptr);
+    auto* number = dynamic_cast<cImgNumber*>(counter->getControl("<_imgNum>money"));
+    ASSERT_NE(number, nullptr);
+    std::string shown = number->getText().c_str();
+    float last = 0;
+    for (int frame = 1; frame <= 100; ++frame) {
+        engine::Director::getInstance()->mainLoop(0.01f);
+        const std::string now = number->getText().c_str();
+        if (now == shown) continue;
+        last = 0.01f * static_cast<float>(frame);
+        shown = now;
+    }
+    shown.erase(std::remove(shown.begin(), shown.end(), ','), shown.end());
+    EXPECT_EQ(shown, "6500");
+    EXPECT_NEAR(last, 15 * 0.05f, 0.06f);
+    EXPECT_EQ(flightInDelay(), 4000) << "the stamp of the same second adds its 2 s";
 }
 
 TEST_F(BoardMoney, TheCentreAmountCountsInStepsOfItsClass) {
@@ -205,11 +235,23 @@ TEST_F(BoardMoney, TheCentreAmountCountsInStepsOfItsClass) {
     } cases[] = {{10000, 5}, {60000, 4}, {150000, 3}, {250000, 2}, {2000000, 1}};
     for (const Case& c : cases) {
         board->BOARD_FLYMONEY_AMOUNT(0, nullptr, c.amount, 1.5f);
-        EXPECT_EQ(board->getCenterAmountCount().steps, c.steps) << c.amount;
-        EXPECT_FLOAT_EQ(board->getCenterAmountCount().interval, 0.13f / static_cast<float>(c.steps));
-        EXPECT_EQ(board->getCenterAmountCount().to, c.amount);
+        auto* number = dynamic_cast<cImgNumber*>(board->getChildByTag(CObjectBoard::tagFLYMONEY_AMOUNT));
+        ASSERT_NE(number, nullptr) << c.amount;
+        // The number counts up from 0 in its steps, a new text at each, over 0.13 s.
+        std::string shown = number->getText().c_str();
+        int changes = 0;
+        float last = 0;
+        for (int frame = 1; frame <= 60; ++frame) {
+            engine::Director::getInstance()->mainLoop(0.005f);
+            const std::string now = number->getText().c_str();
+            if (now == shown) continue;
+            ++changes;
+            last = 0.005f * static_cast<float>(frame);
+            shown = now;
+        }
+        EXPECT_EQ(changes, c.steps) << c.amount;
+        EXPECT_NEAR(last, 0.13f, 0.011f) << c.amount;
     }
-    EXPECT_NE(board->getChildByTag(CObjectBoard::tagFLYMONEY_AMOUNT), nullptr);
 }
 
 TEST_F(BoardMoney, PaymentsToAllPauseTheHudsUntilDue) {

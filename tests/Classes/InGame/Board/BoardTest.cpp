@@ -148,7 +148,7 @@ TEST_F(BoardTest, WithoutARegionTableTheBoardHasNoSquaresAndKeepsItsStage) {
     CObjectBoard* board = makeBoard();
     ASSERT_NE(board, nullptr);
     EXPECT_TRUE(CInGameData::sharedClass()->getObjectBlocks().empty());
-    EXPECT_EQ(board->getArrivalMarkOverride(), -1);
+    for (engine::Node* child : board->getChildren()) EXPECT_EQ(dynamic_cast<CObjectBlock*>(child), nullptr);
     // The scene clears the global when it makes the next board; the board leaves it alone.
     g_pObjBoard = board;
     board->removeFromParent();

@@ -146,6 +146,15 @@ protected:
             if (child->getTag() == tag) out.push_back(child);
         return out;
     }
+    // The gate-line icons drawn now (tag 5000 + line type).
+    std::vector<engine::Node*> gateLines() const {
+        std::vector<engine::Node*> out;
+        for (engine::Node* child : board->getChildren())
+            if (child->getTag() >= CObjectBoard::tagGATE_LINE &&
+                child->getTag() < CObjectBoard::tagGATE_LINE + CObjectBoard::kGateLineTypes)
+                out.push_back(child);
+        return out;
+    }
     engine::Node* showing(const std::string& scene) const {
         for (engine::Node* child : board->getChildren())
             if (shows(child, scene)) return child;
@@ -226,12 +235,10 @@ TEST_F(BoardWide, ShakeMovesThroughTheFirstFourOffsetsAndComesToRest) {
 TEST_F(BoardWide, GateLinesFollowTheLinks) {
     EXPECT_EQ(board->getGateLineType(4, false), -1);  // no link yet
     board->BOARD_GATE_LINE(0, nullptr, 4, 20, false);
-    EXPECT_EQ(board->getGateLineEntries().count("left-right"), 1u);
-    EXPECT_EQ(tagged(5001).size(), 1u);
+    ASSERT_EQ(tagged(5001).size(), 1u);
+    EXPECT_TRUE(shows(tagged(5001)[0], "left-right"));
     board->BOARD_GATE_LINE(0, nullptr, 20, 4, false);
-    ASSERT_EQ(board->getGateLineEntries().size(), 1u);
-    EXPECT_EQ(board->getGateLineEntries().begin()->first, "left-right2");
-    EXPECT_EQ(board->getGateLineEntries().begin()->second.tag, 5013);
+    ASSERT_EQ(gateLines().size(), 1u);
     EXPECT_TRUE(tagged(5001).empty());
     ASSERT_EQ(tagged(5013).size(), 1u);
     EXPECT_EQ(tagged(5013)[0]->getLocalZOrder(), -100);
@@ -240,13 +247,14 @@ TEST_F(BoardWide, GateLinesFollowTheLinks) {
     EXPECT_EQ(board->getGateLineType(20, true), 6);
 
     board->BOARD_GATE_LINE(0, nullptr, 12, 0, false);  // a square without a line
-    EXPECT_EQ(board->getGateLineEntries().size(), 1u);
+    EXPECT_EQ(gateLines().size(), 1u);
     board->BOARD_GATE_LINE(0, nullptr, 28, 4, false);  // bottom -> left, left points elsewhere
-    EXPECT_EQ(board->getGateLineEntries().count("bottom-left"), 1u);
-    EXPECT_EQ(tagged(5009).size(), 1u);
+    ASSERT_EQ(tagged(5009).size(), 1u);
+    EXPECT_TRUE(shows(tagged(5009)[0], "bottom-left"));
+    EXPECT_EQ(gateLines().size(), 2u);
     board->BOARD_GATE_LINE(0, nullptr, 28, 0, false);  // cleared: its line goes
-    EXPECT_EQ(board->getGateLineEntries().count("bottom-left"), 0u);
     EXPECT_TRUE(tagged(5009).empty());
+    EXPECT_EQ(gateLines().size(), 1u);
 }
 
 TEST_F(BoardWide, AGateRiderFollowsTheRailsCellTenUntilTheRideStops) {

@@ -128,7 +128,9 @@ TEST_F(FrameworkTest, NoSceneNoReceiverOrNoTelegramIsDropped) {
     messenger->sendMessage(10, nullptr, r, 1);
     messenger->sendSerializableMessage(tel(0, nullptr, r, 1));
     messenger->sendSelectableMessage(tel(0, nullptr, r, 1));
-    EXPECT_EQ(messenger->getPendingCount() + messenger->getSerializableCount() + messenger->getSelectableCount(), 0u);
+    EXPECT_EQ(messenger->getPendingCount(), 0u);
+    EXPECT_FALSE(messenger->isExistScheduledSerializable());
+    messenger->dispatchSerializableMessage();
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(messenger->GetMessageDelay(1), -1);
     r->release();
@@ -142,11 +144,11 @@ TEST_F(FrameworkTest, PauseAndResumeKeepTheDelayLeftAndDropTheSerialQueues) {
     messenger->sendSelectableMessage(tel(0, nullptr, r, 3));
     tickAt(t0 + 1000);  // 2 s left
     messenger->pause();
-    EXPECT_EQ(messenger->getPauseStamp(), t0 + 1000);
     now = t0 + 6000;  // 5 s away
     messenger->resume();
-    EXPECT_EQ(messenger->getSerializableCount(), 0u);
-    EXPECT_EQ(messenger->getSelectableCount(), 0u);
+    EXPECT_FALSE(messenger->isExistScheduledSerializable());
+    messenger->dispatchSerializableMessage();  // the dropped queues deliver nothing
+    EXPECT_TRUE(log.empty());
     EXPECT_EQ(messenger->GetMessageDelay(1), 2000);
     tickAt(t0 + 8000);
     EXPECT_TRUE(log.empty());
@@ -165,11 +167,12 @@ TEST_F(FrameworkTest, SerialQueueRunsOneStepAtATimeThenReleasesTheHeldBackList) 
     messenger->sendSelectableMessage(tel(0, nullptr, nullptr, 32, 2));  // without receiver: not queued
     messenger->sendSelectableMessage(tel(0, nullptr, r, 33, 3));
     messenger->sendSelectableMessage(tel(0, nullptr, r, 34, 4));
-    EXPECT_EQ(messenger->getSelectableCount(), 3u);
+    EXPECT_TRUE(log.empty());
     messenger->dispatchSerializableMessage();
     EXPECT_EQ(log, (std::vector<Delivery>{{r, 31, 1}, {r, 33, 3}, {r, 34, 4}}));
-    EXPECT_EQ(messenger->getSelectableCount(), 0u);
-    EXPECT_EQ(messenger->getSerializableCount(), 0u);
+    EXPECT_FALSE(messenger->isExistScheduledSerializable());
+    messenger->dispatchSerializableMessage();  // the held-back list was emptied
+    EXPECT_EQ(log.size(), 3u);
 
     log.clear();
     EXPECT_TRUE(messenger->enableDispatchSerializableMessage(true, 20));
@@ -196,7 +199,6 @@ TEST_F(FrameworkTest, TelegramsHeldBackDuringADrainWaitForTheNextOne) {
     messenger->sendSelectableMessage(tel(0, nullptr, r, 1));
     messenger->dispatchSerializableMessage();
     EXPECT_EQ(log.size(), 1u);
-    EXPECT_EQ(messenger->getSelectableCount(), 1u);
     messenger->dispatchSerializableMessage();
     EXPECT_EQ(log.size(), 2u);
     r->release();
@@ -212,7 +214,6 @@ TEST_F(FrameworkTest, AReceiverDestroyedWithTelegramsPendingNeverGetsThem) {
     messenger->sendSelectableMessage(tel(0, nullptr, gone, 5));
     gone->release();
     EXPECT_EQ(messenger->getPendingCount(), 1u);
-    EXPECT_EQ(messenger->getSelectableCount(), 0u);
     tickAt(now + 20);
     messenger->dispatchSerializableMessage();
     messenger->dispatchSerializableMessage();
@@ -252,7 +253,10 @@ TEST_F(FrameworkTest, ClearKeepsNothingAndLaterPostsAreDeliveredNormally) {
     messenger->sendSelectableMessage(tel(0, nullptr, r, 3));
     messenger->addMustProcessMsg(9);
     messenger->clear();
-    EXPECT_EQ(messenger->getPendingCount() + messenger->getSerializableCount() + messenger->getSelectableCount(), 0u);
+    EXPECT_EQ(messenger->getPendingCount(), 0u);
+    EXPECT_FALSE(messenger->isExistScheduledSerializable());
+    messenger->dispatchSerializableMessage();
+    EXPECT_TRUE(log.empty());
     EXPECT_FALSE(messenger->isMustProcessMsg(9));
     post(10, r, 4);
     tickAt(now + 20);

@@ -273,10 +273,17 @@ TEST_F(BasicMaps, ParkMessagesDriveTheParadeAndTheGates) {
     EXPECT_EQ(car->getRgnNum(), 6);
     receive(7005, Bytes().i16(6));  // short: dropped
     EXPECT_EQ(car->getRgnNum(), 6);
+    // The board here has no background to darken; the end of a hidden play shows the night by
+    // the tint it keeps (by day the board turns white again).
+    const engine::Color3B grey(120, 120, 120);
     receive(7003, Bytes().u8(0));
-    EXPECT_FALSE(board->getNightOpen());
-    receive(7003, Bytes().u8(1));  // the board here has no background to darken; the flag still follows
-    EXPECT_TRUE(board->getNightOpen());
+    board->setColor(grey);
+    receive(4724, Bytes());
+    EXPECT_EQ(board->getColor(), engine::Color3B(255, 255, 255));
+    receive(7003, Bytes().u8(1));
+    board->setColor(grey);
+    receive(4724, Bytes());
+    EXPECT_EQ(board->getColor(), grey);
     park->NET_THEMEPARK_GATE_SELECT(0, nullptr, 12);
     EXPECT_EQ(sent(5000), Bytes().i32(kUNum).i32(12).i32(kServer).get());
 }

@@ -46,17 +46,26 @@ TEST_F(MapRequests, AScriptLayerPostsEvenWithoutDelay) {
 // once when its telegram is delivered and is not posted again.
 TEST_F(MapRequests, UnderAScriptLayerTheSerialQueueAdvancesWhenItsTelegramIsDelivered) {
     raiseScriptLayer();
+    // A held-back telegram for a receiver that notes what it is handed.
+    class Heard : public CStateMachine {
+    public:
+        void OnMessage(defaulTel* tel) override { ids.push_back(tel->msgId); }
+        std::vector<int> ids;
+    };
+    auto* heard = new Heard();
+    heard->init();
     CMessenger* messenger = CMessenger::sharedClass();
     defaulTel* waiting = defaulTel::alloc(0);
     ASSERT_NE(waiting, nullptr);
-    CMessenger::setCommTel(waiting, 0, nullptr, map, 999999);  // an id the map ignores
+    CMessenger::setCommTel(waiting, 0, nullptr, heard, 999999);
     messenger->sendSelectableMessage(waiting);
     map->INGAME_DISPATCH_SERIALIZABLE_MESSAGE(0, nullptr);
     EXPECT_TRUE(pending(TEL_MAP_DISPATCH_SERIALIZABLE));
-    EXPECT_EQ(messenger->getSelectableCount(), 1u);
+    EXPECT_TRUE(heard->ids.empty());
     for (int tick = 1; tick <= 5; ++tick) at(nowMs + 1);
-    EXPECT_EQ(messenger->getSelectableCount(), 0u);
+    EXPECT_EQ(heard->ids, std::vector<int>{999999});
     EXPECT_FALSE(pending(TEL_MAP_DISPATCH_SERIALIZABLE));
+    heard->release();
 }
 
 TEST_F(MapRequests, WithoutASubjectNothingIsSentOrPosted) {

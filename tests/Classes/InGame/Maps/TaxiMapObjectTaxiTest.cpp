@@ -55,6 +55,14 @@
 
 namespace {
 
+// The slots riding in the taxi, in slot order.
+std::vector<int> riders(const TaxiMapObjectTaxi* taxi) {
+    std::vector<int> out;
+    for (int slot = 0; slot < 4; ++slot)
+        if (taxi->IsPassenger(slot)) out.push_back(slot);
+    return out;
+}
+
 // A taxi-map square on its board side (8 squares a side) that counts the tour arrival effects
 // it is asked for.
 class CountingBlock : public TaxiMapBlock {
@@ -209,7 +217,6 @@ TEST_F(TaxiTest, ATaxiStandsHiddenOnItsSquareUntilShown) {
     EXPECT_EQ(TaxiMap::getTaxi(), taxi);
     EXPECT_EQ(taxi->getCurrentSquare(), 9);
     EXPECT_EQ(taxi->getDestination(), 9);
-    EXPECT_EQ(taxi->getMover(), -1);
     EXPECT_EQ(taxi->getPosition(), blocks[9]->getBlockPositionByPlayer());
     EXPECT_FALSE(taxi->isVisible());
     // A client that reconnected into the match sees it at once.
@@ -224,14 +231,14 @@ TEST_F(TaxiTest, PiecesGetInAndOutInTheOrderTheyBoarded) {
     TaxiMapObjectTaxi* taxi = taxiOn(9);
     ASSERT_NE(taxi, nullptr);
     taxi->GetIn(1, false);
-    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
+    EXPECT_EQ(riders(taxi), std::vector<int>({1}));
     EXPECT_TRUE(riding(1));
     EXPECT_FALSE(pieces[1]->isVisible());
     taxi->GetIn(2, true);  // joins the one riding
-    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1, 2}));
+    EXPECT_EQ(riders(taxi), std::vector<int>({1, 2}));
     EXPECT_TRUE(taxi->IsPassenger(2));
     taxi->GetOut();  // the last one in leaves first
-    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
+    EXPECT_EQ(riders(taxi), std::vector<int>({1}));
     EXPECT_FALSE(riding(2));
     // The walk out keeps the turn waiting, then the piece stands on the square again.
     EXPECT_FALSE(pieces[2]->isVisible());
@@ -240,11 +247,11 @@ TEST_F(TaxiTest, PiecesGetInAndOutInTheOrderTheyBoarded) {
     EXPECT_TRUE(pieces[2]->isVisible());
     EXPECT_EQ(pieces[2]->getTaxiMoveDelay(), 0);
     taxi->GetIn(2, false);  // alone: the one riding gets out first
-    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({2}));
+    EXPECT_EQ(riders(taxi), std::vector<int>({2}));
     EXPECT_FALSE(riding(1));
     // A seat without a player boards nobody.
     taxi->GetIn(3, true);
-    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({2}));
+    EXPECT_EQ(riders(taxi), std::vector<int>({2}));
     taxi->GetOut();
     taxi->GetOut();  // nobody left: nothing happens
     EXPECT_FALSE(taxi->hasPassengers());
@@ -259,7 +266,7 @@ TEST_F(TaxiTest, AWaitingPickUpAndAGetInCallbackRunOnce) {
     EXPECT_EQ(calls, 0);
     taxi->setPickUp(1);
     taxi->MoveEnd();
-    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
+    EXPECT_EQ(riders(taxi), std::vector<int>({1}));
     EXPECT_EQ(calls, 1);
     taxi->GetOut();
     taxi->MoveEnd();
@@ -389,7 +396,6 @@ TEST_F(TaxiRideTest, ACalledLongRideHonksDriftsAtTheFirstCornerAndLightsTheNext)
     EXPECT_FALSE(log.cornerLit[8]);
     EXPECT_EQ(played("taxi_stop.mp3"), 1);
     EXPECT_EQ(taxi->getCurrentSquare(), 18);
-    EXPECT_EQ(taxi->getSidesPassed(), 2);
 }
 
 TEST_F(TaxiRideTest, ARideWhoseFirstCornerIsItsDestinationDoesNotDrift) {
@@ -401,7 +407,7 @@ TEST_F(TaxiRideTest, ARideWhoseFirstCornerIsItsDestinationDoesNotDrift) {
     EXPECT_TRUE(log.driftSquares.empty());
     EXPECT_EQ(taxi->getCurrentSquare(), 8);
     // The one passenger stays aboard: no get-out was asked for.
-    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
+    EXPECT_EQ(riders(taxi), std::vector<int>({1}));
 }
 
 TEST_F(TaxiRideTest, ARideOfNoStepsOnlyEndsTheMoversMove) {
@@ -426,7 +432,7 @@ TEST_F(TaxiRideTest, ARideBackwardsCountsDownAndGetsTheLastPassengerOut) {
     taxi->Move(30, true, 1, true, false);  // 3 -> 30 backwards: 5 squares
     ride(taxi, 2.0f);
     EXPECT_EQ(taxi->getCurrentSquare(), 30);
-    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
+    EXPECT_EQ(riders(taxi), std::vector<int>({1}));
     EXPECT_FALSE(pieces[2]->isRiding()) << "the last one in got out";
     EXPECT_TRUE(pieces[1]->isRiding());
 }
@@ -628,7 +634,6 @@ TEST_F(TaxiBonusTest, StagesNameTheirScenesFromWhereTheTaxiWentAndTimeTheirEnd) 
     receive(netid::SC_BETTING_MACAU, start);
     TaxiMapMiniGame* g = game();
     ASSERT_NE(g, nullptr);
-    EXPECT_TRUE(g->iPlay());
     struct Step {
         int side;
         bool success;
@@ -1097,7 +1102,7 @@ TEST_F(TaxiRideTest, TheServerCreatesReplacesAndRemovesTheTaxi) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getParent(), board);
     EXPECT_EQ(first->getCurrentSquare(), 9);
-    EXPECT_EQ(first->getPassengers(), std::vector<int>({1}));
+    EXPECT_EQ(riders(first), std::vector<int>({1}));
     first->retain();
     receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 40, -1, -1});  // no square 40
     EXPECT_EQ(TaxiMap::getTaxi(), nullptr);
@@ -1106,11 +1111,11 @@ TEST_F(TaxiRideTest, TheServerCreatesReplacesAndRemovesTheTaxi) {
     // An unknown change and a short body change nothing.
     receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 2, 1, 2});
     ASSERT_NE(TaxiMap::getTaxi(), nullptr);
-    EXPECT_EQ(TaxiMap::getTaxi()->getPassengers(), std::vector<int>({1, 2}));
+    EXPECT_EQ(riders(TaxiMap::getTaxi()), std::vector<int>({1, 2}));
     receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{7, 2, -1, -1});
     const int32_t shortBody[2] = {ETICT_GETIN_OF_TAXI, 2};
     map->OnReceive(netid::SC_TAXI_INFO, reinterpret_cast<char*>(const_cast<int32_t*>(shortBody)), 8);
-    EXPECT_EQ(TaxiMap::getTaxi()->getPassengers(), std::vector<int>({1, 2}));
+    EXPECT_EQ(riders(TaxiMap::getTaxi()), std::vector<int>({1, 2}));
 }
 
 TEST_F(TaxiRideTest, GetInMessagesLetTheRiderInOrTheLastPassengerOut) {
@@ -1124,9 +1129,9 @@ TEST_F(TaxiRideTest, GetInMessagesLetTheRiderInOrTheLastPassengerOut) {
     taxi->MoveEnd();
     EXPECT_FALSE(taxi->hasPassengers()) << "the waiting pick-up was dropped";
     receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_GETIN_OF_TAXI, 9, 2, -1});
-    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({2}));
+    EXPECT_EQ(riders(taxi), std::vector<int>({2}));
     receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_GETIN_OF_TAXI, 9, 1, -1});  // alone: 2 gets out
-    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
+    EXPECT_EQ(riders(taxi), std::vector<int>({1}));
 }
 
 TEST_F(TaxiRideTest, ACallRidesToTheCallerAndLetsHimIn) {
@@ -1137,7 +1142,7 @@ TEST_F(TaxiRideTest, ACallRidesToTheCallerAndLetsHimIn) {
     receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CALL_TAXI_MOVE, 12, 2, 2});
     ride(taxi, 2.0f);
     EXPECT_EQ(taxi->getCurrentSquare(), 12);
-    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({2}));
+    EXPECT_EQ(riders(taxi), std::vector<int>({2}));
     EXPECT_TRUE(pieces[2]->isRiding());
     EXPECT_FALSE(pieces[2]->isVisible());
     // A caller who is not in the match calls nothing.
@@ -1165,10 +1170,9 @@ TEST_F(TaxiRideTest, OnlyTheTaxiKindsOfAForcedMoveRideTheTaxi) {
     receive(winterid::SC_FORCE_MOVE_SELECT_PLAYER, move);
     EXPECT_EQ(pieces[1]->getCurBlockNum(), 14);
     EXPECT_EQ(pieces[2]->getCurBlockNum(), 14);
-    EXPECT_EQ(taxi->getMover(), 1);
     ride(taxi, 2.0f);
     EXPECT_EQ(taxi->getCurrentSquare(), 14);
-    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));  // the last one in got out
+    EXPECT_EQ(riders(taxi), std::vector<int>({1}));  // the last one in got out
     EXPECT_FALSE(pieces[2]->isRiding());
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "screens/InGame/Framework/CInGameSceneLink.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "screens/InGame/MapProcess/cMapBase.h"
+#include "ui/CCZqSpriteACT.h"
 #include "ui/CCZqUILayer.h"
 #include "model/CLocalizeManager.h"
 #include "model/Account/cGlobal.h"
@@ -31,6 +33,16 @@ public:
     bool invisible = false;
     cMapBase* map = nullptr;
 };
+
+// The arrival mark as the board drew it: its child that plays the arrival-mark file (null when
+// no mark was drawn yet).
+inline CCZqSpriteACT* arrivalMarkOf(engine::Node* board) {
+    if (!board) return nullptr;
+    for (engine::Node* child : board->getChildren())
+        if (auto* mark = dynamic_cast<CCZqSpriteACT*>(child))
+            if (std::strstr(mark->getFileName(), CObjectBoard::kArrivalMarkFile)) return mark;
+    return nullptr;
+}
 
 // A body of int32 words.
 inline std::vector<char> ints(const std::vector<int32_t>& values) {

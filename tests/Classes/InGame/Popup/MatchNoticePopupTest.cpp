@@ -2,7 +2,9 @@
 // the odd-even purchase offer: their layouts, closing rules and what reaches the game peer.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <vector>
 
 #include "screens/InGame/Popup/CAutoPlayPopUp.h"
 #include "screens/InGame/Popup/CBlackHoleInfoPopUp.h"
@@ -14,7 +16,11 @@
 #include "screens/InGame/Popup/cInGameNoticePopup.h"
 #include "TurnPopupFixture.h"
 #include "model/Account/cInventory.h"
+#include "model/Data/GlobalGameConstants.h"
 #include "model/Data/RondelItemManager.h"
+#include "screens/InGame/Board/CObjectBoard.h"
+#include "support/ScopedRestore.h"
+#include "ui/CCZqSprite.h"
 #include "engine/Event.h"
 
 namespace ingamepopup {
@@ -329,16 +335,51 @@ TEST_F(OddEvenOffer, WithoutTheItemAnyAnswerButBuyingClosesItWithoutARequest) {
     EXPECT_TRUE(nothingSent(6046));
 }
 
-TEST_F(OddEvenOffer, DecliningMarksTheBoardAndClosesWhateverTheMap) {
+TEST_F(OddEvenOffer, DecliningGreysTheBoardsButtonsAndClosesWhateverTheMap) {
+    // The board's dice buttons out of uses, with an offer of the first purchase the player can
+    // pay: the plain buy skin until the offer is declined, the greyed one after.
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/oddeven"));
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
+    ZqFileUtils::ClearSearchPath();
+    testsupport::ScopedRestore<decltype(MAX_AVAILABLE_DICE_COUNT)> savedMax{MAX_AVAILABLE_DICE_COUNT};
+    MAX_AVAILABLE_DICE_COUNT = 2;
+    _ITEM_INFO item;
+    std::memset(static_cast<void*>(&item), 0, sizeof(item));
+    item.itemInfoUID = kItem;
+    item.itemType = CObjectBoard::kOddEvenItemType;
+    item.displayOrder = 1;
+    item.currencyType = 2;
+    item.sellPrice = 1500;
+    item.duration = 3;
+    data.write("Data/ItemList.dat", bytesOf(std::vector<_ITEM_INFO>{item}));
+    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    cGlobal::sharedClass()->getInventory()->setRondelItemManager(&items);
+    me->GetUserInfo()->Coin = 1500;
+    cPlayer* seatRecord = helper->GetMyControlPlayerInfoByNowTurn();
+    ASSERT_NE(seatRecord, nullptr);
+    seatRecord->SetOddEvenRemain(0);
+    seatRecord->SetOddEvenTotal(5);
+    match->addChild(board);
+    board->initDiceButtons();
+    auto oddFace = [this] {
+        CCZqSprite* normal = board->getOddButton() ? board->getOddButton()->getNormalSprite() : nullptr;
+        const char* name = normal ? normal->getMultiSceneName(normal->aniGetDrawingNo()) : nullptr;
+        return std::string(name ? name : "");
+    };
     for (int set : {0, 1, 2}) {
         SCOPED_TRACE(set);
         board->setOddEvenDeclined(false);
+        board->BOARD_VISIBLE_DICE_BTN(0, nullptr, kServer);
+        ASSERT_EQ(oddFace(), "Odd_empty");
         COddEvenBuyPopUp* popup = offer(2, set);
         ASSERT_NE(popup, nullptr);
         command(popup, "<btn>noBtn");
-        EXPECT_TRUE(board->getOddEvenDeclined());
         EXPECT_FALSE(open(popup));
+        board->BOARD_VISIBLE_DICE_BTN(0, nullptr, kServer);
+        EXPECT_EQ(oddFace(), "Odd_empty2");
     }
+    board->removeFromParent();
 }
 
 }  // namespace

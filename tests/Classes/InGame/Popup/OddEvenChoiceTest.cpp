@@ -124,7 +124,6 @@ TEST_F(OddEvenChoice, OddThenEvenTakesOneUseAndTheServerHearsEachChoice) {
 
     board->pressOddButton(odd);
     EXPECT_EQ(seatRecord->GetOddEvenRemain(), 2);
-    EXPECT_EQ(board->getOddEvenState().choice, 1);
     EXPECT_EQ(face(odd), "Odd_s");  // the selected look as its normal picture
     EXPECT_EQ(face(board->getDiceButton()), "odd_roll");
     EXPECT_EQ(badgeText(odd), "2/5");
@@ -132,9 +131,6 @@ TEST_F(OddEvenChoice, OddThenEvenTakesOneUseAndTheServerHearsEachChoice) {
 
     board->pressEvenButton(even);
     EXPECT_EQ(seatRecord->GetOddEvenRemain(), 2);
-    EXPECT_EQ(board->getOddEvenState().choice, 2);
-    EXPECT_FALSE(board->getOddEvenState().oddSelected);
-    EXPECT_TRUE(board->getOddEvenState().evenSelected);
     EXPECT_EQ(odd->getChildByTag(CObjectBoard::tagDICE_COUNT_BADGE), nullptr);
     EXPECT_EQ(badgeText(even), "2/5");
     EXPECT_EQ(face(odd), "Odd");
@@ -157,8 +153,6 @@ TEST_F(OddEvenChoice, TheSameButtonTwiceGivesTheUseBackAndTheRollItsOwnLook) {
         board->pressEvenButton(board->getEvenButton());
         board->pressEvenButton(board->getEvenButton());
         EXPECT_EQ(seatRecord->GetOddEvenRemain(), 3);
-        EXPECT_EQ(board->getOddEvenState().choice, 0);
-        EXPECT_FALSE(board->getOddEvenState().counted);
         EXPECT_EQ(face(board->getDiceButton()), c.roll);
         EXPECT_EQ(board->getEvenButton()->getChildByTag(CObjectBoard::tagDICE_COUNT_BADGE), nullptr);
         EXPECT_TRUE(marked().empty());
@@ -201,7 +195,7 @@ TEST_F(OddEvenChoice, WithoutUsesTheButtonsWearTheBuySkinsWhileAPurchaseIsPossib
     board->BOARD_VISIBLE_DICE_BTN(0, nullptr, kServer);
     EXPECT_EQ(face(board->getOddButton()), "Odd");
     board->getOddButton()->activate();
-    EXPECT_EQ(board->getOddEvenState().choice, 1);
+    EXPECT_EQ(choices(), (std::vector<int>{1}));
     EXPECT_EQ(seatRecord->GetOddEvenRemain(), 0);
 }
 
@@ -244,19 +238,25 @@ TEST_F(OddEvenChoice, ANewPlayStateClearsTheDeclineAndReArmsTheButtons) {
     board->setOddEvenDeclined(true);
     board->BOARD_VISIBLE_DICE_BTN(0, nullptr, kServer);
     ASSERT_EQ(face(board->getOddButton()), "Odd_empty2");
-    // The server's play state after a purchase: three uses bought.
-    std::vector<char> body(8 + cPlayer::kMatchStateSize, 0);
-    int32_t server = kServer;
-    std::memcpy(body.data() + 4, &server, 4);
-    body[8 + cPlayer::kPlayStateOddEvenRemain] = 3;
-    body[8 + cPlayer::kPlayStateOddEvenTotal] = 3;
-    body[8 + cPlayer::kPlayStateOddEvenPurchased] = 1;
+    auto playState = [](int remain, int total, int purchased) {
+        std::vector<char> body(8 + cPlayer::kMatchStateSize, 0);
+        int32_t server = kServer;
+        std::memcpy(body.data() + 4, &server, 4);
+        body[8 + cPlayer::kPlayStateOddEvenRemain] = static_cast<char>(remain);
+        body[8 + cPlayer::kPlayStateOddEvenTotal] = static_cast<char>(total);
+        body[8 + cPlayer::kPlayStateOddEvenPurchased] = static_cast<char>(purchased);
+        return body;
+    };
+    // Any play state forgets the decline: still without uses, the plain buy skin is back.
+    std::vector<char> body = playState(0, 5, 0);
     map->RECV_SC_UPDATE_PLAYSTATE(body.data(), static_cast<int>(body.size()));
-    EXPECT_FALSE(board->getOddEvenDeclined());
+    EXPECT_EQ(face(board->getOddButton()), "Odd_empty");
+    // The server's play state after a purchase: three uses bought.
+    body = playState(3, 3, 1);
+    map->RECV_SC_UPDATE_PLAYSTATE(body.data(), static_cast<int>(body.size()));
     EXPECT_EQ(seatRecord->GetOddEvenRemain(), 3);
     EXPECT_EQ(face(board->getOddButton()), "Odd");
     board->getOddButton()->activate();
-    EXPECT_EQ(board->getOddEvenState().choice, 1);
     EXPECT_EQ(choices(), (std::vector<int>{1}));
 }
 

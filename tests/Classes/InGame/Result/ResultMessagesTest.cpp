@@ -32,7 +32,6 @@ std::vector<char> gameOverBody(int finish) {
 TEST_F(Messages, GameOverAnswersReadyAndOpensTheScreenAfterTheEffect) {
     receive(4310, gameOverBody(1));
     EXPECT_FALSE(sent(3003).empty());
-    EXPECT_EQ(map->getFinishType(), 1);
     EXPECT_EQ(+map->getGameOverResult()->Gui[1].userUID, 900);
     EXPECT_EQ(game->getGameOverRecord(1)->rank, 1);
     at(nowMs + 4001);

@@ -206,12 +206,12 @@ TEST_F(SceneGame, StopPastTheTurnPickHandsMyTurnsToAutoPlay) {
     CSceneGame* scene = game();
     ASSERT_NE(scene->getMapProcess(), nullptr);
     scene->getMapProcess()->setTurnState(CSceneGame::TURN_STATE_DECISION_PLAY_TURN + 1);
-    g_pObjBoard->setPreventAutoPlay(true);
+    g_pObjBoard->setPreventAutoPlayTurn(true);
     scene->StopScene();
     EXPECT_FALSE(scene->getStopScene());
     EXPECT_EQ(g_pObjBoard->trace().diceHiddenCount, 0);
 
-    g_pObjBoard->setPreventAutoPlay(false);
+    g_pObjBoard->setPreventAutoPlayTurn(false);
     scene->StopScene();
     EXPECT_TRUE(scene->getStopScene());
     EXPECT_TRUE(scene->getInVisibleProcess());
@@ -462,12 +462,16 @@ TEST_F(SceneGame, ScriptedMatchBuildsTheTutorialRoomAndItsBoard) {
     // itself and switched scripting off: on again.)
     CScriptMgr::sharedClass()->SetUseInGameScript(true);
     g_pScriptSystem = &script;
+    // A telegram due in 3 s is still 3 s away after 5 s stopped (an id the board ignores).
+    constexpr int kHeld = 999999;
+    CMessenger::sharedClass()->sendMessage(3000, nullptr, g_pObjBoard, kHeld);
     scene->StopScene();
-    EXPECT_NE(CMessenger::sharedClass()->getPauseStamp(), 0);
     EXPECT_FALSE(scene->getInVisibleProcess());
+    m_nowMs += 5000;  // a stopped app runs no frames
     scene->ResumeScene();
-    EXPECT_EQ(CMessenger::sharedClass()->getPauseStamp(), 0);
+    EXPECT_EQ(CMessenger::sharedClass()->GetMessageDelay(kHeld), 3000);
     EXPECT_FALSE(scene->getInVisibleProcess());
+    CMessenger::sharedClass()->removeMessage(kHeld, nullptr);
     CScriptMgr::sharedClass()->SetUseInGameScript(false);
 }
 

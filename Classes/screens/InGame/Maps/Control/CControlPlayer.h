@@ -28,7 +28,6 @@ public:
     void forceMove(int target, bool backward);
     void moveZorder(engine::Node* sender) override;
     void moveEnd(engine::Node* sender) override;
-    bool isForceMoving() const { return m_forceMove; }
 
 protected:
     CControlPlayer() = default;

@@ -138,10 +138,8 @@ public:
                                            int svrPNum, float value);
     void BOARD_CONTROL_NOTICE_POPUP(int delayMs, CStateMachine* sender, int kind);
 
-    int getForceMoveBasePos() const { return iForceMoveBasePos; }
     void setForceMoveBasePos(int square) { iForceMoveBasePos = square; }
     bool getRandBuildFail() const { return bRandBuildFail; }
-    bool getForceMoveMark() const { return bForceMoveMark; }
     void setForceMoveMark(bool on) { bForceMoveMark = on; }
     // The magic-build effect last started, with its length in ms ("" none).
     // The magic-build gauge's length (s): its "max_gauge_time" entry, else 3 s.

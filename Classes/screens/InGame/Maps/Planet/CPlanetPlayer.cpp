@@ -123,7 +123,6 @@ void CPlanetPlayer::move(int destination, bool reverse, int type, int extra) {
     const bool controlled = helper->IsEnableControlByClientPnum(m_Pnum);
     const int entries = static_cast<int>(path.size());
     std::vector<engine::FiniteTimeAction*> piece, shadow, camera;
-    m_jumps.clear();
     int gap = 0, squares = 0;
     for (int square : path) {
         if (square == -1) {
@@ -142,7 +141,6 @@ void CPlanetPlayer::move(int destination, bool reverse, int type, int extra) {
         else if (entries <= 4) jump = Jump{40.0f, 0.2f};
         else if (entries <= 9) jump = Jump{30.0f, 0.15f};
         gap = 0;
-        m_jumps.push_back(jump);
         m_jumpTime = jump.seconds;
         m_jumpHeight = jump.height;
         piece.push_back(engine::JumpTo::create(jump.seconds, target, jump.height, 1));

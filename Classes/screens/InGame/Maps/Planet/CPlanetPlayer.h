@@ -35,7 +35,6 @@ public:
     const std::vector<int>& getPath() const { return m_path; }
     // The jump (height, seconds) onto the first square after a gap of that many squares.
     static Jump gapJump(int gap);
-    const std::vector<Jump>& getJumps() const { return m_jumps; }
 
 protected:
     CPlanetPlayer() = default;
@@ -43,6 +42,5 @@ protected:
 private:
     std::vector<int> m_lapList;
     std::vector<int> m_path;
-    std::vector<Jump> m_jumps;
     bool m_toDestination = false;
 };

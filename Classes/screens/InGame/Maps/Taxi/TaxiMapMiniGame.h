@@ -53,7 +53,6 @@ public:
     int getPosition() const { return m_position; }
     int getPreviousPosition() const { return m_previousPosition; }
     int getLastSide() const { return m_lastSide; }
-    bool iPlay() const { return m_bMayPlay; }
     // The delay before the end display of the last result; -1 when none was scheduled.
 
 protected:

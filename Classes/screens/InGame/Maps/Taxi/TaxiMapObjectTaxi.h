@@ -62,7 +62,6 @@ public:
     void GetOut();
     bool IsPassenger(int slot) const;
     bool hasPassengers() const { return !m_passengers.empty(); }
-    const std::vector<int>& getPassengers() const { return m_passengers; }
     // Runs once, the next time a player gets in (replaces the one set before).
     void setGetInCallback(std::function<void()> callback) { m_getInCallback = std::move(callback); }
 
@@ -81,11 +80,9 @@ public:
     // ---- state ----
     int getCurrentSquare() const { return m_curSquare; }
     int getDestination() const { return m_destination; }
-    int getMover() const { return m_mover; }
     void setPickUp(int slot) { m_pickUp = slot; }
     void setCalled(bool on) { m_called = on; }
     void setDriverShown(bool on) { m_driverShown = on; }
-    int getSidesPassed() const { return m_sidesPassed; }
 
 protected:
     TaxiMapObjectTaxi() = default;

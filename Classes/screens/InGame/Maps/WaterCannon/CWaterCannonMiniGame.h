@@ -53,7 +53,6 @@ public:
     // The line the last result was played on: its bet kind when 1-3, else 1.
     static int lineOf(const SScBettingMacauResult& result);
 
-    bool getStopped() const { return m_stopped; }
 
 protected:
     CWaterCannonMiniGame() = default;

@@ -55,8 +55,6 @@ public:
     void PLAYER_POSITION_TRIGGER_WATERLINE_IN();
     void PLAYER_POSITION_TRIGGER_WATERLINE_OUT();
 
-    int getWaterlineStart() const { return m_waterlineStart; }
-    bool isOnTheLine() const { return m_onTheLine != 0; }
     // The steps of the last slide.
     const std::vector<SlideStep>& getSlideSteps() const { return m_slideSteps; }
     // The steps of a slide from the cursor to the destination over a jet starting on start,

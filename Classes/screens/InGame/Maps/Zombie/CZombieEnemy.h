@@ -103,8 +103,6 @@ public:
     // The infection mark of a grade-up; lengthMs gets its end.
     void ZOMBIE_ENEMY_GRADEUP_ALARM(int delayMs, CStateMachine* sender, int grade, int* lengthMs);
     void ZOMBIE_ENEMY_ACTIVE(int delayMs, CStateMachine* sender);
-    CCZqPopupX* getHpGauge() const { return m_hpGauge; }
-    CCZqSprite* getHpBar(int i) const { return i >= 0 && i < 3 ? m_bars[i] : nullptr; }
     CCZqSpriteACT* getShadow() const { return m_shadow; }
 
     // The slot of a human piece standing on the square (never on a laboratory or the island), or 0.

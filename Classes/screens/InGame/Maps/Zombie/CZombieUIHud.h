@@ -39,7 +39,6 @@ public:
     void removeAttackUpUI();
     void ShowZombieKingAttackDamageEffect();
 
-    bool getZombieState() const { return m_zombie; }
     int getAttackDamage() const { return m_attackDamage; }
     void setAttackDamage(int damage) { m_attackDamage = damage; }
 

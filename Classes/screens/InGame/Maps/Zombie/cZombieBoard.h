@@ -93,10 +93,6 @@ public:
     void BOARD_UPDATE_ZOMBIEKING_HP(int delayMs, CStateMachine* sender, int hp, bool heal, bool unused, bool trailing);
     // The self-removing heal sparkle on the panel.
     void BOARD_UPDATE_ZOMBIEKING_HP_EFFECT_HEAL();
-    CCZqPopupX* getHpPanel() const { return m_hpPanel; }
-    CCZqSprite* getGaugeHp() const { return m_gaugeHp; }
-    CCZqSprite* getGaugeHp2() const { return m_gaugeHp2; }
-    CCZqSprite* getGaugeHp3() const { return m_gaugeHp3; }
 
     // ---- the attack dice ----
     // The power of a gauge stopped at the progress ratio (a hidden gauge reads 0; no gauge: 0).

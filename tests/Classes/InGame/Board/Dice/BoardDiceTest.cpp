@@ -113,7 +113,8 @@ TEST_F(BoardDiceTest, TheGaugeProgressGivesAPowerThatRisesAndFallsBack) {
     EXPECT_EQ(b->readGaugePower(nullptr), 0);
     // A press with the gauge hidden reads progress 0, power 1 (the sent throw is checked with the map).
     b->updateDiceGauge();
-    EXPECT_EQ(b->readGaugePower(b->getCurDiceGauge()), 1);
+    EXPECT_FALSE(b->getDiceGauge()->isVisible());
+    EXPECT_EQ(b->readGaugePower(b->getDiceGauge()), 1);
     b->pressDiceButton(nullptr);
     EXPECT_FALSE(b->getDiceButton()->isEnabled());
     EXPECT_FALSE(b->getOddButton()->isEnabled());
@@ -125,14 +126,13 @@ TEST_F(BoardDiceTest, TheGaugeRunsWhileTheButtonIsHeldAndFadesWhenReleased) {
     ASSERT_TRUE(b->getDiceButton()->isEnabled());
     b->getDiceButton()->selected();
     b->updateDiceGauge();
-    ASSERT_EQ(b->getCurDiceGauge(), b->getDiceGauge());
     EXPECT_TRUE(b->getDiceGauge()->isVisible());
     // The gauge's scene of 1 s plays at speed 1 / 1.2, so one loop takes 1.2 s: 0.3 s in is a quarter.
     run(0.3f);
     float progress = b->getDiceGauge()->aniGetProgressRatio();
     EXPECT_GT(progress, 0.2f);
     EXPECT_LT(progress, 0.3f);
-    EXPECT_EQ(b->readGaugePower(b->getCurDiceGauge()), CObjectBoard::DicePowerOfProgress(progress));
+    EXPECT_EQ(b->readGaugePower(b->getDiceGauge()), CObjectBoard::DicePowerOfProgress(progress));
     b->pressDiceButton(nullptr);
     b->getDiceButton()->unselected();
     run(0.3f);

@@ -143,7 +143,7 @@ TEST_F(DiceThrowRequests, AThrowAfterHoldingTheButtonSendsThePowerTheGaugeReache
     b->BOARD_VISIBLE_DICE_BTN(0, nullptr, kServer);
     b->getDiceButton()->selected();
     b->updateDiceGauge();
-    ASSERT_EQ(b->getCurDiceGauge(), b->getDiceGauge());
+    ASSERT_TRUE(b->getDiceGauge()->isVisible());
     for (int frame = 0; frame < 18; ++frame) engine::Director::getInstance()->mainLoop(1.0f / 60);  // 0.3 s
     const float progress = b->getDiceGauge()->aniGetProgressRatio();
     EXPECT_GT(progress, 0.2f);
@@ -194,7 +194,8 @@ TEST_F(DiceThrowRequests, TheConquestTutorialsStepEndsWhenTheAttackGaugeStarts) 
     EXPECT_EQ(script.getStopRequests(), 0);
     base->getBaseDiceButton()->selected();
     base->updateDiceGauge();
-    EXPECT_EQ(base->getCurDiceGauge(), base->getBaseDiceGauge());
+    EXPECT_TRUE(base->getBaseDiceGauge()->isVisible());
+    EXPECT_FALSE(base->getDiceGauge()->isVisible());
     EXPECT_EQ(script.getStopRequests(), 1);
     base->updateDiceGauge();  // still running: told once
     EXPECT_EQ(script.getStopRequests(), 1);
@@ -265,8 +266,8 @@ TEST_F(DiceThrowRequests, InATutorialTheChoiceButtonsFollowTheControlsAndTellThe
             b->pressEvenButton(mine);
         else
             b->pressOddButton(mine);
-        const stDiceOddEven& state = b->getOddEvenState();
-        EXPECT_EQ(c.even ? state.evenSelected != 0 : state.oddSelected != 0, c.taken);
+        // A taken choice wears its count badge and uses one throw.
+        EXPECT_EQ(mine->getChildByTag(CObjectBoard::tagDICE_COUNT_BADGE) != nullptr, c.taken);
         EXPECT_EQ(seatRecord->GetOddEvenRemain(), c.taken ? 2 : 3);
         if (c.taken) {
             // The chosen button's control goes up, it is locked and the other one opened.
@@ -285,13 +286,10 @@ TEST_F(DiceThrowRequests, InATutorialOddThenEvenReleasesOddWithoutItsOwnPress) {
     tutorial(true, 1, 0);
     b->BOARD_VISIBLE_DICE_BTN(0, nullptr, kServer);
     b->pressOddButton(b->getOddButton());
-    ASSERT_TRUE(b->getOddEvenState().oddSelected);
+    ASSERT_NE(b->getOddButton()->getChildByTag(CObjectBoard::tagDICE_COUNT_BADGE), nullptr);
     // The script lowers the first control to let even go.
     script.SetCtrl(300, 0);
     b->pressEvenButton(b->getEvenButton());
-    EXPECT_TRUE(b->getOddEvenState().evenSelected);
-    EXPECT_FALSE(b->getOddEvenState().oddSelected);
-    EXPECT_EQ(b->getOddEvenState().choice, 2);
     EXPECT_EQ(b->getOddButton()->getChildByTag(CObjectBoard::tagDICE_COUNT_BADGE), nullptr);
     EXPECT_NE(b->getEvenButton()->getChildByTag(CObjectBoard::tagDICE_COUNT_BADGE), nullptr);
     EXPECT_EQ(seatRecord->GetOddEvenRemain(), 2);

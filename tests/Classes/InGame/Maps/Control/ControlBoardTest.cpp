@@ -173,8 +173,7 @@ TEST_F(ControlBoard, OddAndEvenPressesMarkTheReachableSquaresAndTellTheServer) {
 
     for (MarkedSquare* square : squares) square->marked = false;
     even->activate();
-    EXPECT_EQ(controlBoard->getOddEvenState().choice, 2);
-    EXPECT_EQ(controlBoard->getOddEvenState().oddSelected, 0) << "even takes over from odd";
+    EXPECT_EQ(sent(netid::CS_USE_DICE_FUNC), ints({kUNum, 2, kMine})) << "even takes over from odd";
     EXPECT_EQ(markedSquares(), (std::vector<int>{0, 2, 4, 6, 8, 10}));
     EXPECT_EQ(me->GetOddEvenRemain(), 1) << "one use for the switch";
     // Odd lets go inside even's press; the dice keeps even's look.

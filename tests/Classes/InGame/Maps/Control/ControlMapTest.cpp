@@ -228,14 +228,14 @@ TEST_F(ControlMap, OddEvenPurchaseClosesThePurchasePopupOnlyForOwnSeatInControlD
 
 TEST_F(ControlMap, ForcedMoveWithoutATargetChangesNothing) {
     receive(netid::SC_ATTACK_THROW_DICE, ints({kMine, -1, kMine, -1, -1, -1, 0}));
-    EXPECT_EQ(controlBoard->getForceMoveBasePos(), -1);
-    EXPECT_FALSE(controlBoard->getForceMoveMark());
+    // No target: a shown result puts no stick mark.
+    controlBoard->showForceMoveArrivalMark(3, 1);
+    EXPECT_EQ(controlBoard->getChildByTag(cControlBoard::tagSTICK_MARK), nullptr);
     EXPECT_EQ(controlPieces[0]->getChildByTag(CControlPlayer::kTagForceMoveEffect), nullptr);
 }
 
 TEST_F(ControlMap, ControlDiceFromSquare30LandsOnSquare3AndReportsTheEndOfItsNumbers) {
     receive(netid::SC_ATTACK_THROW_DICE, ints({kMine, 30, kMine, kRival, -1, -1, 0}));
-    EXPECT_EQ(controlBoard->getForceMoveBasePos(), 30);
     EXPECT_EQ(process->getDiceButtonMode(), cControlMap::kDiceModeControl);
     EXPECT_NE(controlPieces[1]->getChildByTag(CControlPlayer::kTagForceMoveEffect), nullptr);
     auto* numbers = dynamic_cast<CCZqUILayerEx*>(controlBoard->getChildByTag(cControlBoard::tagARRIVAL_NUMBERS));
@@ -248,7 +248,6 @@ TEST_F(ControlMap, ControlDiceFromSquare30LandsOnSquare3AndReportsTheEndOfItsNum
     }
     const int64_t thrown = nowMs;
     receive(netid::SC_ATTACK_THROW_DICE_DONE, throwDiceDone(kMine, 2, 3));
-    EXPECT_EQ(controlBoard->getForceMoveBasePos(), -1);
     engine::Node* target = numbers->getControl("<layer>num_3");
     ASSERT_NE(target, nullptr);
     ASSERT_EQ(target->getChildrenCount(), 1u);
@@ -266,8 +265,9 @@ TEST_F(ControlMap, ControlDiceFromSquare30LandsOnSquare3AndReportsTheEndOfItsNum
     EXPECT_EQ(controlBoard->getChildByTag(cControlBoard::tagARRIVAL_NUMBERS), nullptr) << "the numbers go after 2 s";
     receive(netid::SC_REMOVE_FORCE_MOVE_EFFECT, ints({kRival, 1}));
     EXPECT_EQ(controlPieces[1]->getChildByTag(CControlPlayer::kTagForceMoveEffect), nullptr);
-    EXPECT_FALSE(controlBoard->getForceMoveMark());
     EXPECT_EQ(controlBoard->getChildByTag(cControlBoard::tagSTICK_MARK), nullptr);
+    controlBoard->showForceMoveArrivalMark(3, 1);
+    EXPECT_EQ(controlBoard->getChildByTag(cControlBoard::tagSTICK_MARK), nullptr) << "no stick mark any more";
 }
 
 TEST_F(ControlMap, MatchStateRefreshPutsFreshDollsOnlyFromAWholeRecord) {
@@ -314,7 +314,6 @@ TEST_F(ControlMap, ADecisionPopupWaitsForTheSerializedTelegramsToDrain) {
     messenger->sendSerializableMessage(step);
     controlBoard->BOARD_POP_CHANCECARD_NOTICE(0, nullptr, "pop_bdX2_cc");
     EXPECT_EQ(scenePopup(CObjectBoard::LAYER_DECISION, CChanceNoticePopUp::kKind), nullptr);
-    EXPECT_EQ(messenger->getSelectableCount(), 1u);
     messenger->dispatchSerializableMessage();
     EXPECT_NE(scenePopup(CObjectBoard::LAYER_DECISION, CChanceNoticePopUp::kKind), nullptr);
 

@@ -56,8 +56,8 @@ protected:
     // 4514 with move type 6; the move starts at once, or after the board's refocus when zoomed.
     bool startMove(CControlPlayer* piece, int destination, bool backward) {
         receive(netid::SC_MOVE_PLAYER, moveBody(kMine, destination, backward));
-        for (int n = 0; n < 60 && !piece->isForceMoving(); ++n) frame();
-        return piece->isForceMoving();
+        for (int n = 0; n < 60 && !piece->isMoving(); ++n) frame();
+        return piece->isMoving();
     }
     // The steps of the running forced move, frame by frame, until it ends.
     std::vector<Step> walk(CControlPlayer* piece) {
@@ -65,7 +65,7 @@ protected:
         float from = piece->getPositionY();
         int square = piece->getCurBlockNum();
         std::vector<float> ys;
-        for (int n = 0; n < 60 * 10 && piece->isForceMoving(); ++n) {
+        for (int n = 0; n < 60 * 10 && piece->isMoving(); ++n) {
             frame();
             ys.push_back(piece->getPositionY());
             if (piece->getCurBlockNum() == square) continue;
@@ -115,7 +115,7 @@ TEST_F(ControlPiece, AForcedMoveJumpsByItsLengthAndOverTheStart) {
         } else {
             ASSERT_TRUE(startMove(piece, c.to, c.backward));
         }
-        ASSERT_TRUE(piece->isForceMoving());
+        ASSERT_TRUE(piece->isMoving());
         const std::vector<Step> steps = walk(piece);
         ASSERT_EQ(steps.size(), c.visits.size());
         for (size_t i = 0; i < steps.size(); ++i) {
@@ -126,7 +126,7 @@ TEST_F(ControlPiece, AForcedMoveJumpsByItsLengthAndOverTheStart) {
             EXPECT_GE(steps[i].height, c.heights[i] * 0.85f) << i;
         }
         EXPECT_EQ(piece->getCurBlockNum(), c.to);
-        EXPECT_FALSE(piece->isForceMoving()) << "the move's end clears the flag";
+        EXPECT_FALSE(piece->isMoving()) << "the move has ended";
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(ControlPiece, ThePendingSalaryPlaysOnceWhenThePieceReachesTheLastSquare) 
     std::vector<int> salaryAt;
     int square = piece->getCurBlockNum();
     bool wasReady = true;
-    for (int n = 0; n < 600 && piece->isForceMoving(); ++n) {
+    for (int n = 0; n < 600 && piece->isMoving(); ++n) {
         frame();
         if (piece->getCurBlockNum() != square) square = piece->getCurBlockNum();
         if (wasReady && !piece->isSalaryReady()) {
@@ -168,7 +168,7 @@ TEST_F(ControlPiece, ATargetOffTheBoardWalksNoStepAndStillEnds) {
     const engine::Vec2 before = piece->getPosition();
     receive(netid::SC_MOVE_PLAYER, moveBody(kMine, 40, false));
     EXPECT_TRUE(walk(piece).empty());
-    EXPECT_FALSE(piece->isForceMoving());
+    EXPECT_FALSE(piece->isMoving());
     EXPECT_EQ(piece->getCurBlockNum(), 10);
     EXPECT_EQ(piece->getWalkTarget(), 10);
     EXPECT_EQ(piece->getPosition(), before);

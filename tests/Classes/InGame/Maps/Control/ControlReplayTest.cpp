@@ -63,15 +63,20 @@ TEST_F(ControlReplay, APositionChangeFromTheTapToTheControlDice) {
     ASSERT_TRUE(frameUntil([&] { return square->getState() == cControlBlock::kStatePositionChange; }));
     square->clickBlock();
     step("control_target.replay");
-    ASSERT_TRUE(frameUntil([&] { return board->getForceMoveBasePos() == 0; }));
-    EXPECT_EQ(map->getDiceButtonMode(), cControlMap::kDiceModeControl);
+    ASSERT_TRUE(frameUntil([&] { return map->getDiceButtonMode() == cControlMap::kDiceModeControl; }));
     CCZqMenuItemSprite* dice = board->getDiceButton();
     ASSERT_NE(dice, nullptr);
     ASSERT_TRUE(dice->isEnabled());
     dice->activate();
     step("control_dice.replay");
     EXPECT_EQ(map->getChoosingPNum(), -1);
-    EXPECT_EQ(board->getForceMoveBasePos(), -1) << "the dice result used the base";
+    // The dice result used the base: its target gets the stick mark 0.7 s on.
+    bool marked = false;
+    for (int i = 0; i < 120 && !marked; ++i) {
+        advance(16);
+        marked = board->getChildByTag(cControlBoard::tagSTICK_MARK) != nullptr;
+    }
+    EXPECT_TRUE(marked);
 }
 
 TEST_F(ControlReplay, AMagicBuildFromTheChoiceToTheBuildEffect) {

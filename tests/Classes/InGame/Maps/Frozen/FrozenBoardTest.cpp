@@ -120,7 +120,6 @@ TEST_F(FrozenBoardTest, AChanceCardNoticeAskedDuringASlideOpensWhenTheSlideEnds)
         return nullptr;
     };
     EXPECT_EQ(noticeShown(), nullptr);
-    EXPECT_EQ(CMessenger::sharedClass()->getSelectableCount(), 1u);
     CMessenger::sharedClass()->dispatchSerializableMessage();
     CChanceNoticePopUp* shown = noticeShown();
     ASSERT_NE(shown, nullptr);
@@ -149,13 +148,12 @@ TEST_F(FrozenBoardTest, EveryDecisionPopupOfTheFamilyWaitsForTheSlide) {
         [&] { frozenBoard->BOARD_POP_MUST_SELL_FOR_TOLL(0, nullptr, 1, 2, 3); },
         [&] { frozenBoard->BOARD_POP_CHANCECARD_OPEN(0, nullptr, 1, 2, true); },
     };
+    const size_t childrenBefore = stageNode->getChildren().size();
     for (size_t i = 0; i < asks.size(); ++i) {
         asks[i]();
-        EXPECT_EQ(messenger->getSelectableCount(), i + 1) << "popup " << i << " did not wait";
+        EXPECT_EQ(stageNode->getChildren().size(), childrenBefore) << "popup " << i << " did not wait";
     }
-    const size_t childrenBefore = stageNode->getChildren().size();
     messenger->dispatchSerializableMessage();
-    EXPECT_EQ(messenger->getSelectableCount(), 0u);
     EXPECT_GT(stageNode->getChildren().size(), childrenBefore) << "the held popups open once the slide is done";
 }
 

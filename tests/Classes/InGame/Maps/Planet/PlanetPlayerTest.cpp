@@ -8,6 +8,7 @@
 
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "PlanetFixture.h"
+#include "PlanetHop.h"
 #include "model/Data/ClientTableRecords.h"
 #include "model/Data/cDataFileManager.h"
 
@@ -59,12 +60,15 @@ TEST_F(PlanetPlayerTest, AThrowOverTwoSubOrbitSquaresJumpsTheGapWithItsRow) {
     blocks[0]->setOnSubOrbit(true);
     PlanetPiece* piece = planetPieces[0];
     piece->setCurBlockNum(30);
+    const engine::Vec2 from = piece->getPosition();
     piece->move(3, false, 0, 3);
     EXPECT_EQ(piece->getPath(), (std::vector<int>{-1, -1, 1, 2, 3})) << "rebuilt to the destination";
-    ASSERT_EQ(piece->getJumps().size(), 3u);
-    EXPECT_FLOAT_EQ(piece->getJumps()[0].height, 80);
-    EXPECT_FLOAT_EQ(piece->getJumps()[0].seconds, 0.5f);
-    EXPECT_FLOAT_EQ(piece->getJumps()[1].height, 30) << "a path of 5 entries";
+    const Hop gap = hopOnto(piece, from, blocks[1]->getBlockPositionByPlayer(), 1, 1.0f / 60, [this] { frame(); });
+    EXPECT_NEAR(gap.seconds, 0.5f, 1.5f / 60);
+    EXPECT_NEAR(gap.height, 80, 1.0f);
+    const Hop next = hopOnto(piece, blocks[1]->getBlockPositionByPlayer(), blocks[2]->getBlockPositionByPlayer(), 2,
+                             1.0f / 60, [this] { frame(); });
+    EXPECT_NEAR(next.height, 30, 1.0f) << "a path of 5 entries";
     runFor(1200);
     EXPECT_EQ(piece->getCurBlockNum(), 3);
     EXPECT_LT(piece->getPosition().distance(blocks[3]->getBlockPositionByPlayer()), 1.0f);

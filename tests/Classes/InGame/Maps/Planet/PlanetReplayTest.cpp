@@ -101,9 +101,10 @@ TEST_F(PlanetReplay, AnOrbitChangeFromTheSpecialChoiceToTheGapJump) {
     ASSERT_NE(piece, nullptr);
     ASSERT_TRUE(deliver("planet_move.replay", [&] { return !piece->getPath().empty(); }));
     EXPECT_EQ(piece->getPath(), (std::vector<int>{5, -1, 7, 8}));
-    ASSERT_EQ(piece->getJumps().size(), 3u);
-    EXPECT_FLOAT_EQ(piece->getJumps()[1].height, 75);
-    EXPECT_FLOAT_EQ(piece->getJumps()[1].seconds, 0.45f);
+    // Two steps of 0.2 s and the gap's jump of 0.45 s (over three ordinary steps it would be 0.6 s).
+    int ms = 0;
+    for (; ms < 3000 && piece->getCurBlockNum() != 8; ms += 16) advance(16);
+    EXPECT_NEAR(ms, 850, 40);
     run(2000);
     EXPECT_EQ(piece->getCurBlockNum(), 8);
 }

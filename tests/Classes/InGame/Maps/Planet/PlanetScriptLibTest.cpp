@@ -34,7 +34,7 @@ protected:
         return out;
     }
     void expectMarkOn(int square) const {
-        CCZqSpriteACT* mark = planetBoard->getArrivalMark();
+        CCZqSpriteACT* mark = maptest::arrivalMarkOf(planetBoard);
         ASSERT_NE(mark, nullptr);
         EXPECT_EQ(mark->getPosition(), blocks[square]->getBlockPositionByPlayer()) << square;
     }

@@ -71,7 +71,7 @@ TEST_F(TaxiReplay, TheCallerRidesTheTaxiAndGetsOutWhereTheForcedRideEnds) {
     EXPECT_TRUE(piece->isRiding());
 
     step("taxi_ride.replay");
-    ASSERT_TRUE(frameUntil([&] { return taxi->getMover() == me; })) << logs.text();
+    ASSERT_TRUE(frameUntil([&] { return taxi->getDestination() == 20; })) << logs.text();
     for (int ms = 0; ms < 4000 && taxi->IsPassenger(me); ms += 16) advance(16);
     EXPECT_FALSE(taxi->IsPassenger(me));
     EXPECT_EQ(taxi->getCurrentSquare(), 20);

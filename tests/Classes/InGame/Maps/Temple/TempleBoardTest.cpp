@@ -7,7 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "TempleFixture.h"
+#include "Classes/InGame/Maps/Temple/TempleFixture.h"
+#include "screens/InGame/Popup/CCOlympicPopUp.h"
 #include "ui/CCZqSpriteACT.h"
 #include "support/HeldRef.h"
 
@@ -190,7 +191,7 @@ TEST_F(TempleBoardTest, ArrivalMarkOverARaisedSquareLiesUnderThePieces) {
     } cases[] = {{5, true}, {2, false}, {3, true}, {40, true}};
     for (const Case& c : cases) {
         templeBoard->BOARD_ARRIVAL_MARK(0, nullptr, c.square, 1, 0, nullptr);
-        CCZqSpriteACT* mark = templeBoard->getArrivalMark();
+        CCZqSpriteACT* mark = maptest::arrivalMarkOf(templeBoard);
         ASSERT_NE(mark, nullptr);
         EXPECT_STREQ(mark->getMultiSceneName(mark->aniGetDrawingNo()), c.crossing ? "Temple_mark" : "arrival mark");
         cTempleBlock* at = blocks[c.square % kSquares];
@@ -206,12 +207,13 @@ TEST_F(TempleBoardTest, TakeOverPopupWaitsForTheSerializedAnimations) {
     messenger->sendSerializableMessage(step);
     ASSERT_TRUE(messenger->isExistScheduledSerializable());
     templeBoard->BOARD_POP_TAKE_OVER(0, nullptr, 100, 200, 300, kMine, 1, 2, 400);
-    EXPECT_EQ(messenger->getSelectableCount(), 1u);
     EXPECT_EQ(stageNode->getChildByFrontBitTag(kLayerTurnPopup), nullptr);
-    // Without a scheduled animation the popup is not held.
+    // Without a scheduled animation the popup is not held: it opens at once, in place of the
+    // olympic notice the board showed.
     messenger->clear();
+    templeBoard->addChildWithZorderTag(engine::Node::create(), CObjectBoard::LAYER_DECISION, CCOlympicPopUp::kKind);
     templeBoard->BOARD_POP_SELECT_OLYMPIC_NOTICE(0, nullptr, 1);
-    EXPECT_EQ(messenger->getSelectableCount(), 0u);
+    EXPECT_EQ(templeBoard->getChildWithZorderTag(CObjectBoard::LAYER_DECISION, CCOlympicPopUp::kKind), nullptr);
 }
 
 }  // namespace

@@ -29,6 +29,11 @@
 
 namespace templetest {
 
+// A square drawn raised: it stands on the board one above its base z-order (its rest is its depth).
+inline bool drawnRaised(const cTempleBlock* square) {
+    return square && square->getParent() && square->getLocalZOrder() == square->getBaseZorder() + 1;
+}
+
 using netclient::Bytes;
 using netclient::readI32;
 
@@ -139,7 +144,7 @@ protected:
         const std::vector<char> tail = ints({-1, 0});
         walk.insert(walk.end(), tail.begin(), tail.end());
         receive(netid::SC_MOVE_PLAYER, walk);
-        CCZqSpriteACT* mark = templeBoard->getArrivalMark();
+        CCZqSpriteACT* mark = maptest::arrivalMarkOf(templeBoard);
         if (!mark) return -1;
         for (int i = 0; i < kSquares; ++i)
             if (mark->getPosition().distance(blocks[i]->getBlockPositionByPlayer()) < 0.5f) return i;

@@ -20,7 +20,7 @@ class TempleMapTest : public Temple {};
 TEST_F(TempleMapTest, GameStateSetsRaisedFlagsFromEachRecordAndNeverClearsOne) {
     receive(netid::SC_GAME_INFO, gameInfo({3, 30}));
     for (int i = 0; i < kSquares; ++i) EXPECT_EQ(blocks[i]->getLandUp(), i == 3 || i == 30) << i;
-    EXPECT_TRUE(blocks[3]->isDrawnRaised());
+    EXPECT_TRUE(drawnRaised(blocks[3]));
     EXPECT_EQ(blocks[3]->getState(), kStateRising);
     // A later state without raised squares keeps them; a short body changes nothing.
     receive(netid::SC_GAME_INFO, gameInfo({}));
@@ -35,12 +35,12 @@ TEST_F(TempleMapTest, SquareStateRaisesOnceWithTheHandAndFallsWhenCleared) {
     squareState(kMine, 9, true);
     ASSERT_TRUE(blocks[9]->getLandUp());
     EXPECT_EQ(boardChildrenAt(cTempleBoard::kEffectZ), 2);  // the pointing hand and the gargoyle effect
-    EXPECT_FALSE(blocks[9]->isDrawnRaised());                // the hand's "LandUp" raises it
+    EXPECT_FALSE(drawnRaised(blocks[9]));                // the hand's "LandUp" raises it
     EXPECT_EQ(blocks[9]->getLandUpDuration(), 0.0f);
     squareState(kMine, 9, true);  // a repeat changes nothing
     EXPECT_EQ(boardChildrenAt(cTempleBoard::kEffectZ), 2);
     runFor(250);
-    EXPECT_TRUE(blocks[9]->isDrawnRaised());
+    EXPECT_TRUE(drawnRaised(blocks[9]));
     EXPECT_EQ(blocks[9]->getState(), kStateRising);
     EXPECT_FLOAT_EQ(blocks[9]->getLandUpDuration(), 0.4f);  // the rise scene's "land_up" info
     const int64_t risen = whenSent(netid::CS_LAND_UP_DOWN_EFFECT, 600);  // 300 ms after the rise at ~200 ms
@@ -66,10 +66,10 @@ TEST_F(TempleMapTest, SquareStateRaisesOnceWithTheHandAndFallsWhenCleared) {
 
 TEST_F(TempleMapTest, TheHandRaisesTheSquareItPointsAtBesideAnEarlierRaisedOne) {
     receive(netid::SC_GAME_INFO, gameInfo({3}));
-    ASSERT_TRUE(blocks[3]->isDrawnRaised());
+    ASSERT_TRUE(drawnRaised(blocks[3]));
     squareState(kMine, 9, true);
     runFor(250);
-    EXPECT_TRUE(blocks[9]->isDrawnRaised());
+    EXPECT_TRUE(drawnRaised(blocks[9]));
     EXPECT_EQ(blocks[9]->getState(), kStateRising);
 }
 
@@ -77,7 +77,7 @@ TEST_F(TempleMapTest, OnlyTheClientControllingTheTurnAcknowledgesARise) {
     helper->setNowTurnPNum(1);  // an opponent's turn: this client controls nobody
     squareState(kRival, 9, true);
     runFor(800);
-    EXPECT_TRUE(blocks[9]->isDrawnRaised());
+    EXPECT_TRUE(drawnRaised(blocks[9]));
     EXPECT_TRUE(nothingSent(netid::CS_LAND_UP_DOWN_EFFECT));
 }
 

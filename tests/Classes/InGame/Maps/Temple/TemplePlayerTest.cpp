@@ -121,7 +121,7 @@ TEST_F(TemplePieceTest, WalkWithoutAStepHidesTheArrivalMarkAtTheAimedSquare) {
     runFor(500);
     receive(netid::SC_ORIGINAL_MOVE_POS, ints({kMine, 14}));
     walk(kMine, 9, 0);
-    CCZqSpriteACT* mark = templeBoard->getArrivalMark();
+    CCZqSpriteACT* mark = maptest::arrivalMarkOf(templeBoard);
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(near(mark->getPosition(), blocks[14]->getBlockPositionByPlayer()));
     runFor(500);

@@ -64,7 +64,9 @@ TEST_F(TempleReplay, ABuildUpChoiceAndARaisedSquareOnTheWholeRoad) {
     square->clickBlock();
     step("temple_land_up.replay");
     EXPECT_TRUE(cTempleMap::getMapBlock(3)->getLandUp());
-    EXPECT_TRUE(cTempleMap::getMapBlock(3)->isDrawnRaised());
+    // Drawn raised: one above its base z-order on the board.
+    cTempleBlock* raised = cTempleMap::getMapBlock(3);
+    EXPECT_EQ(raised->getLocalZOrder(), raised->getBaseZorder() + 1);
 }
 
 }  // namespace

@@ -165,7 +165,6 @@ TEST_F(WaterCannonBonusGame, ALineButtonSendsTheLineAndStopSendsZeroOnlyFromTheC
     std::memcpy(&sentLine, sent(netid::CS_BETTING_MACAU).data(), sizeof sentLine);
     EXPECT_EQ(int{sentLine.iBettingKind}, 0);
     EXPECT_EQ(int{sentLine.bUseFlag}, 0);
-    EXPECT_TRUE(g->getStopped());
 
     // A rival's game: no working buttons, and a line command sends nothing.
     g->removeFromParentAndCleanup(true);

@@ -107,10 +107,14 @@ TEST_F(WaterCannonSlideTest, ASlideOnTheClockWetsThePieceOnceOnTheJetAndEndsWith
     EXPECT_EQ(piece->getCurBlockNum(), 14);
     EXPECT_EQ(piece->loses, 1) << "the trigger fires once";
     EXPECT_FALSE(piece->isMoving());
-    EXPECT_EQ(piece->getWaterlineStart(), -1);
-    EXPECT_FALSE(piece->isOnTheLine());
     EXPECT_NE(piece->getChildByTag(CWaterCannonPlayer::kTagCover), nullptr) << "it still stands in the jet";
     EXPECT_EQ(piece->getPosition(), blocks[14]->getBlockPositionByPlayer());
+    // The slide's end forgets the jet it crossed: a later jet's triggers sit on that jet's start.
+    piece->ClearMovePosTriggerVec();
+    onlyJet(1, 12, 20, 24);
+    piece->PLAYER_POSITION_TRIGGER_WATERLINE_IN();
+    EXPECT_EQ(triggerSquares(piece), (std::vector<int>{20, 20, 20}));
+    EXPECT_EQ(piece->loses, 1);
 }
 
 TEST_F(WaterCannonSlideTest, WithoutATableRecordTheSlideIsAnOrdinaryMove) {

@@ -47,7 +47,7 @@ struct GaugeCase {
 TEST_F(WinterDice, TheGaugesProgressGivesThePowerShare) {
     reachVehicleDice();
     if (HasFatalFailure()) return;
-    CCZqSprite* gauge = board->getCurDiceGauge() ? board->getCurDiceGauge() : board->getDiceGauge();
+    CCZqSprite* gauge = board->getDiceGauge();
     ASSERT_NE(gauge, nullptr);
     // 0.50 -> power 100 (1.0), 0.75 -> 50 (0.5), 0 -> 1 (0.01), 0.99 -> 2 (0.02).
     for (const GaugeCase& c : {GaugeCase{0.5f, "0000803f"}, GaugeCase{0.75f, "0000003f"}, GaugeCase{0.0f, "0ad7233c"},
@@ -95,8 +95,6 @@ TEST_F(WinterDice, OddAndEvenTakeAndGiveBackUsesWithoutWrapping) {
     press(false, "1");
     press(true, "2");
     EXPECT_EQ(mine->GetOddEvenRemain(), 1) << "switching from odd to even keeps the one use";
-    EXPECT_EQ(board->getOddEvenState().oddSelected, 0);
-    EXPECT_EQ(board->getOddEvenState().evenSelected, 1);
 
     // None left: a press takes nothing (no wrap to 255); a give-back stops at the total.
     mine->SetOddEvenRemain(0);

@@ -254,7 +254,7 @@ TEST_F(Panels, TheLineAttacksSharesTakeTheDamageOffOneAfterAnother) {
     }
     // The pending HP and the total damage land with the money's way in (1 s).
     runFor(150);
-    auto* total = dynamic_cast<cImgNumber*>(theKing()->getHpGauge()->getControlX("<_imgNum>total_damage"));
+    auto* total = dynamic_cast<cImgNumber*>(gaugeOf(theKing(), kKingGaugeZ)->getControlX("<_imgNum>total_damage"));
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(std::string(total->getText().c_str()), "-1000");
     EXPECT_EQ(theKing()->getHp(), 1000);
@@ -292,7 +292,6 @@ TEST_F(Panels, TheAttackOddEvenChoiceGoesOutAndTheThrowCarriesIt) {
     ASSERT_NE(odd, nullptr);
     ASSERT_NE(even, nullptr);
     odd->activate();
-    EXPECT_EQ(zombieBoard->getOddEvenState().choice, 1);
     EXPECT_EQ(me->GetOddEvenRemain(), 1);
     // The badge's "%d of %s" is no format of the two counts: the uses left show alone.
     EXPECT_EQ(badgeText(odd, "<text>odd_count"), "1");
@@ -302,7 +301,7 @@ TEST_F(Panels, TheAttackOddEvenChoiceGoesOutAndTheThrowCarriesIt) {
     EXPECT_EQ(readI32(use, 8), kMine);
     // Even takes over; the odd button lets go without giving the use back.
     even->activate();
-    EXPECT_EQ(zombieBoard->getOddEvenState().choice, 2);
+    EXPECT_EQ(readI32(sent(netid::CS_USE_DICE_FUNC), 4), 2);
     EXPECT_EQ(odd->getChildByTag(CObjectBoard::tagDICE_COUNT_BADGE), nullptr);
     EXPECT_EQ(badgeText(even, "<text>even_count"), "1 of 5");
     EXPECT_EQ(me->GetOddEvenRemain(), 1);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/InGame/Maps/VariantMatch.h"
@@ -16,6 +17,8 @@
 #include "screens/InGame/Maps/Zombie/cZombieBoard.h"
 #include "screens/InGame/Maps/Zombie/cZombieBlock.h"
 #include "screens/InGame/Maps/Zombie/cZombieMap.h"
+#include "screens/InGame/CCZqPopupX.h"
+#include "ui/CCZqSprite.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqUILayer.h"
 #include "model/Account/cInventory.h"
@@ -37,6 +40,25 @@ constexpr int kRival = 0;  // slot 1
 using Stage = maptest::VariantStage;
 
 using maptest::ints;
+
+// An HP gauge as its owner drew it: the owner's popup child at the gauge's z-order (3000 on the
+// board, 6 on the king), and a bar of the gauge's "<layer>gauge_hp" by its z-order (4 the front
+// bar, 3 the one behind it, 2 the trailing bar).
+constexpr int kBoardGaugeZ = cZombieBoard::kHpPanelOrder;
+constexpr int kKingGaugeZ = CZombieEnemy::kHpGaugeZ;
+inline CCZqPopupX* gaugeOf(engine::Node* owner, int zorder) {
+    if (!owner) return nullptr;
+    for (engine::Node* child : owner->getChildren())
+        if (auto* gauge = dynamic_cast<CCZqPopupX*>(child); gauge && child->getLocalZOrder() == zorder) return gauge;
+    return nullptr;
+}
+inline CCZqSprite* barOf(CCZqPopupX* gauge, int zorder) {
+    engine::Node* bars = gauge ? gauge->getControlX("<layer>gauge_hp") : nullptr;
+    if (!bars) return nullptr;
+    for (engine::Node* child : bars->getChildren())
+        if (auto* bar = dynamic_cast<CCZqSprite*>(child); bar && child->getLocalZOrder() == zorder) return bar;
+    return nullptr;
+}
 
 class Zombie : public maptest::VariantMatch {
 protected:

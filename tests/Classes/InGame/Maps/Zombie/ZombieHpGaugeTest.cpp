@@ -24,7 +24,7 @@ std::string numberText(CCZqPopupX* panel, const char* name) {
 
 TEST_F(HpGauge, TheHpGaugeStandsAtTheTopCentreWithItsBarsAndNumbers) {
     zombieBoard->createZombieKingHp(600, 1000);
-    CCZqPopupX* panel = zombieBoard->getHpPanel();
+    CCZqPopupX* panel = gaugeOf(zombieBoard, kBoardGaugeZ);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getParent(), zombieBoard);
     EXPECT_EQ(panel->getLocalZOrder(), 3000);
@@ -32,13 +32,13 @@ TEST_F(HpGauge, TheHpGaugeStandsAtTheTopCentreWithItsBarsAndNumbers) {
     EXPECT_FLOAT_EQ(panel->getPosition().y, 612.5f);
     EXPECT_FLOAT_EQ(panel->getAnchorPoint().x, 0.5f);
     EXPECT_FLOAT_EQ(panel->getAnchorPoint().y, 0.0f);
-    ASSERT_NE(zombieBoard->getGaugeHp(), nullptr);
-    ASSERT_NE(zombieBoard->getGaugeHp2(), nullptr);
-    ASSERT_NE(zombieBoard->getGaugeHp3(), nullptr);
-    EXPECT_EQ(zombieBoard->getGaugeHp()->getLocalZOrder(), 4);
-    EXPECT_EQ(zombieBoard->getGaugeHp2()->getLocalZOrder(), 2);
-    EXPECT_EQ(zombieBoard->getGaugeHp3()->getLocalZOrder(), 3);
-    EXPECT_EQ(zombieBoard->getGaugeHp()->getParent(), panel->getControlX("<layer>gauge_hp"));
+    // The front bar over the middle one over the trailing one, in the panel's gauge layer.
+    const std::pair<int, const char*> bars[] = {{4, "gauge_hp"}, {3, "gauge_hp3"}, {2, "gauge_hp2"}};
+    for (const auto& [order, scene] : bars) {
+        CCZqSprite* bar = barOf(panel, order);
+        ASSERT_NE(bar, nullptr) << order;
+        EXPECT_STREQ(bar->getMultiSceneName(bar->aniGetDrawingNo()), scene) << order;
+    }
     EXPECT_EQ(numberText(panel, "<_imgNum>hp"), "600");
     EXPECT_EQ(numberText(panel, "<_imgNum>max_hp"), "1000");
     EXPECT_EQ(numberText(panel, "<_imgNum>total_damage"), "");
@@ -51,7 +51,7 @@ TEST_F(HpGauge, TheHpGaugeStandsAtTheTopCentreWithItsBarsAndNumbers) {
     for (engine::Node* child : zombieBoard->getChildren())
         if (dynamic_cast<CCZqPopupX*>(child) && child->getLocalZOrder() == 3000) ++panels;
     EXPECT_EQ(panels, 1);
-    EXPECT_EQ(numberText(zombieBoard->getHpPanel(), "<_imgNum>hp"), "900");
+    EXPECT_EQ(numberText(gaugeOf(zombieBoard, kBoardGaugeZ), "<_imgNum>hp"), "900");
 }
 
 TEST_F(HpGauge, TheHpGaugeBarsFollowALossAtOnceAndARiseAfterTheMiddleBar) {
@@ -74,13 +74,13 @@ TEST_F(HpGauge, TheHpGaugeBarsFollowALossAtOnceAndARiseAfterTheMiddleBar) {
         runFor(1000);
         EXPECT_EQ(zombieBoard->updateHpGauge(c.to, false, false, c.trailing), 400);
         frame();
-        EXPECT_NEAR(zombieBoard->getGaugeHp()->aniGetProgressRatio(), c.frontAtOnce, 0.02f);
+        EXPECT_NEAR(barOf(gaugeOf(zombieBoard, kBoardGaugeZ), 4)->aniGetProgressRatio(), c.frontAtOnce, 0.02f);
         runFor(600);
-        EXPECT_NEAR(zombieBoard->getGaugeHp()->aniGetProgressRatio(), c.frontAfter, 0.01f);
-        EXPECT_NEAR(zombieBoard->getGaugeHp3()->aniGetProgressRatio(), c.frontAfter, 0.01f);
-        EXPECT_NEAR(zombieBoard->getGaugeHp2()->aniGetProgressRatio(), c.trailingAfter, 0.01f);
-        for (auto [bar, tag] : {std::pair{zombieBoard->getGaugeHp(), 10000}, std::pair{zombieBoard->getGaugeHp3(), 10001},
-                                std::pair{zombieBoard->getGaugeHp2(), 10002}})
+        EXPECT_NEAR(barOf(gaugeOf(zombieBoard, kBoardGaugeZ), 4)->aniGetProgressRatio(), c.frontAfter, 0.01f);
+        EXPECT_NEAR(barOf(gaugeOf(zombieBoard, kBoardGaugeZ), 3)->aniGetProgressRatio(), c.frontAfter, 0.01f);
+        EXPECT_NEAR(barOf(gaugeOf(zombieBoard, kBoardGaugeZ), 2)->aniGetProgressRatio(), c.trailingAfter, 0.01f);
+        for (auto [bar, tag] : {std::pair{barOf(gaugeOf(zombieBoard, kBoardGaugeZ), 4), 10000}, std::pair{barOf(gaugeOf(zombieBoard, kBoardGaugeZ), 3), 10001},
+                                std::pair{barOf(gaugeOf(zombieBoard, kBoardGaugeZ), 2), 10002}})
             EXPECT_EQ(bar->getActionByTag(tag) != nullptr, c.blinks) << tag;
         EXPECT_EQ(zombieBoard->getKingHp(), c.to);
     }
@@ -89,7 +89,7 @@ TEST_F(HpGauge, TheHpGaugeBarsFollowALossAtOnceAndARiseAfterTheMiddleBar) {
 TEST_F(HpGauge, TheHpNumberCountsToTheNewHpAndARiseWithHealSparkles) {
     zombieBoard->createZombieKingHp(100, 1000);
     zombieBoard->updateHpGauge(600, true, false, true);
-    CCZqPopupX* panel = zombieBoard->getHpPanel();
+    CCZqPopupX* panel = gaugeOf(zombieBoard, kBoardGaugeZ);
     engine::Node* heal = panel->getControlX("<layer>hpheal_effect");
     ASSERT_NE(heal, nullptr);
     EXPECT_EQ(heal->getChildrenCount(), 1u);
@@ -103,16 +103,16 @@ TEST_F(HpGauge, TheHpNumberCountsToTheNewHpAndARiseWithHealSparkles) {
 
 TEST_F(HpGauge, TheHpTelegramsCreateAndUpdateTheGaugeWhenTheirDelayIsOver) {
     zombieBoard->BOARD_CREATE_ZOMBIEKING_HP(300, nullptr, 400, 800);
-    EXPECT_EQ(zombieBoard->getHpPanel(), nullptr);
+    EXPECT_EQ(gaugeOf(zombieBoard, kBoardGaugeZ), nullptr);
     runFor(400);
-    ASSERT_NE(zombieBoard->getHpPanel(), nullptr);
+    ASSERT_NE(gaugeOf(zombieBoard, kBoardGaugeZ), nullptr);
     EXPECT_EQ(zombieBoard->getKingMaxHp(), 800);
     zombieBoard->BOARD_UPDATE_ZOMBIEKING_HP(200, nullptr, 40, false, false, true);
     EXPECT_EQ(zombieBoard->getKingHp(), 400);
     runFor(900);
     EXPECT_EQ(zombieBoard->getKingHp(), 40);
-    EXPECT_NEAR(zombieBoard->getGaugeHp2()->aniGetProgressRatio(), 0.05f, 0.01f);
-    EXPECT_NE(zombieBoard->getGaugeHp()->getActionByTag(10000), nullptr);
+    EXPECT_NEAR(barOf(gaugeOf(zombieBoard, kBoardGaugeZ), 2)->aniGetProgressRatio(), 0.05f, 0.01f);
+    EXPECT_NE(barOf(gaugeOf(zombieBoard, kBoardGaugeZ), 4)->getActionByTag(10000), nullptr);
 }
 
 TEST_F(HpGauge, TheKingHpIsKeptWithoutAGaugeAndTheGradeBackgroundFollowsTheGrade) {
@@ -121,7 +121,7 @@ TEST_F(HpGauge, TheKingHpIsKeptWithoutAGaugeAndTheGradeBackgroundFollowsTheGrade
     zombieBoard->changeHpGradeBg(2);
     zombieBoard->createZombieKingHp(500, 500);
     zombieBoard->changeHpGradeBg(3);
-    auto* background = dynamic_cast<CCZqSprite*>(zombieBoard->getHpPanel()->getControlX("<scene>grade_bg"));
+    auto* background = dynamic_cast<CCZqSprite*>(gaugeOf(zombieBoard, kBoardGaugeZ)->getControlX("<scene>grade_bg"));
     ASSERT_NE(background, nullptr);
     EXPECT_STREQ(background->getMultiSceneName(background->aniGetDrawingNo()), "gauge_grade_3");
 }
@@ -133,10 +133,10 @@ TEST_F(HpGauge, TheGameInformationRebuildsTheGaugeWithItsGradeAlsoForADeadKing) 
         info.u8(0).u8(0).u8(0).u8(0).i32(-1);
         receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
         frame();
-        CCZqPopupX* panel = zombieBoard->getHpPanel();
+        CCZqPopupX* panel = gaugeOf(zombieBoard, kBoardGaugeZ);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(numberText(panel, "<_imgNum>max_hp"), "500");
-        EXPECT_NEAR(zombieBoard->getGaugeHp()->aniGetProgressRatio(), hp / 500.0f, 0.02f);
+        EXPECT_NEAR(barOf(gaugeOf(zombieBoard, kBoardGaugeZ), 4)->aniGetProgressRatio(), hp / 500.0f, 0.02f);
         auto* background = dynamic_cast<CCZqSprite*>(panel->getControlX("<scene>grade_bg"));
         ASSERT_NE(background, nullptr);
         EXPECT_STREQ(background->getMultiSceneName(background->aniGetDrawingNo()), "gauge_grade_2");

@@ -32,26 +32,28 @@ protected:
         runFor(300);  // the gauge's opening
     }
     std::string number(const char* name) const {
-        auto* n = dynamic_cast<cImgNumber*>(theKing()->getHpGauge()->getControlX(name));
+        auto* n = dynamic_cast<cImgNumber*>(gaugeOf(theKing(), kKingGaugeZ)->getControlX(name));
         return n ? std::string(n->getText().c_str()) : std::string("<none>");
     }
     int opacityOf(const char* name) const {
-        engine::Node* n = theKing()->getHpGauge()->getControlX(name);
+        engine::Node* n = gaugeOf(theKing(), kKingGaugeZ)->getControlX(name);
         return n ? n->getOpacity() : -1;
     }
 };
 
 TEST_F(KingGauge, TheGameInformationGivesTheKingItsGaugeAtTheArtsBound) {
-    CCZqPopupX* gauge = theKing()->getHpGauge();
+    CCZqPopupX* gauge = gaugeOf(theKing(), kKingGaugeZ);
     ASSERT_NE(gauge, nullptr);
     EXPECT_EQ(gauge->getParent(), theKing());
     EXPECT_EQ(gauge->getLocalZOrder(), 6);
     EXPECT_FLOAT_EQ(gauge->getPosition().x, -30.0f);
     EXPECT_FLOAT_EQ(gauge->getPosition().y, 50.0f);
-    const int orders[3] = {4, 2, 3};
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_NE(theKing()->getHpBar(i), nullptr) << i;
-        EXPECT_EQ(theKing()->getHpBar(i)->getLocalZOrder(), orders[i]);
+    // The front bar over the middle one over the trailing one.
+    const std::pair<int, const char*> bars[] = {{4, "gauge2_hp"}, {3, "gauge2_hp3"}, {2, "gauge2_hp2"}};
+    for (const auto& [order, scene] : bars) {
+        CCZqSprite* bar = barOf(gauge, order);
+        ASSERT_NE(bar, nullptr) << order;
+        EXPECT_STREQ(bar->getMultiSceneName(bar->aniGetDrawingNo()), scene) << order;
     }
     EXPECT_EQ(number("<_imgNum>hp"), "600");
     EXPECT_EQ(number("<_imgNum>max_hp"), "1000");
@@ -59,7 +61,7 @@ TEST_F(KingGauge, TheGameInformationGivesTheKingItsGaugeAtTheArtsBound) {
     EXPECT_EQ(theKing()->getHp(), 600);
     // The refresh of the game information measured the bars.
     runFor(600);
-    EXPECT_NEAR(theKing()->getHpBar(0)->aniGetProgressRatio(), 0.6f, 0.02f);
+    EXPECT_NEAR(barOf(gaugeOf(theKing(), kKingGaugeZ), 4)->aniGetProgressRatio(), 0.6f, 0.02f);
 }
 
 TEST_F(KingGauge, AHealAndDamageShowTheirChangeAndTheBarsBlinkAtATenth) {
@@ -88,11 +90,11 @@ TEST_F(KingGauge, AHealAndDamageShowTheirChangeAndTheBarsBlinkAtATenth) {
             EXPECT_EQ(opacityOf(c.shown), 255);
         }
         EXPECT_EQ(number("<_imgNum>hp"), std::to_string(c.to));
-        EXPECT_EQ(theKing()->getHpBar(0)->getActionByTag(CZombieEnemy::kTagBlinkFront) != nullptr, c.blinks);
-        EXPECT_EQ(theKing()->getHpBar(2)->getActionByTag(CZombieEnemy::kTagBlinkMiddle) != nullptr, c.blinks);
+        EXPECT_EQ(barOf(gaugeOf(theKing(), kKingGaugeZ), 4)->getActionByTag(CZombieEnemy::kTagBlinkFront) != nullptr, c.blinks);
+        EXPECT_EQ(barOf(gaugeOf(theKing(), kKingGaugeZ), 3)->getActionByTag(CZombieEnemy::kTagBlinkMiddle) != nullptr, c.blinks);
         runFor(1700);
         if (c.shown) EXPECT_EQ(opacityOf(c.shown), 0);
-        EXPECT_NEAR(theKing()->getHpBar(1)->aniGetProgressRatio(), c.to / 1000.0f, 0.02f);
+        EXPECT_NEAR(barOf(gaugeOf(theKing(), kKingGaugeZ), 2)->aniGetProgressRatio(), c.to / 1000.0f, 0.02f);
     }
 }
 
@@ -106,7 +108,7 @@ TEST_F(KingGauge, TheTotalDamageShowsOverTheKingForTwoSecondsAtItsSidesHeight) {
     runFor(100);
     EXPECT_EQ(number("<_imgNum>total_damage"), "-250");
     EXPECT_EQ(opacityOf("<_imgNum>total_damage"), 255);
-    auto* shown = theKing()->getHpGauge()->getControlX("<_imgNum>total_damage");
+    auto* shown = gaugeOf(theKing(), kKingGaugeZ)->getControlX("<_imgNum>total_damage");
     EXPECT_FLOAT_EQ(shown->getPositionY(), 12.0f);  // the king stands on square 4
     runFor(2500);
     EXPECT_EQ(opacityOf("<_imgNum>total_damage"), 0);
@@ -127,7 +129,7 @@ TEST_F(KingGauge, TheShadowFollowsTheKingsRunAndFadesWhenItDies) {
     EXPECT_FLOAT_EQ(shadow->getScaleY(), 1.0f);
     int length = 0;
     theKing()->ZOMBIE_ENEMY_ACTIVITY_DIE(0, process, &length);
-    EXPECT_FALSE(theKing()->getHpGauge()->isVisible());
+    EXPECT_FALSE(gaugeOf(theKing(), kKingGaugeZ)->isVisible());
     runFor(length + 300);
     EXPECT_EQ(shadow->getOpacity(), 0);
 }

@@ -123,7 +123,7 @@ TEST_F(King, TheCreationShowsTheKingWithItsTransformAndRunsTheFirstMove) {
     // Transform 1 s, the mark 0.5 s, three steps 0.78 s, then 500 ms.
     EXPECT_GE(whenSent(netid::CS_ZOMBIKING_MOVE_EFFECT, 3500), 0);
     // The HP gauge 500 ms after the notice.
-    EXPECT_NE(zombieBoard->getHpPanel(), nullptr);
+    EXPECT_NE(gaugeOf(zombieBoard, kBoardGaugeZ), nullptr);
     EXPECT_EQ(zombieBoard->getKingHp(), 1000);
     EXPECT_EQ(made->getCurBlock(), 5);
 }

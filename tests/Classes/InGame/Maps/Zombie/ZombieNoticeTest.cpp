@@ -70,24 +70,28 @@ TEST_F(Notices, ASecondQueuedNoticeWaitsForTheFirstAndHeldPopupsForTheQueue) {
     // A grade without a notice shows nothing and leaves the output alone.
     zombieBoard->BOARD_ZOMBIEKING_GRADE_UP_UI(0, nullptr, true, 4, &none);
     EXPECT_EQ(none, -7);
-    EXPECT_EQ(messenger->getSerializableCount(), 2u);
+    EXPECT_TRUE(messenger->isExistScheduledSerializable());
 
+    // A popup clears the scene's transient layer when it opens: while it is held the layer stays.
+    auto transientShown = [&] { return stageNode->getChildByFrontBitTag(CObjectBoard::LAYER_TRANSIENT) != nullptr; };
+    stageNode->addChild(engine::Node::create(), 0, CObjectBoard::LAYER_TRANSIENT);
     zombieBoard->BOARD_POP_STRUCT_ASK(0, nullptr, 3, 1, 0);
-    EXPECT_EQ(messenger->getSelectableCount(), 1u);
+    EXPECT_TRUE(transientShown());
 
     runFor(520);  // the grade-up is over: the dash notice plays
     const auto dash = shown(kQueued);
     ASSERT_EQ(dash.size(), 1u);
     EXPECT_FLOAT_EQ(dash[0]->aniGetMainSprLength(), 1.0f);
-    EXPECT_EQ(messenger->getSelectableCount(), 1u);
+    EXPECT_TRUE(transientShown());
     runFor(1020);  // the queue drains and the held purchase offer is delivered
     EXPECT_TRUE(shown(kQueued).empty());
-    EXPECT_EQ(messenger->getSerializableCount(), 0u);
-    EXPECT_EQ(messenger->getSelectableCount(), 0u);
+    EXPECT_FALSE(messenger->isExistScheduledSerializable());
+    EXPECT_FALSE(transientShown());
 
     // With an empty queue a popup is not held.
+    stageNode->addChild(engine::Node::create(), 0, CObjectBoard::LAYER_TRANSIENT);
     zombieBoard->BOARD_POP_CITY_INFO(0, nullptr, 4);
-    EXPECT_EQ(messenger->getSelectableCount(), 0u);
+    EXPECT_FALSE(transientShown());
 }
 
 TEST_F(Notices, TheRemainingTurnNoticeShowsItsCheckedText) {
@@ -122,7 +126,7 @@ TEST_F(Notices, TheRemainingTurnNoticeShowsItsCheckedText) {
     EXPECT_EQ(length, 1000);
     runFor(200);
     EXPECT_TRUE(shown(kQueued).empty());
-    EXPECT_EQ(CMessenger::sharedClass()->getSerializableCount(), 0u);
+    EXPECT_FALSE(CMessenger::sharedClass()->isExistScheduledSerializable());
 }
 
 TEST_F(Notices, AQueuedNoticeReplacesTheEffectTaggedThirty) {

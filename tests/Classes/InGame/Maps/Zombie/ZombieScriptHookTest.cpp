@@ -75,7 +75,7 @@ TEST_F(ScriptedZombie, TheHookMakesTheKingOnItsSquareWithoutAMove) {
     EXPECT_EQ(made->getState(), CZombieEnemy::kTransform);
     runFor(1500);
     EXPECT_EQ(made->getPosition(), square->getBlockPositionByPlayer());
-    EXPECT_NE(zombieBoard->getHpPanel(), nullptr);
+    EXPECT_NE(gaugeOf(zombieBoard, kBoardGaugeZ), nullptr);
     // No server: nothing is acknowledged.
     EXPECT_EQ(count(netid::CS_ZOMBIKING_MOVE_EFFECT), 0);
 }
@@ -120,7 +120,7 @@ TEST_F(ScriptedZombie, TheEndOfTheAttackDicePlaysInTwoHalves) {
     hook->throwAttackDiceDoneSecond();
     // The second half waits for the first one's 1 s of effects: the total shows 1 s + 1.4 s on.
     auto totalShown = [&] {
-        auto* total = dynamic_cast<cImgNumber*>(theKing()->getHpGauge()->getControlX("<_imgNum>total_damage"));
+        auto* total = dynamic_cast<cImgNumber*>(gaugeOf(theKing(), kKingGaugeZ)->getControlX("<_imgNum>total_damage"));
         return total ? std::string(total->getText().c_str()) : std::string("<none>");
     };
     runFor(1400 + 1000 - 100);

@@ -217,10 +217,16 @@ TEST_F(Wiring, AnInfectionChangesThePieceAndACureChangesItBack) {
     EXPECT_TRUE(rival->isZombie());
     EXPECT_TRUE(drawnFrom(rival, CZombiePlayer::kZombieFile));
     EXPECT_EQ(rival->getChildByTag(CZombiePlayer::kTagInfectAlarm), nullptr);
-    EXPECT_FALSE(cZombieMap::GetMapUIHud(1)->getZombieState());
+    // The HUD wears the zombie turn colour once the infection alarm shows.
+    auto zombieLook = [] {
+        CCZqPopupX* hud = cZombieMap::GetMapUIHud(1) ? cZombieMap::GetMapUIHud(1)->getHudPopup() : nullptr;
+        const std::string colour = shownName(hud ? hud->getControlAsCCZqSprite("<_scene>hudTurnColor") : nullptr);
+        return colour.size() > 7 && colour.compare(colour.size() - 7, 7, "_zombie") == 0;
+    };
+    EXPECT_FALSE(zombieLook());
     runFor(820);
     EXPECT_NE(rival->getChildByTag(CZombiePlayer::kTagInfectAlarm), nullptr);
-    EXPECT_TRUE(cZombieMap::GetMapUIHud(1)->getZombieState());
+    EXPECT_TRUE(zombieLook());
     EXPECT_EQ(count(netid::CS_TRANS_USER_EFFECT), 0);
     receive(netid::SC_TRANS_USER, ints({kMine, EUTT_HUMAN_TO_ZOMBI}));
     EXPECT_EQ(whenSent(netid::CS_TRANS_USER_EFFECT, 300), 102);
