@@ -119,9 +119,13 @@ protected:
         EXPECT_EQ(AppDelegate::getBackgroundTime(), 0);
     }
     cPatchScene* patch() { return dynamic_cast<cPatchScene*>(scenes->GetSceneBase(SCENE_PATCH)); }
+    // Whether the restart scene comes up within two seconds of frames (its transition included).
     bool restartAsked() {
-        for (int i = 0; i < 3; ++i) hostLoop->stepFrame();
-        return scenes->getCurSceneID() == SCENE_RESTART || scenes->getPendingTransitionTarget() == SCENE_RESTART;
+        for (int i = 0; i < 120; ++i) {
+            hostLoop->stepFrame();
+            if (scenes->getCurSceneID() == SCENE_RESTART) return true;
+        }
+        return false;
     }
 
     testsupport::TempDir dir;

@@ -125,7 +125,6 @@ public:
     void OnMessage(defaulTel* tel) override;
     virtual void refresh();
     int getFrameCounter() const { return m_frameCounter; }
-    void setFrameCounter(int counter) { m_frameCounter = counter; }
 
     // ---- text colour ----
     const uint8_t* getTextColor() const { return m_textColor; }
@@ -630,7 +629,6 @@ public:
     int GetBlackHoleValue() const { return m_structInfo.cBlackHole; }
     void SetBlackHoleValue(int v);
     void SetSandHellValue(int v);
-    int getBombCount() const { return m_structInfo.cBomb; }
 
 protected:
     // Chained sprites: each next one waits for the one before it; the list ends with null.

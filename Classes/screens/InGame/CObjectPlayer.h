@@ -155,8 +155,6 @@ public:
         m_stunTrapPending = true;
         m_trapSquare = square;
     }
-    bool isStunTrapPending() const { return m_stunTrapPending; }
-    int getTrapSquare() const { return m_trapSquare; }
     int getPendingForceMoveMs() const { return m_pendingForceMoveMs; }
     int getCurrentAlarm() const { return m_currentAlarm; }
     float getAlarmAgeMs() const { return static_cast<float>(getAlarmAge()); }

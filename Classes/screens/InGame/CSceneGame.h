@@ -135,7 +135,6 @@ public:
     int getTeamPlayer() const { return m_teamPlayer; }
     int getObservedGame() const { return m_observedGame; }
     engine::Node* GetScriptLayer() const { return m_scriptLayer; }
-    CMessenger* getMessenger() const { return m_messenger; }
 
     // ---- money views ----
     void SetBackPlayMoneyState(int slot, const SScPlayMoneyView& view);
@@ -147,7 +146,6 @@ public:
     SceneGameOverRecord* getGameOverRecord(int i) { return i >= 0 && i < 4 ? &m_gameOver[i] : nullptr; }
     void setPendingScore(int64_t rankScore, int32_t value);
     void setPendingPopular(bool on) { m_pendingPopular = on; }
-    bool hasPendingScore() const { return m_pendingScore; }
     void applyResultData();
     void removeResource();
     void SetPKModeRivalUserInfo();

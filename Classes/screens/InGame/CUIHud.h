@@ -211,7 +211,6 @@ public:
     void callbackCurrencyHaveEffectEnd(engine::Node* node);
 
     // ---- fields read by the board and the map process ----
-    int getServerPNum() const { return m_ServerPNum; }
     int getClientPNum() const { return m_ClientPNum; }
     void setClientPNum(int pnum) { m_ClientPNum = pnum; }
     int getHudPosition() const { return m_Position; }
@@ -221,7 +220,6 @@ public:
     void setRankingOn(bool on) { m_RankingOn = on ? 1 : 0; }
     bool getRankingOn() const { return m_RankingOn != 0; }
     void setStartLogicDone(bool done) { m_StartLogicDone = done ? 1 : 0; }
-    bool getStartLogicDone() const { return m_StartLogicDone != 0; }
     bool getFirstMoveDone() const { return m_FirstMoveDone != 0; }
     int64_t getTargetAsset() const { return m_TargetAsset; }
     int64_t getTargetTotalAsset() const { return m_TargetTotalAsset; }
@@ -231,7 +229,6 @@ public:
     float getTurnTime() const { return m_TurnTime; }
     void setPopularPoint(int points) { m_PopularPoint = points; }
     int getPopularPoint() const { return m_PopularPoint; }
-    bool getEnergyFull() const { return m_EnergyFull != 0; }
     const engine::Vec2& getBackHomePos() const { return m_BackHomePos; }
     const engine::Vec2& getBackScaledPos() const { return m_BackScaledPos; }
     bool getBackMoving() const { return m_BackMoving != 0; }

@@ -84,7 +84,6 @@ public:
     bool IsSelect(engine::Node* node, const engine::Vec2& point) const;
 
     // ----- state and the host's callbacks -----
-    bool hasOriginPosition(engine::Node* node) const { return m_originPositions.count(node) != 0; }
     engine::Vec2 getOriginPosition(engine::Node* node) const;
     bool isDragging() const { return m_dragging; }
     const engine::Vec2& getDragOffset() const { return m_dragOffset; }

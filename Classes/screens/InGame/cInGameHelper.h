@@ -198,15 +198,6 @@ public:
     // A new sprite of the skill-change record for the skill, value, the slot's character and
     // the key; null without a record or a player.
     CCZqSpriteACT* GetSkillEffectFromChangeInfo(SKILL_TYPE skill, int value, int slot, const std::string& key) const;
-
-    // ==== the watched player of an observed game (the lobby's watch entry sets it) ====
-public:
-    // The server player number of the player being watched, -1 when not watching.
-    void setObservedServerPNum(int serverPNum) { m_observedServerPNum = serverPNum; }
-    int getObservedServerPNum() const { return m_observedServerPNum; }
-
-private:
-    int m_observedServerPNum = -1;
 };
 
 extern cInGameHelper* gInGameHelper;

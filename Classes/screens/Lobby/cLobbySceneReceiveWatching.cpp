@@ -230,7 +230,6 @@ void cLobbyScene::RecvEnterObserveRoom(char* data, int length) {
     g->setSelectSeedType(seedType);
     g->setIsAutoMatching(false);
     g->setSelectMapKind(mapKind);
-    helper->setObservedServerPNum(watched);
     helper->ClearOtherPlayerInfo();
     helper->setNo1PosPNum(0);
     if (CSceneGame* game = dynamic_cast<CSceneGame*>(scenes()->GetSceneBase(SCENE_INGAME)))

@@ -45,7 +45,6 @@ public:
     // A platform sign-in result from the Java side: kind 1 signs in when result is 1, kind 2
     // signs out; both store the flag under "googlepluslogin" and flush the settings.
     void OnResultGooglePlus(int kind, int result);
-    bool getIsSignedIn() const { return m_signedIn; }
 
     // The server's achievement list (8072's list form, 8071): only while available.
     void OnAchieveList(const CSC_ACHIEVE_LIST& list);

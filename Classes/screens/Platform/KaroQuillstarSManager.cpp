@@ -177,8 +177,6 @@ void KaroQuillstarSManager::selectChannelConnectOption(const std::string& type) 
     const int key = found->first;
     if (type == "LoadChannelConnection") cSNSManager::getInstance()->setQuillstarSChannelID("");
     m_selectedOptionType = type;
-    if (m_selectedConnectOptions.size() >= kKeptLogs) m_selectedConnectOptions.erase(m_selectedConnectOptions.begin());
-    m_selectedConnectOptions.push_back(type);
     theSDK().selectChannelConnectOption(key);
 }
 

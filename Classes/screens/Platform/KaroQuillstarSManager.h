@@ -88,7 +88,6 @@ public:
     void selectChannelConnectOption(const std::string& type);
     const std::string& getSelectedOptionType() const { return m_selectedOptionType; }
     void clearQVXChannelConnectOptionMap();
-    const std::vector<std::string>& getSelectedConnectOptions() const { return m_selectedConnectOptions; }
 
     // ---- the SDK's error box (tag 191 on the current scene) ----
     static constexpr int kErrorBoxTag = 191;
@@ -157,5 +156,4 @@ private:
     bool m_initialized = false;
     std::string m_language;
     std::vector<PhotoPost> m_photoPosts;
-    std::vector<std::string> m_selectedConnectOptions;
 };

@@ -63,7 +63,6 @@ public:
     void closeMessageBox(engine::Node* node, void* name);
     void OnCommand(engine::Node* node, void* name);
 
-    bool isChecked(int index) const { return index >= 0 && index < kInstantItems && m_checks[index]; }
     // [0] odd-even item, [1] withdraw booster, [2] double-dice booster, [3] the gold card's item.
     int getInstantItemId(int index) const { return index >= 0 && index < 4 ? m_itemIds[index] : 0; }
 

@@ -96,7 +96,6 @@ public:
     void clearMapKind() { m_nMapKind = -1; }
     engine::Node* getActionNode() const { return m_pActionNode; }
     engine::Scene* getShownScene() const { return m_pShownScene; }
-    SCENE getPendingTransitionTarget() const { return m_pendingTransitionTarget; }
 
     // Removes 3 to 33 (the running game scene stays when called from it) and builds them anew.
     void RestoreScene(SCENE from);

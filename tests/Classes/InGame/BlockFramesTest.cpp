@@ -70,9 +70,10 @@ TEST_F(BlockFramesTest, TheSpaceshipGoesOnlyWhenNobodyStandsOrTravels) {
         board->addChild(engine::Node::create(), 0, square->GetTagSpaceTravelFront());
         board->addChild(engine::Node::create(), 0, square->GetTagSpaceTravelBack());
     };
+    // Frames until the next tenth, the frame on which the square looks at its pieces.
     auto tenthFrame = [&] {
-        square->setFrameCounter(9);
-        square->Execute();
+        do square->Execute();
+        while (square->getFrameCounter() % 10 != 0);
     };
     struct Case {
         int seatedAt, seatedTarget, emptyAt;
@@ -93,11 +94,10 @@ TEST_F(BlockFramesTest, TheSpaceshipGoesOnlyWhenNobodyStandsOrTravels) {
         EXPECT_EQ(board->getChildByTag(square->GetTagSpaceTravelFront()) == nullptr, c.removed) << c.seatedAt;
         EXPECT_EQ(board->getChildByTag(square->GetTagSpaceTravelBack()) == nullptr, c.removed) << c.seatedAt;
     }
-    // Not on the tenth frame: nothing.
+    // Not on the tenth frame (the frame after one): nothing.
     addShips();
     seated->setCurBlockNum(3);
     seated->setWalkTarget(3);
-    square->setFrameCounter(10);
     square->Execute();
     EXPECT_NE(board->getChildByTag(square->GetTagSpaceTravelFront()), nullptr);
 }

@@ -180,19 +180,17 @@ TEST_F(BlockTest, ExecuteWorksEveryTenthFrameInItsStatesOnly) {
     for (int state : {2, 19, 20, 4}) {
         block->changeState(state);
         block->paintChecks = 0;
-        block->setFrameCounter(0);
         for (int i = 0; i < 30; ++i) block->Execute();
         EXPECT_EQ(block->paintChecks, 0) << state;
     }
     for (int state : {3, 24, 31, 32}) {
         block->changeState(state);
         block->paintChecks = 0;
-        block->setFrameCounter(0);
-        for (int i = 0; i < 10; ++i) block->Execute();
+        for (int i = 0; i < 10; ++i) block->Execute();  // ten frames hold one tenth
         EXPECT_EQ(block->paintChecks, 1) << state;
     }
     block->changeState(1);
-    block->setFrameCounter(9999);
+    while (block->getFrameCounter() != 9999) block->Execute();
     block->paintChecks = 0;
     block->Execute();  // 10000
     block->Execute();  // wraps to 0

@@ -136,7 +136,6 @@ TEST_F(PlayerTest, APieceStandsOnTheStartSquareWithItsIdleActivity) {
     EXPECT_EQ(piece->getActivitySprite()->getParent(), piece);
     EXPECT_EQ(piece->getActivitySprite()->getLocalZOrder(), CObjectPlayer::ZORDER_ACTIVITY);
     EXPECT_EQ(piece->getMoveStartSkillEff(), SKILL_TYPE_MAX);
-    EXPECT_EQ(piece->getTrapSquare(), -1);
     EXPECT_EQ(piece->getAdventureLevel(), 1);
     // No art, no piece.
     std::strcpy(item.lobbySpr, "missing.zqspr");
@@ -332,13 +331,22 @@ TEST_F(PlayerTest, SalaryTelegramKeepsTheWholeMoneyState) {
 TEST_F(PlayerTest, AStunTrapWaitsForItsSquare) {
     CObjectPlayer* piece = makePiece(1);
     ASSERT_NE(piece, nullptr);
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));  // the bubble's art
+    ZqFileUtils::ClearSearchPath();
+    auto bubble = [&] { return piece->getChildByTag(CObjectPlayer::tagSTUN_FRONT); };
+    // A new piece has no trap: no bubble on its square.
+    piece->update(0.016f);
+    EXPECT_EQ(bubble(), nullptr);
     piece->setStunTrap(7);
     piece->update(0.016f);
-    EXPECT_TRUE(piece->isStunTrapPending());
+    EXPECT_EQ(bubble(), nullptr);
     piece->setCurBlockNum(7);
     piece->update(0.016f);
-    EXPECT_FALSE(piece->isStunTrapPending());
-    EXPECT_EQ(piece->getTrapSquare(), -1);
+    ASSERT_NE(bubble(), nullptr);
+    // The trap is spent: the next frame on the square shows no new bubble.
+    piece->removeChildByTag(CObjectPlayer::tagSTUN_FRONT, true);
+    piece->update(0.016f);
+    EXPECT_EQ(bubble(), nullptr);
 }
 
 }  // namespace

@@ -149,23 +149,19 @@ TEST_F(AchievementManagerTest, TheStepReaderTakesKindAndValue) {
 TEST_F(AchievementManagerTest, SignInResultsAreStoredForKindsOneAndTwo) {
     engine::UserDefault* store = engine::UserDefault::getInstance();
     NativeOnResultGooglePlus(1, 1);
-    EXPECT_TRUE(mgr->getIsSignedIn());
     EXPECT_TRUE(store->getBoolForKey("googlepluslogin", false));
     NativeOnResultGooglePlus(1, 0);
-    EXPECT_FALSE(mgr->getIsSignedIn());
     ASSERT_TRUE(store->hasKey("googlepluslogin"));
     EXPECT_FALSE(store->getBoolForKey("googlepluslogin", true));
     NativeOnResultGooglePlus(1, 1);
-    NativeOnResultGooglePlus(3, 0);
-    EXPECT_TRUE(mgr->getIsSignedIn());
+    NativeOnResultGooglePlus(3, 0);  // another kind: the stored sign-in stays
+    EXPECT_TRUE(store->getBoolForKey("googlepluslogin", false));
     NativeOnResultGooglePlus(2, 1);
-    EXPECT_FALSE(mgr->getIsSignedIn());
     EXPECT_FALSE(store->getBoolForKey("googlepluslogin", true));
     // The flag reached the file, not just the store in memory.
     engine::UserDefault::destroyInstance();
     EXPECT_TRUE(engine::UserDefault::getInstance()->hasKey("googlepluslogin"));
-    mgr->Initialize();
-    EXPECT_FALSE(mgr->getIsSignedIn());
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("googlepluslogin", true));
 }
 
 TEST_F(AchievementManagerTest, ViewsAndMissingMethods) {

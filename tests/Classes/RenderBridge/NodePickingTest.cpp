@@ -87,14 +87,17 @@ TEST_F(NodePickingTest, PickingTwiceKeepsTheFirstOriginAndRevertPutsNodesBack) {
     EXPECT_EQ(picker()->GetDistanceToOriginPosition(a).x, 20);
     ASSERT_TRUE(pick(155, 55, 0));
     picker()->SetPickingNodePosition(b, engine::Vec2(160, 60), false);
-    ASSERT_TRUE(picker()->hasOriginPosition(a));
-    ASSERT_TRUE(picker()->hasOriginPosition(b));
+    ASSERT_EQ(picker()->GetDistanceToOriginPosition(a).x, 20);
+    ASSERT_EQ(picker()->GetDistanceToOriginPosition(b).x, 10);
     picker()->RevertPickingNodePosition();
     EXPECT_EQ(a->getPosition().x, 50);
     EXPECT_EQ(b->getPosition().x, 150);
-    // Only the picked node keeps its entry; the walk went on past the erased one.
-    EXPECT_FALSE(picker()->hasOriginPosition(a));
-    EXPECT_TRUE(picker()->hasOriginPosition(b));
+    // Only the picked node keeps its entry (a node without one is 0 from its origin); the walk
+    // went on past the erased one.
+    a->setPosition(engine::Vec2(90, 50));
+    b->setPosition(engine::Vec2(170, 50));
+    EXPECT_EQ(picker()->GetDistanceToOriginPosition(a).x, 0);
+    EXPECT_EQ(picker()->GetDistanceToOriginPosition(b).x, 20);
 }
 
 TEST_F(NodePickingTest, ANodeLeavingTheSceneLosesItsEntryAndItsHighlight) {
@@ -109,7 +112,8 @@ TEST_F(NodePickingTest, ANodeLeavingTheSceneLosesItsEntryAndItsHighlight) {
     EXPECT_EQ(bg->getContentSize().width, 16);
     a->retain();
     a->removeFromParent();
-    EXPECT_FALSE(picker()->hasOriginPosition(a));
+    a->setPosition(engine::Vec2(90, 50));
+    EXPECT_EQ(picker()->GetDistanceToOriginPosition(a).x, 0);  // its origin entry went
     EXPECT_EQ(bg->getParent(), nullptr);  // the picked node's highlight goes with it
     picker()->UpdatePickingNodeBG();      // nothing is picked or highlighted any more
     EXPECT_EQ(bg->getParent(), nullptr);

@@ -970,7 +970,6 @@ TEST_F(ScriptTexts, TheHudGrowsToTheMiddleAndGoesBack) {
     ASSERT_NE(hud, nullptr);
     // Seat 1's HUD as the board makes it, without its layout.
     hud->doHud(nullptr, cInGameHelper::sharedClass()->GetServPNum_ByPN(1), 1, true);
-    ASSERT_EQ(hud->getServerPNum(), 0);
     stage->addChild(hud);
     board->putHud(0, hud);
     const float middle = 125 + engine::Director::getInstance()->getWinSize().width / 2;

@@ -55,8 +55,12 @@ protected:
         return event.isStopped();
     }
     static bool ending() { return engine::Director::getInstance()->isEndRequested(); }
-    static const std::vector<std::string>& options() {
-        return KaroQuillstarSManager::sharedClass()->getSelectedConnectOptions();
+    // The option keys the SDK was handed, in order.
+    static std::vector<std::string> options() {
+        std::vector<std::string> keys;
+        for (const sdk::QuillstarSDK::Call& call : sdk::QuillstarSDK::instance().callRecords())
+            if (call.name == "selectChannelConnectOption" && !call.args.empty()) keys.push_back(call.args[0]);
+        return keys;
     }
 };
 
@@ -189,20 +193,20 @@ TEST_F(MessageBoxReadyTest, TheChannelConnectChoicesAnswerTheSdk) {
         int resets;
     } cases[] = {
         {&cMessageBox::ShowMessageBoxConnectOptionUpdateCancel, 2, "Select Connect Option : Update or Cancel",
-         "<btn>yesBtn", {"Cancel"}, 0},
-        {&cMessageBox::ShowMessageBoxConnectOptionUpdateCancel, 2, nullptr, "<btn>noBtn", {"Cancel"}, 0},
+         "<btn>yesBtn", {"3"}, 0},
+        {&cMessageBox::ShowMessageBoxConnectOptionUpdateCancel, 2, nullptr, "<btn>noBtn", {"3"}, 0},
         {&cMessageBox::ShowMessageBoxConnectOptionLoadUpdate, 2, "Select Connect Option : Load or Update",
-         "<btn>yesBtn", {"LoadChannelConnection"}, 0},
-        {&cMessageBox::ShowMessageBoxConnectOptionLoadUpdate, 2, nullptr, "<btn>noBtn", {"Cancel"}, 0},
-        {&cMessageBox::ShowMessageBoxConnectOptionLogoutCancel, 2, "tr1027", "<btn>yesBtn", {"Cancel"}, 1},
-        {&cMessageBox::ShowMessageBoxConnectOptionLogoutCancel, 2, nullptr, "<btn>noBtn", {"Cancel"}, 0},
-        {&cMessageBox::ShowMessageBoxConnectOptionCancel, 0, "tr1031", "<btn>okBtn", {"Cancel"}, 0},
-        {&cMessageBox::ShowMessageBoxConnectOptionLoadCancel, 2, "tr1020", "<btn>yesBtn", {"LoadChannelConnection"},
-         0},
+         "<btn>yesBtn", {"1"}, 0},
+        {&cMessageBox::ShowMessageBoxConnectOptionLoadUpdate, 2, nullptr, "<btn>noBtn", {"3"}, 0},
+        {&cMessageBox::ShowMessageBoxConnectOptionLogoutCancel, 2, "tr1027", "<btn>yesBtn", {"3"}, 1},
+        {&cMessageBox::ShowMessageBoxConnectOptionLogoutCancel, 2, nullptr, "<btn>noBtn", {"3"}, 0},
+        {&cMessageBox::ShowMessageBoxConnectOptionCancel, 0, "tr1031", "<btn>okBtn", {"3"}, 0},
+        {&cMessageBox::ShowMessageBoxConnectOptionLoadCancel, 2, "tr1020", "<btn>yesBtn", {"1"}, 0},
     };
     for (const auto& c : cases) {
         KaroQuillstarSManager::purgeSharedClass();
-        // The SDK offered every choice, so each answer finds its option.
+        // The SDK offered every choice, so each answer finds its option: keys 1 (load), 2 (create)
+    // and 3 (cancel).
         for (const char* type : {"LoadChannelConnection", "CreateChannelConnection", "Cancel"})
             KaroQuillstarSManager::sharedClass()->setQVXChannelConnectOption({type, "GooglePlus", "g", "p"});
         sdk::QuillstarSDK::instance().clearCalls();
@@ -221,6 +225,7 @@ TEST_F(MessageBoxReadyTest, TheChannelConnectChoicesAnswerTheSdk) {
     }
     // A command that is no button of the box answers nothing and still closes it.
     KaroQuillstarSManager::purgeSharedClass();
+    sdk::QuillstarSDK::instance().clearCalls();
     cMessageBox* cancel = cMessageBox::ShowMessageBoxConnectOptionCancel();
     ASSERT_NE(cancel, nullptr);
     char other[] = "<btn>other";
@@ -231,11 +236,12 @@ TEST_F(MessageBoxReadyTest, TheChannelConnectChoicesAnswerTheSdk) {
     // The load-or-cancel box answers the back key as its no button.
     KaroQuillstarSManager::purgeSharedClass();
     KaroQuillstarSManager::sharedClass()->setQVXChannelConnectOption({"Cancel", "GooglePlus", "g", "p"});
+    sdk::QuillstarSDK::instance().clearCalls();
     CCZqPopup::setIsKeypad_allPopupEnabled(true, kKeypadProcessTypeDefault);
     cMessageBox* box = cMessageBox::ShowMessageBoxConnectOptionLoadCancel();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(backKey(box));
-    EXPECT_EQ(options(), std::vector<std::string>{"Cancel"});
+    EXPECT_EQ(options(), std::vector<std::string>{"1"});  // the cancel option, the only one
 
     scenes->setCurScene(nullptr);
     scenes->setCurSceneID(SCENE_NONE);

@@ -147,17 +147,12 @@ public:
     int getBossKind() const { return m_BossKind; }
     int getHp() const { return m_Hp; }
     int getMaxHp() const { return m_MaxHp; }
-    int getAttackPNum() const { return m_AttackPNum; }
     void setAttackPNum(int slot) { m_AttackPNum = slot; }
     bool getIsAppear() const { return m_IsAppear; }
     void setIsAppear(bool on) { m_IsAppear = on; }
-    bool getIsShow() const { return m_IsShow; }
     void setIsShow(bool on) { m_IsShow = on; }
-    bool getIsDie() const { return m_IsDie; }
     void setIsDie(bool on) { m_IsDie = on; }
-    int getCounterKind() const { return m_CounterKind; }
     void setCounterKind(int kind) { m_CounterKind = kind; }
-    int getRewardKind() const { return m_RewardKind; }
     void setRewardKind(int kind) { m_RewardKind = kind; }
     int getTargetSvrPNum() const { return m_TargetSvrPNum; }
     void setTargetSvrPNum(int server) { m_TargetSvrPNum = server; }

@@ -72,22 +72,15 @@ public:
     void closeAfter(float wait, float grow, float shrink, float squares);
 
     // ---- what the map process and tests read ----
-    bool getMayPlay() const { return m_bMayPlay; }
     bool getWinCopy() const { return m_bWin; }
-    int getPlayerSlot() const { return m_iPlayerSlot; }
     int getUserNum() const { return m_iUserNum; }
     int getOutcomeCopy() const { return m_iOpenedCard; }
-    int getCountDown() const { return m_iCountDown; }
-    int getStakeId() const { return m_iBettingMoneyType; }
-    int getHistory(int i) const { return i >= 0 && i < MAX_MACAU_OPEN_CARD_NUM ? m_iHistory[i] : 0; }
     float getTimerDelay() const { return m_fTimerDelay; }
     long long getGainMoney() const { return m_tGainMoney; }
     CCZqSpriteACT* getHistoryIcon(int i) const {
         return i >= 0 && i < MAX_MACAU_OPEN_CARD_NUM ? m_pHistoryIcon[i] : nullptr;
     }
-    const SScBettingMacauResult& getResultCopy() const { return m_result; }
     const ACTIVE_SKILL_INFO& getSkillCopy() const { return m_skill; }
-    bool isClosing() const { return m_bClosing; }
 
 protected:
     cMiniGame();

@@ -79,17 +79,10 @@ public:
     ACTIVE_SKILL_INFO getActiveSkillInfo() const;
 
     // ---- what the map process and tests read ----
-    bool getMayPlay() const { return m_bMayPlay; }
-    int getStakeId() const { return m_iBettingMoneyType; }
-    int getPlayerSlot() const { return m_iPlayerSlot; }
-    int getCountDown() const { return m_iCountDown; }
     float getTimerDelay() const { return m_fTimerDelay; }
-    int getHistory(int i) const { return i >= 0 && i < MAX_MACAU_OPEN_CARD_NUM ? m_iHistory[i] : 0; }
     CCZqSpriteACT* getHistoryIcon(int i) const {
         return i >= 0 && i < MAX_MACAU_OPEN_CARD_NUM ? m_pHistoryIcon[i] : nullptr;
     }
-    const SScBettingMacauResult& getResultCopy() const { return m_result; }
-    bool isClosing() const { return m_bClosing; }
 
 protected:
     cMiniGameBase();

@@ -21,7 +21,6 @@ public:
     // The node the open and close actions move; the launcher fades it in with the effect.
     engine::Node* getCardNode() const { return getUINode(); }
     int getCard() const { return m_card; }
-    bool isOpenFace() const { return m_openFace; }
 
 protected:
     CChanceCardPopUp() = default;

@@ -22,8 +22,6 @@ public:
     using CCZqPopup::onCommand;
     void onCommand(engine::Node* sender, void* command);
 
-    // The card shown in slot 1 to 3 (index 0 to 2), -1 for an empty slot.
-    int getCardId(int index) const { return index >= 0 && index < kOffered ? m_CardIds[index] : -1; }
     // The face of a shown card (the popup's child tagged with the card), or null.
     CCZqPopupEx* getFace(int card) const;
 

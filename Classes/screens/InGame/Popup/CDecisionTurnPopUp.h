@@ -37,7 +37,6 @@ public:
     CCZqMenuItemSprite* getCard(int index) const;
     void UptoOneTouchPriorty() {}
 
-    int getCardOwner(int index) const { return index >= 0 && index < kMaxCards ? m_CardOwners[index] : -1; }
     // The point a conquest card flies to from the base camp side 0 … 3.
     static engine::Vec2 baseCampSidePoint(int side);
 

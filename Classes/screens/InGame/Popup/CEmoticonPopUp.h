@@ -45,7 +45,6 @@ public:
     void onEnter() override;
 
     int getCurrentPage() const { return m_CurrentPage; }
-    bool hasPromotion(int page) const { return page >= 1 && page <= 3 && m_Promotion[page - 1] != 0; }
 
     // The board's first HUD, which holds the emoticon option's button; null without one.
     static CUIHud* firstHud();

@@ -24,8 +24,6 @@ public:
     void EnableDimmed() { CRPSPopUp::EnableDimmed(); }
     void DisableDimmed() { CRPSPopUp::DisableDimmed(); }
 
-    eCardSeq getSelectedCard() const { return m_SelectedCard; }
-
 protected:
     CRPSSelectPopUp() = default;
     int32_t m_ChooserSlot = -1;

@@ -64,6 +64,17 @@ bool shows(engine::Node* node, const char* scene) {
            sprite->getMultiSceneNo(scene) >= 0 && sprite->aniGetDrawingNo() == sprite->getMultiSceneNo(scene);
 }
 
+// The bomb count a bomb sprite shows: its "<scene>num" track draws scene count + 9; -1 when
+// the track draws no scene of its own.
+int shownBombCount(engine::Node* node) {
+    auto* sprite = dynamic_cast<CCZqSpriteACT*>(node);
+    const int track = sprite ? sprite->aniGetTrackNo("<scene>num") : -1;
+    if (track < 0) return -1;
+    for (const auto& [at, scene] : sprite->getTrackSceneList())
+        if (at == track) return scene - 9;
+    return -1;
+}
+
 class BlockEffects : public ::testing::Test {
 protected:
     static constexpr int kMe = 1, kOther = 2;
@@ -222,7 +233,7 @@ TEST_F(BlockEffects, MoreBombsRaiseTheNumberAndPulse) {
     auto* bomb = dynamic_cast<CCZqSpriteACT*>(board->getChildByTag(square->getBaseZorder() + 10));
     ASSERT_NE(bomb, nullptr);
     EXPECT_TRUE(shows(bomb, "Bomb_Block_b"));
-    EXPECT_EQ(square->getBombCount(), 3);
+    EXPECT_EQ(shownBombCount(bomb), 3);
     // Up to 1.2 over 0.2 s and back over 0.2 s.
     float highest = 0;
     for (int i = 0; i < 12; ++i) {
@@ -278,10 +289,10 @@ TEST_F(BlockEffects, CurrencyLevelsStepByTheThresholds) {
 TEST_F(BlockEffects, DelayedEffectsArriveWithTheirArguments) {
     EffectBlock* square = blocks[5];
     square->BLOCK_EFFECT_BOMB(300, nullptr, SScSetBomberUpdate{kOther, 5, 4, 0});
-    EXPECT_EQ(square->getBombCount(), 0);
+    EXPECT_EQ(board->getChildByTag(square->getBaseZorder() + 10), nullptr);
     g_now += 301;  // a telegram falls due after its delay
     CMessenger::sharedClass()->dispatchDelayedMessage(0);
-    EXPECT_EQ(square->getBombCount(), 4);
+    EXPECT_EQ(shownBombCount(board->getChildByTag(square->getBaseZorder() + 10)), 4);
 }
 
 }  // namespace

@@ -221,9 +221,11 @@ TEST_F(BoardTurnTest, PlayOrderRevealsThreePlayersHalfASecondApartWithoutAGapFor
     ASSERT_NE(draw, nullptr);
     EXPECT_STREQ(draw->getMultiSceneName().c_str(), "chooseCard3");
     board->BOARD_DECIDED_PLAY_TURN(0, nullptr, 1, 2);
-    EXPECT_EQ(draw->getCardOwner(2), 1);
+    ASSERT_NE(draw->getCard(2), nullptr);
+    EXPECT_FALSE(draw->getCard(2)->isEnabled());  // taken by server player 1
     board->BOARD_DECIDED_PLAY_TURN(0, nullptr, 1, 7);  // no such card: ignored
-    EXPECT_EQ(draw->getCardOwner(1), -1);
+    ASSERT_NE(draw->getCard(1), nullptr);
+    EXPECT_TRUE(draw->getCard(1)->isEnabled());
     EXPECT_EQ(board->playOrderReveal(1), (std::vector<int>{1, -1, 0, 2}));
     ASSERT_NE(draw->getCard(2), nullptr);
     const std::size_t before = draw->getCard(0)->getNumberOfRunningActions();

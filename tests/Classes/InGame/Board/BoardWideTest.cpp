@@ -522,9 +522,7 @@ TEST_F(BoardWide, BossCastWaitsWholeSecondsThenAttacks) {
     const auto afterAttack = [] { return CMessenger::sharedClass()->isExistMessage(CBossMonster::TEL_ATTACKED_AFTER_PROCESS); };
     clockTo(1000 + 1000);
     EXPECT_FALSE(afterAttack());
-    EXPECT_FALSE(boss->getIsDie());
     clockTo(1000 + 1001);
-    EXPECT_TRUE(boss->getIsDie());  // damage 0
     EXPECT_TRUE(afterAttack());      // the damage effect ran and its processing waits
     EXPECT_NE(boss->getState(), CBossMonster::STATE_ENCOUNTER);
     clockTo(1000 + 1302);
@@ -532,6 +530,9 @@ TEST_F(BoardWide, BossCastWaitsWholeSecondsThenAttacks) {
     CCZqSprite* shown = boss->getCurActivitySpr();
     ASSERT_NE(shown, nullptr);
     EXPECT_STREQ(shown->getMultiSceneName(shown->aniGetDrawingNo()), "bossEncounter2x");
+    // Damage 0 kills the boss: the death, not the idle, follows the 0.9 s encounter.
+    clockTo(1000 + 1302 + 1000);
+    EXPECT_EQ(boss->getState(), CBossMonster::STATE_DIE);
 }
 
 TEST_F(BoardWide, NoBossOffTheBossMap) {

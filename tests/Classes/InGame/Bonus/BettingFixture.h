@@ -226,6 +226,15 @@ protected:
         return popup ? popup->getControlX(name) : nullptr;
     }
     CCZqMenuItemSprite* button(const char* name) const { return dynamic_cast<CCZqMenuItemSprite*>(control(name)); }
+    // The stake the layer shows chosen: the option of the stake whose digits are lit ("num");
+    // BtnBet1 to BtnBet3 are options sum - 1 to sum - 3. -1: none lit.
+    int shownStake(int sum = 25) const {
+        for (int i = 1; i <= 3; ++i) {
+            auto* amount = dynamic_cast<cImgNumber*>(control(("<_imgNum>bet" + std::to_string(i)).c_str()));
+            if (amount && amount->getMultiSceneName() == ZqString("num")) return sum - i;
+        }
+        return -1;
+    }
     // A touch down and up on the middle of a node, through the window's event dispatcher.
     static void tap(engine::Node* node) {
         ASSERT_NE(node, nullptr);

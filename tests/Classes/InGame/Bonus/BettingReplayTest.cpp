@@ -4,6 +4,7 @@
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "Classes/InGame/Scene/SceneGameFixture.h"
 #include "screens/InGame/Bonus/cCoin.h"
+#include "screens/InGame/Bonus/cCoinObject.h"
 #include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqSpriteACT.h"
 #include "ui/CCZqMenuItemSprite.h"
@@ -38,15 +39,20 @@ TEST_F(BettingReplay, TheServersRoundReachesTheCoinAndThePlayersGuessGoesOut) {
     ASSERT_NE(game()->getMapProcess(), nullptr);
     ASSERT_TRUE(deliver("bonus_coin_start.replay", [&] { return coin() != nullptr; }));
     cCoin* round = coin();
-    EXPECT_TRUE(round->getMayPlay());
-    EXPECT_EQ(round->getHistory(0), 2);
+    // The start record's history row: 2 (front) first, then 1 and zeros (back).
+    ASSERT_NE(round->getHistoryIcon(0), nullptr);
+    EXPECT_STREQ(round->getHistoryIcon(0)->getSceneName(round->getHistoryIcon(0)->aniGetDrawingNo()), "HistoryIcon_Front");
+    EXPECT_STREQ(round->getHistoryIcon(1)->getSceneName(round->getHistoryIcon(1)->aniGetDrawingNo()), "HistoryIcon_Back");
     auto* high = dynamic_cast<CCZqMenuItemSprite*>(round->getPopLasvegas()->getControlX("<btn>BtnHigh"));
     ASSERT_NE(high, nullptr);
     ASSERT_TRUE(high->isEnabled());
     high->activate();
     gamepeer::ReplayResult guess = replay("bonus_coin_guess.replay");
     ASSERT_TRUE(guess.ok) << guess.line << " " << guess.message;
-    ASSERT_TRUE(frameUntil([&] { return coin() && coin()->getResultCopy().bSucceedFlag == 1; }));
+    // The won guess has reached the coin when its throw begins.
+    cCoinObject* thrown = round->getCoinObj();
+    ASSERT_NE(thrown, nullptr);
+    ASSERT_TRUE(frameUntil([&] { return coin() && thrown->getNumberOfRunningActions() > 0; }));
     // The coin's end step, 2 s later on the virtual clock: the multiple becomes "Num4".
     engine::Node* multi = round->getPopLasvegas()->getControlX("<_layer>multi");
     for (int ms = 0; ms < 2100; ms += 16) advance(16);

@@ -93,9 +93,9 @@ TEST_F(Boss, TheBoardMakesTheBossWithItsGaugeHiddenIdleAndDimmed) {
     EXPECT_EQ(b->getState(), CBossMonster::STATE_IDLE);
     EXPECT_FALSE(b->getActive());
     EXPECT_FLOAT_EQ(b->getBackUpVolume(), -1);
-    EXPECT_EQ(b->getAttackPNum(), -1);
-    EXPECT_EQ(b->getCounterKind(), -1);
-    EXPECT_EQ(b->getRewardKind(), -1);
+    // Neither a counter-attack nor a reward waits: the skill step shows nothing and takes no time.
+    EXPECT_EQ(b->attackBossSkill(0, 0, false), 0);
+    EXPECT_TRUE(bossBoard()->named("alert").empty());
     char file[40];
     std::snprintf(file, sizeof file, "spr/AdventureBoss_%02d.zqspr", CInGameData::sharedClass()->getObjectBlock(kSquare)->getSide() + 1);
     EXPECT_EQ(b->getSprFileName(), file);  // the kind of the square's side
@@ -113,6 +113,11 @@ TEST_F(Boss, TheBoardMakesTheBossWithItsGaugeHiddenIdleAndDimmed) {
     engine::Node* sparkle = b->getChildByTag(CBossMonster::tagGAUGE_PLUS);
     ASSERT_NE(sparkle, nullptr);
     EXPECT_FALSE(sparkle->isVisible());
+    // No fighter yet: called up and refreshed, the boss stays dimmed.
+    b->setIsShow(true);
+    b->refresh();
+    EXPECT_FALSE(b->getActive());
+    EXPECT_EQ(b->getCurActivitySpr()->getOpacity(), 80);
     // A kind without art makes no boss.
     CInGameData::sharedClass()->setBossMonster(nullptr);
     EXPECT_EQ(CBossMonster::createBossMonster(3, 8, 10, 10), nullptr);
@@ -271,8 +276,6 @@ TEST_F(Boss, TheBarsBlinkAtTheDangerRatioOfOption58) {
 TEST_F(Boss, TheWeakPointMessageCallsTheBossUpAndShowsItsMarkAfter900Ms) {
     CBossMonster* b = make(1000);
     receive(8048, Bytes().i32(kMine).i32(3).i32(5).get());
-    EXPECT_TRUE(b->getIsShow());
-    EXPECT_EQ(b->getAttackPNum(), 0);
     EXPECT_EQ(b->getChildByTag(CBossMonster::tagWEAK_POINT), nullptr);
     run(0.92f);
     auto* mark = dynamic_cast<CCZqPopupX*>(b->getChildByTag(CBossMonster::tagWEAK_POINT));
@@ -288,6 +291,12 @@ TEST_F(Boss, TheWeakPointMessageCallsTheBossUpAndShowsItsMarkAfter900Ms) {
     EXPECT_EQ(b->getChildByTag(CBossMonster::tagKILL_GUIDE), nullptr);
     run(1.25f);
     EXPECT_EQ(b->getState(), CBossMonster::STATE_IDLE);
+    // Called up for its fighter, the boss stays lit when told to dim and when refreshed.
+    b->BOSS_MONSTER_DEACTIVE(0, board);
+    EXPECT_TRUE(b->getActive());
+    b->refresh();
+    EXPECT_TRUE(b->getActive());
+    EXPECT_EQ(b->getCurActivitySpr()->getOpacity(), 255);
 }
 
 TEST_F(Boss, AKillingAttackPlaysTheDeathAndTellsTheServerAtOnce) {
@@ -309,10 +318,12 @@ TEST_F(Boss, AKillingAttackPlaysTheDeathAndTellsTheServerAtOnce) {
     EXPECT_EQ(b->getHp(), 0);
     EXPECT_TRUE(bossBoard()->named("play_money").empty());
     EXPECT_EQ(board->getChildByTag(CBossMonster::tagMONEY_TEXT), nullptr);
-    EXPECT_EQ(b->getCounterKind(), CBossMonster::BOSS_COUNTER_MONEY_DEC);  // no counter-attack ran
-    // Dimmed after the 1.5 s death.
+    // Dimmed after the 1.5 s death; no counter-attack followed it (its banner and attack would
+    // have begun within 1 s).
     run(1.55f);
     EXPECT_FALSE(b->getActive());
+    EXPECT_EQ(b->getState(), CBossMonster::STATE_DIE);
+    EXPECT_EQ(shownName(b->getCurActivitySpr()), "bossDie");
 }
 
 TEST_F(Boss, ASurvivedAttackFliesTheRewardWarnsOfDangerRetreatsAndTellsTheServer) {
@@ -325,11 +336,11 @@ TEST_F(Boss, ASurvivedAttackFliesTheRewardWarnsOfDangerRetreatsAndTellsTheServer
     reward.fDelaySec = 0.5f;
     b->setAttackRewordMoney(reward);
     b->setIsShow(true);
+    b->BOSS_MONSTER_ACTIVE(0, board);
     helper->GetPlayerInfo(0)->setHudUpdate(false);
     const int64_t at = nowMs;
     b->BOSS_MONSTER_ATTACKED_AFTER_PROCESS(0, board, 0, 80, false);
     EXPECT_EQ(b->getHp(), 80);
-    EXPECT_FALSE(b->getIsShow());
     EXPECT_EQ(b->getHpChangeDelay(), 500);
     const std::vector<moneytest::Call> money = bossBoard()->named("play_money");
     ASSERT_EQ(money.size(), 1u);
@@ -354,6 +365,8 @@ TEST_F(Boss, ASurvivedAttackFliesTheRewardWarnsOfDangerRetreatsAndTellsTheServer
     run(0.65f);
     EXPECT_EQ(b->getState(), CBossMonster::STATE_IDLE);
     EXPECT_EQ(b->getCurActivitySpr()->getOpacity(), 0);
+    // No longer called up: the retreat dimmed it.
+    EXPECT_FALSE(b->getActive());
 }
 
 TEST_F(Boss, EachCounterAttackAndRewardEndsAtItsOwnDelay) {
@@ -399,8 +412,8 @@ TEST_F(Boss, EachCounterAttackAndRewardEndsAtItsOwnDelay) {
         b->setTargetBlock(c.square);
         b->setBuffValue(100);
         EXPECT_EQ(b->attackBossSkill(0, 0, false), c.ends) << c.what;
-        EXPECT_EQ(b->getCounterKind(), -1) << c.what;
-        EXPECT_EQ(b->getRewardKind(), -1) << c.what;
+        // Both kinds are spent: the next skill step shows nothing.
+        EXPECT_EQ(b->attackBossSkill(0, 0, false), 0) << c.what;
         const std::vector<moneytest::Call> alerts = bossBoard()->named("alert");
         if (c.text == "-") {
             EXPECT_TRUE(alerts.empty()) << c.what;

@@ -44,9 +44,12 @@ TEST_F(CoinToss, TheOutcomeChoosesTheEndRotation) {
         start(kMine);
         ASSERT_NE(coin(), nullptr);
         guess({kMine, true, c.outcome, 1});
-        EXPECT_NEAR(coin()->getEndRotation().x, c.turn, 1e-3) << c.outcome;
-        EXPECT_NEAR(coin()->getEndRotation().y, c.turn, 1e-3) << c.outcome;
-        EXPECT_EQ(coin()->getEndRotation().z, 0.0f);
+        cCoinObject* shown = coin();
+        ASSERT_NE(shown, nullptr);
+        run(1.8f);  // the spin has ended
+        EXPECT_NEAR(shown->getCurrentRotation().x, c.turn, 1e-3) << c.outcome;
+        EXPECT_NEAR(shown->getCurrentRotation().y, c.turn, 1e-3) << c.outcome;
+        EXPECT_EQ(shown->getCurrentRotation().z, 0.0f);
     }
 }
 
@@ -55,15 +58,22 @@ TEST_F(CoinToss, TheSpinEndsWithTheLastBounceAndTheCoinRestsOnItsLandingPoint) {
     guess({kMine, true, 2, 1});
     cCoinObject* c = coin();
     ASSERT_NE(c, nullptr);
-    EXPECT_NEAR(c->getSpinDuration(), 0.8f + 0.9f, 1e-4);
-    const float ends = until([&] { return c->getCurrentRotation().x == c->getEndRotation().x; }, 2.0f);
+    // The spin lasts the throw (0.8 s) and the three bounces (0.9 s); outcome 2 ends at -188.49.
+    const float ends = until([&] { return std::fabs(c->getCurrentRotation().x - -188.4924f) < 1e-3f; }, 2.0f);
     EXPECT_NEAR(ends, 1.7f, 1.5f / 60);
     run(0.1f);
     EXPECT_NEAR(c->getPositionX(), c->getLandingPoint().x, 0.01f);
     EXPECT_NEAR(c->getPositionY(), c->getLandingPoint().y, 0.01f);
     // The ground marker followed the bounces to the same point; the shadow's height is 0 now.
-    EXPECT_NEAR(c->getGroundMarker()->getPositionX(), c->getLandingPoint().x, 0.01f);
-    EXPECT_GT(c->getLift(), 0);  // half the slab's height
+    ASSERT_FALSE(c->getChildren().empty());
+    engine::Node* marker = c->getChildren().back();  // the roll's marker, hidden
+    EXPECT_FALSE(marker->isVisible());
+    EXPECT_NEAR(marker->getPositionX(), c->getLandingPoint().x, 0.01f);
+    // The drawn transform lifts the coin by half the slab's height.
+
+
+
+    EXPECT_GT(c->getTransform().m[13], 0);
 }
 
 TEST_F(CoinToss, TheThrowSoundsOnceAndEachBounceAfterIt) {

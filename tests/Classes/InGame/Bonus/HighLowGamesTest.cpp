@@ -25,7 +25,7 @@ protected:
     // The end step of a won first guess shows "Num4"; that of a lost one starts the close.
     bool endStepRan() {
         cMiniGame* g = game();
-        return g && (hasChildScene(control("<_layer>multi"), "Num4") || g->isClosing());
+        return g && (hasChildScene(control("<_layer>multi"), "Num4") || !board->getBonusGameFlag());
     }
 };
 

@@ -23,8 +23,7 @@ TEST_F(LayerFrame, HighSendsTheEighteenBytesOfTheGuessAndStopSendsKindZero) {
     helper->GetPlayerInfo(0)->GetUserInfo()->UNum = 0x01020304;
     start(kMine);
     ASSERT_NE(game(), nullptr);
-    ASSERT_TRUE(game()->getMayPlay());
-    ASSERT_EQ(game()->getStakeId(), 23);  // the middle stake, affordable
+    ASSERT_EQ(shownStake(), 23);  // the middle stake, affordable
     ASSERT_TRUE(button("<btn>BtnHigh")->isEnabled());
     button("<btn>BtnHigh")->activate();
     const std::vector<char> expected = {4, 3, 2, 1, 2, 0, 0, 0, 23, 0, 0, 0, 1, 0, 2, 0, 0, 0};
@@ -57,7 +56,6 @@ TEST_F(LayerFrame, OnlyTheClientThatPlaysSendsAGuess) {
         cGlobal::sharedClass()->setWatchingObserveGame(c.watching);
         start(c.server);
         ASSERT_NE(game(), nullptr) << c.what;
-        EXPECT_FALSE(game()->getMayPlay()) << c.what;
         EXPECT_FALSE(button("<btn>BtnHigh")->isEnabled()) << c.what;
         for (const char* name : {"<btn>BtnHigh", "<btn>BtnLow", "<btn>BtnStop"}) command(game(), name);
         EXPECT_TRUE(nothingSent(3215)) << c.what;
@@ -81,7 +79,7 @@ TEST_F(LayerFrame, TheStakeWrapsIntoItsRangeAndAnUnaffordableStakeIsRefused) {
     for (const Case& c : cases) {
         setMoney(0, c.money);
         g->UpdateBattingMoney(c.asked);
-        EXPECT_EQ(g->getStakeId(), c.stake) << c.asked << " with " << c.money;
+        EXPECT_EQ(shownStake(), c.stake) << c.asked << " with " << c.money;
     }
     // The chosen stake button looks pressed with the lit digits; the others answer the player.
     EXPECT_FALSE(button("<btn>BtnBet3")->isEnabled());
@@ -95,9 +93,12 @@ TEST_F(LayerFrame, APlayerShortOfTheMiddleStakeStartsOnTheLowestAndCannotRaiseIt
     setMoney(0, 1500);  // below options 23 and 24, not below 22
     start(kMine);
     ASSERT_NE(game(), nullptr);
-    EXPECT_EQ(game()->getStakeId(), 22);
+    EXPECT_EQ(shownStake(), 22);
     command(game(), "<btn>BtnBet1");
-    EXPECT_EQ(game()->getStakeId(), 22);
+    EXPECT_EQ(shownStake(), 22);
+    // A guess goes out with the stake in force.
+    button("<btn>BtnHigh")->activate();
+    EXPECT_EQ(netclient::readI32(sent(3215), 8), 22);
 }
 
 TEST_F(LayerFrame, TheTimerBarFollowsThePlayersTurnTime) {
@@ -127,10 +128,9 @@ TEST_F(LayerFrame, TheTimerBarFollowsThePlayersTurnTime) {
 TEST_F(LayerFrame, TheCountdownStepsEveryTwoSeconds) {
     start(kMine);
     run(2.05f);
-    EXPECT_EQ(game()->getCountDown(), 9);
     EXPECT_EQ(textOf(control("<_imgNum>timer")), "9");
     run(4.0f);
-    EXPECT_EQ(game()->getCountDown(), 7);
+    EXPECT_EQ(textOf(control("<_imgNum>timer")), "7");
 }
 
 TEST_F(LayerFrame, TheHistoryRowShowsFrontForTwoAndBackOtherwise26Apart) {
@@ -150,7 +150,7 @@ TEST_F(LayerFrame, AWonGuessRaisesThePrizeAndTheMultipleAndGivesThePlayerTheButt
     start(kMine);
     // The server's stake (22, value 1000) is followed.
     guess({kMine, true, BETTING_KIND_HIGH, 2, false, 0, 22});
-    EXPECT_EQ(game()->getStakeId(), 22);
+    EXPECT_EQ(shownStake(), 22);
     run(2.05f);  // the coin's end step
     EXPECT_EQ(textOf(control("<_imgNum>prize")), money(8000));
     EXPECT_EQ(childScenes(control("<_layer>multi")), std::vector<std::string>{"Num8"});
@@ -218,7 +218,7 @@ TEST_F(LayerFrame, ALostGuessPlaysTheLossAndCloses) {
     guess({kMine, false, BETTING_KIND_LOW, 0, false, 0, 23});
     run(2.05f);
     EXPECT_TRUE(hasChildScene(game(), "Result_Lose"));
-    EXPECT_TRUE(game()->isClosing());
+    EXPECT_FALSE(board->getBonusGameFlag());  // the close has begun
     EXPECT_GT(until([&] { return game() == nullptr; }, 3.0f), 2.0f);
     // Leaving, the board was tinted back to white.
     run(0.1f);

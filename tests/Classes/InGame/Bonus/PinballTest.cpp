@@ -76,7 +76,7 @@ TEST_F(Pinball, TheGameIsBuiltOfItsTaggedPartsAndOpensOnTheMiddleStakeAtTimesTwo
     EXPECT_NE(bg()->getChildByTag(cPinball::kTagHurdle), nullptr);
     EXPECT_EQ(shownName(bg()->getChildByTag(cPinball::kTagArrow)), "Arrow");
     EXPECT_NE(bg()->getChildByTag(cPinball::kTagToolTip), nullptr);
-    EXPECT_EQ(g->getStakeId(), 118);
+    EXPECT_EQ(shownStake(120), 118);
     EXPECT_EQ(g->getBettingKind(), cPinball::kKindX2);
     EXPECT_EQ(childScenes(control("<_layer>multi")), std::vector<std::string>{"Num2"});
     EXPECT_EQ(textOf(control("<_imgNum>prize")), money(1000));
@@ -101,7 +101,7 @@ TEST_F(Pinball, TheStakesWrapIntoTheirRangeAndThePrizeFollowsTheMultiple) {
     };
     for (const Stake& s : {Stake{116, 119}, Stake{120, 117}, Stake{5, 119}, Stake{118, 118}}) {
         g->UpdateBattingMoney(s.asked);
-        EXPECT_EQ(g->getStakeId(), s.taken) << s.asked;
+        EXPECT_EQ(shownStake(120), s.taken) << s.asked;
     }
     struct Multiple {
         int kind;
@@ -118,9 +118,9 @@ TEST_F(Pinball, TheStakesWrapIntoTheirRangeAndThePrizeFollowsTheMultiple) {
     // A stake the player cannot afford is refused.
     setMoney(0, 600);
     command(g, "<btn>BtnBet1");
-    EXPECT_EQ(g->getStakeId(), 118);
+    EXPECT_EQ(shownStake(120), 118);
     command(g, "<btn>BtnBet3");
-    EXPECT_EQ(g->getStakeId(), 117);
+    EXPECT_EQ(shownStake(120), 117);
 }
 
 TEST_F(Pinball, TheShotGoesOutOnceWithTheHoleAndTheStake) {
@@ -192,7 +192,6 @@ TEST_F(Pinball, OnlyThePlayingClientTellsTheServerOnceAtTheClose) {
     EXPECT_TRUE(nothingSent(6040));
     run(0.1f);
     EXPECT_EQ(sent(6040), Bytes().i32(kMine).get());
-    EXPECT_TRUE(pinball()->isClosing());
     EXPECT_FALSE(board->getBonusGameFlag());
     pinball()->SetHideAction();
     run(0.4f);
@@ -204,7 +203,6 @@ TEST_F(Pinball, OnlyThePlayingClientTellsTheServerOnceAtTheClose) {
 TEST_F(Pinball, AWatcherSeesTheHolesButNeverShootsAndSeesTheDisabledImages) {
     begin(kOther);
     cPinball* g = pinball();
-    EXPECT_FALSE(g->getMayPlay());
     EXPECT_TRUE(g->getUserNameLayer()->isVisible());
     EXPECT_EQ(textOf(g->getUserNameLayer()->getControl("<text>userName")), "rival");
     ASSERT_NE(hole(58, "<btn>Btn_x2"), nullptr);
@@ -229,7 +227,7 @@ TEST_F(Pinball, TheDualControlPartnersGameIsPlayedHereAndReportedAtItsClose) {
     helper->setNowTurnPNum(2);
     const int partner = helper->GetServPNum_ByPN(2);
     begin(partner);
-    EXPECT_TRUE(pinball()->getMayPlay());
+    EXPECT_FALSE(pinball()->getUserNameLayer()->isVisible());
     tap(hole(60, "<btn>Btn_x8"));
     EXPECT_EQ(sent(3215), Bytes().i32(helper->GetPlayerInfo(2)->GetUserInfo()->UNum).i32(2).i32(118).u8(1).u8(0).i32(partner).get());
     shot(partner, 18, 2, false);

@@ -43,10 +43,8 @@ protected:
 TEST_F(PopupFrame, TheStartSceneHandsOverToTheFirstReadyScene) {
     ASSERT_NE(open(kMine), nullptr);
     EXPECT_EQ(shownName(playLayer()->getChildByTag(cMiniGameBase::kTagStart)), "start");
-    EXPECT_TRUE(popup->getMayPlay());
     EXPECT_TRUE(button("<btn>BtnLeft")->isEnabled());
     EXPECT_FALSE(button("<btn>BtnStop")->isEnabled());
-    EXPECT_EQ(popup->getCountDown(), 10);
     EXPECT_EQ(shownName(popup->getHistoryIcon(0)), "HistoryIcon_Front");
     EXPECT_EQ(shownName(popup->getHistoryIcon(1)), "HistoryIcon_Back");
     EXPECT_FALSE(popup->getChildByTag(cMiniGameBase::kTagUserGame)->isVisible());
@@ -148,7 +146,6 @@ TEST_F(PopupFrame, LeftSendsKindTwoAndRightKindOne) {
 
 TEST_F(PopupFrame, AWatcherSendsNothingAndSeesBothChoicesGreyedOnAResult) {
     ASSERT_NE(open(kOther), nullptr);
-    EXPECT_FALSE(popup->getMayPlay());
     auto* names = dynamic_cast<CCZqAnimationUILayerEx*>(popup->getChildByTag(cMiniGameBase::kTagUserGame));
     ASSERT_NE(names, nullptr);
     EXPECT_TRUE(names->isVisible());

@@ -105,7 +105,7 @@ TEST_F(HudFacts, ARestoredMatchSkipsTheStartEffect) {
         hud->setHud(player(0), 10, 4, false);
         hud->setRankingOn(true);
         hud->setRanking();
-        ASSERT_TRUE(hud->getStartLogicDone());
+        ASSERT_TRUE(shown(hud, "<btn>back"));  // the first start ran
         EXPECT_EQ(startEffects(hud), c.effects);
         hud->removeFromParentAndCleanup(true);
         if (map) map->removeFromParent();

@@ -154,11 +154,10 @@ TEST_F(Hud, RankingWaitsForTheBoardsSwitchAndStartsTheHudOnce) {
     hud->setHud(player(0), 10, 4, false);
     hud->setRanking();
     EXPECT_EQ(hud->getRank(), 4);
-    EXPECT_FALSE(hud->getStartLogicDone());
+    EXPECT_FALSE(shown(hud, "<btn>back"));  // not started: the portrait waits off its place
     hud->setRankingOn(true);
     hud->setRanking();
     EXPECT_EQ(hud->getRank(), 1);
-    EXPECT_TRUE(hud->getStartLogicDone());
     EXPECT_TRUE(shown(hud, "<btn>back"));  // the first start brings the portrait in
     advance(0.85f);
     EXPECT_TRUE(hud->getFirstMoveDone());
@@ -705,8 +704,11 @@ TEST_F(Hud, FullEnergyGlowTurnsOnOnce) {
     hud->energyEffectEnable(false, 0);
     EXPECT_TRUE(shown(hud, "<_scene>conquer_light_1"));
     hud->energyEffectEnable(true, 0);
-    EXPECT_TRUE(hud->getEnergyFull());
     EXPECT_FALSE(shown(hud, "<_scene>conquer_light_1"));
+    // Already full: a second call changes nothing that is shown.
+    control(hud, "<_scene>conquer_light_1")->setVisible(true);
+    hud->energyEffectEnable(true, 0);
+    EXPECT_TRUE(shown(hud, "<_scene>conquer_light_1"));
 }
 
 TEST_F(Hud, AdventureTextsAreFormattedThroughTheCheckedFormat) {

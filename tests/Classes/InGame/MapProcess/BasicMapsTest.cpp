@@ -17,6 +17,11 @@
 #include "screens/InGame/Maps/World/cWorldMap.h"
 #include "screens/InGame/MapProcess/VariantRecords.h"
 #include "screens/InGame/cInGameHelper.h"
+#include "screens/InGame/CCZqPopupX.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
+#include "screens/InGame/Bonus/BettingRecords.h"
 #include "MoneyMatchFixture.h"
 #include "model/cSoundManager.h"
 #include "zqrender/ZqFileUtils.h"
@@ -120,9 +125,16 @@ TEST_F(BasicMaps, BettingGameStartsTakesResultsAndStaysAwayDuringTheReplay) {
     receive(4712, betting(0));
     cMiniGame* game = miniGame();
     ASSERT_NE(dynamic_cast<cCoin*>(game), nullptr);
-    EXPECT_EQ(game->getPlayerSlot(), 1);  // server 0 sits in slot 1
-    receive(4713, bettingResult(0, 1, 0, 0));
-    EXPECT_EQ(game->getResultCopy().bSucceedFlag, 1);
+    // Server 0 sits in slot 1, another client's player: this client watches the game.
+    ASSERT_NE(game->getUserNameLayer(), nullptr);
+    EXPECT_TRUE(game->getUserNameLayer()->isVisible());
+    // The guess reaches the game: the watchers see the high button pressed.
+    receive(4713, Bytes().i32(0).u8(1).zeros(5).u8(1).zeros(4).i32(BETTING_KIND_HIGH).u8(0).zeros(44));
+    auto* high = dynamic_cast<CCZqMenuItemSprite*>(game->getMiniGameBg()->getControlX("<btn>BtnHigh"));
+    ASSERT_NE(high, nullptr);
+    auto* pressed = dynamic_cast<CCZqSprite*>(high->getDisabledSprite());
+    ASSERT_NE(pressed, nullptr);
+    EXPECT_STREQ(pressed->getSceneName(pressed->aniGetDrawingNo()), "BtnHigh_s");
 
     stageNode->invisible = true;
     receive(4712, betting(0));

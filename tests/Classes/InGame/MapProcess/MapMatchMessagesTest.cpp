@@ -204,7 +204,6 @@ TEST_F(MatchMessages, CheerUpListsAreCheckedAgainstTheirBody) {
     ASSERT_NE(hud, nullptr);
     // Seat 1's HUD as the board makes it, without its layout.
     hud->doHud(nullptr, cInGameHelper::sharedClass()->GetServPNum_ByPN(1), 1, true);
-    ASSERT_EQ(hud->getServerPNum(), 0);
     hud->retain();
     board->putHud(1, hud);
     receive(8210, Bytes().text("Bob", 65).i16(1).i32(0).i32(7).zeros(4).get());

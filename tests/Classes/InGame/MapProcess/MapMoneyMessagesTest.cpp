@@ -261,7 +261,6 @@ TEST_F(MoneyMessages, MoneyMessagesMoveTheSeatsCashWhichTheHudAndPopupsRead) {
     ASSERT_NE(hud, nullptr);
     // Seat 0's HUD as the board makes it, without its layout.
     hud->doHud(nullptr, cInGameHelper::sharedClass()->GetServPNum_ByPN(0), 0, true);
-    ASSERT_EQ(hud->getServerPNum(), kServer);
     hud->retain();
     board->putHud(0, hud);
     // The board's own HUD refresh (every 30th frame while the record asks for it).

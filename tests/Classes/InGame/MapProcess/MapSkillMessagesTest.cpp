@@ -439,20 +439,29 @@ TEST_F(SkillMessages, StunBubbleWaitsForItsSquareAndForAnOpenMiniGame) {
     Body later;
     later.i32(kMe).i32(3).i32(7).i32(0);
     map->RECV_SC_STUN_BUBBLE_STATE(later.data(), later.size());
-    EXPECT_TRUE(pieces[0]->isStunTrapPending());
-    EXPECT_EQ(pieces[0]->getTrapSquare(), 7);
     EXPECT_TRUE(pieces[0]->calls.empty());
+    pieces[0]->update(1.0f / 60);
+    EXPECT_TRUE(pieces[0]->calls.empty()) << "not on the trap's square yet";
+    pieces[0]->setCurBlockNum(7);
+    pieces[0]->update(1.0f / 60);
+    EXPECT_EQ(pieces[0]->calls.back(), (Call{"addStun", 0, {7}}));
+    pieces[0]->setCurBlockNum(2);
 
     Body here;
     here.i32(kMe).i32(3).i32(2).i32(0);
     map->RECV_SC_STUN_BUBBLE_STATE(here.data(), here.size());
     EXPECT_EQ(pieces[0]->calls.back(), (Call{"addStun", 0, {2}}));
 
+    // The end drops a trap that still waits: reaching its square shows nothing.
+    map->RECV_SC_STUN_BUBBLE_STATE(later.data(), later.size());
     Body end;
     end.i32(kMe).i32(6).i32(0).i32(0);
     map->RECV_SC_STUN_BUBBLE_STATE(end.data(), end.size());
     EXPECT_EQ(pieces[0]->calls.back(), (Call{"endStun", 0, {}}));
-    EXPECT_FALSE(pieces[0]->isStunTrapPending());
+    pieces[0]->setCurBlockNum(7);
+    pieces[0]->update(1.0f / 60);
+    EXPECT_EQ(pieces[0]->calls.back(), (Call{"endStun", 0, {}}));
+    pieces[0]->setCurBlockNum(2);
 
     // With a bonus mini-game open the bubble ends after it.
     engine::Node* miniGame = engine::Node::create();

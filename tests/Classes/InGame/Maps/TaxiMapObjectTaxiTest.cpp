@@ -703,7 +703,8 @@ TEST_F(TaxiBonusTest, ABonusStartWaitsForTheNextGetInUnlessTheStarterRides) {
     // The start waits for the get-in, which opens the game with the start's record.
     taxi->GetIn(1, false);
     ASSERT_NE(game(), nullptr);
-    EXPECT_EQ(game()->getHistory(0), 3);
+    ASSERT_NE(game()->getHistoryIcon(0), nullptr);  // the record's history: 3 (front) first
+    EXPECT_STREQ(game()->getHistoryIcon(0)->getMultiSceneName(game()->getHistoryIcon(0)->aniGetDrawingNo()), "HistoryIcon_front");
     // Once: the next get-in opens no second game.
     game()->removeFromParentAndCleanup(true);
     taxi->GetIn(2, true);

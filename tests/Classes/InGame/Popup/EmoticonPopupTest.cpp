@@ -120,9 +120,8 @@ TEST_F(Emoticon, OkWithoutPicksClosesAndSendsNothing) {
 TEST_F(Emoticon, APromotionPageWithoutItsMarkDoesNotOpen) {
     CEmoticonPopUp* popup = open();
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->hasPromotion(1));
-    EXPECT_FALSE(popup->hasPromotion(3));
-    EXPECT_EQ(textOf(popup, "<_text>promotion3"), "");
+    EXPECT_NE(textOf(popup, "<_text>promotion1"), "");  // page 1 has its promotion
+    EXPECT_EQ(textOf(popup, "<_text>promotion3"), "");  // page 3 has none
     EXPECT_EQ(textOf(popup, "<_text>imoticon"), "basic page");
     command(popup, "<btn>tab_promotion3");
     EXPECT_EQ(popup->getCurrentPage(), 0);

@@ -47,7 +47,7 @@ TEST_F(Purchase, LapLimitsGreyTheUpperRowsAndAnOwnedLandLeavesTheCashWhole) {
     EXPECT_EQ(popup->getPopupKind(), 0);
     // The villa (2,000) was ticked in advance from the whole cash.
     EXPECT_TRUE(shown(popup, "<_scene>villaCheck1"));
-    EXPECT_EQ(popup->getLeftMoney(), 500);
+    EXPECT_EQ(textOf(popup, "<text>balanceValue"), money(500));
     EXPECT_TRUE(shown(popup, "<_scene>limitBuilding"));
     EXPECT_FALSE(shown(popup, "<_scene>limitBuilding1"));
     EXPECT_TRUE(shown(popup, "<_scene>limitHotel1"));
@@ -90,7 +90,7 @@ TEST_F(Purchase, MoneyDecidesWhatIsTickedAndThePanelSumsTheChoice) {
     EXPECT_FALSE(shown(popup, "<_scene>buildingCheck1"));
     EXPECT_TRUE(shown(popup, "<text>buildingdisable_money"));
     EXPECT_TRUE(shown(popup, "<text>hoteldisable_money"));
-    EXPECT_EQ(popup->getLeftMoney(), 1000);
+    EXPECT_EQ(textOf(popup, "<text>balanceValue"), money(1000));
     EXPECT_EQ(textOf(popup, "<text>buildcostValue"), money(3000));
     EXPECT_EQ(textOf(popup, "<text>costdiscountValue"), money(0));
     EXPECT_EQ(textOf(popup, "<_text>buyCost"), money(3000));
@@ -100,7 +100,7 @@ TEST_F(Purchase, MoneyDecidesWhatIsTickedAndThePanelSumsTheChoice) {
     // Unticking the villa gives its money back; the building then fits.
     command(popup, "<btn>villa");
     EXPECT_FALSE(shown(popup, "<_scene>villaCheck1"));
-    EXPECT_EQ(popup->getLeftMoney(), 3000);
+    EXPECT_EQ(textOf(popup, "<text>balanceValue"), money(3000));
     EXPECT_FALSE(shown(popup, "<text>buildingdisable_money"));
     EXPECT_TRUE(shown(popup, "<_scene>buildingCheck"));
     EXPECT_TRUE(button(popup, "<btn>building")->isEnabled());
@@ -250,11 +250,11 @@ TEST_F(Purchase, DuringATutorialScriptATickedStructureStaysTicked) {
     CPurchasePopUp* popup = open();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(shown(popup, "<_scene>villaCheck1"));
-    const int64_t left = popup->getLeftMoney();
+    const std::string left = textOf(popup, "<text>balanceValue");
     raiseScriptLayer();
     command(popup, "<btn>villa");
     EXPECT_TRUE(shown(popup, "<_scene>villaCheck1"));
-    EXPECT_EQ(popup->getLeftMoney(), left);
+    EXPECT_EQ(textOf(popup, "<text>balanceValue"), left);
     command(popup, "<btn>ok");
     EXPECT_EQ(script.getButtonClick(true), 100) << "the script sees it pressed";
 }

@@ -191,7 +191,6 @@ TEST_F(Rps, ASpectatorSeesBlindCardsAndCannotPick) {
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(marks(popup, i), std::vector<std::string>{"Blind"});
     command(popup, "<btn>Scissors_B");
     EXPECT_TRUE(nothingSent(kSelectId));
-    EXPECT_EQ(popup->getSelectedCard(), CRPSPopUp::RPS_CARD_NONE);
 }
 
 TEST_F(Rps, DualControlPicksForTheTarget) {

@@ -39,8 +39,8 @@ TEST_F(TurnOrderPick, OpensTheLayoutOfItsCardCountWithEveryCardFree) {
         EXPECT_EQ(popup->getMultiSceneName(), ("chooseCard" + std::to_string(cards)).c_str());
         EXPECT_EQ(popup->getCardNum(), cards);
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(popup->getCardOwner(i), -1);
             EXPECT_EQ(popup->getCard(i) != nullptr, i < cards);
+            if (popup->getCard(i)) EXPECT_TRUE(popup->getCard(i)->isEnabled()) << i;  // nobody's yet
         }
         EXPECT_EQ(popup->getCard(4), nullptr);
         EXPECT_EQ(textOf(popup, "<text>title0"), "Pick a card");  // not dual control: the layout's title
@@ -101,8 +101,7 @@ TEST_F(TurnOrderPick, TheOthersPickLeavingOneCardSendsItAtOnce) {
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->setDecidedCard(1, 0));
     EXPECT_EQ(sent(3109), ints({kUNum, 1, kServer}));
-    EXPECT_EQ(popup->getCardOwner(0), 1);
-    EXPECT_FALSE(popup->getCard(0)->isEnabled());
+    EXPECT_FALSE(popup->getCard(0)->isEnabled());  // taken
     EXPECT_EQ(disabledFace(popup->getCard(0)), "");  // not this device's pick: no back face
     // The own pick confirmed: nothing free, nothing more sent, the titles fade.
     EXPECT_TRUE(popup->setDecidedCard(0, 1));
@@ -121,7 +120,8 @@ TEST_F(TurnOrderPick, ConfirmationsOutsideTheCardsOnShowAreIgnored) {
     const std::pair<int, int> ignored[] = {{0, 3}, {0, -1}, {-1, 0}, {3, 0}, {7, 1}, {0, 4}};
     for (const auto& c : ignored) {
         EXPECT_FALSE(popup->setDecidedCard(c.first, c.second)) << c.first << "," << c.second;
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(popup->getCardOwner(i), -1);
+        for (int i = 0; i < 4; ++i)
+            if (popup->getCard(i)) EXPECT_TRUE(popup->getCard(i)->isEnabled()) << i;  // still free
     }
     ASSERT_TRUE(flushed());
     EXPECT_EQ(count(3109), 0);

@@ -75,7 +75,12 @@ TEST_F(Messages, OwnResultDataKeepsTheOldScore) {
     EXPECT_EQ(data.newExp, 44);
     EXPECT_EQ(data.level, 6);
     EXPECT_TRUE(data.levelUp);
-    EXPECT_TRUE(game->hasPendingScore());
+    // The new score waits for the scene's result step, which gives it to the player.
+    const int64_t before = me->GetUserInfo()->weekRankScore;
+    EXPECT_EQ(before, 1200);
+    game->applyResultData();
+    const int64_t after = me->GetUserInfo()->weekRankScore;
+    EXPECT_EQ(after, 1500);
 }
 
 // 8021 offers the reward game to a player with a social login; 8022's prize reaches the open

@@ -7,6 +7,7 @@
 #include "ClientRoad.h"
 #include "wire/MsgHeader.h"
 #include "SceneGameFixture.h"
+#include "screens/InGame/Framework/CMessenger.h"
 #include "ui/CCZqAudioHelper.h"
 #include "model/Account/OwnedItemRecords.h"
 #include "model/Account/cInventory.h"
@@ -308,12 +309,17 @@ TEST_F(SceneGame, EndOfTheMatchRemovesItsObjects) {
     EXPECT_EQ(g_pObjBoard, nullptr);
     EXPECT_EQ(scene->getChildByFrontBitTag(0x400000), nullptr);
     EXPECT_EQ(scene->getChildWithZorderTag(CSceneGame::ZORDER_ALARM_BOARD, 0), nullptr);
-    EXPECT_EQ(scene->getMessenger(), nullptr);
-    EXPECT_FALSE(scene->hasPendingScore());
-    const USERINFO* mine = cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo();
+    EXPECT_EQ(CMessenger::sharedClass()->getPendingCount(), 0u);  // the match's telegrams went with it
+    USERINFO* mine = cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo();
     const int64_t score = mine->weekRankScore;
     const int64_t best = mine->MaxRankScore;
     EXPECT_EQ(score, 1234);
+    // The score was applied once: applying again leaves a later score alone.
+    mine->weekRankScore = 77;
+    scene->applyResultData();
+    const int64_t again = mine->weekRankScore;
+    EXPECT_EQ(again, 77);
+    mine->weekRankScore = score;
     EXPECT_EQ(best, 1234);
 }
 

@@ -180,7 +180,7 @@ TEST_F(ShopWatchMessagesTest, EnteringAWatchedGameNeedsItsMasterAndItsMap) {
     EXPECT_TRUE(g->getWatchingObserveGame());
     EXPECT_EQ(g->getMasterPlayerUID(), 700);
     EXPECT_EQ(g->getSelectSeedType(), 2);
-    EXPECT_EQ(cInGameHelper::sharedClass()->getObservedServerPNum(), 1) << "the watched user's seat";
+    EXPECT_EQ(cInGameHelper::sharedClass()->GetPNum_ByServPN(1), 0) << "the watched user's seat is shown as the first";
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
     EXPECT_EQ(g->getObserveUserInfo(me()->userUID), nullptr);  // the handling ended at the box
 }

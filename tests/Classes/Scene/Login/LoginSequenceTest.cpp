@@ -213,13 +213,13 @@ TEST_F(LoginSequence, OnlyTheCheckAnswerThatEmptiesThePendingCountActs) {
     USERINFO account{};
     std::snprintf(account.snsUID, sizeof account.snsUID, "%s", "other-player");
     account.stCharInfo.ownedItemUID = -1;
-    const size_t before = bridge->getSelectedConnectOptions().size();
+    const int before = sdk::QuillstarSDK::instance().count("selectChannelConnectOption");
     login->processCheckSNSUID(1, 1, &account);  // 1 -> 0: acts (login, no Facebook: load it)
-    ASSERT_EQ(bridge->getSelectedConnectOptions().size(), before + 1);
-    EXPECT_EQ(bridge->getSelectedConnectOptions().back(), "LoadChannelConnection");
+    ASSERT_EQ(sdk::QuillstarSDK::instance().count("selectChannelConnectOption"), before + 1);
+    EXPECT_EQ(bridge->getSelectedOptionType(), "LoadChannelConnection");
     bridge->setQVXChannelConnectOption({"LoadChannelConnection", "GooglePlus", "g-1", "other-player"});
     login->processCheckSNSUID(1, 1, &account);  // 0 -> -1: ignored
-    EXPECT_EQ(bridge->getSelectedConnectOptions().size(), before + 1);
+    EXPECT_EQ(sdk::QuillstarSDK::instance().count("selectChannelConnectOption"), before + 1);
     // Without an option there is nothing to ask.
     bridge->clearQVXChannelConnectOptionMap();
     EXPECT_FALSE(login->sendCheckSNSUID());

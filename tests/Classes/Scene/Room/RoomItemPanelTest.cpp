@@ -26,20 +26,20 @@ TEST_F(RoomItemPanelTest, ATickThatCannotBePaidIsRefusedWithTheGoldAlert) {
     EXPECT_EQ(panel->getInstantItemId(0), kOddEven);
     EXPECT_FALSE(goldAlertShown(panel));
     panel->sendCommand("<btn>item1");  // 1000 gold, nothing ticked, price 1200
-    EXPECT_FALSE(panel->isChecked(0));
+    EXPECT_FALSE(visible(panel, "<scene>check1"));
     EXPECT_EQ(g->getUseODDItem(), -1);
     EXPECT_TRUE(goldAlertShown(panel));
     EXPECT_FALSE(visible(panel, "<scene>check1"));
     // Affordable: ticked, stored and reserved.
     panel->sendCommand("<btn>item3");
-    EXPECT_TRUE(panel->isChecked(2));
+    EXPECT_TRUE(visible(panel, "<scene>check3"));
     EXPECT_EQ(g->getUseDiceBooster(), kDouble);
     EXPECT_TRUE(visible(panel, "<scene>check3"));
     EXPECT_EQ(panel->GetCheckCost(), 300);
     EXPECT_EQ(panel->getReservedCoinCost(), -300);
     // The second press unticks.
     panel->sendCommand("<btn>item3");
-    EXPECT_FALSE(panel->isChecked(2));
+    EXPECT_FALSE(visible(panel, "<scene>check3"));
     EXPECT_EQ(g->getUseDiceBooster(), -1);
 }
 
@@ -51,7 +51,7 @@ TEST_F(RoomItemPanelTest, AFreeItemTicksReservesNothingButCountsForTheNextCheck)
     EXPECT_TRUE(visible(panel, "<scene>icon_buff_sopping"));
     EXPECT_FALSE(visible(panel, "<scene>icon_buff_bonus"));
     panel->sendCommand("<btn>item1");
-    EXPECT_TRUE(panel->isChecked(0));
+    EXPECT_TRUE(visible(panel, "<scene>check1"));
     EXPECT_FALSE(goldAlertShown(panel));
     EXPECT_EQ(g->getUseODDItem(), kOddEven);
     EXPECT_EQ(panel->getReservedCoinCost(), 0);
@@ -59,7 +59,7 @@ TEST_F(RoomItemPanelTest, AFreeItemTicksReservesNothingButCountsForTheNextCheck)
     // 1000 gold less the free item's 1200 cannot pay the withdraw booster's 1000.
     EXPECT_TRUE(panel->CheckMoney(1));
     panel->sendCommand("<btn>item2");
-    EXPECT_FALSE(panel->isChecked(1));
+    EXPECT_FALSE(visible(panel, "<scene>check2"));
     EXPECT_TRUE(goldAlertShown(panel));
 }
 
@@ -94,14 +94,14 @@ TEST_F(RoomItemPanelTest, AStoredChoiceNoLongerAffordableIsUntickedAndTheAlertFo
     me()->Gold = 1300;
     cRoomItemScene* panel = makePanel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(panel->isChecked(1));
-    EXPECT_TRUE(panel->isChecked(2));
+    EXPECT_TRUE(visible(panel, "<scene>check2"));
+    EXPECT_TRUE(visible(panel, "<scene>check3"));
     EXPECT_EQ(g->getUseDiceBooster(), kDouble);
     EXPECT_EQ(g->getUseWithDrawBooster(), kWithdraw);
     me()->Gold = 200;
     panel->UpdateBuyItem();
-    EXPECT_FALSE(panel->isChecked(1));
-    EXPECT_FALSE(panel->isChecked(2));
+    EXPECT_FALSE(visible(panel, "<scene>check2"));
+    EXPECT_FALSE(visible(panel, "<scene>check3"));
     EXPECT_EQ(g->getUseWithDrawBooster(), -1);
     engine::Node* lack = alert(panel)->getControl("<scene>goldlack");
     ASSERT_NE(lack, nullptr);
@@ -236,7 +236,7 @@ TEST_F(RoomItemPanelTest, TheGoldCardButtonOpensThePurchaseOrTheHeldCard) {
     // Gold held (free and paid) less the ticks below the rebuy's 800: the message instead.
     me()->Gold = 900;
     panel->sendCommand("<btn>item3");  // 300 ticked
-    ASSERT_TRUE(panel->isChecked(2));
+    ASSERT_TRUE(visible(panel, "<scene>check3"));
     EXPECT_TRUE(panel->CheckMoney(4));
     panel->sendCommand("<btn>item4");
     EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cMagicItemPopup), nullptr);
@@ -280,7 +280,7 @@ TEST_F(RoomItemPanelTest, TheMoneyChecksDoNotWrap) {
     cRoomItemScene* panel = makePanel();
     ASSERT_NE(panel, nullptr);
     panel->SetCheck(2, true);  // free, yet its 300 counts
-    ASSERT_TRUE(panel->isChecked(2));
+    ASSERT_TRUE(visible(panel, "<scene>check3"));
     EXPECT_TRUE(panel->CheckMoney(1));
     me()->Gold = std::numeric_limits<int64_t>::max();
     EXPECT_FALSE(panel->CheckMoney(1));

@@ -120,7 +120,7 @@ TEST_F(ConquestBombTest, EachClientLaysItsOwnWiresAndTheRedWireAlwaysSendsKindOn
         const std::vector<char> bet = sent(3215);
         ASSERT_EQ(bet.size(), 18u);
         EXPECT_EQ(readI32(bet, 4), 1) << "red at place " << red;
-        EXPECT_EQ(readI32(bet, 8), game->getStakeId());  // the stake in force: 23 after the start
+        EXPECT_EQ(readI32(bet, 8), 23);  // the stake in force after the start
         EXPECT_EQ(bet[12], 1);
         EXPECT_EQ(bet[13], 0);
         EXPECT_EQ(readI32(bet, 14), kMine);
@@ -226,7 +226,7 @@ TEST_F(ConquestBombTest, AWonCutOpensTheNextGuessWithAFreshCountdownAndALossClos
     EXPECT_EQ(count(3215), 2) << "no cut after the loss";
     EXPECT_TRUE(game->getResultLose()->isVisible());
     frames(1.5f);  // the loss stage ends: the game closes after 2 s
-    EXPECT_TRUE(game->isClosing());
+    EXPECT_FALSE(board->getBonusGameFlag());
 }
 
 TEST_F(ConquestBombTest, AfterARunOutCountdownTheNextCutWaitsForItsOwnResult) {

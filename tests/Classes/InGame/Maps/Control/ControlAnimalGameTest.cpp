@@ -119,7 +119,7 @@ protected:
         helper->GetPlayerInfo(0)->GetUserInfo()->UNum = 0x0a0b;
         start(kMine, {1, 2, 3, 4, 0, 2});
         ASSERT_NE(animals(), nullptr);
-        ASSERT_TRUE(animals()->getMayPlay());
+        ASSERT_FALSE(animals()->getUserGame()->isVisible());  // this client plays
     }
 };
 
@@ -148,14 +148,12 @@ TEST_F(AnimalGame, OnlyThePlayingClientSeesTheChoicesAndMaySend) {
     EXPECT_FALSE(button("<btn>BtnStop")->isEnabled()) << "nothing to stop before a right pick";
     const std::string timer = textOf(control("<_imgNum>timer"));
     run(4.1f);
-    EXPECT_EQ(animals()->getCountDown(), -2) << "the countdown runs down from 0 and shows nothing";
-    EXPECT_EQ(textOf(control("<_imgNum>timer")), timer);
+    EXPECT_EQ(textOf(control("<_imgNum>timer")), timer) << "the countdown runs down from 0 and shows nothing";
 
     for (bool watching : {false, true}) {
         cGlobal::sharedClass()->setWatchingObserveGame(watching);
         start(watching ? kMine : controltest::kRival);
         ASSERT_NE(animals(), nullptr);
-        EXPECT_FALSE(animals()->getMayPlay());
         EXPECT_TRUE(shownChoices().empty()) << watching;
         EXPECT_TRUE(shownMarks().empty()) << watching;
         for (const char* name : {"<btn>choice1", "<btn>choice3", "<btn>BtnStop"}) command(animals(), name);
@@ -186,7 +184,6 @@ TEST_F(AnimalGame, ARightCatPickDoublesThePrizeAndKeepsTheCatOut) {
     EXPECT_TRUE(hasChildScene(control("<_layer>multi"), "Num4"));
     EXPECT_TRUE(control("<scene>1stWin")->isVisible());
     EXPECT_EQ(textOf(control("<_imgNum>prize")), money(4 * kStake[1]));
-    EXPECT_EQ(animals()->getCountDown(), 10);
     EXPECT_EQ(shownName(animals()->getChildByTag(cControlMiniGame::kTagSuccess)), "Result_success");
     EXPECT_TRUE(shownChoices().empty()) << "the buttons wait for the banner";
     // The banner fades out after 0.5 s over 0.2 s; then the player picks again, without the cat.
@@ -197,7 +194,10 @@ TEST_F(AnimalGame, ARightCatPickDoublesThePrizeAndKeepsTheCatOut) {
     EXPECT_EQ(shownMarks(), (std::vector<int>{1, 3, 4}));
     EXPECT_TRUE(button("<btn>BtnStop")->isEnabled());
     EXPECT_EQ(onBackground(cControlMiniGame::kTagEffect), nullptr);
-    EXPECT_FALSE(animals()->isClosing());
+    EXPECT_TRUE(controlBoard->getBonusGameFlag());  // not closing
+    // The end step restarted the countdown at 10: its next 2 s steps show 9 and 8.
+    run(2.0f);
+    EXPECT_EQ(textOf(control("<_imgNum>timer")), "8");
 }
 
 TEST_F(AnimalGame, AWrongBatPickLosesAndClosesWhenTheLossLayerEnds) {
@@ -216,7 +216,7 @@ TEST_F(AnimalGame, AWrongBatPickLosesAndClosesWhenTheLossLayerEnds) {
             if (layer != g->getResultWinYou() && layer != g->getResultStopWin() && layer != g->getUserGame()) lossShown = true;
     EXPECT_TRUE(lossShown) << "\"Result_Lose\" plays on the game";
     run(0.9f);
-    EXPECT_FALSE(g->isClosing()) << "the game waits for the loss layer's end";
+    EXPECT_TRUE(controlBoard->getBonusGameFlag()) << "the game waits for the loss layer's end";
     const float closesAt = until([&] { return animals() == nullptr; }, 2.0f);
     EXPECT_NEAR(closesAt, 0.1f + 0.5f + 0.2f, 3.0f / 60) << "0.5 s after the layer, then 1.2 and 0 over 0.1 s each";
     EXPECT_FALSE(controlBoard->getBonusGameFlag());
@@ -240,8 +240,8 @@ TEST_F(AnimalGame, AStopPlaysNoAnimalAndShowsThePrize) {
     EXPECT_TRUE(stopWin->isVisible());
     EXPECT_EQ(textOf(stopWin->getControl("<_imgNum>MoneyWin")), money(123456789));
     EXPECT_EQ(textOf(control("<_imgNum>prize")), money(123456789));
-    EXPECT_FALSE(animals()->isClosing());
-    EXPECT_NEAR(until([&] { return animals()->isClosing(); }, 2.0f), 1.5f, 3.0f / 60) << "the layer's end closes";
+    EXPECT_TRUE(controlBoard->getBonusGameFlag());
+    EXPECT_NEAR(until([&] { return !controlBoard->getBonusGameFlag(); }, 2.0f), 1.5f, 3.0f / 60) << "the layer's end closes";
 }
 
 TEST_F(AnimalGame, AThirdRightPickWinsWithoutTheSuccessBanner) {

@@ -18,6 +18,8 @@
 #include "screens/InGame/Maps/Control/cControlMiniGame.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqPopupEx.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqSpriteACT.h"
 #include "ui/CCZqUILayerEx.h"
 
 namespace ingamescene {
@@ -104,8 +106,10 @@ TEST_F(ControlReplay, AnAnimalPickFromTheStartToTheCatsSuccess) {
     auto animals = [&] { return dynamic_cast<cControlMiniGame*>(game()->getChildByFrontBitTag(0x100000)); };
     ASSERT_TRUE(deliver("control_animal_start.replay", [&] { return animals() != nullptr; }));
     cControlMiniGame* round = animals();
-    ASSERT_TRUE(round->getMayPlay());
-    EXPECT_EQ(round->getHistory(3), 4);
+    ASSERT_FALSE(round->getUserGame()->isVisible());  // this client plays
+    // The start record's history row (1, 2, 3, 4, 0, 2): the fourth icon is the chicken.
+    ASSERT_NE(round->getHistoryIcon(3), nullptr);
+    EXPECT_STREQ(round->getHistoryIcon(3)->getSceneName(round->getHistoryIcon(3)->aniGetDrawingNo()), "HistoryIcon_chicken");
     ASSERT_NE(round->getMiniGameBg(), nullptr);
     auto* buttons =
         dynamic_cast<CCZqUILayerEx*>(round->getMiniGameBg()->getChildByTag(cControlMiniGame::kTagButtons));
@@ -115,9 +119,9 @@ TEST_F(ControlReplay, AnAnimalPickFromTheStartToTheCatsSuccess) {
     ASSERT_TRUE(cat->isVisible());
     cat->activate();
     step("control_animal_pick.replay");
-    ASSERT_TRUE(frameUntil([&] { return animals() && animals()->getResultCopy().bSucceedFlag == 1; }));
-    auto* shown = dynamic_cast<CCZqSprite*>(round->getMiniGameBg()->getChildByTag(cControlMiniGame::kTagAnimal));
-    ASSERT_NE(shown, nullptr);
+    auto animal = [&] { return dynamic_cast<CCZqSprite*>(round->getMiniGameBg()->getChildByTag(cControlMiniGame::kTagAnimal)); };
+    ASSERT_TRUE(frameUntil([&] { return animals() && animal() != nullptr; }));
+    CCZqSprite* shown = animal();
     EXPECT_STREQ(shown->getMultiSceneName(shown->aniGetDrawingNo()), "cat_success");
     EXPECT_FALSE(cat->isEnabled()) << "a picked animal stays out";
 }

@@ -91,7 +91,6 @@ TEST_F(FrozenThrow, TheButtonsSendTheThrowOfTheirSideAndOnlyThePlayersDeviceSend
     // Another player's game: his name on the user panel, the buttons off, and no command sends.
     start(kOther);
     ASSERT_NE(throwGame(), nullptr);
-    EXPECT_FALSE(throwGame()->getMayPlay());
     EXPECT_TRUE(throwGame()->getUserNameLayer()->isVisible());
     EXPECT_EQ(textOf(throwGame()->getUserNameLayer()->getControl("<text>userName")), "rival");
     EXPECT_FALSE(button("<btn>BtnLeft")->isEnabled());

@@ -111,6 +111,15 @@ protected:
         auto* number = dynamic_cast<cImgNumber*>(node);
         return number ? number->getText().c_str() : "<none>";
     }
+    // The stake the game shows chosen: the option of the stake whose digits are lit ("num");
+    // BtnBet1 to BtnBet3 are options 24 to 22. -1: none lit.
+    static int shownStake(CWaterCannonMiniGame* g) {
+        for (int i = 1; i <= 3; ++i) {
+            auto* amount = dynamic_cast<cImgNumber*>(g->getControl(("<_imgNum>bet" + std::to_string(i)).c_str()));
+            if (amount && amount->getMultiSceneName() == ZqString("num")) return 25 - i;
+        }
+        return -1;
+    }
     static std::string prizeText(long long amount) { return cUtil::NumToKorAccountMoney(amount, 4, true).c_str(); }
     static std::string played(engine::Node* layer) {
         if (!layer || layer->getChildren().empty()) return "";
@@ -122,7 +131,7 @@ protected:
 TEST_F(WaterCannonBonusGame, TheStakesFollowTheButtonsWrapAndKeepWhatThePlayerCannotPay) {
     CWaterCannonMiniGame* g = open(kMine);
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->getStakeId(), 23);
+    EXPECT_EQ(shownStake(g), 23);
     EXPECT_EQ(textOf(g->getControl("<_imgNum>prize")), prizeText(2 * kStake[1]));
     struct Case {
         const char* what;
@@ -141,7 +150,7 @@ TEST_F(WaterCannonBonusGame, TheStakesFollowTheButtonsWrapAndKeepWhatThePlayerCa
         setMoney(0, c.money);
         if (c.button) command(g, c.button);
         else g->UpdateBattingMoney(c.id);
-        EXPECT_EQ(g->getStakeId(), c.stake) << c.what;
+        EXPECT_EQ(shownStake(g), c.stake) << c.what;
         EXPECT_EQ(textOf(g->getControl("<_imgNum>prize")), prizeText(2 * kStake[c.stake - 22])) << c.what;
     }
 }
@@ -196,9 +205,14 @@ TEST_F(WaterCannonBonusGame, ASuccessPlaysItsLineThenDoublesThePrizeAndWaitsForT
         EXPECT_EQ(played(g->getAniPlayLayer()), "Ready_0" + std::to_string(c.stage + 1));
         EXPECT_NE(g->getChildByTag(CWaterCannonMiniGame::kTagResultSuccess), nullptr);
         EXPECT_TRUE(lineButton(g, 1)->isEnabled());
-        EXPECT_EQ(g->getCountDown(), 10);
+        engine::Node* timer = g->getControl("<_imgNum>timer");
+        const std::string before = textOf(timer);
+        const int64_t from = nowMs;
         runTo(nowMs, 900);
         EXPECT_EQ(g->getChildByTag(CWaterCannonMiniGame::kTagResultSuccess), nullptr) << "gone after 0.8 s";
+        // The success restarted the countdown at 10: its next 2 s step shows 9.
+        while (textOf(timer) == before && nowMs < from + 2100) frame();
+        EXPECT_EQ(textOf(timer), "9") << c.stage;
     }
     EXPECT_TRUE(waterPieces[0]->bonusOuts.empty());
 }
@@ -302,10 +316,9 @@ TEST_F(WaterCannonBonusGame, TheCountdownTicksEveryTwoSecondsAndTheBarFollowsThe
             runTo(nowMs, 3100);  // 12 − 9 s
             EXPECT_FALSE(bar->getChildren().empty());
         }
-        const int start = g->getCountDown();
+        const int start = c.barNow ? 10 : 9;  // after 3.1 s one 2 s step has run
         const int64_t from = nowMs;
         runTo(from, 4050);
-        EXPECT_EQ(g->getCountDown(), start - 2);
         EXPECT_EQ(textOf(g->getControl("<_imgNum>timer")), cUtil::NumToAccountMoney(start - 2, 3).c_str());
         g->removeFromParentAndCleanup(true);
     }

@@ -296,9 +296,13 @@ TEST_F(VehicleTest, DebuffEffectsGoOnlyForTheFlagsThatAreSet) {
     piece->removeDebuffEffect();
     EXPECT_EQ(piece->getChildByTag(1012), nullptr);
     EXPECT_EQ(piece->getChildByTag(1003), nullptr);
-    EXPECT_FALSE(piece->isStunTrapPending());
-    EXPECT_EQ(piece->getTrapSquare(), -1);
     EXPECT_EQ(piece->getDebuffFlags(), 0u);
+    // The trap went with the debuffs: reaching its square shows no bubble.
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
+    ZqFileUtils::ClearSearchPath();
+    piece->setCurBlockNum(7);
+    piece->update(1.0f / 60);
+    EXPECT_EQ(piece->getChildByTag(1003), nullptr);
 }
 
 TEST_F(VehicleTest, APieceRidesInFrontOfTheTrackAndIsPutDownShown) {

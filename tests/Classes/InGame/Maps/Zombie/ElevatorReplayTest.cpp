@@ -13,6 +13,8 @@
 #include "screens/InGame/Maps/Zombie/cZombieBoard.h"
 #include "screens/InGame/Maps/Zombie/cZombieMap.h"
 #include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqAnimationUILayerEx.h"
+#include "ui/CCZqSpriteACT.h"
 #include "ui/CCZqUILayerEx.h"
 
 namespace ingamescene {
@@ -49,9 +51,11 @@ TEST_F(ZombieReplay, TheServersRoundReachesTheElevatorAndThePlayersFloorGoesOut)
     srand48(seed);
     ASSERT_TRUE(deliver("zombie_elevator_start.replay", [&] { return elevator() != nullptr; }));
     cElevatorZombie* round = elevator();
-    EXPECT_TRUE(round->getMayPlay());
+    EXPECT_FALSE(round->getUserGame()->isVisible());  // this client plays
     EXPECT_NE(round->getCurrentFloor(), 4);
-    EXPECT_EQ(round->getHistory(2), 5);
+    // The start record's history row (3, 0, 5, 6, 1, 2): the third icon is floor 5.
+    ASSERT_NE(round->getHistoryIcon(2), nullptr);
+    EXPECT_STREQ(round->getHistoryIcon(2)->getSceneName(round->getHistoryIcon(2)->aniGetDrawingNo()), "HistoryIcon_5");
     CCZqUILayerEx* ready = round->elevatorScene(cElevatorZombie::kTagReady);
     ASSERT_NE(ready, nullptr);
     auto* four = dynamic_cast<CCZqMenuItemSprite*>(ready->getControl("<btn>Btn_4"));

@@ -145,7 +145,6 @@ TEST_F(Elevator, HistoryIconsShowFloorsOneToFiveAndOneForAnythingElse) {
 TEST_F(Elevator, AWatcherNeverGetsButtonsAndCannotRide) {
     start(kOther);
     ASSERT_NE(elevator(), nullptr);
-    EXPECT_FALSE(elevator()->getMayPlay());
     EXPECT_TRUE(enabledFloors().empty());
     EXPECT_TRUE(elevator()->getUserGame()->isVisible());
     auto stakesOff = [&] {
@@ -157,10 +156,10 @@ TEST_F(Elevator, AWatcherNeverGetsButtonsAndCannotRide) {
     const int before = count(3215);
     for (const char* name : {"<btn>Btn_1", "<btn>Btn_2", "<btn>Btn_stop", "<btn>BtnBet1"}) command(elevator(), name);
     EXPECT_EQ(count(3215), before);
-    EXPECT_EQ(elevator()->getStakeId(), 23);
+    EXPECT_EQ(shownStake(), 23);
     // The server's stake change redraws the stakes, still off on this client.
     guess({kOther, true, 2, 1, false, 0, 24});
-    EXPECT_EQ(elevator()->getStakeId(), 24);
+    EXPECT_EQ(shownStake(), 24);
     EXPECT_TRUE(stakesOff());
     run(1.6f);
     EXPECT_TRUE(enabledFloors().empty());
@@ -174,11 +173,10 @@ TEST_F(Elevator, ALostGuessClosesOnceAfterTheCloseDelayOrTheLossScene) {
     run(0.55f);
     ASSERT_NE(scene(Z::kTagLose), nullptr);
     EXPECT_TRUE(elevator()->getResultLose()->isVisible());
-    EXPECT_FALSE(elevator()->isClosing());
+    EXPECT_TRUE(board->getBonusGameFlag());  // not closing yet
     run(0.8f);  // "Zombie_Lose" "MiniGameClose"
     ASSERT_NE(elevator(), nullptr);
-    EXPECT_TRUE(elevator()->isClosing());
-    EXPECT_FALSE(board->getBonusGameFlag());
+    EXPECT_FALSE(board->getBonusGameFlag());  // closing
     const ssize_t actions = elevator()->getNumberOfRunningActions();
     run(0.2f);  // "Result_Lose" ends (1 s) while the close runs
     if (elevator()) EXPECT_LE(elevator()->getNumberOfRunningActions(), actions);

@@ -213,13 +213,18 @@ TEST_F(Pieces, AZombiesBankruptcyEndIsItsDieLookAndItsMarksFade) {
 }
 
 TEST_F(Pieces, AHumanPieceHasNoPerFrameWork) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));  // the stun bubble's art
+    ZqFileUtils::ClearSearchPath();
     for (bool zombie : {false, true}) {
         CZombiePlayer* piece = zombiePieces[1];
         piece->setZombie(zombie);
         piece->setCurBlockNum(3);
         piece->setStunTrap(3);
         piece->update(1.0f / 60);
-        EXPECT_EQ(piece->isStunTrapPending(), !zombie) << zombie;
+        // Only the zombie's frame springs the trap on its square.
+        EXPECT_EQ(piece->getChildByTag(CObjectPlayer::tagSTUN_FRONT) != nullptr, zombie) << zombie;
+        piece->removeChildByTag(CObjectPlayer::tagSTUN_FRONT, true);
+        piece->clearStunTrap();
     }
 }
 
