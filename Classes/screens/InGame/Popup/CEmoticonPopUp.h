@@ -44,7 +44,6 @@ public:
     // The opening runs once the chooser is on the scene, in place of the base's open action.
     void onEnter() override;
 
-    int getCurrentPage() const { return m_CurrentPage; }
     bool hasPromotion(int page) const { return page >= 1 && page <= 3 && m_Promotion[page - 1] != 0; }
 
     // The board's first HUD, which holds the emoticon option's button; null without one.

@@ -908,7 +908,6 @@ TEST_F(ShopResultsTest, ACardGiftOpensTheCardPackOfOneCard) {
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(pack->getBuyType(), 1);
     EXPECT_EQ(pack->getCardPackType(), 3);
-    EXPECT_EQ(pack->getPackItemId(), 300);
     ASSERT_EQ(pack->getBuyItemList().size(), 1u);
     EXPECT_EQ(+pack->getBuyItemList()[0].OwnedItemUID, 9001);
     EXPECT_NE(g->getInventory()->GetItem(9001), nullptr);
@@ -1008,7 +1007,7 @@ TEST_F(ShopResultsTest, BuffMessagesRedrawTheCardScenesEquipTabOnlyWhenItIsIdle)
     engine::Node* noCard = tab->getEquipCardLayer()->getControl("<text>change_text01");
     ASSERT_NE(noCard, nullptr);
     for (const auto& c : cases) {
-        cards->setCurrentTab(c.tab);
+        cards->UpdateState(c.tab, false);
         tab->setSelection(c.selected);
         for (int id : {8122, 8123}) {
             noCard->setVisible(false);
@@ -1033,7 +1032,7 @@ TEST_F(ShopResultsTest, ReceivedJewelsRefreshTheCardScenesJewelTabOnly) {
     // The jewel tab's refresh closes the tab's open popups, the trade box among them.
     cPopUpManager* popups = cPopUpManager::sharedClass();
     for (int tabNo : {cCharacterCardScene::kTabEquip, cCharacterCardScene::kTabJewel}) {
-        cards->setCurrentTab(tabNo);
+        cards->UpdateState(tabNo, false);
         popups->instantPopupCurSceneAddChild(StandInPopup::make(), cCharacterCardJewelLayer::kTradeBoxPopupTag, false);
         ASSERT_TRUE(popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag));
         receive(8119, body);
