@@ -61,8 +61,6 @@ public:
     void AutoPlayGauge(CCZqUILayer* layer);
     bool getIsPlaying() const { return m_playing; }
     bool getIsAutoPlay() const { return m_auto; }
-    int getGaugePlays() const { return m_gaugePlays; }
-    int getAutoGaugePlays() const { return m_autoGaugePlays; }
 
     // The mileage shop's item of the highest price not above points (the later of equals); null
     // when none is affordable.
@@ -105,6 +103,4 @@ private:
     bool m_playing = false;
     bool m_auto = false;
     int m_currentBonus = 0;
-    int m_gaugePlays = 0;
-    int m_autoGaugePlays = 0;
 };

@@ -687,7 +687,8 @@ TEST_F(ShopResultsTest, SubscriptionsNeedTheFeatureAndKeepOnlyLiveRecordsWithThe
     put<int32_t>(body, 0, static_cast<int32_t>(rows.size()));
     for (size_t i = 0; i < rows.size(); ++i) put(body, 4 + i * sizeof(OWNED_SUBSCRIPTION_INFO), rows[i]);
     receive(8075, body);
-    EXPECT_EQ(cVipManager::sharedClass()->getSubScriptionCount(), 0u) << "the feature is off";
+    stSubscriptionData off{};
+    EXPECT_FALSE(cVipManager::sharedClass()->GetSubScriptionItemData(4, off)) << "the feature is off";
 
     CLocalizeManager::sharedClass()->setServerFuncEnable(LOCALIZE_WEND_FUNC_NONVIP_SUBSCRIPTION, true);
     // The dia list of the shop sells subscription 4, whose slot tells the days left of an owned one.
@@ -721,8 +722,9 @@ TEST_F(ShopResultsTest, SubscriptionsNeedTheFeatureAndKeepOnlyLiveRecordsWithThe
     EXPECT_EQ(desc->getText().str(), "Daily dia");
     receive(8075, body);
     cVipManager* vip = cVipManager::sharedClass();
-    ASSERT_EQ(vip->getSubScriptionCount(), 1u);
+    // Only subscription 4 is kept: a negative id, no expiry or a past one are not.
     stSubscriptionData data{};
+    for (int64_t dropped : {int64_t{-1}, int64_t{5}, int64_t{6}}) EXPECT_FALSE(vip->GetSubScriptionItemData(dropped, data)) << dropped;
     ASSERT_TRUE(vip->GetSubScriptionItemData(4, data));
     EXPECT_EQ(+data.info.SubscriptionExpireTime, kNow + 2 * 86400 + 3 * 3600 + 5 * 60 + 30) << "the first record stays";
     EXPECT_EQ(+data.remainDays, 2);
