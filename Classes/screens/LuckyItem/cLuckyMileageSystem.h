@@ -59,8 +59,6 @@ public:
     void PlayGauge(CCZqUILayer* layer);
     // Plays the whole queue at once, faster (the gacha result's open-all).
     void AutoPlayGauge(CCZqUILayer* layer);
-    bool getIsPlaying() const { return m_playing; }
-    bool getIsAutoPlay() const { return m_auto; }
 
     // The mileage shop's item of the highest price not above points (the later of equals); null
     // when none is affordable.
