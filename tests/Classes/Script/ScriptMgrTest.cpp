@@ -237,11 +237,12 @@ protected:
                           R"("multiScenes": [{"name": "lobbyBg_dual_control", "playTime": 500, "tracks": [)"
                           R"({"name": "<layer>list", "kind": "script", "script": {"text": "", "rect": [0, 50, 50, 0]}}]}]})"));
         // The dual deck view's frame, so that the view shows.
-        ASSERT_TRUE(write("spr/lobby_dual_control.zqspr",
-                          R"({"format": "zqspr", "version": 1, "images": [{"fill": [9, 9, 9, 255], "width": 10, "height": 10}],)"
-                          R"("sheets": [{"image": 0, "rect": [0, 0, 10, 10], "offset": [0, 0]}],)"
-                          R"("scenes": [{"name": "p", "playTime": 500, "layers": [{"name": "f", "keys": [{"time": 0, "sheet": 0}]}]}],)"
-                          R"("multiScenes": [{"name": "back_list_edit", "playTime": 500, "tracks": []}]})"));
+        ASSERT_TRUE(write(
+            "spr/lobby_dual_control.zqspr",
+            R"({"format": "zqspr", "version": 1, "images": [{"fill": [9, 9, 9, 255], "width": 10, "height": 10}],)"
+            R"("sheets": [{"image": 0, "rect": [0, 0, 10, 10], "offset": [0, 0]}],)"
+            R"("scenes": [{"name": "p", "playTime": 500, "layers": [{"name": "f", "keys": [{"time": 0, "sheet": 0}]}]}],)"
+            R"("multiScenes": [{"name": "back_list_edit", "playTime": 500, "tracks": []}]})"));
     }
 };
 

@@ -550,7 +550,8 @@ TEST_F(PopUpManagerTest, AReconnectSkipsRunningEnhanceEffectsAndShowsTheCardAgai
                                          false);
     scenes->getCurScene()->ReconnectBeforeProcess();
     EXPECT_FALSE(effect->isEffectRunning());
-    EXPECT_FALSE(popups->getIsInstantPopupByTag(tagPOPMGR_instant_cLuckyItemEnchantLayer_MAX_ENCHANT_EVENT_RIGHT_EFFECT));
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(
+        tagPOPMGR_instant_cLuckyItemEnchantLayer_MAX_ENCHANT_EVENT_RIGHT_EFFECT));
     EXPECT_TRUE(enchant->getPendingEnchantMaterials()->empty());
 
     cCharacterCardLuckyItemPopup* cards = cCharacterCardLuckyItemPopup::node();
@@ -566,7 +567,8 @@ TEST_F(PopUpManagerTest, AReconnectSkipsRunningEnhanceEffectsAndShowsTheCardAgai
     // The record's illustration page is shown again.
     engine::Node* character = cards->getControl("<layer>character");
     ASSERT_NE(character, nullptr);
-    auto* page = dynamic_cast<CCZqUILayer*>(character->getChildByTag(cCharacterCardLuckyItemPopup::kTagIllust));
+    auto* page =
+        dynamic_cast<CCZqUILayer*>(character->getChildByTag(cCharacterCardLuckyItemPopup::kTagIllust));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getMultiSceneName().str(), "illust3");
     character->removeAllChildren();

@@ -71,8 +71,9 @@ protected:
             for (engine::Node* child : scroll->getItemByIndex(i)->getChildren()) {
                 auto* slot = dynamic_cast<CCZqUILayer*>(child);
                 engine::Node* layer = slot ? slot->getControl("<layer>card") : nullptr;
-                auto* face = layer && !layer->getChildren().empty() ? dynamic_cast<cCardInfoScene*>(layer->getChildren().front())
-                                                                    : nullptr;
+                auto* face = layer && !layer->getChildren().empty()
+                                 ? dynamic_cast<cCardInfoScene*>(layer->getChildren().front())
+                                 : nullptr;
                 if (face) cards.emplace_back(face->getCardCharacterType(), face->getCardGradeType());
             }
         return cards;

@@ -532,7 +532,9 @@ TEST_F(DeckEditor, SortClicksFollowEachListsTableAndAreStored) {
     auto* dice = dynamic_cast<cDeckInvenSortPopup*>(popups()->getInstantPopupByTag(cDeckInvenListUI::kSortPopupTag));
     ASSERT_NE(dice, nullptr);
     dice->sendCommand("<btn>grade1");
-    EXPECT_EQ(store()->getIntegerForKey(("DECK_INVEN_LIST_SORT_GRADE_KEY_" + std::to_string(DECK_INVEN_KIND_DICE)).c_str(), -1), 0);
+    EXPECT_EQ(store()->getIntegerForKey(
+                  ("DECK_INVEN_LIST_SORT_GRADE_KEY_" + std::to_string(DECK_INVEN_KIND_DICE)).c_str(), -1),
+              0);
 }
 
 TEST_F(DeckEditor, InADualDeckTheOtherHalfsItemsAreDimmedAndTouchesGoToTheHoldingHalf) {

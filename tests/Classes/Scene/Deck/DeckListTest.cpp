@@ -237,7 +237,9 @@ TEST_F(DeckScene, TheGuideWrapsItsPagesAndShowsOnlyTheButtonsThatLeadSomewhere) 
     // The page scene shown in "<layer>info".
     auto shownPage = [guide]() -> std::string {
         engine::Node* info = guide->getControl("<layer>info");
-        auto* page = info && !info->getChildren().empty() ? dynamic_cast<CCZqSprite*>(info->getChildren().front()) : nullptr;
+        auto* page = info && !info->getChildren().empty()
+                         ? dynamic_cast<CCZqSprite*>(info->getChildren().front())
+                         : nullptr;
         const char* name = page ? page->getSceneName(page->aniGetDrawingNo()) : nullptr;
         return name ? name : "";
     };

@@ -359,7 +359,8 @@ TEST_F(DiceScene, TheListKeepsOwnedDiceAndThoseOnSaleInDisplayOrder) {
     layer()->SelectDiceItem(402);
     layer()->UpdateInventoryDice(0, false);
     EXPECT_EQ(layer()->getSelectDiceItem(), -1);
-    EXPECT_EQ(listedDice(), (std::vector<int>{404, 402, 401})) << "not on sale and not owned, or an event sale without its store: left out";
+    EXPECT_EQ(listedDice(), (std::vector<int>{404, 402, 401}))
+        << "not on sale and not owned, or an event sale without its store: left out";
     cDiceSceneList* list = dice_->getDiceListLayer();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getCellCount(), 3);

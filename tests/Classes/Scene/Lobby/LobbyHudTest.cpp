@@ -1030,7 +1030,8 @@ TEST_F(LobbyHudTest, ANewPlayerRecordRefreshesTheDiceSceneOnlyWhenTheEquippedDic
         ASSERT_EQ(dice->getDiceLayer()->getSelectDiceItem(), 777);
         diceAt(c.id, c.enchant);
         receive(4106, record);
-        EXPECT_EQ(dice->getDiceLayer()->getSelectDiceItem(), c.refreshes ? -1 : 777) << c.id << "/" << c.enchant;
+        EXPECT_EQ(dice->getDiceLayer()->getSelectDiceItem(), c.refreshes ? -1 : 777)
+            << c.id << "/" << c.enchant;
         EXPECT_EQ(dice->getEquipDiceItemInfoUID(), c.id);
         EXPECT_EQ(dice->getEquipDiceEnchantNum(), c.enchant);
     }

@@ -285,7 +285,8 @@ TEST_F(MailEventMessagesTest, SeveralMissionRewardsOpenTheResultListUpToTheFirst
     EXPECT_EQ(int32_t{result->getRewardList()[0].stockID}, 11);
     EXPECT_EQ(int64_t{result->getRewardList()[1].CurrencyValue}, 500);
     EXPECT_EQ(result->getControl("<layer>item_list2_1")->getChildrenCount(), 1u);
-    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE), nullptr) << "no notice beside the result";
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE), nullptr)
+        << "no notice beside the result";
 
     // A single reward is the mission popup's own notice, by where the reward went.
     popups->removeInstantPopupByTag(tagPOPMGR_instant_Mission_Result_Reward_Popup);
@@ -298,7 +299,8 @@ TEST_F(MailEventMessagesTest, SeveralMissionRewardsOpenTheResultListUpToTheFirst
     EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Mission_Result_Reward_Popup), nullptr);
     auto* notice = dynamic_cast<CCZqPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE));
     ASSERT_NE(notice, nullptr);
-    EXPECT_NE(std::string(notice->getControlAsCCZqFont("<text>body")->getText().c_str()).find("went to the mailbox"),
+    EXPECT_NE(std::string(notice->getControlAsCCZqFont("<text>body")->getText().c_str())
+                  .find("went to the mailbox"),
               std::string::npos);
 
     put<int64_t>(body, 0, 200000002);  // a mission the manager does not know

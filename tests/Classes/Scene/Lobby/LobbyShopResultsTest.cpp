@@ -724,7 +724,8 @@ TEST_F(ShopResultsTest, SubscriptionsNeedTheFeatureAndKeepOnlyLiveRecordsWithThe
     cVipManager* vip = cVipManager::sharedClass();
     // Only subscription 4 is kept: a negative id, no expiry or a past one are not.
     stSubscriptionData data{};
-    for (int64_t dropped : {int64_t{-1}, int64_t{5}, int64_t{6}}) EXPECT_FALSE(vip->GetSubScriptionItemData(dropped, data)) << dropped;
+    for (int64_t dropped : {int64_t{-1}, int64_t{5}, int64_t{6}})
+        EXPECT_FALSE(vip->GetSubScriptionItemData(dropped, data)) << dropped;
     ASSERT_TRUE(vip->GetSubScriptionItemData(4, data));
     EXPECT_EQ(+data.info.SubscriptionExpireTime, kNow + 2 * 86400 + 3 * 3600 + 5 * 60 + 30) << "the first record stays";
     EXPECT_EQ(+data.remainDays, 2);

@@ -90,7 +90,9 @@ protected:
     // The list's cells, each the slot of one item.
     std::vector<cSlotItemLayer*> cells() const {
         std::vector<cSlotItemLayer*> out;
-        CCZqScrollLayerEx* scroll = composite->getLuckyItemListLayer() ? composite->getLuckyItemListLayer()->getScrollLayer() : nullptr;
+        CCZqScrollLayerEx* scroll = composite->getLuckyItemListLayer()
+                                        ? composite->getLuckyItemListLayer()->getScrollLayer()
+                                        : nullptr;
         for (int i = 0; scroll && i < scroll->getItemCount(); ++i)
             if (auto* slot = dynamic_cast<cSlotItemLayer*>(scroll->getItemByIndex(i))) out.push_back(slot);
         return out;

@@ -83,9 +83,9 @@ TEST_F(VestanTest, ConfigurationAndManifestKeys) {
         const char* config;
         int64_t threshold;
     };
-    const Case cases[] = {{"{\"BigPatch_Condition\":\"\"}", 0}, {"{\"BigPatch_Condition\":\"250\"}", 250},
-                          {"{\"BigPatch_Condition\":\"\"}", 250}, {"{}", 0}, {"{\"BigPatch_Condition\":\"40\"}", 40},
-                          {"{\"BigPatch_Condition\":250}", 0}};
+    const Case cases[] = {{"{\"BigPatch_Condition\":\"\"}", 0},    {"{\"BigPatch_Condition\":\"250\"}", 250},
+                          {"{\"BigPatch_Condition\":\"\"}", 250},  {"{}", 0},
+                          {"{\"BigPatch_Condition\":\"40\"}", 40}, {"{\"BigPatch_Condition\":250}", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.config);
         pm->setJsonURL(PATCH_MANAGER_JSON_CONFIG, "x");
