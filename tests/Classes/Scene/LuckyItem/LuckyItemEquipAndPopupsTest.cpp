@@ -49,6 +49,14 @@ protected:
 };
 
 TEST_F(LuckyItemPrivateCard, PrivateSlotBarsOpenThePrivateSetPopupAndOthersNameAnEmptySlot) {
+    // The card's name, which the set popup's item name is made of.
+    _ITEM_INFO named = itemRow(kCard, 2, 7);
+    std::strncpy(named.itemNameIndex, "pc_name", sizeof named.itemNameIndex - 1);
+    putItems({named});
+    testsupport::ScopedRestore<cStringTable*> table{gStrTable};
+    gStrTable = cStringTable::sharedClass();
+    cStringTable::sharedClass()->setText("pc_name", "Hero");
+    cStringTable::sharedClass()->setText("v61_1108", "##Prcard## set");
     showLucky();
     cLuckyItemEquipLayer* equip = lucky->getLuckyItemEquipLayer();
     const char* bars[] = {"luckyitem_bar_job", "luckyitem_bar_job", "luckyitem_bar_empty", "luckyitem_bar_empty"};
@@ -61,7 +69,8 @@ TEST_F(LuckyItemPrivateCard, PrivateSlotBarsOpenThePrivateSetPopupAndOthersNameA
         auto* set = dynamic_cast<cLuckyItemPrivateSetPopup*>(popups()->getInstantPopupByTag(cLuckyItemEquipLayer::kPrivateSetPopupTag));
         ASSERT_NE(set, nullptr) << slot;
         EXPECT_EQ(set->getSlot(), slot);
-        EXPECT_EQ(set->getCardItemId(), kCard);
+        ASSERT_NE(set->getControlAsCCZqFont("<text>itemname"), nullptr);
+        EXPECT_EQ(std::string(set->getControlAsCCZqFont("<text>itemname")->getText().c_str()), "Hero set") << "the card's set";
         EXPECT_EQ(set->getGrade(), kCardGrade);
         popups()->removeInstantPopupByTag(cLuckyItemEquipLayer::kPrivateSetPopupTag);
     }
