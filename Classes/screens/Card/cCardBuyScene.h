@@ -84,7 +84,6 @@ public:
     virtual enCardBuySkipType getCardBuySkipType() const { return m_skipType; }
     virtual void setCardBuySkipType(enCardBuySkipType v) { m_skipType = v; }
 
-    int getPackItemId() const { return m_packItemId; }
     int getRepurchaseItemId() const { return m_repurchaseItemId; }
 
     // ---- layouts ----

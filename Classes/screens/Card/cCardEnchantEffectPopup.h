@@ -100,9 +100,6 @@ public:
     cRondelItem* getSelectCard() const { return card(); }
     void setSelectCard(cRondelItem* v) { m_selectCard = v; }
 
-    // Taps close the popup: the end has run.
-    bool getEnded() const { return m_ended; }
-
 protected:
     cCardEnchantEffectPopup() = default;
 

@@ -39,8 +39,6 @@ public:
     cCardInfoScene* getCardFace() const;
     int32_t getItemInfoUID() const { return m_itemId; }
     int32_t getGrade() const { return m_grade; }
-    const stSOCKET_INFO& getSocket(int i) const { return m_sockets[i < 0 ? 0 : i > 2 ? 2 : i]; }
-    bool isOwned() const { return m_owned != 0; }
 
 protected:
     cCardInfoPopup() { clearData(); }

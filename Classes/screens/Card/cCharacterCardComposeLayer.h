@@ -82,7 +82,6 @@ public:
 
     // ---- state ----
     int64_t getLimitedPrice() const { return m_limitedPrice; }
-    int64_t getSafePrice() const { return m_safePrice; }
     int getResultFrameGrade() const { return m_frameGrade; }
     int getLastMixKind() const { return m_lastMixKind; }
     void setLastMixKind(int kind) { m_lastMixKind = kind; }

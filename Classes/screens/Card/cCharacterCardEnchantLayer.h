@@ -64,7 +64,6 @@ public:
     bool getMaxExampleFlag() const { return m_maxExample; }
     // The chosen materials (owned uids, in the order chosen) and the target's character type.
     std::vector<int64_t>& getSelectedMaterials() { return m_materials; }
-    const std::vector<int64_t>& getExpectedList() const { return m_expected; }
     int getCharacterType() const;
 
     // ---- the card list (Algorithms 1) ----

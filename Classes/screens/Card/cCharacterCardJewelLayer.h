@@ -70,7 +70,6 @@ public:
 
     // ---- state ----
     int geteJewelState() const { return m_eJewelState; }
-    int getJewelPreviousState() const { return m_JewelPreviousState; }
     // Stores s, the current state becoming the previous one; 1 and 2 follow the chosen card.
     void changeJewelState(int s);
     int getJewelInvenListType() const { return m_listType; }
@@ -112,7 +111,6 @@ public:
     const std::vector<JewelCell>& getJewelCells() const { return m_cells; }
     // Number of the jewel chosen (0 when not chosen).
     int getSelectCount(int jewelId) const;
-    int getSelectKinds() const { return static_cast<int>(m_selection.size()); }
     void setEmptySelectJewelList();
     void RefreshJewelList(int jewelId, bool clearAll);
     void setAttachUIJewelInfo(int jewelId);

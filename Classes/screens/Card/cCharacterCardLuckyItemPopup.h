@@ -93,9 +93,7 @@ public:
     virtual void setCardIllustNumber(int number) { m_illustNumber = number; }
     // The current card-tab view, as the reconnect reads it.
     int getCardListState() const { return m_curCardListState; }
-    void setCardListState(int state) { m_curCardListState = state; }
 
-    int getLinkGroupID() const { return m_linkGroupID; }
     void setLinkGroupID(int v) { m_linkGroupID = v; }
     int getLinkCharacterType() const { return m_linkCharacterType; }
     int getLinkGrade() const { return m_linkGrade; }
@@ -105,7 +103,6 @@ public:
     // "<layer>character" (tag 203) with its in-game character; without the record's
     // illustration page the popup steps back in its history.
     void ShowCharacterCardIllust(const _CardDictionary* card);
-    int getShownIllustBookKey() const { return m_shownBookKey; }
     // Draws the shown card's in-game character at the current action (0 "Idle", 1 "Dice").
     void setIngameCharacter(int entryId);
     void OnCommandCardIllust(engine::Node* node, void* name);
@@ -151,8 +148,6 @@ public:
     // The detail of one lucky item in "<layer>character" (tag 201); false when not built.
     bool DetailLuckyItemInfo(int luckyItemId);
     void OnCommandDetailLuckyitemInfo(engine::Node* node, void* name);
-    // The listed lucky items' records in list order.
-    const std::vector<const _LuckyItemDictionary*>& getLuckyList() const { return m_luckyList; }
     static bool isOwnedLuckyItem(int luckyItemId);
     // The sort key of a lucky-item record under the lucky sort; false when it has none.
     bool luckySortKey(const _LuckyItemDictionary& record, int64_t& key) const;
@@ -187,8 +182,6 @@ public:
     void OnCommandDetailCardInfo(engine::Node* node, void* name);
     void OnCommandCompareSecondCard(engine::Node* node, void* name);
     void OnCommandDetailCardInfoCompare(engine::Node* node, void* name);
-    // The choice grid's cards in order.
-    const std::vector<const _CardDictionary*>& getCompareList() const { return m_compareList; }
 
     // Whether the player holds a card of the character type at the grade.
     static bool isOwnedCard(int characterType, int grade);
@@ -234,10 +227,8 @@ protected:
     int m_linkCharacterType = -1;
     int m_linkGrade = -1;
     int m_ingameActionIndex = 0;
-    int m_shownBookKey = -1;
     std::multimap<int, _CardDictionary> m_dictionary;  // the records the list points into
     std::vector<const _CardDictionary*> m_cardList;
-    std::vector<const _CardDictionary*> m_compareList;
     std::multimap<int, _LuckyItemDictionary> m_luckyDictionary;  // the records the lucky list points into
     std::vector<const _LuckyItemDictionary*> m_luckyList;
 };

@@ -41,7 +41,6 @@ public:
     int getCurrentTab() const { return m_currentTab; }
     // Switches to a tab (3 compose, 4 jewels, 5 albums, ...); the tab's screen comes with it.
     void UpdateState(int state, bool refresh);
-    void setCurrentTab(int tab) { m_currentTab = tab; }
     // Shows the owned jewels again (kind 1: after jewels arrived).
     void UpdateJewelTab(int kind);
     // The enchant tab (child 398), made on first use.

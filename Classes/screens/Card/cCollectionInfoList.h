@@ -23,7 +23,6 @@ public:
     static cCollectionInfoList* node();
     // Loads the row's scene and fills it; false (row not to be added) when the scene is missing.
     virtual bool InitEventInfo(const NEW_COLLECTION_INFO* row);
-    int getCollectId() const { return m_collectId; }
 
     const NEW_COLLECTION_INFO& getRow() const { return m_row; }
 

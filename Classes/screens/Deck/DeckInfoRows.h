@@ -21,7 +21,6 @@ public:
     // Single: the deck; dual: the left half.
     int getDeckNum() const { return m_number; }
     int getUIMode() const { return m_mode; }
-    int getLockItemId() const { return m_lockItem; }
     // True when the row shows this deck (a dual row: either half).
     bool showsDeck(int number) const;
     virtual bool updateDeckInfo(int number) = 0;

@@ -14,7 +14,6 @@ public:
     // False when the layout cannot be built.
     bool initPopup(int deckType, ePopupOpenActionType openAction);
     void setStartListScrollPos(float pos);
-    float getStartListScrollPos() const { return m_startScrollPos; }
     int getDeckType() const { return m_deckType; }
     void OnCommand(engine::Node* sender, void* command);
     void onEnter() override;

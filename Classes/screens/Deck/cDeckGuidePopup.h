@@ -13,7 +13,6 @@ public:
     // Below 0 wraps to the last page, at or past the count to page 0.
     void updatePage(int page);
     void OnCommand(engine::Node* node, void* command);
-    int getCurrentPage() const { return m_page; }
     int getPageCount() const { return m_pageCount; }
 
 private:

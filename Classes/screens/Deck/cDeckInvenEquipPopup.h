@@ -51,13 +51,12 @@ public:
     void OnCommand(engine::Node* node, void* command);
     void clickBackKeyCallBack();
     int64_t getSkillItemUID() const { return m_uid; }
-    // The first empty slot (4 when all are full), the exclusive slot of its group on an
-    // exclusive-group card.
-    int getTargetSlot() const { return m_slot; }
 
 private:
     cDeckInvenSkillItemEquipPopup() = default;
     int64_t m_uid = 0;
+    // The first empty slot (4 when all are full), the exclusive slot of its group on an
+    // exclusive-group card.
     int m_slot = 4;
 };
 

@@ -19,7 +19,6 @@ public:
     }
     int getDeckType() const { return m_type; }
     int getDeckNum() const { return m_number; }
-    int getSortGrade() const { return m_sortGrade; }
     int getSortType() const { return m_sortType; }
     int64_t getTutorialOwnedUID() const { return m_tutorialUID; }
 

@@ -406,7 +406,6 @@ void cCharacterCardLuckyItemPopup::UpdateCompareCardList() {
     for (const _CardDictionary* r : list)
         if (r->bookKey != m_firstSelectCard && cardItem(r->characterType)) cards.push_back(r);
     scroll->removeAllItems();
-    m_compareList = cards;
     if (cards.empty()) {
         if (CCZqUILayerEx* nothing = CCZqUILayerEx::simpleUI(kFile, "character_i_nothing")) scroll->addItem(nothing);
         setCardSortUI();

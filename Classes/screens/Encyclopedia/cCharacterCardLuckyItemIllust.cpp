@@ -48,7 +48,6 @@ std::string cCharacterCardLuckyItemPopup::illustAddress(const std::string& base,
 void cCharacterCardLuckyItemPopup::ShowCharacterCardIllust(const _CardDictionary* card) {
     placeToolTip(nullptr, engine::Vec2());  // a new view drops a shown tooltip
     if (!card) return;
-    m_shownBookKey = card->bookKey;
     engine::Node* character = getControl("<layer>character");
     const std::string scene = "illust" + std::to_string(card->illustNumber);
     CCZqUILayerEx* page = character ? CCZqUILayerEx::simpleUI(kFile, scene.c_str()) : nullptr;

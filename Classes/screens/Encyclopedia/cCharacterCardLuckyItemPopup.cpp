@@ -243,7 +243,6 @@ void cCharacterCardLuckyItemPopup::buildCardList(std::vector<const _CardDictiona
 }
 
 void cCharacterCardLuckyItemPopup::UpdateUICardList() {
-    m_compareList.clear();
     m_dictionary.clear();
     CSwapAsync heldJobs;
     if (gDataFileMan) m_dictionary = gDataFileMan->getTotalCardDictionary();

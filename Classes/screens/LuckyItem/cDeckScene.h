@@ -42,7 +42,6 @@ public:
     // The view the next entry of the deck scene opens (one deck scene is ever built, so the
     // start view is kept with the class).
     static void setStartDeckViewMode(const DeckViewModeInfo& info) { s_startViewMode = info; }
-    static const DeckViewModeInfo& getStartDeckViewMode() { return s_startViewMode; }
 
     // The bus: offered to the main UI layer first, then kinds 1, 9, 10, 11, 13, 14, 17, 18.
     void processDeckMessage(int kind, DeckMessageParam* param);
@@ -55,9 +54,6 @@ public:
     void updateDeckInfo(int type, int number);
     cDeckUILayer* getMainUILayer() const;
 
-    const DeckViewModeInfo& getCurViewMode() const { return m_curViewMode; }
-    const DeckViewModeInfo& getRequestViewMode() const { return m_requestViewMode; }
-    const std::deque<DeckViewModeInfo>& getViewHistory() const { return m_history; }
     float getSavedScrollPos() const { return m_savedScrollPos; }
 
     // ==== life, tabs, views and commands (cDeckScene.cpp) ====

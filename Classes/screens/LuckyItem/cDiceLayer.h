@@ -32,7 +32,6 @@ public:
     void UpdateInventoryDice(int tab, bool flag);
     // Every listed dice (true) or the owned ones only (false).
     void SelectDiceList(bool view);
-    const std::vector<int>& getListedDice() const { return m_listed; }
     int getListMode() const { return m_listMode; }
     // Owned dice among all dice records.
     static int getOwnedDiceCount();

@@ -83,7 +83,6 @@ void cDiceScene::UpdateEquipDice(bool effect, bool flag) {
     cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     m_equipDiceItemInfoUID = cUtil::getEquipDiceItemInfoUID(player);
     m_equipDiceEnchantNum = cUtil::getEquipDiceEnchantNum(player);
-    m_selectDiceIndex = -1;
     if (cDiceLayer* layer = getDiceLayer()) layer->UpdateEquipDice(effect, flag);
 }
 

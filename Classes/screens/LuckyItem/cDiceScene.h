@@ -29,8 +29,6 @@ public:
     // drops the selection and the max comparison and shows the equipped dice again, with the
     // slide effect when asked.
     void UpdateEquipDice(bool effect, bool flag);
-    int getSelectDiceIndex() const { return m_selectDiceIndex; }
-    void setSelectDiceIndex(int index) { m_selectDiceIndex = index; }
     int getEquipDiceItemInfoUID() const { return m_equipDiceItemInfoUID; }
     int getEquipDiceEnchantNum() const { return m_equipDiceEnchantNum; }
 
@@ -73,7 +71,6 @@ protected:
     cDiceScene() : cSceneBase(SCENE_INVENTORYDICE) {}
 
 private:
-    int m_selectDiceIndex = -1;
     int m_equipDiceItemInfoUID = -1;
     int m_equipDiceEnchantNum = -1;
     int m_tab = 0;

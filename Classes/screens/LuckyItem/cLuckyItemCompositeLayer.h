@@ -65,11 +65,9 @@ public:
     void ChangeComposeMode(int mode);
     void SkillItemListUpdate(int sortKind);
     void UpdateLuckyItemOrderUI(int sortKind) { SkillItemListUpdate(sortKind); }
-    const std::vector<int64_t>& getListedItems() const { return m_listed; }
     void setCompositeItem(long long uid);
     void setMainSkillItem(int64_t uid, bool showSPlus);
     void setSubSkillItem(int64_t uid, bool showSelect);
-    int64_t getMainUID() const { return m_mainUID; }
     int getEventMixGroupNumber() const { return m_groupNumber; }
     static bool getIsPossibleComposite(cSkillItem* item);
     bool CheckMoney();

@@ -93,8 +93,6 @@ public:
     int64_t getTargetUID() const { return m_targetUID; }
     bool getTargetChosen() const { return m_targetChosen; }
     const std::vector<int64_t>& getMaterials() const { return m_materials; }
-    const std::vector<int64_t>& getExpectedList() const { return m_expected; }
-    int64_t getPendingMaterial() const { return m_pendingUID; }
     void setPendingMaterial(int64_t uid) { m_pendingUID = uid; }
     int getConfirmKind() const { return m_confirmKind; }
     // The materials waiting for the request; a reconnect that skips an effect forgets them.
@@ -137,8 +135,6 @@ public:
     void MaxEnchantEventEffectLeftMoveStart(cSkillItem* item);
     void MaxEnchantEventEffectLeftMoveEnd();
     bool MaxEnchantEventEffectLeftMoveSkip();
-    void startMaxEnchantEventEffect(bool rightMove) { (rightMove ? m_rightEffect : m_leftEffect) = true; }
-    bool isMaxEnchantEventEffectRunning(bool rightMove) const { return rightMove ? m_rightEffect : m_leftEffect; }
 
     // ==== commands (cLuckyItemEnchantSelect.cpp and cLuckyItemEnchantFlow.cpp) ====
     void OnCommandList(engine::Node* node, void* command);

@@ -20,7 +20,6 @@ public:
     bool InitLuckyItemPrivateSetPopup_Deck(int deckType, int deckNum, int slot);
     void OnCommand(engine::Node* node, void* data);
     int getKind() const { return m_mode; }
-    int getCardItemId() const { return m_cardKind; }
     int getGrade() const { return m_grade; }
     int getSlot() const { return m_slot; }
 

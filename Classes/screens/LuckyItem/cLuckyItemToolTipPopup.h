@@ -30,7 +30,6 @@ public:
                                    bool needsJob, bool hasJob);
     void updateLinkButton();
     void OnCommand(engine::Node* sender, void* command);
-    const stChatLinkLuckyItem& getChatLink() const { return m_link; }
     // The file and layout the tooltip was built from ("" before).
     const char* getFileName() const { return m_file; }
     const char* getSceneName() const { return m_scene; }

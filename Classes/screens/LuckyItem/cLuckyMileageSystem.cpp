@@ -210,7 +210,6 @@ void cLuckyMileageSystem::UpdateGauge(CCZqUILayer* layer, int points, int bonus,
 }
 
 void cLuckyMileageSystem::PlayGauge(CCZqUILayer* layer) {
-    ++m_gaugePlays;
     if (m_playing && !m_queue.empty()) m_queue.erase(m_queue.begin());
     if (layer) layer->stopActionByTag(kStepActionTag);
     if (m_queue.empty()) {
@@ -225,7 +224,6 @@ void cLuckyMileageSystem::PlayGauge(CCZqUILayer* layer) {
 }
 
 void cLuckyMileageSystem::AutoPlayGauge(CCZqUILayer* layer) {
-    ++m_autoGaugePlays;
     m_auto = true;
     PlayGauge(layer);
 }

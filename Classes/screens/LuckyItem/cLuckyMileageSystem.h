@@ -59,10 +59,6 @@ public:
     void PlayGauge(CCZqUILayer* layer);
     // Plays the whole queue at once, faster (the gacha result's open-all).
     void AutoPlayGauge(CCZqUILayer* layer);
-    bool getIsPlaying() const { return m_playing; }
-    bool getIsAutoPlay() const { return m_auto; }
-    int getGaugePlays() const { return m_gaugePlays; }
-    int getAutoGaugePlays() const { return m_autoGaugePlays; }
 
     // The mileage shop's item of the highest price not above points (the later of equals); null
     // when none is affordable.
@@ -105,6 +101,4 @@ private:
     bool m_playing = false;
     bool m_auto = false;
     int m_currentBonus = 0;
-    int m_gaugePlays = 0;
-    int m_autoGaugePlays = 0;
 };

@@ -45,7 +45,6 @@ public:
     void OnCommand(engine::Node* node, void* command);
     void SetEnableScroll();
     // The mails in the order shown.
-    const std::vector<cMailBoxInfo*>& getMailOrder() const { return m_mailOrder; }
 
 protected:
     cMailBoxPopup() = default;

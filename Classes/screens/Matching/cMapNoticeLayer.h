@@ -33,7 +33,6 @@ public:
     const std::multimap<int, _stMapNoticeInfo>& getNotices() const { return m_notices; }
     int getGroupCount() const { return m_groupCount; }
     float getRemaining() const { return m_remaining; }
-    CCZqFont* getNoticeText() const { return m_text; }
     CCZqSprite* getBar() const { return m_bar; }
 
 protected:

@@ -634,8 +634,7 @@ void cMissionPopup::showRewardNotice(const stREWARD_RESULT_TYPE* row) {
 }
 
 void cMissionPopup::showNotice(const char* text, bool closeOnOutsideTouch, bool autoClose) {
-    m_noticeText = text ? text : "";
-    showEventNotice(m_noticeText.c_str(), closeOnOutsideTouch, autoClose);
+    showEventNotice(text ? text : "", closeOnOutsideTouch, autoClose);
 }
 
 CCZqResizablePopupEx* cMissionPopup::showEventNotice(const char* text, bool closeOnOutsideTouch, bool autoClose) {

@@ -64,7 +64,6 @@ public:
     void showNotice(const char* text, bool closeOnOutsideTouch, bool autoClose);
     // That notice, shown for any screen of the missions; null when it cannot be built.
     static CCZqResizablePopupEx* showEventNotice(const char* text, bool closeOnOutsideTouch, bool autoClose);
-    const std::string& getNoticeText() const { return m_noticeText; }
     // A reward item that carries a queued buff lets the buff manager announce it.
     void CheckBuffDirectInfo(int stockID);
 
@@ -103,5 +102,4 @@ private:
     int m_selectTab = 0;
     int64_t m_firstSequence = 0;
     bool m_bingoTab = false;
-    std::string m_noticeText;
 };

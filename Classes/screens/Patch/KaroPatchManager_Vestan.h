@@ -50,7 +50,6 @@ public:
     virtual void onUpdatePatchVersion() { onWritePatchFile(); }
 
     int64_t getBigPatchCondition() const { return m_bigPatchCondition; }
-    void setBigPatchCondition(int64_t mib) { m_bigPatchCondition = mib; }
     int getPatchMode() const { return m_patchMode; }
     void setPatchMode(int mode) { m_patchMode = mode; }
     const std::list<std::vector<PatchDownloadFileInfo>>& getAppliedUpdates() const { return m_appliedUpdates; }

@@ -105,9 +105,7 @@ public:
 
     // ---- state ----
     void setTargetNumber(int n) { m_targetNumber = n; }
-    bool isBusy() const { return m_busy; }
     bool isDisabled() const { return m_disabled; }
-    const int* getFaces() const { return m_faces; }
     void setThrowEndCallback(ThrowEndCallback callback) { m_throwEnd = std::move(callback); }
 
     // ---- what the patch scene uses ----

@@ -68,7 +68,6 @@ public:
     int64_t getDownloadSize() const { return m_downloadSize; }
     void setSizeAlertEnabled(bool v) { m_sizeAlertEnabled = v; }
     int getLoadingType() const { return m_loadingType; }
-    void setLoadingType(int v) { m_loadingType = v; }
     bool isPatchStarted() const { return m_patchStarted; }
     bool isPolling() const { return m_polling; }
     const std::string& getProgressText() const { return m_progressText; }

@@ -31,7 +31,6 @@ public:
     void InitPolicy();
     void StartWebView(int mode);
     void setCheck(int index, bool on);
-    bool getCheck(int index) const { return index >= 0 && index < 2 && m_check[index]; }
     void SetSubInfo(const char* a, const char* b);
     void OnCommand(engine::Node* node, void* command);
 

@@ -22,7 +22,6 @@ public:
     void Update(int ms);
 
     lua_State* getLuaState() const { return m_state; }
-    cLuaScript* getFirstScript() const { return m_scripts; }
 
 private:
     lua_State* m_state = nullptr;

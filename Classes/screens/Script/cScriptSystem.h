@@ -89,7 +89,6 @@ public:
     // The match finished playing a message: in wait state 5 the event is done and the next
     // frame update resumes the scenario script.
     virtual void StopProcess();
-    int getStopRequests() const { return m_stopRequests; }
 
     // Calls a function of the main script (the manager paused around it); 0 (an empty text)
     // while no main script runs.
@@ -170,7 +169,6 @@ private:
     bool m_outGameLayer = false;
     bool m_scriptLayer = false;
     int m_outGameKind = 0;
-    int m_stopRequests = 0;
     bool m_holdTouch = false;
 
     // ---- tutorial controls (the dice and odd/even buttons read and set them) ----
@@ -305,7 +303,6 @@ private:
 public:
     // The chance-card record (written by the library's chance-card function).
     stChanceCard* GetChanceCardInfo() { return &m_chanceCard; }
-    const stChanceCard& getChanceCard() const { return m_chanceCard; }
     // The wait state: 0 idle, 1 running, 2 message, 3 mask message, 4 delay, 5 event.
     int getWaitState() const { return m_waitState; }
     void setWaitState(int state) { m_waitState = state; }
@@ -472,7 +469,6 @@ public:
     void HideSkipBtn();
     // The move type a travel answer uses.
     void setMoveType(int type) { m_moveType = type; }
-    int getMoveType() const { return m_moveType; }
     // A chance card shown by the script: the record's card and player, its value -1, the step 5,
     // the tax flag cleared.
     void OpenChanceCard(int player, int card);

@@ -200,7 +200,6 @@ void cScriptSystem::setTouch(bool touch) {
 }
 
 void cScriptSystem::StopProcess() {
-    ++m_stopRequests;
     if (m_waitState == kWaitEvent) m_eventDone = true;
 }
 

@@ -59,7 +59,6 @@ public:
     // record.
     void AddSubScriptionItemData(const OWNED_SUBSCRIPTION_INFO& info);
     bool GetSubScriptionItemData(int64_t id, stSubscriptionData& out) const;
-    size_t getSubScriptionCount() const { return m_subscriptions.size(); }
     // The days, hours and minutes left of every subscription, against the server time (whole
     // 64-bit times: 32-bit ones would wrap).
     void UpdateVipSystemTime();

@@ -20,7 +20,6 @@ public:
     using CCZqUILayer::onCommand;
     void onCommand(engine::Node* sender, void* command);
     int getPage() const { return m_page; }
-    bool getNeverView() const { return m_neverView; }
 
 protected:
     cTreasureTutorialPopup() = default;

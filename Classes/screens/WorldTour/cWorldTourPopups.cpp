@@ -413,7 +413,6 @@ void cWorldTourRewardPopup::InitWorldTourRewardPopup(int continent, int regionKe
         const int key = r.Tour.WorldTourKey;
         if (key == WORLD_TOUR_FINAL_RECORD_KEY) continue;
         if (key % 100 > 0) {
-            m_shownKey = key;
             UpdateReward(continent, regionKey, r.Reward, finalGained, false);
         } else {
             m_pending = r;
@@ -471,7 +470,6 @@ void cWorldTourRewardPopup::OnCommand(engine::Node* node, void* command) {
         if (hasPendingContinentReward()) {
             const WORLD_TOUR_ALL_INFO pending = m_pending;
             m_pending = WORLD_TOUR_ALL_INFO{};
-            m_shownKey = pending.Tour.WorldTourKey;
             UpdateReward(pending.Tour.WorldTourKey / 100, pending.Tour.WorldTourKey, pending.Reward, false, true);
             return;
         }

@@ -60,16 +60,14 @@ public:
     void UpdateMapTravelWorldTour();
     void OnCommand(engine::Node* node, void* command);
     bool hasPendingContinentReward() const { return m_pending.Tour.WorldTourKey != 0; }
-    // What the popup shows now: the final reward, or the record's key.
+    // What the popup shows now: the final reward or not.
     bool showsFinal() const { return m_showsFinal; }
-    int shownKey() const { return m_shownKey; }
 
 private:
     int m_continent = 0;
     int m_regionKey = 0;
     bool m_finalGained = false;
     bool m_showsFinal = false;
-    int m_shownKey = 0;
     WORLD_TOUR_ALL_INFO m_pending{};
 };
 

@@ -185,8 +185,9 @@ TEST_F(LuaScriptTest, TheListHoldsTheNewestFirstAndDeletingUnlinksAndFreesTheThr
     cLuaScript* b = manager->CreateScript();
     cLuaScript* c = manager->CreateScript();
     EXPECT_EQ(lua_gettop(L), top + 3);
-    EXPECT_EQ(manager->getFirstScript(), c);
+    // Newest first: c, b, a.
     EXPECT_EQ(c->getNext(), b);
+    EXPECT_EQ(b->getNext(), a);
     delete b;
     EXPECT_EQ(c->getNext(), a);
     EXPECT_EQ(lua_gettop(L), top + 2);
@@ -195,7 +196,6 @@ TEST_F(LuaScriptTest, TheListHoldsTheNewestFirstAndDeletingUnlinksAndFreesTheThr
     manager->UnlinkScript(b);  // absent: nothing
     delete c;
     delete a;
-    EXPECT_EQ(manager->getFirstScript(), nullptr);
     EXPECT_EQ(lua_gettop(L), top);
     // The manager deletes what is still listed when it goes (the fixture's TearDown).
     manager->CreateScript();

@@ -42,7 +42,7 @@ int say(lua_State* L) {
     return scripts()->getScenarioScript()->Wait();
 }
 int awaitEvent(lua_State* L) {
-    scripts()->setWaitState(cScriptSystem::kWaitEvent);
+    scripts()->SetState(cScriptSystem::kWaitEvent);
     lua_pushnil(L);
     return scripts()->getScenarioScript()->Wait();
 }
@@ -93,11 +93,8 @@ protected:
         lua_pop(L, 1);
         return value;
     }
-    int listedScripts() const {
-        int n = 0;
-        for (cLuaScript* s = mgr->getLuaManager()->getFirstScript(); s; s = s->getNext()) ++n;
-        return n;
-    }
+    // The scripts alive: each keeps its thread on the runtime's main Lua stack.
+    int listedScripts() const { return lua_gettop(mgr->getLuaManager()->getLuaState()); }
 
     testsupport::TempDir m_dir;
     CScriptMgr* mgr = nullptr;

@@ -343,8 +343,7 @@ TEST_F(ScriptLibMatch, OlympicAndTravelForAnotherPlayerSendTheirChoicesASecondLa
     EXPECT_EQ(travel[41], 0);
     EXPECT_EQ(i32At(travel, 42), 0);
     EXPECT_EQ(i32At(body(1), 4), 20);
-    EXPECT_EQ(i32At(body(1), 8), 4);
-    EXPECT_EQ(script.getMoveType(), 4);
+    EXPECT_EQ(i32At(body(1), 8), 4);  // the move type goes out with the move
     EXPECT_EQ(script.getWaitState(), 5);
     ASSERT_EQ(process->sends.size(), 1u);
     EXPECT_EQ(process->sends[0].name, "travel");

@@ -153,7 +153,7 @@ TEST_F(ScriptMessages, DiceThrowLaysOutItsRecordAndWaitsOnlyForPlayerZero) {
     EXPECT_EQ(+script.GetCtrl(300), 0);
     EXPECT_FALSE(script.getOddEvenStep());
 
-    script.setWaitState(0);
+    script.SetState(0);
     script.DICE_THROW(0, 2, 5, 1, 0);
     ASSERT_EQ(process->got.size(), 2u);
     EXPECT_EQ(body(1)[24], 0);
@@ -194,11 +194,11 @@ TEST_F(ScriptMessages, MoveClearsTheChanceCardAndMarksTheTaxUnpaid) {
     EXPECT_EQ(+move.iMoveCount, 0);
     EXPECT_EQ(+script.getWaitState(), 5);
     // Cleared (kind and value -1), then about the moving player, with its step and tax unpaid.
-    EXPECT_EQ(+script.getChanceCard().kind, -1);
-    EXPECT_EQ(+script.getChanceCard().value, -1);
-    EXPECT_EQ(+script.getChanceCard().player, 0);
-    EXPECT_EQ(+script.getChanceCard().step, 5);
-    EXPECT_EQ(+script.getChanceCard().taxPaid, 0);
+    EXPECT_EQ(+script.GetChanceCardInfo()->kind, -1);
+    EXPECT_EQ(+script.GetChanceCardInfo()->value, -1);
+    EXPECT_EQ(+script.GetChanceCardInfo()->player, 0);
+    EXPECT_EQ(+script.GetChanceCardInfo()->step, 5);
+    EXPECT_EQ(+script.GetChanceCardInfo()->taxPaid, 0);
 }
 
 TEST_F(ScriptMessages, IslandMessagesOnlyForPlayerZero) {
@@ -359,8 +359,8 @@ TEST_F(ScriptMessages, TakeOverOnlyBelowThePlayersMoney) {
     EXPECT_EQ(+pay.tChangedPlayMoney, price);
     EXPECT_EQ(+pay.iDstSvrPNum, -1);
     EXPECT_EQ(+pay.iMoneyState, 1);
-    EXPECT_EQ(+script.getChanceCard().player, 1);
-    EXPECT_EQ(+script.getChanceCard().value, 0);
+    EXPECT_EQ(+script.GetChanceCardInfo()->player, 1);
+    EXPECT_EQ(+script.GetChanceCardInfo()->value, 0);
 }
 
 TEST_F(ScriptMessages, WithdrawMoneyRecord) {
@@ -544,7 +544,7 @@ TEST_F(ScriptTelegrams, TheEndOfAMoveReportsItAndTaxesAfterTheTaxCard) {
         tel(TEL_MAP_DONE_MOVE_PLAYER, {});
         EXPECT_EQ(script.getButtonClick(false), c.button) << c.step << c.player << c.kind;
         EXPECT_EQ(ids() == std::vector<int>{4616}, c.taxed) << c.step << c.player << c.kind;
-        if (c.taxed) EXPECT_EQ(+script.getChanceCard().taxPaid, 1);
+        if (c.taxed) EXPECT_EQ(+script.GetChanceCardInfo()->taxPaid, 1);
     }
 }
 
@@ -779,7 +779,7 @@ TEST_F(ScriptTelegrams, ChoiceTelegramsReportTheirButtonsAndSettleMoney) {
     ASSERT_EQ(ids(), std::vector<int>{4603});
     EXPECT_EQ(i32At(body(0), 4), 9);
     EXPECT_EQ(script.GetCtrl(100), 1);
-    EXPECT_EQ(script.getChanceCard().player, -1);
+    EXPECT_EQ(script.GetChanceCardInfo()->player, -1);
     // The confirmed tax is paid only once marked paid (or in auto mode).
     process->got.clear();
     script.SetActionFlag(1u << 9);

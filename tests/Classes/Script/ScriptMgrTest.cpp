@@ -7,6 +7,7 @@
 
 #include "screens/Family/cFamilyHomeScene.h"
 #include "screens/Family/cFamilyManager.h"
+#include "screens/Deck/DeckViews.h"
 #include "screens/LuckyItem/cDeckScene.h"
 #include "screens/Patch/KaroPatchManager.h"
 #include "screens/Patch/KaroPatchManager_Vestan.h"
@@ -235,6 +236,13 @@ protected:
                           R"("scenes": [{"name": "p", "playTime": 500, "layers": [{"name": "f", "keys": [{"time": 0, "sheet": 0}]}]}],)"
                           R"("multiScenes": [{"name": "lobbyBg_dual_control", "playTime": 500, "tracks": [)"
                           R"({"name": "<layer>list", "kind": "script", "script": {"text": "", "rect": [0, 50, 50, 0]}}]}]})"));
+        // The dual deck view's frame, so that the view shows.
+        ASSERT_TRUE(write(
+            "spr/lobby_dual_control.zqspr",
+            R"({"format": "zqspr", "version": 1, "images": [{"fill": [9, 9, 9, 255], "width": 10, "height": 10}],)"
+            R"("sheets": [{"image": 0, "rect": [0, 0, 10, 10], "offset": [0, 0]}],)"
+            R"("scenes": [{"name": "p", "playTime": 500, "layers": [{"name": "f", "keys": [{"time": 0, "sheet": 0}]}]}],)"
+            R"("multiScenes": [{"name": "back_list_edit", "playTime": 500, "tracks": []}]})"));
     }
 };
 
@@ -247,20 +255,23 @@ TEST_F(DeckScriptMgrTest, AGuideEndingOnTheDeckScreenShowsItsViewAgainOnTheNextF
     DeckViewModeInfo dual(1, EDECK_DUAL, 3, 0, false);
     decks->processDeckMessage(DECK_MESSAGE_CHANGE_DECK_TAB, &dual);
     frame(0.033f);
-    ASSERT_EQ(decks->getCurViewMode().deckNum, 3);
+    auto* shown = dynamic_cast<DualDeckViewLayer*>(decks->getMainUILayer());
+    ASSERT_NE(shown, nullptr);
+    const int left = shown->getLeftDeckNum(), right = shown->getRightDeckNum();
 
     mgr->SetUseOutGameScript(true);
     ASSERT_TRUE(mgr->LoadScript("Script/Guide/deck.lua"));
     frame(0.033f);
     EXPECT_FALSE(mgr->IsHighScriptRun());
     EXPECT_NE(decks->getActionByTag(cDeckScene::kTabChangeActionTag), nullptr);  // on the next frame
-    EXPECT_EQ(decks->getRequestViewMode().deckType, EDECK_TYPE_DUAL);
-    EXPECT_EQ(decks->getRequestViewMode().deckNum, 3);
+    EXPECT_EQ(decks->getMainUILayer(), static_cast<cDeckUILayer*>(shown)) << "not before the next frame";
     frame(0.033f);
     EXPECT_EQ(decks->getActionByTag(cDeckScene::kTabChangeActionTag), nullptr);
-    EXPECT_EQ(decks->getCurViewMode().viewMode, 1);
-    EXPECT_EQ(decks->getCurViewMode().deckNum, 3);
-    EXPECT_EQ(cDeckScene::getStartDeckViewMode().deckNum, 0);  // taken
+    // The same dual view is shown again.
+    auto* again = dynamic_cast<DualDeckViewLayer*>(decks->getMainUILayer());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getLeftDeckNum(), left);
+    EXPECT_EQ(again->getRightDeckNum(), right);
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_DECK);
 }
 

@@ -30,7 +30,7 @@ TEST_F(ScriptSystemEnd, GameOverDropsTheMatchTelegramsOnlyOfAScriptedMatch) {
     EXPECT_EQ(scripts.getButtonClick(true), -1);
     for (int bit = 0; bit < 32; ++bit) EXPECT_TRUE(scripts.CheckActionType(bit)) << bit;  // no action pending
     EXPECT_EQ(scripts.GetGameTurnState(0), 0);
-    EXPECT_EQ(scripts.getChanceCard().player, -1);
+    EXPECT_EQ(scripts.GetChanceCardInfo()->player, -1);
 
     manager->SetUseInGameScript(true);
     scripts.setIsScriptLayer(true);

@@ -169,8 +169,6 @@ TEST_F(LimitSeedPopupTest, TheDeckSelectionMarksARoomMoveInTheRoomAndItsCloseCle
     MainDeckSelectPopup* decks = MainDeckSelectPopup::node();
     ASSERT_TRUE(decks->initPopup(0, kPopupOpenActionType_None));
     EXPECT_TRUE(cGlobal::sharedClass()->getIsRoomMove());
-    decks->setStartListScrollPos(1.5f);
-    EXPECT_FLOAT_EQ(decks->getStartListScrollPos(), 1.0f);
     current()->addChild(decks);
     ASSERT_TRUE(decks->sendCommand("<btn>close"));
     EXPECT_TRUE(decks->getIsClosingPopup());

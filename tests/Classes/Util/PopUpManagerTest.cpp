@@ -545,31 +545,39 @@ TEST_F(PopUpManagerTest, AReconnectSkipsRunningEnhanceEffectsAndShowsTheCardAgai
     scenes->getCurScene()->ReconnectBeforeProcess();
     EXPECT_EQ(enchant->getPendingEnchantMaterials()->size(), 2u);
 
+    // A running multi enhance and the max-enchant event's entrance.
     CLuckyItemMultiEnhanceEffect* effect = CLuckyItemMultiEnhanceEffect::node();
     effect->startEffect();
     popups->instantPopupCurSceneAddChild(effect, tagPOPMGR_instant_CLuckyItemMultiEnhanceEffect, false);
-    enchant->startMaxEnchantEventEffect(true);
     popups->instantPopupCurSceneAddChild(popup(), tagPOPMGR_instant_cLuckyItemEnchantLayer_MAX_ENCHANT_EVENT_RIGHT_EFFECT,
                                          false);
     scenes->getCurScene()->ReconnectBeforeProcess();
     EXPECT_FALSE(effect->isEffectRunning());
-    EXPECT_FALSE(enchant->isMaxEnchantEventEffectRunning(true));
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(
+        tagPOPMGR_instant_cLuckyItemEnchantLayer_MAX_ENCHANT_EVENT_RIGHT_EFFECT));
     EXPECT_TRUE(enchant->getPendingEnchantMaterials()->empty());
 
     cCharacterCardLuckyItemPopup* cards = cCharacterCardLuckyItemPopup::node();
-    cards->setCardListState(cCharacterCardLuckyItemPopup::kStateIllustration);
+    cards->setCurCardListState(cCharacterCardLuckyItemPopup::kStateIllustration);
     cards->setCardIllustNumber(5);
     popups->instantPopupCurSceneAddChild(cards, tagPOPMGR_instant_cCharacterCardLuckyItemPopup, false);
     _CardDictionary record{};
     record.kind = 1;
     record.bookKey = 5;
+    record.illustNumber = 3;
     cDataFileManager::sharedClass()->setTotalCardDictionary({{5, record}});
     scenes->getCurScene()->ReconnectAfterProcess();
-    EXPECT_EQ(cards->getShownIllustBookKey(), 5);
+    // The record's illustration page is shown again.
+    engine::Node* character = cards->getControl("<layer>character");
+    ASSERT_NE(character, nullptr);
+    auto* page =
+        dynamic_cast<CCZqUILayer*>(character->getChildByTag(cCharacterCardLuckyItemPopup::kTagIllust));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getMultiSceneName().str(), "illust3");
+    character->removeAllChildren();
     cards->setCardIllustNumber(6);  // not in the dictionary: nothing shown again
-    cards->ShowCharacterCardIllust(nullptr);
     scenes->getCurScene()->ReconnectAfterProcess();
-    EXPECT_EQ(cards->getShownIllustBookKey(), 5);
+    EXPECT_EQ(character->getChildByTag(cCharacterCardLuckyItemPopup::kTagIllust), nullptr);
     cDataFileManager::purgeSharedClass();
     inventory->onExit();
 }

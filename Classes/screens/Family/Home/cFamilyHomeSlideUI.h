@@ -19,7 +19,6 @@ public:
     void onInAction(float dt = 0);
     void onOutAction(float dt = 0);
     int getState() const { return m_state; }
-    bool isBusy() const { return m_busy; }
     CCZqUILayerEx* getStateLayer(int state) const;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 

@@ -44,7 +44,6 @@ public:
     // The opening runs once the chooser is on the scene, in place of the base's open action.
     void onEnter() override;
 
-    int getCurrentPage() const { return m_CurrentPage; }
 
     // The board's first HUD, which holds the emoticon option's button; null without one.
     static CUIHud* firstHud();

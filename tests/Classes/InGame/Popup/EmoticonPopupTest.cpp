@@ -67,7 +67,7 @@ TEST_F(Emoticon, TwoPicksFromTwoPagesGoAsOneChatLine) {
     popup->retain();
     command(popup, "<btn>imoticon_5");
     command(popup, "<btn>tab_promotion2");
-    EXPECT_EQ(popup->getCurrentPage(), 2);
+    // The second page is shown: its tab is hidden under the page, the first page's tab is back.
     EXPECT_TRUE(shown(popup, "<btn>tab_imoticon"));
     EXPECT_FALSE(shown(popup, "<btn>tab_promotion2"));
     EXPECT_EQ(textOf(popup, "<_text>promotion2"), "second page");
@@ -124,12 +124,12 @@ TEST_F(Emoticon, APromotionPageWithoutItsMarkDoesNotOpen) {
     EXPECT_EQ(textOf(popup, "<_text>promotion3"), "");  // page 3 has none
     EXPECT_EQ(textOf(popup, "<_text>imoticon"), "basic page");
     command(popup, "<btn>tab_promotion3");
-    EXPECT_EQ(popup->getCurrentPage(), 0);
+    EXPECT_FALSE(shown(popup, "<btn>tab_imoticon")) << "still the first page";
     EXPECT_TRUE(shown(popup, "<btn>tab_promotion3"));
     command(popup, "<btn>tab_promotion1");
     command(popup, "<btn>tab_imoticon");
-    EXPECT_EQ(popup->getCurrentPage(), 0);
     EXPECT_FALSE(shown(popup, "<btn>tab_imoticon"));
+    EXPECT_TRUE(shown(popup, "<btn>tab_promotion1"));
     for (const char* tab : {"<btn>tab_promotion1", "<btn>tab_promotion2", "<btn>tab_promotion3"}) EXPECT_TRUE(shown(popup, tab));
 }
 

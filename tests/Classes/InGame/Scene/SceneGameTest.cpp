@@ -179,15 +179,19 @@ TEST_F(SceneGame, EmoticonsAndRecommendationsGoToThePlayersSlot) {
 TEST_F(SceneGame, ScriptedMatchSwallowsOnlyTheScriptMessage) {
     CScriptMgr::sharedClass()->SetUseInGameScript(true);
     g_pScriptSystem = &script;
+    // The scenario waits for the match to finish playing a message.
+    script.SetState(cScriptSystem::kWaitEvent);
     std::vector<char> own = message(4624, {});
     receiveOpened(*game(), own);
-    EXPECT_EQ(script.getStopRequests(), 0);
+    EXPECT_FALSE(script.ProcessUpdate());
     std::vector<char> other = message(4625, {});
     receiveOpened(*game(), other);
-    EXPECT_EQ(script.getStopRequests(), 1);
+    EXPECT_TRUE(script.ProcessUpdate()) << "the played message ends the wait";
+    script.Update(0);
+    script.SetState(cScriptSystem::kWaitEvent);
     CScriptMgr::sharedClass()->SetUseInGameScript(false);
     receiveOpened(*game(), other);
-    EXPECT_EQ(script.getStopRequests(), 1);
+    EXPECT_FALSE(script.ProcessUpdate());
 }
 
 TEST_F(SceneGame, StopWithoutAutoPlayDoesNotAskForARefresh) {

@@ -280,8 +280,17 @@ TEST_F(CardComposeTab, ASkinOneHundredResultOffersNoRecomposeAndBelowSNoPrices) 
         deliverMix(result(++uid, c.grade, c.skin), 0);
         EXPECT_EQ(offerEffectShown(), c.offer) << c.skin << " " << c.grade;
         EXPECT_EQ(cGlobal::sharedClass()->getTryAgainClassEnchant(), c.again) << c.grade;
-        if (c.again) EXPECT_EQ(tab()->getSafePrice(), 7);
         tab()->EndClassEnchantEffect(nullptr);
+        if (c.again) {
+            // The re-compose asks first when the coins reach the safe price of the grade (7).
+            me()->Coin = 6;
+            tab()->OnCommandCardInfo(nullptr, const_cast<char*>("<btn>recompose"));
+            EXPECT_EQ(popups()->getInstantPopupByTag(Layer::kRecomposeQuestionTag), nullptr) << "short of coins";
+            me()->Coin = 7;
+            tab()->OnCommandCardInfo(nullptr, const_cast<char*>("<btn>recompose"));
+            EXPECT_NE(popups()->getInstantPopupByTag(Layer::kRecomposeQuestionTag), nullptr);
+            popups()->removeInstantPopupByTag(Layer::kRecomposeQuestionTag);
+        }
         popups()->removeInstantPopupByTag(Layer::kResultCardTag);
     }
 }

@@ -80,6 +80,8 @@ protected:
         CCZqSprite* e = effect(name);
         return e && e->isVisible();
     }
+    // The end has run: the popup's UI root fades out.
+    bool fading() const { return popup()->getUINode()->getNumberOfRunningActions() > 0; }
 };
 
 TEST_F(CardEnchantEffect, SixMaterialsFlyInAsFourAndTheGaugeStartsAfterTwoPointThreeSeconds) {
@@ -173,9 +175,9 @@ TEST_F(CardEnchantEffect, ATapBeforeTheFinalShowJumpsToItAndATapAfterTheEndClose
     EXPECT_FALSE(shown("Card_001"));
     EXPECT_NEAR(gauge(), 1.0f / 3.0f, 0.01f);  // 150 is a third of the way from 100 to 250
     EXPECT_EQ(cardtest::textOf(targetPanel(), "<text>level"), "Lv 2/3");
-    EXPECT_FALSE(popup()->getEnded());
+    EXPECT_FALSE(fading());
     step(0.55f);  // the banner's end: no socket opened, so the end runs
-    ASSERT_TRUE(popup()->getEnded());
+    ASSERT_TRUE(fading());
     popup()->onTouchBegan(nullptr, nullptr);
     frame();
     EXPECT_EQ(popup(), nullptr);
@@ -186,7 +188,7 @@ TEST_F(CardEnchantEffect, TheEndFadesAfterOneAndAHalfSecondsAndClosesAtTwo) {
     answer(150, 1);
     popup()->onTouchBegan(nullptr, nullptr);
     step(0.55f);
-    ASSERT_TRUE(popup()->getEnded());
+    ASSERT_TRUE(fading());
     engine::Node* root = popup()->getUINode();
     step(1.4f);
     EXPECT_EQ(root->getOpacity(), 255);
@@ -225,9 +227,9 @@ TEST_F(CardEnchantEffect, NewSocketsLightUpOneAfterAnotherAndTheEndWaitsForTheLa
     EXPECT_TRUE(effects[1]->isVisible());
     // Without a "PlayEnd" delay the end comes at 0.4 + (0.4 + 1.5) s.
     step(1.8f);
-    EXPECT_FALSE(popup()->getEnded());
+    EXPECT_FALSE(fading());
     step(0.15f);
-    EXPECT_TRUE(popup()->getEnded());
+    EXPECT_TRUE(fading());
 }
 
 TEST_F(CardEnchantEffect, ReachingTheMaximumShowsTheMessageWhoseOkShowsTheRewardedLuckyItem) {
@@ -245,7 +247,7 @@ TEST_F(CardEnchantEffect, ReachingTheMaximumShowsTheMessageWhoseOkShowsTheReward
     answer(250, 1, 1, nullptr, 1, &reward);
     popup()->onTouchBegan(nullptr, nullptr);
     step(0.55f);
-    ASSERT_TRUE(popup()->getEnded());
+    ASSERT_TRUE(fading());
     auto* message = dynamic_cast<cMaxEnchantMsgPopup*>(popups()->getInstantPopupByTag(cMaxEnchantMsgPopup::kInstantTag));
     ASSERT_NE(message, nullptr);
     message->sendCommand("<btn>okBtn");

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -345,17 +344,14 @@ TEST_F(CardEnchantTab, TheSelectionPreviewTestsTheChosenMaterialsAndCountsEachCa
     pick(20);
     // The chosen material reaches no maximum: the preview lists candidates up to the limit of 5.
     tab()->AutoExpectSelectItem();
-    EXPECT_EQ(tab()->getExpectedList().size(), 5u);
     EXPECT_EQ(notice(), "at most 5");
-    std::set<int64_t> all(tab()->getExpectedList().begin(), tab()->getExpectedList().end());
-    all.insert(20);
+    // The five candidates take the chosen card 20 again, which counts once: 20 to 22 of grade 0
+    // and two of grade 2.
     int cb = 0, a = 0, aPlus = 0, s = 0, sPlus = 0;
     tab()->GetSelectedItemCountPerClass(cb, a, aPlus, s, sPlus);
-    int grade0 = 0, grade2 = 0;
-    for (int64_t uid : all) (inv->GetItem(uid)->GetHaveItem()->gradeType == 0 ? grade0 : grade2)++;
-    EXPECT_EQ(cb, grade0);
-    EXPECT_EQ(a, grade2);
-    EXPECT_EQ(sPlus, 0);
+    EXPECT_EQ(cb, 3);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(aPlus + s + sPlus, 0);
 }
 
 }  // namespace

@@ -43,7 +43,6 @@ TEST_F(CardInfoPopupTest, EachVariantPutsItsFaceUnderTheCardLayer) {
     EXPECT_EQ(face->getOwnItemUID(), 8000);
     EXPECT_EQ(face->getLocalZOrder(), 0);
     EXPECT_FLOAT_EQ(face->getScaleX(), 0.5f);  // 120 / 240
-    EXPECT_TRUE(owned->isOwned());
     EXPECT_EQ(owned->getGrade(), 4);
     for (const char* piece : {"<scene>bg_piece", "<scene>lucky_bg_piece", "<text>popName_piece"})
         EXPECT_FALSE(shown(owned, piece)) << piece;
@@ -56,7 +55,6 @@ TEST_F(CardInfoPopupTest, EachVariantPutsItsFaceUnderTheCardLayer) {
     // A table card at a grade with the full background hidden instead.
     cCardInfoPopup* table = cCardInfoPopup::node();
     ASSERT_TRUE(table->InitCardInfoPopup(g->getItemInfo(kCard), 2, true, nullptr, true));
-    EXPECT_FALSE(table->isOwned());
     for (const char* full : {"<scene>bg", "<scene>lucky_bg", "<text>popName"}) EXPECT_FALSE(shown(table, full)) << full;
     EXPECT_TRUE(shown(table, "<scene>bg_piece"));
     ASSERT_NE(table->getCardFace(), nullptr);
@@ -65,15 +63,12 @@ TEST_F(CardInfoPopupTest, EachVariantPutsItsFaceUnderTheCardLayer) {
     table->updateLevel(2);
     EXPECT_EQ(cardtest::shownScene(cardtest::control(table->getCardFace()->getLingBG(), "<scene>num")), "num_2");
 
-    // A player's record: the fields the chat link needs, sockets copied.
+    // A player's record (its chat link: see the chat link test).
     stCHARINFO record{};
     record.itemInfoUID = kCard;
     record.gradeType = 2;
     const stSOCKET_INFO sockets[3] = {{1, 31}, {1, 32}, {0, 0}};
-    cCardInfoPopup* other = cCardInfoPopup::node();
-    ASSERT_TRUE(other->InitCardInfoPopup(&record, sockets));
-    EXPECT_EQ(other->getSocket(1).JewelID, 32);
-    EXPECT_FALSE(other->isOwned());
+    ASSERT_TRUE(cCardInfoPopup::node()->InitCardInfoPopup(&record, sockets));
     EXPECT_FALSE(cCardInfoPopup::node()->InitCardInfoPopup(static_cast<cRondelItem*>(nullptr), false));
 }
 
@@ -177,6 +172,30 @@ TEST_F(CardInfoPopupTest, TheChatLinkIsForFamilyMembersAndCarriesTheCard) {
     EXPECT_EQ(grade, 4);
     EXPECT_EQ(own, 1);
     chat->removeFromParent();
+
+    // A player's record and a table card link as not owned; the record's sockets go along.
+    stCHARINFO record{};
+    record.itemInfoUID = kCard;
+    record.gradeType = 2;
+    const stSOCKET_INFO sockets[3] = {{1, 31}, {1, 32}, {0, 0}};
+    cCardInfoPopup* other = cCardInfoPopup::node();
+    ASSERT_TRUE(other->InitCardInfoPopup(&record, sockets));
+    cCardInfoPopup* table = cCardInfoPopup::node();
+    ASSERT_TRUE(table->InitCardInfoPopup(g->getItemInfo(kCard), 2, true, nullptr, true));
+    for (cCardInfoPopup* p : {other, table}) {
+        p->OnCommand(nullptr, const_cast<char*>("<btn>btn_chat_link"));
+        chat = cChatUiPopup::get();
+        ASSERT_NE(chat, nullptr);
+        stChatLinkCharacterCard link{};
+        ASSERT_TRUE(chattest::sentCardLink(peer, chat, &link));
+        const int linkGrade = link.gradeType, linkOwned = link.owned;
+        const int group = link.sockets[1][0], jewel = link.sockets[1][1];
+        EXPECT_EQ(linkGrade, 2);
+        EXPECT_EQ(linkOwned, 0);
+        EXPECT_EQ(group, p == other ? 1 : 0);
+        EXPECT_EQ(jewel, p == other ? 32 : 0);
+        chat->removeFromParent();
+    }
     cFamilyManager::sharedClass()->getUserInfoRef().FamStatus = FM_STATUS_NONE;
 }
 

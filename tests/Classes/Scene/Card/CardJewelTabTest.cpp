@@ -236,7 +236,10 @@ TEST_F(CardJewelTab, TheStateRuleFollowsTheChosenCard) {
     tab()->changeJewelState(Tab::kStateNoCard);
     EXPECT_EQ(tab()->geteJewelState(), Tab::kStateCard);  // a card: 1 becomes 2
     tab()->changeJewelState(Tab::kStateSell);
-    EXPECT_EQ(tab()->getJewelPreviousState(), Tab::kStateCard);
+    tab()->changeJewelState(Tab::kStateTrade);
+    // Closing the trade box goes back to the state before the last change.
+    tab()->onCommandTradeBox(nullptr, const_cast<char*>("<btn>close"));
+    EXPECT_EQ(tab()->geteJewelState(), Tab::kStateSell);
     tab()->checkSelectItem(5);  // outside states 1-3 a tap changes nothing
     EXPECT_EQ(tab()->getSelectCardOwnItemUID(), 5);
 }
@@ -437,7 +440,9 @@ TEST_F(CardJewelTab, ASaleSendsTheChosenJewelsAndTheAnswerShowsTheAmount) {
     std::memcpy(answer.data() + 12, &none, 4);
     ASSERT_TRUE(link.deliver(netid::CSC_RES_SELL_JEWEL, answer.data(), static_cast<int>(answer.size())));
     EXPECT_EQ(tab()->geteJewelState(), Tab::kStateSell);
-    EXPECT_EQ(tab()->getSelectKinds(), 0);
+    // The selection is gone: the sale panel shows no price and its empty line.
+    EXPECT_EQ(text(tab()->getPanel("jewel_sell"), "<text>sellnum"), "");
+    EXPECT_TRUE(tab()->getPanel("jewel_sell")->getControl("<text>jewelEmpty")->isVisible());
     EXPECT_EQ(text(popup(Tab::kSellResultTag), "<text>gold_info"), "sold for 98");
     engine::Node* reward = popup(Tab::kSellResultTag)->getControl("<layer>reward");
     ASSERT_NE(reward, nullptr);
@@ -474,9 +479,8 @@ TEST_F(CardJewelTab, TheBindAnswerPlaysItsAnimationAndItsEndRefreshesTheTab) {
     EXPECT_EQ(popups()->getInstantPopupByTag(cCardSocketBindJewelView::kInstantTag), nullptr);
     EXPECT_EQ(tab()->geteJewelState(), Tab::kStateCard);
     EXPECT_EQ(tab()->getiSelectSocketNum(), -1);
-    EXPECT_EQ(tab()->getSelectKinds(), 0);
     EXPECT_EQ(tab()->GetBindJewelID(5, 0), kCommonJewel);
-    EXPECT_EQ(cellOf(kCommonJewel)->getiQuantity(), 1);
+    EXPECT_EQ(cellOf(kCommonJewel)->getiQuantity(), 1) << "one bound, none held back by a selection";
 
     // The filled socket's take-out: the panel, the confirmation and the request.
     tapSocket(0);

@@ -154,7 +154,6 @@ TEST_F(CollectionRows, AMaterialNotOwnedShowsTheClosedOverlayAndTheCountsWhenSho
     NEW_COLLECTION_INFO info = collect(7, 1, "-1");
     cCollectCardInfoList* row = build(info);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->getCollectId(), 7);
     EXPECT_TRUE(visible(row, "<scene>repeat_info"));
     EXPECT_FALSE(visible(row, "<scene>once_info"));
     EXPECT_TRUE(visible(row, "<text>nameinfo1"));

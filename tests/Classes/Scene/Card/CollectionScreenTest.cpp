@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -127,7 +128,7 @@ protected:
         r.collectOrder = order;
         r.onoff = 1;
         r.achieveType = 1;
-        std::snprintf(r.collectInfo, 16, "%s", "-1");
+        std::snprintf(r.collectInfo, 16, "row%d", id);  // the row's name: its key, as no text has it
         for (char* f : {r.rewardExplainMsg, r.url_List, r.url_Pop}) std::snprintf(f, 3, "-1");
         r.rewardCurrencyType = 2;
         r.rewardCurrencyCount = 500;
@@ -177,11 +178,14 @@ protected:
         CCZqFont* f = layer ? layer->getControlAsCCZqFont(name) : nullptr;
         return f ? f->getText().c_str() : "";
     }
-    // The collection ids of the listed rows, after the explanation line.
+    // The collection ids of the listed rows (from the names drawn, "row<id>"), after the explanation line.
     std::vector<int> listedIds() const {
         std::vector<int> ids;
         for (int i = 1; list() && i < list()->getItemCount(); ++i)
-            if (auto* r = dynamic_cast<cCollectionInfoList*>(list()->getItemByIndex(i))) ids.push_back(r->getCollectId());
+            if (auto* r = dynamic_cast<cCollectionInfoList*>(list()->getItemByIndex(i))) {
+                const std::string name = text(r, "<text>name1");
+                ids.push_back(name.rfind("row", 0) == 0 ? std::atoi(name.c_str() + 3) : -1);
+            }
         return ids;
     }
     template <class T>

@@ -4,6 +4,7 @@
 // illustration fetched from a loopback HTTPS picture server.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,21 @@ protected:
     static CCZqScrollLayerEx* grid(Popup* book) {
         CCZqUILayer* c = choice(book);
         return c ? dynamic_cast<CCZqScrollLayerEx*>(c->getControl("<scroll>item")) : nullptr;
+    }
+    // The character type and grade of each card face of the grid, row by row.
+    static std::vector<std::pair<int, int>> gridCards(Popup* book) {
+        std::vector<std::pair<int, int>> cards;
+        CCZqScrollLayerEx* scroll = grid(book);
+        for (int i = 0; scroll && i < scroll->getItemCount(); ++i)
+            for (engine::Node* child : scroll->getItemByIndex(i)->getChildren()) {
+                auto* slot = dynamic_cast<CCZqUILayer*>(child);
+                engine::Node* layer = slot ? slot->getControl("<layer>card") : nullptr;
+                auto* face = layer && !layer->getChildren().empty()
+                                 ? dynamic_cast<cCardInfoScene*>(layer->getChildren().front())
+                                 : nullptr;
+                if (face) cards.emplace_back(face->getCardCharacterType(), face->getCardGradeType());
+            }
+        return cards;
     }
     // Presses the card face inside a layer.
     static void pressFace(engine::Node* layer, Popup* book, bool compareChoice) {
@@ -182,9 +198,8 @@ TEST_F(EncyclopediaCardDetail, TheComparisonGridLeavesOutTheFirstCardAndSpacesFo
     EXPECT_FALSE(book->getControl("<scroll>item")->isVisible());
     CCZqScrollLayerEx* scroll = grid(book);
     ASSERT_NE(scroll, nullptr);
-    std::vector<int> ids;
-    for (const _CardDictionary* r : book->getCompareList()) ids.push_back(r->bookKey);
-    EXPECT_EQ(ids, (std::vector<int>{2, 3, 4, 5, 6}));
+    // Entries 2 to 6.
+    EXPECT_EQ(gridCards(book), (std::vector<std::pair<int, int>>{{8, 2}, {8, 3}, {7, 5}, {7, 3}, {8, 4}}));
     // 613 points, 50-point cells: gap (613 - 200) / 5 = 82.6, kept as 82 whole points.
     ASSERT_EQ(scroll->getItemCount(), 2);
     engine::Node* row = scroll->getItemByIndex(0);
@@ -212,9 +227,7 @@ TEST_F(EncyclopediaCardDetail, TheComparisonGridLeavesOutTheFirstCardAndSpacesFo
         if (bar->getControl(name.c_str()) && bar->getControl(name.c_str())->getTag() == 3) chosen = bar->sendCommand(name.c_str());
     }
     ASSERT_TRUE(chosen);
-    ids.clear();
-    for (const _CardDictionary* r : book->getCompareList()) ids.push_back(r->bookKey);
-    EXPECT_EQ(ids, (std::vector<int>{3, 5}));
+    EXPECT_EQ(gridCards(book), (std::vector<std::pair<int, int>>{{8, 3}, {7, 3}})) << "entries 3 and 5";
     EXPECT_EQ(book->getCardListStates().front().showGrade, 3);
     ASSERT_EQ(grid(book)->getItemCount(), 1);
     row = grid(book)->getItemByIndex(0);

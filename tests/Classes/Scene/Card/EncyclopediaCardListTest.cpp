@@ -195,12 +195,17 @@ TEST_F(EncyclopediaCardList, TheTabBarMarksTheSelectedTabAndTheLuckyTabForgetsTh
     book->setCardShowGrade(3);
     tabs->sendCommand("<btn>luckyitem");
     EXPECT_EQ(book->getTabType(), 2);
-    EXPECT_EQ(book->getLinkGroupID(), -1);
     EXPECT_EQ(book->getCardShowGrade(), 6) << "a tab change resets the filters";
     EXPECT_TRUE(tabs->getControlAsCCZqMenuItemSprite("<btn>chacard")->isEnabled());
     EXPECT_FALSE(tabs->getControlAsCCZqMenuItemSprite("<btn>luckyitem")->isEnabled());
     EXPECT_GT(tabs->getControl("<btn>luckyitem")->getLocalZOrder(), tabs->getControl("<btn>chacard")->getLocalZOrder());
     EXPECT_TRUE(book->getCardListStates().empty());
+    // The link went with the tab change: back on the cards, the plain sort bar.
+    tabs->sendCommand("<btn>chacard");
+    auto* bar = dynamic_cast<CCZqUILayer*>(
+        book->getControl("<layer>top")->getChildByTag(cCharacterCardLuckyItemPopup::kTagCardSortBar));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getMultiSceneName().str(), "Dictionary_chacard_top");
 }
 
 }  // namespace

@@ -75,9 +75,13 @@ protected:
             r.recommend[i] = recommended[i];
         return r;
     }
+    // The lucky items of the list's cells, in list order.
     static std::vector<int> listed(Popup* popup) {
         std::vector<int> ids;
-        for (const _LuckyItemDictionary* r : popup->getLuckyList()) ids.push_back(r->id);
+        CCZqScrollLayerEx* scroll = popup->getScrollLayer();
+        for (int i = 0; scroll && i < scroll->getItemCount(); ++i)
+            if (auto* cell = dynamic_cast<cSlotItemLayer*>(scroll->getItemByIndex(i)))
+                ids.push_back(cell->getLuckyItemDictionary());
         return ids;
     }
     static CCZqUILayer* luckyBar(Popup* popup) {

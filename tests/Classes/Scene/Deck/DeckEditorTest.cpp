@@ -184,9 +184,8 @@ TEST_F(DeckEditor, ALuckyItemPickedInTheInventoryIsPlacedThroughItsEquipPopup) {
     inven->ClickLuckyItem(604);
     auto* popup = dynamic_cast<cDeckInvenSkillItemEquipPopup*>(inven->GetCurrentEquipPopup());
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getTargetSlot(), 1) << "the first empty slot";
     EXPECT_NE(panel->getControl("<layer>Epuipitem2")->getChildByTag(cDeckInfoLayer::kTwinkleTag), nullptr)
-        << "kind 2 reached the panel";
+        << "kind 2 reached the panel: the first empty slot twinkles";
     ASSERT_TRUE(popup->sendCommand("<_btn>eae_Epuipitem"));
     EXPECT_EQ(equips(), (std::vector<Equip>{{0, 10, 3, 0}, {0, 10, 4, 604}}));
     EXPECT_EQ(panel->getControl("<layer>Epuipitem2")->getChildByTag(cDeckInfoLayer::kTwinkleTag), nullptr);
@@ -520,20 +519,22 @@ TEST_F(DeckEditor, SortClicksFollowEachListsTableAndAreStored) {
     ASSERT_TRUE(inven->sendCommand("<btn>sort"));
     auto* cards = dynamic_cast<cDeckInvenSortPopup*>(popups()->getInstantPopupByTag(cDeckInvenListUI::kSortPopupTag));
     ASSERT_NE(cards, nullptr);
+    // Each step is kept in the player's settings.
     std::vector<int> grades;
     for (int i = 0; i < 7; ++i) {
         cards->sendCommand("<btn>grade1");
-        grades.push_back(inven->getInvenListUI(DECK_INVEN_KIND_CARD)->getSortGrade());
+        grades.push_back(store()->getIntegerForKey("DECK_INVEN_LIST_SORT_GRADE_KEY_0", -1));
     }
     EXPECT_EQ(grades, (std::vector<int>{5, 4, 3, 2, 1, 0, 6}));
-    EXPECT_EQ(store()->getIntegerForKey("DECK_INVEN_LIST_SORT_GRADE_KEY_0", -1), 6);
     for (int stored : {7, 9, -3}) EXPECT_EQ(cards->clickSortGrade(stored), 6) << stored;
     inven->updateInvenKind(0, 10, DECK_INVEN_KIND_DICE);
     ASSERT_TRUE(inven->sendCommand("<btn>sort"));
     auto* dice = dynamic_cast<cDeckInvenSortPopup*>(popups()->getInstantPopupByTag(cDeckInvenListUI::kSortPopupTag));
     ASSERT_NE(dice, nullptr);
     dice->sendCommand("<btn>grade1");
-    EXPECT_EQ(inven->getInvenListUI(DECK_INVEN_KIND_DICE)->getSortGrade(), 0);
+    EXPECT_EQ(store()->getIntegerForKey(
+                  ("DECK_INVEN_LIST_SORT_GRADE_KEY_" + std::to_string(DECK_INVEN_KIND_DICE)).c_str(), -1),
+              0);
 }
 
 TEST_F(DeckEditor, InADualDeckTheOtherHalfsItemsAreDimmedAndTouchesGoToTheHoldingHalf) {

@@ -342,7 +342,8 @@ TEST_F(DeckItemPopups, ALuckyItemForADeckWithFourItemsCannotBeEquipped) {
     for (const Case& c : {Case{10, 4}, Case{20, 1}}) {
         cDeckInvenSkillItemEquipPopup* popup = hold(cDeckInvenSkillItemEquipPopup::create());
         ASSERT_TRUE(popup->initPopup(0, c.number, 704));
-        EXPECT_EQ(popup->getTargetSlot(), c.slot);
+        // The equip button carries the slot it fills.
+        EXPECT_EQ(popup->getControl("<_btn>eae_Epuipitem")->getUserValue(), c.slot) << c.number;
         EXPECT_EQ(enabled(popup, "<_btn>eae_Epuipitem"), c.slot < 4) << c.number;
         EXPECT_EQ(shown(popup, "<layer>disableAutoEquip"), c.slot == 4);
         EXPECT_EQ(shown(popup, "<layer>enableAutoEquip"), c.slot < 4);
@@ -378,7 +379,11 @@ TEST_F(DeckItemPopups, TheLinkOfAnExclusiveLuckyItemOpensTheEncyclopediaOnItsGro
         ASSERT_TRUE(popup->sendCommand("<btn>link"));
         auto* book = dynamic_cast<cCharacterCardLuckyItemPopup*>(popups()->getInstantPopupByTag(deckflow::kLinkPopupTag));
         ASSERT_NE(book, nullptr);
-        EXPECT_EQ(book->getLinkGroupID(), kGroup);
+        // The set's card list: its sort bar and no lucky-item tab.
+        auto* bar = dynamic_cast<CCZqUILayer*>(
+            book->getControl("<layer>top")->getChildByTag(cCharacterCardLuckyItemPopup::kTagCardSortBar));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->getMultiSceneName().str(), "Dictionary_chacard_top_job");
         popups()->removeInstantPopupByTag(deckflow::kLinkPopupTag);
     }
 }

@@ -3,6 +3,7 @@
 #include "Classes/Scene/Deck/DeckSceneFixture.h"
 
 #include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqSprite.h"
 #include "screens/Script/cLuaManager.h"
 #include "screens/Script/cScriptSystem.h"
 #include "model/PopupOrders.h"
@@ -173,7 +174,7 @@ TEST_F(DeckScene, TheDualTutorialLoadsItsScriptAndPreparesTheFirstDualDeck) {
     engine::Node* layer = decks->getChildByTag(cDeckScene::kScriptLayerTag);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getLocalZOrder(), cDeckScene::kScriptLayerZ);
-    EXPECT_EQ(decks->getCurViewMode().viewMode, 0);
+    EXPECT_NE(dynamic_cast<DeckListLayer*>(decks->getMainUILayer()), nullptr) << "the list";
 
     std::vector<Sent> out = sent({6170, 6166});
     ASSERT_EQ(out.size(), 1u) << "deck 11 is not main yet: only its selection";
@@ -233,6 +234,15 @@ TEST_F(DeckScene, TheGuideWrapsItsPagesAndShowsOnlyTheButtonsThatLeadSomewhere) 
     cDeckGuidePopup* guide = cDeckGuidePopup::node();
     ASSERT_TRUE(guide->initGuide("spr/lobby_dual_control.zqspr", "guide_single_bg", "guide_single_"));
     EXPECT_EQ(guide->getPageCount(), 3);
+    // The page scene shown in "<layer>info".
+    auto shownPage = [guide]() -> std::string {
+        engine::Node* info = guide->getControl("<layer>info");
+        auto* page = info && !info->getChildren().empty()
+                         ? dynamic_cast<CCZqSprite*>(info->getChildren().front())
+                         : nullptr;
+        const char* name = page ? page->getSceneName(page->aniGetDrawingNo()) : nullptr;
+        return name ? name : "";
+    };
     struct Case {
         int asked, shown;
         bool previous, next;
@@ -240,13 +250,13 @@ TEST_F(DeckScene, TheGuideWrapsItsPagesAndShowsOnlyTheButtonsThatLeadSomewhere) 
     for (const Case& c : {Case{0, 0, false, true}, Case{2, 2, true, false}, Case{1, 1, true, true}, Case{-1, 2, true, false},
                           Case{3, 0, false, true}}) {
         guide->updatePage(c.asked);
-        EXPECT_EQ(guide->getCurrentPage(), c.shown) << c.asked;
+        EXPECT_EQ(shownPage(), "guide_single_" + std::to_string(c.shown)) << c.asked;
         EXPECT_EQ(guide->getControl("<btn>previous")->isVisible(), c.previous) << c.asked;
         EXPECT_EQ(guide->getControl("<btn>next")->isVisible(), c.next) << c.asked;
         EXPECT_EQ(guide->getControl("<layer>info")->getChildren().size(), 1u);
     }
     guide->sendCommand("<btn>next");
-    EXPECT_EQ(guide->getCurrentPage(), 1);
+    EXPECT_EQ(shownPage(), "guide_single_1");
     // Page 0 missing, or an empty argument: no popup.
     EXPECT_FALSE(cDeckGuidePopup::node()->initGuide("spr/lobby_dual_control.zqspr", "guide_dual_bg", "guide_dual_"));
     EXPECT_FALSE(cDeckGuidePopup::node()->initGuide("spr/lobby_dual_control.zqspr", "guide_single_bg", ""));
@@ -281,7 +291,13 @@ TEST_F(DeckScene, TheMainDeckPopupListsRowsAndComesBackAtTheSameScrollAfterTheJu
     EXPECT_EQ(edit->getDeckNum(), 30);
     auto* again = dynamic_cast<MainDeckSelectPopup*>(popups()->getChildByOrderAndScene(popup_order_main_deck_select_popup, SCENE_LOBBY));
     ASSERT_NE(again, nullptr) << "queued again for the lobby";
-    EXPECT_NEAR(again->getStartListScrollPos(), 0.5f, 0.01f);
+    // Its list, once filled, opens where it was left.
+    again->fillList();
+    ASSERT_NE(again->getScroll(), nullptr);
+    EXPECT_NEAR(again->getScroll()->getScrollPos(), 0.5f, 0.01f);
+    again->setStartListScrollPos(1.5f);
+    again->fillList();
+    EXPECT_FLOAT_EQ(again->getScroll()->getScrollPos(), 1.0f) << "the start is kept within the list";
     EXPECT_EQ(again->getDeckType(), EDECK_NORMAL);
 }
 

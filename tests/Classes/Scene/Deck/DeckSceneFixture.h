@@ -290,6 +290,7 @@ protected:
         single.currencyType = 2;
         _ITEM_INFO second = itemRow(kSecondSingleSlotItem, 57);
         second.duration = 2;
+        second.sellPrice = 2500;
         _ITEM_INFO dual = itemRow(kDualSlotItem, 58);
         dual.duration = 1;
         putItems({itemRow(100, 2, 7), second, single, dual});

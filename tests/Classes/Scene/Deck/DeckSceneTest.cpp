@@ -13,6 +13,12 @@ namespace {
 
 using namespace decktest;
 
+// The slot item's price that a locked row shows on its unlock button.
+std::string lockPrice(cDeckRowLayer* row) {
+    CCZqFont* price = row ? row->getControlAsCCZqFont("<_text>unlock") : nullptr;
+    return price ? price->getText().c_str() : "";
+}
+
 TEST_F(DeckScene, TheDeckListFillsBothMapsFromTheRecordLayoutAndAShortListChangesNothing) {
     stDECK_INFO single = deck(0, 10, 9001, 9002, true);
     single.OwnedSkillUID[2] = 777;
@@ -86,19 +92,16 @@ TEST_F(DeckScene, TheNewestViewChangeOfAFrameWinsAndBackWalksTheHistoryThenLeave
     DeckViewModeInfo editor(2, 0, 10, DECK_INVEN_KIND_DICE, false);
     decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &dualView);
     decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &editor);
-    EXPECT_EQ(decks->getCurViewMode().viewMode, 0) << "nothing before the next frame";
+    EXPECT_NE(listLayer(), nullptr) << "nothing before the next frame";
     frame();
     auto* edit = dynamic_cast<DeckEditLayer*>(decks->getMainUILayer());
     ASSERT_NE(edit, nullptr) << "only the second change applies";
     EXPECT_EQ(edit->getInvenKind(), DECK_INVEN_KIND_DICE);
-    ASSERT_EQ(decks->getViewHistory().size(), 1u);
-    EXPECT_EQ(decks->getViewHistory().back().viewMode, 0);
 
     // Back: the list again, then out of the scene to the pushed one.
     decks->getBG()->sendCommand("<btn>lobbyBack");
     frame();
     EXPECT_NE(listLayer(), nullptr);
-    EXPECT_TRUE(decks->getViewHistory().empty());
     decks->getBG()->sendCommand("<btn>lobbyBack");
     testsupport::finishSceneTransition();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
@@ -131,12 +134,12 @@ TEST_F(DeckScene, TheEditorIsReusedForTheSameSlotAndMadeAnewForAnother) {
     frame();
     EXPECT_EQ(dynamic_cast<DeckEditLayer*>(decks->getMainUILayer()), previous);
     EXPECT_EQ(previous->getInvenKind(), DECK_INVEN_KIND_LUCKYITEM);
-    EXPECT_FALSE(decks->getCurViewMode().keepInvenKind);
-    // A view mode outside 0-2 is refused.
+    EXPECT_EQ(previous->getDeckNum(), 22);
+    // A view mode outside 0-2 is refused: the editor stays.
     DeckViewModeInfo bad(3, 1, 22, 0, false);
     decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &bad);
     frame();
-    EXPECT_EQ(decks->getCurViewMode().viewMode, 2);
+    EXPECT_EQ(dynamic_cast<DeckEditLayer*>(decks->getMainUILayer()), previous);
 }
 
 TEST_F(DeckScene, EachTabKeepsItsListScrollPositionAndAFirstVisitStartsAtTheTop) {
@@ -177,7 +180,7 @@ TEST_F(DeckScene, AnAddedSlotUnlocksTheLockedRowUnlessItsFirstDeckIsKnown) {
     ASSERT_EQ(rows->getRowCount(), 4);
     cDeckRowLayer* locked = rows->getRow(3);
     ASSERT_EQ(locked->getUIMode(), DECK_ROW_LOCKED);
-    EXPECT_EQ(locked->getLockItemId(), kSingleSlotItem) << "3 usable, 3 at start: the item of duration 1";
+    EXPECT_EQ(lockPrice(locked), "_1,500") << "3 usable, 3 at start: the item of duration 1";
 
     // The first record names a deck already stored: nothing is added and the row stays locked.
     deliver(8267, list({deck(0, 10), deck(0, 40)}, 2));
@@ -205,23 +208,23 @@ TEST_F(DeckScene, AnAddedSlotUnlocksTheLockedRowUnlessItsFirstDeckIsKnown) {
     for (int i = 0; i < 20; ++i) frame();
     EXPECT_TRUE(effect->getChildren().empty());
     ASSERT_EQ(rows->getRowCount(), 5);
-    EXPECT_EQ(rows->getRow(4)->getLockItemId(), kSecondSingleSlotItem);
+    EXPECT_EQ(lockPrice(rows->getRow(4)), "_2,500") << "the item of duration 2";
 }
 
 TEST_F(DeckScene, TheLockedRowFollowsTheUsableSlotCount) {
     addDecks({deck(0, 10), deck(0, 20), deck(0, 30)});
     struct Case {
         int usable;
-        int lockItem;  // 0: no locked row
+        const char* price;  // the locked row's slot item price; empty: no locked row
     };
-    for (const Case& c : {Case{5, 0}, Case{6, 0}, Case{3, kSingleSlotItem}, Case{4, kSecondSingleSlotItem}, Case{2, 0}}) {
+    for (const Case& c : {Case{5, ""}, Case{6, ""}, Case{3, "_1,500"}, Case{4, "_2,500"}, Case{2, ""}}) {
         me()->UsableDeckSlotCount = c.usable;
         showDecks();
         DeckListLayer* list = listLayer();
         ASSERT_NE(list, nullptr);
         cDeckRowLayer* last = list->getRow(list->getRowCount() - 1);
-        const int found = last && last->getUIMode() == DECK_ROW_LOCKED ? last->getLockItemId() : 0;
-        EXPECT_EQ(found, c.lockItem) << c.usable << " usable";
+        const std::string found = last && last->getUIMode() == DECK_ROW_LOCKED ? lockPrice(last) : "";
+        EXPECT_EQ(found, c.price) << c.usable << " usable";
         scenes->ChangeScene(SCENE_LOBBY);
         testsupport::finishSceneTransition();
     }
@@ -262,10 +265,8 @@ TEST_F(DeckScene, KeptViewsComeBackWithTheirHistoryAndDelayedMessagesFollowTheNe
     DeckViewModeInfo editor(2, 0, 10, DECK_INVEN_KIND_LUCKYITEM, false);
     decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &editor);
     frame();
-    ASSERT_EQ(decks->getViewHistory().size(), 1u);
     // Kind 9 before leaving for another scene: back there, the editor opens with its history.
     decks->processDeckMessage(DECK_MESSAGE_KEEP_CURRENT_DECKVIEWMODE, nullptr);
-    EXPECT_EQ(cDeckScene::getStartDeckViewMode().viewMode, 2);
     scenes->ChangeScene(SCENE_LOBBY);
     testsupport::finishSceneTransition();
     g->PrevScene(SCENE_LOBBY, 0);
@@ -274,8 +275,15 @@ TEST_F(DeckScene, KeptViewsComeBackWithTheirHistoryAndDelayedMessagesFollowTheNe
     auto* edit = dynamic_cast<DeckEditLayer*>(decks->getMainUILayer());
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->getInvenKind(), DECK_INVEN_KIND_LUCKYITEM);
-    EXPECT_EQ(decks->getViewHistory().size(), 1u) << "goto state 1 keeps the history";
     EXPECT_EQ(g->getGotoState(), 0) << "read and reset";
+    // Goto state 1 keeps the history: back walks to the list; the editor again.
+    decks->getBG()->sendCommand("<btn>lobbyBack");
+    frame();
+    ASSERT_NE(listLayer(), nullptr) << "goto state 1 keeps the history";
+    decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &editor);
+    frame();
+    edit = dynamic_cast<DeckEditLayer*>(decks->getMainUILayer());
+    ASSERT_NE(edit, nullptr);
 
     // Kind 17 stores a message that the next view change delivers.
     auto* tab = new DeckViewModeInfo(0, 1, 0, 0, false);
@@ -291,7 +299,10 @@ TEST_F(DeckScene, KeptViewsComeBackWithTheirHistoryAndDelayedMessagesFollowTheNe
     frame();
     ASSERT_NE(listLayer(), nullptr) << "the delivered tab change";
     EXPECT_EQ(rowsDrawn(), "slot_dual");
-    EXPECT_TRUE(decks->getViewHistory().empty());
+    // A tab change clears the history: back leaves the deck scene.
+    decks->getBG()->sendCommand("<btn>lobbyBack");
+    testsupport::finishSceneTransition();
+    EXPECT_NE(scenes->getCurSceneID(), SCENE_DECK);
 }
 
 TEST_F(DeckScene, RenamesOpenTheNameInputFreeOrPaidWithTheRenameItem) {

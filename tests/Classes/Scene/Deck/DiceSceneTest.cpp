@@ -6,6 +6,7 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "screens/Card/cDiceInfoPopup.h"
 #include "screens/Card/cDiceThrowPopup.h"
+#include "screens/Card/cSlotItemLayer.h"
 #include "screens/Encyclopedia/cDiceDictionaryInfo.h"
 #include "ui/CCZqSprite.h"
 #include "screens/Script/cLuaManager.h"
@@ -82,6 +83,14 @@ protected:
         me()->stCharInfo.EquipDiceOwnedItemUID = uid;
     }
     cDiceLayer* layer() const { return dice_->getDiceLayer(); }
+    // The dice of the list's cells (each cell is tagged with its dice), in list order.
+    std::vector<int> listedDice() const {
+        std::vector<int> ids;
+        cDiceSceneList* list = dice_->getDiceListLayer();
+        for (int i = 0; list && i < list->getCellCount(); ++i)
+            if (cSlotItemLayer* slot = list->getSlot(i)) ids.push_back(slot->getTag());
+        return ids;
+    }
     cMessageBox* resaleBox() const { return dynamic_cast<cMessageBox*>(popups()->getInstantPopupByTag(cDiceLayer::kResaleBoxTag)); }
 
     cDiceScene* dice_ = nullptr;
@@ -350,7 +359,8 @@ TEST_F(DiceScene, TheListKeepsOwnedDiceAndThoseOnSaleInDisplayOrder) {
     layer()->SelectDiceItem(402);
     layer()->UpdateInventoryDice(0, false);
     EXPECT_EQ(layer()->getSelectDiceItem(), -1);
-    EXPECT_EQ(layer()->getListedDice(), (std::vector<int>{404, 402, 401})) << "not on sale and not owned, or an event sale without its store: left out";
+    EXPECT_EQ(listedDice(), (std::vector<int>{404, 402, 401}))
+        << "not on sale and not owned, or an event sale without its store: left out";
     cDiceSceneList* list = dice_->getDiceListLayer();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getCellCount(), 3);
@@ -363,13 +373,13 @@ TEST_F(DiceScene, TheListKeepsOwnedDiceAndThoseOnSaleInDisplayOrder) {
     EXPECT_FALSE(list->getControlAsCCZqMenuItemSprite("<btn>sell")->isEnabled()) << "not owned";
     EXPECT_FALSE(list->getControlAsCCZqMenuItemSprite("<btn>sort1")->isEnabled());
     ASSERT_TRUE(list->sendCommand("<btn>sort2"));
-    EXPECT_EQ(layer()->getListedDice(), (std::vector<int>{404}));
+    EXPECT_EQ(listedDice(), (std::vector<int>{404}));
     EXPECT_EQ(list->getCellCount(), 1);
     EXPECT_EQ(std::string(list->getControlAsCCZqFont("<text>cardea")->getText().c_str()), "1");
     EXPECT_EQ(layer()->getOwnedDiceCount(), 1);
     inv->DelItem(9404);
     layer()->UpdateInventoryDice(0, false);
-    EXPECT_TRUE(layer()->getListedDice().empty());
+    EXPECT_TRUE(listedDice().empty());
     EXPECT_EQ(layer()->getOwnedDiceCount(), 0);
 }
 
@@ -668,7 +678,7 @@ protected:
     }
     static void press(engine::Node* node) { CScriptMgr::sharedClass()->OnCommand(node, "<btn>dice_back", 15); }
     int indexOf(int itemId) const {
-        const std::vector<int>& listed = layer()->getListedDice();
+        const std::vector<int>& listed = listedDice();
         for (size_t i = 0; i < listed.size(); ++i)
             if (listed[i] == itemId) return static_cast<int>(i);
         return -1;
@@ -736,10 +746,10 @@ TEST_F(DiceGuide, TheGuideListsTheTutorialDiceFirstThenByDisplayOrder) {
     g_pScriptSystem->setOutGameLayer(true);
     testsupport::AtScopeEnd off([] { g_pScriptSystem->setOutGameLayer(false); });
     layer()->UpdateInventoryDice(0, false);
-    EXPECT_EQ(layer()->getListedDice(), (std::vector<int>{cDiceScene::kTutorialDice, 403, 402, 401}));
+    EXPECT_EQ(listedDice(), (std::vector<int>{cDiceScene::kTutorialDice, 403, 402, 401}));
     g_pScriptSystem->setOutGameLayer(false);
     layer()->UpdateInventoryDice(0, false);
-    EXPECT_EQ(layer()->getListedDice().front(), 403) << "outside the guide the display order leads";
+    EXPECT_EQ(listedDice().front(), 403) << "outside the guide the display order leads";
 }
 
 TEST_F(DiceGuide, TheEquippedDiceGainsALevelAndTheTutorialDiceIsEquippedByItsId) {

@@ -32,6 +32,7 @@
 #include "screens/Family/cFamilyManager.h"
 #include "screens/Lobby/LobbyInteractionHud.h"
 #include "screens/Lobby/cLobbyScene.h"
+#include "screens/LuckyItem/cDiceLayer.h"
 #include "screens/LuckyItem/cDiceScene.h"
 #include "screens/LuckyItem/cLuckyItemEquipLayer.h"
 #include "screens/LuckyItem/cLuckyItemInfoScene.h"
@@ -991,7 +992,7 @@ TEST_F(LobbyHudTest, ANewPlayerRecordRedrawsTheEquippedCardOnTheEquipTabOnly) {
     ASSERT_NE(holder, nullptr);
     for (const auto& [current, redraws] : {std::pair{cCharacterCardScene::kTabEquip, true},
                                            std::pair{cCharacterCardScene::kTabEnchant, false}}) {
-        cards->setCurrentTab(current);
+        cards->UpdateState(current, false);
         holder->removeAllChildren();
         holder->addChild(engine::Node::create());  // the card drawn before
         receive(4106, record);
@@ -1024,10 +1025,13 @@ TEST_F(LobbyHudTest, ANewPlayerRecordRefreshesTheDiceSceneOnlyWhenTheEquippedDic
     diceAt(501, 2);
     receive(4106, record);  // the scene learns the starting dice
     for (const Case& c : {Case{501, 2, false}, Case{501, 3, true}, Case{602, 3, true}}) {
-        dice->setSelectDiceIndex(4);
+        // A chosen dice (not the equipped one); a refresh drops the choice.
+        if (dice->getDiceLayer()->getSelectDiceItem() != 777) dice->getDiceLayer()->SelectDiceItem(777);
+        ASSERT_EQ(dice->getDiceLayer()->getSelectDiceItem(), 777);
         diceAt(c.id, c.enchant);
         receive(4106, record);
-        EXPECT_EQ(dice->getSelectDiceIndex(), c.refreshes ? -1 : 4) << c.id << "/" << c.enchant;
+        EXPECT_EQ(dice->getDiceLayer()->getSelectDiceItem(), c.refreshes ? -1 : 777)
+            << c.id << "/" << c.enchant;
         EXPECT_EQ(dice->getEquipDiceItemInfoUID(), c.id);
         EXPECT_EQ(dice->getEquipDiceEnchantNum(), c.enchant);
     }

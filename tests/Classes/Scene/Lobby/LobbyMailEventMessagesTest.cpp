@@ -285,7 +285,8 @@ TEST_F(MailEventMessagesTest, SeveralMissionRewardsOpenTheResultListUpToTheFirst
     EXPECT_EQ(int32_t{result->getRewardList()[0].stockID}, 11);
     EXPECT_EQ(int64_t{result->getRewardList()[1].CurrencyValue}, 500);
     EXPECT_EQ(result->getControl("<layer>item_list2_1")->getChildrenCount(), 1u);
-    EXPECT_TRUE(missionPopup->getNoticeText().empty());
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE), nullptr)
+        << "no notice beside the result";
 
     // A single reward is the mission popup's own notice, by where the reward went.
     popups->removeInstantPopupByTag(tagPOPMGR_instant_Mission_Result_Reward_Popup);
@@ -296,10 +297,11 @@ TEST_F(MailEventMessagesTest, SeveralMissionRewardsOpenTheResultListUpToTheFirst
     put(body, 8 + sizeof rows[0], none);
     receive(8262, body);
     EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Mission_Result_Reward_Popup), nullptr);
-    EXPECT_NE(missionPopup->getNoticeText().find("went to the mailbox"), std::string::npos);
     auto* notice = dynamic_cast<CCZqPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE));
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(std::string(notice->getControlAsCCZqFont("<text>body")->getText().c_str()), missionPopup->getNoticeText());
+    EXPECT_NE(std::string(notice->getControlAsCCZqFont("<text>body")->getText().c_str())
+                  .find("went to the mailbox"),
+              std::string::npos);
 
     put<int64_t>(body, 0, 200000002);  // a mission the manager does not know
     put(body, 8 + sizeof rows[0], rows[1]);

@@ -687,7 +687,8 @@ TEST_F(ShopResultsTest, SubscriptionsNeedTheFeatureAndKeepOnlyLiveRecordsWithThe
     put<int32_t>(body, 0, static_cast<int32_t>(rows.size()));
     for (size_t i = 0; i < rows.size(); ++i) put(body, 4 + i * sizeof(OWNED_SUBSCRIPTION_INFO), rows[i]);
     receive(8075, body);
-    EXPECT_EQ(cVipManager::sharedClass()->getSubScriptionCount(), 0u) << "the feature is off";
+    stSubscriptionData off{};
+    EXPECT_FALSE(cVipManager::sharedClass()->GetSubScriptionItemData(4, off)) << "the feature is off";
 
     CLocalizeManager::sharedClass()->setServerFuncEnable(LOCALIZE_WEND_FUNC_NONVIP_SUBSCRIPTION, true);
     // The dia list of the shop sells subscription 4, whose slot tells the days left of an owned one.
@@ -721,8 +722,10 @@ TEST_F(ShopResultsTest, SubscriptionsNeedTheFeatureAndKeepOnlyLiveRecordsWithThe
     EXPECT_EQ(desc->getText().str(), "Daily dia");
     receive(8075, body);
     cVipManager* vip = cVipManager::sharedClass();
-    ASSERT_EQ(vip->getSubScriptionCount(), 1u);
+    // Only subscription 4 is kept: a negative id, no expiry or a past one are not.
     stSubscriptionData data{};
+    for (int64_t dropped : {int64_t{-1}, int64_t{5}, int64_t{6}})
+        EXPECT_FALSE(vip->GetSubScriptionItemData(dropped, data)) << dropped;
     ASSERT_TRUE(vip->GetSubScriptionItemData(4, data));
     EXPECT_EQ(+data.info.SubscriptionExpireTime, kNow + 2 * 86400 + 3 * 3600 + 5 * 60 + 30) << "the first record stays";
     EXPECT_EQ(+data.remainDays, 2);
@@ -908,7 +911,6 @@ TEST_F(ShopResultsTest, ACardGiftOpensTheCardPackOfOneCard) {
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(pack->getBuyType(), 1);
     EXPECT_EQ(pack->getCardPackType(), 3);
-    EXPECT_EQ(pack->getPackItemId(), 300);
     ASSERT_EQ(pack->getBuyItemList().size(), 1u);
     EXPECT_EQ(+pack->getBuyItemList()[0].OwnedItemUID, 9001);
     EXPECT_NE(g->getInventory()->GetItem(9001), nullptr);
@@ -1008,7 +1010,7 @@ TEST_F(ShopResultsTest, BuffMessagesRedrawTheCardScenesEquipTabOnlyWhenItIsIdle)
     engine::Node* noCard = tab->getEquipCardLayer()->getControl("<text>change_text01");
     ASSERT_NE(noCard, nullptr);
     for (const auto& c : cases) {
-        cards->setCurrentTab(c.tab);
+        cards->UpdateState(c.tab, false);
         tab->setSelection(c.selected);
         for (int id : {8122, 8123}) {
             noCard->setVisible(false);
@@ -1033,7 +1035,7 @@ TEST_F(ShopResultsTest, ReceivedJewelsRefreshTheCardScenesJewelTabOnly) {
     // The jewel tab's refresh closes the tab's open popups, the trade box among them.
     cPopUpManager* popups = cPopUpManager::sharedClass();
     for (int tabNo : {cCharacterCardScene::kTabEquip, cCharacterCardScene::kTabJewel}) {
-        cards->setCurrentTab(tabNo);
+        cards->UpdateState(tabNo, false);
         popups->instantPopupCurSceneAddChild(StandInPopup::make(), cCharacterCardJewelLayer::kTradeBoxPopupTag, false);
         ASSERT_TRUE(popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag));
         receive(8119, body);

@@ -87,11 +87,28 @@ protected:
         composite = lucky->getLuckyItemCompositeLayer();
         ASSERT_NE(composite, nullptr);
     }
+    // The list's cells, each the slot of one item.
+    std::vector<cSlotItemLayer*> cells() const {
+        std::vector<cSlotItemLayer*> out;
+        CCZqScrollLayerEx* scroll = composite->getLuckyItemListLayer()
+                                        ? composite->getLuckyItemListLayer()->getScrollLayer()
+                                        : nullptr;
+        for (int i = 0; scroll && i < scroll->getItemCount(); ++i)
+            if (auto* slot = dynamic_cast<cSlotItemLayer*>(scroll->getItemByIndex(i))) out.push_back(slot);
+        return out;
+    }
     // The listed items in uid order.
     std::vector<int64_t> listed() const {
-        std::vector<int64_t> uids = composite->getListedItems();
+        std::vector<int64_t> uids;
+        for (cSlotItemLayer* slot : cells()) uids.push_back(slot->getOwnedUID());
         std::sort(uids.begin(), uids.end());
         return uids;
+    }
+    // The item whose cell the list marks as the main (selected type 4), or -1.
+    int64_t markedMain() const {
+        for (cSlotItemLayer* slot : cells())
+            if (slot->getCompositeSelectedType() == 4) return slot->getOwnedUID();
+        return -1;
     }
     std::string label(const char* name) {
         CCZqFont* font = composite->getCurrentPanel()->getControlAsCCZqFont(name);
@@ -129,11 +146,11 @@ TEST_F(LuckyItemComposite, TheMainDecidesWhichSubsAreListed) {
     EXPECT_EQ(listed(), (std::vector<int64_t>{4})) << "recompose offers only S+ mains";
 
     lucky->ChangeLuckyitemCompositeMode(1);
-    EXPECT_EQ(composite->getMainUID(), 1);
+    EXPECT_EQ(markedMain(), 1);
     EXPECT_EQ(listed(), (std::vector<int64_t>{1, 2, 4})) << "an S main takes the S+ material id of grade S and up";
 
     lucky->ChangeLuckyitemCompositeMode(5);
-    EXPECT_EQ(composite->getMainUID(), 5);
+    EXPECT_EQ(markedMain(), 5);
     EXPECT_EQ(listed(), (std::vector<int64_t>{5})) << "grade A subs need level 3; item 6 is below, item 7 another grade";
 }
 
@@ -164,9 +181,9 @@ TEST_F(LuckyItemComposite, TheGuidesSlotClickTakesOnlyTheRowOfThePressedItem) {
         return v;
     };
     EXPECT_EQ(click(rowOfFive), 0);
-    EXPECT_EQ(composite->getMainUID(), -1);
+    EXPECT_EQ(markedMain(), -1);
     EXPECT_EQ(click(rowOfOne), 1);
-    EXPECT_EQ(composite->getMainUID(), 1);
+    EXPECT_EQ(markedMain(), 1);
     pressed->removeFromParentAndCleanup(true);
     lua_close(L);
 }
@@ -201,8 +218,8 @@ TEST_F(LuckyItemComposite, TheMixAnswerPlaysTheEffectThenTheSuccessPopup) {
     auto* effect = dynamic_cast<cLuckyItemCompositeEffectPop*>(popups()->getInstantPopupByTag(cLuckyItemCompositeLayer::kEffectPopupTag));
     ASSERT_NE(effect, nullptr);
     EXPECT_STREQ(effect->getSceneName(), "compose2_eft");
-    EXPECT_EQ(composite->getMainUID(), -1);
     for (int i = 0; i < 12; ++i) engine::Director::getInstance()->mainLoop(0.05f);
+    EXPECT_EQ(markedMain(), -1) << "no main marked once the consumed one is gone";
     EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemCompositeLayer::kEffectPopupTag), nullptr) << "gone at the effect's end";
     auto* success = dynamic_cast<CCZqUILayer*>(popups()->getInstantPopupByTag(cLuckyItemCompositeLayer::kSuccessPopupTag));
     ASSERT_NE(success, nullptr);
@@ -396,7 +413,7 @@ TEST_F(LuckyItemComposite, TheInformationPopupsMixPutsItsItemInTheMainSlot) {
     EXPECT_EQ(lucky->getCurrentTab(), LUCKYITEM_TAB_COMPOSE);
     composite = lucky->getLuckyItemCompositeLayer();
     ASSERT_NE(composite, nullptr);
-    EXPECT_EQ(composite->getMainUID(), 1);
+    EXPECT_EQ(markedMain(), 1);
 }
 
 }  // namespace

@@ -384,7 +384,9 @@ TEST_F(LuckyItemEnchant, AutomaticSelectionTakesCheckedGradesUntilTheCountReache
     });
     enchant->OncommandAutoSelect(nullptr, const_cast<char*>("<btn>class_B"));
     enchant->OncommandAutoSelect(nullptr, const_cast<char*>("<btn>class_A"));
-    EXPECT_EQ(enchant->getExpectedList().size(), 5u) << "the expected list holds every kept item up to five";
+    int cb = 0, a = 0, aPlus = 0, s = 0, sPlus = 0;
+    enchant->GetSelectedItemCountPerClass(cb, a, aPlus, s, sPlus);
+    EXPECT_EQ(cb + a + aPlus + s + sPlus, 5) << "the counts take every kept item up to five";
     enchant->OncommandAutoSelect(nullptr, const_cast<char*>("<btn>okBtn"));
     std::vector<int64_t> taken = enchant->getMaterials();
     std::sort(taken.begin(), taken.end());

@@ -3,6 +3,11 @@
 // (tests/Classes/Scene/LuckyItem/LuckyItemSceneFixture.h).
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 
+#include <cstring>
+
+#include "Classes/Scene/Chat/ChatLayouts.h"
+#include "support/TempDir.h"
+
 #include "ui/CCZqSprite.h"
 #include "screens/LuckyItem/cLuckyItemInfoPopup.h"
 #include "screens/LuckyItem/cLuckyItemPrivateSetPopup.h"
@@ -44,6 +49,14 @@ protected:
 };
 
 TEST_F(LuckyItemPrivateCard, PrivateSlotBarsOpenThePrivateSetPopupAndOthersNameAnEmptySlot) {
+    // The card's name, which the set popup's item name is made of.
+    _ITEM_INFO named = itemRow(kCard, 2, 7);
+    std::strncpy(named.itemNameIndex, "pc_name", sizeof named.itemNameIndex - 1);
+    putItems({named});
+    testsupport::ScopedRestore<cStringTable*> table{gStrTable};
+    gStrTable = cStringTable::sharedClass();
+    cStringTable::sharedClass()->setText("pc_name", "Hero");
+    cStringTable::sharedClass()->setText("v61_1108", "##Prcard## set");
     showLucky();
     cLuckyItemEquipLayer* equip = lucky->getLuckyItemEquipLayer();
     const char* bars[] = {"luckyitem_bar_job", "luckyitem_bar_job", "luckyitem_bar_empty", "luckyitem_bar_empty"};
@@ -56,7 +69,8 @@ TEST_F(LuckyItemPrivateCard, PrivateSlotBarsOpenThePrivateSetPopupAndOthersNameA
         auto* set = dynamic_cast<cLuckyItemPrivateSetPopup*>(popups()->getInstantPopupByTag(cLuckyItemEquipLayer::kPrivateSetPopupTag));
         ASSERT_NE(set, nullptr) << slot;
         EXPECT_EQ(set->getSlot(), slot);
-        EXPECT_EQ(set->getCardItemId(), kCard);
+        ASSERT_NE(set->getControlAsCCZqFont("<text>itemname"), nullptr);
+        EXPECT_EQ(std::string(set->getControlAsCCZqFont("<text>itemname")->getText().c_str()), "Hero set") << "the card's set";
         EXPECT_EQ(set->getGrade(), kCardGrade);
         popups()->removeInstantPopupByTag(cLuckyItemEquipLayer::kPrivateSetPopupTag);
     }
@@ -270,6 +284,12 @@ TEST_F(LuckyItemScene, ItemTooltipPicksItsLayoutAndShowsTheSlotArrow) {
         const char* scene;
     } cases[] = {{2, kPlain, 0, "spr/lobby_card_character.zqspr", "pop_iteminfo"},
                  {1, kSameGroup, 1, "spr/Tooltipbox.zqspr", "pop_iteminfo_SS"}};
+    // The link button hands the item to the family chat (over the lucky-item scene), whose sent
+    // line carries it.
+    showLucky();
+    testsupport::TempDir layouts;
+    chattest::writeChatLayouts(layouts, testsupport::fixturePath("/fonts/DejaVuSans.ttf"));
+    ZqFileUtils::AddSearchPath(layouts.path().c_str());
     for (const auto& c : cases) {
         cLuckyItemToolTipPopup* tip = cLuckyItemToolTipPopup::node();
         ASSERT_TRUE(tip->InitLuckyItemToolTipPopup(c.slot, skills->GetSkillUIDInfo(c.skill), record(950, c.skill), 3, c.style,
@@ -278,8 +298,21 @@ TEST_F(LuckyItemScene, ItemTooltipPicksItsLayoutAndShowsTheSlotArrow) {
         EXPECT_STREQ(tip->getSceneName(), c.scene);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(tip->getControl(("<scene>arrow" + std::to_string(i + 1)).c_str())->isVisible(), i == c.slot) << c.slot;
-        EXPECT_EQ(val(tip->getChatLink().itemId), c.skill);
-        EXPECT_EQ(val(tip->getChatLink().owned), 0);
+        tip->OnCommand(nullptr, const_cast<char*>("<btn>btn_chat_link"));
+        cChatUiPopup* chat = cChatUiPopup::get();
+        ASSERT_NE(chat, nullptr) << c.slot;
+        link.peer.Received().clear();
+        chat->sendChat();
+        const std::vector<std::vector<char>> lines = link.bodies(netid::CS_FAM_CHAT);
+        ASSERT_EQ(lines.size(), 1u) << c.slot;
+        ASSERT_GE(lines[0].size(), 1 + sizeof(stChatLinkLuckyItem));
+        EXPECT_EQ(lines[0][0], cChatUiPopup::INPUT_LUCKYITEM);
+        stChatLinkLuckyItem sent{};
+        std::memcpy(&sent, lines[0].data() + 1, sizeof sent);
+        const int item = sent.itemId, owned = sent.owned;  // copied out of the packed record
+        EXPECT_EQ(item, c.skill);
+        EXPECT_EQ(owned, 0);
+        chat->removeFromParent();
     }
     cLuckyItemToolTipPopup* none = cLuckyItemToolTipPopup::node();
     EXPECT_FALSE(none->InitLuckyItemToolTipPopup(0, nullptr, record(950, kPlain), 0, 0, nullptr, sockets));

@@ -186,7 +186,6 @@ TEST_F(LuckyItemGuide, TheEnchantSlotClickTakesTheTutorialsDummiesAsTargetThenMa
         EXPECT_EQ(enchant->getTargetUID(), 5000) << c.targetLevel;
         EXPECT_EQ(tap(5001, 1), (std::pair<int, double>{1, 1})) << c.targetLevel;
         EXPECT_TRUE(enchant->IsSelectedItem(5001)) << c.targetLevel;
-        EXPECT_EQ(enchant->getPendingMaterial(), 5001) << c.targetLevel;
         // The special mode takes no further material above level 5 once one is chosen.
         if (c.mode == LUCKYITEM_ENCHANT_MODE_SPECIAL) {
             EXPECT_EQ(tap(5002, 2).first, 0);

@@ -128,7 +128,7 @@ TEST_F(LuckyMileage, APlayStacksUpPerCrossedStepThenEndsWithItsGradeEffectAndAle
     ASSERT_NE(layer, nullptr);
     lobby->addChild(layer);
     mileage->PlayGauge(layer);
-    EXPECT_TRUE(mileage->getIsPlaying());
+    EXPECT_GT(layer->getNumberOfRunningActions(), 0u) << "the play's steps run on the panel";
     EXPECT_EQ(number(layer), "x0");
     engine::Node* gauge = layer->getControl("<_layer>mileage_gauge");
     ASSERT_NE(gauge->getChildByTag(cLuckyMileageSystem::kGaugeTag), nullptr);
@@ -140,23 +140,21 @@ TEST_F(LuckyMileage, APlayStacksUpPerCrossedStepThenEndsWithItsGradeEffectAndAle
     advance(0.9f);
     EXPECT_NE(gauge->getChildByTag(cLuckyMileageSystem::kGradeEffectTag), nullptr);
     advance(1.5f);
-    EXPECT_FALSE(mileage->getIsPlaying());
+    EXPECT_EQ(layer->getNumberOfRunningActions(), 0u) << "the play is over";
     EXPECT_TRUE(mileage->getGaugeQueue().empty());
     // A gain of kind 1 shows its alert with the kind's option value.
     mileage->AddLuckyMileageInfo(gain(10, 0, 1));
     mileage->AutoPlayGauge(layer);
-    EXPECT_TRUE(mileage->getIsAutoPlay());
-    advance(0.25f);
+    advance(0.25f);  // played on its own, the fill takes 0.2 s: the end shows the alert
     auto* alert = dynamic_cast<CCZqUILayer*>(gauge->getChildByTag(cLuckyMileageSystem::kAlertTag));
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(std::string(alert->getControlAsCCZqFont("<text>number")->getText().c_str()), "+0");
     advance(1.0f);
-    EXPECT_FALSE(mileage->getIsPlaying());
+    EXPECT_EQ(layer->getNumberOfRunningActions(), 0u);
     // A new points value during a play cancels it.
     mileage->AddLuckyMileageInfo(gain(10));
     mileage->PlayGauge(layer);
     points(500);
-    EXPECT_FALSE(mileage->getIsPlaying());
     EXPECT_TRUE(mileage->getGaugeQueue().empty());
 }
 

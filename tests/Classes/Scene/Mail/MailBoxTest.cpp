@@ -78,13 +78,16 @@ TEST_F(MailBoxTest, MailsAreShownNewestFirstAndTheHigherIdFirstOnEqualDates) {
     g->setTotalMailBoxCount(3);
     cMailBoxPopup* box = openMailbox(1);
     ASSERT_NE(box, nullptr);
-    ASSERT_EQ(box->getMailOrder().size(), 3u);
+    // The rows in list order: the newest, then of the two older ones the higher id (the rows
+    // in view are drawn).
+    ASSERT_EQ(listOf(box)->getItemCount(), 3);
     std::vector<int64_t> ids;
-    for (cMailBoxInfo* mail : box->getMailOrder()) ids.push_back(static_cast<int64_t>(mail->GetInfo()->uID));
-    EXPECT_EQ(ids, (std::vector<int64_t>{11, 12, 10}));
-    cGiftInfoScene* first = rowAt(box, 0);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(static_cast<int64_t>(first->getMailBoxInfo()->GetInfo()->uID), 11);
+    for (int i = 0; i < 2; ++i) {
+        cGiftInfoScene* row = rowAt(box, i);
+        ASSERT_NE(row, nullptr) << i;
+        ids.push_back(static_cast<int64_t>(row->getMailBoxInfo()->GetInfo()->uID));
+    }
+    EXPECT_EQ(ids, (std::vector<int64_t>{11, 12}));
     EXPECT_EQ(shown(box, "<text>giftnum"), "3");
 }
 

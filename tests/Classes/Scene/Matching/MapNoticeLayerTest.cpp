@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "MatchFixture.h"
+#include "ui/CCZqFont.h"
 
 namespace matchtest {
 namespace {
@@ -21,7 +22,15 @@ protected:
         const int frames = static_cast<int>(std::lround(seconds * 100.0f));
         for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(0.01f);
     }
-    std::string shown() const { return bar->getNoticeText()->getText().c_str(); }
+    // The running text: the bar's text control, which runs in the clipped layer.
+    static CCZqFont* findText(engine::Node* node) {
+        if (auto* font = dynamic_cast<CCZqFont*>(node)) return font;
+        for (engine::Node* child : node->getChildren())
+            if (CCZqFont* found = findText(child)) return found;
+        return nullptr;
+    }
+    CCZqFont* text() const { return findText(bar); }
+    std::string shown() const { return text()->getText().c_str(); }
     // The seconds the notice shown now needs before the next one starts.
     float runTime() const { return bar->getRemaining() / cMapNoticeLayer::kSpeed; }
 
@@ -34,18 +43,18 @@ TEST_F(MapNoticeLayerTest, NoticeStartsRightOfTheBarAndRunsBarWidthPlusItsOwnWid
     bar->addNoticeData(1, "next", "");
     bar->startNotice(2);
     EXPECT_EQ(shown(), "Today: two maps") << "trimmed at both ends only";
-    CCZqFont* text = bar->getNoticeText();
+    CCZqFont* running = text();
     // The layout's bar is 400 wide at x 300; the text measures 86.5625 in the test font, in a
     // label box 50 wide. It starts at the bar's right edge, 300 + 200 + 25, and runs the bar's
     // width and 1.05 times its own: 400 + 90.890625.
-    EXPECT_FLOAT_EQ(text->getTextBounding().size.width, 86.5625f);
-    EXPECT_FLOAT_EQ(text->getPositionX(), 525.0f);
+    EXPECT_FLOAT_EQ(running->getTextBounding().size.width, 86.5625f);
+    EXPECT_FLOAT_EQ(running->getPositionX(), 525.0f);
     EXPECT_FLOAT_EQ(bar->getRemaining(), 490.890625f);
-    const float x0 = text->getPositionX();
+    const float x0 = running->getPositionX();
     const float wait = runTime();
     run(std::floor(wait * 100.0f) / 100.0f - 0.02f);
     EXPECT_EQ(shown(), "Today: two maps") << "group 0 still runs";
-    EXPECT_NEAR(text->getPositionX(), x0 - (std::floor(wait * 100.0f) - 2.0f), 0.05f);
+    EXPECT_NEAR(running->getPositionX(), x0 - (std::floor(wait * 100.0f) - 2.0f), 0.05f);
     run(0.05f);
     EXPECT_EQ(shown(), "next") << "group 1 follows";
 }
@@ -54,16 +63,16 @@ TEST_F(MapNoticeLayerTest, IconAddsItsWidthToTheStartAndTheRun) {
     bar->addNoticeData(0, "plain", "");
     bar->addNoticeData(1, "plain", "airplane_icon");
     bar->startNotice(2);
-    const float plainX = bar->getNoticeText()->getPositionX();
+    const float plainX = text()->getPositionX();
     const float plainRun = bar->getRemaining();
     bar->setNotice(1);
-    engine::Node* icon = bar->getNoticeText()->getChildByTag(cMapNoticeLayer::kIconTag);
+    engine::Node* icon = text()->getChildByTag(cMapNoticeLayer::kIconTag);
     ASSERT_NE(icon, nullptr);
-    EXPECT_FLOAT_EQ(bar->getNoticeText()->getPositionX(), plainX + 30.0f);
+    EXPECT_FLOAT_EQ(text()->getPositionX(), plainX + 30.0f);
     EXPECT_FLOAT_EQ(bar->getRemaining(), plainRun + 30.0f);
     EXPECT_FLOAT_EQ(icon->getPositionX(), -30.0f);
     bar->setNotice(0);
-    EXPECT_EQ(bar->getNoticeText()->getChildByTag(cMapNoticeLayer::kIconTag), nullptr);
+    EXPECT_EQ(text()->getChildByTag(cMapNoticeLayer::kIconTag), nullptr);
 }
 
 TEST_F(MapNoticeLayerTest, EmptyGroupIsSkippedAndGroupZeroFollowsTheLast) {
@@ -92,11 +101,11 @@ TEST_F(MapNoticeLayerTest, GroupShowsOneOfItsNoticesAtRandom) {
 
 TEST_F(MapNoticeLayerTest, WithoutNoticesTheBarNeverRuns) {
     const std::string before = shown();
-    const float x = bar->getNoticeText()->getPositionX();
+    const float x = text()->getPositionX();
     bar->startNotice(2);
     run(1.0f);
     EXPECT_EQ(shown(), before);
-    EXPECT_FLOAT_EQ(bar->getNoticeText()->getPositionX(), x) << "the text stands still";
+    EXPECT_FLOAT_EQ(text()->getPositionX(), x) << "the text stands still";
 }
 
 }  // namespace

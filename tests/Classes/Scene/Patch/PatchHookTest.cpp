@@ -77,15 +77,17 @@ TEST_F(VestanTest, ZonesAndUrls) {
 TEST_F(VestanTest, ConfigurationAndManifestKeys) {
     KaroPatchManager* pm = KaroPatchManager::getInstance();
     KaroPatchManager_Vestan hook;
+    // In turn on one hook: an empty text leaves the threshold as it was; a missing key or a bare
+    // number reads as "0".
     struct Case {
         const char* config;
         int64_t threshold;
     };
-    const Case cases[] = {{"{\"BigPatch_Condition\":\"\"}", 0}, {"{\"BigPatch_Condition\":\"250\"}", 250}, {"{}", 0},
-                          {"{\"BigPatch_Condition\":250}", 0}};
+    const Case cases[] = {{"{\"BigPatch_Condition\":\"\"}", 0},    {"{\"BigPatch_Condition\":\"250\"}", 250},
+                          {"{\"BigPatch_Condition\":\"\"}", 250},  {"{}", 0},
+                          {"{\"BigPatch_Condition\":\"40\"}", 40}, {"{\"BigPatch_Condition\":250}", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.config);
-        hook.setBigPatchCondition(0);
         pm->setJsonURL(PATCH_MANAGER_JSON_CONFIG, "x");
         ASSERT_TRUE(pm->getJsonInfo(PATCH_MANAGER_JSON_CONFIG).parse(c.config));
         hook.onCompleteDownloadJson(PATCH_MANAGER_JSON_CONFIG);

@@ -80,8 +80,7 @@ protected:
 };
 
 TEST_F(PatchSceneScreenFixture, EveryThirdDicePressBeforeThePatchAsksAgain) {
-    scene->setLoadingType(1);
-    scene->showLoadingType();
+    scene->showLoadingType();  // the dice game, the loading type the scene starts with
     auto* dice = dynamic_cast<PracticeDiceControl*>(scene->getChildByTag(cPatchScene::kDiceControlTag));
     ASSERT_NE(dice, nullptr);
     EXPECT_FALSE(dice->isVisible());  // shown after the delay, fading in

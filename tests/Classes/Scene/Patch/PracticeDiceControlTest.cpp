@@ -92,7 +92,7 @@ protected:
         control->getDiceGauge()->aniSetProgressRatio(r);
         roll->unselected();
         roll->activate();
-        EXPECT_TRUE(control->isBusy());
+        EXPECT_TRUE(control->isGameRunning());
         run(0.05f);
     }
     // The multi-scene the result effect under "<layer>diceNum" draws ("number_N", then "end_N").
@@ -125,7 +125,7 @@ TEST_F(PracticeDiceTest, BuildsItsLayoutFromTheFile) {
     EXPECT_FALSE(control->getDie(0)->isVisible());
     EXPECT_FALSE(control->getControl("<scene>Hit")->isVisible());
     EXPECT_TRUE(control->getControl("<scene>infoBg")->isVisible());
-    EXPECT_FALSE(control->isBusy());
+    EXPECT_FALSE(control->isGameRunning());
 }
 
 TEST_F(PracticeDiceTest, ATurnLightsTheTargetAndAPressAndReleaseThrowsTheGaugesTotal) {
@@ -152,7 +152,7 @@ TEST_F(PracticeDiceTest, ATurnLightsTheTargetAndAPressAndReleaseThrowsTheGaugesT
     });
 
     roll->selected();  // the button goes down: the gauge swings, the hint goes
-    EXPECT_TRUE(control->isBusy());
+    EXPECT_TRUE(control->isGameRunning());
     EXPECT_TRUE(control->getDiceGauge()->isVisible());
     EXPECT_FALSE(control->getDiceGaugeBG()->isVisible());
     run(0.3f);
@@ -160,19 +160,17 @@ TEST_F(PracticeDiceTest, ATurnLightsTheTargetAndAPressAndReleaseThrowsTheGaugesT
     control->getDiceGauge()->aniSetProgressRatio(0.5f);  // released at the top of the swing
     roll->unselected();
     roll->activate();
-    EXPECT_TRUE(control->isBusy());
+    EXPECT_TRUE(control->isGameRunning());
     EXPECT_FALSE(roll->isEnabled());
     EXPECT_TRUE(control->getDiceGaugeEffect()->isVisible());
     run(0.4f);  // the release effect, then the throw
     EXPECT_TRUE(control->getDie(0)->isVisible());
-    EXPECT_EQ(control->getFaces()[0], 6);
-    EXPECT_EQ(control->getFaces()[1], 6);
     run(3.0f);
-    // The total drawn as the throw ends is the top of the swing's.
+    // The total drawn as the throw ends is the top of the swing's: two sixes.
     EXPECT_EQ(drawnAtEnd, "number_12");
     EXPECT_EQ(pressedButton, roll);
     EXPECT_EQ(presses->counts, std::vector<int>{1});
-    EXPECT_FALSE(control->isBusy());
+    EXPECT_FALSE(control->isGameRunning());
     EXPECT_TRUE(roll->isEnabled());  // the next turn
 }
 
@@ -197,7 +195,7 @@ TEST_F(PracticeDiceTest, TwoExactHitsShowTheComboAndANearMissResetsIt) {
     // Totals outside 2 to 12 throw nothing.
     run(3.0f);
     control->throwDice(13);
-    EXPECT_FALSE(control->isBusy());
+    EXPECT_FALSE(control->isGameRunning());
 }
 
 TEST_F(PracticeDiceTest, DisablingDuringARollFinishesItAndStartsNoTurn) {

@@ -1,4 +1,5 @@
 #include "RoomFixture.h"
+#include "screens/Deck/DeckViews.h"
 #include "screens/LuckyItem/cDeckScene.h"
 #include "screens/Room/cDualDeckPopup.h"
 #include "model/Account/OwnedItems.h"
@@ -171,8 +172,10 @@ TEST_F(DualDeckPopupTest, EditingADeckLeavesForTheEditorAndMarksTheReturn) {
     EXPECT_TRUE(g->getIsRoomMove());
     testsupport::finishSceneTransition();
     ASSERT_NE(cDeckScene::getCurrent(), nullptr);
-    EXPECT_EQ(cDeckScene::getCurrent()->getCurViewMode().deckNum, 12);
-    EXPECT_EQ(cDeckScene::getCurrent()->getCurViewMode().viewMode, 2);
+    // The deck scene opens on the editor of deck 12.
+    auto* edit = dynamic_cast<DeckEditLayer*>(cDeckScene::getCurrent()->getMainUILayer());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->getDeckNum(), 12);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "RoomFixture.h"
+#include "screens/Deck/DeckViews.h"
 #include "screens/LuckyItem/cDeckScene.h"
 #include "screens/Room/cDualDeckPopup.h"
 #include "screens/Room/cMagicItemPopup.h"
@@ -320,11 +321,12 @@ TEST_F(RoomItemPanelTest, TheDeckEditorTripKeepsTheMainSlot) {
     EXPECT_TRUE(g->getIsRoomMove());
     testsupport::finishSceneTransition();
     ASSERT_NE(cDeckScene::getCurrent(), nullptr);
-    const DeckViewModeInfo& mode = cDeckScene::getCurrent()->getCurViewMode();
-    EXPECT_EQ(mode.viewMode, 2);
-    EXPECT_EQ(mode.deckType, 1);
-    EXPECT_EQ(mode.deckNum, 12);
-    EXPECT_EQ(mode.invenKind, 2);
+    // The deck scene opens on the editor of dual deck 12 with the dice inventory.
+    auto* edit = dynamic_cast<DeckEditLayer*>(cDeckScene::getCurrent()->getMainUILayer());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->getDeckType(), 1);
+    EXPECT_EQ(edit->getDeckNum(), 12);
+    EXPECT_EQ(edit->getInvenKind(), 2);
 }
 
 TEST_F(RoomItemPanelTest, BackFromTheDualDeckPopupsEditorItReopensOnTheNextFrame) {

@@ -45,6 +45,20 @@ protected:
     void frames(int n, float dt = 0.1f) {
         for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(dt);
     }
+    // The mileage gauge of the result, or null.
+    static engine::Node* gauge(cGachaResult* result) {
+        engine::Node* place = result->getControl("<layer>mileage");
+        return place ? place->getChildByTag(cGachaResult::kMileageTag) : nullptr;
+    }
+    // One small gain waits in the mileage queue: its play (fill, end, finish) takes about 1.1 s,
+    // half of it when played on its own.
+    static void queueSmallGain() {
+        cLuckyMileageSystem* mileage = cLuckyMileageSystem::sharedClass();
+        mileage->ClearLuckyMileageInfo();
+        LUCKYMILEAGE_INFO gain{};
+        gain.luckyMileage = 10;
+        mileage->AddLuckyMileageInfo(gain);
+    }
     static bool shown(cGachaResult* result, const char* name) {
         engine::Node* control = result->getControl(name);
         return control && control->isVisible();
@@ -132,14 +146,17 @@ TEST_F(GachaResultTest, ATouchSkipsTheOpeningsOfTheLastPageAndFinishesAtOnce) {
     ASSERT_NE(result, nullptr);
     result->onTouchBegan(nullptr, nullptr);  // skips the start animation
     ASSERT_EQ(result->getPageCount(), 3);
-    const int autoPlays = cLuckyMileageSystem::sharedClass()->getAutoGaugePlays();
     frames(3);
     ASSERT_TRUE(result->sendCommand("<btn>open"));
     EXPECT_NE(placeChild(result, 2, cGachaResult::kOpenEffectTag), nullptr);
+    ASSERT_NE(gauge(result), nullptr);
+    queueSmallGain();
     result->onTouchBegan(nullptr, nullptr);
     EXPECT_EQ(placeChild(result, 2, cGachaResult::kOpenEffectTag), nullptr);
-    EXPECT_GT(cLuckyMileageSystem::sharedClass()->getAutoGaugePlays(), autoPlays) << "open-all plays the gauge on its own";
-    frames(6);
+    // Open-all plays the gauge on its own: done within 0.7 s.
+    EXPECT_GT(gauge(result)->getNumberOfRunningActions(), 0u) << "open-all plays the gauge";
+    frames(7);
+    EXPECT_EQ(gauge(result)->getNumberOfRunningActions(), 0u) << "played on its own, faster";
     EXPECT_TRUE(shown(result, "<btn>ok"));
 }
 
@@ -187,12 +204,16 @@ TEST_F(GachaResultTest, TheShareReportsTheEventOnlyAfterThePictureWasPosted) {
 TEST_F(GachaResultTest, AReconnectPlaysTheGaugeWithoutAutoPlay) {
     cGachaResult* result = draw(2);
     ASSERT_NE(result, nullptr);
-    cLuckyMileageSystem* mileage = cLuckyMileageSystem::sharedClass();
-    const int plays = mileage->getGaugePlays();
-    const int autoPlays = mileage->getAutoGaugePlays();
+    ASSERT_NE(gauge(result), nullptr);
+    queueSmallGain();
     scenes->getCurScene()->ReconnectAfterProcess();
-    EXPECT_EQ(mileage->getGaugePlays(), plays + 1);
-    EXPECT_EQ(mileage->getAutoGaugePlays(), autoPlays);
+
+    // Played in the ordinary way: still playing after 0.7 s, done by 1.2 s.
+    EXPECT_GT(gauge(result)->getNumberOfRunningActions(), 0u);
+    frames(7);
+    EXPECT_GT(gauge(result)->getNumberOfRunningActions(), 0u) << "not the faster play";
+    frames(5);
+    EXPECT_EQ(gauge(result)->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(GachaResultTest, AgainBuysTheRepurchaseRowOrPromptsItsShop) {

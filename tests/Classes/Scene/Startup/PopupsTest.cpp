@@ -100,9 +100,11 @@ TEST_F(StartupTest, LanguageCodesFromButtonsArePlainLocaleCodesOnly) {
 TEST_F(StartupTest, ConsentCountsAPageWithoutACheckMarkAsAccepted) {
     cPolicyPopup* policy = cPolicyPopup::createPolicyPopup();
     ASSERT_NE(policy, nullptr);
-    // The layout has the terms check mark only.
-    EXPECT_FALSE(policy->getCheck(0));
-    EXPECT_TRUE(policy->getCheck(1));
+    // The layout has the terms check mark only: OK waits for it, the privacy page counts as accepted.
+    ASSERT_NE(policy->getUILayer(), nullptr);
+    CCZqMenuItemSprite* okButton = policy->getUILayer()->getControlAsCCZqMenuItemSprite("<btn>ok");
+    ASSERT_NE(okButton, nullptr);
+    EXPECT_FALSE(okButton->isEnabled());
     scenes->getCurScene()->addChild(policy);
     // Each page opens in its own Java-side view: the terms in view 0, the privacy policy in 1.
     testsupport::AtScopeEnd pages([] {
@@ -125,7 +127,7 @@ TEST_F(StartupTest, ConsentCountsAPageWithoutACheckMarkAsAccepted) {
     EXPECT_NE(policy->getParent(), nullptr);
     char check[] = "<btn>check1";
     policy->OnCommand(policy, check);
-    EXPECT_TRUE(policy->getCheck(0));
+    EXPECT_TRUE(okButton->isEnabled());
     policy->retain();
     policy->OnCommand(policy, ok);
     EXPECT_EQ(policy->getParent(), nullptr);

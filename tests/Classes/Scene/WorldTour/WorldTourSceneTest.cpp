@@ -10,6 +10,16 @@ namespace {
 
 using Scene = WorldTourScene;
 
+// The title effect the reward popup plays: the first of a region's reward, the second of the
+// continent's that follows it; empty while the popup shows no reward.
+std::string titleEffect(CCZqUILayer* popup) {
+    engine::Node* holder = popup->getControl("<layer>title_eft");
+    auto* effect = holder && !holder->getChildren().empty() ? dynamic_cast<CCZqSprite*>(holder->getChildren().front())
+                                                            : nullptr;
+    const char* name = effect ? effect->getMultiSceneName(effect->aniGetDrawingNo()) : nullptr;
+    return name ? name : "";
+}
+
 TEST_F(Scene, RecordsOfKindTwoReplaceAllOthersMerge) {
     const WORLD_TOUR_INFO first[] = {record(101, 3), record(102, 2)};
     records(1, {first[0], first[1]});
@@ -100,11 +110,11 @@ TEST_F(Scene, ArrivalMarksTheDestinationAndTheRewardMessageOpensThePopup) {
     EXPECT_FALSE(tour->isTravelingArrivalEndTimerScheduled());
     auto* reward = popup<cWorldTourRewardPopup>(tagPOPMGR_instant_cWorldTourRewardPopup);
     ASSERT_NE(reward, nullptr);
-    EXPECT_EQ(reward->shownKey(), 102);
+    EXPECT_EQ(titleEffect(reward), "reward_info_pop_title_eft1") << "the region's reward (102)";
     EXPECT_TRUE(reward->hasPendingContinentReward());
     EXPECT_FALSE(screen->CheckSelectableWhenEffect());
     press(reward, "<btn>okBtn");
-    EXPECT_EQ(reward->shownKey(), 100);
+    EXPECT_EQ(titleEffect(reward), "reward_info_pop_title_eft2") << "the continent's reward (100)";
     EXPECT_FALSE(reward->hasPendingContinentReward());
 }
 
@@ -116,7 +126,7 @@ TEST_F(Scene, TheFinalRecordOpensTheFinalForm) {
     EXPECT_TRUE(tour->getFinalRewardGain());
     EXPECT_TRUE(reward->hasPendingContinentReward());
     // A continent record alone shows nothing until OK.
-    EXPECT_EQ(reward->shownKey(), 0);
+    EXPECT_EQ(titleEffect(reward), "");
     Body bad;
     bad.put<int32_t>(5).put(all(101, 3));
     deliver(netid::CSC_WORLD_TOUR_REWARD, bad);

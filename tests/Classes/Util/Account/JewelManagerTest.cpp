@@ -90,7 +90,7 @@ TEST_F(Jewels, NewJewelsRefreshTheJewelTabOfTheCurrentCardScene) {
         popups->instantPopupCurSceneAddChild(StandInPopup::make(), cCharacterCardJewelLayer::kTradeBoxPopupTag, false);
         return popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag);
     };
-    cards->setCurrentTab(cCharacterCardScene::kTabJewel);
+    cards->UpdateState(cCharacterCardScene::kTabJewel, false);
     ASSERT_TRUE(openTradeBox());
     add(3, 1, true);  // the card scene is not current
     EXPECT_TRUE(popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag));
@@ -98,7 +98,7 @@ TEST_F(Jewels, NewJewelsRefreshTheJewelTabOfTheCurrentCardScene) {
     scenes->ChangeScene(SCENE_INVENTORY);
     testsupport::finishSceneTransition();
     ASSERT_EQ(cCharacterCardScene::getCurrent(), cards);
-    cards->setCurrentTab(cCharacterCardScene::kTabJewel);
+    cards->UpdateState(cCharacterCardScene::kTabJewel, false);
     ASSERT_TRUE(openTradeBox());
     add(3, 1, false);
     EXPECT_TRUE(popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag));

@@ -89,7 +89,7 @@ protected:
         cCharacterCardScene* cards = cCharacterCardScene::create();
         cSceneManager::sharedClass()->AddScene(cards);
         cSceneManager::sharedClass()->ChangeScene(SCENE_INVENTORY);
-        cards->setCurrentTab(tab);
+        cards->UpdateState(tab, false);
         return cards;
     }
 
@@ -133,7 +133,7 @@ TEST_F(SocketDrawing, TheCardScreensChooseWhichCardsSocketsAreButtons) {
     draw(true);
     EXPECT_EQ(button(1), nullptr);  // not the equipped card
 
-    cards->setCurrentTab(cCharacterCardScene::kTabEnchant);
+    cards->UpdateState(cCharacterCardScene::kTabEnchant, false);
     cards->getCardEnchantLayer()->setTargetCardUID(kCard);
     draw(true);
     ASSERT_NE(button(1), nullptr);
@@ -142,14 +142,14 @@ TEST_F(SocketDrawing, TheCardScreensChooseWhichCardsSocketsAreButtons) {
     draw(true, true);
     EXPECT_EQ(button(1), nullptr);  // locked
 
-    cards->setCurrentTab(cCharacterCardScene::kTabJewel);
+    cards->UpdateState(cCharacterCardScene::kTabJewel, false);
     draw(true);
     EXPECT_EQ(button(1), nullptr);  // the jewel tab shows another card
     cards->setJewelTabCardUID(kCard);
     draw(true);
     EXPECT_NE(button(1), nullptr);
 
-    cards->setCurrentTab(3);
+    cards->UpdateState(3, false);
     draw(true);
     EXPECT_EQ(button(1), nullptr);
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
 #include "../Data/DataTestSupport.h"
 #include "../PeerLink.h"
 #include "../PopupFixture.h"
@@ -467,15 +469,23 @@ TEST_F(CanNotEnterPopupTest, GuidePagesStepWithinTheirThreeAndTheNeverViewBoxIsK
     again->SetTutorialPage(-1);
     EXPECT_EQ(again->getPage(), 0);
 
-    EXPECT_FALSE(again->getNeverView());
+    // The check box's picture: "checkbox_btn_s" once ticked.
+    auto checkbox = [](cTreasureTutorialPopup* popup) -> std::string {
+        auto* first = dynamic_cast<CCZqUILayer*>(popup->getChildByTag(0));
+        CCZqMenuItemSprite* box = first ? first->getControlAsCCZqMenuItemSprite("<btn>checkbox") : nullptr;
+        auto* picture = box ? dynamic_cast<CCZqSprite*>(box->getNormalImage()) : nullptr;
+        const char* name = picture ? picture->getSceneName(picture->aniGetDrawingNo()) : nullptr;
+        return name ? name : "";
+    };
+    EXPECT_NE(checkbox(again), "checkbox_btn_s");
     ASSERT_TRUE(page(0)->sendCommand("<btn>checkbox"));
-    EXPECT_TRUE(again->getNeverView());
+    EXPECT_EQ(checkbox(again), "checkbox_btn_s");
     ASSERT_TRUE(page(0)->sendCommand("<btn>close"));
     engine::UserDefault::destroyInstance();
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("TreasureTutorialNeverView", false));
     cTreasureTutorialPopup* next = cTreasureTutorialPopup::node();
     ASSERT_TRUE(next->InitPop());
-    EXPECT_TRUE(next->getNeverView());
+    EXPECT_EQ(checkbox(next), "checkbox_btn_s") << "read back from the settings";
 }
 
 TEST_F(CanNotEnterPopupTest, LuckyItemKindsPlayOnlyInTheScreensTheyAreMeantFor) {

@@ -189,16 +189,20 @@ TEST_F(DiceThrowRequests, TheConquestTutorialsStepEndsWhenTheAttackGaugeStarts) 
     DiceBoard* base = diceBoard(6);
     ASSERT_NE(base->getBaseDiceButton(), nullptr);
     raiseScriptLayer();
+    // The tutorial waits for the step's event.
+    script.SetState(cScriptSystem::kWaitEvent);
     base->getBaseDiceButton()->setEnabled(true);
     base->updateDiceGauge();  // not held: nothing starts
-    EXPECT_EQ(script.getStopRequests(), 0);
+    EXPECT_FALSE(script.ProcessUpdate());
     base->getBaseDiceButton()->selected();
     base->updateDiceGauge();
     EXPECT_TRUE(base->getBaseDiceGauge()->isVisible());
     EXPECT_FALSE(base->getDiceGauge()->isVisible());
-    EXPECT_EQ(script.getStopRequests(), 1);
+    EXPECT_TRUE(script.ProcessUpdate()) << "the step's event is done";
+    script.Update(0);  // the scenario goes on, then waits for the next event
+    script.SetState(cScriptSystem::kWaitEvent);
     base->updateDiceGauge();  // still running: told once
-    EXPECT_EQ(script.getStopRequests(), 1);
+    EXPECT_FALSE(script.ProcessUpdate());
 }
 
 TEST_F(DiceThrowRequests, ABaseAttackThrowDelayedBecomesTheMapsTelegramFirst) {
