@@ -184,11 +184,9 @@ public:
     void callbackSendChat();
     std::string checkBadFilter(const std::string& text) const;
     void setInputType(int type);
-    int getInputType() const { return m_inputType; }
     void clearLink();
     void addLinkCharacterCard(const stChatLinkCharacterCard& link);
     void addLinkLuckyItem(const stChatLinkLuckyItem& link);
-    const std::string& getLinkName() const { return m_linkName; }
     const uint8_t* getLinkRecord() const { return m_linkRecord; }
     void TextFieldAttachWithIME(engine::TextFieldTTF* field) override;
     void TextFieldDetachWithIME(engine::TextFieldTTF* field) override;
