@@ -14,6 +14,7 @@
 #include "screens/Family/cFamilyMemberGradeChangePopup.h"
 #include "screens/Family/cFamilySafePopup.h"
 #include "model/Data/ItemRecords.h"
+#include "model/Data/OptionGroupCodes.h"
 #include "model/cOption.h"
 #include "engine/Director.h"
 
@@ -479,6 +480,28 @@ TEST_F(FamilyHomePanelsTest, AnInviteOfTheShownFamilyShowsJoinOkUntilItRunsOut) 
     family->replaceFamilyInviteListData(invite);
     visit(81);
     EXPECT_FALSE(joinOk());
+}
+
+TEST_F(FamilyHomePanelsTest, TheVisitTitleShowsTheVisitedFamilysNameAndItsOwnRing) {
+    setGroups({{1, OPT_FAMILY_Info_Control_FamilyRingValue, 1}});
+    enterLobby();
+    joinFamily(0);
+    stFAMILY_INFO larks{};
+    larks.FamID = 90;
+    std::snprintf(larks.FamName, sizeof larks.FamName, "%s", "Larks");
+    family->changeFamilyHomeScene(&larks, FAMILY_HOME_ENTER_VISIT, false, 0);
+    testsupport::finishSceneTransition();
+    CCZqUILayerEx* title = home()->getTitleBarUILayer();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(textIn(title, "<text>family_name"), "home of Larks");
+    // The ring answers of the own family and of the visited one: the title shows the visited one's.
+    for (int64_t fam : {family->getFamilyInfo().FamID, int64_t{90}}) {
+        std::vector<char> body;
+        put(body, 0, fam);
+        put(body, 8, stFAMILY_RING{5, 6, fam * 10});
+        receive(netid::SC_UPDATE_FAMILY_RING, body);
+    }
+    EXPECT_EQ(textIn(title, "<text>total_familing"), "900");
 }
 
 }  // namespace
