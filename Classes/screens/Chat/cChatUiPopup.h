@@ -167,8 +167,6 @@ public:
     void OnTabCommand(engine::Node* node, void* name);
     void OnRetry(engine::Node* node, void* name);
     int getCurrentTab() const { return m_currentTab; }
-    // The tab shown (the value of getCurrentTab).
-    int getTab() const { return m_currentTab; }
 
     // ---- the log ----
     void makeChatLog();

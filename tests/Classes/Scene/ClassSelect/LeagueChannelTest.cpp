@@ -62,7 +62,7 @@ TEST_F(LeagueChannel, ClosedAfterItsWindowTheChampionItemWaitsForTomorrowsOpenin
     startSeasons();
     cClassSelectScene* scene = enterChannels();
     ASSERT_NE(scene, nullptr);
-    auto* champion = dynamic_cast<ChampSeedLayerItem*>(scene->getSeedItems().at(6));
+    auto* champion = dynamic_cast<ChampSeedLayerItem*>(seedItems(scene).at(6));
     ASSERT_NE(champion, nullptr);
     // The countdown runs to tomorrow's opening at 10:00, 23 hours away.
     const int64_t tomorrowTen = kEleven - 3600 + 86400;
@@ -122,7 +122,7 @@ TEST_F(LeagueChannel, FreeEntriesLeftAreCountedWhileTheLeagueIsOpen) {
     run(LEAGUE_SEASON_CHAMPION, kChampionLeague, 1, false);
     cClassSelectScene* scene = enterChannels();
     ASSERT_NE(scene, nullptr);
-    auto* champion = dynamic_cast<ChampSeedLayerItem*>(scene->getSeedItems().at(6));
+    auto* champion = dynamic_cast<ChampSeedLayerItem*>(seedItems(scene).at(6));
     ASSERT_NE(champion, nullptr);
     EXPECT_EQ(label(champion, "<_text>dia"), "free 2");
 
@@ -191,7 +191,7 @@ TEST_F(LeagueChannel, TakingPartWithTheHighStakeShowsItAndEntersTheJackpotScene)
     run(LEAGUE_SEASON_JACKPOT, kJackpotLeague, 1, true, 5);
     cClassSelectScene* scene = enterChannels();
     ASSERT_NE(scene, nullptr);
-    auto* jackpot = dynamic_cast<JackpotSeedLayerItem*>(scene->getSeedItems().at(4));
+    auto* jackpot = dynamic_cast<JackpotSeedLayerItem*>(seedItems(scene).at(4));
     ASSERT_NE(jackpot, nullptr);
     EXPECT_TRUE(visible(jackpot, "<_scene>font_high"));
     EXPECT_FALSE(visible(jackpot, "<_scene>font_low"));
@@ -210,7 +210,7 @@ TEST_F(LeagueChannel, TheRankButtonAsksForTheJackpotRankOnlyWhenTheLevelMayEnter
     startSeasons();
     cClassSelectScene* scene = enterChannels();
     ASSERT_NE(scene, nullptr);
-    auto* jackpot = dynamic_cast<JackpotSeedLayerItem*>(scene->getSeedItems().at(4));
+    auto* jackpot = dynamic_cast<JackpotSeedLayerItem*>(seedItems(scene).at(4));
     ASSERT_NE(jackpot, nullptr);
     MAX_PLAYER_LEVEL = 0;  // level 0 may enter no channel
     jackpot->updateUserLevelDisableEnterCover();

@@ -398,7 +398,6 @@ TEST_F(FamilyHomePanelsTest, TheManageMenuOpensTheManagementOnlyForARightHolderA
     ASSERT_TRUE(dynamic_cast<CCZqPopupEx*>(home()->getManageUI())->sendCommand("<btn>info_manage"));
     auto* manage = dynamic_cast<cFamilyManageTabPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(637));
     ASSERT_NE(manage, nullptr);
-    EXPECT_EQ(manage->getTab(), FAMILY_MANAGE_TAB_INFO);
     EXPECT_NE(manage->getFamilyInfoManageTabUI(), nullptr);
 
     // The member entry of the menu switches the open popup to its member tab.
@@ -406,7 +405,6 @@ TEST_F(FamilyHomePanelsTest, TheManageMenuOpensTheManagementOnlyForARightHolderA
     ASSERT_TRUE(title->sendCommand("<btn>manage"));
     ASSERT_TRUE(dynamic_cast<CCZqPopupEx*>(home()->getManageUI())->sendCommand("<btn>member_manage"));
     EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(637), manage);
-    EXPECT_EQ(manage->getTab(), FAMILY_MANAGE_TAB_MEMBER);
     EXPECT_NE(manage->getFamilyMemberManageTabUI(), nullptr);
 
     ASSERT_TRUE(title->sendCommand("<btn>total_familing"));

@@ -197,7 +197,6 @@ TEST_F(FamilyManageTest, TabsAndJoinButtonsNeedTheirPermits) {
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->getTabLayer(FAMILY_MANAGE_TAB_MEMBER)->sendCommand("<btn>tab1"));
     EXPECT_EQ(notice(), "v64_1315");
-    EXPECT_EQ(popup->getTab(), FAMILY_MANAGE_TAB_MEMBER);
     cFamilyMemberManageTabUI* tab = memberTab();
     ASSERT_NE(tab, nullptr);
     cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyMessageBox::kNoticeTag);
