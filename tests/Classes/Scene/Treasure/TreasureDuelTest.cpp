@@ -142,6 +142,33 @@ protected:
     }
     engine::Node* popup(int tag) { return popups->getInstantPopupByTag(tag); }
     engine::MenuItemSprite* diceButton() { return duel->getDiceBtn(); }
+    // The scene a sprite shows ("" without one).
+    static std::string sceneOf(engine::Node* node) {
+        auto* sprite = dynamic_cast<CCZqSprite*>(node);
+        if (!sprite) return "";
+        const char* name = sprite->aniGetDrawingType() == CCZqSprite::kDrawingTypeMultiScene
+                               ? sprite->getMultiSceneName(sprite->aniGetDrawingNo())
+                               : sprite->getSceneName(sprite->aniGetDrawingNo());
+        return name ? name : "";
+    }
+    // The dice total the board draws ("GameNumber_n").
+    std::string shownTotal() {
+        CCZqLayer* host = board()->getControlAsCCZqLayer("<layer>gamenumber");
+        for (engine::Node* child : host ? host->getChildren() : std::vector<engine::Node*>{})
+            if (!sceneOf(child).empty()) return sceneOf(child);
+        return "";
+    }
+    // The face the board draws for the player's die of column n (1 to 3, "Dice_f").
+    std::string shownDie(int n) {
+        CCZqLayer* eye = board()->getControlAsCCZqLayer(("<layer>DiceEye" + std::to_string(n)).c_str());
+        return eye ? sceneOf(eye->getChildByTag(0)) : "";
+    }
+    // The change price on the dice button's gold badge.
+    std::string priceBadge() {
+        engine::Node* image = diceButton() ? diceButton()->getNormalImage() : nullptr;
+        auto* badge = image ? dynamic_cast<CCZqUILayer*>(image->getChildByTag(1005)) : nullptr;
+        return badge ? textOf(badge, "<text>gold") : "<none>";
+    }
     CCZqUILayer* frameOf(int tag, int number) {
         auto* layout = dynamic_cast<CCZqUILayer*>(board()->getChildByTag(tag));
         CCZqLayer* holder = layout ? layout->getControlAsCCZqLayer(("<_layer>card" + std::to_string(number)).c_str()) : nullptr;
@@ -166,7 +193,7 @@ TEST_F(TreasureDuelTest, TheSetUpShowsTheOpponentThenRollsTheDiceAndAsksForTheSt
     cStringTable::sharedClass()->setEntries({{"s7461", "vs ##someoneid##"}, {"s7662", "Guard"}});
     startDuel();
     EXPECT_EQ(textOf(board(), "<text>Vs_id"), "vs Guard");
-    EXPECT_EQ(duel->getTotalDice(), 9);
+    EXPECT_EQ(shownTotal(), "GameNumber_9");
     EXPECT_EQ(duel->getMyScore(0), 0);
     EXPECT_EQ(duel->getEnemyScore(2), 30 * 3);  // grade 3 is worth 30, multiplied by die 3
     EXPECT_EQ(duel->getEnemyScore(0), 30 + 1);
@@ -203,8 +230,8 @@ TEST_F(TreasureDuelTest, TheSetUpShowsTheOpponentThenRollsTheDiceAndAsksForTheSt
     EXPECT_TRUE(enabled(board(), "<btn>Card_Prop_1"));
     // A dice change rolls the player's dice again without a second status request.
     ASSERT_TRUE(deliver(netid::SC_TREASURE_CHANGE_DICE, ints({kOtherDiceKey, 100})));
-    EXPECT_EQ(duel->getMyDice(0), 6);
-    EXPECT_EQ(duel->getTotalDice(), 9);  // the total is kept
+    EXPECT_EQ(shownDie(1), "Dice_6");
+    EXPECT_EQ(shownTotal(), "GameNumber_9");  // the total is kept
     step(2.0f);
     EXPECT_EQ(link.bodies(netid::CS_TREASURE_GET_GAME_STATUS).size(), 1u);
     EXPECT_EQ(+info->treasureAttUser.pvpChangeDiceCount, 1);
@@ -250,7 +277,7 @@ TEST_F(TreasureDuelTest, TheDiceChangeNeedsTheGoldAndItsPriceStopsAtTheCap) {
     } cases[] = {{100, 150}, {250, 300}, {400, 300}};
     for (const auto& c : cases) {
         ASSERT_TRUE(deliver(netid::SC_TREASURE_CHANGE_DICE, ints({kDiceKey, c.v})));
-        EXPECT_EQ(duel->getDiceChangePrice(), c.price) << c.v;
+        EXPECT_EQ(priceBadge(), std::to_string(c.price)) << c.v;
     }
 }
 
@@ -514,7 +541,7 @@ TEST_F(TreasureDuelGuideTest, TheGuideSetsTheDuelUpAndItsRoundsFollowTheScores) 
     EXPECT_EQ(duel->GetDummyCards().size(), 3u);
     ASSERT_TRUE(lua.run("Vk.SHOW_ENEMYCARD()"));
     EXPECT_EQ(textOf(board(), "<text>Vs_id"), "vs Guide");
-    EXPECT_EQ(duel->getTotalDice(), 9);
+    EXPECT_EQ(shownTotal(), "GameNumber_9");
     EXPECT_EQ(TreasureSetDice(duel->getPlayerTreasureInfo().treasureAttackInfo.bytes).ItemInfoUID, 60008);
     EXPECT_EQ(duel->getLimitTime(), 60);
     // Every round adds: the opponent's second card (grade 5, 50) with 6 beats 30 + 3.
@@ -790,7 +817,8 @@ TEST_F(TreasureDuelTest, AReadyAnswerAfterTheResultPlaysTheNextDuelInPlace) {
         if (c.map) EXPECT_TRUE(until([&] { return duel->getGameState() == cTreasureInGameScene::GAME_DICE; }, 10.0f));
         {
             EXPECT_EQ(popup(540), nullptr);
-            EXPECT_EQ(duel->getMyDice(0), 6);
+            // The next duel rolls the ready answer's dice.
+            EXPECT_TRUE(until([&] { return shownDie(1) == "Dice_6"; }, 6.0f)) << shownDie(1);
             EXPECT_FALSE(duel->getIsBonusStage());  // cleared once the label is drawn
         }
         popups->removeAllInstantPopup();
