@@ -72,6 +72,4 @@ private:
 
     FamilyLayoutRow m_place;
     int m_type = TYPE_VISIT;
-    bool m_buffTimer = false;
-    bool m_getBuffTimer = false;
 };
