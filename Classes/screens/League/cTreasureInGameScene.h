@@ -135,8 +135,6 @@ public:
     // Round data (index 0-2).
     int getOperator(int round) const { return valid(round) ? m_round[round].op : 0; }
     int getEnemyDice(int round) const { return valid(round) ? m_round[round].enemyDice : 0; }
-    int getMyScore(int round) const { return valid(round) ? m_round[round].myScore : 0; }
-    int getEnemyScore(int round) const { return valid(round) ? m_round[round].enemyScore : 0; }
     TreasureItem getEnemyCard(int round) const { return valid(round) ? m_enemy[round] : TreasureItem{}; }
     int getMyPoint() const { return m_myPoint; }
     int getEnemyPoint() const { return m_enemyPoint; }
