@@ -21,8 +21,6 @@ public:
     // content follows the fourth after-play guide.
     void callbackDestroyPopup(engine::Node* node);
 
-    bool getIsFirst() const { return m_first; }
-
     void onExit() override;
 
 protected:

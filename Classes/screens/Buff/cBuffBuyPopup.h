@@ -51,9 +51,6 @@ public:
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
 
     CCZqUILayerEx* getContent() const;
-    const std::vector<BUFF_SYSTEM_INFO>& getBuyList() const { return m_buyList; }
-    const std::map<int, std::pair<int, int>>& getSelectBuffMap() const { return m_selectBuffMap; }
-    int getLackingCurrencyKind() const { return m_lackingCurrencyKind; }
     // The line of the list at that index, or null.
     cBuffBuyItemSlot* getSlot(int index) const;
 

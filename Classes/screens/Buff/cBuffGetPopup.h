@@ -11,7 +11,6 @@ public:
     // Takes the selected mail when it carries a buff item; the popup closes in every case.
     void GetBuff();
     void OnCommand(engine::Node* node, void* command);
-    int getBuffId() const { return m_buffId; }
 
 protected:
     cBuffGetPopup() = default;

@@ -58,8 +58,6 @@ public:
     int getNation() const { return m_nation; }
     void setNation(int v) { m_nation = v; }
     int getSelectNation() const { return m_selectNation; }
-    int getDeckA() const { return m_deckA; }
-    int getDeckB() const { return m_deckB; }
 
     void TextFieldAttachWithIME() override;
     void TextFieldDetachWithIME() override;

@@ -55,8 +55,6 @@ public:
     int getType() const { return m_type; }
     long long getTime() const { return m_time; }
     const std::string& getName() const { return m_name; }
-    const std::string& getLinkName() const { return m_linkName; }
-    const engine::Rect& getLinkRect() const { return m_linkRect; }
     const uint8_t* getRecord() const { return m_record; }
     // Whether the row's room or watch record is one an invitation may act on.
     bool isRecordUsable() const;

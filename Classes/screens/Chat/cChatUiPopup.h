@@ -167,8 +167,6 @@ public:
     void OnTabCommand(engine::Node* node, void* name);
     void OnRetry(engine::Node* node, void* name);
     int getCurrentTab() const { return m_currentTab; }
-    // The tab shown (the value of getCurrentTab).
-    int getTab() const { return m_currentTab; }
 
     // ---- the log ----
     void makeChatLog();
@@ -184,11 +182,9 @@ public:
     void callbackSendChat();
     std::string checkBadFilter(const std::string& text) const;
     void setInputType(int type);
-    int getInputType() const { return m_inputType; }
     void clearLink();
     void addLinkCharacterCard(const stChatLinkCharacterCard& link);
     void addLinkLuckyItem(const stChatLinkLuckyItem& link);
-    const std::string& getLinkName() const { return m_linkName; }
     const uint8_t* getLinkRecord() const { return m_linkRecord; }
     void TextFieldAttachWithIME(engine::TextFieldTTF* field) override;
     void TextFieldDetachWithIME(engine::TextFieldTTF* field) override;

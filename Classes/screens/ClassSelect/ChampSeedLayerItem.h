@@ -28,9 +28,7 @@ public:
     void updateCost();
     void updateTimer(float dt);
 
-    int getLeagueId() const { return m_leagueId; }
     int getMapKind() const { return m_mapKind; }
-    int64_t getNextTime() const { return m_nextTime; }
     bool getSeasonEnabled() const { return m_seasonEnabled; }
 
     // The countdown text to a time, and the wait text to the next season (shared with the jackpot

@@ -127,18 +127,11 @@ public:
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     // ----- state, for the owner and tests -----
-    ScrollEventNode* GetCurrNode() const { return m_currNode; }
-    ScrollEventNode* GetRightNode() const { return m_rightNode; }
-    ScrollEventNode* GetLeftNode() const { return m_leftNode; }
-    const std::vector<ScrollEventNode*>& GetNodes() const { return m_nodes; }
     engine::Node* GetContainer() const { return m_container; }
     float GetHoldTime() const { return m_holdTime; }
     int GetDefaultDirection() const { return m_defaultDirection; }
     int GetCurrentDirection() const { return m_currentDirection; }
     const std::string& GetLink() const { return m_link; }
-    cMessageBox* GetLinkBox() const { return m_linkBox; }
-    float GetFlingDistance() const { return m_flingDistance; }
-    float GetFlingDuration() const { return m_flingDuration; }
 
 protected:
     ScrollEventBanner() = default;

@@ -29,7 +29,6 @@ void CStateMachine::UpdateScene(float dt) {
 }
 
 void CStateMachine::changeState(int state) {
-    m_stateTick = -1;
     Exit();
     m_state = state;
     Enter();

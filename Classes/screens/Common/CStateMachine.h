@@ -51,8 +51,6 @@ public:
 
     void changeState(int state);
     int getState() const { return m_state; }
-    int getStateTick() const { return m_stateTick; }
-    void setStateTick(int tick) { m_stateTick = tick; }
 
     // ---- children by z-order and tag bits ----
     void addChildWithZorderTag(engine::Node* child, int zorder, int tag);
@@ -85,13 +83,7 @@ public:
     const ActivityTable& getActivityTable() const { return m_activities; }
     const EffectTable& getEffectTable() const { return m_effects; }
     const std::string& getSprFile() const { return m_sprFile; }
-    const engine::Rect& getLinkBound() const { return m_linkBound; }
-    CCZqSpriteACT* getCurActivitySpr() const { return m_curActivitySpr; }
     void setCurActivitySpr(CCZqSpriteACT* sprite) { m_curActivitySpr = sprite; }
-    float getCollX(int corner) const { return corner >= 0 && corner < 4 ? m_collX[corner] : 0.0f; }
-    float getCollY(int corner) const { return corner >= 0 && corner < 4 ? m_collY[corner] : 0.0f; }
-    int getColorIndex() const { return m_colorIndex; }
-    void setColorIndex(int colour) { m_colorIndex = colour; }
 
     // ---- script text ----
     // The text with a newline appended, split at any of "()=,\n<>", each token trimmed of
@@ -119,6 +111,5 @@ protected:
     CCZqSpriteACT* m_curActivitySpr = nullptr;
     float m_collX[4] = {0, 0, 0, 0};
     float m_collY[4] = {0, 0, 0, 0};
-    int m_stateTick = -1;
     int m_colorIndex = -1;
 };

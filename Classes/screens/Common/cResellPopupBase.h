@@ -28,7 +28,6 @@ public:
     static constexpr int kDeckPopupTag = 789;
 
     const std::vector<int64_t>& getSelected() const { return m_selected; }
-    bool getIsSending() const { return m_sending; }
 
 protected:
     cResellPopupBase() = default;

@@ -13,7 +13,6 @@ public:
     bool SetTutoData(int kind, int number, const char* title, const char* description, int reward, bool cleared);
     float GetWidth() const;
     float GetHeight() const;
-    int getTutorialNumber() const { return m_tutorialNumber; }
     void OnCommand(engine::Node* node, void* name);
 
 protected:

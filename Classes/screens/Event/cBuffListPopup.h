@@ -17,7 +17,6 @@ public:
     void updateBuffList(float dt);
     void updateBuffInfo();
     void OnCommand(engine::Node* node, void* command);
-    int getBuffCD() const { return m_buffCD; }
 
 protected:
     cBuffInfoList() = default;

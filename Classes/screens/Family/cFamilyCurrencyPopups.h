@@ -27,7 +27,6 @@ public:
     void setCallback(T* target, void (U::*fn)(bool)) {
         m_callback = target && fn ? PayCallback(target, fn) : PayCallback();
     }
-    CURRENCY_TYPE getCurrency() const { return m_currency; }
 
     using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* command);

@@ -22,7 +22,6 @@ public:
     void setUIPrevEmblem();
     void onCommand(engine::Node* node, void* command);
 
-    int getTab() const { return m_tab; }
     const stEMBLEM_INFO& getEditedEmblem() const { return m_emblem; }
     const stEMBLEM_INFO& getPrevEmblem() const { return m_prevEmblem; }
 

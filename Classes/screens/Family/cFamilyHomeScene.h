@@ -40,7 +40,6 @@ public:
     void setShowFamilyID(int64_t id) { m_visitFamID = id; }
     int64_t getShowFamilyID() const { return m_visitFamID; }
     void setFamilyInfo(const stFAMILY_INFO& info) { m_visitFamilyInfo = info; }
-    const stFAMILY_INFO& getVisitFamilyInfo() const { return m_visitFamilyInfo; }
     // Leaving and entering the home while it stays the current scene (a switch of family).
     void exitFamilyHomeOnEndScene(bool reenter);
     void enterFamilyHomeOnStartScene(bool reenter);
@@ -84,8 +83,6 @@ public:
     static constexpr int kLobbyBgm = 3;
     int getHomePlayerTag(int i) const { return i + 2000; }
     int getHomeFurnitureTag(int i) const { return i + 1000; }
-    // Server seconds x 1000 at the last entry: older chat lines get no balloon.
-    int64_t getEnterTimeMs() const { return m_enterTimeMs; }
     bool isOwnHome() const;
     // The saved position, or a random one within the option ranges when either is -1.
     engine::Vec2 getHomeEnterPlayerPosition() const;
@@ -201,7 +198,6 @@ public:
     // started its buff, refreshed otherwise.
     void setFurnitureInfoByBuffEnd(int furnitureID, bool mine);
     const std::map<int, stFurniture>& getVisitFurniture() const { return m_mapVisitFurniture; }
-    const stFAMILY_RING& getVisitFamilyRing() const { return m_visitFamilyRing; }
     void OnReconnectBeforeProcess() override;
     void OnReconnectAfterProcess() override;
     // The back key runs the background's "<btn>lobbyBack" while the scene manager allows it.
@@ -226,7 +222,7 @@ private:
     static bool resultOk(const char* body);
     static cMyFamilyPopup* openMyFamilyPopup();
     void showFurnitureRecord(const stFurniture& record);
-    int64_t m_enterTimeMs = 0;
+    int64_t m_enterTimeMs = 0;  // server seconds x 1000 at the last entry: older chat lines get no balloon
     std::map<int, stFurniture> m_mapVisitFurniture;
     stFAMILY_RING m_visitFamilyRing{};
     bool m_dailyMaxEffect = false;

@@ -32,9 +32,6 @@ public:
     // A family info answer: both copies replaced, the options panel drawn again.
     void updateFamilyInfo(const stFAMILY_INFO& family);
 
-    const stFAMILY_INFO& getEditedFamily() const { return m_edit; }
-    const stFAMILY_INFO& getReceivedFamily() const { return m_received; }
-    const stEMBLEM_INFO& getSavedEmblem() const { return m_savedEmblem; }
     int getState() const { return m_state; }
     bool isDetailOpen() const { return m_detailOpen; }
     CCZqUILayerEx* getInfoUI() const;

@@ -23,7 +23,6 @@ public:
     // False without its scenes.
     bool initFamilyManageTabPopup(int tab);
     void updateTab(int tab);
-    int getTab() const { return m_tab; }
     cFamilyMemberManageTabUI* getFamilyMemberManageTabUI() const;
     cFamilyInfoManageTabUI* getFamilyInfoManageTabUI() const;
     // The tab buttons of a tab's layer (hidden while the emblem is edited).

@@ -211,9 +211,8 @@ public:
     void RefreshFamilyInviteBubble();
     void updateInviteFamilyNewIcon(bool on);
     void AddFamilySendInviteUser(int64_t uid);
+    // Drops the sent invites whose resend time has passed; whether uid's is still kept.
     bool CheckFamilySendInviteUser(int64_t uid);
-    // Sent invites by invited uid: (send time, resend-enable time).
-    const std::map<int64_t, std::pair<int64_t, int64_t>>& getFamilySendInviteUsers() const { return m_mapSendInvite; }
     bool isSendableInviteFamily(cFriendInfo* friendInfo, cPlayer* player);
     bool isSendableInviteFamily(int64_t uid);
     void AddFakeFamilyInviteUser(int64_t uid);
@@ -365,7 +364,7 @@ private:
     cFamilyMemberInfo* m_pInviteInfo = nullptr;
     std::map<int, FAMILY_MISSION_PLAY_INFO> m_mapFamilyMission;
     std::map<int64_t, stFamInviteInfo> m_mapRecvInvite;
-    std::map<int64_t, std::pair<int64_t, int64_t>> m_mapSendInvite;
+    std::map<int64_t, std::pair<int64_t, int64_t>> m_mapSendInvite;  // invited uid: (send time, resend-enable time)
     stSC_FAMILY_RANK_INFO m_myFamilyRankInfo{};
     std::vector<int64_t> m_vecFakeInviteUser;
     int64_t m_homeNextEnterTime = 0;

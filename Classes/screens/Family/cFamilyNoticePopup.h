@@ -15,7 +15,6 @@ public:
     // The body with "##FamilyName##" filled for a member.
     void updateFamName(const std::string& name);
     int getKind() const { return m_kind; }
-    int getNoticeId() const { return m_id; }
     using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* command);
     void onEnter() override;

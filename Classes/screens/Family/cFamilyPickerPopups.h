@@ -66,7 +66,6 @@ public:
     using CCZqPopupEx::onCommand;
     void onCommand(engine::Node* node, void* command);
     int getRegion() const { return m_region; }
-    int getTab() const { return m_tab; }
 
 protected:
     cFamilyPlayRegionPopup() = default;

@@ -42,7 +42,6 @@ public:
 
     void setTab(int tab) { m_eTab = tab; }
     void updateTab(int tab);
-    int getTab() const { return m_eTab; }
     void setNameFilter(const std::string& name);
     // Tab 0 and no typed name.
     void clearData();

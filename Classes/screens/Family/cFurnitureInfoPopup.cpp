@@ -173,24 +173,20 @@ int cFurnitureInfoPopup::installedId() const {
 // ---- countdowns ----
 
 void cFurnitureInfoPopup::startBuffTime() {
-    m_buffTimer = true;
     schedule(&cFurnitureInfoPopup::updateBuffTime, 1.0f);
     updateBuffTime(0);
 }
 
 void cFurnitureInfoPopup::startGetBuffTime() {
-    m_getBuffTimer = true;
     schedule(&cFurnitureInfoPopup::updateGetBuffTime, 1.0f);
     updateGetBuffTime(0);
 }
 
 void cFurnitureInfoPopup::stopBuffTime() {
-    m_buffTimer = false;
     unschedule(&cFurnitureInfoPopup::updateBuffTime);
 }
 
 void cFurnitureInfoPopup::stopGetBuffTime() {
-    m_getBuffTimer = false;
     unschedule(&cFurnitureInfoPopup::updateGetBuffTime);
 }
 

@@ -41,8 +41,6 @@ public:
     void unselectedFurniture();
 
     int getPopupType() const { return m_type; }
-    bool isBuffTimeRunning() const { return m_buffTimer; }
-    bool isGetBuffTimeRunning() const { return m_getBuffTimer; }
 
     using CCZqPopupEx::OnCommand;
     void OnCommand(engine::Node* node, void* command);
@@ -74,6 +72,4 @@ private:
 
     FamilyLayoutRow m_place;
     int m_type = TYPE_VISIT;
-    bool m_buffTimer = false;
-    bool m_getBuffTimer = false;
 };

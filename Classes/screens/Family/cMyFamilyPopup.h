@@ -57,9 +57,7 @@ public:
     void scrollLayerScrolling(bool isTop, bool isBottom) override;
     void OnCommandMyFamily(engine::Node* node, void* command);
     void onCallbackName(const std::string& text);
-    int getFirstIndex() const { return m_firstIndex; }
     int getLastIndex() const { return m_lastIndex; }
-    bool isSearching() const { return m_searching; }
     void showRankRewardInfoPopup();
     void OnRewardPopupCommand(engine::Node* node, void* command);
     void updateFamilyRankRewardTime(float dt = 0);

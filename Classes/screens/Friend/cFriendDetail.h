@@ -78,7 +78,6 @@ public:
     void EnableButton(const char* name);
     void DisableButton(const char* name);
 
-    int getTab() const { return m_tab; }
     // The scene name the kind was built from.
     const std::string& getSceneName() const { return m_sceneName; }
     // The weekly tab's experience gauge fill.

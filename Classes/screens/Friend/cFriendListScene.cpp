@@ -152,7 +152,6 @@ void cFriendListScene::clearFriends() {
     for (cFriendInfo* f : m_friends) f->release();
     m_friends.clear();
     m_members.clear();
-    m_inviteKeys.clear();
 }
 
 void cFriendListScene::push(cFriendInfo* f) {
@@ -181,7 +180,6 @@ bool cFriendListScene::checkFriendInMyRoom(long long userUID) {
 bool cFriendListScene::InitFriendList(int kind, CCZqScrollLayer* scroll) {
     if (!scroll) return false;
     m_kind = kind;
-    m_scrollTop = nullptr;
     clearFriends();
     if (m_scroll && m_scroll != scroll && m_scroll->getParent() == this) removeChild(m_scroll, true);
     setFriendScrollLayer(scroll);
@@ -233,7 +231,6 @@ void cFriendListScene::inviteFriendListUp() {
         byName[key] = f;
     }
     for (const auto& entry : byName) {
-        m_inviteKeys.push_back(entry.first);
         push(entry.second);
     }
 }
@@ -462,7 +459,6 @@ void cFriendListScene::UpdateGameInviteState() {
 }
 
 void cFriendListScene::SetScrollTop(engine::Node* item) {
-    m_scrollTop = item;
     if (!item || !m_scroll) return;
     m_scroll->scrollToItem(item, 0.0f, kScrollTopSeconds);
 }

@@ -62,17 +62,14 @@ public:
     int getFriendListCount() const { return static_cast<int>(m_friends.size()); }
     // The family kind's members in display order.
     const std::vector<const cFamilyMemberInfo*>& getFamilyMembers() const { return m_members; }
-    // The not-playing kind's keys by name, namesakes as "name_n", in display order.
-    const std::vector<std::string>& getInviteKeys() const { return m_inviteKeys; }
 
     // The built row of entry index (null until its item has shown).
     cFriendInfoScene* getRow(int index) const;
     engine::Node* FindFriendInfoScene(const std::string& key) const;
     void GetVisibleFriendInfoScenes(std::vector<cFriendInfoScene*>& out) const;
     void UpdateGameInviteState();
-    // Scrolls the item to the top of the view and remembers it (null forgets it).
+    // Scrolls the item to the top of the view (null: nothing).
     void SetScrollTop(engine::Node* item);
-    engine::Node* getScrollTop() const { return m_scrollTop; }
     static bool checkFriendInMyRoom(const char* key);
     static bool checkFriendInMyRoom(long long userUID);
     cFamilyFriendInviteSlot* getFamilySlot(int64_t userUID) const;
@@ -102,9 +99,7 @@ private:
 
     CCZqScrollLayer* m_scroll = nullptr;  // retained: the owner's control
     int m_kind = 0;
-    engine::Node* m_scrollTop = nullptr;  // an item of the scroll layer
     std::vector<cFriendInfo*> m_friends;
     // Names met by the not-playing collector, so namesakes get their own keys.
-    std::vector<std::string> m_inviteKeys;
     std::vector<const cFamilyMemberInfo*> m_members;  // the family manager's records
 };

@@ -24,8 +24,6 @@ public:
     void OnCommand(engine::Node* node, void* name);
     int getSeedType() const { return m_seedType; }
     bool getFlag() const { return m_flag; }
-    int getTicketItemId() const { return m_ticketItemId; }
-    int getGoldTicketItemId() const { return m_goldTicketItemId; }
     // The gold ticket's price in currency 5 after the active champion event 7 (full otherwise).
     static double goldPrice(const _ITEM_INFO& item);
 

@@ -113,7 +113,6 @@ public:
     void UpdateGameScene();
     // The player's gold in "<_text>AllGold"; the dice button's gold badge shows the change price.
     void UpdateGoldInfo();
-    int32_t getDiceChangePrice() const { return m_diceChangePrice; }
     void setDiceChangePrice(int32_t gold) { m_diceChangePrice = gold; }
     // Counts the round time down by that many seconds, never below zero, and redraws the timer.
     void UpdateRemainTime(float seconds);
@@ -135,14 +134,10 @@ public:
 
     // Round data (index 0-2).
     int getOperator(int round) const { return valid(round) ? m_round[round].op : 0; }
-    int getMyDice(int round) const { return valid(round) ? m_round[round].myDice : 0; }
     int getEnemyDice(int round) const { return valid(round) ? m_round[round].enemyDice : 0; }
-    int getMyScore(int round) const { return valid(round) ? m_round[round].myScore : 0; }
-    int getEnemyScore(int round) const { return valid(round) ? m_round[round].enemyScore : 0; }
     TreasureItem getEnemyCard(int round) const { return valid(round) ? m_enemy[round] : TreasureItem{}; }
     int getMyPoint() const { return m_myPoint; }
     int getEnemyPoint() const { return m_enemyPoint; }
-    int getTotalDice() const { return m_totalDice; }
     bool getStatusRequested() const { return m_statusRequested; }
     // value + die for operator 1, value x die for operator 2; others leave the score.
     static int Score(int op, int value, int die, int unchanged);

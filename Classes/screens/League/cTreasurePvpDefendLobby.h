@@ -42,8 +42,6 @@ public:
     void setDifficult(int difficulty) { m_difficulty = difficulty; }
 
     const TreasureDefInfo& getDefendInfo() const { return m_defendInfo; }
-    float getMaxGold() const { return m_maxGold; }
-    const std::map<int, TREASURE_REWARD>& getRewards() const { return m_rewards; }
     // One card of the assembled set has this owned id.
     bool HasDefendCard(long long ownedUID) const;
     // Difficulty from the cards' grades: any 5 gives 3, else any 4 gives 2, else 1.

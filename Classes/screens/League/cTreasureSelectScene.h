@@ -22,7 +22,6 @@ public:
     enum eTREASURE_SELECT_SCENE_TAB { TAB_STAGE = 0, TAB_PVP = 1 };
     // Stored before the change to this scene; the scene opens on it.
     void setTab(int tab) { m_tab = tab; }
-    int getTab() const { return m_tab; }
     // Switches the shown tab at once; other values only store the tab.
     void updateTab(int tab);
 

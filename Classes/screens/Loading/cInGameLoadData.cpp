@@ -106,10 +106,7 @@ void cInGameLoadData::StartLoad() {
         m_jobs += workers;
     }
     for (int i = 0; i < workers; ++i) {
-        if (workerPool().Run(&cInGameLoadData::WorkerJob, this)) {
-            ++m_started;
-            continue;
-        }
+        if (workerPool().Run(&cInGameLoadData::WorkerJob, this)) continue;
         engine::log("cInGameLoadData: worker %d could not start", i);
         {
             std::lock_guard<std::mutex> hold(m_jobsLock);
@@ -204,7 +201,6 @@ void cInGameLoadData::ClearThread() {
         std::unique_lock<std::mutex> hold(m_jobsLock);
         m_jobsDone.wait(hold, [this] { return m_jobs == 0; });
     }
-    m_started = 0;
     if (m_DataRoot) m_DataRoot->setisLoading(false);
 }
 

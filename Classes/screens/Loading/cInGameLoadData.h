@@ -60,15 +60,11 @@ public:
     // The worker count for a client option value.
     static int WorkerCount(long long option);
 
-    // The game socket's state as the workers see it. The network client lives on the main
-    // thread (its socket may be destroyed there at any time), so a per-frame update copies the
-    // state here for the workers to read.
-    bool isSocketUp() const { return m_socketUp.load(); }
+    // Copies the game socket's state for the workers to read: the network client lives on the
+    // main thread (its socket may be destroyed there at any time).
     void watchSocket(float dt);
 
     void setFileLoader(InGameFileLoader* loader) { m_loader = loader; }
-    // Workers started by the last StartLoad and not yet cleared.
-    size_t workerCount() const { return m_started; }
 
 private:
     static void* WorkerLoop(void* self);
@@ -83,7 +79,6 @@ private:
     std::atomic<int> m_CurCount{0};
     cPreLoadManager* m_DataRoot = nullptr;
     std::atomic<bool> m_ReserveStop{false};
-    size_t m_started = 0;
     // Pool jobs of this load not yet returned; ClearThread waits for none.
     std::mutex m_jobsLock;
     std::condition_variable m_jobsDone;

@@ -46,7 +46,6 @@ public:
     static std::string ProgressText(int maxCount, int left);
 
     cInGameLoadData* getLoadData() const { return m_pLoadData; }
-    int getMatchingSeconds() const { return m_matchingSeconds; }
     bool getPictureFinished() const { return m_pictureFinished; }
     int getPictureCounter() const { return m_pictureCounter; }
     CCZqUILayer* getTipLayer() const;

@@ -71,10 +71,7 @@ public:
     int checkChampionLeagueMapKind() const;
     void RemoveAllSeedItem();
     void updateScrollEventBanner();
-    const std::map<int, SeedLayerItemValue*>& getSeedItems() const { return m_seedItems; }
-    bool getOpenState() const { return m_openState; }
     bool getOpenedByUser() const { return m_openedByUser; }
-    const std::string& getWidestPanelLayer() const { return m_widestPanelLayer; }
 
     // ---- badges ----
     void ShowBonusEvent();

@@ -19,7 +19,6 @@ public:
     // The lucky item to scroll to in the event tab (-1 none); false without the layouts.
     bool initSubAbilityInfoPopup(int skillUID);
     void setButtonState(int tab);
-    int getTab() const { return m_tab; }
     CCZqUILayer* getTabBar() const;
     void OnCommand(engine::Node* node, void* command);
     // The page "Banner_lucky_webview" with the address (http or https only) in its web view,

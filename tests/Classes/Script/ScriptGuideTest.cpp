@@ -10,7 +10,9 @@
 #include "Classes/Net/Client/RequestFixture.h"
 #include "Classes/Scene/Card/CardFaceFixture.h"
 #include "wire/NetProtocol.h"
+#include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqScrollLayer.h"
+#include "ui/CCZqSprite.h"
 #include "screens/MapRes/MapResDownloadUI.h"
 #include "screens/Scene/cSceneBase.h"
 #include "screens/Scene/cSceneManager.h"
@@ -174,7 +176,12 @@ TEST_F(GuideScreens, TheTutorialListShowsOneSlotPerListPositionWithItsRewardOrRe
 
     cStudyBtnSlot* none = slotAt(popup, 0);
     ASSERT_NE(none, nullptr);
-    EXPECT_EQ(none->getTutorialNumber(), 7);
+    // Its button shows the picture of its tutorial.
+    auto* button = none->getControlAsCCZqMenuItemSprite("<btn>tuto_on");
+    ASSERT_NE(button, nullptr);
+    CCZqSprite* face = button->getNormalSprite();
+    ASSERT_NE(face, nullptr);
+    EXPECT_STREQ(face->getMultiSceneName(face->aniGetDrawingNo()), "tuto_on_07");
     for (const char* name : {"<_text>tuto_title1", "<_text>tuto_text1", "<_scene>coin", "<_scene>clear",
                              "<_text>tuto_repeat", "<_text>tuto_num1", "<_text>tuto_reward"})
         EXPECT_FALSE(shown(none, name)) << name;

@@ -26,6 +26,10 @@ public:
     void Exit() override { trace.push_back("exit " + std::to_string(getState())); }
     void Execute() override { ++executed; }
     void other() { ++others; }
+    // The tint and tap area as a derived object keeps and reads them.
+    void paint(int colour) { m_colorIndex = colour; }
+    float collX(int i) const { return m_collX[i]; }
+    float collY(int i) const { return m_collY[i]; }
     std::vector<std::string> trace;
     int executed = 0;
     int others = 0;
@@ -59,13 +63,10 @@ protected:
 TEST_F(StateMachineTest, ChangeStateExitsTheOldStateBeforeEnteringTheNew) {
     EXPECT_EQ(machine->getState(), -1);
     machine->changeState(2);
-    machine->setStateTick(40);
     machine->trace.clear();
     machine->changeState(5);
     EXPECT_EQ(machine->trace, (std::vector<std::string>{"exit 2", "enter 5"}));
-    EXPECT_EQ(machine->getStateTick(), -1);
-    EXPECT_EQ(machine->getColorIndex(), -1);
-    EXPECT_EQ(machine->getCurActivitySpr(), nullptr);
+    EXPECT_EQ(machine->getState(), 5);
 }
 
 TEST_F(StateMachineTest, HeartbeatRunsTheExecuteTargetEverySixtiethOfASecond) {
@@ -134,7 +135,6 @@ TEST_F(StateMachineTest, TokenizersFollowTheirSeparatorsAndTheTextRule) {
 TEST_F(StateMachineTest, ActivityTrackGivesOneRecordPerGroupOfFour) {
     ASSERT_TRUE(machine->activityFromMultiScene("spr/pawn.zqspr", "player"));
     EXPECT_EQ(machine->getSprFile(), "spr/pawn.zqspr");
-    EXPECT_EQ(machine->getLinkBound(), engine::Rect(10, 20, 50, 70));
     const _stateSprite* move = machine->getActivity(ZqString("Activity_MOVE"));
     ASSERT_NE(move, nullptr);
     EXPECT_EQ(move->name, "activity_move");
@@ -151,11 +151,11 @@ TEST_F(StateMachineTest, ActivityTrackGivesOneRecordPerGroupOfFour) {
     EXPECT_FALSE(machine->getActivity(ZqString("activity_still"))->isMultiScene);
     EXPECT_EQ(machine->getActivity(ZqString("activity_none")), nullptr);
     // Tap area: track "1" gives corners 0 = (c, d) and 1 = (a, b), track "2" corners 2 and 3.
-    EXPECT_EQ(machine->getCollX(0), 3);
-    EXPECT_EQ(machine->getCollY(0), 4);
-    EXPECT_EQ(machine->getCollX(1), 1);
-    EXPECT_EQ(machine->getCollX(2), 5);
-    EXPECT_EQ(machine->getCollY(3), 8);
+    EXPECT_EQ(machine->collX(0), 3);
+    EXPECT_EQ(machine->collY(0), 4);
+    EXPECT_EQ(machine->collX(1), 1);
+    EXPECT_EQ(machine->collX(2), 5);
+    EXPECT_EQ(machine->collY(3), 8);
 
     CCZqSpriteACT* walk = machine->getActivitySpr(ZqString("activity_move"));
     ASSERT_NE(walk, nullptr);
@@ -170,8 +170,13 @@ TEST_F(StateMachineTest, ActivityTrackGivesOneRecordPerGroupOfFour) {
 
 TEST_F(StateMachineTest, LinkBoundFallsBackToTheTrackScenesBounds) {
     ASSERT_TRUE(machine->activityFromMultiScene("spr/pawn.zqspr", "bounded"));
-    EXPECT_EQ(machine->getLinkBound().origin, engine::Vec2(30, 40));
-    EXPECT_EQ(machine->getLinkBound().size, engine::Size(32, 8));
+    const _stateSprite* still = machine->getActivity(ZqString("activity_still"));
+    ASSERT_NE(still, nullptr);
+    EXPECT_EQ(still->linkBound.origin, engine::Vec2(30, 40));
+    EXPECT_EQ(still->linkBound.size, engine::Size(32, 8));
+    CCZqSpriteACT* drawn = machine->getActivitySpr(ZqString("activity_still"));
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->getContentSize(), engine::Size(32, 8));
     EXPECT_FALSE(machine->activityFromMultiScene("spr/pawn.zqspr", "absent"));
     EXPECT_FALSE(machine->activityFromMultiScene("spr/absent.zqspr", "player"));
 }
@@ -204,7 +209,7 @@ TEST_F(StateMachineTest, EffectSpritesUseSceneOffsetsAndThePlayerColourExceptOnL
 
     // No colour known: no painted version.
     EXPECT_EQ(machine->getEffectSprTCV(ZqString("Build"), ZqString("EffectStart"), -1), nullptr);
-    machine->setColorIndex(1);
+    machine->paint(1);
     CCZqSpriteACT* painted = machine->getEffectStartSpr(ZqString("Build"), 0, -1);
     ASSERT_NE(painted, nullptr);
     const XOVERRIDETRACKINFO* tcv = painted->aniGetOverrideTrackInfo("tcv");

@@ -60,8 +60,6 @@ public:
     int furnitureId() const { return m_furniture.iFurnitureID; }
     // Seconds the buff still runs at server time `now` (0 when none runs).
     int64_t buffSecondsLeft(int64_t now) const;
-    // The buff effect shows while the buff runs and the slot is not selected.
-    bool buffEffectShown(int64_t now) const { return !m_selected && buffSecondsLeft(now) > 0; }
     void setSelected(bool on) { m_selected = on; }
     bool selected() const { return m_selected; }
 

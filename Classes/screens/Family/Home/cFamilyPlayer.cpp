@@ -54,14 +54,14 @@ bool cFamilyPlayer::initFamilyPlayer(int64_t userUID, int itemInfoUID, int color
     RondelItemManager* items = inventory ? inventory->getRondelItemManager() : nullptr;
     const _ITEM_INFO* item = items ? items->GetItemInfo(itemInfoUID) : nullptr;
     if (!item) return false;
-    m_spriteFile = spriteFile(item->inGameSpr, sizeof item->inGameSpr);
-    if (m_spriteFile.empty()) {
+    const std::string file = spriteFile(item->inGameSpr, sizeof item->inGameSpr);
+    if (file.empty()) {
         engine::logError("family home: character item %d has no usable sprite name", itemInfoUID);
         return false;
     }
-    CCZqSprite* sprite = CCZqSprite::spriteMultiSceneWithFile(m_spriteFile.c_str(), "Idle", false);
+    CCZqSprite* sprite = CCZqSprite::spriteMultiSceneWithFile(file.c_str(), "Idle", false);
     if (!sprite) {
-        engine::logError("family home: character sprite %s has no Idle", m_spriteFile.c_str());
+        engine::logError("family home: character sprite %s has no Idle", file.c_str());
         return false;
     }
     sprite->aniSetPlayLoop(true);

@@ -21,7 +21,6 @@ public:
     static cFamilyPlayer* createFamilyPlayer(int64_t userUID, int itemInfoUID, int colorIndex, int playerIndex);
     ~cFamilyPlayer() override;
     int64_t userUID() const { return m_userUID; }
-    const std::string& spriteFileName() const { return m_spriteFile; }
     int colorIndex() const { return m_colorIndex; }
     // Writes the tint of `colorIndex` into the character sprite's "<scene>tcv" track.
     void changePlayerColor(int colorIndex);
@@ -61,7 +60,6 @@ public:
     // move and its pause reopen the room's move gate.
     void movePlayerPos(stFAM_HOME_PLAYER_INFO* record, int x, int y);
     bool isMoving() const;
-    int lastJumps() const { return m_jumps; }
     void setPlayerMovePosition();
     void revertRequestInterval();
     float getScaleByDistance(float y) const;
@@ -139,10 +137,8 @@ private:
     void putBalloon(engine::Node* balloon);
 
     int64_t m_userUID = 0;
-    std::string m_spriteFile;
     int m_colorIndex = -1;
     int m_playerIndex = 0;
     bool m_myself = false;
-    int m_jumps = 0;
     std::string m_animation;
 };

@@ -122,7 +122,6 @@ void cFamilyPlayer::movePlayerPos(stFAM_HOME_PLAYER_INFO* record, int x, int y) 
     stopAllActions();
     engine::Sequence* sequence = nullptr;
     if (step == kTeleportStep) {
-        m_jumps = 0;
         playMoveOutEffect();
         auto* out = dynamic_cast<CCZqSprite*>(getChildByTag(kTagEffect));
         const float length = out ? out->getMultiSceneLength("player_move_out_eft") : 0.f;
@@ -143,14 +142,14 @@ void cFamilyPlayer::movePlayerPos(stFAM_HOME_PLAYER_INFO* record, int x, int y) 
             engine::DelayTime::create(show), engine::CallFunc::create([this] { showPlayer(); }),
             engine::DelayTime::create(pause), engine::CallFunc::create([this] { revertRequestInterval(); }), nullptr);
     } else {
-        m_jumps = jumpCount(from.distance(to), step);
+        const int jumps = jumpCount(from.distance(to), step);
         reorderPlayerTopMost();
-        const float t = walkSeconds(m_jumps, homeOption(OPT_FAMILY_Player_Move_Time_Per_1Jump_Interval));
+        const float t = walkSeconds(jumps, homeOption(OPT_FAMILY_Player_Move_Time_Per_1Jump_Interval));
         sequence = engine::Sequence::create(
             engine::Spawn::create(
                 engine::ScaleTo::create(t, getScaleByDistance(to.y)),
                 engine::JumpTo::create(
-                    t, to, static_cast<float>(homeOption(OPT_FAMILY_Player_Move_Jump_Height)), m_jumps),
+                    t, to, static_cast<float>(homeOption(OPT_FAMILY_Player_Move_Jump_Height)), jumps),
                 nullptr),
             engine::CallFunc::create([this] { reorderPlayer(); }), engine::DelayTime::create(pause),
             engine::CallFunc::create([this] { revertRequestInterval(); }), nullptr);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BoardRegionFixture.h"
+#include "Classes/InGame/Bonus/BossGauge.h"
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "screens/InGame/Board/CParadeCar.h"
 #include "screens/InGame/Bonus/CBossMonster.h"
@@ -527,7 +528,7 @@ TEST_F(BoardWide, BossCastWaitsWholeSecondsThenAttacks) {
     EXPECT_NE(boss->getState(), CBossMonster::STATE_ENCOUNTER);
     clockTo(1000 + 1302);
     EXPECT_EQ(boss->getState(), CBossMonster::STATE_ENCOUNTER);
-    CCZqSprite* shown = boss->getCurActivitySpr();
+    CCZqSprite* shown = bosstest::bossActivity(boss);
     ASSERT_NE(shown, nullptr);
     EXPECT_STREQ(shown->getMultiSceneName(shown->aniGetDrawingNo()), "bossEncounter2x");
     // Damage 0 kills the boss: the death, not the idle, follows the 0.9 s encounter.

@@ -1,10 +1,13 @@
 #pragma once
 // The boss's HP gauge as the boss drew it: the popup child that holds the "<layer>gauge_hp"
-// layer, and its bars found by the scene they show ("gauge_hp", "gauge_hp2", "gauge_hp3").
+// layer, and its bars found by the scene they show ("gauge_hp", "gauge_hp2", "gauge_hp3"); and
+// the activity sprite it shows.
 #include <cstring>
 
+#include "screens/InGame/Bonus/CBossMonster.h"
 #include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqSprite.h"
+#include "ui/CCZqSpriteACT.h"
 
 namespace bosstest {
 
@@ -25,6 +28,21 @@ inline CCZqSprite* bossGaugeBar(engine::Node* boss, const char* scene) {
             if (name && std::strcmp(name, scene) == 0) return bar;
         }
     return nullptr;
+}
+
+// The activity the boss shows: its sprite child drawn at the activity order (4), other than the
+// gauge's plus mark; null when none.
+inline CCZqSpriteACT* bossActivity(engine::Node* boss) {
+    for (engine::Node* child : boss->getChildren())
+        if (auto* sprite = dynamic_cast<CCZqSpriteACT*>(child))
+            if (child->getLocalZOrder() == 4 && child->getTag() != CBossMonster::tagGAUGE_PLUS) return sprite;
+    return nullptr;
+}
+
+// The shown activity's opacity, -1 without one.
+inline int bossActivityOpacity(engine::Node* boss) {
+    CCZqSpriteACT* sprite = bossActivity(boss);
+    return sprite ? sprite->getOpacity() : -1;
 }
 
 }  // namespace bosstest

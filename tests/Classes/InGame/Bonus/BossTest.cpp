@@ -99,11 +99,11 @@ TEST_F(Boss, TheBoardMakesTheBossWithItsGaugeHiddenIdleAndDimmed) {
     char file[40];
     std::snprintf(file, sizeof file, "spr/AdventureBoss_%02d.zqspr", CInGameData::sharedClass()->getObjectBlock(kSquare)->getSide() + 1);
     EXPECT_EQ(b->getSprFileName(), file);  // the kind of the square's side
-    ASSERT_NE(b->getCurActivitySpr(), nullptr);
-    EXPECT_EQ(shownName(b->getCurActivitySpr()), "bossIdle");
-    EXPECT_EQ(b->getCurActivitySpr()->getTag(), kSquare);
+    ASSERT_NE(bosstest::bossActivity(b), nullptr);
+    EXPECT_EQ(shownName(bosstest::bossActivity(b)), "bossIdle");
+    EXPECT_EQ(bosstest::bossActivity(b)->getTag(), kSquare);
     run(0.45f);
-    EXPECT_EQ(b->getCurActivitySpr()->getOpacity(), 80);
+    EXPECT_EQ(bosstest::bossActivityOpacity(b), 80);
     EXPECT_EQ(bosstest::bossGauge(b)->getLocalZOrder(), 4);
     EXPECT_EQ(bosstest::bossGaugeBar(b, "gauge_hp")->getLocalZOrder(), 128);
     EXPECT_EQ(bosstest::bossGaugeBar(b, "gauge_hp2")->getLocalZOrder(), 32);
@@ -117,7 +117,7 @@ TEST_F(Boss, TheBoardMakesTheBossWithItsGaugeHiddenIdleAndDimmed) {
     b->setIsShow(true);
     b->refresh();
     EXPECT_FALSE(b->getActive());
-    EXPECT_EQ(b->getCurActivitySpr()->getOpacity(), 80);
+    EXPECT_EQ(bosstest::bossActivityOpacity(b), 80);
     // A kind without art makes no boss.
     CInGameData::sharedClass()->setBossMonster(nullptr);
     EXPECT_EQ(CBossMonster::createBossMonster(3, 8, 10, 10), nullptr);
@@ -139,7 +139,7 @@ TEST_F(Boss, TheAppearanceLowersTheMusicUntilItEndsThenTheBossIdlesLit) {
     EXPECT_FLOAT_EQ(b->getBackUpVolume(), -1);
     EXPECT_EQ(b->getState(), CBossMonster::STATE_IDLE);
     EXPECT_TRUE(b->getActive());
-    EXPECT_EQ(b->getCurActivitySpr()->getOpacity(), 255);
+    EXPECT_EQ(bosstest::bossActivityOpacity(b), 255);
 }
 
 TEST_F(Boss, EachActivityPlaysItsSpriteAndWhatFollowsIt) {
@@ -165,7 +165,7 @@ TEST_F(Boss, EachActivityPlaysItsSpriteAndWhatFollowsIt) {
         CBossMonster* b = make(1000);
         b->setIsDie(c.dies);
         (b->*c.play)(0, board);
-        EXPECT_EQ(shownName(b->getCurActivitySpr()), c.sprite) << c.what;
+        EXPECT_EQ(shownName(bosstest::bossActivity(b)), c.sprite) << c.what;
         EXPECT_EQ(b->getState(), c.state) << c.what;
         run(c.length + 0.05f);
         EXPECT_EQ(b->getState(), c.after) << c.what;
@@ -296,7 +296,7 @@ TEST_F(Boss, TheWeakPointMessageCallsTheBossUpAndShowsItsMarkAfter900Ms) {
     EXPECT_TRUE(b->getActive());
     b->refresh();
     EXPECT_TRUE(b->getActive());
-    EXPECT_EQ(b->getCurActivitySpr()->getOpacity(), 255);
+    EXPECT_EQ(bosstest::bossActivityOpacity(b), 255);
 }
 
 TEST_F(Boss, AKillingAttackPlaysTheDeathAndTellsTheServerAtOnce) {
@@ -323,7 +323,7 @@ TEST_F(Boss, AKillingAttackPlaysTheDeathAndTellsTheServerAtOnce) {
     run(1.55f);
     EXPECT_FALSE(b->getActive());
     EXPECT_EQ(b->getState(), CBossMonster::STATE_DIE);
-    EXPECT_EQ(shownName(b->getCurActivitySpr()), "bossDie");
+    EXPECT_EQ(shownName(bosstest::bossActivity(b)), "bossDie");
 }
 
 TEST_F(Boss, ASurvivedAttackFliesTheRewardWarnsOfDangerRetreatsAndTellsTheServer) {
@@ -364,7 +364,7 @@ TEST_F(Boss, ASurvivedAttackFliesTheRewardWarnsOfDangerRetreatsAndTellsTheServer
     // After the 0.6 s retreat the idle comes back invisible.
     run(0.65f);
     EXPECT_EQ(b->getState(), CBossMonster::STATE_IDLE);
-    EXPECT_EQ(b->getCurActivitySpr()->getOpacity(), 0);
+    EXPECT_EQ(bosstest::bossActivityOpacity(b), 0);
     // No longer called up: the retreat dimmed it.
     EXPECT_FALSE(b->getActive());
 }
@@ -497,7 +497,7 @@ TEST_F(Boss, TheRefreshPutsTheBossBackLitOnlyForAFighter) {
         EXPECT_EQ(b->getPosition(), engine::Vec2(640, 412.5f));
         EXPECT_EQ(b->getState(), CBossMonster::STATE_IDLE);
         EXPECT_EQ(b->getActive(), c.opacity == 255);
-        EXPECT_EQ(b->getCurActivitySpr()->getOpacity(), c.opacity);
+        EXPECT_EQ(bosstest::bossActivityOpacity(b), c.opacity);
         EXPECT_EQ(textOf(gaugeNumber(b, "<_imgNum>hp")), "640");
     }
     // The end of a replay refreshes a boss that has come onto the board.

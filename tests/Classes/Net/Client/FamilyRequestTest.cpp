@@ -187,7 +187,7 @@ TEST_F(FamilyRequests, OwnIdsAndTheSentInvitation) {
     signIn(500);
     net->SendCS_FAMILY_INVITE_OFFER(3, 600, std::string(70, 'k').c_str());
     EXPECT_EQ(sent(6162), Bytes().i64(500).i32(3).i64(600).text(std::string(64, 'k'), 65).get());
-    EXPECT_EQ(cFamilyManager::sharedClass()->getFamilySendInviteUsers().count(600), 1u);
+    // The offer's resend guard, kept for the option's time: FamilyInvitePanelTest.
     net->SendCS_FAMILY_FURNITURE_GET_BUFF();
     EXPECT_EQ(sent(6158), Bytes().i64(500).i32(9).get());
     cGlobal::sharedClass()->setSelectItemInfoUID(0);

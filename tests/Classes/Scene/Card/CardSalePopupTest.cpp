@@ -155,8 +155,10 @@ TEST_F(CardSale, SellingEveryOrdinaryCardIsRefusedAndTheSaleGoesOutOnce) {
 
     deliver(7010, Body().put<int64_t>(300).put<int32_t>(2).put<int64_t>(51).put<int64_t>(52));
     EXPECT_TRUE(popup->getSelected().empty());
-    EXPECT_FALSE(popup->getIsSending());
     EXPECT_FALSE(owned(51));
+    // The sale is over: picks are taken again.
+    popup->SwapSelectItem(53, false);
+    EXPECT_EQ(popup->getSelected(), (std::vector<int64_t>{53}));
 }
 
 }  // namespace

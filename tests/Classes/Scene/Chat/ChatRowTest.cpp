@@ -231,11 +231,9 @@ TEST_F(ChatRowTest, OtherPlayersTextIsDrawnAsWrittenAndOnlyALeadingLinkTagIsMark
     EXPECT_NE(shown.find("style=x>hi"), std::string::npos) << "its characters are all drawn";
     cChatField* link = build(2, false, "<style=v64_1186>[Card]</style> look <style=x>", clock);
     ASSERT_NE(link, nullptr);
-    EXPECT_EQ(link->getLinkName(), "[Card]");
     const std::string linked = link->getBodyTextControl()->getText().c_str();
     EXPECT_EQ(linked.rfind("<style=v64_1186>[Card]</style>", 0), 0u) << "the leading link tag stays markup";
     EXPECT_EQ(linked.find("<style=x>"), std::string::npos);
-    EXPECT_GT(link->getLinkRect().size.width, 0);
 }
 
 TEST_F(ChatRowTest, ATapOnALinkToAnItemWithoutARecordOpensTheEmptyItemBox) {
@@ -245,15 +243,19 @@ TEST_F(ChatRowTest, ATapOnALinkToAnItemWithoutARecordOpensTheEmptyItemBox) {
     const stChatLinkCharacterCard card{9999, 1, {}, 0};
     link->setData(std::string(reinterpret_cast<const char*>(&card), sizeof card).append(7, '\0').data());
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    // A touch that begins outside the link is not the row's.
-    const engine::Rect area = link->getLinkRect();
+    // The link is the start of the drawn body's first line; a touch that begins past its end,
+    // on the rest of the text, is not the row's.
+    CCZqFont* body = link->getBodyTextControl();
+    ASSERT_NE(body, nullptr);
+    const engine::Rect area = body->getBoundingBox();
+    engine::Node* space = body->getParent();
     engine::Touch outside;
-    outside.setTouchInfo(1, link->getUINode()->convertToWorldSpace(engine::Vec2(area.getMaxX() + 40, area.getMidY())));
+    outside.setTouchInfo(1, space->convertToWorldSpace(engine::Vec2(area.getMaxX() - 2, area.getMaxY() - 3)));
     link->onTouchBegan(&outside, nullptr);
     link->onTouchEnded(&outside, nullptr);
     EXPECT_EQ(popups->getInstantPopupByTag(cChatField::kTagLinkPopup), nullptr);
     engine::Touch on;
-    on.setTouchInfo(2, link->getUINode()->convertToWorldSpace(engine::Vec2(area.getMidX(), area.getMidY())));
+    on.setTouchInfo(2, space->convertToWorldSpace(engine::Vec2(area.getMinX() + 3, area.getMaxY() - 3)));
     EXPECT_TRUE(link->onTouchBegan(&on, nullptr));
     link->onTouchEnded(&on, nullptr);
     auto* box = dynamic_cast<cMessageBox*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cChatField::kTagLinkPopup));

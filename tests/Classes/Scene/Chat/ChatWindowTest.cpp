@@ -160,8 +160,15 @@ TEST_F(ChatWindowTest, FamilyLinesCarryTheLinkRecordOrFallBackToPlainText) {
         } else {
             EXPECT_EQ(std::string(b.data() + 1), c.data) << c.what;
         }
-        EXPECT_EQ(window->getInputType(), cChatUiPopup::INPUT_TEXT) << "the link is dropped after a send";
         clock += 100;  // past the flood guard's window
+        // The link is dropped after a send: its name typed again goes out as plain text.
+        clearSent();
+        type(window, name + " again");
+        window->sendChat();
+        const auto again = sent(netid::CS_FAM_CHAT);
+        ASSERT_EQ(again.size(), 1u) << c.what;
+        EXPECT_EQ(static_cast<int>(static_cast<uint8_t>(again[0][0])), 0) << c.what;
+        clock += 100;
     }
     // A long linked text stops at 210 bytes on a character boundary: a link name of one
     // four-byte character and 49 more fill the 50 characters.

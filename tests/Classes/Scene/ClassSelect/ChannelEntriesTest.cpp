@@ -168,7 +168,6 @@ TEST_F(ChannelEntries, TheTreasureTutorialsYesOpensTheStageTab) {
         cPopUpManager::sharedClass()->getInstantPopupByTag(cClassSelectScene::tagTreasureTutorial));
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->sendCommand("<btn>yesBtn"));
-    EXPECT_EQ(treasure->getTab(), cTreasureSelectScene::TAB_STAGE);
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_TREASURE_SELECT);
     EXPECT_TRUE(cGlobal::sharedClass()->getTreasureTutorial());
 }
@@ -181,7 +180,7 @@ TEST_F(ChannelEntries, LeavingTheScreenClearsTheCardComparison) {
     testsupport::finishSceneTransition();
     EXPECT_FALSE(cGlobal::sharedClass()->getCCMInfo().bUse);
     EXPECT_EQ(cGlobal::sharedClass()->getCCMInfo().CCMtype, 0);
-    EXPECT_TRUE(scene->getSeedItems().empty());
+    EXPECT_TRUE(seedItems(scene).empty());
 }
 
 TEST_F(ChannelEntries, TheLeagueMapComesFromTodaysRotationForTheLeaguesSeed) {
@@ -219,19 +218,27 @@ TEST_F(ChannelEntries, WithAutomaticMatchingTheItemsSitInThePanelAndAreFoundTher
     ASSERT_TRUE(cGlobal::sharedClass()->CheckAutoMatchOn());
     cClassSelectScene* scene = enterChannels();
     ASSERT_NE(scene, nullptr);
-    EXPECT_FALSE(scene->getOpenState());
     auto* scroll = scene->getChannelLayer()->getControlAsCCZqScrollLayer("<scroll>channel");
     ASSERT_NE(scroll, nullptr);
     auto* panel = dynamic_cast<CCZqUILayer*>(scroll->getItemByTag(cClassSelectScene::tagSeedPanel));
     ASSERT_NE(panel, nullptr);
-    const auto& items = scene->getSeedItems();
+    const auto items = seedItems(scene);
     ASSERT_EQ(items.count(0), 1u);
+    // The panel is shut: the normal items' enter buttons take no touch.
+    auto* enter = dynamic_cast<engine::MenuItem*>(items.at(0)->getEnterButton());
+    ASSERT_NE(enter, nullptr);
+    EXPECT_FALSE(enter->isEnabled());
     EXPECT_EQ(items.at(0)->getParent(), panel->getControl("<_layer>econo"));
     EXPECT_EQ(items.at(6)->getParent(), panel->getControl("<_layer>champion"));
     EXPECT_EQ(scroll->getItemByTag(0), nullptr);  // not in the list itself
     EXPECT_EQ(scene->GetSeedButton(5), items.at(6));
     EXPECT_EQ(scene->GetSeedButton(0), items.at(0));
-    EXPECT_EQ(scene->getWidestPanelLayer(), "<_layer>champion");
+    // The shut panel's end sizes the list to its widest holder, the champion's.
+    for (int i = 0; i < 40; ++i) engine::Director::getInstance()->mainLoop(0.05f);
+    engine::Node* champion = panel->getControl("<_layer>champion");
+    ASSERT_NE(champion, nullptr);
+    EXPECT_FLOAT_EQ(scroll->getContainer()->getContentSize().width,
+                    champion->getPositionX() + champion->getContentSize().width);
 }
 
 }  // namespace

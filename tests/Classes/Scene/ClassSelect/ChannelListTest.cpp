@@ -24,7 +24,7 @@ using ChannelList = ClassSelectTest;
 TEST_F(ChannelList, FiveItemsAreBuiltAndTheNormalOnesPreferTheirManualMatchScene) {
     cClassSelectScene* scene = enterChannels();
     ASSERT_NE(scene, nullptr);
-    const auto& items = scene->getSeedItems();
+    const auto& items = seedItems(scene);
     std::vector<int> seeds;
     for (const auto& entry : items) seeds.push_back(entry.first);
     // No item for seed 5; the champion and jackpot items need their league layouts.
@@ -53,8 +53,8 @@ TEST_F(ChannelList, TicketTextsCountEachChannelsTickets) {
     cClassSelectScene* scene = enterChannels();
     ASSERT_NE(scene, nullptr);
     scene->UpdateTicketCount();
-    EXPECT_EQ(label(scene->getSeedItems().at(1), "<_text>myticket"), "business 4");
-    EXPECT_NE(label(scene->getSeedItems().at(0), "<_text>myticket"), "tickets 0");  // economy shows none
+    EXPECT_EQ(label(seedItems(scene).at(1), "<_text>myticket"), "business 4");
+    EXPECT_NE(label(seedItems(scene).at(0), "<_text>myticket"), "tickets 0");  // economy shows none
 }
 
 TEST_F(ChannelList, TheScrollTargetFollowsTheSeasonAndTheStoredChannel) {

@@ -37,6 +37,7 @@
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
 #include "support/LayerLinks.h"
+#include "screens/ClassSelect/SeedLayerItem.h"
 #include "support/SceneTransition.h"
 #include "support/ScopedRestore.h"
 #include "support/TempDir.h"
@@ -180,6 +181,18 @@ protected:
         scenes->ChangeScene(SCENE_CLASS_SELECT);
         testsupport::finishSceneTransition();
         return dynamic_cast<cClassSelectScene*>(scenes->getCurScene());
+    }
+    // The channel items the scene laid out (in its list or its panel), by seed.
+    static std::map<int, SeedLayerItemValue*> seedItems(engine::Node* scene) {
+        std::map<int, SeedLayerItemValue*> found;
+        std::vector<engine::Node*> open = {scene};
+        while (!open.empty()) {
+            engine::Node* node = open.back();
+            open.pop_back();
+            if (auto* item = dynamic_cast<SeedLayerItemValue*>(node)) found[item->getSeedType()] = item;
+            for (engine::Node* child : node->getChildren()) open.push_back(child);
+        }
+        return found;
     }
     static std::string label(CCZqUILayer* layer, const char* name) {
         CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr;

@@ -56,24 +56,35 @@ TEST_F(LeagueChannel, TheManagerAnswersLeagueWindowAndRunQueries) {
 }
 
 TEST_F(LeagueChannel, ClosedAfterItsWindowTheChampionItemWaitsForTomorrowsOpening) {
+    cStringTable* texts = cStringTable::sharedClass();
+    texts->setText("v65_gs0021", "H ##EntryStartHour##:##EntryStartMin##");
+    texts->setText("v65_gs0016", "league ##NUMBER##");
     startSeasons();
     cClassSelectScene* scene = enterChannels();
     ASSERT_NE(scene, nullptr);
-    auto* champion = dynamic_cast<ChampSeedLayerItem*>(scene->getSeedItems().at(6));
+    auto* champion = dynamic_cast<ChampSeedLayerItem*>(seedItems(scene).at(6));
     ASSERT_NE(champion, nullptr);
-    EXPECT_EQ(champion->getLeagueId(), kChampionLeague);
+    // The countdown runs to tomorrow's opening at 10:00, 23 hours away.
     const int64_t tomorrowTen = kEleven - 3600 + 86400;
-    EXPECT_EQ(champion->getNextTime(), tomorrowTen);
     EXPECT_TRUE(visible(champion, "<_text>time2"));
+    EXPECT_EQ(label(champion, "<_text>time2"), "H 23:00");
     EXPECT_TRUE(visible(champion, "<_text>guide"));
     EXPECT_FALSE(visible(champion, "<_text>time"));
 
-    // The countdown reaching zero rebuilds the item: the window is open until 10:30.
+    // The countdown reaching zero rebuilds the item: the window of its league is open until
+    // 10:30, after which the item waits for the next opening again.
     now = tomorrowTen;
     champion->updateTimer(1.0f);
-    EXPECT_EQ(champion->getNextTime(), tomorrowTen + 30 * 60);
     EXPECT_TRUE(visible(champion, "<_text>time"));
+    EXPECT_NE(label(champion, "<_text>time").find("league " + std::to_string(kChampionLeague)), std::string::npos);
     EXPECT_FALSE(visible(champion, "<_text>time2"));
+    now = tomorrowTen + 30 * 60 - 1;
+    champion->updateTimer(1.0f);
+    EXPECT_TRUE(visible(champion, "<_text>time"));
+    now = tomorrowTen + 31 * 60;  // the window holds through its closing minute
+    champion->updateTimer(1.0f);
+    EXPECT_FALSE(visible(champion, "<_text>time"));
+    EXPECT_TRUE(visible(champion, "<_text>time2"));
 }
 
 TEST_F(LeagueChannel, CountdownAndSeasonWaitTextsUseTwoDigits) {
@@ -111,7 +122,7 @@ TEST_F(LeagueChannel, FreeEntriesLeftAreCountedWhileTheLeagueIsOpen) {
     run(LEAGUE_SEASON_CHAMPION, kChampionLeague, 1, false);
     cClassSelectScene* scene = enterChannels();
     ASSERT_NE(scene, nullptr);
-    auto* champion = dynamic_cast<ChampSeedLayerItem*>(scene->getSeedItems().at(6));
+    auto* champion = dynamic_cast<ChampSeedLayerItem*>(seedItems(scene).at(6));
     ASSERT_NE(champion, nullptr);
     EXPECT_EQ(label(champion, "<_text>dia"), "free 2");
 
@@ -180,7 +191,7 @@ TEST_F(LeagueChannel, TakingPartWithTheHighStakeShowsItAndEntersTheJackpotScene)
     run(LEAGUE_SEASON_JACKPOT, kJackpotLeague, 1, true, 5);
     cClassSelectScene* scene = enterChannels();
     ASSERT_NE(scene, nullptr);
-    auto* jackpot = dynamic_cast<JackpotSeedLayerItem*>(scene->getSeedItems().at(4));
+    auto* jackpot = dynamic_cast<JackpotSeedLayerItem*>(seedItems(scene).at(4));
     ASSERT_NE(jackpot, nullptr);
     EXPECT_TRUE(visible(jackpot, "<_scene>font_high"));
     EXPECT_FALSE(visible(jackpot, "<_scene>font_low"));
@@ -199,7 +210,7 @@ TEST_F(LeagueChannel, TheRankButtonAsksForTheJackpotRankOnlyWhenTheLevelMayEnter
     startSeasons();
     cClassSelectScene* scene = enterChannels();
     ASSERT_NE(scene, nullptr);
-    auto* jackpot = dynamic_cast<JackpotSeedLayerItem*>(scene->getSeedItems().at(4));
+    auto* jackpot = dynamic_cast<JackpotSeedLayerItem*>(seedItems(scene).at(4));
     ASSERT_NE(jackpot, nullptr);
     MAX_PLAYER_LEVEL = 0;  // level 0 may enter no channel
     jackpot->updateUserLevelDisableEnterCover();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/LayerColor.h"
 #include "engine/Scene.h"
+#include "host/JavaStaticCalls.h"
 #include "support/DrawingSurface.h"
 #include "support/ScopedRestore.h"
 
@@ -46,6 +48,52 @@ _NOTICE_INFO notice(int kind, int64_t start, int64_t end, int state = 1, const c
     info.END_DATETIME = end;
     std::strncpy(info.CONTENT, content, sizeof info.CONTENT - 1);
     return info;
+}
+
+// The pages as the banner laid them out: the pages among its descendants, in child order.
+void collect(engine::Node* node, std::vector<ScrollEventNode*>& out) {
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* page = dynamic_cast<ScrollEventNode*>(child))
+            out.push_back(page);
+        else
+            collect(child, out);
+    }
+}
+std::vector<ScrollEventNode*> pages(engine::Node* banner) {
+    std::vector<ScrollEventNode*> out;
+    collect(banner, out);
+    return out;
+}
+// The shown page standing at x in the strip (0: the centre), or null.
+ScrollEventNode* pageAt(engine::Node* banner, float x) {
+    for (ScrollEventNode* page : pages(banner))
+        if (page->isVisible() && std::fabs(page->getPositionX() - x) < 0.5f) return page;
+    return nullptr;
+}
+// The shown page nearest the centre, or null.
+ScrollEventNode* centre(engine::Node* banner) {
+    ScrollEventNode* best = nullptr;
+    for (ScrollEventNode* page : pages(banner))
+        if (page->isVisible() && (!best || std::fabs(page->getPositionX()) < std::fabs(best->getPositionX()))) best = page;
+    return best;
+}
+// The page nearest the centre runs a slide.
+bool centreSlides(engine::Node* banner) {
+    ScrollEventNode* page = centre(banner);
+    return page && page->getActionByTag(ScrollEventBanner::kScrollActionTag) != nullptr;
+}
+// The message boxes in the running scene.
+std::vector<cMessageBox*> boxes() {
+    std::vector<cMessageBox*> out;
+    std::vector<engine::Node*> open = {engine::Director::getInstance()->getRunningScene()};
+    while (!open.empty()) {
+        engine::Node* node = open.back();
+        open.pop_back();
+        if (!node) continue;
+        if (auto* box = dynamic_cast<cMessageBox*>(node)) out.push_back(box);
+        for (engine::Node* child : node->getChildren()) open.push_back(child);
+    }
+    return out;
 }
 
 class BannerTest : public ::testing::Test {
@@ -121,18 +169,16 @@ TEST_F(BannerTest, TwoNoticesGiveFourPagesThatAlternateInBothDirections) {
     std::vector<_NOTICE_INFO> list = {notice(10, now - 10, now + 100), notice(20, now - 10, now + 100),
                                       notice(30, now + 50, now + 100)};  // not yet started
     ScrollEventBanner* b = banner(200, list);
-    ASSERT_EQ(b->GetNodes().size(), 4u);
-    const std::vector<ScrollEventNode*>& pages = b->GetNodes();
-    EXPECT_EQ(b->GetCurrNode(), pages[0]);
-    EXPECT_EQ(b->GetRightNode(), pages[1]);
-    EXPECT_EQ(b->GetLeftNode(), pages[3]);
-    EXPECT_NE(b->GetLeftNode(), b->GetRightNode());
-    EXPECT_FLOAT_EQ(b->GetRightNode()->getPositionX(), 200);
-    EXPECT_FLOAT_EQ(b->GetLeftNode()->getPositionX(), -200);
-    EXPECT_FALSE(pages[2]->isVisible());
+    const std::vector<ScrollEventNode*> made = pages(b);
+    ASSERT_EQ(made.size(), 4u);
+    EXPECT_EQ(pageAt(b, 0), made[0]);
+    EXPECT_EQ(pageAt(b, 200), made[1]);
+    EXPECT_EQ(pageAt(b, -200), made[3]);
+    EXPECT_FALSE(made[2]->isVisible());
     std::vector<int> kinds;
     for (int i = 0; i < 5; ++i) {
-        const int kind = b->GetCurrNode()->GetInfo().KIND;  // copied out of the packed record
+        ASSERT_NE(pageAt(b, 0), nullptr) << i;
+        const int kind = pageAt(b, 0)->GetInfo().KIND;  // copied out of the packed record
         kinds.push_back(kind);
         b->ChangeDirection(i < 3 ? 0 : 1);
         b->ChangeCurrNode();
@@ -151,8 +197,10 @@ TEST_F(BannerTest, TheSlideHoldsThenMovesOnePageAndDependsOnWhereThePageStands) 
     } cases[] = {{0, 0, true, -200}, {50, 0.075f, true, -200}, {-50, 0, false, -150}};
     for (const Case& c : cases) {
         ScrollEventBanner* b = banner(200, three());
-        ScrollEventNode* first = b->GetCurrNode();
-        ScrollEventNode* right = b->GetRightNode();
+        ScrollEventNode* first = pageAt(b, 0);
+        ScrollEventNode* right = pageAt(b, 200);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(right, nullptr);
         b->MoveBy(c.start);
         b->AutoScroll();
         ASSERT_NE(first->getActionByTag(ScrollEventBanner::kScrollActionTag), nullptr);
@@ -169,8 +217,7 @@ TEST_F(BannerTest, TheSlideHoldsThenMovesOnePageAndDependsOnWhereThePageStands) 
         step(lastTime / 2);
         EXPECT_NEAR(first->getPositionX(), base + c.lastBy / 2, 3.0f) << c.start;
         step(lastTime / 2 + 0.02f);
-        EXPECT_EQ(b->GetCurrNode(), right) << c.start;  // the next page came in
-        EXPECT_FLOAT_EQ(right->getPositionX(), 0);
+        EXPECT_EQ(pageAt(b, 0), right) << c.start;  // the next page came in
         EXPECT_NE(right->getActionByTag(ScrollEventBanner::kScrollActionTag), nullptr);  // and holds again
         b->removeFromParentAndCleanup(true);
     }
@@ -179,16 +226,16 @@ TEST_F(BannerTest, TheSlideHoldsThenMovesOnePageAndDependsOnWhereThePageStands) 
 TEST_F(BannerTest, SlidingRightLaysPagesOutMirrored) {
     data->setClientOption(1, ScrollEventBanner::kDirectionOption);
     ScrollEventBanner* b = banner(200, three());
-    const std::vector<ScrollEventNode*>& pages = b->GetNodes();
-    ASSERT_EQ(pages.size(), 3u);
+    const std::vector<ScrollEventNode*> made = pages(b);
+    ASSERT_EQ(made.size(), 3u);
     EXPECT_FALSE(b->DefaultIsLeftScroll());
     // The previous page on the right, the next on the left.
-    EXPECT_EQ(b->GetRightNode(), pages[2]);
-    EXPECT_EQ(b->GetLeftNode(), pages[1]);
+    EXPECT_EQ(pageAt(b, 200), made[2]);
+    EXPECT_EQ(pageAt(b, -200), made[1]);
     b->AutoScroll();
     step(0);
     step(0.05f, 47);
-    EXPECT_EQ(b->GetCurrNode(), pages[1]);
+    EXPECT_EQ(pageAt(b, 0), made[1]);
 
     // Before they are placed as neighbours, pages lie at -(i x width).
     ScrollEventBanner* c = ScrollEventBanner::node();
@@ -196,8 +243,8 @@ TEST_F(BannerTest, SlidingRightLaysPagesOutMirrored) {
     std::vector<_NOTICE_INFO> four = three();
     four.push_back(notice(0, now - 10, now + 1000));
     c->AddEventList(four);
-    ASSERT_EQ(c->GetNodes().size(), 7u);
-    EXPECT_FLOAT_EQ(c->GetNodes()[3 + 2]->getPositionX(), -400);
+    ASSERT_EQ(pages(c).size(), 7u);
+    EXPECT_FLOAT_EQ(pages(c)[3 + 2]->getPositionX(), -400);
 }
 
 TEST_F(BannerTest, TouchesDragFlingTapAndHold) {
@@ -208,33 +255,43 @@ TEST_F(BannerTest, TouchesDragFlingTapAndHold) {
     for (int i = 0; i < 20; ++i) step(0.05f);
     ASSERT_EQ(scenes->getCurSceneID(), SCENE_CLASS_SELECT);
 
-    // A 30-point drag released after 200 ms flings by whole pages (80) plus the page's offset.
+    // A 30-point drag released after 200 ms flings by whole pages (80) plus the page's offset:
+    // the strip lands on the next page and holds there.
     ScrollEventBanner* b = banner(40, three(20));
-    ScrollEventNode* first = b->GetCurrNode();
+    ScrollEventNode* first = pageAt(b, 0);
+    ScrollEventNode* second = pageAt(b, 40);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
     press(35, 50);
     drag(20, 50);
     drag(5, 50);
     EXPECT_FLOAT_EQ(first->getPositionX(), -30);
     wait(0.2);
     lift(5, 50);
-    EXPECT_FLOAT_EQ(b->GetFlingDistance(), 80 - 30);
-    EXPECT_FLOAT_EQ(b->GetFlingDuration(), 0.05f);
     step(0.02f, 10);
-    EXPECT_NEAR(b->GetCurrNode()->getPositionX(), 0, 40);
-    EXPECT_NE(b->GetCurrNode(), first);
+    EXPECT_LE(first->getPositionX(), -40) << "the first page has left the view";
+    EXPECT_EQ(centre(b), second);
+    EXPECT_NEAR(second->getPositionX(), 0, 40);
+    const float landed = second->getPositionX();
+    step(0.02f, 10);
+    EXPECT_FLOAT_EQ(second->getPositionX(), landed);
     b->removeFromParentAndCleanup(true);
 
-    // A 15-point drag does not fling: the automatic slide finishes the page.
+    // A 15-point drag does not fling: the automatic slide finishes the page at its own pace.
     b = banner(40, three(20));
-    first = b->GetCurrNode();
+    first = pageAt(b, 0);
+    second = pageAt(b, 40);
+    ASSERT_NE(first, nullptr);
     press(30, 50);
     drag(15, 50);
     wait(0.2);
     lift(15, 50);
-    EXPECT_FLOAT_EQ(b->GetFlingDistance(), 0);
     EXPECT_NE(first->getActionByTag(ScrollEventBanner::kScrollActionTag), nullptr);
-    step(0.05f, 5);  // -25 over 0.1875 s, without the hold
-    EXPECT_NE(b->GetCurrNode(), first);
+    step(0);
+    step(0.05f);  // -25 over 0.1875 s, without the hold
+    EXPECT_NEAR(first->getPositionX(), -15 - 25 * 0.05f / 0.1875f, 0.5f);
+    step(0.05f, 4);
+    EXPECT_EQ(pageAt(b, 0), second);
     b->removeFromParentAndCleanup(true);
 
     // A quick 5-point tap on a page of KIND 20 opens the dice scene; the strip slides on.
@@ -244,56 +301,63 @@ TEST_F(BannerTest, TouchesDragFlingTapAndHold) {
     wait(0.1);
     lift(15, 50);
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_INVENTORYDICE);
-    EXPECT_NE(b->GetCurrNode()->getActionByTag(ScrollEventBanner::kScrollActionTag), nullptr);
+    EXPECT_TRUE(centreSlides(b));
     b->removeFromParentAndCleanup(true);
     step(0.05f, 20);  // the scene change settles
 
-    // Held for 1.5 s: no tap, no fling, the slide.
+    // Held for 1.5 s: no tap, no fling, the slide, which holds the page first.
     b = banner(40, three(10));
+    first = pageAt(b, 0);
     press(20, 50);
     wait(1.5);
     lift(20, 50);
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_INVENTORYDICE);
-    EXPECT_FLOAT_EQ(b->GetFlingDistance(), 0);
-    EXPECT_NE(b->GetCurrNode()->getActionByTag(ScrollEventBanner::kScrollActionTag), nullptr);
+    EXPECT_TRUE(centreSlides(b));
+    step(0.05f);
+    EXPECT_EQ(pageAt(b, 0), first);
     b->removeFromParentAndCleanup(true);
 
     // Outside the banner the touch is refused.
     b = banner(40, three(10));
     press(60, 50);
     lift(60, 50);
-    EXPECT_EQ(b->GetCurrNode()->getActionByTag(ScrollEventBanner::kScrollActionTag), nullptr);
+    ASSERT_NE(pageAt(b, 0), nullptr);
+    EXPECT_FALSE(centreSlides(b));
 }
 
 TEST_F(BannerTest, ABannerWithoutWidthNeitherSlidesNorFlings) {
     ScrollEventBanner* b = banner(0, three());
-    ASSERT_NE(b->GetCurrNode(), nullptr);
+    const std::vector<ScrollEventNode*> made = pages(b);
+    ASSERT_EQ(made.size(), 3u);
     b->FullScroll(90);
-    EXPECT_FLOAT_EQ(b->GetFlingDistance(), 0);
     b->AutoScroll();
-    EXPECT_EQ(b->GetCurrNode()->getActionByTag(ScrollEventBanner::kScrollActionTag), nullptr);
+    for (ScrollEventNode* page : made) EXPECT_EQ(page->getActionByTag(ScrollEventBanner::kScrollActionTag), nullptr);
     step(0.1f, 3);  // nothing scheduled divides by the width
+    for (ScrollEventNode* page : made) EXPECT_FLOAT_EQ(page->getPositionX(), 0);
 }
 
 TEST_F(BannerTest, OnePageOrNoneDoesNotSlide) {
     ScrollEventBanner* one = banner(200, {notice(0, now - 10, now + 100)});
-    EXPECT_EQ(one->GetRightNode(), nullptr);
+    ASSERT_NE(pageAt(one, 0), nullptr);
+    EXPECT_EQ(pageAt(one, 200), nullptr);
+    EXPECT_EQ(pageAt(one, -200), nullptr);
     one->AutoScroll();
-    EXPECT_EQ(one->GetCurrNode()->getActionByTag(ScrollEventBanner::kScrollActionTag), nullptr);
+    EXPECT_FALSE(centreSlides(one));
     ScrollEventBanner* none = banner(200, {});
-    EXPECT_EQ(none->GetCurrNode(), nullptr);
+    EXPECT_TRUE(pages(none).empty());
     press(100, 50);  // refused: nothing to show
     lift(100, 50);
     // A list arriving later fills the empty banner; the old pages of the other go when passed.
     none->AddEventList(three());
-    EXPECT_NE(none->GetCurrNode(), nullptr);
-    EXPECT_NE(none->GetRightNode(), nullptr);
+    EXPECT_NE(pageAt(none, 0), nullptr);
+    EXPECT_NE(pageAt(none, 200), nullptr);
     one->AddEventList(three());
-    EXPECT_EQ(one->GetNodes().size(), 4u);
-    EXPECT_TRUE(one->GetCurrNode()->IsOver());
+    EXPECT_EQ(pages(one).size(), 4u);
+    ASSERT_NE(pageAt(one, 0), nullptr);
+    EXPECT_TRUE(pageAt(one, 0)->IsOver());
     one->UpdateNearNodes();
     one->ChangeCurrNode();
-    EXPECT_EQ(one->GetNodes().size(), 3u);  // the passed old page is removed
+    EXPECT_EQ(pages(one).size(), 3u);  // the passed old page is removed
 }
 
 TEST_F(BannerTest, ALinkOpensOnlyAfterConfirmationAndOnlyForWebAddresses) {
@@ -302,18 +366,31 @@ TEST_F(BannerTest, ALinkOpensOnlyAfterConfirmationAndOnlyForWebAddresses) {
     scenes->AddScene(PlainScene::make(SCENE_CLASS_SELECT));
     scenes->ChangeScene(SCENE_CLASS_SELECT);
     for (int i = 0; i < 20; ++i) step(0.05f);
+    host::JavaStaticCalls::reset();
+    host::JavaStaticCalls* java = host::JavaStaticCalls::instance();
     ScrollEventBanner* b = banner(200, three());
+    ASSERT_TRUE(boxes().empty());
+    // A box asks first; its no keeps the browser shut.
     b->GoToScene(ScrollEventBanner::KIND_LINK, "https://example.com/event");
-    ASSERT_NE(b->GetLinkBox(), nullptr);
+    EXPECT_EQ(boxes().size(), 1u);
     EXPECT_EQ(b->GetLink(), "https://example.com/event");
+    EXPECT_TRUE(java->callsOf("UrlLink").empty());
     b->OnCommandOpenLink(nullptr, const_cast<char*>("<btn>noBtn"));
-    EXPECT_EQ(b->GetLinkBox(), nullptr);
+    EXPECT_TRUE(java->callsOf("UrlLink").empty());
+    // Its yes gives the browser the address.
+    b->GoToScene(ScrollEventBanner::KIND_LINK, "https://example.com/event");
+    b->OnCommandOpenLink(nullptr, const_cast<char*>("<btn>yesBtn"));
+    ASSERT_EQ(java->callsOf("UrlLink").size(), 1u);
+    EXPECT_EQ(java->callsOf("UrlLink")[0].args, std::vector<std::string>{"https://example.com/event"});
+    // Another scheme is refused with a log line.
     b->GoToScene(ScrollEventBanner::KIND_LINK, "intent://launch");
-    b->OnCommandOpenLink(nullptr, const_cast<char*>("<btn>yesBtn"));  // refused with a log line
-    EXPECT_EQ(b->GetLinkBox(), nullptr);
+    b->OnCommandOpenLink(nullptr, const_cast<char*>("<btn>yesBtn"));
+    EXPECT_EQ(java->callsOf("UrlLink").size(), 1u);
     // Kinds without an action do nothing.
+    const size_t shown = boxes().size();
     b->GoToScene(99, "x");
-    EXPECT_EQ(b->GetLinkBox(), nullptr);
+    EXPECT_EQ(boxes().size(), shown);
+    host::JavaStaticCalls::reset();
 }
 
 class BannerDrawing : public testsupport::DrawingTest {
@@ -335,10 +412,12 @@ TEST_F(BannerDrawing, MidSlideShowsBothPagesInsideTheClipOnly) {
     b->setPosition(engine::Vec2(50, 20));
     scene->addChild(b);
     const engine::Color4B colors[] = {{255, 0, 0, 255}, {0, 0, 255, 255}, {0, 255, 0, 255}};
-    for (size_t i = 0; i < b->GetNodes().size(); ++i) {
+    const std::vector<ScrollEventNode*> made = pages(b);
+    ASSERT_EQ(made.size(), 3u);
+    for (size_t i = 0; i < made.size(); ++i) {
         engine::LayerColor* face = engine::LayerColor::create(colors[i], 100, 60);
         face->setPosition(engine::Vec2(-50, -30));
-        b->GetNodes()[i]->addChild(face);
+        made[i]->addChild(face);
     }
     b->MoveBy(-40);  // page A has slid 40 points to the left, B follows
     engine::Image image;

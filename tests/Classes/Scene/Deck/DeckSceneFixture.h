@@ -278,7 +278,11 @@ protected:
                        multi("system_pop2_yesno", {boundTrack(), textTrack("<text>body"), sceneTrack("<btn>yesBtn"), sceneTrack("<btn>noBtn")}),
                        multi("system_pop_yesno", {boundTrack(), textTrack("<text>body"), sceneTrack("<btn>yesBtn"), sceneTrack("<btn>noBtn")}),
                        multi("dice_pop", {boundTrack(), sceneTrack("<btn>dice_btn"), sceneTrack("<btn>close_btn")}),
-                       multi("Id_inpup2", {textTrack("<text>idtext"), textTrack("<text>idtext2")}),
+                       multi("Id_inpup2", {textTrack("<text>idtext"), textTrack("<text>idtext2"),
+                                           track("<input>idinput", R"("kind": "script", "script": {"text": "i", "rect": [20, 100, 280, 80]}, "text": "nick")"),
+                                           sceneTrack("<btn>noBtn")}),
+                       multi("idchange_pop", {boundTrack(), textTrack("<text>id"), textTrack("<_text>cost"), sceneTrack("<btn>ok"),
+                                              sceneTrack("<btn>noBtn")}),
                        multi("deck_mbox_okcancel", {boundTrack(), textTrack("<text>body"), sceneTrack("<btn>ok"), sceneTrack("<btn>cancel")})}));
         cStringTable::sharedClass()->setEntries({{"v67_1162", "renamed to ##deckname##"}, {"v67_1166", "stays in the main deck"},
                                                  {"v67_1088", "deck ##UserName##"}, {"v67_1088_1", "unnamed"},

@@ -3,6 +3,7 @@
 #include "Classes/Scene/Deck/DeckSceneFixture.h"
 
 #include "screens/CharCreate/cNameInputPopup.h"
+#include "ui/CCZqTextFieldEx.h"
 #include "screens/Deck/cDeckInfoLayer.h"
 #include "screens/Shop/cShopPopUp.h"
 #include "model/GlobalTags.h"
@@ -311,15 +312,25 @@ TEST_F(DeckScene, RenamesOpenTheNameInputFreeOrPaidWithTheRenameItem) {
     struct Case {
         int kind, number, inputKind, item;
     };
+    size_t renamed = 0;
     for (const Case& c : {Case{DECK_MESSAGE_OPEN_CHANGE_DECKNAME, 11, 3, 0}, Case{DECK_MESSAGE_OPEN_CHANGE_DUALDECK_NAME, 12, 2, 77}}) {
         DeckMessageParam name(EDECK_DUAL, c.number);
         decks->processDeckMessage(c.kind, &name);
         auto* input = dynamic_cast<cNameInputPopup*>(popups()->getInstantPopupByTag(cDeckScene::kNamePopupTag));
         ASSERT_NE(input, nullptr) << c.kind;
         EXPECT_EQ(input->getKind(), c.inputKind);
-        EXPECT_EQ(input->getDeckA(), EDECK_DUAL);
-        EXPECT_EQ(input->getDeckB(), c.number);
         EXPECT_EQ(input->getItemInfoUID(), c.item);
+        // The typed name goes out for this deck: at once when free, after the confirmation when paid.
+        me()->Coin = 100000;
+        input->getControlAsCCZqTextFieldEx("<input>idinput")->setString("newname");
+        input->sendCommand("<btn>noBtn");
+        if (auto* confirm = dynamic_cast<cNameInputConfirmPopup*>(popups()->getInstantPopupByTag(cNameInputPopup::kConfirmTag)))
+            confirm->sendCommand("<btn>ok");
+        std::vector<Sent> renames = sent({6167});
+        ASSERT_EQ(renames.size(), renamed + 1) << c.kind;
+        EXPECT_EQ(ints(renames.back().body, 3), (std::vector<int32_t>{c.item, EDECK_DUAL, c.number})) << c.kind;
+        ++renamed;
+        for (int i = 0; i < 10; ++i) frame();  // the popups' close actions
     }
 }
 

@@ -202,14 +202,13 @@ TEST_F(FamilyEmblemTest, TheEditorListsEachTabsChoicesAndPicksChangeOnlyTheTabsF
         return layer ? layer->getControlAsCCZqMenuItemSprite("<btn>emblem") : nullptr;
     };
     // The mark tab: marks 1, 4 and 6, the edited mark 4 selected.
-    EXPECT_EQ(editor->getTab(), cFamilyEmblemSetting::TAB_MARK);
     ASSERT_EQ(list->getItemCount(), 3);
     EXPECT_TRUE(button(list->getItemByTag(1))->isEnabled());
     EXPECT_FALSE(button(list->getItemByTag(4))->isEnabled());
     EXPECT_FALSE(editor->getControlAsCCZqMenuItemSprite("<btn>mark")->isEnabled());
     // The colour tab: every colour on the edited frame, in display order.
     ASSERT_TRUE(editor->sendCommand("<btn>color"));
-    EXPECT_EQ(editor->getTab(), cFamilyEmblemSetting::TAB_COLOR);
+    EXPECT_FALSE(editor->getControlAsCCZqMenuItemSprite("<btn>color")->isEnabled());
     ASSERT_EQ(list->getItemCount(), 2);
     EXPECT_EQ(list->getItemByIndex(0)->getTag(), 7);
     auto* cell = dynamic_cast<CCZqUILayer*>(list->getItemByIndex(0))->getControlAsCCZqLayer("<_layer>small");

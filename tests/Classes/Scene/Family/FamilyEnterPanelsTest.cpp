@@ -176,7 +176,6 @@ TEST_F(FamilyEnterPanelsTest, FoundFamiliesAreListedAndTheChosenOneFillsTheInfoA
     mole.FamID = 70;
     put(members, 10, mole);
     receive(netid::CSC_FAM_MEMBER_LIST, members);
-    EXPECT_EQ(search->getTab(), cFamilySearchLayer::TAB_MEMBER);
     EXPECT_FALSE(info->isVisible());
     EXPECT_TRUE(search->getMemberUi()->isVisible());
     EXPECT_EQ(search->getMemberUi()->getControlAsCCZqScrollLayer("<scroll>list")->getItemCount(), 1);

@@ -319,7 +319,6 @@ TEST_F(FamilyFurniturePopupsTest, ChoosingACatalogueRowShowsBuyOrInstallOnlyWher
 TEST_F(FamilyFurniturePopupsTest, TheBuffCountdownRunsEverySecondAndEndsWithTheExtensionButton) {
     cFurnitureInfoPopup* popup = ownPlace(static_cast<int32_t>(clock + 90061));
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->isBuffTimeRunning());
     EXPECT_EQ(textIn(popup->getDescUILayer(), "<text>using_info2"), "01:01:01:01");
     EXPECT_FALSE(shown(popup->getDescUILayer(), "<btn>addbuy"));
     clock += 90060;
@@ -327,7 +326,6 @@ TEST_F(FamilyFurniturePopupsTest, TheBuffCountdownRunsEverySecondAndEndsWithTheE
     EXPECT_EQ(textIn(popup->getDescUILayer(), "<text>using_info2"), "00:00:00:01");
     clock += 1;
     frames(1, 1.0f);
-    EXPECT_FALSE(popup->isBuffTimeRunning());
     EXPECT_EQ(textIn(popup->getDescUILayer(), "<text>using_info2"), "ended");
 }
 
@@ -342,8 +340,6 @@ TEST_F(FamilyFurniturePopupsTest, AnEndedTakenBuffWithoutTakesLeftOffersTheExten
     EXPECT_TRUE(shown(popup->getDescUILayer(), "<btn>addbuy"));
     EXPECT_FALSE(shown(popup->getDescUILayer(), "<btn>getbuff"));
     EXPECT_EQ(textIn(popup->getDescUILayer(), "<text>using_info2"), "ended");
-    EXPECT_FALSE(popup->isBuffTimeRunning());
-    EXPECT_FALSE(popup->isGetBuffTimeRunning());
 }
 
 TEST_F(FamilyFurniturePopupsTest, TheExtensionNeedsTheRingsAndItsPurchaseSendsOneRequest) {

@@ -268,10 +268,10 @@ TEST_F(FamilyHomeAnswersTest, TheRingGoesToTheOwnFamilyOrTheVisitedOneAndSentClo
         put(body, 8, stFAMILY_RING{5, 6, fam * 10});
         receive(netid::SC_UPDATE_FAMILY_RING, body);
     }
+    // The own family keeps its ring; the visited one's is what the visit title shows
+    // (FamilyHomePanelsTest).
     const int64_t own = family->getFamilyRing().TotalRing;
-    const int64_t visited = home()->getVisitFamilyRing().TotalRing;
     EXPECT_EQ(own, 700);
-    EXPECT_EQ(visited, 710);
 
     family->addMember(member(2000));
     family->addMember(member(3000));

@@ -42,8 +42,7 @@ TEST_F(FamilyHomeEntryTest, AVisitShowsTheOtherFamilyAndTheOwnFamilyIsNoVisit) {
     family->changeFamilyHomeScene(&owls, FAMILY_HOME_ENTER_VISIT, false, 0);
     testsupport::finishSceneTransition();
     ASSERT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
-    EXPECT_EQ(home()->getShowFamilyID(), 80);
-    EXPECT_STREQ(home()->getVisitFamilyInfo().FamName, "Owls");
+    EXPECT_EQ(home()->getShowFamilyID(), 80);  // its name in the visit title: FamilyHomePanelsTest
     // Already home: a visit of the own family switches back to it without a scene change.
     // Each entry of the home tells the server (6146).
     const size_t entered = sent(netid::CS_FAM_HOME_ENTER).size();

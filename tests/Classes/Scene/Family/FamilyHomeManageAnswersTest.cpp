@@ -166,16 +166,17 @@ TEST_F(FamilyHomeManageAnswersTest, AnOwnFamilyRecordRefreshesBothTabsAndTheGrad
         engine::Node* normalSlots = grades->getControl("<layer>icon_permit_03-02");
         ASSERT_NE(normalSlots, nullptr);
         EXPECT_EQ(normalSlots->getChildrenCount(), 0u);
-        const int before = info->getReceivedFamily().MemberCount;
+        const std::string before = textIn(info->getInfoUI(), "<text>name");
 
         stFAMILY_INFO changed = family->getFamilyInfo();
+        std::snprintf(changed.FamName, sizeof changed.FamName, "%s", "Renamed");
         changed.Permit[FM_GRADE_NORMAL] = (1 << FM_PERMIT_INVITE) | (1 << FM_PERMIT_KICK);
         changed.MemberCount = 7;
         changed.MaxMemberCount = 30;
         receive(netid::SC_FAM_INFO, infoAnswer(c.kind, changed));
         EXPECT_EQ(normalSlots->getChildrenCount(), c.refreshes ? 1u : 0u) << c.kind;
-        const int received = info->getReceivedFamily().MemberCount;
-        EXPECT_EQ(received, c.refreshes ? 7 : before) << c.kind;
+        // The info tab draws the record it took.
+        EXPECT_EQ(textIn(info->getInfoUI(), "<text>name"), c.refreshes ? std::string("Renamed") : before) << c.kind;
 
         // The member tab takes the record and its counts too.
         popup->updateTab(FAMILY_MANAGE_TAB_MEMBER);

@@ -14,6 +14,7 @@
 #include "screens/Family/cFamilyMemberGradeChangePopup.h"
 #include "screens/Family/cFamilySafePopup.h"
 #include "model/Data/ItemRecords.h"
+#include "model/Data/OptionGroupCodes.h"
 #include "model/cOption.h"
 #include "engine/Director.h"
 
@@ -396,7 +397,6 @@ TEST_F(FamilyHomePanelsTest, TheManageMenuOpensTheManagementOnlyForARightHolderA
     ASSERT_TRUE(dynamic_cast<CCZqPopupEx*>(home()->getManageUI())->sendCommand("<btn>info_manage"));
     auto* manage = dynamic_cast<cFamilyManageTabPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(637));
     ASSERT_NE(manage, nullptr);
-    EXPECT_EQ(manage->getTab(), FAMILY_MANAGE_TAB_INFO);
     EXPECT_NE(manage->getFamilyInfoManageTabUI(), nullptr);
 
     // The member entry of the menu switches the open popup to its member tab.
@@ -404,7 +404,6 @@ TEST_F(FamilyHomePanelsTest, TheManageMenuOpensTheManagementOnlyForARightHolderA
     ASSERT_TRUE(title->sendCommand("<btn>manage"));
     ASSERT_TRUE(dynamic_cast<CCZqPopupEx*>(home()->getManageUI())->sendCommand("<btn>member_manage"));
     EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(637), manage);
-    EXPECT_EQ(manage->getTab(), FAMILY_MANAGE_TAB_MEMBER);
     EXPECT_NE(manage->getFamilyMemberManageTabUI(), nullptr);
 
     ASSERT_TRUE(title->sendCommand("<btn>total_familing"));
@@ -478,6 +477,28 @@ TEST_F(FamilyHomePanelsTest, AnInviteOfTheShownFamilyShowsJoinOkUntilItRunsOut) 
     family->replaceFamilyInviteListData(invite);
     visit(81);
     EXPECT_FALSE(joinOk());
+}
+
+TEST_F(FamilyHomePanelsTest, TheVisitTitleShowsTheVisitedFamilysNameAndItsOwnRing) {
+    setGroups({{1, OPT_FAMILY_Info_Control_FamilyRingValue, 1}});
+    enterLobby();
+    joinFamily(0);
+    stFAMILY_INFO larks{};
+    larks.FamID = 90;
+    std::snprintf(larks.FamName, sizeof larks.FamName, "%s", "Larks");
+    family->changeFamilyHomeScene(&larks, FAMILY_HOME_ENTER_VISIT, false, 0);
+    testsupport::finishSceneTransition();
+    CCZqUILayerEx* title = home()->getTitleBarUILayer();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(textIn(title, "<text>family_name"), "home of Larks");
+    // The ring answers of the own family and of the visited one: the title shows the visited one's.
+    for (int64_t fam : {family->getFamilyInfo().FamID, int64_t{90}}) {
+        std::vector<char> body;
+        put(body, 0, fam);
+        put(body, 8, stFAMILY_RING{5, 6, fam * 10});
+        receive(netid::SC_UPDATE_FAMILY_RING, body);
+    }
+    EXPECT_EQ(textIn(title, "<text>total_familing"), "900");
 }
 
 }  // namespace

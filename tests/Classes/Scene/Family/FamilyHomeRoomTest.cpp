@@ -257,16 +257,16 @@ TEST(FamilyHomeFurniture, SlotsTagsAndTheBuffEffect) {
     ASSERT_NE(widget, nullptr);
     cFamilyFurniture& slot = *widget;
     const int64_t now = 100000;
-    EXPECT_FALSE(slot.buffEffectShown(now));
+    EXPECT_EQ(slot.buffSecondsLeft(now), 0);
     stFurniture chair{};
     chair.iFurnitureID = 3005;
     chair.iBuffEndTime = static_cast<int32_t>(now + 90);
     slot.setFurnitureInfo(chair);
     EXPECT_EQ(slot.buffSecondsLeft(now), 90);
-    EXPECT_TRUE(slot.buffEffectShown(now + 89));
-    EXPECT_FALSE(slot.buffEffectShown(now + 90));
-    slot.setSelected(true);  // a selected slot hides its buff
-    EXPECT_FALSE(slot.buffEffectShown(now));
+    EXPECT_EQ(slot.buffSecondsLeft(now + 89), 1);
+    EXPECT_EQ(slot.buffSecondsLeft(now + 90), 0);
+    EXPECT_EQ(slot.buffSecondsLeft(now + 200), 0);
+    // The buff effect the room draws while the buff runs: FamilyHomeSceneTest.
 }
 
 }  // namespace

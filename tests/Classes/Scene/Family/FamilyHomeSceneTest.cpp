@@ -34,7 +34,6 @@ TEST_F(FamilyHomeSceneTest, EnteringTheOwnHomeSendsItsRequestsInOrderThenPlaysTh
     EXPECT_EQ(sentIds(), (std::vector<int>{6134, 6146, 6154, 6155}));
     EXPECT_EQ(sent(6146), std::vector<std::vector<char>>{enterBody(70, 120, 80)});
     EXPECT_EQ(sound()->getCurBGM(), 9);
-    EXPECT_EQ(home()->getEnterTimeMs(), g->getServerTime() * 1000);
 
     clearSent();
     leave();
@@ -191,6 +190,7 @@ TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTh
     enterLobby();
     joinFamily(0);
     enterOwnHome();
+    const int64_t enteredMs = g->getServerTime() * 1000;
     home()->setRoomHeight(480);
 
     stFAM_HOME_PLAYER_INFO me{kMe, 11, 0, 120, 100, 1};
@@ -208,7 +208,8 @@ TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTh
     EXPECT_EQ(home()->getFamilyPlayerByUserUID(3000), nullptr);
     cFamilyPlayer* mine = home()->getFamilyPlayerByPlayerIndex(1);
     ASSERT_NE(mine, nullptr);
-    EXPECT_EQ(mine->spriteFileName(), "spr/hero.zqspr");
+    ASSERT_NE(mine->characterSprite(), nullptr);
+    EXPECT_STREQ(mine->characterSprite()->getFileName(), "spr/hero.zqspr");
     EXPECT_EQ(mine->zOrder(), 380);
     EXPECT_TRUE(mine->isMyself());
     EXPECT_TRUE(nickNameShown(mine));
@@ -220,7 +221,7 @@ TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTh
     family->enterPlayerAtHome(other);
     stFAMILY_CHAT_LIST_DATA line;
     line.senderUID = 2000;
-    line.chatTimeMs = home()->getEnterTimeMs();
+    line.chatTimeMs = enteredMs;
     line.strText = "old";
     home()->showFamilyHomePlayerChatBalloon(&line);
     cFamilyPlayer* theirs = home()->getFamilyPlayerByUserUID(2000);
@@ -288,7 +289,7 @@ TEST_F(FamilyHomeSceneTest, NameTagsShowTheMembersNickAndABalloonLastsItsSeconds
 }
 
 TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterItsPause) {
-    setGroups({{1, 13, 5}, {1, 35, 80}, {1, 37, 40}, {1, 38, 50}});
+    setGroups({{1, 13, 5}, {1, 35, 80}, {1, 36, 20}, {1, 37, 40}, {1, 38, 50}});
     loadCharacterItems();
     loadFloor(400);
     enterLobby();
@@ -302,15 +303,19 @@ TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterIts
     director->mainLoop(0.3f);
     ASSERT_FALSE(home()->room()->canRequestMove());
 
-    // The server's answer: 250 points at 80 a jump is 3 jumps of 0.4 s, then a 0.5 s pause.
+    // The server's answer: 250 points at 80 a jump is 3 jumps of 0.4 s, 20 points high, then a
+    // 0.5 s pause.
     home()->movePlayerPos(family->getPlayerInfoInHome(kMe), 250, 10);
     EXPECT_EQ(family->getPlayerInfoInHome(kMe)->pos_X, 250);
     cFamilyPlayer* mine = home()->getFamilyPlayerByUserUID(kMe);
-    EXPECT_EQ(mine->lastJumps(), 3);
     EXPECT_FALSE(home()->touchRoom({50, 50}));  // still walking
     director->mainLoop(0);                       // the frame that starts the walk
-    director->mainLoop(0.6f);
-    EXPECT_NEAR(mine->position().x, 125, 1);  // half way, jumping
+    director->mainLoop(0.4f);
+    EXPECT_NEAR(mine->position().x, 250 / 3.0f, 1);  // the first jump has landed
+    EXPECT_NEAR(mine->position().y, 10, 0.1f);
+    director->mainLoop(0.2f);
+    EXPECT_NEAR(mine->position().x, 125, 1);  // half way, at the top of the second jump
+    EXPECT_NEAR(mine->position().y, 30, 0.1f);
     EXPECT_TRUE(mine->isMoving());
     director->mainLoop(0.6f);
     EXPECT_EQ(mine->position(), engine::Vec2(250, 10));
@@ -320,9 +325,14 @@ TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterIts
     EXPECT_TRUE(home()->room()->canRequestMove());
     EXPECT_FALSE(mine->isMoving());
 
-    // A short step is one jump.
+    // A short step is one jump of 0.4 s.
     home()->movePlayerPos(family->getPlayerInfoInHome(kMe), 290, 10);
-    EXPECT_EQ(mine->lastJumps(), 1);
+    director->mainLoop(0);
+    director->mainLoop(0.2f);
+    EXPECT_NEAR(mine->position().x, 270, 1);
+    EXPECT_NEAR(mine->position().y, 30, 0.1f);
+    director->mainLoop(0.2f);
+    EXPECT_EQ(mine->position(), engine::Vec2(290, 10));
 }
 
 TEST_F(FamilyHomeSceneTest, InTeleportModeTheCharacterFadesOutAndReappearsAtTheTargetByTheEffectsScripts) {
@@ -336,7 +346,6 @@ TEST_F(FamilyHomeSceneTest, InTeleportModeTheCharacterFadesOutAndReappearsAtTheT
     family->enterPlayerAtHome(other);
     home()->movePlayerPos(family->getPlayerInfoInHome(2000), 300, 60);
     cFamilyPlayer* theirs = home()->getFamilyPlayerByUserUID(2000);
-    EXPECT_EQ(theirs->lastJumps(), 0);
     EXPECT_TRUE(theirs->isMoving());
     EXPECT_EQ(theirs->effectName(), "player_move_out_eft");
     // The move-out effect lasts 1 s and hides the character 0.2 s before its end; the move-in

@@ -100,6 +100,7 @@ TEST_F(FamilyInvitePanelTest, AFriendRowShowsTheFriendsFamilyEmblemOnlyForAFrien
 }
 
 TEST_F(FamilyInvitePanelTest, AnInviteOffersTheFamilyUnlessItIsFull) {
+    setGroups({{1, 5, 60}});  // a sent invite is kept for 60 s
     enterLobby();
     joinFamily(0);
     cFriendInfo* friendInfo = addFriend(200);
@@ -124,7 +125,7 @@ TEST_F(FamilyInvitePanelTest, AnInviteOffersTheFamilyUnlessItIsFull) {
     EXPECT_EQ(read<int32_t>(offers[0], 8), 5);
     EXPECT_EQ(read<int64_t>(offers[0], 12), 200);
     EXPECT_EQ(std::string(offers[0].data() + 20), "200");
-    EXPECT_EQ(family->getFamilySendInviteUsers().count(200), 1u);
+    EXPECT_TRUE(family->CheckFamilySendInviteUser(200));
 
     clearSent();
     EXPECT_TRUE(row->sendCommand("<btn>mySlot"));

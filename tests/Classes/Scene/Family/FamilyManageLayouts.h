@@ -80,7 +80,8 @@ inline ManageLayouts manageLayouts(const std::vector<std::string>& yesNoTracks) 
              multi("join_family_member_list", waitRow), multi("pop_member_grade_change", grade),
              multi("family_permission", grid), multi("permit_tooltip_03", {text("<_text>entitle_txt_01", 10)}),
              multi("pop_change", rename), multi("family_info_manage", infoTab), multi("info_manage", infoPanel),
-             multi("option_info", options), multi("make_emblem", editor)},
+             multi("option_info", options), multi("make_emblem", editor), multi("icon_Money", {}),
+             multi("icon_cash", {})},
             permitScenes};
 }
 

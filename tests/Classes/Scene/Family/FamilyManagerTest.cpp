@@ -226,7 +226,6 @@ TEST_F(FamilyTest, SentInvitesArePurgedOnceTheirResendTimeHasPassed) {
     EXPECT_TRUE(family->isSendableInviteFamily(601));
     clock += 61;
     EXPECT_FALSE(family->CheckFamilySendInviteUser(600));
-    EXPECT_TRUE(family->getFamilySendInviteUsers().empty());
     EXPECT_TRUE(family->isSendableInviteFamily(600));
     // The in-match invite also needs the invite permit.
     EXPECT_TRUE(family->IsSendableFakeFamilyInvite(5));
@@ -356,6 +355,7 @@ TEST_F(FamilyTest, AHomePlayerWithoutAColourAsksForOneOfSix) {
 }
 
 TEST_F(FamilyTest, ClearingAfterLeavingKeepsTheOwnStateInvitesAndClovers) {
+    setGroups({{1, 5, 60}});  // a sent invite is kept for 60 s
     joinFamily(0);
     family->addMember(member(11));
     stFamInviteInfo invite{};
@@ -381,10 +381,10 @@ TEST_F(FamilyTest, ClearingAfterLeavingKeepsTheOwnStateInvitesAndClovers) {
     EXPECT_EQ(family->getFamID(), 70);
     EXPECT_EQ(family->getFamilyStatus(), FM_STATUS_MEMBER);
     EXPECT_EQ(family->getRecvInviteList()->size(), 1u);
-    EXPECT_EQ(family->getFamilySendInviteUsers().size(), 1u);
+    EXPECT_TRUE(family->CheckFamilySendInviteUser(600));
     family->init();
     EXPECT_EQ(family->getFamilyStatus(), 0);
-    EXPECT_TRUE(family->getFamilySendInviteUsers().empty());
+    EXPECT_FALSE(family->CheckFamilySendInviteUser(600));
     EXPECT_EQ(family->getSendSocialPointInfo(11), nullptr);
     EXPECT_EQ(family->getSearchFamilyListCount(), 0);
     EXPECT_TRUE(family->getSearchMemberList()->empty());

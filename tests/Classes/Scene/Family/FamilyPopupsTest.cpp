@@ -123,7 +123,20 @@ TEST_F(FamilyPopupsTest, TheShortagePopupNamesTheShopTabOfEachCurrency) {
 
 TEST_F(FamilyPopupsTest, AnExpulsionInTheLobbyWaitsForTheLobbyAndANewerNoticeReplacesIt) {
     enterLobby();
-    loadFamilyNotices(2, {FM_STATUS_REJECT, FM_STATUS_KICK});
+    // Each notice row with a body of its own.
+    std::vector<stFamilyNotice> rows;
+    for (const auto& notice : {std::make_pair(int{FM_STATUS_REJECT}, "nt_reject"), std::make_pair(int{FM_STATUS_KICK}, "nt_kick")}) {
+        stFamilyNotice row{};
+        row.eKind = 2;
+        row.id = notice.first;
+        std::memcpy(row.rest, "nt_title", 8);
+        std::memcpy(row.rest + 16, notice.second, std::strlen(notice.second));
+        rows.push_back(row);
+    }
+    writeRecords("Data/FamilyNotice.dat", rows);
+    ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyNotice("Data/FamilyNotice.dat"));
+    cStringTable::sharedClass()->setText("nt_kick", "you were expelled");
+    cStringTable::sharedClass()->setText("nt_reject", "your request was refused");
     joinFamily(0);
     ASSERT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
     auto queued = [] {
@@ -136,12 +149,12 @@ TEST_F(FamilyPopupsTest, AnExpulsionInTheLobbyWaitsForTheLobbyAndANewerNoticeRep
     cFamilyNoticePopup* first = queued();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getKind(), 2);
-    EXPECT_EQ(first->getNoticeId(), FM_STATUS_KICK);
+    EXPECT_EQ(textIn(first, "<text>body"), "you were expelled");
     put(body, 0, int32_t{FM_STATUS_REJECT});
     receive(netid::SC_FAMILY_NOTICE, body);
     cFamilyNoticePopup* second = queued();
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->getNoticeId(), FM_STATUS_REJECT);
+    EXPECT_EQ(textIn(second, "<text>body"), "your request was refused");
     EXPECT_EQ(cPopUpManager::sharedClass()->getNotShowPopupCountByOrder(cFamilyNoticePopup::kOrder), 1);
 }
 

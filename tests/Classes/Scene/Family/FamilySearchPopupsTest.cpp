@@ -212,7 +212,6 @@ TEST_F(FamilySearchPopupsTest, TheButtonPanelSearchesByOnePickedTimeOrRegion) {
     ASSERT_NE(regions, nullptr);
     // No region yet: region 0 on the city map, every city marked.
     EXPECT_EQ(regions->getRegion(), 0);
-    EXPECT_EQ(regions->getTab(), cFamilyPlayRegionPopup::TAB_CITY);
     ASSERT_NE(regions->getCityUi(), nullptr);
     EXPECT_TRUE(regions->getCityUi()->isVisible());
     EXPECT_FALSE(regions->getProvinceUi()->isVisible());

@@ -158,9 +158,9 @@ TEST_F(MyFamilyPopupTest, ScrollingAsksTheNeighbouringRangesUntilTheEndsOfTheRan
     setOwnRank(25, 30);
     cMyFamilyPopup* popup = openPopup();
     receive(netid::CSC_FAMILY_RANK_LIST, rankPage(21, 30, 30));
-    EXPECT_EQ(popup->getFirstIndex(), 20);
     EXPECT_EQ(popup->getLastIndex(), 29);
     EXPECT_EQ(ranking(popup)->getControlAsCCZqScrollLayer("<scroll>list")->getItemCount(), 10);
+    EXPECT_EQ(ranking(popup)->getControlAsCCZqScrollLayer("<scroll>list")->getItemByIndex(0)->getTag(), 20);
     clearSent();
     popup->scrollLayerScrolling(false, true);  // the last rank is loaded
     EXPECT_TRUE(ranges().empty());
@@ -194,11 +194,13 @@ TEST_F(MyFamilyPopupTest, ASearchNeedsTwoCharactersAndEveryPressAsksForTheOwnFam
         EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)) == "v62_1277", c.refused) << c.text;
         cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyManager::kTagGeneral);
     }
-    EXPECT_TRUE(popup->isSearching());
-    // A search page is asked again only after the answer allowed it.
+    // While searching, scrolling asks no rank range; a search page is asked again only after the
+    // answer allowed it.
     clearSent();
     popup->scrollLayerScrolling(false, true);
+    popup->scrollLayerScrolling(true, false);
     EXPECT_TRUE(sent(netid::CS_FAM_SEARCH).empty());
+    EXPECT_TRUE(ranges().empty());
 }
 
 TEST_F(MyFamilyPopupTest, RankNumbersShareEqualValuesAndGiveZeroToNoValue) {

@@ -117,7 +117,6 @@ TEST_F(SeasonsAndReviveTest, TheChampionTabShowsTheBestRunThenThisAndLastSeason)
     ASSERT_TRUE(popup->InitFriendDetailMyInfo(FRIEND_DETAIL_MY_LOBBY));
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cFriendDetail, true);
     popup->OnCommand(popup, const_cast<char*>("<btn>champion"));
-    EXPECT_EQ(popup->getTab(), 2);
     CCZqScrollLayer* content = popup->getControlAsCCZqScrollLayer("<scroll>content");
     ASSERT_NE(content, nullptr);
     ASSERT_EQ(content->getItemCount(), 3);

@@ -403,7 +403,10 @@ TEST_F(FriendRowsTest, RowsAreBuiltWhenTheirItemsShowAndNamesakesKeepTheirOwnKey
         (*cSNSManager::getInstance()->getFriendMap())[key] = contact;
     }
     cFriendListScene* invite = list(7);
-    EXPECT_EQ(invite->getInviteKeys(), (std::vector<std::string>{"Ann", "Ann_0", "Bob"}));
+    // In name order, the two namesakes kept apart.
+    std::vector<std::string> listed;
+    for (cFriendInfo* f : invite->getFriendList()) listed.push_back(std::string(f->getUID()));
+    EXPECT_EQ(listed, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(invite->getFriendScrollLayer()->getItemCount(), 0);  // kind 7 has no row
 }
 

@@ -114,7 +114,7 @@ TEST_F(LoadingScene, TheEasyChannelWaitsForAMatchAndLeavesAfterAMinute) {
     EXPECT_FALSE(exit->isVisible());
     EXPECT_EQ(label(popup, "<text>matching1"), "51");
     stepSeconds(1.0f);
-    EXPECT_EQ(scene->getMatchingSeconds(), 10);
+    EXPECT_EQ(label(popup, "<text>matching1"), "50");
     EXPECT_TRUE(exit->isVisible());
     EXPECT_LT(exit->getOpacity(), 64);
     stepSeconds(1.0f);
@@ -123,7 +123,7 @@ TEST_F(LoadingScene, TheEasyChannelWaitsForAMatchAndLeavesAfterAMinute) {
     EXPECT_EQ(label(popup, "<text>matching"), "searching");
     EXPECT_EQ(link.count(netid::CS_ASK_OUTROOM), 0);
     stepSeconds(49.0f);
-    EXPECT_EQ(scene->getMatchingSeconds(), 60);
+    EXPECT_EQ(label(popup, "<text>matching1"), "0");
     EXPECT_FALSE(popup->isVisible());
     const std::vector<char> body = link.waitFor(netid::CS_ASK_OUTROOM);
     ASSERT_EQ(body.size(), 16u);

@@ -315,9 +315,8 @@ TEST_F(RankPanelTest, ADetailAnswerForAUserWithoutACardShowsTheNoPlayStateAndNoP
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getType(), FRIEND_DETAIL_FRIEND);
     EXPECT_EQ(popup->getFriendInfo(), f);
-    EXPECT_NE(rows->getScrollTop(), nullptr);
     lobby->SetFriendDetail(nullptr);
-    EXPECT_EQ(rows->getScrollTop(), nullptr);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cFriendDetail), popup);
 }
 
 TEST_F(RankPanelTest, TheCloverCheckFindsOnlyAVisibleButton) {

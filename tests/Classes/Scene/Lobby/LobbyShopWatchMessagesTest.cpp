@@ -488,13 +488,21 @@ TEST_F(ShopWatchMessagesTest, TheAttendancePopupIsQueuedOnceAndNotOverTheMatchIn
     EXPECT_FALSE(lobby->GetIsPossibleShowCommonAttendace(false));
     cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cMatchIndicatorPopup);
 
+    // The backdrop and its intro, for the queue to show.
+    extra.write("spr/pop_daily_bonus.zqspr",
+                lobbypanel::file({lobbypanel::multi("bg_black", {lobbypanel::scene("<scene>bg_black")}),
+                                  lobbypanel::multi("intro", {})}));
+    ZqFileUtils::ClearSearchPath();
     cDiaAttendanceBase* first = lobby->ShowDiaAttendaceEventPopup(true);
     ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first->getIsFirst());
     EXPECT_EQ(cPopUpManager::sharedClass()->getChildByOrder(popup_order_dia_attendance_event), first);
     EXPECT_EQ(lobby->ShowDiaAttendaceEventPopup(false), first);
     EXPECT_EQ(lobby->GetSelectDiaAttendaceDay(), 2);
     EXPECT_TRUE(lobby->IsDiaAttendaceServiceReady());
+    // It came up by itself, so the queue shows its intro first.
+    auto intro = [] { return cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_dia_attendance_intro); };
+    for (int i = 0; i < 40 && !intro(); ++i) frames(1, 0.05f);
+    EXPECT_NE(intro(), nullptr);
 }
 
 }  // namespace

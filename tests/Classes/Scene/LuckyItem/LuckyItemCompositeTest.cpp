@@ -347,7 +347,6 @@ TEST_F(LuckyItemComposite, TheNormalSubAbilityTabListsOneAbilityPerSortKeyEventO
     composite->OnCommand(nullptr, const_cast<char*>("<btn>normal_sub"));
     auto* popup = dynamic_cast<cSubAbilityInfoPopup*>(popups()->getInstantPopupByTag(cSubAbilityInfoPopup::kTag));
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getTab(), cSubAbilityInfoPopup::kNormalTab) << "no event abilities: the normal tab";
     auto* list = dynamic_cast<CCZqScrollLayer*>(popup->getTabBar()->getControl("<scroll>info"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getItemCount(), 3) << "sort keys 3, 1 and 2 once each; key 0 left out";

@@ -349,11 +349,11 @@ TEST_F(LuckyItemPopups, TickingByHandStopsAtTheLimitAndTheSaleGoesOutOnce) {
 
     deliver(4224, Body().put<int64_t>(10).put<int32_t>(1).put<int64_t>(941));
     EXPECT_TRUE(popup->getSelected().empty());
-    EXPECT_FALSE(popup->getIsSending());
     EXPECT_EQ(guideText(), "got 10");
     EXPECT_EQ(popup->getSellListLayer()->getScrollLayer()->getItemCount(), 2);
-    // An answer nothing was sent for changes nothing.
+    // The sale is over: a new pick can be sold. An answer nothing was sent for changes nothing.
     popup->SelectResellSkillItem(940, false);
+    EXPECT_TRUE(enabled(popup->getSellListLayer(), "<btn>sell_luckyitem"));
     popup->CompleteResell(99);
     EXPECT_EQ(popup->getSelected(), (std::vector<int64_t>{940}));
 }

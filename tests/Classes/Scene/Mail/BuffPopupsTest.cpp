@@ -23,6 +23,8 @@ constexpr int kGoldBuff = 62;
 constexpr int kDiaBuff2 = 63;
 constexpr int kFixedBuff = 64;  // not buyable
 constexpr int kBuffItem = 5201;
+// Each buff of the table has its own price, which its row shows.
+int priceOf(int id) { return id == kDiaBuff ? 10 : id == kGoldBuff ? 300 : id == kDiaBuff2 ? 20 : 5; }
 
 MY_BUFF_INFO wire(int id, int64_t expire) {
     MY_BUFF_INFO r{};
@@ -61,8 +63,10 @@ class BuffPopupsTest : public MailTest {
 protected:
     void SetUp() override {
         MailTest::SetUp();
-        std::vector<_BUFF_SYSTEM_DATA_INFO> rows = {buffRow(kDiaBuff, 2, 10), buffRow(kGoldBuff, 5, 300),
-                                                    buffRow(kDiaBuff2, 2, 20), buffRow(kFixedBuff, 2, 5)};
+        std::vector<_BUFF_SYSTEM_DATA_INFO> rows = {buffRow(kDiaBuff, 2, priceOf(kDiaBuff)),
+                                                    buffRow(kGoldBuff, 5, priceOf(kGoldBuff)),
+                                                    buffRow(kDiaBuff2, 2, priceOf(kDiaBuff2)),
+                                                    buffRow(kFixedBuff, 2, priceOf(kFixedBuff))};
         rows[3].isBuy = 0;
         useTables({itemRow(kBuffItem, 51, kDiaBuff)}, rows);
         std::vector<int64_t> options(GlobalDataManager::kOptionCount, 0);
@@ -94,11 +98,12 @@ protected:
         cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(list, tagPOPMGR_instant_cBuffListPopup, true);
         return list;
     }
+    // The row of that buff, found by the price it shows.
     static cBuffInfoList* rowOf(cBuffListPopup* list, int id) {
         CCZqScrollLayer* scroll = list && list->getContent() ? list->getContent()->getControlAsCCZqScrollLayer("<scroll>item_list") : nullptr;
         for (int i = 0; scroll && i < scroll->getItemCount(); ++i)
             if (auto* row = dynamic_cast<cBuffInfoList*>(scroll->getItemByIndex(i)))
-                if (row->getBuffCD() == id) return row;
+                if (shown(row, "<_text>price") == std::to_string(priceOf(id))) return row;
         return nullptr;
     }
     cBuffBuyPopup* buyPopup() {
@@ -134,8 +139,9 @@ TEST_F(BuffPopupsTest, AnEndedBuffQueuesTheBuyPopupFilledWithItForTheLobby) {
     auto* queued = dynamic_cast<cBuffBuyPopup*>(
         cPopUpManager::sharedClass()->getChildByOrderAndScene(popup_order_lobby_buffsystem_check_popup, SCENE_LOBBY));
     ASSERT_NE(queued, nullptr);
-    ASSERT_EQ(queued->getBuyList().size(), 1u);
-    EXPECT_EQ(queued->getBuyList()[0].BuffCD, kDiaBuff);
+    ASSERT_NE(queued->getSlot(0), nullptr);
+    EXPECT_EQ(queued->getSlot(0)->getInfo().BuffCD, kDiaBuff);
+    EXPECT_EQ(queued->getSlot(1), nullptr);
     EXPECT_EQ(cBuffSystemManager::GetBuffBuyPopup(), queued);
     cBuffSystemManager::RemoveBuffBuyPopup();
     cMissionScreens::set(nullptr);
@@ -255,7 +261,8 @@ TEST_F(BuffPopupsTest, BuyingTwoOfThreeEndedBuffsReportsTheThirdOnceTheExtension
     press(rowOf(list, kDiaBuff), "<btn>btn_buy03");
     cBuffBuyPopup* buy = buyPopup();
     ASSERT_NE(buy, nullptr);
-    ASSERT_EQ(buy->getBuyList().size(), 3u);
+    ASSERT_NE(buy->getSlot(2), nullptr);
+    ASSERT_EQ(buy->getSlot(3), nullptr);
     for (int i = 0; i < 3; ++i)
         if (buy->getSlot(i)->getInfo().BuffCD != kGoldBuff) press(buy->getSlot(i), "<btn>itemlist_bg");
     CCZqUILayer* ui = buy->getContent();
@@ -305,13 +312,13 @@ TEST_F(BuffPopupsTest, LackingDiaAndGoldShowsWhatLacksAndItsOkOpensTheShop) {
     clearSent();
     press(ask, "<btn>okBtn");
     EXPECT_TRUE(sent(6123).empty());
-    EXPECT_EQ(buy->getLackingCurrencyKind(), 2);
     auto* lacking = dynamic_cast<CCZqUILayer*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cBuffCurrencyLackingPopup));
     ASSERT_NE(lacking, nullptr);
     EXPECT_NE(lacking->getControl("<layer>goods2_icon"), nullptr);
     EXPECT_EQ(lacking->getControl("<layer>goods3_icon"), nullptr);  // "pop_lacking_2"
     press(lacking, "<btn>okBtn");
-    EXPECT_EQ(buy->getLackingCurrencyKind(), 0);
+    // Dia lacks too, so the shop opens on its dia goods.
+    EXPECT_EQ(lobby->getItemShopState(), std::make_pair(1, 6));
     EXPECT_FALSE(popups->getIsInstantPopupByTag(tagPOPMGR_instant_cBuffCurrencyLackingPopup));
 }
 
@@ -328,7 +335,17 @@ TEST_F(BuffPopupsTest, ASingleBuyableBuffIsPreselectedWithItsPriceAndNoTickBoxes
     EXPECT_EQ(shown(ui, "<_text>infotxt"), "300");
     EXPECT_TRUE(visible(ui, "<_scene>gold"));
     EXPECT_FALSE(visible(ui, "<_scene>dia"));
-    EXPECT_EQ(buy->getSelectBuffMap().count(kGoldBuff), 1u);
+    // Buying sends that buff without a tick.
+    me()->Gold = 1000;
+    press(ui, "<btn>reward3");
+    auto* ask = dynamic_cast<CCZqUILayer*>(
+        cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cBuffCurrencyCheckPopup));
+    ASSERT_NE(ask, nullptr);
+    clearSent();
+    press(ask, "<btn>okBtn");
+    auto extend = sent(6123);
+    ASSERT_EQ(extend.size(), 1u);
+    EXPECT_EQ(idsIn(extend[0], 1), (std::vector<int32_t>{kGoldBuff}));
 }
 
 TEST_F(BuffPopupsTest, OnlyEndedFixedBuffsOfferOkAndAreReportedOnClosing) {

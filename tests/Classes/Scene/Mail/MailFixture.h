@@ -23,6 +23,7 @@
 #include "model/GlobalTags.h"
 #include "screens/Common/cMessageBox.h"
 #include "engine/MenuItem.h"
+#include "support/ShopFrame.h"
 
 namespace mailtest {
 
@@ -128,6 +129,8 @@ protected:
         LobbyPanelTest::SetUp();
         writeMailLayouts(dir);
         writeBuffLayouts(dir);
+        // The item shop, which a lacking currency opens.
+        ASSERT_TRUE(shopFrame.install());
         cTakeAllCurrencyListPopup::clear();
         savedTables = g->getInventory()->getRondelItemManager();
         g->getInventory()->setRondelItemManager(&tables);
@@ -262,6 +265,7 @@ protected:
 
     RondelItemManager tables;
     RondelItemManager* savedTables = nullptr;
+    testsupport::ShopFrame shopFrame;
 };
 
 }  // namespace mailtest

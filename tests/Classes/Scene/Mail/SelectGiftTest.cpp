@@ -23,6 +23,7 @@ protected:
         plain.boxType = 3;
         std::strcpy(plain.effectName, "-1");
         useTables({itemRow(kBuffItem, 51, kBuff), itemRow(kPlainItem, 1)}, {buffRow(kBuff, 2, 10)}, {plain});
+        cStringTable::sharedClass()->setText("content71", "the mail's buff");
     }
     cGiftInfoScene* rowFor(int64_t id, int item, int box = 0) {
         cMailBoxInfo* mail = addMail(id, now() - 5);
@@ -45,7 +46,10 @@ TEST_F(SelectGiftTest, ABuffMailOpensTheBuffPopupInAnyScene) {
         EXPECT_EQ(g->getSelectGiftOwnedMailUid(), 30 + scene);
         auto* buff = dynamic_cast<cBuffGetPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cBuffGetPopup));
         ASSERT_NE(buff, nullptr) << scene;
-        EXPECT_EQ(buff->getBuffId(), kBuff);
+        frames(4, 0.5f);  // the opening animation ends and the buff's line shows
+        auto* content = dynamic_cast<CCZqUILayer*>(buff->getChildByTag(1));
+        ASSERT_NE(content, nullptr) << scene;
+        EXPECT_EQ(shown(content, "<text>infotxt_02"), "the mail's buff") << scene;
         EXPECT_FALSE(popups->getIsInstantPopupByTag(tagPOPMGR_instant_cShopPopUp_SHOP_POPUP_TYPE_GIFTACCEPT));
     }
     setScene(SCENE_LOBBY);

@@ -55,11 +55,13 @@ TEST_F(SeedTicketPopupTest, EachSeedOffersItsTicket) {
     };
     for (const Case& c : {Case{1, 70005, 0}, Case{2, 70006, 0}, Case{4, 71000, 0}, Case{5, 71001, 0}, Case{6, 70025, 70026}, Case{3, 0, 0}}) {
         SCOPED_TRACE(c.seed);
+        g->setSelectItemInfoUID(0);
         cSeedTicketPopup* popup = cSeedTicketPopup::node();
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(popup->InitSeedTicket(c.seed, false));
-        EXPECT_EQ(popup->getTicketItemId(), c.ticket);
-        EXPECT_EQ(popup->getGoldTicketItemId(), c.gold);
+        // The ticket is the selected item its buttons buy; a gold ticket shows its price.
+        EXPECT_EQ(g->getSelectItemInfoUID(), c.ticket);
+        EXPECT_EQ(label(popup, "<_text>popBtnTextGold").empty(), c.gold == 0);
         EXPECT_EQ(visible(popup, "<btn>okBtnGold"), c.seed == 6);
         EXPECT_EQ(label(popup, "<text>popBtnText"), c.ticket ? "100" : "");
     }

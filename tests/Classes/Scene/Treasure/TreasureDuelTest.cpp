@@ -10,6 +10,7 @@
 #include "../../Util/Mission/TreasureHubFixture.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayerEx.h"
+#include "ui/cImgNumber.h"
 #include "screens/Treasure/TreasureDuelRecords.h"
 #include "screens/Treasure/cAttackCardSelectPopup.h"
 #include "screens/Treasure/cTreasureResultPopups.h"
@@ -142,6 +143,43 @@ protected:
     }
     engine::Node* popup(int tag) { return popups->getInstantPopupByTag(tag); }
     engine::MenuItemSprite* diceButton() { return duel->getDiceBtn(); }
+    // The scene a sprite shows ("" without one).
+    static std::string sceneOf(engine::Node* node) {
+        auto* sprite = dynamic_cast<CCZqSprite*>(node);
+        if (!sprite) return "";
+        const char* name = sprite->aniGetDrawingType() == CCZqSprite::kDrawingTypeMultiScene
+                               ? sprite->getMultiSceneName(sprite->aniGetDrawingNo())
+                               : sprite->getSceneName(sprite->aniGetDrawingNo());
+        return name ? name : "";
+    }
+    // The dice total the board draws ("GameNumber_n").
+    std::string shownTotal() {
+        CCZqLayer* host = board()->getControlAsCCZqLayer("<layer>gamenumber");
+        for (engine::Node* child : host ? host->getChildren() : std::vector<engine::Node*>{})
+            if (!sceneOf(child).empty()) return sceneOf(child);
+        return "";
+    }
+    // The face the board draws for the player's die of column n (1 to 3, "Dice_f").
+    std::string shownDie(int n) {
+        CCZqLayer* eye = board()->getControlAsCCZqLayer(("<layer>DiceEye" + std::to_string(n)).c_str());
+        return eye ? sceneOf(eye->getChildByTag(0)) : "";
+    }
+    // The scores the fight of the current round draws (player's, opponent's), kept by round.
+    void watchFight(std::map<int, std::pair<std::string, std::string>>* scores) {
+        auto* fight = dynamic_cast<CCZqUILayerEx*>(duel->getFightPopup());
+        const int state = duel->getGameState();
+        if (!fight || state < cTreasureInGameScene::GAME_ROUND1 || state > cTreasureInGameScene::GAME_ROUND3) return;
+        cImgNumber* mine = fight->getControlAsImgNumber("<_imgNum>bignum_L");
+        cImgNumber* theirs = fight->getControlAsImgNumber("<_imgNum>bignum_R");
+        if (mine && theirs)
+            (*scores)[state - cTreasureInGameScene::GAME_ROUND1] = {mine->getText().c_str(), theirs->getText().c_str()};
+    }
+    // The change price on the dice button's gold badge.
+    std::string priceBadge() {
+        engine::Node* image = diceButton() ? diceButton()->getNormalImage() : nullptr;
+        auto* badge = image ? dynamic_cast<CCZqUILayer*>(image->getChildByTag(1005)) : nullptr;
+        return badge ? textOf(badge, "<text>gold") : "<none>";
+    }
     CCZqUILayer* frameOf(int tag, int number) {
         auto* layout = dynamic_cast<CCZqUILayer*>(board()->getChildByTag(tag));
         CCZqLayer* holder = layout ? layout->getControlAsCCZqLayer(("<_layer>card" + std::to_string(number)).c_str()) : nullptr;
@@ -166,10 +204,8 @@ TEST_F(TreasureDuelTest, TheSetUpShowsTheOpponentThenRollsTheDiceAndAsksForTheSt
     cStringTable::sharedClass()->setEntries({{"s7461", "vs ##someoneid##"}, {"s7662", "Guard"}});
     startDuel();
     EXPECT_EQ(textOf(board(), "<text>Vs_id"), "vs Guard");
-    EXPECT_EQ(duel->getTotalDice(), 9);
-    EXPECT_EQ(duel->getMyScore(0), 0);
-    EXPECT_EQ(duel->getEnemyScore(2), 30 * 3);  // grade 3 is worth 30, multiplied by die 3
-    EXPECT_EQ(duel->getEnemyScore(0), 30 + 1);
+    // The scores each fight draws: CardsArePlacedWhenConfirmedAndTheAttackPlaysThreeRounds.
+    EXPECT_EQ(shownTotal(), "GameNumber_9");
     // The staged order: talk, the three cards one per trigger, the dice total, the dice move, the sign.
     std::vector<int> order;
     std::vector<float> reveals;
@@ -203,8 +239,8 @@ TEST_F(TreasureDuelTest, TheSetUpShowsTheOpponentThenRollsTheDiceAndAsksForTheSt
     EXPECT_TRUE(enabled(board(), "<btn>Card_Prop_1"));
     // A dice change rolls the player's dice again without a second status request.
     ASSERT_TRUE(deliver(netid::SC_TREASURE_CHANGE_DICE, ints({kOtherDiceKey, 100})));
-    EXPECT_EQ(duel->getMyDice(0), 6);
-    EXPECT_EQ(duel->getTotalDice(), 9);  // the total is kept
+    EXPECT_EQ(shownDie(1), "Dice_6");
+    EXPECT_EQ(shownTotal(), "GameNumber_9");  // the total is kept
     step(2.0f);
     EXPECT_EQ(link.bodies(netid::CS_TREASURE_GET_GAME_STATUS).size(), 1u);
     EXPECT_EQ(+info->treasureAttUser.pvpChangeDiceCount, 1);
@@ -250,7 +286,7 @@ TEST_F(TreasureDuelTest, TheDiceChangeNeedsTheGoldAndItsPriceStopsAtTheCap) {
     } cases[] = {{100, 150}, {250, 300}, {400, 300}};
     for (const auto& c : cases) {
         ASSERT_TRUE(deliver(netid::SC_TREASURE_CHANGE_DICE, ints({kDiceKey, c.v})));
-        EXPECT_EQ(duel->getDiceChangePrice(), c.price) << c.v;
+        EXPECT_EQ(priceBadge(), std::to_string(c.price)) << c.v;
     }
 }
 
@@ -278,7 +314,6 @@ TEST_F(TreasureDuelTest, CardsArePlacedWhenConfirmedAndTheAttackPlaysThreeRounds
         EXPECT_EQ(duel->getGameState(), cTreasureInGameScene::GAME_CARD);
         EXPECT_EQ(diceButton()->isEnabled(), n == 3);
     }
-    EXPECT_EQ(duel->getMyScore(2), 30 * 4);  // multiply: card 30 x die 4
     EXPECT_EQ(duel->getPlayerCardItem2(), inventory->GetItem(2));
     diceButton()->activate();
     auto attack = link.bodies(netid::CS_TREASURE_ATTACK_START);
@@ -296,19 +331,33 @@ TEST_F(TreasureDuelTest, CardsArePlacedWhenConfirmedAndTheAttackPlaysThreeRounds
     EXPECT_EQ(+info->treasureAttUser.pvpSelectUserUID, 0);
     // Each round: the opening line, the fight, the result, 0.5 s apart.
     std::vector<int> seen;
+    std::map<int, std::pair<std::string, std::string>> scores;
     ASSERT_TRUE(until([&] {
         for (int tag : {21, 22, 23})
             if (has(tag) && (seen.empty() || seen.back() != tag)) seen.push_back(tag);
+        watchFight(&scores);
         return duel->getGameState() == 3;
     }));
     EXPECT_EQ(seen, (std::vector<int>{21, 22, 23}));
-    ASSERT_TRUE(until([&] { return duel->getGameState() == 4; }));
+    ASSERT_TRUE(until([&] {
+        watchFight(&scores);
+        return duel->getGameState() == 4;
+    }));
     // After round 2 of {win, lose, draw}: the opponent's first card and the player's second lost.
     EXPECT_EQ(markOf(frameOf(15, 4)), "lose");
     EXPECT_EQ(markOf(frameOf(12, 1)), "win");
     EXPECT_EQ(markOf(frameOf(13, 2)), "lose");
     EXPECT_EQ(markOf(frameOf(16, 5)), "win");
-    ASSERT_TRUE(until([&] { return popup(cTreasureResultPopupBase::kTag) != nullptr; }));
+    ASSERT_TRUE(until([&] {
+        watchFight(&scores);
+        return popup(cTreasureResultPopupBase::kTag) != nullptr;
+    }));
+    // The opponent's grade 3 card: 30 + 1 in the first round, 30 x 3 in the third; the player's
+    // card 30 x die 4 in the third.
+    ASSERT_EQ(scores.count(0) + scores.count(2), 2u);
+    EXPECT_EQ(scores[0].second, "31");
+    EXPECT_EQ(scores[2].second, "90");
+    EXPECT_EQ(scores[2].first, "120");
     EXPECT_EQ(markOf(frameOf(14, 3)), "draw");
     EXPECT_EQ(markOf(frameOf(17, 6)), "draw");
     EXPECT_EQ(textOf(board(), "<_text>0:0"), "2:1");
@@ -514,11 +563,10 @@ TEST_F(TreasureDuelGuideTest, TheGuideSetsTheDuelUpAndItsRoundsFollowTheScores) 
     EXPECT_EQ(duel->GetDummyCards().size(), 3u);
     ASSERT_TRUE(lua.run("Vk.SHOW_ENEMYCARD()"));
     EXPECT_EQ(textOf(board(), "<text>Vs_id"), "vs Guide");
-    EXPECT_EQ(duel->getTotalDice(), 9);
+    EXPECT_EQ(shownTotal(), "GameNumber_9");
     EXPECT_EQ(TreasureSetDice(duel->getPlayerTreasureInfo().treasureAttackInfo.bytes).ItemInfoUID, 60008);
     EXPECT_EQ(duel->getLimitTime(), 60);
     // Every round adds: the opponent's second card (grade 5, 50) with 6 beats 30 + 3.
-    EXPECT_EQ(duel->getEnemyScore(1), 56);
     EXPECT_TRUE(until([&] { return has(17); }));
     step(2.0f);
     EXPECT_FALSE(has(19));  // the guide rolls the dice total itself
@@ -550,7 +598,13 @@ TEST_F(TreasureDuelGuideTest, TheGuideSetsTheDuelUpAndItsRoundsFollowTheScores) 
     EXPECT_EQ(outcome.win[1], 0);
     EXPECT_EQ(outcome.win[2], 1);
     EXPECT_EQ(link.bodies(netid::CS_TREASURE_ATTACK_START).size(), 0u);
-    ASSERT_TRUE(until([&] { return popup(cTreasureResultPopupBase::kTag) != nullptr; }));
+    std::map<int, std::pair<std::string, std::string>> scores;
+    ASSERT_TRUE(until([&] {
+        watchFight(&scores);
+        return popup(cTreasureResultPopupBase::kTag) != nullptr;
+    }));
+    ASSERT_EQ(scores.count(1), 1u);
+    EXPECT_EQ(scores[1].second, "56");  // the second fight: 50 + 6
     EXPECT_NE(dynamic_cast<cTreasureWinPopupPVE*>(popup(cTreasureResultPopupBase::kTag)), nullptr);
 }
 
@@ -790,7 +844,8 @@ TEST_F(TreasureDuelTest, AReadyAnswerAfterTheResultPlaysTheNextDuelInPlace) {
         if (c.map) EXPECT_TRUE(until([&] { return duel->getGameState() == cTreasureInGameScene::GAME_DICE; }, 10.0f));
         {
             EXPECT_EQ(popup(540), nullptr);
-            EXPECT_EQ(duel->getMyDice(0), 6);
+            // The next duel rolls the ready answer's dice.
+            EXPECT_TRUE(until([&] { return shownDie(1) == "Dice_6"; }, 6.0f)) << shownDie(1);
             EXPECT_FALSE(duel->getIsBonusStage());  // cleared once the label is drawn
         }
         popups->removeAllInstantPopup();

@@ -128,7 +128,6 @@ TEST_F(TreasureDefendLobbyTest, ARunningDefenceGrowsItsGoldToTheMaximumAndShowsI
     enter(SCENE_TREASUREPVPDEFEND);
     ASSERT_TRUE(deliver(netid::SC_TREASURE_DEF_CHECK, checkBody()));
     EXPECT_EQ(defend->getDifficult(), 3);
-    EXPECT_FLOAT_EQ(defend->getMaxGold(), 3600);
     auto* running = dynamic_cast<CCZqUILayerEx*>(gate()->getChildByTag(cTreasurePvpDefendLobby::kGateRunning));
     ASSERT_NE(running, nullptr);
     cImgNumber* gold = running->getControlAsImgNumber("<_imgNum>gold");
@@ -169,14 +168,15 @@ TEST_F(TreasureDefendLobbyTest, ACancelClearsTheDefenceAndItsNotificationsAndABa
     EXPECT_EQ(int64_t{info->treasureDefUser.defRewardTime}, 0);
     EXPECT_EQ(host::JavaSide::instance()->getCancelled(), (std::vector<int>{106, 107, 108}));
     EXPECT_NE(gate()->getChildByTag(cTreasurePvpDefendLobby::kGateOpening), nullptr);
-    EXPECT_TRUE(defend->getRewards().empty());
+    // No reward to show once the gate has opened.
+    step(0.7f);
+    for (engine::Node* child : defend->getChildren()) EXPECT_EQ(dynamic_cast<cTreasureDefReward*>(child), nullptr);
 }
 
 TEST_F(TreasureDefendLobbyTest, ATakenRewardOpensTheGateAndShowsEveryReward) {
     registered(now - 7200, now - 1);
     enter(SCENE_TREASUREPVPDEFEND);
     ASSERT_TRUE(deliver(netid::SC_TREASURE_DEF_REWARD, rewardBody(0, 3, 3)));
-    EXPECT_EQ(defend->getRewards().size(), 3u);
     step(0.7f);  // the gate's opening
     EXPECT_EQ(gate()->getChildByTag(cTreasurePvpDefendLobby::kGateOpening), nullptr);
     cTreasureDefReward* reward = nullptr;
@@ -187,8 +187,7 @@ TEST_F(TreasureDefendLobbyTest, ATakenRewardOpensTheGateAndShowsEveryReward) {
     ASSERT_EQ(items->getChildrenCount(), 1u);
     auto* layout = dynamic_cast<CCZqUILayer*>(items->getChildren().at(0));
     ASSERT_NE(layout, nullptr);
-    EXPECT_EQ(std::string(layout->getMultiSceneName().c_str()), "pop_item2");
-    EXPECT_TRUE(defend->getRewards().empty());  // handed to the popup
+    EXPECT_EQ(std::string(layout->getMultiSceneName().c_str()), "pop_item2");  // the layout of several rewards
     EXPECT_EQ(int64_t{info->treasureDefUser.defRewardFlag}, 0);
 }
 

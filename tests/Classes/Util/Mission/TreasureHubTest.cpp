@@ -63,8 +63,15 @@ TEST_F(TreasureHubTest, TheStoredTabOpensAndTheTabButtonsSwitchIt) {
     EXPECT_FALSE(enabled(tabs, "<btn>TreasureSubTab1"));
     select->updateTab(5);  // not a tab: stored, nothing shown changes
     EXPECT_TRUE(bg->getControl("<layer>stage")->isVisible());
+    // Leaving forgets the tab: the next visit opens on the stages.
+    ASSERT_TRUE(tabs->sendCommand("<btn>TreasureSubTab2"));
+    EXPECT_TRUE(bg->getControl("<layer>pvp")->isVisible());
     enter(SCENE_LOBBY);
-    EXPECT_EQ(select->getTab(), cTreasureSelectScene::TAB_STAGE);
+    enter(SCENE_TREASURE_SELECT);
+    bg = select->getBG();
+    ASSERT_NE(bg, nullptr);
+    EXPECT_TRUE(bg->getControl("<layer>stage")->isVisible());
+    EXPECT_FALSE(bg->getControl("<layer>pvp")->isVisible());
 }
 
 TEST_F(TreasureHubTest, TheGuidesTabStepSwitchesTabsAndClosesTheItemChoiceOnThePvpTab) {
