@@ -285,7 +285,8 @@ TEST_F(CardComposeTab, ASkinOneHundredResultOffersNoRecomposeAndBelowSNoPrices) 
             // The re-compose asks first when the coins reach the safe price of the grade (7).
             me()->Coin = 6;
             tab()->OnCommandCardInfo(nullptr, const_cast<char*>("<btn>recompose"));
-            EXPECT_EQ(popups()->getInstantPopupByTag(Layer::kRecomposeQuestionTag), nullptr) << "short of coins";
+            EXPECT_EQ(popups()->getInstantPopupByTag(Layer::kRecomposeQuestionTag), nullptr)
+                << "short of coins";
             me()->Coin = 7;
             tab()->OnCommandCardInfo(nullptr, const_cast<char*>("<btn>recompose"));
             EXPECT_NE(popups()->getInstantPopupByTag(Layer::kRecomposeQuestionTag), nullptr);

@@ -70,7 +70,8 @@ TEST_F(LuckyItemPrivateCard, PrivateSlotBarsOpenThePrivateSetPopupAndOthersNameA
         ASSERT_NE(set, nullptr) << slot;
         EXPECT_EQ(set->getSlot(), slot);
         ASSERT_NE(set->getControlAsCCZqFont("<text>itemname"), nullptr);
-        EXPECT_EQ(std::string(set->getControlAsCCZqFont("<text>itemname")->getText().c_str()), "Hero set") << "the card's set";
+        EXPECT_EQ(std::string(set->getControlAsCCZqFont("<text>itemname")->getText().c_str()), "Hero set")
+            << "the card's set";
         EXPECT_EQ(set->getGrade(), kCardGrade);
         popups()->removeInstantPopupByTag(cLuckyItemEquipLayer::kPrivateSetPopupTag);
     }

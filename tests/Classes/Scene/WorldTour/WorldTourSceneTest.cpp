@@ -14,8 +14,9 @@ using Scene = WorldTourScene;
 // continent's that follows it; empty while the popup shows no reward.
 std::string titleEffect(CCZqUILayer* popup) {
     engine::Node* holder = popup->getControl("<layer>title_eft");
-    auto* effect = holder && !holder->getChildren().empty() ? dynamic_cast<CCZqSprite*>(holder->getChildren().front())
-                                                            : nullptr;
+    auto* effect = holder && !holder->getChildren().empty()
+                       ? dynamic_cast<CCZqSprite*>(holder->getChildren().front())
+                       : nullptr;
     const char* name = effect ? effect->getMultiSceneName(effect->aniGetDrawingNo()) : nullptr;
     return name ? name : "";
 }
