@@ -56,7 +56,6 @@ public:
     // effect.
     void playFamilyFurnitureStartEffect(bool ownList);
     cFamilyFurniture* getFamilyFurnitureByIndex(int slot);
-    void setVisitFurniture(const std::map<int, stFurniture>& list) { m_mapVisitFurniture = list; }
     std::map<int, stFurniture>& getVisitFurniture() { return m_mapVisitFurniture; }
     // ---- the side panels of the own home (Home/cFamilyHomeSceneSlides.cpp) ----
     // Closes both side panels.

@@ -74,7 +74,8 @@ ScrollEventNode* pageAt(engine::Node* banner, float x) {
 ScrollEventNode* centre(engine::Node* banner) {
     ScrollEventNode* best = nullptr;
     for (ScrollEventNode* page : pages(banner))
-        if (page->isVisible() && (!best || std::fabs(page->getPositionX()) < std::fabs(best->getPositionX()))) best = page;
+        if (page->isVisible() && (!best || std::fabs(page->getPositionX()) < std::fabs(best->getPositionX())))
+            best = page;
     return best;
 }
 // The page nearest the centre runs a slide.

@@ -324,8 +324,8 @@ TEST_F(DeckScene, RenamesOpenTheNameInputFreeOrPaidWithTheRenameItem) {
         me()->Coin = 100000;
         input->getControlAsCCZqTextFieldEx("<input>idinput")->setString("newname");
         input->sendCommand("<btn>noBtn");
-        if (auto* confirm = dynamic_cast<cNameInputConfirmPopup*>(popups()->getInstantPopupByTag(cNameInputPopup::kConfirmTag)))
-            confirm->sendCommand("<btn>ok");
+        engine::Node* shown = popups()->getInstantPopupByTag(cNameInputPopup::kConfirmTag);
+        if (auto* confirm = dynamic_cast<cNameInputConfirmPopup*>(shown)) confirm->sendCommand("<btn>ok");
         std::vector<Sent> renames = sent({6167});
         ASSERT_EQ(renames.size(), renamed + 1) << c.kind;
         EXPECT_EQ(ints(renames.back().body, 3), (std::vector<int32_t>{c.item, EDECK_DUAL, c.number})) << c.kind;

@@ -514,7 +514,12 @@ TEST_F(FamilyOwnedFurnitureTest, AVisitedHomeOpensTooltipsOnlyWithTheOptionAndNe
     ownSeven();
     enterOwnHome();
     home()->setShowFamilyID(99);  // the home now shows another family
-    home()->setVisitFurniture({{4001, owned(4001, 0, 0)}});
+    // That home's furniture list (not the own family's).
+    std::vector<char> body;
+    put(body, 0, int32_t{0});
+    put(body, 4, uint16_t{1});
+    put(body, 6, owned(4001, 0, 0));
+    receive(netid::SC_FAMILY_FURNITURE_LIST, body);
     for (const int64_t option : {0LL, 1LL}) {
         setGroups({{1, OPT_FAMILY_Info_Control_Furniture, option}});
         writeLayouts();

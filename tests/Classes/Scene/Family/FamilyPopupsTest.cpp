@@ -125,7 +125,8 @@ TEST_F(FamilyPopupsTest, AnExpulsionInTheLobbyWaitsForTheLobbyAndANewerNoticeRep
     enterLobby();
     // Each notice row with a body of its own.
     std::vector<stFamilyNotice> rows;
-    for (const auto& notice : {std::make_pair(int{FM_STATUS_REJECT}, "nt_reject"), std::make_pair(int{FM_STATUS_KICK}, "nt_kick")}) {
+    for (const auto& notice :
+         {std::make_pair(int{FM_STATUS_REJECT}, "nt_reject"), std::make_pair(int{FM_STATUS_KICK}, "nt_kick")}) {
         stFamilyNotice row{};
         row.eKind = 2;
         row.id = notice.first;
