@@ -86,7 +86,6 @@ public:
     void deleteTrackChangeScene(int track);
     void drawingSceneTrackCallback(engine::Node* sender, void* desc);
     void drawingSceneCallback(engine::Node* sender, void* desc) { (void)sender, (void)desc; }
-    const std::vector<std::pair<int, int>>& getTrackSceneList() const { return m_trackScenes; }
 
     // Paints a track in a player's three colours, alpha 255; false without such a track.
     bool setTrackColor(const char* track, int colour);

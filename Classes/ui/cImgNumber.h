@@ -54,7 +54,6 @@ public:
     void setGap(float gap) { m_gap = gap; }
     bool getFit() const { return m_fit; }
     void setFit(bool fit) { m_fit = fit; }
-    int64_t getCurrentValue() const { return m_currentValue; }
 
 protected:
     cImgNumber() = default;

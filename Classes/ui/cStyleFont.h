@@ -107,7 +107,6 @@ public:
     void Clear();
     ZqFont* getSubFont() const { return m_subFont; }
     const cLetterList& getLetterList() const { return m_letters; }
-    const cStyleList& getStyleList() const { return m_styles; }
 
     void draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags);
     bool OnUpdateZqFontRender(ZqFontRenderI* target) override;

@@ -187,7 +187,11 @@ TEST_F(SpriteACTTest, TrackOverridesAndEffectMarks) {
     sprite->SetTrackSceneChangeScene(1, 0);
     sprite->SetTrackSceneChangeScene(1, 1);
     sprite->SetTrackSceneChangeScene(0, 1);
-    EXPECT_EQ(sprite->getTrackSceneList(), (std::vector<std::pair<int, int>>{{1, 1}, {0, 1}}));
+    XDRAWINGSCENEDESC one;
+    one.nTrack = 1;
+    one.nScene = 0;
+    sprite->drawingSceneTrackCallback(sprite, &one);
+    EXPECT_EQ(one.nScene, 1) << "the later change of track 1 replaced the first";
     XDRAWINGSCENEDESC desc;
     desc.nTrack = 0;
     desc.nScene = 0;

@@ -7,6 +7,7 @@
 
 #include "ui/CCZqSpriteACT.h"
 #include "ui/cImgNumber.h"
+#include "ImgNumberValue.h"
 #include "model/Account/cGlobal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -181,7 +182,7 @@ TEST_F(ImgNumberTest, CountsFarApartValuesWithoutOverflow) {
     step(0.1f);
     step(0.1f);
     step(0.1f);
-    EXPECT_EQ(widget->getCurrentValue(), INT64_MAX);
+    EXPECT_EQ(imgnumber::shownValue(widget), INT64_MAX);
     widget->SetText("1", false);
     step(0.1f);
     EXPECT_EQ(widget->getText(), "1");

@@ -85,11 +85,11 @@ TEST_F(StyledTextTest, StyleTagsStyleTheLettersTheyEncloseAndUnknownOrLoneTagsVa
     }
     CCZqFontEx* f = label("<style=K>ab</style>c");
     f->getTextBounding();
-    const stStyleInfo* k = f->getStyleFont().getStyleList().get(0);
-    ASSERT_NE(k, nullptr);
-    EXPECT_TRUE(k->isTextColor);
-    EXPECT_EQ(k->textColor, engine::Color4B(255, 0, 0, 255));
-    EXPECT_FALSE(k->isOutlineColor);
+    // The colours the letters of style 0 are drawn in: K's text colour, and no outline colour.
+    engine::Color4B c;
+    ASSERT_TRUE(f->getStyleFont().calcColor(0, cStyleFont::eColor_Text, ZqColorB(255, 255, 255, 255), &c));
+    EXPECT_EQ(c, engine::Color4B(255, 0, 0, 255));
+    EXPECT_FALSE(f->getStyleFont().calcColor(0, cStyleFont::eColor_Outline, ZqColorB(255, 255, 255, 255), &c));
 }
 
 TEST_F(StyledTextTest, IndexTagsTakeTheNodesKeysAndVanishForAnIndexOutsideTheList) {

@@ -4,6 +4,7 @@
 // board, the sand hell and the refresh. Telegrams fall due on the fixture's virtual clock.
 #include "BettingFixture.h"
 #include "BossGauge.h"
+#include "Classes/RenderBridge/ImgNumberValue.h"
 #include "screens/InGame/Bonus/CBossMonster.h"
 #include "screens/InGame/Maps/Adventure/cAdventureMap.h"
 #include "model/Data/cDataFileManager.h"
@@ -65,12 +66,12 @@ protected:
     }
     // The values a counting number shows, frame by frame, until it rests for 0.2 s.
     std::vector<int64_t> counted(cImgNumber* number) {
-        std::vector<int64_t> seen{number->getCurrentValue()};
+        std::vector<int64_t> seen{imgnumber::shownValue(number)};
         int quiet = 0;
         while (quiet < 12) {
             frame();
-            if (number->getCurrentValue() != seen.back()) {
-                seen.push_back(number->getCurrentValue());
+            if (imgnumber::shownValue(number) != seen.back()) {
+                seen.push_back(imgnumber::shownValue(number));
                 quiet = 0;
             } else {
                 ++quiet;
@@ -216,7 +217,7 @@ TEST_F(Boss, AHealCountsItsPlusFromZeroAndTheBarsGrowOneAfterTheOther) {
     b->updateHpGauge(500, false, false);
     b->BOSS_MONSTER_HP_CHANGE(0, nullptr, 800, true, false);
     cImgNumber* plus = gaugeNumber(b, "<_imgNum>total_damage_plus");
-    EXPECT_EQ(plus->getCurrentValue(), 0);
+    EXPECT_EQ(imgnumber::shownValue(plus), 0);
     engine::Node* sparkle = b->getChildByTag(CBossMonster::tagGAUGE_PLUS);
     ASSERT_NE(sparkle, nullptr);
     EXPECT_TRUE(sparkle->isVisible());
@@ -232,7 +233,7 @@ TEST_F(Boss, AHealCountsItsPlusFromZeroAndTheBarsGrowOneAfterTheOther) {
     EXPECT_EQ(counted(plus).back(), 300);
     // A drop with only the plus flag counts no plus and leaves a trailing bar.
     b->BOSS_MONSTER_HP_CHANGE(0, nullptr, 600, true, false);
-    EXPECT_EQ(plus->getCurrentValue(), 300);
+    EXPECT_EQ(imgnumber::shownValue(plus), 300);
     EXPECT_NEAR(bosstest::bossGaugeBar(b, "gauge_hp")->aniGetProgressRatio(), 0.6f, 0.001f);
     EXPECT_GT(bosstest::bossGaugeBar(b, "gauge_hp2")->aniGetProgressRatio(), 0.7f);
     // The sum counts a drop from zero as well.

@@ -17,6 +17,7 @@
 #include "model/cOption.h"
 #include "model/cUtil.h"
 #include "support/ScopedRestore.h"
+#include "Classes/RenderBridge/ImgNumberValue.h"
 
 namespace hudtest {
 namespace {
@@ -681,9 +682,9 @@ TEST_F(Hud, DoubledDamageCountsToTwiceInOneOrNineSteps) {
         hud->addChild(number);
         hud->aniDamage2XEffect(number);
         advance(c.midway);
-        EXPECT_EQ(number->getCurrentValue() == 2 * c.value, c.doneMidway) << c.value;
+        EXPECT_EQ(imgnumber::shownValue(number) == 2 * c.value, c.doneMidway) << c.value;
         advance(0.1f);
-        EXPECT_EQ(number->getCurrentValue(), 2 * c.value) << c.value;
+        EXPECT_EQ(imgnumber::shownValue(number), 2 * c.value) << c.value;
         number->removeFromParent();
     }
 }

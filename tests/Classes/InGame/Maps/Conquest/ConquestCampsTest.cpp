@@ -270,10 +270,12 @@ protected:
         if (!sprite) return {"", -1};
         const char* name = sprite->getMultiSceneName(sprite->aniGetDrawingNo());
         const int track = sprite->aniGetTrackNo("<scene>weak_num");
-        int shown = -1;
-        for (const auto& [t, scene] : sprite->getTrackSceneList())
-            if (t == track) shown = scene;
-        return {name ? name : "", shown};
+        // The scene the drawing callback puts on the number track (-1: it keeps the track's own).
+        XDRAWINGSCENEDESC desc;
+        desc.nTrack = track;
+        desc.nScene = -1;
+        sprite->drawingSceneTrackCallback(sprite, &desc);
+        return {name ? name : "", desc.nScene};
     }
 };
 
