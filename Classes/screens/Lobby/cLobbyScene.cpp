@@ -496,7 +496,8 @@ void cLobbyScene::CheckDeepLinkProc(float) {
             current->showItemShopPopup(m_iParam1, m_iParam2);
             // The link presses the item's row: its buy popup opens, and the purchase still
             // waits for the player's confirmation there.
-            if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup()) shop->pressItemRow(m_iParam3);
+            if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup())
+                shop->pressItemRow(m_iParam3);
         }
     } else {
         engine::log("[HC] [cLobbyScene::CheckDeepLinkProc] iRet:%d, iCommandType:%d, iParam1:%d, iParam2:%d, "

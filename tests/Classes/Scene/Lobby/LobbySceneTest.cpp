@@ -328,8 +328,8 @@ TEST_F(LobbySceneTest, AShopLinkWaitsForTheOrderQueueThenOpensTheTabAndTheItemsB
         rows[i].displayOrder = i + 1;
     }
     testsupport::TempDir tables;
-    ASSERT_TRUE(tables.write("Data/ItemList.dat",
-                             std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(_ITEM_INFO))));
+    ASSERT_TRUE(tables.write("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(rows.data()),
+                                                              rows.size() * sizeof(_ITEM_INFO))));
     ZqFileUtils::AddSearchPath(tables.path().c_str());
     // The shop's list and slot layouts ("shop_scroll", "slotShopG_3") under the shop's frame,
     // and the buy popup's ("shopBuy").

@@ -228,9 +228,9 @@ TEST_F(DiceThrowRequests, InATutorialTheDiceGoOnlyWithBothControlsUp) {
         int first, second;
         bool throws;
     } cases[] = {
-        // Dice not handed over yet: they act as outside a tutorial.
-        {false, 0, 0, true},
-        {true, 1, 0, false}, {true, 0, 1, false}, {true, 0, 0, false}, {true, 1, 1, true},
+        // First, dice not handed over yet: they act as outside a tutorial.
+        {false, 0, 0, true}, {true, 1, 0, false}, {true, 0, 1, false},
+        {true, 0, 0, false}, {true, 1, 1, true},
     };
     DiceBoard* b = diceBoard(0);
     for (const Case& c : cases) {
