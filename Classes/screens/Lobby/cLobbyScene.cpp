@@ -494,9 +494,10 @@ void cLobbyScene::CheckDeepLinkProc(float) {
     if (result == DEEPLINK_OK) {
         if (cSceneBase* current = cSceneManager::sharedClass()->getCurScene()) {
             current->showItemShopPopup(m_iParam1, m_iParam2);
-            // A link only points at the item: buying it takes the player's own press and
-            // confirmation, so the row is highlighted rather than its buy button pressed.
-            if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup()) shop->highlightItem(m_iParam3);
+            // The link presses the item's row: its buy popup opens, and the purchase still
+            // waits for the player's confirmation there.
+            if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup())
+                shop->pressItemRow(m_iParam3);
         }
     } else {
         engine::log("[HC] [cLobbyScene::CheckDeepLinkProc] iRet:%d, iCommandType:%d, iParam1:%d, iParam2:%d, "

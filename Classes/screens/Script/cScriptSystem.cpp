@@ -82,7 +82,6 @@ void cScriptSystem::GAME_OVER() {
 void cScriptSystem::Init() {
     ScriptClear();
     std::memset(m_ctrls, 0, sizeof(m_ctrls));
-    m_ctrlActive = false;
     m_clickedType = m_heldType = -1;
     m_turnCounter[0] = m_turnCounter[1] = 0;
     m_actingSide = 0;

@@ -176,14 +176,10 @@ public:
     // A numbered control of the running tutorial; 0 for one never set.
     int GetCtrl(int n) const;
     void SetCtrl(int n, int value);
-    // Whether the tutorial's controls are in force (outside it the buttons act as usual).
-    bool isCtrlActive() const { return m_ctrlActive; }
-    void setCtrlActive(bool active) { m_ctrlActive = active; }
 
 private:
     static constexpr int kCtrlSlots = 350;
     int m_ctrls[kCtrlSlots] = {};
-    bool m_ctrlActive = false;
 
     // ---- the scenario script and its waits ----
 public:
@@ -308,7 +304,10 @@ public:
     void setWaitState(int state) { m_waitState = state; }
     // The square a free build goes to.
     int getStructSquare() const { return m_structSquare; }
-    // Whether the odd/even dice step is on.
+    // Whether the odd/even dice step is on: the library's ENABLE_DICE turns it on, a throw
+    // (DICE_THROW) off. While it is on, the board's dice and odd/even buttons follow the
+    // controls 300 and 302 and report to the script; while it is off, the dice button acts as
+    // outside a tutorial and the odd/even buttons do not react.
     bool getOddEvenStep() const { return m_oddEvenStep; }
     void setOddEvenStep(bool on) { m_oddEvenStep = on; }
     // The squares the player is asked to tap: first (own, -1 or 0 none) and second (target).

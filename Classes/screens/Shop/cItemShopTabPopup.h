@@ -32,10 +32,6 @@ public:
     // Stores both without redrawing.
     void setTabInfo(int mainTab, int subTab);
     std::pair<int, int> getTabInfo() const { return {m_mainTab, m_subTab}; }
-    // Marks the row of an item for the player (a link into the shop points at it); buying
-    // still takes the player's own press.
-    void highlightItem(int itemId) { m_highlightedItem = itemId; }
-    int getHighlightedItem() const { return m_highlightedItem; }
     // The buy popup of an item (instant popup 265) in a kind (1 buy, 7 success, 9 failure, ...);
     // an open buy popup of kind 1 stays when kind 1 is asked again. The item becomes the
     // selected one.
@@ -100,7 +96,6 @@ protected:
 private:
     int m_mainTab = 0;
     int m_subTab = 0;
-    int m_highlightedItem = -1;
     bool m_pieceTabShown = false;
     bool m_packageTicketShown = false;
     // The piece shop page, child 158 of the frame's "<layer>piecelayer" (once).
@@ -171,6 +166,10 @@ public:
     // without the list layer.
     bool makeShopItems(int kind, const std::vector<const _ITEM_INFO*>* items = nullptr);
     void removeScrollItem();
+    // Presses the buy button ("<btn>slotShop") of the shown row of an item, as a link into the
+    // shop does: the row's buy popup opens and buying still takes the player's confirmation.
+    // False, with a log line, when no shown row has the item or the row has no layout.
+    bool pressItemRow(int itemId);
     // The sub tab of tabs 0 and 1: its buttons in layers 172 and 173 and its list (4 card packs,
     // 5 lucky items, 6 dia, 7 gold, 8 clover); 0-3 hide both button layers.
     void UpdateSubTab(int subTab);

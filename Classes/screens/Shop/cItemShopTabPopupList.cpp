@@ -20,6 +20,7 @@
 #include "model/Mission/cMissionManager.h"
 #include "screens/Script/CScriptMgr.h"
 #include "screens/Script/cScriptSystem.h"
+#include "engine/Log.h"
 #include "engine/MenuItem.h"
 #include "engine/Node.h"
 
@@ -94,6 +95,17 @@ void cItemShopTabPopup::removeScrollItem() {
     for (int tag : {tagSHOP_CCZqScrollLayer_SCROLL_H_BG, tagSHOP_CCZqScrollLayer_SCROLL_H_BIG_BG,
                     tagSHOP_CCZqScrollLayer_SCROLL_H_BG_FAMILY})
         if (CCZqScrollLayerEx* scroll = scrollOf(dynamic_cast<CCZqUILayerEx*>(getChildByTag(tag)))) scroll->removeAllItems();
+}
+
+bool cItemShopTabPopup::pressItemRow(int itemId) {
+    const auto found = m_slotMap.find(itemId);
+    engine::Node* slot = found == m_slotMap.end() ? nullptr : found->second;
+    auto* layout = slot ? dynamic_cast<CCZqUILayer*>(slot->getChildByTag(kSlotLayoutTag)) : nullptr;
+    if (!layout || !layout->sendCommand("<btn>slotShop")) {
+        engine::log("cItemShopTabPopup: no shown row of item %d to press", itemId);
+        return false;
+    }
+    return true;
 }
 
 bool cItemShopTabPopup::makeShopItems(int kind, const std::vector<const _ITEM_INFO*>* items) {

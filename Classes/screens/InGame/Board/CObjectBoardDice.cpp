@@ -336,8 +336,8 @@ void CObjectBoard::InvisibleCurDiceGauge() {
 // ---- the press ----
 
 void CObjectBoard::pressDiceButton(engine::Ref*) {
-    // A tutorial with its controls in force lets the dice go only once it opened both choices.
-    if (g_pScriptSystem && g_pScriptSystem->IsScriptLayer() && g_pScriptSystem->isCtrlActive() &&
+    // Once the tutorial script has handed the dice over, they go only after it opened both choices.
+    if (g_pScriptSystem && g_pScriptSystem->IsScriptLayer() && g_pScriptSystem->getOddEvenStep() &&
         (g_pScriptSystem->GetCtrl(kScriptCtrlFirst) != 1 || g_pScriptSystem->GetCtrl(kScriptCtrlSecond) != 1))
         return;
     if (m_pDiceBtn) m_pDiceBtn->setEnabled(false);

@@ -123,7 +123,7 @@ void CObjectBoard::pressOddEven(int set, bool even) {
         // of the choice with its manager held, so none of its timers runs meanwhile.
         const int first = g_pScriptSystem->GetCtrl(kScriptCtrlFirst);
         const int second = g_pScriptSystem->GetCtrl(kScriptCtrlSecond);
-        if (!g_pScriptSystem->isCtrlActive()) return;
+        if (!g_pScriptSystem->getOddEvenStep()) return;
         if (even ? (first == 1 || second == 0) : (first == 0 || second == 1)) return;
         CScriptMgr* scripts = CScriptMgr::sharedClass();
         engine::Node* manager = scripts->getManagerNode();

@@ -33,16 +33,20 @@
 #include "screens/Popup/cWebViewPopup.h"
 #include "screens/Mail/cMailBoxPopup.h"
 #include "screens/Shop/cItemShopTabPopup.h"
+#include "screens/Shop/cShopPopUp.h"
 #include "screens/Scene/cSceneManager.h"
 #include "screens/Script/CLua.h"
 #include "screens/Script/CScriptMgr.h"
 #include "screens/Script/cLuaManager.h"
 #include "model/Account/cGlobal.h"
+#include "model/Account/cInventory.h"
 #include "model/Account/cJewelManager.h"
 #include "model/Account/cMailBoxInfo.h"
 #include "model/Account/cReceiveSocialPointInfo.h"
 #include "model/Account/cPlayer.h"
 #include "model/CLocalizeManager.h"
+#include "model/Data/ItemRecords.h"
+#include "model/Data/RondelItemManager.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/GlobalTags.h"
 #include "screens/Common/cMessageBox.h"
@@ -52,6 +56,7 @@
 #include "ui/CCZqPopupEx.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 #include "support/WallGuard.h"
 #include "zqrender/ZqFileUtils.h"
@@ -306,7 +311,37 @@ TEST_F(LobbySceneTest, AnInvalidDeepLinkIsLoggedWithItsCodeAndDropped) {
     EXPECT_EQ(lobby->getChildByTag(tagItemShopPopup), nullptr);
 }
 
-TEST_F(LobbySceneTest, AShopLinkWaitsForTheOrderQueueThenOpensTheTabAndOnlyMarksTheItem) {
+TEST_F(LobbySceneTest, AShopLinkWaitsForTheOrderQueueThenOpensTheTabAndTheItemsBuyPopup) {
+    constexpr int kLinked = 7001;
+    // Two dia-tab goods (category 0) on sale, the linked one second; a currency the player
+    // need not hold, so the press opens the buy popup.
+    std::vector<_ITEM_INFO> rows(2);
+    std::memset(rows.data(), 0, rows.size() * sizeof(_ITEM_INFO));
+    for (int i = 0; i < 2; ++i) {
+        rows[i].itemInfoUID = kLinked - 1 + i;
+        rows[i].category = 0;
+        rows[i].itemType = 1;
+        rows[i].currencyType = 1;
+        rows[i].sellPrice = 100;
+        rows[i].isOnSale = 1;
+        rows[i].isDisplayShop = 1;
+        rows[i].displayOrder = i + 1;
+    }
+    testsupport::TempDir tables;
+    ASSERT_TRUE(tables.write("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(rows.data()),
+                                                              rows.size() * sizeof(_ITEM_INFO))));
+    ZqFileUtils::AddSearchPath(tables.path().c_str());
+    // The shop's list and slot layouts ("shop_scroll", "slotShopG_3") under the shop's frame,
+    // and the buy popup's ("shopBuy").
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
+    ZqFileUtils::ClearSearchPath();
+    RondelItemManager items;
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    RondelItemManager* savedItems = inventory->getRondelItemManager();
+    inventory->setRondelItemManager(&items);
+    testsupport::AtScopeEnd restoreItems([&] { inventory->setRondelItemManager(savedItems); });
     cPopUpManager* popups = cPopUpManager::sharedClass();
     testsupport::ShopFrame frame;
     ASSERT_TRUE(frame.install());
@@ -316,21 +351,27 @@ TEST_F(LobbySceneTest, AShopLinkWaitsForTheOrderQueueThenOpensTheTabAndOnlyMarks
     popups->insertOrderPopup(reward, popup_order_error_popup, SCENE_LOBBY, false, false);
     ASSERT_TRUE(link.flushed());
     const size_t before = link.peer.Received().size();
-    lobby->RecvDeepLinkCommand(1, 0, 4, 7001);
+    lobby->RecvDeepLinkCommand(1, 1, 6, kLinked);
     frames(3, 0.1f);
     EXPECT_EQ(lobby->getChildByTag(tagItemShopPopup), nullptr);  // waits for the queue
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp), nullptr);
 
     popups->removeAllOrderPopup();
     frames(3, 0.1f);
     auto* shop = dynamic_cast<cItemShopTabPopup*>(lobby->getChildByTag(tagItemShopPopup));
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->getTabInfo(), std::make_pair(0, 4));
-    EXPECT_EQ(shop->getHighlightedItem(), 7001);
+    EXPECT_EQ(shop->getTabInfo(), std::make_pair(1, 6));
+    // The linked row's buy button was pressed: the buy popup (kind 1) shows that item.
+    auto* buy = dynamic_cast<cShopPopUp*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp));
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->getItemId(), kLinked);
     // The link is used up: with the shop closed, later frames open it no more.
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_cShopPopUp);
     lobby->removeChildByTag(tagItemShopPopup);
     frames(3, 0.1f);
     EXPECT_EQ(lobby->getChildByTag(tagItemShopPopup), nullptr);
-    // Nothing reached the server: buying takes the player's own press.
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp), nullptr);
+    // Nothing reached the server: buying takes the player's confirmation in the popup.
     ASSERT_TRUE(link.flushed());
     EXPECT_EQ(link.peer.Received().size(), before + 1);  // only the marker
 }

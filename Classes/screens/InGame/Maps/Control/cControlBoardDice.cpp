@@ -168,7 +168,7 @@ void cControlBoard::addControlCountBadge(CCZqMenuItemSprite* button, bool even) 
 
 void cControlBoard::pressControlOddEven(bool even) {
     const bool scripted = scriptLayer();
-    if (scripted && (!g_pScriptSystem->isCtrlActive() || g_pScriptSystem->GetCtrl(kScriptCtrlFirst) == 0 ||
+    if (scripted && (!g_pScriptSystem->getOddEvenStep() || g_pScriptSystem->GetCtrl(kScriptCtrlFirst) == 0 ||
                      g_pScriptSystem->GetCtrl(kScriptCtrlSecond) == 1))
         return;
     stDiceOddEven& state = m_oddEven;

@@ -97,7 +97,7 @@ void cZombieBoard::pressAttackEvenButton(engine::Ref*) { pressAttackOddEven(true
 
 void cZombieBoard::pressAttackOddEven(bool even) {
     const bool scripted = g_pScriptSystem && g_pScriptSystem->IsScriptLayer();
-    if (scripted && (!g_pScriptSystem->isCtrlActive() || g_pScriptSystem->GetCtrl(kScriptCtrlFirst) == 0 ||
+    if (scripted && (!g_pScriptSystem->getOddEvenStep() || g_pScriptSystem->GetCtrl(kScriptCtrlFirst) == 0 ||
                      g_pScriptSystem->GetCtrl(kScriptCtrlSecond) == 1))
         return;
     CCZqMenuItemSprite* mine = even ? m_pEvenBtn : m_pOddBtn;

@@ -1,12 +1,14 @@
 // What the dice buttons ask of the server: the throw and its acknowledgement by the kind of
 // throw (plain, lucky-item dice mode 2, a marionette's), the boss and base-attack throws of their
-// maps, and the tutorial's controls over the dice and choice buttons.
+// maps, and the tutorial's controls over the dice and choice buttons once its script has
+// handed the dice over.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
 #include "Classes/InGame/Popup/TurnPopupFixture.h"
+#include "Classes/Script/LuaChunk.h"
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "ui/CCZqSpriteACT.h"
 #include "screens/InGame/CObjectPlayer.h"
@@ -82,9 +84,11 @@ protected:
         match->addChildWithZorderTag(process, CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
         ASSERT_EQ(match->getChildWithZorderTag(CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS), process);
     }
-    void tutorial(bool controlsActive, int first, int second) {
+    // A tutorial on its layer; with "handed" its script has handed the dice over through the
+    // library's switch (shown, mode 1: no choice pressed), and its controls read first, second.
+    void tutorial(bool handed, int first, int second) {
         raiseScriptLayer();
-        script.setCtrlActive(controlsActive);
+        if (handed) scripttest::runLua("Vk.ENABLE_DICE(1, 1)");
         script.SetCtrl(300, first);
         script.SetCtrl(302, second);
     }
@@ -221,24 +225,25 @@ TEST_F(DiceThrowRequests, ABaseAttackThrowDelayedBecomesTheMapsTelegramFirst) {
 
 TEST_F(DiceThrowRequests, InATutorialTheDiceGoOnlyWithBothControlsUp) {
     struct Case {
-        bool active;
+        bool handed;
         int first, second;
         bool throws;
     } cases[] = {
-        {true, 1, 0, false}, {true, 0, 1, false}, {true, 0, 0, false}, {true, 1, 1, true},
-        // Controls not in force: the dice act as outside a tutorial.
-        {false, 0, 0, true},
+        // First, dice not handed over yet: they act as outside a tutorial.
+        {false, 0, 0, true}, {true, 1, 0, false}, {true, 0, 1, false},
+        {true, 0, 0, false}, {true, 1, 1, true},
     };
     DiceBoard* b = diceBoard(0);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.active << " " << c.first << " " << c.second);
-        tutorial(c.active, c.first, c.second);
+        SCOPED_TRACE(testing::Message() << c.handed << " " << c.first << " " << c.second);
+        tutorial(c.handed, c.first, c.second);
         b->BOARD_VISIBLE_DICE_BTN(0, nullptr, kServer);
         b->pressDiceButton(b->getDiceButton());
         // Refused, the press leaves the buttons as they were; taken, the script layer turns the
-        // throw into the map's telegram (the refused cases come first, so none is pending yet).
+        // throw into the map's telegram.
         EXPECT_EQ(b->getDiceButton()->isEnabled(), !c.throws);
         EXPECT_EQ(pending(TEL_MAP_DONE_THROW), c.throws);
+        CMessenger::sharedClass()->removeMessage(TEL_MAP_DONE_THROW, nullptr);
     }
     EXPECT_TRUE(nothingSent(3110));
 }
@@ -246,22 +251,22 @@ TEST_F(DiceThrowRequests, InATutorialTheDiceGoOnlyWithBothControlsUp) {
 TEST_F(DiceThrowRequests, InATutorialTheChoiceButtonsFollowTheControlsAndTellTheScript) {
     struct Case {
         const char* name;
-        bool active;
+        bool handed;
         int first, second;
         bool even;
         bool taken;
     } cases[] = {
+        {"dice not handed over", false, 1, 0, false, false},
         {"odd allowed", true, 1, 0, false, true},
         {"odd with the second control up", true, 1, 1, false, false},
         {"odd with the first control down", true, 0, 0, false, false},
         {"even allowed", true, 0, 1, true, true},
         {"even with the first control up", true, 1, 1, true, false},
-        {"controls not in force", false, 1, 0, false, false},
     };
     DiceBoard* b = diceBoard(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tutorial(c.active, c.first, c.second);
+        tutorial(c.handed, c.first, c.second);
         seatRecord->SetOddEvenRemain(3);
         b->BOARD_VISIBLE_DICE_BTN(0, nullptr, kServer);
         CCZqMenuItemSprite* mine = c.even ? b->getEvenButton() : b->getOddButton();
@@ -288,6 +293,7 @@ TEST_F(DiceThrowRequests, InATutorialTheChoiceButtonsFollowTheControlsAndTellThe
 TEST_F(DiceThrowRequests, InATutorialOddThenEvenReleasesOddWithoutItsOwnPress) {
     DiceBoard* b = diceBoard(0);
     tutorial(true, 1, 0);
+    seatRecord->SetOddEvenRemain(3);  // more uses than the script's one
     b->BOARD_VISIBLE_DICE_BTN(0, nullptr, kServer);
     b->pressOddButton(b->getOddButton());
     ASSERT_NE(b->getOddButton()->getChildByTag(CObjectBoard::tagDICE_COUNT_BADGE), nullptr);

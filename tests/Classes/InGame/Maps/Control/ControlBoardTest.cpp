@@ -1,8 +1,10 @@
 // The control board's rules and presses: the control dice power, the magic-build gauge and its
-// effects, the odd/even marks, the forced move's range and arrival layers, and the dolls.
+// effects, the odd/even marks and the tutorial's hold on them, the forced move's range and
+// arrival layers, and the dolls.
 #include <cstring>
 #include <string>
 
+#include "Classes/Script/LuaChunk.h"
 #include "ControlFixture.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "ui/CCZqMenuItemSprite.h"
@@ -180,6 +182,30 @@ TEST_F(ControlBoard, OddAndEvenPressesMarkTheReachableSquaresAndTellTheServer) {
     EXPECT_EQ(shownScene(dice), "even_roll");
     EXPECT_EQ(odd->getChildByTag(CObjectBoard::tagDICE_COUNT_BADGE), nullptr);
     EXPECT_NE(even->getChildByTag(CObjectBoard::tagDICE_COUNT_BADGE), nullptr);
+}
+
+TEST_F(ControlBoard, InATutorialTheOddButtonWaitsUntilTheScriptHandsTheDiceOver) {
+    raiseScriptLayer();
+    script.SetCtrl(300, 1);
+    script.SetCtrl(302, 0);
+    me->SetOddEvenRemain(2);
+    controlBoard->BOARD_CONTROL_VISIBLE_DICE_BTN(0, nullptr, kMine);
+    ASSERT_NE(controlBoard->getOddButton(), nullptr);
+    controlBoard->getOddButton()->activate();
+    EXPECT_EQ(controlBoard->getOddEvenState().oddSelected, 0) << "refused before the script's switch";
+    EXPECT_EQ(me->GetOddEvenRemain(), 2);
+    EXPECT_TRUE(nothingSent(netid::CS_USE_DICE_FUNC));
+
+    // The script's dice switch (hidden, mode 1) hands the dice over; the board shows them again.
+    scripttest::runLua("Vk.ENABLE_DICE(0, 1)");
+    EXPECT_EQ(me->GetOddEvenRemain(), 1) << "the script gives one use";
+    controlBoard->BOARD_CONTROL_VISIBLE_DICE_BTN(0, nullptr, kMine);
+    controlBoard->getOddButton()->activate();
+    EXPECT_EQ(controlBoard->getOddEvenState().oddSelected, 1);
+    EXPECT_EQ(me->GetOddEvenRemain(), 0);
+    EXPECT_EQ(script.GetCtrl(302), 1);
+    EXPECT_FALSE(controlBoard->getOddButton()->isEnabled());
+    EXPECT_EQ(sent(netid::CS_USE_DICE_FUNC), ints({kUNum, 1, kMine}));
 }
 
 TEST_F(ControlBoard, OddFromAGateSquareCountsFromItsLinkedSquare) {
