@@ -70,9 +70,12 @@ int shownBombCount(engine::Node* node) {
     auto* sprite = dynamic_cast<CCZqSpriteACT*>(node);
     const int track = sprite ? sprite->aniGetTrackNo("<scene>num") : -1;
     if (track < 0) return -1;
-    for (const auto& [at, scene] : sprite->getTrackSceneList())
-        if (at == track) return scene - 9;
-    return -1;
+    // The scene the drawing callback puts on the number track (-1: it keeps the track's own).
+    XDRAWINGSCENEDESC desc;
+    desc.nTrack = track;
+    desc.nScene = -1;
+    sprite->drawingSceneTrackCallback(sprite, &desc);
+    return desc.nScene < 0 ? -1 : desc.nScene - 9;
 }
 
 class BlockEffects : public ::testing::Test {
