@@ -65,8 +65,6 @@ public:
     float getProgress() const { return m_progress; }
     int getItemCount() const { return m_itemCount; }
     const std::vector<_stMapItemInfo>& getRollPositions() const { return m_rollPositions; }
-    const engine::Vec2& getTouchBoundMin() const { return m_touchBoundMin; }
-    const engine::Vec2& getTouchBoundMax() const { return m_touchBoundMax; }
     // The list indexes laid out for an offset, slot by slot (an index may repeat).
     std::vector<int> visibleTags(float offset) const;
 

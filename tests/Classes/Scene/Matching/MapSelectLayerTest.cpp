@@ -38,7 +38,17 @@ protected:
         touch.setTouchInfo(1, world);
         return &touch;
     }
-    float touchY() const { return (carousel->getTouchBoundMin().y + carousel->getTouchBoundMax().y) / 2; }
+    // The touch area the layout gives: "<layer>touch_bound" of the "MapRoll" layout, in the
+    // carousel's space; its lower and upper y.
+    std::pair<float, float> touchBand() const {
+        CCZqUILayer* roll = CCZqUILayer::simpleUI("spr/character_matching.zqspr", "MapRoll");
+        engine::Node* bound = roll ? roll->getControl("<layer>touch_bound") : nullptr;
+        if (!bound) return {0, 0};
+        const engine::Vec2 p = bound->getPosition();
+        const float top = p.y + bound->getContentSize().height;
+        return {carousel->convertToNodeSpace(p).y, carousel->convertToNodeSpace(engine::Vec2(p.x, top)).y};
+    }
+    float touchY() const { return (touchBand().first + touchBand().second) / 2; }
 
     cMatchScene* match = nullptr;
     cMapSelectLayer* carousel = nullptr;
@@ -52,7 +62,9 @@ TEST_F(MapSelectLayerTest, MeasuresSevenRollPositionsWithTheirGreys) {
     for (size_t i = 0; i < rolls.size(); ++i) EXPECT_EQ(rolls[i].color.r, greys[i]) << i;
     // The layout's roll 3 is 200 wide; every roll is raised by 42.
     EXPECT_FLOAT_EQ(rolls[3].size.width, 200.0f);
-    EXPECT_LT(carousel->getTouchBoundMin().y, carousel->getTouchBoundMax().y);
+    EXPECT_LT(touchBand().first, touchBand().second);
+    EXPECT_TRUE(carousel->touchMapLayerBegan(touchAt(500, touchY()), nullptr)) << "a touch inside the band is claimed";
+    carousel->touchMapLayerEnded(touchAt(500, touchY()), nullptr);
 }
 
 TEST_F(MapSelectLayerTest, FewMapsRepeatAcrossTheSlots) {
@@ -137,8 +149,8 @@ TEST_F(MapSelectLayerTest, SlowDragDoesNotSlideButSnapsToTheNearerMap) {
 
 TEST_F(MapSelectLayerTest, TouchOutsideTheTouchAreaIsNotClaimed) {
     useMaps(8);
-    EXPECT_FALSE(carousel->touchMapLayerBegan(touchAt(500, carousel->getTouchBoundMax().y + 5), nullptr));
-    EXPECT_FALSE(carousel->touchMapLayerBegan(touchAt(500, carousel->getTouchBoundMin().y - 5), nullptr));
+    EXPECT_FALSE(carousel->touchMapLayerBegan(touchAt(500, touchBand().second + 5), nullptr));
+    EXPECT_FALSE(carousel->touchMapLayerBegan(touchAt(500, touchBand().first - 5), nullptr));
     EXPECT_TRUE(carousel->touchMapLayerBegan(touchAt(500, touchY()), nullptr));
 }
 
