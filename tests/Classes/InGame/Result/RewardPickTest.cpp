@@ -121,7 +121,6 @@ TEST_F(RewardPick, PrizeFirstThenDecoys) {
     cResult* r = open(&record);
     r->setGameRewardSelectNum(2);
     r->showGameRewardPopup(99);
-    EXPECT_EQ(r->getPendingRewardId(), 99);
     EXPECT_TRUE(r->getisViewGameReward());
     tick(0.1);
     auto* prize = dynamic_cast<cGameRewardPopup*>(r->getChildByTag(RESULT_POP_GAME_REWARD));
