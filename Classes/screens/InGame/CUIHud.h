@@ -220,7 +220,6 @@ public:
     void setRankingOn(bool on) { m_RankingOn = on ? 1 : 0; }
     bool getRankingOn() const { return m_RankingOn != 0; }
     void setStartLogicDone(bool done) { m_StartLogicDone = done ? 1 : 0; }
-    bool getFirstMoveDone() const { return m_FirstMoveDone != 0; }
     int64_t getTargetAsset() const { return m_TargetAsset; }
     int64_t getTargetTotalAsset() const { return m_TargetTotalAsset; }
     int64_t getShownTotalAsset() const { return m_ShownTotalAsset; }
@@ -229,9 +228,6 @@ public:
     float getTurnTime() const { return m_TurnTime; }
     void setPopularPoint(int points) { m_PopularPoint = points; }
     int getPopularPoint() const { return m_PopularPoint; }
-    const engine::Vec2& getBackHomePos() const { return m_BackHomePos; }
-    const engine::Vec2& getBackScaledPos() const { return m_BackScaledPos; }
-    bool getBackMoving() const { return m_BackMoving != 0; }
     const std::vector<stLUCKYITEM_EFFECT>& getLuckyItemEffects() const { return m_LuckyItemEffects; }
 
 protected:

@@ -62,14 +62,9 @@ public:
 
     float getOffset() const { return m_offset; }
     void setOffset(float offset) { m_offset = offset; }
-    float getDistance() const { return m_distance; }
     float getProgress() const { return m_progress; }
     int getItemCount() const { return m_itemCount; }
-    float getTotalLength() const { return m_totalLength; }
     const std::vector<_stMapItemInfo>& getRollPositions() const { return m_rollPositions; }
-    const engine::Vec2& getTouchBoundMin() const { return m_touchBoundMin; }
-    const engine::Vec2& getTouchBoundMax() const { return m_touchBoundMax; }
-    bool isSnapping() const { return m_snapping; }
     // The list indexes laid out for an offset, slot by slot (an index may repeat).
     std::vector<int> visibleTags(float offset) const;
 

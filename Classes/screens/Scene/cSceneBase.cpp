@@ -52,7 +52,6 @@ void releaseHidden(std::set<engine::Node*>& hidden) {
 }  // namespace
 
 cSceneBase::~cSceneBase() {
-    m_preloadNames.clear();
     releaseHidden(m_hiddenNodes);
 }
 

@@ -189,7 +189,6 @@ public:
     void ThreadPreLoad(bool reload, const std::vector<std::string>& names);
     static void* PreLoadThread(void* layer);
     void callBackPreLoadComplete();
-    const std::list<std::string>& getPreloadNames() const { return m_preloadNames; }
 
     SCENE getSceneID() const { return m_SceneID; }
     // Script operations.
@@ -207,7 +206,6 @@ protected:
     bool m_bTouchUse = false;
     bool m_bIsSPTimeOn = false;
     int m_nInforButtonState = 0;
-    std::list<std::string> m_preloadNames;
     SCENE m_SceneID;
     std::set<engine::Node*> m_hiddenNodes;
 

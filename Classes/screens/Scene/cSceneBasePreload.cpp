@@ -27,17 +27,13 @@ void cSceneBase::ThreadPreLoad(bool reload, const char* first, ...) {
 
 void cSceneBase::ThreadPreLoad(bool reload, const std::vector<std::string>& names) {
     StringLockQueue* queue = StringLockQueue::SceneSingleton();
-    m_preloadNames.clear();
     queue->ClearQueue();
-    for (const std::string& name : names) {
-        m_preloadNames.push_back(name);
-        queue->AddQueue(name);
-    }
+    for (const std::string& name : names) queue->AddQueue(name);
     cDataFileManager* data = cDataFileManager::sharedClass();
     if (!data || data->getClientOption(kOptionPreloadThreads) <= 0) return;
     cPreLoadManager* preload = cPreLoadManager::sharedClass();
     int added = 0;
-    for (std::string name : m_preloadNames) {
+    for (std::string name : names) {
         ZqAutoUnlock hold(preload->getLock());
         _CALLBACKDATA entry;
         entry.node = this;
@@ -80,6 +76,5 @@ void* cSceneBase::PreLoadThread(void*) {
 void cSceneBase::callBackPreLoadComplete() {
     m_bIsThreadLoadingComplete = true;
     gettimeofday(&m_ThreadLoadingEndTime, nullptr);
-    m_preloadNames.clear();
     OnCallBackPreLoadComplete();
 }

@@ -55,12 +55,12 @@ protected:
 TEST_F(ScenePreload, TheNamesLoadOnAWorkerAndTheSceneHearsOnce) {
     scene->ThreadPreLoad(false, "spr/gauge.zqspr", "spr/lobby_bg.zqspr", "", "spr/never.zqspr");
     EXPECT_FALSE(scene->m_bIsThreadLoadingComplete);
-    EXPECT_EQ(scene->getPreloadNames().size(), 2u);  // the empty name ends the list
     waitForCompletion();
     ASSERT_TRUE(scene->m_bIsThreadLoadingComplete);
     EXPECT_EQ(scene->completions, 1);
-    EXPECT_TRUE(scene->getPreloadNames().empty());
     EXPECT_EQ(StringLockQueue::SceneSingleton()->GetSize(), 0);
+    // The empty name ended the list: the name after it was never asked for.
+    EXPECT_EQ(cPreLoadManager::sharedClass()->GetPreLoadData("spr/never.zqspr"), nullptr);
     cPreLoadManager* preload = cPreLoadManager::sharedClass();
     for (const char* name : {"spr/gauge.zqspr", "spr/lobby_bg.zqspr"}) {
         _PRELOADDATA* record = preload->GetPreLoadData(name);
@@ -92,7 +92,7 @@ TEST_F(ScenePreload, AnIdleNameLoadsAgainOnlyWhenAskedAndNothingRunsWithoutThrea
     scene->ThreadPreLoad(false, "spr/lobby_bg.zqspr", "");
     EXPECT_TRUE(scene->m_bIsThreadLoadingComplete);
     EXPECT_EQ(preload->GetPreLoadData("spr/lobby_bg.zqspr"), nullptr);
-    EXPECT_EQ(scene->getPreloadNames().size(), 1u);  // kept until a completion that never comes
+    EXPECT_EQ(StringLockQueue::SceneSingleton()->GetSize(), 1) << "the name waits for a worker that never comes";
 }
 
 TEST(StringLockQueueTest, NamesComeOutInOrderWithTheCountLeft) {

@@ -40,8 +40,6 @@ public:
     void TextFieldAttachWithIME(engine::TextFieldTTF*) override {}
     void TextFieldDetachWithIME(engine::TextFieldTTF* field) override;
 
-    CTextFieldTTFExt* getEntry() const { return m_entry; }
-
 protected:
     FacebookTimeLineInputPopup() = default;
 

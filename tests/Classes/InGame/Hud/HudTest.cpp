@@ -1,5 +1,6 @@
 // The player HUD: counters, rank, turn display and scaling, map guides, scene names, likes,
 // observers, chat block, banners and map panels.
+#include <cmath>
 #include <ctime>
 
 #include "HudFixture.h"
@@ -160,9 +161,14 @@ TEST_F(Hud, RankingWaitsForTheBoardsSwitchAndStartsTheHudOnce) {
     hud->setRanking();
     EXPECT_EQ(hud->getRank(), 1);
     EXPECT_TRUE(shown(hud, "<btn>back"));  // the first start brings the portrait in
+    engine::Node* back = control(hud, "<btn>back");
+    const engine::Vec2 away = back->getPosition();
     advance(0.85f);
-    EXPECT_TRUE(hud->getFirstMoveDone());
-    EXPECT_EQ(control(hud, "<btn>back")->getPosition(), hud->getBackHomePos());
+    // Home: one button width in from where it waited, fully shown, its moves done.
+    EXPECT_FLOAT_EQ(std::fabs(back->getPositionX() - away.x), back->getContentSize().width);
+    EXPECT_EQ(back->getPositionY(), away.y);
+    EXPECT_EQ(back->getOpacity(), 255);
+    EXPECT_EQ(back->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(Hud, TheMedalShowsTheRankAndThePlayersColour) {
@@ -185,14 +191,21 @@ TEST_F(Hud, ThePortraitScaleTargetFollowsTheCorner) {
     const engine::Vec2 offsets[4] = {{-34, 10}, {34, 10}, {34, -10}, {-34, -10}};
     for (int position = 0; position < 4; ++position) {
         CUIHud* hud = makeHud(position, position);
+        // The first start brings the portrait home first.
+        hud->setHud(player(position), 10, 1, false);
+        hud->setRankingOn(true);
+        hud->setRanking();
+        advance(0.85f);
+        engine::Node* back = control(hud, "<btn>back");
+        const engine::Vec2 home = back->getPosition();
         hud->ChangeHudButtonScale(1.2f, 0.5f);
-        const engine::Vec2 d = hud->getBackScaledPos() - hud->getBackHomePos();
+        EXPECT_NE(back->getActionByTag(CUIHud::kBackScaleActionTag), nullptr) << position;  // moving
+        advance(0.55f);
+        EXPECT_EQ(back->getActionByTag(CUIHud::kBackScaleActionTag), nullptr) << position;
+        const engine::Vec2 d = back->getPosition() - home;
         EXPECT_NEAR(d.x, offsets[position].x, 1e-3) << position;
         EXPECT_NEAR(d.y, offsets[position].y, 1e-3) << position;
-        EXPECT_TRUE(hud->getBackMoving());
-        advance(0.55f);
-        EXPECT_FALSE(hud->getBackMoving());
-        EXPECT_NEAR(control(hud, "<btn>back")->getScale(), 1.2f, 1e-3);
+        EXPECT_NEAR(back->getScale(), 1.2f, 1e-3);
     }
 }
 

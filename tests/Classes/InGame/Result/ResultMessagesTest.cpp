@@ -2,6 +2,7 @@
 #include "ClientRoad.h"
 #include "wire/CCommMsg.h"
 #include "ResultFixture.h"
+#include "screens/InGame/Result/cGameRewardPopup.h"
 
 namespace resulttest {
 namespace {
@@ -95,10 +96,13 @@ TEST_F(Messages, RewardGameOfferAndPrize) {
     row(record, 0, 777, kServer, 0);
     cResult* screen = open(&record);
     receive(8022, netclient::Bytes().i32(4321));
-    EXPECT_EQ(screen->getPendingRewardId(), 0);
+    tick(0.1);
+    EXPECT_EQ(screen->getChildByTag(RESULT_POP_GAME_REWARD), nullptr);  // not before 100 ms
     at(nowMs + 101);
-    EXPECT_EQ(screen->getPendingRewardId(), 4321);
-    EXPECT_EQ(screen->getPopupQueue().count(RESULT_POP_GAME_REWARD), 1u);
+    tick(0.1);  // the screen's queue opens the prize popup with the prize
+    auto* prize = dynamic_cast<cGameRewardPopup*>(screen->getChildByTag(RESULT_POP_GAME_REWARD));
+    ASSERT_NE(prize, nullptr);
+    EXPECT_EQ(prize->getRewardItemUID(), 4321);
 }
 
 }  // namespace

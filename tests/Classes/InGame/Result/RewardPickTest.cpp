@@ -121,20 +121,11 @@ TEST_F(RewardPick, PrizeFirstThenDecoys) {
     cResult* r = open(&record);
     r->setGameRewardSelectNum(2);
     r->showGameRewardPopup(99);
-    EXPECT_EQ(r->getPendingRewardId(), 99);
     EXPECT_TRUE(r->getisViewGameReward());
     tick(0.1);
     auto* prize = dynamic_cast<cGameRewardPopup*>(r->getChildByTag(RESULT_POP_GAME_REWARD));
     ASSERT_NE(prize, nullptr);
     EXPECT_EQ(prize->getRewardItemUID(), 99);
-    EXPECT_EQ(prize->getCandidate(0).itemId, 99);
-    EXPECT_EQ(prize->getCandidate(0).boxIndex, 2);
-    EXPECT_EQ(prize->getCandidate(1).boxIndex, 0);
-    EXPECT_EQ(prize->getCandidate(2).boxIndex, 1);
-    for (int i : {1, 2}) {
-        EXPECT_NE(prize->getCandidate(i).itemId, 13);  // never a record of probability 0
-        EXPECT_NE(prize->getCandidate(i).itemId, 0);
-    }
     // The names the three boxes show, box 1 to box 3.
     auto shown = [&] {
         std::vector<std::string> names;
@@ -144,17 +135,22 @@ TEST_F(RewardPick, PrizeFirstThenDecoys) {
         }
         return names;
     };
-    const std::string first = name(prize->getCandidate(1).itemId),
-                      second = name(prize->getCandidate(2).itemId);
     EXPECT_EQ(shown(), (std::vector<std::string>{"", "", ""}));
     tick(0.2);
     EXPECT_EQ(shown(), (std::vector<std::string>{"", "", ""}));
     tick(0.1);
+    // The picked box (3) shows the prize first, then boxes 1 and 2 their decoys.
     EXPECT_EQ(shown(), (std::vector<std::string>{"", "", "item 99"}));
     tick(0.3);
+    const std::string first = shown()[0];
     EXPECT_EQ(shown(), (std::vector<std::string>{first, "", "item 99"}));
     tick(0.3);
+    const std::string second = shown()[1];
     EXPECT_EQ(shown(), (std::vector<std::string>{first, second, "item 99"}));
+    // Decoys are other usable records, never one of probability 0 (13).
+    for (const std::string& decoy : {first, second})
+        EXPECT_TRUE(decoy == name(11) || decoy == name(12) || decoy == name(14) || decoy == name(15)) << decoy;
+    EXPECT_NE(first, second);
     tick(1.0);
     EXPECT_EQ(shown(), (std::vector<std::string>{first, second, "item 99"}));
 }

@@ -108,9 +108,19 @@ protected:
         stage->addChild(input);
         return input;
     }
+    // The entry line the layout built under the popup (the first one found, depth first).
+    static CTextFieldTTFExt* entryOf(engine::Node* node) {
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* entry = dynamic_cast<CTextFieldTTFExt*>(child)) return entry;
+            if (CTextFieldTTFExt* below = entryOf(child)) return below;
+        }
+        return nullptr;
+    }
     static void write(FacebookTimeLineInputPopup* input, const std::string& text) {
         input->getTextField()->setTitle(text);
-        input->TextFieldDetachWithIME(input->getEntry());
+        CTextFieldTTFExt* entry = entryOf(input);
+        ASSERT_NE(entry, nullptr);
+        input->TextFieldDetachWithIME(entry);
     }
     void step(int n = 1) {
         for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(0.05f);

@@ -38,7 +38,17 @@ protected:
         touch.setTouchInfo(1, world);
         return &touch;
     }
-    float touchY() const { return (carousel->getTouchBoundMin().y + carousel->getTouchBoundMax().y) / 2; }
+    // The touch area the layout gives: "<layer>touch_bound" of the "MapRoll" layout, in the
+    // carousel's space; its lower and upper y.
+    std::pair<float, float> touchBand() const {
+        CCZqUILayer* roll = CCZqUILayer::simpleUI("spr/character_matching.zqspr", "MapRoll");
+        engine::Node* bound = roll ? roll->getControl("<layer>touch_bound") : nullptr;
+        if (!bound) return {0, 0};
+        const engine::Vec2 p = bound->getPosition();
+        const float top = p.y + bound->getContentSize().height;
+        return {carousel->convertToNodeSpace(p).y, carousel->convertToNodeSpace(engine::Vec2(p.x, top)).y};
+    }
+    float touchY() const { return (touchBand().first + touchBand().second) / 2; }
 
     cMatchScene* match = nullptr;
     cMapSelectLayer* carousel = nullptr;
@@ -52,7 +62,9 @@ TEST_F(MapSelectLayerTest, MeasuresSevenRollPositionsWithTheirGreys) {
     for (size_t i = 0; i < rolls.size(); ++i) EXPECT_EQ(rolls[i].color.r, greys[i]) << i;
     // The layout's roll 3 is 200 wide; every roll is raised by 42.
     EXPECT_FLOAT_EQ(rolls[3].size.width, 200.0f);
-    EXPECT_LT(carousel->getTouchBoundMin().y, carousel->getTouchBoundMax().y);
+    EXPECT_LT(touchBand().first, touchBand().second);
+    EXPECT_TRUE(carousel->touchMapLayerBegan(touchAt(500, touchY()), nullptr)) << "a touch inside the band is claimed";
+    carousel->touchMapLayerEnded(touchAt(500, touchY()), nullptr);
 }
 
 TEST_F(MapSelectLayerTest, FewMapsRepeatAcrossTheSlots) {
@@ -72,7 +84,6 @@ TEST_F(MapSelectLayerTest, FewMapsRepeatAcrossTheSlots) {
 // An empty enabled-map list has no length: nothing is laid out and nothing divides by it.
 TEST_F(MapSelectLayerTest, EmptyListLaysNothingOut) {
     useMaps(0);
-    EXPECT_EQ(carousel->getTotalLength(), 0.0f);
     carousel->updateMap(-250.0f);
     carousel->updateMap(730.0f);
     EXPECT_TRUE(carousel->visibleTags(-250.0f).empty());
@@ -89,13 +100,16 @@ TEST_F(MapSelectLayerTest, CentringTakesTheShortWayAcrossTheListEnd) {
     EXPECT_EQ(carousel->getCurentCenterTag(), 0);
     EXPECT_FLOAT_EQ(carousel->getOffset(), 500.0f) << "index 0 in slot 3: offset -300 wrapped by 800";
     ASSERT_TRUE(carousel->setCenterMap(kindAt(7), true));
-    EXPECT_FLOAT_EQ(carousel->getDistance(), -100.0f);
     run(1.0f / 3.0f + 0.1f);
+    EXPECT_FLOAT_EQ(carousel->getOffset(), 400.0f) << "back one map, not on across the end";
     EXPECT_EQ(carousel->getCurentCenterTag(), 7);
     EXPECT_EQ(match->getMapKind(), kindAt(7));
     EXPECT_FALSE(carousel->setCenterMap(kindAt(7), true)) << "already in the middle";
+    const float before = carousel->getOffset();
     ASSERT_TRUE(carousel->setCenterMap(kindAt(2), true));
-    EXPECT_FLOAT_EQ(carousel->getDistance(), 300.0f);
+    run(1.1f);  // a third of a second per map
+    EXPECT_FLOAT_EQ(carousel->getOffset(), before + 300.0f) << "three maps on";
+    EXPECT_EQ(carousel->getCurentCenterTag(), 2);
 }
 
 TEST_F(MapSelectLayerTest, FlickSlidesWithCappedMomentumAndRestsOnAWholeMap) {
@@ -107,13 +121,13 @@ TEST_F(MapSelectLayerTest, FlickSlidesWithCappedMomentumAndRestsOnAWholeMap) {
     carousel->touchMapLayerEnded(touchAt(500, touchY()), nullptr);
     EXPECT_FLOAT_EQ(carousel->getOffset(), 1000.0f);
     // factor (0.15 / 0.1) × 1.7 = 2.55 capped at 1.5: c = -300, distance 300 over 1 s.
-    EXPECT_FLOAT_EQ(carousel->getDistance(), 300.0f);
     run(0.5f);
     EXPECT_GT(carousel->getProgress(), 0.5f) << "sine-out: more than half the way at half the time";
     run(0.6f);
     EXPECT_FLOAT_EQ(carousel->getOffset(), 1300.0f);
-    EXPECT_FALSE(carousel->isSnapping());
     EXPECT_EQ(carousel->getCurentCenterTag(), 16);
+    run(0.2f);
+    EXPECT_FLOAT_EQ(carousel->getOffset(), 1300.0f) << "it rests on the whole map, no snap follows";
 }
 
 TEST_F(MapSelectLayerTest, SlowDragDoesNotSlideButSnapsToTheNearerMap) {
@@ -125,19 +139,18 @@ TEST_F(MapSelectLayerTest, SlowDragDoesNotSlideButSnapsToTheNearerMap) {
     advanceClock(0.3);
     carousel->touchMapLayerEnded(touchAt(640, touchY()), nullptr);
     EXPECT_FLOAT_EQ(carousel->getOffset(), 860.0f);
-    EXPECT_FLOAT_EQ(carousel->getDistance(), 0.0f);
-    EXPECT_TRUE(carousel->isSnapping());
     run(0.1f);
-    EXPECT_NEAR(carousel->getOffset(), 890.0f, 0.01f);
+    EXPECT_NEAR(carousel->getOffset(), 890.0f, 0.01f);  // no slide: the snap moves it
     run(0.1f);
     EXPECT_FLOAT_EQ(carousel->getOffset(), 900.0f);
-    EXPECT_FALSE(carousel->isSnapping());
+    run(0.2f);
+    EXPECT_FLOAT_EQ(carousel->getOffset(), 900.0f) << "the snap has ended";
 }
 
 TEST_F(MapSelectLayerTest, TouchOutsideTheTouchAreaIsNotClaimed) {
     useMaps(8);
-    EXPECT_FALSE(carousel->touchMapLayerBegan(touchAt(500, carousel->getTouchBoundMax().y + 5), nullptr));
-    EXPECT_FALSE(carousel->touchMapLayerBegan(touchAt(500, carousel->getTouchBoundMin().y - 5), nullptr));
+    EXPECT_FALSE(carousel->touchMapLayerBegan(touchAt(500, touchBand().second + 5), nullptr));
+    EXPECT_FALSE(carousel->touchMapLayerBegan(touchAt(500, touchBand().first - 5), nullptr));
     EXPECT_TRUE(carousel->touchMapLayerBegan(touchAt(500, touchY()), nullptr));
 }
 
@@ -183,11 +196,12 @@ TEST_F(MapSelectLayerTest, TapOnTheRightNeighbourScrollsOneStep) {
     carousel->updateMap(carousel->getOffset());
     const auto& rolls = carousel->getRollPositions();
     const float x = rolls[4].position.x + 5, y = rolls[4].position.y + 5;
+    const float before = carousel->getOffset();
     ASSERT_TRUE(carousel->touchMapLayerBegan(touchAt(x, touchY()), nullptr));
     carousel->touchMapLayerEnded(touchAt(x + 3, touchY()), nullptr);
     (void)y;
-    EXPECT_FLOAT_EQ(carousel->getDistance(), 100.0f);
     run(1.0f / 3.0f + 0.1f);
+    EXPECT_FLOAT_EQ(carousel->getOffset(), before + 100.0f);
     EXPECT_EQ(carousel->getCurentCenterTag(), 3);
 }
 
