@@ -28,9 +28,7 @@ public:
     // ---- what the game and tests read ----
     const engine::Vec2& getLandingPoint() const { return m_landingPoint; }
     float getSpinDuration() const { return m_spinDuration; }
-    const ZqVector3& getStartRotation() const { return m_startRotation; }
     const ZqVector3& getEndRotation() const { return m_endRotation; }
-    const ZqVector3& getCurrentRotation() const { return m_currentRotation; }
     float getElapsed() const { return m_elapsed; }
     float getLift() const { return m_lift; }
     engine::Node* getGroundMarker() const { return m_groundMarker; }

@@ -56,9 +56,19 @@ TEST_F(CoinToss, TheSpinEndsWithTheLastBounceAndTheCoinRestsOnItsLandingPoint) {
     cCoinObject* c = coin();
     ASSERT_NE(c, nullptr);
     EXPECT_NEAR(c->getSpinDuration(), 0.8f + 0.9f, 1e-4);
-    const float ends = until([&] { return c->getCurrentRotation().x == c->getEndRotation().x; }, 2.0f);
+    // The coin is drawn in its end rotation (about x, then y, then z) on its lift from then on.
+    const ZqVector3 e = c->getEndRotation();
+    const ZqMatrix4 end = ZqMatrix4::RotationX(e.x) * ZqMatrix4::RotationY(e.y) * ZqMatrix4::RotationZ(e.z) *
+                          ZqMatrix4::Translation(0, c->getLift(), 0);
+    auto drawnAtEnd = [&] {
+        for (int i = 0; i < 16; ++i)
+            if (std::fabs(c->getTransform().m[i] - end.m[i]) > 1e-4f) return false;
+        return true;
+    };
+    const float ends = until(drawnAtEnd, 2.0f);
     EXPECT_NEAR(ends, 1.7f, 1.5f / 60);
     run(0.1f);
+    EXPECT_TRUE(drawnAtEnd());
     EXPECT_NEAR(c->getPositionX(), c->getLandingPoint().x, 0.01f);
     EXPECT_NEAR(c->getPositionY(), c->getLandingPoint().y, 0.01f);
     // The ground marker followed the bounces to the same point; the shadow's height is 0 now.
