@@ -67,13 +67,14 @@ TEST_F(Zombie, AKingOffTheBoardIsNotMade) {
 TEST_F(Zombie, TheGameInformationMakesALivingKingOnItsSquareAndShowsThePieces) {
     layOutBoard();
     if (HasFatalFailure()) return;
+    addBonusArt();  // the HP gauge's art, where the king's maximum HP shows
     for (CZombiePlayer* piece : zombiePieces) EXPECT_TRUE(piece->isVisible());
     zombieBoard->setAllPlayerVisible(false);
     receiveGameInfo(0, 500, 0);
     EXPECT_EQ(theKing(), nullptr);  // a dead king is not made
     for (CZombiePlayer* piece : zombiePieces) EXPECT_TRUE(piece->isVisible());
     EXPECT_EQ(zombieBoard->getKingHp(), 0);
-    EXPECT_EQ(zombieBoard->getKingMaxHp(), 500);
+    EXPECT_EQ(numberText(gaugeOf(zombieBoard, kBoardGaugeZ), "<_imgNum>max_hp"), "500");
     EXPECT_EQ(zombieBoard->getRemainTurns(), -1);
 
     // Server 1 (slot 2) is a zombie.
