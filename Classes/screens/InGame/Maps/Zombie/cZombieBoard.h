@@ -223,7 +223,6 @@ public:
         m_kingHp = hp;
         m_kingMaxHp = maxHp;
     }
-    int getRemainTurns() const { return m_remainTurns; }
     void setRemainTurns(int turns) { m_remainTurns = turns; }
 
 protected:
