@@ -150,8 +150,7 @@ TEST_F(ScriptLibZombie, TheAllZombieNoticeWaitsForItsPopupOrEndsAtOnce) {
         int kind;
         const char* text;  // null: no popup
         bool posted;
-        int remain;        // the board's count right after the call
-    } cases[] = {{1, "2 turns left", true, -1}, {2, "last %s", true, -1}, {3, nullptr, false, 2}};
+    } cases[] = {{1, "2 turns left", true}, {2, "last %s", true}, {3, nullptr, false}};
     for (const Case& c : cases) {
         zombieBoard->BOARD_CHANGE_PANNEL_GAMEEND_REMAIN_TURN(0, nullptr, -1, 0, true);
         game->removeChildWithZorderTag(0x4000, 0);
@@ -168,12 +167,15 @@ TEST_F(ScriptLibZombie, TheAllZombieNoticeWaitsForItsPopupOrEndsAtOnce) {
             EXPECT_TRUE(popup->getIsSayingGoodbye());
         }
         EXPECT_EQ(pending(cZombieBoard::TEL_CHANGE_PANNEL_GAMEEND_REMAIN_TURN), c.posted) << c.kind;
-        EXPECT_EQ(zombieBoard->getRemainTurns(), c.remain) << c.kind;
+        EXPECT_EQ(zombietest::panelTurnText(zombieBoard), "<none>") << c.kind;  // the ordinary panel still
         runFor(900);
         // The end flag brings the ordinary panel back; otherwise the remaining-turn panel shows.
         ASSERT_NE(zombieBoard->getGameInfoPanel(), nullptr);
         EXPECT_EQ(zombieBoard->getGameInfoPanel()->getControlX("<text>turn_num") != nullptr, c.kind != 3) << c.kind;
-        EXPECT_EQ(zombieBoard->getRemainTurns(), 2) << c.kind;
+        if (c.kind != 3) {
+            const std::string turns = zombietest::panelTurnText(zombieBoard);
+            EXPECT_NE(turns.find('2'), std::string::npos) << turns;
+        }
         game->removeChildWithZorderTag(0x4000, 30);
     }
 }

@@ -78,14 +78,6 @@ public:
     int getEnchant() const { return m_enchant; }
     int getMaxEnchant() const { return m_maxEnchant; }
     const ZqVector3& getStartRotation() const { return m_startRot; }
-    const ZqVector3& getFinalRotation() const { return m_finalRot; }
-    const ZqVector3& getCurrentRotation() const { return m_curRot; }
-    const engine::Vec2& getHopPoint(int i) const { return m_hop[i < 0 ? 0 : (i > 2 ? 2 : i)]; }
-    float getHopHeight(int i) const { return m_hopHeight[i < 0 ? 0 : (i > 2 ? 2 : i)]; }
-    const std::vector<Emitter>& getEmitters() const { return m_emitters; }
-    engine::Node* getGroundTrack() const { return m_groundTrack; }
-    // Half the mesh's bounding-box height after its own transform: the lift that rests it on a face.
-    float getRestLift() const { return m_lift; }
 
     void onEnter() override;
     void update(float dt) override;
@@ -123,5 +115,5 @@ protected:
     float m_hopHeight[3] = {0, 0, 0};
     int m_bounces = 0;
     std::vector<Emitter> m_emitters;
-    float m_lift = 0;
+    float m_lift = 0;  // half the mesh's height after its own transform: rests it on a face
 };

@@ -49,7 +49,6 @@ public:
 
     bool getLandUp() const { return m_bLandUp; }
     void setLandUp(bool on) { m_bLandUp = on; }
-    float getLandUpDuration() const { return m_fLandUpDuration; }
     int getLandUpHeight() const { return m_iLandUpHeight; }
     const engine::Vec2& getStatuePos() const { return m_vStatuePos; }
     // The art number of the rise, idle and fall scenes: side + 1, or 5 on a corner.

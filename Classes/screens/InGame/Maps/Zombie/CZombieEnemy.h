@@ -127,7 +127,6 @@ public:
     int getDashKind() const { return m_dashKind; }
     void setDashKind(int kind) { m_dashKind = kind; }
     bool getReverse() const { return m_reverse; }
-    bool getAttackOnArrival() const { return m_attackOnArrival; }
     void setReverse(bool on) { m_reverse = on; }
     int getPendingHp() const { return m_pendingHp; }
     void setPendingHp(int hp) { m_pendingHp = hp; }

@@ -219,12 +219,10 @@ public:
     bool getDashCancel() const { return m_dashCancel; }
     void setDashCancel(bool on) { m_dashCancel = on; }
     int getKingHp() const { return m_kingHp; }
-    int getKingMaxHp() const { return m_kingMaxHp; }
     void setKingHp(int hp, int maxHp) {
         m_kingHp = hp;
         m_kingMaxHp = maxHp;
     }
-    int getRemainTurns() const { return m_remainTurns; }
     void setRemainTurns(int turns) { m_remainTurns = turns; }
 
 protected:

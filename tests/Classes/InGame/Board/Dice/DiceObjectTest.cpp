@@ -61,8 +61,8 @@ DiceEffectInfo effectRecord(int id) {
     return r;
 }
 
-// The board under a die: keeps the scene name of every sprite the die puts on it, in order,
-// since trail and floor sprites remove themselves once played.
+// The board under a die: keeps the scene name, place, opacity and file of every sprite the die
+// puts on it, in order, since trail and floor sprites remove themselves once played.
 class Floor : public engine::Node {
 public:
     static Floor* create() {
@@ -74,8 +74,10 @@ public:
     using engine::Node::addChild;
     void addChild(engine::Node* child, int localZOrder) override {
         auto* spr = dynamic_cast<CCZqSprite*>(child);
-        if (spr && spr->aniGetDrawingType() == CCZqSprite::kDrawingTypeScene)
+        if (spr && spr->aniGetDrawingType() == CCZqSprite::kDrawingTypeScene) {
             placed.push_back(spr->getSceneName(spr->aniGetDrawingNo()));
+            spots.push_back({placed.back(), spr->getPosition(), spr->getOpacity(), spr->getFileName()});
+        }
         engine::Node::addChild(child, localZOrder);
     }
     int placedOf(std::initializer_list<const char*> scenes) const {
@@ -86,8 +88,43 @@ public:
     }
     int trail() const { return placedOf({"air01", "air02"}); }
     int landings() const { return placedOf({"land1", "land2"}); }
+    struct Spot {
+        std::string scene;
+        engine::Vec2 at;
+        int opacity;
+        std::string file;
+    };
     std::vector<std::string> placed;
+    std::vector<Spot> spots;
 };
+
+// The drawn orientation of a die resting on a face: the face's tilt (about z, then x), then a
+// turn about the vertical, with the model lifted 20 units (half the 40-unit cube) to rest on it.
+// Returns the turn in radians, or a negative value when the transform is no such orientation.
+float restingTurn(const ZqMatrix4& drawn, float x, float z) {
+    const ZqMatrix4 tilt = ZqMatrix4::RotationZ(z) * ZqMatrix4::RotationX(x);
+    // A model axis the tilt leaves level shows the turn.
+    ZqVector3 axis(1, 0, 0);
+    if (std::fabs(tilt.TransformVector(axis).y) > 0.5f) axis = ZqVector3(0, 0, 1);
+    const ZqVector3 before = tilt.TransformVector(axis), after = drawn.TransformVector(axis);
+    const float angle = std::atan2(before.Cross(after).y, before.Dot(after));
+    for (float turn : {angle, -angle}) {
+        const ZqMatrix4 expected = tilt * ZqMatrix4::RotationY(turn) * ZqMatrix4::Translation(0, 20, 0);
+        bool same = true;
+        for (int i = 0; i < 16; ++i) same = same && std::fabs(expected.m[i] - drawn.m[i]) < 1e-4f;
+        if (same) return turn < 0 ? turn + 2 * 3.14159265f : turn;
+    }
+    return -1;
+}
+
+// The height of a jump from a to b, from a frame of it: the die's rise above the line between
+// them where its level progress (x) has come. Negative when the frame tells nothing.
+float heightFrom(engine::Vec2 a, engine::Vec2 b, engine::Vec2 at) {
+    if (std::fabs(b.x - a.x) < 2) return -1;
+    const float f = (at.x - a.x) / (b.x - a.x);
+    if (f < 0.25f || f > 0.75f) return -1;
+    return (at.y - a.y - (b.y - a.y) * f) / (4 * f * (1 - f));
+}
 
 class DiceObjectTest : public ::testing::Test {
 protected:
@@ -155,7 +192,8 @@ TEST_F(DiceObjectTest, TheModelIsTheDefaultDieForNoItemAndAMissingModelGivesNoDi
     EXPECT_EQ(cDiceObject::ModelFileOf(kDiceItem), "model/Dice_Default.ASE");  // no item info
     cDiceObject* d = die(-1, 0, 0);
     ASSERT_NE(d, nullptr);
-    EXPECT_FLOAT_EQ(d->getRestLift(), 20.0f);  // half the 40-unit cube
+    // Drawn upright, lifted by half the 40-unit cube so that it rests on a face.
+    EXPECT_TRUE(d->getTransform() == ZqMatrix4::Translation(0, 20.0f, 0));
     cDiceObject* hidden = cDiceObject::PreLoad(kDiceItem);
     ASSERT_NE(hidden, nullptr);
     EXPECT_FALSE(hidden->isVisible());
@@ -173,14 +211,15 @@ TEST_F(DiceObjectTest, EachFaceEndsInItsOrientationAndOtherFacesStartNoRoll) {
         ASSERT_NE(d, nullptr);
         m_scene->addChild(d);
         d->rollDice(engine::Vec2(640, 432.5f), 0, c.face, nullptr, false);
-        EXPECT_FLOAT_EQ(d->getFinalRotation().x, c.x) << c.face;
-        EXPECT_FLOAT_EQ(d->getFinalRotation().z, c.z) << c.face;
-        EXPECT_GE(d->getFinalRotation().y, 15 * kDeg - 1e-5f);
-        EXPECT_LE(d->getFinalRotation().y, 74 * kDeg + 1e-5f);
         run(1.0f);
-        // At rest the spin has reached the final orientation and stays there.
-        EXPECT_FLOAT_EQ(d->getCurrentRotation().x, c.x);
-        EXPECT_FLOAT_EQ(d->getCurrentRotation().z, c.z);
+        // At rest the spin has reached the face's orientation, turned 15..74 degrees about the
+        // vertical, and stays there.
+        const float turn = restingTurn(d->getTransform(), c.x, c.z);
+        EXPECT_GE(turn, 15 * kDeg - 1e-4f) << c.face;
+        EXPECT_LE(turn, 74 * kDeg + 1e-4f) << c.face;
+        const ZqMatrix4 rest = d->getTransform();
+        run(0.5f);
+        EXPECT_TRUE(d->getTransform() == rest) << c.face;
         EXPECT_EQ(d->getPosition(), d->getFinalPosition());
     }
     for (int face : {0, 7, -1}) {
@@ -189,35 +228,24 @@ TEST_F(DiceObjectTest, EachFaceEndsInItsOrientationAndOtherFacesStartNoRoll) {
         d->rollDice(engine::Vec2(640, 432.5f), 0, face, nullptr, true);
         EXPECT_EQ(d->getJumpDuration(), 0.0f) << face;
         EXPECT_EQ(d->getNumberOfRunningActions(), 0) << face;
-        EXPECT_EQ(d->getGroundTrack(), nullptr);
+        EXPECT_EQ(d->getChildrenCount(), 0u) << face;  // no shadow's ground track either
     }
 }
 
 TEST_F(DiceObjectTest, HopPointsSpinsTimesAndHeightsStayInTheirRanges) {
-    const engine::Vec2 target(640, 432.5f);
+    // A fully enchanted die puts its floor effects where its first two bounces land; the third
+    // ends where it rests. Each hop's height shows as its rise above the line between its ends.
+    const engine::Vec2 start(100, 100), target(640, 432.5f);
+    const engine::Vec2 dir = (target - start).getNormalized();
+    int measured[3] = {0, 0, 0};
     for (long long seed = 0; seed < 200; ++seed) {
         cDiceObject::SetRandomSeed(seed * 101);
-        cDiceObject* d = die(-1, 0, 0, engine::Vec2(100, 100));
+        Floor* floor = Floor::create();
+        m_scene->addChild(floor);
+        cDiceObject* d = die(kDiceItem, 9, 9, start);
+        floor->addChild(d, 3007);
         d->rollDice(target, 0.15f, 3, nullptr, false);
-        const engine::Vec2 dir = (target - engine::Vec2(100, 100)).getNormalized();
-        EXPECT_NEAR(d->getHopPoint(0).distance(target - dir * 70), 0, 1e-3);
-        const engine::Vec2 off = d->getHopPoint(1) - target - dir * 15;
-        EXPECT_GE(off.x, -80 - 1e-3);
-        EXPECT_LE(off.x, 79 + 1e-3);
-        EXPECT_GE(off.y, -30 - 1e-3);
-        EXPECT_LE(off.y, 29 + 1e-3);
-        const engine::Vec2 d2 = (d->getHopPoint(1) - d->getHopPoint(0)).getNormalized();
-        const engine::Vec2 off3 = d->getHopPoint(2) - d->getHopPoint(1) - d2 * 3;
-        EXPECT_LE(std::fabs(off3.x + 0.5f), 4.5f + 1e-3);
-        EXPECT_LE(std::fabs(off3.y + 0.5f), 4.5f + 1e-3);
-        EXPECT_EQ(d->getFinalPosition(), d->getHopPoint(2));
         EXPECT_NEAR(d->getJumpDuration(), 0.15f + 0.4f + 0.4f + 0.1f, 1e-5);
-        EXPECT_GE(d->getHopHeight(0), 110);
-        EXPECT_LE(d->getHopHeight(0), 149);
-        EXPECT_GE(d->getHopHeight(1), 35);
-        EXPECT_LE(d->getHopHeight(1), 49);
-        EXPECT_GE(d->getHopHeight(2), 5);
-        EXPECT_LE(d->getHopHeight(2), 9);
         const ZqVector3& s = d->getStartRotation();
         EXPECT_GE(std::fabs(s.x), 180 * kDeg - 1e-4);
         EXPECT_LE(std::fabs(s.x), 449 * kDeg + 1e-4);
@@ -225,7 +253,45 @@ TEST_F(DiceObjectTest, HopPointsSpinsTimesAndHeightsStayInTheirRanges) {
         EXPECT_LE(std::fabs(s.y), 269 * kDeg + 1e-4);
         EXPECT_GE(std::fabs(s.z), 180 * kDeg - 1e-4);
         EXPECT_LE(std::fabs(s.z), 449 * kDeg + 1e-4);
+        std::vector<engine::Vec2> frames[3];
+        for (int i = 0; i < 90 && d->getPosition() != d->getFinalPosition(); ++i) {
+            director()->mainLoop(1.0f / 60);
+            frames[std::min<size_t>(floor->spots.size() / 2, 2)].push_back(d->getPosition());
+        }
+        ASSERT_EQ(floor->spots.size(), 4u) << seed;
+        const engine::Vec2 hop[3] = {floor->spots[0].at, floor->spots[2].at, d->getPosition()};
+        EXPECT_EQ(floor->spots[1].at, hop[0]);
+        EXPECT_EQ(floor->spots[3].at, hop[1]);
+        EXPECT_EQ(hop[2], d->getFinalPosition());
+        EXPECT_NEAR(hop[0].distance(target - dir * 70), 0, 1e-3);
+        const engine::Vec2 off = hop[1] - target - dir * 15;
+        EXPECT_GE(off.x, -80 - 1e-3);
+        EXPECT_LE(off.x, 79 + 1e-3);
+        EXPECT_GE(off.y, -30 - 1e-3);
+        EXPECT_LE(off.y, 29 + 1e-3);
+        const engine::Vec2 d2 = (hop[1] - hop[0]).getNormalized();
+        const engine::Vec2 off3 = hop[2] - hop[1] - d2 * 3;
+        EXPECT_LE(std::fabs(off3.x + 0.5f), 4.5f + 1e-3);
+        EXPECT_LE(std::fabs(off3.y + 0.5f), 4.5f + 1e-3);
+        const engine::Vec2 from[3] = {start, hop[0], hop[1]};
+        const float low[3] = {110, 35, 5}, high[3] = {149, 49, 9};
+        for (int h = 0; h < 3; ++h) {
+            bool seen = false;
+            for (const engine::Vec2& at : frames[h]) {
+                const float height = heightFrom(from[h], hop[h], at);
+                if (height < 0) continue;
+                seen = true;
+                EXPECT_GE(height, low[h] - 0.05f) << seed << " hop " << h;
+                EXPECT_LE(height, high[h] + 0.05f) << seed << " hop " << h;
+            }
+            measured[h] += seen;
+        }
+        floor->removeFromParent();
     }
+    // Hops with too little level travel to tell their progress by are left out.
+    EXPECT_GE(measured[0], 200);
+    EXPECT_GE(measured[1], 150);
+    EXPECT_GE(measured[2], 50);
 }
 
 TEST_F(DiceObjectTest, TheSecondDieRestsAtLeastEightyUnitsFromTheFirstWithinThirtyTwoDraws) {
@@ -280,12 +346,13 @@ TEST_F(DiceObjectTest, SoundsComeFromTheSetOfTheDiesKind) {
 }
 
 TEST_F(DiceObjectTest, TheTrailStartsAtLevelFourAndFloorEffectsNeedAFullyEnchantedDie) {
+    // The trail's rate shows in how many sprites the roll leaves: none, 10 or 40 per second and
+    // emitter at the start, falling to none at the rest.
     struct Case {
         int g, t;
-        size_t emitters;
-        float rate;
+        int fewest, most;
         int landings;
-    } cases[] = {{3, 10, 0, 0, 0}, {4, 10, 2, 10, 0}, {10, 10, 2, 40, 4}, {3, 0, 0, 0, 4}, {4, 1, 2, 40, 4}, {2, 2, 0, 0, 4}};
+    } cases[] = {{3, 10, 0, 0, 0}, {4, 10, 6, 10, 0}, {10, 10, 28, 40, 4}, {3, 0, 0, 0, 4}, {4, 1, 28, 40, 4}, {2, 2, 0, 0, 4}};
     for (const Case& c : cases) {
         Floor* floor = Floor::create();
         m_scene->addChild(floor);
@@ -293,18 +360,15 @@ TEST_F(DiceObjectTest, TheTrailStartsAtLevelFourAndFloorEffectsNeedAFullyEnchant
         floor->addChild(d, 3007);
         d->rollDice(engine::Vec2(640, 432.5f), 0, 4, nullptr, true);
         d->addDiceEffect();
-        ASSERT_EQ(d->getEmitters().size(), c.emitters) << c.g << "/" << c.t;
-        for (const auto& e : d->getEmitters()) {
-            EXPECT_EQ(e.rate, c.rate);
-            EXPECT_EQ(e.opacity, 150);
-            EXPECT_EQ(e.file, "spr/DiceFx.zqspr");
-        }
         run(1.0f);
         EXPECT_EQ(floor->landings(), c.landings) << c.g << "/" << c.t;
-        if (c.emitters) {
-            EXPECT_GT(floor->trail(), 0);
-        } else {
-            EXPECT_EQ(floor->trail(), 0);
+        EXPECT_GE(floor->trail(), c.fewest) << c.g << "/" << c.t;
+        EXPECT_LE(floor->trail(), c.most) << c.g << "/" << c.t;
+        EXPECT_EQ(floor->placedOf({"air01"}), floor->placedOf({"air02"}));
+        for (const Floor::Spot& spot : floor->spots) {
+            if (spot.scene != "air01" && spot.scene != "air02") continue;
+            EXPECT_EQ(spot.opacity, 150);
+            EXPECT_NE(spot.file.find("DiceFx.zqspr"), std::string::npos) << spot.file;
         }
         // After the rest the fraction is 1: nothing more is emitted.
         int trail = floor->trail();
@@ -320,7 +384,9 @@ TEST_F(DiceObjectTest, FloorEffectsTakeTheBouncesScaleOpacityPlaceAndZOrder) {
     cDiceObject* d = die(kDiceItem, 9, 9);
     floor->addChild(d, 3007);
     d->rollDice(engine::Vec2(640, 432.5f), 0, 4, nullptr, false);
+    const engine::Vec2 start = d->getPosition();
     run(0.42f);  // past the first bounce only
+    std::vector<engine::Vec2> at;
     ASSERT_EQ(floor->placed, (std::vector<std::string>{"land1", "land2"}));
     int seen = 0;
     for (engine::Node* child : floor->getChildren()) {
@@ -329,11 +395,14 @@ TEST_F(DiceObjectTest, FloorEffectsTakeTheBouncesScaleOpacityPlaceAndZOrder) {
         ++seen;
         EXPECT_FLOAT_EQ(spr->getScale(), 1.1f);
         EXPECT_EQ(spr->getOpacity(), 200);
-        EXPECT_EQ(spr->getPosition(), d->getHopPoint(0));
+        at.push_back(spr->getPosition());
         const bool first = std::strcmp(spr->getSceneName(spr->aniGetDrawingNo()), "land1") == 0;
         EXPECT_EQ(spr->getLocalZOrder(), first ? 3006 : 3009);
     }
     EXPECT_EQ(seen, 2);
+    // Both where the first hop landed: 70 units short of the target, on the way from the start.
+    const engine::Vec2 target(640, 432.5f);
+    for (const engine::Vec2& p : at) EXPECT_NEAR(p.distance(target - (target - start).getNormalized() * 70), 0, 1e-3);
     run(0.42f);
     EXPECT_EQ(floor->landings(), 4);
     EXPECT_EQ(childrenNamed(floor, "land2"), 1);  // the first one has played and removed itself
@@ -411,7 +480,8 @@ TEST_F(DiceDrawTest, ADieAtRestOnFaceFourShowsItsColourOnTopAndInTheAirAFlatShad
     // Mid-hop the shadow lies apart from the die: one flat shade, never darker where its
     // triangles overlap.
     for (int i = 0; i < 12; ++i) director()->mainLoop(1.0f / 60);
-    ASSERT_GT(d->getPositionY() - d->getGroundTrack()->getPositionY(), 40.0f);
+    // The first hop lands within a unit of the start (80, 30): the die is that far above its shadow.
+    ASSERT_GT(d->getPositionY() - 31.0f, 40.0f);
     engine::Image image;
     ASSERT_TRUE(frame(&image));
     int shadowPixels = 0;

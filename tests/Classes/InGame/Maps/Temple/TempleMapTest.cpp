@@ -3,6 +3,7 @@
 // land-up-or-build-up offer and its popup, the square question and the rule change.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "TempleFixture.h"
@@ -36,13 +37,11 @@ TEST_F(TempleMapTest, SquareStateRaisesOnceWithTheHandAndFallsWhenCleared) {
     ASSERT_TRUE(blocks[9]->getLandUp());
     EXPECT_EQ(boardChildrenAt(cTempleBoard::kEffectZ), 2);  // the pointing hand and the gargoyle effect
     EXPECT_FALSE(drawnRaised(blocks[9]));                // the hand's "LandUp" raises it
-    EXPECT_EQ(blocks[9]->getLandUpDuration(), 0.0f);
     squareState(kMine, 9, true);  // a repeat changes nothing
     EXPECT_EQ(boardChildrenAt(cTempleBoard::kEffectZ), 2);
     runFor(250);
     EXPECT_TRUE(drawnRaised(blocks[9]));
     EXPECT_EQ(blocks[9]->getState(), kStateRising);
-    EXPECT_FLOAT_EQ(blocks[9]->getLandUpDuration(), 0.4f);  // the rise scene's "land_up" info
     const int64_t risen = whenSent(netid::CS_LAND_UP_DOWN_EFFECT, 600);  // 300 ms after the rise at ~200 ms
     EXPECT_GE(risen, 200);
     EXPECT_LT(risen, 300);
@@ -55,13 +54,34 @@ TEST_F(TempleMapTest, SquareStateRaisesOnceWithTheHandAndFallsWhenCleared) {
     squareState(kMine, 9, false);
     EXPECT_FALSE(blocks[9]->getLandUp());
     EXPECT_EQ(blocks[9]->getState(), kStateFalling);
-    EXPECT_FLOAT_EQ(blocks[9]->getLandUpDuration(), 0.3f);
     const int64_t at = whenSent(netid::CS_LAND_UP_DOWN_EFFECT, 600);
     EXPECT_GE(at, 300);
     EXPECT_LT(at, 340);
     squareState(kMine, 9, false);  // lowered and already lowered
     runFor(500);
     EXPECT_EQ(count(netid::CS_LAND_UP_DOWN_EFFECT), 2);
+}
+
+TEST_F(TempleMapTest, TheSquareRisesAndFallsOverItsScenesLengths) {
+    // The rise lasts the rise scene's "land_up" info (0.4 s), the fall the fall scene's
+    // "land_down" info (0.3 s): timed from the square's first step off its place to its arrival.
+    auto moveSeconds = [&](float from, float to) {
+        int moving = -1;
+        for (int i = 0; i < 120; ++i) {
+            frame();
+            const float y = blocks[9]->getPositionY();
+            if (moving < 0 && y != from) moving = i;
+            if (moving >= 0 && std::fabs(y - to) < 1e-3f) return static_cast<float>(i - moving + 1) / 60;
+        }
+        return -1.0f;
+    };
+    const float rest = blocks[9]->getPositionY();
+    const float top = rest + static_cast<float>(blocks[9]->getLandUpHeight());
+    squareState(kMine, 9, true);
+    EXPECT_NEAR(moveSeconds(rest, top), 0.4f, 1.5f / 60);
+    runFor(600);
+    squareState(kMine, 9, false);
+    EXPECT_NEAR(moveSeconds(top, rest), 0.3f, 1.5f / 60);
 }
 
 TEST_F(TempleMapTest, TheHandRaisesTheSquareItPointsAtBesideAnEarlierRaisedOne) {

@@ -20,7 +20,9 @@
 #include "screens/InGame/CCZqPopupX.h"
 #include "ui/CCZqSprite.h"
 #include "wire/NetProtocol.h"
+#include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
+#include "ui/cImgNumber.h"
 #include "model/Account/cInventory.h"
 #include "model/CLocalizeManager.h"
 #include "model/Data/GlobalDataManager.h"
@@ -58,6 +60,18 @@ inline CCZqSprite* barOf(CCZqPopupX* gauge, int zorder) {
     for (engine::Node* child : bars->getChildren())
         if (auto* bar = dynamic_cast<CCZqSprite*>(child); bar && child->getLocalZOrder() == zorder) return bar;
     return nullptr;
+}
+// The text a number of a gauge shows ("<none>" without that number).
+inline std::string numberText(CCZqPopupX* panel, const char* name) {
+    auto* number = panel ? dynamic_cast<cImgNumber*>(panel->getControlX(name)) : nullptr;
+    return number ? std::string(number->getText().c_str()) : std::string("<none>");
+}
+
+// The remaining-turn text the board's information panel shows ("<none>" on the ordinary panel).
+inline std::string panelTurnText(const CObjectBoard* board) {
+    CCZqPopupX* panel = board ? board->getGameInfoPanel() : nullptr;
+    auto* text = panel ? dynamic_cast<CCZqFont*>(panel->getControlX("<text>turn_num")) : nullptr;
+    return text ? std::string(text->getText().c_str()) : std::string("<none>");
 }
 
 class Zombie : public maptest::VariantMatch {

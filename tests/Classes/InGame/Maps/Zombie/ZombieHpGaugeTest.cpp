@@ -17,11 +17,6 @@ protected:
     }
 };
 
-std::string numberText(CCZqPopupX* panel, const char* name) {
-    auto* number = dynamic_cast<cImgNumber*>(panel->getControlX(name));
-    return number ? std::string(number->getText().c_str()) : std::string("<none>");
-}
-
 TEST_F(HpGauge, TheHpGaugeStandsAtTheTopCentreWithItsBarsAndNumbers) {
     zombieBoard->createZombieKingHp(600, 1000);
     CCZqPopupX* panel = gaugeOf(zombieBoard, kBoardGaugeZ);
@@ -43,7 +38,6 @@ TEST_F(HpGauge, TheHpGaugeStandsAtTheTopCentreWithItsBarsAndNumbers) {
     EXPECT_EQ(numberText(panel, "<_imgNum>max_hp"), "1000");
     EXPECT_EQ(numberText(panel, "<_imgNum>total_damage"), "");
     EXPECT_EQ(zombieBoard->getKingHp(), 600);
-    EXPECT_EQ(zombieBoard->getKingMaxHp(), 1000);
 
     // A second creation replaces the panel.
     zombieBoard->createZombieKingHp(900, 900);
@@ -106,7 +100,7 @@ TEST_F(HpGauge, TheHpTelegramsCreateAndUpdateTheGaugeWhenTheirDelayIsOver) {
     EXPECT_EQ(gaugeOf(zombieBoard, kBoardGaugeZ), nullptr);
     runFor(400);
     ASSERT_NE(gaugeOf(zombieBoard, kBoardGaugeZ), nullptr);
-    EXPECT_EQ(zombieBoard->getKingMaxHp(), 800);
+    EXPECT_EQ(numberText(gaugeOf(zombieBoard, kBoardGaugeZ), "<_imgNum>max_hp"), "800");
     zombieBoard->BOARD_UPDATE_ZOMBIEKING_HP(200, nullptr, 40, false, false, true);
     EXPECT_EQ(zombieBoard->getKingHp(), 400);
     runFor(900);

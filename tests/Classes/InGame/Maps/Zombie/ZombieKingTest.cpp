@@ -99,10 +99,9 @@ TEST_F(King, ARunOntoAHumanEndsWithAnAttackButNeverOnAZombie) {
     zombiePieces[1]->setZombie(false);
     // Two steps: 0.26 s, then the attacking last step of 0.33 s.
     receive(netid::SC_ZOMBI_KING_MOVE, ints({4, 6, EZMT_NONE_MOVE, 0}));
+    // The attack at the run's end shows as a landmark's defence (ZombieWiringTest reads it).
     runFor(500 + 260 + 100);
-    EXPECT_TRUE(theKing()->getAttackOnArrival());
     EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_MOVE_EFFECT, 3000)) + 860.0, 1590.0, kSlackMs);
-    EXPECT_FALSE(theKing()->getAttackOnArrival());
 }
 
 TEST_F(King, TheCreationShowsTheKingWithItsTransformAndRunsTheFirstMove) {

@@ -67,14 +67,15 @@ TEST_F(Zombie, AKingOffTheBoardIsNotMade) {
 TEST_F(Zombie, TheGameInformationMakesALivingKingOnItsSquareAndShowsThePieces) {
     layOutBoard();
     if (HasFatalFailure()) return;
+    addBonusArt();  // the HP gauge's art, where the king's maximum HP shows
     for (CZombiePlayer* piece : zombiePieces) EXPECT_TRUE(piece->isVisible());
     zombieBoard->setAllPlayerVisible(false);
     receiveGameInfo(0, 500, 0);
     EXPECT_EQ(theKing(), nullptr);  // a dead king is not made
     for (CZombiePlayer* piece : zombiePieces) EXPECT_TRUE(piece->isVisible());
     EXPECT_EQ(zombieBoard->getKingHp(), 0);
-    EXPECT_EQ(zombieBoard->getKingMaxHp(), 500);
-    EXPECT_EQ(zombieBoard->getRemainTurns(), -1);
+    EXPECT_EQ(numberText(gaugeOf(zombieBoard, kBoardGaugeZ), "<_imgNum>max_hp"), "500");
+    EXPECT_EQ(panelTurnText(zombieBoard), "<none>");  // no countdown: the ordinary panel
 
     // Server 1 (slot 2) is a zombie.
     Bytes living = king(7, 500, 300);
@@ -85,7 +86,7 @@ TEST_F(Zombie, TheGameInformationMakesALivingKingOnItsSquareAndShowsThePieces) {
     EXPECT_EQ(theKing()->getCurBlock(), 7);
     EXPECT_EQ(theKing()->getPosition(), CInGameData::sharedClass()->getObjectBlock(7)->getBlockPositionByPlayer());
     EXPECT_EQ(zombieBoard->getKingHp(), 300);
-    EXPECT_EQ(zombieBoard->getRemainTurns(), 4);
+    EXPECT_EQ(panelTurnText(zombieBoard), "4");  // the countdown (a text without its format)
     EXPECT_TRUE(zombiePieces[2]->isZombie());
     EXPECT_FALSE(zombiePieces[0]->isZombie());
 
@@ -217,12 +218,19 @@ TEST_F(Zombie, TheGameEndIsAcknowledgedOncePerJoinedPiece) {
     EXPECT_EQ(count(netid::CS_ZOMBI_GAME_OVER_EFFECT), 4);
     // The panel changes after the queued remaining-turn notice ("Zombie_Win", 0.8 s).
     receive(netid::SC_ALL_ZOMBI_END_GAME_TURN, ints({3, EENT_NORMAL}));
-    EXPECT_EQ(zombieBoard->getRemainTurns(), 0);
+    EXPECT_EQ(panelTurnText(zombieBoard), "0");
     runFor(820);
-    EXPECT_EQ(zombieBoard->getRemainTurns(), 3);
-    // A clear brings the ordinary panel back and keeps the count it carries.
+    EXPECT_EQ(panelTurnText(zombieBoard), "3");
+    // A clear brings the ordinary panel back and keeps the count it carries: a later count is
+    // no first one and leaves that panel in place.
     receive(netid::SC_ALL_ZOMBI_END_GAME_TURN, ints({2, EENT_CLEAR}));
-    EXPECT_EQ(zombieBoard->getRemainTurns(), 2);
+    CCZqPopupX* ordinary = zombieBoard->getGameInfoPanel();
+    ASSERT_NE(ordinary, nullptr);
+    EXPECT_EQ(panelTurnText(zombieBoard), "<none>");
+    receive(netid::SC_ALL_ZOMBI_END_GAME_TURN, ints({1, EENT_NORMAL}));
+    runFor(820);
+    EXPECT_EQ(zombieBoard->getGameInfoPanel(), ordinary);
+    EXPECT_EQ(panelTurnText(zombieBoard), "<none>");
 }
 
 TEST_F(Zombie, TheTurnStateSetsTheDiceButtonMode) {

@@ -15,18 +15,14 @@ protected:
         cStringTable::sharedClass()->clear();
         Zombie::TearDown();
     }
-    std::string turnText() const {
-        CCZqPopupX* panel = zombieBoard->getGameInfoPanel();
-        auto* text = panel ? dynamic_cast<CCZqFont*>(panel->getControlX("<text>turn_num")) : nullptr;
-        return text ? std::string(text->getText().c_str()) : std::string("<none>");
-    }
+    std::string turnText() const { return panelTurnText(zombieBoard); }
 };
 
 TEST_F(RemainTurns, TheCountdownReplacesTheInformationPanelUntilItIsCleared) {
     cStringTable::sharedClass()->setEntries({{"s7473", "%d turns"}});
-    // Without a game-information panel nothing happens.
+    // Without a game-information panel nothing happens: the first count below still replaces
+    // the panel.
     zombieBoard->BOARD_CHANGE_PANNEL_GAMEEND_REMAIN_TURN(0, nullptr, 5, 0, false);
-    EXPECT_EQ(zombieBoard->getRemainTurns(), -1);
 
     ASSERT_TRUE(zombieBoard->initBoard(zombie::kMapKind));
     CCZqPopupX* ordinary = zombieBoard->getGameInfoPanel();
@@ -43,7 +39,6 @@ TEST_F(RemainTurns, TheCountdownReplacesTheInformationPanelUntilItIsCleared) {
     EXPECT_FLOAT_EQ(countdown->getPosition().x, at.x);
     EXPECT_FLOAT_EQ(countdown->getPosition().y, at.y);
     EXPECT_EQ(turnText(), "5 turns");
-    EXPECT_EQ(zombieBoard->getRemainTurns(), 5);
 
     // A later count, posted, only changes the text.
     zombieBoard->BOARD_CHANGE_PANNEL_GAMEEND_REMAIN_TURN(100, nullptr, 4, 0, false);
@@ -64,7 +59,10 @@ TEST_F(RemainTurns, TheCountdownReplacesTheInformationPanelUntilItIsCleared) {
     EXPECT_EQ(countdown->getParent(), nullptr);
     countdown->release();
     EXPECT_EQ(restored->getControlX("<text>turn_num"), nullptr);
-    EXPECT_EQ(zombieBoard->getRemainTurns(), -1);
+    // Cleared: the next count replaces the ordinary panel again.
+    zombieBoard->setWarningZombiePanel(2);
+    EXPECT_NE(zombieBoard->getGameInfoPanel(), restored);
+    EXPECT_EQ(turnText(), "2");
 }
 
 }  // namespace
