@@ -299,6 +299,33 @@ TEST_F(Boss, TheWeakPointMessageCallsTheBossUpAndShowsItsMarkAfter900Ms) {
     EXPECT_EQ(b->getCurActivitySpr()->getOpacity(), 255);
 }
 
+TEST_F(Boss, TheAttackResultMessageCarriesTheAttackToTheNewHpTheRewardAndTheServer) {
+    CBossMonster* b = make(1000);
+    b->showWeakPoint(2);
+    b->setIsShow(true);
+    b->BOSS_MONSTER_ACTIVE(0, board);
+    // kMine attacks with 3 and 4 off the weak point, the boss is left with 640 HP, reward 15
+    // follows, and the reward money record (at +72) pays kMine 777.
+    receive(8049, Bytes()
+                      .i32(kMine).i32(3).i32(4).i32(0).i32(640).i32(-1).i32(CBossMonster::BOSS_REWARD_WEAKPOINT)
+                      .zeros(12)
+                      .zeros(32)
+                      .i32(-1).i64(0).i32(kMine).i64(0).i64(777).i32(1).f32(0.5f).zeros(32).i32(-1)
+                      .u8(0)
+                      .zeros(32)
+                      .get());
+    EXPECT_NE(b->getChildByTag(CBossMonster::tagWEAK_POINT), nullptr);
+    EXPECT_EQ(textOf(gaugeNumber(b, "<_imgNum>hp")), "1000");
+    EXPECT_GT(until([&] { return textOf(gaugeNumber(b, "<_imgNum>hp")) == "640"; }, 15.0f), 2.5f);
+    EXPECT_EQ(b->getChildByTag(CBossMonster::tagWEAK_POINT), nullptr);
+    EXPECT_GE(until([&] { return !bossBoard()->named("alert").empty(); }, 5.0f), 0.0f);
+    const std::vector<moneytest::Call> money = bossBoard()->named("play_money");
+    ASSERT_EQ(money.size(), 1u);
+    EXPECT_EQ(money[0].a, 777);
+    EXPECT_GE(until([&] { return peerCount(6038) > 0; }, 10.0f), 0.0f);
+    EXPECT_EQ(sent(6038), Bytes().i32(kMine).get());
+}
+
 TEST_F(Boss, AKillingAttackPlaysTheDeathAndTellsTheServerAtOnce) {
     CBossMonster* b = make(300);
     SScPlayMoneyState reward{};
