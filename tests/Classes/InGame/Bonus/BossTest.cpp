@@ -9,6 +9,9 @@
 #include "model/Data/cDataFileManager.h"
 #include "model/cSoundManager.h"
 #include "support/ScopedRestore.h"
+#include "ui/CCZqMenu.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "zqrender/ZqFileUtils.h"
 
 namespace bonustest {
 namespace {
@@ -24,6 +27,11 @@ public:
     }
     void BOARD_HUD_ALERT_MESSAGE(int delayMs, CStateMachine*, int slot, const char* message) override {
         note("alert", delayMs, slot, 0, 0, message ? message : "<null>");
+    }
+    // The dice buttons the board lays out for a map kind.
+    void buildDiceButtons(int mapKind) {
+        m_mapKind = mapKind;
+        initDiceButtons();
     }
     void BOARD_BOSS_WARNING_NOTICE(int delayMs, CStateMachine*, int kind, int boss) override {
         note("warning", delayMs, kind, boss);
@@ -300,6 +308,24 @@ TEST_F(Boss, TheWeakPointMessageCallsTheBossUpAndShowsItsMarkAfter900Ms) {
 }
 
 TEST_F(Boss, TheAttackResultMessageCarriesTheAttackToTheNewHpTheRewardAndTheServer) {
+    // The adventure board's dice buttons, laid out from their art.
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
+    ZqFileUtils::ClearSearchPath();
+    bossBoard()->buildDiceButtons(5);
+    std::vector<CCZqMenuItemSprite*> buttons;
+    for (engine::Node* child : board->getChildren())
+        if (dynamic_cast<CCZqMenu*>(child))
+            for (engine::Node* item : child->getChildren())
+                if (auto* button = dynamic_cast<CCZqMenuItemSprite*>(item))
+                    if (!button->isEnabled()) buttons.push_back(button);
+    board->BOARD_BOSS_VISIBLE_DICE_BTN(0, board, kMine);
+    CCZqMenuItemSprite* roll = nullptr;
+    for (CCZqMenuItemSprite* button : buttons)
+        if (button->isEnabled()) roll = button;
+    ASSERT_NE(roll, nullptr);
+    run(0.5f);
+    ASSERT_EQ(roll->getParent()->getOpacity(), 255);
+
     CBossMonster* b = make(1000);
     b->showWeakPoint(2);
     b->setIsShow(true);
@@ -314,6 +340,9 @@ TEST_F(Boss, TheAttackResultMessageCarriesTheAttackToTheNewHpTheRewardAndTheServ
                       .u8(0)
                       .zeros(32)
                       .get());
+    EXPECT_FALSE(roll->isEnabled());
+    run(0.25f);
+    EXPECT_EQ(roll->getParent()->getOpacity(), 0);
     EXPECT_NE(b->getChildByTag(CBossMonster::tagWEAK_POINT), nullptr);
     EXPECT_EQ(textOf(gaugeNumber(b, "<_imgNum>hp")), "1000");
     EXPECT_GT(until([&] { return textOf(gaugeNumber(b, "<_imgNum>hp")) == "640"; }, 15.0f), 2.5f);
