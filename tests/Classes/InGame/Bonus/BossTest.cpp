@@ -10,6 +10,9 @@
 #include "model/Data/cDataFileManager.h"
 #include "model/cSoundManager.h"
 #include "support/ScopedRestore.h"
+#include "ui/CCZqMenu.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "zqrender/ZqFileUtils.h"
 
 namespace bonustest {
 namespace {
@@ -25,6 +28,11 @@ public:
     }
     void BOARD_HUD_ALERT_MESSAGE(int delayMs, CStateMachine*, int slot, const char* message) override {
         note("alert", delayMs, slot, 0, 0, message ? message : "<null>");
+    }
+    // The dice buttons the board lays out for a map kind.
+    void buildDiceButtons(int mapKind) {
+        m_mapKind = mapKind;
+        initDiceButtons();
     }
     void BOARD_BOSS_WARNING_NOTICE(int delayMs, CStateMachine*, int kind, int boss) override {
         note("warning", delayMs, kind, boss);
@@ -298,6 +306,54 @@ TEST_F(Boss, TheWeakPointMessageCallsTheBossUpAndShowsItsMarkAfter900Ms) {
     b->refresh();
     EXPECT_TRUE(b->getActive());
     EXPECT_EQ(bosstest::bossActivityOpacity(b), 255);
+}
+
+TEST_F(Boss, TheAttackResultMessageCarriesTheAttackToTheNewHpTheRewardAndTheServer) {
+    // The adventure board's dice buttons, laid out from their art.
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
+    ZqFileUtils::ClearSearchPath();
+    bossBoard()->buildDiceButtons(5);
+    std::vector<CCZqMenuItemSprite*> buttons;
+    for (engine::Node* child : board->getChildren())
+        if (dynamic_cast<CCZqMenu*>(child))
+            for (engine::Node* item : child->getChildren())
+                if (auto* button = dynamic_cast<CCZqMenuItemSprite*>(item))
+                    if (!button->isEnabled()) buttons.push_back(button);
+    board->BOARD_BOSS_VISIBLE_DICE_BTN(0, board, kMine);
+    CCZqMenuItemSprite* roll = nullptr;
+    for (CCZqMenuItemSprite* button : buttons)
+        if (button->isEnabled()) roll = button;
+    ASSERT_NE(roll, nullptr);
+    run(0.5f);
+    ASSERT_EQ(roll->getParent()->getOpacity(), 255);
+
+    CBossMonster* b = make(1000);
+    b->showWeakPoint(2);
+    b->setIsShow(true);
+    b->BOSS_MONSTER_ACTIVE(0, board);
+    // kMine attacks with 3 and 4 off the weak point, the boss is left with 640 HP, reward 15
+    // follows, and the reward money record (at +72) pays kMine 777.
+    receive(8049, Bytes()
+                      .i32(kMine).i32(3).i32(4).i32(0).i32(640).i32(-1).i32(CBossMonster::BOSS_REWARD_WEAKPOINT)
+                      .zeros(12)
+                      .zeros(32)
+                      .i32(-1).i64(0).i32(kMine).i64(0).i64(777).i32(1).f32(0.5f).zeros(32).i32(-1)
+                      .u8(0)
+                      .zeros(32)
+                      .get());
+    EXPECT_FALSE(roll->isEnabled());
+    run(0.25f);
+    EXPECT_EQ(roll->getParent()->getOpacity(), 0);
+    EXPECT_NE(b->getChildByTag(CBossMonster::tagWEAK_POINT), nullptr);
+    EXPECT_EQ(textOf(gaugeNumber(b, "<_imgNum>hp")), "1000");
+    EXPECT_GT(until([&] { return textOf(gaugeNumber(b, "<_imgNum>hp")) == "640"; }, 15.0f), 2.5f);
+    EXPECT_EQ(b->getChildByTag(CBossMonster::tagWEAK_POINT), nullptr);
+    EXPECT_GE(until([&] { return !bossBoard()->named("alert").empty(); }, 5.0f), 0.0f);
+    const std::vector<moneytest::Call> money = bossBoard()->named("play_money");
+    ASSERT_EQ(money.size(), 1u);
+    EXPECT_EQ(money[0].a, 777);
+    EXPECT_GE(until([&] { return peerCount(6038) > 0; }, 10.0f), 0.0f);
+    EXPECT_EQ(sent(6038), Bytes().i32(kMine).get());
 }
 
 TEST_F(Boss, AKillingAttackPlaysTheDeathAndTellsTheServerAtOnce) {

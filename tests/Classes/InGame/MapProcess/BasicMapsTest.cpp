@@ -273,6 +273,67 @@ TEST_F(BasicMaps, BossAppearanceStoresSquareAndHpInTheRoomRecord) {
     EXPECT_EQ(room->attackValue(4), 0);  // outside the four server numbers
 }
 
+// An attack result for the player of server kServer: dice 3 and 4 on the weak point, the boss
+// left with 640 HP, one lucky-item skill, and the reward money record at +72.
+std::vector<char> attackResult(int server, int32_t skillUid) {
+    return Bytes()
+        .i32(server).i32(3).i32(4).i32(1).i32(640).i32(-1).i32(-1).zeros(12)
+        .i32(skillUid).i32(5).zeros(24)                        // first skill record
+        .i32(server).zeros(72)                                  // the 76-byte reward record
+        .u8(0)
+        .zeros(32)                                              // no second skill
+        .get();
+}
+
+TEST_F(BasicMaps, AttackResultHidesTheDiceAndPlaysDamageCastAndWeakPointEnd) {
+    use<cAdventureMap>(5);
+    board->createBoss(9, 1000, 1000);
+    CBossMonster* boss = CInGameData::sharedClass()->getBossMonster();
+    ASSERT_NE(boss, nullptr);
+    boss->showWeakPoint(3);
+    map->setDiceButtonMode(1);
+    ASSERT_EQ(attackResult(kServer, 7).size(), 181u);
+
+    receive(8049, attackResult(kServer, 7));
+    const int start = nowMs;
+    EXPECT_EQ(map->getDiceButtonMode(), 0);
+    EXPECT_EQ(boss->getDiceNum(), 7);
+    EXPECT_EQ(boss->getPendingHp(), 640);
+    // One skill: its banner at 1000 ms moves the dice on by 500 ms, the damage panel follows
+    // 1000 ms later, the towers' cast and the weak point's end 1000 and 1500 ms after that.
+    const std::vector<moneytest::Call> lucky = board->named("lucky");
+    ASSERT_EQ(lucky.size(), 1u);
+    EXPECT_EQ(lucky[0].delayMs, 1000);
+    EXPECT_EQ(lucky[0].a, 0);
+    EXPECT_EQ(lucky[0].b, 5);
+    const struct {
+        int ms;
+        int tel;
+    } steps[] = {{500, BOARD_TEL_BOSS_DICE_THROW},
+                 {1500, BOARD_TEL_HUD_DEMAGE_EFFECT},
+                 {2500, BOARD_TEL_BOSS_ATTACK_CAST_EFFECT},
+                 {3000, BOARD_TEL_BOSS_WEAKPOINT_DELETE}};
+    for (const auto& step : steps) {
+        at(start + step.ms);  // due at that time: delivered on the first tick past it
+        EXPECT_TRUE(pending(step.tel)) << step.tel;
+        EXPECT_NE(boss->getChildByTag(CBossMonster::tagWEAK_POINT), nullptr) << step.tel;
+        at(start + step.ms + 1);
+        EXPECT_FALSE(pending(step.tel)) << step.tel;
+    }
+    EXPECT_EQ(boss->getChildByTag(CBossMonster::tagWEAK_POINT), nullptr);
+}
+
+TEST_F(BasicMaps, ShortAttackResultIsDropped) {
+    use<cAdventureMap>(5);
+    board->createBoss(9, 1000, 1000);
+    map->setDiceButtonMode(1);
+    std::vector<char> cut = attackResult(kServer, 7);
+    cut.resize(180);
+    receive(8049, cut);
+    EXPECT_EQ(map->getDiceButtonMode(), 1);
+    EXPECT_FALSE(pending(BOARD_TEL_BOSS_ATTACK_CAST_EFFECT));
+}
+
 // ---- theme park ----
 
 TEST_F(BasicMaps, ParkMessagesDriveTheParadeAndTheGates) {

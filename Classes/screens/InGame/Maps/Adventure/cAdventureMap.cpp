@@ -2,6 +2,8 @@
 #include "screens/InGame/MapProcess/MapFactory.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <new>
 
 #include "screens/InGame/Bonus/CBossMonster.h"
@@ -23,6 +25,31 @@ using namespace skillmsg;
 namespace {
 
 constexpr int kWeakPointFloorMs = 900;
+constexpr int kFirstSkillMs = 1000;    // the first lucky-item banner of an attack result
+constexpr int kSkillStepMs = 500;      // each banner shown moves the later steps on by this
+constexpr int kDiceSettleMs = 1000;    // the boss dice end step follows the throw after this
+constexpr int kCastAfterMs = 1000;     // the towers' cast after the damage panel
+constexpr int kWeakDeleteAfterMs = 1500;
+
+#pragma pack(push, 1)
+// 8049: the result of an attack on the boss.
+struct SScAttackBossResult {
+    int32_t iSvrPNum;
+    int32_t iDice1;
+    int32_t iDice2;
+    int32_t iWeakPoint;  // the weak point was hit
+    int32_t iNewHp;
+    int32_t iCounterKind;
+    int32_t iRewardKind;
+    int32_t iStateValue[3];
+    ACTIVE_SKILL_INFO stSkill;
+    SScPlayMoneyState stRewardMoney;
+    uint8_t bCardFlag;
+    ACTIVE_SKILL_INFO stSkill2;
+};
+#pragma pack(pop)
+static_assert(sizeof(SScAttackBossResult) == 181, "SScAttackBossResult is 181 bytes");
+static_assert(offsetof(SScAttackBossResult, stRewardMoney) == 72, "reward record at 72");
 
 // The body size each boss message needs (-1: not the adventure map's).
 int bossBodySize(int id) {
@@ -31,6 +58,7 @@ int bossBodySize(int id) {
     case netid::SC_BOSS_APPEAR: return 92;
     case netid::ADVENTURE_TOWER_BREAK: return 8;
     case netid::SC_BOSS_WEAK_POINT_TAKEN: return 12;
+    case netid::SC_BOSS_ATTACK_RESULT: return static_cast<int>(sizeof(SScAttackBossResult));
     case netid::SC_BOSS_STATE_RECORD_A:
     case netid::SC_BOSS_STATE_RECORD_B: return 76;
     case netid::SC_BOSS_STATE_VALUES_A:
@@ -93,6 +121,7 @@ void cAdventureMap::receiveBossMessage(const char* body, int id, int length) {
     case netid::SC_BOSS_APPEAR: return bossAppears(body);
     case netid::ADVENTURE_TOWER_BREAK: return towerValue(body);
     case netid::SC_BOSS_WEAK_POINT_TAKEN: return weakPointTaken(body);
+    case netid::SC_BOSS_ATTACK_RESULT: return attackResult(body);
     case netid::SC_BOSS_STATE_RECORD_A:
     case netid::SC_BOSS_STATE_RECORD_B:
         if (target) target->setStateRecord(body, length);
@@ -227,6 +256,47 @@ void cAdventureMap::weakPointTaken(const char* body) {
     const cPlayer* mine = myPlayer();
     g_pObjBoard->BOARD_BOSS_VISIBLE_DICE_BTN(weakPointDiceDelay(lengthMs, mine && mine->GetAutoPlay() == 2), this,
                                              player);
+}
+
+// The boss takes the result of the attack, the attacker's dice are thrown, and the board shows
+// the damage panel, the towers' cast at the boss and the end of the weak-point mark in turn.
+void cAdventureMap::attackResult(const char* body) {
+    SScAttackBossResult record{};
+    std::memcpy(&record, body, sizeof record);
+    const int slot = helper()->GetPNum_ByServPN(record.iSvrPNum);
+    const bool weak = record.iWeakPoint != 0;
+    if (CBossMonster* target = boss()) {
+        target->setPendingHp(record.iNewHp);
+        for (int i = 0; i < 3; ++i) target->setStateValue(i, record.iStateValue[i]);
+        target->setAttackPNum(slot);
+        target->setDiceNum(record.iDice1 + record.iDice2);
+        target->setCounterKind(record.iCounterKind);
+        target->setRewardKind(record.iRewardKind);
+        target->setStateRecord(body + offsetof(SScAttackBossResult, stRewardMoney), CBossMonster::kStateRecordBytes);
+        target->setAttackRewordMoney(record.stRewardMoney);
+        target->removeChildByTag(CBossMonster::tagKILL_GUIDE, true);
+    }
+    if (!g_pObjBoard) return;
+    if (slotInPlay(record.iSvrPNum) >= 0) {
+        g_pObjBoard->BOARD_INIT_POSITION_DICE(0, this, slot);
+        pieceOf(slot)->PLAYER_ACTIVITY_DICE(0, this);
+    }
+    g_pObjBoard->removeAttackUI();
+    g_pObjBoard->BOARD_STOP_TIMER(0, this);
+    setDiceButtonMode(0);
+    g_pObjBoard->BOARD_BOSS_INVISIBLE_DICE_BTN(0, this);
+    int delay = 0;
+    for (const ACTIVE_SKILL_INFO& skill : {record.stSkill, record.stSkill2}) {
+        if (!skillPresent(skill) || slot < 0) continue;
+        banner(kFirstSkillMs + delay, this, slot, skill);
+        delay += kSkillStepMs;
+    }
+    g_pObjBoard->BOARD_BOSS_DICE_THROW(delay, this, record.iDice1, record.iDice2, slot, weak, record.bCardFlag != 0);
+    const int damageAt = delay + kDiceSettleMs;
+    if (helper()->IsEnableControlByServerPnum(record.iSvrPNum))
+        g_pObjBoard->BOARD_HUD_DEMAGE_EFFECT(damageAt, this, slot, record.iDice1 + record.iDice2, weak);
+    g_pObjBoard->BOARD_BOSS_ATTACK_CAST_EFFECT(damageAt + kCastAfterMs, this, slot, 0, record.iNewHp, weak);
+    g_pObjBoard->BOARD_BOSS_WEAKPOINT_DELETE(damageAt + kWeakDeleteAfterMs, this);
 }
 
 void cAdventureMap::OnMessage(defaulTel* tel) {

@@ -34,4 +34,5 @@ protected:
     void bossAppears(const char* body);
     void towerValue(const char* body);
     void weakPointTaken(const char* body);
+    void attackResult(const char* body);
 };
