@@ -90,7 +90,6 @@ public:
     void removeByOrder(int order);
     void removeByOrderAndScene(int order, int scene);
     void removeAllOrderPopup();
-    int getOrderPopupCount() const { return static_cast<int>(m_orders.size()); }
     bool isScheduled() const { return m_scheduled; }
 
     // ---- hooks called from elsewhere ----

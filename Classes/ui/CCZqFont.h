@@ -65,7 +65,6 @@ public:
     const ZqString& getOriginalText() const { return m_strOriText; }
     // Only with a font.
     void setTextEncoding(bool utf8);
-    bool getTextEncoding() const { return m_bTextEncodingIsUTF8; }
     bool isValidText();
     int getUnicodeCount();
     // One metric per character of the text, built once per text; null when unavailable.

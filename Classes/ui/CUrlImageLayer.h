@@ -46,7 +46,6 @@ public:
     // 2 for PNG, 1 for JPEG, 0 for anything else.
     static int detectFormat(const unsigned char* bytes, std::size_t n);
 
-    int getFormat() const { return m_format; }
     const std::string& getImageUrl() const { return m_url; }
 
 protected:

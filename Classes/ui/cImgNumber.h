@@ -42,13 +42,10 @@ public:
         m_hAlign = horizontal;
         m_vAlign = vertical;
     }
-    int32_t getHAlign() const { return m_hAlign; }
-    int32_t getVAlign() const { return m_vAlign; }
     void SetLayoutSize(const engine::Size& size) { m_layoutSize = size; }
     void AddOriginPositionX(float dx) { m_originPosition.x += dx; }
 
     const ZqString& getText() const { return m_text; }
-    const engine::Size& getMeasuredSize() const { return m_measuredSize; }
     const engine::Vec2& getOriginPosition() const { return m_originPosition; }
     float getGap() const { return m_gap; }
     void setGap(float gap) { m_gap = gap; }

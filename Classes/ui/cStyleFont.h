@@ -95,7 +95,6 @@ public:
     cStyleFont& operator=(const cStyleFont& other);
 
     void setCCZqFont(CCZqFontEx* owner);
-    CCZqFontEx* getOwner() const { return m_owner; }
     void parse();
     void adjustLayout();
     engine::Rect getBounding() const;

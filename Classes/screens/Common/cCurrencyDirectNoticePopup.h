@@ -36,7 +36,6 @@ public:
 
     int getLayout() const { return m_layout; }
     int getKind() const { return m_kind; }
-    int getEntryCount() const { return m_entryCount; }
     // The goods picture of the single layout, or null.
     CCZqSprite* getGoodsSprite() const;
 

@@ -47,7 +47,6 @@ public:
     bool init() override;
     void OnCommand(engine::Node* node, void* command);
 
-    const std::vector<std::unique_ptr<DisplayInfo>>& getRows() const { return m_rows; }
     // The text of a key, empty when the key is missing.
     static std::string GetString(const char* key);
 

@@ -74,8 +74,6 @@ public:
     int getBoxKind() const { return m_kind; }
     int getBoxType() const { return m_type; }
     int getRandomBoxIndex() const { return m_randomBoxIndex; }
-    // Box 1 to 3.
-    const BoxRecord& getBox(int box) const { return m_boxes[static_cast<size_t>(box < 1 || box > 3 ? 0 : box - 1)]; }
     // The order the boxes open in: the picked one first, then the others ascending.
     std::array<int, 3> getOpeningOrder() const;
     // The box item of a kind, 0 for an unknown kind.

@@ -80,7 +80,8 @@ TEST_F(FontTest, AFreshNodeHasTheDocumentedDefaults) {
     EXPECT_EQ(f->getLayoutAlignment(), CCZqFont::kTextAlignment_Left);
     EXPECT_EQ(f->getVertAlignment(), CCZqFont::kVertAlignment_None);
     EXPECT_TRUE(f->getUseWordBreak());
-    EXPECT_TRUE(f->getTextEncoding());
+    f->setText("\xea\xb0\x80 ok");  // UTF-8 by default: taken as it is
+    EXPECT_EQ(f->getText(), "\xea\xb0\x80 ok");
     EXPECT_FALSE(f->getRelativeScale());
     EXPECT_FALSE(CCZqFontRender::s_bUseZqFontRender);
 }
@@ -98,8 +99,9 @@ TEST_F(FontTest, ANodeWithoutAFontDrawsAndMeasuresNothing) {
     EXPECT_EQ(bare.getSimpleMetric(), nullptr);
     EXPECT_TRUE(bare.OnUpdateZqFontRender(&bare.getZqFontRenderCommand()));
     EXPECT_EQ(bare.getZqFontRenderCommand().getBucketCount(), 0u);
-    bare.setTextEncoding(false);  // only with a font
-    EXPECT_TRUE(bare.getTextEncoding());
+    bare.setTextEncoding(false);  // only with a font: the text stays UTF-8
+    bare.setText("\xea\xb0\x80 ok");
+    EXPECT_EQ(bare.getText(), "\xea\xb0\x80 ok");
     CCZqFont* f = font();
     EXPECT_FALSE(f->initWithFile(kDejaVu, 10));  // already has one
 }
@@ -348,7 +350,9 @@ TEST_F(FontTest, LegacyCodePageTextIsConvertedAndCutAtACharacterBoundary) {
     EXPECT_EQ(f->getText().GetLength(), 2046);  // 682 whole characters of the 2,047 bytes
     EXPECT_TRUE(zqUTF8IsValid(f->getText().c_str()));
     CCZqFont::setDefaultTextEncoding(false);
-    EXPECT_FALSE(font()->getTextEncoding());
+    CCZqFont* legacyByDefault = font();
+    legacyByDefault->setText("\xb0\xa1 ok");
+    EXPECT_EQ(legacyByDefault->getText(), "\xea\xb0\x80 ok");
 }
 
 }  // namespace

@@ -80,6 +80,19 @@ TEST_F(ExtendedControlsTest, EachTagMakesItsExtendedControlInEveryBase) {
     }
 }
 
+// Where a number laid out as the control was (its file, text, gap, origin and box, fitted) sits
+// with the given alignment: the control's alignment shows as its place.
+static engine::Vec2 placedAs(const cImgNumber* control, const engine::Size& box, int horizontal,
+                             int vertical) {
+    cImgNumber* twin = cImgNumber::ImgNumberWithFile(control->getDefaultSprName().str().c_str(),
+                                                     control->getMultiSceneName().str().c_str());
+    if (!twin) return engine::Vec2(-1000, -1000);
+    twin->setPosition(control->getOriginPosition());
+    twin->SetAlign(horizontal, vertical);
+    twin->SetNumber(control->getText(), control->getGap(), true, &box, false);
+    return twin->getPosition();
+}
+
 TEST_F(ExtendedControlsTest, ThePictureNumberTrackTextGivesFileSceneTextGapAlignmentAndScale) {
     CCZqUILayerEx* layer = CCZqUILayerEx::simpleUI(kFile, "panel");
     ASSERT_NE(layer, nullptr);
@@ -89,8 +102,11 @@ TEST_F(ExtendedControlsTest, ThePictureNumberTrackTextGivesFileSceneTextGapAlign
     EXPECT_EQ(score->getMultiSceneName().str(), "main");
     EXPECT_TRUE(score->getisMultiScene());
     EXPECT_EQ(score->getText().str(), "0");
-    EXPECT_EQ(score->getHAlign(), ImgNumberDefine::kAlignRight);
-    EXPECT_EQ(score->getVAlign(), ImgNumberDefine::kAlignBottom);
+    const engine::Size scoreBox = layer->getControlProperty("<imgNum>score")->boundRect.size;
+    EXPECT_EQ(score->getPosition(),
+              placedAs(score, scoreBox, ImgNumberDefine::kAlignRight, ImgNumberDefine::kAlignBottom));
+    EXPECT_NE(score->getPosition(),
+              placedAs(score, scoreBox, ImgNumberDefine::kAlignLeft, ImgNumberDefine::kAlignVCenter));
     EXPECT_FLOAT_EQ(score->getScale(), 1.5f);
     EXPECT_EQ(score->getOriginPosition(), engine::Vec2(10, 60));
     EXPECT_FLOAT_EQ(score->getGap(), 0);
@@ -101,8 +117,11 @@ TEST_F(ExtendedControlsTest, ThePictureNumberTrackTextGivesFileSceneTextGapAlign
     EXPECT_EQ(mixed->getText().str(), "12");
     EXPECT_FLOAT_EQ(mixed->getGap(), 2);
     EXPECT_EQ(mixed->getChildrenCount(), 2u);
-    EXPECT_EQ(mixed->getHAlign(), ImgNumberDefine::kAlignCenter);
-    EXPECT_EQ(mixed->getVAlign(), ImgNumberDefine::kAlignTop);
+    const engine::Size mixedBox = layer->getControlProperty("<imgNum>mixed")->boundRect.size;
+    EXPECT_EQ(mixed->getPosition(),
+              placedAs(mixed, mixedBox, ImgNumberDefine::kAlignCenter, ImgNumberDefine::kAlignTop));
+    EXPECT_NE(mixed->getPosition(),
+              placedAs(mixed, mixedBox, ImgNumberDefine::kAlignLeft, ImgNumberDefine::kAlignVCenter));
     EXPECT_FLOAT_EQ(mixed->getScale(), 2.0f);
 
     // Names that would leave the sprite folder make no control; the property stays.
@@ -119,13 +138,13 @@ TEST_F(ExtendedControlsTest, TokensAndLayerTextsParseByTheirOwnRules) {
     EXPECT_EQ(CCZqExControlFactory::createImgNumber(&property, ""), nullptr);
     cImgNumber* bare = CCZqExControlFactory::createImgNumber(&property, "num,main");
     ASSERT_NE(bare, nullptr);
-    EXPECT_EQ(bare->getHAlign(), ImgNumberDefine::kAlignLeft);
-    EXPECT_EQ(bare->getVAlign(), ImgNumberDefine::kAlignVCenter);
+    EXPECT_EQ(bare->getPosition(), engine::Vec2(0, 15));  // left, and centred in the 30-high box
     EXPECT_FLOAT_EQ(bare->getScale(), 1.0f);
     cImgNumber* odd = CCZqExControlFactory::createImgNumber(&property, "num,main,x,5,wide,q,z,big");
     ASSERT_NE(odd, nullptr);
-    EXPECT_EQ(odd->getHAlign(), ImgNumberDefine::kAlignLeft);
-    EXPECT_EQ(odd->getVAlign(), ImgNumberDefine::kAlignVCenter);
+    EXPECT_EQ(odd->getPosition(), placedAs(odd, property.boundRect.size, ImgNumberDefine::kAlignLeft,
+                                           ImgNumberDefine::kAlignVCenter));
+    EXPECT_FLOAT_EQ(odd->getPosition().x, 0);
     EXPECT_FLOAT_EQ(odd->getGap(), 0);
     EXPECT_FLOAT_EQ(odd->getScale(), 1.0f);
 

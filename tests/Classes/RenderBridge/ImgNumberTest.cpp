@@ -59,12 +59,16 @@ TEST_F(ImgNumberTest, OpensMultiSceneOrSceneAndRefusesOthers) {
     EXPECT_EQ(cImgNumber::ImgNumberWithFile("absent.zqspr", "main"), nullptr);
 }
 
+// The measured size shows where right and top alignment in a box place the widget: the box's
+// size less the measured one from the origin (0, 0).
 TEST_F(ImgNumberTest, LaysOutOnePicturePerCharacterWithGaps) {
     for (const char* name : {"main", "plain"}) {
         SCOPED_TRACE(name);
         cImgNumber* widget = make(name);
         ASSERT_NE(widget, nullptr);
-        ASSERT_TRUE(widget->SetNumber("1,234", 2, false, nullptr, false));
+        widget->SetAlign(ImgNumberDefine::kAlignRight, ImgNumberDefine::kAlignTop);
+        const engine::Size box(200, 100);
+        ASSERT_TRUE(widget->SetNumber("1,234", 2, false, &box, false));
         EXPECT_EQ(widget->getChildrenCount(), 5u);
         float x = 0, sum = 0;
         const std::string text = "1,234";
@@ -75,8 +79,8 @@ TEST_F(ImgNumberTest, LaysOutOnePicturePerCharacterWithGaps) {
             x += width(text[i]) + 2;
             sum += width(text[i]);
         }
-        EXPECT_FLOAT_EQ(widget->getMeasuredSize().width, sum + 4 * 2);
-        EXPECT_FLOAT_EQ(widget->getMeasuredSize().height, 30);
+        EXPECT_FLOAT_EQ(widget->getPosition().x, 200 - (sum + 4 * 2));
+        EXPECT_FLOAT_EQ(widget->getPosition().y, 100 - 30);
     }
 }
 
@@ -101,17 +105,20 @@ TEST_F(ImgNumberTest, HidesEveryOtherTrackOrLayerInEachPicture) {
 TEST_F(ImgNumberTest, SkipsCharactersWithoutPictureAndMeasuresAfresh) {
     cImgNumber* widget = make();
     ASSERT_NE(widget, nullptr);
-    widget->SetNumber("1:2", 3, false, nullptr, false);
+    // Right and top aligned in a box from the origin (0, 0): placed at the box less the measured size.
+    widget->SetAlign(ImgNumberDefine::kAlignRight, ImgNumberDefine::kAlignTop);
+    const engine::Size box(200, 100);
+    widget->SetNumber("1:2", 3, false, &box, false);
     EXPECT_EQ(widget->getChildrenCount(), 2u);  // the colon has no picture
     EXPECT_FLOAT_EQ(widget->getChildByTag(1)->getPosition().x, width('1') + 3);
-    EXPECT_FLOAT_EQ(widget->getMeasuredSize().width, width('1') + 3 + width('2'));
+    EXPECT_FLOAT_EQ(widget->getPosition().x, 200 - (width('1') + 3 + width('2')));
 
-    widget->SetNumber("1,234", 2, false, nullptr, false);
+    widget->SetNumber("1,234", 2, false, &box, false);
     // "7" has a <bound> of 25 x 40: a shorter text after a longer one gets its own size.
-    widget->SetNumber("7", 0, false, nullptr, false);
+    widget->SetNumber("7", 0, false, &box, false);
     EXPECT_EQ(widget->getChildrenCount(), 1u);
-    EXPECT_FLOAT_EQ(widget->getMeasuredSize().width, 25);
-    EXPECT_FLOAT_EQ(widget->getMeasuredSize().height, 40);
+    EXPECT_FLOAT_EQ(widget->getPosition().x, 200 - 25);
+    EXPECT_FLOAT_EQ(widget->getPosition().y, 100 - 40);
 }
 
 TEST_F(ImgNumberTest, FitsIntoTheBoxByTheSmallerRatioAndAligns) {
@@ -123,9 +130,7 @@ TEST_F(ImgNumberTest, FitsIntoTheBoxByTheSmallerRatioAndAligns) {
     widget->SetNumber("1,234", 2, true, &box, false);
     float scale = 40.0f / 62.0f;
     EXPECT_FLOAT_EQ(widget->getScale(), scale);
-    EXPECT_FLOAT_EQ(widget->getMeasuredSize().width, 40);
-    EXPECT_FLOAT_EQ(widget->getMeasuredSize().height, 30 * scale);
-    EXPECT_FLOAT_EQ(widget->getPosition().x, 100);
+    EXPECT_FLOAT_EQ(widget->getPosition().x, 100);  // the scaled width fills the box
     EXPECT_FLOAT_EQ(widget->getPosition().y, 50 + (20 - 30 * scale) / 2);
 
     // Laid out again without fit: scale 1, back at the origin, then right and top aligned.

@@ -397,7 +397,13 @@ TEST_F(StyledTextTest, CopiesTakeTheSettingsButNoPictureAndConstructionMakesAlph
     EXPECT_EQ(copy->getOutlineColor(), engine::Color4B(1, 2, 3, 255));
     EXPECT_EQ(copy->getSLink(), 3);
     EXPECT_EQ(copy->getFont(), f->getFont());
-    EXPECT_EQ(copy->getStyleFont().getOwner(), copy);
+    // The copy's engine lays out the copy's own text.
+    copy->setText("<style=K>yz</style>");
+    copy->getTextBounding();
+    f->getTextBounding();
+    EXPECT_EQ(letters(copy), std::u16string(u"yz"));
+    EXPECT_EQ(letters(f), std::u16string(u"x"));
+    copy->setText(f->getText().c_str());
     EXPECT_FALSE(copy->IsMakeRenderTexture());
 
     CCZqFontEx* assigned = label("other", 12);

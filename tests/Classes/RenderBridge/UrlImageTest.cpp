@@ -133,7 +133,6 @@ TEST_F(UrlImageTest, TwoLayersOfOneAddressMakeOneRequestAndBothShowThePicture) {
     EXPECT_EQ(m_peer.requestCount("/face.png"), 1);
     EXPECT_EQ(pictureWidth(first), 60);
     EXPECT_EQ(pictureWidth(second), 60);
-    EXPECT_EQ(first->getFormat(), URL_IMAGE_INFO::kPng);
     EXPECT_TRUE(near(drawnPixel(45, 20), kRed));
     EXPECT_TRUE(near(m_surface.pixel(45, 84), kRed));
     EXPECT_FALSE(near(m_surface.pixel(45, 50), kRed));  // between the two
@@ -148,7 +147,7 @@ TEST_F(UrlImageTest, AJpegShowsAsWell) {
     ASSERT_TRUE(idle());
     step(0.1f, 2);
     EXPECT_EQ(pictureWidth(layer), 40);
-    EXPECT_EQ(layer->getFormat(), URL_IMAGE_INFO::kJpeg);
+    EXPECT_TRUE(near(drawnPixel(20, 20), kRed));
 }
 
 // Every failed download leaves the stand-in picture.

@@ -36,7 +36,7 @@ TEST_F(PopUpManagerTest, OnlyPopupsAreTakenAndTheRegistryKeepsNoPointer) {
     EXPECT_EQ(popups->instantPopupCurSceneAddChild(engine::Node::create(), 300, false), -1);
     EXPECT_FALSE(popups->getIsInstantPopupByTag(300));
     popups->insertOrderPopup(engine::Node::create(), 3, -1, false, true);
-    EXPECT_EQ(popups->getOrderPopupCount(), 0);
+    EXPECT_EQ(popups->getSceneOrderPopupCount(-1), 0);
     EXPECT_TRUE(logs.contains("not a popup"));
 
     CCZqPopupEx* p = popup();
@@ -167,7 +167,7 @@ TEST_F(PopUpManagerTest, LowerOrdersShowFirstAndTheNextWaitsForATickAfterTheClos
     tick();
     EXPECT_FALSE(popups->isScheduled());
     EXPECT_EQ(current()->endOrderPopups, 1);
-    EXPECT_EQ(popups->getOrderPopupCount(), 0);
+    EXPECT_EQ(popups->getSceneOrderPopupCount(SCENE_LOBBY), 0);
 }
 
 TEST_F(PopUpManagerTest, WhileAnEffectPopupIsOpenHeldBackOrdersAreSkipped) {
@@ -325,7 +325,7 @@ TEST_F(PopUpManagerTest, AClosedOrderPopupWhoseTagWasClearedIsNotCleanedUp) {
     EXPECT_FALSE(popups->getIsInstantPopupByTag(tagPOPUP_MANAGER));
     for (int i = 0; i < 5; ++i) tick();
     EXPECT_EQ(p->getParent(), nullptr);  // its close animation ended
-    EXPECT_EQ(popups->getOrderPopupCount(), 1);
+    EXPECT_EQ(popups->getSceneOrderPopupCount(SCENE_LOBBY), 1);
     EXPECT_EQ(popups->getChildByOrder(3), p);
 }
 
@@ -364,7 +364,7 @@ TEST_F(PopUpManagerTest, ADisconnectDropsTheQueueAndTheFixedListInOrder) {
 
     popups->onDisconnect();
     EXPECT_EQ(removed, std::vector<int>(std::begin(tags), std::end(tags)));
-    EXPECT_EQ(popups->getOrderPopupCount(), 0);
+    EXPECT_EQ(popups->getSceneOrderPopupCount(-1), 0);
     EXPECT_EQ(list->getItemCount(), 0);
     EXPECT_TRUE(popups->getIsInstantPopupByTag(300));
     EXPECT_TRUE(popups->getIsInstantPopupByTag(tagPOPMGR_instant_cMailBoxPopup));
@@ -391,10 +391,10 @@ TEST_F(PopUpManagerTest, ASceneChangeEndsTheOldScenesPopupsAndStartsTheQueueAgai
 TEST_F(PopUpManagerTest, UnseenSafeComposeResultsQueueOneBoxThatLeadsToTheInventory) {
     cGlobal* global = cGlobal::sharedClass();
     popups->checkSafetyComposeRemainList();
-    EXPECT_EQ(popups->getOrderPopupCount(), 0);
+    EXPECT_EQ(popups->getChildByOrder(popup_order_remain_safety_compose), nullptr);
     global->getSafeComposeResultList()->push_back(77);
     scenes->ChangeScene(SCENE_INVENTORY);  // the inventory shows them itself
-    EXPECT_EQ(popups->getOrderPopupCount(), 0);
+    EXPECT_EQ(popups->getChildByOrder(popup_order_remain_safety_compose), nullptr);
     scenes->ChangeScene(SCENE_ROOM);
     testsupport::finishSceneTransition();
     popups->checkSafetyComposeRemainList();  // the change queued one already

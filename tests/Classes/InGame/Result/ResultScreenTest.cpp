@@ -374,9 +374,11 @@ TEST_F(Screen, LevelUpIsQueuedForTheNextScene) {
     data.levelUp = true;
     data.arrived = true;
     map->setResultPlayerData(data);
-    const int before = cPopUpManager::sharedClass()->getOrderPopupCount();
+    const int before =
+        cPopUpManager::sharedClass()->getNotShowPopupCountByOrder(popup_order_level_up_roomscene);
     open(&record);
-    EXPECT_EQ(cPopUpManager::sharedClass()->getOrderPopupCount(), before + 1);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getNotShowPopupCountByOrder(popup_order_level_up_roomscene),
+              before + 1);
     EXPECT_EQ(+me->GetUserInfo()->exp, 345);
 }
 

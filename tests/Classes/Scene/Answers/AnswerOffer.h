@@ -157,8 +157,12 @@ public:
     }
 
     int popups() const {
-        int count = cPopUpManager::sharedClass()->getInstantPopupCount() +
-                    cPopUpManager::sharedClass()->getOrderPopupCount();
+        int count = cPopUpManager::sharedClass()->getInstantPopupCount();
+        // The queued ones, by the scene each waits for (-1: any).
+        for (int scene = -1; scene < RESTORE_TAG_END; ++scene)
+            count += cPopUpManager::sharedClass()->getSceneOrderPopupCount(scene);
+        for (int scene : {SCENE_RECONNECT, SCENE_RESTART, SCENE_SHOP_FOR_MISSION, SCENE_MISSION, SCENE_SHOP})
+            count += cPopUpManager::sharedClass()->getSceneOrderPopupCount(scene);
         for (auto& entry : *manager->getRegistry()) count += countPopups(entry.second);
         count += countPopups(unregisteredCurrent());
         return count;

@@ -11,6 +11,7 @@
 #include "ui/CCZqSprite.h"
 #include "screens/Shop/cGotoShopPopUp.h"
 #include "screens/Shop/PopupItemList.h"
+#include "ItemListRows.h"
 #include "screens/Shop/cItemShopTabPopup.h"
 #include "screens/Mail/cGiftInfoScene.h"
 #include "screens/Shop/cShopPopUp.h"
@@ -423,9 +424,10 @@ protected:
         ASSERT_TRUE(tables.LoadCubeTimeInfo("Data/CubeTime.dat"));
         ASSERT_TRUE(tables.LoadCubeReward("Data/CubeReward.dat"));
     }
-    static std::vector<std::pair<int, int>> rowsOf(const PopupItemList* list) {
+    // The card faces the rows draw: item id and grade.
+    static std::vector<std::pair<int, int>> rowsOf(PopupItemList* list) {
         std::vector<std::pair<int, int>> out;
-        for (const auto& r : list->getRows()) out.emplace_back(r->itemInfoUID, r->grade);
+        for (const auto& r : itemlistrows::drawnRows(list)) out.emplace_back(r.card, r.grade);
         return out;
     }
 };
@@ -441,7 +443,6 @@ TEST_F(ItemListTest, ABuyPopupsRewardOpensItsListAndACardPackListsTheFirstAllowe
     ASSERT_NE(list, nullptr);
     // Display orders all 0: highest grade first; the type-3 skin allows no grade the pack gives.
     EXPECT_EQ(rowsOf(list), (std::vector<std::pair<int, int>>{{kCardA, 3}, {kCardB, 2}}));
-    EXPECT_EQ(list->getRows()[0]->kind, DisplayInfo::kCard);
     CCZqScrollLayer* scroll = list->getControlAsCCZqScrollLayer("<scroll>item_list");
     ASSERT_NE(scroll, nullptr);
     EXPECT_EQ(scroll->getItemCount(), 2);
@@ -452,13 +453,11 @@ TEST_F(ItemListTest, ACubesFixedCardPackShowsTheCardAtThePacksGrade) {
     reward.itemInfoUID = kCube;
     PopupItemList* list = PopupItemList::create(reward);
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->getRows().size(), 2u);
-    const DisplayInfo* card = list->getRows()[0]->kind == DisplayInfo::kCard ? list->getRows()[0].get()
-                                                                              : list->getRows()[1].get();
-    EXPECT_EQ(card->kind, DisplayInfo::kCard);
-    EXPECT_EQ(card->itemInfoUID, kCardB);  // the fixed card of character type 2
-    EXPECT_EQ(card->grade, 2);
-    EXPECT_EQ(card->sceneName, "photo");
+    const std::vector<itemlistrows::DrawnRow> rows = itemlistrows::drawnRows(list);
+    ASSERT_EQ(rows.size(), 2u);
+    const itemlistrows::DrawnRow& card = rows[0].card != 0 ? rows[0] : rows[1];
+    EXPECT_EQ(card.card, kCardB);  // the fixed card of character type 2
+    EXPECT_EQ(card.grade, 2);
 }
 
 TEST_F(ItemListTest, ABlockedEnchantResultOpensNoListAtAll) {
@@ -552,9 +551,9 @@ protected:
         reward.skillStoreIndex = storeIndex;
         return PopupItemList::create(reward);
     }
-    static std::vector<std::string> namesOf(const PopupItemList* list) {
+    static std::vector<std::string> namesOf(PopupItemList* list) {
         std::vector<std::string> out;
-        for (const auto& r : list->getRows()) out.push_back(r->name);
+        for (const auto& r : itemlistrows::drawnRows(list)) out.push_back(r.name);
         return out;
     }
 
@@ -569,9 +568,7 @@ TEST_F(LuckyListTest, APackListsItsLuckyItemsAndAnEntryOfOneShowsOneRow) {
     PopupItemList* pack = listOf(0, kLuckyPack);
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(namesOf(pack), (std::vector<std::string>{"Lucky B", "Lucky A"}));
-    EXPECT_EQ(pack->getRows()[0]->kind, DisplayInfo::kLuckyItem);
-    EXPECT_EQ(pack->getRows()[0]->luckyItemID, 302);
-    EXPECT_EQ(pack->getRows()[0]->sprFile, "spr/LuckyItem.zqspr");
+    EXPECT_EQ(itemlistrows::drawnRows(pack)[0].lucky, 302);
 
     setDictionary(5, 0);
     pack = listOf(0, kLuckyPack);
@@ -580,11 +577,10 @@ TEST_F(LuckyListTest, APackListsItsLuckyItemsAndAnEntryOfOneShowsOneRow) {
 
     PopupItemList* single = listOf(0, kLuckySingle);
     ASSERT_NE(single, nullptr);
-    ASSERT_EQ(single->getRows().size(), 1u);
-    EXPECT_EQ(single->getRows()[0]->kind, DisplayInfo::kLuckyItem);
-    EXPECT_EQ(single->getRows()[0]->luckyItemID, kLuckySingle);
-    EXPECT_EQ(single->getRows()[0]->name, "Lucky A");
-    EXPECT_EQ(single->getRows()[0]->sprFile, "LuckyItem.zqspr");
+    const std::vector<itemlistrows::DrawnRow> rows = itemlistrows::drawnRows(single);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].lucky, kLuckySingle);
+    EXPECT_EQ(rows[0].name, "Lucky A");
 
     // Neither an item nor a store entry: nothing opens.
     EXPECT_EQ(listOf(0, 99), nullptr);
@@ -598,7 +594,10 @@ TEST_F(LuckyListTest, AJewelBoxListsItsJewelsByName) {
     std::vector<std::string> names = namesOf(box);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Ruby", "jw_missing"}));
-    for (const auto& r : box->getRows()) EXPECT_EQ(r->kind, DisplayInfo::kJewel);
+    for (const auto& r : itemlistrows::drawnRows(box)) {
+        EXPECT_EQ(r.card, 0);
+        EXPECT_EQ(r.lucky, 0);
+    }
 }
 
 }  // namespace

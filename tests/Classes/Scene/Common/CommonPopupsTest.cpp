@@ -193,7 +193,6 @@ TEST_F(CommonPopups, SeveralGrantedCurrenciesShowOneRowEachAndClosingEmptiesTheL
     popup->set(cCurrencyDirectNoticePopup::Direct_Currency_Popup_TitleType_LuckyItem);
     scenes->getCurScene()->addChild(popup);
     EXPECT_EQ(popup->getLayout(), cCurrencyDirectNoticePopup::PopupType_Multi);
-    EXPECT_EQ(popup->getEntryCount(), 2);
     CCZqScrollLayerEx* list = popup->getControlAsCCZqScrollLayerEx("<scroll>pop");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getItemCount(), 2);

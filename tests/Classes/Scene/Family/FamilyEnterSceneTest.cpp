@@ -137,11 +137,13 @@ TEST_F(FamilyEnterSceneTest, AWaitingJoinStaysAndAnAcceptedJoinEntersTheHome) {
 
 TEST_F(FamilyEnterSceneTest, RefusedOrShortAnswersMoveNothing) {
     ASSERT_NE(enter(), nullptr);
-    const int orders = cPopUpManager::sharedClass()->getOrderPopupCount();
+    const int orders =
+        cPopUpManager::sharedClass()->getNotShowPopupCountByOrder(cFamilyMessageBox::kErrorOrder);
     std::vector<char> refused(4, 0);
     put(refused, 0, int32_t{40});
     receive(netid::SC_FAM_CREATE, refused);
-    EXPECT_EQ(cPopUpManager::sharedClass()->getOrderPopupCount(), orders + 1);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getNotShowPopupCountByOrder(cFamilyMessageBox::kErrorOrder),
+              orders + 1);
     joinAnswer(40, 0);
     // Success codes without their records are dropped.
     std::vector<char> bare(4, 0);

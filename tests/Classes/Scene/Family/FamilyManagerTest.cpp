@@ -202,15 +202,15 @@ TEST_F(FamilyTest, TheStatusFileRecordsTheFirstChangeAndALaterLoginShowsItsNotic
     EXPECT_EQ(path.find(std::to_string(kMe)), std::string::npos);  // the uid is masked
     receive(8238, state(FM_STATUS_MEMBER, 1234567, USER_FAMILY_KIND_LOGIN));
     EXPECT_FALSE(cPopUpManager::sharedClass()->isShowOrderPopup(cFamilyNoticePopup::kOrder));
-    EXPECT_EQ(cPopUpManager::sharedClass()->getOrderPopupCount(), 0);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getNotShowPopupCountByOrder(cFamilyNoticePopup::kOrder), 0);
     EXPECT_EQ(fileText(path), "1234567");
 
     receive(8238, state(FM_STATUS_KICK, 1234999, USER_FAMILY_KIND_LOGIN));
-    EXPECT_EQ(cPopUpManager::sharedClass()->getOrderPopupCount(), 1);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getNotShowPopupCountByOrder(cFamilyNoticePopup::kOrder), 1);
     frames(5, 0.1f);  // the queue shows the notice, which records the change
     EXPECT_EQ(fileText(path), "1234999");
     receive(8238, state(FM_STATUS_KICK, 1234999, USER_FAMILY_KIND_LOGIN));
-    EXPECT_LE(cPopUpManager::sharedClass()->getOrderPopupCount(), 1);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getNotShowPopupCountByOrder(cFamilyNoticePopup::kOrder), 0);
 
     // A file that holds no number reads as no record; the next change is recorded again.
     { std::ofstream(path, std::ios::binary) << "garbage"; }
@@ -535,9 +535,9 @@ TEST_F(FamilyTest, AFamilyNotificationQueuesItsNoticeForTheRightSceneAndIsReadWh
     notify(FM_STATUS_KICK);
     EXPECT_EQ(popups->getSceneOrderPopupCount(SCENE_LOBBY), 1);
     notify(FM_STATUS_KICK);
-    EXPECT_EQ(popups->getOrderPopupCount(), 1);
+    EXPECT_EQ(popups->getNotShowPopupCountByOrder(cFamilyNoticePopup::kOrder), 1);
     notify(77);  // no row: nothing
-    EXPECT_EQ(popups->getOrderPopupCount(), 1);
+    EXPECT_EQ(popups->getNotShowPopupCountByOrder(cFamilyNoticePopup::kOrder), 1);
     // A join seen in the lobby shows at once, and showing it tells the server it was read.
     scenes->setCurSceneID(SCENE_LOBBY);
     joinFamily(-1);
@@ -546,7 +546,7 @@ TEST_F(FamilyTest, AFamilyNotificationQueuesItsNoticeForTheRightSceneAndIsReadWh
     family->setFamilyInfo(named);
     clearSent();
     notify(FM_STATUS_MEMBER);
-    EXPECT_EQ(popups->getOrderPopupCount(), 1);
+    EXPECT_EQ(popups->getNotShowPopupCountByOrder(cFamilyNoticePopup::kOrder), 1);
     frames(5, 0.1f);
     EXPECT_EQ(sent(6153).size(), 1u);
 }

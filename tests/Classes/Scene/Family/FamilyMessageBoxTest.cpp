@@ -73,7 +73,8 @@ TEST_F(FamilyMessageBoxTest, AnErrorWaitsInTheOrderQueue) {
     EXPECT_EQ(titleOf(error), "Error");
     EXPECT_EQ(bodyOf(error), std::string(cUtil::GetStringForResultCode(5).c_str()));
     EXPECT_TRUE(cPopUpManager::sharedClass()->isShowOrderPopup(cFamilyMessageBox::kErrorOrder) ||
-                cPopUpManager::sharedClass()->getOrderPopupCount() == 1);
+                cPopUpManager::sharedClass()->getNotShowPopupCountByOrder(cFamilyMessageBox::kErrorOrder) ==
+                    1);
 }
 
 }  // namespace

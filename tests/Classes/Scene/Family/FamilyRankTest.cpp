@@ -189,6 +189,11 @@ TEST_F(FamilyRankTest, AFinalRankingOpensItsRewardWithTheListAndTheOwnRow) {
 }
 
 TEST_F(FamilyRankTest, ARewardOutsideTheTableOrACutAnswerOpensNoPopup) {
+    // The home's popups wait for the home or for any scene.
+    auto queuedForHome = [] {
+        return cPopUpManager::sharedClass()->getSceneOrderPopupCount(SCENE_FAMILY_HOME) +
+               cPopUpManager::sharedClass()->getSceneOrderPopupCount(-1);
+    };
     enterLobby();
     enterHome();
     const std::vector<stSC_FAMILY_RANK_INFO> rows = {ranked(81, 1, 500, 10, "A")};
@@ -197,14 +202,14 @@ TEST_F(FamilyRankTest, ARewardOutsideTheTableOrACutAnswerOpensNoPopup) {
     };
     for (const Case& c : std::vector<Case>{{1, 5}, {0, 13}, {2, 0}, {0, -1}, {0, 2}}) {
         receive(netid::CSC_FAMILY_RANK_REWARD, rewardBody(5, c.kind, c.row, rows));
-        EXPECT_EQ(cPopUpManager::sharedClass()->getOrderPopupCount(), 0) << c.kind << " " << c.row;
+        EXPECT_EQ(queuedForHome(), 0) << c.kind << " " << c.row;
     }
     std::vector<char> cut = rewardBody(5, 0, 1, rows);
     cut.resize(cut.size() - 10);
     receive(netid::CSC_FAMILY_RANK_REWARD, cut);
     cut.resize(30);
     receive(netid::CSC_FAMILY_RANK_REWARD, cut);
-    EXPECT_EQ(cPopUpManager::sharedClass()->getOrderPopupCount(), 0);
+    EXPECT_EQ(queuedForHome(), 0);
     // A whole answer with a rank row opens it, the own row showing its score.
     receive(netid::CSC_FAMILY_RANK_REWARD, rewardBody(5, 0, 12, rows));
     cFamilyRankRewardPopup* popup = queuedReward();

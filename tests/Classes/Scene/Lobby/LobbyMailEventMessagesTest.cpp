@@ -341,11 +341,15 @@ TEST_F(MailEventMessagesTest, TheDailyBonusAutoPopupFollowsTheTutorialOption) {
     enterLobby();
     testsupport::ScopedRestore<decltype(DAILY_BONUS_GAME_RESET_TIME_AUTO_POPUP)> autoPopup(DAILY_BONUS_GAME_RESET_TIME_AUTO_POPUP, 1);
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    const int before = popups->getOrderPopupCount();
+    auto waiting = [&] {
+        return popups->getNotShowPopupCountByOrder(popup_order_daily_bonus_start_effect) +
+               popups->getNotShowPopupCountByOrder(popup_order_daily_bonus_tutorial);
+    };
+    const int before = waiting();
     receive(8271, dailyBonusInfo(31, 0, false));
-    EXPECT_EQ(popups->getOrderPopupCount(), before);
+    EXPECT_EQ(waiting(), before);
     receive(8271, dailyBonusInfo(31, 0, true));
-    EXPECT_EQ(popups->getOrderPopupCount(), before + 1);
+    EXPECT_EQ(waiting(), before + 1);
 }
 
 TEST(DailyBonusGameInfoRules, ClearLeavesNoneMarksExactlyInTheIndexListAndTheSlotTails) {
@@ -386,7 +390,7 @@ TEST_F(MailEventMessagesTest, AnOffDailyBonusGameGoesThroughTheResultCodeTable) 
 TEST_F(MailEventMessagesTest, TheWeeklyAttendanceQueuesItsPopupOnlyWithAnAttendance) {
     cPopUpManager* popups = cPopUpManager::sharedClass();
     for (int32_t count : {0, 3}) {
-        const int before = popups->getOrderPopupCount();
+        const int before = popups->getNotShowPopupCountByOrder(popup_order_lobby_attendance_event_pop);
         std::vector<char> body;
         put<int32_t>(body, 0, 8);
         put<int32_t>(body, 4, count);
@@ -396,7 +400,8 @@ TEST_F(MailEventMessagesTest, TheWeeklyAttendanceQueuesItsPopupOnlyWithAnAttenda
         EXPECT_EQ(int32_t{g->getAttendanceEvent().attendGroupId}, 8);
         EXPECT_EQ(int32_t{g->getAttendanceEvent().attendCount}, count);
         EXPECT_EQ(int64_t{g->getAttendanceEvent().attendResetDate}, kNow);
-        EXPECT_EQ(popups->getOrderPopupCount(), before + (count > 0 ? 1 : 0));
+        EXPECT_EQ(popups->getNotShowPopupCountByOrder(popup_order_lobby_attendance_event_pop),
+                  before + (count > 0 ? 1 : 0));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@
 #include "screens/Shop/cPieceZzimItemNoticePopup.h"
 #include "screens/Shop/cVipManager.h"
 #include "model/CLocalizeManager.h"
+#include "model/Data/ClientTableRecords.h"
+#include "model/Data/SkillManager.h"
+#include "model/Data/cDataFileManager.h"
 #include "model/Data/GlobalGameConstants.h"
 #include "model/MathUtil.h"
 #include "model/Data/GlobalDataManager.h"
@@ -155,8 +159,54 @@ protected:
     }
     void TearDown() override {
         CLocalizeManager::sharedClass()->setServerFuncEnable(LOCALIZE_WEND_FUNC_NONVIP_SUBSCRIPTION, false);
+        if (namedStores) {
+            g->getInventory()->setSkillManager(savedSkills);
+            cDataFileManager::sharedClass()->setLuckItemDictionary({});
+            gDataFileMan = savedDataFiles;
+        }
         LobbyNoticeTest::TearDown();
     }
+    // Lucky-item store entries 7, 8 and 9 of skills 70, 80 and 90, named "Lucky 7" to "Lucky 9"
+    // through the lucky-item dictionary; prizes 301 and 302 named too: each box's reward reads by
+    // the name its label shows.
+    struct StoreTable : SkillManager {
+        const _SKILL_STORE_INFO* GetSkillStoreInfo(int store) override {
+            auto found = stores.find(store);
+            return found == stores.end() ? nullptr : &found->second;
+        }
+        std::map<int, _SKILL_STORE_INFO> stores;
+    };
+    void nameBoxContents() {
+        std::multimap<int, _LuckyItemDictionary> dictionary;
+        for (int store : {7, 8, 9}) {
+            _SKILL_STORE_INFO entry{};
+            entry.storeIndex = store;
+            entry.skillUID = store * 10;
+            storeTable.stores[store] = entry;
+            _LuckyItemDictionary row;
+            std::memset(&row, 0, sizeof row);
+            row.id = store * 10;
+            std::snprintf(row.nameKey, sizeof row.nameKey, "lk_%d", store);
+            dictionary.emplace(row.id, row);
+            cStringTable::sharedClass()->setText(row.nameKey, ("Lucky " + std::to_string(store)).c_str());
+        }
+        cDataFileManager::sharedClass()->setLuckItemDictionary(dictionary);
+        savedDataFiles = gDataFileMan;
+        gDataFileMan = cDataFileManager::sharedClass();
+        cStringTable::sharedClass()->setText("name_b", "Silver Dice");
+        cStringTable::sharedClass()->setText("name_c", "Ruby Box");
+        savedSkills = g->getInventory()->getSkillManager();
+        g->getInventory()->setSkillManager(&storeTable);
+        namedStores = true;
+    }
+    // The name a box's label shows once the three have opened (0 s, 0.4 s and 0.8 s).
+    std::string shownName(cFreeRondomBoxChoicePopup* popup, int box) {
+        return textOf(popup, ("<text>gift_" + std::to_string(box)).c_str());
+    }
+    StoreTable storeTable;
+    SkillManager* savedSkills = nullptr;
+    cDataFileManager* savedDataFiles = nullptr;
+    bool namedStores = false;
     // The item table (the box item and two prizes), the box's contents and a piece-store row,
     // on the inventory.
     void useItems(const std::vector<RANDOM_BOX_INFO>& contents) {
@@ -169,7 +219,9 @@ protected:
         rows[1].itemInfoUID = 300;
         std::strncpy(rows[1].itemNameIndex, "name_a", sizeof rows[1].itemNameIndex - 1);
         rows[2].itemInfoUID = 301;
+        std::strncpy(rows[2].itemNameIndex, "name_b", sizeof rows[2].itemNameIndex - 1);
         rows[3].itemInfoUID = 302;
+        std::strncpy(rows[3].itemNameIndex, "name_c", sizeof rows[3].itemNameIndex - 1);
         rows[3].category = 13;  // a jewel box
         std::strncpy(rows[3].lobbySprMName, "ruby", sizeof rows[3].lobbySprMName - 1);
         extra.write("Data/ItemList.dat",
@@ -287,31 +339,30 @@ protected:
 TEST_F(ShopResultsTest, TheBoxAnswerGivesThePickedBoxTheRewardAndTheOthersDistinctDecoys) {
     enterLobby();
     useItems({{10, 7, 0}, {10, 0, 300}, {10, 8, 0}, {10, 0, 301}, {10, 9, 0}});
+    nameBoxContents();
+    const std::vector<std::string> contents = {"Lucky 7", "Golden Dice", "Lucky 8", "Silver Dice", "Lucky 9"};
     const struct {
         int chosen;
         int32_t item, lucky;
-        int rewardId;
-        bool isItem;
+        const char* reward;
         std::array<int, 3> order;
-    } cases[] = {{2, 300, -1, 300, true, {2, 1, 3}}, {3, 0, 8, 8, false, {3, 1, 2}}};
+    } cases[] = {{2, 300, -1, "Golden Dice", {2, 1, 3}}, {3, 0, 8, "Lucky 8", {3, 1, 2}}};
     for (const auto& c : cases) {
         cFreeRondomBoxChoicePopup* popup = openBoxes(c.chosen);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getRandomBoxIndex(), kBoxIndex);
         receive(4219, boxAnswer(c.item, c.lucky));
         EXPECT_EQ(popup->getOpeningOrder(), c.order) << "the picked box opens first";
-        EXPECT_EQ(popup->getBox(c.chosen).rewardId, c.rewardId);
-        EXPECT_EQ(popup->getBox(c.chosen).isItem, c.isItem);
-        if (c.isItem) {
-            EXPECT_EQ(popup->getBox(c.chosen).name, "Golden Dice");
-        }
-        std::vector<std::pair<int, bool>> decoys;
+        frames(10, 0.1f);
+        EXPECT_EQ(shownName(popup, c.chosen), c.reward);
+        std::vector<std::string> decoys;
         for (int box = 1; box <= 3; ++box) {
             if (box == c.chosen) continue;
-            const auto& record = popup->getBox(box);
-            ASSERT_GT(record.rewardId, 0) << box;
-            EXPECT_FALSE(record.isItem == c.isItem && record.rewardId == c.rewardId) << "a decoy repeats the reward";
-            decoys.emplace_back(record.rewardId, record.isItem);
+            const std::string name = shownName(popup, box);
+            EXPECT_NE(std::find(contents.begin(), contents.end(), name), contents.end())
+                << box << ": " << name;
+            EXPECT_NE(name, c.reward) << "a decoy repeats the reward";
+            decoys.push_back(name);
         }
         EXPECT_NE(decoys[0], decoys[1]);
         cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cFreeRondomBoxChoicePopup);
@@ -322,20 +373,24 @@ TEST_F(ShopResultsTest, TheBoxAnswerGivesThePickedBoxTheRewardAndTheOthersDistin
 TEST_F(ShopResultsTest, ABoxWithOneOtherEntryGetsOneDecoyAndAnUnknownBoxCloses) {
     enterLobby();
     useItems({{10, 0, 300}, {10, 0, 301}});
+    nameBoxContents();
     cFreeRondomBoxChoicePopup* popup = openBoxes(1);
     ASSERT_NE(popup, nullptr);
+    const std::string unnamed = shownName(popup, 3);
     receive(4219, boxAnswer(300, -1));  // one entry besides the reward: one decoy, and the draw ends
-    EXPECT_EQ(popup->getBox(1).rewardId, 300);
-    EXPECT_EQ(popup->getBox(2).rewardId, 301);
-    EXPECT_EQ(popup->getBox(3).rewardId, -1);
+    frames(10, 0.1f);
+    EXPECT_EQ(shownName(popup, 1), "Golden Dice");
+    EXPECT_EQ(shownName(popup, 2), "Silver Dice");
+    EXPECT_EQ(shownName(popup, 3), unnamed);
 
     FREE_RANDOMBOX_ITEMINFO_UID[0] = 301;  // an item without contents
     cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cFreeRondomBoxChoicePopup);
     cFreeRondomBoxChoicePopup* other = openBoxes(1);
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->getRandomBoxIndex(), 0);
+    const std::string closedName = shownName(other, 1);
     receive(4219, boxAnswer(300, -1));
-    EXPECT_EQ(other->getBox(1).rewardId, -1);
+    EXPECT_EQ(shownName(other, 1), closedName);
     frames(5, 0.1f);
     EXPECT_EQ(openChoice(), nullptr) << "a box without contents closes at the answer";
     std::vector<char> shortBody(27, 0);
@@ -349,13 +404,14 @@ TEST_F(ShopResultsTest, DecoysAreDrawnWithoutReplacementFromTheEntriesBesidesThe
     useItems({{10, 0, 300}, {10, 0, 301}, {10, 0, 302}, {10, 0, 303}});
     SetRandomValueSource([](int lo, int) { return lo; });
     testsupport::AtScopeEnd random([] { SetRandomValueSource(nullptr); });
+    nameBoxContents();
     cFreeRondomBoxChoicePopup* popup = openBoxes(2);
     ASSERT_NE(popup, nullptr);
     receive(4219, boxAnswer(300, -1));
-    EXPECT_EQ(popup->getBox(2).rewardId, 300);
-    EXPECT_EQ(popup->getBox(1).rewardId, 301);
-    EXPECT_EQ(popup->getBox(3).rewardId, 302);
-    EXPECT_TRUE(popup->getBox(1).isItem);
+    frames(10, 0.1f);
+    EXPECT_EQ(shownName(popup, 2), "Golden Dice");
+    EXPECT_EQ(shownName(popup, 1), "Silver Dice");
+    EXPECT_EQ(shownName(popup, 3), "Ruby Box");
 }
 
 TEST_F(ShopResultsTest, TheBoxesOpenPickedFirstThenAscendingAndOnlyThePickedOneLoops) {

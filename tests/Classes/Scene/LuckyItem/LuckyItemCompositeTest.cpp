@@ -16,6 +16,7 @@
 #include "screens/LuckyItem/cLuckyItemCompositeEffectPop.h"
 #include "screens/LuckyItem/cLuckyItemCompositeLayer.h"
 #include "screens/Shop/PopupItemList.h"
+#include "Classes/Scene/ClassSelect/ItemListRows.h"
 #include "screens/LuckyItem/cLuckyItemCompositeRecomposeRewardPop.h"
 #include "ui/CCZqWebViewLayer.h"
 #include "screens/LuckyItem/cSubAbilityInfoPopup.h"
@@ -318,11 +319,12 @@ TEST_F(LuckyItemComposite, TheResultListShowsOwnedResultsHighestGradeFirstUnless
                                                  testsupport::fixturePath("/fonts/DejaVuSans.ttf")};
     PopupItemList* list = PopupItemList::create({result(kA, "0"), result(kSPlus, "0"), result(kAPlus, "0"), result(9999, "0")});
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->getRows().size(), 3u) << "an id without its rows is left out";
-    EXPECT_EQ(list->getRows()[0]->luckyItemID, kSPlus);
-    EXPECT_EQ(list->getRows()[1]->luckyItemID, kAPlus);
-    EXPECT_TRUE(list->getRows()[1]->owned);
-    EXPECT_FALSE(list->getRows()[0]->owned);
+    const std::vector<itemlistrows::DrawnRow> rows = itemlistrows::drawnRows(list);
+    ASSERT_EQ(rows.size(), 3u) << "an id without its rows is left out";
+    EXPECT_EQ(rows[0].lucky, kSPlus);
+    EXPECT_EQ(rows[1].lucky, kAPlus);
+    EXPECT_TRUE(rows[1].owned);
+    EXPECT_FALSE(rows[0].owned);
     cStringTable::sharedClass()->setEntries({{"blocked_key", "not now"}});
     EXPECT_EQ(PopupItemList::create({result(kA, "0"), result(kSPlus, "0"), result(kAPlus, "blocked_key")}), nullptr)
         << "a blocked third result opens nothing";

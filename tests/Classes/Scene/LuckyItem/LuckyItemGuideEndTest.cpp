@@ -135,7 +135,10 @@ TEST_F(LuckyItemScene, RewardNoticesQueueTheirPopupsOnlyForEventRewards) {
     for (const auto& c : cases) {
         popups()->removeAllOrderPopup();
         deliver(8208, Body().put<int32_t>(1).put<int32_t>(c.rewardType).put<int32_t>(c.eventKind));
-        EXPECT_EQ(popups()->getOrderPopupCount() > 0, c.queued) << c.rewardType << " " << c.eventKind;
+        EXPECT_EQ(
+            popups()->getSceneOrderPopupCount(-1) + popups()->getSceneOrderPopupCount(SCENE_LUCKYITEM) > 0,
+            c.queued)
+            << c.rewardType << " " << c.eventKind;
         if (c.queued)
             EXPECT_TRUE(popups()->getNotShowPopupCountByOrder(c.order) > 0 || popups()->getChildByOrder(c.order)) << c.eventKind;
     }
