@@ -29,6 +29,7 @@
 #include "model/cUtil.h"
 #include "engine/EventDispatcher.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/ShownScene.h"
 
 namespace bonustest {
 
@@ -115,14 +116,7 @@ inline std::vector<char> resultBody(const Guess& g) {
 }
 
 // The multi-scene or scene a sprite shows ("" for none).
-inline std::string shownName(engine::Node* node) {
-    auto* sprite = dynamic_cast<CCZqSprite*>(node);
-    if (!sprite) return "";
-    const char* name = sprite->aniGetDrawingType() == CCZqSprite::kDrawingTypeMultiScene
-                           ? sprite->getMultiSceneName(sprite->aniGetDrawingNo())
-                           : sprite->getSceneName(sprite->aniGetDrawingNo());
-    return name ? name : "";
-}
+inline std::string shownName(engine::Node* node) { return testsupport::shownScene(node); }
 
 // The names shown by a node's children, in order.
 inline std::vector<std::string> childScenes(engine::Node* node) {

@@ -23,6 +23,7 @@
 #include "support/TempDir.h"
 #include "support/GuideLua.h"
 #include "support/ScopedRestore.h"
+#include "support/ShownScene.h"
 
 namespace {
 using namespace treasurehub;
@@ -144,14 +145,7 @@ protected:
     engine::Node* popup(int tag) { return popups->getInstantPopupByTag(tag); }
     engine::MenuItemSprite* diceButton() { return duel->getDiceBtn(); }
     // The scene a sprite shows ("" without one).
-    static std::string sceneOf(engine::Node* node) {
-        auto* sprite = dynamic_cast<CCZqSprite*>(node);
-        if (!sprite) return "";
-        const char* name = sprite->aniGetDrawingType() == CCZqSprite::kDrawingTypeMultiScene
-                               ? sprite->getMultiSceneName(sprite->aniGetDrawingNo())
-                               : sprite->getSceneName(sprite->aniGetDrawingNo());
-        return name ? name : "";
-    }
+    static std::string sceneOf(engine::Node* node) { return testsupport::shownScene(node); }
     // The dice total the board draws ("GameNumber_n").
     std::string shownTotal() {
         CCZqLayer* host = board()->getControlAsCCZqLayer("<layer>gamenumber");
