@@ -504,12 +504,13 @@ TEST_F(WinterRideTest, TheFirstLeverInUsePlaysTheIceOpeningOnceThenAFreedLeverLo
     const uint8_t starters = gGlobal->getRoomInfo()->startUserNum;
     gGlobal->getRoomInfo()->startUserNum = 4;
     bobsleighInfo(0, 0, -1);
-    EXPECT_FALSE(process->isOpeningDone()) << "no lever in use: no opening";
     EXPECT_EQ(WinterFestivalMap::getVehicleItemInfo(0)->iBlock, 4) << "the lever square of side 0";
+    at(now + 400);
+    EXPECT_FALSE(iced(0)) << "no lever in use: no opening";
+    EXPECT_EQ(boardLayer("opening"), nullptr);
 
     const int64_t start = now;
     bobsleighInfo(1, 0, -1);
-    EXPECT_TRUE(process->isOpeningDone());
     // Ice one square after another, value 11 (40 ms) apart.
     EXPECT_TRUE(iced(0));
     EXPECT_FALSE(iced(1));
@@ -555,7 +556,6 @@ TEST_F(WinterRideTest, AfterAReconnectionTheRiderIsAboardAgainWithoutAnOpening) 
         CCZqSpriteACT::spriteMultiSceneWithFile("spr/bobsleigh.zqspr", "probe"));  // the mark's holder
     piece->updateForcePosition(7);
     bobsleighInfo(1, 1, 7);
-    EXPECT_TRUE(process->isOpeningDone()) << "enough turns played: the opening is skipped";
     EXPECT_EQ(boardLayer("opening"), nullptr);
     const WinterFestivalPassengerInfo* rider = sled->getPassenger(1);
     ASSERT_NE(rider, nullptr);
@@ -578,6 +578,12 @@ TEST_F(WinterRideTest, AfterAReconnectionTheRiderIsAboardAgainWithoutAnOpening) 
     EXPECT_EQ(sled->getPassenger(1), nullptr);
     EXPECT_EQ(sled->getVehicleLayer(), nullptr);
     EXPECT_TRUE(piece->isVisible());
+
+    // Enough turns were played at the reconnection: the map counts as opened, and a lever in use
+    // afterwards plays no opening.
+    bobsleighInfo(1, 0, -1);
+    at(now + 400);
+    EXPECT_EQ(boardLayer("opening"), nullptr) << "enough turns played: the opening is skipped";
 }
 
 }  // namespace
