@@ -38,6 +38,16 @@ public:
 
 class VehicleTest : public ::testing::Test {
 protected:
+    // Whether clearing the piece's debuffs takes off an effect child with the tag, which it does
+    // only while the matching debuff is set (the clear drops the debuff).
+    static bool debuffClearTakesOff(WinterFestivalMapPlayer* piece, int tag) {
+        engine::Node* effect = engine::Node::create();
+        piece->addChild(effect, 5, tag);
+        piece->removeDebuffEffect();
+        const bool taken = effect->getParent() == nullptr;
+        if (!taken) effect->removeFromParentAndCleanup(true);
+        return taken;
+    }
     void SetUp() override {
         regions.kinds = {kWinterMap};
         ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
@@ -260,7 +270,6 @@ TEST_F(VehicleTest, PushBuffStateMarksThePiecesDebuff) {
         int length;  // 46 in full
         bool marks;
     };
-    bool marked[4] = {};
     for (const Case& c : {Case{3, 2, 46, true}, Case{0, 1, 46, false}, Case{0, 2, 45, false}, Case{0, 2, 46, true}}) {
         netclient::Bytes body;
         body.i32(c.server).zeros(41).u8(static_cast<uint8_t>(c.state));
@@ -271,9 +280,8 @@ TEST_F(VehicleTest, PushBuffStateMarksThePiecesDebuff) {
         ASSERT_TRUE(gamepeer::DeliverTo(*process, 4708, bytes, options));
         const int player = helper->GetPNum_ByServPN(c.server);
         ASSERT_GE(player, 0);
-        if (c.marks) marked[player] = true;
         for (int p = 0; p < 4; ++p)
-            EXPECT_EQ((pieces[p]->getDebuffFlags() & WinterFestivalMapPlayer::kDebuffPush) != 0, marked[p])
+            EXPECT_EQ(debuffClearTakesOff(pieces[p], 1007), c.marks && p == player)
                 << "server " << c.server << " state " << c.state << " length " << c.length << " player " << p;
     }
 }
@@ -289,7 +297,7 @@ TEST_F(VehicleTest, DebuffEffectsGoOnlyForTheFlagsThatAreSet) {
     EXPECT_EQ(piece->getChildByTag(1007), nullptr);
     EXPECT_EQ(piece->getChildByTag(1008), nullptr);
     EXPECT_NE(piece->getChildByTag(1012), nullptr) << "the stun's ice stays";
-    EXPECT_EQ(piece->getDebuffFlags(), 0u);
+    EXPECT_FALSE(debuffClearTakesOff(piece, 1007)) << "the push is cleared";
 
     piece->setStunTrap(7);
     piece->addDebuffFlag(WinterFestivalMapPlayer::kDebuffStun);
@@ -298,7 +306,7 @@ TEST_F(VehicleTest, DebuffEffectsGoOnlyForTheFlagsThatAreSet) {
     EXPECT_EQ(piece->getChildByTag(1003), nullptr);
     EXPECT_FALSE(piece->isStunTrapPending());
     EXPECT_EQ(piece->getTrapSquare(), -1);
-    EXPECT_EQ(piece->getDebuffFlags(), 0u);
+    EXPECT_FALSE(debuffClearTakesOff(piece, 1003)) << "the stun is cleared";
 }
 
 TEST_F(VehicleTest, APieceRidesInFrontOfTheTrackAndIsPutDownShown) {

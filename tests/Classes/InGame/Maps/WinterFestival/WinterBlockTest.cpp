@@ -486,12 +486,13 @@ TEST_F(WinterRideTest, ForcedGetOffEmptiesTheSledAndClearsEveryPiecesDebuffs) {
     piece->updateForcePosition(7);
     piece->setHiddenPlayer(true);
     piece->addDebuffFlag(WinterFestivalMapPlayer::kDebuffPush);
+    piece->addChild(engine::Node::create(), 5, 1007);  // the push's effect
     sled->addPassenger(1, 5, false, WFVAP_ABOARD);
     sled->forceGetOffPlayers();
     EXPECT_EQ(sled->getPassenger(1), nullptr);
     EXPECT_TRUE(piece->isVisible());
     EXPECT_EQ(piece->getCurBlockNum(), 5);
-    EXPECT_EQ(piece->getDebuffFlags(), 0u);
+    EXPECT_EQ(piece->getChildByTag(1007), nullptr) << "the push's effect is taken off";
 }
 
 TEST_F(WinterRideTest, LeverMarksGoOffAtTheOwnTurnChangeAndAtTheDiceCall) {

@@ -39,6 +39,16 @@ T* childOf(engine::Node* parent) {
 
 class WinterSnowball : public WinterMatch {
 protected:
+    // Whether clearing the piece's debuffs takes off an effect child with the tag, which it does
+    // only while the matching debuff is set (the clear drops the debuff).
+    static bool debuffClearTakesOff(WinterFestivalMapPlayer* piece, int tag) {
+        engine::Node* effect = engine::Node::create();
+        piece->addChild(effect, 5, tag);
+        piece->removeDebuffEffect();
+        const bool taken = effect->getParent() == nullptr;
+        if (!taken) effect->removeFromParentAndCleanup(true);
+        return taken;
+    }
     void SetUp() override {
         WinterMatch::SetUp();
         if (HasFatalFailure()) return;
@@ -248,7 +258,7 @@ TEST_F(WinterSnowball, APerfectHitFreezesTheTargetUntilTheStunEnds) {
     EXPECT_NE(piece->getChildByTag(WinterFestivalMapPlayer::kTagIceEnd), nullptr);
 
     script("send 8160 i32:3 i32:6 i32:6 i32:2\nframe 2");
-    EXPECT_EQ(piece->getDebuffFlags() & WinterFestivalMapPlayer::kDebuffStun, WinterFestivalMapPlayer::kDebuffStun);
+    EXPECT_TRUE(debuffClearTakesOff(piece, 1003)) << "the shown stun is a debuff the next clear takes off";
 }
 
 TEST_F(WinterSnowball, ARemoteBuildTapNamesOnlyAnOfferedSquare) {
