@@ -59,8 +59,6 @@ public:
         m_frozenEnd = last;
     }
     void ClearFrozenBlockRange() { m_frozenStart = m_frozenEnd = -1; }
-    int getFrozenStart() const { return m_frozenStart; }
-    int getFrozenEnd() const { return m_frozenEnd; }
     int getSlipCount() const { return m_slipCount; }
     int getSlipStepCount() const { return m_slipStepCount; }
     bool getSlipContinue() const { return m_slipContinue; }

@@ -60,7 +60,6 @@ public:
     // The z-order at which the bobsleigh waits on this lever.
     int getVehicleReadyZOrder() const;
 
-    int getMarkState() const { return m_markState; }
 
     void BLOCK_CREATE_SPECIAL_BLOCK_DECO(int delayMs, CStateMachine* sender);
     void BLOCK_SET_SPECIAL_BLOCK_MARK(int delayMs, CStateMachine* sender, int state, int player);

@@ -42,7 +42,6 @@ public:
 
     // Debuff flags: bit 0 the stun state is shown, bit 1 the push-buff state.
     static constexpr uint32_t kDebuffStun = 1, kDebuffPush = 2;
-    uint32_t getDebuffFlags() const { return m_debuffFlags; }
     void addDebuffFlag(uint32_t bit) { m_debuffFlags |= bit; }
     // Takes off the effects of the flags that are set and clears them.
     void removeDebuffEffect();

@@ -132,6 +132,22 @@ protected:
             if (blocks[i]->getState() == state) out.push_back(static_cast<int>(i));
         return out;
     }
+    // Sends the server's slip move for a piece standing on a square and steps the clock 5 s; the
+    // squares the piece stands on from frame to frame, in order (a fast slide passes several
+    // squares in one frame).
+    std::vector<int> slipCrossed(int server, CFrozenPlayer* piece, int from, int destination) {
+        piece->setCurBlockNum(from);
+        Bytes move;
+        move.i32(server).i32(destination).i32(CFrozenPlayer::kMoveSlip).u8(0).i32(-1).i32(0);
+        receive(netid::SC_MOVE_PLAYER, move);
+        std::vector<int> crossed{from};
+        const int64_t start = nowMs;
+        while (nowMs < start + 5000) {
+            frame();
+            if (crossed.back() != piece->getCurBlockNum()) crossed.push_back(piece->getCurBlockNum());
+        }
+        return crossed;
+    }
     std::vector<int> frozenSquares() const {
         std::vector<int> out;
         for (size_t i = 0; i < blocks.size(); ++i)

@@ -66,9 +66,12 @@ TEST_F(FrozenMapTest, ThawedRoadsBreakTheIceOrHandTheSlideItsRange) {
     // A sliding piece breaks the ice itself: only its range is handed over.
     road(kRival, 4, 5, 0, frozen::EFRST_MOVE_REMOVE, 0);
     EXPECT_EQ(frozenSquares(), (std::vector<int>{6}));
-    EXPECT_EQ(frozenPieces[1]->getFrozenStart(), 4);
-    EXPECT_EQ(frozenPieces[1]->getFrozenEnd(), 5);
     EXPECT_NE(blocks[4]->GetIceSprite(), nullptr);
+    EXPECT_NE(blocks[5]->GetIceSprite(), nullptr);
+    // The rival's slip walks up to 3, hops onto 4, slides over 4..5 breaking that ice and lands on 6.
+    EXPECT_EQ(slipCrossed(kRival, frozenPieces[1], 2, 9), (std::vector<int>{2, 3, 6}));
+    EXPECT_EQ(blocks[4]->GetIceSprite(), nullptr);
+    EXPECT_EQ(blocks[5]->GetIceSprite(), nullptr);
     // Any other thaw breaks the ice at once.
     road(kMine, 6, 6, 0, frozen::EFRST_NONE, 0);
     EXPECT_TRUE(frozenSquares().empty());

@@ -48,8 +48,8 @@ TEST_F(FrozenScript, ScriptedIceAndSlideRangesReachTheSquaresAndPieces) {
     EXPECT_EQ(blocks[9]->getState(), 39);
     EXPECT_EQ(script.getOwnSquare(), 9);
     lua("Vk.FROZEN_PLAYER_MOVE_SET(1, 4, 7)");
-    EXPECT_EQ(frozenPieces[1]->getFrozenStart(), 4);
-    EXPECT_EQ(frozenPieces[1]->getFrozenEnd(), 7);
+    // The rival's next slip walks up to 3, slides over 4..7 and lands one square on.
+    EXPECT_EQ(slipCrossed(kRival, frozenPieces[1], 2, 12), (std::vector<int>{2, 3, 7, 8}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "ClientRoad.h"
+#include "DebuffClear.h"
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "Classes/Net/Client/RequestFixture.h"
 #include "screens/InGame/Framework/CInGameData.h"
@@ -260,7 +261,6 @@ TEST_F(VehicleTest, PushBuffStateMarksThePiecesDebuff) {
         int length;  // 46 in full
         bool marks;
     };
-    bool marked[4] = {};
     for (const Case& c : {Case{3, 2, 46, true}, Case{0, 1, 46, false}, Case{0, 2, 45, false}, Case{0, 2, 46, true}}) {
         netclient::Bytes body;
         body.i32(c.server).zeros(41).u8(static_cast<uint8_t>(c.state));
@@ -271,9 +271,8 @@ TEST_F(VehicleTest, PushBuffStateMarksThePiecesDebuff) {
         ASSERT_TRUE(gamepeer::DeliverTo(*process, 4708, bytes, options));
         const int player = helper->GetPNum_ByServPN(c.server);
         ASSERT_GE(player, 0);
-        if (c.marks) marked[player] = true;
         for (int p = 0; p < 4; ++p)
-            EXPECT_EQ((pieces[p]->getDebuffFlags() & WinterFestivalMapPlayer::kDebuffPush) != 0, marked[p])
+            EXPECT_EQ(winterdebuff::clearTakesOff(pieces[p], 1007), c.marks && p == player)
                 << "server " << c.server << " state " << c.state << " length " << c.length << " player " << p;
     }
 }
@@ -289,14 +288,14 @@ TEST_F(VehicleTest, DebuffEffectsGoOnlyForTheFlagsThatAreSet) {
     EXPECT_EQ(piece->getChildByTag(1007), nullptr);
     EXPECT_EQ(piece->getChildByTag(1008), nullptr);
     EXPECT_NE(piece->getChildByTag(1012), nullptr) << "the stun's ice stays";
-    EXPECT_EQ(piece->getDebuffFlags(), 0u);
+    EXPECT_FALSE(winterdebuff::clearTakesOff(piece, 1007)) << "the push is cleared";
 
     piece->setStunTrap(7);
     piece->addDebuffFlag(WinterFestivalMapPlayer::kDebuffStun);
     piece->removeDebuffEffect();
     EXPECT_EQ(piece->getChildByTag(1012), nullptr);
     EXPECT_EQ(piece->getChildByTag(1003), nullptr);
-    EXPECT_EQ(piece->getDebuffFlags(), 0u);
+    EXPECT_FALSE(winterdebuff::clearTakesOff(piece, 1003)) << "the stun is cleared";
     // The trap went with the debuffs: reaching its square shows no bubble.
     ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
     ZqFileUtils::ClearSearchPath();

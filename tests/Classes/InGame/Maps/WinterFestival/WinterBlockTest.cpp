@@ -97,6 +97,12 @@ protected:
     static CCZqSpriteACT* child(WinterFestivalMapBlock* block, int tag) {
         return dynamic_cast<CCZqSpriteACT*>(block->getBlockSprite()->getChildByTag(tag));
     }
+    // The scene the lever mark on a square starts with, "" when the square draws none.
+    static std::string markShown(WinterFestivalMapBlock* block) {
+        CCZqSpriteACT* mark = block->getBlockSprite() ? child(block, WinterFestivalMapBlock::kTagMark) : nullptr;
+        const char* name = mark ? mark->getMultiSceneName(mark->aniGetDrawingNo()) : nullptr;
+        return name ? name : "";
+    }
     static bool trackShown(CCZqSpriteACT* sprite, const char* track) {
         XOVERRIDETRACKINFO* info = sprite->aniGetOverrideTrackInfo(track);
         return !(info && (info->byFlags & kOverrideVisible) && info->bHidden);
@@ -139,7 +145,7 @@ TEST_F(WinterBlockTest, ARepeatedMarkIsDrawnOnceAndTheOpenedOneEveryTime) {
     CCZqSpriteACT* first = child(lever, WinterFestivalMapBlock::kTagMark);
     testsupport::HeldRef held(first);  // no replacement can take its address
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(lever->getMarkState(), 1);
+    EXPECT_EQ(markShown(lever), "sp_on_01");
     EXPECT_TRUE(trackShown(first, "<scene>green")) << "the player's colour";
     for (const char* other : {"<scene>red", "<scene>blue", "<scene>yellow", "<scene>pink", "<scene>skyblue"})
         EXPECT_FALSE(trackShown(first, other)) << other;
@@ -151,19 +157,20 @@ TEST_F(WinterBlockTest, ARepeatedMarkIsDrawnOnceAndTheOpenedOneEveryTime) {
     CCZqSpriteACT* opened = child(lever, WinterFestivalMapBlock::kTagMark);
     ASSERT_NE(opened, nullptr);
     EXPECT_NE(opened, first);
-    EXPECT_EQ(lever->getMarkState(), 0) << "opened is stored as off";
+    EXPECT_EQ(markShown(lever), "sp_open_01");
+    lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 0, 1);
+    EXPECT_EQ(child(lever, WinterFestivalMapBlock::kTagMark), opened) << "opened is stored as off: off draws nothing";
     lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 2, 1);
     EXPECT_NE(child(lever, WinterFestivalMapBlock::kTagMark), opened) << "opened is drawn every time";
 
     lever->BLOCK_SET_SPECIAL_BLOCK_MARK(300, nullptr, 1, 1);
-    EXPECT_EQ(lever->getMarkState(), 0) << "posted";
+    EXPECT_EQ(markShown(lever), "sp_open_01") << "posted";
     at(now + 301);
-    EXPECT_EQ(lever->getMarkState(), 1);
+    EXPECT_EQ(markShown(lever), "sp_on_01");
 
     WinterFestivalMapBlock* plain = square(5);
     plain->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 1, 1);
     EXPECT_EQ(child(plain, WinterFestivalMapBlock::kTagMark), nullptr) << "no mark off a lever square";
-    EXPECT_EQ(plain->getMarkState(), -1);
 }
 
 TEST_F(WinterBlockTest, IceOnACornerGetsItsCurvesAndArrivalIceNone) {
@@ -199,7 +206,7 @@ TEST_F(WinterBlockTest, DistanceMarkAndLeverOnALeverSquare) {
     ASSERT_NE(tile, nullptr);
     EXPECT_STREQ(tile->getMultiSceneName(tile->aniGetDrawingNo()), "icetile_LB_sp");
     lever->BLOCK_CREATE_SPECIAL_BLOCK_DECO(0, nullptr);
-    EXPECT_EQ(lever->getMarkState(), 0);
+    EXPECT_EQ(markShown(lever), "sp_off_01");
     CCZqSpriteACT* idle = child(lever, WinterFestivalMapBlock::kTagLever);
     ASSERT_NE(idle, nullptr);
     EXPECT_STREQ(idle->getMultiSceneName(idle->aniGetDrawingNo()), "bob_lever1_idle");
@@ -237,11 +244,18 @@ TEST_F(WinterBlockTest, TheBoardBuildsTheMapsSquaresTheBobsleighTheLeversAndTheA
     EXPECT_EQ(board->getVehicle()->getLocalZOrder(), WinterFestivalMapBoard::kVehicleZ);
     WinterFestivalMapBlock* lever = WinterFestivalMap::getMapBlock(4);
     ASSERT_NE(lever, nullptr) << "the board's squares are the map's";
-    EXPECT_EQ(lever->getMarkState(), 0) << "a lever starts off (drawn as the square tests show)";
+    // The board's squares have no art here: a holder sprite takes the mark. The lever starts off,
+    // so an off mark draws nothing until the lever is marked otherwise.
+    lever->setBlockSprite(CCZqSpriteACT::spriteMultiSceneWithFile("spr/bobsleigh.zqspr", "probe"));
+    lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 0, -1);
+    EXPECT_EQ(markShown(lever), "") << "a lever starts off";
+    lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 1, 1);
+    lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 0, -1);
+    EXPECT_EQ(markShown(lever), "sp_off_01");
     EXPECT_EQ(WinterFestivalMap::getMapBlock(32), nullptr);
     WinterFestivalMapBlock* plain = WinterFestivalMap::getMapBlock(5);
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->getMarkState(), -1);
+    EXPECT_EQ(markShown(plain), "");
     CCZqSpriteACT* mark = board->getVehicleArrivalMark();
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->getOpacity(), 0) << "hidden until shown";
@@ -472,30 +486,34 @@ TEST_F(WinterRideTest, ForcedGetOffEmptiesTheSledAndClearsEveryPiecesDebuffs) {
     piece->updateForcePosition(7);
     piece->setHiddenPlayer(true);
     piece->addDebuffFlag(WinterFestivalMapPlayer::kDebuffPush);
+    piece->addChild(engine::Node::create(), 5, 1007);  // the push's effect
     sled->addPassenger(1, 5, false, WFVAP_ABOARD);
     sled->forceGetOffPlayers();
     EXPECT_EQ(sled->getPassenger(1), nullptr);
     EXPECT_TRUE(piece->isVisible());
     EXPECT_EQ(piece->getCurBlockNum(), 5);
-    EXPECT_EQ(piece->getDebuffFlags(), 0u);
+    EXPECT_EQ(piece->getChildByTag(1007), nullptr) << "the push's effect is taken off";
 }
 
 TEST_F(WinterRideTest, LeverMarksGoOffAtTheOwnTurnChangeAndAtTheDiceCall) {
+    drawSquares();
     WinterFestivalMap::getVehicleItemInfo(0)->iBlock = 4;
     WinterFestivalMapBlock* lever = WinterFestivalMap::getMapBlock(4);
     ASSERT_NE(lever, nullptr);
     const struct {
         int id;
         int remote;
-        int mark;
-    } kCases[] = {{netid::SC_TURN_CHANGED, 1, 1}, {netid::SC_TURN_CHANGED, 0, 0}, {netid::SC_DO_TO_THROW_DICE, 0, 0}};
+        const char* mark;
+    } kCases[] = {{netid::SC_TURN_CHANGED, 1, "sp_on_01"},
+                  {netid::SC_TURN_CHANGED, 0, "sp_off_01"},
+                  {netid::SC_DO_TO_THROW_DICE, 0, "sp_off_01"}};
     for (const auto& c : kCases) {
         lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 1, 1);
         char body[16] = {};
         std::memcpy(body + 12, &c.remote, 4);
         process->OnReceive(c.id, c.id == netid::SC_DO_TO_THROW_DICE ? nullptr : body,
                            c.id == netid::SC_DO_TO_THROW_DICE ? 0 : 16);
-        EXPECT_EQ(lever->getMarkState(), c.mark) << c.id << " remote " << c.remote;
+        EXPECT_EQ(markShown(lever), c.mark) << c.id << " remote " << c.remote;
     }
 }
 
@@ -504,12 +522,13 @@ TEST_F(WinterRideTest, TheFirstLeverInUsePlaysTheIceOpeningOnceThenAFreedLeverLo
     const uint8_t starters = gGlobal->getRoomInfo()->startUserNum;
     gGlobal->getRoomInfo()->startUserNum = 4;
     bobsleighInfo(0, 0, -1);
-    EXPECT_FALSE(process->isOpeningDone()) << "no lever in use: no opening";
     EXPECT_EQ(WinterFestivalMap::getVehicleItemInfo(0)->iBlock, 4) << "the lever square of side 0";
+    at(now + 400);
+    EXPECT_FALSE(iced(0)) << "no lever in use: no opening";
+    EXPECT_EQ(boardLayer("opening"), nullptr);
 
     const int64_t start = now;
     bobsleighInfo(1, 0, -1);
-    EXPECT_TRUE(process->isOpeningDone());
     // Ice one square after another, value 11 (40 ms) apart.
     EXPECT_TRUE(iced(0));
     EXPECT_FALSE(iced(1));
@@ -543,7 +562,7 @@ TEST_F(WinterRideTest, TheFirstLeverInUsePlaysTheIceOpeningOnceThenAFreedLeverLo
     WinterFestivalMapBlock* lever = WinterFestivalMap::getMapBlock(4);
     lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 1, 1);
     bobsleighInfo(0, 0, -1);
-    EXPECT_EQ(lever->getMarkState(), 0) << "freed after the opening";
+    EXPECT_EQ(markShown(lever), "sp_off_01") << "freed after the opening";
     bobsleighInfo(1, 0, -1);
     EXPECT_EQ(boardLayer("opening"), run) << "played once";
     gGlobal->getRoomInfo()->startUserNum = starters;
@@ -555,7 +574,6 @@ TEST_F(WinterRideTest, AfterAReconnectionTheRiderIsAboardAgainWithoutAnOpening) 
         CCZqSpriteACT::spriteMultiSceneWithFile("spr/bobsleigh.zqspr", "probe"));  // the mark's holder
     piece->updateForcePosition(7);
     bobsleighInfo(1, 1, 7);
-    EXPECT_TRUE(process->isOpeningDone()) << "enough turns played: the opening is skipped";
     EXPECT_EQ(boardLayer("opening"), nullptr);
     const WinterFestivalPassengerInfo* rider = sled->getPassenger(1);
     ASSERT_NE(rider, nullptr);
@@ -566,7 +584,7 @@ TEST_F(WinterRideTest, AfterAReconnectionTheRiderIsAboardAgainWithoutAnOpening) 
     EXPECT_FALSE(piece->isVisible());
     ASSERT_NE(sled->getVehicleLayer(), nullptr);
     EXPECT_STREQ(sled->getVehicleLayer()->getMultiSceneName().c_str(), "bobsleigh_run1_03");
-    EXPECT_EQ(lever->getMarkState(), 1);
+    EXPECT_EQ(markShown(lever), "sp_on_01");
     CCZqSpriteACT* mark = child(lever, WinterFestivalMapBlock::kTagMark);
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(trackShown(mark, "<scene>green")) << "in the driver's colour";
@@ -578,6 +596,12 @@ TEST_F(WinterRideTest, AfterAReconnectionTheRiderIsAboardAgainWithoutAnOpening) 
     EXPECT_EQ(sled->getPassenger(1), nullptr);
     EXPECT_EQ(sled->getVehicleLayer(), nullptr);
     EXPECT_TRUE(piece->isVisible());
+
+    // Enough turns were played at the reconnection: the map counts as opened, and a lever in use
+    // afterwards plays no opening.
+    bobsleighInfo(1, 0, -1);
+    at(now + 400);
+    EXPECT_EQ(boardLayer("opening"), nullptr) << "enough turns played: the opening is skipped";
 }
 
 }  // namespace

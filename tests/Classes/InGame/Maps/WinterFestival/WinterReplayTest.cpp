@@ -42,7 +42,6 @@ TEST_F(WinterReplay, TheDriverThrowsRunsWithThePassengerAndBothGetOff) {
 
     replayStep("winter.replay");
     play(2000);
-    EXPECT_TRUE(map->isOpeningDone());
     EXPECT_NE(WinterFestivalMap::getVehicleItemInfo(0), nullptr);
     EXPECT_EQ(WinterFestivalMap::getVehicleItemInfo(0)->iBlock, kLever);
     EXPECT_EQ(sled->getDriverPnum(), me);

@@ -43,8 +43,13 @@ TEST_F(WinterScript, TheMadeUpBobsleighInformationSetsTheLeversInArgumentOrder) 
                                                                               : side == 3 ? 1
                                                                                           : 0);
     }
-    EXPECT_TRUE(map->isOpeningDone()) << "not a reconnection: the first lever in use opens the map";
     EXPECT_EQ(WinterFestivalMap::getVehicle()->getDriverPnum(), -1) << "no rider is rebuilt";
+    // Not a reconnection: the first lever in use opens the map, the sled running once the ice is laid.
+    WinterFestivalMapBoard* board = WinterFestivalMap::getMapBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(boardLayer(board, "opening"), nullptr) << "the sled waits for the ice";
+    play(9 * 40 + 32);
+    EXPECT_NE(boardLayer(board, "opening"), nullptr);
 }
 
 }  // namespace

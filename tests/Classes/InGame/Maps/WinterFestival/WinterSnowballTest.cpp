@@ -4,6 +4,7 @@
 // (4713) with the snowballs stacking on the ready picture, the third hit's perfect win; a watcher
 // without buttons; a result scene shorter than its lead; the ice stun of 8160 and its end.
 #include "Classes/InGame/Maps/WinterFestival/WinterMatch.h"
+#include "Classes/InGame/Maps/WinterFestival/DebuffClear.h"
 #include "ui/CCZqSpriteACT.h"
 #include "screens/InGame/Maps/WinterFestival/WinterFestivalMapMiniGame.h"
 #include "screens/InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
@@ -248,7 +249,8 @@ TEST_F(WinterSnowball, APerfectHitFreezesTheTargetUntilTheStunEnds) {
     EXPECT_NE(piece->getChildByTag(WinterFestivalMapPlayer::kTagIceEnd), nullptr);
 
     script("send 8160 i32:3 i32:6 i32:6 i32:2\nframe 2");
-    EXPECT_EQ(piece->getDebuffFlags() & WinterFestivalMapPlayer::kDebuffStun, WinterFestivalMapPlayer::kDebuffStun);
+    EXPECT_TRUE(winterdebuff::clearTakesOff(piece, 1003))
+        << "the shown stun is a debuff the next clear takes off";
 }
 
 TEST_F(WinterSnowball, ARemoteBuildTapNamesOnlyAnOfferedSquare) {
