@@ -579,13 +579,8 @@ public:
     void emitAfterimage(int stream);
     // The emissions of one tail entry for the running tail clock (advances its last emission).
     static int tailEmissions(PlayerTailEntry& entry, float clock, float span);
-    const std::vector<PlayerTailEntry*>& getTailEntries() const { return m_tailEntries; }
-    bool isAfterimageOn() const { return m_afterimageOn; }
     bool isTailOn() const { return m_tailOn; }
-    bool isLandingDustOn() const { return m_landingDustOn; }
-    void setTailClock(float clock) { m_tailClock = clock; }
     float getTailClock() const { return m_tailClock; }
-    void setTailSpan(float span) { m_tailSpan = span; }
     void setMoving(bool on) { m_moving = on; }
     // Per frame while moving: afterimages and tails.
     void updateMoveDecorations(float dt);
