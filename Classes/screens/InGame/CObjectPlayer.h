@@ -554,7 +554,6 @@ public:
     // Facing and x scale by the side of the current square (top side: 1 and mirrored).
     void faceBySide(float scale, bool keepScale);
     void removePendingIdle();
-    void setMarionetteFlag(bool on) { m_idleSuppressedMarionette = on; }
     bool getMarionetteFlag() const { return m_idleSuppressedMarionette; }
     engine::Node* getAlarmPopup() const { return m_alarmPopup; }
     int64_t getAlarmAge() const;

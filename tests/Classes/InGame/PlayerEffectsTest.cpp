@@ -195,11 +195,14 @@ TEST_F(PieceEffects, SuccessReplacesPendingIdleWithOneAtThreeSeconds) {
     EXPECT_EQ(figure(p), "act_Success");
     at(1000 + 3001);
     EXPECT_EQ(figure(p), "act_Idle");
-    // The marionette keeps the figure as it is.
-    p->PLAYER_ACTIVITY_FAIL(0, nullptr);
-    p->setMarionetteFlag(true);
+    // The marionette shows the failure figure and keeps it until the doll leaves.
+    p->PLAYER_MAIONETTE_EFFECT_START(0, nullptr);
+    EXPECT_EQ(figure(p), "act_Fai");
     p->PLAYER_ACTIVITY_IDLE(0, nullptr);
     EXPECT_EQ(figure(p), "act_Fai");
+    p->PLAYER_MAIONETTE_EFFECT_END(0, nullptr);
+    p->PLAYER_ACTIVITY_IDLE(0, nullptr);
+    EXPECT_EQ(figure(p), "act_Idle");
 }
 
 TEST_F(PieceEffects, AlarmOfIdOneWaitsUntilTheShownOneHasStoodASecond) {
