@@ -554,7 +554,6 @@ public:
     // Facing and x scale by the side of the current square (top side: 1 and mirrored).
     void faceBySide(float scale, bool keepScale);
     void removePendingIdle();
-    void setMarionetteFlag(bool on) { m_idleSuppressedMarionette = on; }
     bool getMarionetteFlag() const { return m_idleSuppressedMarionette; }
     engine::Node* getAlarmPopup() const { return m_alarmPopup; }
     int64_t getAlarmAge() const;
@@ -579,13 +578,8 @@ public:
     void emitAfterimage(int stream);
     // The emissions of one tail entry for the running tail clock (advances its last emission).
     static int tailEmissions(PlayerTailEntry& entry, float clock, float span);
-    const std::vector<PlayerTailEntry*>& getTailEntries() const { return m_tailEntries; }
-    bool isAfterimageOn() const { return m_afterimageOn; }
     bool isTailOn() const { return m_tailOn; }
-    bool isLandingDustOn() const { return m_landingDustOn; }
-    void setTailClock(float clock) { m_tailClock = clock; }
     float getTailClock() const { return m_tailClock; }
-    void setTailSpan(float span) { m_tailSpan = span; }
     void setMoving(bool on) { m_moving = on; }
     // Per frame while moving: afterimages and tails.
     void updateMoveDecorations(float dt);

@@ -228,7 +228,6 @@ public:
     float getTurnTime() const { return m_TurnTime; }
     void setPopularPoint(int points) { m_PopularPoint = points; }
     int getPopularPoint() const { return m_PopularPoint; }
-    const std::vector<stLUCKYITEM_EFFECT>& getLuckyItemEffects() const { return m_LuckyItemEffects; }
 
 protected:
     CUIHud() = default;

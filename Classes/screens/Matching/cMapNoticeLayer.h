@@ -31,7 +31,6 @@ public:
     void update(float dt) override;
 
     const std::multimap<int, _stMapNoticeInfo>& getNotices() const { return m_notices; }
-    int getGroupCount() const { return m_groupCount; }
     float getRemaining() const { return m_remaining; }
     CCZqSprite* getBar() const { return m_bar; }
 

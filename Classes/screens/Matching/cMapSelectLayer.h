@@ -64,7 +64,6 @@ public:
     void setOffset(float offset) { m_offset = offset; }
     float getProgress() const { return m_progress; }
     int getItemCount() const { return m_itemCount; }
-    const std::vector<_stMapItemInfo>& getRollPositions() const { return m_rollPositions; }
     // The list indexes laid out for an offset, slot by slot (an index may repeat).
     std::vector<int> visibleTags(float offset) const;
 

@@ -63,9 +63,6 @@ public:
     void closeMessageBox(engine::Node* node, void* name);
     void OnCommand(engine::Node* node, void* name);
 
-    // [0] odd-even item, [1] withdraw booster, [2] double-dice booster, [3] the gold card's item.
-    int getInstantItemId(int index) const { return index >= 0 && index < 4 ? m_itemIds[index] : 0; }
-
     // ---- lookups shared with the gold and angel card popups ----
     // The selected seed when it is the champion channel (6), else the room's.
     static int lookupSeedType();
@@ -112,6 +109,7 @@ private:
     CCZqUILayerEx* m_alert = nullptr;  // a child of the content
     bool m_dualControl = false;
     bool m_checks[kInstantItems] = {false, false, false};
+    // [0] odd-even item, [1] withdraw booster, [2] double-dice booster, [3] the gold card's item.
     int m_itemIds[4] = {0, 0, 0, 0};
     int m_mainSlot = 0;
 };

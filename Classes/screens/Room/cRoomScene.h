@@ -179,9 +179,9 @@ public:
     static bool CheckFriendList();
     void SetChatMsg(int64_t userId, const std::string& text, int kind, int messageType);
     void SetPlayerInfoAsBookmarkFriend(int64_t userId, int state);
-    // A member's picture, keyed by the member's SNS id text (as the scene manager hands it on).
+    // Loads a member's picture in the seat of the player with that SNS id text (as the scene
+    // manager hands it on).
     void UpdateUserPicture(const std::string& snsUID, const std::string& url);
-    const std::map<std::string, std::string>& getUserPictures() const { return m_userPictures; }
 
     static float m_readyTime;
     static bool m_StartTimeOut;
@@ -215,7 +215,6 @@ private:
     void showPieceAlert();
 
     cRoomUserSlot* m_slots[4] = {nullptr, nullptr, nullptr, nullptr};
-    std::map<std::string, std::string> m_userPictures;
     class cRoomItemScene* m_roomItemScene = nullptr;
     bool m_refuseChat = false;
     cChatUiPopup::E_CHAT_TAB m_selectChatTab{};

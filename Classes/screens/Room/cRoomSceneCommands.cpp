@@ -526,7 +526,6 @@ void cRoomScene::SetPlayerInfoAsBookmarkFriend(int64_t userId, int state) {
 }
 
 void cRoomScene::UpdateUserPicture(const std::string& snsUID, const std::string& url) {
-    m_userPictures[snsUID] = url;
     if (cSceneManager::sharedClass()->getCurSceneID() != SCENE_ROOM) return;
     for (int seat = 0; seat < 4; ++seat) {
         cPlayer* player = seatPlayer(seat);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -194,11 +195,14 @@ TEST_F(PieceEffects, SuccessReplacesPendingIdleWithOneAtThreeSeconds) {
     EXPECT_EQ(figure(p), "act_Success");
     at(1000 + 3001);
     EXPECT_EQ(figure(p), "act_Idle");
-    // The marionette keeps the figure as it is.
-    p->PLAYER_ACTIVITY_FAIL(0, nullptr);
-    p->setMarionetteFlag(true);
+    // The marionette shows the failure figure and keeps it until the doll leaves.
+    p->PLAYER_MAIONETTE_EFFECT_START(0, nullptr);
+    EXPECT_EQ(figure(p), "act_Fai");
     p->PLAYER_ACTIVITY_IDLE(0, nullptr);
     EXPECT_EQ(figure(p), "act_Fai");
+    p->PLAYER_MAIONETTE_EFFECT_END(0, nullptr);
+    p->PLAYER_ACTIVITY_IDLE(0, nullptr);
+    EXPECT_EQ(figure(p), "act_Idle");
 }
 
 TEST_F(PieceEffects, AlarmOfIdOneWaitsUntilTheShownOneHasStoodASecond) {
@@ -322,26 +326,50 @@ TEST_F(PieceEffects, GradeTailsOnlyAtTheCardsMaximumLevel) {
     CObjectPlayer* p = piece(1, 3);
     ASSERT_NE(p, nullptr);
     cPlayer* player = helper->GetPlayerInfo(1);
+    // The children added to the board since `from`: afterimages sit under the piece, tail
+    // sprites at its z-order.
+    using Children = std::set<engine::Node*>;
+    const auto children = [&] {
+        const auto& all = board->getChildren();
+        return Children(all.begin(), all.end());
+    };
+    const auto added = [&](const Children& from, int z) {
+        std::vector<engine::Node*> out;
+        for (engine::Node* child : board->getChildren())
+            if (!from.count(child) && child->getLocalZOrder() == z) out.push_back(child);
+        return out;
+    };
     // Without the item tables the level is unknown: decorations on, no tails.
     p->makeMoveTailEffect(player, &item);
-    EXPECT_TRUE(p->isAfterimageOn());
-    EXPECT_TRUE(p->isLandingDustOn());
-    EXPECT_TRUE(p->getTailEntries().empty());
-    // Tail entries take their offsets from the figure.
-    p->addTailEffect(CObjectPlayer::kTailSprFile, "air01", 10);
-    ASSERT_EQ(p->getTailEntries().size(), 1u);
-    const engine::Size size = p->getActivitySprite()->getContentSize();
-    EXPECT_FLOAT_EQ(p->getTailEntries()[0]->offsetX, 10 + size.width / 2);
-    EXPECT_FLOAT_EQ(p->getTailEntries()[0]->rate, 10);
-    // While moving, the tail emits beside the piece at its z-order.
     p->setMoving(true);
-    p->setTailSpan(1.0f);
-    p->setTailClock(0.45f);
-    const size_t before = board->getChildren().size();
-    p->generateTailEffect();
-    // Rate 10 x 0.55 = 5.5 a second: 0.45 s since the last emission make two sprites.
-    EXPECT_EQ(board->getChildren().size(), before + 2);
-    EXPECT_NEAR(p->getTailEntries()[0]->lastEmission, 2 / 5.5f, 1e-4f);
+    Children before = children();
+    p->updateMoveDecorations(0.1f);
+    EXPECT_EQ(added(before, p->getLocalZOrder() - 1).size(), 2u) << "one afterimage of each stream";
+    EXPECT_TRUE(added(before, p->getLocalZOrder()).empty()) << "no tail";
+    // The landing dust turns the figure to its landing scene on each step.
+    p->moveZorder(nullptr);
+    EXPECT_EQ(figure(p), "land1");
+    // A tail entry emits beside the piece, offset by the figure's half width and 10 more.
+    p->addTailEffect(CObjectPlayer::kTailSprFile, "air01", 10);
+    const engine::Size size = p->getActivitySprite()->getContentSize();
+    // Rate 10 x 0.45 = 4.5 a second at 0.55 s of the 1 s span: 0.55 s since the last emission
+    // make two sprites.
+    before = children();
+    p->updateMoveDecorations(0.45f);
+    const std::vector<engine::Node*> tails = added(before, p->getLocalZOrder());
+    ASSERT_EQ(tails.size(), 2u);
+    const float side = squares.at(p->getCurBlockNum())->isBottomBlock() ? 1.0f : -1.0f;
+    for (engine::Node* tail : tails) {
+        const engine::Vec2 off = tail->getPosition() - p->getPosition();
+        EXPECT_GE(off.x, side * (10 + size.width / 2) - 40);
+        EXPECT_LT(off.x, side * (10 + size.width / 2) + 40);
+        EXPECT_GE(off.y, size.height / 2 - 40);
+        EXPECT_LT(off.y, size.height / 2 + 40);
+    }
+    // The next emission is due 1/4.5 s after the last; 0.05 s more makes none.
+    before = children();
+    p->updateMoveDecorations(0.05f);
+    EXPECT_TRUE(added(before, p->getLocalZOrder()).empty());
 }
 
 TEST_F(PieceEffects, StunBubbleLayersAndFloat) {

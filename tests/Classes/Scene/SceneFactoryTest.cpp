@@ -13,8 +13,6 @@ TEST(SceneFactory, RoomSceneHoldsItsLayerUnderTag5000) {
     auto* room = dynamic_cast<cRoomScene*>(scene->getChildByTag(cSceneBase::kLayerTag));
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->getSceneID(), SCENE_ROOM);
-    room->UpdateUserPicture("9007199254740993", "http://pic");
-    EXPECT_EQ(room->getUserPictures().at("9007199254740993"), "http://pic");
     EXPECT_EQ(cSceneBase::wrapInScene(nullptr, SCENE_ROOM), nullptr);
 }
 

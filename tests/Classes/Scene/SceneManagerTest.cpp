@@ -472,27 +472,6 @@ TEST_F(SceneManagerTest, FriendListsKeep500ItemsWithFullPicturesAndBothTypes) {
     EXPECT_TRUE(friends.empty());
 }
 
-TEST_F(SceneManagerTest, APictureUidReachesTheRoomExactlyAsDigitsOrText) {
-    scenes->setUseDelayChangeScene(false);
-    cGlobal::sharedClass()->setSelectSeedType(1);
-    scenes->setMapKind(0);
-    cGlobal::sharedClass()->getRoomInfo()->mapKind = 0;
-    scenes->AddScene(cRoomScene::node());  // the room of its own class (the test room stays: same id)
-    engine::Scene* room = cRoomScene::scene();
-    auto* roomLayer = static_cast<cRoomScene*>(room->getChildByTag(cSceneBase::kLayerTag));
-    scenes->setCurScene(roomLayer);
-    scenes->setCurSceneID(SCENE_ROOM);
-    scenes->ParseUserPicture("{\"0\":{\"uid\":9007199254740993,\"pic_square\":\"http://p/1\"}}");
-    scenes->ParseUserPicture("{\"0\":{\"uid\":\"9007199254740995\",\"pic_square\":\"http://p/2\"}}");
-    scenes->ParseUserPicture("{\"0\":{\"uid\":5,\"pic_square\":\"\"}}");
-    scenes->ParseUserPicture("not json");
-    const auto& pictures = roomLayer->getUserPictures();
-    EXPECT_EQ(pictures.size(), 2u);
-    EXPECT_EQ(pictures.at("9007199254740993"), "http://p/1");
-    EXPECT_EQ(pictures.at("9007199254740995"), "http://p/2");
-    scenes->setCurScene(nullptr);
-}
-
 TEST_F(SceneManagerTest, TheFriendPollWaitsForTheTutorialStateThenEndsOnce) {
     scenes->setUseDelayChangeScene(false);
     scenes->RestoreScene(SCENE_NONE);  // the scenes' own classes, the login scene among them

@@ -521,28 +521,6 @@ TEST_F(Hud, EmoticonStateTogglesTheRowImageAndTheOption) {
 
 // ---- banners ----
 
-TEST_F(Hud, BannersWithoutASkillAreDropped) {
-    CUIHud* hud = makeHud(0, 0);
-    ACTIVE_SKILL_INFO none;
-    none.Clear();
-    hud->AddLuckyItemEffect(none, 1);
-    ASSERT_EQ(hud->getLuckyItemEffects().size(), 1u);
-    hud->update(kFrame);
-    EXPECT_TRUE(hud->getLuckyItemEffects().empty());
-}
-
-TEST_F(Hud, GrowBannersQueueWithTheirOwnFieldsAndAreRemovedByThem) {
-    CUIHud* hud = makeHud(0, 0);
-    hud->AddLuckyItemEffect(700, 30, 5, 2, 1);
-    hud->AddLuckyItemEffect(701, 31, -1, 1, 1);
-    ASSERT_EQ(hud->getLuckyItemEffects().size(), 2u);
-    EXPECT_EQ(hud->getLuckyItemEffects()[0].skill.iActivePNum, 2);
-    EXPECT_EQ(hud->getLuckyItemEffects()[0].skill.iSkillUID, 0);
-    hud->RemoveLuckyItemEffect(701, 31, -1);
-    ASSERT_EQ(hud->getLuckyItemEffects().size(), 1u);
-    EXPECT_EQ(hud->getLuckyItemEffects()[0].growItem, 700);
-}
-
 // The lucky-item table of the banner tests: every id above 0 is a skill of its own.
 class BannerSkills : public SkillManager {
 public:
@@ -589,6 +567,38 @@ protected:
     BannerSkills skills;
 };
 
+TEST_F(HudBanners, ABannerWithoutASkillIsDroppedAndTheNextOneShows) {
+    CUIHud* hud = makeHud(0, 0);
+    engine::Node* first = control(hud, "<layer>luckyitem_1");
+    ASSERT_NE(first, nullptr);
+    ACTIVE_SKILL_INFO none;
+    none.Clear();
+    hud->AddLuckyItemEffect(none, 1);
+    hud->AddLuckyItemEffect(skill(900), 1);
+    frame();
+    EXPECT_EQ(first->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_EFFECT_ACTIVE), nullptr) << "nothing to show";
+    frame();
+    EXPECT_NE(first->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_EFFECT_ACTIVE), nullptr);
+}
+
+TEST_F(HudBanners, AGrowBannerIsRemovedFromTheQueueByItsOwnFields) {
+    CUIHud* hud = makeHud(0, 0);
+    engine::Node* first = control(hud, "<layer>luckyitem_1");
+    ASSERT_NE(first, nullptr);
+    hud->AddLuckyItemEffect(700, 30, 5, 2, 1);
+    hud->AddLuckyItemEffect(701, 31, -1, 1, 1);
+    hud->RemoveLuckyItemEffect(701, 31, -1);
+    frame();
+    engine::Node* a = first->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_EFFECT_ACTIVE);
+    ASSERT_NE(a, nullptr);
+    auto* start = dynamic_cast<CCZqUILayer*>(a->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_START_EFFECT));
+    ASSERT_NE(start, nullptr);
+    // Past its start phase the banner stays in the first place: the removed one does not follow.
+    advance(1.5f);
+    EXPECT_EQ(first->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_EFFECT_ACTIVE), a);
+    EXPECT_EQ(a->getTag(), CUIHud::TAG_HUD_LUCKYITEM_EFFECT_ACTIVE);
+}
+
 TEST_F(HudBanners, TheSecondBannerWaitsForTheFirstsStartPhaseAndPushesItDown) {
     CUIHud* hud = makeHud(0, 0);
     engine::Node* first = control(hud, "<layer>luckyitem_1");
@@ -598,17 +608,13 @@ TEST_F(HudBanners, TheSecondBannerWaitsForTheFirstsStartPhaseAndPushesItDown) {
     frame();  // both queued in one frame; the first starts
     engine::Node* a = first->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_EFFECT_ACTIVE);
     ASSERT_NE(a, nullptr);
-    ASSERT_EQ(hud->getLuckyItemEffects().size(), 1u);
-    EXPECT_EQ(hud->getLuckyItemEffects()[0].skill.iSkillUID, 901);
     // Start phase: its length (1 s) + 0.2 s.
     advance(1.1f);
     EXPECT_EQ(first->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_EFFECT_ACTIVE), a);
-    EXPECT_EQ(hud->getLuckyItemEffects().size(), 1u);
     EXPECT_NE(a->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_START_EFFECT), nullptr);
     advance(0.2f);
     EXPECT_EQ(a->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_START_EFFECT), nullptr);
     EXPECT_TRUE(a->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_END_EFFECT)->isVisible());
-    EXPECT_TRUE(hud->getLuckyItemEffects().empty());
     EXPECT_EQ(a->getTag(), CUIHud::TAG_HUD_LUCKYITEM_EFFECT_DEACTIVE_1);
     engine::Node* b = first->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_EFFECT_ACTIVE);
     ASSERT_NE(b, nullptr);

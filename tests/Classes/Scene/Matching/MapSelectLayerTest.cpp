@@ -48,6 +48,12 @@ protected:
         const float top = p.y + bound->getContentSize().height;
         return {carousel->convertToNodeSpace(p).y, carousel->convertToNodeSpace(engine::Vec2(p.x, top)).y};
     }
+    // The position of "<layer>roll_<k>" in the "MapRoll" layout.
+    static engine::Vec2 rollPosition(int k) {
+        CCZqUILayer* roll = CCZqUILayer::simpleUI("spr/character_matching.zqspr", "MapRoll");
+        engine::Node* place = roll ? roll->getControl(("<layer>roll_" + std::to_string(k)).c_str()) : nullptr;
+        return place ? place->getPosition() : engine::Vec2(-1e6f, -1e6f);
+    }
     float touchY() const { return (touchBand().first + touchBand().second) / 2; }
 
     cMatchScene* match = nullptr;
@@ -55,13 +61,26 @@ protected:
     engine::Touch touch;
 };
 
-TEST_F(MapSelectLayerTest, MeasuresSevenRollPositionsWithTheirGreys) {
-    const auto& rolls = carousel->getRollPositions();
-    ASSERT_EQ(rolls.size(), 7u);
+TEST_F(MapSelectLayerTest, MapsSitOnTheSevenRollPositionsWithTheirGreys) {
+    useMaps(8);
+    carousel->updateMap(0);
+    const std::vector<int> slots = carousel->visibleTags(0);
+    ASSERT_EQ(slots.size(), 7u);
     const uint8_t greys[] = {50, 100, 180, 255, 180, 100, 50};
-    for (size_t i = 0; i < rolls.size(); ++i) EXPECT_EQ(rolls[i].color.r, greys[i]) << i;
-    // The layout's roll 3 is 200 wide; every roll is raised by 42.
-    EXPECT_FLOAT_EQ(rolls[3].size.width, 200.0f);
+    for (size_t k = 0; k < slots.size(); ++k) {
+        auto* item = dynamic_cast<CCZqUILayer*>(carousel->getChildByTag(slots[k]));
+        ASSERT_NE(item, nullptr) << k;
+        // Every map is raised by 42 above its roll of the layout.
+        const engine::Vec2 at = rollPosition(static_cast<int>(k));
+        EXPECT_FLOAT_EQ(item->getPositionX(), at.x) << k;
+        EXPECT_FLOAT_EQ(item->getPositionY(), at.y + 42.0f) << k;
+        CCZqSprite* icon = item->getControlAsCCZqSprite("<scene>map");
+        ASSERT_NE(icon, nullptr) << k;
+        EXPECT_EQ(icon->getColor().r, greys[k]) << k;
+    }
+    // The layout's roll 3 is 200 wide: the centre map is scaled to it.
+    auto* centre = dynamic_cast<CCZqUILayer*>(carousel->getChildByTag(slots[3]));
+    EXPECT_FLOAT_EQ(centre->getUIRect().size.width * centre->getScaleX(), 200.0f);
     EXPECT_LT(touchBand().first, touchBand().second);
     EXPECT_TRUE(carousel->touchMapLayerBegan(touchAt(500, touchY()), nullptr)) << "a touch inside the band is claimed";
     carousel->touchMapLayerEnded(touchAt(500, touchY()), nullptr);
@@ -194,12 +213,10 @@ TEST_F(MapSelectLayerTest, TapOnTheRightNeighbourScrollsOneStep) {
     useMaps(8);
     ASSERT_TRUE(carousel->setCenterMap(kindAt(2), false));
     carousel->updateMap(carousel->getOffset());
-    const auto& rolls = carousel->getRollPositions();
-    const float x = rolls[4].position.x + 5, y = rolls[4].position.y + 5;
+    const float x = rollPosition(4).x + 5;
     const float before = carousel->getOffset();
     ASSERT_TRUE(carousel->touchMapLayerBegan(touchAt(x, touchY()), nullptr));
     carousel->touchMapLayerEnded(touchAt(x + 3, touchY()), nullptr);
-    (void)y;
     run(1.0f / 3.0f + 0.1f);
     EXPECT_FLOAT_EQ(carousel->getOffset(), before + 100.0f);
     EXPECT_EQ(carousel->getCurentCenterTag(), 3);

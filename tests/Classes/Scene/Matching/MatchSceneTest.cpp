@@ -103,7 +103,16 @@ TEST_F(MatchSceneTest, WithoutARotationRecordEveryKindButThreeIsOfferedAndNamed)
     ASSERT_EQ(groups.count(1), 1u);
     EXPECT_EQ(groups.at(1).front(), "Tomorrow: " + names);
     EXPECT_EQ(groups.size(), 2u);
-    EXPECT_EQ(noticeBar()->getGroupCount(), 2);
+    // The bar runs today's notice, then tomorrow's, then today's again.
+    const auto shown = [&] { return std::string(noticeBar()->getNoticeText()->getText().c_str()); };
+    const auto next = [&] {
+        const std::string was = shown();
+        for (int i = 0; i < 6000 && shown() == was; ++i) engine::Director::getInstance()->mainLoop(0.01f);
+        return shown();
+    };
+    EXPECT_EQ(shown(), "Today: " + names);
+    EXPECT_EQ(next(), "Tomorrow: " + names);
+    EXPECT_EQ(next(), "Today: " + names);
 }
 
 TEST_F(MatchSceneTest, DisabledKindIsNotListedAndTheCurrentKindFallsBackToZero) {

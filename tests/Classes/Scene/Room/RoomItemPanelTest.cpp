@@ -24,7 +24,7 @@ protected:
 TEST_F(RoomItemPanelTest, ATickThatCannotBePaidIsRefusedWithTheGoldAlert) {
     cRoomItemScene* panel = makePanel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->getInstantItemId(0), kOddEven);
+    EXPECT_EQ(label(panel, "<_text>itemcost1"), "1,200") << "the odd-even item's price";
     EXPECT_FALSE(goldAlertShown(panel));
     panel->sendCommand("<btn>item1");  // 1000 gold, nothing ticked, price 1200
     EXPECT_FALSE(visible(panel, "<scene>check1"));
@@ -69,8 +69,11 @@ TEST_F(RoomItemPanelTest, TheChampionChannelTakesItsOwnItemsAtTheEventDiscount) 
     g->setChampionLeagueEventValue(0, stChampionLeagueEventValue{{0, 5, 15}});
     cRoomItemScene* panel = makePanel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->getInstantItemId(1), kChampWithdraw);
     EXPECT_EQ(label(panel, "<_text>itemcost2"), "850");
+    // The tick chooses the channel's own withdraw booster.
+    panel->sendCommand("<btn>item2");
+    EXPECT_TRUE(visible(panel, "<scene>check2"));
+    EXPECT_EQ(g->getUseWithDrawBooster(), kChampWithdraw);
     EXPECT_EQ(label(panel, "<text>info"), "s5345");
     // No event of kinds 4 and 6: full prices.
     EXPECT_EQ(label(panel, "<_text>itemcost1"), "1,200");
@@ -144,8 +147,7 @@ TEST_F(RoomItemPanelTest, TheGoldCardShowsByKind) {
         cRoomItemScene* panel = makePanel();
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(label(panel, "<text>card"), c.text) << c.kind;
-        // The first draw or the rebuy, at its price.
-        EXPECT_EQ(panel->getInstantItemId(3), c.kind == 0 ? kFirstDraw : kRebuy) << c.kind;
+        // The first draw (500) or the rebuy (800) at its price.
         EXPECT_EQ(label(panel, "<_text>itemcost4"), c.kind == 0 ? "500" : "800") << c.kind;
         panel->removeFromParent();
     }

@@ -2,18 +2,21 @@
 #include "RoomSceneFixture.h"
 
 #include "RoomScript.h"
+#include "ui/CUrlImageLayer.h"
+#include "screens/Scene/cSceneManager.h"
 #include "wire/NetProtocol.h"
 #include "engine/Log.h"
 
 namespace roomtest {
 namespace {
 
-std::vector<char> userBody(int32_t seat, int64_t uid, const char* name) {
+std::vector<char> userBody(int32_t seat, int64_t uid, const char* name, const char* snsUID = "") {
     stSC_ENTERING entering{};
     entering.servPNum = seat;
     USERINFO user{};
     user.userUID = uid;
     std::snprintf(user.NickName, sizeof user.NickName, "%s", name);
+    std::snprintf(user.snsUID, sizeof user.snsUID, "%s", snsUID);
     user.tUserMoney = 700;
     entering.userInfo = user;
     std::vector<char> body(sizeof entering);
@@ -22,6 +25,31 @@ std::vector<char> userBody(int32_t seat, int64_t uid, const char* name) {
 }
 
 std::vector<char> readyBody(int32_t seat, uint8_t ready) { return gamepeer::RoomScript::ReadyBody(seat, ready); }
+
+// A member's picture from the platform's answer loads in the seat of the player with that
+// network id, the id read as digits or as text; an empty picture or a text that is not JSON
+// changes no seat.
+TEST_F(RoomSceneTest, AMembersPictureLoadsInTheSeatOfThatNetworkId) {
+    makeRoom(false, CTEAM_AUTOSINGLE, 3, 1);
+    room->UpdateRoomScene();
+    receive(4306, userBody(1, 3001, "Jade", "9007199254740993"));
+    receive(4306, userBody(2, 3002, "Iris", "9007199254740995"));
+    const auto picture = [&](int seat) {
+        engine::Node* photo = room->getSlot(seat) ? room->getSlot(seat)->getControl("<layer>userPhoto") : nullptr;
+        auto* image = photo ? dynamic_cast<CUrlImageLayer*>(photo->getChildByTag(2)) : nullptr;
+        return image ? image->getImageUrl() : std::string("none");
+    };
+    EXPECT_EQ(picture(1), "") << "no picture yet";
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    scenes->ParseUserPicture("{\"0\":{\"uid\":9007199254740993,\"pic_square\":\"http://p/1\"}}");
+    scenes->ParseUserPicture("{\"0\":{\"uid\":\"9007199254740995\",\"pic_square\":\"http://p/2\"}}");
+    EXPECT_EQ(picture(1), "http://p/1");
+    EXPECT_EQ(picture(2), "http://p/2");
+    scenes->ParseUserPicture("{\"0\":{\"uid\":9007199254740993,\"pic_square\":\"\"}}");
+    scenes->ParseUserPicture("not json");
+    EXPECT_EQ(picture(1), "http://p/1");
+    EXPECT_EQ(picture(2), "http://p/2");
+}
 
 TEST_F(RoomSceneTest, AnEnteringPlayerTakesTheFreeSeatOrIsIgnoredInAFullRoom) {
     makeRoom(false, CTEAM_AUTOSINGLE, 3, 1);
