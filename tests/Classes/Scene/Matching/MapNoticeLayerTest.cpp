@@ -22,14 +22,7 @@ protected:
         const int frames = static_cast<int>(std::lround(seconds * 100.0f));
         for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(0.01f);
     }
-    // The running text: the bar's text control, which runs in the clipped layer.
-    static CCZqFont* findText(engine::Node* node) {
-        if (auto* font = dynamic_cast<CCZqFont*>(node)) return font;
-        for (engine::Node* child : node->getChildren())
-            if (CCZqFont* found = findText(child)) return found;
-        return nullptr;
-    }
-    CCZqFont* text() const { return findText(bar); }
+    CCZqFont* text() const { return matchtest::runningText(bar); }
     std::string shown() const { return text()->getText().c_str(); }
     // The seconds the notice shown now needs before the next one starts.
     float runTime() const { return bar->getRemaining() / cMapNoticeLayer::kSpeed; }

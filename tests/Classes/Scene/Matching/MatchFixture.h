@@ -53,6 +53,15 @@
 
 namespace matchtest {
 
+// The notice bar's running text: the first text control under the node (the bar's runs in its
+// clipped layer); null without one.
+inline CCZqFont* runningText(engine::Node* node) {
+    if (auto* font = dynamic_cast<CCZqFont*>(node)) return font;
+    for (engine::Node* child : node->getChildren())
+        if (CCZqFont* found = runningText(child)) return found;
+    return nullptr;
+}
+
 // 14 November 2023 (a Tuesday), 11:00 UTC.
 constexpr int64_t kEleven = 1699959600;
 constexpr int64_t kMe = 77;

@@ -104,7 +104,7 @@ TEST_F(MatchSceneTest, WithoutARotationRecordEveryKindButThreeIsOfferedAndNamed)
     EXPECT_EQ(groups.at(1).front(), "Tomorrow: " + names);
     EXPECT_EQ(groups.size(), 2u);
     // The bar runs today's notice, then tomorrow's, then today's again.
-    const auto shown = [&] { return std::string(noticeBar()->getNoticeText()->getText().c_str()); };
+    const auto shown = [&] { return std::string(matchtest::runningText(noticeBar())->getText().c_str()); };
     const auto next = [&] {
         const std::string was = shown();
         for (int i = 0; i < 6000 && shown() == was; ++i) engine::Director::getInstance()->mainLoop(0.01f);
