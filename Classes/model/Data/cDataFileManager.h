@@ -234,8 +234,6 @@ public:
     // (the developer console and tests read it); players never see it.
     void showLoadError(const char* path);
     void setLoadErrorHook(std::function<void(const std::string&)> hook);
-    // Files of the phases whose loaders belong to table families not yet built here; they are
-    // skipped and listed so nothing is silently taken as loaded.
 
     // ---- family, social and attendance tables ----
     const std::vector<stFamilyPlayTime>& getFamilyPlayTimeList() const { return m_stFamilyPlayTimeVec; }
