@@ -1,13 +1,12 @@
 #pragma once
-// The records the board keeps for its operations: where a square is drawn, what the operations
-// were last told, the offers it holds for the popups, the money flights and counts it starts,
-// and the shake and gate-line tables. CObjectBoard names each under its own name.
+// The records the board keeps for its operations: where a square is drawn, the offers it holds
+// for the popups, the money flights and counts it starts, and the shake and gate-line tables.
+// CObjectBoard names each under its own name.
 #include <cstdint>
 #include <string>
 
 #include "wire/MatchRecords.h"
 
-class CStateMachine;
 struct _ITEM_INFO;
 
 namespace boardrecords {
@@ -18,26 +17,6 @@ struct BlockLayout {
     int depth;
     int baseZorder;
     int frontZorder;
-};
-
-// What the operations whose work is not drawn yet were last told (the match scene's tests
-// follow its steps through it).
-struct Trace {
-    int startInfoCount = 0;
-    CStateMachine* startInfoSender = nullptr;
-    bool startInfoRefresh = false;  // the start flag
-    int stopTimerCount = 0;
-    int panelTimeCount = 0;
-    int panelTurnCount = 0;
-    int diceHiddenCount = 0;
-    int focusCount = 0;
-    int chatCount = 0;
-    long long chatUID = 0;
-    std::string chatText;
-    int emoticonCount = 0;
-    int recommendCount = 0;
-    int bubbleSlot = -1;
-    std::string bubbleText;
 };
 
 // The loan the bank offers a player short of a toll: the amount, its gold price and the

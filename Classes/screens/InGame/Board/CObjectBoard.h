@@ -319,9 +319,6 @@ public:
     void BOARD_ALARM_BLOCK_RECOME(int delayMs, CStateMachine* sender, int slot, const char* text, int length,
                                   int type);
 
-    using Trace = boardrecords::Trace;
-    const Trace& trace() const { return m_trace; }
-
     // Effect z-orders laid on the board, set by createBlock from the square count.
     static int m_blockEffectTopZorder;
     static int m_blockEffectLowerZorder;
@@ -336,7 +333,7 @@ protected:
     // The match scene the board stands in (its parent), or null.
     CStateMachine* stageScene() const;
     // Match start (telegram 58 at once).
-    void setStartInfo(CStateMachine* sender, bool start);
+    void setStartInfo(bool start);
     // An in-game popup that the per-frame sweep may remove once it is empty.
     static bool isInGamePopup(engine::Node* node);
     static void hudSetRanking(CUIHud* hud);
@@ -392,7 +389,6 @@ protected:
     int m_turnNumber = 0;
     CCZqSpriteACT* m_saveTaxBubble = nullptr;
     bool m_saveTaxSuppressed = false;
-    Trace m_trace;
     // ==== dice buttons, power gauge and throws (CObjectBoardDice.cpp) ====
 public:
     static constexpr int tagDICE_FIRST = 5055;

@@ -18,7 +18,6 @@ void CObjectBoard::BOARD_INVISIBLE_DICE_BTN(int delayMs, CStateMachine* sender) 
         return post(delayMs, sender, BOARD_TEL_INVISIBLE_DICE_BTN, BoardArgsNone{});
     }
     (void)sender;
-    ++m_trace.diceHiddenCount;
     diceHideButtons();
 }
 

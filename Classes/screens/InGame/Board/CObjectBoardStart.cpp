@@ -53,10 +53,7 @@ long long CObjectBoard::GetTotEstate(int slot) const {
     return total;
 }
 
-void CObjectBoard::setStartInfo(CStateMachine* sender, bool start) {
-    ++m_trace.startInfoCount;
-    m_trace.startInfoSender = sender;
-    m_trace.startInfoRefresh = start;
+void CObjectBoard::setStartInfo(bool start) {
     CStateMachine* scene = stageScene();
     cGlobal* global = cGlobal::sharedClass();
     cInGameHelper* helper = cInGameHelper::sharedClass();

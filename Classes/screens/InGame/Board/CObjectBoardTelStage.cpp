@@ -10,6 +10,6 @@ void CObjectBoard::BOARD_SET_STARTINFO(int delayMs, CStateMachine* sender, bool 
         r.start = static_cast<uint8_t>(start ? 1 : 0);
         return post(delayMs, sender, BOARD_TEL_SET_STARTINFO, r);
     }
-    setStartInfo(sender, start);
+    setStartInfo(start);
 }
 

@@ -96,7 +96,6 @@ void CObjectBoard::BOARD_CHANGE_TURN(int delayMs, CStateMachine* sender, int slo
 
 void CObjectBoard::BOARD_STOP_TIMER(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return post(delayMs, sender, BOARD_TEL_STOP_TIMER, BoardArgsNone{});
-    ++m_trace.stopTimerCount;
     cInGameHelper* helper = cInGameHelper::sharedClass();
     for (int i = 0; i < kSlots; ++i)
         if (m_huds[i] && helper->CheckPlayer(i, false)) m_huds[i]->setTurn(-2);
@@ -118,7 +117,6 @@ void CObjectBoard::BOARD_HUD_DUAL_CONTROL_NEXT_TURN(int delayMs, CStateMachine* 
 
 void CObjectBoard::BOARD_CHANGE_PANNEL_TURN(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return post(delayMs, sender, BOARD_TEL_CHANGE_PANNEL_TURN, BoardArgsNone{});
-    ++m_trace.panelTurnCount;
     const ROOMINFO* info = room();
     auto* number =
         m_gameInfoPanel ? dynamic_cast<cImgNumber*>(m_gameInfoPanel->getControl("<_imgNum>turn")) : nullptr;
@@ -137,7 +135,6 @@ std::string CObjectBoard::panelTimeText(long long minutes, long long seconds) {
 
 void CObjectBoard::BOARD_CHANGE_PANNEL_TIME(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return post(delayMs, sender, BOARD_TEL_CHANGE_PANNEL_TIME, BoardArgsNone{});
-    ++m_trace.panelTimeCount;
     auto* number =
         m_gameInfoPanel ? dynamic_cast<cImgNumber*>(m_gameInfoPanel->getControl("<_imgNum>time")) : nullptr;
     if (number) number->SetText(panelTimeText(m_remainMinutes, m_remainSeconds), false);
@@ -268,7 +265,6 @@ void CObjectBoard::BOARD_DECIDED_PLAY_TURN_ANI_END(int delayMs, CStateMachine* s
 
 void CObjectBoard::BOARD_DEFAULT_FOCUS(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return post(delayMs, sender, BOARD_TEL_DEFAULT_FOCUS, BoardArgsNone{});
-    ++m_trace.focusCount;
     stopActionByTag(tagDEFAULT_FOCUS_ACTION);
     auto* zoom = engine::EaseInOut::create(engine::ScaleTo::create(kDefaultFocusSeconds, m_restZoom), 4.0f);
     auto* move =

@@ -88,9 +88,6 @@ CCZqResizablePopupEx* CObjectBoard::putBubble(int slot, bool touch) {
 }
 
 void CObjectBoard::BOARD_ALARM_CHAT(int, CStateMachine*, long long uid, const std::string& text, int a, int b, int c) {
-    ++m_trace.chatCount;
-    m_trace.chatUID = uid;
-    m_trace.chatText = text;
     if (!stageScene()) return;
     cInGameHelper* helper = cInGameHelper::sharedClass();
     cGlobal* global = cGlobal::sharedClass();
@@ -140,9 +137,6 @@ engine::Size CObjectBoard::getEmoticonSize(std::map<int, CCZqPopupX*>& cache, in
 
 void CObjectBoard::BOARD_ALARM_EMOTICON(int, CStateMachine*, int slot, const char* text, int length, int) {
     const std::string said = bounded(text, length);
-    ++m_trace.emoticonCount;
-    m_trace.bubbleSlot = slot;
-    m_trace.bubbleText = said;
     if (m_chatMuted || length <= 0 || !getUIHud(slot)) return;
     const auto pairs = emoticonPairs(said);
     if (pairs.empty()) return;
@@ -168,9 +162,6 @@ void CObjectBoard::BOARD_ALARM_EMOTICON(int, CStateMachine*, int slot, const cha
 
 void CObjectBoard::BOARD_ALARM_BLOCK_RECOME(int, CStateMachine*, int slot, const char* text, int length, int) {
     const std::string said = bounded(text, length);
-    ++m_trace.recommendCount;
-    m_trace.bubbleSlot = slot;
-    m_trace.bubbleText = said;
     CUIHud* hud = getUIHud(slot);
     if (!hud || !hud->getHudPopup() || said.empty() || said[0] != '<') return;
     const std::vector<std::string> words = tokens(said);

@@ -192,9 +192,10 @@ TEST_F(BoardTurnTest, TheClockCountsDownOncePerTickAndShowsTwoDigitSeconds) {
         SCOPED_TRACE(c.text);
         board->setRemainTime(c.minutes, c.seconds);
         board->setClockHold(c.running);
-        const int redraws = board->trace().panelTimeCount;
+        time->SetText("9:99", false);  // a time none of the ticks shows
         board->limitTimeCallbak(1.0f);
-        EXPECT_EQ(board->trace().panelTimeCount, redraws + (c.running ? 1 : 0));
+        // A running clock draws the time its tick left; a held one leaves the panel alone.
+        EXPECT_STREQ(time->getText().c_str(), c.running ? c.text : "9:99");
         // Drawn again, the panel shows the time the tick left (a held clock did not move it).
         board->BOARD_CHANGE_PANNEL_TIME(0, nullptr);
         EXPECT_STREQ(time->getText().c_str(), c.text);

@@ -15,6 +15,7 @@
 #include "screens/InGame/Bonus/CBossMonster.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqSpriteACT.h"
+#include "ui/CCZqUILayer.h"
 #include "screens/InGame/CObjectBlock.h"
 #include "screens/InGame/CObjectPlayer.h"
 #include "screens/InGame/Framework/CInGameData.h"
@@ -28,6 +29,8 @@
 #include "support/HeldRef.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/SeatPiece.h"
+#include "support/ScopedRestore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -639,13 +642,59 @@ TEST_F(BoardWide, MutedChatStillEntersTheHistory) {
 }
 
 TEST_F(BoardWide, RecommendationNeedsAStrictValidSquare) {
+    // The recommendation marks (four, each a scene of its own) and the HUDs' layouts.
+    testsupport::TempDir art;
+    std::string marks;
+    for (int n = 0; n < 4; ++n)
+        marks += std::string(n ? "," : "") + R"({"name": "recom_)" + std::to_string(n) +
+                 R"(", "tracks": [{"name": "", "scene": {"scene": "mark", "x": 0, "y": 0}}]})";
+    ASSERT_TRUE(art.write("spr/Block_Recom.zqspr",
+                          R"({"format": "zqspr", "version": 1, "images": [{"fill": [255, 0, 255, 255], "width": 20, "height": 20}],)"
+                          R"("sheets": [{"image": 0, "rect": [0, 0, 20, 20], "offset": [-10, -10]}], "scenes": [)"
+                          R"({"name": "mark", "playTime": 1000, "layers": [{"name": "face", "keys": [{"time": 0, "sheet": 0}]}]}],)"
+                          R"("multiScenes": [)" + marks + "]}"));
+    ZqFileUtils::AddSearchPath(art.path().c_str());
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/hud"));
+    ZqFileUtils::ClearSearchPath();
+    testsupport::ScopedRestore<std::string> font(CCZqUILayer::s_defaultFontName,
+                                                 ::testsupport::fixturePath("/fonts/DejaVuSans.ttf"));
+    auto marked = [this] {
+        std::vector<std::pair<std::string, engine::Vec2>> out;
+        for (engine::Node* child : board->getChildren())
+            for (int n = 0; n < 4; ++n)
+                if (shows(child, "recom_" + std::to_string(n))) out.emplace_back("recom_" + std::to_string(n), child->getPosition());
+        return out;
+    };
     // Without a HUD nothing is recommended, whatever the text.
     board->BOARD_ALARM_BLOCK_RECOME(0, nullptr, 0, "<5,3>", 5, 2);
-    EXPECT_EQ(board->trace().recommendCount, 1);
-    EXPECT_EQ(board->trace().bubbleText, "<5,3>");
-    // The text is taken within its length only.
+    EXPECT_TRUE(marked().empty());
+    // The HUDs of the match: the board in its match scene, the seats in the room's order.
+    auto* holder = new CStateMachine();
+    holder->init();
+    holder->autorelease();
+    board->retain();
+    board->removeFromParent();
+    holder->addChild(board);
+    scene->addChild(holder);
+    board->release();
+    stETC_ROOM_INFO* room = gGlobal->getEtcRoomInfo();
+    testsupport::AtScopeEnd unseat([room] { *room = stETC_ROOM_INFO(); });
+    for (int seat = 0; seat < 4; ++seat) room->values[3 + seat] = seat;
+    board->BOARD_SET_STARTINFO(0, nullptr, false);
+    ASSERT_NE(board->getUIHud(0), nullptr);
+    // Bad texts mark nothing: no '<', a square or mark that is no plain number, a square off the
+    // board, and a text that its length cuts before the mark.
+    for (auto [text, length] : {std::pair<const char*, int>{"5,3", 3}, {"<5x,3>", 6}, {"<5,3x>", 6}, {"<40,3>", 6},
+                                {"<-1,3>", 6}, {"<5,3>", 3}}) {
+        board->BOARD_ALARM_BLOCK_RECOME(0, nullptr, 0, text, length, 2);
+        EXPECT_TRUE(marked().empty()) << text << " " << length;
+    }
+    // The text is taken within its length only: the mark it names shows on the square.
     board->BOARD_ALARM_BLOCK_RECOME(0, nullptr, 0, "<5,3>trailing", 5, 2);
-    EXPECT_EQ(board->trace().bubbleText, "<5,3>");
+    const auto shown = marked();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, "recom_3");
+    EXPECT_EQ(shown[0].second, blocks[5]->getBlockCenterByBoard());
 }
 
 }  // namespace

@@ -340,5 +340,55 @@ TEST_F(RoundReplay, ABoughtVillaStandsOnItsSquareAndTheOpponentPaysItsToll) {
     EXPECT_GT(countColour(image, 78, 78, 78), 50);
 }
 
+// The recommendation marks: four scenes, the fourth magenta, the others pale green.
+std::string recommendationArt() {
+    std::string multi;
+    for (int n = 0; n < 4; ++n) {
+        if (n) multi += ",";
+        multi += R"({"name": "recom_)" + std::to_string(n) + R"(", "tracks": [{"name": "", "scene": {"scene": ")" +
+                 (n == 3 ? "marked" : "plain") + R"(", "x": 0, "y": 0}}]})";
+    }
+    return R"({"format": "zqspr", "version": 1, "images": [{"fill": [150, 250, 150, 255], "width": 40, "height": 40},)"
+           R"({"fill": [255, 0, 255, 255], "width": 40, "height": 40}],)"
+           R"("sheets": [{"image": 0, "rect": [0, 0, 40, 40], "offset": [-20, -20]},)"
+           R"({"image": 1, "rect": [0, 0, 40, 40], "offset": [-20, -20]}], "scenes": [)"
+           R"({"name": "plain", "playTime": 1000, "layers": [{"name": "face", "keys": [{"time": 0, "sheet": 0}]}]},)"
+           R"({"name": "marked", "playTime": 1000, "layers": [{"name": "face", "keys": [{"time": 0, "sheet": 1}]}]}],)"
+           R"("multiScenes": [)" + multi + "]}";
+}
+
+// A player's recommendation ("<square,mark>" in a chat record of type 2) shows the mark it names
+// on that square; a stranger's shows nothing.
+TEST_F(RoundReplay, ARecommendationMarksTheSquareItNames) {
+    if (!surface.view()) GTEST_SKIP();
+    testsupport::TempDir art;
+    ASSERT_TRUE(art.write("spr/Block_Recom.zqspr", recommendationArt()));
+    ZqFileUtils::AddSearchPath(art.path().c_str());
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/hud"));  // the recommending player's HUD
+    startRound();
+    CObjectBlock* square = CInGameData::sharedClass()->getObjectBlock(17);
+    ASSERT_NE(square, nullptr);
+    engine::Image image;
+    ASSERT_TRUE(frameAsPng("before-recommendation", &image));
+    EXPECT_EQ(countColour(image, 255, 0, 255), 0);
+    // User 2001 (server seat 0, slot 1) recommends square 17 with the fourth mark.
+    gamepeer::ReplayResult result = replayScript(
+        gamepeer::ReplayScript::Parse("send 4506 i32:5 i64:2001 i32:2 i32:6 \"<17,3>\" i32:0 i32:8\nframe\n"));
+    ASSERT_TRUE(result.ok) << result.message;
+    ASSERT_TRUE(frameAsPng("recommendation", &image));
+    EXPECT_TRUE(colourAt(image, g_pObjBoard, square->getBlockCenterByBoard(), 255, 0, 255));
+    const int marked = countColour(image, 255, 0, 255);
+    EXPECT_GT(marked, 0);
+    // A stranger's recommendation of square 4 marks nothing.
+    result = replayScript(
+        gamepeer::ReplayScript::Parse("send 4506 i32:5 i64:9999 i32:2 i32:5 \"<4,3>\" i32:0 i32:8\nframe\n"));
+    ASSERT_TRUE(result.ok) << result.message;
+    ASSERT_TRUE(frameAsPng("stranger-recommendation", &image));
+    EXPECT_EQ(countColour(image, 255, 0, 255), marked);
+    CObjectBlock* other = CInGameData::sharedClass()->getObjectBlock(4);
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(colourAt(image, g_pObjBoard, other->getBlockCenterByBoard(), 255, 0, 255));
+}
+
 }  // namespace
 }  // namespace ingamescene

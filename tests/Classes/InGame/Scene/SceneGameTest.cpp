@@ -16,8 +16,13 @@
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "screens/InGame/CUIHud.h"
 #include "screens/Lobby/cLobbyScene.h"
+#include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqResizablePopupEx.h"
+#include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"
+#include "screens/InGame/CCZqPopupX.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/ScopedRestore.h"
 
 namespace ingamescene {
 namespace {
@@ -45,8 +50,57 @@ std::vector<char> chatBody(int room, int64_t uid, int type, int length, const st
     return body;
 }
 
+// The game start whose seat list seats every player (each gets a HUD).
+const char* const kSeatedStart = "game_start_seated.replay";
+
+// The bubble shown at a slot's HUD (null without one).
+engine::Node* bubbleAt(int slot) {
+    CUIHud* hud = g_pObjBoard ? g_pObjBoard->getUIHud(slot) : nullptr;
+    CCZqPopupX* popup = hud ? hud->getHudPopup() : nullptr;
+    engine::Node* layer = popup ? popup->getControlX("<layer>emotiLayer") : nullptr;
+    return layer ? layer->getChildByTag(CObjectBoard::tagBUBBLE) : nullptr;
+}
+
+// The HUD layouts, with the font their texts are drawn in.
+class HudArt {
+public:
+    HudArt() { ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/hud")); }
+    // The match's start reads the text table, which names the game's own font.
+    void afterStart() { CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf"); }
+
+private:
+    testsupport::ScopedRestore<std::string> m_font{CCZqUILayer::s_defaultFontName,
+                                                   ::testsupport::fixturePath("/fonts/DejaVuSans.ttf")};
+};
+
+// Lets the board's running moves finish (a second of frames).
+void settle(const std::function<void(float)>& frame) {
+    for (int i = 0; i < 20; ++i) frame(0.05f);
+}
+
+// Moves the board's view off its resting place, as a drag and a zoom leave it.
+void moveBoardOff() {
+    g_pObjBoard->setScale(1.0f);
+    g_pObjBoard->setPosition(g_pObjBoard->getRestPosition() + engine::Vec2(40, -30));
+}
+
+// True when the board shows its resting view again.
+bool boardAtRest() {
+    const engine::Vec2 at = g_pObjBoard->getPosition(), rest = g_pObjBoard->getRestPosition();
+    return std::fabs(g_pObjBoard->getScale() - g_pObjBoard->getRestZoom()) < 1e-4f && std::fabs(at.x - rest.x) < 0.01f &&
+           std::fabs(at.y - rest.y) < 0.01f;
+}
+
+// Shows my dice button as my turn does; true when it can be pressed.
+bool offerMyDice() {
+    g_pObjBoard->BOARD_VISIBLE_DICE_BTN(0, nullptr, cInGameHelper::sharedClass()->GetServPNum_ByPN(0));
+    return g_pObjBoard->getDiceButton() && g_pObjBoard->getDiceButton()->isEnabled();
+}
+
 TEST_F(SceneGame, GameStartFillsSlotsByTheSeatMappingAndStartsTheBoardOnce) {
-    startMatch();
+    HudArt hud;
+    cSoundManager::sharedClass()->StopBGM();
+    ASSERT_TRUE(startMatchScene(kSeatedStart)) << logs.text();
     cInGameHelper* helper = cInGameHelper::sharedClass();
     // This device sits at server seat 2: seats 0, 1, 2, 3 become slots 1, 2, 0, 3.
     const int64_t want[4] = {kMyUID, 2001, 2002, 2003};
@@ -62,11 +116,14 @@ TEST_F(SceneGame, GameStartFillsSlotsByTheSeatMappingAndStartsTheBoardOnce) {
     EXPECT_EQ(seed, 1);
     EXPECT_EQ(cGlobal::sharedClass()->getSelectSeedType(), 1);
     ASSERT_NE(g_pObjBoard, nullptr);
-    EXPECT_EQ(g_pObjBoard->trace().startInfoCount, 1);
-    EXPECT_EQ(g_pObjBoard->trace().startInfoSender, nullptr);
-    EXPECT_TRUE(g_pObjBoard->trace().startInfoRefresh);
     CSceneGame* scene = game();
     ASSERT_NE(scene, nullptr);
+    // The board started a fresh match: a HUD for each player on the scene, the match's music on.
+    for (int slot = 0; slot < 4; ++slot) {
+        ASSERT_NE(g_pObjBoard->getUIHud(slot), nullptr) << slot;
+        EXPECT_EQ(g_pObjBoard->getUIHud(slot)->getParent(), scene) << slot;
+    }
+    EXPECT_EQ(cSoundManager::sharedClass()->getCurBGM(), BGM_GAMEPLAY3);
     EXPECT_EQ(scene->getState(), 1);
     EXPECT_EQ(scene->getChildWithZorderTag(CSceneGame::ZORDER_BOARD, 0), g_pObjBoard);
     EXPECT_NE(scene->getChildWithZorderTag(CSceneGame::ZORDER_ALARM_BOARD, 0), nullptr);
@@ -123,10 +180,20 @@ TEST_F(SceneGame, ReEntryWithoutMySeatLeavesTheRoom) {
 }
 
 TEST_F(SceneGame, TextChatIsCutToFiftyCharacters) {
+    HudArt hud;  // the HUDs' bubbles
     startMatch();
-    ASSERT_TRUE(deliver("chat_long.replay", [&] { return g_pObjBoard->trace().chatCount == 1; }));
-    EXPECT_EQ(g_pObjBoard->trace().chatUID, 2001);
-    EXPECT_EQ(g_pObjBoard->trace().chatText, "éééééééééé0123456789012345678901234567890123456789");
+    hud.afterStart();
+    std::vector<_ChatInfo>* history = cGlobal::sharedClass()->getChatList(eCHAT_MSG_TYPE_FIRST);
+    const size_t before = history->size();
+    ASSERT_TRUE(deliver("chat_long.replay", [&] { return history->size() == before + 1; }));
+    const char* const cut = "éééééééééé0123456789012345678901234567890123456789";
+    EXPECT_EQ(history->back().chat, cut);
+    EXPECT_EQ(history->back().name, cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->NickName);
+    // The sender (user 2001, slot 1) says it in the bubble at the HUD.
+    auto* bubble = dynamic_cast<CCZqResizablePopupEx*>(bubbleAt(1));
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_NE(bubble->getBodyTextControl(), nullptr);
+    EXPECT_EQ(bubble->getBodyTextControl()->getText(), cut);
 }
 
 TEST_F(SceneGame, ChatRecordsThatDoNotFitAreDropped) {
@@ -143,37 +210,56 @@ TEST_F(SceneGame, ChatRecordsThatDoNotFitAreDropped) {
         {10, "0123456789", 7},          // 28 + n is one byte more than the body
         {10, "0123", 0},                // text cut short
     };
+    cGlobal* global = cGlobal::sharedClass();
+    auto lines = [global] {
+        return global->getChatList(eCHAT_MSG_TYPE_FIRST)->size() + global->getChatList(eCHAT_MSG_TYPE_SECOND)->size();
+    };
+    const size_t before = lines();
     for (const Case& c : cases) {
         std::vector<char> msg = message(4506, chatBody(kRoom, 2001, 1, c.length, c.text, c.tail));
         receiveOpened(*scene, msg);
-        EXPECT_EQ(g_pObjBoard->trace().chatCount, 0) << c.length;
+        EXPECT_EQ(lines(), before) << c.length;
     }
     EXPECT_TRUE(logs.contains("does not fit"));
     // The same record whole is shown; another room's is not.
     std::vector<char> ok = message(4506, chatBody(kRoom, 2001, 3, 10, "0123456789", 8));
     receiveOpened(*scene, ok);
-    EXPECT_EQ(g_pObjBoard->trace().chatCount, 1);
+    ASSERT_EQ(lines(), before + 1);
+    EXPECT_EQ(global->getChatList(eCHAT_MSG_TYPE_SECOND)->back().chat, "0123456789");
     std::vector<char> other = message(4506, chatBody(kRoom + 1, 2001, 1, 2, "hi", 8));
     receiveOpened(*scene, other);
-    EXPECT_EQ(g_pObjBoard->trace().chatCount, 1);
+    EXPECT_EQ(lines(), before + 1);
 }
 
-TEST_F(SceneGame, EmoticonsAndRecommendationsGoToThePlayersSlot) {
-    startMatch();
+TEST_F(SceneGame, EmoticonsGoToThePlayersSlot) {
+    HudArt hud;                                                               // the HUDs' bubbles
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));  // the emoticons
+    ASSERT_TRUE(startMatchScene(kSeatedStart)) << logs.text();
+    hud.afterStart();
     CSceneGame* scene = game();
-    std::vector<char> emoticon = message(4506, chatBody(kRoom, 2002, 0, 3, "e05", 8));
+    // The emoticons a bubble's body shows, by scene name.
+    auto shown = [](engine::Node* bubble) {
+        std::vector<std::string> names;
+        auto* popup = dynamic_cast<CCZqResizablePopupEx*>(bubble);
+        engine::Node* body = popup ? popup->getBodyTextControl() : nullptr;
+        for (engine::Node* child : body ? body->getChildren() : std::vector<engine::Node*>{})
+            if (auto* icon = dynamic_cast<CCZqSprite*>(child))
+                if (const char* name = icon->getMultiSceneName(icon->aniGetDrawingNo())) names.push_back(name);
+        return names;
+    };
+    std::vector<char> emoticon = message(4506, chatBody(kRoom, 2002, 0, 5, "(0 5)", 8));
     receiveOpened(*scene, emoticon);
-    EXPECT_EQ(g_pObjBoard->trace().emoticonCount, 1);
-    EXPECT_EQ(g_pObjBoard->trace().bubbleSlot, 2);
-    EXPECT_EQ(g_pObjBoard->trace().bubbleText, "e05");
-    std::vector<char> square = message(4506, chatBody(kRoom, 2003, 2, 2, "17", 8));
-    receiveOpened(*scene, square);
-    EXPECT_EQ(g_pObjBoard->trace().recommendCount, 1);
-    EXPECT_EQ(g_pObjBoard->trace().bubbleSlot, 3);
+    // User 2002 sits in slot 2: its HUD alone shows the bubble.
+    engine::Node* bubble = bubbleAt(2);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(shown(bubble), (std::vector<std::string>{"imoticon_0_5"}));
+    for (int slot : {0, 1, 3}) EXPECT_EQ(bubbleAt(slot), nullptr) << slot;
     // A stranger's emoticon shows nowhere.
-    std::vector<char> stranger = message(4506, chatBody(kRoom, 9999, 0, 3, "e01", 8));
+    std::vector<char> stranger = message(4506, chatBody(kRoom, 9999, 0, 5, "(0 2)", 8));
     receiveOpened(*scene, stranger);
-    EXPECT_EQ(g_pObjBoard->trace().emoticonCount, 1);
+    EXPECT_EQ(bubbleAt(2), bubble);
+    EXPECT_EQ(shown(bubble), (std::vector<std::string>{"imoticon_0_5"}));
+    for (int slot : {0, 1, 3}) EXPECT_EQ(bubbleAt(slot), nullptr) << slot;
 }
 
 TEST_F(SceneGame, ScriptedMatchSwallowsOnlyTheScriptMessage) {
@@ -197,9 +283,12 @@ TEST_F(SceneGame, ScriptedMatchSwallowsOnlyTheScriptMessage) {
 TEST_F(SceneGame, StopWithoutAutoPlayDoesNotAskForARefresh) {
     startMatch();
     CSceneGame* scene = game();
+    moveBoardOff();
     scene->StopScene();
     EXPECT_FALSE(scene->getStopScene());
-    EXPECT_EQ(g_pObjBoard->trace().focusCount, 1);
+    // The stop brings the board back to its resting view.
+    settle([this](float dt) { frame(dt); });
+    EXPECT_TRUE(boardAtRest());
     scene->ResumeScene();
     gamepeer::ReplayResult result = replay("stop_before_decision.replay");
     EXPECT_TRUE(result.ok) << result.line << " " << result.message;
@@ -207,21 +296,28 @@ TEST_F(SceneGame, StopWithoutAutoPlayDoesNotAskForARefresh) {
 }
 
 TEST_F(SceneGame, StopPastTheTurnPickHandsMyTurnsToAutoPlay) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));  // the dice buttons
     startMatch();
     CSceneGame* scene = game();
     ASSERT_NE(scene->getMapProcess(), nullptr);
     scene->getMapProcess()->setTurnState(CSceneGame::TURN_STATE_DECISION_PLAY_TURN + 1);
+    ASSERT_TRUE(offerMyDice());
     g_pObjBoard->setPreventAutoPlayTurn(true);
+    moveBoardOff();
     scene->StopScene();
     EXPECT_FALSE(scene->getStopScene());
-    EXPECT_EQ(g_pObjBoard->trace().diceHiddenCount, 0);
+    EXPECT_TRUE(g_pObjBoard->getDiceButton()->isEnabled()) << "no auto-play: my dice stay mine";
+    settle([this](float dt) { frame(dt); });
+    EXPECT_TRUE(boardAtRest());
 
     g_pObjBoard->setPreventAutoPlayTurn(false);
+    moveBoardOff();
     scene->StopScene();
     EXPECT_TRUE(scene->getStopScene());
     EXPECT_TRUE(scene->getInVisibleProcess());
-    EXPECT_EQ(g_pObjBoard->trace().diceHiddenCount, 1);
-    EXPECT_EQ(g_pObjBoard->trace().focusCount, 2);
+    EXPECT_FALSE(g_pObjBoard->getDiceButton()->isEnabled());
+    settle([this](float dt) { frame(dt); });
+    EXPECT_TRUE(boardAtRest());
     gamepeer::ReplayResult result =
         gamepeer::ReplayRunner(peer, {[this] { frame(); }, nullptr}).Run(gamepeer::ReplayScript::Parse("expect 3211 i32:77 u8:2 ...\n"));
     EXPECT_TRUE(result.ok) << result.message;
@@ -267,13 +363,15 @@ TEST_F(SceneGame, MessengerPausesWithTheStopAndResumesWithTheResume) {
 }
 
 TEST_F(SceneGame, ReconnectHooks) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));  // the dice buttons
     startMatch();
     CSceneGame* scene = game();
+    ASSERT_TRUE(offerMyDice());
     auto* option = engine::Node::create();
     scene->addChildWithZorderTag(option, 0x2000000, 3);
     scene->OnReconnectBeforeProcess();
     EXPECT_TRUE(scene->getReconnecting());
-    EXPECT_EQ(g_pObjBoard->trace().diceHiddenCount, 1);
+    EXPECT_FALSE(g_pObjBoard->getDiceButton()->isEnabled());
     EXPECT_EQ(scene->getChildByFrontBitTag(0x2000000), nullptr);
     scene->OnReconnectAfterProcess();
     EXPECT_FALSE(scene->getReconnecting());
@@ -438,6 +536,8 @@ namespace ingamescene {
 namespace {
 
 TEST_F(SceneGame, ScriptedMatchBuildsTheTutorialRoomAndItsBoard) {
+    HudArt art;  // the HUDs and their time bars
+    cSoundManager::sharedClass()->StopBGM();
     cGlobal::sharedClass()->getRoomInfo()->mapKind = 2;
     CScriptMgr::sharedClass()->SetUseInGameScript(true);
     scenes->ChangeScene(SCENE_INGAME);
@@ -459,10 +559,15 @@ TEST_F(SceneGame, ScriptedMatchBuildsTheTutorialRoomAndItsBoard) {
     EXPECT_EQ(helper->GetPlayerInfo(1)->GetPlayerNum(), 1);
     ASSERT_NE(g_pObjBoard, nullptr);
     EXPECT_EQ(g_pObjBoard->getMapKind(), 2);
-    EXPECT_EQ(g_pObjBoard->trace().startInfoCount, 1);
-    EXPECT_EQ(g_pObjBoard->trace().startInfoSender, scene);
-    EXPECT_FALSE(g_pObjBoard->trace().startInfoRefresh);
-    EXPECT_EQ(g_pObjBoard->trace().stopTimerCount, 1);
+    // The board is set up for the script's match: my HUD on the scene with its turn clock stopped,
+    // and no match music started (the script plays its own).
+    CUIHud* hud = g_pObjBoard->getUIHud(0);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->getParent(), scene);
+    auto* clock = dynamic_cast<CCZqSprite*>(hud->getHudPopup()->getControl("<_scene>timeBar"));
+    ASSERT_NE(clock, nullptr);
+    EXPECT_FALSE(clock->aniIsPlaying());
+    EXPECT_NE(cSoundManager::sharedClass()->getCurBGM(), BGM_GAMEPLAY3);
     int alarmBoards = 0;
     for (engine::Node* child : scene->getChildren())
         if (child->getTag() == CSceneGame::ZORDER_ALARM_BOARD) ++alarmBoards;
