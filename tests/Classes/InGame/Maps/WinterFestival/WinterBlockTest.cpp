@@ -443,6 +443,35 @@ protected:
         WinterFestivalMapBlock* block = WinterFestivalMap::getMapBlock(square);
         return block && block->getBlockSprite() && child(block, WinterFestivalMapBlock::kTagIce) != nullptr;
     }
+    // Player 2 aboard since an earlier run, then the bobsleigh run of the driver from square 1 to
+    // 4 with player 2 on it too: whether the run layer draws player 2's colour on seat 2 as the run
+    // starts (the rider kept aboard) or not (it waits on its square to be picked up again).
+    bool riderStaysAboardOnTheNextRun() {
+        cInGameHelper* helper = cInGameHelper::sharedClass();
+        helper->GetPlayerInfo(2)->GetUserInfo()->userUID = 102;
+        WinterFestivalMapPlayer* rider = WinterFestivalMapPlayer::createPlayer(&item, 5, 2);
+        EXPECT_NE(rider, nullptr);
+        if (!rider) return false;
+        stage->addChild(rider);
+        CInGameData::sharedClass()->setObjectPlayer(2, rider);
+        rider->updateForcePosition(2);
+        sled->addPassenger(2, -1, false, WFVAP_ABOARD);
+        piece->updateForcePosition(1);
+        SScForceMoveSelectPlayer move{};
+        move.iSvrPNum = server;
+        for (int& square : move.iNewPos) square = -1;
+        move.iNewPos[server] = 4;
+        move.iNewPos[helper->GetServPNum_ByPN(2)] = 4;
+        move.iMoveType = NoTurn_ForceMoveType_BobsleighMove;
+        const int64_t begin = now;
+        process->OnReceive(netid::SC_FORCE_MOVE_SELECT_PLAYER, reinterpret_cast<char*>(&move), sizeof move);
+        at(begin + 161);  // three squares of ice 40 ms apart, and one step more
+        VehicleAnimationLayer* run = sled->getVehicleLayer();
+        EXPECT_NE(run, nullptr);
+        if (!run) return false;
+        EXPECT_EQ(run->getMultiSceneName(), "bobsleigh_run1_03");
+        return run->getControl("<scene>tcv1_2") != nullptr;
+    }
     // Plain sprites stand in for the board's square art, which the board fixture lacks.
     void drawSquares() {
         for (int i = 0; i < 32; ++i)
@@ -612,7 +641,6 @@ TEST_F(WinterRideTest, AfterAReconnectionTheRiderIsAboardAgainWithoutAnOpening) 
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(trackShown(mark, "<scene>green")) << "in the driver's colour";
     EXPECT_FALSE(trackShown(mark, "<scene>red"));
-    EXPECT_EQ(process->getPassengerMode(), 0) << "not in the vehicle dice state";
 
     // Nobody aboard after the next reconnection: the riders go and nothing is rebuilt.
     bobsleighInfo(1, 1, -1);
@@ -625,6 +653,9 @@ TEST_F(WinterRideTest, AfterAReconnectionTheRiderIsAboardAgainWithoutAnOpening) 
     bobsleighInfo(1, 0, -1);
     at(now + 400);
     EXPECT_EQ(boardLayer("opening"), nullptr) << "enough turns played: the opening is skipped";
+
+    // Rebuilt outside the vehicle dice turn, the next run takes its riders on afresh.
+    EXPECT_FALSE(riderStaysAboardOnTheNextRun());
 }
 
 }  // namespace
@@ -842,13 +873,13 @@ TEST_F(WinterRunTest, TheVehicleDiceTurnFromALeverBringsTheSledToTheStartLineAft
     process->OnReceive(netid::SC_ATTACK_THROW_DICE, reinterpret_cast<char*>(&turn), sizeof turn);
     EXPECT_FALSE(iced(2)) << "every square loses its ice at once";
     EXPECT_EQ(sled->getPassenger(1), nullptr) << "the riders are let off at once";
-    EXPECT_EQ(process->getPassengerMode(), 0);
     at(begin + 248);
     EXPECT_EQ(sled->getChildByTag(WinterFestivalMapVehicleObject::kLayerTag), nullptr);
     at(begin + 252);
     auto* start = dynamic_cast<CCZqSpriteACT*>(sled->getChildByTag(WinterFestivalMapVehicleObject::kLayerTag));
     ASSERT_NE(start, nullptr);
     EXPECT_STREQ(start->getMultiSceneName(start->aniGetDrawingNo()), "b_start_01");
+    EXPECT_FALSE(riderStaysAboardOnTheNextRun()) << "a new vehicle dice turn takes its riders on afresh";
 }
 
 TEST_F(WinterRunTest, AnExtraThrowRebuildsAnEmptySledAroundTheDriverAndShowsItsNotice) {
@@ -857,7 +888,6 @@ TEST_F(WinterRunTest, AnExtraThrowRebuildsAnEmptySledAroundTheDriverAndShowsItsN
     turn.iSvrPNum = server;
     turn.bDribble = 1;
     process->OnReceive(netid::SC_ATTACK_THROW_DICE, reinterpret_cast<char*>(&turn), sizeof turn);
-    EXPECT_EQ(process->getPassengerMode(), 1);
     ASSERT_NE(sled->getPassenger(1), nullptr);
     EXPECT_TRUE(sled->getPassenger(1)->driver);
     EXPECT_FALSE(piece->isVisible());
@@ -867,6 +897,10 @@ TEST_F(WinterRunTest, AnExtraThrowRebuildsAnEmptySledAroundTheDriverAndShowsItsN
     EXPECT_NE(match->getChildWithZorderTag(0x4000, IngameNoticeAutoClosePopup::kKind), nullptr);
 
     char shortBody[27] = {};
-    process->OnReceive(netid::SC_ATTACK_THROW_DICE, shortBody, sizeof shortBody);
-    EXPECT_EQ(process->getPassengerMode(), 1) << "a short body changes nothing";
+    process->OnReceive(netid::SC_ATTACK_THROW_DICE, shortBody, sizeof shortBody);  // changes nothing
+    EXPECT_TRUE(riderStaysAboardOnTheNextRun()) << "the extra throw's run keeps the riders aboard";
+}
+
+TEST_F(WinterRunTest, BeforeAnyVehicleDiceTurnARunTakesItsRidersOnAfresh) {
+    EXPECT_FALSE(riderStaysAboardOnTheNextRun());
 }
