@@ -106,7 +106,13 @@ TEST_F(ScriptLibZombie, TheDashAndTheGradeUpReadTheKing) {
     for (const Made& c : cases) expectMade(noting->got, c);
 }
 
-TEST_F(ScriptLibZombie, TheAttackGradeMultipliesOnlyTheDiceAndTheRiseComesAfter) {
+// The zombie tables of the attack bonus, for squares the test gives an owner.
+class ScriptLibZombieBonus : public ScriptLibZombie {
+protected:
+    ScriptLibZombieBonus() { regions.extraFiles = zombietest::writeAttackTables; }
+};
+
+TEST_F(ScriptLibZombieBonus, TheAttackGradeMultipliesOnlyTheDiceAndTheRiseComesAfter) {
     struct Case {
         int stored, die1, die2, grade, base;
     } sums[] = {{3, 2, 3, 1, 8}, {3, 2, 3, 4, 16}, {3, 2, 3, 5, 32}, {0, 6, 6, 2, 12}};
@@ -120,17 +126,23 @@ TEST_F(ScriptLibZombie, TheAttackGradeMultipliesOnlyTheDiceAndTheRiseComesAfter)
     made->setDashReady(true);
     const int stored[3] = {3, 0, 0};
     zombieBoard->setLocalQueue(stored);
+    zombietest::ownSquare(12, 2, 0, {1});  // a building of player 2: 5
+    addBonusArt();                         // the bonus number's digits
     lua("Vk.ZOMBIE_MAP_ATT_DICE_THROW(0, 2, 3, 2, true, 0, 5, 9)");
-    const int damage = 32 + kCritical;
+    const int damage = 32 + 5 + kCritical;
     EXPECT_EQ(zombieBoard->getAttackDamage(), damage);
     EXPECT_EQ(zombieBoard->getZombieKingAttackGrade(), 5);
     EXPECT_EQ(made->getPendingHp(), 800 - damage);
-    EXPECT_EQ(zombieBoard->getCriticalDamage(), 9);
-    EXPECT_EQ(zombieBoard->getAttacker(), 2);
     EXPECT_TRUE(zombieBoard->getDashCancel());
     EXPECT_TRUE(zombieBoard->getCardDice());
     EXPECT_EQ(zombieBoard->getLocalQueue()[1], 5) << "the throw's sum joins the stored dice";
     EXPECT_TRUE(noting->got.empty()) << "the throw plays without a server message";
+    // The end of the throw shows the bonus: the script's critical 9 and the squares of player 2,
+    // the thrower. The same throw without the gauge, whose plain end numbers the fixture draws.
+    lua("Vk.ZOMBIE_MAP_ATT_DICE_THROW(0, 2, 3, 2, false, 0, 5, 9)");
+    EXPECT_FALSE(zombieBoard->getCardDice());
+    zombieBoard->BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(0, nullptr);
+    EXPECT_EQ(powerPlantShown(3000), "14");
 }
 
 TEST_F(ScriptLibZombie, TheAlarmMoveRunsTheKingToTheTargetItKeeps) {

@@ -80,7 +80,6 @@ public:
 
     int getValue(WINTER_FESTIVAL_MAP_VALUE key) const;
     int getBuildUpRange() const { return m_buildUpRange; }
-    uint8_t getPassengerMode() const { return m_passengerMode; }
 
     // Every lever mark off and no boarding icon on any HUD.
     void offSpecialFunction();

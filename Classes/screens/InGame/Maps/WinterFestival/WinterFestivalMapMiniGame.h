@@ -57,7 +57,6 @@ public:
     void SetSnowStack(CCZqSprite* sprite);
     void ShowNotiPerfectWinBonus();
 
-    int getBettor() const { return m_iPlayerSlot; }
     int getTarget() const { return m_target; }
     // The delay of the end display of the last result in seconds; -1 when none was scheduled.
     CCZqAnimationUILayerEx* getAimLayer();

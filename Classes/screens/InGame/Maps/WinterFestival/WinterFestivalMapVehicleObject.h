@@ -67,7 +67,6 @@ public:
     int getDriverPnum() const;
     bool isGetInUser(int player) const;
     const WinterFestivalPassengerInfo* getPassenger(int player) const;
-    int getDriverColour() const { return m_driverColour; }
     void setDriverColour(int colour) { m_driverColour = colour; }
     void removePassenger(int player) { m_passengers.erase(player); }
     // Every piece loses its debuff effects; each rider is put down at once and its HUD loses the
@@ -78,9 +77,6 @@ public:
     VehicleAnimationLayer* getVehicleLayer() const;
     // Puts a layer in as child 10, replacing the one there.
     void setVehicleLayer(VehicleAnimationLayer* layer);
-
-    int getStartBlock() const { return m_startBlock; }
-    int getEndBlock() const { return m_endBlock; }
 
     // The sled appears on the start line at the driver's lever, which shows the driver's mark;
     // the driver boards when it has arrived.

@@ -212,9 +212,7 @@ public:
     void setZombieKingAttackGrade(int grade) { m_attackGrade = grade; }
     int getAttackDamage() const { return m_attackDamage; }
     void setAttackDamage(int damage) { m_attackDamage = damage; }
-    int getAttacker() const { return m_attacker; }
     void setAttacker(int serverPnum) { m_attacker = serverPnum; }
-    int getCriticalDamage() const { return m_criticalDamage; }
     void setCriticalDamage(int damage) { m_criticalDamage = damage; }
     bool getDashCancel() const { return m_dashCancel; }
     void setDashCancel(bool on) { m_dashCancel = on; }

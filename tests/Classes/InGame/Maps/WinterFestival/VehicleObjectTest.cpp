@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "ClientRoad.h"
 #include "DebuffClear.h"
@@ -17,6 +18,7 @@
 #include "screens/InGame/Maps/WinterFestival/WinterFestivalMap.h"
 #include "screens/InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
 #include "screens/InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
+#include "screens/InGame/CObjectPlayer.h"
 #include "screens/InGame/cInGameHelper.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"
@@ -101,6 +103,11 @@ protected:
         now = ms;
         CMessenger::sharedClass()->dispatchDelayedMessage(0);
     }
+    static std::vector<int> rgbOf(engine::Node* node) {
+        if (!node) return {};
+        const engine::Color3B c = node->getColor();
+        return {c.r, c.g, c.b};
+    }
     int seat(int player) const {
         const WinterFestivalPassengerInfo* record = vehicle->getPassenger(player);
         return record ? record->seat : -1;
@@ -178,11 +185,19 @@ TEST_F(VehicleTest, TheThreeWaysOfAddingARider) {
     EXPECT_FALSE(vehicle->isGetInUser(1)) << "type 0 starts a waiting rider";
     EXPECT_EQ(vehicle->getPassenger(1)->helmet, 0);
 
-    EXPECT_EQ(vehicle->getDriverColour(), -1);
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/winter"));  // the sled's art
+    VehicleAnimationLayer* layer = putLayer();
+    ASSERT_NE(layer, nullptr);
+    vehicle->VEHICLE_UPDATE_HELMET(0, nullptr, -1);
+    EXPECT_EQ(rgbOf(layer->getControl("<scene>bob_tcv1")), (std::vector<int>{255, 255, 255}))
+        << "no driver yet: the sled keeps its own colour";
     vehicle->addPassenger(2, -1, true, WFVAP_NEW_WAITING);
     EXPECT_TRUE(vehicle->isGetInUser(2)) << "the driver is aboard from the start";
     EXPECT_EQ(vehicle->getPassenger(2)->helmet, 2);
-    EXPECT_EQ(vehicle->getDriverColour(), 5);
+    vehicle->VEHICLE_UPDATE_HELMET(0, nullptr, -1);
+    const uint8_t* driver = CObjectPlayer::kFigureTint[5];
+    EXPECT_EQ(rgbOf(layer->getControl("<scene>bob_tcv1")), (std::vector<int>{driver[0], driver[1], driver[2]}))
+        << "the sled takes the driver's colour";
 
     CInGameData::sharedClass()->setObjectPlayer(3, nullptr);
     vehicle->addPassenger(3, -1, false, WFVAP_NEW_WAITING);

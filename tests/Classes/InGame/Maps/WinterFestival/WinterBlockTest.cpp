@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "Classes/InGame/Maps/WinterFestival/WinterStage.h"
@@ -21,6 +22,7 @@
 #include "screens/InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "screens/InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
 #include "screens/InGame/Popup/CUIPopUp.h"
+#include "screens/InGame/CObjectPlayer.h"
 #include "screens/InGame/cInGameHelper.h"
 #include "screens/InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
 #include "screens/InGame/Maps/WinterFestival/WinterFestivalRecords.h"
@@ -74,7 +76,7 @@ protected:
         g_pObjBoard = nullptr;
         link.process = nullptr;
         if (process) process->release();
-        CInGameData::sharedClass()->setObjectPlayer(1, nullptr);
+        for (int slot = 0; slot < 4; ++slot) CInGameData::sharedClass()->setObjectPlayer(slot, nullptr);
         engine::Director::destroyInstance();
         CInGameData::sharedClass()->setSceneGame(nullptr);
         CMessenger::setTimeSource(nullptr);
@@ -110,6 +112,22 @@ protected:
     void at(int64_t ms) {
         now = ms;
         CMessenger::sharedClass()->dispatchDelayedMessage(0);
+    }
+    // The board lays its squares out from their art, which the board fixture lacks: each square
+    // gets a place of its own here.
+    static void spreadSquares() {
+        for (int i = 0; i < 32; ++i)
+            if (WinterFestivalMapBlock* block = WinterFestivalMap::getMapBlock(i))
+                block->setPosition(engine::Vec2(50.0f * i, 20.0f * (i % 8)));
+    }
+    static std::vector<int> rgbOf(engine::Node* node) {
+        if (!node) return {};
+        const engine::Color3B c = node->getColor();
+        return {c.r, c.g, c.b};
+    }
+    static std::vector<int> tintOf(int colour) {
+        const uint8_t* rgb = CObjectPlayer::kFigureTint[colour];
+        return {rgb[0], rgb[1], rgb[2]};
     }
 
     boardtest::RegionTable regions;
@@ -333,6 +351,7 @@ TEST_F(WinterBlockTest, AfterAReconnectionTheSledStandsAtTheEndOfTheRunFromTheLe
     ASSERT_NE(sled, nullptr);
     // The fixture's piece stands in for the board's, which has no character art here.
     CInGameData::sharedClass()->setObjectPlayer(1, piece);
+    spreadSquares();
 
     piece->updateForcePosition(4);  // on the lever itself: no run of 0 steps is drawn
     sled->VEHICLE_REVISION_READY(0, nullptr, 1);
@@ -348,18 +367,22 @@ TEST_F(WinterBlockTest, AfterAReconnectionTheSledStandsAtTheEndOfTheRunFromTheLe
     EXPECT_FLOAT_EQ(run->aniGetCurrentTime(), run->aniGetLength()) << "held at its last frame";
     EXPECT_FALSE(run->isPlaying());
     EXPECT_EQ(sled->getLocalZOrder(), WinterFestivalMapVehicleObject::kWaitingZ);
-    EXPECT_EQ(sled->getStartBlock(), 7);
-    EXPECT_EQ(sled->getEndBlock(), 7);
-    EXPECT_EQ(sled->getDriverColour(), 3);
+    EXPECT_EQ(rgbOf(run->getControl("<scene>bob_tcv1")), tintOf(3)) << "in the driver piece's colour";
 
     sled->VEHICLE_REMOVE(0, nullptr);
     VehicleAnimationLayer* end = sled->getVehicleLayer();
     ASSERT_NE(end, nullptr);
     EXPECT_STREQ(end->getMultiSceneName().c_str(), "bobsleigh_end_LB");
     EXPECT_TRUE(end->getVolatilize());
-    EXPECT_EQ(sled->getPosition(), WinterFestivalMap::getMapBlock(7)->getBlockPositionByPlayer());
-    EXPECT_EQ(sled->getDriverColour(), -1);
+    EXPECT_EQ(sled->getPosition(), WinterFestivalMap::getMapBlock(7)->getBlockPositionByPlayer())
+        << "the run from the lever ended on the driver's square";
 
+    // Taken away, the sled has no driver: a layer drawn next keeps the sled's own colour.
+    VehicleAnimationLayer* next = VehicleAnimationLayer::createGameUI("spr/bobsleigh.zqspr", "probe");
+    ASSERT_NE(next, nullptr);
+    sled->setVehicleLayer(next);
+    sled->VEHICLE_UPDATE_HELMET(0, nullptr, -1);
+    EXPECT_EQ(rgbOf(next->getControl("<scene>bob_tcv1")), (std::vector<int>{255, 255, 255}));
 }
 
 // The board, the map process and the sled, the fixture's piece standing for player 1.
@@ -420,11 +443,41 @@ protected:
         WinterFestivalMapBlock* block = WinterFestivalMap::getMapBlock(square);
         return block && block->getBlockSprite() && child(block, WinterFestivalMapBlock::kTagIce) != nullptr;
     }
+    // Player 2 aboard since an earlier run, then the bobsleigh run of the driver from square 1 to
+    // 4 with player 2 on it too: whether the run layer draws player 2's colour on seat 2 as the run
+    // starts (the rider kept aboard) or not (it waits on its square to be picked up again).
+    bool riderStaysAboardOnTheNextRun() {
+        cInGameHelper* helper = cInGameHelper::sharedClass();
+        helper->GetPlayerInfo(2)->GetUserInfo()->userUID = 102;
+        WinterFestivalMapPlayer* rider = WinterFestivalMapPlayer::createPlayer(&item, 5, 2);
+        EXPECT_NE(rider, nullptr);
+        if (!rider) return false;
+        stage->addChild(rider);
+        CInGameData::sharedClass()->setObjectPlayer(2, rider);
+        rider->updateForcePosition(2);
+        sled->addPassenger(2, -1, false, WFVAP_ABOARD);
+        piece->updateForcePosition(1);
+        SScForceMoveSelectPlayer move{};
+        move.iSvrPNum = server;
+        for (int& square : move.iNewPos) square = -1;
+        move.iNewPos[server] = 4;
+        move.iNewPos[helper->GetServPNum_ByPN(2)] = 4;
+        move.iMoveType = NoTurn_ForceMoveType_BobsleighMove;
+        const int64_t begin = now;
+        process->OnReceive(netid::SC_FORCE_MOVE_SELECT_PLAYER, reinterpret_cast<char*>(&move), sizeof move);
+        at(begin + 161);  // three squares of ice 40 ms apart, and one step more
+        VehicleAnimationLayer* run = sled->getVehicleLayer();
+        EXPECT_NE(run, nullptr);
+        if (!run) return false;
+        EXPECT_EQ(run->getMultiSceneName(), "bobsleigh_run1_03");
+        return run->getControl("<scene>tcv1_2") != nullptr;
+    }
     // Plain sprites stand in for the board's square art, which the board fixture lacks.
     void drawSquares() {
         for (int i = 0; i < 32; ++i)
             if (WinterFestivalMapBlock* block = WinterFestivalMap::getMapBlock(i))
                 block->setBlockSprite(CCZqSpriteACT::spriteMultiSceneWithFile("spr/bobsleigh.zqspr", "probe"));
+        spreadSquares();
     }
 
     wintertest::WinterStage* match = nullptr;
@@ -469,8 +522,7 @@ TEST_F(WinterRideTest, TheRiderGetsOffAtTheEndSquareAndTakesTheSledWithItWhenLas
 TEST_F(WinterRideTest, WithoutARecordOrEndSquareThePieceIsPutDownAtOnce) {
     piece->updateForcePosition(7);
     piece->setHiddenPlayer(true);
-    sled->addPassenger(1, -1, true, WFVAP_NEW_WAITING);
-    ASSERT_EQ(sled->getEndBlock(), -1);
+    sled->addPassenger(1, -1, true, WFVAP_NEW_WAITING);  // a new sled: it has run to no square
     sled->setVehicleLayer(VehicleAnimationLayer::createGameUI("spr/bobsleigh.zqspr", "probe"));
     sled->VEHICLE_GET_OFF_PASSENGER(0, nullptr, 1);
     EXPECT_TRUE(piece->isVisible());
@@ -589,7 +641,6 @@ TEST_F(WinterRideTest, AfterAReconnectionTheRiderIsAboardAgainWithoutAnOpening) 
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(trackShown(mark, "<scene>green")) << "in the driver's colour";
     EXPECT_FALSE(trackShown(mark, "<scene>red"));
-    EXPECT_EQ(process->getPassengerMode(), 0) << "not in the vehicle dice state";
 
     // Nobody aboard after the next reconnection: the riders go and nothing is rebuilt.
     bobsleighInfo(1, 1, -1);
@@ -602,6 +653,9 @@ TEST_F(WinterRideTest, AfterAReconnectionTheRiderIsAboardAgainWithoutAnOpening) 
     bobsleighInfo(1, 0, -1);
     at(now + 400);
     EXPECT_EQ(boardLayer("opening"), nullptr) << "enough turns played: the opening is skipped";
+
+    // Rebuilt outside the vehicle dice turn, the next run takes its riders on afresh.
+    EXPECT_FALSE(riderStaysAboardOnTheNextRun());
 }
 
 }  // namespace
@@ -614,6 +668,11 @@ protected:
         CCZqSpriteACT* ice = block && block->getBlockSprite() ? child(block, WinterFestivalMapBlock::kTagIce) : nullptr;
         const char* name = ice && ice->aniGetDrawingType() != 0 ? ice->getMultiSceneName(ice->aniGetDrawingNo()) : nullptr;
         return name ? name : "";
+    }
+    // The square's ice plays its break.
+    bool broken(int q) {
+        const std::string scene = iceScene(q);
+        return scene.rfind("ice_end_", 0) == 0 || scene.rfind("arrive_end_", 0) == 0;
     }
     void forceMove(int moveType, int from, int to) {
         piece->updateForcePosition(from);
@@ -650,12 +709,20 @@ TEST_F(WinterRunTest, TheRunLaysIceSquareBySquareAlongTheRouteAndWrapsPastTheLas
             if (k + 1 < c.route.size() && drawn(c.route[k + 1])) EXPECT_FALSE(iced(c.route[k + 1])) << "the next one waits";
         }
         if (drawn(c.from)) EXPECT_FALSE(iced(c.from)) << "the start square stays bare";
+        // The run breaks the ice from the square after the start; the first route square here
+        // breaks at once when its art is there.
+        const int first = c.route.front();
         const int64_t runAt = begin + static_cast<int64_t>(c.route.size() + 1) * 40;
         at(runAt - 2);
-        EXPECT_NE(sled->getEndBlock(), c.to) << "the run waits for the ice and one step more";
+        if (drawn(first)) EXPECT_FALSE(broken(first)) << "the run waits for the ice and one step more";
         at(runAt + 1);
-        EXPECT_EQ(sled->getStartBlock(), c.from);
-        EXPECT_EQ(sled->getEndBlock(), c.to);
+        if (drawn(first)) EXPECT_TRUE(broken(first)) << "square " << first;
+        // The driver gets off where the run ends.
+        moved(server, 12);
+        engine::Node* off = getOffLayer();
+        ASSERT_NE(off, nullptr);
+        EXPECT_EQ(off->getPosition(), WinterFestivalMap::getMapBlock(c.to)->getBlockPositionByPlayer());
+        frames(0.75f);
         at(now + 1000000);
         sled->forceGetOffPlayers();
     }
@@ -675,15 +742,26 @@ TEST_F(WinterRunTest, OtherForcedMovesLeaveTheSledAndTheIceAlone) {
 
 TEST_F(WinterRunTest, TheRunStartsAfterTheIceBreaksItBehindTheSledAndEnds) {
     drawSquares();
+    // Two bystanders: one on the route, one just past its end.
+    WinterFestivalMapPlayer* others[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        cInGameHelper::sharedClass()->GetPlayerInfo(2 + k)->GetUserInfo()->userUID = 102 + k;
+        others[k] = WinterFestivalMapPlayer::createPlayer(&item, 4 + k, 2 + k);
+        ASSERT_NE(others[k], nullptr);
+        stage->addChild(others[k]);
+        CInGameData::sharedClass()->setObjectPlayer(2 + k, others[k]);
+    }
+    others[0]->updateForcePosition(3);
+    others[1]->updateForcePosition(5);
     const int64_t begin = now;
     forceMove(NoTurn_ForceMoveType_BobsleighMove, 1, 4);
     at(begin + 158);
     EXPECT_EQ(sled->getVehicleLayer(), nullptr) << "the run waits for the ice and one step more";
     at(begin + 161);
     ASSERT_NE(sled->getVehicleLayer(), nullptr);
-    EXPECT_STREQ(sled->getVehicleLayer()->getMultiSceneName().c_str(), "bobsleigh_run1_03");
-    EXPECT_EQ(sled->getStartBlock(), 1);
-    EXPECT_EQ(sled->getEndBlock(), 4);
+    EXPECT_EQ(others[0]->getLocalZOrder(), 2053) << "the piece on the route goes on the run's line";
+    EXPECT_NE(others[1]->getLocalZOrder(), 2053) << "past the end square";
+    EXPECT_STREQ(sled->getVehicleLayer()->getMultiSceneName().c_str(), "bobsleigh_run1_03") << "3 squares from side 1";
     EXPECT_EQ(sled->getPosition(), engine::Vec2(0, 0));
     // Without a "broken" delay the ice breaks at once on the first square, then 90 ms apart.
     EXPECT_EQ(iceScene(2), "ice_end_LB");
@@ -693,6 +771,10 @@ TEST_F(WinterRunTest, TheRunStartsAfterTheIceBreaksItBehindTheSledAndEnds) {
     at(begin + 161 + 92);
     EXPECT_EQ(iceScene(3), "ice_end_LB");
     EXPECT_TRUE(sled->isGetInUser(1)) << "the driver rides to the end";
+    moved(server, 12);
+    engine::Node* off = getOffLayer();
+    ASSERT_NE(off, nullptr);
+    EXPECT_EQ(off->getPosition(), WinterFestivalMap::getMapBlock(4)->getBlockPositionByPlayer()) << "gets off at the end";
 }
 
 TEST_F(WinterRunTest, ARiderWaitingOnTheRouteGetsInInSlowMotionAndTheSpeedComesBack) {
@@ -757,8 +839,6 @@ TEST_F(WinterRunTest, TheSledComesToTheStartLineTheDriverBoardsAndItWaitsAtTheLe
     at(begin + 302);
     ASSERT_NE(sled->getPassenger(1), nullptr);
     EXPECT_TRUE(sled->getPassenger(1)->driver);
-    EXPECT_EQ(sled->getStartBlock(), 4);
-    EXPECT_EQ(sled->getEndBlock(), -1);
     VehicleAnimationLayer* boarding = boardLayer("charecter_boarding1");
     ASSERT_NE(boarding, nullptr);
     EXPECT_EQ(boarding->getLocalZOrder(), 2054);
@@ -773,6 +853,11 @@ TEST_F(WinterRunTest, TheSledComesToTheStartLineTheDriverBoardsAndItWaitsAtTheLe
     EXPECT_STREQ(sled->getVehicleLayer()->getMultiSceneName().c_str(), "b_work_01");
     EXPECT_EQ(sled->getLocalZOrder(), WinterFestivalMapVehicleObject::kWaitingZ);
     EXPECT_EQ(sled->getPosition(), lever->getBlockPositionByPlayer());
+
+    // The sled has not run yet: a rider getting off now is put down at once, without the get-off.
+    moved(server, 12);
+    EXPECT_EQ(getOffLayer(), nullptr);
+    EXPECT_TRUE(piece->isVisible());
 }
 
 TEST_F(WinterRunTest, TheVehicleDiceTurnFromALeverBringsTheSledToTheStartLineAfterTheStandOnDelay) {
@@ -788,13 +873,13 @@ TEST_F(WinterRunTest, TheVehicleDiceTurnFromALeverBringsTheSledToTheStartLineAft
     process->OnReceive(netid::SC_ATTACK_THROW_DICE, reinterpret_cast<char*>(&turn), sizeof turn);
     EXPECT_FALSE(iced(2)) << "every square loses its ice at once";
     EXPECT_EQ(sled->getPassenger(1), nullptr) << "the riders are let off at once";
-    EXPECT_EQ(process->getPassengerMode(), 0);
     at(begin + 248);
     EXPECT_EQ(sled->getChildByTag(WinterFestivalMapVehicleObject::kLayerTag), nullptr);
     at(begin + 252);
     auto* start = dynamic_cast<CCZqSpriteACT*>(sled->getChildByTag(WinterFestivalMapVehicleObject::kLayerTag));
     ASSERT_NE(start, nullptr);
     EXPECT_STREQ(start->getMultiSceneName(start->aniGetDrawingNo()), "b_start_01");
+    EXPECT_FALSE(riderStaysAboardOnTheNextRun()) << "a new vehicle dice turn takes its riders on afresh";
 }
 
 TEST_F(WinterRunTest, AnExtraThrowRebuildsAnEmptySledAroundTheDriverAndShowsItsNotice) {
@@ -803,14 +888,19 @@ TEST_F(WinterRunTest, AnExtraThrowRebuildsAnEmptySledAroundTheDriverAndShowsItsN
     turn.iSvrPNum = server;
     turn.bDribble = 1;
     process->OnReceive(netid::SC_ATTACK_THROW_DICE, reinterpret_cast<char*>(&turn), sizeof turn);
-    EXPECT_EQ(process->getPassengerMode(), 1);
     ASSERT_NE(sled->getPassenger(1), nullptr);
     EXPECT_TRUE(sled->getPassenger(1)->driver);
     EXPECT_FALSE(piece->isVisible());
-    EXPECT_EQ(sled->getStartBlock(), 7);
+    ASSERT_NE(sled->getVehicleLayer(), nullptr);
+    EXPECT_STREQ(sled->getVehicleLayer()->getMultiSceneName().c_str(), "bobsleigh_run1_03")
+        << "standing on the driver's square, 3 after the lever";
     EXPECT_NE(match->getChildWithZorderTag(0x4000, IngameNoticeAutoClosePopup::kKind), nullptr);
 
     char shortBody[27] = {};
-    process->OnReceive(netid::SC_ATTACK_THROW_DICE, shortBody, sizeof shortBody);
-    EXPECT_EQ(process->getPassengerMode(), 1) << "a short body changes nothing";
+    process->OnReceive(netid::SC_ATTACK_THROW_DICE, shortBody, sizeof shortBody);  // changes nothing
+    EXPECT_TRUE(riderStaysAboardOnTheNextRun()) << "the extra throw's run keeps the riders aboard";
+}
+
+TEST_F(WinterRunTest, BeforeAnyVehicleDiceTurnARunTakesItsRidersOnAfresh) {
+    EXPECT_FALSE(riderStaysAboardOnTheNextRun());
 }

@@ -118,7 +118,6 @@ TEST_F(WinterMapTest, LeversStartUnknownAndSidesOutsideTheBoardHaveNone) {
     }
     EXPECT_EQ(WinterFestivalMap::getVehicleItemInfo(-1), nullptr);
     EXPECT_EQ(WinterFestivalMap::getVehicleItemInfo(4), nullptr);
-    EXPECT_EQ(winter->getPassengerMode(), 0);
     EXPECT_EQ(winter->getBuildUpRange(), 0);
 }
 

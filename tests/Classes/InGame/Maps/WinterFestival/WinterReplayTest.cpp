@@ -36,6 +36,10 @@ TEST_F(WinterReplay, TheDriverThrowsRunsWithThePassengerAndBothGetOff) {
     // Server 2 (this device) on the lever, server 3 waiting two squares ahead.
     seatPieces(board, {0, 0, kLever, 6});
     if (HasFatalFailure()) return;
+    // The board fixture has no square art to lay the squares out from: each gets a place here.
+    for (int q = 0; q < 32; ++q)
+        if (WinterFestivalMapBlock* square = WinterFestivalMap::getMapBlock(q))
+            square->setPosition(engine::Vec2(50.0f * q, 20.0f * (q % 8)));
     cInGameHelper* helper = cInGameHelper::sharedClass();
     const int me = helper->GetPNum_ByServPN(2);
     const int rider = helper->GetPNum_ByServPN(3);
@@ -45,7 +49,8 @@ TEST_F(WinterReplay, TheDriverThrowsRunsWithThePassengerAndBothGetOff) {
     EXPECT_NE(WinterFestivalMap::getVehicleItemInfo(0), nullptr);
     EXPECT_EQ(WinterFestivalMap::getVehicleItemInfo(0)->iBlock, kLever);
     EXPECT_EQ(sled->getDriverPnum(), me);
-    EXPECT_EQ(sled->getStartBlock(), kLever);
+    EXPECT_EQ(sled->getPosition(), WinterFestivalMap::getMapBlock(kLever)->getBlockPositionByPlayer())
+        << "the sled waits at the lever";
     EXPECT_EQ(map->getDiceButtonMode(), WinterFestivalMapBoard::kDiceModeVehicle);
     CCZqMenuItemSprite* roll = board->getDiceButton();
     ASSERT_NE(roll, nullptr);
@@ -65,7 +70,6 @@ TEST_F(WinterReplay, TheDriverThrowsRunsWithThePassengerAndBothGetOff) {
     replayStep("winter_run_end.replay");
     if (HasFatalFailure()) return;
     EXPECT_TRUE(sled->isGetInUser(rider)) << "the passenger was picked up on the way";
-    EXPECT_EQ(sled->getEndBlock(), 7);
     EXPECT_FLOAT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
 
     replayStep("winter_getoff.replay");
@@ -76,7 +80,8 @@ TEST_F(WinterReplay, TheDriverThrowsRunsWithThePassengerAndBothGetOff) {
     EXPECT_TRUE(passenger->isVisible());
     EXPECT_EQ(sled->getPassenger(rider), nullptr);
     EXPECT_EQ(sled->getPassenger(me), nullptr);
-    EXPECT_EQ(sled->getDriverColour(), -1) << "the last rider off takes the bobsleigh away";
+    EXPECT_EQ(sled->getPosition(), WinterFestivalMap::getMapBlock(7)->getBlockPositionByPlayer())
+        << "the last rider off takes the bobsleigh away at the run's end square";
 }
 
 }  // namespace

@@ -19,9 +19,10 @@ namespace {
 
 constexpr int kThrowerSquare = 3, kTargetSquare = 6;
 
-// 4713 of server 2: hit or miss, the hit count, the direction, the stop flag and the gain.
-std::string result(bool hit, int count, int direction, bool stop = false, long long gain = 0) {
-    return "send 4713 i32:2 u8:" + std::to_string(hit ? 1 : 0) + " u8:0 i32:0 u8:" + std::to_string(count) +
+// 4713 of the thrower (server 2 unless named): hit or miss, the hit count, the direction, the stop
+// flag and the gain.
+std::string result(bool hit, int count, int direction, bool stop = false, long long gain = 0, int thrower = 2) {
+    return "send 4713 i32:" + std::to_string(thrower) + " u8:" + std::to_string(hit ? 1 : 0) + " u8:0 i32:0 u8:" + std::to_string(count) +
            " i32:23 i32:" + std::to_string(direction) + " u8:" + std::to_string(stop ? 1 : 0) + " i64:" +
            std::to_string(gain) + " @64\nframe 2";
 }
@@ -107,12 +108,16 @@ TEST_F(WinterSnowball, TheTargetIsChosenByAnOpponentsHudAndTheGameOpensAfterItsS
     play(700);
     WinterFestivalMapMiniGame* game = snowballGame();
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->getBettor(), me);
     EXPECT_EQ(game->getTarget(), target);
     // The choice is over: a HUD tap chooses no target again.
     forget();
     board->BOARD_HUD_CLICK(0, nullptr, 3, target);
     script("none 21023");
+    // A miss ends the game, and the thrower's snow goes with it.
+    script(result(false, 0, WinterFestivalMapMiniGame::kDirUp));
+    play(3000);
+    EXPECT_EQ(snowballGame(), nullptr);
+    EXPECT_EQ(snow(kThrowerSquare, true), nullptr);
 }
 
 TEST_F(WinterSnowball, ATargetOffTheRegionTableStartsTheGameAtOnce) {
@@ -193,10 +198,11 @@ TEST_F(WinterSnowball, AStopAfterAHitEndsWithTheStopEffect) {
 }
 
 TEST_F(WinterSnowball, AWatcherNeverGetsTheButtons) {
+    script("send 20040 i32:3 i32:0\nframe 2");
+    ASSERT_NE(snow(kTargetSquare, true), nullptr) << "the thrower's snow on his square";
     openGame(3);
     if (HasFatalFailure()) return;
     WinterFestivalMapMiniGame* game = snowballGame();
-    EXPECT_EQ(game->getBettor(), target);
     for (const char* name : {"<btn>up", "<btn>middle", "<btn>down"}) {
         ASSERT_NE(aim(name), nullptr);
         EXPECT_FALSE(aim(name)->isEnabled()) << name;
@@ -204,6 +210,11 @@ TEST_F(WinterSnowball, AWatcherNeverGetsTheButtons) {
     forget();
     game->sendBettingInfo(WinterFestivalMapMiniGame::kDirUp, true, false);
     script("none 3215");
+    // The other player's miss ends the game here too, and that thrower's snow goes with it.
+    script(result(false, 0, WinterFestivalMapMiniGame::kDirUp, false, 0, 3));
+    play(3000);
+    EXPECT_EQ(snowballGame(), nullptr);
+    EXPECT_EQ(snow(kTargetSquare, true), nullptr);
 }
 
 TEST_F(WinterSnowball, AResultShorterThanItsLeadEndsAtOnce) {

@@ -89,8 +89,11 @@ TEST_F(Zombie, TheKillPreviewCountsTheMultipleAttackOfEachSum) {
     EXPECT_EQ(mixed.best, 2);
 }
 
-TEST_F(Zombie, AnAttackResultThrowsTheDiceAndIsAcknowledgedAfterTheSequence) {
+TEST_F(AttackBonus, AnAttackResultThrowsTheDiceAndIsAcknowledgedAfterTheSequence) {
     receiveGameInfo(4, 500, 300);
+    addBonusArt();  // the bonus number's digits
+    own(10, kMine, 0, {});  // 10 for this device's player
+    own(11, kRival, 1, {});  // 3 for the rival
     receive(netid::SC_ZOMBIKING_ATTACK_DICE, ints({kMine, 7, 0, 0}));
     Bytes attack;
     attack.i32(kMine).i32(14).i32(286).i32(3).i32(4).i32(0).i32(0).i32(0).i32(0).i32(0);
@@ -100,7 +103,7 @@ TEST_F(Zombie, AnAttackResultThrowsTheDiceAndIsAcknowledgedAfterTheSequence) {
               (std::vector<int>{7, 7, 0}));
     EXPECT_EQ(zombieBoard->getFirstDie(), 3);
     EXPECT_EQ(zombieBoard->getSecondDie(), 4);
-    EXPECT_EQ(zombieBoard->getAttacker(), kMine);
+    EXPECT_EQ(powerPlantShown(9000), "10") << "the thrower's own squares add their bonus";
     EXPECT_GE(whenSent(netid::CS_ZOMBIKING_ATTACK_EFFECT, 8000), 0);
     EXPECT_EQ(sent(netid::CS_ZOMBIKING_ATTACK_EFFECT), ints({kMine}));
 }
@@ -111,33 +114,6 @@ TEST_F(Zombie, AnAttackResultThrowsTheDiceAndIsAcknowledgedAfterTheSequence) {
 namespace zombietest {
 namespace {
 
-// Power plants on squares 10 (tour row) and 11 (power-plant row), a built square 12, and the
-// zombie tables: tour row 10, 20, 30; power-plant row 3, 6, 9; plus damage 5 for one building,
-// 8 for two.
-class AttackBonus : public Zombie {
-protected:
-    AttackBonus() {
-        regions.extraFiles = [](const std::function<void(const std::string&, const std::string&)>& write) {
-            const int32_t multi[6] = {3, 6, 9, 10, 20, 30};
-            write("Data/ZombiAttackMulti.dat", std::string(reinterpret_cast<const char*>(multi), sizeof multi));
-            const int32_t plus[6] = {0, 0, 1, 5, 2, 8};
-            write("Data/ZombiPlusDamage.dat", std::string(reinterpret_cast<const char*>(plus), sizeof plus));
-        };
-    }
-    void editSquares(std::vector<stRgnInfo>& squares) override {
-        squares[10].iPosType = PosType_Tour;
-        squares[11].iPosType = PosType_Beach;
-        squares[13].iPosType = PosType_Tour;
-    }
-    void own(int square, int server, int level, std::vector<int> built) {
-        stSTRUCT_INFO info{};
-        info.bOwnerFlag = 1;
-        info.OwnerServPNum = server;
-        info.iPayTollCnt = level;
-        for (int cell : built) info.stStruct[cell] = 1;
-        CInGameData::sharedClass()->getObjectBlock(square)->setStructInfo(info);
-    }
-};
 
 TEST_F(AttackBonus, OwnedPowerPlantsAndBuildingsAddTheirBonus) {
     own(10, kMine, 0, {});

@@ -23,6 +23,7 @@ constexpr double kSlackMs = 70.0;
 
 class Panels : public Zombie {
 protected:
+    Panels() { regions.extraFiles = writeAttackTables; }
     void SetUp() override {
         Zombie::SetUp();
         if (HasFatalFailure()) return;
@@ -152,7 +153,7 @@ TEST_F(Panels, TheThrowsStepsGiveTheAttackAcknowledgementItsTime) {
         int grade, critical, pendingHp;
         double ackMs;
     } cases[] = {
-        {0, 0, 1800, 3000}, {4, 0, 1800, 3400}, {0, 50, 1800, 3700}, {0, 0, 0, 4000},
+        {0, 0, 1800, 3000}, {4, 0, 1800, 3400}, {0, 0, 0, 4000}, {0, 50, 1800, 3700},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.grade << " " << c.critical << " " << c.pendingHp);
@@ -165,8 +166,6 @@ TEST_F(Panels, TheThrowsStepsGiveTheAttackAcknowledgementItsTime) {
         theKing()->setPendingHp(c.pendingHp);
         zombieBoard->BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(0, process);
         EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_ATTACK_EFFECT, 6000)), c.ackMs, kSlackMs);
-        EXPECT_EQ(zombieBoard->getAttacker(), -1);
-        EXPECT_EQ(zombieBoard->getCriticalDamage(), 0);
         for (int tag = cZombieBoard::kTagAttackPanel; tag <= cZombieBoard::kTagLastPanel; ++tag)
             EXPECT_EQ(zombieBoard->getChildByTag(tag), nullptr) << tag;
         if (c.pendingHp <= 0) EXPECT_EQ(theKing()->getState(), CZombieEnemy::kDie);
@@ -174,6 +173,14 @@ TEST_F(Panels, TheThrowsStepsGiveTheAttackAcknowledgementItsTime) {
         theKing()->ZOMBIE_ENEMY_ACTIVITY_IDLE(0, process);
         theKing()->setActive(true);
     }
+    // The sequence let go of its attacker and its critical damage: the same throw ended again
+    // (as a script ends it) adds neither the last attacker's squares nor the critical 50.
+    ownSquare(12, kMine, 0, {1});  // 5 for this device's player
+    const int queue[3] = {7, 7, 0};
+    zombieBoard->setLocalQueue(queue);
+    zombieBoard->setZombieKingAttackGrade(0);
+    zombieBoard->BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(0, process);
+    EXPECT_EQ(powerPlantShown(3000), "<none>");
 }
 
 TEST_F(Panels, TheThrowsSumsAreCountedOneAfterAnother) {
@@ -226,7 +233,10 @@ TEST_F(Panels, ADoubleLightsItsPairAndShowsTheDoubledSumThenTheBonusTotal) {
     EXPECT_NE(panel(cZombieBoard::kTagPowerPlantText), nullptr);
     runFor(640);
     EXPECT_EQ(total(), "84");
-    EXPECT_EQ(zombieBoard->getCriticalDamage(), 0);
+    // The critical damage counts once: the next bonus total is the doubled sum alone.
+    zombieBoard->BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_POWER_PLANT_RESULT(0, process, 4, 50, &length);
+    runFor(640);
+    EXPECT_EQ(total(), "34");
 }
 
 TEST_F(Panels, TheLineAttacksSharesTakeTheDamageOffOneAfterAnother) {

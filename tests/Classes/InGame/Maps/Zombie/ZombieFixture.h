@@ -5,6 +5,7 @@
 // and a clock stepped in frames of 1/60 s.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,12 +19,14 @@
 #include "screens/InGame/Maps/Zombie/cZombieBlock.h"
 #include "screens/InGame/Maps/Zombie/cZombieMap.h"
 #include "screens/InGame/CCZqPopupX.h"
+#include "screens/InGame/Framework/CInGameData.h"
 #include "ui/CCZqSprite.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
 #include "ui/cImgNumber.h"
 #include "model/Account/cInventory.h"
+#include "model/Data/PosType.h"
 #include "model/CLocalizeManager.h"
 #include "model/Data/GlobalDataManager.h"
 #include "engine/Director.h"
@@ -179,6 +182,18 @@ protected:
         inventory->setGlobalDataManager(&dashOptions);
         dashOptions.SetForceOptionData({_OPTION_DATA{157, first}, _OPTION_DATA{158, second}});
     }
+    // The bonus the attack sequence's power-plant text shows (the attacker's squares and the
+    // critical damage), "<none>" when no such text comes within the limit.
+    std::string powerPlantShown(int64_t limitMs) {
+        const int64_t end = nowMs + limitMs;
+        while (nowMs <= end) {
+            auto* text = dynamic_cast<CCZqPopupX*>(zombieBoard->getChildByTag(cZombieBoard::kTagPowerPlantText));
+            auto* number = text ? dynamic_cast<cImgNumber*>(text->getControlX("<_imgNum>total_num")) : nullptr;
+            if (number) return number->getText().c_str();
+            frame();
+        }
+        return "<none>";
+    }
     CZombieEnemy* theKing() const { return process->GetZombieEnemy(); }
     // The game information of a living king without a countdown.
     void receiveGameInfo(int square, int maxHp, int hp) {
@@ -199,6 +214,39 @@ protected:
     GlobalDataManager dashOptions;
     GlobalDataManager* savedOptions = nullptr;
     bool dashOptionsSet = false;
+};
+
+// The zombie tables of the attack bonus: tour row 10, 20, 30; power-plant row 3, 6, 9; plus
+// damage 5 for one building, 8 for two.
+inline void writeAttackTables(const std::function<void(const std::string&, const std::string&)>& write) {
+    const int32_t multi[6] = {3, 6, 9, 10, 20, 30};
+    write("Data/ZombiAttackMulti.dat", std::string(reinterpret_cast<const char*>(multi), sizeof multi));
+    const int32_t plus[6] = {0, 0, 1, 5, 2, 8};
+    write("Data/ZombiPlusDamage.dat", std::string(reinterpret_cast<const char*>(plus), sizeof plus));
+}
+
+// The owner of a square, its level and the cells built on it.
+inline void ownSquare(int square, int server, int level, const std::vector<int>& built) {
+    stSTRUCT_INFO info{};
+    info.bOwnerFlag = 1;
+    info.OwnerServPNum = server;
+    info.iPayTollCnt = level;
+    for (int cell : built) info.stStruct[cell] = 1;
+    CInGameData::sharedClass()->getObjectBlock(square)->setStructInfo(info);
+}
+
+// Tour squares 10 and 13, a power-plant square 11, and the zombie tables of the attack bonus.
+class AttackBonus : public Zombie {
+protected:
+    AttackBonus() { regions.extraFiles = writeAttackTables; }
+    void editSquares(std::vector<stRgnInfo>& squares) override {
+        squares[10].iPosType = PosType_Tour;
+        squares[11].iPosType = PosType_Beach;
+        squares[13].iPosType = PosType_Tour;
+    }
+    static void own(int square, int server, int level, const std::vector<int>& built) {
+        ownSquare(square, server, level, built);
+    }
 };
 
 }  // namespace zombietest

@@ -149,18 +149,22 @@ TEST_F(Zombie, TheAttackTurnAndTheQueueMessagesFillTheBoardsQueues) {
     EXPECT_EQ(zombieBoard->getServerQueue()[0], 7);
 }
 
-TEST_F(Zombie, TheAttackResultIsKeptForTheAttackSequence) {
+TEST_F(AttackBonus, TheAttackResultIsKeptForTheAttackSequence) {
     receiveGameInfo(4, 500, 300);
+    addBonusArt();  // the bonus number's digits
+    own(10, kRival, 0, {});  // 10 for the rival
+    own(11, kMine, 1, {});   // 3 for this device's player
+    receive(netid::SC_ZOMBIKING_ATTACK_DICE, ints({kRival, 7, 0, 0}));
     Bytes attack;
     attack.i32(kRival).i32(120).i32(180).i32(3).i32(4).i32(0).i32(0).i32(4).i32(1).i32(25);
     attack.raw(skill(0, 0).get().data(), 32);
     receive(netid::SC_ZOMBIKING_ATTACK, attack);
     EXPECT_EQ(zombieBoard->getZombieKingAttackGrade(), 4);
     EXPECT_EQ(zombieBoard->getAttackDamage(), 120);
-    EXPECT_EQ(zombieBoard->getAttacker(), kRival);
-    EXPECT_EQ(zombieBoard->getCriticalDamage(), 25);
     EXPECT_TRUE(zombieBoard->getDashCancel());
     EXPECT_EQ(theKing()->getPendingHp(), 180);
+    // The sequence's bonus: the critical 25 and the attacker's squares.
+    EXPECT_EQ(powerPlantShown(9000), "35");
 }
 
 TEST_F(Zombie, AnInfectionIsAcknowledgedOnlyByTheInfectedPlayersDevice) {
