@@ -139,7 +139,8 @@ TEST_F(StaticSchedulerTest, QueuedServerNoticesShowOnlyUnderOption101) {
     frame(0.02f);
     EXPECT_EQ(noticeText(kEvent), "two");
     popups->removeInstantPopupByTag(kEvent);
-    for (int i = 0; i < 7; ++i) scenes->addServerMsg(("n" + std::to_string(i)).c_str(), 0);  // a full queue (option 102) starts again
+    // A full queue (option 102) starts again.
+    for (int i = 0; i < 7; ++i) scenes->addServerMsg(("n" + std::to_string(i)).c_str(), 0);
     for (const char* next : {"n5", "n6", "-"}) {
         frame(0.02f);
         EXPECT_EQ(noticeText(kSystem), next);

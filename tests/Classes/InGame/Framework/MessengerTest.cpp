@@ -112,7 +112,8 @@ TEST_F(FrameworkTest, InvisibleProcessPassesOnlyTheFixedRangeAndTheMustProcessSe
     scene.invisible = false;
     post(1, r, 200, 3);
     tickAt(now + 10);
-    EXPECT_EQ(log, (std::vector<Delivery>{{r, 246, 0}, {r, 245, 0}, {r, 300, 0}, {r, 348, 0}, {r, 200, 1}, {r, 200, 3}}));
+    EXPECT_EQ(log, (std::vector<Delivery>{
+                       {r, 246, 0}, {r, 245, 0}, {r, 300, 0}, {r, 348, 0}, {r, 200, 1}, {r, 200, 3}}));
     r->release();
 }
 

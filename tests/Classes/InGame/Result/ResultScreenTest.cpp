@@ -354,7 +354,8 @@ TEST_F(Screen, DefenceOfferAfterALoss) {
     me->GetUserInfo()->snsType = 1;
     // The offer's layout of the result fixtures comes before the shared popups' own.
     ZqFileUtils::RemoveAllSearchPaths();
-    for (const char* folder : {"/result", "/ingame", "/popups"}) ZqFileUtils::AddSearchPath(::testsupport::fixturePath(folder));
+    for (const char* folder : {"/result", "/ingame", "/popups"})
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath(folder));
     ZqFileUtils::ClearSearchPath();
     for (int seed : {3, 6}) {
         SCOPED_TRACE(seed);
