@@ -158,7 +158,6 @@ public:
     // 1 in the rolling event notice box, each in its match form in the match scene; an empty
     // text or another kind leaves unshown.
     void ShowServerMessage();
-    std::size_t getServerMsgCount() const { return m_serverMsgs.size(); }
     void setVisibleServerNotice(bool visible) { m_bVisibleServerNotice = visible; }
     bool getVisibleServerNotice() const { return m_bVisibleServerNotice; }
     // A system notice cut to whole UTF-8 characters ending within the first 249 bytes.

@@ -360,52 +360,68 @@ TEST_F(SceneManagerTest, NoticesAreCutQueuedEmptiedWhenFullAndShownInTheirRollin
     });
     testsupport::LayerLinks links;  // the popup manager reaches the current scene through the screens
     cPopUpManager* popups = cPopUpManager::sharedClass();
+    // Rolls the next notice outside the match and takes its box down: "system <text>",
+    // "event <text>" or "-" when none came up.
+    auto rollInLobby = [&] {
+        scenes->ShowServerMessage();
+        std::string shown = "-";
+        if (engine::Node* box = popups->getInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice))
+            shown = "system " + boxText(box);
+        if (engine::Node* box = popups->getInstantPopupByTag(tagSCENE_Server_Rolling_Event_Notice))
+            shown = "event " + boxText(box);
+        popups->removeInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice);
+        popups->removeInstantPopupByTag(tagSCENE_Server_Rolling_Event_Notice);
+        return shown;
+    };
     scenes->setUseDelayChangeScene(false);
     scenes->ChangeScene(SCENE_LOBBY);
     cDataFileManager::sharedClass()->setClientOption(5, 102);
     for (int i = 0; i < 5; ++i) scenes->addServerMsg(("n" + std::to_string(i)).c_str(), 0);
-    ASSERT_EQ(scenes->getServerMsgCount(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(rollInLobby(), "system n" + std::to_string(i));  // five fit
+    EXPECT_EQ(rollInLobby(), "-");
+    for (int i = 0; i < 5; ++i) scenes->addServerMsg(("n" + std::to_string(i)).c_str(), 0);
     scenes->addServerMsg("sixth", 0);  // a full queue is emptied, then takes the new one
-    ASSERT_EQ(scenes->getServerMsgCount(), 1u);
-    scenes->ShowServerMessage();
-    EXPECT_EQ(boxText(popups->getInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice)), "sixth");
-    popups->removeInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice);
+    EXPECT_EQ(rollInLobby(), "system sixth");
+    EXPECT_EQ(rollInLobby(), "-");
+    scenes->addServerMsg("dropped", 0);
     scenes->clearServerMsg();
     scenes->addServerMsg("event", 2);
     scenes->addServerMsg(nullptr, 0);
     scenes->addServerMsg("rolling event", 1);
     scenes->addServerMsg(std::string(300, 's').c_str(), 0);
-    ASSERT_EQ(scenes->getServerMsgCount(), 4u);
-    scenes->ShowServerMessage();  // kind 2 leaves unshown
-    scenes->ShowServerMessage();  // an empty text leaves unshown
-    EXPECT_EQ(popups->getInstantPopupByTag(tagSCENE_Server_Rolling_Event_Notice), nullptr);
-    EXPECT_EQ(popups->getInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice), nullptr);
-    EXPECT_EQ(scenes->getServerMsgCount(), 2u);
+    EXPECT_EQ(rollInLobby(), "-");  // kind 2 leaves unshown
+    EXPECT_EQ(rollInLobby(), "-");  // an empty text leaves unshown
     scenes->ShowServerMessage();
     EXPECT_EQ(boxText(popups->getInstantPopupByTag(tagSCENE_Server_Rolling_Event_Notice)), "rolling event");
-    scenes->ShowServerMessage();  // one notice rolls at a time
-    EXPECT_EQ(scenes->getServerMsgCount(), 1u);
+    scenes->ShowServerMessage();  // one notice rolls at a time: the long one waits
+    EXPECT_EQ(popups->getInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice), nullptr);
     popups->removeInstantPopupByTag(tagSCENE_Server_Rolling_Event_Notice);
-    scenes->ShowServerMessage();
-    EXPECT_EQ(boxText(popups->getInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice)), std::string(249, 's'));
-    popups->removeInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice);
+    EXPECT_EQ(rollInLobby(), "system " + std::string(249, 's'));
+    EXPECT_EQ(rollInLobby(), "-");
 
     // In the match the boxes are children of the scene under their own tags.
     scenes->ChangeScene(SCENE_INGAME);
+    engine::Node* match = scenes->getCurScene();
     scenes->addServerMsg("in the match", 0);
     scenes->addServerMsg("waits", 1);
     scenes->ShowServerMessage();
-    EXPECT_EQ(boxText(scenes->getCurScene()->getChildByTag(cRollSystemNoticeBox::kNodeTag)), "in the match");
+    EXPECT_EQ(boxText(match->getChildByTag(cRollSystemNoticeBox::kNodeTag)), "in the match");
     EXPECT_EQ(popups->getInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice), nullptr);
     scenes->ShowServerMessage();
-    EXPECT_EQ(scenes->getServerMsgCount(), 1u);
-    EXPECT_EQ(scenes->getCurScene()->getChildByTag(cRollNoticeBox::kNodeTag), nullptr);
+    EXPECT_EQ(match->getChildByTag(cRollNoticeBox::kNodeTag), nullptr);
+    match->removeChildByTag(cRollSystemNoticeBox::kNodeTag);
+    scenes->ShowServerMessage();  // the waiting one rolls once the box is down
+    EXPECT_EQ(boxText(match->getChildByTag(cRollNoticeBox::kNodeTag)), "waits");
+    match->removeChildByTag(cRollNoticeBox::kNodeTag);
 
     scenes->clearServerMsg();
     scenes->setVisibleServerNotice(false);
     scenes->addServerMsg("later", 0);
     scenes->ShowServerMessage();
-    EXPECT_EQ(scenes->getServerMsgCount(), 1u);
+    EXPECT_EQ(match->getChildByTag(cRollSystemNoticeBox::kNodeTag), nullptr);
+    scenes->setVisibleServerNotice(true);
+    scenes->ShowServerMessage();  // kept while notices were hidden
+    EXPECT_EQ(boxText(match->getChildByTag(cRollSystemNoticeBox::kNodeTag)), "later");
 }
 
 TEST_F(SceneManagerTest, ExitEndsTheProcessThroughTheHostHook) {

@@ -505,9 +505,13 @@ TEST_F(ScriptTelegrams, TheDiceTelegramAsksTheScenarioOrWaitsOutADelay) {
     EXPECT_EQ(answers(), "");
     EXPECT_EQ(script.getButtonClick(false), -1);
     EXPECT_EQ(CMessenger::sharedClass()->GetMessageDelay(TEL_MAP_DONE_THROW), 3);
-    script.SetDelay(0);
+    script.SetDelay(0);  // still waiting: this one is held back too
     tel(TEL_MAP_DONE_THROW, {40, 0});
-    EXPECT_EQ(CMessenger::sharedClass()->getPendingCount(), 2u);
+    EXPECT_EQ(answers(), "");
+    script.Update(20);  // the wait ends
+    at(nowMs + 10);     // both held-back throws come back to the map process and ask the scenario
+    EXPECT_EQ(answers(), "DiceCheck(1)DiceCheck(1)");
+    EXPECT_EQ(script.getButtonClick(false), 0);
 }
 
 TEST_F(ScriptTelegrams, AScenarioThatEndsTheMatchFromItsAnswerIsDeletedOnlyAtTheNextUpdate) {

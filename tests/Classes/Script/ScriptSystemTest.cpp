@@ -24,18 +24,20 @@ TEST_F(ScriptSystemEnd, GameOverDropsTheMatchTelegramsOnlyOfAScriptedMatch) {
     scripts.SetActionFlag(6);
     scripts.InGameTurnStateUp(0);
     scripts.GAME_OVER();
-    EXPECT_EQ(messenger->getPendingCount(), 1u);  // not a scripted match: its telegrams stay
     EXPECT_EQ(scripts.GetCtrl(7), 0);
     EXPECT_EQ(scripts.getButtonClick(false), -1);
     EXPECT_EQ(scripts.getButtonClick(true), -1);
     for (int bit = 0; bit < 32; ++bit) EXPECT_TRUE(scripts.CheckActionType(bit)) << bit;  // no action pending
     EXPECT_EQ(scripts.GetGameTurnState(0), 0);
     EXPECT_EQ(scripts.GetChanceCardInfo()->player, -1);
+    tickAt(now + 200);  // not a scripted match: its telegram stayed and goes out
+    EXPECT_EQ(log, (std::vector<frameworktest::Delivery>{{r, 1, 0}}));
 
+    log.clear();
+    post(100, r, 2);
     manager->SetUseInGameScript(true);
     scripts.setIsScriptLayer(true);
     scripts.GAME_OVER();
-    EXPECT_EQ(messenger->getPendingCount(), 0u);
     EXPECT_FALSE(manager->GetUseInGameScript());
     tickAt(now + 500);
     EXPECT_TRUE(log.empty());

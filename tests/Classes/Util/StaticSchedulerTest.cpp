@@ -94,27 +94,62 @@ TEST_F(StaticSchedulerTest, SubscriptionTimerRunsPerWholeSecondUnderItsSwitch) {
     EXPECT_NEAR(sched->getIncTime(), 0.2f, 1e-5f);
 }
 
+// The notice boxes' layouts and a system font for the test's life (the locale manager's start
+// sets the locale's font; the test draws with a system one).
+struct NoticeArt {
+    NoticeArt() {
+        CLocalizeManager::sharedClass();
+        CCZqUILayer::s_defaultFontName = utiltest::kSans;
+        ZqFileUtils::AddSearchPath(testsupport::fixturePath("/utilnotice"));
+        ZqFileUtils::ClearSearchPath();
+    }
+    ~NoticeArt() {
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+    }
+    testsupport::ScopedRestore<std::string> font{CCZqUILayer::s_defaultFontName};
+};
+
+// The text the body label of the instant notice under tag shows; "-" without that notice.
+std::string noticeText(int tag) {
+    auto* box = dynamic_cast<CCZqResizablePopupEx*>(cPopUpManager::sharedClass()->getInstantPopupByTag(tag));
+    return box && box->getBodyTextControl() ? box->getBodyTextControl()->getText().c_str() : "-";
+}
+
 TEST_F(StaticSchedulerTest, QueuedServerNoticesShowOnlyUnderOption101) {
+    NoticeArt art;
     showLobby();
     cSceneManager* scenes = cSceneManager::sharedClass();
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    constexpr int kSystem = tagSCENE_Server_Rolling_System_Notice;
+    constexpr int kEvent = tagSCENE_Server_Rolling_Event_Notice;
     sched->Play();
     scenes->addServerMsg("one", 0);
-    scenes->addServerMsg(nullptr, 1);
+    scenes->addServerMsg("two", 1);
     frame(0.02f);
-    EXPECT_EQ(scenes->getServerMsgCount(), 2u);
+    EXPECT_EQ(noticeText(kSystem), "-");  // option 101 off: the notices wait
     data->setClientOption(1, 101);
     frame(0.02f);
-    EXPECT_EQ(scenes->getServerMsgCount(), 1u);
+    EXPECT_EQ(noticeText(kSystem), "one");
+    popups->removeInstantPopupByTag(kSystem);
     scenes->setVisibleServerNotice(false);
     frame(0.02f);
-    EXPECT_EQ(scenes->getServerMsgCount(), 1u);
+    EXPECT_EQ(noticeText(kEvent), "-");
     scenes->setVisibleServerNotice(true);
     frame(0.02f);
-    EXPECT_EQ(scenes->getServerMsgCount(), 0u);
-    for (int i = 0; i < 7; ++i) scenes->addServerMsg("n", 0);  // a full queue (option 102) starts again
-    EXPECT_EQ(scenes->getServerMsgCount(), 2u);
+    EXPECT_EQ(noticeText(kEvent), "two");
+    popups->removeInstantPopupByTag(kEvent);
+    // A full queue (option 102) starts again.
+    for (int i = 0; i < 7; ++i) scenes->addServerMsg(("n" + std::to_string(i)).c_str(), 0);
+    for (const char* next : {"n5", "n6", "-"}) {
+        frame(0.02f);
+        EXPECT_EQ(noticeText(kSystem), next);
+        popups->removeInstantPopupByTag(kSystem);
+    }
+    scenes->addServerMsg("after the stop", 0);
     sched->Stop();
-    EXPECT_EQ(scenes->getServerMsgCount(), 0u);
+    frame(0.02f);
+    EXPECT_EQ(noticeText(kSystem), "-");
 }
 
 // A server notice (102) as the server sends it: kind, the text length it claims, the text, a
@@ -129,45 +164,30 @@ std::vector<char> serverNotice(uint32_t kind, const std::string& text, uint16_t 
     return body;
 }
 
-// The text the body label of the instant notice under tag shows; "-" without that notice.
-std::string noticeText(int tag) {
-    auto* box = dynamic_cast<CCZqResizablePopupEx*>(cPopUpManager::sharedClass()->getInstantPopupByTag(tag));
-    return box && box->getBodyTextControl() ? box->getBodyTextControl()->getText().c_str() : "-";
-}
-
 TEST_F(StaticSchedulerTest, ServerNoticesFromTheMessageRoadRollOneAtATimeWithTheirText) {
-    CLocalizeManager::sharedClass();  // its start sets the locale's font; the test draws with a system one
-    testsupport::ScopedRestore<std::string> font{CCZqUILayer::s_defaultFontName};
-    CCZqUILayer::s_defaultFontName = utiltest::kSans;
-    ZqFileUtils::AddSearchPath(testsupport::fixturePath("/utilnotice"));
-    ZqFileUtils::ClearSearchPath();
-    testsupport::AtScopeEnd paths([] {
-        ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::ClearSearchPath();
-    });
+    NoticeArt art;
     showLobby();
-    cSceneManager* scenes = cSceneManager::sharedClass();
     data->setClientOption(1, 101);
     sched->Play();
 
     ASSERT_TRUE(gamepeer::DeliverToScenes(netid::CSV_SERVERMSG, serverNotice(0, "Maintenance at noon", 19)));
     ASSERT_TRUE(gamepeer::DeliverToScenes(netid::CSV_SERVERMSG, serverNotice(1, "Double gold today", 17)));
-    EXPECT_EQ(scenes->getServerMsgCount(), 2u);
     frame(0.02f);
     EXPECT_EQ(noticeText(tagSCENE_Server_Rolling_System_Notice), "Maintenance at noon");
-    EXPECT_EQ(scenes->getServerMsgCount(), 1u);
     for (int i = 0; i < 190; ++i) frame(0.02f);  // 3.8 s: the short announcement stands, the event waits
     EXPECT_EQ(noticeText(tagSCENE_Server_Rolling_Event_Notice), "-");
-    EXPECT_EQ(scenes->getServerMsgCount(), 1u);
     for (int i = 0; i < 20; ++i) frame(0.02f);  // past its 4 s
     EXPECT_EQ(noticeText(tagSCENE_Server_Rolling_System_Notice), "-");
     EXPECT_EQ(noticeText(tagSCENE_Server_Rolling_Event_Notice), "Double gold today");
-    EXPECT_EQ(scenes->getServerMsgCount(), 0u);
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(tagSCENE_Server_Rolling_Event_Notice);
+    frame(0.02f);  // nothing more was queued
+    EXPECT_EQ(noticeText(tagSCENE_Server_Rolling_System_Notice), "-");
+    EXPECT_EQ(noticeText(tagSCENE_Server_Rolling_Event_Notice), "-");
 }
 
 TEST_F(StaticSchedulerTest, MalformedServerNoticeIsOneLogLineAndNothingShown) {
+    NoticeArt art;  // a notice queued by mistake would roll in its box
     showLobby();
-    cSceneManager* scenes = cSceneManager::sharedClass();
     data->setClientOption(1, 101);
     sched->Play();
     const struct {
@@ -187,7 +207,6 @@ TEST_F(StaticSchedulerTest, MalformedServerNoticeIsOneLogLineAndNothingShown) {
         frame(0.02f);
         engine::setLogSink(std::move(previous));
         EXPECT_EQ(errors.size(), 1u) << c.why;
-        EXPECT_EQ(scenes->getServerMsgCount(), 0u) << c.why;
         EXPECT_FALSE(cPopUpManager::sharedClass()->getIsInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice));
         EXPECT_FALSE(cPopUpManager::sharedClass()->getIsInstantPopupByTag(tagSCENE_Server_Rolling_Event_Notice));
     }

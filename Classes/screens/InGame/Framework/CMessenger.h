@@ -65,9 +65,6 @@ public:
     // tick or a drain, where they are only marked and swept afterwards).
     void forgetReceiver(const CStateMachine* receiver);
 
-    // For tests and diagnostics.
-    size_t getPendingCount() const { return m_pending.size(); }
-
     ~CMessenger() override;
 
 private:

@@ -162,7 +162,6 @@ public:
     void pushPopupQueue(ResultSubPopupTag tag);
     void setPopupQueueShowState(ResultSubPopupTag tag);
     void procPopupDisplay(float dt);
-    const std::map<ResultSubPopupTag, PopupQueueEntry>& getPopupQueue() const { return m_popupQueue; }
     void openRecordBreakingPopup();
     void openRankUpPopup(int newRank, int oldRank, long long score);
     void openDefenceRPPopup();

@@ -24,7 +24,8 @@ TEST_F(FrameworkTest, OverdueTelegramsGoOutInPostingOrderNotDueOrder) {
     post(100, r, 4, 100);
     tickAt(now + 400);  // both overdue at one tick, with the older 300 ms one first
     EXPECT_EQ(log, (std::vector<Delivery>{{r, 1, 300}, {r, 3, 300}, {r, 4, 100}}));
-    EXPECT_EQ(messenger->getPendingCount(), 0u);
+    tickAt(now + 10000);  // each went out once
+    EXPECT_EQ(log.size(), 3u);
     r->release();
 }
 
@@ -63,10 +64,10 @@ TEST_F(FrameworkTest, RemovalInsideATickCoversOnlyTelegramsPendingWhenItBegan) {
     };
     tickAt(t0 + 20);
     EXPECT_EQ(log, (std::vector<Delivery>{{r, 1, 0}, {r, 8, 0}}));
-    EXPECT_EQ(messenger->getPendingCount(), 1u);
     tickAt(t0 + 21);
     EXPECT_EQ(log.back(), (Delivery{r, 7, 3}));
-    EXPECT_EQ(messenger->getPendingCount(), 0u);
+    tickAt(t0 + 6000);  // the erased 5 s one never comes
+    EXPECT_EQ(log, (std::vector<Delivery>{{r, 1, 0}, {r, 8, 0}, {r, 7, 3}}));
     r->release();
 }
 
@@ -76,7 +77,6 @@ TEST_F(FrameworkTest, RemovalBySenderMatchesTheSenderField) {
     post(100, b, 5, 1, a);  // from a to b
     post(100, a, 5, 2, b);  // from b to a
     messenger->removeMessage(5, b);  // b's own post goes, not the one b receives
-    ASSERT_EQ(messenger->getPendingCount(), 1u);
     EXPECT_TRUE(messenger->isExistMessage(5));
     tickAt(now + 200);
     EXPECT_EQ(log, (std::vector<Delivery>{{b, 5, 1}}));
@@ -91,7 +91,8 @@ TEST_F(FrameworkTest, RemovalBySenderMatchesTheSenderField) {
     };
     tickAt(now + 20);
     EXPECT_EQ(log, (std::vector<Delivery>{{b, 6, 1}, {b, 6, 2}}));
-    EXPECT_EQ(messenger->getPendingCount(), 0u);
+    tickAt(now + 1000);  // the skipped one was swept, not kept for later
+    EXPECT_EQ(log.size(), 2u);
     a->release();
     b->release();
 }
@@ -100,20 +101,19 @@ TEST_F(FrameworkTest, InvisibleProcessPassesOnlyTheFixedRangeAndTheMustProcessSe
     Receiver* r = Receiver::make(&log);
     scene.invisible = true;
     for (int id : {244, 245, 300, 348, 349, 200}) post(1, r, id);
-    EXPECT_EQ(messenger->getPendingCount(), 3u);  // 245, 300, 348
     messenger->addMustProcessMsg(200);
-    post(1, r, 200);
-    EXPECT_EQ(messenger->getPendingCount(), 4u);
+    post(1, r, 200, 1);
     // The immediate post knows no must-process exception.
     messenger->sendMessage(0, nullptr, r, 200);
     messenger->sendMessage(0, nullptr, r, 246);
     EXPECT_EQ(log, (std::vector<Delivery>{{r, 246, 0}}));
     messenger->clearMustProcessMsg();
-    post(1, r, 200);
-    EXPECT_EQ(messenger->getPendingCount(), 4u);
+    post(1, r, 200, 2);
     scene.invisible = false;
-    post(1, r, 200);
-    EXPECT_EQ(messenger->getPendingCount(), 5u);
+    post(1, r, 200, 3);
+    tickAt(now + 10);
+    EXPECT_EQ(log, (std::vector<Delivery>{
+                       {r, 246, 0}, {r, 245, 0}, {r, 300, 0}, {r, 348, 0}, {r, 200, 1}, {r, 200, 3}}));
     r->release();
 }
 
@@ -121,18 +121,21 @@ TEST_F(FrameworkTest, NoSceneNoReceiverOrNoTelegramIsDropped) {
     Receiver* r = Receiver::make(&log);
     messenger->sendMessage1(nullptr);
     post(10, nullptr, 1);
-    EXPECT_EQ(messenger->getPendingCount(), 0u);
     CInGameData::sharedClass()->setSceneGame(nullptr);
     post(10, r, 1);
     messenger->sendMessage(0, nullptr, r, 1);
     messenger->sendMessage(10, nullptr, r, 1);
     messenger->sendSerializableMessage(tel(0, nullptr, r, 1));
     messenger->sendSelectableMessage(tel(0, nullptr, r, 1));
-    EXPECT_EQ(messenger->getPendingCount(), 0u);
     EXPECT_FALSE(messenger->isExistScheduledSerializable());
     messenger->dispatchSerializableMessage();
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(messenger->GetMessageDelay(1), -1);
+    // With the scene back, nothing of the above was kept to go out later.
+    CInGameData::sharedClass()->setSceneGame(&scene);
+    tickAt(now + 100);
+    messenger->dispatchSerializableMessage();
+    EXPECT_TRUE(log.empty());
     r->release();
 }
 
@@ -213,7 +216,6 @@ TEST_F(FrameworkTest, AReceiverDestroyedWithTelegramsPendingNeverGetsThem) {
     messenger->sendSerializableMessage(tel(0, nullptr, gone, 4));
     messenger->sendSelectableMessage(tel(0, nullptr, gone, 5));
     gone->release();
-    EXPECT_EQ(messenger->getPendingCount(), 1u);
     tickAt(now + 20);
     messenger->dispatchSerializableMessage();
     messenger->dispatchSerializableMessage();
@@ -234,7 +236,8 @@ TEST_F(FrameworkTest, AReceiverDestroyedByAHandlerInsideATickIsSkipped) {
     post(5000, victim, 3);
     tickAt(now + 20);
     EXPECT_EQ(log.size(), 1u);
-    EXPECT_EQ(messenger->getPendingCount(), 0u);  // the not-yet-due one went too
+    tickAt(now + 6000);  // the not-yet-due one went too
+    EXPECT_EQ(log.size(), 1u);
 
     // The same during a drain of the held-back list.
     log.clear();
@@ -253,7 +256,6 @@ TEST_F(FrameworkTest, ClearKeepsNothingAndLaterPostsAreDeliveredNormally) {
     messenger->sendSelectableMessage(tel(0, nullptr, r, 3));
     messenger->addMustProcessMsg(9);
     messenger->clear();
-    EXPECT_EQ(messenger->getPendingCount(), 0u);
     EXPECT_FALSE(messenger->isExistScheduledSerializable());
     messenger->dispatchSerializableMessage();
     EXPECT_TRUE(log.empty());
@@ -271,7 +273,8 @@ TEST_F(FrameworkTest, ClearKeepsNothingAndLaterPostsAreDeliveredNormally) {
     post(10, r, 6);
     tickAt(now + 20);
     EXPECT_EQ(log, (std::vector<Delivery>{{r, 5, 0}}));
-    EXPECT_EQ(messenger->getPendingCount(), 0u);
+    tickAt(now + 20);  // the cleared one stays undelivered
+    EXPECT_EQ(log, (std::vector<Delivery>{{r, 5, 0}}));
     r->release();
 }
 

@@ -5,9 +5,12 @@
 #include "screens/InGame/CCZqPopupX.h"
 #include "screens/InGame/CObjectBlock.h"
 #include "screens/InGame/CSceneGame.h"
+#include "screens/InGame/Result/cGameRewardPopup.h"
 #include "screens/InGame/Result/cResult.h"
 #include "MapFixture.h"
 #include "ui/cImgNumber.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "support/SourcePaths.h"
 #include "support/TempDir.h"
 #include "model/Account/cGlobal.h"
@@ -129,10 +132,22 @@ TEST_F(GameOverScene, ResultScreenAfterTheEndingEffect) {
     ASSERT_EQ(result()->getResult(), map->getGameOverResult());
     EXPECT_EQ(+result()->getResult()->Gui[0].userUID, 777);
 
-    // The reward popup goes to the result screen.
+    // The reward popup goes to the result screen, whose queue opens it once the scene runs.
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/result"));
+    ZqFileUtils::ClearSearchPath();
+    engine::Scene* stage = engine::Scene::create();
+    stage->addChild(game);
+    stage->onEnter();
     map->NET_GAME_PLAY_REWARD(0, nullptr, 1234);
     EXPECT_EQ(result()->getPendingRewardId(), 1234);
-    EXPECT_EQ(result()->getPopupQueue().count(RESULT_POP_GAME_REWARD), 1u);
+    engine::Director::getInstance()->getScheduler()->update(0.1f);
+    auto* prize = dynamic_cast<cGameRewardPopup*>(result()->getChildByTag(RESULT_POP_GAME_REWARD));
+    EXPECT_NE(prize, nullptr);
+    if (prize) EXPECT_EQ(prize->getRewardItemUID(), 1234);
+    stage->onExit();
+    stage->removeAllChildren();
+    ZqFileUtils::RemoveAllSearchPaths();
+    ZqFileUtils::ClearSearchPath();
 }
 
 TEST_F(GameOverScene, OnABankruptcyMapTheResultComesAfterTwoSeconds) {

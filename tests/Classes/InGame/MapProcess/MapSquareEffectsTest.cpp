@@ -144,7 +144,10 @@ TEST_F(MapSquareEffectsTest, TheOlympicMovesOffEveryMarkedSquareOntoTheNewOne) {
     // A square off the map moves nothing.
     CMessenger::sharedClass()->clear();
     map->ChangeOlympic(CInGameData::getMapData(), 1, 40, false);
-    EXPECT_EQ(CMessenger::sharedClass()->getPendingCount(), 0u);
+    const int olympicSteps[] = {BLOCK_TEL_DELETE_EFFECT_OLYMPIC, BLOCK_TEL_EFFECT_BLOCK_FIREWORKS,
+                                BLOCK_TEL_EFFECT_OLYMPIC, BLOCK_TEL_EFFECT_END_OLYMPIC,
+                                BLOCK_TEL_OPEN_OLYMPIC};
+    for (int id : olympicSteps) EXPECT_EQ(delayOf(id), -1) << id;
 }
 
 TEST_F(MapSquareEffectsTest, ACancelledTravelEndsTheTourEffectUnlessAnotherPieceWaitsThere) {

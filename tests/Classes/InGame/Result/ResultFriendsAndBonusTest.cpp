@@ -168,7 +168,8 @@ TEST_F(FriendsAndBonus, RankUpAmongFriendsAfterAWin) {
         resultArrived(c.matchScore);
         cResult* r = open(&record);
         ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->getPopupQueue().count(RESULT_POP_RANKUP), c.queued ? 1u : 0u);
+        tick(0.1);  // the screen's queue opens the rank-up first
+        EXPECT_EQ(r->getChildByTag(RESULT_POP_RANKUP) != nullptr, c.queued);
         EXPECT_EQ(+me->GetUserInfo()->weekRankScore, c.matchScore);
         EXPECT_EQ(cUtil::GetRank("me", false), c.matchScore > 200 ? 2 : 3);
         r->removeFromParent();
@@ -185,7 +186,8 @@ TEST_F(FriendsAndBonus, ALossAppliesTheRowsToo) {
     cResult* r = open(&record);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(cUtil::rankingMan.GetRankSortInfo("me").score, 40);
-    EXPECT_EQ(r->getPopupQueue().count(RESULT_POP_RANKUP), 0u);
+    tick(0.1);
+    EXPECT_EQ(r->getChildByTag(RESULT_POP_RANKUP), nullptr);
 }
 
 // A watcher's match end shows the watcher's result and puts the rows into the rankings too.

@@ -45,7 +45,6 @@ TEST_F(Screen, QueueOpensByTagOnePerTickAfterThePreviousCloses) {
     r->pushPopupQueue(RESULT_POP_ALL_TOUR);
     r->pushPopupQueue(RESULT_POP_RANKUP);
     r->pushPopupQueue(RESULT_POP_RECORD_BREAKING);  // queued once only
-    EXPECT_EQ(r->getPopupQueue().size(), 3u);
 
     tick(0.1);
     ASSERT_NE(r->getChildByTag(RESULT_POP_RANKUP), nullptr);
@@ -74,6 +73,8 @@ TEST_F(Screen, QueueOpensByTagOnePerTickAfterThePreviousCloses) {
     EXPECT_FALSE(exitButton(r)->isEnabled());
     tick(0.1);  // every entry shown: the queue stops and the exit opens
     EXPECT_TRUE(exitButton(r)->isEnabled());
+    tick(1.0);  // the record queued twice opened once
+    EXPECT_EQ(r->getChildByTag(RESULT_POP_RECORD_BREAKING), nullptr);
 }
 
 TEST_F(Screen, TagsOpenInAscendingOrderNotArrival) {
@@ -93,8 +94,9 @@ TEST_F(Screen, WithoutResultDataTheScreenLeavesAtTwentyFiveSeconds) {
     me->GetUserInfo()->snsType = 1;
     cGlobal::sharedClass()->setSelectSeedType(4);
     cResult* r = open(&record);
-    EXPECT_TRUE(r->getPopupQueue().empty());
     tick(24.9);
+    for (int tag = RESULT_POP_RANKUP; tag <= RESULT_POP_ALL_TRIPLE; ++tag)
+        EXPECT_EQ(r->getChildByTag(tag), nullptr) << tag;  // no follow-up popup
     EXPECT_FALSE(exitButton(r)->isEnabled());
     EXPECT_TRUE(nothingSent(2807));
     tick(0.1);
@@ -346,10 +348,15 @@ TEST_F(Screen, EndEffects) {
     EXPECT_FALSE(r->getMyWinFlag());
 }
 
-// A loss with a social login queues the defence offer, except in the champion channel, where
-// the exit opens at once.
+// A loss with a social login opens the defence offer from the screen's queue, except in the
+// champion channel, where the exit opens at once.
 TEST_F(Screen, DefenceOfferAfterALoss) {
     me->GetUserInfo()->snsType = 1;
+    // The offer's layout of the result fixtures comes before the shared popups' own.
+    ZqFileUtils::RemoveAllSearchPaths();
+    for (const char* folder : {"/result", "/ingame", "/popups"})
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath(folder));
+    ZqFileUtils::ClearSearchPath();
     for (int seed : {3, 6}) {
         SCOPED_TRACE(seed);
         cGlobal::sharedClass()->setSelectSeedType(seed);
@@ -358,8 +365,9 @@ TEST_F(Screen, DefenceOfferAfterALoss) {
         row(lost, 1, 900, 0, 0);
         resultArrived(10);
         cResult* r = open(&lost);
-        EXPECT_EQ(r->getPopupQueue().count(RESULT_POP_DEFENCE_RP), seed == 6 ? 0u : 1u);
         EXPECT_EQ(exitButton(r)->isEnabled(), seed == 6);
+        tick(0.1);
+        EXPECT_EQ(r->getChildByTag(RESULT_POP_DEFENCE_RP) != nullptr, seed != 6);
     }
 }
 

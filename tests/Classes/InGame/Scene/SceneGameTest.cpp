@@ -7,6 +7,7 @@
 #include "ClientRoad.h"
 #include "wire/MsgHeader.h"
 #include "SceneGameFixture.h"
+#include "Classes/InGame/Framework/FrameworkFixture.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "ui/CCZqAudioHelper.h"
 #include "model/Account/OwnedItemRecords.h"
@@ -406,12 +407,18 @@ TEST_F(SceneGame, EndOfTheMatchRemovesItsObjects) {
     auto* popup = engine::Node::create();
     scene->addChildWithZorderTag(popup, 0x400000, 7);
     scene->setPendingScore(1234, 3);
+    std::vector<frameworktest::Delivery> delivered;
+    frameworktest::Receiver* waiting = frameworktest::Receiver::make(&delivered);
+    CMessenger::sharedClass()->sendMessage(500, nullptr, waiting, 1);
     scenes->ChangeScene(SCENE_LOBBY);
     testsupport::finishSceneTransition();
+    m_nowMs += 1000;
+    CMessenger::sharedClass()->dispatchDelayedMessage(0);
+    EXPECT_TRUE(delivered.empty());  // the match's telegrams went with it
+    waiting->release();
     EXPECT_EQ(g_pObjBoard, nullptr);
     EXPECT_EQ(scene->getChildByFrontBitTag(0x400000), nullptr);
     EXPECT_EQ(scene->getChildWithZorderTag(CSceneGame::ZORDER_ALARM_BOARD, 0), nullptr);
-    EXPECT_EQ(CMessenger::sharedClass()->getPendingCount(), 0u);  // the match's telegrams went with it
     USERINFO* mine = cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo();
     const int64_t score = mine->weekRankScore;
     const int64_t best = mine->MaxRankScore;

@@ -54,6 +54,7 @@
 #include "ui/Text/cStringTable.h"
 #include "screens/Script/cScriptSystem.h"
 #include "ui/CCZqPopupEx.h"
+#include "ui/CCZqUILayer.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 #include "support/ScopedRestore.h"
@@ -474,13 +475,28 @@ TEST_F(LobbySceneTest, ServerNoticesGoByKindAndClientOption) {
         {1, 0, 6, false, false},   // one past the body is dropped
         {1, 0, 0, false, false},   // empty
     };
+    CLocalizeManager::sharedClass();  // its start sets the locale's font; the box draws with a system one
+    testsupport::ScopedRestore<std::string> font{CCZqUILayer::s_defaultFontName};
+    CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+    // The text of the rolling event box over the lobby; "-" while none is up.
+    auto rolled = [popups] {
+        auto* box = dynamic_cast<CCZqResizablePopupEx*>(
+            popups->getInstantPopupByTag(tagSCENE_Server_Rolling_Event_Notice));
+        return box && box->getBodyTextControl() ? std::string(box->getBodyTextControl()->getText().c_str())
+                                                : "-";
+    };
     for (const Case& c : cases) {
         cDataFileManager::sharedClass()->setClientOption(c.option, 101);
         popups->removeInstantPopupByTag(cNoticeBox::kInstantTag);
+        popups->removeInstantPopupByTag(tagSCENE_Server_Rolling_Event_Notice);
+        popups->removeInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice);
         scenes->clearServerMsg();
         receive(102, notice(c.kind, c.length, "hello"));
         EXPECT_EQ(popups->getInstantPopupByTag(cNoticeBox::kInstantTag) != nullptr, c.box) << c.option << c.kind;
-        EXPECT_EQ(scenes->getServerMsgCount(), c.queued ? 1u : 0u) << c.option << c.kind << c.length;
+        scenes->ShowServerMessage();  // a queued notice rolls when its turn comes
+        EXPECT_EQ(rolled(), c.queued ? "hello" : "-") << c.option << c.kind << c.length;
+        EXPECT_FALSE(popups->getIsInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice))
+            << c.option << c.kind;
     }
 }
 
