@@ -14,6 +14,7 @@
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"
 #include "model/Data/RondelItemManager.h"
+#include "model/cTutorialManager.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Log.h"
 
@@ -98,12 +99,17 @@ void CSceneGame::StartScriptGame(int mode, bool scriptLoaded) {
         }
     }
     if (cMapBase* process = createMapProcess(mapKind)) addChildWithZorderTag(process, ZORDER_BOARD, tagSCENE_MAP_PROCESS);
-    if (CObjectBoard* made = createObjectBoard(mapKind)) {
-        made->changeState(0);
-        addChildWithZorderTag(made, ZORDER_BOARD, 0);
+    CObjectBoard* board = createObjectBoard(mapKind);
+    if (board) {
+        board->changeState(0);
+        addChildWithZorderTag(board, ZORDER_BOARD, 0);
         if (CAlarmBoard* alarms = CAlarmBoard::create()) addChildWithZorderTag(alarms, ZORDER_ALARM_BOARD, 0);
-        made->BOARD_SET_STARTINFO(0, this, false);
-        made->BOARD_STOP_TIMER(0, this);
+        board->BOARD_SET_STARTINFO(0, this, false);
+        board->BOARD_STOP_TIMER(0, this);
     }
     if (scriptLoaded && scripts->getRunningScript()) scripts->getRunningScript()->CallFn("InitGameData", m_tutorialKind);
+    // Outside a tutorial game play every joined player's HUD shows its ranking.
+    if (board && cTutorialManager::sharedClass()->getTutorialGamePlay() == TUTORIAL_NONE)
+        for (int slot = 0; slot < cInGameHelper::kSlots; ++slot)
+            if (helper->CheckPlayer(slot, false)) board->BOARD_USE_HUD_RANKING(0, this, slot, true);
 }

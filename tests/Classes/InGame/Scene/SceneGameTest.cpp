@@ -634,6 +634,14 @@ TEST_F(SceneGame, ScriptedMatchShowsTheComputerOpponentsHudWithItsName) {
     EXPECT_EQ(theirs->getParent(), scene);
     EXPECT_EQ(hudText(mine, "<_text>playerName"), "me");
     EXPECT_EQ(hudText(theirs, "<_text>playerName"), "Guide");
+    // Outside a tutorial game play both HUDs show their ranking: level at the start, I move first
+    // and so lead.
+    engine::Node* myLight = mine->getHudPopup()->getControlX("<_scene>1stLight");
+    engine::Node* theirLight = theirs->getHudPopup()->getControlX("<_scene>1stLight");
+    ASSERT_NE(myLight, nullptr);
+    ASSERT_NE(theirLight, nullptr);
+    EXPECT_TRUE(myLight->isVisible());
+    EXPECT_FALSE(theirLight->isVisible());
     CScriptMgr::sharedClass()->SetUseInGameScript(false);
 }
 
