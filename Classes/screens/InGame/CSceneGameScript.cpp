@@ -1,5 +1,6 @@
 // The match scene's scripted tutorial match.
 #include <cstring>
+#include <string>
 
 #include "screens/InGame/Board/CAlarmBoard.h"
 #include "screens/InGame/Board/CObjectBoard.h"
@@ -13,11 +14,13 @@
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"
 #include "model/Data/RondelItemManager.h"
+#include "model/cTutorialManager.h"
+#include "ui/Text/cStringTable.h"
 #include "engine/Log.h"
 
 namespace {
 constexpr const char* kTutorialScript = "Script/Tutorial.lua";
-constexpr const char* kOpponentName = "to5086";
+constexpr const char* kOpponentNameKey = "to5086";  // the text-table key of the opponent's nickname
 constexpr int64_t kOpponentUID = 1;  // a computer player's id
 }  // namespace
 
@@ -62,7 +65,13 @@ void CSceneGame::StartScriptGame(int mode, bool scriptLoaded) {
         *room = made;
     }
     if (mode != 1) {
-        if (stETC_ROOM_INFO* etc = global->getEtcRoomInfo()) *etc = stETC_ROOM_INFO();
+        if (stETC_ROOM_INFO* etc = global->getEtcRoomInfo()) {
+            // The seat order the board walks for its HUDs: me in server slot 0, the opponent in
+            // server slot 1, the other two seats empty.
+            *etc = stETC_ROOM_INFO();
+            const int32_t seats[4] = {0, 1, -1, -1};
+            for (int i = 0; i < 4; ++i) etc->values[3 + i] = seats[i];
+        }
         // The player's equipped-card record comes back when the script ends the match.
         if (g_pScriptSystem) g_pScriptSystem->SetBackUpCharInfo(&lobby->GetUserInfo()->stCharInfo);
     }
@@ -79,7 +88,8 @@ void CSceneGame::StartScriptGame(int mode, bool scriptLoaded) {
         if (mode != 1) {
             USERINFO opponent{};
             opponent.userUID = kOpponentUID;
-            std::strncpy(opponent.NickName, kOpponentName, sizeof opponent.NickName - 1);
+            const std::string name = cStringTable::sharedClass()->getText(kOpponentNameKey).c_str();
+            std::strncpy(opponent.NickName, name.c_str(), sizeof opponent.NickName - 1);
             opponent.stCharInfo = lobby->GetUserInfo()->stCharInfo;
             helper->SetPlayerInfo(1, &opponent);
             if (cPlayer* other = helper->GetPlayerInfo(1)) {
@@ -89,12 +99,17 @@ void CSceneGame::StartScriptGame(int mode, bool scriptLoaded) {
         }
     }
     if (cMapBase* process = createMapProcess(mapKind)) addChildWithZorderTag(process, ZORDER_BOARD, tagSCENE_MAP_PROCESS);
-    if (CObjectBoard* made = createObjectBoard(mapKind)) {
-        made->changeState(0);
-        addChildWithZorderTag(made, ZORDER_BOARD, 0);
+    CObjectBoard* board = createObjectBoard(mapKind);
+    if (board) {
+        board->changeState(0);
+        addChildWithZorderTag(board, ZORDER_BOARD, 0);
         if (CAlarmBoard* alarms = CAlarmBoard::create()) addChildWithZorderTag(alarms, ZORDER_ALARM_BOARD, 0);
-        made->BOARD_SET_STARTINFO(0, this, false);
-        made->BOARD_STOP_TIMER(0, this);
+        board->BOARD_SET_STARTINFO(0, this, false);
+        board->BOARD_STOP_TIMER(0, this);
     }
     if (scriptLoaded && scripts->getRunningScript()) scripts->getRunningScript()->CallFn("InitGameData", m_tutorialKind);
+    // Outside a tutorial game play every joined player's HUD shows its ranking.
+    if (board && cTutorialManager::sharedClass()->getTutorialGamePlay() == TUTORIAL_NONE)
+        for (int slot = 0; slot < cInGameHelper::kSlots; ++slot)
+            if (helper->CheckPlayer(slot, false)) board->BOARD_USE_HUD_RANKING(0, this, slot, true);
 }

@@ -24,6 +24,9 @@
 #include "screens/InGame/CCZqPopupX.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/ScopedRestore.h"
+#include "support/TempDir.h"
+#include "ui/CCZqFont.h"
+#include "ui/Text/cStringTable.h"
 
 namespace ingamescene {
 namespace {
@@ -545,6 +548,7 @@ namespace {
 TEST_F(SceneGame, ScriptedMatchBuildsTheTutorialRoomAndItsBoard) {
     HudArt art;  // the HUDs and their time bars
     cSoundManager::sharedClass()->StopBGM();
+    cStringTable::sharedClass()->setEntries({{"to5086", "Guide"}});
     cGlobal::sharedClass()->getRoomInfo()->mapKind = 2;
     CScriptMgr::sharedClass()->SetUseInGameScript(true);
     scenes->ChangeScene(SCENE_INGAME);
@@ -562,7 +566,7 @@ TEST_F(SceneGame, ScriptedMatchBuildsTheTutorialRoomAndItsBoard) {
     EXPECT_EQ(mapKind, 2);
     cInGameHelper* helper = cInGameHelper::sharedClass();
     EXPECT_EQ(helper->GetMyPlayerInfoInGame(), cGlobal::sharedClass()->GetMyPlayerInfoInLobby());
-    EXPECT_STREQ(helper->GetPlayerInfo(1)->GetUserInfo()->NickName, "to5086");
+    EXPECT_STREQ(helper->GetPlayerInfo(1)->GetUserInfo()->NickName, "Guide");
     EXPECT_EQ(helper->GetPlayerInfo(1)->GetPlayerNum(), 1);
     ASSERT_NE(g_pObjBoard, nullptr);
     EXPECT_EQ(g_pObjBoard->getMapKind(), 2);
@@ -594,6 +598,57 @@ TEST_F(SceneGame, ScriptedMatchBuildsTheTutorialRoomAndItsBoard) {
     EXPECT_EQ(CMessenger::sharedClass()->GetMessageDelay(kHeld), 3000);
     EXPECT_FALSE(scene->getInVisibleProcess());
     CMessenger::sharedClass()->removeMessage(kHeld, nullptr);
+    CScriptMgr::sharedClass()->SetUseInGameScript(false);
+}
+
+// A tutorial script as the content ships it: it keeps the built-in players and runs on.
+const char* const kTutorialScript =
+    "function Load(kind) return 0 end\n"
+    "function PlayerSetting(kind) return 0 end\n"
+    "function InitGameData(kind) return 0 end\n"
+    "function Update(ms) return 0 end\n";
+
+// The text a HUD draws in one of its text controls ("" without it).
+std::string hudText(CUIHud* hud, const char* control) {
+    CCZqPopupX* popup = hud ? hud->getHudPopup() : nullptr;
+    auto* text = popup ? dynamic_cast<CCZqFont*>(popup->getControlX(control)) : nullptr;
+    return text ? std::string(text->getText().c_str()) : std::string();
+}
+
+TEST_F(SceneGame, ScriptedMatchShowsTheComputerOpponentsHudWithItsName) {
+    HudArt art;
+    testsupport::TempDir content;
+    ASSERT_TRUE(content.write("Script/Tutorial.lua", kTutorialScript));
+    ZqFileUtils::AddSearchPath(content.path().c_str());
+    ZqFileUtils::ClearSearchPath();
+    cStringTable::sharedClass()->setEntries({{"to5086", "Guide"}});
+    cGlobal::sharedClass()->getRoomInfo()->mapKind = 2;
+    CScriptMgr::sharedClass()->SetUseInGameScript(true);
+    scenes->ChangeScene(SCENE_INGAME);
+    testsupport::finishSceneTransition();
+    art.afterStart();
+    CSceneGame* scene = game();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->GetScriptLayer(), nullptr);
+    ASSERT_TRUE(CScriptMgr::sharedClass()->IsHighScriptRun()) << logs.text();
+    ASSERT_NE(g_pObjBoard, nullptr);
+    // Both players' HUDs are on the scene: mine with my name, the opponent's with its name.
+    CUIHud* mine = g_pObjBoard->getUIHud(0);
+    CUIHud* theirs = g_pObjBoard->getUIHud(1);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(mine->getParent(), scene);
+    EXPECT_EQ(theirs->getParent(), scene);
+    EXPECT_EQ(hudText(mine, "<_text>playerName"), "me");
+    EXPECT_EQ(hudText(theirs, "<_text>playerName"), "Guide");
+    // Outside a tutorial game play both HUDs show their ranking: level at the start, I move first
+    // and so lead.
+    engine::Node* myLight = mine->getHudPopup()->getControlX("<_scene>1stLight");
+    engine::Node* theirLight = theirs->getHudPopup()->getControlX("<_scene>1stLight");
+    ASSERT_NE(myLight, nullptr);
+    ASSERT_NE(theirLight, nullptr);
+    EXPECT_TRUE(myLight->isVisible());
+    EXPECT_FALSE(theirLight->isVisible());
     CScriptMgr::sharedClass()->SetUseInGameScript(false);
 }
 
