@@ -383,8 +383,6 @@ public:
     void gate_moveEnd(engine::Node* sender, void* square);
 
     bool isFastMove() const { return m_fastMove; }
-    float getJumpTime() const { return m_jumpTime; }
-    float getJumpHeight() const { return m_jumpHeight; }
     bool getReverse() const { return m_reverse; }
     int getMoveType() const { return m_moveType; }
     void setPrevDestBlockNum(int square) { m_prevDestBlock = square; }

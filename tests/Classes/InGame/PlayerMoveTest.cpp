@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "Classes/InGame/PieceHop.h"
 #include "screens/InGame/Board/BlockTelegrams.h"
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "screens/InGame/CObjectBlock.h"
@@ -122,6 +123,11 @@ protected:
             CMessenger::sharedClass()->dispatchDelayedMessage(0);
         }
     }
+    // Frames of the given length, for reading a hop frame by frame.
+    static void advance(float seconds) { engine::Director::getInstance()->mainLoop(seconds); }
+    static engine::Vec2 spotOf(int square) {
+        return CInGameData::sharedClass()->getObjectBlock(square)->getBlockPositionByPlayer();
+    }
     WalkingPiece* standOn(int slot, int square) {
         WalkingPiece* piece = pieces[slot];
         piece->setCurBlockNum(square);
@@ -187,13 +193,17 @@ TEST_F(PlayerMoveTest, WalkLengthsSetTheJumpAndTheWalkCountsFromThePreviousTarge
     } cases[] = {{3, 7, 0, 40, 0.2f}, {3, 8, 0, 30, 0.15f}, {3, 13, 0, 20, 0.1f}, {3, 13, 2, 10, 0.05f}, {3, 5, 4, 10, 0.05f}};
     for (const Case& c : cases) {
         WalkingPiece* piece = standOn(0, c.from);
+        const engine::Vec2 from = piece->getPosition();
         piece->PLAYER_MOVE(0, nullptr, c.to, c.type, false, 0);
-        EXPECT_FLOAT_EQ(piece->getJumpHeight(), c.height) << c.to;
-        EXPECT_FLOAT_EQ(piece->getJumpTime(), c.seconds) << c.to;
         EXPECT_EQ(piece->getWalkTarget(), c.to);
         EXPECT_TRUE(piece->isMoving());
         // Every jump of the walk takes the same time; the tail runs 0.7 s past the sequence.
         EXPECT_NEAR(piece->getTailSpan(), (c.to - c.from) * c.seconds + 0.7f, 1e-4f) << c.to;
+        // The first hop, onto the next square, shows the walk's jump.
+        const piecehop::Hop hop = piecehop::hopBetween(piece, from, spotOf(c.from + 1), advance);
+        ASSERT_GT(hop.frames, 0) << c.to;
+        EXPECT_NEAR(hop.height, c.height, 0.01f * c.height) << c.to;
+        EXPECT_NEAR(hop.seconds, c.seconds, 1e-3f) << c.to;
         run(2.0f);
         EXPECT_EQ(piece->getCurBlockNum(), c.to);
         EXPECT_FALSE(piece->isMoving());

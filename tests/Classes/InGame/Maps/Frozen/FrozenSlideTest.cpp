@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FrozenFixture.h"
+#include "Classes/InGame/PieceHop.h"
 #include "ui/CCZqSpriteACT.h"
 #include "model/Account/cPlayer.h"
 #include "ui/CCZqSprite.h"
@@ -125,7 +126,9 @@ TEST_F(FrozenSlideTest, TheStepsWalkUpToTheIceHopOnSlideAndEndAfterTheLastIce) {
     }
 }
 
-TEST_F(FrozenSlideTest, AnArmedOneMomentStopHopsOnAsAWalkAndKeepsTheHopsJumpForTheAcknowledgement) {
+TEST_F(FrozenSlideTest, AnArmedOneMomentStopHopsOnAsAWalkAndStopsOnTheIcesFirstSquare) {
+    // The squares laid out in a row, so that each hop shows as a move along it.
+    for (int square = 0; square < 8; ++square) blocks[square]->setPosition(engine::Vec2(100.0f * square, 0));
     CFrozenPlayer* piece = frozenPieces[1];
     piece->setCurBlockNum(1);
     piece->setOneMomentStop(true, 2);
@@ -133,12 +136,12 @@ TEST_F(FrozenSlideTest, AnArmedOneMomentStopHopsOnAsAWalkAndKeepsTheHopsJumpForT
     moveTo(kRival, 5, CFrozenPlayer::kMoveSlip, false);
     ASSERT_EQ(plan(piece), (std::vector<std::pair<int, int>>{
                                {1, Kind::WALK}, {2, Kind::ONTO_ICE_STOP}, {3, Kind::SLIDE}, {4, Kind::LAST}}));
-    const FrozenSlipMoveType& hop = piece->getSlipSteps()[1];
-    // Four steps: the walk's 0.2 s jump of height 40, kept as the piece's jump.
-    EXPECT_FLOAT_EQ(hop.seconds, 0.2f);
-    EXPECT_FLOAT_EQ(hop.height, 40.0f);
-    EXPECT_FLOAT_EQ(piece->getJumpTime(), hop.seconds);
-    EXPECT_FLOAT_EQ(piece->getJumpHeight(), hop.height);
+    // Four steps: the hop onto the ice is drawn as the walk's 0.2 s jump of height 40.
+    const piecehop::Hop hop = piecehop::hopBetween(piece, blocks[2]->getBlockPositionByPlayer(),
+                                                   blocks[3]->getBlockPositionByPlayer(), [&](float) { frame(); }, 1.0f / 60);
+    ASSERT_GT(hop.frames, 0);
+    EXPECT_NEAR(hop.seconds, 0.2f, 1e-3f);
+    EXPECT_NEAR(hop.height, 40.0f, 0.4f);
     // The stop is taken on the ice's first square, then the slide breaks both ices and lands.
     arrive(piece, 5);
     runTo(nowMs, 100);
