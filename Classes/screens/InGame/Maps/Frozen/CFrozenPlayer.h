@@ -59,9 +59,7 @@ public:
         m_frozenEnd = last;
     }
     void ClearFrozenBlockRange() { m_frozenStart = m_frozenEnd = -1; }
-    int getSlipCount() const { return m_slipCount; }
     int getSlipStepCount() const { return m_slipStepCount; }
-    bool getSlipContinue() const { return m_slipContinue; }
     // The steps of the last slide.
     const std::vector<FrozenSlipMoveType>& getSlipSteps() const { return m_slipSteps; }
 

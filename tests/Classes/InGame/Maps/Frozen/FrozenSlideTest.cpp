@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +59,27 @@ protected:
             if (step.kind == Kind::SLIDE || step.kind == Kind::LAST) out.push_back(step.speed);
         return out;
     }
+    // The counts of the ice rip-offs the board shows now, from their digits ("num<count>").
+    std::set<int> shownRipoffs() const {
+        std::set<int> out;
+        for (engine::Node* child : frozenBoard->getChildren())
+            for (engine::Node* inner : child->getChildren())
+                if (auto* ui = dynamic_cast<CCZqUILayerEx*>(inner))
+                    if (cImgNumber* number = ui->getControlAsImgNumber("<_imgNum>total_num")) {
+                        const std::string digits = number->getMultiSceneName().c_str();
+                        if (digits.rfind("num", 0) == 0) out.insert(std::atoi(digits.c_str() + 3));
+                    }
+        return out;
+    }
+    // A frame of the match; the rip-off counts shown in it join those shown since the last clear.
+    void frame() {
+        Frozen::frame();
+        for (int count : shownRipoffs()) ripoffs.insert(count);
+    }
+    void runTo(int64_t start, int64_t ms) {
+        while (nowMs < start + ms) frame();
+    }
+    std::set<int> ripoffs;
     // Steps the clock until the piece stands on the square; the moment it got there.
     int64_t arrive(CFrozenPlayer* piece, int square) {
         const int64_t start = nowMs;
@@ -121,7 +144,7 @@ TEST_F(FrozenSlideTest, TheStepsWalkUpToTheIceHopOnSlideAndEndAfterTheLastIce) {
         moveTo(kRival, c.reverse ? c.last - 1 : c.last + 1, CFrozenPlayer::kMoveSlip, c.reverse);
         EXPECT_EQ(plan(piece), c.steps) << c.from << " onto " << c.first << ".." << c.last;
         EXPECT_EQ(piece->getSlipStepCount(), c.stepCount) << c.from;
-        EXPECT_EQ(piece->getSlipCount(), 0) << "no ice breaks before the hop";
+        EXPECT_TRUE(shownRipoffs().empty()) << "no ice breaks before the hop";
         piece->refresh();
     }
 }
@@ -146,7 +169,7 @@ TEST_F(FrozenSlideTest, AnArmedOneMomentStopHopsOnAsAWalkAndStopsOnTheIcesFirstS
     arrive(piece, 5);
     runTo(nowMs, 100);
     EXPECT_FALSE(piece->isOneMomentStopPending());
-    EXPECT_EQ(piece->getSlipCount(), 3);
+    EXPECT_EQ(ripoffs, (std::set<int>{1, 2})) << "each broken ice shows the count so far";
 }
 
 TEST_F(FrozenSlideTest, ARangeStartingUnderThePieceBreaksItsIceAtOnceAndNeverHops) {
@@ -158,7 +181,7 @@ TEST_F(FrozenSlideTest, ARangeStartingUnderThePieceBreaksItsIceAtOnceAndNeverHop
     range(kRival, 4, 6);
     moveTo(kRival, 7, CFrozenPlayer::kMoveSlip, false);
     EXPECT_EQ(plan(piece), (std::vector<std::pair<int, int>>{{4, Kind::SLIDE}, {5, Kind::SLIDE}, {6, Kind::LAST}}));
-    EXPECT_EQ(piece->getSlipCount(), 1);
+    EXPECT_EQ(shownRipoffs(), std::set<int>{1});
     EXPECT_EQ(blocks[4]->GetIceSprite(), nullptr);
     EXPECT_NE(blocks[5]->GetIceSprite(), nullptr);
     // The slide breaks the rest as it passes and lands one square after the last ice.
@@ -166,7 +189,7 @@ TEST_F(FrozenSlideTest, ARangeStartingUnderThePieceBreaksItsIceAtOnceAndNeverHop
     EXPECT_EQ(blocks[5]->GetIceSprite(), nullptr);
     EXPECT_EQ(blocks[6]->GetIceSprite(), nullptr);
     EXPECT_EQ(piece->getCurBlockNum(), 7);
-    EXPECT_EQ(piece->getSlipCount(), 4);
+    EXPECT_EQ(ripoffs, (std::set<int>{1, 2, 3}));
 }
 
 TEST_F(FrozenSlideTest, TheLosePoseAndTheSurpriseComeWithTheHopAndTheSafeEmoticonWithTheLanding) {
@@ -275,6 +298,7 @@ TEST_F(FrozenSlideTest, ASlideLandsAndAcknowledgesAfterItsWaitsByTheSquaresOwner
         piece->setCurBlockNum(1);
         range(kMine, 3, 7);
         const int before = acks();
+        ripoffs.clear();
         moveTo(kMine, 8, CFrozenPlayer::kMoveSlip, false);
         const int64_t landed = arrive(piece, 8);
         EXPECT_EQ(powerText(piece), "") << c.what;
@@ -282,10 +306,10 @@ TEST_F(FrozenSlideTest, ASlideLandsAndAcknowledgesAfterItsWaitsByTheSquaresOwner
         EXPECT_EQ(acks(), before) << c.what;
         runTo(landed, c.waitMs + 100);
         EXPECT_EQ(acks(), before + 1) << c.what;
-        // Five broken ices and the landing: the rip-off of count 6.
-        EXPECT_EQ(piece->getSlipCount(), 6) << c.what;
+        // Five broken ices, counted afresh by each slide once the last has landed, and the
+        // landing: the rip-off of count 6.
+        EXPECT_EQ(ripoffs, (std::set<int>{1, 2, 3, 4, 5})) << c.what;
         EXPECT_EQ(powerText(piece), c.power ? "60%" : "") << c.what;
-        EXPECT_FALSE(piece->getSlipContinue());
         clearEffects(piece);
         runTo(nowMs, 1200);
     }
@@ -327,14 +351,16 @@ TEST_F(FrozenSlideTest, AContinuedSlideLandsAfterTheForcedMoveOrShowsOnlyItsRipo
     range(kMine, 3, 7);
     moveTo(kMine, 8, CFrozenPlayer::kMoveSlipContinue, false);
     runTo(arrive(piece, 8), 100);
-    // No landing yet: the count stays for the continuation.
-    EXPECT_TRUE(piece->getSlipContinue());
-    EXPECT_EQ(piece->getSlipCount(), 6);
+    // No landing yet: the five broken ices and no landing effect; the count stays for the
+    // continuation.
+    EXPECT_EQ(ripoffs, (std::set<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(powerText(piece), "");
-    // On ice again: the rip-off of the count on the square left, no landing.
+    // On ice again: the rip-off of the count with the slide's landing, 6, on the square left,
+    // and no landing.
     const int before = acks();
+    ripoffs.clear();
     forceTo(kMine, 9, 0);
-    EXPECT_TRUE(piece->getSlipContinue());
+    EXPECT_EQ(shownRipoffs().count(6), 1u);
     EXPECT_EQ(powerText(piece), "");
     runTo(nowMs, 1200);
     EXPECT_EQ(acks(), before + 1) << "the drop acknowledges at its end";
@@ -342,7 +368,6 @@ TEST_F(FrozenSlideTest, AContinuedSlideLandsAfterTheForcedMoveOrShowsOnlyItsRipo
     // landing's hold of 700 ms more.
     const int64_t start = nowMs;
     forceTo(kMine, 20, 1);
-    EXPECT_FALSE(piece->getSlipContinue());
     runTo(start, 1900);
     EXPECT_EQ(powerText(piece), "");
     runTo(start, 2100);
@@ -351,6 +376,14 @@ TEST_F(FrozenSlideTest, AContinuedSlideLandsAfterTheForcedMoveOrShowsOnlyItsRipo
     EXPECT_EQ(acks(), before + 1);
     runTo(start, 2760);
     EXPECT_EQ(acks(), before + 2);
+    // The continuation has landed: the next slide counts its ices afresh.
+    clearEffects(piece);
+    runTo(nowMs, 1500);
+    ripoffs.clear();
+    range(kMine, 21, 22);
+    moveTo(kMine, 23, CFrozenPlayer::kMoveSlip, false);
+    runTo(arrive(piece, 23), 100);
+    EXPECT_EQ(ripoffs, (std::set<int>{1, 2}));
 }
 
 // The plain forced move rises 100 above the piece, crosses to 100 above the destination and drops
