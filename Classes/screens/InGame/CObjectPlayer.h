@@ -412,7 +412,6 @@ public:
     int getSalaryCount() const { return m_salaryCount; }
     void setSalaryCount(int count) { m_salaryCount = count; }
     void addSalaryCount() { ++m_salaryCount; }
-    float getTailSpan() const { return m_tailSpan; }
     int getGateLineType() const { return m_gateLineType; }
     int getGateDestination() const { return m_gateDestination; }
     float getGateClockMs() const { return m_gateClockMs; }

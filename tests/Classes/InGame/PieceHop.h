@@ -14,6 +14,7 @@ struct Hop {
     float seconds = 0;
     float height = 0;
     int frames = 0;  // the frames in the hop's middle that the figures come from
+    float elapsed = 0;  // the seconds the reading stepped the clock
 };
 
 // Steps the clock in frames of the given length (step advances it by its argument), for at most
@@ -30,6 +31,7 @@ inline Hop hopBetween(const engine::Node* piece, engine::Vec2 a, engine::Vec2 b,
     std::vector<float> times, progress, heights;
     for (float t = frame; t <= limit; t += frame) {
         step(frame);
+        hop.elapsed = t;
         const engine::Vec2 at = piece->getPosition();
         if (!near) {
             near = at.distance(a) < 8;
