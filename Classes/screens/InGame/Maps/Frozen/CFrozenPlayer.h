@@ -59,7 +59,6 @@ public:
         m_frozenEnd = last;
     }
     void ClearFrozenBlockRange() { m_frozenStart = m_frozenEnd = -1; }
-    int getSlipStepCount() const { return m_slipStepCount; }
     // The steps of the last slide.
     const std::vector<FrozenSlipMoveType>& getSlipSteps() const { return m_slipSteps; }
 

@@ -80,6 +80,31 @@ protected:
         while (nowMs < start + ms) frame();
     }
     std::set<int> ripoffs;
+    // A speed row for slides of low..high slide steps.
+    static _stFrozenMoveInfo speedRow(int low, int high, float inc, float start, float factor, float cap, float iceSeconds) {
+        _stFrozenMoveInfo r{};
+        r.iMinSlipCount = low;
+        r.iMaxSlipCount = high;
+        r.fSpeedIncrement = inc;
+        r.fStartSpeed = start;
+        r.fSpeedFactor = factor;
+        r.fMaxSpeed = cap;
+        r.fIceStepSeconds = iceSeconds;
+        r.fOwnedLandingWait = 0.25f;
+        return r;
+    }
+    // The squares laid out in a row 100 apart, so that each step shows as a move along it.
+    void layOutInARow() {
+        for (size_t square = 0; square < blocks.size(); ++square)
+            blocks[square]->setPosition(engine::Vec2(100.0f * static_cast<float>(square), 0));
+    }
+    // The hop from the square to the next (the one before when reverse), read from the piece's
+    // drawn path in the match's frames.
+    piecehop::Hop hopFrom(CFrozenPlayer* piece, int square, bool reverse) {
+        const int next = (square + (reverse ? 31 : 1)) % 32;
+        return piecehop::hopBetween(piece, blocks[square]->getBlockPositionByPlayer(), blocks[next]->getBlockPositionByPlayer(),
+                                    [&](float) { frame(); }, 1.0f / 60);
+    }
     // Steps the clock until the piece stands on the square; the moment it got there.
     int64_t arrive(CFrozenPlayer* piece, int square) {
         const int64_t start = nowMs;
@@ -130,21 +155,31 @@ TEST_F(FrozenSlideTest, TheStepsWalkUpToTheIceHopOnSlideAndEndAfterTheLastIce) {
         int from, first, last;
         bool reverse;
         std::vector<std::pair<int, int>> steps;
-        int stepCount;
+        int slideSteps;  // the slide's steps over the ice and off it, which pick the speed row
     } cases[] = {
         {0, 3, 5, false, {{0, Kind::WALK}, {1, Kind::WALK}, {2, Kind::ONTO_ICE}, {3, Kind::SLIDE}, {4, Kind::SLIDE}, {5, Kind::LAST}}, 3},
         {2, 3, 3, false, {{2, Kind::ONTO_ICE}, {3, Kind::LAST}}, 1},
         {6, 4, 3, true, {{6, Kind::WALK}, {5, Kind::ONTO_ICE}, {4, Kind::SLIDE}, {3, Kind::LAST}}, 2},
         {30, 31, 1, false, {{30, Kind::ONTO_ICE}, {31, Kind::SLIDE}, {0, Kind::SLIDE}, {1, Kind::LAST}}, 3},
     };
+    // Each count of slide steps has its row, told apart by the time of the hop onto the ice.
+    const float iceSeconds[] = {0, 0.3f, 0.4f, 0.6f};
+    cDataFileManager::sharedClass()->setFrozenMoveInfo({speedRow(1, 1, 30, 50, 1.3f, -1, iceSeconds[1]),
+                                                        speedRow(2, 2, 30, 50, 1.3f, -1, iceSeconds[2]),
+                                                        speedRow(3, 3, 30, 50, 1.3f, -1, iceSeconds[3])});
+    layOutInARow();
     for (const Case& c : cases) {
         CFrozenPlayer* piece = frozenPieces[1];
         piece->setCurBlockNum(c.from);
+        piece->setPosition(blocks[c.from]->getBlockPositionByPlayer());
         range(kRival, c.first, c.last);
         moveTo(kRival, c.reverse ? c.last - 1 : c.last + 1, CFrozenPlayer::kMoveSlip, c.reverse);
         EXPECT_EQ(plan(piece), c.steps) << c.from << " onto " << c.first << ".." << c.last;
-        EXPECT_EQ(piece->getSlipStepCount(), c.stepCount) << c.from;
         EXPECT_TRUE(shownRipoffs().empty()) << "no ice breaks before the hop";
+        const int onto = (c.reverse ? c.first + 1 : c.first + 31) % 32;  // the square the hop leaves
+        const piecehop::Hop hop = hopFrom(piece, onto, c.reverse);
+        ASSERT_GT(hop.frames, 0) << c.from;
+        EXPECT_NEAR(hop.seconds, iceSeconds[c.slideSteps], 2e-3f) << c.from;
         piece->refresh();
     }
 }
@@ -232,42 +267,38 @@ TEST_F(FrozenSlideTest, ARangeOffTheBoardPlansNoSlideAndThePieceWalksToItsDestin
 }
 
 TEST_F(FrozenSlideTest, TheSpeedsGrowByTheRowThatHoldsTheStepCount) {
+    // Each row's hop onto the ice takes its own time, which shows the row the slide's four
+    // steps picked.
     auto row = [](int low, int high, float inc, float start, float factor, float cap) {
-        _stFrozenMoveInfo r{};
-        r.iMinSlipCount = low;
-        r.iMaxSlipCount = high;
-        r.fSpeedIncrement = inc;
-        r.fStartSpeed = start;
-        r.fSpeedFactor = factor;
-        r.fMaxSpeed = cap;
-        r.fIceStepSeconds = 0.5f;
-        r.fOwnedLandingWait = 0.25f;
-        return r;
+        return speedRow(low, high, inc, start, factor, cap, 0.25f + 0.05f * static_cast<float>(low));
     };
     struct Case {
         const char* what;
         std::vector<_stFrozenMoveInfo> rows;
         std::vector<float> speeds;
+        float hopSeconds;
     } cases[] = {
-        {"no rows: the defaults", {}, {80.0f, 95.0f, 114.5f, 139.85f}},
-        {"no cap", {row(1, 9, 30, 50, 10, -1)}, {80.0f, 530.0f, 5030.0f, 50030.0f}},
-        {"a cap", {row(1, 9, 30, 50, 1.3f, 90)}, {80.0f, 90.0f, 90.0f, 90.0f}},
+        {"no rows: the defaults", {}, {80.0f, 95.0f, 114.5f, 139.85f}, 1.0f},
+        {"no cap", {row(1, 9, 30, 50, 10, -1)}, {80.0f, 530.0f, 5030.0f, 50030.0f}, 0.3f},
+        {"a cap", {row(1, 9, 30, 50, 1.3f, 90)}, {80.0f, 90.0f, 90.0f, 90.0f}, 0.3f},
         {"the row [3, 5] for 4 steps", {row(1, 2, 1, 10, 1, -1), row(3, 5, 2, 20, 1, -1), row(6, 9, 3, 30, 1, -1)},
-         {22.0f, 22.0f, 22.0f, 22.0f}},
-        {"past every row: the last", {row(1, 2, 1, 10, 1, -1), row(8, 9, 3, 30, 1, -1)}, {33.0f, 33.0f, 33.0f, 33.0f}},
+         {22.0f, 22.0f, 22.0f, 22.0f}, 0.4f},
+        {"past every row: the last", {row(1, 2, 1, 10, 1, -1), row(8, 9, 3, 30, 1, -1)}, {33.0f, 33.0f, 33.0f, 33.0f}, 0.65f},
     };
+    layOutInARow();
     for (const Case& c : cases) {
         cDataFileManager::sharedClass()->setFrozenMoveInfo(c.rows);
         CFrozenPlayer* piece = frozenPieces[1];
         piece->setCurBlockNum(2);
+        piece->setPosition(blocks[2]->getBlockPositionByPlayer());
         range(kRival, 3, 6);
         moveTo(kRival, 7, CFrozenPlayer::kMoveSlip, false);
-        ASSERT_EQ(piece->getSlipStepCount(), 4) << c.what;
         const std::vector<float> got = speeds(piece);
         ASSERT_EQ(got.size(), c.speeds.size()) << c.what;
         for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.speeds[i], 0.01f) << c.what << " step " << i;
-        const float hop = piece->getSlipSteps()[0].seconds;
-        EXPECT_FLOAT_EQ(hop, c.rows.empty() ? 1.0f : 0.5f) << c.what;
+        const piecehop::Hop hop = hopFrom(piece, 2, false);
+        ASSERT_GT(hop.frames, 0) << c.what;
+        EXPECT_NEAR(hop.seconds, c.hopSeconds, 2e-3f) << c.what;
         piece->refresh();
     }
     // A slide step takes its distance at the speed used.
