@@ -94,7 +94,7 @@ TEST_F(FrozenReplay, ASlideFromTheServersRangeBreaksTheIceLandsAndAcknowledges) 
     piece->setWalkTarget(1);
     auto* square4 = dynamic_cast<CFrozenBlock*>(CInGameData::sharedClass()->getObjectBlock(4));
     ASSERT_NE(square4, nullptr);
-    ASSERT_TRUE(deliver("frozen_slide.replay", [&] { return !piece->getSlipSteps().empty(); }));
+    ASSERT_TRUE(deliver("frozen_slide.replay", [&] { return piece->getWalkTarget() == 6; }));
     EXPECT_NE(square4->GetIceSprite(), nullptr);
     const auto acksSent = [&] {
         const auto& got = peer.Received();

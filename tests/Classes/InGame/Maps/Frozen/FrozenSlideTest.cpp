@@ -48,17 +48,6 @@ protected:
     void forceTo(int server, int destination, int kind) {
         receive(netid::SC_FORCE_MOVE_PLAYER, ints({server, destination, kind}));
     }
-    static std::vector<std::pair<int, int>> plan(const CFrozenPlayer* piece) {
-        std::vector<std::pair<int, int>> out;
-        for (const FrozenSlipMoveType& step : piece->getSlipSteps()) out.push_back({step.square, step.kind});
-        return out;
-    }
-    static std::vector<float> speeds(const CFrozenPlayer* piece) {
-        std::vector<float> out;
-        for (const FrozenSlipMoveType& step : piece->getSlipSteps())
-            if (step.kind == Kind::SLIDE || step.kind == Kind::LAST) out.push_back(step.speed);
-        return out;
-    }
     // The counts of the ice rip-offs the board shows now, from their digits ("num<count>").
     std::set<int> shownRipoffs() const {
         std::set<int> out;
@@ -93,18 +82,80 @@ protected:
         r.fOwnedLandingWait = 0.25f;
         return r;
     }
-    // The squares laid out in a row 100 apart, so that each step shows as a move along it.
-    void layOutInARow() {
-        for (size_t square = 0; square < blocks.size(); ++square)
-            blocks[square]->setPosition(engine::Vec2(100.0f * static_cast<float>(square), 0));
+    // The squares laid out in a row, spacing apart, from first on in the move's direction, so
+    // that each step shows as a move up in x and the piece stands on first.
+    void layOutInARow(CFrozenPlayer* piece, int first, bool reverse = false, float spacing = 100) {
+        rowFirst = first;
+        rowReverse = reverse;
+        for (int r = 0; r < 32; ++r) blocks[rowSquare(r)]->setPosition(engine::Vec2(spacing * static_cast<float>(r), 0));
+        piece->setCurBlockNum(first);
+        piece->setPosition(blocks[first]->getBlockPositionByPlayer());
     }
-    // The hop from the square to the next (the one before when reverse), read from the piece's
-    // drawn path in the match's frames.
-    piecehop::Hop hopFrom(CFrozenPlayer* piece, int square, bool reverse) {
-        const int next = (square + (reverse ? 31 : 1)) % 32;
-        return piecehop::hopBetween(piece, blocks[square]->getBlockPositionByPlayer(), blocks[next]->getBlockPositionByPlayer(),
-                                    [&](float) { frame(); }, 1.0f / 60);
+    int rowSquare(int r) const { return ((rowReverse ? rowFirst - r : rowFirst + r) % 32 + 32) % 32; }
+    // A step of a move read from the piece's drawn path over the row: the square it left,
+    // whether it hopped (rose above the line to the next square) and how high, its time from
+    // leaving the square to reaching the next, and its speed along that line (0 when too fast
+    // to read).
+    struct Seen {
+        int square;
+        bool hop;
+        float height, seconds, speed;
+    };
+    // Steps the clock in frames of the given length until the piece stands on the square (at
+    // most limit seconds), and reads the steps it took there.
+    std::vector<Seen> stepsTo(CFrozenPlayer* piece, int destination, float frame = 1.0f / 400, float limit = 40) {
+        struct Sample {
+            float t;
+            engine::Vec2 at;
+        };
+        std::vector<Sample> path{{0, piece->getPosition()}};
+        const engine::Vec2 end = blocks[destination]->getBlockPositionByPlayer();
+        float carry = 0;
+        for (float t = frame; t <= limit; t += frame) {
+            carry += frame * 1000;
+            nowMs += static_cast<int64_t>(carry);
+            carry -= std::floor(carry);
+            engine::Director::getInstance()->mainLoop(frame);
+            CMessenger::sharedClass()->dispatchDelayedMessage(0);
+            for (int count : shownRipoffs()) ripoffs.insert(count);
+            path.push_back({t, piece->getPosition()});
+            if (piece->getCurBlockNum() == destination && piece->getPosition().distance(end) < 0.01f) break;
+        }
+        std::vector<Seen> steps;
+        for (int r = 0; rowSquare(r) != destination && r < 31; ++r) {
+            const engine::Vec2 a = blocks[rowSquare(r)]->getBlockPositionByPlayer();
+            const engine::Vec2 b = blocks[rowSquare(r + 1)]->getBlockPositionByPlayer();
+            float left = -1, reached = -1, rise = 0;
+            std::vector<float> speeds;
+            for (size_t i = 1; i < path.size(); ++i) {
+                const Sample& p = path[i - 1];
+                const Sample& q = path[i];
+                if (p.at.x <= a.x + 1e-3f && q.at.x > a.x + 1e-3f) left = p.t;
+                if (reached < 0 && q.at.x >= b.x - 1e-3f && left >= 0) reached = q.t;
+                const bool inside = q.at.x > a.x + 1e-3f && q.at.x < b.x - 1e-3f;
+                if (inside) rise = std::max(rise, q.at.y - (a.y + (b.y - a.y) * (q.at.x - a.x) / (b.x - a.x)));
+                if (inside && p.at.x > a.x + 1e-3f && q.at.x > p.at.x) speeds.push_back(q.at.distance(p.at) / (q.t - p.t));
+            }
+            std::sort(speeds.begin(), speeds.end());
+            steps.push_back({rowSquare(r), rise > 1, rise, reached - left, speeds.empty() ? 0 : speeds[speeds.size() / 2]});
+        }
+        return steps;
     }
+    // The squares left and whether each step hopped.
+    static std::vector<std::pair<int, bool>> hops(const std::vector<Seen>& steps) {
+        std::vector<std::pair<int, bool>> out;
+        for (const Seen& s : steps) out.push_back({s.square, s.hop});
+        return out;
+    }
+    // The squares left and whether each step hops, as a slide plans them: the walk and the hop
+    // onto the ice hop, the slide's steps glide.
+    static std::vector<std::pair<int, bool>> planned(const std::vector<std::pair<int, int>>& plan) {
+        std::vector<std::pair<int, bool>> out;
+        for (const auto& step : plan) out.push_back({step.first, step.second != Kind::SLIDE && step.second != Kind::LAST});
+        return out;
+    }
+    int rowFirst = 0;
+    bool rowReverse = false;
     // Steps the clock until the piece stands on the square; the moment it got there.
     int64_t arrive(CFrozenPlayer* piece, int square) {
         const int64_t start = nowMs;
@@ -167,40 +218,40 @@ TEST_F(FrozenSlideTest, TheStepsWalkUpToTheIceHopOnSlideAndEndAfterTheLastIce) {
     cDataFileManager::sharedClass()->setFrozenMoveInfo({speedRow(1, 1, 30, 50, 1.3f, -1, iceSeconds[1]),
                                                         speedRow(2, 2, 30, 50, 1.3f, -1, iceSeconds[2]),
                                                         speedRow(3, 3, 30, 50, 1.3f, -1, iceSeconds[3])});
-    layOutInARow();
     for (const Case& c : cases) {
         CFrozenPlayer* piece = frozenPieces[1];
-        piece->setCurBlockNum(c.from);
-        piece->setPosition(blocks[c.from]->getBlockPositionByPlayer());
+        layOutInARow(piece, c.from, c.reverse);
         range(kRival, c.first, c.last);
-        moveTo(kRival, c.reverse ? c.last - 1 : c.last + 1, CFrozenPlayer::kMoveSlip, c.reverse);
-        EXPECT_EQ(plan(piece), c.steps) << c.from << " onto " << c.first << ".." << c.last;
+        const int destination = (c.reverse ? c.last + 31 : c.last + 1) % 32;
+        moveTo(kRival, destination, CFrozenPlayer::kMoveSlip, c.reverse);
         EXPECT_TRUE(shownRipoffs().empty()) << "no ice breaks before the hop";
+        const std::vector<Seen> steps = stepsTo(piece, destination);
+        EXPECT_EQ(hops(steps), planned(c.steps)) << c.from << " onto " << c.first << ".." << c.last;
         const int onto = (c.reverse ? c.first + 1 : c.first + 31) % 32;  // the square the hop leaves
-        const piecehop::Hop hop = hopFrom(piece, onto, c.reverse);
-        ASSERT_GT(hop.frames, 0) << c.from;
-        EXPECT_NEAR(hop.seconds, iceSeconds[c.slideSteps], 2e-3f) << c.from;
+        for (const Seen& s : steps)
+            if (s.square == onto) EXPECT_NEAR(s.seconds, iceSeconds[c.slideSteps], 3e-3f) << c.from;
         piece->refresh();
     }
 }
 
-TEST_F(FrozenSlideTest, AnArmedOneMomentStopHopsOnAsAWalkAndStopsOnTheIcesFirstSquare) {
-    // The squares laid out in a row, so that each hop shows as a move along it.
-    for (int square = 0; square < 8; ++square) blocks[square]->setPosition(engine::Vec2(100.0f * square, 0));
+TEST_F(FrozenSlideTest, AnArmedOneMomentStopHopsOnAsAWalkAndBouncesWithThatJumpOnTheIcesFirstSquare) {
     CFrozenPlayer* piece = frozenPieces[1];
-    piece->setCurBlockNum(1);
+    layOutInARow(piece, 1);
     piece->setOneMomentStop(true, 2);
     range(kRival, 3, 4);
     moveTo(kRival, 5, CFrozenPlayer::kMoveSlip, false);
-    ASSERT_EQ(plan(piece), (std::vector<std::pair<int, int>>{
-                               {1, Kind::WALK}, {2, Kind::ONTO_ICE_STOP}, {3, Kind::SLIDE}, {4, Kind::LAST}}));
-    // Four steps: the hop onto the ice is drawn as the walk's 0.2 s jump of height 40.
-    const piecehop::Hop hop = piecehop::hopBetween(piece, blocks[2]->getBlockPositionByPlayer(),
-                                                   blocks[3]->getBlockPositionByPlayer(), [&](float) { frame(); }, 1.0f / 60);
-    ASSERT_GT(hop.frames, 0);
-    EXPECT_NEAR(hop.seconds, 0.2f, 1e-3f);
-    EXPECT_NEAR(hop.height, 40.0f, 0.4f);
-    // The stop is taken on the ice's first square, then the slide breaks both ices and lands.
+    // A walk's hop and the hop onto the ice as the walk's 0.2 s jump of height 40.
+    const std::vector<Seen> steps = stepsTo(piece, 3);
+    ASSERT_EQ(hops(steps), planned({{1, Kind::WALK}, {2, Kind::ONTO_ICE_STOP}}));
+    EXPECT_NEAR(steps[1].seconds, 0.2f, 3e-3f);
+    EXPECT_NEAR(steps[1].height, 40.0f, 0.4f);
+    // The stop is taken on the ice's first square: the piece bounces toward the next square
+    // and back with the hop's jump it kept; then the slide breaks both ices and lands.
+    const piecehop::Hop bounce = piecehop::hopBetween(piece, piece->getPosition(), blocks[4]->getBlockCenterByBoard(),
+                                                      [](float dt) { engine::Director::getInstance()->mainLoop(dt); });
+    ASSERT_GT(bounce.frames, 0);
+    EXPECT_NEAR(bounce.seconds, 0.2f, 1e-3f);
+    EXPECT_NEAR(bounce.height, 40.0f, 0.4f);
     arrive(piece, 5);
     runTo(nowMs, 100);
     EXPECT_FALSE(piece->isOneMomentStopPending());
@@ -212,15 +263,16 @@ TEST_F(FrozenSlideTest, ARangeStartingUnderThePieceBreaksItsIceAtOnceAndNeverHop
     receive(netid::SC_FROZEN_ROAD_STATE, ints({kRival, 4, 6, 1, frozen::EFRST_NONE, 0}));
     ASSERT_NE(blocks[4]->GetIceSprite(), nullptr);
     CFrozenPlayer* piece = frozenPieces[1];
-    piece->setCurBlockNum(4);
+    layOutInARow(piece, 4);
     range(kRival, 4, 6);
     moveTo(kRival, 7, CFrozenPlayer::kMoveSlip, false);
-    EXPECT_EQ(plan(piece), (std::vector<std::pair<int, int>>{{4, Kind::SLIDE}, {5, Kind::SLIDE}, {6, Kind::LAST}}));
     EXPECT_EQ(shownRipoffs(), std::set<int>{1});
     EXPECT_EQ(blocks[4]->GetIceSprite(), nullptr);
     EXPECT_NE(blocks[5]->GetIceSprite(), nullptr);
-    // The slide breaks the rest as it passes and lands one square after the last ice.
-    runTo(arrive(piece, 7), 100);
+    // The slide, without a hop, breaks the rest as it passes and lands one square after the
+    // last ice.
+    EXPECT_EQ(hops(stepsTo(piece, 7)), planned({{4, Kind::SLIDE}, {5, Kind::SLIDE}, {6, Kind::LAST}}));
+    runTo(nowMs, 100);
     EXPECT_EQ(blocks[5]->GetIceSprite(), nullptr);
     EXPECT_EQ(blocks[6]->GetIceSprite(), nullptr);
     EXPECT_EQ(piece->getCurBlockNum(), 7);
@@ -258,12 +310,12 @@ TEST_F(FrozenSlideTest, TheLosePoseAndTheSurpriseComeWithTheHopAndTheSafeEmotico
 
 TEST_F(FrozenSlideTest, ARangeOffTheBoardPlansNoSlideAndThePieceWalksToItsDestination) {
     CFrozenPlayer* piece = frozenPieces[1];
-    piece->setCurBlockNum(2);
+    layOutInARow(piece, 2);
     piece->setWalkTarget(2);
     piece->SetFrozenBlockRange(40, 3);
     piece->move(5, false, CFrozenPlayer::kMoveSlip, 0);
-    EXPECT_TRUE(piece->getSlipSteps().empty());
-    EXPECT_EQ(arrive(piece, 5), nowMs);
+    EXPECT_EQ(hops(stepsTo(piece, 5)), planned({{2, Kind::WALK}, {3, Kind::WALK}, {4, Kind::WALK}}));
+    EXPECT_EQ(piece->getCurBlockNum(), 5);
 }
 
 TEST_F(FrozenSlideTest, TheSpeedsGrowByTheRowThatHoldsTheStepCount) {
@@ -277,35 +329,30 @@ TEST_F(FrozenSlideTest, TheSpeedsGrowByTheRowThatHoldsTheStepCount) {
         std::vector<_stFrozenMoveInfo> rows;
         std::vector<float> speeds;
         float hopSeconds;
+        float spacing;  // the squares' spacing: each slide step lasts some frames
     } cases[] = {
-        {"no rows: the defaults", {}, {80.0f, 95.0f, 114.5f, 139.85f}, 1.0f},
-        {"no cap", {row(1, 9, 30, 50, 10, -1)}, {80.0f, 530.0f, 5030.0f, 50030.0f}, 0.3f},
-        {"a cap", {row(1, 9, 30, 50, 1.3f, 90)}, {80.0f, 90.0f, 90.0f, 90.0f}, 0.3f},
+        {"no rows: the defaults", {}, {80.0f, 95.0f, 114.5f, 139.85f}, 1.0f, 100},
+        {"no cap", {row(1, 9, 30, 50, 10, -1)}, {80.0f, 530.0f, 5030.0f, 50030.0f}, 0.3f, 2000},
+        {"a cap", {row(1, 9, 30, 50, 1.3f, 90)}, {80.0f, 90.0f, 90.0f, 90.0f}, 0.3f, 100},
         {"the row [3, 5] for 4 steps", {row(1, 2, 1, 10, 1, -1), row(3, 5, 2, 20, 1, -1), row(6, 9, 3, 30, 1, -1)},
-         {22.0f, 22.0f, 22.0f, 22.0f}, 0.4f},
-        {"past every row: the last", {row(1, 2, 1, 10, 1, -1), row(8, 9, 3, 30, 1, -1)}, {33.0f, 33.0f, 33.0f, 33.0f}, 0.65f},
+         {22.0f, 22.0f, 22.0f, 22.0f}, 0.4f, 100},
+        {"past every row: the last", {row(1, 2, 1, 10, 1, -1), row(8, 9, 3, 30, 1, -1)}, {33.0f, 33.0f, 33.0f, 33.0f}, 0.65f, 100},
     };
-    layOutInARow();
     for (const Case& c : cases) {
         cDataFileManager::sharedClass()->setFrozenMoveInfo(c.rows);
         CFrozenPlayer* piece = frozenPieces[1];
-        piece->setCurBlockNum(2);
-        piece->setPosition(blocks[2]->getBlockPositionByPlayer());
+        layOutInARow(piece, 2, false, c.spacing);
         range(kRival, 3, 6);
         moveTo(kRival, 7, CFrozenPlayer::kMoveSlip, false);
-        const std::vector<float> got = speeds(piece);
-        ASSERT_EQ(got.size(), c.speeds.size()) << c.what;
-        for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.speeds[i], 0.01f) << c.what << " step " << i;
-        const piecehop::Hop hop = hopFrom(piece, 2, false);
-        ASSERT_GT(hop.frames, 0) << c.what;
-        EXPECT_NEAR(hop.seconds, c.hopSeconds, 2e-3f) << c.what;
+        // The hop onto the ice, then four slide steps, each over its distance at its speed.
+        const std::vector<Seen> steps = stepsTo(piece, 7);
+        ASSERT_EQ(hops(steps), planned({{2, Kind::ONTO_ICE}, {3, Kind::SLIDE}, {4, Kind::SLIDE}, {5, Kind::SLIDE}, {6, Kind::LAST}}))
+            << c.what;
+        EXPECT_NEAR(steps[0].seconds, c.hopSeconds, 3e-3f) << c.what;
+        for (size_t i = 0; i < c.speeds.size(); ++i)
+            EXPECT_NEAR(steps[i + 1].speed, c.speeds[i], 0.005f * c.speeds[i]) << c.what << " step " << i;
         piece->refresh();
     }
-    // A slide step takes its distance at the speed used.
-    const FrozenSlipMoveType& first = frozenPieces[1]->getSlipSteps()[1];
-    ASSERT_EQ(first.kind, Kind::SLIDE);
-    const float distance = blocks[3]->getBlockPositionByPlayer().distance(blocks[4]->getBlockPositionByPlayer());
-    EXPECT_FLOAT_EQ(first.seconds, distance / first.speed);
 }
 
 TEST_F(FrozenSlideTest, ASlideLandsAndAcknowledgesAfterItsWaitsByTheSquaresOwner) {
