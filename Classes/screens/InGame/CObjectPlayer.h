@@ -383,8 +383,6 @@ public:
     void gate_moveEnd(engine::Node* sender, void* square);
 
     bool isFastMove() const { return m_fastMove; }
-    float getJumpTime() const { return m_jumpTime; }
-    float getJumpHeight() const { return m_jumpHeight; }
     bool getReverse() const { return m_reverse; }
     int getMoveType() const { return m_moveType; }
     void setPrevDestBlockNum(int square) { m_prevDestBlock = square; }
@@ -414,7 +412,6 @@ public:
     int getSalaryCount() const { return m_salaryCount; }
     void setSalaryCount(int count) { m_salaryCount = count; }
     void addSalaryCount() { ++m_salaryCount; }
-    float getTailSpan() const { return m_tailSpan; }
     int getGateLineType() const { return m_gateLineType; }
     int getGateDestination() const { return m_gateDestination; }
     float getGateClockMs() const { return m_gateClockMs; }

@@ -2,14 +2,19 @@
 // pieces sharing a square stand, and who acknowledges a walk or a forced move, and when.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "Classes/InGame/PieceHop.h"
 #include "screens/InGame/Board/BlockTelegrams.h"
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "screens/InGame/CObjectBlock.h"
 #include "screens/InGame/CObjectPlayer.h"
+#include "ui/CCZqSpriteACT.h"
+#include "model/Data/ItemRecords.h"
+#include "support/SourcePaths.h"
 #include "screens/InGame/Framework/CInGameData.h"
 #include "screens/InGame/Framework/CInGameSceneLink.h"
 #include "screens/InGame/Framework/CMessenger.h"
@@ -122,6 +127,11 @@ protected:
             CMessenger::sharedClass()->dispatchDelayedMessage(0);
         }
     }
+    // Frames of the given length, for reading a hop frame by frame.
+    static void advance(float seconds) { engine::Director::getInstance()->mainLoop(seconds); }
+    static engine::Vec2 spotOf(int square) {
+        return CInGameData::sharedClass()->getObjectBlock(square)->getBlockPositionByPlayer();
+    }
     WalkingPiece* standOn(int slot, int square) {
         WalkingPiece* piece = pieces[slot];
         piece->setCurBlockNum(square);
@@ -187,13 +197,19 @@ TEST_F(PlayerMoveTest, WalkLengthsSetTheJumpAndTheWalkCountsFromThePreviousTarge
     } cases[] = {{3, 7, 0, 40, 0.2f}, {3, 8, 0, 30, 0.15f}, {3, 13, 0, 20, 0.1f}, {3, 13, 2, 10, 0.05f}, {3, 5, 4, 10, 0.05f}};
     for (const Case& c : cases) {
         WalkingPiece* piece = standOn(0, c.from);
+        const engine::Vec2 from = piece->getPosition();
         piece->PLAYER_MOVE(0, nullptr, c.to, c.type, false, 0);
-        EXPECT_FLOAT_EQ(piece->getJumpHeight(), c.height) << c.to;
-        EXPECT_FLOAT_EQ(piece->getJumpTime(), c.seconds) << c.to;
         EXPECT_EQ(piece->getWalkTarget(), c.to);
         EXPECT_TRUE(piece->isMoving());
-        // Every jump of the walk takes the same time; the tail runs 0.7 s past the sequence.
-        EXPECT_NEAR(piece->getTailSpan(), (c.to - c.from) * c.seconds + 0.7f, 1e-4f) << c.to;
+        // The first hop, onto the next square, shows the walk's jump.
+        const piecehop::Hop hop = piecehop::hopBetween(piece, from, spotOf(c.from + 1), advance);
+        ASSERT_GT(hop.frames, 0) << c.to;
+        EXPECT_NEAR(hop.height, c.height, 0.01f * c.height) << c.to;
+        EXPECT_NEAR(hop.seconds, c.seconds, 1e-3f) << c.to;
+        // Every jump of the walk takes the same time: the walk ends after one per square.
+        float walked = hop.elapsed;
+        for (; piece->isMoving() && walked < 3.0f; walked += 1.0f / 400) advance(1.0f / 400);
+        EXPECT_NEAR(walked, (c.to - c.from) * c.seconds, 3e-3f) << c.to;
         run(2.0f);
         EXPECT_EQ(piece->getCurBlockNum(), c.to);
         EXPECT_FALSE(piece->isMoving());
@@ -203,7 +219,49 @@ TEST_F(PlayerMoveTest, WalkLengthsSetTheJumpAndTheWalkCountsFromThePreviousTarge
     WalkingPiece* piece = standOn(1, 3);
     piece->setWalkTarget(10);
     piece->PLAYER_MOVE(0, nullptr, 12, 0, false, 0);
-    EXPECT_NEAR(piece->getTailSpan(), 2 * 0.2f + 0.7f, 1e-4f);
+    run(1.0f);
+    EXPECT_EQ(piece->visited, (std::vector<int>{4, 5})) << "two steps, 12 - 10, from the square it stands on";
+}
+
+// The tail thins out over the walk and 0.7 s past it: its rate r falls as r (1 - clock / span),
+// so the sprites a walk of W seconds leaves number about r (W - W^2 / (2 span)).
+TEST_F(PlayerMoveTest, TheTailThinsOutOverTheWalkAndSevenTenthsOfASecondMore) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
+    ZqFileUtils::ClearSearchPath();
+    constexpr float kRate = 1000, kFrame = 1.0f / 240;
+    struct Case {
+        int slot, from, to, type;
+    } cases[] = {{0, 3, 7, 0}, {1, 3, 13, 2}};
+    for (const Case& c : cases) {
+        WalkingPiece* piece = standOn(c.slot, c.from);
+        piece->scheduleUpdate();  // the per-frame work a piece the board sets up runs
+        _ITEM_INFO item{};
+        piece->makeMoveTailEffect(helper->GetPlayerInfo(c.slot), &item);
+        piece->addTailEffect(CObjectPlayer::kTailSprFile, "air01", kRate);
+        piece->PLAYER_MOVE(0, nullptr, c.to, c.type, false, 0);
+        // Each tail sprite is counted once: those seen are held until the count is done.
+        std::vector<engine::Node*> tails;
+        float walked = 0;
+        while (piece->isMoving() && walked < 3.0f) {
+            advance(kFrame);
+            walked += kFrame;
+            for (engine::Node* child : scene->getChildren()) {
+                auto* sprite = dynamic_cast<CCZqSpriteACT*>(child);
+                if (!sprite || dynamic_cast<CObjectPlayer*>(child) || dynamic_cast<CObjectBlock*>(child)) continue;
+                if (std::find(tails.begin(), tails.end(), child) != tails.end()) continue;
+                child->retain();
+                tails.push_back(child);
+            }
+        }
+        const float n = static_cast<float>(tails.size());
+        for (engine::Node* tail : tails) {  // none is left to count as the next walk's
+            tail->removeFromParent();
+            tail->release();
+        }
+        ASSERT_GT(n, 0) << c.to;
+        const float span = kRate * walked * walked / (2 * (kRate * walked - n));
+        EXPECT_NEAR(span, walked + 0.7f, 0.08f) << c.to << ": " << n << " sprites in " << walked << " s";
+    }
 }
 
 // The time each landing takes after the one before it (the first counted from the start).

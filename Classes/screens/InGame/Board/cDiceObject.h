@@ -77,7 +77,6 @@ public:
     int getItemId() const { return m_itemId; }
     int getEnchant() const { return m_enchant; }
     int getMaxEnchant() const { return m_maxEnchant; }
-    const ZqVector3& getStartRotation() const { return m_startRot; }
 
     void onEnter() override;
     void update(float dt) override;

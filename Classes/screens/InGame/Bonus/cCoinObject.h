@@ -27,7 +27,6 @@ public:
 
     // ---- what the game and tests read ----
     const engine::Vec2& getLandingPoint() const { return m_landingPoint; }
-    const ZqVector3& getCurrentRotation() const { return m_currentRotation; }
     float getElapsed() const { return m_elapsed; }
 
     void onEnter() override;

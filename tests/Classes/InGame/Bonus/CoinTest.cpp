@@ -1,5 +1,6 @@
 // The coin of the coin toss: the side it lands on, when its spin ends, how far two coins land
 // apart, and its planar shadow drawn on the headless GL surface.
+#include <algorithm>
 #include <cmath>
 
 #include "BettingFixture.h"
@@ -33,6 +34,16 @@ protected:
         cCoin* g = game<cCoin>();
         return g ? g->getCoinObj() : nullptr;
     }
+    // The largest gap between the turn of the coin's drawn transform (its 3 x 3 part; the last
+    // row lifts it) and the turn about x, then y by the angles x, y.
+    static float offTurn(const cCoinObject* c, float x, float y) {
+        const ZqMatrix4 want = ZqMatrix4::RotationX(x) * ZqMatrix4::RotationY(y);
+        const ZqMatrix4& drawn = c->getTransform();
+        float off = 0;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) off = std::max(off, std::fabs(drawn.m[i * 4 + j] - want.m[i * 4 + j]));
+        return off;
+    }
 };
 
 TEST_F(CoinToss, TheOutcomeChoosesTheEndRotation) {
@@ -47,9 +58,8 @@ TEST_F(CoinToss, TheOutcomeChoosesTheEndRotation) {
         cCoinObject* shown = coin();
         ASSERT_NE(shown, nullptr);
         run(1.8f);  // the spin has ended
-        EXPECT_NEAR(shown->getCurrentRotation().x, c.turn, 1e-3) << c.outcome;
-        EXPECT_NEAR(shown->getCurrentRotation().y, c.turn, 1e-3) << c.outcome;
-        EXPECT_EQ(shown->getCurrentRotation().z, 0.0f);
+        // Drawn turned by the outcome's angle about x, then about y, and not at all about z.
+        EXPECT_LT(offTurn(shown, c.turn, c.turn), 1e-3f) << c.outcome;
     }
 }
 
@@ -59,7 +69,7 @@ TEST_F(CoinToss, TheSpinEndsWithTheLastBounceAndTheCoinRestsOnItsLandingPoint) {
     cCoinObject* c = coin();
     ASSERT_NE(c, nullptr);
     // The spin lasts the throw (0.8 s) and the three bounces (0.9 s); outcome 2 ends at -188.49.
-    const float ends = until([&] { return std::fabs(c->getCurrentRotation().x - -188.4924f) < 1e-3f; }, 2.0f);
+    const float ends = until([&] { return offTurn(c, -188.4924f, -188.4924f) < 1e-3f; }, 2.0f);
     EXPECT_NEAR(ends, 1.7f, 1.5f / 60);
     run(0.1f);
     EXPECT_NEAR(c->getPositionX(), c->getLandingPoint().x, 0.01f);
@@ -70,9 +80,6 @@ TEST_F(CoinToss, TheSpinEndsWithTheLastBounceAndTheCoinRestsOnItsLandingPoint) {
     EXPECT_FALSE(marker->isVisible());
     EXPECT_NEAR(marker->getPositionX(), c->getLandingPoint().x, 0.01f);
     // The drawn transform lifts the coin by half the slab's height.
-
-
-
     EXPECT_GT(c->getTransform().m[13], 0);
 }
 

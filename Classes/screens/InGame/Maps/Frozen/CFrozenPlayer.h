@@ -59,11 +59,6 @@ public:
         m_frozenEnd = last;
     }
     void ClearFrozenBlockRange() { m_frozenStart = m_frozenEnd = -1; }
-    int getSlipCount() const { return m_slipCount; }
-    int getSlipStepCount() const { return m_slipStepCount; }
-    bool getSlipContinue() const { return m_slipContinue; }
-    // The steps of the last slide.
-    const std::vector<FrozenSlipMoveType>& getSlipSteps() const { return m_slipSteps; }
 
     int NextPos(int square) const;
     int PrevPos(int square) const;

@@ -293,11 +293,9 @@ void CWaterCannonPlayer::move(int destination, bool reverse, int type, int extra
         view->setTag(kTagCamera);
         g_pObjBoard->runAction(view);
     }
-    piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveEnd));
-    stopAllActions();
-    runAction(engine::Sequence::create(piece));
-    if (m_shadow && !shadow.empty()) m_shadow->runAction(engine::Sequence::create(shadow));
-    if (!m_slideSteps.empty()) tailEffectRefresh();
+    // The base's walk start: the steps end with moveEnd, the piece is moving while it slides,
+    // and the trail runs over the slide's length + 0.7 s.
+    runWalk(piece, shadow, !m_slideSteps.empty());
 }
 
 void CWaterCannonPlayer::moveZorder(engine::Node* sender) {

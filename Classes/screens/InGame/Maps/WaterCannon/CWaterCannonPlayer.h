@@ -55,8 +55,6 @@ public:
     void PLAYER_POSITION_TRIGGER_WATERLINE_IN();
     void PLAYER_POSITION_TRIGGER_WATERLINE_OUT();
 
-    // The steps of the last slide.
-    const std::vector<SlideStep>& getSlideSteps() const { return m_slideSteps; }
     // The steps of a slide from the cursor to the destination over a jet starting on start,
     // timed by the record; onLine: the piece already stands in the jet.
     std::vector<SlideStep> planSlide(int cursor, int destination, bool reverse, int start,

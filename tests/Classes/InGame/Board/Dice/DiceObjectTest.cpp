@@ -5,6 +5,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -115,6 +116,40 @@ float restingTurn(const ZqMatrix4& drawn, float x, float z) {
         if (same) return turn < 0 ? turn + 2 * 3.14159265f : turn;
     }
     return -1;
+}
+
+// The angles of a drawn turn made about z, then x, then y (the 3 x 3 part of the transform), on
+// the branch whose x lies within -90..90 degrees. The other branch, x' = 180 - x, y' = y + 180,
+// z' = z + 180, draws the same turn.
+ZqVector3 turnAngles(const ZqMatrix4& drawn) {
+    const float* m = drawn.m;
+    return ZqVector3(std::asin(std::max(-1.0f, std::min(1.0f, -m[9]))), std::atan2(m[8], m[10]), std::atan2(m[1], m[5]));
+}
+
+float wrapped(float radians) { return std::remainder(radians, 2 * 3.14159265f); }
+
+// The spin a roll started from, read back from its drawn turns (one per 1/60 s frame from the
+// throw on, each angle changing evenly over the roll's duration) and the angles it ended on.
+// Found only where two frames in a row lie clear of the 90-degree tilt, where x and z part.
+bool startSpinOf(const std::vector<ZqMatrix4>& turns, float duration, const ZqVector3& end, ZqVector3* start) {
+    const float frame = 1.0f / 60;
+    for (size_t k = 0; k + 1 < turns.size(); ++k) {
+        const ZqVector3 a = turnAngles(turns[k]), b = turnAngles(turns[k + 1]);
+        if (std::cos(a.x) < 0.5f || std::cos(b.x) < 0.5f) continue;
+        const ZqVector3 rate((b.x - a.x) / frame, wrapped(b.y - a.y) / frame, wrapped(b.z - a.z) / frame);
+        const float left = duration - static_cast<float>(k + 1) * frame;
+        for (int branch = 0; branch < 2; ++branch) {
+            const float sign = branch ? -1.0f : 1.0f, half = branch ? 3.14159265f : 0.0f;
+            const ZqVector3 spin(sign * rate.x, rate.y, rate.z);
+            const ZqVector3 at(half + sign * a.x, a.y + half, a.z + half);
+            if (std::fabs(wrapped(at.x + spin.x * left - end.x)) > 2e-3f) continue;
+            if (std::fabs(wrapped(at.y + spin.y * left - end.y)) > 2e-3f) continue;
+            if (std::fabs(wrapped(at.z + spin.z * left - end.z)) > 2e-3f) continue;
+            *start = ZqVector3(end.x - spin.x * duration, end.y - spin.y * duration, end.z - spin.z * duration);
+            return true;
+        }
+    }
+    return false;
 }
 
 // The height of a jump from a to b, from a frame of it: the die's rise above the line between
@@ -246,18 +281,25 @@ TEST_F(DiceObjectTest, HopPointsSpinsTimesAndHeightsStayInTheirRanges) {
         floor->addChild(d, 3007);
         d->rollDice(target, 0.15f, 3, nullptr, false);
         EXPECT_NEAR(d->getJumpDuration(), 0.15f + 0.4f + 0.4f + 0.1f, 1e-5);
-        const ZqVector3& s = d->getStartRotation();
-        EXPECT_GE(std::fabs(s.x), 180 * kDeg - 1e-4);
-        EXPECT_LE(std::fabs(s.x), 449 * kDeg + 1e-4);
-        EXPECT_GE(std::fabs(s.y), 90 * kDeg - 1e-4);
-        EXPECT_LE(std::fabs(s.y), 269 * kDeg + 1e-4);
-        EXPECT_GE(std::fabs(s.z), 180 * kDeg - 1e-4);
-        EXPECT_LE(std::fabs(s.z), 449 * kDeg + 1e-4);
+        std::vector<ZqMatrix4> turns;
         std::vector<engine::Vec2> frames[3];
         for (int i = 0; i < 90 && d->getPosition() != d->getFinalPosition(); ++i) {
             director()->mainLoop(1.0f / 60);
+            turns.push_back(d->getTransform());
             frames[std::min<size_t>(floor->spots.size() / 2, 2)].push_back(d->getPosition());
         }
+        // The die spins evenly from its start spin to face 3 turned about the vertical: from
+        // each of 180..449 degrees either way about x and z and 90..269 either way about y.
+        const float rest = restingTurn(d->getTransform(), 180 * kDeg, 0);
+        ASSERT_GE(rest, 0) << seed;
+        ZqVector3 s;
+        ASSERT_TRUE(startSpinOf(turns, d->getJumpDuration(), ZqVector3(180 * kDeg, rest, 0), &s)) << seed;
+        EXPECT_GE(std::fabs(s.x), 180 * kDeg - 1e-3);
+        EXPECT_LE(std::fabs(s.x), 449 * kDeg + 1e-3);
+        EXPECT_GE(std::fabs(s.y), 90 * kDeg - 1e-3);
+        EXPECT_LE(std::fabs(s.y), 269 * kDeg + 1e-3);
+        EXPECT_GE(std::fabs(s.z), 180 * kDeg - 1e-3);
+        EXPECT_LE(std::fabs(s.z), 449 * kDeg + 1e-3);
         ASSERT_EQ(floor->spots.size(), 4u) << seed;
         const engine::Vec2 hop[3] = {floor->spots[0].at, floor->spots[2].at, d->getPosition()};
         EXPECT_EQ(floor->spots[1].at, hop[0]);

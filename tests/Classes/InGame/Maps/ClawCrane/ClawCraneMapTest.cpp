@@ -45,7 +45,18 @@ TEST(ClawCraneRecords, TableTextsAreReadWithinTheirFieldsAndOnlyBareSoundsPlay) 
     for (const Case& c : cases) EXPECT_EQ(clawcrane::isBareSoundName(c.name), c.plays) << c.name;
 }
 
-class ClawCraneMapTest : public Crane {};
+class ClawCraneMapTest : public Crane {
+protected:
+    // Steps the clock in 1/60 s frames until the piece stands on the square; the seconds that
+    // took (-1 within 5 s).
+    float secondsUntilOn(CObjectPlayer* piece, int square) {
+        for (int frames = 0; frames <= 300; ++frames) {
+            if (piece->getCurBlockNum() == square) return static_cast<float>(frames) / 60;
+            frame();
+        }
+        return -1;
+    }
+};
 
 TEST_F(ClawCraneMapTest, DollPairsPutTheActualGoodsBesideTheHeadline) {
     receive(clawcrane::SC_PULL_OUT_DOLL_CHOICE, dollChoice(kMine, {goods(0, 3)}, 1));
@@ -301,15 +312,15 @@ TEST_F(ClawCraneMapTest, APassingPieceSetsOffTheActiveBombOnce) {
     cranes[0]->setWalkTarget(8);
     cranes[0]->move(11, false, 0, 0);
     // Three jumps of 0.2 s and the 1.5 s pause at the bomb.
-    EXPECT_NEAR(cranes[0]->getTailSpan(), 0.6 + 1.5 + 0.7, 1e-4);
     const int64_t start = nowMs;
+    EXPECT_NEAR(secondsUntilOn(cranes[0], 11), 0.6f + 1.5f, 0.02f);
     runTo(start, 3000);
     EXPECT_FALSE(crane->isBombExplosionPos(9));
     EXPECT_FALSE(crane->knowsBomb());
     cranes[1]->setCurBlockNum(8);
     cranes[1]->setWalkTarget(8);
     cranes[1]->move(11, false, 0, 0);
-    EXPECT_NEAR(cranes[1]->getTailSpan(), 0.6 + 0.7, 1e-4);
+    EXPECT_NEAR(secondsUntilOn(cranes[1], 11), 0.6f, 0.02f) << "the bomb has gone: no pause";
 }
 
 TEST_F(ClawCraneMapTest, BombMessagesByType) {

@@ -3,6 +3,9 @@
 // network client, and the player's taps on the function choice and on a square go out as 6109
 // and 6110.
 #include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "Classes/InGame/Maps/VariantReplay.h"
@@ -16,6 +19,8 @@
 #include "screens/InGame/Maps/Frozen/FrozenRecords.h"
 #include "wire/NetProtocol.h"
 #include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqUILayerEx.h"
+#include "ui/cImgNumber.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace ingamescene {
@@ -89,7 +94,7 @@ TEST_F(FrozenReplay, ASlideFromTheServersRangeBreaksTheIceLandsAndAcknowledges) 
     piece->setWalkTarget(1);
     auto* square4 = dynamic_cast<CFrozenBlock*>(CInGameData::sharedClass()->getObjectBlock(4));
     ASSERT_NE(square4, nullptr);
-    ASSERT_TRUE(deliver("frozen_slide.replay", [&] { return !piece->getSlipSteps().empty(); }));
+    ASSERT_TRUE(deliver("frozen_slide.replay", [&] { return piece->getWalkTarget() == 6; }));
     EXPECT_NE(square4->GetIceSprite(), nullptr);
     const auto acksSent = [&] {
         const auto& got = peer.Received();
@@ -97,15 +102,28 @@ TEST_F(FrozenReplay, ASlideFromTheServersRangeBreaksTheIceLandsAndAcknowledges) 
                              [](const gamepeer::PeerMessage& m) { return m.id == netid::CS_DONE_MOVE_PLAYER; });
     };
     const auto acks = acksSent();
+    // The counts the ice rip-offs on the board show, from their digits ("num<count>").
+    std::set<int> ripoffs;
+    const auto noteRipoffs = [&] {
+        for (engine::Node* child : board->getChildren())
+            for (engine::Node* inner : child->getChildren())
+                if (auto* ui = dynamic_cast<CCZqUILayerEx*>(inner))
+                    if (cImgNumber* number = ui->getControlAsImgNumber("<_imgNum>total_num")) {
+                        const std::string digits = number->getMultiSceneName().c_str();
+                        if (digits.rfind("num", 0) == 0) ripoffs.insert(std::atoi(digits.c_str() + 3));
+                    }
+    };
     int waited = 0;
     while (piece->getCurBlockNum() != 6 && waited < 5000) {
         advance(16);
+        noteRipoffs();
         waited += 16;
     }
     ASSERT_EQ(piece->getCurBlockNum(), 6);
     EXPECT_EQ(square4->GetIceSprite(), nullptr);
-    // Hop, two breaking slides and the landing: the rip-off count 4.
-    EXPECT_EQ(piece->getSlipCount(), 4);
+    // The hop and two breaking slides each show the count so far on the board; the landing
+    // counts a fourth, which only a landing on another player's square shows.
+    EXPECT_EQ(ripoffs, (std::set<int>{1, 2, 3}));
     EXPECT_EQ(acksSent(), acks) << "the landing holds the acknowledgement";
     for (int t = 0; t < 1500; t += 16) advance(16);
     ASSERT_TRUE(frameUntil([&] { return acksSent() == acks + 1; }));

@@ -7,6 +7,7 @@
 
 #include "SlimeFixture.h"
 #include "Classes/InGame/Hud/HudFixture.h"
+#include "Classes/InGame/PieceHop.h"
 #include "screens/InGame/Maps/Slime/CSlimeUIHud.h"
 #include "screens/InGame/Bonus/BettingRecords.h"
 #include "screens/InGame/Maps/Slime/CSlimeAttackChoicePopup.h"
@@ -30,13 +31,21 @@ TEST_F(SlimeScreensTest, AWalksHopsDependOnItsLength) {
         int from, to;
         float seconds, height;
     } cases[] = {{1, 13, 0.1f, 20.0f}, {9, 12, 0.2f, 40.0f}, {13, 20, 0.15f, 30.0f}};
+    // The squares laid out in a row, so that each hop shows as a move along it.
+    for (size_t square = 0; square < blocks.size(); ++square)
+        blocks[square]->setPosition(engine::Vec2(100.0f * static_cast<float>(square), 0));
     SlimePiece* piece = slimePieces[0];
     for (const Case& c : cases) {
         piece->setCurBlockNum(c.from);
         piece->setWalkTarget(c.from);
+        const engine::Vec2 from = piece->getPosition();
         piece->PLAYER_MOVE(0, nullptr, c.to, 0, false, 0);
-        EXPECT_FLOAT_EQ(piece->getJumpTime(), c.seconds) << c.from << " -> " << c.to;
-        EXPECT_FLOAT_EQ(piece->getJumpHeight(), c.height) << c.from << " -> " << c.to;
+        // The first hop, onto the next square, shows the walk's jump.
+        const piecehop::Hop hop = piecehop::hopBetween(piece, from, blocks[c.from + 1]->getBlockPositionByPlayer(),
+                                                       [](float dt) { engine::Director::getInstance()->mainLoop(dt); });
+        ASSERT_GT(hop.frames, 0) << c.from << " -> " << c.to;
+        EXPECT_NEAR(hop.seconds, c.seconds, 1e-3f) << c.from << " -> " << c.to;
+        EXPECT_NEAR(hop.height, c.height, 0.01f * c.height) << c.from << " -> " << c.to;
     }
 }
 

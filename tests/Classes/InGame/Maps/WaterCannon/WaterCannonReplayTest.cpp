@@ -132,14 +132,18 @@ TEST_F(WaterCannonReplay, ACannonTurnFromTheCentresChoiceToTheSlideAlongTheJet) 
     for (int ms = 0; ms < 100; ms += 16) advance(16);
     auto* piece = dynamic_cast<CWaterCannonPlayer*>(CInGameData::sharedClass()->getObjectPlayer(0));
     ASSERT_NE(piece, nullptr);
-    ASSERT_TRUE(deliver("watercannon_slide.replay", [&] { return !piece->getSlideSteps().empty(); }));
-    EXPECT_EQ(piece->getSlideSteps().size(), 3u);
+    const int from = piece->getCurBlockNum();
+    ASSERT_TRUE(deliver("watercannon_slide.replay", [&] { return piece->isMoving(); }));
+    // The slide's three steps, one square each.
+    std::vector<int> stood{from};
     int waited = 0;
     while (piece->getCurBlockNum() != 7 && waited < 5000) {
         advance(16);
         waited += 16;
+        if (stood.back() != piece->getCurBlockNum()) stood.push_back(piece->getCurBlockNum());
     }
     ASSERT_EQ(piece->getCurBlockNum(), 7);
+    EXPECT_EQ(stood, (std::vector<int>{4, 5, 6, 7}));
     for (int ms = 0; ms < 800; ms += 16) advance(16);
     EXPECT_NE(piece->getChildByTag(CWaterCannonPlayer::kTagCover), nullptr) << "the piece ends wet in the jet";
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WaterCannonFixture.h"
+#include "Classes/InGame/PieceHop.h"
 
 namespace {
 
@@ -22,6 +23,13 @@ protected:
         std::vector<int> out;
         for (const MovePosTrigger& t : piece->getMovePosTriggers()) out.push_back(t.square);
         return out;
+    }
+    // Steps the clock to ms after start, noting each square the piece comes to stand on.
+    void runNoting(CWaterCannonPlayer* piece, int64_t start, int64_t ms, std::vector<int>* stood) {
+        while (nowMs < start + ms) {
+            frame();
+            if (stood->empty() || stood->back() != piece->getCurBlockNum()) stood->push_back(piece->getCurBlockNum());
+        }
     }
     std::vector<int> triggerTelegrams(CWaterCannonPlayer* piece) {
         std::vector<int> out;
@@ -90,21 +98,23 @@ TEST_F(WaterCannonSlideTest, ASlideOnTheClockWetsThePieceOnceOnTheJetAndEndsWith
     WaterPiece* piece = waterPieces[1];
     piece->setCurBlockNum(6);
     piece->move(14, false, CWaterCannonPlayer::kMoveSlide, 0);
-    ASSERT_EQ(piece->getSlideSteps().size(), 8u);
+    ASSERT_TRUE(piece->isMoving());
     EXPECT_TRUE(piece->IsSlipMove() || piece->getCurBlockNum() == 6);
     const int64_t start = nowMs;
+    std::vector<int> stood;
     // Walking 0.15 + 0.15 s, then the hop onto 9 in 0.3 s.
-    runTo(start, 560);
+    runNoting(piece, start, 560, &stood);
     EXPECT_EQ(piece->loses, 0);
     EXPECT_EQ(piece->getChildByTag(CWaterCannonPlayer::kTagCover), nullptr);
-    runTo(start, 660);
+    runNoting(piece, start, 660, &stood);
     EXPECT_EQ(piece->getCurBlockNum(), 9);
     EXPECT_EQ(piece->loses, 1);
     EXPECT_NE(piece->getChildByTag(CWaterCannonPlayer::kTagCover), nullptr);
     EXPECT_NE(piece->getChildByTag(CWaterCannonPlayer::kTagIcon), nullptr);
     // The rest: 0.1 s wait and 0.17 + 0.14 + 0.11 + 0.15 + 0.5 s.
-    runTo(start, 1900);
+    runNoting(piece, start, 1900, &stood);
     EXPECT_EQ(piece->getCurBlockNum(), 14);
+    EXPECT_EQ(stood, (std::vector<int>{6, 7, 8, 9, 10, 11, 12, 13, 14})) << "one step a square";
     EXPECT_EQ(piece->loses, 1) << "the trigger fires once";
     EXPECT_FALSE(piece->isMoving());
     EXPECT_NE(piece->getChildByTag(CWaterCannonPlayer::kTagCover), nullptr) << "it still stands in the jet";
@@ -120,10 +130,29 @@ TEST_F(WaterCannonSlideTest, ASlideOnTheClockWetsThePieceOnceOnTheJetAndEndsWith
 TEST_F(WaterCannonSlideTest, WithoutATableRecordTheSlideIsAnOrdinaryMove) {
     onlyJet(1, 12, 8, 15);  // length 7 has a record; 9..15 from 8 is 7
     onlyJet(0, 4, 0, 0);    // length 0: no record
+    // The squares laid out in a row, so that each hop shows as a move along it.
+    for (size_t square = 0; square < blocks.size(); ++square)
+        blocks[square]->setPosition(engine::Vec2(100.0f * static_cast<float>(square), 0));
     WaterPiece* piece = waterPieces[1];
     piece->setCurBlockNum(29);
+    piece->setWalkTarget(29);
+    piece->setPosition(blocks[29]->getBlockPositionByPlayer());
     piece->move(2, false, CWaterCannonPlayer::kMoveSlide, 0);
-    EXPECT_TRUE(piece->getSlideSteps().empty());
+    // The five squares' walk hops as an ordinary one, none over a jet: 0.15 s jumps of height
+    // 30, and onto the start square 0.4 s and 55.
+    std::vector<int> stood;
+    const int64_t start = nowMs;
+    for (int square = 30; square < 32 + 2; ++square) {
+        const piecehop::Hop hop = piecehop::hopBetween(piece, blocks[(square + 31) % 32]->getBlockPositionByPlayer(),
+                                                       blocks[square % 32]->getBlockPositionByPlayer(), [&](float) { frame(); }, 1.0f / 60);
+        const bool ontoStart = square % 32 == 0;
+        ASSERT_GT(hop.frames, 0) << square;
+        EXPECT_NEAR(hop.seconds, ontoStart ? 0.4f : 0.15f, 1e-3f) << square;
+        EXPECT_NEAR(hop.height, ontoStart ? 55.0f : 30.0f, 0.5f) << square;
+    }
+    runNoting(piece, start, 1500, &stood);
+    EXPECT_EQ(piece->getCurBlockNum(), 2);
+    EXPECT_FALSE(piece->isMoving());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The zombie map's pieces: the change to and from the zombie look, the zombie hops, the target
 // check, the lose and die looks, the per-frame work and the colour of the look.
 #include "ZombiePiecesFixture.h"
+#include "Classes/InGame/PieceHop.h"
 #include "ui/CCZqSpriteACT.h"
 #include "zqrender/XSprAniData.h"
 
@@ -10,13 +11,17 @@ namespace {
 class Pieces : public ZombiePieces {
 protected:
     CCZqSpriteACT* look(int slot) const { return zombiePieces[slot]->getActivitySprite(); }
-    // The hop of the piece's last step: the walk's last jump stays in the piece's numbers.
-    CObjectPlayer::Jump hopOf(int slot, int from, int to) {
+    // The hop of a walk's last step, read from the piece's drawn path onto the square.
+    piecehop::Hop hopOf(int slot, int from, int to) {
         CZombiePlayer* piece = zombiePieces[slot];
         piece->setCurBlockNum(from);
         piece->setWalkTarget(from);
         piece->move(to, false, 0, 0);
-        return {piece->getJumpHeight(), piece->getJumpTime()};
+        return lastHop(piece, to);
+    }
+    piecehop::Hop lastHop(CZombiePlayer* piece, int to) {
+        return piecehop::hopBetween(piece, blocks[to - 1]->getBlockPositionByPlayer(), blocks[to]->getBlockPositionByPlayer(),
+                                    [](float dt) { engine::Director::getInstance()->mainLoop(dt); });
     }
 };
 
@@ -83,9 +88,10 @@ TEST_F(Pieces, ZombieHopsFollowTheWalksLength) {
         float height, seconds;
     } cases[] = {{2, 5, 40, 0.2f}, {2, 9, 30, 0.15f}, {2, 14, 20, 0.1f}};
     for (const auto& c : cases) {
-        const CObjectPlayer::Jump jump = hopOf(1, c.from, c.to);
-        EXPECT_FLOAT_EQ(jump.height, c.height) << c.to;
-        EXPECT_FLOAT_EQ(jump.seconds, c.seconds) << c.to;
+        const piecehop::Hop hop = hopOf(1, c.from, c.to);
+        ASSERT_GT(hop.frames, 0) << c.to;
+        EXPECT_NEAR(hop.height, c.height, 0.01f * c.height) << c.to;
+        EXPECT_NEAR(hop.seconds, c.seconds, 1e-3f) << c.to;
     }
 }
 
@@ -146,8 +152,6 @@ TEST_F(Pieces, AZombieLandingOnAHumanAttacksIt) {
     zombie->setCurBlockNum(5);
     zombie->setWalkTarget(5);
     zombie->move(11, false, 0, 0);
-    EXPECT_FLOAT_EQ(zombie->getJumpHeight(), 55);
-    EXPECT_FLOAT_EQ(zombie->getJumpTime(), 0.4f);
     auto blows = [&] {
         int n = 0;
         for (engine::Node* child : zombieBoard->getChildren())
@@ -156,6 +160,11 @@ TEST_F(Pieces, AZombieLandingOnAHumanAttacksIt) {
     };
     // Hops of 0.15, 0.1, 0.1, 0.05 and 0.05 s (by the squares left), then the last of 0.4 s.
     const int64_t start = nowMs;
+    const piecehop::Hop last = piecehop::hopBetween(zombie, blocks[10]->getBlockPositionByPlayer(),
+                                                    blocks[11]->getBlockPositionByPlayer(), [&](float) { frame(); }, 1.0f / 60);
+    ASSERT_GT(last.frames, 0);
+    EXPECT_NEAR(last.height, 55, 0.6f);
+    EXPECT_NEAR(last.seconds, 0.4f, 1e-3f);
     while (std::string(shownName(look(1))) != "Attack_02" && nowMs < start + 2000) frame();
     EXPECT_NEAR(static_cast<double>(nowMs - start), 850.0, 80.0);
     EXPECT_STREQ(shownName(look(1)), "Attack_02");
