@@ -48,6 +48,7 @@ void VehicleAnimationLayer::useControl(const char* name) {
         if (!entry.first || entry.second != name) continue;
         entry.first->setVisible(true);
         m_nameToNode[entry.second] = entry.first;
+        ++m_nameToNodeChanges;
         return;
     }
 }
@@ -58,6 +59,7 @@ void VehicleAnimationLayer::unuseControl(const char* name) {
     if (found == m_nameToNode.end()) return;
     if (found->second) found->second->setVisible(false);
     m_nameToNode.erase(found);
+    ++m_nameToNodeChanges;
 }
 
 void VehicleAnimationLayer::refreshFollowers(const ZqXSprAni* ani, const XMSceneData* mscene) {
@@ -65,7 +67,9 @@ void VehicleAnimationLayer::refreshFollowers(const ZqXSprAni* ani, const XMScene
         m_followers.clear();
         m_followAni = ani;
         m_followScene = mscene;
+        m_followersFresh = false;
     }
+    if (m_followersFresh && m_followedChanges == m_nameToNodeChanges) return;
     // A slot stays while it holds the same entry of the in-use map and the same control; only a
     // changed entry looks its track up again.
     std::size_t i = 0;
@@ -79,6 +83,8 @@ void VehicleAnimationLayer::refreshFollowers(const ZqXSprAni* ani, const XMScene
         findTrack(f, ani, mscene, entry.first.c_str());
     }
     m_followers.resize(i);
+    m_followersFresh = true;
+    m_followedChanges = m_nameToNodeChanges;
 }
 
 void VehicleAnimationLayer::findTrack(Follower& f, const ZqXSprAni* ani, const XMSceneData* mscene,

@@ -64,6 +64,9 @@ private:
     const ZqXSprAni* m_followAni = nullptr;
     const XMSceneData* m_followScene = nullptr;
     std::vector<Follower> m_followers;
+    // The followers hold the in-use map as it was at this count of its changes.
+    bool m_followersFresh = false;
+    unsigned m_followedChanges = 0;
     struct BoundKey {
         const ZqXSprAni* ani = nullptr;
         bool loop = false;
