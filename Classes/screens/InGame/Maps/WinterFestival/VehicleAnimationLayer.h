@@ -41,6 +41,9 @@ private:
         // tracks do not change, so they are looked up once per slot.
         const XTrackData* sceneTrack = nullptr;
         unsigned start = 0, end = 0;
+        const XTrackKey* keys = nullptr;
+        int keyCount = 0;
+        XTrackKey base;            // the track's start pose, the pose before its first key
         bool keysInOrder = false;  // key times never fall: the key search may start at keyAt
         int keyAt = 0;             // the key the last pose was taken towards
         // The main sprite's bounding rect of the track's scene at its start, as
