@@ -80,6 +80,7 @@ void CCZqAnimationUILayerEx::SetColor(const engine::Color3B& color) {
 
 void CCZqAnimationUILayerEx::useControls(const std::set<std::string>& names) {
     m_nameToNode.clear();
+    ++m_nameToNodeChanges;
     for (const auto& entry : m_nodeToName) {
         engine::Node* node = entry.first;
         if (!node) continue;

@@ -278,6 +278,7 @@ bool CCZqUILayer::addControl(engine::Node* node, const char* name, engine::Node*
     m_controls.push_back(node);
     m_nodeToName[node] = key;
     m_nameToNode[key] = node;
+    ++m_nameToNodeChanges;
 
     if (auto* item = dynamic_cast<engine::MenuItem*>(node)) {
         item->setTarget(this, &CCZqUILayer::defaultMenuCallback);

@@ -211,6 +211,8 @@ protected:
     std::vector<engine::Node*> m_controls;  // each retained while the layer lives
     std::map<engine::Node*, std::string> m_nodeToName;
     std::map<std::string, engine::Node*> m_nameToNode;
+    // Bumped by every write to m_nameToNode: what is kept from the map holds while it is unchanged.
+    unsigned m_nameToNodeChanges = 0;
     std::vector<ControlProperty*> m_properties;  // owned
     std::map<std::string, ControlProperty*> m_nameToProperty;
     std::string m_lastParentName;

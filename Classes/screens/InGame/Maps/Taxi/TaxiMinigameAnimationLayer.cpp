@@ -27,6 +27,7 @@ void TaxiMinigameAnimationLayer::unuseControl(const char* name) {
         if (!sprite) return;
         sprite->setVisible(false);
         m_nameToNode.erase(it);
+        ++m_nameToNodeChanges;
         return;
     }
 }

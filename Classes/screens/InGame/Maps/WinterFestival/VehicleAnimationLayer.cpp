@@ -48,6 +48,7 @@ void VehicleAnimationLayer::useControl(const char* name) {
         if (!entry.first || entry.second != name) continue;
         entry.first->setVisible(true);
         m_nameToNode[entry.second] = entry.first;
+        ++m_nameToNodeChanges;
         return;
     }
 }
@@ -58,6 +59,7 @@ void VehicleAnimationLayer::unuseControl(const char* name) {
     if (found == m_nameToNode.end()) return;
     if (found->second) found->second->setVisible(false);
     m_nameToNode.erase(found);
+    ++m_nameToNodeChanges;
 }
 
 void VehicleAnimationLayer::refreshFollowers(const ZqXSprAni* ani, const XMSceneData* mscene) {
@@ -65,7 +67,9 @@ void VehicleAnimationLayer::refreshFollowers(const ZqXSprAni* ani, const XMScene
         m_followers.clear();
         m_followAni = ani;
         m_followScene = mscene;
+        m_followersFresh = false;
     }
+    if (m_followersFresh && m_followedChanges == m_nameToNodeChanges) return;
     // A slot stays while it holds the same entry of the in-use map and the same control; only a
     // changed entry looks its track up again.
     std::size_t i = 0;
@@ -79,6 +83,8 @@ void VehicleAnimationLayer::refreshFollowers(const ZqXSprAni* ani, const XMScene
         findTrack(f, ani, mscene, entry.first.c_str());
     }
     m_followers.resize(i);
+    m_followersFresh = true;
+    m_followedChanges = m_nameToNodeChanges;
 }
 
 void VehicleAnimationLayer::findTrack(Follower& f, const ZqXSprAni* ani, const XMSceneData* mscene,
@@ -91,21 +97,24 @@ void VehicleAnimationLayer::findTrack(Follower& f, const ZqXSprAni* ani, const X
                          !ani->CalcTrackPlayTime(f.sceneTrack, &f.start, &f.end)))
         f.sceneTrack = nullptr;
     f.keysInOrder = true;
+    f.keys = nullptr, f.keyCount = 0;
+    f.base = XTrackKey();
     if (!f.sceneTrack) return;
-    const XTrackKey* keys = f.sceneTrack->GetKeys();
-    for (int k = 1; k < f.sceneTrack->GetKeyCount(); ++k)
-        if (keys[k].nTime < keys[k - 1].nTime) f.keysInOrder = false;
+    f.keys = f.sceneTrack->GetKeys();
+    f.keyCount = f.sceneTrack->GetKeyCount();
+    for (int k = 1; k < f.keyCount; ++k)
+        if (f.keys[k].nTime < f.keys[k - 1].nTime) f.keysInOrder = false;
+    if (const XTrackSceneData* scene = f.sceneTrack->GetDataAsScene()) {
+        f.base.x = scene->x, f.base.y = scene->y, f.base.alpha = scene->alpha, f.base.rotation = scene->rotation;
+        f.base.scaleX = scene->scaleX, f.base.scaleY = scene->scaleY;
+    }
 }
 
-void VehicleAnimationLayer::trackPose(Follower& f, unsigned c, XTrackKey* out) {
-    const XTrackData* track = f.sceneTrack;
-    const XTrackSceneData* scene = track->GetDataAsScene();
-    XTrackKey base;
-    base.x = scene->x, base.y = scene->y, base.alpha = scene->alpha, base.rotation = scene->rotation;
-    base.scaleX = scene->scaleX, base.scaleY = scene->scaleY;
+// Defined inline: animationUpdate alone calls it, once per follower and frame.
+inline void VehicleAnimationLayer::trackPose(Follower& f, unsigned c, XTrackKey* out) {
     const int32_t local = int32_t(c - f.start);
-    const XTrackKey* keys = track->GetKeys();
-    const int count = track->GetKeyCount();
+    const XTrackKey* keys = f.keys;
+    const int count = f.keyCount;
     // The first key after local: with the keys in order it lies at or near the last frame's.
     int k = f.keysInOrder && f.keyAt <= count ? f.keyAt : 0;
     if (f.keysInOrder) {
@@ -115,7 +124,7 @@ void VehicleAnimationLayer::trackPose(Follower& f, unsigned c, XTrackKey* out) {
         while (k < count && local >= keys[k].nTime) ++k;
     }
     f.keyAt = k;
-    const XTrackKey* previous = k > 0 ? &keys[k - 1] : &base;
+    const XTrackKey* previous = k > 0 ? &keys[k - 1] : &f.base;
     if (k == count) {
         *out = *previous;
     } else {

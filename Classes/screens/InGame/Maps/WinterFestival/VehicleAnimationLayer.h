@@ -41,6 +41,9 @@ private:
         // tracks do not change, so they are looked up once per slot.
         const XTrackData* sceneTrack = nullptr;
         unsigned start = 0, end = 0;
+        const XTrackKey* keys = nullptr;
+        int keyCount = 0;
+        XTrackKey base;            // the track's start pose, the pose before its first key
         bool keysInOrder = false;  // key times never fall: the key search may start at keyAt
         int keyAt = 0;             // the key the last pose was taken towards
         // The main sprite's bounding rect of the track's scene at its start, as
@@ -64,6 +67,9 @@ private:
     const ZqXSprAni* m_followAni = nullptr;
     const XMSceneData* m_followScene = nullptr;
     std::vector<Follower> m_followers;
+    // The followers hold the in-use map as it was at this count of its changes.
+    bool m_followersFresh = false;
+    unsigned m_followedChanges = 0;
     struct BoundKey {
         const ZqXSprAni* ani = nullptr;
         bool loop = false;
