@@ -248,10 +248,15 @@ TEST_F(ExtendedBasesTest, OpenActionsStartFromTheirPoseAndTheUIStateLocksTheOpen
     CCZqPopup::setGlobalPopupUIState(1);
     CCZqPopupEx* locked = popup(kPopupOpenActionType_FadeIn);
     scene->addChild(locked);
+    uitest::Owner owner;
+    locked->setCommandTarget(&owner, &uitest::Owner::OnCommand);
     step(0.0f);
-    EXPECT_FALSE(locked->isUIEnabled());
+    locked->sendCommand("<btn>ok");  // while it opens, a press does nothing
+    EXPECT_TRUE(owner.names.empty());
     step(0.1f, 3);
-    EXPECT_TRUE(locked->isUIEnabled());
+    locked->sendCommand("<btn>ok");
+    EXPECT_EQ(owner.names, std::vector<std::string>{"<btn>ok"});
+    locked->clearCommandTarget();
 }
 
 TEST_F(ExtendedBasesTest, TheBackdropIsRemadeAndTheScaleMarkerScalesThePopup) {
