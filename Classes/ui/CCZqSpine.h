@@ -71,7 +71,6 @@ public:
     void setPauseOnEnd(bool pause) { m_pauseOnEnd = pause; }
     const engine::Rect& getClippingRect() const { return m_clippingRect; }
     void setClippingRect(const engine::Rect& rect) { m_clippingRect = rect; }
-    const engine::Mat4& getLinkMatrix() const { return m_linkMatrix; }
 
     // ---- listeners: the skeleton's track events go to these, then to the stored functions ----
     virtual void OnStartListener(skel::TrackEntry* entry);

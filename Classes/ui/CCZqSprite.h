@@ -96,7 +96,6 @@ public:
 
     void aniSetCurrentTime(float t) { m_currentTime = m_previousTime = t; }
     float aniGetCurrentTime() const { return m_currentTime; }
-    float aniGetPreviousTime() const { return m_previousTime; }
     void aniSetSpeed(float speed) { m_speed = speed; }
     float aniGetSpeed() const { return m_speed; }
     void aniSetPlayLoop(bool loop) { m_playLoop = loop; }

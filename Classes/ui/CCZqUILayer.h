@@ -108,7 +108,6 @@ public:
     const std::vector<engine::Node*>& getControls() const { return m_controls; }
     const std::vector<CCZqSprite*>& getEffectSprites() const { return m_effectSprites; }
     const CMetaInfo& getMetaInfo() const { return m_UIMetaInfo; }
-    bool isUIEnabled() const { return m_UIEnabled; }
     const ZqString& getSprFileName() const { return m_sprFileName; }
     const ZqString& getMultiSceneName() const { return m_multiSceneName; }
     bool addControl(engine::Node* node, const char* name, engine::Node* parent);
@@ -150,7 +149,6 @@ public:
 
     // ---- touches and priority ----
     void preventTouchInside(bool prevent) { m_preventTouchInside = prevent; }
-    bool isPreventTouchInside() const { return m_preventTouchInside; }
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -65,9 +65,6 @@ public:
     cLayout::eVerticalAnchor getVerticalAnchor() const { return m_verticalAnchor; }
     void setVerticalAnchor(cLayout::eVerticalAnchor anchor) { m_verticalAnchor = anchor; }
     const engine::Vec2& getOffset() const { return m_offset; }
-    const std::vector<scrollExtInfo>& getScrollExtInfo() const { return m_scrollExtInfo; }
-    const std::vector<virtualLayout>& getVirtualLayouts() const { return m_virtualLayouts; }
-    const std::vector<std::string>& getSameSizeList() const { return m_sameSizeList; }
     groupedButtonControl& getButtonGroup() { return m_buttonGroup; }
 
 protected:

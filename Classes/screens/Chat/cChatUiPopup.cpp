@@ -217,6 +217,8 @@ bool cChatUiPopup::buildKeyboardLayer(const char* scene, bool tabbed) {
     field->setCustomIMEDelegate(this);
     field->setResizeChatAreaCallback([this](RESIZE_INFO* info) { resizeChatArea(info); });
     field->setExtendArea(0);
+    // The chat input waits for the keyboard height the app's Java side measures.
+    field->setUseMeasuredHeight(true);
     engine::Color4B colour = cStringTable::sharedClass()->getFontColor("in1337");
     colour.a = 255;
     if (tabbed) entry->setTextColor(colour);

@@ -99,8 +99,6 @@ public:
     static DualDeckInfoLayer* node();
     // Either half's number.
     bool updateDeckInfo(int number) override;
-    int getLeftDeckNum() const { return m_number; }
-    int getRightDeckNum() const { return m_number < 0 ? -1 : deckRightHalfOf(m_number); }
     const char* getPanelSceneName() const override { return "slot_dual"; }
     const char* getMainSelectEffetcName() const override { return "slot_dual_eft"; }
     const char* getOpenEffectName() const override { return "slot_dual_open"; }

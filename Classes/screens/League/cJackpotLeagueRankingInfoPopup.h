@@ -48,7 +48,6 @@ public:
     // False when the season has no ranking reward row for the value.
     bool initJackpotLeagueRankReward(cJackpotLeagueRankingInfoPopup* popup, int seasonId, bool percent, int value, bool mine);
     void OnCommand(engine::Node* node, void* name);
-    int getEntryCount() const { return m_entries; }
 
 protected:
     cJackpotLeagueRankReward() = default;

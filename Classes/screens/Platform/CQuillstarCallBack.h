@@ -5,7 +5,6 @@
 // with the SDK's answers, on the main thread. None of these texts is ever logged: the token is
 // a credential and the others describe the player.
 #include <cstdint>
-#include <deque>
 #include <list>
 #include <memory>
 #include <string>
@@ -52,12 +51,6 @@ public:
         int location;
         XW_PROMOTION_WEBVIEW_EVENT kind;
         std::unique_ptr<XwPromotionWebViewEvent> handler;
-    };
-    // One queued report, as kept for the program's own checks (the body went to the sender).
-    struct AuthErrorLog {
-        int kind;
-        int64_t code;
-        std::string function;
     };
 
     static CQuillstarCallBack* sharedClass();
@@ -124,7 +117,6 @@ public:
     // Builds the report body (CID and PID from the login-id file) and queues it with the
     // sender; never blocks.
     void QuillstarSAuthErrorSendLog(int kind, int64_t code, const char* message, const char* function);
-    const std::deque<AuthErrorLog>& getAuthErrorLogs() const { return m_authErrorLogs; }
     // The form body of a report; every value percent-encoded, ERRMSG cut to 512 characters
     // (on a UTF-8 boundary) before encoding.
     static std::string MakeReportBody(int kind, int64_t code, const std::string& message, const std::string& function,
@@ -158,5 +150,4 @@ private:
     std::string m_deviceKey;
     std::list<XwPromotionWebViewInfo> m_promotionHandlers;
     std::string m_commonLogElement;
-    std::deque<AuthErrorLog> m_authErrorLogs;
 };

@@ -33,7 +33,6 @@ namespace {
 constexpr int kWaitIndicator = 1002;
 constexpr int kCodeTimeOut = 65540;
 constexpr int kCodeFacebookProfile = 196609;
-constexpr std::size_t kKeptAuthErrorLogs = 32;
 constexpr std::size_t kErrMsgLength = 512;
 constexpr std::size_t kInvitesPerMessage = 200;
 
@@ -247,8 +246,6 @@ void CQuillstarCallBack::QuillstarSAuthErrorSendLog(int kind, int64_t code, cons
     const std::string fn = function ? function : "";
     const std::string body = MakeReportBody(kind, code, message ? message : "", fn, ids.getCID(), ids.getPID());
     cQuillstarSErrorLogSender::sharedClass()->addQue(body.c_str());
-    if (m_authErrorLogs.size() >= kKeptAuthErrorLogs) m_authErrorLogs.pop_front();
-    m_authErrorLogs.push_back({kind, code, fn});
 }
 
 void CQuillstarCallBack::QuillstarSLoginError(int64_t code) {

@@ -239,8 +239,6 @@ void KaroQuillstarSManager::facebookPostFeed(const std::string& key1, const std:
 void KaroQuillstarSManager::facebookPostPhoto(const std::string& message, engine::Node* node) {
     engine::Director* director = engine::Director::getInstance();
     if (node) {
-        m_photoPosts.push_back({message, static_cast<int>(node->getChildrenCount())});
-        if (m_photoPosts.size() > kKeptLogs) m_photoPosts.erase(m_photoPosts.begin());
         if (engine::RenderTexture* capture = cczqCreateCaptureImage(node, 0, 0, 0, 0)) {
             const std::string path = ZqFileUtils::GetTmpPath() + "facebookCaptureImage.jpg";
             capture->saveToFile(path, engine::Image::Format::JPG, true,

@@ -115,12 +115,6 @@ public:
     // Captures node as "facebookCaptureImage.jpg" (JPEG, no alpha) in the temporary folder and
     // posts it once saved; then the renderer draws once so the capture happens now.
     void facebookPostPhoto(const std::string& message, engine::Node* node);
-    struct PhotoPost {
-        std::string text;
-        int childCount;
-    };
-    // The captures asked for, with the node's child count at capture time.
-    const std::vector<PhotoPost>& getPhotoPosts() const { return m_photoPosts; }
     void getFacebookDeleteInviters();
     void sendPushNotification(const std::string& message, const std::string& playerKey);
     void sendPushNotification(const std::string& message, const std::vector<std::string>& playerKeys);
@@ -139,7 +133,6 @@ private:
     KaroQuillstarSManager() = default;
     static bool s_exists;
     static Deployment s_deployment;
-    static constexpr std::size_t kKeptLogs = 32;
 
     std::map<int, QVXChannelConnectOption> m_connectOptions;
     bool m_infoRequested = false;
@@ -155,5 +148,4 @@ private:
 
     bool m_initialized = false;
     std::string m_language;
-    std::vector<PhotoPost> m_photoPosts;
 };

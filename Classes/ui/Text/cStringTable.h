@@ -61,7 +61,6 @@ public:
     // False (and the entry is dropped) when the key is already present: the first one stays.
     bool addEntry(const std::string& key, std::unique_ptr<_stringTableData> entry);
     size_t getTextCount() const { return m_texts.size(); }
-    size_t getEntryCount() const { return m_entries.size(); }
     const char* getFontNameAt(size_t i) const { return i < m_fontNames.size() ? m_fontNames[i].get() : nullptr; }
     const char* getTextAt(size_t i) const { return i < m_texts.size() ? m_texts[i].get() : nullptr; }
     _StringTableStyle* getStyleAt(size_t i) const { return i < m_styles.size() ? m_styles[i].get() : nullptr; }

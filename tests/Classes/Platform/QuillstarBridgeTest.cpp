@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "QuillstarFixture.h"
+#include "ReportServer.h"
 
 using quillstartest::Bridge;
 
@@ -138,16 +139,19 @@ TEST_F(Bridge, ConnectOptionsAreKeyedByMemberNameAndReportedOnce) {
     const std::string json =
         R"({"connectOptions":{"2":{"type":"LoadChannelConnection","channelName":"Facebook","channelID":"f1",)"
         R"("playerID":"p1"},"1":{"type":"Cancel"},"2":{"type":"CreateChannelConnection","channelName":"Facebook"}}})";
+    reporttest::ReportInbox inbox;
     bridge->setQVXChannelConnectOptionMap(json);
     // Key 2's later option won: selecting a type hands the SDK its key.
     EXPECT_EQ(bridge->getQVXChannelConnectOption("LoadChannelConnection"), nullptr);
     bridge->selectChannelConnectOption("CreateChannelConnection");
     EXPECT_EQ(args("selectChannelConnectOption"), std::vector<std::string>{"2"});
     sdk().clearCalls();
-    ASSERT_EQ(listener->getAuthErrorLogs().size(), 1u);
-    EXPECT_EQ(listener->getAuthErrorLogs().back().kind, 1);
-    EXPECT_EQ(listener->getAuthErrorLogs().back().code, 327683);
-    EXPECT_EQ(listener->getAuthErrorLogs().back().function, "setQVXChannelConnectOptionMap");
+    // One report reached the report address.
+    const std::vector<std::string> reports = inbox.bodies();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reporttest::field(reports[0], "KIND"), "1");
+    EXPECT_EQ(reporttest::field(reports[0], "ERRORCODE"), "327683");
+    EXPECT_EQ(reporttest::field(reports[0], "ERRMSG").rfind("Func : setQVXChannelConnectOptionMap\n", 0), 0u);
 
     bridge->selectChannelConnectOption("Cancel");
     EXPECT_EQ(args("selectChannelConnectOption"), std::vector<std::string>{"1"});
@@ -163,7 +167,7 @@ TEST_F(Bridge, ConnectOptionsAreKeyedByMemberNameAndReportedOnce) {
         bridge->setQVXChannelConnectOptionMap(bad);
         EXPECT_EQ(bridge->getQVXChannelConnectOption("Cancel"), nullptr) << bad;
         EXPECT_EQ(bridge->getQVXChannelConnectOption("CreateChannelConnection"), nullptr) << bad;
-        EXPECT_EQ(listener->getAuthErrorLogs().size(), 1u) << bad;
+        EXPECT_EQ(inbox.bodies().size(), 1u) << bad;
     }
 }
 

@@ -11,64 +11,12 @@
 #include "screens/Platform/CQuillstarCallBack.h"
 #include "screens/Platform/cQuillstarSErrorLogSender.h"
 #include "contentpeer/TestCertificates.h"
+#include "ReportServer.h"
 
 namespace {
 
-// A loopback HTTPS server that keeps every POSTed body of "/report" in order.
-class ReportServer {
-public:
-    explicit ReportServer(const testpki::TestCertificates& pki, int status = 200)
-        : m_server(pki.serverCert(), pki.serverKey()) {
-        m_server.Post("/report", [this, status](const httplib::Request& req, httplib::Response& res) {
-            {
-                std::lock_guard<std::mutex> guard(m_lock);
-                m_bodies.push_back(req.body);
-            }
-            m_arrived.notify_all();
-            res.status = status;
-            res.set_content("ok", "text/plain");
-        });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-    }
-    ~ReportServer() {
-        m_server.stop();
-        if (m_thread.joinable()) m_thread.join();
-    }
-    std::string url() const { return "https://127.0.0.1:" + std::to_string(m_port) + "/report"; }
-    bool waitFor(size_t n) {
-        std::unique_lock<std::mutex> guard(m_lock);
-        return m_arrived.wait_for(guard, std::chrono::seconds(20), [&] { return m_bodies.size() >= n; });
-    }
-    std::vector<std::string> bodies() {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_bodies;
-    }
-
-private:
-    httplib::SSLServer m_server;
-    int m_port = 0;
-    std::thread m_thread;
-    std::mutex m_lock;
-    std::condition_variable m_arrived;
-    std::vector<std::string> m_bodies;
-};
-
-// The form's fields, each value decoded; a field given twice keeps both.
-std::multimap<std::string, std::string> fields(const std::string& body) {
-    std::multimap<std::string, std::string> out;
-    httplib::Params params;
-    httplib::detail::parse_query_text(body, params);
-    for (const auto& p : params) out.emplace(p.first, p.second);
-    return out;
-}
-
-std::string field(const std::string& body, const std::string& name) {
-    auto f = fields(body);
-    EXPECT_EQ(f.count(name), 1u) << name;
-    auto it = f.find(name);
-    return it == f.end() ? std::string() : it->second;
-}
+using reporttest::field;
+using reporttest::ReportServer;
 
 class Reports : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 
 #include "screens/Platform/cQuillstarSLoginErrorPopup.h"
 #include "QuillstarFixture.h"
+#include "ReportServer.h"
 #include "ui/CCZqFont.h"
 #include "screens/Scene/cSceneBase.h"
 #include "model/Account/cFriendInfo.h"
@@ -97,11 +98,12 @@ TEST_F(Bridge, WithoutALinkedChannelTheCancelSettingChoosesTheNextStep) {
 }
 
 TEST_F(Bridge, AFailedSignInShowsItsCodeAndQueuesAReport) {
-    const size_t before = listener->getAuthErrorLogs().size();
+    reporttest::ReportInbox inbox;
     listener->onSignIn(false, R"({"result":{"code":65540,"message":"late"}})");
-    ASSERT_EQ(listener->getAuthErrorLogs().size(), before + 1);
-    EXPECT_EQ(listener->getAuthErrorLogs().back().function, "onSignin");
-    EXPECT_EQ(listener->getAuthErrorLogs().back().code, 65540);
+    const std::vector<std::string> reports = inbox.bodies();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reporttest::field(reports[0], "ERRMSG").rfind("Func : onSignin\n", 0), 0u);
+    EXPECT_EQ(reporttest::field(reports[0], "ERRORCODE"), "65540");
     std::vector<std::string> log = args("quillstarSLog");
     ASSERT_EQ(log.size(), 4u);
     EXPECT_EQ(log[2], "ApiTimeout");
@@ -164,10 +166,11 @@ TEST_F(Bridge, ConnectAnswersByCode) {
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("googlepluslogin_usercancel", false));
     EXPECT_EQ(calls("getPlayerId"), 1);
     // Another code: a report, and the time-out log for 65540.
-    const size_t before = listener->getAuthErrorLogs().size();
+    reporttest::ReportInbox inbox;
     listener->onConnectToChannel(false, R"({"result":{"code":65540}})");
-    ASSERT_EQ(listener->getAuthErrorLogs().size(), before + 1);
-    EXPECT_EQ(listener->getAuthErrorLogs().back().function, "onConnectToChannel");
+    const std::vector<std::string> reports = inbox.bodies();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reporttest::field(reports[0], "ERRMSG").rfind("Func : onConnectToChannel\n", 0), 0u);
     EXPECT_EQ(args("quillstarSLog").at(2), "ApiTimeout");
 }
 

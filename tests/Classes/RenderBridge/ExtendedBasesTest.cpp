@@ -91,16 +91,13 @@ TEST_F(ExtendedBasesTest, TheUILayerIsPlacedByItsLayoutAnchorAndAppliesItsRecord
     const float middle = cLayout::calOffsetForDesignToDevice(cLayout::kAnchorCenter).x;
     ASSERT_NE(extra, 0);
     ASSERT_NE(middle, 0);
-    EXPECT_EQ(layer->getScrollExtInfo().size(), 1u);
-    EXPECT_EQ(layer->getVirtualLayouts().size(), 1u);
 
     layer->retain();
     scene->addChild(layer);
     // "bt" moves the list by the whole extra height, "m" by the centre offset.
     EXPECT_FLOAT_EQ(bg->getPositionY(), before.y - extra);
     EXPECT_FLOAT_EQ(bg->getPositionX(), before.x + middle);
-    EXPECT_TRUE(layer->getScrollExtInfo().empty());
-    EXPECT_TRUE(layer->getVirtualLayouts().empty());
+    // Applied once: entering again moves nothing more.
     layer->removeFromParentAndCleanup(false);
     scene->addChild(layer);
     EXPECT_FLOAT_EQ(bg->getPositionY(), before.y - extra);
@@ -248,10 +245,15 @@ TEST_F(ExtendedBasesTest, OpenActionsStartFromTheirPoseAndTheUIStateLocksTheOpen
     CCZqPopup::setGlobalPopupUIState(1);
     CCZqPopupEx* locked = popup(kPopupOpenActionType_FadeIn);
     scene->addChild(locked);
+    uitest::Owner owner;
+    locked->setCommandTarget(&owner, &uitest::Owner::OnCommand);
     step(0.0f);
-    EXPECT_FALSE(locked->isUIEnabled());
+    locked->sendCommand("<btn>ok");  // while it opens, a press does nothing
+    EXPECT_TRUE(owner.names.empty());
     step(0.1f, 3);
-    EXPECT_TRUE(locked->isUIEnabled());
+    locked->sendCommand("<btn>ok");
+    EXPECT_EQ(owner.names, std::vector<std::string>{"<btn>ok"});
+    locked->clearCommandTarget();
 }
 
 TEST_F(ExtendedBasesTest, TheBackdropIsRemadeAndTheScaleMarkerScalesThePopup) {

@@ -233,9 +233,15 @@ TEST_F(GeneralActionTest, AnimationTimeAndRatioActionsDriveASprite) {
     byTime->retain();
     byTime->startWithTarget(sprite);
     EXPECT_FALSE(sprite->aniIsPlaying());
+    nodestest::Recorder heard;
+    sprite->soundTarget(&heard, &nodestest::Recorder::onSound);
     byTime->update(0.5f);
     EXPECT_FLOAT_EQ(sprite->aniGetCurrentTime(), 0.4f);
-    EXPECT_FLOAT_EQ(sprite->aniGetPreviousTime(), 0.4f);
+    // The clock's events start there too: a frame on from 400 ms plays none of the earlier sounds.
+    sprite->resumeAnimation();
+    sprite->update(0.01f);
+    sprite->pauseAnimation();
+    EXPECT_TRUE(heard.sounds.empty());
     byTime->release();
 
     std::vector<float> ratios;

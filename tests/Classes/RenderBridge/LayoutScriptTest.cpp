@@ -56,34 +56,45 @@ protected:
 };
 
 TEST_F(LayoutScriptTest, ReadsTheLayoutScriptIntoRecords) {
+    director()->setLogicalWorldSize(engine::Size(800, 600));  // 120 taller than the design
+    cLayout::virtualSize.left = 30;
+    cLayout::virtualSize.right = 40;
     LayoutLayer* layer = build();
     ASSERT_NE(layer, nullptr);
+    // The script tracks make no controls.
     EXPECT_EQ(layer->getControl("<custom>layout"), nullptr);
-    struct Expected {
-        const char* name;
-        int anchor;
-    };
-    // "lr" is no value; "-lr" gives -l then r; the edge records keep their names.
-    const Expected expected[] = {{"<scene>a", 1}, {"<scene>title", 4}, {"<scene>title", 3}, {"400", 7}, {"nan", 8}};
-    const auto& records = layer->getVirtualLayouts();
-    ASSERT_EQ(records.size(), std::size(expected));
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        EXPECT_EQ(records[i].name, expected[i].name) << i;
-        EXPECT_EQ(records[i].anchor, expected[i].anchor) << i;
-    }
-    EXPECT_EQ(layer->getSameSizeList(),
-              (std::vector<std::string>{"<scene>a|<scene>b|<scene>c", "<scene>a | <scene>c"}));
-    ASSERT_EQ(layer->getScrollExtInfo().size(), 3u);
-    EXPECT_EQ(layer->getScrollExtInfo()[0].option, 3);
-    EXPECT_EQ(layer->getScrollExtInfo()[1].option, 1);
-    EXPECT_EQ(layer->getScrollExtInfo()[2].option, 2);
-    EXPECT_EQ(layer->getButtonGroup().getGroupText(), "a\nb\nc");
+    EXPECT_EQ(layer->getControl("<custom>scroll"), nullptr);
+    EXPECT_EQ(layer->getControl("<custom>group"), nullptr);
+    const float a = x(layer, "<scene>a"), b = x(layer, "<scene>b"), title = x(layer, "<scene>title");
+    const float at400 = x(layer, "<scene>at400"), at500 = x(layer, "<scene>at500");
+    const float list = layer->getControl("<scene>list")->getPositionY();
+    const float half = layer->getControl("<scene>half")->getPositionY();
+    layer->enterAgain();
+    // " <scene>a = L ": trimmed and read as l; "lr" is no value; "-lr" gives -l then r.
+    EXPECT_FLOAT_EQ(x(layer, "<scene>a"), a + 30);
+    EXPECT_FLOAT_EQ(x(layer, "<scene>b"), b);
+    EXPECT_FLOAT_EQ(x(layer, "<scene>title"), title - 30 + 40);
+    // The edge records: ">>" 400 moves only what lies right of 400; "nan" is no edge.
+    EXPECT_FLOAT_EQ(x(layer, "<scene>at400"), at400);
+    EXPECT_FLOAT_EQ(x(layer, "<scene>at500"), at500 + 40);
+    // "eq": b and c take a's width.
+    EXPECT_FLOAT_EQ(layer->getControlAsCCZqSprite("<scene>b")->getNativeScale().x, 2);
+    EXPECT_FLOAT_EQ(layer->getControlAsCCZqSprite("<scene>c")->getNativeScale().x, 4);
+    // The scroll script: "bt" moves by the whole extra height, an unknown option by half the rest.
+    EXPECT_FLOAT_EQ(layer->getControl("<scene>list")->getPositionY(), list - 120);
+    EXPECT_FLOAT_EQ(layer->getControl("<scene>half")->getPositionY(), half - (half - 120) * 0.5f);
 }
 
 TEST_F(LayoutScriptTest, RefusesShortScriptsAndTracksWithoutScriptData) {
+    cLayout::virtualSize.left = 30;
     LayoutLayer* layer = build("tiny");
     ASSERT_NE(layer, nullptr);
-    EXPECT_TRUE(layer->getVirtualLayouts().empty());
+    // The short script leaves no record: entering moves no control.
+    std::vector<float> before;
+    for (engine::Node* control : layer->getControls()) before.push_back(control ? control->getPositionX() : 0);
+    layer->enterAgain();
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (engine::Node* control = layer->getControls()[i]) EXPECT_FLOAT_EQ(control->getPositionX(), before[i]) << i;
     ControlProperty* tiny = layer->getControlProperty("<custom>layout");
     ASSERT_NE(tiny, nullptr);
     EXPECT_FALSE(layer->I_customBackgroundParsing(tiny, "<custom>", "layout", 0));
@@ -107,11 +118,12 @@ TEST_F(LayoutScriptTest, AppliesTheRecordsOnceWhenEntering) {
     // Same width: b and c scaled to a's 100; the spaced list finds no controls.
     EXPECT_FLOAT_EQ(layer->getControlAsCCZqSprite("<scene>b")->getNativeScale().x, 2);
     EXPECT_FLOAT_EQ(layer->getControlAsCCZqSprite("<scene>c")->getNativeScale().x, 4);
-    EXPECT_TRUE(layer->getVirtualLayouts().empty());
-    EXPECT_TRUE(layer->getSameSizeList().empty());
 
+    // Applied once: entering again, with a's width changed, moves and scales nothing.
+    layer->getControlAsCCZqSprite("<scene>a")->setNativeScale(engine::Vec2(2, 1));
     layer->enterAgain();
     EXPECT_FLOAT_EQ(x(layer, "<scene>a"), a + 30);
+    EXPECT_FLOAT_EQ(x(layer, "<scene>title"), title - 30 + 40);
     EXPECT_FLOAT_EQ(x(layer, "<scene>at500"), 540);
     EXPECT_FLOAT_EQ(layer->getControlAsCCZqSprite("<scene>c")->getNativeScale().x, 4);
 }
@@ -125,7 +137,10 @@ TEST_F(LayoutScriptTest, ScrollRecordsMoveByTheExtraHeight) {
     layer->enterAgain();
     EXPECT_FLOAT_EQ(layer->getControl("<scene>list")->getPositionY(), list - 120);
     EXPECT_FLOAT_EQ(layer->getControl("<scene>half")->getPositionY(), half - (half - 120) * 0.5f);
-    EXPECT_TRUE(layer->getScrollExtInfo().empty());
+    // Applied once: entering again moves nothing more.
+    layer->enterAgain();
+    EXPECT_FLOAT_EQ(layer->getControl("<scene>list")->getPositionY(), list - 120);
+    EXPECT_FLOAT_EQ(layer->getControl("<scene>half")->getPositionY(), half - (half - 120) * 0.5f);
 }
 
 TEST_F(LayoutScriptTest, LayoutTrackSetsTheVerticalAnchorAndRect) {

@@ -140,13 +140,16 @@ TEST_F(PopupTest, OpenAndCloseTypesAndTheUIStateThatLocksTheOpening) {
     CCZqPopup::setGlobalPopupUIState(1);
     CCZqPopup* locked = open();
     step(0.0f);
-    EXPECT_FALSE(locked->isUIEnabled());
+    locked->sendCommand("<btn>ok");  // while it opens, OK does nothing
+    EXPECT_FALSE(locked->getIsClosingPopup());
     step(0.25f, 2);
-    EXPECT_TRUE(locked->isUIEnabled());
+    locked->sendCommand("<btn>ok");
+    EXPECT_TRUE(locked->getIsClosingPopup());
     CCZqPopup::setGlobalPopupUIState(0);
     CCZqPopup* own = open();
     step(0.0f);
-    EXPECT_TRUE(own->isUIEnabled());
+    own->sendCommand("<btn>ok");
+    EXPECT_TRUE(own->getIsClosingPopup());
 }
 
 TEST_F(PopupTest, OkClosesThroughOnCommandAndTheCloseRunsOnce) {
@@ -158,7 +161,12 @@ TEST_F(PopupTest, OkClosesThroughOnCommandAndTheCloseRunsOnce) {
     EXPECT_TRUE(popup->sendCommand("<btn>OK") == false);  // names are exact
     EXPECT_TRUE(popup->sendCommand("<btn>ok"));
     EXPECT_TRUE(popup->getIsClosingPopup());
-    EXPECT_FALSE(popup->isUIEnabled());
+    // While it closes the UI is off: a press no longer reaches a command target.
+    Owner pressed;
+    popup->setCommandTarget(&pressed, &Owner::OnCommand);
+    popup->sendCommand("<btn>ok");
+    EXPECT_TRUE(pressed.names.empty());
+    popup->clearCommandTarget();
     popup->closePopup(nullptr);
     ASSERT_EQ(owner.seen.size(), 1u);
     EXPECT_EQ(owner.seen[0], popup);

@@ -159,7 +159,11 @@ TEST_F(SpineTest, ALinkSetsTheTransformAndTheColour) {
     CCZqSpine* s = CCZqSpine::spineWithPackFile("hero.pack", engine::Rect::ZERO, 0, false, true, {});
     ZqMatrix3 m = ZqMatrix3::Rotation(1.5707964f) * ZqMatrix3::Translation(30, 40);
     s->updateSpineLink(m, ZqColorB(10, 20, 30, 40));
-    engine::Vec2 p = s->getLinkMatrix().transformPoint(engine::Vec2(1, 0));
+    // The skeleton draws at the transform of the node's draw command.
+    engine::Renderer renderer;
+    s->draw(&renderer, engine::Mat4::IDENTITY, 0);
+    renderer.discard();
+    engine::Vec2 p = s->getCustomCommand().getTransform().transformPoint(engine::Vec2(1, 0));
     ZqVector2 q = m.TransformPoint(ZqVector2(1, 0));
     EXPECT_NEAR(p.x, q.x, 1e-4);
     EXPECT_NEAR(p.y, q.y, 1e-4);

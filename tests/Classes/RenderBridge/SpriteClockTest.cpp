@@ -154,7 +154,16 @@ TEST_F(SpriteClockTest, SpeedScalesTheClockAndRatiosFollowTheLength) {
     EXPECT_NEAR(s->aniGetProgressRatio(), 0.5f, 1e-6);
     s->aniSetProgressRatio(0.25f);
     EXPECT_NEAR(s->aniGetCurrentTime(), 0.3f, 1e-6);
-    EXPECT_NEAR(s->aniGetPreviousTime(), 0.3f, 1e-6);
+    // A ratio moves the events' clock too: from 250 ms of the 1000 ms multi-scene, the next frame
+    // plays the sound at 300 ms and none of the earlier ones.
+    CCZqSprite* m = mscene("main");
+    m->soundTarget(&rec, &Recorder::onSound);
+    m->playAnimation();
+    m->aniSetProgressRatio(0.25f);
+    m->update(0.01f);
+    EXPECT_TRUE(rec.sounds.empty());
+    m->update(0.1f);
+    EXPECT_EQ(rec.sounds, (std::vector<std::string>{"Sound/far.ogg"}));
 }
 
 TEST_F(SpriteClockTest, SoundsOutsideTheTrackScopeAreNotPlayed) {
@@ -185,9 +194,11 @@ TEST_F(SpriteClockTest, EventsAreQueriedOnlyWhenTheMillisecondChanged) {
     s->playAnimation();
     s->aniSetCurrentTime(0.2995f);
     s->update(0.0001f);  // 299.5 ms → 299.6 ms: the same millisecond, nothing queried
-    EXPECT_NEAR(s->aniGetPreviousTime(), 0.2995f, 1e-6);
+    EXPECT_TRUE(rec.sounds.empty());
     s->update(0.0006f);  // into 300 ms
-    EXPECT_NEAR(s->aniGetPreviousTime(), s->aniGetCurrentTime(), 1e-7);
+    EXPECT_EQ(rec.sounds, (std::vector<std::string>{"Sound/far.ogg"}));
+    s->update(0.0003f);  // later inside 300 ms: the sound is not queried again
+    s->update(0.001f);   // into 301 ms: the query starts after 300 ms
     EXPECT_EQ(rec.sounds, (std::vector<std::string>{"Sound/far.ogg"}));
 }
 

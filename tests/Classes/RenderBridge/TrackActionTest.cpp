@@ -94,7 +94,13 @@ protected:
         sprite->draw(&renderer, engine::Mat4::IDENTITY, 0);
         renderer.discard();
     }
-    static float x(CCZqSpine* s) { return s->getLinkMatrix().m[12]; }
+    // Where a linked node's skeleton is drawn: the x of its draw command's transform.
+    static float x(CCZqSpine* s) {
+        engine::Renderer renderer;
+        s->draw(&renderer, engine::Mat4::IDENTITY, 0);
+        renderer.discard();
+        return s->getCustomCommand().getTransform().m[12];
+    }
 
     CCZqSprite* sprite = nullptr;
     CCZqSpine *hero = nullptr, *far = nullptr, *orphan = nullptr;

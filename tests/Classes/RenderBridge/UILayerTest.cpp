@@ -17,7 +17,12 @@ class UILayerTest : public UITest {};
 TEST_F(UILayerTest, EffectSpritesDrawTheRunsBetweenControlsAndTheBoundScriptSetsTheRect) {
     CCZqUILayer* layer = CCZqUILayer::simpleUI(uiFile().c_str(), "main");
     ASSERT_NE(layer, nullptr);
-    EXPECT_TRUE(layer->isUIEnabled());
+    // The build ends with the UI on: a press reaches the command target.
+    Owner owner;
+    layer->setCommandTarget(&owner, &Owner::OnCommand);
+    EXPECT_TRUE(layer->sendCommand("<btn>ok"));
+    EXPECT_EQ(owner.names, std::vector<std::string>{"<btn>ok"});
+    layer->clearCommandTarget();
     const auto& effects = layer->getEffectSprites();
     ASSERT_EQ(effects.size(), 3u);
     const int16_t expected[3][2] = {{-1, 0}, {3, 4}, {6, 6}};

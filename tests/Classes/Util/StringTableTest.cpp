@@ -60,9 +60,11 @@ TEST_F(StringTable, AnswersNotInitializedUntilLoadedAndTheKeyForUnknownKeys) {
 
 TEST_F(StringTable, AFileOfSixBytesOrLessIsAnEmptyLoadedTable) {
     for (const std::string& bytes : {std::string("XwS1\0\0", 6), std::string(), std::string("abc")}) {
+        ASSERT_TRUE(loadBytes(current(block({"f"}, {"Hello"}, {}, {}, {{"k", 0, {1, 2, 3, 4}, 0, 20, 0, 1, 5}}))));
+        ASSERT_EQ(text("k"), "Hello");
         ASSERT_TRUE(loadBytes(bytes));
-        EXPECT_EQ(table->getEntryCount(), 0u);
-        EXPECT_EQ(text("k"), "k") << "loaded: an unknown key answers itself";
+        EXPECT_EQ(text("k"), "k") << "loaded and empty: the earlier key answers itself";
+        EXPECT_EQ(table->getTableData("k"), nullptr);
     }
 }
 
@@ -136,7 +138,7 @@ TEST_F(StringTable, ACutFileKeepsWhatCameBeforeTheCut) {
     ASSERT_TRUE(loadBytes(bytes + cut));
     EXPECT_EQ(text("one"), "a");
     EXPECT_EQ(text("two"), "b");
-    EXPECT_EQ(table->getEntryCount(), 2u);
+    EXPECT_EQ(table->getTableData("short"), nullptr) << "the cut entry is not added";
 
     // Counts far beyond the bytes present end the load too, without reading past the end.
     for (uint32_t claim : {0xFFFFFFFFu, 1000u}) {
@@ -233,7 +235,6 @@ TEST_F(StringTable, OlderLayoutDropsEmptyAndRepeatedKeysAndStopsAtACut) {
     EXPECT_EQ(text("j"), "kept");
     EXPECT_EQ(table->getTableData(""), nullptr);
     EXPECT_EQ(table->getTableData("z"), nullptr);
-    EXPECT_EQ(table->getEntryCount(), 2u);
     // Only the nameless entry is reported, in the library's message box.
     const std::vector<ZqMessageBoxRecord> boxes = ZqMessageBoxLog::Recent();
     ASSERT_EQ(boxes.size(), 1u);

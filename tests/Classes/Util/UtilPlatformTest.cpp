@@ -4,6 +4,7 @@
 #include <map>
 
 #include "screens/Platform/KaroQuillstarSManager.h"
+#include "sdk/QuillstarSDK.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cMailBoxInfo.h"
 #include "model/CLocalizeManager.h"
@@ -16,8 +17,10 @@
 #include "screens/Scene/cSceneManager.h"
 #include "engine/Director.h"
 #include "UtilTestSupport.h"
+#include "engine/LayerColor.h"
 #include "engine/Node.h"
 #include "host/JavaSide.h"
+#include "support/DrawingSurface.h"
 #include "support/TempDir.h"
 #include "support/SceneTransition.h"
 
@@ -247,18 +250,48 @@ TEST_F(UtilPlatformTest, AFailedWhatsAppMessageShowsTheErrorBox) {
     EXPECT_NE(scene->getChildByTag(cMessageBox::kMessageBoxTag), nullptr);
 }
 
-TEST_F(UtilPlatformTest, FacebookPhotoCarriesTheFrameOnlyWhileCaptured) {
+// The photo is captured on a GL surface into the test's folder and handed to the SDK.
+class FacebookPhotoTest : public UtilPlatformTest {
+protected:
+    void SetUp() override {
+        UtilPlatformTest::SetUp();
+        if (!m_surface.setUp()) return;
+        m_savedTmp = ZqFileUtils::GetTmpPath();
+        ZqFileUtils::SetTmpPath(dir.path().c_str());
+        sdk::QuillstarSDK::instance().clearCalls();
+    }
+    void TearDown() override {
+        if (!m_savedTmp.empty()) ZqFileUtils::SetTmpPath(m_savedTmp.c_str());
+        m_surface.tearDown();
+        UtilPlatformTest::TearDown();
+    }
+    testsupport::DrawingSurface m_surface{64, 64, testsupport::DrawingSurface::Director::Bound};
+    std::string m_savedTmp;
+};
+
+TEST_F(FacebookPhotoTest, FacebookPhotoCarriesTheFrameOnlyWhileCaptured) {
+    if (!m_surface.view()) GAME_SKIP_WITHOUT_GL("the photo is a GL capture");
     EXPECT_FALSE(cUtil::postFacebookPhotoUINode(nullptr, "t", nullptr));
-    engine::Node* node = engine::Node::create();
-    engine::Node* frame = engine::Node::create();
+    // A blue picture of 40 x 40 with a red frame over its left half.
+    engine::Node* node = engine::LayerColor::create(engine::Color4B(0, 0, 255, 255), 40, 40);
+    engine::Node* frame = engine::LayerColor::create(engine::Color4B(255, 0, 0, 255), 20, 40);
     node->retain();
     frame->retain();
     EXPECT_TRUE(cUtil::postFacebookPhotoUINode(node, "look", frame));
-    const auto& posts = KaroQuillstarSManager::sharedClass()->getPhotoPosts();
-    ASSERT_EQ(posts.size(), 1u);
-    EXPECT_EQ(posts[0].text, "look");
-    EXPECT_EQ(posts[0].childCount, 1);
     EXPECT_EQ(node->getChildrenCount(), 0u);
+    const sdk::QuillstarSDK::Call* post = sdk::QuillstarSDK::instance().last("facebookPostUIImage");
+    ASSERT_NE(post, nullptr);
+    ASSERT_EQ(post->args.size(), 2u);
+    EXPECT_EQ(post->args[0], "look");
+    EXPECT_EQ(post->args[1], dir.file("facebookCaptureImage.jpg"));
+    engine::Image photo;
+    ASSERT_TRUE(photo.initWithImageFile(post->args[1]));
+    EXPECT_EQ(photo.getWidth(), 40);
+    uint8_t left[4], right[4];
+    testsupport::DrawingSurface::pixelAt(photo, 8, 20, left);
+    testsupport::DrawingSurface::pixelAt(photo, 32, 20, right);
+    EXPECT_TRUE(testsupport::isColor(left, 255, 0, 0)) << "the frame was in the capture";
+    EXPECT_TRUE(testsupport::isColor(right, 0, 0, 255));
     frame->release();
     node->release();
 }

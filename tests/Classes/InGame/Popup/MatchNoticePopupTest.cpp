@@ -49,6 +49,15 @@ protected:
     std::vector<engine::Node*> kept;
 };
 
+// Whether the popup takes a touch that lands in the middle of its UI rect, so that nothing
+// under it gets the touch.
+bool takesTouchInside(CCZqPopup* popup) {
+    const engine::Rect& rect = popup->getUIRect();
+    engine::Touch touch;
+    touch.setTouchInfo(0, popup->getUINode()->convertToWorldSpace(engine::Vec2(rect.getMidX(), rect.getMidY())));
+    return popup->onTouchBegan(&touch, nullptr);
+}
+
 // One notice of each self-closing kind, built fresh for every step of a case.
 struct NoticeKind {
     const char* name;
@@ -194,7 +203,7 @@ TEST_F(MatchNotices, TheQuitConfirmGivesUpAgainstTheComputerOncePerTapAndStays) 
     ASSERT_TRUE(popup->initQuitPopUp());
     EXPECT_EQ(popup->getPopupKind(), 41);
     EXPECT_STREQ(popup->getMultiSceneName().c_str(), "popIngmaeQuit");
-    EXPECT_TRUE(popup->isPreventTouchInside());
+    EXPECT_TRUE(takesTouchInside(popup));
     command(popup, "<btn>btnOk");
     EXPECT_TRUE(nothingSent(2906));  // an online match cannot be given up here
     cGlobal::sharedClass()->setAiPlayFlag(true);
@@ -237,7 +246,7 @@ TEST_F(MatchNotices, AnyTapOnTheAutoPlayBannerTakesControlBack) {
     EXPECT_STREQ(popup->getMultiSceneName().c_str(), "Auto_me");
     EXPECT_FLOAT_EQ(popup->getPosition().x, engine::Director::getInstance()->getWinSize().width / 2);
     EXPECT_FLOAT_EQ(popup->getPosition().y, 0);
-    EXPECT_FALSE(popup->isPreventTouchInside());
+    EXPECT_FALSE(takesTouchInside(popup));
     command(popup, "<btn>auto");
     netclient::Bytes body;
     body.i32(kUNum).u8(0).i32(kServer);

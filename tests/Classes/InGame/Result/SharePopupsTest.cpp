@@ -157,7 +157,9 @@ TEST_F(SharePopups, LevelUpWhatsAppTearsDownTheUiAndThePopupStays) {
     EXPECT_EQ(popup->getParent(), parent);
     ASSERT_NE(popup->getUINode(), nullptr);
     EXPECT_FALSE(popup->getUINode()->isVisible());
-    EXPECT_FALSE(popup->isUIEnabled());
+    // The UI is off: another press shares nothing more.
+    popup->sendCommand("<_btn>whatsappBtn");
+    EXPECT_EQ(host::JavaSide::instance()->getWhatsAppTexts(), (std::vector<std::string>{"levelled up"}));
 }
 
 TEST_F(SharePopups, RecordRollsTheScoreAndHoldsOkForItsLength) {

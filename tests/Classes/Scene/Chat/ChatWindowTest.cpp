@@ -384,7 +384,6 @@ TEST_F(ChatWindowTest, AnUnmeasuredKeyboardAsksTheJavaSideAndItsAnswerLiftsTheIn
     cChatUiPopup* window = cChatUiPopup::show(cChatUiPopup::E_CHAT_TAB_ROOM);
     ASSERT_NE(window, nullptr);
     CTextField* field = window->GetTextField();
-    field->setUseMeasuredHeight(true);
     engine::Node* input = field->getParent();
     const float home = input->getPositionY();
     const int asked = host::JavaSide::instance()->getKeyboardMeasureCount();

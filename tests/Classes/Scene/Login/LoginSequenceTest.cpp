@@ -116,7 +116,24 @@ protected:
             frame();
         }
     }
-    size_t authLogs() { return CQuillstarCallBack::sharedClass()->getAuthErrorLogs().size(); }
+    // The master's asks for a game server (1501) of a kind (the body's first int32).
+    int asksOfKind(int32_t kind) {
+        int n = 0;
+        for (const auto& m : master.Received()) {
+            int32_t k = 0;
+            if (m.id == 1501 && m.body.size() >= sizeof k) std::memcpy(&k, m.body.data(), sizeof k);
+            n += m.id == 1501 && k == kind ? 1 : 0;
+        }
+        return n;
+    }
+    // Sends an ask of a kind the app never uses and waits for it: what was sent before it has
+    // reached the master.
+    void settleMaster() {
+        constexpr int32_t kMarkerKind = 99;
+        const int before = asksOfKind(kMarkerKind);
+        net->SendMS_ASK_DESTSERVERINFO(kMarkerKind, "", 0);
+        ASSERT_TRUE(frameUntil([&] { return asksOfKind(kMarkerKind) > before; }));
+    }
     bool hasBox() { return scenes->getCurScene()->getChildByTag(cMessageBox::kMessageBoxTag) != nullptr; }
 
     cSceneManager* scenes = nullptr;
@@ -155,18 +172,21 @@ TEST_F(LoginSequence, TheVersionRuleStopsOnlyANewerServerOfAnotherProtocol) {
     };
     const Case cases[] = {{63, 63, false, true}, {100, 63, false, true}, {63, 64, false, true},
                           {64, 64, true, false},  {64, -1, false, false}, {10, 12, false, true}};
+    connectMaster();
     for (const Case& c : cases) {
         scenes->getCurScene()->removeChildByTag(cMessageBox::kMessageBoxTag, true);
-        const size_t logs = authLogs();  // no player id: going on to the master logs the check
+        const int asks = asksOfKind(11);  // going on asks the master for the player's game server
         Pair body{c.a, c.b};
         login->onMasterVersion(reinterpret_cast<const char*>(&body), sizeof body);
         EXPECT_EQ(hasBox(), c.box) << c.a << "/" << c.b;
-        EXPECT_EQ(authLogs() > logs, c.proceeds) << c.a << "/" << c.b;
+        settleMaster();
+        EXPECT_EQ(asksOfKind(11), asks + (c.proceeds ? 1 : 0)) << c.a << "/" << c.b;
     }
     // A cut body does nothing.
-    const size_t logs = authLogs();
+    const int asks = asksOfKind(11);
     login->onMasterVersion("\x3f\0\0", 3);
-    EXPECT_EQ(authLogs(), logs);
+    settleMaster();
+    EXPECT_EQ(asksOfKind(11), asks);
 }
 
 TEST_F(LoginSequence, AnEncouragedBuildAboveSeventyAsksFirst) {
