@@ -96,6 +96,12 @@ void KeyboardNotificationLayer::runResize(int32_t show, float height) {
     runAction(engine::CallFunc::create([fn, info] { fn(info.get()); }));
 }
 
+void KeyboardNotificationLayer::placeCursor(int count) {
+    if (!m_cursorNode || !m_trackNode) return;
+    const engine::Size size = m_trackNode->getContentSize();
+    m_cursorNode->setPosition(size.width / 2 + static_cast<float>(count) * m_fontSize, size.height / 2);
+}
+
 void KeyboardNotificationLayer::keyboardWillShow(engine::IMEKeyboardNotificationInfo& info) {
     engine::log("keyboardWillShow");
     if (!m_trackNode) {
@@ -203,7 +209,10 @@ void CTextField::setTrackNode(engine::Node* node) {
 
 void CTextField::setTitle(const std::string& text) {
     m_title = text;
-    if (CTextFieldTTFExt* field = entry()) field->setString(text);
+    if (CTextFieldTTFExt* field = entry()) {
+        field->setString(text);
+        placeCursor(field->getCharCount());
+    }
 }
 
 void CTextField::setIsEnabled(bool on) {
@@ -268,6 +277,7 @@ bool CTextField::onTextFieldInsertText(engine::TextFieldTTF* sender, const char*
     logChatEvent("onTextFieldInsertText", piece.size());
     // Counted with what is already there, so typing piece by piece stops at the limit too.
     if (refuseOverLimit(sender->getString() + piece)) return true;
+    placeCursor(static_cast<int>(engine::utf8Length(sender->getString())));
     runOwnerCallback(m_refreshButton);
     return false;
 }
@@ -278,6 +288,7 @@ bool CTextField::onTextFieldSetText(engine::TextFieldTTF* sender, const char* te
     if (!sender) return false;
     if (whole.empty() || !endsWithLineFeed(whole)) {
         if (refuseOverLimit(whole)) return true;
+        placeCursor(static_cast<int>(engine::utf8Length(whole)));
         runOwnerCallback(m_refreshButton);
     }
     return false;
@@ -294,6 +305,15 @@ bool CTextField::onTextFieldDetachWithIME(engine::TextFieldTTF* sender) {
     keyboardWillHide(info);
     runOwnerCallback(m_addMacro);
     return false;
+}
+
+void CTextField::insertText(const char* text, std::size_t length) {
+    (void)text, (void)length;
+    if (CTextFieldTTFExt* field = entry()) placeCursor(field->getCharCount());
+}
+
+void CTextField::deleteBackward() {
+    if (CTextFieldTTFExt* field = entry()) placeCursor(field->getCharCount());
 }
 
 void CTextField::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) {

@@ -94,6 +94,8 @@ public:
     void keyboardWillShow(engine::IMEKeyboardNotificationInfo& info) override;
     void keyboardWillHide(engine::IMEKeyboardNotificationInfo& info) override;
 
+    virtual float getFontSize() const { return m_fontSize; }
+    virtual void setFontSize(float size) { m_fontSize = size; }
     virtual engine::Node* getTrackNode() const { return m_trackNode; }
     virtual void setTrackNode(engine::Node* node) { m_trackNode = node; }
     virtual float getKeyboardHeight() const { return m_keyboardHeight; }
@@ -110,6 +112,8 @@ public:
     void setTextFieldAboveKeyBoard(bool flag, bool flag2, int ignored, const std::string& name1,
                                    const std::string& name2);
     void setUseMeasuredHeight(bool on) { m_useMeasuredHeight = on; }
+    void setCursorNode(engine::Node* node) { m_cursorNode = node; }
+    engine::Node* getCursorNode() const { return m_cursorNode; }
     void setResizeChatAreaCallback(std::function<void(RESIZE_INFO*)> fn) { m_resizeCallback = std::move(fn); }
     const engine::Vec2& getHomeParentPosition() const { return m_homeParentPosition; }
 
@@ -122,9 +126,12 @@ public:
 
 protected:
     bool isInTrackArea(engine::Touch* touch) const;
+    // Places the cursor node after count characters of the entry node.
+    void placeCursor(int count);
     void runResize(int32_t show, float height);
     CTextFieldTTFExt* entry() const;
 
+    float m_fontSize = 0;
     engine::Node* m_trackNode = nullptr;  // not owned: a child placed by the owner
     float m_keyboardHeight = 0;
     bool m_showKeyboard = false;
@@ -136,6 +143,7 @@ protected:
     bool m_textFieldAboveKeyboard2 = false;
     std::string m_aboveName1, m_aboveName2;
     bool m_useMeasuredHeight = false;
+    engine::Node* m_cursorNode = nullptr;
     engine::Vec2 m_homeParentPosition;
     std::function<void(RESIZE_INFO*)> m_resizeCallback;
 };
@@ -183,6 +191,8 @@ public:
     std::string getChattingMessage() const;
     void clearChattingMessage();
 
+    void insertText(const char* text, std::size_t length) override;
+    void deleteBackward() override;
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
 
 private:

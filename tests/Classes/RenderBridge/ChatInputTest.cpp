@@ -91,6 +91,21 @@ TEST_F(ChatInputTest, ADefaultFieldTakesTenCharacters) {
     EXPECT_EQ(chat->getContext(), std::string("xxxxxxxxxx"));
 }
 
+TEST_F(ChatInputTest, TheCursorMarkerFollowsTheCount) {
+    engine::Node* marker = engine::Node::create();
+    chat->addChild(marker);
+    chat->setCursorNode(marker);
+    chat->setFontSize(10);
+    tapEntry();
+    frames();
+    m_host.typeText("ab");
+    m_host.typeText("c");
+    // Placed before the insert goes ahead: two characters were present.
+    EXPECT_EQ(marker->getPosition(), engine::Vec2(100 + 2 * 10, 20));
+    m_host.replaceText("abcd");
+    EXPECT_EQ(marker->getPosition(), engine::Vec2(100 + 4 * 10, 20));
+}
+
 TEST_F(ChatInputTest, TheParentSlidesAboveTheKeyboardOrToTheTopInTheLobby) {
     tapEntry();
     frames();
