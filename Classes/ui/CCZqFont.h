@@ -86,8 +86,6 @@ public:
     const engine::Color4B& getOutlineColor() const { return m_outlineColor; }
     float getOutlineOffset() const { return m_outlineOffset; }
     int getOutlineQuality() const { return m_outlineQuality; }
-    int getTextureFaceSize() const { return m_textureFaceSize; }
-    float getFontScale() const { return m_fontScale; }
     ZqFont* getFont() const { return m_pFont; }
 
     // ---- layout ----
@@ -102,7 +100,6 @@ public:
     bool isLayoutEnabled() const { return m_bEnableLayout; }
     int getLayoutAlignment() const { return m_layoutAlign; }
     float getLayoutWidth() const { return m_layoutWidth; }
-    float getLayoutHeight() const { return m_layoutHeight; }
     float getLayoutLineSpacing() const { return m_layoutLineSpacing; }
     int getVertAlignment() const { return m_vertAlignment; }
     bool getUseWordBreak() const { return m_useWordBreak; }

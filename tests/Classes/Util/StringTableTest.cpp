@@ -256,12 +256,12 @@ TEST_F(StringTable, GetFontBuildsTheEntrysLook) {
     CCZqFontEx* font = table->getFont("outlined", engine::Size(200, 50), 3, 1.5f);
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->getFont()->GetResPath(), kSansBold);
-    EXPECT_EQ(font->getTextureFaceSize(), 32) << "quality 0 is the default quality, 32-pixel faces";
+    EXPECT_EQ(font->getFont()->GetFaceSize(), 32) << "quality 0 is the default quality, 32-pixel faces";
     EXPECT_EQ(font->getText(), "Styled");
     EXPECT_FLOAT_EQ(font->getFontSize(), 22);
     EXPECT_TRUE(font->isLayoutEnabled());
     EXPECT_FLOAT_EQ(font->getLayoutWidth(), 200);
-    EXPECT_FLOAT_EQ(font->getLayoutHeight(), 50);
+    EXPECT_FLOAT_EQ(font->getContentSize().height, 50);
     EXPECT_EQ(font->getLayoutAlignment(), 2);
     EXPECT_EQ(font->getVertAlignment(), 6);
     EXPECT_FLOAT_EQ(font->getLayoutLineSpacing(), 1.5f);
