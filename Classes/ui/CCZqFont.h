@@ -77,9 +77,6 @@ public:
     virtual const engine::Color4B& getTextColor() const { return m_textColor; }
     void setShadow(const engine::Color4B& color, const engine::Vec2& offset);
     void enableShadow(bool on);
-    bool isShadowEnabled() const { return m_bEnableShadow; }
-    const engine::Color4B& getShadowColor() const { return m_shadowColor; }
-    const engine::Vec2& getShadowOffset() const { return m_shadowOffset; }
     void setOutline(const engine::Color4B& color, float width, int quality);
     void enableOutline(bool on);
     bool isOutlineEnabled() const { return m_bEnableOutline; }
