@@ -79,10 +79,6 @@ public:
     void enableShadow(bool on);
     void setOutline(const engine::Color4B& color, float width, int quality);
     void enableOutline(bool on);
-    bool isOutlineEnabled() const { return m_bEnableOutline; }
-    const engine::Color4B& getOutlineColor() const { return m_outlineColor; }
-    float getOutlineOffset() const { return m_outlineOffset; }
-    int getOutlineQuality() const { return m_outlineQuality; }
     ZqFont* getFont() const { return m_pFont; }
 
     // ---- layout ----

@@ -9,6 +9,7 @@
 #include "ui/CCZqFont.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "support/DrawnText.h"
 #include "zqrender/ZqFontText.h"
 
 namespace {
@@ -32,26 +33,8 @@ protected:
         EXPECT_NE(f, nullptr);
         return f;
     }
-    // The buckets the text emits, drawn in order: one per pass colour here (one glyph page).
-    static std::vector<CCZqFontRender::_VertData*> emit(CCZqFont* f) {
-        CCZqFontRender::CCZqFontRenderCommand& command = f->getZqFontRenderCommand();
-        command.clear();
-        f->OnUpdateZqFontRender(&command);
-        command.complete();
-        return command.getDrawnList();
-    }
     static int alphaByte(const CCZqFontRender::_VertData* bucket) {
         return static_cast<int>(bucket->key.color[3] * 255.0f + 0.5f);
-    }
-    static engine::Color4B colourOf(const CCZqFontRender::_VertData* bucket) {
-        auto byte = [&](int i) { return static_cast<uint8_t>(bucket->key.color[i] * 255.0f + 0.5f); };
-        return engine::Color4B(byte(0), byte(1), byte(2), byte(3));
-    }
-    // The colour of every pass drawn, in order (shadow or outline first, the text last).
-    static std::vector<engine::Color4B> passColours(CCZqFont* f) {
-        std::vector<engine::Color4B> out;
-        for (const CCZqFontRender::_VertData* bucket : emit(f)) out.push_back(colourOf(bucket));
-        return out;
     }
     // How far a pass's first glyph quad lies from the text's own, in points.
     static engine::Vec2 shift(const CCZqFontRender::_VertData* pass, const CCZqFontRender::_VertData* text) {
@@ -85,20 +68,20 @@ TEST_F(FontTest, AFreshNodeHasTheDocumentedDefaults) {
     EXPECT_EQ(f->getTextColor(), engine::Color4B(255, 255, 255, 255));
     f->setText("A");
     // Neither shadow nor outline: the white text alone.
-    EXPECT_EQ(passColours(f), std::vector<engine::Color4B>{engine::Color4B(255, 255, 255, 255)});
+    EXPECT_EQ(testsupport::drawnColours(f), std::vector<engine::Color4B>{engine::Color4B(255, 255, 255, 255)});
     // The default shadow: opaque black, moved by (0.03, -0.02) of the size.
     f->enableShadow(true);
-    std::vector<CCZqFontRender::_VertData*> drawn = emit(f);
+    std::vector<CCZqFontRender::_VertData*> drawn = testsupport::drawnBuckets(f);
     ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_EQ(colourOf(drawn[0]), engine::Color4B(0, 0, 0, 255));
+    EXPECT_EQ(testsupport::bucketColour(drawn[0]), engine::Color4B(0, 0, 0, 255));
     EXPECT_NEAR(shift(drawn[0], drawn[1]).x, 32 * 0.03f, 1e-3);
     EXPECT_NEAR(shift(drawn[0], drawn[1]).y, -32 * 0.02f, 1e-3);
     // The default outline: opaque black, four passes around the text at 0.05 of the size, the
     // first along +x.
     f->enableOutline(true);
-    drawn = emit(f);
+    drawn = testsupport::drawnBuckets(f);
     ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_EQ(colourOf(drawn[0]), engine::Color4B(0, 0, 0, 255));
+    EXPECT_EQ(testsupport::bucketColour(drawn[0]), engine::Color4B(0, 0, 0, 255));
     EXPECT_EQ(drawn[0]->indices.size(), 6u * 4);
     EXPECT_NEAR(shift(drawn[0], drawn[1]).x, 32 * 0.05f, 1e-3);
     EXPECT_NEAR(shift(drawn[0], drawn[1]).y, 0, 1e-3);
@@ -155,15 +138,15 @@ TEST_F(FontTest, ShadowAndOutlineAreNeverOnTogether) {
     const engine::Color4B outline(1, 2, 3, 127);  // quality 8 halves the alpha
     const engine::Color4B shadow(0, 0, 0, 128);
     f->setOutline(engine::Color4B(1, 2, 3, 255), 0.1f, 8);
-    EXPECT_EQ(passColours(f), (Passes{outline, text}));
+    EXPECT_EQ(testsupport::drawnColours(f), (Passes{outline, text}));
     f->setShadow(shadow, engine::Vec2(0.1f, 0.1f));
-    EXPECT_EQ(passColours(f), (Passes{shadow, text}));
+    EXPECT_EQ(testsupport::drawnColours(f), (Passes{shadow, text}));
     f->enableOutline(true);
-    EXPECT_EQ(passColours(f), (Passes{outline, text}));
+    EXPECT_EQ(testsupport::drawnColours(f), (Passes{outline, text}));
     f->enableShadow(true);
-    EXPECT_EQ(passColours(f), (Passes{shadow, text}));
+    EXPECT_EQ(testsupport::drawnColours(f), (Passes{shadow, text}));
     f->enableShadow(false);
-    EXPECT_EQ(passColours(f), (Passes{text}));
+    EXPECT_EQ(testsupport::drawnColours(f), (Passes{text}));
 }
 
 // Each of these draws the outline passes first (one bucket) and the text after it.
@@ -183,7 +166,7 @@ TEST_F(FontTest, TheOutlineAlphaIsThinnedByQualityFromFourOn) {
         f->setText("A");
         f->setOpacity(c.opacity);
         f->setOutline(engine::Color4B(10, 20, 30, c.alpha), 0.05f, c.quality);
-        std::vector<CCZqFontRender::_VertData*> drawn = emit(f);
+        std::vector<CCZqFontRender::_VertData*> drawn = testsupport::drawnBuckets(f);
         ASSERT_EQ(drawn.size(), 2u);
         EXPECT_EQ(alphaByte(drawn[0]), c.handed);
         EXPECT_EQ(drawn[0]->indices.size(), 6u * c.quality);  // one quad per pass

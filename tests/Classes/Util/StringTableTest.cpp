@@ -273,17 +273,12 @@ TEST_F(StringTable, GetFontBuildsTheEntrysLook) {
     EXPECT_EQ(font->getVertAlignment(), 6);
     EXPECT_FLOAT_EQ(font->getLayoutLineSpacing(), 1.5f);
     EXPECT_EQ(font->getTextColor(), engine::Color4B(9, 8, 7, 6));
-    EXPECT_TRUE(font->isOutlineEnabled());
-    EXPECT_EQ(font->getOutlineColor(), engine::Color4B(10, 20, 30, 255));
-    EXPECT_FLOAT_EQ(font->getOutlineOffset(), 0.2f);
-    EXPECT_EQ(font->getOutlineQuality(), 8);
     EXPECT_EQ(font->getSLink(), 3);
+    // The outline and the shadow as they are drawn: StringTableDraw below.
 
     CCZqFontEx* shadowed = table->getFont("shadowed", engine::Size(), 0, 1.0f);
     ASSERT_NE(shadowed, nullptr);
     EXPECT_FALSE(shadowed->isLayoutEnabled()) << "no box, no layout";
-    EXPECT_FALSE(shadowed->isOutlineEnabled());
-    // The shadow as it is drawn: StringTableDraw below.
     EXPECT_EQ(table->getFont(nullptr, engine::Size(), 0, 1.0f), nullptr);
 }
 
@@ -304,7 +299,6 @@ TEST_F(StringTable, GetFontOfAnUnknownKeyShowsTheKeyInTheDefaultFont) {
     EXPECT_FLOAT_EQ(font->getFontSize(), CCZqUILayer::s_defaultFontSize);
     EXPECT_EQ(font->getLayoutAlignment(), 0);
     EXPECT_EQ(font->getVertAlignment(), 5);
-    EXPECT_FALSE(font->isOutlineEnabled());
 
     CCZqUILayer::s_defaultFontName = "/no/such/default.ttf";
     EXPECT_EQ(table->getFont("no.such.key", engine::Size(), 0, 1.0f), nullptr) << "no font can be made";
@@ -430,6 +424,7 @@ TEST(StringTableStyle, CompareAndWriteRecord) {
 constexpr int kDrawWidth = 160, kDrawHeight = 120;
 const char* const kBlock = "\xE2\x96\x88";  // U+2588, a full block: solid ink to find
 const Style kRedShadow{{0, 0, 0, 0}, 0, {255, 0, 0, 128}, 0.5f, 0.25f};
+const Style kBlueOutline{{0, 0, 255, 255}, 0.2f, {0, 0, 0, 0}, 0, 0};
 
 // The box of the frame pixels that pass a test; empty (x1 < 0) when none does.
 struct Ink {
@@ -450,6 +445,7 @@ Ink inkOf(const engine::Image& image, Test test) {
 }
 bool isWhite(const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
 bool isRed(const uint8_t* p) { return p[0] > 60 && p[1] < 30 && p[2] < 30; }
+bool isBlue(const uint8_t* p) { return p[2] > 60 && p[0] < 30 && p[1] < 30; }
 
 class StringTableDraw : public testsupport::DrawingTest {
 protected:
@@ -505,6 +501,30 @@ TEST_F(StringTableDraw, GetFontDrawsTheEntrysShadowInItsColourAtItsOffset) {
     engine::Image image;
     show(table->getFont("shadowed", engine::Size(), 0, 1.0f), &image);
     expectRedShadow(image);
+}
+
+// The outline at 40 points: 0.2 of the size is 8 around the block, in eight passes (the one at
+// 45 degrees reaches the corner, which four would leave bare), each at half the alpha, so a
+// spot only the rightmost pass covers shows half blue.
+TEST_F(StringTableDraw, GetFontDrawsTheEntrysOutlineAroundTheText) {
+    ASSERT_TRUE(loadBytes(current(block({kSans}, {kBlock}, {}, {kBlueOutline},
+                                        {{"outlined", 0, {255, 255, 255, 255}, 0, 40, 0, 0, 0}}))));
+    engine::Image image;
+    show(table->getFont("outlined", engine::Size(), 0, 1.0f), &image);
+    const Ink text = inkOf(image, isWhite);
+    const Ink outline = inkOf(image, isBlue);
+    ASSERT_GE(text.x1, 0) << "the text is drawn";
+    ASSERT_GE(outline.x1, 0) << "the outline is drawn";
+    EXPECT_NEAR(outline.x1 - text.x1, 8, 2);
+    EXPECT_NEAR(text.x0 - outline.x0, 8, 2);
+    EXPECT_NEAR(outline.y1 - text.y1, 8, 2);
+    EXPECT_NEAR(text.y0 - outline.y0, 8, 2);
+    uint8_t p[4];
+    pixelAt(image, text.x1 + 4, text.y1 + 4, p);
+    EXPECT_GT(p[2], 60) << "the corner is covered";
+    pixelAt(image, text.x1 + 7, (text.y0 + text.y1) / 2, p);
+    EXPECT_NEAR(p[2], 128, 10);
+    EXPECT_LT(p[0], 8);
 }
 
 TEST_F(StringTableDraw, CloneFontPropertyGivesANodeTheEntrysShadow) {
