@@ -7,6 +7,7 @@
 
 #include "engine/Types.h"
 #include "ui/CCZqFont.h"
+#include "ui/CCZqFontEx.h"
 
 namespace testsupport {
 
@@ -29,6 +30,30 @@ inline std::vector<engine::Color4B> drawnColours(CCZqFont* font) {
     std::vector<engine::Color4B> out;
     for (const CCZqFontRender::_VertData* bucket : drawnBuckets(font)) out.push_back(bucketColour(bucket));
     return out;
+}
+
+// The axes a styled label fits its text to, as its font shows them: at 40 points the font
+// shrinks when the text overflows a box one point wide but very tall (1, the width), or very
+// wide but one point high (2, the height); 3 for both, 0 when it never shrinks. The label gets
+// its box and size back afterwards.
+inline int fittedAxes(CCZqFontEx* label) {
+    const engine::Size box = label->getContentSize();
+    const float size = label->getFontSize();
+    const float probeSize = 40;
+    auto shrinksIn = [&](const engine::Size& probe) {
+        label->setContentSize(probe);
+        label->setFontSize(probeSize + 1);  // a new size lays the text out afresh at that size
+        label->setFontSize(probeSize);
+        label->getTextBounding();
+        return label->getFontSize() < probeSize;
+    };
+    int axes = 0;
+    if (shrinksIn(engine::Size(1, 100000))) axes |= 1;
+    if (shrinksIn(engine::Size(100000, 1))) axes |= 2;
+    label->setContentSize(box);
+    label->setFontSize(size + 1);
+    label->setFontSize(size);
+    return axes;
 }
 
 }  // namespace testsupport

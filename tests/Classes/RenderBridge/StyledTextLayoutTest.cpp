@@ -12,6 +12,7 @@
 #include "ui/cStyleFont.h"
 #include "StyledTextFixture.h"
 #include "zqrender/ZqMessageBox.h"
+#include "support/DrawnText.h"
 
 using styledtest::StyledTextTest;
 
@@ -395,7 +396,7 @@ TEST_F(StyledTextTest, CopiesTakeTheSettingsButNoPictureAndConstructionMakesAlph
     EXPECT_FLOAT_EQ(copy->getFontSize(), 24);
     EXPECT_EQ(copy->getTextColor(), engine::Color4B(10, 20, 30, 255));
     // The copy's outline colour, made opaque, is read from a drawn frame in StyledTextDrawTest.
-    EXPECT_EQ(copy->getSLink(), 3);
+    EXPECT_EQ(testsupport::fittedAxes(copy), 3);
     EXPECT_EQ(copy->getFont(), f->getFont());
     // The copy's engine lays out the copy's own text.
     copy->setText("<style=K>yz</style>");

@@ -15,6 +15,7 @@
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
+#include "support/DrawnText.h"
 #include "support/DrawingSurface.h"
 #include "support/ScopedRestore.h"
 #include "zqrender/ZqFont.h"
@@ -273,7 +274,7 @@ TEST_F(StringTable, GetFontBuildsTheEntrysLook) {
     EXPECT_EQ(font->getVertAlignment(), 6);
     EXPECT_FLOAT_EQ(font->getLayoutLineSpacing(), 1.5f);
     EXPECT_EQ(font->getTextColor(), engine::Color4B(9, 8, 7, 6));
-    EXPECT_EQ(font->getSLink(), 3);
+    EXPECT_EQ(testsupport::fittedAxes(font), 3);
     // The outline and the shadow as they are drawn: StringTableDraw below.
 
     CCZqFontEx* shadowed = table->getFont("shadowed", engine::Size(), 0, 1.0f);
@@ -504,8 +505,8 @@ TEST_F(StringTableDraw, GetFontDrawsTheEntrysShadowInItsColourAtItsOffset) {
 }
 
 // The outline at 40 points: 0.2 of the size is 8 around the block, in eight passes (the one at
-// 45 degrees reaches the corner, which four would leave bare), each at half the alpha, so a
-// spot only the rightmost pass covers shows half blue.
+// 45 degrees reaches the corner, which four would leave bare), each in the full colour, so a
+// spot only the rightmost pass covers is fully blue.
 TEST_F(StringTableDraw, GetFontDrawsTheEntrysOutlineAroundTheText) {
     ASSERT_TRUE(loadBytes(current(block({kSans}, {kBlock}, {}, {kBlueOutline},
                                         {{"outlined", 0, {255, 255, 255, 255}, 0, 40, 0, 0, 0}}))));
@@ -523,7 +524,7 @@ TEST_F(StringTableDraw, GetFontDrawsTheEntrysOutlineAroundTheText) {
     pixelAt(image, text.x1 + 4, text.y1 + 4, p);
     EXPECT_GT(p[2], 60) << "the corner is covered";
     pixelAt(image, text.x1 + 7, (text.y0 + text.y1) / 2, p);
-    EXPECT_NEAR(p[2], 128, 10);
+    EXPECT_GT(p[2], 240);
     EXPECT_LT(p[0], 8);
 }
 
