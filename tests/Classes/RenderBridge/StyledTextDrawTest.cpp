@@ -71,7 +71,7 @@ protected:
         ASSERT_NE(l, nullptr);
         const float s = f->getStyleFont().fontScale(l->style);
         const float x = f->getPositionX() + l->x + float(l->bounds.lower[0] + l->bounds.upper[0]) * 0.5f * s;
-        const float y = f->getPositionY() + f->getStyleFont().getVerticalOffset() + l->y +
+        const float y = f->getPositionY() + f->getTextBounding().origin.y + l->y +
                         float(l->bounds.lower[1] + l->bounds.upper[1]) * 0.5f * s;
         pixelAt(image, int(x), int(y), out);
     }

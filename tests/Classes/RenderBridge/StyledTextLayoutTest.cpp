@@ -252,7 +252,7 @@ TEST_F(StyledTextTest, TheBlockIsOffsetByItsVerticalAlignment) {
         if (c.valign == CCZqFont::kVertAlignment_Top) expected = H - U;
         if (c.valign == CCZqFont::kVertAlignment_Center) expected = A + (H - (A + U - L)) * 0.5f - L;
         if (c.valign == CCZqFont::kVertAlignment_Bottom) expected = A - L;
-        EXPECT_FLOAT_EQ(f->getStyleFont().getVerticalOffset(), expected);
+        EXPECT_FLOAT_EQ(f->getTextBounding().origin.y, expected);  // the text's rectangle in the node
         EXPECT_LT(L, 0) << "the last line's descent";
     }
 }
