@@ -77,17 +77,8 @@ public:
     virtual const engine::Color4B& getTextColor() const { return m_textColor; }
     void setShadow(const engine::Color4B& color, const engine::Vec2& offset);
     void enableShadow(bool on);
-    bool isShadowEnabled() const { return m_bEnableShadow; }
-    const engine::Color4B& getShadowColor() const { return m_shadowColor; }
-    const engine::Vec2& getShadowOffset() const { return m_shadowOffset; }
     void setOutline(const engine::Color4B& color, float width, int quality);
     void enableOutline(bool on);
-    bool isOutlineEnabled() const { return m_bEnableOutline; }
-    const engine::Color4B& getOutlineColor() const { return m_outlineColor; }
-    float getOutlineOffset() const { return m_outlineOffset; }
-    int getOutlineQuality() const { return m_outlineQuality; }
-    int getTextureFaceSize() const { return m_textureFaceSize; }
-    float getFontScale() const { return m_fontScale; }
     ZqFont* getFont() const { return m_pFont; }
 
     // ---- layout ----
@@ -102,7 +93,6 @@ public:
     bool isLayoutEnabled() const { return m_bEnableLayout; }
     int getLayoutAlignment() const { return m_layoutAlign; }
     float getLayoutWidth() const { return m_layoutWidth; }
-    float getLayoutHeight() const { return m_layoutHeight; }
     float getLayoutLineSpacing() const { return m_layoutLineSpacing; }
     int getVertAlignment() const { return m_vertAlignment; }
     bool getUseWordBreak() const { return m_useWordBreak; }

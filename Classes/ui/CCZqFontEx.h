@@ -60,7 +60,6 @@ public:
     eFontCacheType GetFontCacheType() const { return m_eFontCacheType; }
     void setCacheMode(eFontCacheType type) { m_eFontCacheType = type; }
     void setSLink(int type) { m_sLink = type; }
-    int getSLink() const { return m_sLink; }
     void setSpecialStrForm(const std::map<std::string, std::string>& forms) { m_spStrForms = forms; }
     // Shows the text, shortened with three dots to width when the layout box is on; the
     // suffix is not used.

@@ -136,7 +136,10 @@ void cStyleFont::makeSubFont() {
 
 bool cStyleFont::isWorking() const {
     if (!m_owner || !m_owner->m_pFont || !m_owner->m_pFont->GetLayout()) return false;
-    if (s_enableSubFont && (!m_subFont || !m_subFont->GetLayout())) return false;
+    // A fallback font is needed only when the main font names one; without, the main font
+    // draws every letter.
+    if (s_enableSubFont && !m_owner->m_pFont->GetSubFontFile().empty() && (!m_subFont || !m_subFont->GetLayout()))
+        return false;
     return true;
 }
 

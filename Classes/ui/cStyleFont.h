@@ -100,7 +100,6 @@ public:
     engine::Rect getBounding() const;
     const stBoundingInfo& getBoundingInfo() const { return m_bounding; }
     bool isValid() const { return m_valid; }
-    float getVerticalOffset() const { return m_verticalOffset; }
     void setFixedNumberFontSize(char c, bool on);
     float GetAbbreviationWidth();
     void Clear();

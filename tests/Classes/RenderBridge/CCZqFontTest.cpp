@@ -9,6 +9,7 @@
 #include "ui/CCZqFont.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "support/DrawnText.h"
 #include "zqrender/ZqFontText.h"
 
 namespace {
@@ -32,16 +33,12 @@ protected:
         EXPECT_NE(f, nullptr);
         return f;
     }
-    // The buckets the text emits, drawn in order: one per pass colour here (one glyph page).
-    static std::vector<CCZqFontRender::_VertData*> emit(CCZqFont* f) {
-        CCZqFontRender::CCZqFontRenderCommand& command = f->getZqFontRenderCommand();
-        command.clear();
-        f->OnUpdateZqFontRender(&command);
-        command.complete();
-        return command.getDrawnList();
-    }
     static int alphaByte(const CCZqFontRender::_VertData* bucket) {
         return static_cast<int>(bucket->key.color[3] * 255.0f + 0.5f);
+    }
+    // How far a pass's first glyph quad lies from the text's own, in points.
+    static engine::Vec2 shift(const CCZqFontRender::_VertData* pass, const CCZqFontRender::_VertData* text) {
+        return engine::Vec2(pass->positions[0] - text->positions[0], pass->positions[1] - text->positions[1]);
     }
 };
 
@@ -55,27 +52,54 @@ TEST_F(FontTest, QualityPicksTheFaceSizeAndDefaultTakesTheClassDefault) {
         EXPECT_EQ(CCZqFont::faceSizeOfQuality(c.quality), c.face);
         CCZqFont* f = font(20, static_cast<CCZqFont::FontQuality>(c.quality));
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->getTextureFaceSize(), c.face);
-        EXPECT_FLOAT_EQ(f->getFontScale(), 20.0f / c.face);
+        EXPECT_EQ(f->getFont()->GetFaceSize(), c.face);
+        // Measures in face units become points at size / face size.
+        f->setText("Hello");
+        EXPECT_NEAR(f->getTextBounding().size.width, 20.0f / c.face * float(f->getFont()->GetTextBound("Hello").upper[0]),
+                    1e-3);
     }
     CCZqFont::setDefaultFontQuality(CCZqFont::kFontQuality_High);
-    EXPECT_EQ(font(20)->getTextureFaceSize(), 64);
+    EXPECT_EQ(font(20)->getFont()->GetFaceSize(), 64);
 }
 
 TEST_F(FontTest, AFreshNodeHasTheDocumentedDefaults) {
     CCZqFont* f = font(32);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->getTextColor(), engine::Color4B(255, 255, 255, 255));
-    EXPECT_EQ(f->getShadowColor(), engine::Color4B(0, 0, 0, 255));
-    EXPECT_EQ(f->getShadowOffset(), engine::Vec2(0.03f, 0.02f));
-    EXPECT_EQ(f->getOutlineColor(), engine::Color4B(0, 0, 0, 255));
-    EXPECT_FLOAT_EQ(f->getOutlineOffset(), 0.05f);
-    EXPECT_EQ(f->getOutlineQuality(), 4);
-    EXPECT_FALSE(f->isShadowEnabled());
-    EXPECT_FALSE(f->isOutlineEnabled());
+    f->setText("A");
+    // Neither shadow nor outline: the white text alone.
+    EXPECT_EQ(testsupport::drawnColours(f), std::vector<engine::Color4B>{engine::Color4B(255, 255, 255, 255)});
+    // The default shadow: opaque black, moved by (0.03, -0.02) of the size.
+    f->enableShadow(true);
+    std::vector<CCZqFontRender::_VertData*> drawn = testsupport::drawnBuckets(f);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(testsupport::bucketColour(drawn[0]), engine::Color4B(0, 0, 0, 255));
+    EXPECT_NEAR(shift(drawn[0], drawn[1]).x, 32 * 0.03f, 1e-3);
+    EXPECT_NEAR(shift(drawn[0], drawn[1]).y, -32 * 0.02f, 1e-3);
+    // The default outline: opaque black, four passes around the text at 0.05 of the size, the
+    // first along +x.
+    f->enableOutline(true);
+    drawn = testsupport::drawnBuckets(f);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(testsupport::bucketColour(drawn[0]), engine::Color4B(0, 0, 0, 255));
+    EXPECT_EQ(drawn[0]->indices.size(), 6u * 4);
+    EXPECT_NEAR(shift(drawn[0], drawn[1]).x, 32 * 0.05f, 1e-3);
+    EXPECT_NEAR(shift(drawn[0], drawn[1]).y, 0, 1e-3);
+    f->enableOutline(false);
     EXPECT_FALSE(f->isLayoutEnabled());
     EXPECT_FLOAT_EQ(f->getLayoutWidth(), 100.0f);
-    EXPECT_FLOAT_EQ(f->getLayoutHeight(), 100.0f);
+    // The default box is 100 high: centred, the line's box sits about 50.
+    f->enableLayout(true);
+    f->setVerticalAlignment(CCZqFont::kVertAlignment_Center);
+    f->OnUpdateZqFontRender(&f->getZqFontRenderCommand());
+    {
+        float x = -1, y = -1;
+        f->getOffset(&x, &y);
+        FTBBox box = f->getFont()->GetLayoutBound("A", 100, 0, 1.0f);  // scale 1: size 32 on a 32-pixel face
+        EXPECT_NEAR(y + float(box.lower[1] + box.upper[1]) / 2, 50, 1e-3);
+    }
+    f->setVerticalAlignment(CCZqFont::kVertAlignment_None);
+    f->enableLayout(false);
     EXPECT_FLOAT_EQ(f->getLayoutLineSpacing(), 1.0f);
     EXPECT_EQ(f->getLayoutAlignment(), CCZqFont::kTextAlignment_Left);
     EXPECT_EQ(f->getVertAlignment(), CCZqFont::kVertAlignment_None);
@@ -108,19 +132,21 @@ TEST_F(FontTest, ANodeWithoutAFontDrawsAndMeasuresNothing) {
 
 TEST_F(FontTest, ShadowAndOutlineAreNeverOnTogether) {
     CCZqFont* f = font();
+    f->setText("A");
+    using Passes = std::vector<engine::Color4B>;
+    const engine::Color4B text(255, 255, 255, 255);
+    const engine::Color4B outline(1, 2, 3, 127);  // quality 8 halves the alpha
+    const engine::Color4B shadow(0, 0, 0, 128);
     f->setOutline(engine::Color4B(1, 2, 3, 255), 0.1f, 8);
-    EXPECT_TRUE(f->isOutlineEnabled());
-    f->setShadow(engine::Color4B(0, 0, 0, 128), engine::Vec2(0.1f, 0.1f));
-    EXPECT_TRUE(f->isShadowEnabled());
-    EXPECT_FALSE(f->isOutlineEnabled());
+    EXPECT_EQ(testsupport::drawnColours(f), (Passes{outline, text}));
+    f->setShadow(shadow, engine::Vec2(0.1f, 0.1f));
+    EXPECT_EQ(testsupport::drawnColours(f), (Passes{shadow, text}));
     f->enableOutline(true);
-    EXPECT_TRUE(f->isOutlineEnabled());
-    EXPECT_FALSE(f->isShadowEnabled());
+    EXPECT_EQ(testsupport::drawnColours(f), (Passes{outline, text}));
     f->enableShadow(true);
-    EXPECT_FALSE(f->isOutlineEnabled());
+    EXPECT_EQ(testsupport::drawnColours(f), (Passes{shadow, text}));
     f->enableShadow(false);
-    EXPECT_FALSE(f->isShadowEnabled());
-    EXPECT_FALSE(f->isOutlineEnabled());
+    EXPECT_EQ(testsupport::drawnColours(f), (Passes{text}));
 }
 
 // Each of these draws the outline passes first (one bucket) and the text after it.
@@ -140,7 +166,7 @@ TEST_F(FontTest, TheOutlineAlphaIsThinnedByQualityFromFourOn) {
         f->setText("A");
         f->setOpacity(c.opacity);
         f->setOutline(engine::Color4B(10, 20, 30, c.alpha), 0.05f, c.quality);
-        std::vector<CCZqFontRender::_VertData*> drawn = emit(f);
+        std::vector<CCZqFontRender::_VertData*> drawn = testsupport::drawnBuckets(f);
         ASSERT_EQ(drawn.size(), 2u);
         EXPECT_EQ(alphaByte(drawn[0]), c.handed);
         EXPECT_EQ(drawn[0]->indices.size(), 6u * c.quality);  // one quad per pass
@@ -263,7 +289,7 @@ TEST_F(FontTest, VerticalAlignmentPlacesTheLinesBoxInTheLayoutBox) {
         EXPECT_FALSE(f->isLayoutDirty());
         float x = -1, y = -1;
         f->getOffset(&x, &y);
-        const float s = f->getFontScale();
+        const float s = 20.0f / 32;  // size 20 on the 32-pixel face of the default quality
         FTBBox box = f->getFont()->GetLayoutBound("Centre me", 300 / s, 0, 1.0f);
         const float bottom = y + s * float(box.lower[1]), top = y + s * float(box.upper[1]);
         EXPECT_EQ(x, 0);

@@ -105,7 +105,7 @@ TEST_F(ResizablePopupTest, ATallerBodyGrowsTheFrameAndMovesTheEdgeControls) {
     ASSERT_GT(growth, 0);
     EXPECT_NEAR(popup->getControl("<btn>ok")->getPosition().y, okBefore.y - growth / 2, 0.01);
     EXPECT_NEAR(popup->getControl("<text>title")->getPosition().y, titleBefore.y + growth / 2, 0.01);
-    EXPECT_NEAR(popup->getBodyTextControl()->getLayoutHeight(), 40 + growth, 0.01);
+    EXPECT_NEAR(popup->getBodyTextControl()->getContentSize().height, 40 + growth, 0.01);
 }
 
 TEST_F(ResizablePopupTest, ABodyNestedInTheFrameGrowsWithItFromItsCorner) {
@@ -118,7 +118,7 @@ TEST_F(ResizablePopupTest, ABodyNestedInTheFrameGrowsWithItFromItsCorner) {
     auto cornerOffset = [&]() {
         engine::Vec2 frameCorner = frame->convertToWorldSpace(engine::Vec2(0, 0));
         engine::Vec2 bodyCorner = frame->convertToWorldSpace(
-            body->getPosition() - engine::Vec2(body->getLayoutWidth() * 0.5f, body->getLayoutHeight() * 0.5f));
+            body->getPosition() - engine::Vec2(body->getLayoutWidth() * 0.5f, body->getContentSize().height * 0.5f));
         return bodyCorner - frameCorner;
     };
     const engine::Vec2 before = cornerOffset();

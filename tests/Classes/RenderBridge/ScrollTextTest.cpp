@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "zqrender/XSprAniData.h"
+#include "support/DrawnText.h"
 #include "support/ScopedRestore.h"
 #include "zqrender/ZqFont.h"
 
@@ -133,13 +134,13 @@ TEST_F(ScrollText, ScriptsWithoutAScrollTypeGivePlainStyledText) {
                                                        engine::Vec2(5, 6));
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(dynamic_cast<CCScrollText*>(plain), nullptr);
-    EXPECT_EQ(plain->getSLink(), 2);
+    EXPECT_EQ(testsupport::fittedAxes(plain), 2);
     EXPECT_EQ(plain->getText().str(), "Hi");
     EXPECT_EQ(plain->getPosition(), engine::Vec2(5, 6));
 
     CCZqFontEx* key = CCScrollText::CreateWithScript("short;slink", engine::Rect(0, 0, 100, 30), engine::Vec2());
     ASSERT_NE(key, nullptr);
-    EXPECT_EQ(key->getSLink(), 3);
+    EXPECT_EQ(testsupport::fittedAxes(key), 3);
     EXPECT_EQ(key->getText().str(), "Hi");
 
     CCScrollText* fits = make("scrolltype:auto,font:short");

@@ -71,7 +71,7 @@ protected:
         ASSERT_NE(l, nullptr);
         const float s = f->getStyleFont().fontScale(l->style);
         const float x = f->getPositionX() + l->x + float(l->bounds.lower[0] + l->bounds.upper[0]) * 0.5f * s;
-        const float y = f->getPositionY() + f->getStyleFont().getVerticalOffset() + l->y +
+        const float y = f->getPositionY() + f->getTextBounding().origin.y + l->y +
                         float(l->bounds.lower[1] + l->bounds.upper[1]) * 0.5f * s;
         pixelAt(image, int(x), int(y), out);
     }
@@ -176,6 +176,42 @@ Ink inkOf(const engine::Image& image) {
     return ink;
 }
 
+bool isWhite(const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
+bool isBlue(const uint8_t* p) { return p[2] > 60 && p[0] < 30 && p[1] < 30; }
+template <class Test>
+int countPixels(const engine::Image& image, Test test) {
+    int n = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            uint8_t p[4];
+            testsupport::DrawingSurface::pixelAt(image, x, y, p);
+            if (test(p)) ++n;
+        }
+    return n;
+}
+
+// A copy draws the original's outline colour made opaque: an alpha of 4 barely shows on the
+// original, fully on the copy (at 40 points both draw directly).
+TEST_F(StyledDraw, ACopyDrawsTheOriginalsOutlineColourMadeOpaque) {
+    CCZqFontEx* f = label(kBlock, 40);
+    ASSERT_NE(f, nullptr);
+    f->setOutline(engine::Color4B(0, 0, 255, 4), 0.1f, 8);
+    engine::Image image;
+    frame(&image);
+    ASSERT_GT(countPixels(image, isWhite), 0) << "the text is drawn";
+    EXPECT_EQ(countPixels(image, isBlue), 0);
+
+    CCZqFontEx* copy = CCZqFontEx::createCopy(*f);
+    ASSERT_NE(copy, nullptr);
+    f->removeFromParent();
+    copy->setAnchorPoint(engine::Vec2(0, 0));
+    copy->setPosition(engine::Vec2(10, 12));
+    scene->addChild(copy);
+    frame(&image);
+    ASSERT_GT(countPixels(image, isWhite), 0) << "the copy's text is drawn";
+    EXPECT_GT(countPixels(image, isBlue), 20) << "the copy's outline is drawn";
+}
+
 TEST_F(StyledDraw, AnOutlinedVerticalTickerCarriesItsPictureWithTheOffset) {
     auto style = std::make_unique<_StringTableStyle>();
     style->m_outlineColor = ZqColorB(0, 0, 255, 255);
@@ -198,11 +234,10 @@ TEST_F(StyledDraw, AnOutlinedVerticalTickerCarriesItsPictureWithTheOffset) {
     ASSERT_NE(ticker, nullptr);
     scene->addChild(ticker);
     ASSERT_TRUE(ticker->IsScrollable());
-    ASSERT_TRUE(ticker->isOutlineEnabled());
     engine::Image image;
     frame(&image);
     engine::Node* picture = ticker->getChildByTag(CCZqFontEx::eTagCacheTextureFont);
-    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture, nullptr) << "the entry's outline puts the text into a cached picture";
     EXPECT_LT(ticker->getLocalPosition().y, ticker->getContentSize().height * 0.5f)
         << "the picture is taller than the box: it waits below the box's middle";
     EXPECT_EQ(picture->getPosition(), ticker->getLocalPosition());

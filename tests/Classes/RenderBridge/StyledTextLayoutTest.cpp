@@ -12,6 +12,7 @@
 #include "ui/cStyleFont.h"
 #include "StyledTextFixture.h"
 #include "zqrender/ZqMessageBox.h"
+#include "support/DrawnText.h"
 
 using styledtest::StyledTextTest;
 
@@ -251,7 +252,7 @@ TEST_F(StyledTextTest, TheBlockIsOffsetByItsVerticalAlignment) {
         if (c.valign == CCZqFont::kVertAlignment_Top) expected = H - U;
         if (c.valign == CCZqFont::kVertAlignment_Center) expected = A + (H - (A + U - L)) * 0.5f - L;
         if (c.valign == CCZqFont::kVertAlignment_Bottom) expected = A - L;
-        EXPECT_FLOAT_EQ(f->getStyleFont().getVerticalOffset(), expected);
+        EXPECT_FLOAT_EQ(f->getTextBounding().origin.y, expected);  // the text's rectangle in the node
         EXPECT_LT(L, 0) << "the last line's descent";
     }
 }
@@ -394,8 +395,8 @@ TEST_F(StyledTextTest, CopiesTakeTheSettingsButNoPictureAndConstructionMakesAlph
     EXPECT_EQ(copy->getText(), f->getText());
     EXPECT_FLOAT_EQ(copy->getFontSize(), 24);
     EXPECT_EQ(copy->getTextColor(), engine::Color4B(10, 20, 30, 255));
-    EXPECT_EQ(copy->getOutlineColor(), engine::Color4B(1, 2, 3, 255));
-    EXPECT_EQ(copy->getSLink(), 3);
+    // The copy's outline colour, made opaque, is read from a drawn frame in StyledTextDrawTest.
+    EXPECT_EQ(testsupport::fittedAxes(copy), 3);
     EXPECT_EQ(copy->getFont(), f->getFont());
     // The copy's engine lays out the copy's own text.
     copy->setText("<style=K>yz</style>");

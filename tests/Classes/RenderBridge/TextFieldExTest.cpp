@@ -8,6 +8,7 @@
 #include "TextInputFixture.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/EventListener.h"
+#include "support/DrawnText.h"
 #include "support/ScopedRestore.h"
 
 namespace {
@@ -47,19 +48,19 @@ protected:
 TEST_F(TextFieldExTest, TheLabelComesFromTheTableAndALinkMarkerMakesItFitBothWays) {
     CCZqTextFieldEx* plain = exField("nick", 50);
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->getLabel()->getSLink(), 0);
+    EXPECT_EQ(testsupport::fittedAxes(plain->getLabel()), 0);
     EXPECT_EQ(plain->getPlaceHolder(), "Your name");
     EXPECT_FALSE(plain->getLabel()->IsUseRenderTexture());
     EXPECT_EQ(plain->getPosition(), engine::Vec2(400, 50));
 
     CCZqTextFieldEx* link = exField("link;slink", 50);
     ASSERT_NE(link, nullptr);
-    EXPECT_EQ(link->getLabel()->getSLink(), 3);
+    EXPECT_EQ(testsupport::fittedAxes(link->getLabel()), 3);
     EXPECT_EQ(std::string(link->getLabel()->getText().c_str()), "Open");
 
     CCZqTextFieldEx* scripted = exField("font:nick,slink:w", 50);
     ASSERT_NE(scripted, nullptr);
-    EXPECT_EQ(scripted->getLabel()->getSLink(), 1);
+    EXPECT_EQ(testsupport::fittedAxes(scripted->getLabel()), 1);
     EXPECT_EQ(scripted->getPlaceHolder(), "Your name");
     EXPECT_TRUE(scripted->getUseWordBreak());
     scripted->setUseWordBreak(false);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "ui/CCZqFontEx.h"
@@ -9,6 +12,11 @@
 #include "ui/Text/cStringTable.h"
 #include "ui/Text/cStringTableLoader.h"
 #include "engine/Ref.h"
+#include "engine/Director.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "support/DrawnText.h"
+#include "support/DrawingSurface.h"
 #include "support/ScopedRestore.h"
 #include "zqrender/ZqFont.h"
 #include "zqrender/ZqMessageBox.h"
@@ -257,30 +265,22 @@ TEST_F(StringTable, GetFontBuildsTheEntrysLook) {
     CCZqFontEx* font = table->getFont("outlined", engine::Size(200, 50), 3, 1.5f);
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->getFont()->GetResPath(), kSansBold);
-    EXPECT_EQ(font->getTextureFaceSize(), 32) << "quality 0 is the default quality, 32-pixel faces";
+    EXPECT_EQ(font->getFont()->GetFaceSize(), 32) << "quality 0 is the default quality, 32-pixel faces";
     EXPECT_EQ(font->getText(), "Styled");
     EXPECT_FLOAT_EQ(font->getFontSize(), 22);
     EXPECT_TRUE(font->isLayoutEnabled());
     EXPECT_FLOAT_EQ(font->getLayoutWidth(), 200);
-    EXPECT_FLOAT_EQ(font->getLayoutHeight(), 50);
+    EXPECT_FLOAT_EQ(font->getContentSize().height, 50);
     EXPECT_EQ(font->getLayoutAlignment(), 2);
     EXPECT_EQ(font->getVertAlignment(), 6);
     EXPECT_FLOAT_EQ(font->getLayoutLineSpacing(), 1.5f);
     EXPECT_EQ(font->getTextColor(), engine::Color4B(9, 8, 7, 6));
-    EXPECT_TRUE(font->isOutlineEnabled());
-    EXPECT_EQ(font->getOutlineColor(), engine::Color4B(10, 20, 30, 255));
-    EXPECT_FLOAT_EQ(font->getOutlineOffset(), 0.2f);
-    EXPECT_EQ(font->getOutlineQuality(), 8);
-    EXPECT_EQ(font->getSLink(), 3);
+    EXPECT_EQ(testsupport::fittedAxes(font), 3);
+    // The outline and the shadow as they are drawn: StringTableDraw below.
 
     CCZqFontEx* shadowed = table->getFont("shadowed", engine::Size(), 0, 1.0f);
     ASSERT_NE(shadowed, nullptr);
     EXPECT_FALSE(shadowed->isLayoutEnabled()) << "no box, no layout";
-    EXPECT_TRUE(shadowed->isShadowEnabled());
-    EXPECT_FALSE(shadowed->isOutlineEnabled());
-    EXPECT_EQ(shadowed->getShadowColor(), engine::Color4B(1, 2, 3, 128));
-    EXPECT_FLOAT_EQ(shadowed->getShadowOffset().x, 1.5f);
-    EXPECT_FLOAT_EQ(shadowed->getShadowOffset().y, 2.5f);
     EXPECT_EQ(table->getFont(nullptr, engine::Size(), 0, 1.0f), nullptr);
 }
 
@@ -301,8 +301,6 @@ TEST_F(StringTable, GetFontOfAnUnknownKeyShowsTheKeyInTheDefaultFont) {
     EXPECT_FLOAT_EQ(font->getFontSize(), CCZqUILayer::s_defaultFontSize);
     EXPECT_EQ(font->getLayoutAlignment(), 0);
     EXPECT_EQ(font->getVertAlignment(), 5);
-    EXPECT_FALSE(font->isOutlineEnabled());
-    EXPECT_FALSE(font->isShadowEnabled());
 
     CCZqUILayer::s_defaultFontName = "/no/such/default.ttf";
     EXPECT_EQ(table->getFont("no.such.key", engine::Size(), 0, 1.0f), nullptr) << "no font can be made";
@@ -318,14 +316,6 @@ TEST_F(StringTable, AnEntryWhoseFontFailsFallsBackToTheDefaultFontWithItsText) {
     EXPECT_TRUE(CCZqFontEx::IgnoreFontNames.count("font/missing.ttf")) << "tried once, then skipped";
 }
 
-TEST_F(StringTable, AnEmptyShadowIsNotAppliedByGetFont) {
-    ASSERT_TRUE(loadBytes(older("k", "t", "f", 20, "l", "t", "1,2,3,4", "", "")));
-    CCZqFontEx* font = table->getFont("k", engine::Size(), 0, 1.0f);
-    ASSERT_NE(font, nullptr);
-    EXPECT_FALSE(font->isShadowEnabled());
-    EXPECT_FALSE(font->isOutlineEnabled());
-}
-
 TEST_F(StringTable, CloneFontPropertyCopiesTheLookButNotTheText) {
     ASSERT_TRUE(loadBytes(current(block({kSans}, {"a"}, {}, {kShadowed}, {{"k", 0, {4, 3, 2, 1}, 0, 40, 0, 0, 4}}))));
     CCZqFontEx* font = CCZqFontEx::fontWithFile(kMono, 12, CCZqFontEx::kFontQuality_Default);
@@ -334,7 +324,6 @@ TEST_F(StringTable, CloneFontPropertyCopiesTheLookButNotTheText) {
     table->cloneFontProperty("k", font);
     EXPECT_FLOAT_EQ(font->getFontSize(), 40);
     EXPECT_EQ(font->getTextColor(), engine::Color4B(4, 3, 2, 1));
-    EXPECT_TRUE(font->isShadowEnabled());
     EXPECT_EQ(font->getText(), "mine");
     EXPECT_EQ(font->getFont()->GetResPath(), kMono);
     table->cloneFontProperty("unknown", font);
@@ -430,6 +419,167 @@ TEST(StringTableStyle, CompareAndWriteRecord) {
     EXPECT_EQ(d.style, nullptr);
     EXPECT_EQ(d.fontSize, 0);
     EXPECT_EQ(d.color.a, 0);
+}
+
+// Text-table fonts drawn into frames on the headless surface: the shadow a screen shows, or
+// none. Skipped where EGL gives no context.
+constexpr int kDrawWidth = 160, kDrawHeight = 120;
+const char* const kBlock = "\xE2\x96\x88";  // U+2588, a full block: solid ink to find
+const Style kRedShadow{{0, 0, 0, 0}, 0, {255, 0, 0, 128}, 0.5f, 0.25f};
+const Style kBlueOutline{{0, 0, 255, 255}, 0.2f, {0, 0, 0, 0}, 0, 0};
+
+// The box of the frame pixels that pass a test; empty (x1 < 0) when none does.
+struct Ink {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+};
+template <class Test>
+Ink inkOf(const engine::Image& image, Test test) {
+    Ink ink;
+    for (int y = 0; y < kDrawHeight; ++y)
+        for (int x = 0; x < kDrawWidth; ++x) {
+            uint8_t p[4];
+            testsupport::DrawingSurface::pixelAt(image, x, y, p);
+            if (!test(p)) continue;
+            ink.x0 = std::min(ink.x0, x), ink.x1 = std::max(ink.x1, x);
+            ink.y0 = std::min(ink.y0, y), ink.y1 = std::max(ink.y1, y);
+        }
+    return ink;
+}
+bool isWhite(const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
+bool isRed(const uint8_t* p) { return p[0] > 60 && p[1] < 30 && p[2] < 30; }
+bool isBlue(const uint8_t* p) { return p[2] > 60 && p[0] < 30 && p[1] < 30; }
+
+class StringTableDraw : public testsupport::DrawingTest {
+protected:
+    StringTableDraw() : DrawingTest(kDrawWidth, kDrawHeight) {}
+    void SetUp() override {
+        DrawingTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        director()->setProjection(engine::Director::Projection::_2D);
+        table = cStringTable::sharedClass();
+        CCZqUILayer::s_defaultFontName = kSans;
+        scene = engine::Scene::create();
+        director()->runWithScene(scene);
+        director()->mainLoop(0);
+    }
+    bool loadBytes(const std::string& bytes) {
+        root.put("Data/ADD_ALL_EX", bytes);
+        return table->load("Data/ADD_ALL_EX");
+    }
+    // One frame with the label alone, its lower left corner at (30, 30).
+    void show(CCZqFontEx* f, engine::Image* image) {
+        ASSERT_NE(f, nullptr);
+        f->setAnchorPoint(engine::Vec2(0, 0));
+        f->setPosition(engine::Vec2(30, 30));
+        scene->addChild(f);
+        EXPECT_TRUE(drawFrame(scene, image));
+        f->removeFromParent();
+    }
+    // The white block and its red shadow, at 40 points (drawn directly: above 32 points no
+    // picture is cached): (0.5, 0.25) of the size is 20 right and 10 down, and the shadow's
+    // half alpha shows as half red where the block leaves it bare.
+    void expectRedShadow(const engine::Image& image) {
+        const Ink block = inkOf(image, isWhite);
+        const Ink shadow = inkOf(image, isRed);
+        ASSERT_GE(block.x1, 0) << "the text is drawn";
+        ASSERT_GE(shadow.x1, 0) << "the shadow is drawn";
+        EXPECT_NEAR(shadow.x1 - block.x1, 20, 2);
+        EXPECT_NEAR(block.y0 - shadow.y0, 10, 2);
+        uint8_t p[4];
+        pixelAt(image, shadow.x1 - 3, shadow.y0 + 3, p);
+        EXPECT_NEAR(p[0], 128, 8);
+        EXPECT_LT(p[1], 8);
+    }
+
+    utiltest::ContentRoot root;
+    cStringTable* table = nullptr;
+    engine::Scene* scene = nullptr;
+    testsupport::ScopedRestore<std::string> savedDefault{CCZqUILayer::s_defaultFontName};
+};
+
+TEST_F(StringTableDraw, GetFontDrawsTheEntrysShadowInItsColourAtItsOffset) {
+    ASSERT_TRUE(loadBytes(current(block({kSans}, {kBlock}, {}, {kRedShadow},
+                                        {{"shadowed", 0, {255, 255, 255, 255}, 0, 40, 0, 0, 0}}))));
+    engine::Image image;
+    show(table->getFont("shadowed", engine::Size(), 0, 1.0f), &image);
+    expectRedShadow(image);
+}
+
+// The outline at 40 points: 0.2 of the size is 8 around the block, in eight passes (the one at
+// 45 degrees reaches the corner, which four would leave bare), each in the full colour, so a
+// spot only the rightmost pass covers is fully blue.
+TEST_F(StringTableDraw, GetFontDrawsTheEntrysOutlineAroundTheText) {
+    ASSERT_TRUE(loadBytes(current(block({kSans}, {kBlock}, {}, {kBlueOutline},
+                                        {{"outlined", 0, {255, 255, 255, 255}, 0, 40, 0, 0, 0}}))));
+    engine::Image image;
+    show(table->getFont("outlined", engine::Size(), 0, 1.0f), &image);
+    const Ink text = inkOf(image, isWhite);
+    const Ink outline = inkOf(image, isBlue);
+    ASSERT_GE(text.x1, 0) << "the text is drawn";
+    ASSERT_GE(outline.x1, 0) << "the outline is drawn";
+    EXPECT_NEAR(outline.x1 - text.x1, 8, 2);
+    EXPECT_NEAR(text.x0 - outline.x0, 8, 2);
+    EXPECT_NEAR(outline.y1 - text.y1, 8, 2);
+    EXPECT_NEAR(text.y0 - outline.y0, 8, 2);
+    uint8_t p[4];
+    pixelAt(image, text.x1 + 4, text.y1 + 4, p);
+    EXPECT_GT(p[2], 60) << "the corner is covered";
+    pixelAt(image, text.x1 + 7, (text.y0 + text.y1) / 2, p);
+    EXPECT_GT(p[2], 240);
+    EXPECT_LT(p[0], 8);
+}
+
+TEST_F(StringTableDraw, CloneFontPropertyGivesANodeTheEntrysShadow) {
+    ASSERT_TRUE(loadBytes(current(block({kSans}, {"a"}, {}, {kRedShadow},
+                                        {{"k", 0, {255, 255, 255, 255}, 0, 40, 0, 0, 0}}))));
+    CCZqFontEx* font = CCZqFontEx::fontWithFile(kMono, 12, CCZqFontEx::kFontQuality_Default);
+    ASSERT_NE(font, nullptr);
+    font->setText(kBlock);
+    table->cloneFontProperty("k", font);
+    engine::Image image;
+    show(font, &image);
+    expectRedShadow(image);
+}
+
+// An entry without an outline or a shadow, and a key the table lacks, draw exactly as a plain
+// node of the same font, size, colour, text and box.
+TEST_F(StringTableDraw, WithoutAnOutlineOrAShadowTheFontDrawsAsAPlainNode) {
+    ASSERT_TRUE(loadBytes(older("k", "Plain text", "f", 20, "l", "t", "255,255,255,255", "", "")));
+    const struct {
+        const char* key;
+        const char* text;
+        float size;
+        CCZqFont::VertAlignment valign;
+    } cases[] = {
+        {"k", "Plain text", 20, CCZqFont::kVertAlignment_Top},
+        {"no.such.key", "no.such.key", CCZqUILayer::s_defaultFontSize, CCZqFont::kVertAlignment_Center},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const engine::Size box(100, 40);
+        engine::Image drawn;
+        show(table->getFont(c.key, box, 0, 1.0f), &drawn);
+        CCZqFontEx* plain = CCZqFontEx::fontWithFile(kSans, c.size, CCZqFontEx::kFontQuality_Default);
+        ASSERT_NE(plain, nullptr);
+        plain->setText(c.text);
+        plain->setLayoutContent(box, CCZqFont::kTextAlignment_Left, c.valign, 1.0f);
+        engine::Image expected;
+        show(plain, &expected);
+        ASSERT_GE(inkOf(drawn, isWhite).x1, 0) << "the text is drawn";
+        int differing = 0;
+        for (int y = 0; y < kDrawHeight; ++y)
+            for (int x = 0; x < kDrawWidth; ++x) {
+                uint8_t a[4], b[4];
+                pixelAt(drawn, x, y, a);
+                pixelAt(expected, x, y, b);
+                for (int i = 0; i < 4; ++i)
+                    if (std::abs(int(a[i]) - int(b[i])) > 8) {
+                        ++differing;
+                        break;
+                    }
+            }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 }  // namespace

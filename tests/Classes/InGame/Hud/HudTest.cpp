@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "HudFixture.h"
+#include "support/DrawnText.h"
 #include "support/SceneTransition.h"
 #include "ui/CCZqAnimationUILayer.h"
 #include "ui/CCZqMenuItemSprite.h"
@@ -93,8 +94,14 @@ TEST_F(Hud, AssetTextHasItsStyleAndTheTotalTakesThePlayerColour) {
     ASSERT_TRUE(asset && total);
     EXPECT_FLOAT_EQ(asset->getFontSize(), 18);
     EXPECT_EQ(asset->getTextColor(), engine::Color4B(250, 237, 195, 255));
-    EXPECT_EQ(asset->getOutlineColor(), engine::Color4B(226, 220, 168, 200));
-    EXPECT_EQ(asset->getOutlineQuality(), 4);
+    // Drawn under the text: the outline's four passes of its colour, each over the text's quads
+    // (read at full node opacity: every drawn alpha is scaled by the node's).
+    asset->setOpacity(255);
+    const std::vector<CCZqFontRender::_VertData*> drawn = testsupport::drawnBuckets(asset);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(testsupport::bucketColour(drawn[0]), engine::Color4B(226, 220, 168, 200));
+    EXPECT_EQ(testsupport::bucketColour(drawn[1]), engine::Color4B(250, 237, 195, 255));
+    EXPECT_EQ(drawn[0]->indices.size(), 4 * drawn[1]->indices.size());
     EXPECT_EQ(asset->getLayoutAlignment(), CCZqFont::kTextAlignment_Left);  // positions 1 and 2
     EXPECT_FLOAT_EQ(total->getFontSize(), 14);
     EXPECT_EQ(total->getTextColor(), engine::Color4B(46, 161, 241, 255));  // colour 1

@@ -311,10 +311,10 @@ TEST_F(CardVariants, ANameFontComesFromItsTextTracksScriptInTheControlsColour) {
     EXPECT_EQ(font->getLayoutAlignment(), CCZqFont::kTextAlignment_Center);
     EXPECT_EQ(font->getVertAlignment(), CCZqFont::kVertAlignment_Center);
     EXPECT_FLOAT_EQ(font->getLayoutWidth(), 80.0f);
-    EXPECT_FLOAT_EQ(font->getLayoutHeight(), 100.0f);  // a font of size 0 leaves the box
+    EXPECT_FLOAT_EQ(font->getContentSize().height, 100.0f);  // a font of size 0 leaves the box
     font->setFontSize(20.0f);
     cCardInfoScene::SetNameFontStyle(font, "Long Name", engine::Size(80.0f, 100.0f));
-    EXPECT_FLOAT_EQ(font->getLayoutHeight(), 40.0f);
+    EXPECT_FLOAT_EQ(font->getContentSize().height, 40.0f);
 }
 
 TEST_F(CardVariants, EncyclopediaCardCellsTagTheEntrysMark) {

@@ -2,10 +2,12 @@
 // currency against it, the league's opening hours and the checks before a match (expired lucky
 // items count only in the slots the card grade opens).
 #include <cstddef>
+#include <vector>
 
 #include "ClassSelectFixture.h"
 #include "screens/League/cJackpotLeagueScene.h"
 #include "model/Data/LeagueTableRecords.h"
+#include "support/DrawnText.h"
 
 namespace classselect {
 namespace {
@@ -81,7 +83,9 @@ TEST_F(JackpotLeagueStart, TheFeeOfTheWinsIsShownAndComparedWithTheCurrency) {
         EXPECT_EQ(scene->isAffordableFee(), c.affordable);
         // Too little currency paints the amount in the warning colour with an outline.
         CCZqFont* text = bg->getControlAsCCZqFont("<_text>start");
-        EXPECT_EQ(text->isOutlineEnabled(), !c.affordable);
+        const std::vector<engine::Color4B> drawn = testsupport::drawnColours(text);
+        ASSERT_EQ(drawn.size(), c.affordable ? 1u : 2u) << "an outline pass under the text";
+        if (!c.affordable) EXPECT_EQ(drawn.front(), engine::Color4B(83, 45, 45, 255));
         if (!c.affordable) EXPECT_EQ(text->getTextColor().r, 238);
         ASSERT_EQ(bg->getControl("<layer>currency")->getChildrenCount(), 1U);  // the picture replaced, not piled
     }
