@@ -317,7 +317,7 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     const apprun::BootFrame& popup = named("purchase");
     EXPECT_TRUE(near(pixelAt(popup, 240, 125), {250, 240, 215})) << "the popup's panel";
     EXPECT_TRUE(near(pixelAt(popup, 300, 200), {90, 140, 200})) << "the hotel's row button";
-    EXPECT_TRUE(near(pixelAt(popup, 290, 122), {80, 190, 90})) << "the BUY button";
+    EXPECT_TRUE(near(pixelAt(popup, 360, 122), {80, 190, 90})) << "the BUY button, right of its word";
     // The chance card opened face up for its player: the gold card with its USE button; the
     // bank's payment then shows in the HUD (880K).
     const apprun::BootFrame& card = named("chance-card");
@@ -520,7 +520,7 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     const apprun::BootFrame& search = named("family");
     EXPECT_TRUE(near(pixelAt(search, 48, 226), {200, 70, 90})) << "the second family's emblem in its row";
     EXPECT_TRUE(near(pixelAt(search, 460, 364), {60, 120, 200})) << "the chosen family's emblem";
-    EXPECT_TRUE(near(pixelAt(search, 680, 78), {230, 120, 40})) << "the JOIN button";
+    EXPECT_TRUE(near(pixelAt(search, 740, 78), {230, 120, 40})) << "the JOIN button, right of its word";
     // The first visit's guide over the whole home: its note on the floor, gone once touched.
     const apprun::BootFrame& guide = named("family-guide");
     const Rgb note{255, 250, 230};
