@@ -46,8 +46,6 @@ public:
     // 2 for PNG, 1 for JPEG, 0 for anything else.
     static int detectFormat(const unsigned char* bytes, std::size_t n);
 
-    const std::string& getImageUrl() const { return m_url; }
-
 protected:
     CUrlImageLayer() = default;
     void placePicture(engine::Sprite* sprite);

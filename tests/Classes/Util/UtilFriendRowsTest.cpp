@@ -2,6 +2,7 @@
 // mail sender's picture.
 #include <gtest/gtest.h>
 
+#include "Classes/Scene/Family/FriendPictures.h"
 #include "ui/CUrlImageLayer.h"
 #include "screens/Lobby/cLobbyEvent.h"
 #include "SocialFixture.h"
@@ -186,18 +187,42 @@ TEST_F(FriendRows, MailMessagesFormatTheirKeyWithTheirNumbersOnlyWhenTheFormatIs
     EXPECT_EQ(cUtil::getConvertMailMessage(&full), std::string(sizeof(full.message), 'k'));
 }
 
-TEST_F(FriendRows, TheSenderPictureIsTheFriendsAddressOrTheDefaultSender) {
+// Mail senders' pictures from a loopback picture server, drawn on the headless surface.
+class SenderPictures : public Social {
+protected:
+    void SetUp() override {
+        Social::SetUp();
+        if (HasFatalFailure()) return;
+        ready = pictures.start(dir);
+    }
+    void TearDown() override {
+        pictures.stop();
+        Social::TearDown();
+    }
+    friendpictures::PictureServer pictures;
+    bool ready = false;
+};
+
+TEST_F(SenderPictures, TheSenderPictureIsTheFriendsAddressOrTheDefaultSender) {
+    if (!ready) return;
+    pictures.peer.setPicture("/a.png", friendpictures::redPicture(40, 40), "image/png");
     cFriendInfo* a = messenger("ka", 11, "A");
-    a->setPicture("http://pic/a.png");
+    a->setPicture(pictures.peer.url("/a.png"));
     CCZqLayer* slot = CCZqLayer::node();
     slot->setContentSize(engine::Size(60, 50));
+    room->addChild(slot);  // on a running scene the pictures poll the cache on its frames
     auto* picture = dynamic_cast<CUrlImageLayer*>(cUtil::AddMailUserPhotoWithInt64(slot, 11));
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->getImageUrl(), "http://pic/a.png");
     EXPECT_EQ(picture->getParent(), slot);
     EXPECT_FLOAT_EQ(picture->getTargetSize().width, 60);
     EXPECT_FLOAT_EQ(picture->getTargetSize().height, 50);
-    EXPECT_NE(dynamic_cast<CUrlImageLayer*>(cUtil::AddMailUserPhotoWithString(slot, "ka")), nullptr);
+    auto* byKey = dynamic_cast<CUrlImageLayer*>(cUtil::AddMailUserPhotoWithString(slot, "ka"));
+    ASSERT_NE(byKey, nullptr);
+    ASSERT_TRUE(pictures.downloaded());
+    for (int i = 0; i < 3; ++i) engine::Director::getInstance()->mainLoop(0.1f);
+    EXPECT_EQ(friendpictures::pictureWidth(picture), 40);
+    EXPECT_EQ(friendpictures::pictureWidth(byKey), 40);
+    EXPECT_EQ(pictures.peer.requestCount("/a.png"), 1);
 
     engine::Node* sender = cUtil::AddMailUserPhotoWithInt64(slot, 99);
     ASSERT_NE(sender, nullptr);

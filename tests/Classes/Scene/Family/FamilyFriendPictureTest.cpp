@@ -3,48 +3,23 @@
 // any other address keeps the default picture and is never asked for. Drawn on the headless
 // surface; skipped without EGL.
 #include "FamilyFixture.h"
-#include "ui/CUrlImageCache.h"
-#include "ui/CUrlImageLayer.h"
+#include "FriendPictures.h"
 #include "screens/Family/cFamilyDetailPopups.h"
 #include "screens/Family/cFamilyFriendInviteSlot.h"
 #include "screens/Family/cMyFriendFamilyInviteSlot.h"
-#include "contentpeer/TestCertificates.h"
-#include "engine/FileUtils.h"
-#include "engine/Image.h"
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
-#include "picturepeer/PicturePeer.h"
-#include "support/DrawingSurface.h"
 
 namespace familytest {
 namespace {
 
-constexpr int kWaitSeconds = 60;
-
-// A w × h red PNG.
-std::string redPicture(int w, int h) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4, 0);
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = 255;
-        pixels[i + 3] = 255;
-    }
-    engine::Image image;
-    image.initWithRawData(pixels.data(), pixels.size(), w, h, 4, false);
-    std::vector<unsigned char> out;
-    image.encodePNG(&out);
-    return std::string(out.begin(), out.end());
-}
+using friendpictures::heldPictureWidth;
+using friendpictures::redPicture;
 
 class FamilyFriendPictureTest : public FamilyTest {
 protected:
     void SetUp() override {
         FamilyTest::SetUp();
-        if (!surface.setUp()) return;
-        CUrlImageCache::purgeSharedManager();
-        java->setPictureDatabasePath(dir.file("pictures.db"));
-        ASSERT_TRUE(dir.write(CUrlImageLayer::kDefaultPicture, redPicture(10, 10)));
+        if (!pictures.start(dir)) return;
         ASSERT_TRUE(dir.write("secret.png", redPicture(30, 30)));
-        engine::FileUtils::getInstance()->addSearchPath(dir.path(), true);
         dir.write("spr/Family_main.zqspr",
                   file({multi("family_friend_invite", {lobbypanel::scroll("<scroll>list")}),
                         multi("family_friend_invite_list", {layer("<layer>MyPhoto", 70), text("<text>MyID", 90)})}));
@@ -52,30 +27,19 @@ protected:
                   file({multi("flistSlot", {layer("<layer>userPhoto", 10), scene("<scene>userOffline"),
                                             scene("<scene>userOnline"), text("<text>userName", 30)})}));
         ZqFileUtils::ClearSearchPath();
-        ASSERT_TRUE(pki.ok());
-        ASSERT_TRUE(peer.start());
-        CUrlImageCache::sharedManager()->setTrustedCertificates(pki.caPem());
         ready = true;
     }
     void TearDown() override {
-        peer.stop();
-        surface.tearDown();
+        pictures.stop();
         FamilyTest::TearDown();
     }
-    // The width of the picture the layer's URL picture shows, 0 without one.
-    static int pictureWidth(engine::Node* holder) {
-        auto* url = holder && holder->getChildrenCount() == 1 ? dynamic_cast<CUrlImageLayer*>(holder->getChildren().at(0)) : nullptr;
-        auto* sprite = url ? dynamic_cast<engine::Sprite*>(url->getChildByTag(CUrlImageLayer::kPictureTag)) : nullptr;
-        return sprite && sprite->getTexture() ? sprite->getTexture()->getPixelsWide() : 0;
-    }
     void settle() {
-        ASSERT_TRUE(CUrlImageCache::sharedManager()->waitUntilIdle(kWaitSeconds));
+        ASSERT_TRUE(pictures.downloaded());
         frames(3, 0.1f);
     }
 
-    testsupport::DrawingSurface surface{64, 64, testsupport::DrawingSurface::Director::Unbound};
-    testpki::TestCertificates pki;
-    picturepeer::PicturePeer peer{&pki};
+    friendpictures::PictureServer pictures;
+    picturepeer::PicturePeer& peer = pictures.peer;
     bool ready = false;
 };
 
@@ -102,7 +66,7 @@ TEST_F(FamilyFriendPictureTest, AFriendRowShowsAPictureOnlyFromATrustedWebAddres
         auto* row = dynamic_cast<cMyFriendFamilyInviteSlot*>(panel->getScrollLayer()->getItemByTag(i));
         ASSERT_NE(row, nullptr);
         const bool isAnn = row->getFriendInfo() == ann;
-        EXPECT_EQ(pictureWidth(row->getControl("<layer>MyPhoto")), isAnn ? 40 : 10) << i;
+        EXPECT_EQ(heldPictureWidth(row->getControl("<layer>MyPhoto")), isAnn ? 40 : friendpictures::kDefaultWidth) << i;
     }
     EXPECT_EQ(peer.requestCount("/ann.png"), 1);
     EXPECT_EQ(peer.totalRequests(), 1);
@@ -122,7 +86,7 @@ TEST_F(FamilyFriendPictureTest, AMemberWhoIsAFriendShowsTheFriendsPictureInTheRo
     ASSERT_NE(slot, nullptr);
     lobby->addChild(slot);
     settle();
-    EXPECT_EQ(pictureWidth(slot->getControl("<layer>userPhoto")), 20);
+    EXPECT_EQ(heldPictureWidth(slot->getControl("<layer>userPhoto")), 20);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Scene/Family/FriendPictures.h"
 #include "Classes/Scene/Lobby/LobbyPanelFixture.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
@@ -592,19 +593,46 @@ TEST_F(FriendRowsTest, AnApplicationInviteRowAsksItsRewardOnceWhileNotYetInvited
     EXPECT_TRUE(sent(6050).empty());
 }
 
-TEST_F(FriendRowsTest, APictureAddressThatIsNotHttpsKeepsTheDefaultFace) {
+// Rows whose friends' pictures a loopback picture server serves, drawn on the headless surface.
+class FriendRowPictures : public FriendRowsTest {
+protected:
+    void SetUp() override {
+        FriendRowsTest::SetUp();
+        ready = pictures.start(dir);
+    }
+    void TearDown() override {
+        pictures.stop();
+        FriendRowsTest::TearDown();
+    }
+    friendpictures::PictureServer pictures;
+    bool ready = false;
+};
+
+// A plain web address is never asked for and the row keeps the default face; an HTTPS address
+// shows its picture.
+TEST_F(FriendRowPictures, APictureAddressThatIsNotHttpsKeepsTheDefaultFace) {
+    if (!ready) return;
     enterLobby();
     g->setIsRecvSPSendList(true);
+    picturepeer::PicturePeer plain;
+    ASSERT_TRUE(plain.start());
+    plain.setPicture("/face.png", friendpictures::redPicture(30, 30), "image/png");
+    pictures.peer.setPicture("/face.png", friendpictures::redPicture(40, 40), "image/png");
     cFriendInfo* f = addFriend(2001);
-    f->setPicture("http://example.invalid/face.png");
+    f->setPicture(plain.url("/face.png"));
     cFriendInfoScene* r = row(1, f);
     ASSERT_NE(r->getUserPicture(), nullptr);
-    EXPECT_TRUE(r->getUserPicture()->getImageUrl().empty());
     cFriendInfo* h = addFriend(2002);
-    h->setPicture("https://example.invalid/face.png");
+    h->setPicture(pictures.peer.url("/face.png"));
     cFriendInfoScene* safe = row(1, h);
     ASSERT_NE(safe->getUserPicture(), nullptr);
-    EXPECT_EQ(safe->getUserPicture()->getImageUrl(), h->getPictureUrl());
+    ASSERT_TRUE(pictures.downloaded());
+    frames(3, 0.1f);
+    EXPECT_EQ(friendpictures::pictureWidth(r->getUserPicture()), friendpictures::kDefaultWidth);
+    EXPECT_EQ(plain.totalRequests(), 0);
+    EXPECT_EQ(friendpictures::pictureWidth(safe->getUserPicture()), 40);
+    EXPECT_EQ(pictures.peer.requestCount("/face.png"), 1);
+    plain.stop();
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The server's room messages: seats, master, ready states, names and their bounds.
 #include "RoomSceneFixture.h"
 
+#include "Classes/Scene/Family/FriendPictures.h"
 #include "RoomScript.h"
-#include "ui/CUrlImageLayer.h"
 #include "screens/Scene/cSceneManager.h"
 #include "wire/NetProtocol.h"
 #include "engine/Log.h"
@@ -26,29 +26,59 @@ std::vector<char> userBody(int32_t seat, int64_t uid, const char* name, const ch
 
 std::vector<char> readyBody(int32_t seat, uint8_t ready) { return gamepeer::RoomScript::ReadyBody(seat, ready); }
 
+// The room with a loopback picture server for the players' pictures, drawn on the headless
+// surface.
+class RoomPictures : public RoomSceneTest {
+protected:
+    void SetUp() override {
+        RoomSceneTest::SetUp();
+        ready = pictures.start(dir);
+    }
+    void TearDown() override {
+        pictures.stop();
+        RoomSceneTest::TearDown();
+    }
+    // The width of the picture a seat shows, 0 without one.
+    int pictureWidth(int seat) {
+        engine::Node* photo = room->getSlot(seat) ? room->getSlot(seat)->getControl("<layer>userPhoto") : nullptr;
+        return photo ? friendpictures::pictureWidth(photo->getChildByTag(2)) : 0;
+    }
+    void settle() {
+        ASSERT_TRUE(pictures.downloaded());
+        frames(3, 0.1f);
+    }
+    friendpictures::PictureServer pictures;
+    bool ready = false;
+};
+
 // A member's picture from the platform's answer loads in the seat of the player with that
 // network id, the id read as digits or as text; an empty picture or a text that is not JSON
 // changes no seat.
-TEST_F(RoomSceneTest, AMembersPictureLoadsInTheSeatOfThatNetworkId) {
+TEST_F(RoomPictures, AMembersPictureLoadsInTheSeatOfThatNetworkId) {
+    if (!ready) return;
+    picturepeer::PicturePeer& peer = pictures.peer;
+    peer.setPicture("/1.png", friendpictures::redPicture(30, 30), "image/png");
+    peer.setPicture("/2.png", friendpictures::redPicture(20, 20), "image/png");
     makeRoom(false, CTEAM_AUTOSINGLE, 3, 1);
     room->UpdateRoomScene();
     receive(4306, userBody(1, 3001, "Jade", "9007199254740993"));
     receive(4306, userBody(2, 3002, "Iris", "9007199254740995"));
-    const auto picture = [&](int seat) {
-        engine::Node* photo = room->getSlot(seat) ? room->getSlot(seat)->getControl("<layer>userPhoto") : nullptr;
-        auto* image = photo ? dynamic_cast<CUrlImageLayer*>(photo->getChildByTag(2)) : nullptr;
-        return image ? image->getImageUrl() : std::string("none");
-    };
-    EXPECT_EQ(picture(1), "") << "no picture yet";
+    settle();
+    EXPECT_EQ(pictureWidth(1), friendpictures::kDefaultWidth) << "no picture yet";
+    EXPECT_EQ(peer.totalRequests(), 0);
     cSceneManager* scenes = cSceneManager::sharedClass();
-    scenes->ParseUserPicture("{\"0\":{\"uid\":9007199254740993,\"pic_square\":\"http://p/1\"}}");
-    scenes->ParseUserPicture("{\"0\":{\"uid\":\"9007199254740995\",\"pic_square\":\"http://p/2\"}}");
-    EXPECT_EQ(picture(1), "http://p/1");
-    EXPECT_EQ(picture(2), "http://p/2");
+    scenes->ParseUserPicture("{\"0\":{\"uid\":9007199254740993,\"pic_square\":\"" + peer.url("/1.png") + "\"}}");
+    scenes->ParseUserPicture("{\"0\":{\"uid\":\"9007199254740995\",\"pic_square\":\"" + peer.url("/2.png") + "\"}}");
+    settle();
+    EXPECT_EQ(pictureWidth(1), 30);
+    EXPECT_EQ(pictureWidth(2), 20);
     scenes->ParseUserPicture("{\"0\":{\"uid\":9007199254740993,\"pic_square\":\"\"}}");
     scenes->ParseUserPicture("not json");
-    EXPECT_EQ(picture(1), "http://p/1");
-    EXPECT_EQ(picture(2), "http://p/2");
+    settle();
+    EXPECT_EQ(pictureWidth(1), 30);
+    EXPECT_EQ(pictureWidth(2), 20);
+    EXPECT_EQ(peer.requestCount("/1.png"), 1);
+    EXPECT_EQ(peer.requestCount("/2.png"), 1);
 }
 
 TEST_F(RoomSceneTest, AnEnteringPlayerTakesTheFreeSeatOrIsIgnoredInAFullRoom) {
