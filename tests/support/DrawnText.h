@@ -84,8 +84,8 @@ inline std::vector<DrawnGlyph> drawnGlyphs(CCZqFontRender* font) {
             DrawnGlyph g;
             g.colour = bucketColour(bucket);
             g.page = bucket->key.texture;
-            const std::size_t corners[4] = {bucket->indices[k], bucket->indices[k + 1], bucket->indices[k + 2],
-                                            bucket->indices[k + 5]};
+            const std::size_t corners[4] = {bucket->indices[k], bucket->indices[k + 1],
+                                            bucket->indices[k + 2], bucket->indices[k + 5]};
             for (int c = 0; c < 4; ++c) {
                 const float x = bucket->positions[corners[c] * 3], y = bucket->positions[corners[c] * 3 + 1];
                 const float u = bucket->texCoords[corners[c] * 2], v = bucket->texCoords[corners[c] * 2 + 1];
@@ -127,7 +127,8 @@ inline std::vector<DrawnGlyph> styledGlyphs(CCZqFontEx* label) {
 }
 
 // The glyphs drawn in one colour (one pass of a text whose passes differ in colour).
-inline std::vector<DrawnGlyph> glyphsIn(const std::vector<DrawnGlyph>& glyphs, const engine::Color4B& colour) {
+inline std::vector<DrawnGlyph> glyphsIn(const std::vector<DrawnGlyph>& glyphs,
+                                        const engine::Color4B& colour) {
     std::vector<DrawnGlyph> out;
     for (const DrawnGlyph& g : glyphs)
         if (g.colour == colour) out.push_back(g);
@@ -170,9 +171,9 @@ inline bool glyphOfLetter(const char* file, float size, char16_t letter, DrawnGl
     return true;
 }
 
-// The letters a styled node's engine draws, read in lines top to bottom and left to right, each glyph
-// named by the letter of alphabet that draws the same glyph alone in file at the node's size
-// ('?' for none). Spaces and line feeds draw nothing and so never appear. With only, the
+// The letters a styled node's engine draws, read in lines top to bottom and left to right,
+// each glyph named by the letter of alphabet that draws the same glyph alone in file at the
+// node's size ('?' for none). Spaces and line feeds draw nothing and so never appear. With only, the
 // glyphs of that colour alone (the text pass of an outlined or shadowed node).
 inline std::u16string drawnLetters(CCZqFontEx* label, const char* file, const std::u16string& alphabet,
                                    const engine::Color4B* only = nullptr) {

@@ -98,5 +98,6 @@ TEST_F(StyledTextTest, AnArabicWordCutByTheWidthEndsItsLineInAnIsolatedOrFinalFo
     const auto lines = testsupport::drawnLines(testsupport::styledGlyphs(f));
     EXPECT_GE(lines.size(), 2u);
     for (size_t i = 0; i < lines.size(); ++i)
-        EXPECT_TRUE(lines[i].front().sameGlyph(isolated) || lines[i].front().sameGlyph(final)) << "line " << i;
+        EXPECT_TRUE(lines[i].front().sameGlyph(isolated) || lines[i].front().sameGlyph(final))
+            << "line " << i;
 }

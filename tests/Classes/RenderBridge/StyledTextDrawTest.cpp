@@ -69,7 +69,8 @@ protected:
     void frame(engine::Image* image) { ASSERT_TRUE(drawFrame(scene, image)); }
     // The frame pixel at the middle of letter i's glyph, of the text pass drawn last (after any
     // outline copies), the letters read left to right.
-    static void letterPixel(const engine::Image& image, CCZqFontEx* f, int i, uint8_t out[4], int letters = 3) {
+    static void letterPixel(const engine::Image& image, CCZqFontEx* f, int i, uint8_t out[4],
+                            int letters = 3) {
         std::vector<testsupport::DrawnGlyph> glyphs = testsupport::styledGlyphs(f);
         ASSERT_GE(glyphs.size(), size_t(letters));
         glyphs.erase(glyphs.begin(), glyphs.end() - letters);

@@ -65,10 +65,12 @@ protected:
         if (drawn == inked) return ::testing::AssertionSuccess();
         auto show = [](const std::u16string& s) {
             std::string out;
-            for (char16_t c : s) out += c < 0x80 ? std::string(1, char(c)) : "<" + std::to_string(int(c)) + ">";
+            for (char16_t c : s)
+                out += c < 0x80 ? std::string(1, char(c)) : "<" + std::to_string(int(c)) + ">";
             return out;
         };
-        return ::testing::AssertionFailure() << "drew \"" << show(drawn) << "\", not \"" << show(inked) << "\"";
+        return ::testing::AssertionFailure()
+               << "drew \"" << show(drawn) << "\", not \"" << show(inked) << "\"";
     }
 
     cStringTable* table = nullptr;

@@ -36,10 +36,14 @@ std::vector<DrawnGlyph> inReadingOrder(CCZqFontEx* f) {
 std::string colourLetters(CCZqFontEx* f) {
     std::string out;
     for (const DrawnGlyph& g : inReadingOrder(f)) {
-        if (g.colour == engine::Color4B(255, 0, 0, 255)) out += 'r';
-        else if (g.colour == engine::Color4B(0, 255, 0, 255)) out += 'g';
-        else if (g.colour == engine::Color4B(255, 255, 255, 255)) out += 'w';
-        else out += '?';
+        if (g.colour == engine::Color4B(255, 0, 0, 255))
+            out += 'r';
+        else if (g.colour == engine::Color4B(0, 255, 0, 255))
+            out += 'g';
+        else if (g.colour == engine::Color4B(255, 255, 255, 255))
+            out += 'w';
+        else
+            out += '?';
     }
     return out;
 }
@@ -104,7 +108,8 @@ TEST_F(StyledTextTest, LinesWrapAtTheLastSpaceOrInsideAWordAndNotUnderWidthAutoS
     const auto lines = testsupport::drawnLines(testsupport::styledGlyphs(f));
     EXPECT_GE(lines.size(), 2u) << "the last word is on a later line";
     // The space the line broke at takes no room: every line starts at the left edge.
-    for (size_t i = 1; i < lines.size(); ++i) EXPECT_NEAR(lines[i].front().x0, lines[0].front().x0, 1.5f) << i;
+    for (size_t i = 1; i < lines.size(); ++i)
+        EXPECT_NEAR(lines[i].front().x0, lines[0].front().x0, 1.5f) << i;
 
     // A word without spaces is cut before the letter that overflows.
     f->setText("abcdefghijklmnop");
@@ -133,8 +138,10 @@ TEST_F(StyledTextTest, ALineFeedStartsALineAndIsNotDrawn) {
     const float advance = lines[0].front().y0 - lines[1].front().y0;
     EXPECT_GT(advance, 0);
     CCZqFontEx* one = label("ab");
-    one->setLayoutContent(engine::Size(500, 200), CCZqFont::kTextAlignment_Left, CCZqFont::kVertAlignment_None, 1);
-    EXPECT_NEAR(height, one->getTextBounding().size.height + advance, 0.01f) << "one line's height plus an advance";
+    one->setLayoutContent(engine::Size(500, 200), CCZqFont::kTextAlignment_Left,
+                          CCZqFont::kVertAlignment_None, 1);
+    EXPECT_NEAR(height, one->getTextBounding().size.height + advance, 0.01f)
+        << "one line's height plus an advance";
 }
 
 TEST_F(StyledTextTest, ThreeDotsEndTheTextWithinTheWidthOnlyWithTheLayoutBoxOn) {
@@ -149,7 +156,8 @@ TEST_F(StyledTextTest, ThreeDotsEndTheTextWithinTheWidthOnlyWithTheLayoutBoxOn) 
     const std::u16string shown = testsupport::drawnLetters(f, styledtest::kMain, whole + u".");
     ASSERT_GE(shown.size(), 3u);
     EXPECT_EQ(shown.substr(shown.size() - 3), u"...");
-    EXPECT_EQ(shown.substr(0, shown.size() - 3), inked.substr(0, shown.size() - 3)) << "the text's start, then dots";
+    EXPECT_EQ(shown.substr(0, shown.size() - 3), inked.substr(0, shown.size() - 3))
+        << "the text's start, then dots";
     EXPECT_LE(f->getTextBounding().size.width, 100.0f);
     EXPECT_EQ(f->getText().str(), text) << "the node keeps the whole text";
 
@@ -250,9 +258,12 @@ TEST_F(StyledTextTest, StyledSizesFollowLaterSizeChangesOfTheNode) {
         ASSERT_EQ(glyphs.size(), 3u);
         for (const DrawnGlyph& g : glyphs) {
             const float w = g.x1 - g.x0;
-            if (g.colour == engine::Color4B(255, 0, 0, 255)) *big = w;
-            else if (g.colour == engine::Color4B(0, 255, 0, 255)) *nosize = w;
-            else *plain = w;
+            if (g.colour == engine::Color4B(255, 0, 0, 255))
+                *big = w;
+            else if (g.colour == engine::Color4B(0, 255, 0, 255))
+                *nosize = w;
+            else
+                *plain = w;
         }
     };
     float big = 0, plain = 0, nosize = 0;
