@@ -74,7 +74,6 @@ public:
     static bool IsIncludeSize(int type, const engine::Size& box, const engine::Size& text);
     void draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) override;
     void setDirtyZqFontRenderState() override;
-    cStyleFont& getStyleFont() { return m_styleFont; }
 
     // ---- the picture cache ----
     bool IsUseRenderTexture() const;

@@ -104,7 +104,6 @@ public:
     float GetAbbreviationWidth();
     void Clear();
     ZqFont* getSubFont() const { return m_subFont; }
-    const cLetterList& getLetterList() const { return m_letters; }
 
     void draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags);
     bool OnUpdateZqFontRender(ZqFontRenderI* target) override;

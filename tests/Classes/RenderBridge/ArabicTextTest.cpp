@@ -78,18 +78,12 @@ TEST(ArabicShaping, ClassesAndTheEndOfACutWord) {
 
 TEST_F(StyledTextTest, RightToLeftLinesMirrorBracketsAndKeepNumbersAndLatinInReadingOrder) {
     CCZqFontEx* f = label(utf8(u"\u0628(\u0628").c_str());
-    f->getTextBounding();
-    EXPECT_EQ(letters(f), std::u16string(u"\uFE8F)\uFE8F")) << "read as Arabic: mirrored, end forms";
+    EXPECT_TRUE(drawsLetters(f, u"\uFE8F)\uFE8F")) << "read as Arabic: mirrored, end forms";
 
+    // Read right to left: the Arabic word drawn rightmost, then "3.14", then "abc" leftmost,
+    // each run kept in its own order.
     CCZqFontEx* g = label(utf8(u"\u0628\u0628 3.14 abc").c_str());
-    g->getTextBounding();
-    // Read right to left: the Arabic word first, then "3.14", then "abc", each run kept.
-    EXPECT_EQ(letters(g), std::u16string(u"abc 3.14 \uFE90\uFE91"));
-    const cLetterList& list = g->getStyleFont().getLetterList();
-    for (int i = 1; i < list.size(); ++i)
-        if (!list.get(i)->lengthskip) {
-            EXPECT_GT(list.get(i)->x, list.get(i - 1)->x) << "positions after reordering";
-        }
+    EXPECT_TRUE(drawsLetters(g, u"abc 3.14 \uFE90\uFE91"));
 }
 
 TEST_F(StyledTextTest, AnArabicWordCutByTheWidthEndsItsLineInAnIsolatedOrFinalForm) {
@@ -97,15 +91,13 @@ TEST_F(StyledTextTest, AnArabicWordCutByTheWidthEndsItsLineInAnIsolatedOrFinalFo
     CCZqFontEx* f = label(utf8(word).c_str());
     f->setLayoutContent(engine::Size(40, 300), CCZqFont::kTextAlignment_Left, CCZqFont::kVertAlignment_None, 1);
     f->getTextBounding();
-    const cLetterList& list = f->getStyleFont().getLetterList();
+    testsupport::DrawnGlyph isolated, final;
+    ASSERT_TRUE(testsupport::glyphOfLetter(styledtest::kMain, f->getFontSize(), u'\uFE8F', &isolated));
+    ASSERT_TRUE(testsupport::glyphOfLetter(styledtest::kMain, f->getFontSize(), u'\uFE90', &final));
     // Lines are reversed, so the logical end of each line is its leftmost letter.
-    int lines = 0;
-    for (int i = 0; i < list.size(); ++i) {
-        const stLetterInfo* l = list.get(i);
-        const bool lineStart = i == 0 || list.get(i - 1)->y != l->y;
-        if (!lineStart) continue;
-        ++lines;
-        EXPECT_EQ(cStyleFont::arabicEndGraphicLetter(l->letter), l->letter) << std::hex << l->letter;
-    }
-    EXPECT_GE(lines, 2);
+    const auto lines = testsupport::drawnLines(testsupport::styledGlyphs(f));
+    EXPECT_GE(lines.size(), 2u);
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].front().sameGlyph(isolated) || lines[i].front().sameGlyph(final))
+            << "line " << i;
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/CCScrollText.h"
 #include "ui/CCZqFontEx.h"
@@ -17,6 +18,7 @@
 #include "engine/RenderTexture.h"
 #include "engine/Scene.h"
 #include "support/DrawingSurface.h"
+#include "support/DrawnText.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFont.h"
 
@@ -65,15 +67,18 @@ protected:
         return f;
     }
     void frame(engine::Image* image) { ASSERT_TRUE(drawFrame(scene, image)); }
-    // The frame pixel at the middle of letter i's ink.
-    static void letterPixel(const engine::Image& image, CCZqFontEx* f, int i, uint8_t out[4]) {
-        const stLetterInfo* l = f->getStyleFont().getLetterList().get(i);
-        ASSERT_NE(l, nullptr);
-        const float s = f->getStyleFont().fontScale(l->style);
-        const float x = f->getPositionX() + l->x + float(l->bounds.lower[0] + l->bounds.upper[0]) * 0.5f * s;
-        const float y = f->getPositionY() + f->getTextBounding().origin.y + l->y +
-                        float(l->bounds.lower[1] + l->bounds.upper[1]) * 0.5f * s;
-        pixelAt(image, int(x), int(y), out);
+    // The frame pixel at the middle of letter i's glyph, of the text pass drawn last (after any
+    // outline copies), the letters read left to right.
+    static void letterPixel(const engine::Image& image, CCZqFontEx* f, int i, uint8_t out[4],
+                            int letters = 3) {
+        std::vector<testsupport::DrawnGlyph> glyphs = testsupport::styledGlyphs(f);
+        ASSERT_GE(glyphs.size(), size_t(letters));
+        glyphs.erase(glyphs.begin(), glyphs.end() - letters);
+        const auto lines = testsupport::drawnLines(glyphs);
+        ASSERT_EQ(lines.size(), 1u);
+        ASSERT_LT(size_t(i), lines[0].size());
+        const testsupport::DrawnGlyph& g = lines[0][size_t(i)];
+        pixelAt(image, int(f->getPositionX() + g.centreX()), int(f->getPositionY() + g.centreY()), out);
     }
 
     cStringTable* table = nullptr;
@@ -106,7 +111,7 @@ TEST_F(StyledDraw, OpacityAppliesOnceDirectlyAndOnTheCachedPicture) {
     engine::Image image;
     frame(&image);
     uint8_t p[4];
-    letterPixel(image, direct, 0, p);
+    letterPixel(image, direct, 0, p, 1);
     EXPECT_NEAR(p[0], 128, 3);
     EXPECT_NEAR(p[1], 128, 3);
     EXPECT_FALSE(direct->IsMakeRenderTexture());
@@ -118,7 +123,7 @@ TEST_F(StyledDraw, OpacityAppliesOnceDirectlyAndOnTheCachedPicture) {
     cached->setOpacity(128);
     frame(&image);
     ASSERT_TRUE(cached->IsMakeRenderTexture());
-    letterPixel(image, cached, 0, p);
+    letterPixel(image, cached, 0, p, 1);
     EXPECT_NEAR(p[0], 128, 3);
     EXPECT_NEAR(p[2], 128, 3);
 }

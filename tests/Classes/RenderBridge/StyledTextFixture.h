@@ -12,6 +12,7 @@
 #include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Ref.h"
+#include "support/DrawnText.h"
 #include "support/ScopedRestore.h"
 #include "zqrender/ZqFont.h"
 
@@ -53,12 +54,23 @@ protected:
         return f;
     }
 
-    // The letters as UTF-16 units, in list order.
-    static std::u16string letters(CCZqFontEx* f) {
-        std::u16string s;
-        const cLetterList& list = f->getStyleFont().getLetterList();
-        for (int i = 0; i < list.size(); ++i) s += static_cast<char16_t>(list.get(i)->letter);
-        return s;
+    // Whether the label draws the letters of expected (its spaces and line feeds draw nothing),
+    // in lines top to bottom, each left to right; with only, in the glyphs of that colour.
+    static ::testing::AssertionResult drawsLetters(CCZqFontEx* f, const std::u16string& expected,
+                                                   const engine::Color4B* only = nullptr) {
+        std::u16string inked;
+        for (char16_t c : expected)
+            if (c != u' ' && c != u'\n') inked += c;
+        const std::u16string drawn = testsupport::drawnLetters(f, kMain, expected, only);
+        if (drawn == inked) return ::testing::AssertionSuccess();
+        auto show = [](const std::u16string& s) {
+            std::string out;
+            for (char16_t c : s)
+                out += c < 0x80 ? std::string(1, char(c)) : "<" + std::to_string(int(c)) + ">";
+            return out;
+        };
+        return ::testing::AssertionFailure()
+               << "drew \"" << show(drawn) << "\", not \"" << show(inked) << "\"";
     }
 
     cStringTable* table = nullptr;

@@ -3,6 +3,7 @@
 // the colour rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -21,41 +22,31 @@ namespace {
 const ZqColorB kRed(255, 0, 0, 255);
 const ZqColorB kGreen(0, 255, 0, 255);
 
-int styleOf(CCZqFontEx* f, int i) {
-    const stLetterInfo* l = f->getStyleFont().getLetterList().get(i);
-    return l ? l->style : -99;
-}
+using testsupport::DrawnGlyph;
 
-// Letters laid out on the line whose pen y is y (list order).
-std::vector<const stLetterInfo*> lineAt(CCZqFontEx* f, float y) {
-    std::vector<const stLetterInfo*> out;
-    const cLetterList& list = f->getStyleFont().getLetterList();
-    for (int i = 0; i < list.size(); ++i)
-        if (!list.get(i)->lengthskip && list.get(i)->y == y) out.push_back(list.get(i));
+// The drawn glyphs of the engine, top line first, each line left to right.
+std::vector<DrawnGlyph> inReadingOrder(CCZqFontEx* f) {
+    std::vector<DrawnGlyph> out;
+    for (const auto& line : testsupport::drawnLines(testsupport::styledGlyphs(f)))
+        out.insert(out.end(), line.begin(), line.end());
     return out;
 }
 
-// Records what the passes send to a batched target.
-class RecordingTarget : public ZqFontRenderI {
-public:
-    struct Call {
-        char op;
-        float a, b, c, d;
-    };
-    void FTGlyphRender_BindTexture(unsigned) override {}
-    void FTGlyphRender_Begin(unsigned) override {}
-    void FTGlyphRender_End() override {}
-    void FTGlyphRender_Vertex3fTexCoord2f(float, float, float, float, float) override { ++vertices; }
-    void ZqFontRender_Push() override { calls.push_back({'(', 0, 0, 0, 0}); }
-    void ZqFontRender_Pop() override { calls.push_back({')', 0, 0, 0, 0}); }
-    void ZqFontRender_TextColor(float r, float g, float b, float a) override { calls.push_back({'c', r, g, b, a}); }
-    void ZqFontRender_MultMatrix(const ZqMatrix4&) override { calls.push_back({'m', 0, 0, 0, 0}); }
-    void ZqFontRender_Scale(float x, float y, float z) override { calls.push_back({'s', x, y, z, 0}); }
-    void ZqFontRender_Translate(float x, float y, float z) override { calls.push_back({'t', x, y, z, 0}); }
-    void ZqFontRender_addZorder() override { calls.push_back({'z', 0, 0, 0, 0}); }
-    std::vector<Call> calls;
-    int vertices = 0;
-};
+// The colour each drawn glyph takes, in reading order: r red, g green, w white, ? other.
+std::string colourLetters(CCZqFontEx* f) {
+    std::string out;
+    for (const DrawnGlyph& g : inReadingOrder(f)) {
+        if (g.colour == engine::Color4B(255, 0, 0, 255))
+            out += 'r';
+        else if (g.colour == engine::Color4B(0, 255, 0, 255))
+            out += 'g';
+        else if (g.colour == engine::Color4B(255, 255, 255, 255))
+            out += 'w';
+        else
+            out += '?';
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -65,32 +56,24 @@ TEST_F(StyledTextTest, StyleTagsStyleTheLettersTheyEncloseAndUnknownOrLoneTagsVa
     const struct {
         const char* text;
         const char16_t* letters;
-        std::vector<int> styles;  // index into the style list, -1 none
+        const char* colours;  // each letter's colour: r K's red, g A's green, w the node's white
     } cases[] = {
-        {"<style=K>ab</style>c", u"abc", {0, 0, -1}},
-        {"<style=missing>ab</style>c", u"abc", {-1, -1, -1}},
-        {"a<b", u"a<b", {-1, -1, -1}},
-        {"x</style>y", u"xy", {-1, -1}},
-        {"<style=K>a<style=A>b</style>c</style>d", u"abcd", {0, 1, 0, -1}},
+        {"<style=K>ab</style>c", u"abc", "rrw"},
+        {"<style=missing>ab</style>c", u"abc", "www"},
+        {"a<b", u"a<b", "www"},
+        {"x</style>y", u"xy", "ww"},
+        {"<style=K>a<style=A>b</style>c</style>d", u"abcd", "rgrw"},
         // The closing tag of an unknown key ends the enclosing style.
-        {"<style=K>a<style=nope>b</style>c", u"abc", {0, 0, -1}},
+        {"<style=K>a<style=nope>b</style>c", u"abc", "rrw"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         CCZqFontEx* f = label(c.text);
         ASSERT_NE(f, nullptr);
-        f->getTextBounding();
-        ASSERT_TRUE(f->getStyleFont().isValid());
-        EXPECT_EQ(letters(f), std::u16string(c.letters));
-        for (size_t i = 0; i < c.styles.size(); ++i) EXPECT_EQ(styleOf(f, static_cast<int>(i)), c.styles[i]) << i;
+        EXPECT_TRUE(drawsLetters(f, c.letters));
+        // One glyph per letter: the styled letters draw in their text pass only, no outline.
+        EXPECT_EQ(colourLetters(f), c.colours);
     }
-    CCZqFontEx* f = label("<style=K>ab</style>c");
-    f->getTextBounding();
-    // The colours the letters of style 0 are drawn in: K's text colour, and no outline colour.
-    engine::Color4B c;
-    ASSERT_TRUE(f->getStyleFont().calcColor(0, cStyleFont::eColor_Text, ZqColorB(255, 255, 255, 255), &c));
-    EXPECT_EQ(c, engine::Color4B(255, 0, 0, 255));
-    EXPECT_FALSE(f->getStyleFont().calcColor(0, cStyleFont::eColor_Outline, ZqColorB(255, 255, 255, 255), &c));
 }
 
 TEST_F(StyledTextTest, IndexTagsTakeTheNodesKeysAndVanishForAnIndexOutsideTheList) {
@@ -121,76 +104,71 @@ TEST_F(StyledTextTest, LinesWrapAtTheLastSpaceOrInsideAWordAndNotUnderWidthAutoS
     f->setLayoutContent(engine::Size(width, 200), CCZqFont::kTextAlignment_Left, CCZqFont::kVertAlignment_None, 1);
     const engine::Rect wrapped = f->getTextBounding();
     EXPECT_LE(wrapped.size.width, width);
-    const std::vector<const stLetterInfo*> first = lineAt(f, 0);
-    ASSERT_FALSE(first.empty());
-    EXPECT_EQ(first.front()->letter, 'a');
-    // The space the line broke at takes no room and is not drawn.
-    const cLetterList& list = f->getStyleFont().getLetterList();
-    int skipped = 0;
-    for (int i = 0; i < list.size(); ++i)
-        if (list.get(i)->letter == ' ' && list.get(i)->lengthskip) ++skipped;
-    EXPECT_GE(skipped, 1);
-    EXPECT_LT(list.get(list.size() - 1)->y, 0) << "the last word is on a later line";
+    EXPECT_TRUE(drawsLetters(f, u"aaa bbb ccc"));
+    const auto lines = testsupport::drawnLines(testsupport::styledGlyphs(f));
+    EXPECT_GE(lines.size(), 2u) << "the last word is on a later line";
+    // The space the line broke at takes no room: every line starts at the left edge.
+    for (size_t i = 1; i < lines.size(); ++i)
+        EXPECT_NEAR(lines[i].front().x0, lines[0].front().x0, 1.5f) << i;
 
     // A word without spaces is cut before the letter that overflows.
     f->setText("abcdefghijklmnop");
     f->setLayoutContent(engine::Size(40, 200), CCZqFont::kTextAlignment_Left, CCZqFont::kVertAlignment_None, 1);
-    f->getTextBounding();
-    float previousY = 1;
-    int lines = 0;
-    for (int i = 0; i < list.size(); ++i) {
-        const stLetterInfo* l = list.get(i);
-        EXPECT_LE(l->x + l->width, 40.0f + 0.01f) << char(l->letter);
-        if (l->y != previousY) ++lines, previousY = l->y;
-    }
-    EXPECT_GE(lines, 3);
+    EXPECT_TRUE(drawsLetters(f, u"abcdefghijklmnop"));
+    const auto cut = testsupport::drawnLines(testsupport::styledGlyphs(f));
+    EXPECT_GE(cut.size(), 3u);
+    for (const auto& line : cut)
+        for (const DrawnGlyph& g : line) EXPECT_LE(g.x1, 40.0f + 1.0f) << "a glyph ends past the width";
 
     // With auto size of width (1), nothing wraps.
     f->setSLink(CCZqFontEx::eFontAutoSizeType_Width);
     f->setContentSize(engine::Size(4000, 200));
     f->setText("aaa bbb ccc ddd eee fff");
-    f->getTextBounding();
-    for (int i = 0; i < list.size(); ++i) EXPECT_EQ(list.get(i)->y, 0);
+    EXPECT_EQ(testsupport::drawnLines(testsupport::styledGlyphs(f)).size(), 1u);
 }
 
 TEST_F(StyledTextTest, ALineFeedStartsALineAndIsNotDrawn) {
-    CCZqFontEx* f = label("ab\ncd");
+    CCZqFontEx* f = label("ab\nab");
     f->setLayoutContent(engine::Size(500, 200), CCZqFont::kTextAlignment_Left, CCZqFont::kVertAlignment_None, 1);
-    f->getTextBounding();
-    const cLetterList& list = f->getStyleFont().getLetterList();
-    ASSERT_EQ(list.size(), 5);
-    EXPECT_TRUE(list.get(2)->renderskip);
-    EXPECT_TRUE(list.get(2)->lengthskip);
-    EXPECT_EQ(list.get(0)->y, 0);
-    EXPECT_LT(list.get(3)->y, 0);
-    EXPECT_EQ(list.get(3)->x, 0);
-    const stBoundingInfo& info = f->getStyleFont().getBoundingInfo();
-    EXPECT_GT(info.lineAdvance, 0);
-    EXPECT_FLOAT_EQ(f->getTextBounding().size.height, info.upper + info.lineAdvance - info.lower);
+    const float height = f->getTextBounding().size.height;
+    EXPECT_TRUE(drawsLetters(f, u"ab\nab"));
+    const auto lines = testsupport::drawnLines(testsupport::styledGlyphs(f));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_FLOAT_EQ(lines[1].front().x0, lines[0].front().x0) << "the second line starts at the left edge";
+    const float advance = lines[0].front().y0 - lines[1].front().y0;
+    EXPECT_GT(advance, 0);
+    CCZqFontEx* one = label("ab");
+    one->setLayoutContent(engine::Size(500, 200), CCZqFont::kTextAlignment_Left,
+                          CCZqFont::kVertAlignment_None, 1);
+    EXPECT_NEAR(height, one->getTextBounding().size.height + advance, 0.01f)
+        << "one line's height plus an advance";
 }
 
 TEST_F(StyledTextTest, ThreeDotsEndTheTextWithinTheWidthOnlyWithTheLayoutBoxOn) {
     const char* text = "The quick brown fox jumps over the lazy dog";
+    const std::u16string whole = u"The quick brown fox jumps over the lazy dog";
+    std::u16string inked;
+    for (char16_t c : whole)
+        if (c != u' ') inked += c;
     CCZqFontEx* f = label(nullptr);
     f->setLayoutContent(engine::Size(100, 40), CCZqFont::kTextAlignment_Left, CCZqFont::kVertAlignment_Center, 1);
     f->setTextCanonical(text, 100, "~unused~");
-    f->getTextBounding();
-    std::u16string shown = letters(f);
+    const std::u16string shown = testsupport::drawnLetters(f, styledtest::kMain, whole + u".");
     ASSERT_GE(shown.size(), 3u);
     EXPECT_EQ(shown.substr(shown.size() - 3), u"...");
+    EXPECT_EQ(shown.substr(0, shown.size() - 3), inked.substr(0, shown.size() - 3))
+        << "the text's start, then dots";
     EXPECT_LE(f->getTextBounding().size.width, 100.0f);
     EXPECT_EQ(f->getText().str(), text) << "the node keeps the whole text";
 
     CCZqFontEx* plain = label(nullptr);
     plain->setTextCanonical(text, 100, "...");
-    plain->getTextBounding();
-    EXPECT_EQ(letters(plain), std::u16string(u"The quick brown fox jumps over the lazy dog"));
+    EXPECT_TRUE(drawsLetters(plain, whole));
 
     CCZqFontEx* roomy = label(nullptr);
     roomy->setLayoutContent(engine::Size(2000, 40), CCZqFont::kTextAlignment_Left, CCZqFont::kVertAlignment_Center, 1);
     roomy->setTextCanonical("short", 2000, "...");
-    roomy->getTextBounding();
-    EXPECT_EQ(letters(roomy), std::u16string(u"short")) << "a text that fits gets no dots";
+    EXPECT_TRUE(drawsLetters(roomy, u"short")) << "a text that fits gets no dots";
 }
 
 TEST_F(StyledTextTest, AutoSizeHalvesTowardsAFittingSizeBetweenEightAndTheSize) {
@@ -242,37 +220,69 @@ TEST_F(StyledTextTest, TheBlockIsOffsetByItsVerticalAlignment) {
                  {CCZqFont::kVertAlignment_Center, "centre"},
                  {CCZqFont::kVertAlignment_Bottom, "bottom"},
                  {CCZqFont::kVertAlignment_None, "none"}};
+    std::map<std::string, float> origin;
+    float height = 0, advance = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         f->setLayoutContent(engine::Size(300, H), CCZqFont::kTextAlignment_Left, c.valign, 1);
-        f->getTextBounding();
-        const stBoundingInfo& b = f->getStyleFont().getBoundingInfo();
-        const float U = b.upper, A = b.lineAdvance, L = b.lower;
-        float expected = 0;
-        if (c.valign == CCZqFont::kVertAlignment_Top) expected = H - U;
-        if (c.valign == CCZqFont::kVertAlignment_Center) expected = A + (H - (A + U - L)) * 0.5f - L;
-        if (c.valign == CCZqFont::kVertAlignment_Bottom) expected = A - L;
-        EXPECT_FLOAT_EQ(f->getTextBounding().origin.y, expected);  // the text's rectangle in the node
-        EXPECT_LT(L, 0) << "the last line's descent";
+        const engine::Rect r = f->getTextBounding();  // the text's rectangle in the node
+        origin[c.name] = r.origin.y;
+        height = r.size.height;
+        const std::vector<DrawnGlyph> glyphs = testsupport::styledGlyphs(f);
+        ASSERT_FALSE(glyphs.empty());
+        float top = glyphs[0].y1, bottom = glyphs[0].y0;
+        for (const DrawnGlyph& g : glyphs) top = std::max(top, g.y1), bottom = std::min(bottom, g.y0);
+        const auto lines = testsupport::drawnLines(glyphs);
+        ASSERT_EQ(lines.size(), 2u);
+        advance = lines[0].front().y0 - lines[1].front().y0;
+        // The ink of "H" and "g" reaches the block's top and bottom, within a pixel of padding.
+        if (c.valign == CCZqFont::kVertAlignment_Top) EXPECT_NEAR(top, H, 1.5f);
+        if (c.valign == CCZqFont::kVertAlignment_Bottom) EXPECT_NEAR(bottom, 0, 1.5f);
+        if (c.valign == CCZqFont::kVertAlignment_Center) EXPECT_NEAR((top + bottom) * 0.5f, H * 0.5f, 1.5f);
     }
+    EXPECT_FLOAT_EQ(origin["none"], 0);
+    EXPECT_NEAR(origin["top"] - origin["bottom"], H - height, 1e-3f);
+    EXPECT_NEAR(origin["centre"] - origin["bottom"], (H - height) * 0.5f, 1e-3f);
+    EXPECT_GT(origin["bottom"], advance) << "the last line's descent lies below its pen";
 }
 
 TEST_F(StyledTextTest, StyledSizesFollowLaterSizeChangesOfTheNode) {
     addStyle("big", kRed, 40);
-    addStyle("nosize", kRed, 0);
-    CCZqFontEx* f = label("<style=big>a</style>a<style=nosize>a</style>", 20);
-    f->getTextBounding();
-    const cLetterList& list = f->getStyleFont().getLetterList();
-    ASSERT_EQ(list.size(), 3);
-    EXPECT_NEAR(list.get(0)->advance, 2 * list.get(1)->advance, 0.01f);
-    EXPECT_NEAR(list.get(2)->advance, list.get(1)->advance, 0.01f)
-        << "an entry without a size keeps the owner's scale as its own";
-    // Shrinking (as auto size does, the original size kept) scales styled letters alike.
-    const float plain = list.get(1)->advance;
-    f->CCZqFont::setFontSize(10);
-    f->getStyleFont().adjustLayout();
-    EXPECT_NEAR(list.get(1)->advance, plain * 0.5f, 0.01f);
-    EXPECT_NEAR(list.get(0)->advance, 2 * list.get(1)->advance, 0.01f);
+    addStyle("nosize", kGreen, 0);
+    const char* text = "<style=big>a</style>a<style=nosize>a</style>";
+    CCZqFontEx* f = label(text, 20);
+    const float lineWidth = f->getTextBounding().size.width;
+    // The glyphs of one letter: red at the style's size, white and green at the node's.
+    auto widths = [](CCZqFontEx* node, float* big, float* plain, float* nosize) {
+        const std::vector<DrawnGlyph> glyphs = testsupport::styledGlyphs(node);
+        ASSERT_EQ(glyphs.size(), 3u);
+        for (const DrawnGlyph& g : glyphs) {
+            const float w = g.x1 - g.x0;
+            if (g.colour == engine::Color4B(255, 0, 0, 255))
+                *big = w;
+            else if (g.colour == engine::Color4B(0, 255, 0, 255))
+                *nosize = w;
+            else
+                *plain = w;
+        }
+    };
+    float big = 0, plain = 0, nosize = 0;
+    widths(f, &big, &plain, &nosize);
+    ASSERT_GT(plain, 0);
+    EXPECT_NEAR(big, 2 * plain, 0.01f);
+    EXPECT_NEAR(nosize, plain, 0.01f) << "an entry without a size keeps the owner's scale as its own";
+
+    // Shrinking to fit (auto size, the original size kept) scales styled letters alike.
+    CCZqFontEx* g = label(text, 20);
+    g->setContentSize(engine::Size(lineWidth * 0.6f, 200));
+    g->setSLink(CCZqFontEx::eFontAutoSizeType_Width);
+    g->getTextBounding();
+    const float shrunk = g->getFontSize();
+    ASSERT_LT(shrunk, 20.0f);
+    float bigSmall = 0, plainSmall = 0, nosizeSmall = 0;
+    widths(g, &bigSmall, &plainSmall, &nosizeSmall);
+    EXPECT_NEAR(plainSmall, plain * shrunk / 20.0f, 0.01f);
+    EXPECT_NEAR(bigSmall, 2 * plainSmall, 0.01f);
 
     // A style measured against no face size falls back to the owner's scale.
     cStyleList styles;
@@ -283,86 +293,91 @@ TEST_F(StyledTextTest, StyledSizesFollowLaterSizeChangesOfTheNode) {
 }
 
 TEST_F(StyledTextTest, FixedDigitsMeasureEveryDigitAsOneCharacter) {
+    // A node's engine, as the node gives it, with the fixed-digit switch set before it lays out.
     CCZqFontEx* f = label("1W8");
     f->getTextBounding();
-    const cLetterList& list = f->getStyleFont().getLetterList();
-    const float one = list.get(0)->advance;
-    ASSERT_GT(list.get(1)->advance, one);
-    f->getStyleFont().setFixedNumberFontSize('W', true);
-    f->getStyleFont().adjustLayout();
-    EXPECT_FLOAT_EQ(list.get(0)->advance, list.get(1)->advance);
-    EXPECT_FLOAT_EQ(list.get(2)->advance, list.get(1)->advance);
-    EXPECT_EQ(list.get(0)->letter, '1') << "the letter itself stays";
-    f->getStyleFont().setFixedNumberFontSize('W', false);
-    f->getStyleFont().adjustLayout();
-    EXPECT_FLOAT_EQ(list.get(0)->advance, one);
+    auto drawn = [&](bool fixed) {
+        cStyleFont engine;
+        engine.setCCZqFont(f);
+        engine.setFixedNumberFontSize('W', fixed);
+        engine.parse();
+        return testsupport::drawnGlyphs(&engine);
+    };
+    CCZqFontEx* ws = label("WWW");
+    const std::vector<DrawnGlyph> even = testsupport::styledGlyphs(ws);
+    DrawnGlyph one, w, eight;
+    ASSERT_TRUE(testsupport::glyphOfLetter(styledtest::kMain, 20, u'1', &one));
+    ASSERT_TRUE(testsupport::glyphOfLetter(styledtest::kMain, 20, u'W', &w));
+    ASSERT_TRUE(testsupport::glyphOfLetter(styledtest::kMain, 20, u'8', &eight));
+    ASSERT_EQ(even.size(), 3u);
+
+    // Fixed: the letters stay, and each pen advances as far as after a W.
+    const std::vector<DrawnGlyph> fixed = drawn(true);
+    ASSERT_EQ(fixed.size(), 3u);
+    EXPECT_TRUE(fixed[0].sameGlyph(one)) << "the letter itself stays";
+    EXPECT_TRUE(fixed[2].sameGlyph(eight));
+    EXPECT_NEAR(fixed[1].x0 - w.x0, even[1].x0 - w.x0, 0.01f);
+    EXPECT_NEAR(fixed[2].x0 - eight.x0, even[2].x0 - w.x0, 0.01f);
+
+    // Off again: a 1 advances less than a W.
+    const std::vector<DrawnGlyph> unfixed = drawn(false);
+    ASSERT_EQ(unfixed.size(), 3u);
+    EXPECT_LT(unfixed[1].x0 - w.x0, even[1].x0 - w.x0 - 0.5f);
 }
 
 TEST_F(StyledTextTest, ALongTextIsCutAtACharacterBoundary) {
     std::string text;
     for (int i = 0; i < 1500; ++i) text += "\xC3\xA9";  // é, two bytes
     CCZqFontEx* f = label(text.c_str());
-    f->getTextBounding();
-    const cLetterList& list = f->getStyleFont().getLetterList();
-    EXPECT_EQ(list.size(), 511) << "1,023 bytes hold 511 whole letters";
-    for (int i = 0; i < list.size(); ++i) ASSERT_EQ(list.get(i)->letter, 0x00E9) << i;
+    EXPECT_TRUE(drawsLetters(f, std::u16string(511, u'\u00E9'))) << "1,023 bytes hold 511 whole letters";
 }
 
 TEST_F(StyledTextTest, PassesGoShadowThenOutlineAroundACircleThenText) {
+    const engine::Color4B white(255, 255, 255, 255), blue(0, 0, 255, 255), black(0, 0, 0, 255);
     CCZqFontEx* f = label("ab", 20);
-    f->setOutline(engine::Color4B(0, 0, 255, 255), 0.1f, 4);
-    f->getTextBounding();
-    RecordingTarget target;
-    f->getStyleFont().OnUpdateZqFontRender(&target);
-    // Outline translations at distance 20 × 0.1 in quarter turns, then one z-order break.
-    std::vector<RecordingTarget::Call> moves;
-    int zorders = 0;
-    for (const auto& c : target.calls) {
-        if (c.op == 't') moves.push_back(c);
-        if (c.op == 'z') ++zorders;
-    }
-    EXPECT_EQ(zorders, 1);
-    ASSERT_GE(moves.size(), 5u);
+    f->setOutline(blue, 0.1f, 4);
+    const std::vector<DrawnGlyph> drawn = testsupport::styledGlyphs(f);
+    ASSERT_EQ(drawn.size(), 10u) << "four outline copies of both letters, then the text";
+    const std::vector<DrawnGlyph> text = testsupport::glyphsIn(drawn, white);
+    ASSERT_EQ(text.size(), 2u);
+    EXPECT_EQ(drawn[8].colour, white) << "the text draws after every outline copy";
+    EXPECT_EQ(drawn[9].colour, white);
+    // Outline copies at distance 20 × 0.1 in quarter turns.
     for (int i = 0; i < 4; ++i) {
         const float angle = 90.0f * 0.017453f * i;
-        const RecordingTarget::Call& m = moves[1 + static_cast<size_t>(i) * 3];
-        EXPECT_NEAR(m.a, 2.0f * std::cos(angle), 1e-4f) << i;
-        EXPECT_NEAR(m.b, 2.0f * std::sin(angle), 1e-4f) << i;
+        for (int k = 0; k < 2; ++k) {
+            const DrawnGlyph& copy = drawn[static_cast<size_t>(2 * i + k)];
+            EXPECT_EQ(copy.colour, blue);
+            EXPECT_NEAR(copy.x0 - text[k].x0, 2.0f * std::cos(angle), 1e-3f) << i;
+            EXPECT_NEAR(copy.y0 - text[k].y0, 2.0f * std::sin(angle), 1e-3f) << i;
+        }
     }
-    EXPECT_GT(target.vertices, 0);
-    // The last colour set is the text's (white).
-    float lastR = -1, lastB = -1;
-    for (const auto& c : target.calls)
-        if (c.op == 'c') lastR = c.a, lastB = c.c;
-    EXPECT_EQ(lastR, 1.0f);
-    EXPECT_EQ(lastB, 1.0f);
 
     CCZqFontEx* s = label("ab", 20);
-    s->setShadow(engine::Color4B(0, 0, 0, 255), engine::Vec2(0.5f, 0.25f));
-    s->getTextBounding();
-    RecordingTarget shadowTarget;
-    s->getStyleFont().OnUpdateZqFontRender(&shadowTarget);
-    std::vector<RecordingTarget::Call> shadowMoves;
-    for (const auto& c : shadowTarget.calls)
-        if (c.op == 't') shadowMoves.push_back(c);
-    ASSERT_GE(shadowMoves.size(), 2u);
-    EXPECT_FLOAT_EQ(shadowMoves[1].a, 10.0f);
-    EXPECT_FLOAT_EQ(shadowMoves[1].b, -5.0f);
+    s->setShadow(black, engine::Vec2(0.5f, 0.25f));
+    const std::vector<DrawnGlyph> shadowed = testsupport::styledGlyphs(s);
+    ASSERT_EQ(shadowed.size(), 4u);
+    EXPECT_EQ(shadowed[0].colour, black) << "the shadow draws first";
+    EXPECT_EQ(shadowed[2].colour, white);
+    EXPECT_FLOAT_EQ(shadowed[0].x0 - shadowed[2].x0, 10.0f);
+    EXPECT_FLOAT_EQ(shadowed[0].y0 - shadowed[2].y0, -5.0f);
 }
 
 TEST_F(StyledTextTest, TheNodesOpacityEntersTheTextAlphaOnce) {
     addStyle("K", ZqColorB(200, 100, 50, 200));
     CCZqFontEx* f = label("<style=K>a</style>b");
-    f->getTextBounding();
-    const cStyleFont& engine = f->getStyleFont();
-    engine::Color4B c;
-    ASSERT_TRUE(engine.calcColor(-1, cStyleFont::eColor_Text, ZqColorB(255, 255, 255, 128), &c));
-    EXPECT_EQ(c, engine::Color4B(255, 255, 255, 128));
-    ASSERT_TRUE(engine.calcColor(0, cStyleFont::eColor_Text, ZqColorB(255, 128, 255, 255), &c));
-    EXPECT_EQ(c, engine::Color4B(200, 50, 50, 200));
-    EXPECT_FALSE(engine.calcColor(-1, cStyleFont::eColor_Outline, ZqColorB(255, 255, 255, 255), &c))
-        << "no outline, no outline colour";
-    EXPECT_FALSE(engine.calcColor(0, cStyleFont::eColor_Shadow, ZqColorB(255, 255, 255, 255), &c));
+    f->setOpacity(128);
+    const std::vector<DrawnGlyph> faded = inReadingOrder(f);
+    ASSERT_EQ(faded.size(), 2u) << "no outline or shadow pass";
+    EXPECT_EQ(faded[1].colour, engine::Color4B(255, 255, 255, 128));
+    EXPECT_EQ(faded[0].colour, engine::Color4B(200, 100, 50, 100));
+
+    CCZqFontEx* g = label("<style=K>a</style>b");
+    g->setColor(engine::Color3B(255, 128, 255));
+    const std::vector<DrawnGlyph> tinted = inReadingOrder(g);
+    ASSERT_EQ(tinted.size(), 2u);
+    EXPECT_EQ(tinted[0].colour, engine::Color4B(200, 50, 50, 200));
+    EXPECT_EQ(tinted[1].colour, engine::Color4B(255, 128, 255, 255));
 }
 
 TEST_F(StyledTextTest, SpecialStringFormsRestyleANodeShowingTheirTextAndDropMissingStyles) {
@@ -402,8 +417,10 @@ TEST_F(StyledTextTest, CopiesTakeTheSettingsButNoPictureAndConstructionMakesAlph
     copy->setText("<style=K>yz</style>");
     copy->getTextBounding();
     f->getTextBounding();
-    EXPECT_EQ(letters(copy), std::u16string(u"yz"));
-    EXPECT_EQ(letters(f), std::u16string(u"x"));
+    // The text passes only (the outline copies draw in the outline's colour).
+    const engine::Color4B copyText(10, 20, 30, 255), originalText(10, 20, 30, 40);
+    EXPECT_TRUE(drawsLetters(copy, u"yz", &copyText));
+    EXPECT_TRUE(drawsLetters(f, u"x", &originalText));
     copy->setText(f->getText().c_str());
     EXPECT_FALSE(copy->IsMakeRenderTexture());
 
