@@ -136,6 +136,17 @@ protected:
         gGlobal->getRoomInfo()->mapKind = -1;
         gGlobal = nullptr;
     }
+    // Moves the board under a match scene of its own, as the match holds it.
+    void putBoardInMatchScene() {
+        auto* holder = new CStateMachine();
+        holder->init();
+        holder->autorelease();
+        board->retain();
+        board->removeFromParent();
+        holder->addChild(board);
+        scene->addChild(holder);
+        board->release();
+    }
     void frames(float seconds, float step = 0.05f) {
         for (float t = 0; t < seconds - 1e-4f; t += step) engine::Director::getInstance()->mainLoop(step);
     }
@@ -626,14 +637,7 @@ TEST(BubbleTexts, EmoticonPairsAreStrictNumbers) {
 
 TEST_F(BoardWide, MutedChatStillEntersTheHistory) {
     // The board needs its match scene to take chat.
-    auto* holder = new CStateMachine();
-    holder->init();
-    holder->autorelease();
-    board->retain();
-    board->removeFromParent();
-    holder->addChild(board);
-    scene->addChild(holder);
-    board->release();
+    putBoardInMatchScene();
     board->setMuteChat(true);
     const size_t before = gGlobal->getChatList(eCHAT_MSG_TYPE_FIRST)->size();
     board->BOARD_ALARM_CHAT(0, nullptr, 888, "hello", 5, 1, 1);
@@ -669,14 +673,7 @@ TEST_F(BoardWide, RecommendationNeedsAStrictValidSquare) {
     board->BOARD_ALARM_BLOCK_RECOME(0, nullptr, 0, "<5,3>", 5, 2);
     EXPECT_TRUE(marked().empty());
     // The HUDs of the match: the board in its match scene, the seats in the room's order.
-    auto* holder = new CStateMachine();
-    holder->init();
-    holder->autorelease();
-    board->retain();
-    board->removeFromParent();
-    holder->addChild(board);
-    scene->addChild(holder);
-    board->release();
+    putBoardInMatchScene();
     stETC_ROOM_INFO* room = gGlobal->getEtcRoomInfo();
     testsupport::AtScopeEnd unseat([room] { *room = stETC_ROOM_INFO(); });
     for (int seat = 0; seat < 4; ++seat) room->values[3 + seat] = seat;
