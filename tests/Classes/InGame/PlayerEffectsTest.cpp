@@ -81,11 +81,11 @@ engine::Node* childShowing(engine::Node* piece, const char* scene) {
     return nullptr;
 }
 
-class PieceEffects : public ::testing::Test {
+class FigureEffects : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/figureeffects"));
         ZqFileUtils::ClearSearchPath();
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         scene = engine::Scene::create();
@@ -158,7 +158,7 @@ protected:
     int64_t now = 1000;
 };
 
-TEST_F(PieceEffects, ActivitiesFaceTheSideAndReturnToIdle) {
+TEST_F(FigureEffects, ActivitiesFaceTheSideAndReturnToIdle) {
     struct Case {
         const char* name;
         int square;
@@ -182,7 +182,7 @@ TEST_F(PieceEffects, ActivitiesFaceTheSideAndReturnToIdle) {
     }
 }
 
-TEST_F(PieceEffects, SuccessReplacesPendingIdleWithOneAtThreeSeconds) {
+TEST_F(FigureEffects, SuccessReplacesPendingIdleWithOneAtThreeSeconds) {
     CObjectPlayer* p = piece(1, 12);
     ASSERT_NE(p, nullptr);
     p->PLAYER_ACTIVITY_IDLE(500, p);
@@ -205,7 +205,7 @@ TEST_F(PieceEffects, SuccessReplacesPendingIdleWithOneAtThreeSeconds) {
     EXPECT_EQ(figure(p), "act_Idle");
 }
 
-TEST_F(PieceEffects, AlarmOfIdOneWaitsUntilTheShownOneHasStoodASecond) {
+TEST_F(FigureEffects, AlarmOfIdOneWaitsUntilTheShownOneHasStoodASecond) {
     cDataFileManager* tables = cDataFileManager::sharedClass();
     auto alarm = [](int id) {
         stAlarmInfo a{};
@@ -221,7 +221,7 @@ TEST_F(PieceEffects, AlarmOfIdOneWaitsUntilTheShownOneHasStoodASecond) {
         root.putRecords("Data/AlarmInfo.dat", std::vector<stAlarmInfo>{alarm(1), alarm(2), alarm(5)});
         ASSERT_TRUE(tables->LoadAlarmInfo("Data/AlarmInfo.dat"));
     }
-    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/figureeffects"));
     ZqFileUtils::ClearSearchPath();
     CObjectPlayer* p = piece(2, 5);
     ASSERT_NE(p, nullptr);
@@ -244,7 +244,7 @@ TEST_F(PieceEffects, AlarmOfIdOneWaitsUntilTheShownOneHasStoodASecond) {
     EXPECT_EQ(alarms->getChildByTag(CAlarmBoard::kKindPiece | 8), nullptr);
 }
 
-TEST_F(PieceEffects, BankruptcyDropsTheAutoPlayPopupOnlyForSlotZero) {
+TEST_F(FigureEffects, BankruptcyDropsTheAutoPlayPopupOnlyForSlotZero) {
     CObjectPlayer* zero = piece(0, 3);
     CObjectPlayer* two = piece(2, 3);
     ASSERT_NE(zero, nullptr);
@@ -260,7 +260,7 @@ TEST_F(PieceEffects, BankruptcyDropsTheAutoPlayPopupOnlyForSlotZero) {
     EXPECT_EQ(zero->getActivitySprite()->getOpacity(), 0);
 }
 
-TEST_F(PieceEffects, EmoticonsPickTheirSceneAndActivity) {
+TEST_F(FigureEffects, EmoticonsPickTheirSceneAndActivity) {
     CObjectPlayer* p = piece(1, 3);
     ASSERT_NE(p, nullptr);
     struct Case {
@@ -287,7 +287,7 @@ TEST_F(PieceEffects, EmoticonsPickTheirSceneAndActivity) {
     }
 }
 
-TEST_F(PieceEffects, OddEvenEmoticonFadesOverTwoSeconds) {
+TEST_F(FigureEffects, OddEvenEmoticonFadesOverTwoSeconds) {
     CObjectPlayer* p = piece(1, 3);
     ASSERT_NE(p, nullptr);
     p->PLAYER_EMOTICON_PLAY(0, nullptr, 70);
@@ -301,7 +301,7 @@ TEST_F(PieceEffects, OddEvenEmoticonFadesOverTwoSeconds) {
     EXPECT_FALSE(effect->isVisible());
 }
 
-TEST_F(PieceEffects, TailEmissionsFollowTheFallingRate) {
+TEST_F(FigureEffects, TailEmissionsFollowTheFallingRate) {
     struct Case {
         float rate, last, clock, span;
         int emitted;
@@ -322,7 +322,7 @@ TEST_F(PieceEffects, TailEmissionsFollowTheFallingRate) {
     }
 }
 
-TEST_F(PieceEffects, GradeTailsOnlyAtTheCardsMaximumLevel) {
+TEST_F(FigureEffects, GradeTailsOnlyAtTheCardsMaximumLevel) {
     CObjectPlayer* p = piece(1, 3);
     ASSERT_NE(p, nullptr);
     cPlayer* player = helper->GetPlayerInfo(1);
@@ -372,7 +372,7 @@ TEST_F(PieceEffects, GradeTailsOnlyAtTheCardsMaximumLevel) {
     EXPECT_TRUE(added(before, p->getLocalZOrder()).empty());
 }
 
-TEST_F(PieceEffects, StunBubbleLayersAndFloat) {
+TEST_F(FigureEffects, StunBubbleLayersAndFloat) {
     CObjectPlayer* p = piece(1, 3);
     ASSERT_NE(p, nullptr);
     p->PLAYER_ADD_STUN_BUBBLE_EFFECT(0, nullptr, 3);
@@ -391,7 +391,7 @@ TEST_F(PieceEffects, StunBubbleLayersAndFloat) {
     EXPECT_EQ(p->getActionByTag(CObjectPlayer::tagACTION_STUN_FLOAT), nullptr);
 }
 
-TEST_F(PieceEffects, TheActivePieceIsDrawnOverOthersOnItsSquareUntilDeactivated) {
+TEST_F(FigureEffects, TheActivePieceIsDrawnOverOthersOnItsSquareUntilDeactivated) {
     CObjectPlayer* mine = piece(0, 4);
     CObjectPlayer* other = piece(1, 4);
     ASSERT_NE(mine, nullptr);
@@ -419,7 +419,7 @@ TEST_F(PieceEffects, TheActivePieceIsDrawnOverOthersOnItsSquareUntilDeactivated)
     EXPECT_FALSE(other->getActive());
 }
 
-TEST_F(PieceEffects, AttackBubbleFormatsOnlyAOneIntegerText) {
+TEST_F(FigureEffects, AttackBubbleFormatsOnlyAOneIntegerText) {
     cStringTable* table = cStringTable::sharedClass();
     cStringTable* const previous = gStrTable;
     gStrTable = table;
@@ -463,7 +463,7 @@ TEST_F(PieceEffects, AttackBubbleFormatsOnlyAOneIntegerText) {
     gStrTable = previous;
 }
 
-TEST_F(PieceEffects, LevelBubblesAreLoweredNearTheThirdCorner) {
+TEST_F(FigureEffects, LevelBubblesAreLoweredNearTheThirdCorner) {
     CObjectPlayer* p = piece(1, 0);
     ASSERT_NE(p, nullptr);
     struct Case {
@@ -490,7 +490,7 @@ protected:
         surface.view()->setDesignResolutionSize(80, 80, engine::ResolutionPolicy::EXACT_FIT);
         engine::Director::getInstance()->setLogicalWorldSize(engine::Size(80, 80));
         ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/figureeffects"));
         ZqFileUtils::ClearSearchPath();
         gGlobal = cGlobal::sharedClass();
         gGlobal->getRoomInfo()->mapKind = 0;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "Classes/InGame/PieceHop.h"
+#include "Classes/InGame/FigureHop.h"
 #include "screens/InGame/Board/BlockTelegrams.h"
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "screens/InGame/CObjectBlock.h"
@@ -202,7 +202,7 @@ TEST_F(PlayerMoveTest, WalkLengthsSetTheJumpAndTheWalkCountsFromThePreviousTarge
         EXPECT_EQ(piece->getWalkTarget(), c.to);
         EXPECT_TRUE(piece->isMoving());
         // The first hop, onto the next square, shows the walk's jump.
-        const piecehop::Hop hop = piecehop::hopBetween(piece, from, spotOf(c.from + 1), advance);
+        const figurehop::Hop hop = figurehop::hopBetween(piece, from, spotOf(c.from + 1), advance);
         ASSERT_GT(hop.frames, 0) << c.to;
         EXPECT_NEAR(hop.height, c.height, 0.01f * c.height) << c.to;
         EXPECT_NEAR(hop.seconds, c.seconds, 1e-3f) << c.to;
@@ -226,7 +226,7 @@ TEST_F(PlayerMoveTest, WalkLengthsSetTheJumpAndTheWalkCountsFromThePreviousTarge
 // The tail thins out over the walk and 0.7 s past it: its rate r falls as r (1 - clock / span),
 // so the sprites a walk of W seconds leaves number about r (W - W^2 / (2 span)).
 TEST_F(PlayerMoveTest, TheTailThinsOutOverTheWalkAndSevenTenthsOfASecondMore) {
-    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/figureeffects"));
     ZqFileUtils::ClearSearchPath();
     constexpr float kRate = 1000, kFrame = 1.0f / 240;
     struct Case {

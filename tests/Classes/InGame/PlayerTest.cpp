@@ -331,7 +331,7 @@ TEST_F(PlayerTest, SalaryTelegramKeepsTheWholeMoneyState) {
 TEST_F(PlayerTest, AStunTrapWaitsForItsSquare) {
     CObjectPlayer* piece = makePiece(1);
     ASSERT_NE(piece, nullptr);
-    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));  // the bubble's art
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/figureeffects"));  // the bubble's art
     ZqFileUtils::ClearSearchPath();
     auto bubble = [&] { return piece->getChildByTag(CObjectPlayer::tagSTUN_FRONT); };
     // A new piece has no trap: no bubble on its square.

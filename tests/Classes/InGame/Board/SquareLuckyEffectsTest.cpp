@@ -113,7 +113,7 @@ protected:
             helper->GetPlayerInfo(slot)->SetPlayerNum(slot);
             helper->GetPlayerInfo(slot)->GetUserInfo()->userUID = 100 + slot;
         }
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/figureeffects"));
         ZqFileUtils::ClearSearchPath();
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         board = LuckyBoard::make();

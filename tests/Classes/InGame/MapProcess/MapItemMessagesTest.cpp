@@ -33,7 +33,7 @@ protected:
         gGlobal = cGlobal::sharedClass();
         // The board's effect sprites come from the piece effects only.
         ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/figureeffects"));
         ZqFileUtils::ClearSearchPath();
         // The magnets draw on the board.
         board = standBoard();

@@ -237,7 +237,7 @@ TEST_F(SceneGame, ChatRecordsThatDoNotFitAreDropped) {
 
 TEST_F(SceneGame, EmoticonsGoToThePlayersSlot) {
     HudArt hud;                                                               // the HUDs' bubbles
-    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));  // the emoticons
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/figureeffects"));  // the emoticons
     ASSERT_TRUE(startMatchScene(kSeatedStart)) << logs.text();
     hud.afterStart();
     CSceneGame* scene = game();

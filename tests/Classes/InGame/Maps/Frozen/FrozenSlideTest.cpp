@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "FrozenFixture.h"
-#include "Classes/InGame/PieceHop.h"
+#include "Classes/InGame/FigureHop.h"
 #include "ui/CCZqSpriteACT.h"
 #include "model/Account/cPlayer.h"
 #include "ui/CCZqSprite.h"
@@ -247,7 +247,7 @@ TEST_F(FrozenSlideTest, AnArmedOneMomentStopHopsOnAsAWalkAndBouncesWithThatJumpO
     EXPECT_NEAR(steps[1].height, 40.0f, 0.4f);
     // The stop is taken on the ice's first square: the piece bounces toward the next square
     // and back with the hop's jump it kept; then the slide breaks both ices and lands.
-    const piecehop::Hop bounce = piecehop::hopBetween(piece, piece->getPosition(), blocks[4]->getBlockCenterByBoard(),
+    const figurehop::Hop bounce = figurehop::hopBetween(piece, piece->getPosition(), blocks[4]->getBlockCenterByBoard(),
                                                       [](float dt) { engine::Director::getInstance()->mainLoop(dt); });
     ASSERT_GT(bounce.frames, 0);
     EXPECT_NEAR(bounce.seconds, 0.2f, 1e-3f);

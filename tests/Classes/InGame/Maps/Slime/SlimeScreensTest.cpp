@@ -7,7 +7,7 @@
 
 #include "SlimeFixture.h"
 #include "Classes/InGame/Hud/HudFixture.h"
-#include "Classes/InGame/PieceHop.h"
+#include "Classes/InGame/FigureHop.h"
 #include "screens/InGame/Maps/Slime/CSlimeUIHud.h"
 #include "screens/InGame/Bonus/BettingRecords.h"
 #include "screens/InGame/Maps/Slime/CSlimeAttackChoicePopup.h"
@@ -41,7 +41,7 @@ TEST_F(SlimeScreensTest, AWalksHopsDependOnItsLength) {
         const engine::Vec2 from = piece->getPosition();
         piece->PLAYER_MOVE(0, nullptr, c.to, 0, false, 0);
         // The first hop, onto the next square, shows the walk's jump.
-        const piecehop::Hop hop = piecehop::hopBetween(piece, from, blocks[c.from + 1]->getBlockPositionByPlayer(),
+        const figurehop::Hop hop = figurehop::hopBetween(piece, from, blocks[c.from + 1]->getBlockPositionByPlayer(),
                                                        [](float dt) { engine::Director::getInstance()->mainLoop(dt); });
         ASSERT_GT(hop.frames, 0) << c.from << " -> " << c.to;
         EXPECT_NEAR(hop.seconds, c.seconds, 1e-3f) << c.from << " -> " << c.to;

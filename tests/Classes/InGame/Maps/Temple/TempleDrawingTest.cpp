@@ -36,7 +36,7 @@ protected:
         regions.edit = [](std::vector<stRgnInfo>& squares) { squares[4].iPosType = PosType_Temple; };
         ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/temple"));
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/figureeffects"));
         ZqFileUtils::ClearSearchPath();
         gGlobal = cGlobal::sharedClass();
         gGlobal->getRoomInfo()->mapKind = temple::kMapKind;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "WaterCannonFixture.h"
-#include "Classes/InGame/PieceHop.h"
+#include "Classes/InGame/FigureHop.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ TEST_F(WaterCannonSlideTest, WithoutATableRecordTheSlideIsAnOrdinaryMove) {
     std::vector<int> stood;
     const int64_t start = nowMs;
     for (int square = 30; square < 32 + 2; ++square) {
-        const piecehop::Hop hop = piecehop::hopBetween(piece, blocks[(square + 31) % 32]->getBlockPositionByPlayer(),
+        const figurehop::Hop hop = figurehop::hopBetween(piece, blocks[(square + 31) % 32]->getBlockPositionByPlayer(),
                                                        blocks[square % 32]->getBlockPositionByPlayer(), [&](float) { frame(); }, 1.0f / 60);
         const bool ontoStart = square % 32 == 0;
         ASSERT_GT(hop.frames, 0) << square;

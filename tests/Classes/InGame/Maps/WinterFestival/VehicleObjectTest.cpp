@@ -312,7 +312,7 @@ TEST_F(VehicleTest, DebuffEffectsGoOnlyForTheFlagsThatAreSet) {
     EXPECT_EQ(piece->getChildByTag(1003), nullptr);
     EXPECT_FALSE(winterdebuff::clearTakesOff(piece, 1003)) << "the stun is cleared";
     // The trap went with the debuffs: reaching its square shows no bubble.
-    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/figureeffects"));
     ZqFileUtils::ClearSearchPath();
     piece->setCurBlockNum(7);
     piece->update(1.0f / 60);

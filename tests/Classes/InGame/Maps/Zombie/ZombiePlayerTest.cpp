@@ -1,7 +1,7 @@
 // The zombie map's pieces: the change to and from the zombie look, the zombie hops, the target
 // check, the lose and die looks, the per-frame work and the colour of the look.
 #include "ZombiePiecesFixture.h"
-#include "Classes/InGame/PieceHop.h"
+#include "Classes/InGame/FigureHop.h"
 #include "ui/CCZqSpriteACT.h"
 #include "zqrender/XSprAniData.h"
 
@@ -12,15 +12,15 @@ class Pieces : public ZombiePieces {
 protected:
     CCZqSpriteACT* look(int slot) const { return zombiePieces[slot]->getActivitySprite(); }
     // The hop of a walk's last step, read from the piece's drawn path onto the square.
-    piecehop::Hop hopOf(int slot, int from, int to) {
+    figurehop::Hop hopOf(int slot, int from, int to) {
         CZombiePlayer* piece = zombiePieces[slot];
         piece->setCurBlockNum(from);
         piece->setWalkTarget(from);
         piece->move(to, false, 0, 0);
         return lastHop(piece, to);
     }
-    piecehop::Hop lastHop(CZombiePlayer* piece, int to) {
-        return piecehop::hopBetween(piece, blocks[to - 1]->getBlockPositionByPlayer(), blocks[to]->getBlockPositionByPlayer(),
+    figurehop::Hop lastHop(CZombiePlayer* piece, int to) {
+        return figurehop::hopBetween(piece, blocks[to - 1]->getBlockPositionByPlayer(), blocks[to]->getBlockPositionByPlayer(),
                                     [](float dt) { engine::Director::getInstance()->mainLoop(dt); });
     }
 };
@@ -88,7 +88,7 @@ TEST_F(Pieces, ZombieHopsFollowTheWalksLength) {
         float height, seconds;
     } cases[] = {{2, 5, 40, 0.2f}, {2, 9, 30, 0.15f}, {2, 14, 20, 0.1f}};
     for (const auto& c : cases) {
-        const piecehop::Hop hop = hopOf(1, c.from, c.to);
+        const figurehop::Hop hop = hopOf(1, c.from, c.to);
         ASSERT_GT(hop.frames, 0) << c.to;
         EXPECT_NEAR(hop.height, c.height, 0.01f * c.height) << c.to;
         EXPECT_NEAR(hop.seconds, c.seconds, 1e-3f) << c.to;
@@ -160,7 +160,7 @@ TEST_F(Pieces, AZombieLandingOnAHumanAttacksIt) {
     };
     // Hops of 0.15, 0.1, 0.1, 0.05 and 0.05 s (by the squares left), then the last of 0.4 s.
     const int64_t start = nowMs;
-    const piecehop::Hop last = piecehop::hopBetween(zombie, blocks[10]->getBlockPositionByPlayer(),
+    const figurehop::Hop last = figurehop::hopBetween(zombie, blocks[10]->getBlockPositionByPlayer(),
                                                     blocks[11]->getBlockPositionByPlayer(), [&](float) { frame(); }, 1.0f / 60);
     ASSERT_GT(last.frames, 0);
     EXPECT_NEAR(last.height, 55, 0.6f);
@@ -222,7 +222,7 @@ TEST_F(Pieces, AZombiesBankruptcyEndIsItsDieLookAndItsMarksFade) {
 }
 
 TEST_F(Pieces, AHumanPieceHasNoPerFrameWork) {
-    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));  // the stun bubble's art
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/figureeffects"));  // the stun bubble's art
     ZqFileUtils::ClearSearchPath();
     for (bool zombie : {false, true}) {
         CZombiePlayer* piece = zombiePieces[1];

@@ -1,5 +1,5 @@
 #pragma once
-// A piece's hop from one spot to another, read from its drawn position frame by frame: the time
+// A player figure's hop from one spot to another, read from its drawn position frame by frame: the time
 // the hop takes and how high it rises.
 #include <cmath>
 #include <functional>
@@ -8,31 +8,31 @@
 #include "engine/Node.h"
 #include "engine/Types.h"
 
-namespace piecehop {
+namespace figurehop {
 
 struct Hop {
     float seconds = 0;
     float height = 0;
-    int frames = 0;  // the frames in the hop's middle that the figures come from
+    int frames = 0;  // the frames in the hop's middle that the readings come from
     float elapsed = 0;  // the seconds the reading stepped the clock
 };
 
 // Steps the clock in frames of the given length (step advances it by its argument), for at most
 // limit seconds, and reads the hop from a to b. A hop's level progress f = (x - a.x) / (b.x -
 // a.x) runs evenly over its time, and it rises height * 4f(1 - f) above the line from a to b;
-// the frames with f within 0.2..0.8 give both. Frames count once the piece has come within 8
+// the frames with f within 0.2..0.8 give both. Frames count once the figure has come within 8
 // units of a, and the reading ends when f has passed 0.8. frames stays 0 when a and b lie less
-// than 2 units apart in x or the piece never makes the hop.
-inline Hop hopBetween(const engine::Node* piece, engine::Vec2 a, engine::Vec2 b,
+// than 2 units apart in x or the figure never makes the hop.
+inline Hop hopBetween(const engine::Node* figure, engine::Vec2 a, engine::Vec2 b,
                       const std::function<void(float)>& step, float frame = 1.0f / 400, float limit = 3.0f) {
     Hop hop;
     if (std::fabs(b.x - a.x) < 2) return hop;
-    bool near = piece->getPosition().distance(a) < 8;
+    bool near = figure->getPosition().distance(a) < 8;
     std::vector<float> times, progress, heights;
     for (float t = frame; t <= limit; t += frame) {
         step(frame);
         hop.elapsed = t;
-        const engine::Vec2 at = piece->getPosition();
+        const engine::Vec2 at = figure->getPosition();
         if (!near) {
             near = at.distance(a) < 8;
             continue;
@@ -63,4 +63,4 @@ inline Hop hopBetween(const engine::Node* piece, engine::Vec2 a, engine::Vec2 b,
     return hop;
 }
 
-}  // namespace piecehop
+}  // namespace figurehop
