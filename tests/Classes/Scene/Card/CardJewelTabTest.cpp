@@ -18,6 +18,7 @@
 #include "screens/Card/cSlotItemLayer.h"
 #include "screens/Card/cJewelTradeBoxOpenEffect.h"
 #include "ui/CCZqScrollLayerEx.h"
+#include "model/Account/cPlayer.h"
 #include "model/Data/DiceJewelRecords.h"
 #include "model/Data/InterfaceTableRecords.h"
 #include "model/Data/ItemRecords.h"
@@ -495,6 +496,53 @@ TEST_F(CardJewelTab, TheBindAnswerPlaysItsAnimationAndItsEndRefreshesTheTab) {
     EXPECT_EQ(at<int64_t>(sent, 0), 5);
     EXPECT_EQ(at<int32_t>(sent, 8), 0);
     EXPECT_EQ(popup(Tab::kUnequipPopupTag), nullptr);
+}
+
+TEST_F(CardJewelTab, TheTakeOutAnswerEmptiesTheSocketAndTheEquippedCardsRecordAndPlaysWithTheJewel) {
+    cPlayer* player = g->GetMyPlayerInfoInLobby();
+    // The equipped card's socket record follows the answer; another card's answer leaves it alone.
+    const struct {
+        int64_t equipped;
+        bool followed;
+    } cases[] = {{5, true}, {6, false}};
+    for (const auto& c : cases) {
+        own(kCommonJewel, 1);
+        socketCard(5, {{1, kCommonJewel}});
+        socketCard(6, {{2, 0}});
+        me()->stCharInfo.ownedItemUID = c.equipped;
+        stRONDEL_ITEM_SOCKET before{};
+        before.OwnedItemUID = c.equipped;
+        before.Socket[0] = {1, kCommonJewel};
+        *player->GetCardSocketInfo() = before;
+        tab()->UpdateInventoryJewel();
+        tab()->checkSelectItem(5);
+        tapSocket(0);
+        tab()->OnCommand(nullptr, const_cast<char*>("<btn>unequip"));
+        ASSERT_NE(popup(Tab::kUnequipPopupTag), nullptr) << c.equipped;
+        popup(Tab::kUnequipPopupTag)->sendCommand("<btn>btn_unequip");
+        ASSERT_EQ(lastSent(6106).size(), 12u) << c.equipped;
+        EXPECT_EQ(tab()->getiSelectJewelID(), 0) << "a socket tap chooses no jewel";
+
+        testsupport::Body answer;
+        stRONDEL_ITEM_SOCKET emptied{};
+        emptied.OwnedItemUID = 5;
+        emptied.Socket[0] = {1, 0};
+        answer.put(emptied).put(stRONDEL_JEWEL{kCommonJewel, 1});
+        ASSERT_TRUE(link.deliver(netid::CSC_RESULT_UNEQUIPED_JEWEL, answer.bytes.data(), answer.size()));
+        EXPECT_EQ(tab()->GetBindJewelID(5, 0), 0) << c.equipped;
+        EXPECT_EQ(cJewelManager::sharedClass()->GetJewelItem(kCommonJewel)->GetHaveItem()->Quantity, 2) << c.equipped;
+        const stRONDEL_ITEM_SOCKET after = *player->GetCardSocketInfo();
+        EXPECT_EQ(after.OwnedItemUID, c.equipped);
+        EXPECT_EQ(after.Socket[0].JewelID, c.followed ? 0 : kCommonJewel) << c.equipped;
+        EXPECT_EQ(tab()->getiSelectJewelID(), kCommonJewel) << c.equipped;
+        auto* effect = dynamic_cast<cCardSocketJewelUnequipEffect*>(popups()->getInstantPopupByTag(cCardSocketJewelUnequipEffect::kInstantTag));
+        ASSERT_NE(effect, nullptr) << c.equipped;
+        EXPECT_EQ(effect->getiJewelID(), kCommonJewel) << "the take-out plays with the jewel taken out";
+        step(4.7f);
+        EXPECT_EQ(popups()->getInstantPopupByTag(cCardSocketJewelUnequipEffect::kInstantTag), nullptr) << c.equipped;
+        cJewelManager::sharedClass()->DelJewelItem(kCommonJewel);
+        tab()->OnKeyBack();  // the chosen card goes
+    }
 }
 
 TEST_F(CardJewelTab, TheSocketJewelGuideBindsItsDummyJewelIntoItsDummyCardWithoutARequest) {
