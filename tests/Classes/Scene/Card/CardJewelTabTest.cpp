@@ -454,6 +454,26 @@ TEST_F(CardJewelTab, ASaleSendsTheChosenJewelsAndTheAnswerShowsTheAmount) {
     EXPECT_FALSE(sellButton->getChildByTag(Tab::kSellEffectTag)->isVisible());
 }
 
+TEST_F(CardJewelTab, ASaleAnswerTheTabDidNotWaitForShowsNoResultAndListsTheNormalJewels) {
+    own(kGroupJewel, 3);
+    tab()->UpdateInventoryJewel();
+    tab()->changeJewelInventoryTab(Tab::kListUnique);
+    ASSERT_EQ(tab()->geteJewelState(), Tab::kStateNoCard);
+    std::vector<char> answer(4 + 8 + 4 + 8);
+    const int32_t gold = 5, one = 1;
+    const int64_t amount = 30;
+    const stRONDEL_JEWEL changed{kGroupJewel, -1};
+    std::memcpy(answer.data(), &gold, 4);
+    std::memcpy(answer.data() + 4, &amount, 8);
+    std::memcpy(answer.data() + 12, &one, 4);
+    std::memcpy(answer.data() + 16, &changed, 8);
+    ASSERT_TRUE(link.deliver(netid::CSC_RES_SELL_JEWEL, answer.data(), static_cast<int>(answer.size())));
+    EXPECT_EQ(popup(Tab::kSellResultTag), nullptr);
+    EXPECT_EQ(cJewelManager::sharedClass()->GetJewelItem(kGroupJewel)->GetHaveItem()->Quantity, 2);
+    ASSERT_NE(cellOf(kGroupJewel), nullptr) << "the normal list is shown again";
+    EXPECT_EQ(cellOf(kGroupJewel)->getiQuantity(), 2);
+}
+
 TEST_F(CardJewelTab, TheBindAnswerPlaysItsAnimationAndItsEndRefreshesTheTab) {
     cStringTable::sharedClass()->setEntries({{"s7310", "bound"}, {"s11842", "taken out"}});
     own(kCommonJewel, 2);
