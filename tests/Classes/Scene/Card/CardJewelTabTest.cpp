@@ -474,6 +474,24 @@ TEST_F(CardJewelTab, ASaleAnswerTheTabDidNotWaitForShowsNoResultAndListsTheNorma
     EXPECT_EQ(cellOf(kGroupJewel)->getiQuantity(), 2);
 }
 
+TEST_F(CardJewelTab, ACardSaleAnswerOnTheJewelTabDropsTheChosenCardAndListsTheCardsLeft) {
+    socketCard(5, {{2, 0}});
+    socketCard(6, {{2, 0}});
+    tab()->UpdateInventoryJewel();
+    tab()->checkSelectItem(5);
+    ASSERT_EQ(tab()->getSelectCardOwnItemUID(), 5);
+    std::vector<char> answer(8 + 4 + 8);
+    const int64_t money = 100, sold = 6;
+    const int32_t one = 1;
+    std::memcpy(answer.data(), &money, 8);
+    std::memcpy(answer.data() + 8, &one, 4);
+    std::memcpy(answer.data() + 12, &sold, 8);
+    ASSERT_TRUE(link.deliver(netid::SC_RONDEL_ITEM_CARD_SELL, answer.data(), static_cast<int>(answer.size())));
+    EXPECT_EQ(tab()->getSelectCardOwnItemUID(), -1);
+    EXPECT_EQ(tab()->geteJewelState(), Tab::kStateNoCard);
+    EXPECT_EQ(tab()->getCardList(), (std::vector<int64_t>{5}));
+}
+
 TEST_F(CardJewelTab, TheBindAnswerPlaysItsAnimationAndItsEndRefreshesTheTab) {
     cStringTable::sharedClass()->setEntries({{"s7310", "bound"}, {"s11842", "taken out"}});
     own(kCommonJewel, 2);
