@@ -57,7 +57,6 @@ constexpr float kToolTipLife = 1.75f;
 constexpr float kBurnFallback = 1.5f;
 constexpr int kSuppressA = 572;
 constexpr int kSuppressB = 220;
-constexpr int kSellPopup = 410;
 constexpr int kEffectPopupTag = 527;
 constexpr int kReconnectEnds[] = {527, 391, 413, 414, 392};
 constexpr int kKeptBoxes[] = {438, 440, 441};
@@ -387,7 +386,10 @@ void cCharacterCardScene::OnReconnectBeforeProcess() {
 }
 
 void cCharacterCardScene::OnReconnectAfterProcess() {
-    if (popups()->getInstantPopupByTag(kSellPopup)) return;
+    if (auto* sell = dynamic_cast<cCharacterCardSellPopup*>(popups()->getInstantPopupByTag(kSellPopupTag))) {
+        sell->Reset();
+        return;
+    }
     UpdateState(m_currentTab, true);
     if (cCharacterCardComposeLayer* compose = getCardComposeLayer()) compose->showResultSafeComposeForRemain();
 }
