@@ -35,6 +35,7 @@
 #include "model/CNewSignManager.h"
 #include "model/cAsyncThreadManager.h"
 #include "model/GlobalTags.h"
+#include "model/PopupOrders.h"
 #include "screens/Common/cMessageBox.h"
 #include "model/cOption.h"
 #include "model/cUtil.h"
@@ -360,6 +361,9 @@ void cCharacterCardScene::OnEndScene() {
     if (scripts->GetUseOutGameScript()) scripts->SetUseOutGameScript(false);
     // The card photos still loading are of no use once the scene is gone.
     cAsyncThreadManager::sharedClass()->CancelThreadDataWithType(cAsyncThreadManager::kPreloadType, false);
+    // The card guide's queued message box belongs to this scene.
+    if (dynamic_cast<cMessageBox*>(popups()->getChildByOrder(popup_order_charactercard_tutorial_messagebox)))
+        popups()->removeByOrder(popup_order_charactercard_tutorial_messagebox);
     if (m_jewelMarksSeen && popups()->getInstantPopupCount() == 0) clearNewJewels();
 }
 

@@ -16,6 +16,7 @@
 #include "model/Data/DiceJewelRecords.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "model/GlobalTags.h"
+#include "model/PopupOrders.h"
 #include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/Account/cGlobal.h"
@@ -246,6 +247,19 @@ TEST_F(SceneFlow, AJewelTradedInMarksTheMenusTheJewelTabHidesThemAndLeavingItEnd
         testsupport::finishSceneTransition();
         EXPECT_FALSE(jewels->GetJewelItem(kJewel)->getIsNew()) << w.way;
     }
+}
+
+TEST_F(SceneFlow, LeavingTheSceneDropsTheCardGuidesQueuedMessageBox) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    cMessageBox* guide = cMessageBox::ShowZqStringMessageBoxNotAddChild(6, ZqString("guide"), ZqString(""));
+    cMessageBox* other = cMessageBox::ShowZqStringMessageBoxNotAddChild(6, ZqString("other"), ZqString(""));
+    ASSERT_NE(guide, nullptr);
+    ASSERT_NE(other, nullptr);
+    popups->insertOrderPopup(guide, popup_order_charactercard_tutorial_messagebox, SCENE_INVENTORY, false, true);
+    popups->insertOrderPopup(other, popup_order_luckyitem_tutorial_messagebox, SCENE_LUCKYITEM, false, true);
+    showLobby();
+    EXPECT_EQ(popups->getChildByOrder(popup_order_charactercard_tutorial_messagebox), nullptr);
+    EXPECT_EQ(popups->getChildByOrder(popup_order_luckyitem_tutorial_messagebox), other) << "another scene's box stays queued";
 }
 
 TEST_F(SceneFlow, TheBackKeyOnTheComposeTabNeitherLeavesNorSwitches) {
