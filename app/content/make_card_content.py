@@ -558,7 +558,7 @@ def deck_file():
     s.ms("back_list_edit", [scene("", "edit_panel", 200, 226), layer("<layer>back_name", 20, 400, 380, 370),
                             layer("<layer>slot_1", 20, 370, 380, 66), layer("<layer>slot_2", 400, 400, 780, 66),
                             *button(s, "<btn>close", "DONE", TAKE, 320, 90, 90, 30, 12)])
-    s.ms("back_list_edit_single", [text("<text>deckname", 10, 28, 300, 4, 15, "", WHITE, LEFT)])
+    s.ms("back_list_edit_single", [text("<_text>deckname", 10, 28, 300, 4, 15, "", WHITE, LEFT)])
     deck_info = [text("<_text>nick", 10, 300, 340, 280, 13, "", WHITE, LEFT),
                  *button(s, "<btn>no_card", "+ CARD", (60, 66, 100, 255), 75, 180, 130, 180, 12),
                  layer("<layer>card", 10, 270, 140, 90),

@@ -76,6 +76,7 @@ public:
     int64_t getSelectCardOwnItemUID() const { return m_cardUID; }
     int getiSelectSocketNum() const { return m_socket; }
     int getiSelectJewelID() const { return m_jewelID; }
+    void setiSelectJewelID(int jewelId) { m_jewelID = jewelId; }
     void ClearSelectJewelID() { m_jewelID = 0; }
 
     // ---- the card scene's calls ----
@@ -131,7 +132,8 @@ public:
     void setJewelUnEquipUI(int socket, int jewelId);
     void ShowUnequipPopup();
     void onCommandUnequipPopup(engine::Node* node, void* command);
-    // The take-out animation over the chosen card's face (instant popup 414).
+    // The take-out animation of the chosen jewel from the chosen socket over the chosen card's face
+    // (instant popup 414).
     void showUnequipEffect();
     // The bind animation of jewel into socket of the chosen card (instant popup 413); false when
     // it could not start.
@@ -214,8 +216,6 @@ private:
     int64_t m_cardUID = -1;
     int m_socket = -1;
     int m_jewelID = 0;
-    // The jewel the take-out panel shows, kept for the take-out animation.
-    int m_unequipJewel = 0;
     int m_sortType = 0;
     int m_tradeBox = 0;
     bool m_selectShow = false;

@@ -58,7 +58,6 @@ void cCharacterCardJewelLayer::OnSocketTap(int socket) {
 
 void cCharacterCardJewelLayer::setJewelUnEquipUI(int socket, int jewelId) {
     m_socket = socket;
-    m_unequipJewel = jewelId;
     CCZqUILayerEx* panel = getPanel("jewel_UnEquip");
     cJewelManager* jewels = cJewelManager::sharedClass();
     if (jewelId > 0 && jewels->GetJewelInfo(jewelId)) {
@@ -102,9 +101,7 @@ void cCharacterCardJewelLayer::onCommandUnequipPopup(engine::Node* node, void* c
 void cCharacterCardJewelLayer::showUnequipEffect() {
     cCardSocketJewelUnequipEffect* effect = cCardSocketJewelUnequipEffect::node();
     if (!effect) return;
-    const int jewelId = m_socket >= 0 ? GetBindJewelID(m_cardUID, m_socket) : 0;
-    if (!effect->InitCardSocketJewelUnequipEffect(getTargetCardFace(), m_socket, m_unequipJewel > 0 ? m_unequipJewel : jewelId))
-        return;
+    if (!effect->InitCardSocketJewelUnequipEffect(getTargetCardFace(), m_socket, m_jewelID)) return;
     popups()->instantPopupCurSceneAddChild(effect, cCardSocketJewelUnequipEffect::kInstantTag, 0, false);
 }
 

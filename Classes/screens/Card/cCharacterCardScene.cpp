@@ -1,8 +1,13 @@
 #include "cCharacterCardScene.h"
 
+#include <vector>
+
 #include "engine/Scene.h"
+#include "ui/CCZqUILayer.h"
 
 #include "screens/Scene/cSceneManager.h"
+#include "model/Account/cJewelManager.h"
+#include "model/CNewSignManager.h"
 #include "model/GlobalTags.h"
 
 cCharacterCardScene* cCharacterCardScene::create() {
@@ -19,10 +24,25 @@ cCharacterCardScene* cCharacterCardScene::getCurrent() {
     return dynamic_cast<cCharacterCardScene*>(cSceneManager::sharedClass()->getCurScene());
 }
 
-void cCharacterCardScene::UpdateJewelTab(int kind) {
-    (void)kind;
-    if (m_currentTab != kTabJewel) return;
-    if (cCharacterCardJewelLayer* layer = getCardJewelLayer()) layer->UpdateInventoryJewel();
+void cCharacterCardScene::UpdateJewelTab(bool shown) {
+    m_jewelMarksSeen = !(shown && m_currentTab != kTabJewel);
+    for (int tag = kMenuTagFirst; tag < kMenuTagFirst + kMenuCount; ++tag)
+        if (auto* menu = dynamic_cast<CCZqUILayer*>(getChildByTag(tag)))
+            if (engine::Node* mark = menu->getControl("<_scene>jewel")) mark->setVisible(shown);
+    CNewSignManager::sharedClass()->setNewJewel(shown);
+}
+
+void cCharacterCardScene::UpdateNewJewel() {
+    if (!m_jewelMarksSeen) return;
+    clearNewJewels();
+    UpdateJewelTab(false);
+}
+
+void cCharacterCardScene::clearNewJewels() {
+    std::vector<cJewelItem*> owned;
+    cJewelManager::sharedClass()->GetHaveItemList(39, owned);
+    for (cJewelItem* jewel : owned)
+        if (jewel) jewel->setIsNew(false);
 }
 
 void cCharacterCardScene::UpdateBindJewel() {

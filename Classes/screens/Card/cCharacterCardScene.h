@@ -25,6 +25,9 @@ public:
     static constexpr int kTabJewel = 4;
     static constexpr int kTabAlbum = 5;
     static constexpr int kAllGrades = 6;
+    // The menu layers of tabs 1-4 are children 402-405.
+    static constexpr int kMenuTagFirst = 402;
+    static constexpr int kMenuCount = 4;
     // Instant popups of the scene.
     static constexpr int kSellPopupTag = 410;
     static constexpr int kInvenExtendPopupTag = 411;
@@ -41,8 +44,11 @@ public:
     int getCurrentTab() const { return m_currentTab; }
     // Switches to a tab (3 compose, 4 jewels, 5 albums, ...); the tab's screen comes with it.
     void UpdateState(int state, bool refresh);
-    // Shows the owned jewels again (kind 1: after jewels arrived).
-    void UpdateJewelTab(int kind);
+    // Every menu's jewel mark and the jewel badge take shown; the jewel marks count as seen,
+    // except when shown while another tab than the jewels is open.
+    void UpdateJewelTab(bool shown);
+    // With the jewel marks seen: every owned jewel stops being new and the marks go.
+    void UpdateNewJewel();
     // The enchant tab (child 398), made on first use.
     cCharacterCardEnchantLayer* getCardEnchantLayer();
     // The compose tab (child 399), made on first use.
@@ -127,6 +133,8 @@ protected:
 private:
     bool isCurrent() const;
     void albumRefresh();
+    // Every owned jewel stops being new.
+    static void clearNewJewels();
     void removeCards(const int64_t* uids, int count);
 
     int m_currentTab = kTabEquip;

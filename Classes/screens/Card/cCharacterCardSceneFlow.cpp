@@ -35,6 +35,7 @@
 #include "model/CNewSignManager.h"
 #include "model/cAsyncThreadManager.h"
 #include "model/GlobalTags.h"
+#include "model/PopupOrders.h"
 #include "screens/Common/cMessageBox.h"
 #include "model/cOption.h"
 #include "model/cUtil.h"
@@ -50,8 +51,6 @@
 namespace {
 
 constexpr const char* kBgFile = "spr/lobby_bg.zqspr";
-constexpr int kMenuTagFirst = 402;
-constexpr int kMenuCount = 4;
 constexpr int kClickSound = 7;
 constexpr int kJewelSound = 52;
 constexpr int kBackKey = 6;
@@ -59,12 +58,11 @@ constexpr float kToolTipLife = 1.75f;
 constexpr float kBurnFallback = 1.5f;
 constexpr int kSuppressA = 572;
 constexpr int kSuppressB = 220;
-constexpr int kSellPopup = 410;
 constexpr int kEffectPopupTag = 527;
 constexpr int kReconnectEnds[] = {527, 391, 413, 414, 392};
 constexpr int kKeptBoxes[] = {438, 440, 441};
 
-constexpr const char* kMenuScenes[kMenuCount] = {"tab_character", "tab_cardenchant", "tab_compose", "tab_jewel"};
+constexpr const char* kMenuScenes[cCharacterCardScene::kMenuCount] = {"tab_character", "tab_cardenchant", "tab_compose", "tab_jewel"};
 constexpr const char* kTabButtons[5] = {"<btn>Character", "<btn>Cardenchant", "<btn>Compose", "<btn>jewel", "<btn>skin"};
 constexpr const char* kToolTipKeys[5] = {"s2020", "s2021", "s2022", "s7327", "s4215"};
 
@@ -198,7 +196,7 @@ void cCharacterCardScene::UpdateState(int state, bool showTooltip) {
     if (albumTab) albumTab->setVisible(false);
     UpdateMenuTab();
     UpdateAlbumTab();
-    if (m_jewelMarksSeen) UpdateJewelTab(0);
+    UpdateNewJewel();
     CCZqUILayer* bg = getBG();
     show(bg, "<btn>card_guide", state == 1 || state == 2 || state == 3 || state == 5);
     show(bg, "<btn>guide", state == kTabJewel);
@@ -245,6 +243,12 @@ void cCharacterCardScene::UpdateState(int state, bool showTooltip) {
             jewelTab->setVisible(true);
             jewelTab->setDefaultJewelUI();
         }
+        if (option && !option->getFirstJewel()) {
+            option->setFirstJewel(true);
+            option->SaveData();
+            show(bg, "<_scene>new4", false);
+        }
+        UpdateJewelTab(false);
         break;
     case kTabAlbum:
         cAlbumManager::sharedClass()->initSortType();
@@ -301,7 +305,7 @@ void cCharacterCardScene::OnCommand(engine::Node* node, void* data) {
         else cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
         setDisableCardNewIcon();
     } else if (is(name, "<btn>lobbyBack")) {
-        UpdateJewelTab(0);
+        UpdateNewJewel();
         g->PrevScene(SCENE_LOBBY, 0);
         setDisableCardNewIcon();
     } else if (is(name, "<btn>Character")) {
@@ -313,6 +317,7 @@ void cCharacterCardScene::OnCommand(engine::Node* node, void* data) {
     } else if (is(name, "<btn>Compose")) {
         UpdateState(kTabCompose, true);
     } else if (is(name, "<btn>jewel")) {
+        if (cCharacterCardJewelLayer* jewels = getCardJewelLayer(); jewels && jewels->getIsSelectShow()) jewels->RestoreSelectEquip();
         UpdateState(kTabJewel, true);
     } else if (is(name, "<btn>skin")) {
         UpdateState(kTabAlbum, true);
@@ -356,12 +361,10 @@ void cCharacterCardScene::OnEndScene() {
     if (scripts->GetUseOutGameScript()) scripts->SetUseOutGameScript(false);
     // The card photos still loading are of no use once the scene is gone.
     cAsyncThreadManager::sharedClass()->CancelThreadDataWithType(cAsyncThreadManager::kPreloadType, false);
-    if (m_jewelMarksSeen && popups()->getInstantPopupCount() == 0) {
-        std::vector<cJewelItem*> owned;
-        cJewelManager::sharedClass()->GetHaveItemList(39, owned);
-        for (cJewelItem* jewel : owned)
-            if (jewel) jewel->setIsNew(false);
-    }
+    // The card guide's queued message box belongs to this scene.
+    if (dynamic_cast<cMessageBox*>(popups()->getChildByOrder(popup_order_charactercard_tutorial_messagebox)))
+        popups()->removeByOrder(popup_order_charactercard_tutorial_messagebox);
+    if (m_jewelMarksSeen && popups()->getInstantPopupCount() == 0) clearNewJewels();
 }
 
 void cCharacterCardScene::OnReconnectBeforeProcess() {
@@ -387,7 +390,10 @@ void cCharacterCardScene::OnReconnectBeforeProcess() {
 }
 
 void cCharacterCardScene::OnReconnectAfterProcess() {
-    if (popups()->getInstantPopupByTag(kSellPopup)) return;
+    if (auto* sell = dynamic_cast<cCharacterCardSellPopup*>(popups()->getInstantPopupByTag(kSellPopupTag))) {
+        sell->Reset();
+        return;
+    }
     UpdateState(m_currentTab, true);
     if (cCharacterCardComposeLayer* compose = getCardComposeLayer()) compose->showResultSafeComposeForRemain();
 }

@@ -354,8 +354,8 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
             if (cCharacterCardJewelLayer* tab = getCardJewelLayer()) {
                 tab->setEmptySelectJewelList();
                 tab->setJewelSellUI(0);
-                tab->UpdateOwnedJewelList(tab->getJewelInvenListType());
-                tab->ShowJewelSellComplitePopup(currency, amount);
+                tab->UpdateOwnedJewelList(cCharacterCardJewelLayer::kListNormal);
+                if (tab->geteJewelState() == cCharacterCardJewelLayer::kStateSellSent) tab->ShowJewelSellComplitePopup(currency, amount);
             }
         return;
     }
@@ -364,10 +364,16 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         stRONDEL_JEWEL jewel = r.take<stRONDEL_JEWEL>();
         if (!r.ok()) return refused(id, length);
         jewels->AddJewelItem(&jewel, true);
-        if (isCurrent() && m_currentTab == kTabJewel && lobbyPlayer()) {
+        cPlayer* player = lobbyPlayer();
+        if (isCurrent() && m_currentTab == kTabJewel && player) {
+            // The player's socket record is the equipped card's; another card's sockets stay out of it.
+            if (socket.OwnedItemUID == player->getCardOwnedItemUID()) *player->GetCardSocketInfo() = socket;
             jewels->AddJewelBindItem(&socket);
             cSceneManager::sharedClass()->BuildIndicator(false);
-            if (cCharacterCardJewelLayer* tab = getCardJewelLayer()) tab->showUnequipEffect();
+            if (cCharacterCardJewelLayer* tab = getCardJewelLayer()) {
+                tab->setiSelectJewelID(jewel.JewelID);
+                tab->showUnequipEffect();
+            }
         }
         return;
     }

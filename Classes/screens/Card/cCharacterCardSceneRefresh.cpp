@@ -3,6 +3,7 @@
 #include "cCardEnchantEffectPopup.h"
 #include "cCardSocketExtendEffectPopup.h"
 #include "cCharacterCardEnchantLayer.h"
+#include "cCharacterCardJewelLayer.h"
 #include "cCharacterCardScene.h"
 #include "model/Account/OwnedItems.h"
 #include "model/Account/cInventory.h"
@@ -35,6 +36,13 @@ void cCharacterCardScene::RestoreCardScene() {
     }
     if (m_currentTab == kTabCompose) {
         if (cCharacterCardComposeLayer* tab = getCardComposeLayer()) tab->ClearCardInfo();
+        return;
+    }
+    if (m_currentTab == kTabJewel) {
+        if (cCharacterCardJewelLayer* tab = getCardJewelLayer()) {
+            tab->RestoreSelectEquip();
+            tab->UpdateInventoryJewel();
+        }
         return;
     }
     if (m_currentTab != kTabEquip) return;

@@ -7,6 +7,7 @@
 #include "ui/CCZqResizablePopupEx.h"
 #include "cCardInvenExtendPopup.h"
 #include "cCharacterCardScene.h"
+#include "cCharacterCardSellPopup.h"
 #include "cCharacterCardSortPopup.h"
 #include "cItemListLayer.h"
 #include "model/GlobalTags.h"
@@ -75,12 +76,20 @@ void cCharacterCardScene::OnCommandSortPopup(engine::Node* node, void* data) {
 }
 
 void cCharacterCardScene::SortCardList() {
-    if (m_currentTab == kTabEquip)
-        if (cCharacterCardEquipLayer* tab = dynamic_cast<cCharacterCardEquipLayer*>(
-                getChildByTag(tagCHARACTERCARD_EQUIP_LAYER_cCharacterCardScene)))
-            tab->UpdateInventoryCharacter(false, false);
-    if (m_currentTab == kTabEnchant)
+    if (auto* sell = dynamic_cast<cCharacterCardSellPopup*>(popups()->getInstantPopupByTag(kSellPopupTag))) sell->UpdateCardList();
+    switch (m_currentTab) {
+    case kTabEquip:
+        if (cCharacterCardEquipLayer* tab = getCardEquipLayer()) tab->UpdateInventoryCharacter(false, false);
+        break;
+    case kTabEnchant:
         if (cCharacterCardEnchantLayer* tab = getCardEnchantLayer()) tab->UpdateInventoryEnchant();
+        break;
+    case kTabCompose:
+        if (cCharacterCardComposeLayer* tab = getCardComposeLayer()) tab->UpdateCardList();
+        break;
+    default:
+        break;
+    }
 }
 
 void cCharacterCardScene::ShowInvenExtendPopup() {

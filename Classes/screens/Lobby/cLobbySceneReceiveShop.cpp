@@ -8,6 +8,7 @@
 #include "wire/AnswerReaders.h"
 #include "wire/NetProtocol.h"
 #include "screens/Card/cCharacterCardScene.h"
+#include "screens/Card/cCharacterCardJewelLayer.h"
 #include "screens/League/cSeedTicketPopup.h"
 #include "CRockPaperScissorsPopup.h"
 #include "LobbyMessageReader.h"
@@ -242,7 +243,8 @@ void cLobbyScene::RecvGotJewels(char* data, int length) {
     }
     if (currentScene() == SCENE_INVENTORY)
         if (cCharacterCardScene* cards = cCharacterCardScene::getCurrent())
-            if (cards->getCurrentTab() == cCharacterCardScene::kTabJewel) cards->UpdateJewelTab(0);
+            if (cards->getCurrentTab() == cCharacterCardScene::kTabJewel)
+                if (cCharacterCardJewelLayer* jewels = cards->getCardJewelLayer()) jewels->UpdateOwnedJewelList(0);
     // The box opening is shown over the mailbox or the collection.
     if (n > 0 && (popups()->getInstantPopupByTag(tagPOPMGR_instant_cMailBoxPopup) || currentScene() == SCENE_COLLECTION))
         cJewelBoxOpenEffect::showJewelBoxEffect(n, firstJewel);

@@ -11,6 +11,7 @@
 #include "cLuckyItemEnchantLayer.h"
 #include "cLuckyItemEquipInfoPopup.h"
 #include "cLuckyItemEquipLayer.h"
+#include "cLuckyItemEquipSelectPopup.h"
 #include "cLuckyItemInfoPopup.h"
 #include "cLuckyItemSellPopup.h"
 #include "cLuckyMileageSystem.h"
@@ -98,7 +99,8 @@ void cLuckyItemInvenScene::SelectTab(int tab) {
         equip->setVisible(false);
         enchant->setVisible(false);
         composite->setVisible(false);
-        popups()->removeInstantPopupByTag(kEquipSelectPopupTag);
+        if (auto* select = dynamic_cast<cLuckyItemEquipSelectPopup*>(popups()->getInstantPopupByTag(kEquipSelectPopupTag)))
+            select->CloseLuckyItemSelectPopup();
         enchant->RemoveMaxEnchantEventAllBallon();
         switch (tab) {
         case LUCKYITEM_TAB_ENCHANT:

@@ -91,7 +91,7 @@ int64_t cSceneAccountHost::getJewelTabCardUID() const {
 }
 
 void cSceneAccountHost::UpdateJewelTab(int kind) {
-    if (cCharacterCardScene* cards = cCharacterCardScene::getCurrent()) cards->UpdateJewelTab(kind);
+    if (cCharacterCardScene* cards = cCharacterCardScene::getCurrent()) cards->UpdateJewelTab(kind != 0);
 }
 
 void cSceneAccountHost::HideSelectEquip(int kind) {

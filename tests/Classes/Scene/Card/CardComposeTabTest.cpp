@@ -3,6 +3,7 @@
 // sequence with its offer and its lock on the buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -346,6 +347,30 @@ TEST_F(CardComposeTab, TheSaleButtonOpensTheSalePopupWithItsAutomaticSelection) 
     showTab();
     cards->getCardEnchantLayer()->OnCommand(nullptr, const_cast<char*>("<btn>sell"));
     EXPECT_TRUE(opened());
+}
+
+TEST_F(CardComposeTab, ACardListChangeReachesTheOpenSalePopupsListAndTheComposeList) {
+    card(1, 1, 250);
+    showCompose();
+    tab()->OnCommand(nullptr, const_cast<char*>("<btn>sell"));
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(602);
+    auto* sell = dynamic_cast<cCharacterCardSellPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cCharacterCardSellPopup::kTag));
+    ASSERT_NE(sell, nullptr);
+    auto saleListed = [sell] {
+        std::vector<int64_t> uids;
+        cCharacterCardSellListLayer* list = sell->getSellListLayer();
+        for (int i = 0; list && list->getScrollLayer() && i < list->getScrollLayer()->getItemCount(); ++i)
+            if (cSlotItemLayer* slot = list->getSlot(i)) uids.push_back(slot->getOwnedUID());
+        return uids;
+    };
+    ASSERT_EQ(saleListed(), (std::vector<int64_t>{1}));
+    ASSERT_EQ(listed(), (std::vector<int64_t>{1}));
+    // A card that came in from a card pack or a deck update, then the rebuild those answers ask for.
+    card(5, 2, 250);
+    cards->SortCardList();
+    const std::vector<int64_t> inSale = saleListed();
+    EXPECT_NE(std::find(inSale.begin(), inSale.end(), 5), inSale.end()) << "the sale popup lists the new card";
+    EXPECT_EQ(listed(), (std::vector<int64_t>{5, 1})) << "the compose list lists the new card";
 }
 
 // The compose guide's functions called from Lua; the pressed card reaches them the way a press

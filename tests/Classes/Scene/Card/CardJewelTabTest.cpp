@@ -18,6 +18,7 @@
 #include "screens/Card/cSlotItemLayer.h"
 #include "screens/Card/cJewelTradeBoxOpenEffect.h"
 #include "ui/CCZqScrollLayerEx.h"
+#include "model/Account/cPlayer.h"
 #include "model/Data/DiceJewelRecords.h"
 #include "model/Data/InterfaceTableRecords.h"
 #include "model/Data/ItemRecords.h"
@@ -453,6 +454,44 @@ TEST_F(CardJewelTab, ASaleSendsTheChosenJewelsAndTheAnswerShowsTheAmount) {
     EXPECT_FALSE(sellButton->getChildByTag(Tab::kSellEffectTag)->isVisible());
 }
 
+TEST_F(CardJewelTab, ASaleAnswerTheTabDidNotWaitForShowsNoResultAndListsTheNormalJewels) {
+    own(kGroupJewel, 3);
+    tab()->UpdateInventoryJewel();
+    tab()->changeJewelInventoryTab(Tab::kListUnique);
+    ASSERT_EQ(tab()->geteJewelState(), Tab::kStateNoCard);
+    std::vector<char> answer(4 + 8 + 4 + 8);
+    const int32_t gold = 5, one = 1;
+    const int64_t amount = 30;
+    const stRONDEL_JEWEL changed{kGroupJewel, -1};
+    std::memcpy(answer.data(), &gold, 4);
+    std::memcpy(answer.data() + 4, &amount, 8);
+    std::memcpy(answer.data() + 12, &one, 4);
+    std::memcpy(answer.data() + 16, &changed, 8);
+    ASSERT_TRUE(link.deliver(netid::CSC_RES_SELL_JEWEL, answer.data(), static_cast<int>(answer.size())));
+    EXPECT_EQ(popup(Tab::kSellResultTag), nullptr);
+    EXPECT_EQ(cJewelManager::sharedClass()->GetJewelItem(kGroupJewel)->GetHaveItem()->Quantity, 2);
+    ASSERT_NE(cellOf(kGroupJewel), nullptr) << "the normal list is shown again";
+    EXPECT_EQ(cellOf(kGroupJewel)->getiQuantity(), 2);
+}
+
+TEST_F(CardJewelTab, ACardSaleAnswerOnTheJewelTabDropsTheChosenCardAndListsTheCardsLeft) {
+    socketCard(5, {{2, 0}});
+    socketCard(6, {{2, 0}});
+    tab()->UpdateInventoryJewel();
+    tab()->checkSelectItem(5);
+    ASSERT_EQ(tab()->getSelectCardOwnItemUID(), 5);
+    std::vector<char> answer(8 + 4 + 8);
+    const int64_t money = 100, sold = 6;
+    const int32_t one = 1;
+    std::memcpy(answer.data(), &money, 8);
+    std::memcpy(answer.data() + 8, &one, 4);
+    std::memcpy(answer.data() + 12, &sold, 8);
+    ASSERT_TRUE(link.deliver(netid::SC_RONDEL_ITEM_CARD_SELL, answer.data(), static_cast<int>(answer.size())));
+    EXPECT_EQ(tab()->getSelectCardOwnItemUID(), -1);
+    EXPECT_EQ(tab()->geteJewelState(), Tab::kStateNoCard);
+    EXPECT_EQ(tab()->getCardList(), (std::vector<int64_t>{5}));
+}
+
 TEST_F(CardJewelTab, TheBindAnswerPlaysItsAnimationAndItsEndRefreshesTheTab) {
     cStringTable::sharedClass()->setEntries({{"s7310", "bound"}, {"s11842", "taken out"}});
     own(kCommonJewel, 2);
@@ -495,6 +534,53 @@ TEST_F(CardJewelTab, TheBindAnswerPlaysItsAnimationAndItsEndRefreshesTheTab) {
     EXPECT_EQ(at<int64_t>(sent, 0), 5);
     EXPECT_EQ(at<int32_t>(sent, 8), 0);
     EXPECT_EQ(popup(Tab::kUnequipPopupTag), nullptr);
+}
+
+TEST_F(CardJewelTab, TheTakeOutAnswerEmptiesTheSocketAndTheEquippedCardsRecordAndPlaysWithTheJewel) {
+    cPlayer* player = g->GetMyPlayerInfoInLobby();
+    // The equipped card's socket record follows the answer; another card's answer leaves it alone.
+    const struct {
+        int64_t equipped;
+        bool followed;
+    } cases[] = {{5, true}, {6, false}};
+    for (const auto& c : cases) {
+        own(kCommonJewel, 1);
+        socketCard(5, {{1, kCommonJewel}});
+        socketCard(6, {{2, 0}});
+        me()->stCharInfo.ownedItemUID = c.equipped;
+        stRONDEL_ITEM_SOCKET before{};
+        before.OwnedItemUID = c.equipped;
+        before.Socket[0] = {1, kCommonJewel};
+        *player->GetCardSocketInfo() = before;
+        tab()->UpdateInventoryJewel();
+        tab()->checkSelectItem(5);
+        tapSocket(0);
+        tab()->OnCommand(nullptr, const_cast<char*>("<btn>unequip"));
+        ASSERT_NE(popup(Tab::kUnequipPopupTag), nullptr) << c.equipped;
+        popup(Tab::kUnequipPopupTag)->sendCommand("<btn>btn_unequip");
+        ASSERT_EQ(lastSent(6106).size(), 12u) << c.equipped;
+        EXPECT_EQ(tab()->getiSelectJewelID(), 0) << "a socket tap chooses no jewel";
+
+        testsupport::Body answer;
+        stRONDEL_ITEM_SOCKET emptied{};
+        emptied.OwnedItemUID = 5;
+        emptied.Socket[0] = {1, 0};
+        answer.put(emptied).put(stRONDEL_JEWEL{kCommonJewel, 1});
+        ASSERT_TRUE(link.deliver(netid::CSC_RESULT_UNEQUIPED_JEWEL, answer.bytes.data(), answer.size()));
+        EXPECT_EQ(tab()->GetBindJewelID(5, 0), 0) << c.equipped;
+        EXPECT_EQ(cJewelManager::sharedClass()->GetJewelItem(kCommonJewel)->GetHaveItem()->Quantity, 2) << c.equipped;
+        const stRONDEL_ITEM_SOCKET after = *player->GetCardSocketInfo();
+        EXPECT_EQ(after.OwnedItemUID, c.equipped);
+        EXPECT_EQ(after.Socket[0].JewelID, c.followed ? 0 : kCommonJewel) << c.equipped;
+        EXPECT_EQ(tab()->getiSelectJewelID(), kCommonJewel) << c.equipped;
+        auto* effect = dynamic_cast<cCardSocketJewelUnequipEffect*>(popups()->getInstantPopupByTag(cCardSocketJewelUnequipEffect::kInstantTag));
+        ASSERT_NE(effect, nullptr) << c.equipped;
+        EXPECT_EQ(effect->getiJewelID(), kCommonJewel) << "the take-out plays with the jewel taken out";
+        step(4.7f);
+        EXPECT_EQ(popups()->getInstantPopupByTag(cCardSocketJewelUnequipEffect::kInstantTag), nullptr) << c.equipped;
+        cJewelManager::sharedClass()->DelJewelItem(kCommonJewel);
+        tab()->OnKeyBack();  // the chosen card goes
+    }
 }
 
 TEST_F(CardJewelTab, TheSocketJewelGuideBindsItsDummyJewelIntoItsDummyCardWithoutARequest) {

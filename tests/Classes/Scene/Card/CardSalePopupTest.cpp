@@ -86,6 +86,19 @@ TEST_F(CardSale, ManualPicksTakeOutAgainAndStopAtTheLimit) {
     EXPECT_EQ(popup->getSelected(), (std::vector<int64_t>{32}));
 }
 
+TEST_F(CardSale, AReconnectStartsTheOpenSaleOverAndLeavesTheTab) {
+    for (int64_t uid : {31, 32}) own(uid, 1);
+    showCards();
+    cards->UpdateState(cCharacterCardScene::kTabEnchant, false);
+    cCharacterCardSellPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->SwapSelectItem(31, true), cCharacterCardSellPopup::Swap_Added);
+    cards->ReconnectAfterProcess();
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cCharacterCardSellPopup::kTag), popup);
+    EXPECT_TRUE(popup->getSelected().empty()) << "the picks start over";
+    EXPECT_EQ(cards->getCurrentTab(), cCharacterCardScene::kTabEnchant);
+}
+
 TEST_F(CardSale, TheAutomaticSelectionRowCountsThePickedCardsByClass) {
     std::ifstream layout(testsupport::fixturePath("/commonpopups/spr/lobby_auto_pop.zqspr"));
     std::stringstream bytes;

@@ -2,13 +2,21 @@
 // selection and equip request, which goes out to the loopback peer.
 #include "CardFaceFixture.h"
 #include "CardSceneFixture.h"
+
+#include <functional>
+
+#include "wire/NetProtocol.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "screens/Card/cCharacterCardSellPopup.h"
 #include "screens/Card/cItemListLayer.h"
 #include "screens/Common/cLowGradeRemovePopup.h"
+#include "model/Account/cJewelManager.h"
+#include "model/CNewSignManager.h"
+#include "model/Data/DiceJewelRecords.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "model/GlobalTags.h"
+#include "model/PopupOrders.h"
 #include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/Account/cGlobal.h"
@@ -192,6 +200,66 @@ TEST_F(SceneFlow, ASaleAnswerClosesTheLowGradeSaleWithItsEarnings) {
     auto* notice = dynamic_cast<CCZqResizablePopupEx*>(popups->getInstantPopupByTag(cUtil::kGuideNoticeTag));
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(cardtest::textOf(notice, "<text>body"), std::string("Sold for ") + cUtil::NumToMoney(1500, -1, "_").c_str());
+}
+
+TEST_F(SceneFlow, AJewelTradedInMarksTheMenusTheJewelTabHidesThemAndLeavingItEndsTheNewJewels) {
+    constexpr int kJewel = 3901;
+    _ITEM_INFO jewelRow = itemRow(kJewel, 39);
+    jewelRow.displayOrder = 1;
+    putItems({itemRow(kCardItem, 2, 7), jewelRow});
+    JEWEL_INFO info{};
+    info.JewelID = kJewel;
+    info.GroupID = 2;
+    root.putRecords("Data/JewelInfo.dat", std::vector<JEWEL_INFO>{info});
+    ASSERT_TRUE(items->LoadJewelInfo("Data/JewelInfo.dat"));
+    cJewelManager* jewels = cJewelManager::sharedClass();
+    CNewSignManager* signs = CNewSignManager::sharedClass();
+    auto marks = [&] {
+        std::vector<bool> shown;
+        for (int t = 1; t <= 4; ++t) shown.push_back(menu(t)->getControl("<_scene>jewel")->isVisible());
+        return shown;
+    };
+    const std::vector<bool> all(4, true), none(4, false);
+    // Each way out of the jewel tab, after a jewel came in from a trade answer on the equip tab.
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"another tab", [&] { ASSERT_TRUE(menu(4)->sendCommand("<btn>Character")); }},
+        {"the back button", [&] { ASSERT_TRUE(cards->getBG()->sendCommand("<btn>lobbyBack")); }},
+        {"another scene", [&] { showLobby(); }},
+    };
+    for (const auto& w : ways) {
+        if (scenes->getCurScene() != cards) showCards();
+        cards->UpdateState(cCharacterCardScene::kTabEquip, false);
+        Body trade;
+        trade.put<int32_t>(kJewel).put<int32_t>(1).put<uint16_t>(0);
+        deliver(netid::CSC_RES_TRADE_JEWEL, trade);
+        ASSERT_NE(jewels->GetJewelItem(kJewel), nullptr) << w.way;
+        EXPECT_TRUE(jewels->GetJewelItem(kJewel)->getIsNew()) << w.way;
+        EXPECT_EQ(marks(), all) << w.way;
+        EXPECT_TRUE(signs->getNewJewel()) << w.way;
+        ASSERT_TRUE(menu(1)->sendCommand("<btn>jewel"));
+        EXPECT_EQ(marks(), none) << w.way;
+        EXPECT_FALSE(signs->getNewJewel()) << w.way;
+        EXPECT_TRUE(jewels->GetJewelItem(kJewel)->getIsNew()) << "seen, still new while the tab is open: " << w.way;
+        w.leave();
+        testsupport::finishSceneTransition();
+        EXPECT_FALSE(jewels->GetJewelItem(kJewel)->getIsNew()) << w.way;
+    }
+}
+
+TEST_F(SceneFlow, LeavingTheSceneDropsTheCardGuidesQueuedMessageBox) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    cMessageBox* guide = cMessageBox::ShowZqStringMessageBoxNotAddChild(6, ZqString("guide"), ZqString(""));
+    cMessageBox* other = cMessageBox::ShowZqStringMessageBoxNotAddChild(6, ZqString("other"), ZqString(""));
+    ASSERT_NE(guide, nullptr);
+    ASSERT_NE(other, nullptr);
+    popups->insertOrderPopup(guide, popup_order_charactercard_tutorial_messagebox, SCENE_INVENTORY, false, true);
+    popups->insertOrderPopup(other, popup_order_luckyitem_tutorial_messagebox, SCENE_LUCKYITEM, false, true);
+    showLobby();
+    EXPECT_EQ(popups->getChildByOrder(popup_order_charactercard_tutorial_messagebox), nullptr);
+    EXPECT_EQ(popups->getChildByOrder(popup_order_luckyitem_tutorial_messagebox), other) << "another scene's box stays queued";
 }
 
 TEST_F(SceneFlow, TheBackKeyOnTheComposeTabNeitherLeavesNorSwitches) {

@@ -3,6 +3,11 @@
 // copy and recommendation functions and info popups (tests/Classes/Scene/Deck/DeckSceneFixture.h).
 #include "Classes/Scene/Deck/DeckSceneFixture.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "support/SourcePaths.h"
+
 #include "ui/CCZqMenuItemSprite.h"
 #include "screens/Deck/DeckItemInfoPopups.h"
 #include "screens/Deck/cDeckInfoLayer.h"
@@ -384,6 +389,32 @@ TEST_F(DeckEditor, AbilityTotalsAddJewelsAndAFlaggedBuffWithTheDiceBeside) {
     editor->refreshDeck();
     EXPECT_EQ(text(panel, "<_text>abilityInfo2"), "v66_1035");
     EXPECT_FALSE(shown(panel, "<_text>abilityInfo2_num1"));
+}
+
+TEST_F(DeckEditor, TheAppsEditorLayoutTitlesASingleDeckWithItsName) {
+    // The app's own deck layouts in place of the fixture's.
+    std::ifstream in(testsupport::sourcePath("/app/content/spr/lobby_dual_control.zqspr"), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    ASSERT_FALSE(bytes.str().empty());
+    root.put("spr/lobby_dual_control.zqspr", bytes.str());
+    addDecks({deck(0, 10), deck(0, 20)});
+    std::strcpy(inv->getDeckInfo(0, 10)->GetDeckInfo()->DeckName, "Solo");
+    showDecks();
+    const struct {
+        int number;
+        const char* title;
+    } cases[] = {{10, "deck Solo"}, {20, "unnamed"}};
+    for (const auto& c : cases) {
+        openEditor(0, c.number, DECK_INVEN_KIND_CARD);
+        ASSERT_NE(editor, nullptr) << c.number;
+        auto* title = dynamic_cast<CCZqUILayer*>(editor->getControl("<layer>back_name")->getChildByTag(1));
+        ASSERT_NE(title, nullptr) << c.number;
+        EXPECT_EQ(title->getMultiSceneName(), "back_list_edit_single");
+        EXPECT_EQ(text(title, "<_text>deckname"), c.title) << c.number;
+        decks->processDeckMessage(DECK_MESSAGE_GO_TO_PREV_VIEW_MODE, nullptr);
+        frame();
+    }
 }
 
 TEST_F(DeckEditor, TheEditorShowsTheRightHalfsPanelAndChangeSlotKeepsTheInventoryKind) {

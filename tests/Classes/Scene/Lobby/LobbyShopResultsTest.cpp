@@ -1078,7 +1078,7 @@ TEST_F(ShopResultsTest, BuffMessagesRedrawTheCardScenesEquipTabOnlyWhenItIsIdle)
 
 using testsupport::StandInPopup;
 
-TEST_F(ShopResultsTest, ReceivedJewelsRefreshTheCardScenesJewelTabOnly) {
+TEST_F(ShopResultsTest, ReceivedJewelsRefreshTheCardScenesJewelListOnTheJewelTabOnly) {
     enterLobby();
     scenes->ChangeScene(SCENE_INVENTORY);
     testsupport::finishSceneTransition();
@@ -1088,16 +1088,22 @@ TEST_F(ShopResultsTest, ReceivedJewelsRefreshTheCardScenesJewelTabOnly) {
     put<int32_t>(body, 0, 0);
     put<int32_t>(body, 4, 1);
     put(body, 8, stRONDEL_JEWEL{});
-    // The jewel tab's refresh closes the tab's open popups, the trade box among them.
+    // The jewel list is rebuilt as the normal list (the unique list pads itself with empty cells);
+    // the tab's open popups, the trade box among them, stay.
     cPopUpManager* popups = cPopUpManager::sharedClass();
     for (int tabNo : {cCharacterCardScene::kTabEquip, cCharacterCardScene::kTabJewel}) {
         cards->UpdateState(tabNo, false);
+        cCharacterCardJewelLayer* jewels = cards->getCardJewelLayer();
+        ASSERT_NE(jewels, nullptr);
+        jewels->UpdateOwnedJewelList(cCharacterCardJewelLayer::kListUnique);
+        ASSERT_EQ(jewels->getJewelCells().size(), static_cast<size_t>(cCharacterCardJewelLayer::kUniqueMinCells));
         popups->instantPopupCurSceneAddChild(StandInPopup::make(), cCharacterCardJewelLayer::kTradeBoxPopupTag, false);
-        ASSERT_TRUE(popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag));
         receive(8119, body);
-        EXPECT_EQ(popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag),
+        EXPECT_EQ(jewels->getJewelCells().size() == static_cast<size_t>(cCharacterCardJewelLayer::kUniqueMinCells),
                   tabNo != cCharacterCardScene::kTabJewel)
             << tabNo;
+        EXPECT_TRUE(popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag)) << tabNo;
+        popups->removeInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag);
     }
 }
 

@@ -500,6 +500,21 @@ TEST_F(LuckyItemPopups, TheSlotPictureShowsTheItemAndItsGoingEndsSlotSelection) 
     EXPECT_FALSE(cLuckyItemEquipSelectPopup::node()->InitLuckySelectPopup(999));
 }
 
+TEST_F(LuckyItemPopups, ATabSwitchClosesTheSlotPictureAndEndsSlotSelection) {
+    addLucky(990, kMixable, 2);
+    showLucky();
+    cLuckyItemEquipLayer* equip = lucky->getLuckyItemEquipLayer();
+    for (int tab : {LUCKYITEM_TAB_ENCHANT, LUCKYITEM_TAB_EQUIP}) {
+        equip->SetEquipSkillItemSelect(true);
+        cLuckyItemEquipSelectPopup* popup = cLuckyItemEquipSelectPopup::node();
+        ASSERT_TRUE(popup->InitLuckySelectPopup(990));
+        popups()->instantPopupCurSceneAddChild(popup, cLuckyItemEquipSelectPopup::kTag, true);
+        lucky->SelectTab(tab);
+        EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEquipSelectPopup::kTag), nullptr) << tab;
+        EXPECT_FALSE(equip->getEquipSkillItemSelect()) << tab;
+    }
+}
+
 TEST_F(LuckyItemPopups, AnotherPlayersItemShowsTheOwnersLevelAndRowsAreLookedUpAgain) {
     // The item widget's layouts, among them the level cover.
     std::ifstream widgets(testsupport::fixturePath("/luckyitem/spr/LuckyItem.zqspr"), std::ios::binary);
