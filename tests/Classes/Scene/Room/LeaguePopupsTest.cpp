@@ -300,6 +300,49 @@ TEST_F(LeaguePopupsTest, WhileDownloadingButtonsAreIgnoredAndTheFinishedStateEnt
     EXPECT_TRUE(popup->getIsClosingPopup());
 }
 
+// The room-entry download is shown with the back key closing it; its states still decide: the
+// question and the finished state close, the download keeps it open and takes the key.
+TEST_F(LeaguePopupsTest, TheBackKeyClosesTheDownloadPopupExceptWhileDownloading) {
+    g->setNowGroupNo(1);
+    g->setNowChannelNo(2);
+    packs.result = 0;
+    stEnterRoomInfo info{};
+    info.groupNum = 1;
+    info.channelNum = 2;
+    info.roomNum = 31;
+    info.maxUserNum = 4;
+    info.mapKind = 2;
+    const auto shown = [&] {
+        cEnterRoomMapDownloadPopup::show(info);
+        return dynamic_cast<cEnterRoomMapDownloadPopup*>(
+            cPopUpManager::sharedClass()->getInstantPopupByTag(cEnterRoomMapDownloadPopup::kTag));
+    };
+    const auto back = [](cMapDownloadAskPopup* popup) {
+        engine::EventKeyboard key(engine::EventKeyboard::KeyCode::KEY_BACK, false);
+        popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, &key);
+        EXPECT_TRUE(key.isStopped()) << "the popup takes the back key";
+    };
+    cEnterRoomMapDownloadPopup* asking = shown();
+    ASSERT_NE(asking, nullptr);
+    ASSERT_TRUE(asking->getIsKeypad_closePopupEnabled());
+    back(asking);
+    EXPECT_TRUE(asking->getIsClosingPopup()) << "the question closes";
+    frames(1, 1.0f);
+
+    cEnterRoomMapDownloadPopup* popup = shown();
+    ASSERT_NE(popup, nullptr);
+    pressWith(popup, "<btn>yesBtn");
+    ASSERT_EQ(popup->getState(), DOWNLOAD_STATE_DOWNLOADING);
+    back(popup);
+    EXPECT_FALSE(popup->getIsClosingPopup()) << "the download keeps the popup open";
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cEnterRoomMapDownloadPopup::kTag), popup);
+    packs.finished = true;
+    frames(1, 0.1f);
+    ASSERT_EQ(popup->getState(), DOWNLOAD_STATE_DOWNLOADED);
+    back(popup);
+    EXPECT_TRUE(popup->getIsClosingPopup()) << "the finished download closes";
+}
+
 TEST_F(LeaguePopupsTest, TheJoinQuestionShowsOnlyTheRoomsPlayerCountAndRefusesBadRecords) {
     stEnterRoomInfo info{};
     info.maxUserNum = 3;
