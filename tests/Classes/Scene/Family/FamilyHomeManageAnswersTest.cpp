@@ -191,6 +191,38 @@ TEST_F(FamilyHomeManageAnswersTest, AnOwnFamilyRecordRefreshesBothTabsAndTheGrad
     }
 }
 
+// Another family's record leaves the own family's grade popup alone; the family card answer
+// (kind 1) still redraws its permit icons from the own record.
+TEST_F(FamilyHomeManageAnswersTest, AnotherFamilysRecordRefreshesTheGradePopupOnlyForTheFamilyCard) {
+    struct Case {
+        int32_t kind;
+        bool refreshes;
+    };
+    for (const Case& c : std::vector<Case>{{eFAM_INFO_RESPONSE_TYPE_PERMIT, false}, {eFAM_INFO_REQUEST_TYPE_POPUP, true}}) {
+        enterLobby();
+        joinFamily(0);
+        enterOwnHome();
+        addMember(41, FM_GRADE_NORMAL, 100);
+        cFamilyMemberGradeChangePopup* grades = cFamilyMemberGradeChangePopup::show(41);
+        ASSERT_NE(grades, nullptr);
+        engine::Node* normalSlots = grades->getControl("<layer>icon_permit_03-02");
+        ASSERT_NE(normalSlots, nullptr);
+        ASSERT_EQ(normalSlots->getChildrenCount(), 0u);
+        // The own record gains two permits the popup has not drawn yet.
+        stFAMILY_INFO own = family->getFamilyInfo();
+        own.Permit[FM_GRADE_NORMAL] = (1 << FM_PERMIT_INVITE) | (1 << FM_PERMIT_KICK);
+        family->setFamilyInfo(own);
+        stFAMILY_INFO other = own;
+        other.FamID = own.FamID + 1;
+        std::snprintf(other.FamName, sizeof other.FamName, "%s", "Others");
+        receive(netid::SC_FAM_INFO, infoAnswer(c.kind, other));
+        EXPECT_EQ(normalSlots->getChildrenCount(), c.refreshes ? 1u : 0u) << c.kind;
+        EXPECT_NE(std::string(family->getFamilyInfo().FamName), "Others") << c.kind;
+        cPopUpManager::sharedClass()->removeAllInstantPopup();
+        leave();
+    }
+}
+
 TEST_F(FamilyHomeManageAnswersTest, TheNameCheckAnswerEnablesTheRenameOnlyForAFreeName) {
     enterLobby();
     joinFamily(0);
