@@ -18,6 +18,7 @@
 #include "screens/Watch/cObserveGamePopups.h"
 #include "model/Data/LeagueTableRecords.h"
 #include "model/PopupOrders.h"
+#include "engine/Event.h"
 
 namespace roomtest {
 namespace {
