@@ -497,6 +497,32 @@ TEST_F(LeaguePopupsTest, TheChallengeResultGuideFollowsHowTheChallengeEnded) {
     }
 }
 
+// The challenge result is queued with the back key closing it; the key still turns its first
+// page before it closes the popup.
+TEST_F(LeaguePopupsTest, TheBackKeyTurnsTheChallengeResultsFirstPageBeforeClosing) {
+    ChampionLeagueInfoWrapper done;
+    ChampionLeague record{};
+    record._leagueId = kLeague;
+    record._loseCount = 3;
+    done.setLeagueInfo(&record);
+    cLeagueManager::sharedClass()->setChallengeCompleteInfo(LEAGUE_SEASON_CHAMPION, &done);
+    auto* popup = new cChampionLeagueChallengeResultPopup;
+    ASSERT_TRUE(popup->init(kLeague, false));
+    popup->autorelease();
+    ASSERT_NE(cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, -1, true), -1);
+    ASSERT_TRUE(popup->getIsKeypad_closePopupEnabled());
+    const auto back = [popup] {
+        engine::EventKeyboard key(engine::EventKeyboard::KeyCode::KEY_BACK, false);
+        popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, &key);
+        EXPECT_TRUE(key.isStopped());
+    };
+    back();
+    EXPECT_EQ(popup->getPage(), 1);
+    EXPECT_FALSE(popup->getIsClosingPopup()) << "the reward page is shown";
+    back();
+    EXPECT_TRUE(popup->getIsClosingPopup());
+}
+
 TEST_F(LeaguePopupsTest, TheNameTooltipKeepsInsideTheScreen) {
     struct Case {
         float button, x, shift;
