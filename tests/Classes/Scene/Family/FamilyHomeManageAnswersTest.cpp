@@ -44,6 +44,13 @@ protected:
         home()->ShowFamilyManagePopup(tab);
         return manage();
     }
+    // The grade popup of a new normal member: the place of the second permit icon of the normal
+    // grade, or null.
+    engine::Node* normalGradeIconSlot() {
+        addMember(41, FM_GRADE_NORMAL, 100);
+        cFamilyMemberGradeChangePopup* grades = cFamilyMemberGradeChangePopup::show(41);
+        return grades ? grades->getControl("<layer>icon_permit_03-02") : nullptr;
+    }
     static cFamilyManageTabPopup* manage() {
         return dynamic_cast<cFamilyManageTabPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManageTabPopup::kTag));
     }
@@ -160,10 +167,7 @@ TEST_F(FamilyHomeManageAnswersTest, AnOwnFamilyRecordRefreshesBothTabsAndTheGrad
         ASSERT_NE(popup, nullptr);
         cFamilyInfoManageTabUI* info = popup->getFamilyInfoManageTabUI();
         ASSERT_NE(info, nullptr);
-        addMember(41, FM_GRADE_NORMAL, 100);
-        cFamilyMemberGradeChangePopup* grades = cFamilyMemberGradeChangePopup::show(41);
-        ASSERT_NE(grades, nullptr);
-        engine::Node* normalSlots = grades->getControl("<layer>icon_permit_03-02");
+        engine::Node* normalSlots = normalGradeIconSlot();
         ASSERT_NE(normalSlots, nullptr);
         EXPECT_EQ(normalSlots->getChildrenCount(), 0u);
         const std::string before = textIn(info->getInfoUI(), "<text>name");
@@ -202,10 +206,7 @@ TEST_F(FamilyHomeManageAnswersTest, AnotherFamilysRecordRefreshesTheGradePopupOn
         enterLobby();
         joinFamily(0);
         enterOwnHome();
-        addMember(41, FM_GRADE_NORMAL, 100);
-        cFamilyMemberGradeChangePopup* grades = cFamilyMemberGradeChangePopup::show(41);
-        ASSERT_NE(grades, nullptr);
-        engine::Node* normalSlots = grades->getControl("<layer>icon_permit_03-02");
+        engine::Node* normalSlots = normalGradeIconSlot();
         ASSERT_NE(normalSlots, nullptr);
         ASSERT_EQ(normalSlots->getChildrenCount(), 0u);
         // The own record gains two permits the popup has not drawn yet.

@@ -24,7 +24,19 @@
 namespace familytest {
 namespace {
 
-class FamilyHomeSceneTest : public FamilyHomeFixture {};
+class FamilyHomeSceneTest : public FamilyHomeFixture {
+protected:
+    // The room picture, the furniture looks and the furniture table with the chair 3005.
+    void loadChair() {
+        dir.write("spr/Family_home.zqspr", kHomeFile);
+        dir.write("spr/Family_furniture.zqspr", kFurnitureFile);
+        FAMILY_FURNITURE_INFO chairRow{};
+        chairRow.iFurnitureID = 3005;
+        std::snprintf(chairRow.cFurnitureImg, sizeof chairRow.cFurnitureImg, "%s", "chair_look");
+        writeRecords("Data/FamilyFurniture.dat", std::vector<FAMILY_FURNITURE_INFO>{chairRow});
+        ASSERT_TRUE(items.LoadFamilyFurnitureInfo("Data/FamilyFurniture.dat"));
+    }
+};
 
 TEST_F(FamilyHomeSceneTest, EnteringTheOwnHomeSendsItsRequestsInOrderThenPlaysTheHomeMusic) {
     enterLobby();
@@ -380,13 +392,7 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     writeRecords("Data/FamilyFurnitureLayout.dat",
                  std::vector<_stFamilyFurnitureLayout>{row(1, 1, 1), row(2, 0, 1), row(3, 2, 0)});
     ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyFurnitureLayout("Data/FamilyFurnitureLayout.dat"));
-    dir.write("spr/Family_home.zqspr", kHomeFile);
-    dir.write("spr/Family_furniture.zqspr", kFurnitureFile);
-    FAMILY_FURNITURE_INFO chairRow{};
-    chairRow.iFurnitureID = 3005;
-    std::snprintf(chairRow.cFurnitureImg, sizeof chairRow.cFurnitureImg, "%s", "chair_look");
-    writeRecords("Data/FamilyFurniture.dat", std::vector<FAMILY_FURNITURE_INFO>{chairRow});
-    ASSERT_TRUE(items.LoadFamilyFurnitureInfo("Data/FamilyFurniture.dat"));
+    loadChair();
     enterLobby();
     joinFamily(0);
     stFurniture chair{};
@@ -458,13 +464,7 @@ TEST_F(FamilyHomeSceneTest, AFurnitureBoughtForTheHomeShowsInItsSlotAtOnce) {
     std::memcpy(raw.raw, fields, sizeof fields);
     writeRecords("Data/FamilyFurnitureLayout.dat", std::vector<_stFamilyFurnitureLayout>{raw});
     ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyFurnitureLayout("Data/FamilyFurnitureLayout.dat"));
-    dir.write("spr/Family_home.zqspr", kHomeFile);
-    dir.write("spr/Family_furniture.zqspr", kFurnitureFile);
-    FAMILY_FURNITURE_INFO chairRow{};
-    chairRow.iFurnitureID = 3005;
-    std::snprintf(chairRow.cFurnitureImg, sizeof chairRow.cFurnitureImg, "%s", "chair_look");
-    writeRecords("Data/FamilyFurniture.dat", std::vector<FAMILY_FURNITURE_INFO>{chairRow});
-    ASSERT_TRUE(items.LoadFamilyFurnitureInfo("Data/FamilyFurniture.dat"));
+    loadChair();
     const struct {
         uint8_t installed;
         int64_t buyer;

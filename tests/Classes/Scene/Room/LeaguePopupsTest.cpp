@@ -143,6 +143,18 @@ protected:
         return dynamic_cast<cChampionLeagueMatchingPopup*>(
             cPopUpManager::sharedClass()->getInstantPopupByTag(cRoomScene::tagSCENE_LEAGUE_cLeagueMatchingPopup));
     }
+    // Room 31 of channel 2 in group 1, the player's own channel, on map 2.
+    stEnterRoomInfo downloadRoom() {
+        g->setNowGroupNo(1);
+        g->setNowChannelNo(2);
+        stEnterRoomInfo info{};
+        info.groupNum = 1;
+        info.channelNum = 2;
+        info.roomNum = 31;
+        info.maxUserNum = 4;
+        info.mapKind = 2;
+        return info;
+    }
     static void pressWith(cMapDownloadAskPopup* popup, const char* name) {
         EXPECT_TRUE(popup->sendCommand(name)) << name;
     }
@@ -265,16 +277,9 @@ TEST_F(LeaguePopupsTest, AFullDeviceShowsTheNoticeAndClosesTheDownload) {
 }
 
 TEST_F(LeaguePopupsTest, WhileDownloadingButtonsAreIgnoredAndTheFinishedStateEntersOnce) {
-    g->setNowGroupNo(1);
-    g->setNowChannelNo(2);
     packs.result = 0;
     packs.percent = 40;
-    stEnterRoomInfo info{};
-    info.groupNum = 1;
-    info.channelNum = 2;
-    info.roomNum = 31;
-    info.maxUserNum = 4;
-    info.mapKind = 2;
+    stEnterRoomInfo info = downloadRoom();
     info.uniqueKey = 777;
     cEnterRoomMapDownloadPopup::show(info);
     auto* popup = dynamic_cast<cEnterRoomMapDownloadPopup*>(
@@ -304,15 +309,8 @@ TEST_F(LeaguePopupsTest, WhileDownloadingButtonsAreIgnoredAndTheFinishedStateEnt
 // The room-entry download is shown with the back key closing it; its states still decide: the
 // question and the finished state close, the download keeps it open and takes the key.
 TEST_F(LeaguePopupsTest, TheBackKeyClosesTheDownloadPopupExceptWhileDownloading) {
-    g->setNowGroupNo(1);
-    g->setNowChannelNo(2);
     packs.result = 0;
-    stEnterRoomInfo info{};
-    info.groupNum = 1;
-    info.channelNum = 2;
-    info.roomNum = 31;
-    info.maxUserNum = 4;
-    info.mapKind = 2;
+    stEnterRoomInfo info = downloadRoom();
     const auto shown = [&] {
         cEnterRoomMapDownloadPopup::show(info);
         return dynamic_cast<cEnterRoomMapDownloadPopup*>(
