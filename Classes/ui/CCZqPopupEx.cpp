@@ -291,8 +291,12 @@ void CCZqPopupEx::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Even
     if (cSceneNavigator::get().IsStayReconnected()) return;
     if (isOutrankedForBackKey(this)) return;
     retain();  // the back-key target may remove this popup
-    if (m_backKeyTarget) m_backKeyTarget();
-    if (m_keypadClose) closePopup(nullptr);
+    // A popup with a back-key target decides itself whether the key closes it (a popup may stay
+    // open in some of its states); keypad close alone closes the others.
+    if (m_backKeyTarget)
+        m_backKeyTarget();
+    else if (m_keypadClose)
+        closePopup(nullptr);
     if (event) event->stopPropagation();
     release();
 }

@@ -72,13 +72,17 @@ void cCubePowderUsePopup::OnCommand(engine::Node* node, void* command) {
     cube::clickSound();
     if (cube::tutorialRuns()) return cube::toScript(node, name);
     cNet* net = cNet::sharedClass();
+    const auto begin = [this, net](bool powder) {
+        net->SendCS_ASK_CUBE_ASSEMBLY_BEGIN(m_cubeUID, m_slotNum, powder);
+        if (cCubeScene* cubes = cCubeScene::getBuilt()) cubes->rememberStartSlot(m_cubeUID, m_slotNum);
+    };
     if (is(name, "<btn>use_clover")) {
         closePopup(nullptr);
-        net->SendCS_ASK_CUBE_ASSEMBLY_BEGIN(m_cubeUID, m_slotNum, false);
+        begin(false);
     } else if (is(name, "<btn>use_powder")) {
         closePopup(nullptr);
         if (cGlobal::sharedClass()->CheckPowder(m_needCount)) {
-            net->SendCS_ASK_CUBE_ASSEMBLY_BEGIN(m_cubeUID, m_slotNum, true);
+            begin(true);
         } else if (cCubeScene::getCurrent()) {
             if (cCubePowderNeedPopup* need = cCubePowderNeedPopup::node()) {
                 need->InitPowderNeedPopup(m_cubeUID, m_needCount);

@@ -278,7 +278,9 @@ void cDeckInvenSkillItemEquipPopup::EquipLogic(int slot) {
     sendDeckMessage(DECK_MESSAGE_EQUIP_SKILL_ITEM, &equip);
 }
 
+// The back key cancels as the cancel buttons do.
 void cDeckInvenSkillItemEquipPopup::clickBackKeyCallBack() {
+    closePopup(nullptr);
     DeckMessageParam cancel(m_type, m_number);
     sendDeckMessage(DECK_MESSAGE_CANCEL_EQUIP, &cancel);
 }

@@ -71,7 +71,9 @@ bool cFamilyPermissionSettingPopup::initFamilyPermissionSettingPopup() {
     return true;
 }
 
+// The back key closes this popup and the management popup under it.
 void cFamilyPermissionSettingPopup::onBackKey() {
+    closePopup(nullptr);
     cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cFamilyManageTabPopup);
 }
 

@@ -42,6 +42,7 @@
 #include "engine/Scheduler.h"
 
 namespace {
+constexpr int kAnyScene = -1;  // an order popup shown in whichever scene is current
 constexpr int kCloverOption = 74;
 constexpr int kCloverCategory = 2;
 constexpr int kCurrencyCoin = 2;
@@ -379,7 +380,7 @@ void cRoomScene::CheckAutoMatchTimeover(float) {
         popups->removeByOrderAndScene(popup_order_need_clover_roomscene, SCENE_ROOM);
         g->setIsAutoMatching(false);
         if (cAutoMatchTimeover* popup = cAutoMatchTimeover::node())
-            popups->insertOrderPopup(popup, kOrderAutoMatchTimeover, SCENE_NONE, false, true);
+            popups->insertOrderPopup(popup, kOrderAutoMatchTimeover, kAnyScene, false, true);
         cPlayer* mine = me();
         if (mine && !amMaster() && readyStateOf(mine) != READY_STATE_NONE)
             cNet::sharedClass()->SendCS_READY(mine->GetUserInfo()->UNum, mine->GetPlayerNum(), READY_STATE_NONE);

@@ -4,6 +4,7 @@
 // answers. The answers update the inventory in any scene; drawing happens only while this is
 // the current scene. The reward lists of the last opening are kept here for the reward popups.
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "screens/Cube/CubeRecords.h"
@@ -50,6 +51,10 @@ public:
     void UpdateCubeScene();
     void UpdateDisplayTimer(float dt);
     void UpdatePowderCount(int64_t amount, bool animate);
+
+    // The slot a start request (6021) named for a cube. Its answer 8019 names none, and when it
+    // comes after the scene was left no slot widget shows the cube any more.
+    void rememberStartSlot(int64_t uid, int slot) { m_startSlots[uid] = slot; }
 
     // ---- direct-open price ----
     // ceil(remaining / directOpenTime) x directOpenDia; 0 without cube, row or step time, or below 0.
@@ -104,4 +109,5 @@ private:
     int64_t m_powderShown = 0;  // the value the powder counter shows
     std::vector<_CUBE_REWARD> m_rewardList;
     std::vector<_CUBE_REWARD> m_secondRewardList;
+    std::map<int64_t, int> m_startSlots;  // cube uid -> the slot its start request named
 };

@@ -182,10 +182,14 @@ void cCubeScene::onAssemblyBegin(char* body, int length) {
     record->rewardTableIndex = tableIndex;
     const bool shown = getCurrent() == this;
     cCubeSlotScene* slot = GetCubeSlot(cube, -1);
-    if (slot) {
-        record->slotNum = slot->getSlotNum();
-        if (shown) slot->UpdateSlot(cCubeSlotScene::kAssembling);
+    // The slot that shows the cube; after the scene was left, the slot its start request named.
+    int slotNum = slot ? slot->getSlotNum() : -1;
+    if (auto started = m_startSlots.find(uid); started != m_startSlots.end()) {
+        if (!slot) slotNum = started->second;
+        m_startSlots.erase(started);
     }
+    if (slotNum >= 0 && slotNum < cube::kSlotCount) record->slotNum = slotNum;
+    if (slot && shown) slot->UpdateSlot(cCubeSlotScene::kAssembling);
     std::vector<cCubeItem*> waiting;
     inv->GetCubeItemListInInven(waiting);
     if (waiting.size() < static_cast<size_t>(cube::kQueuePlaces)) cGlobal::sharedClass()->setShowCubeInventoryFull(false);

@@ -21,6 +21,8 @@
 #include "screens/Room/cRoomScene.h"
 #include "screens/Family/cFamilyManager.h"
 #include "screens/Family/cFamilyMessageBox.h"
+#include "screens/Family/cFamilyHomeScene.h"
+#include "screens/Family/Home/cFamilyFurniture.h"
 #include "ItemShopSortMenu.h"
 #include "cItemShopTabPopup.h"
 #include "model/Shop/cNewPieceShop.h"
@@ -162,6 +164,11 @@ void receiveFurniture(char* body, int) {
     if (removed > 0) family->uninstallFurniture(removed);
     cSceneManager* scenes = cSceneManager::sharedClass();
     if (scenes->getCurSceneID() == SCENE_FAMILY_HOME && furniture.bInstallHome != 0) {
+        // The home shows the installed furniture in its slot at once.
+        if (auto* home = dynamic_cast<cFamilyHomeScene*>(scenes->getCurScene()))
+            if (cFamilyFurniture* slot =
+                    home->getFamilyFurnitureByIndex(cFamilyFurniture::slotOfFurniture(furniture.iFurnitureID)))
+                slot->changeFurniture(furniture, home, true);
         cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
         const bool mine = me && buyer == me->GetUserInfo()->userUID;
         cFamilyMessageBox::showNotice(mine ? "v64_1389" : "v64_1114");

@@ -302,15 +302,19 @@ TEST_F(ExtendedBasesTest, OnlyTheOutrankingPopupAnswersTheBackKey) {
     a->release();
     EXPECT_FALSE(b->getIsClosingPopup());
     EXPECT_EQ(listener.backs, 0);
-    // Alone now, b answers: its target, its close, and the key stops even with close off.
-    b->setIsKeypad_closePopupEnabled(false);
+    // Alone now, b answers: its target decides, with keypad close on or off, and the key stops.
     EXPECT_TRUE(backKey());
     EXPECT_EQ(listener.backs, 1);
+    EXPECT_FALSE(b->getIsClosingPopup()) << "the target keeps it open";
+    b->setIsKeypad_closePopupEnabled(false);
+    EXPECT_TRUE(backKey());
+    EXPECT_EQ(listener.backs, 2);
     EXPECT_FALSE(b->getIsClosingPopup());
+    // Without a target keypad close closes it.
     b->setCommandClickBackKey(&listener, static_cast<void (Listener::*)()>(nullptr));
     b->setIsKeypad_closePopupEnabled(true);
     EXPECT_TRUE(backKey());
-    EXPECT_EQ(listener.backs, 1);
+    EXPECT_EQ(listener.backs, 2);
 
     // The resizable popup lets the key go on while its keypad close is off.
     CCZqResizablePopupEx* box = CCZqResizablePopupEx::simplePopup(kFile, "panel", false, kPopupOpenActionType_None);
@@ -320,11 +324,11 @@ TEST_F(ExtendedBasesTest, OnlyTheOutrankingPopupAnswersTheBackKey) {
     box->setCommandClickBackKey(&listener, &Listener::onBack);
     box->setIsKeypad_closePopupEnabled(false);
     EXPECT_FALSE(backKey());
-    EXPECT_EQ(listener.backs, 2);
+    EXPECT_EQ(listener.backs, 3);
     box->setIsKeypad_closePopupEnabled(true);
     box->retain();
     EXPECT_TRUE(backKey());
-    EXPECT_EQ(listener.backs, 3);
+    EXPECT_EQ(listener.backs, 4);
     EXPECT_EQ(box->getParent(), nullptr);
     box->release();
 }

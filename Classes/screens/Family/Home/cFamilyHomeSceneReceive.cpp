@@ -175,6 +175,9 @@ void cFamilyHomeScene::OnFAM_INFO(char* body, int length) {
     std::memcpy(&info, body + 8, sizeof info);
     cPopUpManager* popups = cPopUpManager::sharedClass();
     cFamilyManager* family = cFamilyManager::sharedClass();
+    // The family card and the own family's records redraw the grade popup's permits; another
+    // family's record leaves it alone.
+    bool permits = false;
     switch (kind) {
         case eFAM_INFO_REQUEST_TYPE_RANK:
             if (cMyFamilyPopup* popup = openMyFamilyPopup()) {
@@ -190,10 +193,12 @@ void cFamilyHomeScene::OnFAM_INFO(char* body, int length) {
         // Another family's card: the info popup (in a match, the match's own child).
         case eFAM_INFO_REQUEST_TYPE_POPUP:
             cFamilyInfoPopup::show(&info);
+            permits = true;
             break;
         default: {
             const int64_t famId = info.FamID;
             if (!family->isMyFamily(famId)) break;
+            permits = true;
             if (kind == eFAM_INFO_RESPONSE_TYPE_EMBLEM && family->getEmblemChangeNotice()) {
                 family->setEmblemChangeNotice(false);
                 cFamilyMessageBox::showOk("v62_1414", "v62_1415", cFamilyManager::kTagGeneral);
@@ -214,7 +219,7 @@ void cFamilyHomeScene::OnFAM_INFO(char* body, int length) {
             break;
         }
     }
-    if (kind != eFAM_INFO_REQUEST_TYPE_RANK && kind != eFAM_INFO_REQUEST_TYPE_INFO)
+    if (permits)
         if (auto* grades = dynamic_cast<cFamilyMemberGradeChangePopup*>(
                 popups->getInstantPopupByTag(cFamilyMemberGradeChangePopup::kTag))) {
             grades->updatePermitArray();

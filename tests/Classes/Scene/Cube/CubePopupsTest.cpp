@@ -109,6 +109,39 @@ TEST_F(Popups, PowderUseOffersCloverOnlyWithoutANeedAndAShortageLeadsToTheNotice
     EXPECT_EQ(slot(0)->getSlotState(), cCubeSlotScene::kMounted);
 }
 
+// The start's answer may come after the player left the scene, when no slot shows the mounted
+// cube any more: the cube takes the slot its request named, and the scene shows it there again.
+TEST_F(Popups, AnAssemblyBegunAfterLeavingTheSceneKeepsTheSlotTheRequestNamed) {
+    me()->sPoint = 3;
+    cubeList({cubeInfo(5), cubeInfo(6)});
+    screen->UpdateCubeScene();
+    screen->ClickCubeQueue(0);
+    screen->ClickCubeQueue(1);
+    cCubeSlotScene* mounted = screen->GetCubeSlot(nullptr, 6);
+    ASSERT_NE(mounted, nullptr);
+    const int n = mounted->getSlotNum();
+    ASSERT_NE(screen->GetCubeSlot(nullptr, 5), nullptr);
+    press(mounted->getLayout(), "<btn>cubematch1");
+    auto* use = popup<cCubePowderUsePopup>(tagPOPMGR_instant_cCubePowderUsePopup);
+    ASSERT_NE(use, nullptr);
+    press(use, "<btn>use_clover");
+    ASSERT_EQ(link.bodies(netid::CS_ASK_CUBE_ASSEMBLY_BEGIN).size(), 1u);
+    showLobby();
+    assemblyBegun(6, now + 600);
+    EXPECT_EQ(val(inv->GetCubeItem(6)->GetCubeItem()->slotNum), n);
+    EXPECT_EQ(val(inv->GetCubeItem(5)->GetCubeItem()->slotNum), -1) << "the other mounted cube was not started";
+    EXPECT_EQ(val(inv->GetCubeItem(6)->GetCubeItem()->completeTime), now + 600);
+    const auto& pushes = host::JavaSide::instance()->getNotifications();
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(pushes[0].id, 101 + n);
+    showCubes();
+    ASSERT_NE(slot(n), nullptr);
+    EXPECT_EQ(slot(n)->getCubeUID(), 6);
+    EXPECT_EQ(slot(n)->getSlotState(), cCubeSlotScene::kAssembling);
+    EXPECT_EQ(screen->GetCubeInven(nullptr, 6), nullptr) << "no longer waiting in the queue";
+    EXPECT_NE(screen->GetCubeInven(nullptr, 5), nullptr);
+}
+
 TEST_F(Popups, WithoutSocialPointsTheStartButtonOpensNoPopup) {
     me()->sPoint = 0;
     me()->sPoint_P = 0;

@@ -23,6 +23,7 @@
 #include "screens/Script/CScriptMgr.h"
 #include "screens/Script/Library/LuaScriptLib.h"
 #include "screens/Common/cMessageBox.h"
+#include "engine/Event.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -204,6 +205,29 @@ TEST_F(DeckEditor, ALuckyItemPickedInTheInventoryIsPlacedThroughItsEquipPopup) {
     ASSERT_NE(box, nullptr);
     box->sendCommand("<btn>yesBtn");
     EXPECT_EQ(equips().back(), (Equip{0, 10, 3, 0}));
+}
+
+// The back key on the equip popup cancels as its cancel buttons do: the popup closes and the
+// panel's slots stop twinkling.
+TEST_F(DeckEditor, TheBackKeyOnTheEquipPopupCancelsThePlacing) {
+    _LuckyItemDictionary row = datatest::zeroed<_LuckyItemDictionary>();
+    row.id = kPlaced;
+    root.putRecords("Data/LuckyItemDictionary.dat", std::vector<_LuckyItemDictionary>{row});
+    ASSERT_TRUE(gDataFileMan->LoadLuckyItemDictionary("Data/LuckyItemDictionary.dat"));
+    addLucky(604, kPlaced);
+    addDecks({deck(0, 10)});
+    showDecks();
+    openEditor(0, 10, DECK_INVEN_KIND_LUCKYITEM);
+    inven->ClickLuckyItem(604);
+    auto* popup = dynamic_cast<cDeckInvenSkillItemEquipPopup*>(inven->GetCurrentEquipPopup());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(panel->getControl("<layer>Epuipitem1")->getChildByTag(cDeckInfoLayer::kTwinkleTag), nullptr);
+    engine::EventKeyboard key(engine::EventKeyboard::KeyCode::KEY_BACK, false);
+    popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, &key);
+    EXPECT_TRUE(key.isStopped());
+    EXPECT_TRUE(popup->getIsClosingPopup());
+    EXPECT_EQ(panel->getControl("<layer>Epuipitem1")->getChildByTag(cDeckInfoLayer::kTwinkleTag), nullptr);
+    EXPECT_TRUE(equips().empty()) << "nothing placed";
 }
 
 TEST_F(DeckEditor, OnAnExclusiveGroupCardTheItemGoesToTheSlotNamingItsGroup) {

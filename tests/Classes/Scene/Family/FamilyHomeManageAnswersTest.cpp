@@ -44,6 +44,13 @@ protected:
         home()->ShowFamilyManagePopup(tab);
         return manage();
     }
+    // The grade popup of a new normal member: the place of the second permit icon of the normal
+    // grade, or null.
+    engine::Node* normalGradeIconSlot() {
+        addMember(41, FM_GRADE_NORMAL, 100);
+        cFamilyMemberGradeChangePopup* grades = cFamilyMemberGradeChangePopup::show(41);
+        return grades ? grades->getControl("<layer>icon_permit_03-02") : nullptr;
+    }
     static cFamilyManageTabPopup* manage() {
         return dynamic_cast<cFamilyManageTabPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManageTabPopup::kTag));
     }
@@ -160,10 +167,7 @@ TEST_F(FamilyHomeManageAnswersTest, AnOwnFamilyRecordRefreshesBothTabsAndTheGrad
         ASSERT_NE(popup, nullptr);
         cFamilyInfoManageTabUI* info = popup->getFamilyInfoManageTabUI();
         ASSERT_NE(info, nullptr);
-        addMember(41, FM_GRADE_NORMAL, 100);
-        cFamilyMemberGradeChangePopup* grades = cFamilyMemberGradeChangePopup::show(41);
-        ASSERT_NE(grades, nullptr);
-        engine::Node* normalSlots = grades->getControl("<layer>icon_permit_03-02");
+        engine::Node* normalSlots = normalGradeIconSlot();
         ASSERT_NE(normalSlots, nullptr);
         EXPECT_EQ(normalSlots->getChildrenCount(), 0u);
         const std::string before = textIn(info->getInfoUI(), "<text>name");
@@ -187,6 +191,35 @@ TEST_F(FamilyHomeManageAnswersTest, AnOwnFamilyRecordRefreshesBothTabsAndTheGrad
         EXPECT_EQ(textIn(memberTab(), "<text>num02"), c.refreshes ? "8/30" : shownBefore) << c.kind;
         cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyMemberGradeChangePopup::kTag);
         cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyManageTabPopup::kTag);
+        leave();
+    }
+}
+
+// Another family's record leaves the own family's grade popup alone; the family card answer
+// (kind 1) still redraws its permit icons from the own record.
+TEST_F(FamilyHomeManageAnswersTest, AnotherFamilysRecordRefreshesTheGradePopupOnlyForTheFamilyCard) {
+    struct Case {
+        int32_t kind;
+        bool refreshes;
+    };
+    for (const Case& c : std::vector<Case>{{eFAM_INFO_RESPONSE_TYPE_PERMIT, false}, {eFAM_INFO_REQUEST_TYPE_POPUP, true}}) {
+        enterLobby();
+        joinFamily(0);
+        enterOwnHome();
+        engine::Node* normalSlots = normalGradeIconSlot();
+        ASSERT_NE(normalSlots, nullptr);
+        ASSERT_EQ(normalSlots->getChildrenCount(), 0u);
+        // The own record gains two permits the popup has not drawn yet.
+        stFAMILY_INFO own = family->getFamilyInfo();
+        own.Permit[FM_GRADE_NORMAL] = (1 << FM_PERMIT_INVITE) | (1 << FM_PERMIT_KICK);
+        family->setFamilyInfo(own);
+        stFAMILY_INFO other = own;
+        other.FamID = own.FamID + 1;
+        std::snprintf(other.FamName, sizeof other.FamName, "%s", "Others");
+        receive(netid::SC_FAM_INFO, infoAnswer(c.kind, other));
+        EXPECT_EQ(normalSlots->getChildrenCount(), c.refreshes ? 1u : 0u) << c.kind;
+        EXPECT_NE(std::string(family->getFamilyInfo().FamName), "Others") << c.kind;
+        cPopUpManager::sharedClass()->removeAllInstantPopup();
         leave();
     }
 }

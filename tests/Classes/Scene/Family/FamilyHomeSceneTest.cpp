@@ -9,6 +9,7 @@
 #include "model/Data/ItemRecords.h"
 #include "screens/Family/cFamilyHomeScene.h"
 #include "screens/Family/cFamilyManagerChatRecords.h"
+#include "screens/Family/cFurnitureInfoPopup.h"
 #include "model/Account/cGlobal.h"
 #include "model/Data/cDataFileManager.h"
 #include "engine/Director.h"
@@ -23,7 +24,19 @@
 namespace familytest {
 namespace {
 
-class FamilyHomeSceneTest : public FamilyHomeFixture {};
+class FamilyHomeSceneTest : public FamilyHomeFixture {
+protected:
+    // The room picture, the furniture looks and the furniture table with the chair 3005.
+    void loadChair() {
+        dir.write("spr/Family_home.zqspr", kHomeFile);
+        dir.write("spr/Family_furniture.zqspr", kFurnitureFile);
+        FAMILY_FURNITURE_INFO chairRow{};
+        chairRow.iFurnitureID = 3005;
+        std::snprintf(chairRow.cFurnitureImg, sizeof chairRow.cFurnitureImg, "%s", "chair_look");
+        writeRecords("Data/FamilyFurniture.dat", std::vector<FAMILY_FURNITURE_INFO>{chairRow});
+        ASSERT_TRUE(items.LoadFamilyFurnitureInfo("Data/FamilyFurniture.dat"));
+    }
+};
 
 TEST_F(FamilyHomeSceneTest, EnteringTheOwnHomeSendsItsRequestsInOrderThenPlaysTheHomeMusic) {
     enterLobby();
@@ -379,13 +392,7 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     writeRecords("Data/FamilyFurnitureLayout.dat",
                  std::vector<_stFamilyFurnitureLayout>{row(1, 1, 1), row(2, 0, 1), row(3, 2, 0)});
     ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyFurnitureLayout("Data/FamilyFurnitureLayout.dat"));
-    dir.write("spr/Family_home.zqspr", kHomeFile);
-    dir.write("spr/Family_furniture.zqspr", kFurnitureFile);
-    FAMILY_FURNITURE_INFO chairRow{};
-    chairRow.iFurnitureID = 3005;
-    std::snprintf(chairRow.cFurnitureImg, sizeof chairRow.cFurnitureImg, "%s", "chair_look");
-    writeRecords("Data/FamilyFurniture.dat", std::vector<FAMILY_FURNITURE_INFO>{chairRow});
-    ASSERT_TRUE(items.LoadFamilyFurnitureInfo("Data/FamilyFurniture.dat"));
+    loadChair();
     enterLobby();
     joinFamily(0);
     stFurniture chair{};
@@ -447,6 +454,51 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     home()->furnitureCommandProcess(1);
     EXPECT_EQ(popups->getInstantPopupByTag(636), nullptr);
     EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v68_1087");
+}
+
+// The furniture update 8242 that the shop's purchase brings: an installed furniture shows in its
+// slot at once, with the notice of who bought it; one kept in the store leaves the slot as it is.
+TEST_F(FamilyHomeSceneTest, AFurnitureBoughtForTheHomeShowsInItsSlotAtOnce) {
+    _stFamilyFurnitureLayout raw{};
+    const int32_t fields[] = {3, 2, 0};
+    std::memcpy(raw.raw, fields, sizeof fields);
+    writeRecords("Data/FamilyFurnitureLayout.dat", std::vector<_stFamilyFurnitureLayout>{raw});
+    ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyFurnitureLayout("Data/FamilyFurnitureLayout.dat"));
+    loadChair();
+    const struct {
+        uint8_t installed;
+        int64_t buyer;
+        int shownId;
+        const char* notice;
+    } cases[] = {{0, kMe, 0, "<none>"}, {1, kMe, 3005, "v64_1389"}, {1, 2000, 3005, "v64_1114"}};
+    for (const auto& c : cases) {
+        enterLobby();
+        joinFamily(0);
+        enterOwnHome();
+        cFamilyFurniture* slot = home()->getFamilyFurnitureByIndex(3);
+        ASSERT_NE(slot, nullptr);
+        ASSERT_EQ(slot->furnitureId(), 0);
+        cPopUpManager* popups = cPopUpManager::sharedClass();
+        popups->instantPopupCurSceneAddChild(cFurnitureInfoPopup::node(), cFamilyManager::kTagFurnitureInfo, true);
+        stFurniture chair{};
+        chair.iFurnitureID = 3005;
+        chair.bInstallHome = c.installed;
+        std::vector<char> body;
+        put(body, 0, c.buyer);
+        put(body, 8, chair);
+        put(body, 37, int32_t{0});
+        receive(netid::SC_FAMILY_FURNITURE_UPDATE, body);
+        EXPECT_EQ(family->getInventoryFurniture(3005)->bInstallHome, c.installed);
+        EXPECT_EQ(slot->furnitureId(), c.shownId) << int(c.installed);
+        CCZqUILayer* look = slot->slotLayer();
+        EXPECT_EQ(look && look->getControl("<btn>furniture"), c.shownId != 0);
+        EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), c.notice);
+        EXPECT_EQ(popups->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo) == nullptr, c.installed != 0);
+        popups->removeInstantPopupByTag(cFamilyManager::kTagGeneral);
+        popups->removeInstantPopupByTag(cFamilyManager::kTagFurnitureInfo);
+        family->getFurnitureInvetoryList().clear();
+        leave();
+    }
 }
 
 TEST_F(FamilyHomeSceneTest, ACharacterOverlappingACollidingFurnitureDrawsByItsSideAndBorder) {

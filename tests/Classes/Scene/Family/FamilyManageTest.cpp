@@ -23,6 +23,7 @@
 #include "screens/Family/cFamilyPermissionSettingPopup.h"
 #include "model/Data/OptionGroupCodes.h"
 #include "model/cBadFilter.h"
+#include "engine/Event.h"
 
 namespace familytest {
 namespace {
@@ -340,6 +341,12 @@ TEST_F(FamilyManageTest, ThePermissionGridTagsItsChecksAndSendsTheFourWords) {
     // Cancel returns to the family's words.
     grid->sendCommand("<btn>cancel");
     EXPECT_TRUE(shown(grid, "<btn>check_on_02-05"));
+    // The back key closes the grid (once the notice over it is gone).
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyMessageBox::kNoticeTag);
+    engine::EventKeyboard key(engine::EventKeyboard::KeyCode::KEY_BACK, false);
+    grid->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, &key);
+    EXPECT_TRUE(key.isStopped());
+    EXPECT_TRUE(grid->getIsClosingPopup());
 }
 
 TEST_F(FamilyManageTest, TheDefaultButtonSendsTheTablesFourWordsWithTheMastersOwn) {

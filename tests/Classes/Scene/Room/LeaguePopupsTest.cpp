@@ -18,6 +18,7 @@
 #include "screens/Watch/cObserveGamePopups.h"
 #include "model/Data/LeagueTableRecords.h"
 #include "model/PopupOrders.h"
+#include "engine/Event.h"
 
 namespace roomtest {
 namespace {
@@ -142,6 +143,18 @@ protected:
         return dynamic_cast<cChampionLeagueMatchingPopup*>(
             cPopUpManager::sharedClass()->getInstantPopupByTag(cRoomScene::tagSCENE_LEAGUE_cLeagueMatchingPopup));
     }
+    // Room 31 of channel 2 in group 1, the player's own channel, on map 2.
+    stEnterRoomInfo downloadRoom() {
+        g->setNowGroupNo(1);
+        g->setNowChannelNo(2);
+        stEnterRoomInfo info{};
+        info.groupNum = 1;
+        info.channelNum = 2;
+        info.roomNum = 31;
+        info.maxUserNum = 4;
+        info.mapKind = 2;
+        return info;
+    }
     static void pressWith(cMapDownloadAskPopup* popup, const char* name) {
         EXPECT_TRUE(popup->sendCommand(name)) << name;
     }
@@ -264,16 +277,9 @@ TEST_F(LeaguePopupsTest, AFullDeviceShowsTheNoticeAndClosesTheDownload) {
 }
 
 TEST_F(LeaguePopupsTest, WhileDownloadingButtonsAreIgnoredAndTheFinishedStateEntersOnce) {
-    g->setNowGroupNo(1);
-    g->setNowChannelNo(2);
     packs.result = 0;
     packs.percent = 40;
-    stEnterRoomInfo info{};
-    info.groupNum = 1;
-    info.channelNum = 2;
-    info.roomNum = 31;
-    info.maxUserNum = 4;
-    info.mapKind = 2;
+    stEnterRoomInfo info = downloadRoom();
     info.uniqueKey = 777;
     cEnterRoomMapDownloadPopup::show(info);
     auto* popup = dynamic_cast<cEnterRoomMapDownloadPopup*>(
@@ -298,6 +304,42 @@ TEST_F(LeaguePopupsTest, WhileDownloadingButtonsAreIgnoredAndTheFinishedStateEnt
     ASSERT_EQ(enter.size(), 1u);
     EXPECT_EQ(read<int32_t>(enter[0], 0), 31);
     EXPECT_TRUE(popup->getIsClosingPopup());
+}
+
+// The room-entry download is shown with the back key closing it; its states still decide: the
+// question and the finished state close, the download keeps it open and takes the key.
+TEST_F(LeaguePopupsTest, TheBackKeyClosesTheDownloadPopupExceptWhileDownloading) {
+    packs.result = 0;
+    stEnterRoomInfo info = downloadRoom();
+    const auto shown = [&] {
+        cEnterRoomMapDownloadPopup::show(info);
+        return dynamic_cast<cEnterRoomMapDownloadPopup*>(
+            cPopUpManager::sharedClass()->getInstantPopupByTag(cEnterRoomMapDownloadPopup::kTag));
+    };
+    const auto back = [](cMapDownloadAskPopup* popup) {
+        engine::EventKeyboard key(engine::EventKeyboard::KeyCode::KEY_BACK, false);
+        popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, &key);
+        EXPECT_TRUE(key.isStopped()) << "the popup takes the back key";
+    };
+    cEnterRoomMapDownloadPopup* asking = shown();
+    ASSERT_NE(asking, nullptr);
+    ASSERT_TRUE(asking->getIsKeypad_closePopupEnabled());
+    back(asking);
+    EXPECT_TRUE(asking->getIsClosingPopup()) << "the question closes";
+    frames(1, 1.0f);
+
+    cEnterRoomMapDownloadPopup* popup = shown();
+    ASSERT_NE(popup, nullptr);
+    pressWith(popup, "<btn>yesBtn");
+    ASSERT_EQ(popup->getState(), DOWNLOAD_STATE_DOWNLOADING);
+    back(popup);
+    EXPECT_FALSE(popup->getIsClosingPopup()) << "the download keeps the popup open";
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cEnterRoomMapDownloadPopup::kTag), popup);
+    packs.finished = true;
+    frames(1, 0.1f);
+    ASSERT_EQ(popup->getState(), DOWNLOAD_STATE_DOWNLOADED);
+    back(popup);
+    EXPECT_TRUE(popup->getIsClosingPopup()) << "the finished download closes";
 }
 
 TEST_F(LeaguePopupsTest, TheJoinQuestionShowsOnlyTheRoomsPlayerCountAndRefusesBadRecords) {
@@ -451,6 +493,32 @@ TEST_F(LeaguePopupsTest, TheChallengeResultGuideFollowsHowTheChallengeEnded) {
         ASSERT_EQ(content->getChildrenCount(), 1u);
         EXPECT_EQ(label(dynamic_cast<CCZqUILayer*>(content->getChildren().front()), "<text>guide"), c.guide);
     }
+}
+
+// The challenge result is queued with the back key closing it; the key still turns its first
+// page before it closes the popup.
+TEST_F(LeaguePopupsTest, TheBackKeyTurnsTheChallengeResultsFirstPageBeforeClosing) {
+    ChampionLeagueInfoWrapper done;
+    ChampionLeague record{};
+    record._leagueId = kLeague;
+    record._loseCount = 3;
+    done.setLeagueInfo(&record);
+    cLeagueManager::sharedClass()->setChallengeCompleteInfo(LEAGUE_SEASON_CHAMPION, &done);
+    auto* popup = new cChampionLeagueChallengeResultPopup;
+    ASSERT_TRUE(popup->init(kLeague, false));
+    popup->autorelease();
+    ASSERT_NE(cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, -1, true), -1);
+    ASSERT_TRUE(popup->getIsKeypad_closePopupEnabled());
+    const auto back = [popup] {
+        engine::EventKeyboard key(engine::EventKeyboard::KeyCode::KEY_BACK, false);
+        popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, &key);
+        EXPECT_TRUE(key.isStopped());
+    };
+    back();
+    EXPECT_EQ(popup->getPage(), 1);
+    EXPECT_FALSE(popup->getIsClosingPopup()) << "the reward page is shown";
+    back();
+    EXPECT_TRUE(popup->getIsClosingPopup());
 }
 
 TEST_F(LeaguePopupsTest, TheNameTooltipKeepsInsideTheScreen) {

@@ -162,7 +162,7 @@ TEST_F(RoomSceneTest, StartReadyAndReleaseSendTheirRequestsOnce) {
 }
 
 // Automatic matching checks each second while a matching time slot is current; when the slot
-// has ended, the time-over popup is queued and the matching flag cleared.
+// has ended, the time-over popup is queued for any scene and shown, and the matching flag cleared.
 TEST_F(RoomSceneTest, TheAutomaticMatchTimeOverComesWhenTheTimeSlotEnds) {
     dir.write("spr/character_matching.zqspr",
               file({multi("pop_everyone_class_info", {scene("<btn>select"), scene("<btn>confirm")})}));
@@ -193,6 +193,10 @@ TEST_F(RoomSceneTest, TheAutomaticMatchTimeOverComesWhenTheTimeSlotEnds) {
     EXPECT_NE(popup->getControl("<btn>select"), nullptr);
     EXPECT_FALSE(g->getIsAutoMatching());
     EXPECT_FALSE(room->isScheduled(&cRoomScene::CheckAutoMatchTimeover));
+    // Queued for any scene, it shows over the room.
+    frames(2, 1.0f);
+    EXPECT_TRUE(popup->isRunning());
+    EXPECT_EQ(popup->getParent(), room);
     g->getInventory()->setGlobalDataManager(kept);
 }
 
