@@ -8,6 +8,8 @@
 #include "screens/InGame/Maps/WinterFestival/WinterFestivalRecords.h"
 #include "screens/InGame/Popup/cInGameNoticePopup.h"
 #include "PlanetFixture.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "ui/CCZqMenuItemSprite.h"
 
 namespace {
@@ -23,6 +25,23 @@ protected:
         popup->onCommand(nullptr, static_cast<void*>(const_cast<char*>(name)));
     }
     void toSub(int square, bool sub = true) { blocks[square]->setOnSubOrbit(sub); }
+    // The centre of a square's touch quad, a board point: its tap area moved to where it stands.
+    engine::Vec2 quadCentre(int square) const {
+        const float* xs = blocks[square]->getCollisionX();
+        const float* ys = blocks[square]->getCollisionY();
+        engine::Vec2 sum;
+        for (int i = 0; i < CObjectBlock::kCorners; ++i) sum += engine::Vec2(xs[i], ys[i]);
+        return sum / static_cast<float>(CObjectBlock::kCorners) + blocks[square]->getAnchor(0);
+    }
+    // A finger put down and lifted at a board point, in window pixels through the event dispatcher.
+    void tapBoard(const engine::Vec2& point) {
+        engine::Director* director = engine::Director::getInstance();
+        const engine::Vec2 window = director->convertToUI(planetBoard->convertToWorldSpace(point));
+        const int id = 7;
+        const float x = window.x, y = window.y;
+        director->getEventDispatcher()->handleTouchesBegin(1, &id, &x, &y);
+        director->getEventDispatcher()->handleTouchesEnd(1, &id, &x, &y);
+    }
 };
 
 TEST_F(PlanetMapTest, ADiceThrowCountsOnlyTheSquaresOnTheMainOrbit) {
@@ -126,6 +145,27 @@ TEST_F(PlanetMapTest, TheOrbitOfferRaisesFreeSquaresAndATapOrACancelAnswersWith2
     // Another player's offer shows bubble 88.
     receive(netid::SC_PLANET_CHANGE_ORBIT_CHOICE, ints({kRival, 0, 0}));
     EXPECT_EQ(planetPieces[1]->lastAlarm(), kAlarmOrbitChoice);
+}
+
+TEST_F(PlanetMapTest, ATapOnABoardPointTakesTheSquareWhoseTouchQuadHoldsItOnce) {
+    planetPieces[0]->setCurBlockNum(10);
+    receive(winterid::SC_SPECIAL_CHOICE, ints({kMine, 2, 0, 1, 0}));
+    receive(netid::SC_FROZEN_REMOTE_BUILD_CHOICE, ints({kMine}));
+    ASSERT_EQ(inState(kStateRemoteBuild), (std::vector<int>{9, 10, 11}));
+    // Squares 10 and 11 take a rhombus tap area 80 wide and 40 high; their touch quads stand
+    // where the squares are drawn, above their own tap areas.
+    for (int square : {10, 11}) {
+        ASSERT_TRUE(blocks[square]->activityFromMultiScene(::testsupport::fixturePath("/nodes/block_area.zqspr"), "rhombus"));
+        blocks[square]->initBlockObjPosition();
+    }
+    ASSERT_TRUE(blocks[11]->CheckTouchBoarcBaseColl(quadCentre(11)));
+    ASSERT_FALSE(blocks[10]->CheckTouchBoarcBaseColl(quadCentre(11)));
+    tapBoard(quadCentre(11));
+    EXPECT_EQ(sent(netid::CS_REMOTE_BUILD_CHOICE), ints({kMine, 11, 0}));
+    ASSERT_TRUE(flushed());
+    EXPECT_EQ(peerCount(netid::CS_REMOTE_BUILD_CHOICE), 1);  // one tap, one answer
+    EXPECT_EQ(inState(kStateNormal).size(), 32u);
+    EXPECT_EQ(boardChild(kTagRemoteBuild), nullptr);
 }
 
 TEST_F(PlanetMapTest, TheRemoteBuildOfferMarksBuildableSquaresAndAnswersWith6111) {
