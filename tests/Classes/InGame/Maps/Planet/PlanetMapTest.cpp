@@ -19,6 +19,7 @@ using namespace planet;
 
 class PlanetMapTest : public Planet {
 protected:
+    static constexpr int kStateSellable = 19;
     // A button of a choice popup, as its layer reports it.
     template <class P>
     static void press(P* popup, const char* name) {
@@ -32,6 +33,11 @@ protected:
         engine::Vec2 sum;
         for (int i = 0; i < CObjectBlock::kCorners; ++i) sum += engine::Vec2(xs[i], ys[i]);
         return sum / static_cast<float>(CObjectBlock::kCorners) + blocks[square]->getAnchor(0);
+    }
+    // The square's tap area from the squares' area art; its touch quad follows.
+    void takeArea(int square, const char* area) {
+        ASSERT_TRUE(blocks[square]->activityFromMultiScene(::testsupport::fixturePath("/nodes/block_area.zqspr"), area));
+        blocks[square]->initBlockObjPosition();
     }
     // A finger put down and lifted at a board point, in window pixels through the event dispatcher.
     void tapBoard(const engine::Vec2& point) {
@@ -152,12 +158,8 @@ TEST_F(PlanetMapTest, ATapOnABoardPointTakesTheSquareWhoseTouchQuadHoldsItOnce) 
     receive(winterid::SC_SPECIAL_CHOICE, ints({kMine, 2, 0, 1, 0}));
     receive(netid::SC_FROZEN_REMOTE_BUILD_CHOICE, ints({kMine}));
     ASSERT_EQ(inState(kStateRemoteBuild), (std::vector<int>{9, 10, 11}));
-    // Squares 10 and 11 take a rhombus tap area 80 wide and 40 high; their touch quads stand
-    // where the squares are drawn, above their own tap areas.
-    for (int square : {10, 11}) {
-        ASSERT_TRUE(blocks[square]->activityFromMultiScene(::testsupport::fixturePath("/nodes/block_area.zqspr"), "rhombus"));
-        blocks[square]->initBlockObjPosition();
-    }
+    for (int square : {10, 11}) takeArea(square, "rhombus");
+    // The centre of square 11's quad lies outside its own tap area: only the board takes the tap.
     ASSERT_TRUE(blocks[11]->CheckTouchBoarcBaseColl(quadCentre(11)));
     ASSERT_FALSE(blocks[10]->CheckTouchBoarcBaseColl(quadCentre(11)));
     tapBoard(quadCentre(11));
@@ -166,6 +168,17 @@ TEST_F(PlanetMapTest, ATapOnABoardPointTakesTheSquareWhoseTouchQuadHoldsItOnce) 
     EXPECT_EQ(peerCount(netid::CS_REMOTE_BUILD_CHOICE), 1);  // one tap, one answer
     EXPECT_EQ(inState(kStateNormal).size(), 32u);
     EXPECT_EQ(boardChild(kTagRemoteBuild), nullptr);
+}
+
+TEST_F(PlanetMapTest, ATapThatTheSquareTakesItselfIsNotTakenAgainByTheBoard) {
+    // A tap area 400 high: the centre of the quad lies in the square's own tap area too. Each
+    // tap on a square offered for sale turns its mark once.
+    takeArea(11, "tall");
+    blocks[11]->changeState(kStateSellable);
+    for (bool marked : {true, false}) {
+        tapBoard(quadCentre(11));
+        EXPECT_EQ(blocks[11]->isSelectedForSale(), marked);
+    }
 }
 
 TEST_F(PlanetMapTest, TheRemoteBuildOfferMarksBuildableSquaresAndAnswersWith6111) {
