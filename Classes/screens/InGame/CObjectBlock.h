@@ -705,8 +705,6 @@ public:
 protected:
     void luckyOneShot(CCZqSpriteACT* sprite, const engine::Vec2& at, int z, bool removed);
     void chainOnSquareSprite(int tag, int z, std::initializer_list<CCZqSpriteACT*> sprites);
-    void currencyStartEnd(engine::Node* sender);
-    void currencyEndDone(engine::Node* sender);
     engine::Vec2 m_currencyBarPos;
     engine::Vec2 m_currencyEndPos;
 };

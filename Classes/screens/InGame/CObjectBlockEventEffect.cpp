@@ -88,25 +88,7 @@ void CObjectBlock::BLOCK_EFFECT_SET_CURRENCY_EVENT(const MAP_EVENT_INFO& event, 
     const float length = noAnimations() ? 0.0f : start->aniGetLength();
     if (length > 0.0f) start->playAnimation();
     start->runAction(engine::Sequence::createWithTwoActions(
-        engine::DelayTime::create(length), engine::CallFuncN::create(this, &CObjectBlock::currencyStartEnd)));
-}
-
-void CObjectBlock::currencyStartEnd(engine::Node* sender) {
-    (void)sender;
-    engine::Node* parent = board();
-    if (!parent) return;
-    auto* start = dynamic_cast<CCZqSpriteACT*>(parent->getChildByTag(m_index + kTagCurrencyAmount));
-    auto* idle = dynamic_cast<CCZqSpriteACT*>(parent->getChildByTag(m_index + kTagCurrencyNext));
-    engine::Node* bar = parent->getChildByTag(m_index + kTagCurrencyBar);
-    if (start) {
-        start->setVisible(false);
-        start->stopAnimation();
-    }
-    if (idle) {
-        idle->setVisible(true);
-        idle->playAnimation();
-    }
-    if (bar) bar->setVisible(true);
+        engine::DelayTime::create(length), engine::CallFuncN::create(this, &CObjectBlock::callbackCurrencyEffectEnd)));
 }
 
 void CObjectBlock::BLOCK_EFFECT_REMOVE_CURRENCY_EVENT() {

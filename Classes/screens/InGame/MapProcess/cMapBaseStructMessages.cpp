@@ -24,6 +24,7 @@
 #include "wire/CCommMsg.h"
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "model/Data/CRgnInfo.h"
 #include "model/Data/RgnRecords.h"
 #include "model/cSoundManager.h"
@@ -459,10 +460,14 @@ void cMapBase::RECV_SC_TAKE_OVER_DECIDE(const char* body, int length) {
     const CRgnInfo* table = cGlobal::sharedClass()->getRgnInfo();
     if (!block || !table) return;
     const stSTRUCT_INFO info = block->getStructInfo();
-    long long price = table->GetRealTakePrice(mapKind(), seedType(), square, &info);
+    const long long price = table->GetRealTakePrice(mapKind(), seedType(), square, &info);
     const int ability = CObjectBoard::GetApplyAbility(6, slot);
-    price -= static_cast<long long>(static_cast<double>(price) * ability / 1000.0);
-    g_pObjBoard->BOARD_POP_TAKE_OVER(b + 1200, this, slot, price, value, slot, value, square, amount);
+    const long long discount = static_cast<long long>(static_cast<double>(price) * ability / 1000.0);
+    const cPlayer* record = helper()->GetPlayerInfo(slot);
+    const long long cash = record ? record->GetPlayMoney() : 0;
+    // The popup shows the cash left after paying the price less the discount; the int32 of the
+    // message is the offer type and its int64 the fixed cost.
+    g_pObjBoard->BOARD_POP_TAKE_OVER(b + 1200, this, cash, price, discount, slot, value, square, amount);
 }
 
 void cMapBase::RECV_SC_TAKE_OVER(char* data, int length) {

@@ -519,6 +519,21 @@ TEST_F(SquareLuckyEffects, CurrencyStagesAndBarText) {
     EXPECT_EQ(board->getChildByTag(3 + CObjectBlock::kTagCurrencySingle), nullptr);
 }
 
+TEST_F(SquareLuckyEffects, ACurrencyWithoutItsBarDropsItsEndWhenTheStartEnds) {
+    MAP_EVENT_INFO event{};
+    for (char* image : {event.cCurrencyImg1, event.cCurrencyImg2})
+        std::snprintf(image, sizeof event.cCurrencyImg1, "gem");  // no "gemline_" bars
+    event.iBaseValue1 = event.iBaseValue2 = 100;
+    event.iBaseTermValue1 = event.iBaseTermValue2 = 50;
+    blocks[3]->BLOCK_EFFECT_SET_CURRENCY_EVENT(event, sMapEventInfo{3, 10});
+    ASSERT_TRUE(shows(board->getChildByTag(3 + CObjectBlock::kTagCurrencyAmount), "gem_1"));
+    ASSERT_NE(board->getChildByTag(3 + CObjectBlock::kTagCurrencySingle), nullptr);
+    EXPECT_EQ(board->getChildByTag(3 + CObjectBlock::kTagCurrencyBar), nullptr);
+    frames(0.6f);
+    EXPECT_EQ(board->getChildByTag(3 + CObjectBlock::kTagCurrencySingle), nullptr);
+    EXPECT_FALSE(board->getChildByTag(3 + CObjectBlock::kTagCurrencyNext)->isVisible());
+}
+
 TEST_F(SquareLuckyEffects, LargeAmountOfKindFiveUsesTheMoneyStyle) {
     MAP_EVENT_INFO event{};
     std::snprintf(event.cCurrencyImg2, sizeof event.cCurrencyImg2, "coin");

@@ -11,6 +11,7 @@
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "screens/InGame/Popup/CCOlympicPopUp.h"
 #include "screens/InGame/Popup/CPurchasePopUp.h"
+#include "screens/InGame/Popup/CTakeoverPopUp.h"
 #include "wire/MsgHeader.h"
 
 namespace ingamepopup {
@@ -220,6 +221,36 @@ TEST_F(StructMessages, TakeOverDelaysFollowTheirKindAndTheSoundNamesTheLoser) {
         ASSERT_EQ(played.size(), 2u);
         EXPECT_EQ(played[0], 6);
         EXPECT_EQ(played[1], c.lastSound);
+    }
+}
+
+TEST_F(StructMessages, TheTakeOverOfferShowsTheCashLeftAfterPaying) {
+    // A land and a villa on square 7, taken over for 1,500 and 2,500.
+    const stMapRgnInfo* regions = CInGameData::getMapData();
+    ASSERT_NE(regions, nullptr);
+    for (int k = 0; k < RGN_PROPERTY_KINDS; ++k)
+        const_cast<stMapRgnInfo*>(regions)->stBlock[0][7].i64Price[k][RGN_PRICE_TAKE] = 1000 * k + 1500;
+    setCash(9000);
+    struct Case {
+        int offerType;
+        int64_t fixedCost;
+        int64_t left, okCost;
+    } cases[] = {{0, 700, 9000 - 4000, 4000}, {2, 700, 9000 - 700, 700}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offerType);
+        build(7, {PROPERTY_LAND, PROPERTY_VILLA});
+        match->removeChildWithZorderTag(CObjectBoard::LAYER_DECISION, 0);
+        Body body;
+        body.i32(kServer).i32(7).i32(c.offerType).i64(c.fixedCost);
+        ASSERT_TRUE(gamepeer::DeliverTo(*map, netid::SC_TAKE_OVER_DECIDE, body.bytes));
+        EXPECT_EQ(delayOf(BOARD_TEL_POP_TAKE_OVER), 1200);
+        at(nowMs + 1201);
+        auto* popup = dynamic_cast<CTakeoverPopUp*>(match->getChildWithZorderTag(CObjectBoard::LAYER_DECISION, 0));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(textOf(popup, "<text>takeovercostValue"), money(4000));
+        EXPECT_EQ(textOf(popup, "<text>taxdiscountValue"), money(0));  // this player has no ability 6
+        EXPECT_EQ(textOf(popup, "<text>subNum_1"), money(c.left));
+        EXPECT_EQ(textOf(popup, "<_text>okCost"), money(c.okCost));
     }
 }
 

@@ -125,6 +125,20 @@ void CPlanetBoard::Enter() {
     if (getState() == 0) BoardSpecialEffectStateInit();
 }
 
+// A tap on the board goes to the first planet square whose touch quad holds it. A square that
+// took the touch itself is skipped: its own touch end runs its tap.
+void CPlanetBoard::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+    CObjectBoard::onTouchEnded(touch, event);
+    if (!touch) return;
+    const engine::Vec2 point = convertToNodeSpace(touch->getLocation());
+    for (CObjectBlock* square : CInGameData::sharedClass()->getObjectBlocks()) {
+        auto* planet = dynamic_cast<CPlanetBlock*>(square);
+        if (!planet || planet->isPressed() || !planet->CheckTouchBoarcBaseColl(point)) continue;
+        planet->clickBlock();
+        return;
+    }
+}
+
 void CPlanetBoard::OnMessage(defaulTel* tel) {
     CPopupHoldingBoard::OnMessage(tel);
     if (!tel) return;

@@ -37,6 +37,7 @@ public:
     static CPlanetBoard* createBoard(int kind);
     ~CPlanetBoard() override;
 
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void Enter() override;
     void OnMessage(defaulTel* tel) override;
     bool initBoard(int mapKind) override;

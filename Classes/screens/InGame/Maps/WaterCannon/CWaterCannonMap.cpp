@@ -6,7 +6,6 @@
 
 #include "screens/InGame/Bonus/BettingRecords.h"
 #include "ui/CCZqSpriteACT.h"
-#include "screens/InGame/CSceneGame.h"
 #include "screens/InGame/MapProcess/SkillMessageSupport.h"
 #include "screens/InGame/MapProcess/VariantRecords.h"
 #include "CWaterCannonBlock.h"
@@ -22,6 +21,7 @@
 #include "wire/NetProtocol.h"
 #include "screens/Script/CScriptMgr.h"
 #include "screens/Script/cScriptSystem.h"
+#include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"
 #include "model/cSoundManager.h"
 
@@ -114,9 +114,8 @@ void CWaterCannonMap::receiveCannon(int id, const char* body) {
     }
     case netid::SC_BETTING_MACAU_RESULT: return bonusResult(recordOf<SScBettingMacauResult>(body));
     case netid::SC_WATERCANNON_ACTIVE_POSSIBLE: {
-        // A reconnection replays the match's messages: the cannons' activation is not shown again.
-        auto* game = dynamic_cast<CSceneGame*>(scene);
-        if ((game && game->getReconnecting()) || invisibleProcess()) return;
+        // A client that reconnected into the match does not see the cannons' activation again.
+        if (cGlobal::sharedClass()->getReconnected()) return;
         return RECV_NET_WATERCANNON_ACTIVE_POSSIBLE(0, this, recordOf<SScWaterCannonActivePossible>(body).iValue);
     }
     case netid::SC_FROZEN_REMOTE_BUILD_CHOICE: {

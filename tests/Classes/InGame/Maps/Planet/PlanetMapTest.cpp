@@ -8,6 +8,8 @@
 #include "screens/InGame/Maps/WinterFestival/WinterFestivalRecords.h"
 #include "screens/InGame/Popup/cInGameNoticePopup.h"
 #include "PlanetFixture.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "ui/CCZqMenuItemSprite.h"
 
 namespace {
@@ -17,12 +19,35 @@ using namespace planet;
 
 class PlanetMapTest : public Planet {
 protected:
+    static constexpr int kStateSellable = 19;
     // A button of a choice popup, as its layer reports it.
     template <class P>
     static void press(P* popup, const char* name) {
         popup->onCommand(nullptr, static_cast<void*>(const_cast<char*>(name)));
     }
     void toSub(int square, bool sub = true) { blocks[square]->setOnSubOrbit(sub); }
+    // The centre of a square's touch quad, a board point: its tap area moved to where it stands.
+    engine::Vec2 quadCentre(int square) const {
+        const float* xs = blocks[square]->getCollisionX();
+        const float* ys = blocks[square]->getCollisionY();
+        engine::Vec2 sum;
+        for (int i = 0; i < CObjectBlock::kCorners; ++i) sum += engine::Vec2(xs[i], ys[i]);
+        return sum / static_cast<float>(CObjectBlock::kCorners) + blocks[square]->getAnchor(0);
+    }
+    // The square's tap area from the squares' area art; its touch quad follows.
+    void takeArea(int square, const char* area) {
+        ASSERT_TRUE(blocks[square]->activityFromMultiScene(::testsupport::fixturePath("/nodes/block_area.zqspr"), area));
+        blocks[square]->initBlockObjPosition();
+    }
+    // A finger put down and lifted at a board point, in window pixels through the event dispatcher.
+    void tapBoard(const engine::Vec2& point) {
+        engine::Director* director = engine::Director::getInstance();
+        const engine::Vec2 window = director->convertToUI(planetBoard->convertToWorldSpace(point));
+        const int id = 7;
+        const float x = window.x, y = window.y;
+        director->getEventDispatcher()->handleTouchesBegin(1, &id, &x, &y);
+        director->getEventDispatcher()->handleTouchesEnd(1, &id, &x, &y);
+    }
 };
 
 TEST_F(PlanetMapTest, ADiceThrowCountsOnlyTheSquaresOnTheMainOrbit) {
@@ -126,6 +151,34 @@ TEST_F(PlanetMapTest, TheOrbitOfferRaisesFreeSquaresAndATapOrACancelAnswersWith2
     // Another player's offer shows bubble 88.
     receive(netid::SC_PLANET_CHANGE_ORBIT_CHOICE, ints({kRival, 0, 0}));
     EXPECT_EQ(planetPieces[1]->lastAlarm(), kAlarmOrbitChoice);
+}
+
+TEST_F(PlanetMapTest, ATapOnABoardPointTakesTheSquareWhoseTouchQuadHoldsItOnce) {
+    planetPieces[0]->setCurBlockNum(10);
+    receive(winterid::SC_SPECIAL_CHOICE, ints({kMine, 2, 0, 1, 0}));
+    receive(netid::SC_FROZEN_REMOTE_BUILD_CHOICE, ints({kMine}));
+    ASSERT_EQ(inState(kStateRemoteBuild), (std::vector<int>{9, 10, 11}));
+    for (int square : {10, 11}) takeArea(square, "rhombus");
+    // The centre of square 11's quad lies outside its own tap area: only the board takes the tap.
+    ASSERT_TRUE(blocks[11]->CheckTouchBoarcBaseColl(quadCentre(11)));
+    ASSERT_FALSE(blocks[10]->CheckTouchBoarcBaseColl(quadCentre(11)));
+    tapBoard(quadCentre(11));
+    EXPECT_EQ(sent(netid::CS_REMOTE_BUILD_CHOICE), ints({kMine, 11, 0}));
+    ASSERT_TRUE(flushed());
+    EXPECT_EQ(peerCount(netid::CS_REMOTE_BUILD_CHOICE), 1);  // one tap, one answer
+    EXPECT_EQ(inState(kStateNormal).size(), 32u);
+    EXPECT_EQ(boardChild(kTagRemoteBuild), nullptr);
+}
+
+TEST_F(PlanetMapTest, ATapThatTheSquareTakesItselfIsNotTakenAgainByTheBoard) {
+    // A tap area 400 high: the centre of the quad lies in the square's own tap area too. Each
+    // tap on a square offered for sale turns its mark once.
+    takeArea(11, "tall");
+    blocks[11]->changeState(kStateSellable);
+    for (bool marked : {true, false}) {
+        tapBoard(quadCentre(11));
+        EXPECT_EQ(blocks[11]->isSelectedForSale(), marked);
+    }
 }
 
 TEST_F(PlanetMapTest, TheRemoteBuildOfferMarksBuildableSquaresAndAnswersWith6111) {

@@ -202,11 +202,13 @@ TEST_F(WaterCannonMapTest, OffersForOtherPlayersShowTheirAlarms) {
 }
 
 TEST_F(WaterCannonMapTest, TheActiveCannonsPlayTheirReadyAnimationsAndTheBoardEffects) {
-    // Nothing while a reconnection replays the match.
-    stageNode->invisible = true;
+    // Nothing on a client that reconnected into the match.
+    gGlobal->setReconnected(true);
     receive(netid::SC_WATERCANNON_ACTIVE_POSSIBLE, ints({0, 1}));
     EXPECT_EQ(boardSprite(kTagGearStart), nullptr);
-    stageNode->invisible = false;
+    for (engine::Node* child : waterBoard->getChildren())
+        if (auto* sprite = dynamic_cast<CCZqSpriteACT*>(child)) EXPECT_NE(sceneOf(sprite).compare(0, 7, "ready_0"), 0);
+    gGlobal->setReconnected(false);
     receive(netid::SC_WATERCANNON_ACTIVE_POSSIBLE, ints({0, 1}));
     int ready = 0;
     for (engine::Node* child : waterBoard->getChildren())
