@@ -14,6 +14,7 @@
 #include "JniCalls.h"
 #include "ui/ZqString.h"
 #include "screens/Patch/CJSONObject.h"
+#include "screens/Patch/KaroPatchManager_Vestan.h"
 #include "screens/Popup/cWebViewPopup.h"
 #include "model/Social/cSNSManager.h"
 #include "model/CLocalizeManager.h"
@@ -85,12 +86,11 @@ void onMainThread(Worker& worker, std::function<void()> fn) {
     });
 }
 
+// The patch manager's write callback, with the reply held to kMaxReplyBytes.
 size_t keepReply(char* data, size_t size, size_t count, void* user) {
     auto* reply = static_cast<std::string*>(user);
-    const size_t n = size * count;
-    if (reply->size() + n > kMaxReplyBytes) return 0;
-    reply->append(data, n);
-    return n;
+    if (reply->size() + size * count > kMaxReplyBytes) return 0;
+    return KaroPatchManager_Vestan::Write_PatchScriptData(data, size, count, reply);
 }
 
 struct Transfer {
