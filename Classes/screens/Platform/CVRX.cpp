@@ -12,8 +12,10 @@
 #include <thread>
 
 #include "JniCalls.h"
+#include "ui/Text/StringUtil.h"
 #include "ui/ZqString.h"
 #include "screens/Patch/CJSONObject.h"
+#include "screens/Patch/KaroPatchManager_Vestan.h"
 #include "screens/Popup/cWebViewPopup.h"
 #include "model/Social/cSNSManager.h"
 #include "model/CLocalizeManager.h"
@@ -85,12 +87,11 @@ void onMainThread(Worker& worker, std::function<void()> fn) {
     });
 }
 
+// The patch manager's write callback, with the reply held to kMaxReplyBytes.
 size_t keepReply(char* data, size_t size, size_t count, void* user) {
     auto* reply = static_cast<std::string*>(user);
-    const size_t n = size * count;
-    if (reply->size() + n > kMaxReplyBytes) return 0;
-    reply->append(data, n);
-    return n;
+    if (reply->size() + size * count > kMaxReplyBytes) return 0;
+    return KaroPatchManager_Vestan::Write_PatchScriptData(data, size, count, reply);
 }
 
 struct Transfer {
@@ -172,22 +173,16 @@ bool CVRX::hasValidAppSecret() {
 
 std::string CVRX::percentEncode(const std::string& value) { return ::percentEncode(value); }
 
-std::string CVRX::replaceAll(std::string text, const std::string& placeholder, const std::string& value) {
-    if (placeholder.empty()) return text;
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-    return text;
-}
-
 std::string CVRX::languagePath(const std::string& locale) {
     return locale == "en" ? std::string("/") : "/" + percentEncode(locale) + "/";
 }
 
 std::string CVRX::linkAddress() {
-    std::string url = replaceAll(VRX_URL, "##LANGUAGE##", languagePath(currentLocale()));
-    url = replaceAll(url, "##VRX_GAMEID##", percentEncode(VRX_GAMEID));
-    return replaceAll(url, "##PID##", percentEncode(cSNSManager::getInstance()->getPID()));
+    std::string url = VRX_URL;
+    STRINGUTIL::replace(url, "##LANGUAGE##", languagePath(currentLocale()).c_str());
+    STRINGUTIL::replace(url, "##VRX_GAMEID##", percentEncode(VRX_GAMEID).c_str());
+    STRINGUTIL::replace(url, "##PID##", percentEncode(cSNSManager::getInstance()->getPID()).c_str());
+    return url;
 }
 
 void CVRX::link() {
@@ -232,12 +227,14 @@ void CVRX::Interlocking(const std::string& url, const std::string& email, const 
 }
 
 std::string CVRX::interlockingAddress(const std::string& email) {
-    std::string url = replaceAll(VRX_BASE_INTERLOCKING_URL, "##VRX_GAMEID##", percentEncode(VRX_GAMEID));
+    std::string url = VRX_BASE_INTERLOCKING_URL;
     cSNSManager* sns = cSNSManager::getInstance();
-    url = replaceAll(url, "##PID##", percentEncode(sns->getPID()));
-    url = replaceAll(url, "##FBID##", percentEncode(sns->getFacebookID()));
-    url = replaceAll(url, "##FB_E-MAIL##", percentEncode(email));
-    return replaceAll(url, "##IP##", percentEncode(getIP()));
+    STRINGUTIL::replace(url, "##VRX_GAMEID##", percentEncode(VRX_GAMEID).c_str());
+    STRINGUTIL::replace(url, "##PID##", percentEncode(sns->getPID()).c_str());
+    STRINGUTIL::replace(url, "##FBID##", percentEncode(sns->getFacebookID()).c_str());
+    STRINGUTIL::replace(url, "##FB_E-MAIL##", percentEncode(email).c_str());
+    STRINGUTIL::replace(url, "##IP##", percentEncode(getIP()).c_str());
+    return url;
 }
 
 void CVRX::Interlocking(const std::string& email) {

@@ -54,8 +54,6 @@ public:
 
     // The value percent-encoded (RFC 3986 unreserved characters stay).
     static std::string percentEncode(const std::string& value);
-    // The template with every occurrence of each placeholder replaced.
-    static std::string replaceAll(std::string text, const std::string& placeholder, const std::string& value);
     // "##LANGUAGE##" for a locale: "/" for "en", else "/<locale>/" (the locale encoded).
     static std::string languagePath(const std::string& locale);
 

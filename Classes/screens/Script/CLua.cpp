@@ -361,11 +361,6 @@ int CLua::callWithOneResult(int argCount, CCLuaValue* out, int* number) {
     return 1;
 }
 
-int CLua::executeFunction(const char* functionName, const std::vector<CCLuaValue>& values) {
-    int number = 0;
-    return callGlobal(functionName, values.data(), values.size(), nullptr, &number) ? number : 0;
-}
-
 int CLua::executeFunction(const char* functionName, std::initializer_list<CCLuaValue> values) {
     int number = 0;
     return callGlobal(functionName, values.begin(), values.size(), nullptr, &number) ? number : 0;
@@ -374,12 +369,6 @@ int CLua::executeFunction(const char* functionName, std::initializer_list<CCLuaV
 int CLua::executeFunction(const char* functionName, const std::vector<CCLuaValue>& values, CCLuaValue& out) {
     out.clearValue();
     return callGlobal(functionName, values.data(), values.size(), &out, nullptr);
-}
-
-int CLua::executeFunction(const char* functionName, std::initializer_list<CCLuaValue> values,
-                          CCLuaValue& out) {
-    out.clearValue();
-    return callGlobal(functionName, values.begin(), values.size(), &out, nullptr);
 }
 
 int CLua::callGlobal(const char* functionName, const CCLuaValue* values, std::size_t count, CCLuaValue* out,
@@ -402,10 +391,6 @@ bool CLua::pushRefFunction(int refId) {
     if (lua_isfunction(m_state, -1)) return true;
     lua_pop(m_state, 1);
     return false;
-}
-
-int CLua::executeFunction(int refId, const std::vector<CCLuaValue>& values) {
-    return callRef(refId, values.data(), values.size());
 }
 
 int CLua::executeFunction(int refId, std::initializer_list<CCLuaValue> values) {

@@ -73,13 +73,9 @@ public:
 
     // ---- calling functions ----
     // The numeric result (a boolean as 0 or 1); 0 when missing, failing or anything else.
-    int executeFunction(const char* functionName, const std::vector<CCLuaValue>& values);
+    int executeFunction(const char* functionName, std::initializer_list<CCLuaValue> values);
     // 1 when the call succeeded, with a number (as double), boolean or string result in out.
     int executeFunction(const char* functionName, const std::vector<CCLuaValue>& values, CCLuaValue& out);
-    int executeFunction(int refId, const std::vector<CCLuaValue>& values);
-    // The same for a braced list of values, without building a vector.
-    int executeFunction(const char* functionName, std::initializer_list<CCLuaValue> values);
-    int executeFunction(const char* functionName, std::initializer_list<CCLuaValue> values, CCLuaValue& out);
     int executeFunction(int refId, std::initializer_list<CCLuaValue> values);
     // Calls the referenced function with the argCount values on top of the stack.
     int executeFunctionByRefID(int refId, int argCount);

@@ -108,14 +108,10 @@ void squareTel(CStateMachine* sender, CObjectBlock* square, int delayMs, int id,
 void icon(CStateMachine* sender, CObjectBlock* square, int delayMs, int kind) {
     squareTel(sender, square, delayMs, TEL_CHANCECARD_ICON, BlockArgsOne{kind});
 }
-// 0 when the steal lock stays, 1 when it turns on, 2 when it turns off.
-int stealLockChange(const CObjectBlock* square, const stSTRUCT_INFO& next) {
-    const uint8_t now = square->getStructInfo().bMultiStealLock;
-    if ((now != 0) == (next.bMultiStealLock != 0)) return 0;
-    return next.bMultiStealLock != 0 ? 1 : 2;
-}
 void stealLock(CStateMachine* sender, CObjectBlock* square, int delayMs, const stSTRUCT_INFO& next) {
-    if (square) squareTel(sender, square, delayMs, TEL_TOLL_MULTI_STEAL_LOCK, BlockArgsOne{stealLockChange(square, next)});
+    if (square)
+        squareTel(sender, square, delayMs, TEL_TOLL_MULTI_STEAL_LOCK,
+                  BlockArgsOne{square->checkTollMultiStealLockChangeType(next)});
 }
 // Map kind 4 draws some icons from its own set.
 int iconOnMap(int normal, int themePark) { return mapKind() == kThemeParkMap ? themePark : normal; }

@@ -129,13 +129,6 @@ void squareTel(CStateMachine* sender, CObjectBlock* square, int delayMs, int id,
     CMessenger::sharedClass()->sendMessage1(tel);
 }
 
-// 0 when the steal lock stays, 1 when it turns on, 2 when it turns off.
-int stealLockChange(const CObjectBlock* square, const stSTRUCT_INFO& next) {
-    const uint8_t now = square->getStructInfo().bMultiStealLock;
-    if ((now != 0) == (next.bMultiStealLock != 0)) return 0;
-    return next.bMultiStealLock != 0 ? 1 : 2;
-}
-
 // The square the olympics stand on: the first whose record holds an olympic level; -1 none.
 int olympicSquare() {
     for (int i = 0; i < squareCount(); ++i)
@@ -276,7 +269,8 @@ void cMapBase::RECV_SC_UPDATE_STRUCT_INFO(const char* body, int length) {
     if (effect == 1) square->BLOCK_EFFECT_TOLLS_UP(at, this);
     if (effect == 2) squareTel(this, square, at, TEL_TOLLS_FIREWORK);
     if (effect == 1 || effect == 2) ++m_nTollEffectCount;
-    squareTel(this, square, at, TEL_TOLL_MULTI_STEAL_LOCK, BlockArgsOne{stealLockChange(square, info)});
+    squareTel(this, square, at, TEL_TOLL_MULTI_STEAL_LOCK,
+              BlockArgsOne{square->checkTollMultiStealLockChangeType(info)});
     // 2. A tour square's level follows its toll count.
     if (tourLike(posType(index)) && info.iPayTollCnt != square->getStructInfo().iPayTollCnt &&
         info.iPayTollCnt < 4) {
@@ -329,7 +323,7 @@ void cMapBase::RECV_SC_PLAYER_STRUCT_INFO_ALL(const char* body, int length) {
         }
         if (info.bOwnerFlag == 0 || info.OwnerServPNum != player) continue;
         squareTel(this, square, 100 * n, TEL_TOLL_MULTI_STEAL_LOCK,
-                  BlockArgsOne{stealLockChange(square, info)});
+                  BlockArgsOne{square->checkTollMultiStealLockChangeType(info)});
         g_pObjBoard->changeStructMsg(i, player, info, 100 * n, 1);
         ++n;
     }

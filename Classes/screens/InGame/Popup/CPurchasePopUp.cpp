@@ -45,11 +45,6 @@ cPlayer* CPurchasePopUp::decidingPlayer() const {
     return helper ? helper->GetControlledPlayerInfoByServerPnum(m_ServerPnum) : nullptr;
 }
 
-int CPurchasePopUp::clientSlot() const {
-    cPlayer* player = decidingPlayer();
-    return player ? player->GetClientSlot() : -1;
-}
-
 bool CPurchasePopUp::initPurchasePopUp(int square, int serverPnum) {
     m_PopupKind = kKind;
     m_BlockIndex = square;

@@ -42,7 +42,6 @@ public:
 protected:
     CPurchasePopUp() = default;
     cPlayer* decidingPlayer() const;
-    int clientSlot() const;
     void fillPricePanel();
 
     int m_BlockIndex = 0;

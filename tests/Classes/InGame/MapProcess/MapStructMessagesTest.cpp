@@ -333,5 +333,27 @@ TEST_F(StructMessages, TheWholeBoardsRecordsAnimateThePlayersSquaresAHundredMill
     EXPECT_EQ(board->changes[1].cause, 1);
 }
 
+TEST_F(StructMessages, ARecordUpdatePlaysTheStealLockOnlyWhenTheLockChanges) {
+    auto update = [this](uint8_t lock) {
+        stSTRUCT_INFO info = emptyRecord();
+        info.bMultiStealLock = lock;
+        Body body;
+        body.i32(0).i32(10).record(info).i32(0);
+        EXPECT_TRUE(gamepeer::DeliverTo(*map, netid::SC_UPDATE_STRUCT_INFO, body.bytes));
+        at(nowMs + 1);  // the square takes its telegram on the next step
+    };
+    constexpr int tag = 10 + CObjectBlock::kTagStealLock;
+    engine::Node* squares = square(10)->getParent();  // the effects go beside the squares
+    ASSERT_NE(squares, nullptr);
+    auto lockShown = [squares] { return squares->getChildByTag(tag) != nullptr; };
+    update(1);  // turns on: the start and idle loop
+    EXPECT_TRUE(lockShown());
+    squares->removeChildByTag(tag, true);
+    update(1);  // stays on: nothing plays
+    EXPECT_FALSE(lockShown());
+    update(0);  // turns off: the end animation
+    EXPECT_TRUE(lockShown());
+}
+
 }  // namespace
 }  // namespace ingamepopup
