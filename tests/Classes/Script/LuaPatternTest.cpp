@@ -386,6 +386,17 @@ protected:
         return luasandbox::instructionsSpent(sandbox);
     }
 
+    // The chunk fails as the budget is spent, past it by no more than slack.
+    void expectStoppedPastTheBudget(const char* runaway, long long budget, long long slack) {
+        int failed = 0;
+        std::string message;
+        const long long spent = spentOn(runaway, &failed, &message);
+        EXPECT_NE(failed, 0) << runaway;
+        EXPECT_NE(message.find("instruction budget exhausted"), std::string::npos) << runaway << ": " << message;
+        EXPECT_GT(spent, budget) << runaway;
+        EXPECT_LE(spent, budget + slack) << runaway;
+    }
+
     lua_State* stock = nullptr;
     lua_State* sandbox = nullptr;
 };
@@ -453,15 +464,10 @@ TEST_F(LuaPatternTest, ARunawayPatternFailsWithinTheBudget) {
              "return S:find(string.rep('a*', 20) .. 'b')",
              "return S:gsub(string.rep('a?', 30) .. 'b', '')",
          }) {
-        int failed = 0;
-        std::string message;
-        const long long spent = spentOn(runaway, &failed, &message);
-        EXPECT_NE(failed, 0) << runaway;
-        EXPECT_NE(message.find("instruction budget exhausted"), std::string::npos) << runaway << ": " << message;
         // Stopped within one batch of steps (or one count-hook charge) past the budget.
-        EXPECT_GT(spent, kBudget) << runaway;
-        EXPECT_LE(spent, kBudget + luasandbox::kHookInterval + 64) << runaway;
+        expectStoppedPastTheBudget(runaway, kBudget, luasandbox::kHookInterval + 64);
         // The next entry has a fresh budget.
+        int failed = 0;
         EXPECT_LT(spentOn("return ('abc'):find('[b]')", &failed), 100) << "after " << runaway;
         EXPECT_EQ(failed, 0) << "after " << runaway;
         EXPECT_EQ(lua_gettop(sandbox), 0);
@@ -528,13 +534,8 @@ TEST_F(LuaPatternTest, APlainSearchIsChargedPerByteSearched) {
     luasandbox::setInstructionBudget(sandbox, kBudget);
     for (const char* runaway : {"return S:find('c', 1, true)", "for i = 1, 10 do S:sub(1, 100000):find('c') end",
                                 "return pcall(string.find, S, 'c', 1, true)"}) {
-        int failed = 0;
-        std::string message;
-        const long long spent = spentOn(runaway, &failed, &message);
-        EXPECT_NE(failed, 0) << runaway;
-        EXPECT_NE(message.find("instruction budget exhausted"), std::string::npos) << runaway << ": " << message;
-        EXPECT_GT(spent, kBudget) << runaway;
-        EXPECT_LE(spent, kBudget + 16 * 1024 + luasandbox::kHookInterval) << runaway;
+        // Stopped within one window of the plain search (or one count-hook charge) past it.
+        expectStoppedPastTheBudget(runaway, kBudget, 16 * 1024 + luasandbox::kHookInterval);
     }
 }
 
