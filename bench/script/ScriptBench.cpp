@@ -1,19 +1,23 @@
 // The hook-script engine's call costs, with the sandbox's count hook on: CLua::executeFunction
 // against a bare lua_getglobal + push + lua_pcall of the same function in the same state, and a
 // script loop calling a tolua++-bound method against the same loop calling a hand-written
-// lua_CFunction that checks and reads the same arguments (self's class, the number). Printed at the end as
-// ratios measured in this run.
+// lua_CFunction that checks and reads the same arguments (self's class, the number). And a
+// script's plain string.find of a needle at the end of a 1 MiB subject, in a sandbox state as an
+// entry from C against the same call in a state of the stock Lua library with its own string
+// library. Printed at the end as ratios measured in this run.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "screens/Script/CLua.h"
+#include "screens/Script/LuaSandbox.h"
 #include "support/RatioReporter.h"
 
 extern "C" {
 #include <lauxlib.h>
 #include <lua.h>
+#include <lualib.h>
 }
 
 namespace {
@@ -83,6 +87,61 @@ void BM_RawCFunctionLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_RawCFunctionLoop);
 
+// The subject: about 1 MiB of 15 letters the needle does not start with, then the needle.
+constexpr const char* kPlainFindSetUp =
+    "S = string.rep('abcdefghijklmop', 69905) .. '#needle#'\n"
+    "function lateFind() return S:find('#needle#', 1, true) end\n";
+
+// One call of lateFind: where it found the needle (0 when it did not).
+lua_Integer callLateFind(lua_State* L) {
+    lua_getglobal(L, "lateFind");
+    lua_Integer at = 0;
+    if (lua_pcall(L, 0, 1, 0) == 0) at = lua_tointeger(L, -1);
+    lua_settop(L, 0);
+    return at;
+}
+
+lua_State* sandboxFindState() {
+    static lua_State* L = [] {
+        lua_State* made = luasandbox::newState(nullptr);
+        if (made && luaL_dostring(made, kPlainFindSetUp) != 0) lua_settop(made, 0);
+        return made;
+    }();
+    return L;
+}
+
+lua_State* stockFindState() {
+    static lua_State* L = [] {
+        lua_State* made = luaL_newstate();
+        if (!made) return made;
+        luaL_openlibs(made);
+        if (luaL_dostring(made, kPlainFindSetUp) != 0) lua_settop(made, 0);
+        return made;
+    }();
+    return L;
+}
+
+void BM_SandboxLatePlainFind(benchmark::State& state) {
+    lua_State* L = sandboxFindState();
+    for (auto _ : state) {
+        luasandbox::ScriptEntry entry(L);
+        const lua_Integer at = callLateFind(L);
+        if (at == 0) state.SkipWithError("the needle was not found");
+        benchmark::DoNotOptimize(at);
+    }
+}
+BENCHMARK(BM_SandboxLatePlainFind);
+
+void BM_StockLatePlainFind(benchmark::State& state) {
+    lua_State* L = stockFindState();
+    for (auto _ : state) {
+        const lua_Integer at = callLateFind(L);
+        if (at == 0) state.SkipWithError("the needle was not found");
+        benchmark::DoNotOptimize(at);
+    }
+}
+BENCHMARK(BM_StockLatePlainFind);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,7 +162,11 @@ int main(int argc, char** argv) {
                             "BM_BarePcall");
             r.printCpuRatio("tolua++-bound call loop vs raw lua_CFunction loop", "BM_BoundLoop",
                             "BM_RawCFunctionLoop");
+            r.printCpuRatio("plain find of a late needle in 1 MB / stock Lua's", "BM_SandboxLatePlainFind",
+                            "BM_StockLatePlainFind");
         });
+    luasandbox::closeState(sandboxFindState());
+    lua_close(stockFindState());
     CLua::release();
     return status;
 }

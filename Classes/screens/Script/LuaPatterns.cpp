@@ -1,5 +1,6 @@
 #include "screens/Script/LuaPatterns.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstring>
@@ -10,6 +11,7 @@ extern "C" {
 }
 
 #include "screens/Script/LuaSandbox.h"
+#include "engine/Log.h"
 
 // Lua raises its errors with longjmp: every frame below a call that may raise (the matcher,
 // the replacement functions a gsub calls, the budget) holds only trivially destructible data.
@@ -321,18 +323,30 @@ int pushCaptures(MatchState* ms, const char* s, const char* e) {
     return count;
 }
 
-// A plain search, charged per byte compared.
+// A plain search with the C library's memchr and memcmp, charged in proportion to the bytes
+// searched: the start positions memchr passed over, and the needle's length for each candidate
+// memcmp compares. memchr scans at most one window before its bytes are charged, so a search
+// past the budget stops within one window of it.
+constexpr std::size_t kPlainWindow = 16 * 1024;
+
 const char* plainFind(MatchState* ms, const char* s, std::size_t ls, const char* p, std::size_t lp) {
     if (lp == 0) return s;
     if (lp > ls) return nullptr;
-    const char* last = s + (ls - lp);
-    for (const char* at = s; at <= last; ++at) {
-        std::size_t i = 0;
-        for (; i < lp; ++i) {
-            step(ms);
-            if (at[i] != p[i]) break;
+    const char* at = s;
+    const char* const last = s + (ls - lp);  // the last start position
+    const unsigned char first = static_cast<unsigned char>(*p);
+    while (at <= last) {
+        const std::size_t window = std::min(kPlainWindow, static_cast<std::size_t>(last - at) + 1);
+        const void* found = std::memchr(at, first, window);
+        if (!found) {
+            step(ms, static_cast<long long>(window));
+            at += window;
+            continue;
         }
-        if (i == lp) return at;
+        const char* candidate = static_cast<const char*>(found);
+        step(ms, static_cast<long long>(candidate - at) + static_cast<long long>(lp));
+        if (std::memcmp(candidate + 1, p + 1, lp - 1) == 0) return candidate;
+        at = candidate + 1;
     }
     return nullptr;
 }
@@ -518,7 +532,11 @@ int strGsub(lua_State* L) {
 
 }  // namespace
 
-void install(lua_State* L, int stringTable) {
+bool install(lua_State* L, int stringTable) {
+    if (!luasandbox::isSandboxState(L)) {
+        engine::logError("script patterns: not installed in a state the sandbox did not make");
+        return false;
+    }
     lua_pushcfunction(L, strFind);
     lua_setfield(L, stringTable, "find");
     lua_pushcfunction(L, strMatch);
@@ -534,6 +552,7 @@ void install(lua_State* L, int stringTable) {
     }
     lua_pushcfunction(L, strGsub);
     lua_setfield(L, stringTable, "gsub");
+    return true;
 }
 
 }  // namespace luapattern

@@ -15,7 +15,9 @@ namespace luapattern {
 constexpr int kMaxMatchDepth = 1000;
 
 // Sets find, match, gmatch, gfind (when the table has it) and gsub of the table at the
-// absolute stack index.
-void install(lua_State* L, int stringTable);
+// absolute stack index of a sandbox state (luasandbox::isSandboxState), whose bookkeeping holds
+// the budget they charge. Any other state is refused with one log line and its table is left
+// as it was: false then.
+bool install(lua_State* L, int stringTable);
 
 }  // namespace luapattern

@@ -35,14 +35,25 @@ ScriptDecoder g_decoder;
 constexpr const char* kBudgetMessage = "script stopped: instruction budget exhausted";
 constexpr const char* kBytecodeMessage = "precompiled chunks are refused";
 
+void* cappedAlloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize);
+
+// The bookkeeping of a state made by newState (and of its threads, which share its allocator),
+// or null for any other state: its allocator's user data is not a Limits then.
 Limits* limitsOf(lua_State* L) {
     void* ud = nullptr;
-    lua_getallocf(L, &ud);
-    return static_cast<Limits*>(ud);
+    return lua_getallocf(L, &ud) == cappedAlloc ? static_cast<Limits*>(ud) : nullptr;
+}
+
+// limitsOf for a public entry point: a state the sandbox did not make is logged and refused.
+Limits* limitsFor(lua_State* L, const char* what) {
+    if (!L) return nullptr;
+    Limits* limits = limitsOf(L);
+    if (!limits) engine::logError("script sandbox: %s refused a state the sandbox did not make", what);
+    return limits;
 }
 
 bool stopped(const Limits* limits) {
-    return limits->depth > 0 && (limits->outOfSteps || limits->outOfMemory);
+    return limits && limits->depth > 0 && (limits->outOfSteps || limits->outOfMemory);
 }
 
 void* cappedAlloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
@@ -67,7 +78,7 @@ void* cappedAlloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
 // Charges count instructions to the open entry; past its budget the entry fails.
 void charge(lua_State* L, long long count) {
     Limits* limits = limitsOf(L);
-    if (limits->depth == 0) return;  // only entries from C are charged
+    if (!limits || limits->depth == 0) return;  // only entries from C are charged
     limits->spent += count;
     if (limits->spent > limits->budget || limits->outOfSteps) {
         limits->outOfSteps = true;
@@ -109,7 +120,8 @@ int safeRep(lua_State* L) {
     const lua_Number count = luaL_checknumber(L, 2);
     if (count >= 1 && length > 0) {
         const double total = static_cast<double>(length) * count;
-        if (total > static_cast<double>(limitsOf(L)->cap)) return luaL_error(L, "string.rep: result too large");
+        const Limits* limits = limitsOf(L);
+        if (limits && total > static_cast<double>(limits->cap)) return luaL_error(L, "string.rep: result too large");
         charge(L, static_cast<long long>(total) / static_cast<long long>(kRepBytesPerInstruction));
     }
     const int args = lua_gettop(L);
@@ -261,10 +273,14 @@ lua_State* newState(lua_CFunction contentLoader, std::size_t memoryCap) {
 }
 
 void closeState(lua_State* L) {
-    if (!L) return;
-    Limits* limits = limitsOf(L);
+    Limits* limits = limitsFor(L, "closeState");
+    if (!limits) return;  // its owner closes it
     lua_close(L);
     delete limits;
+}
+
+bool isSandboxState(lua_State* L) {
+    return L && limitsOf(L) != nullptr;
 }
 
 void setDefaultInstructionBudget(long long budget) {
@@ -275,24 +291,27 @@ long long getDefaultInstructionBudget() {
 }
 
 void setInstructionBudget(lua_State* L, long long budget) {
-    if (L) limitsOf(L)->budget = budget > 0 ? budget : kDefaultInstructionBudget;
+    if (Limits* limits = limitsFor(L, "setInstructionBudget"))
+        limits->budget = budget > 0 ? budget : kDefaultInstructionBudget;
 }
 
 long long instructionsSpent(lua_State* L) {
-    return L ? limitsOf(L)->spent : 0;
+    const Limits* limits = limitsFor(L, "instructionsSpent");
+    return limits ? limits->spent : 0;
 }
 
 void chargeInstructions(lua_State* L, long long count) {
-    if (L && count > 0) charge(L, count);
+    if (L && count > 0 && limitsFor(L, "chargeInstructions")) charge(L, count);
 }
 
 std::size_t memoryInUse(lua_State* L) {
-    return L ? limitsOf(L)->used : 0;
+    const Limits* limits = limitsFor(L, "memoryInUse");
+    return limits ? limits->used : 0;
 }
 
 ScriptEntry::ScriptEntry(lua_State* L) {
-    if (!L) return;
-    Limits* limits = limitsOf(L);
+    Limits* limits = limitsFor(L, "a script entry");
+    if (!limits) return;
     m_limits = limits;
     if (limits->depth++ == 0) {
         limits->spent = 0;

@@ -32,6 +32,10 @@ constexpr int kHookInterval = 1000;
 lua_State* newState(lua_CFunction contentLoader, std::size_t memoryCap = kDefaultMemoryCap);
 // Closes a state made by newState and frees its bookkeeping.
 void closeState(lua_State* L);
+// True for a state made by newState (or one of its threads). The functions below, given any
+// other state, log one line and do nothing (a query answers 0, an entry is not counted), and
+// closeState leaves such a state open for its owner.
+bool isSandboxState(lua_State* L);
 
 // The instruction budget of each entry from C, for states made from now on and for L.
 void setDefaultInstructionBudget(long long budget);

@@ -71,6 +71,25 @@ const char* const kCases[] = {
     "string.find('', 'a*')",
     "string.find('a.b', '.', 1, true)",
     "string.find('a+b', '+', 1, true)",
+    // plain searches: the needle at the ends, longer than the subject, with zero bytes, after
+    // near misses, and across the searcher's windows of 16 KiB
+    "string.find('abc', 'abc', 1, true)",
+    "string.find('abc', 'abcd', 1, true)",
+    "string.find('abc', 'c', 3, true)",
+    "string.find('abc', 'bc', -2, true)",
+    "string.find('abc', 'a', 2, true)",
+    "string.find('abc', '', 4, true)",
+    "string.find('a\\0b\\0c', '\\0c', 1, true)",
+    "string.find('a\\0b\\0c', 'b\\0', 1)",
+    "string.find(string.rep('aab', 10000), 'aabaabaac')",
+    "string.find(string.rep('aab', 10000) .. 'c', 'aabaabc', 2)",
+    "string.find(string.rep('a', 16382) .. 'bc', 'abc', 1, true)",
+    "string.find(string.rep('a', 16383) .. 'bc', 'abc', 1, true)",
+    "string.find(string.rep('x', 16384) .. 'abc', 'abc', 1, true)",
+    "string.find(string.rep('x', 16385) .. 'abc', 'abc', 1, true)",
+    "string.find(string.rep('x', 40000) .. 'needle', 'needle', 20000)",
+    "string.find(string.rep('ab', 20000), 'ba', 30000, true)",
+    "string.find(string.rep('x', 40000), 'xxy', 1, true)",
     "string.find('a+b', 'a+b')",
     "string.find('a+b', 'a%+b')",
     "string.find('abc', '^b')",
@@ -367,6 +386,17 @@ protected:
         return luasandbox::instructionsSpent(sandbox);
     }
 
+    // The chunk fails as the budget is spent, past it by no more than slack.
+    void expectStoppedPastTheBudget(const char* runaway, long long budget, long long slack) {
+        int failed = 0;
+        std::string message;
+        const long long spent = spentOn(runaway, &failed, &message);
+        EXPECT_NE(failed, 0) << runaway;
+        EXPECT_NE(message.find("instruction budget exhausted"), std::string::npos) << runaway << ": " << message;
+        EXPECT_GT(spent, budget) << runaway;
+        EXPECT_LE(spent, budget + slack) << runaway;
+    }
+
     lua_State* stock = nullptr;
     lua_State* sandbox = nullptr;
 };
@@ -434,15 +464,10 @@ TEST_F(LuaPatternTest, ARunawayPatternFailsWithinTheBudget) {
              "return S:find(string.rep('a*', 20) .. 'b')",
              "return S:gsub(string.rep('a?', 30) .. 'b', '')",
          }) {
-        int failed = 0;
-        std::string message;
-        const long long spent = spentOn(runaway, &failed, &message);
-        EXPECT_NE(failed, 0) << runaway;
-        EXPECT_NE(message.find("instruction budget exhausted"), std::string::npos) << runaway << ": " << message;
         // Stopped within one batch of steps (or one count-hook charge) past the budget.
-        EXPECT_GT(spent, kBudget) << runaway;
-        EXPECT_LE(spent, kBudget + luasandbox::kHookInterval + 64) << runaway;
+        expectStoppedPastTheBudget(runaway, kBudget, luasandbox::kHookInterval + 64);
         // The next entry has a fresh budget.
+        int failed = 0;
         EXPECT_LT(spentOn("return ('abc'):find('[b]')", &failed), 100) << "after " << runaway;
         EXPECT_EQ(failed, 0) << "after " << runaway;
         EXPECT_EQ(lua_gettop(sandbox), 0);
@@ -480,6 +505,38 @@ TEST_F(LuaPatternTest, MatchingChargesAboutWhatALuaLoopOfTheSameWorkSpends) {
     ASSERT_EQ(luaL_dostring(sandbox, "return S:find('[b]')"), 0);
     EXPECT_EQ(luasandbox::instructionsSpent(sandbox), before);
     lua_settop(sandbox, 0);
+}
+
+// A plain search charges the bytes it passes over, not more: a search that stops early costs
+// little, and one through a subject larger than the budget stops within one window past it.
+TEST_F(LuaPatternTest, APlainSearchIsChargedPerByteSearched) {
+    ASSERT_EQ(luaL_dostring(sandbox, "S = string.rep('a', 1000000) .. 'b' T = 'b' .. S"), 0);
+    struct Case {
+        const char* chunk;
+        long long least;
+        long long most;
+    } cases[] = {
+        {"return T:find('b', 1, true)", 1, 64},
+        {"return T:find('ba', 1, true)", 2, 64},
+        {"return S:find('b', 1, true)", 1000001, 1000064},
+        {"return S:find('b')", 1000001, 1000064},
+        {"return S:find('ab', 999990, true)", 11, 64},
+        {"return S:find('c', 1, true)", 1000001, 1000064},
+    };
+    for (const Case& c : cases) {
+        int failed = 0;
+        const long long spent = spentOn(c.chunk, &failed);
+        EXPECT_EQ(failed, 0) << c.chunk;
+        EXPECT_GE(spent, c.least) << c.chunk;
+        EXPECT_LE(spent, c.most) << c.chunk;
+    }
+    constexpr long long kBudget = 300000;
+    luasandbox::setInstructionBudget(sandbox, kBudget);
+    for (const char* runaway : {"return S:find('c', 1, true)", "for i = 1, 10 do S:sub(1, 100000):find('c') end",
+                                "return pcall(string.find, S, 'c', 1, true)"}) {
+        // Stopped within one window of the plain search (or one count-hook charge) past it.
+        expectStoppedPastTheBudget(runaway, kBudget, 16 * 1024 + luasandbox::kHookInterval);
+    }
 }
 
 // A pattern nested deeper than the matcher allows fails with a script error instead of

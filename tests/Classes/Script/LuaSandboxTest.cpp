@@ -2,16 +2,21 @@
 // instruction budget per entry from C that a script cannot catch, and a memory cap.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "screens/Script/CLua.h"
+#include "screens/Script/LuaPatterns.h"
 #include "screens/Script/LuaSandbox.h"
 #include "screens/Script/cLuaManager.h"
+#include "engine/Log.h"
 #include "support/TempDir.h"
 
 extern "C" {
 #include <lauxlib.h>
 #include <lua.h>
+#include <lualib.h>
 }
 
 namespace {
@@ -148,6 +153,80 @@ TEST_F(LuaSandboxTest, AStateCannotGrowPastItsMemoryCap) {
         EXPECT_FALSE(next.exhausted());
     }
     luasandbox::closeState(L);
+}
+
+// An allocator whose user data is the caller's own: the sandbox must never read it as its own.
+struct CallerData {
+    unsigned char bytes[64];
+};
+
+void* callerAlloc(void*, void* ptr, std::size_t, std::size_t nsize) {
+    if (nsize == 0) {
+        std::free(ptr);
+        return nullptr;
+    }
+    return std::realloc(ptr, nsize);
+}
+
+// The pattern functions and every call that takes a state refuse one the sandbox did not make
+// (without user data for its allocator, or with the caller's own) with one log line each, and
+// leave it working with the library's own functions.
+TEST_F(LuaSandboxTest, AStateNotMadeByTheSandboxIsRefusedAndLeftAsItWas) {
+    CallerData data;
+    std::memset(data.bytes, 0xA5, sizeof data.bytes);
+    for (lua_State* L : {luaL_newstate(), lua_newstate(callerAlloc, &data)}) {
+        ASSERT_NE(L, nullptr);
+        luaL_openlibs(L);
+        EXPECT_FALSE(luasandbox::isSandboxState(L));
+        engine::ScopedLogCapture log;
+        lua_getglobal(L, "string");
+        const int table = lua_gettop(L);
+        lua_getfield(L, table, "find");
+        const void* stockFind = lua_topointer(L, -1);
+        lua_pop(L, 1);
+        EXPECT_FALSE(luapattern::install(L, table));
+        lua_getfield(L, table, "find");
+        EXPECT_EQ(lua_topointer(L, -1), stockFind);
+        lua_settop(L, 0);
+        EXPECT_EQ(log.lines(), 1);
+        EXPECT_TRUE(log.contains("the sandbox did not make")) << log.text();
+        {
+            luasandbox::ScriptEntry entry(L);
+            EXPECT_EQ(log.lines(), 2);
+            ASSERT_EQ(luaL_loadstring(L, "return string.find('hello', 'l+')"), 0);
+            ASSERT_EQ(lua_pcall(L, 0, 2, 0), 0);
+            EXPECT_EQ(lua_tointeger(L, -2), 3);
+            EXPECT_EQ(lua_tointeger(L, -1), 4);
+            lua_settop(L, 0);
+            EXPECT_FALSE(entry.exhausted());
+        }
+        EXPECT_EQ(log.lines(), 2);
+        luasandbox::setInstructionBudget(L, 1);
+        luasandbox::chargeInstructions(L, 1000000000);  // raises nothing: no budget to pass
+        EXPECT_EQ(luasandbox::instructionsSpent(L), 0);
+        EXPECT_EQ(luasandbox::memoryInUse(L), 0u);
+        EXPECT_EQ(log.lines(), 6);
+        // closeState leaves it open for its owner.
+        luasandbox::closeState(L);
+        EXPECT_EQ(log.lines(), 7);
+        EXPECT_EQ(luaL_dostring(L, "return 1 + 1"), 0);
+        EXPECT_EQ(lua_tointeger(L, -1), 2);
+        lua_close(L);
+    }
+    for (unsigned char byte : data.bytes) EXPECT_EQ(byte, 0xA5);
+    // A thread of a sandbox state shares its bookkeeping.
+    lua_State* sandbox = luasandbox::newState(nullptr);
+    ASSERT_NE(sandbox, nullptr);
+    lua_State* thread = lua_newthread(sandbox);
+    EXPECT_TRUE(luasandbox::isSandboxState(thread));
+    {
+        engine::ScopedLogCapture log;
+        luasandbox::ScriptEntry entry(thread);
+        luasandbox::chargeInstructions(thread, 5);
+        EXPECT_EQ(luasandbox::instructionsSpent(sandbox), 5);
+        EXPECT_EQ(log.lines(), 0) << log.text();
+    }
+    luasandbox::closeState(sandbox);
 }
 
 TEST_F(LuaSandboxTest, NamesAndPathsFromScriptsAreCheckedBeforeAnyFileIsRead) {
