@@ -27,6 +27,7 @@
 #include "wire/CCommMsg.h"
 #include "client/cNet.h"
 #include "wire/NetProtocol.h"
+#include "ui/CCZqFont.h"
 #include "screens/Lobby/LobbyInteractionHud.h"
 #include "screens/Lobby/cIndicatorPopup.h"
 #include "screens/Lobby/cLobbyEvent.h"
