@@ -17,6 +17,7 @@
 #include "cSlotItemLayer.h"
 #include "screens/Deck/DeckUnEqiupItemPopup.h"
 #include "screens/Scene/cSceneManager.h"
+#include "screens/Shop/PopupItemList.h"
 #include "screens/Script/CScriptMgr.h"
 #include "client/cNet.h"
 #include "model/Account/OwnedItems.h"
@@ -510,6 +511,14 @@ void cCharacterCardComposeLayer::OnCommand(engine::Node* node, void* data) {
         OnCardTap(uidOf(node));
     } else if (is(name, "<btn>compose") || is(name, "<btn>evolution")) {
         SendCompose();
+    } else if (is(name, "<btn>list_view")) {
+        RondelItemManager* items = tables();
+        if (!items) return;
+        const auto& groups = items->GetClassEnchantResultMap();
+        auto group = groups.find(m_eventGroup);
+        if (group == groups.end()) return;
+        if (PopupItemList* list = PopupItemList::create(group->second.results))
+            popups()->instantPopupCurSceneAddChild(list, PopupItemList::kTag, true);
     } else if (is(name, "<btn>sell")) {
         if (cCharacterCardSellPopup* sell = cCharacterCardSellPopup::node()) {
             sell->setPopupCloseActionType(kPopupOpenActionType_None);

@@ -158,10 +158,6 @@ void ScrollEventBanner::InitEventList(const std::vector<_NOTICE_INFO>& list) {
     PlaceNear();
 }
 
-void ScrollEventBanner::InitEventList(const std::list<_NOTICE_INFO>& list) {
-    InitEventList(std::vector<_NOTICE_INFO>(list.begin(), list.end()));
-}
-
 void ScrollEventBanner::AddEventList(const std::vector<_NOTICE_INFO>& list) {
     for (ScrollEventNode* page : m_nodes) page->SetOver();
     std::vector<ScrollEventNode*> made = MakeNodes(list);
@@ -173,10 +169,6 @@ void ScrollEventBanner::AddEventList(const std::vector<_NOTICE_INFO>& list) {
     m_currNode->setPosition(engine::Vec2(0, 0));
     UpdateNearNodes();
     PlaceNear();
-}
-
-void ScrollEventBanner::AddEventList(const std::list<_NOTICE_INFO>& list) {
-    AddEventList(std::vector<_NOTICE_INFO>(list.begin(), list.end()));
 }
 
 // ---------------------------------------------------------------- pages

@@ -9,7 +9,6 @@
 // usable pages the strip neither slides nor follows drags; with no page it refuses touches.
 // A banner narrower than one point never slides or flings.
 #include <cstdint>
-#include <list>
 #include <string>
 #include <vector>
 
@@ -76,10 +75,8 @@ public:
     // the global notice list.
     void Init(const engine::Size& size);
     void InitEventList(const std::vector<_NOTICE_INFO>& list);
-    void InitEventList(const std::list<_NOTICE_INFO>& list);
     // Marks the present pages over and appends pages for the valid records of list.
     void AddEventList(const std::vector<_NOTICE_INFO>& list);
-    void AddEventList(const std::list<_NOTICE_INFO>& list);
     // STATE 1 and START_DATETIME < server time < END_DATETIME.
     bool IsValid(const _NOTICE_INFO& info) const;
 

@@ -168,7 +168,7 @@ void cCubeSelectRewardPopup::SelectUpdate(int index) {
         if (!wasChosen) m_selection.push_back(index);
     } else if (at != m_selection.end()) {
         m_selection.erase(at);
-    } else if (static_cast<int>(m_selection.size()) < max) {
+    } else if (isPosibleSelectReward()) {
         m_selection.push_back(index);
     } else {
         cMessageBox::ShowMessageBox(6, "v58_1203", "");

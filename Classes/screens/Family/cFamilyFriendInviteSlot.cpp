@@ -47,10 +47,6 @@ cFamilyMemberInfo* cFamilyFriendInviteSlot::liveMember() {
     return listed ? listed : &m_member;
 }
 
-const cFamilyMemberInfo* cFamilyFriendInviteSlot::getMember() const {
-    return const_cast<cFamilyFriendInviteSlot*>(this)->liveMember();
-}
-
 bool cFamilyFriendInviteSlot::initWithFamilyInviteSlot() {
     if (!initWithMultiSceneOfFile(kFile, "flistSlot")) {
         engine::logError("family invite row: no scene flistSlot in %s", kFile);

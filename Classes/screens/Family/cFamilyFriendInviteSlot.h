@@ -18,9 +18,6 @@ public:
     static cFamilyFriendInviteSlot* node(const cFamilyMemberInfo* member);
     bool initWithFamilyInviteSlot();
 
-    // The family manager's entry of this member when there is one (it holds the countdown the
-    // global scheduler runs), else the row's copy.
-    const cFamilyMemberInfo* getMember() const;
     void setProfileImage();
     void setProfileImageWithURL(const char* url);
     void setProfileImageWithCard();
@@ -41,6 +38,8 @@ protected:
     cFamilyFriendInviteSlot() = default;
 
 private:
+    // The family manager's entry of this member when there is one (it holds the countdown the
+    // global scheduler runs), else the row's copy.
     cFamilyMemberInfo* liveMember();
     cFamilyMemberInfo m_member;
 };

@@ -195,8 +195,7 @@ bool cFamilyManager::checkPermit(eFAMILY_PERMIT permit) {
     if (grade > FM_GRADE_NORMAL) return false;
     const int32_t word = m_familyInfo.Permit[grade];
     if (word == -1) return false;
-    if (grade == FM_GRADE_MASTER) return true;
-    return CheckFamilyPermit(word, permit);
+    return checkGradeToPermit(grade, word, permit);
 }
 
 bool cFamilyManager::checkGradeToPermit(int grade, int permitWord, eFAMILY_PERMIT permit) {

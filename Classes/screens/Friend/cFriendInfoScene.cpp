@@ -203,7 +203,9 @@ bool cFriendInfoScene::InitFriendInfo(int kind, cFriendInfo* info, bool delayIni
 
 void cFriendInfoScene::updateRank(cFriendInfo* f) {
     const int kind = m_listType;
-    const int rank = kind == 2 ? cUtil::getPopularPointRank(f->getUID()) : cUtil::GetRank(f->getUID(), kind == 6);
+    const bool lastWeek = FriendList::checkLastWeekFriendRankList(kind);
+    const int rank = FriendList::checkFriendRankScoreList(kind) ? cUtil::GetRank(f->getUID(), lastWeek)
+                                                                : cUtil::getPopularPointRank(f->getUID());
     show("<scene>123", false);
     show("<imgNum>rank", false);
     if (rank >= 1 && rank <= 3) {
@@ -220,7 +222,7 @@ void cFriendInfoScene::updateRank(cFriendInfo* f) {
     show("<scene>travel_02", false);
     show("<scene>travel_03", false);
     if (rank < 1) {
-        const bool played = kind == 6 ? f->getPlayLastWeek() : f->getUpdateDateTime() != 0;
+        const bool played = lastWeek ? f->getPlayLastWeek() : f->getUpdateDateTime() != 0;
         show(played ? "<scene>travel_03" : f->getQuiescence() ? "<scene>travel_02" : "<scene>travel_01", true);
     }
 }
@@ -230,7 +232,7 @@ void cFriendInfoScene::UpdateFriendInfo() {
     const int kind = m_listType;
     if (!f && kind != 8) return;
     cGlobal* g = cGlobal::sharedClass();
-    if (FriendList::checkLobbyFriendList(kind) || kind == 6) {
+    if (FriendList::checkLobbyFriendList(kind) || FriendList::checkLastWeekFriendRankList(kind)) {
         if (observerActive()) {
             show("<scene>connect_clover", false);
             show("<scene>connect_like", false);
@@ -287,9 +289,9 @@ void cFriendInfoScene::UpdateTextInfo() {
     const int kind = m_listType;
     if (FriendList::checkLobbyFriendList(kind) && f->getUpdateDateTime() != 0)
         setText("<text>score", cUtil::NumToMoney(f->getScore(), 0, "_").str());
-    else if (kind == 6 && f->getPlayLastWeek())
+    else if (FriendList::checkLastWeekFriendRankList(kind) && f->getPlayLastWeek())
         setText("<text>score", cUtil::NumToMoney(f->getLastWeekScore(), 0, "_").str());
-    else if (FriendList::checkLobbyFriendList(kind) || kind == 6)
+    else if (FriendList::checkLobbyFriendList(kind) || FriendList::checkLastWeekFriendRankList(kind))
         setText("<text>score", text(f->getQuiescence() ? "s3322" : "s3265"));
 }
 

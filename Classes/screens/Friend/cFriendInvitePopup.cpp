@@ -42,7 +42,6 @@ constexpr int kDeclineAnswer = 3;
 constexpr int kShopTabEntry = 4;
 constexpr int kEnchantRetryBox = 6;
 constexpr int kSnsUseInviteKind2 = 10;
-constexpr int kMapDownloadPopupTag = 578;
 
 template <class T>
 T* finish(T* popup) {
@@ -368,12 +367,7 @@ void cFriendInviteFailedPopup::OnCommand_NotExistMapRes(engine::Node*, void* dat
         CloseFriendInviteFailed();
     } else if (std::strcmp(name, "<btn>mapdownload") == 0) {
         cGlobal::sharedClass()->setFriendInvite(false);
-        if (MapResDownloadStatePopup* popup = MapResDownloadStatePopup::node()) {
-            popup->updateUI(std::set<int>{m_mapKind});
-            cPopUpManager* popups = cPopUpManager::sharedClass();
-            popups->removeInstantPopupByTag(kMapDownloadPopupTag);
-            popups->instantPopupCurSceneAddChild(popup, kMapDownloadPopupTag, true);
-        }
+        MapResDownloadStatePopup::open(std::set<int>{m_mapKind});
         CloseFriendInviteFailed();
     }
 }

@@ -853,7 +853,7 @@ void cLobbyScene::showGoldCloverEvent(std::map<int64_t, cSendSocialPointInfo*>* 
     }
     if (due && cSceneManager::sharedClass()->getCurSceneID() == SCENE_LOBBY)
         if (engine::Node* holder = getGoldCloverEvent()) {
-            holder->removeChildByTag(0);
+            closeGoldCloverEventPopup();
             if (cGoldCloverEvent* banner = cGoldCloverEvent::createUi()) holder->addChild(banner, 0, 0);
         }
     g->setIsShowGoldCloverBanner(true);

@@ -117,9 +117,7 @@ USERINFO* ownRecord() {
 cFriendInfo* snsFriend(const std::string& key) {
     cSNSManager* sns = cSNSManager::getInstance();
     if (!sns) return nullptr;
-    auto* map = sns->getFriendMap();
-    auto it = map->find(key);
-    return it == map->end() ? nullptr : it->second;
+    return cLobbyScene::MapGet(*sns->getFriendMap(), key);
 }
 
 void cacheScore(cUtilRank& manager, int64_t score, const std::string& key) {

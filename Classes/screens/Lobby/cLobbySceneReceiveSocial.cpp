@@ -289,9 +289,8 @@ void cLobbyScene::RecvSPointExp(char* data, int length) {
 void cLobbyScene::applyBookMarkRecord(const BookMarkFriendInfo& record) {
     const std::string key = LobbyMessageReader::text(record.snsUID, sizeof record.snsUID);
     cSNSManager::FriendMap* friends = cSNSManager::getInstance()->getFriendMap();
-    auto it = friends->find(key);
-    if (it != friends->end() && it->second) {
-        it->second->setBookMarkInfo(record);
+    if (cFriendInfo* known = MapGet(*friends, key)) {
+        known->setBookMarkInfo(record);
         return;
     }
     cFriendInfo* f = new cFriendInfo();

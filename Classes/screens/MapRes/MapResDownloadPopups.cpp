@@ -149,10 +149,6 @@ MapResDownloadStatePopup* MapResDownloadStatePopup::open(const std::set<int>& hi
     return mapres::showInstant(popup, mapres::TAG_STATE_POPUP) ? popup : nullptr;
 }
 
-MapResDownloadCoverUIUpdater* MapResDownloadStatePopup::getUpdater() const {
-    return MapResDownloadCoverUIUpdater::getUpdater(const_cast<MapResDownloadStatePopup*>(this), false);
-}
-
 void MapResDownloadStatePopup::updateFreeDiskSize(float) {
     MapResPackSource* source = mapres::packs();
     const int64_t free = source->getFreeDiskSpace();

@@ -43,7 +43,6 @@ public:
     void updateFreeDiskSize(float dt = 0.0f);
     void OnCommand(engine::Node* sender, void* command);
     void OnMapInfoCommand(engine::Node* sender, void* command);
-    MapResDownloadCoverUIUpdater* getUpdater() const;
     // The non-empty tip texts joined by a gap of spaces (0.15 x fontSize each, to a quarter width).
     static std::string joinTips(const std::string* texts, int count, float fontSize, float controlWidth);
 

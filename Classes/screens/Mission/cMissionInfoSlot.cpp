@@ -383,9 +383,4 @@ void cMissionInfoSlot::endCompleteFrontAni(engine::Node*) {
 
 void cMissionInfoSlot::endCompleteBackAni(engine::Node*) { removeChildByTag(kTagBack); }
 
-void cMissionInfoSlot::endCompleteBingoAni(engine::Node*) {
-    cMissionManager::sharedClass()->setBingoDirection(false);
-    if (cMissionPopup* popup = openPopup()) popup->clearBingoEffects();
-}
-
 void cMissionInfoSlot::actionFinished() { setVisible(false); }

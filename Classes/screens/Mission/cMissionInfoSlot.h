@@ -38,7 +38,6 @@ public:
     void OnCommandItemMissionFirstSlot(engine::Node* node, void* command);
     void endCompleteFrontAni(engine::Node* node);
     void endCompleteBackAni(engine::Node* node);
-    void endCompleteBingoAni(engine::Node* node);
     void actionFinished();
 
     // Fills one slot layer with the mission at that step: true for a normal mission.

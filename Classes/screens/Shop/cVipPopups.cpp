@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ui/CCZqFont.h"
+#include "cVipManager.h"
 #include "screens/Scene/cSceneManager.h"
 #include "model/Account/cGlobal.h"
 #include "ui/Text/SafeFormat.h"
@@ -83,9 +84,8 @@ bool cVipGradePopup::initVipPeiodItemExpirePopup(const char* scene) { return bui
 void cVipGradePopup::OnCommand(engine::Node*, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
     if (!is(command, "<btn>ok")) return;
-    if (getPopupType() == kGrade)
-        if (cVipGuidePopup* guide = cVipGuidePopup::node())
-            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(guide, cVipGuidePopup::kTag, true);
+    // The grade notice leads on to the guide, with no page appointed.
+    if (getPopupType() == kGrade) cVipManager::sharedClass()->showVipGuidePopup(-1);
     closePopup(nullptr);
 }
 

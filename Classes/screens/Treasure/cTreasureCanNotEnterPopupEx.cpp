@@ -53,9 +53,8 @@ cTreasureCanNotEnterPopupEx* cTreasureCanNotEnterPopupEx::ShowPopup(int type, bo
     if (tag < 0) return nullptr;
     cTreasureCanNotEnterPopupEx* popup = node();
     if (!popup->InitPopup(type, defence, okAction)) return nullptr;
-    cPopUpManager* popups = cPopUpManager::sharedClass();
-    popups->instantPopupCloseByTag(tag, true);
-    if (popups->instantPopupCurSceneAddChild(popup, tag, true) < 0) return nullptr;
+    ClosePopup();
+    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tag, true) < 0) return nullptr;
     return popup;
 }
 

@@ -16,6 +16,9 @@
 #include "screens/Card/cCharacterCardSellPopup.h"
 #include "screens/Card/cSlotItemLayer.h"
 #include "screens/Card/cSafeComposeResultPopup.h"
+#include "screens/Shop/PopupItemList.h"
+#include "ui/CCZqScrollLayer.h"
+#include "screens/Card/cCardInfoScene.h"
 #include "model/CLocalizeManager.h"
 #include "model/Data/CardTableRecords.h"
 #include "model/GlobalTags.h"
@@ -224,6 +227,55 @@ TEST_F(CardComposeTab, AnExactEventRowWinsOverAWildcardAndAWildcardAloneStillCou
     EXPECT_TRUE(list->isEnabled());
     engine::Node* frameLayer = tab()->getComposeMainLayer()->getControl("<layer>card3");
     EXPECT_NE(frameLayer->getChildByTag(10), nullptr) << "the event glow";
+}
+
+TEST_F(CardComposeTab, TheListButtonShowsTheResultsOfTheEventGroupOfThePair) {
+    Spr pop;
+    pop.scene("mark");
+    pop.multi("pop_item_list", {Spr::bound(600, 400), Spr::text("<text>title"), R"({"name":"<scroll>item_list","kind":"script","script":{"text":"v","rect":[0,140,600,0]}})",
+                                Spr::sc("<btn>closeBtn")});
+    pop.multi("item_list", {Spr::bound(100, 140), Spr::text("<text>item_text"), Spr::layer("<layer>item", 100, 140),
+                            Spr::text("<text>item_have")});
+    root.put("spr/lobby_pop.zqspr", pop.doc());
+    // The two cards may be listed (block message "0").
+    std::vector<_ITEM_INFO> rows;
+    for (int id : {kCard, kHighCard, kJewel}) {
+        rows.push_back(*items->GetItemInfo(id));
+        if (id != kJewel) std::strcpy(rows.back().szBlockMsg, "0");
+    }
+    putItems(rows);
+    card(1, 1, 250, kCard);
+    card(2, 1, 250, kHighCard);
+    // Group 9 (the pair's) holds two results, group 8 (another pair's) one.
+    EVENT_CLASS_ENCHANT_ROW second = eventRow(kHighCard, 1, kCard, 1, "event_pair", 9);
+    second.result.Result = kHighCard;
+    second.result.ResultGrade = 3;
+    putEventRows({eventRow(kHighCard, 1, kCard, 1, "event_pair", 9), second, eventRow(kCard, 2, kCard, 2, "event_other", 8)});
+    showCompose();
+    tap(1);
+    tap(2);
+    ASSERT_TRUE(tab()->getComposeMainLayer()->sendCommand("<btn>list_view"));
+    auto* list = dynamic_cast<PopupItemList*>(popups()->getInstantPopupByTag(PopupItemList::kTag));
+    ASSERT_NE(list, nullptr);
+    CCZqScrollLayer* listed = list->getControlAsCCZqScrollLayer("<scroll>item_list");
+    ASSERT_NE(listed, nullptr);
+    ASSERT_EQ(listed->getItemCount(), 2);
+    // Highest grade first: the grade-3 result of the second card, then the grade-2 one.
+    const int expected[2][2] = {{kHighCard, 3}, {kCard, 2}};
+    for (int i = 0; i < 2; ++i) {
+        auto* row = dynamic_cast<CCZqUILayer*>(listed->getItemByIndex(i));
+        ASSERT_NE(row, nullptr) << i;
+        auto* face = dynamic_cast<cCardInfoScene*>(row->getControl("<layer>item")->getChildByTag(282));
+        ASSERT_NE(face, nullptr) << i;
+        EXPECT_EQ(face->getCardItemInfoUID(), expected[i][0]) << i;
+        EXPECT_EQ(face->getCardGradeType(), expected[i][1]) << i;
+    }
+    // Without an event group the button opens nothing.
+    popups()->removeInstantPopupByTag(PopupItemList::kTag);
+    putEventRows({eventRow(kCard, 2, kCard, 2, "event_other", 8)});
+    tab()->UpdateSelectInfo();
+    tab()->getComposeMainLayer()->sendCommand("<btn>list_view");
+    EXPECT_EQ(popups()->getInstantPopupByTag(PopupItemList::kTag), nullptr);
 }
 
 TEST_F(CardComposeTab, AResultWithoutACardLeavesTheTabUsable) {

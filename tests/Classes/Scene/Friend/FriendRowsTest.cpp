@@ -199,19 +199,25 @@ TEST_F(FriendRowsTest, TheCloverWaitIsCappedAtTwelveHoursAndEndsByItself) {
 
 TEST_F(FriendRowsTest, UnrankedRowsShowOneTravelMarkAndTheirScoreText) {
     enterLobby();
+    // Last week's ranking (kind 6) goes by last week's play and score, not this week's.
     struct Case {
+        int kind;
         int64_t updated;
+        bool playedLastWeek;
         bool dormant;
         const char *mark, *score;
-    } cases[] = {{0, false, "<scene>travel_01", "never"}, {0, true, "<scene>travel_02", "asleep"},
-                 {kNow, false, "<scene>travel_03", "1,500"}};
+    } cases[] = {{1, 0, true, false, "<scene>travel_01", "never"},   {1, 0, false, true, "<scene>travel_02", "asleep"},
+                 {1, kNow, false, false, "<scene>travel_03", "1,500"}, {6, kNow, false, false, "<scene>travel_01", "never"},
+                 {6, 0, true, false, "<scene>travel_03", "2,500"}};
     int64_t uid = 4000;
     for (const Case& c : cases) {
         cFriendInfo* f = addFriend(++uid);
         f->setUpdateDateTime(c.updated);
+        f->setPlayLastWeek(c.playedLastWeek);
         f->setQuiescence(c.dormant);
         f->setScore(1500);
-        cFriendInfoScene* r = row(1, f);
+        f->setLastWeekScore(2500);
+        cFriendInfoScene* r = row(c.kind, f);
         for (const char* m : {"<scene>travel_01", "<scene>travel_02", "<scene>travel_03"})
             EXPECT_EQ(shown(r, m), std::string(m) == c.mark) << c.mark;
         EXPECT_FALSE(shown(r, "<scene>123"));

@@ -5,8 +5,10 @@
 #include <lua.hpp>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/Util/PeerLink.h"
@@ -25,6 +27,7 @@
 #include "wire/CCommMsg.h"
 #include "client/cNet.h"
 #include "wire/NetProtocol.h"
+#include "ui/CCZqFont.h"
 #include "screens/Lobby/LobbyInteractionHud.h"
 #include "screens/Lobby/cIndicatorPopup.h"
 #include "screens/Lobby/cLobbyEvent.h"
@@ -38,6 +41,8 @@
 #include "screens/Script/CLua.h"
 #include "screens/Script/CScriptMgr.h"
 #include "screens/Script/cLuaManager.h"
+#include "model/Account/cFriendInfo.h"
+#include "model/Social/cSNSManager.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cInventory.h"
 #include "model/Account/cJewelManager.h"
@@ -655,6 +660,33 @@ size_t countOf(const std::string& text, const std::string& what) {
 // naming the message and its bytes (written by the first receiver that refuses it, the lobby or
 // a scene of a lower id), nothing from the handler, no request to the server, the own record
 // unchanged and the lobby still shown.
+TEST_F(LobbySceneTest, ABookmarkListUpdatesAKnownFriendInPlaceAndAddsAnUnknownOne) {
+    cSNSManager::FriendMap* friends = cSNSManager::getInstance()->getFriendMap();
+    auto* known = new cFriendInfo();  // the friend map's reference
+    known->setUID("sns7");
+    (*friends)["sns7"] = known;
+    std::vector<char> body;
+    auto put = [&body](const void* p, size_t n) { body.insert(body.end(), static_cast<const char*>(p), static_cast<const char*>(p) + n); };
+    const int32_t count = 2;
+    put(&count, sizeof count);
+    for (const auto& [key, type] : std::vector<std::pair<const char*, int32_t>>{{"sns7", 3}, {"sns9", 1}}) {
+        BookMarkFriendInfo r{};
+        std::snprintf(r.snsUID, sizeof r.snsUID, "%s", key);
+        r.friendType = type;
+        put(&r, sizeof r);
+    }
+    receive(netid::SC_BOOKMARK_LIST, body);
+    ASSERT_EQ(friends->count("sns7"), 1u);
+    EXPECT_EQ((*friends)["sns7"], known) << "the known friend keeps its record";
+    const int32_t knownType = known->peekBookMarkInfo().friendType;
+    EXPECT_EQ(knownType, 3);
+    ASSERT_EQ(friends->count("sns9"), 1u);
+    ASSERT_NE((*friends)["sns9"], nullptr);
+    const int32_t addedType = (*friends)["sns9"]->peekBookMarkInfo().friendType;
+    EXPECT_EQ(addedType, 1);
+    EXPECT_TRUE(cGlobal::sharedClass()->getReceivedBoomarkFriendList());
+}
+
 TEST_F(LobbySceneTest, ABodyShorterThanItsMessagesLeastIsDroppedWithOneLogLine) {
     enterLobby();
     const USERINFO before = *cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo();

@@ -63,7 +63,7 @@ TEST_F(MapResDrawTest, MissingWaitingAndDownloadingPacksLookDifferent) {
     ASSERT_NE(popup, nullptr);
     popup->setPopupOpenActionType(kPopupOpenActionType_None);
     popup->updateUI({});
-    std::vector<MapResDownloadCoverUI*> covers = popup->getUpdater()->getList();
+    std::vector<MapResDownloadCoverUI*> covers = MapResDownloadCoverUIUpdater::getUpdater(popup, false)->getList();
     ASSERT_EQ(covers.size(), 3u);
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(popup);

@@ -230,7 +230,7 @@ TEST_F(MapResTest, TheStatePopupListsTheMapsInSortOrderWithTheFreeSpace) {
     CCZqScrollLayer* scroll = popup->getControlAsCCZqScrollLayer("<scroll>Map");
     ASSERT_NE(scroll, nullptr);
     ASSERT_EQ(scroll->getItemCount(), 2);  // three slots a row, five maps
-    std::vector<MapResDownloadCoverUI*> covers = popup->getUpdater()->getList();
+    std::vector<MapResDownloadCoverUI*> covers = MapResDownloadCoverUIUpdater::getUpdater(popup, false)->getList();
     std::vector<int> order;
     order.reserve(covers.size());
     for (MapResDownloadCoverUI* cover : covers) order.push_back(cover->getMapKind());

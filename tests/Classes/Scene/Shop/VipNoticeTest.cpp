@@ -12,6 +12,7 @@
 #include "model/PopupOrders.h"
 #include "model/cPopUpManager.h"
 #include "ZqFileUtils.h"
+#include "support/LayerLinks.h"
 #include "support/SceneBodies.h"
 #include "support/SceneTransition.h"
 #include "support/ScopedRestore.h"
@@ -53,6 +54,27 @@ TEST(VipNoticeTest, TheExpiryNoticeWaitsDuringAMatchAndIsQueuedAfterwards) {
     EXPECT_EQ(queued->getPopupType(), cVipGradePopup::kPeriodItemExpired);
     EXPECT_EQ(vip->getPeriodItemExpiredUID(), 0);
     gDataFileMan->setTicketExpireData({});
+}
+
+// The grade notice's ok leads on to the VIP guide (instant popup 374); the other notices only close.
+TEST(VipNoticeTest, OnlyTheGradeNoticesOkOpensTheGuide) {
+    testsupport::LayerLinks links;  // the popup manager reaches the current scene through them
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    scenes->setUseDelayChangeScene(false);
+    scenes->AddScene(PlainScene::make(SCENE_LOBBY));
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    for (bool grade : {false, true}) {
+        popups->removeInstantPopupByTag(cVipGuidePopup::kTag);
+        cVipGradePopup* notice = cVipGradePopup::node();
+        ASSERT_NE(notice, nullptr);
+        ASSERT_TRUE(grade ? notice->initVipGradePopup("pop_ticket_end") : notice->initVipPeiodItemExpirePopup("pop_ticket_end"));
+        scenes->getCurScene()->addChild(notice);
+        ASSERT_TRUE(notice->sendCommand("<btn>ok"));
+        EXPECT_EQ(dynamic_cast<cVipGuidePopup*>(popups->getInstantPopupByTag(cVipGuidePopup::kTag)) != nullptr, grade) << grade;
+    }
 }
 
 }  // namespace
