@@ -12,16 +12,10 @@
 namespace {
 using Routes = TelegramRoutes<CObjectPlayer>;
 
-// One route a telegram: PLAYER_ROUTE(NAME, the handler's arguments after the delay and the sender,
-// read from the record r of type PlayerArgs_NAME).
-#define PLAYER_ROUTE(NAME, ...)                                                                             \
-    Routes::route<PlayerArgs_##NAME>(PLAYER_TEL_##NAME,                                                     \
-                                     [](CObjectPlayer& player, CStateMachine* from, PlayerArgs_##NAME& r) { \
-                                         player.PLAYER_##NAME(0, from, __VA_ARGS__);                        \
-                                     })
-#define PLAYER_ROUTE_NO_ARGS(NAME)   \
-    Routes::route(PLAYER_TEL_##NAME, \
-                  [](CObjectPlayer& player, CStateMachine* from) { player.PLAYER_##NAME(0, from); })
+// PLAYER_ROUTE(NAME, the handler's arguments read from the record r of type PlayerArgs_NAME).
+#define PLAYER_ROUTE(NAME, ...) \
+    TELEGRAM_ROUTE(CObjectPlayer, PlayerArgs_##NAME, PLAYER_TEL_##NAME, PLAYER_##NAME, __VA_ARGS__)
+#define PLAYER_ROUTE_NO_ARGS(NAME) TELEGRAM_ROUTE_NO_ARGS(CObjectPlayer, PLAYER_TEL_##NAME, PLAYER_##NAME)
 
 const Routes::Route kRoutes[] = {
     PLAYER_ROUTE(MOVE, r.destination, r.moveType, r.reverse != 0, r.extra),

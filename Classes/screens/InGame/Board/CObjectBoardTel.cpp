@@ -9,16 +9,10 @@
 namespace {
 using Routes = TelegramRoutes<CObjectBoard>;
 
-// One route a telegram: BOARD_ROUTE(NAME, the handler's arguments after the delay and the sender,
-// read from the record r of type BoardArgs_NAME).
-#define BOARD_ROUTE(NAME, ...)                                                                          \
-    Routes::route<BoardArgs_##NAME>(BOARD_TEL_##NAME,                                                   \
-                                    [](CObjectBoard& board, CStateMachine* from, BoardArgs_##NAME& r) { \
-                                        board.BOARD_##NAME(0, from, __VA_ARGS__);                       \
-                                    })
-#define BOARD_ROUTE_NO_ARGS(NAME)   \
-    Routes::route(BOARD_TEL_##NAME, \
-                  [](CObjectBoard& board, CStateMachine* from) { board.BOARD_##NAME(0, from); })
+// BOARD_ROUTE(NAME, the handler's arguments read from the record r of type BoardArgs_NAME).
+#define BOARD_ROUTE(NAME, ...) \
+    TELEGRAM_ROUTE(CObjectBoard, BoardArgs_##NAME, BOARD_TEL_##NAME, BOARD_##NAME, __VA_ARGS__)
+#define BOARD_ROUTE_NO_ARGS(NAME) TELEGRAM_ROUTE_NO_ARGS(CObjectBoard, BOARD_TEL_##NAME, BOARD_##NAME)
 
 const Routes::Route kRoutes[] = {
     BOARD_ROUTE(SET_STARTINFO, r.start != 0),

@@ -58,3 +58,11 @@ private:
         reinterpret_cast<CallWithoutArgs>(call)(target, tel->sender);
     }
 };
+
+// The route of a telegram whose handler takes the delay, the sender, then the given arguments,
+// each an expression of the record r.
+#define TELEGRAM_ROUTE(TARGET, ARGS, ID, HANDLER, ...) \
+    TelegramRoutes<TARGET>::route<ARGS>(               \
+        ID, [](TARGET& target, CStateMachine* from, ARGS& r) { target.HANDLER(0, from, __VA_ARGS__); })
+#define TELEGRAM_ROUTE_NO_ARGS(TARGET, ID, HANDLER) \
+    TelegramRoutes<TARGET>::route(ID, [](TARGET& target, CStateMachine* from) { target.HANDLER(0, from); })
