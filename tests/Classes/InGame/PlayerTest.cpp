@@ -23,6 +23,7 @@
 #include "model/Data/cDataFileManager.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Log.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/SprOverlay.h"
 #include "support/TempDir.h"
@@ -326,6 +327,21 @@ TEST_F(PlayerTest, SalaryTelegramKeepsTheWholeMoneyState) {
     at(1401);
     salary = piece->getSalaryState().tChangedPlayMoney;
     EXPECT_EQ(salary, 777);
+}
+
+TEST_F(PlayerTest, ATelegramWhoseRecordIsCutShortIsIgnoredWithOneLogLine) {
+    CObjectPlayer* piece = makePiece(1);
+    ASSERT_NE(piece, nullptr);
+    // Another poster's telegram holds only half of the money record.
+    defaulTel* tel = defaulTel::alloc(sizeof(SScUserMoneyState) / 2);
+    ASSERT_NE(tel, nullptr);
+    CMessenger::setCommTel(tel, 100, nullptr, piece, PLAYER_TEL_READY_SALARY_MONEY);
+    CMessenger::sharedClass()->sendMessage1(tel);
+    engine::ScopedLogCapture logs;
+    at(1201);
+    EXPECT_FALSE(piece->isSalaryReady());
+    EXPECT_EQ(logs.lines(), 1);
+    EXPECT_TRUE(logs.contains("CObjectPlayer: telegram")) << logs.text();
 }
 
 TEST_F(PlayerTest, AStunTrapWaitsForItsSquare) {
