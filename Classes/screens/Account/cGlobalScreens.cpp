@@ -30,6 +30,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr int kGachaBannerKind = 7;
@@ -41,7 +42,7 @@ constexpr float kSendMessageShown = 3.0f;
 
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 
 // The button of the failed board-table box, while the login scene shows it.
 class RgnLoadFailedCommand : public MessageBoxCallbackObject {

@@ -11,6 +11,8 @@
 #include "ui/Text/SafeFormat.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace attendance {
 
@@ -31,10 +33,7 @@ std::string field(const char* bytes, size_t size) {
 
 bool isNamed(const std::string& value) { return !value.empty() && value != "-1"; }
 
-std::string text(const char* key) {
-    const ZqString t = cStringTable::sharedClass()->getText(key);
-    return t.c_str();
-}
+using uitext::text;
 
 std::string formatted(const char* key, const char* kinds, ...) {
     const std::string format = text(key);
@@ -51,15 +50,9 @@ std::string formatted(const char* key, const char* kinds, ...) {
     return buffer;
 }
 
-void show(CCZqUILayer* layer, const char* control, bool visible) {
-    if (!layer) return;
-    if (engine::Node* node = layer->getControl(control)) node->setVisible(visible);
-}
+using uilayout::show;
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& value) {
-    if (!layer) return;
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(value.c_str());
-}
+using uilayout::setLabel;
 
 void fitTo(CCZqSprite* sprite, float width, float height) {
     if (!sprite) return;

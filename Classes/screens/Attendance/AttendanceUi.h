@@ -3,6 +3,8 @@
 // that may be missing (skipped).
 #include <cstddef>
 #include <string>
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 class CCZqLayer;
 class CCZqSprite;
@@ -23,12 +25,12 @@ std::string field(const char* bytes, size_t size);
 // A table text naming something: neither empty nor "-1".
 bool isNamed(const std::string& value);
 // The text of a key of the text table.
-std::string text(const char* key);
+using uitext::text;
 // The text of a key used as a format with the given kinds (see SafeFormat); empty when the
 // text does not fit them.
 std::string formatted(const char* key, const char* kinds, ...);
-void show(CCZqUILayer* layer, const char* control, bool visible);
-void setText(CCZqUILayer* layer, const char* control, const std::string& value);
+using uilayout::show;
+using uilayout::setLabel;
 // A store goods picture centred in a layer, scaled by the smaller ratio layer / bounds, looped.
 CCZqSprite* addGoodsSprite(CCZqLayer* layer, const char* scene);
 // A sprite scaled by the smaller ratio of a size over its bounds.

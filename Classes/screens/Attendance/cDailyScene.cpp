@@ -195,7 +195,7 @@ void cDailyScene::EndResult(engine::Node*) {
     addChild(result, 4, kResultTag);
     for (const char* loop : {"<scene>gold", "<scene>card_light", "<scene>luckyitem_light"}) loopScene(result, loop);
     cGlobal* g = cGlobal::sharedClass();
-    attendance::setText(result, "<text>LoginBonus", attendance::formatted("s3365", "i", SEND_SPOINT_EXP[1]));
+    attendance::setLabel(result, "<text>LoginBonus", attendance::formatted("s3365", "i", SEND_SPOINT_EXP[1]));
     attendance::show(result, "<text>LoginBonus", g->CheckSPointExpEnable(1));
     scheduleOnce(&cDailyScene::showGoldLater,
                  CCZqAnimationUILayerEx::getScriptDelay(attendance::kFile, "dailybonus_UI_Effect", "ShowGold", false));

@@ -147,8 +147,8 @@ bool cDiaAttendanceFriendSlot::SetDummyFriendSlot(const std::string& sprite, con
 }
 
 void cDiaAttendanceFriendSlot::SetMiningValueDesc(const std::string& name, int value) {
-    attendance::setText(this, "<_text>text", attendance::formatted("v68_1252", "s", name.c_str()));
-    attendance::setText(this, "<_text>text_dia", "+" + std::to_string(value));
+    attendance::setLabel(this, "<_text>text", attendance::formatted("v68_1252", "s", name.c_str()));
+    attendance::setLabel(this, "<_text>text_dia", "+" + std::to_string(value));
 }
 
 void cDiaAttendanceFriendSlot::ShowFriendSlot() {

@@ -34,11 +34,11 @@ void cWeekAttendanceEvent::InitPop(const stAttendanceEvent& record) {
     m_record = record;
     if (!initWithMultiSceneOfFile(attendance::kFile, "LoginBonus2", true, kPopupOpenActionType_Default)) return;
     setCommandTarget(this, &cWeekAttendanceEvent::OnCommand);
-    attendance::setText(this, "<text>date2", attendance::formatted("s3951", "i", static_cast<int>(record.leftResetDay)));
+    attendance::setLabel(this, "<text>date2", attendance::formatted("s3951", "i", static_cast<int>(record.leftResetDay)));
     const std::time_t reset = static_cast<std::time_t>(record.attendResetDate);
     std::tm local{};
     if (localtime_r(&reset, &local))
-        attendance::setText(this, "<text>date3", attendance::formatted("s3952", "ii", local.tm_mon + 1, local.tm_mday));
+        attendance::setLabel(this, "<text>date3", attendance::formatted("s3952", "ii", local.tm_mon + 1, local.tm_mday));
 
     RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
     const std::vector<ATTEND_REWARD_INFO>* rows = items ? items->GetAttendRewardGroup(record.attendGroupId) : nullptr;

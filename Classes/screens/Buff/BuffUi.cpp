@@ -13,6 +13,8 @@
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Event.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace buffui {
 namespace {
@@ -27,7 +29,7 @@ const _BUFF_SYSTEM_DATA_INFO* row(int buffId) {
     return tables ? tables->GetBuffSystemData(buffId) : nullptr;
 }
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 
 bool named(void* command, const char* name) {
     const char* t = static_cast<const char*>(command);
@@ -38,9 +40,7 @@ void show(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& value) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(control) : nullptr) font->setText(value.c_str());
-}
+using uilayout::setLabel;
 
 std::string nameOf(const _BUFF_SYSTEM_DATA_INFO* data) {
     if (!data) return std::string();

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "model/Mission/BuffRecords.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 struct _BUFF_SYSTEM_DATA_INFO;
 class CCZqUILayer;
@@ -20,10 +22,10 @@ constexpr int kGold = 5;
 constexpr int kPiecePoint = 16;
 
 const _BUFF_SYSTEM_DATA_INFO* row(int buffId);
-std::string text(const char* key);
+using uitext::text;
 bool named(void* command, const char* name);
 void show(engine::Node* node, bool visible);
-void setText(CCZqUILayer* layer, const char* control, const std::string& value);
+using uilayout::setLabel;
 // The buff's name without its use count, filled like every buff text.
 std::string nameOf(const _BUFF_SYSTEM_DATA_INFO* row);
 // The buff's content text.

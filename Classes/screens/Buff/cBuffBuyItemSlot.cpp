@@ -33,9 +33,9 @@ bool cBuffBuyItemSlot::InitBuffBuyItemInfo(const BUFF_SYSTEM_INFO* record, int i
         show(getControl("<_scene>lv"), false);
         show(getControl("<_imgNum>itemLv"), false);
     }
-    setText(this, "<_text>itemname", nameOf(data));
+    setLabel(this, "<_text>itemname", nameOf(data));
     showCurrencyMark(this, data->nCurrencyType, true);
-    setText(this, "<_text>price", std::to_string(data->nCurrencyValue));
+    setLabel(this, "<_text>price", std::to_string(data->nCurrencyValue));
     const int state = record->BuffState;
     show(getControl("<_scene>expire"), state == BUFF_STATE_RESERVED || state == BUFF_STATE_EXPIRED ||
                                            state == BUFF_STATE_EXPIRED_BUYABLE);

@@ -50,7 +50,7 @@ void putCurrency(CCZqUILayer* popup, int i, int type) {
             place->addChild(icon);
         }
     const char* key = type == kDia ? "s1039" : type == kGold ? "s1042" : "v59_1049";
-    setText(popup, ("<text>goods" + std::to_string(i) + "_type").c_str(), text(key));
+    setLabel(popup, ("<text>goods" + std::to_string(i) + "_type").c_str(), text(key));
 }
 }  // namespace
 
@@ -97,9 +97,9 @@ bool cBuffBuyPopup::InitBuffInfo() {
     ui->setCommandTarget(this, &cBuffBuyPopup::OnCommand);
     addChild(ui, 0, kContentTag);
     if (engine::Node* red = ui->getControl("<text>infotxt_01_red")) red->setVisible(false);
-    setText(ui, "<text>infotxt_01_red", text("v59_1288"));
+    setLabel(ui, "<text>infotxt_01_red", text("v59_1288"));
     show(ui->getControl("<text>infotxt_01"), true);
-    setText(ui, "<text>infotxt_01", text("v59_1296"));
+    setLabel(ui, "<text>infotxt_01", text("v59_1296"));
     show(ui->getControl("<_scene>check"), false);
 
     cBuffSystemManager* buffs = cBuffSystemManager::sharedClass();
@@ -126,9 +126,9 @@ bool cBuffBuyPopup::InitBuffInfo() {
             }
         }
     }
-    setText(ui, "<_text>select_buff", "0");
-    setText(ui, "<text>infotxt_02", "");
-    setText(ui, "<text>infotxt_03", "");
+    setLabel(ui, "<_text>select_buff", "0");
+    setLabel(ui, "<text>infotxt_02", "");
+    setLabel(ui, "<text>infotxt_03", "");
     updateButton(BUFF_BUY_BUTTON_CANCEL);
     if (count == 1) {
         const BUFF_SYSTEM_INFO& only = m_buyList[0];
@@ -136,15 +136,15 @@ bool cBuffBuyPopup::InitBuffInfo() {
             for (const char* name : {"<scene>all_select_buff", "<scene>select_buff", "<btn>check_BG"})
                 show(ui->getControl(name), false);
             showDescription(only.BuffCD, only.BuffState);
-            setText(ui, "<_text>infotxt", std::to_string(data->nCurrencyValue));
+            setLabel(ui, "<_text>infotxt", std::to_string(data->nCurrencyValue));
             if (buffs->isHaveHighLevel(only.BuffCD)) {
                 show(ui->getControl("<text>infotxt_01_red"), true);
-                setText(ui, "<text>infotxt_01_red", text("v59_1288"));
+                setLabel(ui, "<text>infotxt_01_red", text("v59_1288"));
                 show(ui->getControl("<text>infotxt_01"), false);
             } else if (only.BuffState == BUFF_STATE_ACTIVE_ENDING_BUYABLE) {
                 show(ui->getControl("<text>infotxt_01_red"), false);
                 show(ui->getControl("<text>infotxt_01"), true);
-                setText(ui, "<text>infotxt_01", text("v59_1301"));
+                setLabel(ui, "<text>infotxt_01", text("v59_1301"));
             }
             updateButton(BUFF_BUY_BUTTON_BUY);
             AddSelectBuffList(only.BuffCD, data->nCurrencyType, data->nCurrencyValue);
@@ -153,7 +153,7 @@ bool cBuffBuyPopup::InitBuffInfo() {
     }
     if (!isPossibleBuyBuff()) {
         show(ui->getControl("<text>infotxt_01_red"), true);
-        setText(ui, "<text>infotxt_01_red", text("v59_1377"));
+        setLabel(ui, "<text>infotxt_01_red", text("v59_1377"));
         for (const char* name : {"<text>infotxt_01", "<scene>all_select_buff", "<scene>select_buff", "<btn>check_BG"})
             show(ui->getControl(name), false);
         if (engine::Node* title = ui->getControl("<scene>title"))
@@ -171,9 +171,9 @@ void cBuffBuyPopup::showDescription(int buffId, int state) {
     CCZqUILayerEx* ui = getContent();
     const _BUFF_SYSTEM_DATA_INFO* data = row(buffId);
     if (!ui || !data) return;
-    setText(ui, "<text>infotxt_02", contentOf(data));
+    setLabel(ui, "<text>infotxt_02", contentOf(data));
     show(ui->getControl("<text>infotxt_03"), state != BUFF_STATE_EXPIRED);
-    setText(ui, "<text>infotxt_03", termOf(data));
+    setLabel(ui, "<text>infotxt_03", termOf(data));
 }
 
 void cBuffBuyPopup::ShowNotiHighLevelCountOne() {
@@ -204,7 +204,7 @@ void cBuffBuyPopup::updateButton(E_BUFF_BUY_POPUP_BUTTON_STATE state) {
 void cBuffBuyPopup::updateCurrencyValue(int currencyType, int amount) {
     CCZqUILayerEx* ui = getContent();
     if (!ui) return;
-    setText(ui, "<_text>infotxt", std::to_string(amount));
+    setLabel(ui, "<_text>infotxt", std::to_string(amount));
     showCurrencyMark(ui, currencyType, false);
 }
 
@@ -266,7 +266,7 @@ void cBuffBuyPopup::SelectUpdate(int index, bool all) {
         }
         AddSelectBuffList(data->BuffCD, type, price);
     }
-    setText(ui, "<_text>select_buff", std::to_string(ticked));
+    setLabel(ui, "<_text>select_buff", std::to_string(ticked));
     if (!isPossibleBuyBuff()) return;
     if (ticked == 0) {
         updateButton(BUFF_BUY_BUTTON_CANCEL);

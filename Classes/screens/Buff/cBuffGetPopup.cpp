@@ -66,8 +66,8 @@ void cBuffGetPopup::ShowBuffItem(engine::Node*) {
         cBuffBuyItemSlot* slot = cBuffBuyItemSlot::node();
         if (slot->InitBuffBuyItemInfo(&record, 0, false)) place->addChild(slot);
     }
-    setText(ui, "<text>infotxt_02", contentOf(data));
-    setText(ui, "<text>infotxt_03", termOf(data));
+    setLabel(ui, "<text>infotxt_02", contentOf(data));
+    setLabel(ui, "<text>infotxt_03", termOf(data));
     for (const char* name : {"<text>infotxt_02", "<text>infotxt_03", "<text>infotxt_01_red"}) show(ui->getControl(name), true);
 }
 

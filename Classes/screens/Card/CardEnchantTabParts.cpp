@@ -18,34 +18,26 @@
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace enchanttab {
 
-void show(CCZqUILayer* layer, const char* name, bool on) {
-    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(on);
-}
+using uilayout::show;
 
-void enable(CCZqUILayer* layer, const char* name, bool on) {
-    if (CCZqMenuItemSprite* button = layer ? layer->getControlAsCCZqMenuItemSprite(name) : nullptr) button->setEnabled(on);
-}
+using uilayout::enable;
 
-void setText(CCZqUILayer* layer, const char* name, const std::string& text) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 std::string replaced(const char* key, const char* placeholder, const std::string& value) {
-    std::string text = textOf(key);
-    const std::string mark = placeholder;
-    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
-        text.replace(at, mark.size(), value);
-    return text;
+    return uitext::replaced(key, placeholder, value);
 }
 
 std::string levelLine(int level, int maxLevel) {
     char line[96];
-    const std::string word = textOf("s2101");
+    const std::string word = text("s2101");
     if (level < maxLevel) std::snprintf(line, sizeof line, "%s %d/%d", word.c_str(), level, maxLevel);
     else std::snprintf(line, sizeof line, "%s %d", word.c_str(), level);
     return line;
@@ -53,7 +45,7 @@ std::string levelLine(int level, int maxLevel) {
 
 std::string nameOf(const _ITEM_INFO* item) {
     if (!item) return std::string();
-    return textOf(std::string(item->itemNameIndex, strnlen(item->itemNameIndex, sizeof(item->itemNameIndex))).c_str());
+    return text(std::string(item->itemNameIndex, strnlen(item->itemNameIndex, sizeof(item->itemNameIndex))).c_str());
 }
 
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }

@@ -3,6 +3,8 @@
 // objects the tab reads and the tutorial check.
 #include <cstdint>
 #include <string>
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 class CCZqUILayer;
 struct _ITEM_INFO;
@@ -17,15 +19,16 @@ class Node;
 
 namespace enchanttab {
 
+using uitext::text;
+
 constexpr int kClickSound = 7;
 constexpr int kCardType = 2;
 constexpr int kSpecialProperty = 1;
 constexpr int kGradeAPlus = 3;
 
-void show(CCZqUILayer* layer, const char* name, bool on);
-void enable(CCZqUILayer* layer, const char* name, bool on);
-void setText(CCZqUILayer* layer, const char* name, const std::string& text);
-std::string textOf(const char* key);
+using uilayout::show;
+using uilayout::enable;
+using uilayout::setLabel;
 // The text of key with every "##placeholder##" replaced by value.
 std::string replaced(const char* key, const char* placeholder, const std::string& value);
 // "%s %d/%d" below the maximum level, "%s %d" at it, with the text of "s2101".

@@ -5,6 +5,7 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/LayoutControls.h"
 
 namespace collectionui {
 
@@ -16,12 +17,8 @@ std::string numbered(const char* format, int n) {
     return name;
 }
 
-void setText(CCZqUILayer* layer, const char* name, const std::string& text) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
-void showControl(CCZqUILayer* layer, const char* name, bool on) {
-    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(on);
-}
+using uilayout::show;
 
 }  // namespace collectionui

@@ -2,6 +2,7 @@
 // Small helpers the collection book's rows and screen share: texts by key, numbered control
 // names, filling and showing controls, and making a layer the way node() does.
 #include <string>
+#include "ui/LayoutControls.h"
 
 class CCZqUILayer;
 
@@ -10,8 +11,8 @@ namespace collectionui {
 std::string textOf(const std::string& key);
 // The format with one number, for names such as "<layer>card%d".
 std::string numbered(const char* format, int n);
-void setText(CCZqUILayer* layer, const char* name, const std::string& text);
-void showControl(CCZqUILayer* layer, const char* name, bool on);
+using uilayout::setLabel;
+using uilayout::show;
 
 // Allocates, initialises and autoreleases; null when init fails.
 template <class T>

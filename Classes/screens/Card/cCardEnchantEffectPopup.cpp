@@ -103,7 +103,7 @@ float cCardEnchantEffectPopup::finalFill() const {
 void cCardEnchantEffectPopup::setLevelText(int level, bool withMax) {
     if (!m_level) return;
     char line[96];
-    const std::string word = textOf("s2101");
+    const std::string word = text("s2101");
     if (withMax) std::snprintf(line, sizeof line, "%s %d/%d", word.c_str(), level, maxLevel());
     else std::snprintf(line, sizeof line, "%s %d", word.c_str(), level);
     m_level->setText(line);
@@ -228,14 +228,14 @@ void cCardEnchantEffectPopup::setupSPlusGuide() {
                                           CHARACTER_SKILL_ORDER_FIRST);
     if (CCZqFont* text = info->getControlAsCCZqFont("<text>2"))
         cUtil::SetCharacterSkillText(text, type, grade, r->EnchantExp, CHARACTER_SKILL_ORDER_FIRST);
-    std::string line = textOf(cUtil::getSkillDualType(skill) == 2 ? "v59_1065" : "s3974");
+    std::string line = text(cUtil::getSkillDualType(skill) == 2 ? "v59_1065" : "s3974");
     for (int i = 0; i < kSPlusGains; ++i) {
         const std::string mark = "##skillup" + std::to_string(i + 1) + "##";
         const std::string value = std::to_string(gains[i]);
         for (size_t at = line.find(mark); at != std::string::npos; at = line.find(mark, at + value.size()))
             line.replace(at, mark.size(), value);
     }
-    setText(info, "<text>1", line);
+    setLabel(info, "<text>1", line);
     m_luckyItemEffect = guide;
     m_luckyItemInfo = info;
 }

@@ -31,6 +31,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ constexpr int kButtonSound = 7;
 
 void click() { cSoundManager::sharedClass()->PlaySE(kButtonSound, false); }
 
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 }  // namespace
 
@@ -319,9 +320,9 @@ void cCardInfoScene::ShowJewelInfoToolTip(int socket, int jewelId) {
     cJewelManager* jewels = cJewelManager::sharedClass();
     const _ITEM_INFO* jewel = cGlobal::sharedClass()->getItemInfo(jewelId);
     const std::string title =
-        jewel ? textOf(std::string(jewel->itemNameIndex, strnlen(jewel->itemNameIndex, sizeof(jewel->itemNameIndex))).c_str())
+        jewel ? text(std::string(jewel->itemNameIndex, strnlen(jewel->itemNameIndex, sizeof(jewel->itemNameIndex))).c_str())
               : std::string();
-    const std::string body = textOf(jewels->GetJewelAbilityInfoByText(jewelId).c_str());
+    const std::string body = text(jewels->GetJewelAbilityInfoByText(jewelId).c_str());
     char scene[48];
     constexpr const char* kFile = "spr/lobby_card_character.zqspr";
     if (jewels->getJewelType(jewelId) != 0) {

@@ -89,7 +89,7 @@ void cCardSocketBindJewelView::finish() {
         const _ITEM_INFO* item = inv ? inv->GetItemInfo(getiJewelID()) : nullptr;
         text = enchanttab::replaced("s7310", "##jewelname##", enchanttab::nameOf(item));
     } else {
-        text = enchanttab::textOf("s7311");
+        text = uitext::text("s7311");
     }
     cMessageBox* box = resultBox(text, kResultBoxTag);
     if (g_pScriptSystem && g_pScriptSystem->GetCheckOutGameKind(kJewelTutorialKind)) {
@@ -127,5 +127,5 @@ bool cCardSocketJewelUnequipEffect::InitCardSocketJewelUnequipEffect(cCardInfoSc
 void cCardSocketJewelUnequipEffect::finish() {
     if (cCharacterCardScene* scene = cCharacterCardScene::getCurrent())
         if (cCharacterCardJewelLayer* tab = scene->getCardJewelLayer()) tab->EndUnequipJewel();
-    resultBox(enchanttab::textOf("s11842"), kResultBoxTag);
+    resultBox(uitext::text("s11842"), kResultBoxTag);
 }

@@ -229,15 +229,15 @@ void cCharacterCardComposeLayer::OnCardTap(int64_t uid) {
         CCZqResizablePopupEx* popup =
             CCZqResizablePopupEx::simplePopup("spr/lobby_pop.zqspr", "system_pop_ok", true, kPopupOpenActionType_VerticalScaleIn);
         if (!popup) return;
-        setText(popup, "<text>title", textOf("v59_1229"));
-        setText(popup, "<_text>okBtnText", textOf("s1619"));
+        setLabel(popup, "<text>title", text("v59_1229"));
+        setLabel(popup, "<_text>okBtnText", text("s1619"));
         popup->resizeWithText(replaced(period == 0 ? "v59_1226" : "v60_1055", "##Itemname##", nameOf(item)).c_str(), nullptr);
         popup->setCommandTarget(this, &cCharacterCardComposeLayer::OnCommandPeriodItem);
         popups()->instantPopupCurSceneAddChild(popup, kPeriodTag, false);
         return;
     }
     if (cUtil::IsEquipCard(lobbyPlayer(), uid) != -1) {
-        cUtil::ShowGuideNotice(textOf("s3966").c_str(), true, true);
+        cUtil::ShowGuideNotice(text("s3966").c_str(), true, true);
         return;
     }
     if (cUtil::getEquipRondelItemInDeckList(0, uid) || cUtil::getEquipRondelItemInDeckList(1, uid)) {
@@ -246,7 +246,7 @@ void cCharacterCardComposeLayer::OnCardTap(int64_t uid) {
         return;
     }
     if (card->getIsLock()) {
-        cUtil::ShowGuideNotice(textOf("s4758").c_str(), true, true);
+        cUtil::ShowGuideNotice(text("s4758").c_str(), true, true);
         return;
     }
     RondelItemManager* items = tables();
@@ -362,8 +362,8 @@ void cCharacterCardComposeLayer::UpdateSelectInfo() {
     cRondelItem* a = cardOf(m_slots[0]);
     cRondelItem* b = cardOf(m_slots[1]);
     if (!a || !b) {
-        setText(main, "<_text>composecost", "");
-        setText(main, "<_text>composecost2", "");
+        setLabel(main, "<_text>composecost", "");
+        setLabel(main, "<_text>composecost2", "");
         enable(main, "<btn>compose", false);
         show(main, "<btn>evolution", false);
         show(main, "<btn>list_view", false);
@@ -374,8 +374,8 @@ void cCharacterCardComposeLayer::UpdateSelectInfo() {
     m_price = row ? row->currencyValue : 0;
     m_frameGrade = row ? row->resultGrade : 0;
     const std::string cost = cUtil::NumToMoney(m_price, 0, "_").c_str();
-    setText(main, "<_text>composecost", cost);
-    setText(main, "<_text>composecost2", cost);
+    setLabel(main, "<_text>composecost", cost);
+    setLabel(main, "<_text>composecost2", cost);
     const bool tutorial = scriptLayerUp();
     if (m_frameGrade >= (tutorial ? 0 : 1) && m_frameGrade <= 5) m_frameName = kFrames[m_frameGrade];
     const _ITEM_INFO* evolved = nullptr;
@@ -439,22 +439,22 @@ void cCharacterCardComposeLayer::SetAllTexts() {
     for (int64_t uid : owned)
         if (cRondelItem* card = inv->GetItem(uid); card && gradeOf(card) < ceiling && inv->isMaxLevelITEM(card)) mixable = true;
     if (cCharacterCardScene* scene = cCharacterCardScene::getCurrent()) {
-        setText(scene->getBG(), "<text>card", textOf("s4012"));
+        setLabel(scene->getBG(), "<text>card", text("s4012"));
         show(scene->getBG(), "<text>card", !mixable && isVisible());
     }
-    setText(main, "<text>subtitle", textOf(m_eventMix ? "s9372" : !owned.empty() ? "s2792" : "s2793"));
+    setLabel(main, "<text>subtitle", text(m_eventMix ? "s9372" : !owned.empty() ? "s2792" : "s2793"));
     cRondelItem* first = cardOf(m_slots[0]);
     if (!first) {
-        setText(main, "<text>cardinfo1", textOf("s2794"));
-        setText(main, "<text>cardinfo2", textOf("s2795"));
+        setLabel(main, "<text>cardinfo1", text("s2794"));
+        setLabel(main, "<text>cardinfo2", text("s2795"));
         return;
     }
     if (owned.size() != 1) return;
     const int grade = gradeOf(first);
     std::string line;
-    SafeFormat::format(line, textOf("s3967").c_str(), "si", grade >= 0 && grade < 6 ? kGradeLetters[grade] : "", 2);
-    setText(main, "<text>cardinfo1", line);
-    setText(main, "<text>cardinfo2", line);
+    SafeFormat::format(line, text("s3967").c_str(), "si", grade >= 0 && grade < 6 ? kGradeLetters[grade] : "", 2);
+    setLabel(main, "<text>cardinfo1", line);
+    setLabel(main, "<text>cardinfo2", line);
 }
 
 // ---- compose ----

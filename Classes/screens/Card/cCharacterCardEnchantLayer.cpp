@@ -329,8 +329,8 @@ void cCharacterCardEnchantLayer::checkSelectItem(int64_t uid) {
         CCZqResizablePopupEx* popup =
             CCZqResizablePopupEx::simplePopup("spr/lobby_pop.zqspr", "system_pop_ok", true, kPopupOpenActionType_VerticalScaleIn);
         if (!popup) return;
-        setText(popup, "<text>title", textOf("v59_1230"));
-        setText(popup, "<_text>okBtnText", textOf("s1619"));
+        setLabel(popup, "<text>title", text("v59_1230"));
+        setLabel(popup, "<_text>okBtnText", text("s1619"));
         const _ITEM_INFO* row = card->getItemInfo();
         const std::string name = nameOf(row);
         popup->resizeWithText(replaced(period == 0 ? "v59_1227" : "v60_1055", "##Itemname##", name).c_str(), nullptr);
@@ -397,7 +397,7 @@ void cCharacterCardEnchantLayer::UpdateSelectCard(cRondelItem* target) {
             }
         cUtil::UpdateAbilityGauge(panel, r, nullptr, cJewelManager::sharedClass()->GetJewelBindItem(r->OwnedItemUID),
                                   kAbilityKindTarget, m_maxExample);
-        setText(panel, "<text>level", levelLine(levelOf(target), maxLevelOf(target)));
+        setLabel(panel, "<text>level", levelLine(levelOf(target), maxLevelOf(target)));
         auto* gauge = dynamic_cast<CCZqSprite*>(gaugeLayer->getChildByTag(kGaugeTag));
         if (!gauge) {
             gauge = CCZqSprite::spriteMultiSceneWithFile(kGaugeFile, "re_gauge3");
@@ -431,7 +431,7 @@ void cCharacterCardEnchantLayer::UpdateSelectCard(cRondelItem* target) {
     }
     const int grade = target ? target->GetHaveItem()->gradeType : 0;
     const char* statusKey = grade > kGradeAPlus ? "s2387" : "s1623";
-    setText(panel, "<text>status_1", textOf(statusKey));
+    setLabel(panel, "<text>status_1", text(statusKey));
     if (CCZqFont* status = panel->getControlAsCCZqFont("<text>status_1"))
         status->setColor(cStringTable::sharedClass()->getFontColor3B(statusKey));
     show(panel, "<scene>SclassBG", grade > kGradeAPlus);
@@ -554,28 +554,28 @@ void cCharacterCardEnchantLayer::OnCommandPeriodItem(engine::Node* node, void* d
 
 // ---- notices ----
 
-void cCharacterCardEnchantLayer::ShowMaxEnchantLevelNotice() { cUtil::ShowGuideNotice(textOf("s3865").c_str(), true, true); }
-void cCharacterCardEnchantLayer::ShowEquipCardNotice() { cUtil::ShowGuideNotice(textOf("s3867").c_str(), true, true); }
+void cCharacterCardEnchantLayer::ShowMaxEnchantLevelNotice() { cUtil::ShowGuideNotice(text("s3865").c_str(), true, true); }
+void cCharacterCardEnchantLayer::ShowEquipCardNotice() { cUtil::ShowGuideNotice(text("s3867").c_str(), true, true); }
 void cCharacterCardEnchantLayer::ShowMaxEnchantSelectedNotice() {
-    cUtil::ShowGuideNotice(textOf("s4006").c_str(), true, true);
+    cUtil::ShowGuideNotice(text("s4006").c_str(), true, true);
 }
-void cCharacterCardEnchantLayer::ShowMaxCardCountNotice() { cUtil::ShowGuideNotice(textOf("s3864").c_str(), true, true); }
+void cCharacterCardEnchantLayer::ShowMaxCardCountNotice() { cUtil::ShowGuideNotice(text("s3864").c_str(), true, true); }
 void cCharacterCardEnchantLayer::ShowMixFreeSelectedNotice() {
-    cUtil::ShowGuideNotice(textOf("s4017").c_str(), false, false);
+    cUtil::ShowGuideNotice(text("s4017").c_str(), false, false);
 }
-void cCharacterCardEnchantLayer::ShowLockCardNotice() { cUtil::ShowGuideNotice(textOf("s4756").c_str(), true, true); }
+void cCharacterCardEnchantLayer::ShowLockCardNotice() { cUtil::ShowGuideNotice(text("s4756").c_str(), true, true); }
 void cCharacterCardEnchantLayer::ShowSocketNeedCardNotice() {
-    cUtil::ShowGuideNotice(textOf("s7404").c_str(), true, true);
+    cUtil::ShowGuideNotice(text("s7404").c_str(), true, true);
 }
-void cCharacterCardEnchantLayer::ShowSocketMaxNotice() { cUtil::ShowGuideNotice(textOf("s7472").c_str(), true, true); }
+void cCharacterCardEnchantLayer::ShowSocketMaxNotice() { cUtil::ShowGuideNotice(text("s7472").c_str(), true, true); }
 void cCharacterCardEnchantLayer::ShowSocketMaterialNotice() {
-    cUtil::ShowGuideNotice(textOf("s9539").c_str(), true, true);
+    cUtil::ShowGuideNotice(text("s9539").c_str(), true, true);
 }
 void cCharacterCardEnchantLayer::ShowNoneSelectCardNotice() {
-    cUtil::ShowGuideNotice(textOf("s11817").c_str(), true, true);
+    cUtil::ShowGuideNotice(text("s11817").c_str(), true, true);
 }
 void cCharacterCardEnchantLayer::ShowNeedExclusiveMaterialNotice() {
-    cUtil::ShowGuideNotice(textOf("v60_1006").c_str(), true, true);
+    cUtil::ShowGuideNotice(text("v60_1006").c_str(), true, true);
 }
 void cCharacterCardEnchantLayer::ShowMaxMaterialNotice() {
     const std::string text = replaced("v62_1000", "##MaxMaterialCount##", std::to_string(MAX_CARD_MATERIAL_COUNT));

@@ -129,13 +129,13 @@ void cCharacterCardEnchantLayer::SelectItem(cRondelItem* card, bool manual) {
         const int sockets = cJewelManager::sharedClass()->GetActiveSocketCount(m_targetCardUID) +
                             static_cast<int>(m_materials.size()) + 1;
         if (sockets > kMaxSockets) {
-            cUtil::ShowGuideNotice(textOf("s7309").c_str(), true, true);
+            cUtil::ShowGuideNotice(text("s7309").c_str(), true, true);
             return;
         }
         m_socketTarget = sockets;
     }
     if (treasureDefends(uid)) {  // 12
-        cUtil::ShowGuideNotice(textOf("s7646").c_str(), true, true);
+        cUtil::ShowGuideNotice(text("s7646").c_str(), true, true);
         return;
     }
     if (manual)  // 13
@@ -157,7 +157,7 @@ void cCharacterCardEnchantLayer::AddEnchantCardMaterial(cRondelItem* card) {
     UpdateSelectCardListScroll(true);
     UpdateSelectEnchantInfo();
     if (cAlbumManager::sharedClass()->CheckCollectionCard(card->GetHaveItem()->OwnedItemUID))
-        cUtil::ShowGuideNotice(textOf("v61_1160").c_str(), true, true);
+        cUtil::ShowGuideNotice(text("v61_1160").c_str(), true, true);
 }
 
 void cCharacterCardEnchantLayer::AddSelectCard(cRondelItem* card) {

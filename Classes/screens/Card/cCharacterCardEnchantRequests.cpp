@@ -78,7 +78,7 @@ void cCharacterCardEnchantLayer::UpdateSelectEnchantInfo() {
     // The level line: hidden in extend mode, the maximum's text, the empty selection's text.
     const char* levelInfo = E ? nullptr : M ? "s1927" : empty ? "s3975" : nullptr;
     show(panel, "<text>levelinfo", levelInfo != nullptr);
-    if (levelInfo) setText(panel, "<text>levelinfo", textOf(levelInfo));
+    if (levelInfo) setLabel(panel, "<text>levelinfo", text(levelInfo));
     show(panel, "<text>title1", n == 0);
     show(panel, "<text>title2", n >= 1);
     show(panel, "<text>tip1", n == 0 && !M);
@@ -115,8 +115,8 @@ void cCharacterCardEnchantLayer::UpdateSelectEnchantInfo() {
     show(panel, "<scene>cardnum", !empty);
     show(panel, "<text>cardnum", !empty);
     std::string count;
-    SafeFormat::format(count, textOf("s3863").c_str(), "i", n);
-    setText(panel, "<text>cardnum", count);
+    SafeFormat::format(count, text("s3863").c_str(), "i", n);
+    setLabel(panel, "<text>cardnum", count);
     if (!E) {
         UpdateEnchantCost(!empty);
         UpdateEnchantLevel(!empty);
@@ -142,7 +142,7 @@ void cCharacterCardEnchantLayer::UpdateEnchantCost(bool visible) {
     cRondelItem* target = targetCard();
     if (!visible || !target) return;
     m_cost = cUtil::CalcCardEnchantCost(target, characterTypeOf(target), m_materials);
-    setText(panel, "<_text>enchant", cUtil::NumToMoney(m_cost).c_str());
+    setLabel(panel, "<_text>enchant", cUtil::NumToMoney(m_cost).c_str());
 }
 
 void cCharacterCardEnchantLayer::UpdateEnchantLevel(bool visible) {
@@ -153,9 +153,9 @@ void cCharacterCardEnchantLayer::UpdateEnchantLevel(bool visible) {
     const int a = ExpectedLevel(static_cast<int>(data->getClientOption(kRateOptionA)));
     const int b = ExpectedLevel(static_cast<int>(data->getClientOption(kRateOptionB)));
     std::string text;
-    if (a == b) SafeFormat::format(text, textOf("s3876").c_str(), "i", a);
-    else SafeFormat::format(text, textOf("s3877").c_str(), "ii", a, b);
-    setText(panel, "<text>exp2", text);
+    if (a == b) SafeFormat::format(text, uitext::text("s3876").c_str(), "i", a);
+    else SafeFormat::format(text, uitext::text("s3877").c_str(), "ii", a, b);
+    setLabel(panel, "<text>exp2", text);
 }
 
 // ---- automatic selection ----

@@ -36,6 +36,7 @@
 #include "model/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ constexpr float kAlertLife = 5.0f;
 constexpr int kAlertShows = 5;
 constexpr int kAlertZ = 2;
 
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
 
@@ -57,10 +58,10 @@ cCharacterCardScene* cardScene() {
 
 }  // namespace
 
-void cCharacterCardEquipLayer::ShowEquipCardGuideNotice() { cUtil::ShowGuideNotice(textOf("s3966").c_str(), true, true); }
+void cCharacterCardEquipLayer::ShowEquipCardGuideNotice() { cUtil::ShowGuideNotice(text("s3966").c_str(), true, true); }
 
 void cCharacterCardEquipLayer::ShowMaxEnchantLevelGuideNotice() {
-    cUtil::ShowGuideNotice(textOf("s3865").c_str(), true, true);
+    cUtil::ShowGuideNotice(text("s3865").c_str(), true, true);
 }
 
 void cCharacterCardEquipLayer::ShowSelectEquip(cRondelItem* card) {
@@ -217,8 +218,8 @@ void cCharacterCardEquipLayer::ShowEmptyNote(const char* scene, const char* titl
     CCZqPopupEx* note = CCZqPopupEx::simplePopup(kFile, scene, false);
     if (!note) return;
     note->adjustUINodeToPivot(true);
-    if (CCZqFont* title = note->getControlAsCCZqFont("<text>title")) title->setText(textOf(titleKey).c_str());
-    if (CCZqFont* info = note->getControlAsCCZqFont("<text>info")) info->setText(textOf(textKey).c_str());
+    if (CCZqFont* title = note->getControlAsCCZqFont("<text>title")) title->setText(text(titleKey).c_str());
+    if (CCZqFont* info = note->getControlAsCCZqFont("<text>info")) info->setText(text(textKey).c_str());
     note->setCommandTarget(this, &cCharacterCardEquipLayer::OnCommandEmptyPopupClose);
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(note, tag, true);
 }
@@ -246,7 +247,7 @@ bool cCharacterCardEquipLayer::ShowEnhanceAlert() {
         char scene[16];
         std::snprintf(scene, sizeof scene, "alert%d", i + 1);
         if (CCZqResizablePopupEx* alert = CCZqResizablePopupEx::simplePopup(kFile, scene, false)) {
-            alert->resizeWithText(textOf("s3535").c_str(), nullptr);
+            alert->resizeWithText(text("s3535").c_str(), nullptr);
             alert->enableAutoCloseByTouch(true, true);
             alert->adjustUINodeToPivot(true);
             main->addChild(alert, kAlertZ);

@@ -24,6 +24,8 @@
 #include "model/Data/cDataFileManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -38,15 +40,11 @@ constexpr int kSpecialIcons[4] = {3, 1, 2, 4};
 
 CCZqUILayer* asUI(engine::Node* node) { return dynamic_cast<CCZqUILayer*>(node); }
 
-void showControl(CCZqUILayer* panel, const char* name, bool on) {
-    if (engine::Node* node = panel ? panel->getControl(name) : nullptr) node->setVisible(on);
-}
+using uilayout::show;
 
-void setText(CCZqUILayer* panel, const char* name, const std::string& text) {
-    if (CCZqFont* font = panel ? panel->getControlAsCCZqFont(name) : nullptr) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 CCZqUILayer* makePanel(cCharacterCardEquipLayer* tab, const char* scene) {
     CCZqUILayer* panel = CCZqUILayer::simpleUI(cCharacterCardEquipLayer::kFile, scene);
@@ -244,7 +242,7 @@ void cCharacterCardEquipLayer::UpdateEquipCard() {
     RondelItemManager* tables = g->getRondelItemManager();
     if (!main || !player || !inventory || !tables) return;
     RemoveSpecialAbility();
-    showControl(main, "<text>change_text01", false);
+    show(main, "<text>change_text01", false);
     USERINFO* info = player->GetUserInfo();
     const int64_t cardUID = info->stCharInfo.ownedItemUID;
     cRondelItem* card = inventory->GetItem(cardUID);
@@ -253,7 +251,7 @@ void cCharacterCardEquipLayer::UpdateEquipCard() {
     int grade = info->stCharInfo.gradeType;
     if (!card || !item) {
         if (cardLayer) cardLayer->removeAllChildren();
-        showControl(main, "<text>change_text01", true);
+        show(main, "<text>change_text01", true);
     } else {
         const stRONDEL_ITEM* record = card->GetHaveItem();
         grade = record->gradeType;
@@ -283,10 +281,10 @@ void cCharacterCardEquipLayer::UpdateEquipCard() {
         const int maxLevel = tables->GetCharacterTypeMaxLevel(grade, character);
         const int level = tables->GetCharacterCardLevel(character, grade, record->EnchantExp);
         char line[96];
-        const std::string levelWord = textOf("s2101");
+        const std::string levelWord = text("s2101");
         if (level < maxLevel) std::snprintf(line, sizeof line, "%s %d/%d", levelWord.c_str(), level, maxLevel);
         else std::snprintf(line, sizeof line, "%s %d", levelWord.c_str(), level);
-        setText(main, "<text>level", line);
+        setLabel(main, "<text>level", line);
         if (auto* max = dynamic_cast<CCZqSprite*>(main->getControl("<scene>max"))) {
             const bool atMax = record->EnchantExp >= tables->GetCharacterTypeMaxLevelExp(grade, character);
             max->setVisible(atMax);
@@ -297,10 +295,10 @@ void cCharacterCardEquipLayer::UpdateEquipCard() {
         }
         const char* statusKey = grade < kSClassGrade ? "s1623" : "s2387";
         if (CCZqFont* status = main->getControlAsCCZqFont("<text>status_1")) {
-            status->setText(textOf(statusKey).c_str());
+            status->setText(text(statusKey).c_str());
             status->setTextColor(cStringTable::sharedClass()->getFontColor(statusKey));
         }
-        showControl(main, "<scene>SclassBG", grade >= kSClassGrade);
+        show(main, "<scene>SclassBG", grade >= kSClassGrade);
         fillCharacterSkills(main, character, grade, level);
         AddSpecialAbility(character, grade);
         cItemBuffManager::sharedClass()->UpdateRondelItemBuff(card);
@@ -308,13 +306,13 @@ void cCharacterCardEquipLayer::UpdateEquipCard() {
     }
     if (engine::Node* sub = main->getControl("<layer>subcard")) {
         sub->removeChildByTag(kSubCardFaceTag);
-        showControl(main, "<text>change_text02", false);
+        show(main, "<text>change_text02", false);
         cCardInfoScene* face = card ? cCardInfoScene::create() : nullptr;
         if (face && face->InitCardInfo_RondelItem(card, false, CCZqUILayer::CommandCallback(), false, false)) {
             face->UpdateSize(sub->getContentSize(), false);
             sub->addChild(face, 0, kSubCardFaceTag);
         } else {
-            showControl(main, "<text>change_text02", true);
+            show(main, "<text>change_text02", true);
         }
     }
     fillLuckyItemSlots(main, grade);

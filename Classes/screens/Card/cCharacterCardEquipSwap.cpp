@@ -23,6 +23,8 @@
 #include "model/Data/RondelItemManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -33,15 +35,11 @@ constexpr int kSpecialNoteTag = 18;
 constexpr int kSwapEquipSide = 2;
 constexpr int kSwapSelectSide = 3;
 
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
-void showControl(CCZqUILayer* panel, const char* name, bool on) {
-    if (engine::Node* node = panel ? panel->getControl(name) : nullptr) node->setVisible(on);
-}
+using uilayout::show;
 
-void enableButton(CCZqUILayer* panel, const char* name, bool on) {
-    if (auto* button = panel ? dynamic_cast<CCZqMenuItemSprite*>(panel->getControl(name)) : nullptr) button->setEnabled(on);
-}
+using uilayout::enable;
 
 cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
 
@@ -73,7 +71,7 @@ std::string cCharacterCardEquipLayer::LevelLine(cRondelItem* card) {
     const int maxLevel = tables->GetCharacterTypeMaxLevel(grade, item->characterType);
     const int level = tables->GetCharacterCardLevel(item->characterType, grade, record->EnchantExp);
     char line[96];
-    const std::string word = textOf("s2101");
+    const std::string word = text("s2101");
     if (level < maxLevel) std::snprintf(line, sizeof line, "%s %d/%d", word.c_str(), level, maxLevel);
     else std::snprintf(line, sizeof line, "%s %d", word.c_str(), level);
     return line;
@@ -82,10 +80,10 @@ std::string cCharacterCardEquipLayer::LevelLine(cRondelItem* card) {
 void cCharacterCardEquipLayer::ShowGrade(CCZqUILayer* panel, int grade) {
     const char* statusKey = grade < kSClassGrade ? "s1623" : "s2387";
     if (CCZqFont* status = panel ? panel->getControlAsCCZqFont("<text>status_1") : nullptr) {
-        status->setText(textOf(statusKey).c_str());
+        status->setText(text(statusKey).c_str());
         status->setTextColor(cStringTable::sharedClass()->getFontColor(statusKey));
     }
-    showControl(panel, "<scene>SclassBG", grade >= kSClassGrade);
+    show(panel, "<scene>SclassBG", grade >= kSClassGrade);
 }
 
 // The face and the lock cover of a swap panel, with the level line, the buff mark and the grade.
@@ -114,7 +112,7 @@ void cCharacterCardEquipLayer::fillSwapFace(CCZqUILayer* panel, cRondelItem* car
         }
     }
     if (CCZqFont* level = panel->getControlAsCCZqFont("<text>level")) level->setText(LevelLine(card).c_str());
-    showControl(panel, "<scene>eventcard", cItemBuffManager::sharedClass()->CheckVaildBuffUID(buff));
+    show(panel, "<scene>eventcard", cItemBuffManager::sharedClass()->CheckVaildBuffUID(buff));
     ShowGrade(panel, card->GetHaveItem()->gradeType);
 }
 
@@ -142,20 +140,20 @@ void cCharacterCardEquipLayer::UpdateSwapSelectCard(cRondelItem* selected) {
         const int character = item->characterType;
         const int grade = record->gradeType;
         const int property = tables->GetCharacterTypePropertyInfo(character, grade);
-        enableButton(panel, "<btn>equipCard", property != 1);
+        enable(panel, "<btn>equipCard", property != 1);
         if (cUtil::checkExpiredCard(m_selectedUID, false)) {
-            enableButton(panel, "<btn>equipCard", false);
-            enableButton(panel, "<btn>end", true);
-            showControl(panel, "<btn>end", true);
+            enable(panel, "<btn>equipCard", false);
+            enable(panel, "<btn>end", true);
+            show(panel, "<btn>end", true);
             const stPERIOD_ITEM* period = tables->GetPeriodItem(record->ItemInfoUID, grade);
             if (!period) {
-                enableButton(panel, "<btn>end", false);
+                enable(panel, "<btn>end", false);
             } else if (period->RewardStockID <= 0) {
-                showControl(panel, "<btn>equipCard", true);
-                showControl(panel, "<btn>end", false);
+                show(panel, "<btn>equipCard", true);
+                show(panel, "<btn>end", false);
             }
         } else {
-            showControl(panel, "<btn>end", false);
+            show(panel, "<btn>end", false);
         }
         panel->removeChildByTag(kSpecialNoteTag);
         if (property == 1) {
@@ -166,7 +164,7 @@ void cCharacterCardEquipLayer::UpdateSwapSelectCard(cRondelItem* selected) {
                                                                             : "Special_Cardinfo";
             if (CCZqUILayer* note = CCZqUILayer::simpleUI(kFile, scene)) {
                 if (hasText && std::strcmp(scene, "Special_Cardinfo3") == 0)
-                    if (CCZqFont* info = note->getControlAsCCZqFont("<_text>info")) info->setText(textOf(propertyText).c_str());
+                    if (CCZqFont* info = note->getControlAsCCZqFont("<_text>info")) info->setText(text(propertyText).c_str());
                 note->setCommandTarget(this, &cCharacterCardEquipLayer::OnCommandSwapSelectCard);
                 panel->addChild(note, 1, kSpecialNoteTag);
             }

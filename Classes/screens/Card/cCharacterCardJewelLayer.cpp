@@ -66,7 +66,7 @@ int ownedCount(int jewelId) {
     return item ? item->GetHaveItem()->Quantity : 0;
 }
 
-void guide(const char* key) { cUtil::ShowGuideNotice(textOf(key).c_str(), true, true); }
+void guide(const char* key) { cUtil::ShowGuideNotice(text(key).c_str(), true, true); }
 
 bool guideRunning() { return g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer(); }
 
@@ -228,7 +228,7 @@ void cCharacterCardJewelLayer::drawJewelCells() {
         scroll->addItem(cell);
         ++idx;
     }
-    setText(list, "<_text>bg_info", "");
+    setLabel(list, "<_text>bg_info", "");
     show(list, "<_text>bg_info", m_cells.empty());
 }
 
@@ -551,14 +551,14 @@ void cCharacterCardJewelLayer::setJewelEquipUI(int jewelId) {
             setEmptySelectJewelList();
             addSelect(jewelId);
         }
-        setText(panel, "<text>name", jewelName(jewelId));
-        setText(panel, "<text>info", jewels()->GetJewelAbilityInfoByText(jewelId));
+        setLabel(panel, "<text>name", jewelName(jewelId));
+        setLabel(panel, "<text>info", jewels()->GetJewelAbilityInfoByText(jewelId));
         show(panel, "<btn>equip", true);
         return;
     }
     setEmptySelectJewelList();
-    setText(panel, "<text>name", "");
-    setText(panel, "<text>info", textOf("s11764"));
+    setLabel(panel, "<text>name", "");
+    setLabel(panel, "<text>info", text("s11764"));
     show(panel, "<btn>equip", false);
 }
 
@@ -575,9 +575,9 @@ void cCharacterCardJewelLayer::setJewelSellUI(int jewelId) {
     CCZqUILayerEx* panel = getPanel("jewel_sell");
     const bool any = !m_selection.empty();
     enable(panel, "<btn>Jewel_sell", any);
-    setText(panel, "<text>sellnum", any ? std::to_string(getSellValue()) : "");
+    setLabel(panel, "<text>sellnum", any ? std::to_string(getSellValue()) : "");
     show(panel, "<text>jewelEmpty", !any);
-    if (!any) setText(panel, "<text>jewelEmpty", textOf("s9350"));
+    if (!any) setLabel(panel, "<text>jewelEmpty", text("s9350"));
     drawSelectionCells(panel);
 }
 
@@ -626,7 +626,7 @@ namespace {
 // The price line and the currency icon of a bind or replace popup.
 void putPrice(CCZqResizablePopupEx* popup, const JEWEL_INFO* info, const char* paid, const char* free) {
     const bool coins = info->CurrencyType == kCoinPrice;
-    setText(popup, "<_text>info", std::to_string(info->CurrencyValue));
+    setLabel(popup, "<_text>info", std::to_string(info->CurrencyValue));
     show(popup, "<_scene>icon_dia", coins);
     show(popup, "<_scene>icon_gold", !coins);
     show(popup, paid, info->CurrencyValue > 0);
@@ -643,7 +643,7 @@ void cCharacterCardJewelLayer::ShowInsertPopup() {
     popup->setCommandTarget(this, &cCharacterCardJewelLayer::onCommandSelectPopup);
     cJewelManager::AddJewelIcon(popup->getControl("<layer>jewel"), info, 255);
     cJewelManager::AddJewelName(popup->getControlAsCCZqFont("<text>jewel_info"), info);
-    setText(popup, "<text>info", replaced("s7322", "##jewelname##", jewelName(m_jewelID)));
+    setLabel(popup, "<text>info", replaced("s7322", "##jewelname##", jewelName(m_jewelID)));
     putPrice(popup, info, "<btn>btn_insert", "<btn>btn_insert_nomoney");
     popups()->instantPopupCurSceneAddChild(popup, kBindPopupTag, true);
 }
@@ -660,7 +660,7 @@ void cCharacterCardJewelLayer::ShowChangePopup() {
     cJewelManager::AddJewelName(popup->getControlAsCCZqFont("<text>jewel_info"), old);
     cJewelManager::AddJewelIcon(popup->getControl("<layer>jewel_1"), info, 255);
     cJewelManager::AddJewelName(popup->getControlAsCCZqFont("<text>jewel_info_1"), info);
-    setText(popup, "<text>info", replaced("s7320", "##jewelname##", jewelName(m_jewelID)));
+    setLabel(popup, "<text>info", replaced("s7320", "##jewelname##", jewelName(m_jewelID)));
     putPrice(popup, info, "<btn>btn_change", "<btn>btn_change_nomoney");
     popups()->instantPopupCurSceneAddChild(popup, kReplacePopupTag, true);
 }
@@ -722,7 +722,7 @@ void cCharacterCardJewelLayer::ShowJewelSellComplitePopup(int currencyKind, int6
     CCZqResizablePopupEx* popup = CCZqResizablePopupEx::simplePopup(kFile, "jewel_gold", true);
     if (!popup) return;
     popup->setCommandTarget(this, &cCharacterCardJewelLayer::onCommandClose);
-    setText(popup, "<text>gold_info",
+    setLabel(popup, "<text>gold_info",
             replaced(currencyKind == kCoinPrice ? "s9535" : "s9346", "##COUNT##", std::to_string(amount)));
     if (CCZqLayer* reward = popup->getControlAsCCZqLayer("<layer>reward"))
         cUtil::AddIconImage(reward, 0, 0, 0, currencyKind, amount, false, false);

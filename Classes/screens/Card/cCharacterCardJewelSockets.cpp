@@ -61,12 +61,12 @@ void cCharacterCardJewelLayer::setJewelUnEquipUI(int socket, int jewelId) {
     CCZqUILayerEx* panel = getPanel("jewel_UnEquip");
     cJewelManager* jewels = cJewelManager::sharedClass();
     if (jewelId > 0 && jewels->GetJewelInfo(jewelId)) {
-        setText(panel, "<text>name", nameOf(cGlobal::sharedClass()->getItemInfo(jewelId)));
-        setText(panel, "<text>info", jewels->GetJewelAbilityInfoByText(jewelId));
+        setLabel(panel, "<text>name", nameOf(cGlobal::sharedClass()->getItemInfo(jewelId)));
+        setLabel(panel, "<text>info", jewels->GetJewelAbilityInfoByText(jewelId));
         show(panel, "<btn>unequip", true);
     } else {
-        setText(panel, "<text>name", "");
-        setText(panel, "<text>info", textOf("s11764"));
+        setLabel(panel, "<text>name", "");
+        setLabel(panel, "<text>info", text("s11764"));
         show(panel, "<btn>unequip", false);
     }
     UpdateOwnedJewelList(getJewelInvenListType());
@@ -80,9 +80,9 @@ void cCharacterCardJewelLayer::ShowUnequipPopup() {
     CCZqResizablePopupEx* popup = CCZqResizablePopupEx::simplePopup(kFile, "pop_unequip", true);
     if (!popup) return;
     popup->setCommandTarget(this, &cCharacterCardJewelLayer::onCommandUnequipPopup);
-    setText(popup, "<_text>value", std::to_string(info->UnequipCurrencyValue));
+    setLabel(popup, "<_text>value", std::to_string(info->UnequipCurrencyValue));
     cJewelManager::AddJewelIcon(popup->getControl("<layer>jewel"), info, 255);
-    setText(popup, "<text>jewel_info", nameOf(cGlobal::sharedClass()->getItemInfo(jewelId)));
+    setLabel(popup, "<text>jewel_info", nameOf(cGlobal::sharedClass()->getItemInfo(jewelId)));
     popups()->instantPopupCurSceneAddChild(popup, kUnequipPopupTag, true);
 }
 
@@ -142,10 +142,10 @@ void cCharacterCardJewelLayer::ShowTradeReceivePopup(int jewelId) {
     if (!popup) return;
     popup->setCommandTarget(this, &cCharacterCardJewelLayer::onCommandReceived);
     cJewelManager::AddJewelIcon(popup->getControl("<layer>jewel"), info, 255);
-    setText(popup, "<text>popInfor", nameOf(cGlobal::sharedClass()->getItemInfo(jewelId)));
+    setLabel(popup, "<text>popInfor", nameOf(cGlobal::sharedClass()->getItemInfo(jewelId)));
     const bool skill = jewels->getJewelType(jewelId) == kSkillJewelType;
     const char* shown = skill ? "<text>jewel_Infor_2" : "<text>jewel_Infor";
-    setText(popup, shown, jewels->GetJewelAbilityInfoByText(jewelId));
+    setLabel(popup, shown, jewels->GetJewelAbilityInfoByText(jewelId));
     show(popup, "<text>jewel_Infor_2", skill);
     show(popup, "<text>jewel_Infor", !skill);
     popups()->instantPopupCurSceneAddChild(popup, kReceivedPopupTag, true);

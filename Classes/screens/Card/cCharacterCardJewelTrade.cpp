@@ -97,7 +97,7 @@ void cCharacterCardJewelLayer::ShowJewelChangePopup() {
     for (int box = 1; box <= kBoxes; ++box) {
         const JEWEL_TRADE_INFO* row = tradeRow(box);
         const std::string control = "<_text>jewel_btn_text" + std::to_string(box);
-        setText(popup, control.c_str(), replaced(kKeys[box - 1], "##JEWELRQCOUNT##", std::to_string(row ? row->jewelCount : 0)));
+        setLabel(popup, control.c_str(), replaced(kKeys[box - 1], "##JEWELRQCOUNT##", std::to_string(row ? row->jewelCount : 0)));
     }
     popups()->instantPopupCurSceneAddChild(popup, kTradeBoxPopupTag, true);
 }
@@ -121,7 +121,7 @@ void cCharacterCardJewelLayer::onCommandTradeBox(engine::Node* node, void* comma
         if (!is(name, button.c_str())) continue;
         const JEWEL_TRADE_INFO* row = tradeRow(box);
         if (!row || ownedOfGrade(row->jewelGrade) < row->jewelCount) {
-            cUtil::ShowGuideNotice(textOf("s9707").c_str(), true, true);
+            cUtil::ShowGuideNotice(text("s9707").c_str(), true, true);
             return;
         }
         m_tradeBox = box;
@@ -143,7 +143,7 @@ void cCharacterCardJewelLayer::setJewelChangeUI(int box, int jewelId) {
     }
     if (jewelId > 0) {
         const JEWEL_INFO* info = jewels()->GetJewelInfo(jewelId);
-        if (getSelectTotal() >= row->jewelCount) cUtil::ShowGuideNotice(textOf("s9329").c_str(), true, true);
+        if (getSelectTotal() >= row->jewelCount) cUtil::ShowGuideNotice(text("s9329").c_str(), true, true);
         else if (info && info->grade == row->jewelGrade) addSelect(jewelId);
     }
     CCZqUILayerEx* panel = getPanel("jewel_change");
@@ -155,12 +155,12 @@ void cCharacterCardJewelLayer::setJewelChangeUI(int box, int jewelId) {
     std::string count;
     if (chosen == 0) {
         putIcon(panel, "<layer>jewelbox", row->boxItemID);
-        setText(panel, "<text>jewelclass", textOf(classKey(*row).c_str()));
+        setLabel(panel, "<text>jewelclass", text(classKey(*row).c_str()));
         SafeFormat::format(count, "0/%d", "i", row->jewelCount);
     } else {
         SafeFormat::format(count, "%d/%d", "ii", chosen, row->jewelCount);
     }
-    setText(panel, "<text>jewelnum", count);
+    setLabel(panel, "<text>jewelnum", count);
     drawSelectionCells(panel);
 }
 

@@ -47,6 +47,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/UserDefault.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -68,13 +69,9 @@ constexpr const char* kToolTipKeys[5] = {"s2020", "s2021", "s2022", "s7327", "s4
 
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
 
-void show(CCZqUILayer* layer, const char* name, bool on) {
-    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(on);
-}
+using uilayout::show;
 
-void enable(CCZqUILayer* layer, const char* name, bool on) {
-    if (auto* button = layer ? dynamic_cast<CCZqMenuItemSprite*>(layer->getControl(name)) : nullptr) button->setEnabled(on);
-}
+using uilayout::enable;
 
 bool scriptLayerUp() { return g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer(); }
 

@@ -33,6 +33,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ cRondelItem* card(int64_t uid) {
     return inv && uid > 0 ? inv->GetItem(uid) : nullptr;
 }
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 void notice(const std::string& body) { cUtil::ShowGuideNotice(body.c_str(), true, true); }
 

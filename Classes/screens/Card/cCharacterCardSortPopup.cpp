@@ -4,14 +4,13 @@
 
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqSprite.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
 constexpr int kColumns = 4;
 
-void show(CCZqUILayer* layer, const std::string& name, bool on) {
-    if (engine::Node* node = layer->getControl(name.c_str())) node->setVisible(on);
-}
+using uilayout::show;
 
 std::string numbered(const char* format, int n) {
     char name[48];

@@ -22,7 +22,7 @@
 namespace {
 
 using collectionui::numbered;
-using collectionui::setText;
+using collectionui::setLabel;
 using collectionui::textOf;
 
 constexpr int kKindSubKinds = 75;
@@ -40,10 +40,10 @@ void putReward(const _EVENT_INFO_CL& event, int index, CCZqLayer* picture, CCZqU
     const int64_t amount = event.CURRENCY_VALUE;
     if (itemOf(itemId)) {
         if (picture) cUtil::AddIconImage(picture, -1, itemId, 0, 0, 1, false, false);
-        setText(owner, nameControl, cUtil::SetIconName(nullptr, itemId, 0, 0, 0));
+        setLabel(owner, nameControl, cUtil::SetIconName(nullptr, itemId, 0, 0, 0));
     } else {
         if (picture) cUtil::AddIconImage(picture, -1, 0, 0, currency, amount, false, false);
-        setText(owner, nameControl, cUtil::SetIconName(nullptr, 0, 0, currency, amount));
+        setLabel(owner, nameControl, cUtil::SetIconName(nullptr, 0, 0, currency, amount));
     }
 }
 
@@ -135,9 +135,9 @@ bool cCollectPlayEventInfoList::InitPlayEventInfo(const _EVENT_INFO_CL* event, b
     std::string title = textOf(row.title);
     STRINGUTIL::replace(title, "##CURRENTCOUNT##", std::to_string(current).c_str());
     STRINGUTIL::replace(title, "##GOALCOUNT##", std::to_string(int{event->CONDITION_OPTION[0]}).c_str());
-    setText(this, "<_text>title", title);
-    setText(this, "<_text>day", EventPeriodText(event->START_DATETIME, event->END_DATETIME));
-    setText(this, "<text>name1", textOf(row.name));
+    setLabel(this, "<_text>title", title);
+    setLabel(this, "<_text>day", EventPeriodText(event->START_DATETIME, event->END_DATETIME));
+    setLabel(this, "<text>name1", textOf(row.name));
     const int rewards = cUtil::getRewardCount(event);
     if (rewards > 0)
         if (engine::Node* holder = getControl(numbered("<layer>gift%d", rewards).c_str()))
@@ -157,15 +157,15 @@ bool cCollectionGetEventInfoList::InitEventInfo(const _EVENT_INFO_CL* event, boo
     FindEventMissionRow(*event, 1, row);
     std::string title = textOf(row.title);
     STRINGUTIL::replace(title, "##Grade##", cCollectionInfoList::getEventGradeString(event->CONDITION2[0]).c_str());
-    setText(this, "<_text>title", title);
+    setLabel(this, "<_text>title", title);
     if (CCZqUILayerEx* condition = CCZqUILayerEx::simpleUI(cCollectionInfoList::kFile, "get_event_condition_text")) {
         const std::string text = cCollectionInfoList::GetEventConditionText(event, row.condition);
         if (CCScrollText* scroll = condition->getControlAsScrollText("<text>condition")) scroll->setText(text.c_str());
-        else setText(condition, "<text>condition", text);
+        else setLabel(condition, "<text>condition", text);
         addChild(condition, 1);
     }
-    setText(this, "<_text>day", EventPeriodText(event->START_DATETIME, event->END_DATETIME));
-    setText(this, "<text>name1", textOf(row.name));
+    setLabel(this, "<_text>day", EventPeriodText(event->START_DATETIME, event->END_DATETIME));
+    setLabel(this, "<text>name1", textOf(row.name));
     if (engine::Node* holder = getControl("<layer>gift"))
         if (CCZqUILayer* cell = CCZqUILayer::simpleUI(cCollectionInfoList::kFile, "gift1")) {
             cell->playEffectSpriteAnimation();

@@ -28,6 +28,7 @@
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -43,10 +44,10 @@ constexpr int kStoreItemLimit = 9999;
 constexpr int kNotCard = -1;
 
 using collectionui::numbered;
-using collectionui::setText;
+using collectionui::setLabel;
 using collectionui::textOf;
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-void show(CCZqUILayer* layer, const char* name, bool on) { collectionui::showControl(layer, name, on); }
+using uilayout::show;
 bool is(const void* data, const char* what) { return data && std::strcmp(static_cast<const char*>(data), what) == 0; }
 bool set(const char* text, size_t size) { return field(text, size) != "-1"; }
 cCollectionScene* collectionScene() {
@@ -114,10 +115,10 @@ bool cCollectionInfoList::InitEventInfo(const NEW_COLLECTION_INFO* row) {
     if (row->collectType == kCollectCards) {
         std::string info = textOf("s9465");
         STRINGUTIL::replace(info, "##CollectCount##", std::to_string(row->collectItem[0].count).c_str());
-        setText(this, "<text>info", info);
+        setLabel(this, "<text>info", info);
     }
     const std::string nameKey = field(row->collectInfo, kNameKeyWidth);
-    setText(this, "<text>name1", nameKey == "-1" ? GetRewardName(row) : textOf(nameKey));
+    setLabel(this, "<text>name1", nameKey == "-1" ? GetRewardName(row) : textOf(nameKey));
 
     if (engine::Node* gift = getControl("<layer>gift")) {
         CCZqUILayer* cell = GetRewardType(row) == kRewardCard ? GetRewardCard(row, this) : GetRewardItem(row, this);
@@ -165,14 +166,14 @@ void cCollectionInfoList::SetMaterial(const NEW_COLLECTION_INFO* row, bool done)
 void cCollectionInfoList::SetMaterialRepeat(const NEW_COLLECTION_INFO* row, bool done) {
     std::string title = textOf(field(row->collectInfo + kNameKeyWidth, sizeof row->collectInfo - kNameKeyWidth));
     STRINGUTIL::replace(title, "##CollectCount##", std::to_string(row->collectItem[0].count).c_str());
-    setText(this, "<text>title", title);
+    setLabel(this, "<text>title", title);
     cCollectionScene* collection = collectionScene();
     const stNewCollection* progress = collection ? collection->GetCollection(row->collectID) : nullptr;
     show(this, "<text>num1", progress != nullptr);
     show(this, "<text>num2", progress != nullptr);
     if (progress) {
-        setText(this, "<text>num1", std::to_string(int{progress->accomplish}));
-        setText(this, "<text>num2", std::to_string(int{progress->complete}));
+        setLabel(this, "<text>num1", std::to_string(int{progress->accomplish}));
+        setLabel(this, "<text>num2", std::to_string(int{progress->complete}));
     }
     const NEW_COLLECT_ITEM& first = row->collectItem[0];
     const int id = first.itemInfoUID;
@@ -206,16 +207,16 @@ void cCollectionInfoList::setCommonAddSprite(const NEW_COLLECTION_INFO* row, eng
     const int owned = cCollectionScene::GetCollectOwendMaterialCount(row->collectType, material.itemInfoUID, material.grade);
     const int needed = material.count;
     if (CCZqUILayer* count = CCZqUILayer::simpleUI(kFile, cards ? "card_num" : "item_num")) {
-        setText(count, "<_text>name2", numbered("/%2d", needed));
+        setLabel(count, "<_text>name2", numbered("/%2d", needed));
         const bool enough = owned >= needed;
-        setText(count, enough ? "<_text>name3" : "<_text>name1", numbered("%2d", owned));
+        setLabel(count, enough ? "<_text>name3" : "<_text>name1", numbered("%2d", owned));
         show(count, "<_text>name1", !enough);
         show(count, "<_text>name3", enough);
         put(count, cards ? 19 : 13);
     }
     if (owned == 0)
         if (CCZqUILayer* closed = CCZqUILayer::simpleUI(kFile, cards ? "card_close" : "item_close")) {
-            setText(closed, "<text>info", textOf(cards ? "s9475" : "s9476"));
+            setLabel(closed, "<text>info", textOf(cards ? "s9475" : "s9476"));
             put(closed, cards ? 17 : 12);
         }
 }
@@ -247,7 +248,7 @@ CCZqUILayer* cCollectionInfoList::GetRewardItem(const NEW_COLLECTION_INFO* row, 
     auto* button = cell ? cell->getControlAsCCZqMenuItemSprite("<btn>gift") : nullptr;
     if (!picture || !button || !cell->getControlAsCCZqFont("<text>iteminfo")) return nullptr;
     button->setEnabled(false);
-    setText(cell, "<text>iteminfo", GetRewardName(row));
+    setLabel(cell, "<text>iteminfo", GetRewardName(row));
     addCount(cell, row);
     const int kind = GetRewardType(row);
     int luckyId = 0;

@@ -25,6 +25,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -36,12 +37,8 @@ std::string textOf(const std::string& key) { return cStringTable::sharedClass()-
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 bool is(const void* data, const char* what) { return data && std::strcmp(static_cast<const char*>(data), what) == 0; }
 bool set(const char* text, size_t size) { return field(text, size) != "-1"; }
-void setText(CCZqUILayer* layer, const char* name, const std::string& text) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr) font->setText(text.c_str());
-}
-void show(CCZqUILayer* layer, const char* name, bool on) {
-    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(on);
-}
+using uilayout::setLabel;
+using uilayout::show;
 bool webAddress(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 const _ITEM_INFO* itemOf(int id) { return id > 0 ? cGlobal::sharedClass()->getItemInfo(id) : nullptr; }
 const _SKILL_STORE_INFO* storeOf(int id) {
@@ -51,8 +48,8 @@ const _SKILL_STORE_INFO* storeOf(int id) {
 void dictionaryTexts(CCZqUILayer* popup, int skillId, const char* nameControl) {
     const _LuckyItemDictionary* row = cDataFileManager::sharedClass()->GetLuckyItemDictionary(skillId);
     if (!row) return;
-    setText(popup, nameControl, textOf(field(row->nameKey, sizeof row->nameKey)));
-    setText(popup, "<text>card_info", textOf(field(row->infoKey, sizeof row->infoKey)));
+    setLabel(popup, nameControl, textOf(field(row->nameKey, sizeof row->nameKey)));
+    setLabel(popup, "<text>card_info", textOf(field(row->infoKey, sizeof row->infoKey)));
 }
 cCardInfoScene* faceInto(engine::Node* holder, const _ITEM_INFO* item, int grade) {
     cCardInfoScene* face = holder && item ? cCardInfoScene::create() : nullptr;
@@ -156,7 +153,7 @@ void cCollectionInfoList::ShowRewardInfoPopup(int grade) {
         dictionaryTexts(popup, store->skillUID, "<text>item_name");
         moveButtons(popup, 0);
     } else {
-        setText(popup, "<text>card_info", textOf(field(m_row.rewardExplainMsg, sizeof m_row.rewardExplainMsg)));
+        setLabel(popup, "<text>card_info", textOf(field(m_row.rewardExplainMsg, sizeof m_row.rewardExplainMsg)));
     }
     popups()->removeInstantPopupByTag(tagPOPMGR_instant_CCZqPopupEx_COLLECTION_INFO_POPUP);
     popups()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_CCZqPopupEx_COLLECTION_INFO_POPUP, true);
@@ -181,10 +178,10 @@ void cCollectionInfoList::ShowMaterialInfoPopup(const cCardInfoScene* face) {
     const int grade = face->getCardGradeType();
     popup->setCommandTarget(this, &cCollectionInfoList::onCommandMaterialInfoPop);
     faceInto(popup->getControl("<layer>card"), item, grade);
-    setText(popup, "<text>card_name", cUtil::SetIconName(nullptr, item->itemInfoUID, item->skillStoreIndex, 0, 0));
+    setLabel(popup, "<text>card_name", cUtil::SetIconName(nullptr, item->itemInfoUID, item->skillStoreIndex, 0, 0));
     RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
     const char* property = items ? items->GetCharacterTypePropertyString(item->characterType, grade) : nullptr;
-    if (property) setText(popup, "<text>card_info", textOf(field(property, 16)));
+    if (property) setLabel(popup, "<text>card_info", textOf(field(property, 16)));
     show(popup, "<btn>webview", set(m_row.url_Pop, sizeof m_row.url_Pop));
     m_moveType = GetMoveType(&m_row, item->itemInfoUID, grade);
     moveButtons(popup, m_moveType);

@@ -13,18 +13,15 @@
 #include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
 constexpr size_t kNameKeyWidth = 16;
 
 std::string textOf(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
-void setText(CCZqUILayer* layer, const char* name, const std::string& text) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr) font->setText(text.c_str());
-}
-void show(CCZqUILayer* layer, const char* name, bool on) {
-    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(on);
-}
+using uilayout::setLabel;
+using uilayout::show;
 
 }  // namespace
 
@@ -36,11 +33,11 @@ void cCollectionScene::ShowGetRewardPopup(int collectId) {
     CCZqPopupEx* popup = row ? CCZqPopupEx::simplePopup(cCollectionInfoList::kFile, "rewardtpop", true) : nullptr;
     if (!popup) return;
     popup->setCommandTarget(this, &cCollectionScene::onCommandGetRewardPopup);
-    setText(popup, "<text>title", textOf("s9469"));
-    setText(popup, "<text>info", textOf("s9470"));
+    setLabel(popup, "<text>title", textOf("s9469"));
+    setLabel(popup, "<text>info", textOf("s9470"));
     const std::string nameKey(row->collectInfo, strnlen(row->collectInfo, kNameKeyWidth));
     const std::string name = nameKey == "-1" ? cCollectionInfoList::GetRewardName(row) : textOf(nameKey);
-    setText(popup, "<text>itemname", name);
+    setLabel(popup, "<text>itemname", name);
     const bool exchange = row->achieveType == 1 || row->achieveType == 2;
     ::show(popup, "<text>info1", exchange);
     ::show(popup, "<text>info2", !exchange);

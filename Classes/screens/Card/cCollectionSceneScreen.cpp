@@ -23,6 +23,7 @@
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Node.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -54,10 +55,8 @@ const std::pair<const char*, int> kNewMarks[] = {{"<_scene>character", cCollecti
                                                  {"<_scene>playevent", cCollectionScene::kTabPlayEvent}};
 
 bool is(const void* data, const char* what) { return data && std::strcmp(static_cast<const char*>(data), what) == 0; }
-using collectionui::showControl;
-void enable(CCZqUILayer* layer, const char* name, bool on) {
-    if (auto* button = layer ? layer->getControlAsCCZqMenuItemSprite(name) : nullptr) button->setEnabled(on);
-}
+using collectionui::show;
+using uilayout::enable;
 // What the new-sign manager reports for the tab: its badge, or for the collection tabs also a
 // collection of the kind that can be claimed now.
 bool newSign(int tab) {
@@ -78,7 +77,7 @@ void clearNewSign(int tab) {
 bool cCollectionScene::OnInit() {
     BuildBaseUI("card_bg2", "myInforBg", this, &cCollectionScene::OnCommand);
     CCZqUILayer* bg = getBG();
-    for (const char* name : {"<btn>card_guide", "<btn>guide", "<btn>luckyitem_guide"}) showControl(bg, name, false);
+    for (const char* name : {"<btn>card_guide", "<btn>guide", "<btn>luckyitem_guide"}) uilayout::show(bg, name, false);
     return true;
 }
 
@@ -99,7 +98,7 @@ void cCollectionScene::createTab() {
         if (!bar) continue;
         bar->setCommandTarget(this, &cCollectionScene::OnCommand);
         bar->setVisible(tab == kTabNotice);
-        for (const auto& [mark, markTab] : kNewMarks) showControl(bar, mark, newSign(markTab));
+        for (const auto& [mark, markTab] : kNewMarks) uilayout::show(bar, mark, newSign(markTab));
         addChild(bar, 0, kTabs[tab - 1].tag);
     }
 }
@@ -182,7 +181,7 @@ void cCollectionScene::UpdateTabList(int tab) {
     // Tabs without content lose their new mark and flag.
     for (const auto& [mark, markTab] : kNewMarks) {
         if (isActiveCollection(markTab)) continue;
-        for (int t = kFirstTab; t <= kLastTab; ++t) showControl(getTabBar(t), mark, false);
+        for (int t = kFirstTab; t <= kLastTab; ++t) uilayout::show(getTabBar(t), mark, false);
         clearNewSign(markTab);
     }
 }
@@ -194,7 +193,7 @@ void addInfoLine(CCZqScrollLayer* list, int tab) {
     CCZqUILayerEx* line = list ? CCZqUILayerEx::simpleUI(cCollectionInfoList::kFile, "play_info") : nullptr;
     if (!line) return;
     const char* texts[] = {"<text>card_info", "<text>item_info", "<text>play_info", "<text>get_info"};
-    for (int i = 0; i < 4; ++i) showControl(line, texts[i], i + cCollectionScene::kTabCharacter == tab);
+    for (int i = 0; i < 4; ++i) show(line, texts[i], i + cCollectionScene::kTabCharacter == tab);
     list->addItem(line);
 }
 
@@ -221,7 +220,7 @@ void cCollectionScene::fillCollectionList(int collectType) {
         signs->setNewLuckyItemEvent(false);
         signs->SaveLuckyItemEvent(true, highest);
     }
-    for (int t = kFirstTab; t <= kLastTab; ++t) showControl(getTabBar(t), mark, false);
+    for (int t = kFirstTab; t <= kLastTab; ++t) uilayout::show(getTabBar(t), mark, false);
 }
 
 void cCollectionScene::fillEventList(int category) {
@@ -245,7 +244,7 @@ void cCollectionScene::fillEventList(int category) {
     CNewSignManager* signs = CNewSignManager::sharedClass();
     signs->SavePlayEvent(true, highest);
     signs->setNewPlayEvent(false);
-    for (int t = kFirstTab; t <= kLastTab; ++t) showControl(getTabBar(t), "<_scene>playevent", false);
+    for (int t = kFirstTab; t <= kLastTab; ++t) uilayout::show(getTabBar(t), "<_scene>playevent", false);
 }
 
 void cCollectionScene::ShowGuideNotice(const char* key) {

@@ -33,6 +33,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -55,12 +56,8 @@ std::string numbered(const char* format, int n) {
     std::snprintf(name, sizeof name, format, n);
     return name;
 }
-void setText(CCZqUILayer* layer, const std::string& name, const std::string& text) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name.c_str()) : nullptr) font->setText(text.c_str());
-}
-void show(CCZqUILayer* layer, const std::string& name, bool on) {
-    if (engine::Node* node = layer ? layer->getControl(name.c_str()) : nullptr) node->setVisible(on);
-}
+using uilayout::setLabel;
+using uilayout::show;
 const ALBUM_REWARD_INFO* albumRow(int num) {
     RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
     return items ? items->GetAlbuminfo(num) : nullptr;
@@ -137,7 +134,7 @@ void cAlbumScene::UpdateAlbumScene() {
                                                          {"##CUR##", std::to_string(state->collected)},
                                                          {"##MAX##", std::to_string(state->memberCount)}};
     for (const auto& [placeholder, value] : parts) STRINGUTIL::replace(title, placeholder, value.c_str());
-    setText(this, "<text>name1", title);
+    setLabel(this, "<text>name1", title);
 
     const std::vector<Reward> rewards = rewardsOf(row->rewardCoin, row->rewardGold, row->rewardCardPack, row->rewardSkill, row->rewardCube);
     const _ITEM_INFO* pack = row->rewardCardPack > 0 ? cGlobal::sharedClass()->getItemInfo(row->rewardCardPack) : nullptr;
@@ -166,7 +163,7 @@ void cAlbumScene::UpdateAlbumScene() {
                 cUtil::AddItemIcon(gift->getControlAsCCZqLayer("<layer>gift"), "album", 0, false);
                 SafeFormat::format(line, textOf("s4213").c_str(), "ss", rewardName(rewards[0]).c_str(), rewardName(rewards[1]).c_str());
             }
-            setText(gift, "<text>item1", line);
+            setLabel(gift, "<text>item1", line);
             putInto(this, "<layer>gift", gift);
         }
     }
@@ -306,12 +303,12 @@ void cInventoryAlbum::updateSortButton() {
     show(m_sortBar, "<scene>range3_bg", false);
     static const char* const kKindKeys[kEventKinds] = {"s6624", "s6625", "s6626"};
     const int current = keeper->getSortEventType();
-    setText(m_sortBar, "<_text>eventKind", textOf(kKindKeys[current >= 0 && current < kEventKinds ? current : 0]));
+    setLabel(m_sortBar, "<_text>eventKind", textOf(kKindKeys[current >= 0 && current < kEventKinds ? current : 0]));
     int button = 0;
     for (int kind = 0; kind < kEventKinds && button < 2; ++kind) {
         if (kind == current) continue;
         if (engine::Node* b = m_sortBar->getControl(numbered("<_btn>album%d", button).c_str())) b->setTag(kind);
-        setText(m_sortBar, numbered("<_text>album%d", button), textOf(kKindKeys[kind]));
+        setLabel(m_sortBar, numbered("<_text>album%d", button), textOf(kKindKeys[kind]));
         ++button;
     }
 }
@@ -379,10 +376,10 @@ void cInventoryAlbum::ShowRewardLuckyItemPopup(int skillId) {
     popup->setCommandTarget(this, &cInventoryAlbum::OnCommand);
     cUtil::AddSkillIcon(popup->getControlAsCCZqLayer("<layer>Luckitem"), skillId, 0, CCZqUILayer::CommandCallback(), false, nullptr);
     if (const _LuckyItemDictionary* row = cDataFileManager::sharedClass()->GetLuckyItemDictionary(skillId)) {
-        setText(popup, "<text>name", textOf(field(row->nameKey, sizeof row->nameKey)));
-        setText(popup, "<text>info2", textOf(field(row->infoKey, sizeof row->infoKey)));
+        setLabel(popup, "<text>name", textOf(field(row->nameKey, sizeof row->nameKey)));
+        setLabel(popup, "<text>info2", textOf(field(row->infoKey, sizeof row->infoKey)));
     }
-    setText(popup, "<text>info1", cUtil::getSkillMainDescriptionByUID(skillId, 0, 0, false, nullptr));
+    setLabel(popup, "<text>info1", cUtil::getSkillMainDescriptionByUID(skillId, 0, 0, false, nullptr));
     popups()->instantPopupCurSceneAddChild(popup, kLuckyItemPopupTag, true);
 }
 
@@ -400,7 +397,7 @@ void cInventoryAlbum::ShowRewardPopup(int coin, int gold, int cardPack, int skil
     for (size_t i = 0; i < rewards.size() && i < 2; ++i) {
         const int n = static_cast<int>(i) + 1;
         rewardIcon(popup->getControlAsCCZqLayer(numbered("<layer>item%d", n).c_str()), rewards[i], CCZqUILayer::CommandCallback());
-        setText(popup, numbered("<text>popInfor%d", n), rewardName(rewards[i]));
+        setLabel(popup, numbered("<text>popInfor%d", n), rewardName(rewards[i]));
     }
     popups()->instantPopupCurSceneAddChild(popup, kPopupTag, true);
 }

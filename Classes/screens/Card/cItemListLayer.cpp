@@ -17,6 +17,7 @@
 #include "model/Account/cPlayer.h"
 #include "model/Data/GlobalGameConstants.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ T* make(T* list) {
     return list;
 }
 
-void showControl(CCZqUILayer* layer, const char* name, bool visible) {
-    if (engine::Node* control = layer->getControl(name)) control->setVisible(visible);
-}
+using uilayout::show;
 
 }  // namespace
 
@@ -85,7 +84,7 @@ cCharacterCardListLayer* cCharacterCardListLayer::node() { return make(new cChar
 bool cCharacterCardListLayer::initLayer() {
     initList(kFile, "cardList", "<scroll>card");
     for (const char* name : {"<btn>sellcard", "<btn>sell_cancel", "<scene>gold_back", "<text>no_card"})
-        showControl(this, name, false);
+        show(this, name, false);
     return true;
 }
 
@@ -175,9 +174,9 @@ cCharacterCardSellListLayer* cCharacterCardSellListLayer::node() { return make(n
 
 bool cCharacterCardSellListLayer::initLayer() {
     initList(kFile, "cardList", "<scroll>card");
-    for (const char* name : {"<btn>sellcard", "<btn>sell_cancel", "<scene>gold_back"}) showControl(this, name, true);
+    for (const char* name : {"<btn>sellcard", "<btn>sell_cancel", "<scene>gold_back"}) show(this, name, true);
     for (const char* name : {"<btn>sell", "<btn>shop", "<btn>add", "<text>cardea", "<text>no_card"})
-        showControl(this, name, false);
+        show(this, name, false);
     return true;
 }
 

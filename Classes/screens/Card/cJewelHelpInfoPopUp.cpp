@@ -17,6 +17,8 @@
 #include "model/Data/RondelItemManager.h"
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -29,11 +31,9 @@ constexpr int kPentagonGroup = 3;
 
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
 
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
-void setText(CCZqUILayer* layer, const char* name, const std::string& text) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
@@ -74,10 +74,10 @@ bool cJewelHelpInfoPopUp::build() {
             menu->setVisible(false);
             menu->stopAnimation();
         }
-        setText(m_unique, "<_text>tetragon", textOf("s11665"));
-        setText(m_unique, "<_text>all", textOf("s11664"));
-        setText(m_unique, "<_text>pentagon", textOf("s11666"));
-        setText(m_unique, "<_text>subtitle", textOf("s11668"));
+        setLabel(m_unique, "<_text>tetragon", text("s11665"));
+        setLabel(m_unique, "<_text>all", text("s11664"));
+        setLabel(m_unique, "<_text>pentagon", text("s11666"));
+        setLabel(m_unique, "<_text>subtitle", text("s11668"));
         const char* entries[3] = {"<btn>class", "<_btn>tetragon", "<_btn>pentagon"};
         for (int i = 0; i < 3; ++i)
             if (engine::Node* entry = m_unique->getControl(entries[i])) entry->setTag(i);
@@ -119,9 +119,9 @@ void cJewelHelpInfoPopUp::updateJewelList() {
     static const char* const kLabels[3][3] = {
         {"s11664", "s11665", "s11666"}, {"s11665", "s11664", "s11666"}, {"s11666", "s11664", "s11665"}};
     const int show = std::clamp(m_showType, 0, 2);
-    setText(m_unique, "<_text>all", textOf(kLabels[show][0]));
-    setText(m_unique, "<_text>tetragon", textOf(kLabels[show][1]));
-    setText(m_unique, "<_text>pentagon", textOf(kLabels[show][2]));
+    setLabel(m_unique, "<_text>all", text(kLabels[show][0]));
+    setLabel(m_unique, "<_text>tetragon", text(kLabels[show][1]));
+    setLabel(m_unique, "<_text>pentagon", text(kLabels[show][2]));
     std::sort(m_list.begin(), m_list.end(), m_sortType == kSortAscending ? CompareASC : CompareDESC);
     if (CCZqMenuItemSprite* latest = m_unique ? m_unique->getControlAsCCZqMenuItemSprite("<btn>Latest") : nullptr)
         if (CCZqSprite* look =
@@ -140,8 +140,8 @@ void cJewelHelpInfoPopUp::InitUniqueJewelHelpList() {
         CCZqUILayer* line = CCZqUILayer::simpleUI(kFile, "Jewel_Unique_info");
         if (!line) continue;
         if (const _ITEM_INFO* item = cGlobal::sharedClass()->getItemInfo(row.JewelID))
-            setText(line, "<text>jewelname", textOf(field(item->itemNameIndex, sizeof(item->itemNameIndex)).c_str()));
-        setText(line, "<text>jewelinfo", cJewelManager::sharedClass()->GetJewelAbilityInfoByText(row.JewelID));
+            setLabel(line, "<text>jewelname", text(field(item->itemNameIndex, sizeof(item->itemNameIndex)).c_str()));
+        setLabel(line, "<text>jewelinfo", cJewelManager::sharedClass()->GetJewelAbilityInfoByText(row.JewelID));
         if (engine::Node* layer = line->getControl("<layer>jewel")) cJewelManager::AddJewelIcon(layer, &row, 255);
         line->setUserValue(row.JewelID);
         scroll->addItem(line);

@@ -26,6 +26,8 @@
 #include "engine/IMEDispatcher.h"
 #include "engine/Log.h"
 #include "zqrender/ZqStringUtil.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kButtonSound = 7;
@@ -37,12 +39,9 @@ bool is(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;
 }
 void click() { cSoundManager::sharedClass()->PlaySE(kButtonSound, false); }
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
-void setLabel(CCZqUILayer* layer, const char* control, const std::string& value) {
-    if (!layer) return;
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(value.c_str());
-}
+using uilayout::setLabel;
 
 const RondelItemManager* items() {
     cGlobal* g = cGlobal::sharedClass();

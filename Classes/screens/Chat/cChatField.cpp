@@ -31,6 +31,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Event.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ constexpr size_t kWatchKeyAt = 20;
 // while the row draws the same characters.
 constexpr const char* kTagBreak = "\xE2\x81\xA0";
 
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 template <class T>
 T readAt(const uint8_t* record, size_t at) {
@@ -235,11 +236,11 @@ void cChatField::setUserUi(bool ownLine, const std::string& name, long long time
         std::string text;
         const int days = getPassDDay(date);
         if (days < 1) {
-            text = textOf("v62_1005");
+            text = uitext::text("v62_1005");
             STRINGUTIL::replace(text, "##HOUR##", twoDigits(date.tm_hour).c_str());
             STRINGUTIL::replace(text, "##MIN##", twoDigits(date.tm_min).c_str());
         } else {
-            text = textOf("v62_1006");
+            text = uitext::text("v62_1006");
             STRINGUTIL::replace(text, "##DAY##", std::to_string(days).c_str());
         }
         label->setText(text.c_str());

@@ -14,6 +14,7 @@
 #include "screens/Common/cMessageBox.h"
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int kClickSound = 7;
 constexpr const char* kSlotScene = "pop_112slot";
 
 bool is(const char* name, const char* wanted) { return name && std::strcmp(name, wanted) == 0; }
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 CCZqUILayer* slotUI(CCZqUILayerEx* slot) {
     CCZqUILayer* ui = CCZqUILayer::simpleUI(cChatUiPopup::kFile, kSlotScene);
@@ -73,7 +74,7 @@ bool cChatReportPopup::init() {
 }
 
 void cChatReportPopup::refreshTitle(bool first) {
-    if (CCZqFont* title = getControlAsCCZqFont("<text>title")) title->setText(textOf(first ? "s2239" : "s2349").c_str());
+    if (CCZqFont* title = getControlAsCCZqFont("<text>title")) title->setText(text(first ? "s2239" : "s2349").c_str());
 }
 
 void cChatReportPopup::changeMode(MODE mode) {
@@ -167,7 +168,7 @@ bool cChatReportReasonSlot::InitChatReportReasonSlot(cChatReportPopup::reportRea
     m_reason = reason;
     char key[16];
     std::snprintf(key, sizeof key, "s%d", static_cast<int>(reason));
-    if (CCZqFont* id = ui->getControlAsCCZqFont("<text>id")) id->setText(textOf(key).c_str());
+    if (CCZqFont* id = ui->getControlAsCCZqFont("<text>id")) id->setText(text(key).c_str());
     return true;
 }
 
@@ -177,7 +178,7 @@ void cChatReportReasonSlot::OnCommand(engine::Node*, void* data) {
     m_window->setReportKind(cChatReportPopup::kindOf(m_reason));
     // The name is the one "%s" of a checked format, never a format itself.
     std::string title;
-    SafeFormat::format(title, textOf("s2172").c_str(), "s", m_window->getReportTargetName().c_str());
+    SafeFormat::format(title, text("s2172").c_str(), "s", m_window->getReportTargetName().c_str());
     cMessageBox* box = cMessageBox::ShowZqStringMessageBoxNotAddChild(
         1, cStringTable::sharedClass()->getText("s2171"), ZqString(title.c_str()),
         cMessageBox::CommandCallback(m_window, &cChatUiPopup::callbackChatReport));

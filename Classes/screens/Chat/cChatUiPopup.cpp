@@ -38,6 +38,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -65,9 +66,7 @@ T* childOf(const engine::Node* parent, int tag) {
     return parent ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
 }
 
-void showControl(CCZqUILayer* layer, const char* control, bool visible) {
-    if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(visible);
-}
+using uilayout::show;
 
 std::string tabScene(int tab) {
     if (tab == 0 && sceneId() == SCENE_ROOM) return kRoomTabScene;
@@ -484,12 +483,12 @@ void cChatUiPopup::UpdateUI(int tab) {
     }
     CCZqUILayer* keyboard = GetKeyBoardLayerUI();
     const bool family = tab == E_CHAT_TAB_FAMILY;
-    showControl(keyboard, "<btn>family_notice", family);
-    showControl(keyboard, "<btn>connection_user", family);
+    uilayout::show(keyboard, "<btn>family_notice", family);
+    uilayout::show(keyboard, "<btn>connection_user", family);
     const ROOMINFO* room = g->getRoomInfo();
-    showControl(keyboard, "<btn>enter_game",
+    uilayout::show(keyboard, "<btn>enter_game",
                sceneId() == SCENE_ROOM && family && room && room->Secret == 1 && g->IsMaster());
-    showControl(keyboard, "<btn>enter_watch", sceneId() == SCENE_INGAME && family && !g->getWatchingObserveGame());
+    uilayout::show(keyboard, "<btn>enter_watch", sceneId() == SCENE_INGAME && family && !g->getWatchingObserveGame());
 }
 
 void cChatUiPopup::RunShowKeyboardAction(bool unlock) {
@@ -528,13 +527,13 @@ void cChatUiPopup::resizeChatArea(void* data) {
 // ---------------------------------------------------------------------------------------------
 // input controls, showing and muting
 
-void cChatUiPopup::ClearInput() { showControl(GetChatInputUI(), "<btn>cancle", true); }
+void cChatUiPopup::ClearInput() { uilayout::show(GetChatInputUI(), "<btn>cancle", true); }
 
 void cChatUiPopup::UpdateButton() {
     CCZqUILayer* input = GetChatInputUI();
     if (!input) return;
-    showControl(input, "<btn>ok", false);
-    showControl(input, "<btn>erase", true);
+    uilayout::show(input, "<btn>ok", false);
+    uilayout::show(input, "<btn>erase", true);
     CTextField* field = GetTextField();
     const bool typed = field && field->getContext() && field->getContext()[0] != '\0';
     if (auto* send = dynamic_cast<CCZqMenuItemSprite*>(input->getControl("<btn>send"))) {

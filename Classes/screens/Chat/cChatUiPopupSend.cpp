@@ -31,6 +31,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Utf8Cut.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ constexpr int kReportLogLimit = 7199;
 constexpr int kClickSound = 7;
 
 int sceneId() { return static_cast<int>(cSceneManager::sharedClass()->getCurSceneID()); }
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 template <class T>
 void put(char* data, size_t at, T value) {
@@ -145,11 +146,11 @@ void cChatUiPopup::setInputType(int type) {
 void cChatUiPopup::addLinkCharacterCard(const stChatLinkCharacterCard& link) {
     clearLink();
     std::memcpy(m_linkRecord, &link, sizeof link);
-    std::string name = textOf("v64_1186");
+    std::string name = text("v64_1186");
     const int itemId = link.itemInfoUID;
     if (const _ITEM_INFO* item = cGlobal::sharedClass()->getItemInfo(itemId)) {
         const std::string key = nettext::FieldString(item->itemNameIndex, sizeof item->itemNameIndex);
-        STRINGUTIL::replace(name, "##ItemName##", textOf(key.c_str()).c_str());
+        STRINGUTIL::replace(name, "##ItemName##", text(key.c_str()).c_str());
     }
     m_linkName = name;
     setInputType(INPUT_CHARACTERCARD);
@@ -158,12 +159,12 @@ void cChatUiPopup::addLinkCharacterCard(const stChatLinkCharacterCard& link) {
 void cChatUiPopup::addLinkLuckyItem(const stChatLinkLuckyItem& link) {
     clearLink();
     std::memcpy(m_linkRecord, &link, sizeof link);
-    std::string name = textOf("v64_1186");
+    std::string name = text("v64_1186");
     const int skill = link.itemId;
     const cDataFileManager* data = cDataFileManager::sharedClass();
     if (const _LuckyItemDictionary* row = data ? data->GetLuckyItemDictionary(skill) : nullptr) {
         const std::string key = nettext::FieldString(row->nameKey, sizeof row->nameKey);
-        STRINGUTIL::replace(name, "##ItemName##", textOf(key.c_str()).c_str());
+        STRINGUTIL::replace(name, "##ItemName##", text(key.c_str()).c_str());
     }
     m_linkName = name;
     setInputType(INPUT_LUCKYITEM);

@@ -9,10 +9,12 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace channelui {
 
-inline std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 inline void replaceAll(std::string& in, const std::string& from, const std::string& to) {
     if (from.empty()) return;
@@ -26,10 +28,7 @@ inline std::string twoDigits(long long value) {
     return buffer;
 }
 
-inline void show(CCZqUILayer* layer, const char* name, bool visible) {
-    if (!layer) return;
-    if (engine::Node* node = layer->getControl(name)) node->setVisible(visible);
-}
+using uilayout::show;
 
 // Writes the label and shows it; false when the layout lacks it.
 inline bool write(CCZqUILayer* layer, const char* name, const std::string& value) {

@@ -19,6 +19,8 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -26,12 +28,9 @@ using autoselect::cardEnchantLayer;
 using autoselect::instant;
 using autoselect::luckyItemEnchantLayer;
 
-std::string tableText(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (!layer) return;
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 std::string number(int n) { return std::to_string(n); }
 
@@ -68,11 +67,11 @@ void cAutoSelectResultPopup::initPopup(enPopupType kind, const CommandCallback& 
     m_rowCommand = command;
     m_commandTarget = command;
     const bool sell = kind == PopupType_Charactercard_Sell || kind == PopupType_Luckyitem_Sell;
-    setText(this, "<text>popTitle", tableText(sell ? "v61_1115" : "v61_1090"));
-    setText(this, "<text>info", tableText(sell ? "v61_1116" : "v61_1091"));
-    setText(this, "<text>list_info", tableText(sell ? "v61_1117" : "v61_1092"));
-    setText(this, "<_text>cancleBtn", tableText("v61_1120"));
-    setText(this, "<_text>yesBtn", tableText(sell ? "v61_1134" : "v61_1133"));
+    setLabel(this, "<text>popTitle", text(sell ? "v61_1115" : "v61_1090"));
+    setLabel(this, "<text>info", text(sell ? "v61_1116" : "v61_1091"));
+    setLabel(this, "<text>list_info", text(sell ? "v61_1117" : "v61_1092"));
+    setLabel(this, "<_text>cancleBtn", text("v61_1120"));
+    setLabel(this, "<_text>yesBtn", text(sell ? "v61_1134" : "v61_1133"));
     for (int type = ResultType_Min; type < ResultType_Max; ++type) {
         const int count = getResultCountByType(type);
         if (count > 0 && isListed(type)) addRow(type, count);
@@ -100,8 +99,8 @@ void cAutoSelectResultPopup::onRowCommand(engine::Node* node, void* command) {
 
 void cAutoSelectResultPopup::setListInfo(CCZqUILayer* row, int type, int count) {
     if (!row) return;
-    setText(row, "<text>list_info", tableText(RowTextKey(type)));
-    setText(row, "<text>list_info2", number(count));
+    setLabel(row, "<text>list_info", text(RowTextKey(type)));
+    setLabel(row, "<text>list_info2", number(count));
     if (CCZqMenuItemSprite* release = row->getControlAsCCZqMenuItemSprite("<btn>release")) {
         release->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(type)));
         release->setEnabled(count > 0);
@@ -153,11 +152,11 @@ int64_t cAutoSelectResultPopup::getPrice() const {
 }
 
 void cAutoSelectResultPopup::updateSummary() {
-    setText(this, "<text>gold_info", cUtil::NumToMoney(getPrice(), -1, "_").c_str());
+    setLabel(this, "<text>gold_info", cUtil::NumToMoney(getPrice(), -1, "_").c_str());
     int total = 0;
     for (int type = ResultType_Min; type < ResultType_Max; ++type)
         if (isListed(type)) total += getResultCountByType(type);
-    setText(this, "<text>total_count", number(total));
+    setLabel(this, "<text>total_count", number(total));
 }
 
 void cAutoSelectResultPopup::updateListInfo() {

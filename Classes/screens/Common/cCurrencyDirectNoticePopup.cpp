@@ -19,18 +19,17 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
 constexpr int kButtonSound = 7;
 constexpr int kBackKeyCode = 6;
 
-std::string tableText(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (!layer) return;
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 bool isCommand(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;
@@ -126,7 +125,7 @@ CCZqSprite* cCurrencyDirectNoticePopup::getGoodsSprite() const {
 }
 
 void cCurrencyDirectNoticePopup::initSingleUI() {
-    setText(this, "<text>title", tableText(m_kind == 0 ? "v59_1002" : "v59_1011"));
+    setLabel(this, "<text>title", text(m_kind == 0 ? "v59_1002" : "v59_1011"));
     if (PendingList().empty()) return;
     const stCURRENCY_TYPE_VALUE entry = PendingList().front();
     const char* goods = GoodsScene(entry.CurrencyType);
@@ -138,28 +137,28 @@ void cCurrencyDirectNoticePopup::initSingleUI() {
             sprite->stopAnimation();
             holder->addChild(sprite, 0, tag_Currency_Effect);
         }
-        std::string info = tableText(SingleTextKey(entry.CurrencyType));
+        std::string info = text(SingleTextKey(entry.CurrencyType));
         STRINGUTIL::replace(info, "##num##", cUtil::NumToMoney(entry.value, -1, "_").c_str());
-        setText(this, "<text>info2", info);
+        setLabel(this, "<text>info2", info);
     }
-    setText(this, "<text>info3", tableText(m_kind == 0 ? "v59_1009" : "v59_1010"));
+    setLabel(this, "<text>info3", text(m_kind == 0 ? "v59_1009" : "v59_1010"));
 }
 
 void cCurrencyDirectNoticePopup::initMultiUI() {
-    setText(this, "<_text>title", tableText(m_kind == 0 ? "v59_1002" : "v59_1011"));
+    setLabel(this, "<_text>title", text(m_kind == 0 ? "v59_1002" : "v59_1011"));
     if (CCZqScrollLayerEx* list = getControlAsCCZqScrollLayerEx("<scroll>pop")) {
         for (const stCURRENCY_TYPE_VALUE& entry : PendingList()) {
             CCZqUILayer* row = CCZqUILayer::simpleUI(kFile, "rightNow_pop_item");
             if (!row) continue;
             if (CCZqLayer* icon = row->getControlAsCCZqLayer("<layer>icon"))
                 cUtil::AddIconImage(icon, 0, 0, 0, entry.CurrencyType, entry.value, false, false);
-            std::string info = tableText(MultiTextKey(entry.CurrencyType));
+            std::string info = text(MultiTextKey(entry.CurrencyType));
             STRINGUTIL::replace(info, "##VALUE##", cUtil::NumToMoney(entry.value, -1, "_").c_str());
-            setText(row, "<text>info1", info);
+            setLabel(row, "<text>info1", info);
             list->addItem(row);
         }
     }
-    setText(this, "<_text>pop_text", tableText(m_kind == 0 ? "v59_1014" : "v59_1015"));
+    setLabel(this, "<_text>pop_text", text(m_kind == 0 ? "v59_1014" : "v59_1015"));
     refreshCurrentScene();
 }
 

@@ -23,6 +23,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/MenuItem.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kButtonSound = 7;
@@ -65,9 +66,7 @@ bool sellable(cGlobal* global, RondelItemManager* items, int64_t uid) {
            !items->IsMixExtendSocket(type, grade);
 }
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 std::string textWith(const char* key, const char* mark, const std::string& value) {
     std::string text = cStringTable::sharedClass()->getText(key).c_str();
@@ -123,9 +122,9 @@ bool cLowGradeRemovePopup::init() {
 void cLowGradeRemovePopup::InitLowGradeRemove() {
     const Sellable found = CollectSellableCards(cGlobal::sharedClass()->getMaxResellCard());
     m_sellList = found.ids;
-    setText(this, "<text>info_1_1", textWith("v61_1158", "##COUNT##", std::to_string(found.grade1)));
-    setText(this, "<text>info_2_1", textWith("v61_1158", "##COUNT##", std::to_string(found.grade0)));
-    setText(this, "<_text>sellBtnText", textWith("v61_1129", "##sellTotalPrice##", std::to_string(found.total)));
+    setLabel(this, "<text>info_1_1", textWith("v61_1158", "##COUNT##", std::to_string(found.grade1)));
+    setLabel(this, "<text>info_2_1", textWith("v61_1158", "##COUNT##", std::to_string(found.grade0)));
+    setLabel(this, "<_text>sellBtnText", textWith("v61_1129", "##sellTotalPrice##", std::to_string(found.total)));
 }
 
 void cLowGradeRemovePopup::setSellEnabled(bool enabled) {

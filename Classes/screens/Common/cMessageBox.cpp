@@ -12,6 +12,7 @@
 #include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ const BoxLayout kLayouts[26] = {
 constexpr int kNoColourLayerType = 21;
 constexpr int kFamilyOkType = 17;
 
-std::string text(const char* key) { return key ? cStringTable::sharedClass()->getText(key).str() : std::string(); }
+using uitext::text;
 
 // A script key runs only as a plain file of the script folder: no folder part, no climbing,
 // nothing absolute.

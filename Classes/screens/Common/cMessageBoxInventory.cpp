@@ -20,13 +20,14 @@
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr int kButtonSound = 7;
 constexpr int kJewelState = 4;
 constexpr int kAlbumState = 5;
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 
 bool isCommand(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;

@@ -32,6 +32,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ constexpr int kMaxAllSend = 8;
 constexpr float kInvitingSeconds = 10.0f;
 constexpr size_t kEventBonusOffset = 483;
 
-std::string text(const char* key) { return key ? cStringTable::sharedClass()->getText(key).str() : std::string(); }
+using uitext::text;
 
 bool isCommand(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;

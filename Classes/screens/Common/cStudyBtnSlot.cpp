@@ -12,16 +12,13 @@
 #include "screens/Script/cScriptSystem.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cTutorialManager.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kFile = "spr/character_matching.zqspr";
 
-void show(CCZqUILayer* layer, const char* name, bool visible) {
-    if (engine::Node* node = layer->getControl(name)) node->setVisible(visible);
-}
-void setText(CCZqUILayer* layer, const char* name, const char* text) {
-    if (CCZqFont* font = layer->getControlAsCCZqFont(name)) font->setText(text ? text : "");
-}
+using uilayout::show;
+using uilayout::setLabel;
 }  // namespace
 
 cStudyBtnSlot* cStudyBtnSlot::node() {
@@ -38,8 +35,8 @@ bool cStudyBtnSlot::SetTutoData(int, int number, const char* title, const char* 
         std::snprintf(scene, sizeof(scene), "tuto_on_%02d", number);
         button->setMultiSceneOfFile(kFile, scene, nullptr, nullptr);
     }
-    setText(this, "<_text>tuto_title1", title);
-    setText(this, "<_text>tuto_text1", description);
+    setLabel(this, "<_text>tuto_title1", title);
+    setLabel(this, "<_text>tuto_text1", description);
     show(this, "<_text>tuto_title1", reward > 0);
     show(this, "<_text>tuto_text1", reward > 0);
     if (reward <= 0) {
@@ -49,12 +46,12 @@ bool cStudyBtnSlot::SetTutoData(int, int number, const char* title, const char* 
         show(this, "<_scene>clear", false);
         char amount[16];
         std::snprintf(amount, sizeof(amount), "%d", reward);
-        setText(this, "<_text>tuto_num1", amount);
-        setText(this, "<_text>tuto_reward", cStringTable::sharedClass()->getText("to51").c_str());
+        setLabel(this, "<_text>tuto_num1", amount);
+        setLabel(this, "<_text>tuto_reward", cStringTable::sharedClass()->getText("to51").c_str());
         show(this, "<_text>tuto_repeat", false);
     } else {
         show(this, "<_scene>coin", false);
-        setText(this, "<_text>tuto_repeat", cStringTable::sharedClass()->getText("to50").c_str());
+        setLabel(this, "<_text>tuto_repeat", cStringTable::sharedClass()->getText("to50").c_str());
         show(this, "<_text>tuto_num1", false);
         show(this, "<_text>tuto_reward", false);
     }

@@ -16,6 +16,8 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cTutorialManager.h"
 #include "model/cUtil.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kButtonSound = 7;
@@ -25,11 +27,9 @@ bool isCommand(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;
 }
 
-void setLabel(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 }  // namespace
 
 void TutorialRewardPopupCommonLogic::GetPopupRewardDataList(int type, std::vector<RewardPopupData>& rows) {

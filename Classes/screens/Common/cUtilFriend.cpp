@@ -29,6 +29,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ constexpr float kNoticeSeconds = 3.0f;
 constexpr const char* kGiftSenderFile = "spr/lobby_gift.zqspr";
 constexpr const char* kGiftSenderScene = "Rivivov";
 
-std::string text(const char* key) { return key ? cStringTable::sharedClass()->getText(key).str() : std::string(); }
+using uitext::text;
 
 // A text with one "%s" gets the name; any other text shows as it is (the name never becomes a
 // format and a stray conversion reads nothing).

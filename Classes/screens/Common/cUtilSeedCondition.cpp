@@ -17,6 +17,7 @@
 #include "model/cPopUpManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void showRefusal(const std::string& body) {
     if (box) cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, -1, true);
 }
 
-std::string keyText(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 
 std::string hourText(int hour) {
     char buf[16];
@@ -108,7 +109,7 @@ bool cUtil::CheckDeckSeedConditionLuckyItem(int seed, int cardGrade, cDeckInfo* 
 }
 
 std::string cUtil::GetSeedOpenTimeText(int seed) {
-    std::string body = keyText("tr4834");
+    std::string body = text("tr4834");
     // Without the server clock there is no weekday to name hours for: the text stays as it is.
     if (gGlobal) {
         const SeedOpenTime hours = GetSeedOpenTime(seed, gGlobal->getNowTime()->tm_wday);
@@ -138,7 +139,7 @@ std::string cUtil::GetSeedConditionText(const LimitEquipInfo* row, int seed) {
         else if (accountMin >= 1) key = "tr5704";
     }
     if (!key) return std::string();
-    std::string body = keyText(key);
+    std::string body = text(key);
     ReplaceAll(body, "##PlayerLevel##", std::to_string(accountMin));
     ReplaceAll(body, "##MinorCharGrade##", grade(row->CharacterMin));
     ReplaceAll(body, "##MaxCharGrade##", grade(cardMax));

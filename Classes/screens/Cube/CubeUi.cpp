@@ -14,6 +14,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/MenuItem.h"
+#include "ui/LayoutControls.h"
 
 namespace cube {
 
@@ -35,9 +36,7 @@ std::string numbered64(const char* format, long long n) {
     return buf;
 }
 
-void show(CCZqUILayer* layer, const char* control, bool visible) {
-    if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(visible);
-}
+using uilayout::show;
 
 void showButton(CCZqUILayer* layer, const char* control, bool on) {
     engine::Node* node = layer ? layer->getControl(control) : nullptr;
@@ -46,9 +45,7 @@ void showButton(CCZqUILayer* layer, const char* control, bool on) {
     if (auto* item = dynamic_cast<engine::MenuItem*>(node)) item->setEnabled(on);
 }
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(control) : nullptr) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 bool playScene(CCZqSprite* sprite, const char* scene, bool loop) {
     if (!sprite || !scene || !*scene) return false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Types.h"
+#include "ui/LayoutControls.h"
 
 class CCZqUILayer;
 class CCZqSprite;
@@ -21,10 +22,10 @@ cInventory* inventory();
 bool is(const char* name, const char* what);
 std::string numbered(const char* format, int n);
 std::string numbered64(const char* format, long long n);
-void show(CCZqUILayer* layer, const char* control, bool visible);
+using uilayout::show;
 // Shows and enables (or hides and disables) a button.
 void showButton(CCZqUILayer* layer, const char* control, bool on);
-void setText(CCZqUILayer* layer, const char* control, const std::string& text);
+using uilayout::setLabel;
 // A scene (or, failing that, a multi-scene) of the sprite's own file, restarted.
 bool playScene(CCZqSprite* sprite, const char* scene, bool loop);
 // The text of a key formatted with the given integers ("i", "ii", or "I": 64 bits, or an int

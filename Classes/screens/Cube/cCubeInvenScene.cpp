@@ -33,7 +33,7 @@ void cCubeInvenScene::InitCubeInven(cCubeItem* cube) {
             const std::string bubble = cube::field(row->cubeTextBubble, sizeof row->cubeTextBubble);
             cube::show(layout, "<scene>text_bubble", bubble != "-1");
             cube::show(layout, "<_text>text_bubble", bubble != "-1");
-            if (bubble != "-1") cube::setText(layout, "<_text>text_bubble", cStringTable::sharedClass()->getText(bubble.c_str()).c_str());
+            if (bubble != "-1") cube::setLabel(layout, "<_text>text_bubble", cStringTable::sharedClass()->getText(bubble.c_str()).c_str());
         }
     }
     UpdateInven();

@@ -62,7 +62,7 @@ bool cCubePowderUsePopup::InitPowderUsePopup(int64_t uid, int slot, int need) {
     m_slotNum = slot;
     m_needCount = need;
     if (!load(this, need < 1 ? "pop_powderuse1" : "pop_powderuse")) return false;
-    if (need >= 1) cube::setText(this, "<_text>cost", cube::numbered("%d", need));
+    if (need >= 1) cube::setLabel(this, "<_text>cost", cube::numbered("%d", need));
     return true;
 }
 
@@ -109,7 +109,7 @@ void cCubePowderNeedPopup::InitPowderNeedPopup(int64_t uid, int need) {
         item ? cStringTable::sharedClass()->getText(cube::field(item->itemNameIndex, sizeof item->itemNameIndex).c_str()).c_str() : "";
     std::string text;
     SafeFormat::format(text, cStringTable::sharedClass()->getText("s4061").c_str(), "si", itemName.c_str(), need);
-    cube::setText(this, "<text>use1", text);
+    cube::setLabel(this, "<text>use1", text);
 }
 
 void cCubePowderNeedPopup::OnCommand(engine::Node*, void* command) {
@@ -129,12 +129,12 @@ void cCubeOpenPopup::InitCubeOpenPopup(int64_t uid, int64_t price) {
 }
 
 void cCubeOpenPopup::UpdatePriceDiaPowder(int64_t price) {
-    cube::setText(this, "<_text>cost", cube::numbered64("%lld", price));
+    cube::setLabel(this, "<_text>cost", cube::numbered64("%lld", price));
     cInventory* inv = inventory();
     cCubeItem* cube = inv ? inv->GetCubeItem(m_cubeUID) : nullptr;
     const CUBE_DATA_INFO* row = cube ? cube->getCubeInfo() : nullptr;
     const int64_t powder = row ? price * static_cast<int64_t>(row->rewardMysticPowder) : 0;
-    cube::setText(this, "<text>open", cube::formatted("s3640", "I", powder));
+    cube::setLabel(this, "<text>open", cube::formatted("s3640", "I", powder));
 }
 
 void cCubeOpenPopup::OnCommand(engine::Node*, void* command) {

@@ -99,7 +99,7 @@ bool cCubeSelectRewardPopup::isPosibleSelectReward() const { return static_cast<
 void cCubeSelectRewardPopup::updateSelectInfo(int max) {
     std::string text = cStringTable::sharedClass()->getText("v58_1199").c_str();
     text = replaced(replaced(text, "##SELECTCOUNT##", static_cast<int>(m_selection.size())), "##MAXCOUNT##", max);
-    cube::setText(this, "<text>selectInfo", text);
+    cube::setLabel(this, "<text>selectInfo", text);
 }
 
 void cCubeSelectRewardPopup::place(CCZqUILayerEx* wrapper, int total, int position) {
@@ -148,7 +148,7 @@ void cCubeSelectRewardPopup::initCubeSelectBlindRewardPopup() {
                     holder->addChild(box);
                 }
             }
-            cube::setText(cell, "<_text>itemname", replaced(cStringTable::sharedClass()->getText("v58_1204").c_str(), "##NUMBER##", i + 1));
+            cube::setLabel(cell, "<_text>itemname", replaced(cStringTable::sharedClass()->getText("v58_1204").c_str(), "##NUMBER##", i + 1));
         } else {
             if (CCZqLayer* icon = cell->getControlAsCCZqLayer("<layer>item"))
                 cUtil::AddIconImage(icon, 0, reward.stockId, reward.skillStoreId, 0, 0, true, false);

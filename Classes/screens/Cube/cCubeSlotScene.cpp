@@ -219,7 +219,7 @@ void cCubeSlotScene::UpdateCubeSpriteUI(int state, cCubeItem* c, bool) {
     const std::string bubble = cube::field(row->cubeTextBubble, sizeof row->cubeTextBubble);
     cube::show(face, "<_scene>text_bubble", bubble != "-1");
     cube::show(face, "<_text>text_bubble", bubble != "-1");
-    if (bubble != "-1") cube::setText(face, "<_text>text_bubble", cStringTable::sharedClass()->getText(bubble.c_str()).c_str());
+    if (bubble != "-1") cube::setLabel(face, "<_text>text_bubble", cStringTable::sharedClass()->getText(bubble.c_str()).c_str());
 
     const CUBE_TIME_INFO* time = timeRow(c);
     const bool bonus = time && time->BonusFlag == 1;
@@ -330,10 +330,10 @@ void cCubeSlotScene::ClearSlot() {
     }
     cube::show(layout, "<btn>cubematch1", false);
     cube::show(layout, "<btn>cubematch3", false);
-    cube::setText(layout, "<_text>clover_num", cStringTable::sharedClass()->getText("s3616").c_str());
+    cube::setLabel(layout, "<_text>clover_num", cStringTable::sharedClass()->getText("s3616").c_str());
     cube::show(layout, "<_text>clover_num", false);
     cube::showButton(layout, "<btn>cubematch2", false);
-    cube::setText(layout, "<_text>dia_num", "?");
+    cube::setLabel(layout, "<_text>dia_num", "?");
     if (CCZqFont* status = layout->getControlAsCCZqFont("<text>status_msg1")) {
         status->setScale(1.0f);
         status->stopAllActions();

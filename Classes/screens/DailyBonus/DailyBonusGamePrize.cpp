@@ -12,6 +12,7 @@
 #include "model/Data/RondelItemManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -33,9 +34,7 @@ std::string numbered(const char* format, int n) {
     return b;
 }
 
-void show(CCZqUILayer* layer, const char* control, bool visible) {
-    if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(visible);
-}
+using uilayout::show;
 
 const DAILY_BONUS_GAME_REWARD* prizeRow(int group, int order, int index) {
     RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/Data/EventTableRecords.h"
+#include "ui/LayoutControls.h"
 
 class CCZqLayer;
 class CCZqUILayer;
@@ -17,7 +18,7 @@ constexpr int kButtonSound = 7;
 bool is(const void* name, const char* what);
 std::string numbered(const char* format, int n);
 // Shows or hides a control that may be missing.
-void show(CCZqUILayer* layer, const char* control, bool visible);
+using uilayout::show;
 
 // The prize row of a group, prize and index, or null.
 const DAILY_BONUS_GAME_REWARD* prizeRow(int group, int order, int index);

@@ -128,11 +128,11 @@ bool DeckCardInfoPopup::updateCardInfo(int type, int number) {
     const stSOCKET_INFO* sockets = socketsOf(m_cardUID);
     cLuckyItemManager* lucky = cLuckyItemManager::sharedClass();
     const bool locked = lucky->isPrivateGroupCharacter(character, grade) && !lucky->isApplyCharSkillByEquipPrivateSkill(d);
-    setText(this, "<text>cardname", itemName(c->ItemInfoUID));
+    setLabel(this, "<text>cardname", itemName(c->ItemInfoUID));
     const int level = items->GetCharacterCardLevel(character, grade, c->EnchantExp);
     const int maxLevel = items->GetCharacterTypeMaxLevel(grade, character);
-    setText(this, "<text>level", levelText(level, maxLevel, level < maxLevel));
-    setText(this, "<text>status_1", text(grade < 4 ? "s1623" : "s2387"));
+    setLabel(this, "<text>level", levelText(level, maxLevel, level < maxLevel));
+    setLabel(this, "<text>status_1", text(grade < 4 ? "s1623" : "s2387"));
     const int skills[2] = {items->GetSPlusSkillUID(grade, character), items->GetSpecialSkillUID(grade, character)};
     for (int i = 1; i <= 2; ++i) {
         const int skill = skills[i - 1];
@@ -146,7 +146,7 @@ bool DeckCardInfoPopup::updateCardInfo(int type, int number) {
             show(this, info.c_str(), true);
             show(this, title.c_str(), false);
             show(this, lockInfo.c_str(), false);
-            setText(this, info.c_str(), text(i == 1 ? "v66_1066" : "v66_1067"));
+            setLabel(this, info.c_str(), text(i == 1 ? "v66_1066" : "v66_1067"));
             continue;
         }
         if (icon)
@@ -160,10 +160,10 @@ bool DeckCardInfoPopup::updateCardInfo(int type, int number) {
         show(this, title.c_str(), lockedRow);
         show(this, lockInfo.c_str(), lockedRow);
         if (lockedRow) {
-            setText(this, title.c_str(), text("v66_1056"));
-            setText(this, lockInfo.c_str(), description);
+            setLabel(this, title.c_str(), text("v66_1056"));
+            setLabel(this, lockInfo.c_str(), description);
         } else {
-            setText(this, info.c_str(), description);
+            setLabel(this, info.c_str(), description);
         }
     }
     show(this, "<scene>require_job_tag", locked);
@@ -231,8 +231,8 @@ bool DeckJewelInfoPopup::updateJewelInfo(int type, int number) {
             if (jewel) cJewelManager::AddJewelIcon(layer, jewel, 255);
         }
         if (jewel) {
-            setText(this, name.c_str(), itemName(jewel->JewelID));
-            setText(this, ability.c_str(), jewels->GetJewelAbilityInfoByText(jewel->JewelID));
+            setLabel(this, name.c_str(), itemName(jewel->JewelID));
+            setLabel(this, ability.c_str(), jewels->GetJewelAbilityInfoByText(jewel->JewelID));
         }
         for (const std::string& control : {icon, name, ability}) show(this, control.c_str(), jewel != nullptr);
         show(this, format("<text>no_gem%d", i).c_str(), jewel == nullptr);
@@ -266,8 +266,8 @@ bool DeckDiceInfoPopup::updateDiceInfo(int type, int number) {
     m_number = number;
     const stRONDEL_ITEM* r = dice->GetHaveItem();
     m_diceItemID = r->ItemInfoUID;
-    setText(this, "<text>dicename", itemName(m_diceItemID));
-    setText(this, "<text>level", levelText(r->EnchantNum + 1, r->MaxEnchantNum + 1, true));
+    setLabel(this, "<text>dicename", itemName(m_diceItemID));
+    setLabel(this, "<text>level", levelText(r->EnchantNum + 1, r->MaxEnchantNum + 1, true));
     updateDiceAbilityGauge(false);
     return true;
 }
@@ -342,17 +342,17 @@ bool DeckSkillItemInfoPopup::initInfoPopup(int type, int number, int slot) {
     m_slot = slot;
     m_itemUID = uid;
     const OWNED_SKILL_INFO* owned = item->GetSkillItem();
-    setText(this, "<text>itemname", luckyitemtext::Name(owned->SkillUID));
-    setText(this, "<text>itemstat", cUtil::getSkillMainDescriptionByUID(skill, owned->enchantNum, 0, jewelled, sockets));
-    setText(this, "<text>iteminfo_ss", cUtil::getSkillSubDescription(*owned, sockets));
-    setText(this, "<text>iteminfo", luckyitemtext::Info(owned->SkillUID));
+    setLabel(this, "<text>itemname", luckyitemtext::Name(owned->SkillUID));
+    setLabel(this, "<text>itemstat", cUtil::getSkillMainDescriptionByUID(skill, owned->enchantNum, 0, jewelled, sockets));
+    setLabel(this, "<text>iteminfo_ss", cUtil::getSkillSubDescription(*owned, sockets));
+    setLabel(this, "<text>iteminfo", luckyitemtext::Info(owned->SkillUID));
     if (jewelled) {
         const JEWEL_INFO* jewel = byUID ? cUtil::getJewelInfoWithSkillUID(skill, sockets) : cUtil::getJewelInfoWithSkillType(skillType, sockets);
         if (engine::Node* layer = getControl("<layer>jewel")) {
             layer->removeAllChildrenWithCleanup(true);
             if (jewel) cJewelManager::AddJewelIcon(layer, jewel, 255);
         }
-        if (jewel) setText(this, "<text>iteminfo_jewel", cJewelManager::sharedClass()->GetJewelAbilityInfoByText(jewel->JewelID));
+        if (jewel) setLabel(this, "<text>iteminfo_jewel", cJewelManager::sharedClass()->GetJewelAbilityInfoByText(jewel->JewelID));
     }
     for (int i = 1; i <= 4; ++i) show(this, format("<scene>arrow%d", i).c_str(), i == slot + 1);
     show(this, "<btn>sharing", cFamilyManager::sharedClass()->isFamilyMember() && !cChatUiPopup::get());

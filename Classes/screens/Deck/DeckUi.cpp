@@ -16,6 +16,8 @@
 #include "ui/Text/StringUtil.h"
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace deckui {
 
@@ -23,17 +25,11 @@ bool is(const void* command, const char* name) { return command && std::strcmp(s
 
 bool contains(const void* command, const char* piece) { return command && std::strstr(static_cast<const char*>(command), piece); }
 
-void show(CCZqUILayer* layer, const char* control, bool on) {
-    if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(on);
-}
+using uilayout::show;
 
-void enable(CCZqUILayer* layer, const char* control, bool on) {
-    if (CCZqMenuItemSprite* button = layer ? layer->getControlAsCCZqMenuItemSprite(control) : nullptr) button->setEnabled(on);
-}
+using uilayout::enable;
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(control) : nullptr) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 void setScene(CCZqUILayer* layer, const char* control, const std::string& scene) {
     if (CCZqSprite* sprite = layer ? layer->getControlAsCCZqSprite(control) : nullptr) sprite->setSceneWithName(scene.c_str(), true);
@@ -55,7 +51,7 @@ std::string format(const char* pattern, int value) {
     return out;
 }
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 void clickSound() { cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false); }
 

@@ -3,6 +3,8 @@
 // colour kept, texts, scenes, user values and the deck look-ups of the account model.
 #include <cstdint>
 #include <string>
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 class CCZqUILayer;
 class cDeckInfo;
@@ -19,16 +21,16 @@ inline constexpr int kClickSound = 7;
 
 bool is(const void* command, const char* name);
 bool contains(const void* command, const char* piece);
-void show(CCZqUILayer* layer, const char* control, bool on);
+using uilayout::show;
 // Enables or disables a button; a disabled button keeps its colour.
-void enable(CCZqUILayer* layer, const char* control, bool on);
-void setText(CCZqUILayer* layer, const char* control, const std::string& text);
+using uilayout::enable;
+using uilayout::setLabel;
 void setScene(CCZqUILayer* layer, const char* control, const std::string& scene);
 // A control's 64-bit user value; read back from the value, else from the user data pointer.
 void setValue(CCZqUILayer* layer, const char* control, int64_t value);
 int64_t valueOf(const engine::Node* node);
 std::string format(const char* pattern, int value);
-std::string text(const char* key);
+using uitext::text;
 void clickSound();
 cInventory* inventory();
 // The deck of the real deck map, or null.

@@ -110,7 +110,7 @@ void cDualControlSkillItemInfoSlot::updateSkillItem(int type, int number, int sl
     }
     const int skill = item->GetSkillItem()->SkillUID;
     const int level = item->GetSkillItem()->enchantNum;
-    setText(this, "<_text>name1", luckyitemtext::Name(skill));
+    setLabel(this, "<_text>name1", luckyitemtext::Name(skill));
     int shown = skill;
     if (card && row) {
         const stRONDEL_ITEM* c = card->GetHaveItem();
@@ -121,8 +121,8 @@ void cDualControlSkillItemInfoSlot::updateSkillItem(int type, int number, int sl
             if (exchanged >= 1) shown = exchanged;
         }
     }
-    setText(this, "<_text>info1", cUtil::getSkillMainDescriptionByUID(shown, level, 0, false, nullptr));
-    if (m_hasSecond) setText(this, "<_text>info2", cUtil::getSkillSubDescription(*item->GetSkillItem(), nullptr));
+    setLabel(this, "<_text>info1", cUtil::getSkillMainDescriptionByUID(shown, level, 0, false, nullptr));
+    if (m_hasSecond) setLabel(this, "<_text>info2", cUtil::getSkillSubDescription(*item->GetSkillItem(), nullptr));
     showAbilityType(true);
     enableEquipSlotButton(m_hasSecond);
 }
@@ -236,14 +236,14 @@ void cDeckInfoLayer::updateNickName() {
     if (isDeckLeftHalf(m_number)) {
         USERINFO* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo();
         show(this, "<_text>nick", true);
-        setText(this, "<_text>nick", std::string(me->NickName, strnlen(me->NickName, sizeof(me->NickName))));
+        setLabel(this, "<_text>nick", std::string(me->NickName, strnlen(me->NickName, sizeof(me->NickName))));
         show(this, "<_text>nick2", false);
         show(this, "<_scene>nick_change", false);
         enable(this, "<btn>nick", false);
     } else {
         show(this, "<_text>nick", false);
         show(this, "<_text>nick2", true);
-        setText(this, "<_text>nick2", std::string(m_deck.DeckName, strnlen(m_deck.DeckName, sizeof(m_deck.DeckName))));
+        setLabel(this, "<_text>nick2", std::string(m_deck.DeckName, strnlen(m_deck.DeckName, sizeof(m_deck.DeckName))));
         show(this, "<_scene>nick_change", true);
         enable(this, "<btn>nick", true);
     }
@@ -319,10 +319,10 @@ void cDeckInfoLayer::updateCharSkill(int index, int skill, bool locked, int leve
     show(this, title.c_str(), locked);
     show(this, lockInfo.c_str(), locked);
     if (locked) {
-        setText(this, title.c_str(), deckui::text("v66_1056"));
-        setText(this, lockInfo.c_str(), text);
+        setLabel(this, title.c_str(), deckui::text("v66_1056"));
+        setLabel(this, lockInfo.c_str(), text);
     } else {
-        setText(this, info.c_str(), text);
+        setLabel(this, info.c_str(), text);
     }
 }
 
@@ -501,13 +501,13 @@ void cDeckInfoLayer::showAbilityInfoPopup(bool expanded) {
                 popup->setCommandTarget(this, &cDeckInfoLayer::OnCommandDiceAbilityInfo);
                 for (int k = 0; k < kAbilityKinds; ++k) {
                     setValue(popup, name("<btn>info%d", k + 1).c_str(), k);
-                    setText(popup, name("<_text>info%d_num1", k + 1).c_str(), totalText(total[k]));
-                    setText(popup, name("<_text>info%d_num2", k + 1).c_str(), diceText(dice[k]));
+                    setLabel(popup, name("<_text>info%d_num1", k + 1).c_str(), totalText(total[k]));
+                    setLabel(popup, name("<_text>info%d_num2", k + 1).c_str(), diceText(dice[k]));
                     show(popup, name("<scene>check%d", k + 1).c_str(), k == m_abilityKind);
                     if (CCZqFont* font = popup->getControlAsCCZqFont(name("<_text>info%d", k + 1).c_str()))
                         font->setTextColor(cStringTable::sharedClass()->getFontColor(k == m_abilityKind ? "v66_in1012" : "v66_in1011"));
                 }
-                setText(popup, "<_text>info1", deckui::text(sClass ? "s2387" : "s1623"));
+                setLabel(popup, "<_text>info1", deckui::text(sClass ? "s2387" : "s1623"));
                 holder->addChild(popup, 0, kAbilityPopupTag);
             }
         m_expanded = true;
@@ -518,12 +518,12 @@ void cDeckInfoLayer::showAbilityInfoPopup(bool expanded) {
         show(this, "<_text>abilityInfo2_num1", known);
         show(this, "<_text>abilityInfo2_num2", known);
         if (known) {
-            setText(this, "<_text>abilityInfo2_num1", totalText(total[m_abilityKind]));
-            setText(this, "<_text>abilityInfo2_num2", diceText(dice[m_abilityKind]));
+            setLabel(this, "<_text>abilityInfo2_num1", totalText(total[m_abilityKind]));
+            setLabel(this, "<_text>abilityInfo2_num2", diceText(dice[m_abilityKind]));
         }
         int shownKind = m_abilityKind == 0 && sClass ? 11 : m_abilityKind;
         const char* key = shownKind >= 0 && shownKind < 12 ? kAbilityNames[shownKind] : shownKind == 12 ? "s2357" : "v66_1035";
-        setText(this, "<_text>abilityInfo2", deckui::text(key));
+        setLabel(this, "<_text>abilityInfo2", deckui::text(key));
     }
     show(this, "<btn>abilityInfo_up", m_expanded);
     show(this, "<btn>abilityInfo_down", !m_expanded);

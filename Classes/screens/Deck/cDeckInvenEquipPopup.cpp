@@ -115,7 +115,7 @@ bool cDeckInvenCardEquipPopup::updateInfo(int deckType, int deckNumber, long lon
     m_uid = uid;
     stRONDEL_ITEM* c = card->GetHaveItem();
     const _ITEM_INFO* row = inv->GetItemInfo(c->ItemInfoUID);
-    if (row) setText(this, "<text>title", text(std::string(row->itemNameIndex, strnlen(row->itemNameIndex, sizeof(row->itemNameIndex))).c_str()));
+    if (row) setLabel(this, "<text>title", text(std::string(row->itemNameIndex, strnlen(row->itemNameIndex, sizeof(row->itemNameIndex))).c_str()));
     if (engine::Node* layer = getControl("<layer>card")) {
         layer->removeChildByTag(kCardFaceTag, true);
         if (cCardInfoScene* face = cCardInfoScene::create())
@@ -125,7 +125,7 @@ bool cDeckInvenCardEquipPopup::updateInfo(int deckType, int deckNumber, long lon
                 layer->addChild(face, 0, kCardFaceTag);
             }
     }
-    setText(this, "<text>status_1", text(c->gradeType < 4 ? "s1623" : "s2387"));
+    setLabel(this, "<text>status_1", text(c->gradeType < 4 ? "s1623" : "s2387"));
     RondelItemManager* items = itemTables();
     const int character = characterTypeOf(c);
     const int level = items ? items->GetCharacterCardLevel(character, c->gradeType, c->EnchantExp) : 0;
@@ -143,7 +143,7 @@ bool cDeckInvenCardEquipPopup::updateInfo(int deckType, int deckNumber, long lon
                     layer->addChild(widget, 0, kSkillWidgetTag);
                 }
         }
-        setText(this, info.c_str(),
+        setLabel(this, info.c_str(),
                 skill >= 1 ? cUtil::getSkillMainDescriptionByUID(skill, level, 0, false, nullptr) : text(i == 1 ? "v66_1066" : "v66_1067"));
         show(this, format("<scene>no_skill%d", i).c_str(), skill < 1);
     }
@@ -260,9 +260,9 @@ bool cDeckInvenSkillItemEquipPopup::initPopup(int deckType, int deckNumber, long
         const int exchanged = lucky->getActiveExchangedPrivateSetSkillUID(card->GetHaveItem()->ItemInfoUID, card->GetHaveItem()->gradeType, row);
         if (exchanged >= 1) skill = exchanged;
     }
-    setText(this, "<text>itemname", luckyitemtext::Name(owned->SkillUID));
-    setText(this, "<text>itemstat", cUtil::getSkillMainDescriptionByUID(skill, owned->enchantNum, 0, false, nullptr));
-    setText(this, "<text>iteminfo", row->itemGrade == 5 ? cUtil::getSkillSubDescription(*owned, nullptr) : luckyitemtext::Info(owned->SkillUID));
+    setLabel(this, "<text>itemname", luckyitemtext::Name(owned->SkillUID));
+    setLabel(this, "<text>itemstat", cUtil::getSkillMainDescriptionByUID(skill, owned->enchantNum, 0, false, nullptr));
+    setLabel(this, "<text>iteminfo", row->itemGrade == 5 ? cUtil::getSkillSubDescription(*owned, nullptr) : luckyitemtext::Info(owned->SkillUID));
     show(this, "<btn>link", row->privateGroupID >= 1);
     setValue(this, "<btn>link", row->privateGroupID);
     setValue(this, "<_btn>eae_Epuipitem", m_slot);
@@ -334,7 +334,7 @@ bool cDeckInvenDicePopup::updateInfo(int deckType, int deckNumber, int itemId) {
         icon->removeAllChildrenWithCleanup(true);
         if (auto* layer = dynamic_cast<CCZqLayer*>(icon)) cUtil::AddItemIcon(layer, row, -1, false);
     }
-    setText(this, "<text>dicename", text(std::string(row->itemNameIndex, strnlen(row->itemNameIndex, sizeof(row->itemNameIndex))).c_str()));
+    setLabel(this, "<text>dicename", text(std::string(row->itemNameIndex, strnlen(row->itemNameIndex, sizeof(row->itemNameIndex))).c_str()));
     cRondelItem* dice = inv->GetItemForItemInfoUID(itemId);
     const int level = dice ? dice->GetHaveItem()->EnchantNum : 0;
     const int max = dice ? dice->GetHaveItem()->MaxEnchantNum : 0;
@@ -344,10 +344,10 @@ bool cDeckInvenDicePopup::updateInfo(int deckType, int deckNumber, int itemId) {
     if (dice) enable(this, "<btn>Epuipitem", deck->isEquipRondelItem(dice->GetHaveItem()->OwnedItemUID) != EDECKQUIP_DICE);
     char levelText[128];
     std::snprintf(levelText, sizeof(levelText), "%s %d/%d", text("s2101").c_str(), level + 1, max + 1);
-    setText(this, "<text>level", levelText);
+    setLabel(this, "<text>level", levelText);
     enable(this, "<btn>enchant", !maxed);
     show(this, "<_text>enchant", !maxed);
-    setText(this, "<_text>enchant", dice && !maxed ? std::string(cUtil::NumToMoney(inv->GetDiceEnchantPrice(itemId, level), -1, "_").c_str()) : "");
+    setLabel(this, "<_text>enchant", dice && !maxed ? std::string(cUtil::NumToMoney(inv->GetDiceEnchantPrice(itemId, level), -1, "_").c_str()) : "");
     updateDiceAbilityGauge(false);
     return true;
 }

@@ -27,6 +27,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kClickSound = 7;
@@ -36,9 +37,7 @@ constexpr int kRecommendCount = 4;
 
 void click() { cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false); }
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
-void show(CCZqUILayer* layer, const char* name, bool visible) {
-    if (engine::Node* n = layer ? layer->getControl(name) : nullptr) n->setVisible(visible);
-}
+using uilayout::show;
 std::string textOf(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
 void setKeyText(CCZqUILayer* layer, const char* name, const std::string& key) {
     if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr)

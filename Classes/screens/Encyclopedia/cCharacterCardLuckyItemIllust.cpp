@@ -20,6 +20,7 @@
 #include "model/cUtil.h"
 #include "engine/Log.h"
 #include "zqrender/XSprAniData.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kClickSound = 7;
@@ -30,9 +31,7 @@ constexpr uint8_t kTint[3] = {255, 36, 30};
 constexpr const char* kStandByPicture = "loading_illust.png";
 
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
-void show(CCZqUILayer* layer, const char* name, bool visible) {
-    if (engine::Node* n = layer ? layer->getControl(name) : nullptr) n->setVisible(visible);
-}
+using uilayout::show;
 const _ITEM_INFO* cardItem(int characterType) {
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
     return inventory ? inventory->GetItemInfo(cUtil::getCharacterTypeToItemInfoUID(characterType)) : nullptr;

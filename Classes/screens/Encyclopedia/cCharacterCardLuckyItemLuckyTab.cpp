@@ -26,6 +26,7 @@
 #include "model/cSoundManager.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/LayoutControls.h"
 
 using namespace encyclopediabar;
 
@@ -33,9 +34,7 @@ namespace {
 constexpr int kClickSound = 7;
 
 void click() { cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false); }
-void show(CCZqUILayer* layer, const char* name, bool visible) {
-    if (engine::Node* n = layer ? layer->getControl(name) : nullptr) n->setVisible(visible);
-}
+using uilayout::show;
 bool has(const char* name, const char* part) { return name && std::strstr(name, part) != nullptr; }
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
 void setKey(CCZqUILayer* layer, const char* name, const std::string& key) { setKeyText(layer, name, key.c_str()); }

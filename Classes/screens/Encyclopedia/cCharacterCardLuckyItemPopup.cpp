@@ -29,6 +29,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/LayoutControls.h"
 
 using namespace encyclopediabar;
 
@@ -37,9 +38,7 @@ constexpr int kClickSound = 7;
 constexpr int kNoAbility = 13;
 
 void click() { cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false); }
-void show(CCZqUILayer* layer, const char* name, bool visible) {
-    if (engine::Node* n = layer ? layer->getControl(name) : nullptr) n->setVisible(visible);
-}
+using uilayout::show;
 bool has(const char* name, const char* part) { return name && std::strstr(name, part) != nullptr; }
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
 

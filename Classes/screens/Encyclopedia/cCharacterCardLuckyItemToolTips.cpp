@@ -22,6 +22,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kClickSound = 7;
@@ -32,12 +33,8 @@ enum Side { kDetail = 0, kLeft = 1, kRight = 2 };
 
 void click() { cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false); }
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
-void show(CCZqUILayer* layer, const char* name, bool visible) {
-    if (engine::Node* n = layer ? layer->getControl(name) : nullptr) n->setVisible(visible);
-}
-void setPlain(CCZqUILayer* layer, const char* name, const std::string& text) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr) font->setText(text.c_str());
-}
+using uilayout::show;
+using uilayout::setLabel;
 std::string textOf(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
 std::string numbered(const char* format, int n) {
     char name[64];
@@ -110,18 +107,18 @@ bool cCharacterCardLuckyItemPopup::showLuckyItemToolTip(int id, int entryId, int
     }
     const int cardItem = cUtil::getCharacterTypeToItemInfoUID(entry->characterType);
     if (setCharacter) {
-        setPlain(tip, "<text>title", cLuckyItemManager::getStringPrivateSetLuckyItemName(cardItem, record));
+        setLabel(tip, "<text>title", cLuckyItemManager::getStringPrivateSetLuckyItemName(cardItem, record));
         // The exclusive slot turns the item into the exchanged skill of its set row for this card.
         cLuckyItemManager* lucky = cLuckyItemManager::sharedClass();
         const PRIVATE_CLASS_FILE_INFO* setRow =
             lucky ? lucky->getPrivateSkillInfo(row->privateGroupID, row->itemGrade, cardItem, entry->grade) : nullptr;
         const int exchanged = setRow ? setRow->iExchangeLuckyItemUID : 0;
-        setPlain(tip, "<text>skill1", mainDescription(exchanged > 0 ? exchanged : id));
+        setLabel(tip, "<text>skill1", mainDescription(exchanged > 0 ? exchanged : id));
         if (exchanged > 0) cLuckyItemManager::changePrivateSetLuckyItemFontColor(tip->getControlAsCCZqFont("<text>skill1"), 2);
-        setPlain(tip, "<text>skill1_before", mainDescription(id));
+        setLabel(tip, "<text>skill1_before", mainDescription(id));
     } else {
-        setPlain(tip, "<text>title", textOf(nettext::FieldString(record->nameKey, sizeof record->nameKey)));
-        setPlain(tip, "<text>skill1", mainDescription(id));
+        setLabel(tip, "<text>title", textOf(nettext::FieldString(record->nameKey, sizeof record->nameKey)));
+        setLabel(tip, "<text>skill1", mainDescription(id));
     }
     placeToolTip(tip, at);
     return true;
@@ -201,7 +198,7 @@ void cCharacterCardLuckyItemPopup::showCompareSkillToolTip(engine::Node* icon) {
     if (!record || !layer) return;
     CCZqUILayerEx* tip = CCZqUILayerEx::simpleUI(kFile, "luckyitem_pop");
     if (!tip) return;
-    setPlain(tip, "<text>skill1", mainDescription(id));
+    setLabel(tip, "<text>skill1", mainDescription(id));
     show(tip, "<scene>arrow1", false);
     placeToolTip(tip, worldCentre(layer));
 }

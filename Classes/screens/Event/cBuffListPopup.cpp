@@ -132,9 +132,9 @@ bool cBuffInfoList::InitBuffInfo(const BUFF_SYSTEM_INFO* record) {
     if (!data || cMissionScreens::get().IsFurnitureHeldNotPlaced(record->FurniturePassive)) return false;
     m_buffCD = record->BuffCD;
     cBuffSystemManager* buffs = cBuffSystemManager::sharedClass();
-    setText(this, "<_text>title", buffs->getBuffInfoText(data, ZqString(std::string(data->BuffName, strnlen(data->BuffName, sizeof data->BuffName)).c_str())).str());
-    setText(this, "<_text>content", contentOf(data));
-    setText(this, "<_text>price", std::to_string(data->nCurrencyValue));
+    setLabel(this, "<_text>title", buffs->getBuffInfoText(data, ZqString(std::string(data->BuffName, strnlen(data->BuffName, sizeof data->BuffName)).c_str())).str());
+    setLabel(this, "<_text>content", contentOf(data));
+    setLabel(this, "<_text>price", std::to_string(data->nCurrencyValue));
     showCurrencyMark(this, data->nCurrencyType, true);
     show(getControl("<btn>btn_buy03"), false);
     const int level = data->BuffLevel;
@@ -167,8 +167,8 @@ void cBuffInfoList::updateBuffList(float) {
     STRINGUTIL::replace(line, "##HOUR##", twoDigits(left > 0 ? left / 3600 % 24 : 0).c_str());
     STRINGUTIL::replace(line, "##MIN##", twoDigits(left > 0 ? left / 60 % 60 : 0).c_str());
     STRINGUTIL::replace(line, "##SEC##", twoDigits(left > 0 ? left % 60 : 0).c_str());
-    setText(this, "<_text>time", line);
-    setText(this, "<_text>time_red", line);
+    setLabel(this, "<_text>time", line);
+    setLabel(this, "<_text>time_red", line);
     updateBuffInfo();
 }
 

@@ -26,6 +26,7 @@
 #include "model/cUtil.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kNoticeFile = "spr/lobby_notice.zqspr";
@@ -38,9 +39,7 @@ bool isCommand(void* command, const char* name) {
 }
 std::string field(const char* raw, size_t size) { return std::string(raw, strnlen(raw, size)); }
 std::string text(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).str(); }
-void setLabel(CCZqUILayer* layer, const char* name, const std::string& value) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr) font->setText(value.c_str());
-}
+using uilayout::setLabel;
 int64_t seedGold() {
     cGlobal* g = cGlobal::sharedClass();
     return g->GetOptionData(g->getSelectSeedType(), 61);

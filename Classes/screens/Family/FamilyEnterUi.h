@@ -29,7 +29,7 @@ T* addInstant(T* popup, int tag, bool backKeyCloses = true) {
 void closeKeyboard(CCZqTextFieldTTF* field);
 
 inline std::string filled(const char* key, const char* placeholder, long long value) {
-    std::string text = familyui::textOf(key);
+    std::string text = uitext::text(key);
     STRINGUTIL::replace(text, placeholder, value);
     return text;
 }

@@ -10,6 +10,8 @@
 #include "ui/CCZqUILayer.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace familyui {
 
@@ -17,20 +19,14 @@ inline bool named(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;
 }
 
-inline void show(CCZqUILayer* layer, const char* control, bool visible) {
-    if (engine::Node* node = layer->getControl(control)) node->setVisible(visible);
-}
+using uilayout::show;
 
-inline void setText(CCZqUILayer* layer, const char* control, const std::string& value) {
-    if (CCZqFont* label = layer->getControlAsCCZqFont(control)) label->setText(value.c_str());
-}
+using uilayout::setLabel;
 
-inline void enable(CCZqUILayer* layer, const char* control, bool enabled) {
-    if (CCZqMenuItemSprite* button = layer->getControlAsCCZqMenuItemSprite(control)) button->setEnabled(enabled);
-}
+using uilayout::enable;
 
 // The text of a text-table key (the key itself when absent).
-inline std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 // The command names a prefix.
 inline bool startsWith(void* command, const char* prefix) {

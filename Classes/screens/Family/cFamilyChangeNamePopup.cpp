@@ -1,3 +1,4 @@
+#include "ui/Text/UiText.h"
 #include "cFamilyChangeNamePopup.h"
 
 #include "client/cNet.h"
@@ -20,7 +21,7 @@
 namespace {
 using familyui::enable;
 using familyui::named;
-using familyui::textOf;
+using uitext::text;
 
 CURRENCY_TYPE renameCurrency() {
     return static_cast<CURRENCY_TYPE>(cGlobal::sharedClass()->GetOptionGroupValue(1, OPT_FAMILY_RenameCurrencyType));
@@ -97,7 +98,7 @@ void cFamilyChangeNamePopup::onCommand(engine::Node*, void* command) {
         if (cFamilyManager::sharedClass()->MakeValidFamilyName(name)) cNet::sharedClass()->SendCS_FAM_CHECK_NAME(name);
     } else if (named(command, "<btn>ok")) {
         if (!m_unique) return;
-        std::string text = textOf("v62_1384");
+        std::string text = uitext::text("v62_1384");
         STRINGUTIL::replace(text, "##FamilyName##", m_name.c_str());
         const long long price = renamePrice();
         if (price <= 0)
@@ -123,7 +124,7 @@ void cFamilyChangeNamePopup::onCallbackConfirm(bool enough) {
         return;
     }
     const CURRENCY_TYPE type = renameCurrency();
-    std::string text = textOf("v62_1325");
+    std::string text = uitext::text("v62_1325");
     STRINGUTIL::replace(text, "##MoneyType##", cUtil::SetIconType(nullptr, 0, 0, type, 0).c_str());
     cFamilyNeedCurrencyPopup::show(text.c_str(), "v62_1426", type);
 }

@@ -1,3 +1,4 @@
+#include "ui/Text/UiText.h"
 #include "cFamilyCreateLayer.h"
 
 #include <cstring>
@@ -27,8 +28,8 @@
 
 namespace {
 using familyui::named;
-using familyui::setText;
-using familyui::textOf;
+using familyui::setLabel;
+using uitext::text;
 using familyenter::kClick;
 constexpr int kIntroduceBytes = 181;  // the introduction field with its NUL
 
@@ -147,8 +148,8 @@ void cFamilyCreateLayer::updateOptionUi() {
     option->setVisible(m_bOptionOpen);
     if (!m_bOptionOpen) return;
     cDataFileManager* data = cDataFileManager::sharedClass();
-    setText(option, "<text>time2", data->getFamilyPlayTimeText(m_playTime));
-    setText(option, "<text>area2", data->getFamilyPlayRegionText(m_playRegion));
+    setLabel(option, "<text>time2", data->getFamilyPlayTimeText(m_playTime));
+    setLabel(option, "<text>area2", data->getFamilyPlayRegionText(m_playRegion));
     familyui::show(option, "<scene>check1", m_joinType == 0);
     familyui::enable(option, "<btn>check1", m_joinType != 0);
     familyui::show(option, "<scene>check2", m_joinType == 1);
@@ -293,7 +294,7 @@ void cFamilyCreateLayer::checkMakeFamily() {
         cNet::sharedClass()->SendCS_FAM_CHECK_NAME(name);
         return;
     }
-    std::string text = textOf("v62_1254");
+    std::string text = uitext::text("v62_1254");
     STRINGUTIL::replace(text, "##FamaliyName##", m_strFamilyName.c_str());
     const long long price = option(OPT_FAMILY_CreateCurrencyValue);
     if (price <= 0) {
@@ -314,7 +315,7 @@ void cFamilyCreateLayer::onCallbackCreate(bool canPay) {
         return;
     }
     const auto currency = static_cast<CURRENCY_TYPE>(option(OPT_FAMILY_CreateCurrencyType));
-    std::string text = textOf("v62_1256");
+    std::string text = uitext::text("v62_1256");
     STRINGUTIL::replace(text, "##MoneyType##", cUtil::SetIconType(nullptr, 0, 0, currency, 0).c_str());
     cFamilyNeedCurrencyPopup::show(text.c_str(), "v62_1258", currency);
 }

@@ -15,10 +15,11 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 using familyui::named;
-std::string textOf(const char* key) { return key ? cStringTable::sharedClass()->getText(key).c_str() : std::string(); }
+using uitext::text;
 
 template <class Popup>
 Popup* made(Popup* popup) {
@@ -43,7 +44,7 @@ cFamilyUseCurrencyPopup* cFamilyUseCurrencyPopup::show(const char* text, const c
         return nullptr;
     }
     popup->setCommandTarget(popup, &cFamilyUseCurrencyPopup::onCommand);
-    popup->resizeWithText(textOf(text).c_str(), textOf(title).c_str());
+    popup->resizeWithText(uitext::text(text).c_str(), uitext::text(title).c_str());
     cUtil::SetCurrency(popup->getControlAsCCZqSprite("<_scene>icon_currency"),
                        popup->getControlAsCCZqFont("<_text>price"), currency, amount);
     popup->m_currency = currency;
@@ -71,8 +72,8 @@ cFamilyNeedCurrencyPopup* cFamilyNeedCurrencyPopup::show(const char* text, const
         return nullptr;
     }
     popup->setCommandTarget(popup, &cFamilyNeedCurrencyPopup::onCommand);
-    if (CCZqFont* ok = popup->getControlAsCCZqFont("<_text>ok")) ok->setText(textOf("v62_1257").c_str());
-    popup->resizeWithText(textOf(text).c_str(), textOf(title).c_str());
+    if (CCZqFont* ok = popup->getControlAsCCZqFont("<_text>ok")) ok->setText(uitext::text("v62_1257").c_str());
+    popup->resizeWithText(uitext::text(text).c_str(), uitext::text(title).c_str());
     popup->m_currency = currency;
     if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kTag, true) == -1) return nullptr;
     return popup;

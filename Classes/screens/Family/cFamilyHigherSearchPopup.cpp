@@ -1,3 +1,4 @@
+#include "ui/Text/UiText.h"
 #include "cFamilyHigherSearchPopup.h"
 
 #include <cstring>
@@ -25,8 +26,8 @@
 namespace {
 using familyui::field;
 using familyui::named;
-using familyui::setText;
-using familyui::textOf;
+using familyui::setLabel;
+using uitext::text;
 using familyenter::kClick;
 constexpr int kRankMin = 1;
 constexpr int kRankMax = 100;
@@ -82,7 +83,7 @@ bool cFamilyHigherSearchPopup::initFamilyHigherSearchPopup() {
 // ---- values ----
 
 void cFamilyHigherSearchPopup::updateAreaIndex(int id) {
-    setText(this, "<text>area_info", cDataFileManager::sharedClass()->getFamilyPlayRegionText(id));
+    setLabel(this, "<text>area_info", cDataFileManager::sharedClass()->getFamilyPlayRegionText(id));
     m_request.nSearchArea = id;
 }
 
@@ -103,7 +104,7 @@ void cFamilyHigherSearchPopup::selectRegion(int id) {
 }
 
 void cFamilyHigherSearchPopup::updatePlayTime(int mask) {
-    setText(this, "<text>time_info", cDataFileManager::sharedClass()->getFamilyPlayTimeText(mask));
+    setLabel(this, "<text>time_info", cDataFileManager::sharedClass()->getFamilyPlayTimeText(mask));
     m_request.cSearchTime = static_cast<int8_t>(mask);
 }
 
@@ -118,12 +119,12 @@ void cFamilyHigherSearchPopup::selectPlayTime(int id) {
 }
 
 void cFamilyHigherSearchPopup::updateRankPercent(int percent) {
-    setText(this, "<text>rank_num", familyenter::filled("v66_1148", "##FamSearchRank##", percent));
+    setLabel(this, "<text>rank_num", familyenter::filled("v66_1148", "##FamSearchRank##", percent));
     m_request.nRank = percent;
 }
 
 void cFamilyHigherSearchPopup::updateFamilyMemberNum(int count) {
-    setText(this, "<text>member_num", familyenter::filled("v66_1149", "##FamSearchPeople##", count));
+    setLabel(this, "<text>member_num", familyenter::filled("v66_1149", "##FamSearchPeople##", count));
     m_request.nMemberCount = count;
 }
 
@@ -190,7 +191,7 @@ void cFamilyHigherSearchPopup::showRegion() {
             if (text.empty()) continue;
             CCZqUILayerEx* row = CCZqUILayerEx::simpleUI(cFamilyMessageBox::kFile, "btn_search");
             if (!row) continue;
-            setText(row, "<_text>areatext", text);
+            setLabel(row, "<_text>areatext", text);
             if (engine::Node* b = row->getControl("<btn>search")) b->setUserData(asData(region.id));
             familyui::enable(row, "<btn>search", region.id != m_request.nSearchArea);
             row->setCommandTarget(this, &cFamilyHigherSearchPopup::OnAreaCommand);
@@ -211,12 +212,12 @@ void cFamilyHigherSearchPopup::showPlayTime() {
     if (CCZqScrollLayer* rows = list->getControlAsCCZqScrollLayer("<_scroll>btn_search")) {
         CCZqScrollLock lock(rows);
         for (const stFamilyPlayTime& time : cDataFileManager::sharedClass()->getFamilyPlayTimeList()) {
-            const std::string text = textOf(field(time.textKey, sizeof time.textKey).c_str());
+            const std::string text = uitext::text(field(time.textKey, sizeof time.textKey).c_str());
             if (field(time.textKey, sizeof time.textKey).empty() || text.empty()) continue;
             CCZqUILayerEx* row = CCZqUILayerEx::simpleUI(cFamilyMessageBox::kFile, "btn_search_time");
             if (!row) continue;
-            setText(row, "<_text>areatext", text);
-            setText(row, "<_text>areatext_time", text);
+            setLabel(row, "<_text>areatext", text);
+            setLabel(row, "<_text>areatext_time", text);
             const bool selected = m_timeSelect[time.value];
             for (const char* b : {"<btn>search", "<btn>search_time"})
                 if (engine::Node* n = row->getControl(b)) n->setUserData(asData(time.value));
@@ -261,7 +262,7 @@ void cFamilyHigherSearchPopup::selectUIPlayTime(bool) {
             text += cDataFileManager::sharedClass()->getFamilyPlayTimeText(entry.first);
         }
     }
-    setText(this, "<text>time_info", text);
+    setLabel(this, "<text>time_info", text);
 }
 
 void cFamilyHigherSearchPopup::callbackTimeSelectDestroy(engine::Node*) {

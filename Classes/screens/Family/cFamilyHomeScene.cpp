@@ -359,7 +359,7 @@ void cFamilyHomeScene::updateFamilyPointUI() {
     if (isOwnHome() ||
         cGlobal::sharedClass()->GetOptionGroupValue(1, OPT_FAMILY_Info_Control_FamilyRingValue) != 0) {
         const int64_t total = isOwnHome() ? cFamilyManager::sharedClass()->getFamilyRing().TotalRing : m_visitFamilyRing.TotalRing;
-        if (title) familyui::setText(title, "<text>total_familing", familyui::money(total));
+        if (title) familyui::setLabel(title, "<text>total_familing", familyui::money(total));
         checkMaxDailyFamilyPointEffect(true);
     } else if (title) {
         for (const char* name : {"<scene>familing_bg", "<scene>ring", "<text>total_familing", "<btn>total_familing"})

@@ -1,3 +1,4 @@
+#include "ui/Text/UiText.h"
 #include "cFamilyInfoManageTabUI.h"
 
 #include <algorithm>
@@ -34,9 +35,9 @@
 namespace {
 using familyui::enable;
 using familyui::named;
-using familyui::setText;
+using familyui::setLabel;
 using familyui::show;
-using familyui::textOf;
+using uitext::text;
 
 bool sameEmblem(const stEMBLEM_INFO& a, const stEMBLEM_INFO& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -173,12 +174,12 @@ void cFamilyInfoManageTabUI::UpdateDetailedInfo() {
     }
     enable(this, "<btn>family_make", m_state == STATE_INFO && checkEnableApplyBtn());
     if (CCZqUILayerEx* info = getInfoUI())
-        setText(info, "<text>name", familyui::field(m_edit.FamName, sizeof m_edit.FamName));
+        setLabel(info, "<text>name", familyui::field(m_edit.FamName, sizeof m_edit.FamName));
     if (!option) return;
     option->setVisible(true);
     cDataFileManager* data = cDataFileManager::sharedClass();
-    setText(option, "<text>time2", data->getFamilyPlayTimeText(m_edit.PlayTime));
-    setText(option, "<text>area2", data->getFamilyPlayRegionText(m_edit.cPlayAreaCD));
+    setLabel(option, "<text>time2", data->getFamilyPlayTimeText(m_edit.PlayTime));
+    setLabel(option, "<text>area2", data->getFamilyPlayRegionText(m_edit.cPlayAreaCD));
     show(option, "<scene>check1", m_edit.cJoinType == 0);
     enable(option, "<btn>check1", m_edit.cJoinType != 0);
     show(option, "<scene>check2", m_edit.cJoinType == 1);
@@ -329,10 +330,10 @@ void cFamilyInfoManageTabUI::dissolve() {
     const long long penalty = option(OPT_FAMILY_LeavePenaltyTime);
     std::string text;
     if (penalty / 1440 >= 1) {
-        text = textOf("v62_1319");
+        text = uitext::text("v62_1319");
         STRINGUTIL::replace(text, "##LeaveDayCount##", penalty / 1440);
     } else {
-        text = textOf("v65_1002");
+        text = uitext::text("v65_1002");
         STRINGUTIL::replace(text, "##LeaveUnderDay##", std::max(1LL, penalty / 60));
     }
     cFamilyMessageBox::showYesNo(text.c_str(), "v62_1318", kTagDestroyCheck, this, &cFamilyInfoManageTabUI::OnCommandDestoryCheck);
@@ -423,7 +424,7 @@ void cFamilyInfoManageTabUI::confirmEmblemChange(bool pressedOk) {
         changeUI(STATE_INFO);
         return;
     }
-    std::string text = textOf("v62_1263");
+    std::string text = uitext::text("v62_1263");
     STRINGUTIL::replace(text, "##MoneyType##", cUtil::SetIconType(nullptr, 0, 0, type, 0).c_str());
     popups->instantPopupCloseByTag(cFamilyUseCurrencyPopup::kTag, true);
     popups->instantPopupCloseByTag(kTagEmblemConfirm, true);

@@ -1,3 +1,4 @@
+#include "ui/Text/UiText.h"
 #include "cFamilyInfoPopup.h"
 
 #include "model/Family/cFamilyMemberInfo.h"
@@ -19,14 +20,14 @@
 namespace {
 using familyui::field;
 using familyui::named;
-using familyui::setText;
+using familyui::setLabel;
 using familyenter::filled;
 using familyenter::kClick;
-using familyui::textOf;
+using uitext::text;
 
 std::string joinText(int joinType) {
-    if (joinType == 0) return textOf("v62_1316");
-    if (joinType == 1) return textOf("v62_1317");
+    if (joinType == 0) return text("v62_1316");
+    if (joinType == 1) return text("v62_1317");
     return std::string();
 }
 }  // namespace
@@ -77,14 +78,14 @@ void cFamilyInfoPopup::UpdateFamilyInfo() {
     cDataFileManager* data = cDataFileManager::sharedClass();
     std::string members = filled("v62_1298", "##NowMember##", m_info.MemberCount);
     STRINGUTIL::replace(members, "##MaxMember##", static_cast<long long>(m_info.MaxMemberCount));
-    setText(this, "<text>family_name", field(m_info.FamName, sizeof m_info.FamName));
-    setText(this, "<text>master_name2", field(m_info.szMasterNickName, sizeof m_info.szMasterNickName));
-    setText(this, "<text>family_num2", members);
-    setText(this, "<text>area_info2", data->getFamilyPlayRegionText(m_info.cPlayAreaCD));
-    setText(this, "<text>life_pattern2", data->getFamilyPlayTimeText(m_info.PlayTime));
-    setText(this, "<text>join_info2", joinText(m_info.cJoinType));
-    setText(this, "<text>furniture_num2", filled("v66_1106", "##AmountFurniture##", m_info.FunitureCount));
-    setText(this, "<text>introduce2", field(m_info.Introduce, sizeof m_info.Introduce));
+    setLabel(this, "<text>family_name", field(m_info.FamName, sizeof m_info.FamName));
+    setLabel(this, "<text>master_name2", field(m_info.szMasterNickName, sizeof m_info.szMasterNickName));
+    setLabel(this, "<text>family_num2", members);
+    setLabel(this, "<text>area_info2", data->getFamilyPlayRegionText(m_info.cPlayAreaCD));
+    setLabel(this, "<text>life_pattern2", data->getFamilyPlayTimeText(m_info.PlayTime));
+    setLabel(this, "<text>join_info2", joinText(m_info.cJoinType));
+    setLabel(this, "<text>furniture_num2", filled("v66_1106", "##AmountFurniture##", m_info.FunitureCount));
+    setLabel(this, "<text>introduce2", field(m_info.Introduce, sizeof m_info.Introduce));
 }
 
 void cFamilyInfoPopup::OnCommand(engine::Node*, void* command) {

@@ -19,6 +19,7 @@
 #include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 cFamilyManager* s_instance = nullptr;
@@ -26,7 +27,7 @@ cFamilyManager* s_instance = nullptr;
 constexpr int64_t kDay = 86400;
 constexpr int64_t kHour = 3600;
 
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 }  // namespace
 
 namespace familyclock {
@@ -153,7 +154,7 @@ std::string cFamilyManager::getFamStateReJoinTimeNotiString(const char* baseKey,
         default:
             break;
     }
-    std::string text = textOf(baseKey ? baseKey : "");
+    std::string text = uitext::text(baseKey ? baseKey : "");
     const int64_t now = g->getServerTime();
     if (now < end) {
         const int64_t rest = end - now;
@@ -162,7 +163,7 @@ std::string cFamilyManager::getFamStateReJoinTimeNotiString(const char* baseKey,
             STRINGUTIL::replace(text, "##LeaveDayCount##", static_cast<long long>(days));
         } else {
             const int64_t hours = (rest / kHour) % 24;
-            text = textOf(underDayKey ? underDayKey : "");
+            text = uitext::text(underDayKey ? underDayKey : "");
             STRINGUTIL::replace(text, "##LeaveUnderDay##", static_cast<long long>(hours == 0 ? 1 : hours));
         }
     }

@@ -20,6 +20,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/UserDefault.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr size_t kChatDataBytes = sizeof(stSC_FAM_CHAT_LIST::ChatData);  // 251, read with its bound
@@ -29,7 +30,7 @@ constexpr size_t kGameLinkBytes = 36;
 constexpr size_t kLinkSearchBytes = MAX_FAMILY_CHAT;  // 250
 constexpr size_t kGradeSearchBytes = 249;
 
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 int64_t serverNow() { return cGlobal::sharedClass()->getServerTime(); }
 int64_t clientOption(int n) { return cDataFileManager::sharedClass()->getClientOption(n); }
 
@@ -61,7 +62,7 @@ std::string furnitureName(const std::string& idText) {
     const RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
     const FAMILY_FURNITURE_INFO* row = items ? items->GetFamilyFurnitureInfo(id) : nullptr;
     if (!row) return std::to_string(id);
-    return textOf(std::string(row->cFurnitureName, strnlen(row->cFurnitureName, sizeof row->cFurnitureName)).c_str());
+    return text(std::string(row->cFurnitureName, strnlen(row->cFurnitureName, sizeof row->cFurnitureName)).c_str());
 }
 
 // The text of a system line; the raw data when too few tab fields arrive.
@@ -72,7 +73,7 @@ std::string systemText(cFamilyManager& family, int kind, const std::string& data
     switch (kind) {
         case FAM_CHAT_NOTICE_LOGIN0:
             if (!need(2)) return data;
-            text = textOf("v64_1062");
+            text = uitext::text("v64_1062");
             STRINGUTIL::replace(text, "##FamilyMemberName##", f[0].c_str());
             STRINGUTIL::replace(text, "##FamilyMemberLoginPoint##", f[1].c_str());
             return text;
@@ -85,13 +86,13 @@ std::string systemText(cFamilyManager& family, int kind, const std::string& data
                               : kind == FAM_CHAT_NOTICE_JOIN   ? "v64_1064"
                               : kind == FAM_CHAT_NOTICE_MASTER_CHANGE ? "v64_1198"
                                                                : "v64_1104";
-            text = textOf(key);
+            text = uitext::text(key);
             STRINGUTIL::replace(text, "##FamilyMemberName##", data.c_str());
             return text;
         }
         case FAM_CHAT_NOTICE_KICK:
             if (!need(2)) return data;
-            text = textOf("v64_1065");
+            text = uitext::text("v64_1065");
             STRINGUTIL::replace(text, "##FamilyMemberName##", f[0].c_str());
             STRINGUTIL::replace(text, "##FamilyManagerName##", f[1].c_str());
             return text;
@@ -102,23 +103,23 @@ std::string systemText(cFamilyManager& family, int kind, const std::string& data
             int grade = FM_GRADE_MAX;
             const int tab = lastTab(raw, kGradeSearchBytes);
             if (tab >= 0) grade = static_cast<uint8_t>(raw[tab + 1]);
-            text = textOf("v64_1066");
+            text = uitext::text("v64_1066");
             STRINGUTIL::replace(text, "##FamilyMemberName##", f[0].c_str());
             STRINGUTIL::replace(text, "##FamilyManagerName##", f[1].c_str());
-            STRINGUTIL::replace(text, "##FamilyMemberGrade##", textOf(cFamilyManager::getStringMemberGrade(grade)).c_str());
+            STRINGUTIL::replace(text, "##FamilyMemberGrade##", uitext::text(cFamilyManager::getStringMemberGrade(grade)).c_str());
             return text;
         }
         case FAM_CHAT_NOITICE_INSTALL_FURNITURE:
         case FAM_CHAT_NOTICE_BUY_FURNITURE:
             if (!need(2)) return data;
-            text = textOf(kind == FAM_CHAT_NOTICE_BUY_FURNITURE ? "v64_1069" : "v64_1193");
+            text = uitext::text(kind == FAM_CHAT_NOTICE_BUY_FURNITURE ? "v64_1069" : "v64_1193");
             STRINGUTIL::replace(text, "##FamilyMemberName##", f[0].c_str());
             STRINGUTIL::replace(text, "##FamilyFurnitureName##", furnitureName(f[1]).c_str());
             return text;
         case FAM_CHAT_NOTICE_FURNITURE_PASSIVE:
         case FAM_CHAT_NOTICE_FURNITURE_ACTIVE: {
             if (!need(3)) return data;
-            text = textOf(kind == FAM_CHAT_NOTICE_FURNITURE_PASSIVE ? "v64_1067" : "v64_1194");
+            text = uitext::text(kind == FAM_CHAT_NOTICE_FURNITURE_PASSIVE ? "v64_1067" : "v64_1194");
             STRINGUTIL::replace(text, "##FamilyMemberName##", f[0].c_str());
             STRINGUTIL::replace(text, "##FamilyFurnitureName##", furnitureName(f[1]).c_str());
             const int id = std::atoi(f[1].c_str());
@@ -128,14 +129,14 @@ std::string systemText(cFamilyManager& family, int kind, const std::string& data
             return text;
         }
         case FAM_CHAT_NOTICE_RANK_REWARD:
-            return textOf("v64_1070");
+            return uitext::text("v64_1070");
         case FAM_CHAT_NOTICE_RING_MAXDAYILY:
-            return textOf("v64_1082");
+            return uitext::text("v64_1082");
         case FAM_CHAT_NOTICE_RING_MAX:
-            return textOf("v64_1083");
+            return uitext::text("v64_1083");
         case FAM_CHAT_NOTICE_ACCRUE_BUFF_REWARD_RING:
             if (!need(2)) return data;
-            text = textOf("v66_1303");
+            text = uitext::text("v66_1303");
             STRINGUTIL::replace(text, "##BuffName##", family.getBuffName(std::atoi(f[0].c_str())).c_str());
             STRINGUTIL::replace(text, "##VALUE##", f[1].c_str());
             return text;
@@ -209,7 +210,7 @@ void cFamilyManager::makeChatData(stFAMILY_CHAT_LIST_DATA& line, const stSC_FAM_
         case FAM_CHAT_GAME_INVITE:
         case FAM_CHAT_GAME_OBSERVE:
             line.eUiType = kind == FAM_CHAT_GAME_INVITE ? E_CHAT_UI_TYPE_MESSAGE_INVITE : E_CHAT_UI_TYPE_MESSAGE_OBSERVE;
-            line.strText = textOf(kind == FAM_CHAT_GAME_INVITE ? "v64_1094" : "v64_1095");
+            line.strText = text(kind == FAM_CHAT_GAME_INVITE ? "v64_1094" : "v64_1095");
             std::memcpy(line.LinkData, record.ChatData, kGameLinkBytes);
             break;
         case FAM_CHAT_EMOTICON:
@@ -230,7 +231,7 @@ void cFamilyManager::makeChatData(stFAMILY_CHAT_LIST_DATA& line, const stSC_FAM_
         nettext::WriteFieldCut(line.szSenderName, sizeof line.szSenderName, nick.c_str());
     } else {
         line.iSenderItemUID = 0;
-        const std::string unknown = textOf("v62_1367");
+        const std::string unknown = text("v62_1367");
         nettext::WriteFieldCut(line.szSenderName, sizeof line.szSenderName, unknown.c_str());
     }
 }
@@ -270,7 +271,7 @@ bool cFamilyManager::checkFamilyChatContinuousInput() {
     }
     int64_t minutes = (m_chatBlockEndTime - now) / 60;
     if (minutes < 1) minutes = 1;
-    std::string text = textOf("v64_1071");
+    std::string text = uitext::text("v64_1071");
     STRINGUTIL::replace(text, "##ChatBlockTime##", static_cast<long long>(minutes));
     cUtil::ShowGuideNotice(text.c_str(), true, true);
     // Over the open chat window the notice stands above its input line.
@@ -296,7 +297,7 @@ bool coolDownPassed(int64_t enableTime) {
     if (now >= enableTime) return true;
     int64_t minutes = (enableTime - now) / 60;
     if (minutes < 1) minutes = 1;
-    std::string text = textOf("v64_1098");
+    std::string text = uitext::text("v64_1098");
     STRINGUTIL::replace(text, "##InviteCoolTime##", static_cast<long long>(minutes));
     cUtil::ShowGuideNotice(text.c_str(), true, true);
     return false;

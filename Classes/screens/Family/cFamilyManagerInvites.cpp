@@ -39,13 +39,14 @@
 #include "engine/UserDefault.h"
 #include "zqrender/ZqFileUtils.h"
 #include "zqrender/ZqStringUtil.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr int kErrorOrder = 79;  // popup_order_error_popup
 constexpr int kFamilyCloverKind = 2;
 constexpr size_t kStatusFileMost = 32;  // one decimal int64 and a line end fit
 
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 int64_t serverNow() { return cGlobal::sharedClass()->getServerTime(); }
 }  // namespace
 
@@ -74,7 +75,7 @@ void cFamilyManager::sendFamilyJoin(int kind, const stFAMILY_INFO* family) {
         cFamilyMessageBox::showYesNo("v62_1177", "v62_1359", kTagJoinConfirm, this, &cFamilyManager::onCommandJoin);
         return;
     }
-    std::string body = textOf("v62_1218");
+    std::string body = text("v62_1218");
     STRINGUTIL::replace(body, "##FamilyName##", m_joinRequestFamilyName.c_str());
     cFamilyMessageBox::showYesNo(body.c_str(), "v62_1217", kTagJoinConfirm, this, &cFamilyManager::onCommandJoin);
 }

@@ -13,9 +13,10 @@
 #include "model/Data/cDataFileManager.h"
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/Text/UiText.h"
 
 namespace {
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 // A watchable member: an observe record whose group and channel numbers are both set.
 bool isWatchable(const cFamilyMemberInfo& member) {
@@ -98,7 +99,7 @@ void cFamilyManager::updateFamilyOnlineCount() {
     if (!button) return;
     CCZqFont* line = button->getControlAsCCZqFont("<_text>family_member_count");
     if (!line) return;
-    std::string text = textOf("v64_1391");
+    std::string text = uitext::text("v64_1391");
     STRINGUTIL::replace(text, "##NowMember##", getOnlineMemberCount());
     STRINGUTIL::replace(text, "##MaxMember##", static_cast<int>(m_mapMember.size()));
     line->setText(text.c_str());
@@ -107,18 +108,18 @@ void cFamilyManager::updateFamilyOnlineCount() {
 std::string cFamilyManager::getStringLastLoginTime(int64_t lastLoginDT) const {
     const int64_t d = cGlobal::sharedClass()->getServerTime() - lastLoginDT;
     const int64_t days = d / 86400;
-    if (days >= 31) return textOf("v62_1408");
+    if (days >= 31) return text("v62_1408");
     const int64_t hours = d / 3600;
     std::string text;
     if (hours >= 24) {
-        text = textOf("v62_1407");
+        text = uitext::text("v62_1407");
         STRINGUTIL::replace(text, "##memberTimeDay##", static_cast<long long>(days));
     } else if (hours < 1) {
         const int64_t minutes = (d / 60) % 60;
-        text = textOf("v62_1405");
+        text = uitext::text("v62_1405");
         STRINGUTIL::replace(text, "##memberTimeMin##", static_cast<long long>(minutes < 1 ? 1 : minutes));
     } else {
-        text = textOf("v62_1406");
+        text = uitext::text("v62_1406");
         STRINGUTIL::replace(text, "##memberTimeHour##", static_cast<long long>(hours));
     }
     return text;

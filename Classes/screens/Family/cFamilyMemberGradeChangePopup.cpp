@@ -1,3 +1,4 @@
+#include "ui/Text/UiText.h"
 #include "cFamilyMemberGradeChangePopup.h"
 
 #include <cstdio>
@@ -20,14 +21,14 @@
 namespace {
 using familyui::enable;
 using familyui::named;
-using familyui::setText;
+using familyui::setLabel;
 using familyui::startsWith;
-using familyui::textOf;
+using uitext::text;
 
 constexpr const char* kTitle = "v62_1381";
 constexpr int kGradeTagStep = 10000;
 
-std::string gradeText(int grade) { return textOf(cFamilyManager::getStringMemberGrade(grade)); }
+std::string gradeText(int grade) { return text(cFamilyManager::getStringMemberGrade(grade)); }
 
 std::string controlName(const char* format, int a, int b = -1) {
     char name[64];
@@ -75,12 +76,12 @@ bool cFamilyMemberGradeChangePopup::initFamilyMemberGradeChangePopup(const stFAM
     adjustUINodeToPivot(true);
     setIsKeypad_closePopupEnabled(false);
     setCommandClickBackKey(this, &cFamilyMemberGradeChangePopup::onBackKey);
-    std::string name = textOf("v64_1051");
+    std::string name = text("v64_1051");
     STRINGUTIL::replace(name, "##FamilyChangeMemberName##", memberName().c_str());
-    setText(this, "<text>member_name", name);
-    std::string now = textOf("v64_1240");
+    setLabel(this, "<text>member_name", name);
+    std::string now = text("v64_1240");
     STRINGUTIL::replace(now, "##FamilyNowMemberGrade##", gradeText(grade).c_str());
-    setText(this, "<text>member_grade", now);
+    setLabel(this, "<text>member_grade", now);
     updateGradeButtons();
     updatePermitKindByGrade();
     return true;
@@ -164,7 +165,7 @@ void cFamilyMemberGradeChangePopup::OnCommand(engine::Node* node, void* command)
         CheckPermitLogic(FM_PERMIT_GRADE);
     } else if (named(command, "<btn>ok")) {
         if (!CheckPermitLogic(FM_PERMIT_GRADE)) return;
-        std::string text = textOf(m_selectGrade == FM_GRADE_MASTER ? "v64_1045" : "v64_1046");
+        std::string text = uitext::text(m_selectGrade == FM_GRADE_MASTER ? "v64_1045" : "v64_1046");
         STRINGUTIL::replace(text, "##FamilyChangeMemberName##", memberName().c_str());
         STRINGUTIL::replace(text, "##FamilyNowMemberGrade##", gradeText(m_memberGrade).c_str());
         STRINGUTIL::replace(text, "##FamilyChangeMemberGrade##", gradeText(m_selectGrade).c_str());
@@ -172,7 +173,7 @@ void cFamilyMemberGradeChangePopup::OnCommand(engine::Node* node, void* command)
                                      &cFamilyMemberGradeChangePopup::OnCommandGradeChangeConfirm);
     } else if (named(command, "<btn>member_kick")) {
         if (!CheckPermitLogic(FM_PERMIT_KICK)) return;
-        std::string text = textOf("v62_1424");
+        std::string text = uitext::text("v62_1424");
         STRINGUTIL::replace(text, "##FamilyChangeMemberName##", memberName().c_str());
         cFamilyMessageBox::showYesNo(text.c_str(), kTitle, kTagKickConfirm, this, &cFamilyMemberGradeChangePopup::OnCommandMemberKick);
     } else if (startsWith(command, "<btn>member_grade")) {

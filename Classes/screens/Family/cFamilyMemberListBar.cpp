@@ -44,7 +44,7 @@
 namespace {
 using familyui::named;
 using familyui::show;
-using familyui::setText;
+using familyui::setLabel;
 using familyui::field;
 constexpr const char* kGradeScenes[] = {"grade_master", "grade_sub_master", "grade_superb_member", "grade_normal"};
 
@@ -143,7 +143,7 @@ void cFamilyMemberListBar::setGrade(const cFamilyMemberInfo* member, bool own) {
     if (!member) return;
     if (engine::Node* change = getControl("<btn>change_grade")) change->setUserData(uidData(m_uid));
     if (CCZqMenuItemSprite* change = getControlAsCCZqMenuItemSprite("<btn>change_grade")) change->setEnabled(!own);
-    setText(this, "<_text>change_grade",
+    setLabel(this, "<_text>change_grade",
             cStringTable::sharedClass()->getText(cFamilyManager::getStringMemberGrade(member->getFamilyMemberInfo().MemberGrade)).c_str());
     setMemberGradeIcon(member);
 }
@@ -164,7 +164,7 @@ void cFamilyMemberListBar::updateMemberInfo(bool own) {
     }
     if (auto* emblem = dynamic_cast<CCZqLayer*>(getControl("<layer>emblem")))
         cUtil::addEmblem(emblem, info.lastWeek_AllRank, -1, true, false, static_cast<EDECK_LOW_TYPE>(0));
-    setText(this, "<text>MyID", field(info.szNickName, sizeof info.szNickName));
+    setLabel(this, "<text>MyID", field(info.szNickName, sizeof info.szNickName));
     const long long rp = info.RP;
     if (cImgNumber* score = getControlAsImgNumber("<imgNum>RpScore")) score->SetText(cUtil::NumToMoney(rp, -1, "_"), false);
     setMemberGradeIcon(member);
@@ -181,7 +181,7 @@ void cFamilyMemberListBar::updateMemberInfo(bool own) {
             if (watching && ownFamily) {
                 std::string text = cStringTable::sharedClass()->getText("v62_1027").c_str();
                 STRINGUTIL::replace(text, "##Current##", static_cast<int>(watchgame::currentObserveNum(*record)));
-                setText(this, "<_text>watch", text);
+                setLabel(this, "<_text>watch", text);
             }
             const bool clover = ownFamily && !watching;
             show(this, "<btn>send", clover);
@@ -198,14 +198,14 @@ void cFamilyMemberListBar::updateMemberInfo(bool own) {
             return;
         }
         case FAMILY_MEMBER_LIST_MANAGE:
-            setText(this, "<text>time", family->getStringLastLoginTime(info.LastLoginDT));
+            setLabel(this, "<text>time", family->getStringLastLoginTime(info.LastLoginDT));
             setGrade(member, own);
             return;
         case FAMILY_MEMBER_LIST_JOIN_WAIT:
             for (const char* check : {"<btn>check_on", "<btn>check_off"})
                 if (engine::Node* b = getControl(check)) b->setUserData(uidData(m_uid));
             updateWaitUserSelect(m_selected);
-            setText(this, "<text>time", family->getStringLastLoginTime(info.LastLoginDT));
+            setLabel(this, "<text>time", family->getStringLastLoginTime(info.LastLoginDT));
             return;
         default:
             return;
@@ -237,7 +237,7 @@ void cFamilyMemberListBar::setCheer(float) {
     const bool ready = sent < now;
     show(this, "<btn>like", ready);
     show(this, "<btn>like_d", !ready);
-    setText(this, ready ? "<_text>like" : "<_text>like_d", points);
+    setLabel(this, ready ? "<_text>like" : "<_text>like_d", points);
     if (!ready) scheduleOnce(&cFamilyMemberListBar::setCheer, static_cast<float>(sent - now));
 }
 

@@ -1,3 +1,4 @@
+#include "ui/Text/UiText.h"
 #include "cFamilyMemberManageTabUI.h"
 
 #include <algorithm>
@@ -26,9 +27,9 @@
 namespace {
 using familyui::enable;
 using familyui::named;
-using familyui::setText;
+using familyui::setLabel;
 using familyui::show;
-using familyui::textOf;
+using uitext::text;
 
 constexpr const char* kTitle = "v62_1381";
 
@@ -78,19 +79,19 @@ CCZqScrollLayer* cFamilyMemberManageTabUI::getMemberList() const { return getCon
 // ---- counts ----
 
 void cFamilyMemberManageTabUI::updateJoinWaitCount() {
-    std::string text = textOf("v62_1327");
+    std::string text = uitext::text("v62_1327");
     STRINGUTIL::replace(text, "##JoinMemberCount##", cFamilyManager::sharedClass()->getJoinWaitUserCount());
     STRINGUTIL::replace(text, "##JoinMemberMax##",
                         static_cast<long long>(cGlobal::sharedClass()->GetOptionGroupValue(1, OPT_FAMILY_ReadyMemberMaxCount)));
-    setText(this, "<text>num01", text);
+    setLabel(this, "<text>num01", text);
     updateEmptyTexts();
 }
 
 void cFamilyMemberManageTabUI::updateFamilyMemberCount() {
-    std::string text = textOf("v62_1300");
+    std::string text = uitext::text("v62_1300");
     STRINGUTIL::replace(text, "##NowMember##", static_cast<int>(m_family.MemberCount));
     STRINGUTIL::replace(text, "##MaxMember##", static_cast<int>(m_family.MaxMemberCount));
-    setText(this, "<text>num02", text);
+    setLabel(this, "<text>num02", text);
     updateEmptyTexts();
 }
 

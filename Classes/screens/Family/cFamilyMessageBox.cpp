@@ -7,6 +7,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 struct Form {
@@ -16,7 +17,7 @@ struct Form {
 // By eType: ok, yes/no, error, notice.
 constexpr Form kForms[] = {{"pop_ok", true}, {"pop_yesno", true}, {"pop_ok", true}, {"toast_popup", false}};
 
-std::string textOf(const char* key) { return key ? cStringTable::sharedClass()->getText(key).c_str() : std::string(); }
+using uitext::text;
 }  // namespace
 
 cFamilyMessageBox* cFamilyMessageBox::node() {
@@ -60,8 +61,8 @@ cFamilyMessageBox* cFamilyMessageBox::showAt(int type, const char* bodyKey, cons
     cFamilyMessageBox* box = node();
     if (!box || !box->initFamilyMessageBox(type)) return nullptr;
     if (callback) box->m_commandTarget = callback;
-    const std::string body = textOf(bodyKey);
-    const std::string title = textOf(titleKey);
+    const std::string body = text(bodyKey);
+    const std::string title = text(titleKey);
     box->resizeWithText(body.c_str(), title.c_str());
     if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, tag, true) == -1) return nullptr;
     return box;
@@ -81,7 +82,7 @@ cFamilyMessageBox* cFamilyMessageBox::showError(int resultCode) {
     cFamilyMessageBox* box = node();
     if (!box || !box->initFamilyMessageBox(TYPE_ERROR)) return nullptr;
     const std::string body = cUtil::GetStringForResultCode(resultCode).c_str();
-    const std::string title = textOf("s1829");
+    const std::string title = text("s1829");
     box->resizeWithText(body.c_str(), title.c_str());
     cPopUpManager::sharedClass()->insertOrderPopup(box, kErrorOrder, -1, false, true);
     return box;

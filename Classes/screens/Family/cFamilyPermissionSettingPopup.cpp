@@ -104,10 +104,10 @@ void cFamilyPermissionSettingPopup::showTooltip(int permit) {
     const engine::Size size = bubble->getContentSize();
     tip->setPosition(tip->getPosition() + engine::Vec2(size.width / 2, size.height / 2));
     if (permit == FM_PERMIT_KICK) {
-        std::string text = familyui::textOf("v64_1036");
+        std::string text = uitext::text("v64_1036");
         const long long hours = cGlobal::sharedClass()->GetOptionGroupValue(1, OPT_FAMILY_KickPenaltyTime) / 60;
         STRINGUTIL::replace(text, "##LeaveUnderDay##", std::max(1LL, hours));
-        familyui::setText(tip, "<_text>entitle_txt_01", text);
+        familyui::setLabel(tip, "<_text>entitle_txt_01", text);
     }
     bubble->addChild(tip, 1, kTooltipTag);
 }

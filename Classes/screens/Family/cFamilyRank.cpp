@@ -27,7 +27,7 @@
 namespace {
 using familyui::named;
 using familyui::show;
-using familyui::setText;
+using familyui::setLabel;
 using familyui::field;
 using familyui::money;
 constexpr int kGoodsTag = 200;
@@ -139,7 +139,7 @@ bool cFamilyRankListSlot::initFamilyRankListSlot(const stSC_FAMILY_RANK_INFO& ro
     if (clickable) setCommandTarget(this, &cFamilyRankListSlot::OnCommand);
     const stEMBLEM_INFO emblem = m_info.EmblemInfo;
     addEmblem(this, emblem);
-    setText(this, "<_text>name", field(m_info.FamName, sizeof m_info.FamName));
+    setLabel(this, "<_text>name", field(m_info.FamName, sizeof m_info.FamName));
     const long long score = m_info.info.FamilyRankScore;
     if (cImgNumber* points = getControlAsImgNumber("<_imgNum>RpScore")) points->SetText(ZqString(money(score).c_str()), false);
     addBadge(this, m_info.info.FamilyRank, m_info.info.FamilyRankTotCount);
@@ -211,7 +211,7 @@ bool cFamilyRankRewardPopup::initFamilyRankRewardPopup(const FAMILY_RANK_INFO& o
     }
     if (!fillOwnRow()) return false;
     const long long rings = reward->familyRingValue;
-    setText(this, "<text>goods1_num", money(rings));
+    setLabel(this, "<text>goods1_num", money(rings));
     if (engine::Node* goods = getControl("<layer>goods2")) {
         const std::string path = "spr/" + spr;
         if (CCZqSprite* picture = CCZqSprite::spriteMultiSceneWithFile(path.c_str(), scene.c_str())) {
@@ -221,7 +221,7 @@ bool cFamilyRankRewardPopup::initFamilyRankRewardPopup(const FAMILY_RANK_INFO& o
             goods->addChild(picture);
         }
     }
-    setText(this, "<text>goods2_name",
+    setLabel(this, "<text>goods2_name",
             cStringTable::sharedClass()->getText(field(reward->rewardString, sizeof reward->rewardString).c_str()).c_str());
     return true;
 }
@@ -238,7 +238,7 @@ bool cFamilyRankRewardPopup::fillOwnRow() {
     const stFAMILY_INFO& family = cFamilyManager::sharedClass()->getFamilyInfo();
     const stEMBLEM_INFO emblem = family.EmblemInfo;
     addEmblem(row, emblem);
-    setText(row, "<_text>name", field(family.FamName, sizeof family.FamName));
+    setLabel(row, "<_text>name", field(family.FamName, sizeof family.FamName));
     const int rank = m_myRank.FamilyRank;
     const bool ranked = rank > 0;
     if (cImgNumber* points = row->getControlAsImgNumber("<_imgNum>RpScore")) {

@@ -18,13 +18,14 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 using familyui::named;
 using familyui::show;
-using familyui::setText;
+using familyui::setLabel;
 using familyui::money;
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 }  // namespace
 
@@ -70,7 +71,7 @@ void FamilySafePopup::UpdateUI() {
     const stFAMILY_RING& ring = cFamilyManager::sharedClass()->getFamilyRing();
     const long long total = ring.TotalRing;
     const long long daily = ring.DailyRing;
-    setText(this, "<text>ring_num", money(total));
+    setLabel(this, "<text>ring_num", money(total));
     const long long limit = cGlobal::sharedClass()->GetOptionGroupValue(1, OPT_FAMILY_MaxDailyGetFamilyRing);
     const bool reached = daily >= limit;
     CCZqSprite* green = getGauge(TAG_GREEN);
@@ -82,7 +83,7 @@ void FamilySafePopup::UpdateUI() {
                                                           : static_cast<float>(daily) / static_cast<float>(limit));
         shown->setVisible(daily != 0 && limit > 0);
     }
-    setText(this, "<text>ring_limit_num", money(daily) + "/" + money(limit));
+    setLabel(this, "<text>ring_limit_num", money(daily) + "/" + money(limit));
 }
 
 void FamilySafePopup::UpdateTabPage(int page) {
@@ -143,16 +144,16 @@ bool cFamilyRPChargePopup::initFamilyRPChargePopup(int kind, long long max, long
     const Texts& t = kTexts[kind];
     show(this, "<btn>RpGet", kind != TYPE_INFO);
     show(this, "<btn>ok", kind == TYPE_INFO);
-    setText(this, "<text>title", textOf(t.title));
-    setText(this, "<text>info1", textOf(t.info1));
-    std::string info2 = textOf(t.info2);
+    setLabel(this, "<text>title", text(t.title));
+    setLabel(this, "<text>info1", text(t.info1));
+    std::string info2 = text(t.info2);
     const long long minutes = cGlobal::sharedClass()->GetOptionGroupValue(1, OPT_FAMILY_RpRechargeSecond) / 60;
     STRINGUTIL::replace(info2, "##RpRecoveryValue##", m_value);
     STRINGUTIL::replace(info2, "##RpRecoveryMax##", m_max);
     STRINGUTIL::replace(info2, "##RpLostToday##", m_lostToday);
     STRINGUTIL::replace(info2, "##RpRecoveryTime##", minutes);
-    setText(this, "<text>info2", info2);
-    setText(this, "<text>info3", textOf(t.info3));
+    setLabel(this, "<text>info2", info2);
+    setLabel(this, "<text>info3", text(t.info3));
     adjustUINodeToPivot(true);
     return true;
 }

@@ -1,3 +1,4 @@
+#include "ui/Text/UiText.h"
 #include "cFamilySearchLayer.h"
 
 #include <algorithm>
@@ -33,8 +34,8 @@
 namespace {
 using familyui::field;
 using familyui::named;
-using familyui::setText;
-using familyui::textOf;
+using familyui::setLabel;
+using uitext::text;
 using familyenter::kClick;
 constexpr int kMemberRowKind = 4;
 constexpr int kNoFilter = -1;
@@ -132,7 +133,7 @@ void cFamilySearchLayer::updateListUi() {
 void cFamilySearchLayer::updateSortBtn() {
     CCZqUILayerEx* list = getListUi();
     if (!list) return;
-    setText(list, "<_text>sorting01", textOf(m_sortKind == SORT_BY_RP ? "v64_1345" : "v64_1346"));
+    setLabel(list, "<_text>sorting01", text(m_sortKind == SORT_BY_RP ? "v64_1345" : "v64_1346"));
     familyui::show(list, "<_scene>sorting_down", m_sortOrder == ORDER_DOWN);
     familyui::show(list, "<_scene>sorting_up", m_sortOrder == ORDER_UP);
 }
@@ -165,11 +166,11 @@ void cFamilySearchLayer::updateFamilyListUi() {
                 const stEMBLEM_INFO emblem = f.EmblemInfo;
                 if (cFamilyEmblem* drawn = cFamilyEmblem::create(holder->getContentSize(), emblem)) holder->addChild(drawn);
             }
-            setText(row, "<_text>name", field(f.FamName, sizeof f.FamName));
+            setLabel(row, "<_text>name", field(f.FamName, sizeof f.FamName));
             char count[32];
             std::snprintf(count, sizeof count, "%02d/%02d", static_cast<int>(f.MemberCount), static_cast<int>(f.MaxMemberCount));
             const bool full = f.MemberCount >= f.MaxMemberCount;
-            setText(row, full ? "<_text>to_number_red" : "<_text>to_number", count);
+            setLabel(row, full ? "<_text>to_number_red" : "<_text>to_number", count);
             familyui::show(row, "<_text>to_number_red", full);
             familyui::show(row, "<_text>to_number", !full);
             if (cImgNumber* rp = row->getControlAsImgNumber("<_imgNum>RpScore"))
@@ -226,7 +227,7 @@ void cFamilySearchLayer::cleartInfoUi() {
     if (engine::Node* holder = info->getControl("<layer>emblem")) holder->removeAllChildren();
     for (const char* name : {"<text>family_name", "<text>master_name2", "<text>family_num2", "<text>introduce2",
                              "<text>area_info2", "<text>life_pattern2", "<text>join_info2", "<text>furniture_num2"})
-        setText(info, name, std::string());
+        setLabel(info, name, std::string());
 }
 
 void cFamilySearchLayer::updateInfoUi() {
@@ -244,20 +245,20 @@ void cFamilySearchLayer::updateInfoUi() {
         if (cFamilyEmblem* drawn = cFamilyEmblem::create(holder->getContentSize(), emblem)) holder->addChild(drawn);
     }
     cDataFileManager* data = cDataFileManager::sharedClass();
-    setText(info, "<text>family_name", field(f->FamName, sizeof f->FamName));
-    setText(info, "<text>master_name2", field(f->szMasterNickName, sizeof f->szMasterNickName));
-    setText(info, "<text>family_num2", members("v62_1290", *f));
-    setText(info, "<text>area_info2", data->getFamilyPlayRegionText(f->cPlayAreaCD));
-    setText(info, "<text>life_pattern2", data->getFamilyPlayTimeText(f->PlayTime));
-    setText(info, "<text>join_info2", f->cJoinType == 0 ? textOf("v62_1316") : f->cJoinType == 1 ? textOf("v62_1317") : "");
-    setText(info, "<text>introduce2", field(f->Introduce, sizeof f->Introduce));
-    setText(info, "<text>furniture_num2", familyenter::filled("v66_1106", "##AmountFurniture##", f->FunitureCount));
+    setLabel(info, "<text>family_name", field(f->FamName, sizeof f->FamName));
+    setLabel(info, "<text>master_name2", field(f->szMasterNickName, sizeof f->szMasterNickName));
+    setLabel(info, "<text>family_num2", members("v62_1290", *f));
+    setLabel(info, "<text>area_info2", data->getFamilyPlayRegionText(f->cPlayAreaCD));
+    setLabel(info, "<text>life_pattern2", data->getFamilyPlayTimeText(f->PlayTime));
+    setLabel(info, "<text>join_info2", f->cJoinType == 0 ? text("v62_1316") : f->cJoinType == 1 ? text("v62_1317") : "");
+    setLabel(info, "<text>introduce2", field(f->Introduce, sizeof f->Introduce));
+    setLabel(info, "<text>furniture_num2", familyenter::filled("v66_1106", "##AmountFurniture##", f->FunitureCount));
 }
 
 void cFamilySearchLayer::cleartMemberUi() {
     CCZqUILayerEx* member = getMemberUi();
     if (!member) return;
-    setText(member, "<text>num", std::string());
+    setLabel(member, "<text>num", std::string());
     if (CCZqScrollLayer* rows = member->getControlAsCCZqScrollLayer("<scroll>list")) rows->removeAllItems();
 }
 
@@ -276,7 +277,7 @@ void cFamilySearchLayer::updateMemberUi() {
         cleartMemberUi();
         return;
     }
-    setText(member, "<text>num", members("v62_1286", *f));
+    setLabel(member, "<text>num", members("v62_1286", *f));
     CCZqScrollLayer* rows = member->getControlAsCCZqScrollLayer("<scroll>list");
     if (!rows) return;
     CCZqScrollLock lock(rows);

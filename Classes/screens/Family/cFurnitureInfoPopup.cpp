@@ -1,3 +1,4 @@
+#include "ui/Text/UiText.h"
 #include "cFurnitureInfoPopup.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@
 
 namespace {
 using familyui::named;
-using familyui::textOf;
+using uitext::text;
 namespace ft = furnituretables;
 
 constexpr int kItemShopFamilyTab = 5;
@@ -203,7 +204,7 @@ void cFurnitureInfoPopup::updateBuffTime(float) {
     const int taken = cFamilyManager::sharedClass()->getBuffCountInfo(id).iGetBuffCount;
     if (taken < row->iBuffUserGetCnt && row->iBuffAllGetCnt > 0) showControl("<btn>addbuy", true);
     else enableControl("<btn>getbuff", false);
-    setLabel("<text>using_info2", textOf("v64_1180"));
+    setLabel("<text>using_info2", text("v64_1180"));
     node->playFurnitureBuffEffect(false);
 }
 
@@ -253,8 +254,8 @@ void cFurnitureInfoPopup::updateDefaultFurnitureInfo() {
         setLabel("<text>name", family->getFurnitureName(id));
         setLabel("<_text>info", family->getFurnitureBuffDesc(id, false));
     } else {
-        setLabel("<text>name", textOf(m_place.szSlotName.c_str()));
-        setLabel("<_text>info", textOf(m_place.szSlotDesc.c_str()));
+        setLabel("<text>name", text(m_place.szSlotName.c_str()));
+        setLabel("<_text>info", text(m_place.szSlotDesc.c_str()));
     }
     if (m_type == TYPE_SYSTEM || m_type == TYPE_BUFF) {
         for (const char* c : {"<btn>buy", "<btn>install", "<btn>system_function", "<btn>usebuff", "<btn>getbuff", "<btn>addbuy"})
@@ -270,9 +271,9 @@ void cFurnitureInfoPopup::updateDefaultFurnitureInfo() {
     }
     if (m_type == TYPE_SYSTEM) {
         showControl("<btn>system_function", true);
-        setLabel("<text>detail", textOf("v64_1184"));
+        setLabel("<text>detail", text("v64_1184"));
         const int sub = m_place.iSlotSubType;
-        setLabel("<_text>system_function", sub == 1 ? textOf("v64_1190") : sub == 2 ? textOf("v64_1390") : std::string());
+        setLabel("<_text>system_function", sub == 1 ? text("v64_1190") : sub == 2 ? text("v64_1390") : std::string());
     }
     const stFurniture* record = family->getInventoryFurniture(id);
     if (m_type == TYPE_BUFF && row && record) {
@@ -281,11 +282,11 @@ void cFurnitureInfoPopup::updateDefaultFurnitureInfo() {
             if (control("<btn>usebuff") && record->iBuffStartTime == 0) {
                 showControl("<btn>usebuff", true);
                 showControl("<text>using_info2", true);
-                setLabel("<text>using_info2", textOf("v64_1175"));
+                setLabel("<text>using_info2", text("v64_1175"));
             } else if (expired(*record)) {
                 showControl("<btn>addbuy", true);
                 showControl("<text>using_info2", true);
-                setLabel("<text>using_info2", textOf("v64_1180"));
+                setLabel("<text>using_info2", text("v64_1180"));
                 stopBuffTime();
             } else {
                 showControl("<text>using_info2", true);
@@ -299,7 +300,7 @@ void cFurnitureInfoPopup::updateDefaultFurnitureInfo() {
                 if (expired(*record) || record->iBuffAllGetCnt == 0) {
                     showControl("<btn>addbuy", true);
                     showControl("<btn>getbuff", false);
-                    setLabel("<text>using_info2", textOf("v64_1180"));
+                    setLabel("<text>using_info2", text("v64_1180"));
                     stopBuffTime();
                     stopGetBuffTime();
                 } else {
@@ -310,7 +311,7 @@ void cFurnitureInfoPopup::updateDefaultFurnitureInfo() {
             showControl("<text>using_info2", true);
             if (expired(*record)) {
                 showControl("<btn>addbuy", true);
-                setLabel("<text>using_info2", textOf("v64_1180"));
+                setLabel("<text>using_info2", text("v64_1180"));
                 stopBuffTime();
                 stopGetBuffTime();
             } else {
@@ -383,7 +384,7 @@ void cFurnitureInfoPopup::showChangeList(bool show) {
 void cFurnitureInfoPopup::updateFurnitureInfoByChangeList() {
     if (m_type == TYPE_SYSTEM) {
         showControl("<btn>system_function", false);
-        setLabel("<text>detail", textOf("v64_1182"));
+        setLabel("<text>detail", text("v64_1182"));
     } else if (m_type == TYPE_BUFF) {
         showControl("<btn>usebuff", false);
         showControl("<btn>getbuff", false);
@@ -401,11 +402,11 @@ void cFurnitureInfoPopup::updateSelectedChangeList() {
     if (const _ITEM_INFO* item = ft::stockItem(ft::kSellingItems, chosen))
         cUtil::SetCurrency(dynamic_cast<CCZqSprite*>(control("<_scene>icon_currency")), dynamic_cast<CCZqFont*>(control("<_text>price")),
                            item->currencyType, static_cast<int64_t>(item->sellPrice));
-    if (m_type == TYPE_SYSTEM) setLabel("<text>detail", textOf("v64_1185"));
+    if (m_type == TYPE_SYSTEM) setLabel("<text>detail", text("v64_1185"));
     setLabel("<text>name", family->getFurnitureName(chosen));
     setLabel("<_text>info", family->getFurnitureBuffDesc(chosen, false));
     showControl("<scene>using_furniture_up2", false);
-    setLabel("<_text>using_info", installed < 1 ? textOf(m_place.szSlotDesc.c_str()) : family->getFurnitureBuffDesc(installed, false));
+    setLabel("<_text>using_info", installed < 1 ? text(m_place.szSlotDesc.c_str()) : family->getFurnitureBuffDesc(installed, false));
     showControl("<text>using_info2", false);
     const stFurniture* record = family->getInventoryFurniture(chosen);
     if (chosen == installed) {

@@ -37,6 +37,8 @@
 #include "model/cUtil.h"
 #include "engine/Log.h"
 #include "zqrender/ZqStringUtil.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 using familyui::named;
@@ -47,21 +49,15 @@ constexpr int kCloverBuffEffect = 22;  // the clover buff's effect type
 constexpr int kRankBands = 13;
 constexpr int kPercentBands = 5;
 
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 std::string with(const char* key, std::initializer_list<std::pair<const char*, long long>> values) {
-    std::string text = textOf(key);
+    std::string text = uitext::text(key);
     for (const auto& v : values) STRINGUTIL::replace(text, v.first, std::to_string(v.second).c_str());
     return text;
 }
-void show(CCZqUILayer* layer, const char* name, bool on) {
-    if (layer) familyui::show(layer, name, on);
-}
-void setText(CCZqUILayer* layer, const char* name, const std::string& text) {
-    if (layer) familyui::setText(layer, name, text);
-}
-void setEnabled(CCZqUILayer* layer, const char* name, bool on) {
-    if (CCZqMenuItemSprite* b = layer ? layer->getControlAsCCZqMenuItemSprite(name) : nullptr) b->setEnabled(on);
-}
+using uilayout::show;
+using uilayout::setLabel;
+using uilayout::enable;
 int64_t myUid() {
     const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     return me ? me->GetUserInfo()->userUID : 0;
@@ -149,15 +145,15 @@ void cMyFamilyPopup::updateFamilyInfomation() {
     if (!card) return;
     const stFAMILY_INFO& f = m_info;
     addEmblem(card->getControl("<layer>emblem"), f.EmblemInfo);
-    setText(card, "<text>family_name", familyui::field(f.FamName, sizeof f.FamName));
-    setText(card, "<text>master_name2", familyui::field(f.szMasterNickName, sizeof f.szMasterNickName));
-    setText(card, "<text>family_num2", with("v62_1298", {{"##NowMember##", static_cast<long long>(f.MemberCount)}, {"##MaxMember##", static_cast<long long>(f.MaxMemberCount)}}));
+    setLabel(card, "<text>family_name", familyui::field(f.FamName, sizeof f.FamName));
+    setLabel(card, "<text>master_name2", familyui::field(f.szMasterNickName, sizeof f.szMasterNickName));
+    setLabel(card, "<text>family_num2", with("v62_1298", {{"##NowMember##", static_cast<long long>(f.MemberCount)}, {"##MaxMember##", static_cast<long long>(f.MaxMemberCount)}}));
     cDataFileManager* data = cDataFileManager::sharedClass();
-    setText(card, "<text>area_info2", data->getFamilyPlayRegionText(f.cPlayAreaCD));
-    setText(card, "<text>life_pattern2", data->getFamilyPlayTimeText(f.PlayTime));
-    setText(card, "<text>join_info2", f.cJoinType == 0 ? textOf("v62_1316") : f.cJoinType == 1 ? textOf("v62_1317") : "");
-    setText(card, "<text>furniture_num2", with("v66_1106", {{"##AmountFurniture##", static_cast<long long>(f.FunitureCount)}}));
-    setText(card, "<text>introduce2", familyui::field(f.Introduce, sizeof f.Introduce));
+    setLabel(card, "<text>area_info2", data->getFamilyPlayRegionText(f.cPlayAreaCD));
+    setLabel(card, "<text>life_pattern2", data->getFamilyPlayTimeText(f.PlayTime));
+    setLabel(card, "<text>join_info2", f.cJoinType == 0 ? text("v62_1316") : f.cJoinType == 1 ? text("v62_1317") : "");
+    setLabel(card, "<text>furniture_num2", with("v66_1106", {{"##AmountFurniture##", static_cast<long long>(f.FunitureCount)}}));
+    setLabel(card, "<text>introduce2", familyui::field(f.Introduce, sizeof f.Introduce));
 }
 
 void cMyFamilyPopup::updateFamilyInfoBtn() {
@@ -273,16 +269,16 @@ void cMyFamilyPopup::updateMyRankInfo(const stSC_FAMILY_RANK_INFO* rankInfo, boo
     const stSC_FAMILY_RANK_INFO r = *rankInfo;
     const int rank = r.info.FamilyRank;
     row->setCommandTarget(this, &cMyFamilyPopup::OnCommandMyFamily);
-    setEnabled(row, "<btn>bg", enabled);
+    enable(row, "<btn>bg", enabled);
     addEmblem(row->getControl("<_layer>emblem"), r.EmblemInfo);
-    setText(row, "<_text>name", familyui::field(r.FamName, sizeof r.FamName));
+    setLabel(row, "<_text>name", familyui::field(r.FamName, sizeof r.FamName));
     if (cImgNumber* score = row->getControlAsImgNumber("<_imgNum>RpScore")) {
         score->SetText(ZqString(familyui::money(r.info.FamilyRankScore).c_str()), false);
         score->setVisible(rank > 0);
     }
     if (CCZqFont* zero = row->getControlAsCCZqFont("<_text>rankzero")) {
         zero->setVisible(rank <= 0);
-        if (rank <= 0 && std::string(zero->getText().c_str()).empty()) zero->setText(textOf("s3265").c_str());
+        if (rank <= 0 && std::string(zero->getText().c_str()).empty()) zero->setText(text("s3265").c_str());
     }
     if (engine::Node* badge = row->getControl("<layer>rank")) {
         badge->removeAllChildren();
@@ -315,7 +311,7 @@ void cMyFamilyPopup::setRankSlotDisable(engine::Node* node) {
     CCZqUILayerEx* ranks = getFamilyRankInfoUI();
     engine::Node* holder = ranks ? ranks->getControl("<layer>list_my") : nullptr;
     auto* row = holder ? dynamic_cast<CCZqUILayer*>(holder->getChildByTag(kTagOwnRankRow)) : nullptr;
-    setEnabled(row, "<btn>bg", !(matched && isOwnFamilyShown()));
+    enable(row, "<btn>bg", !(matched && isOwnFamilyShown()));
 }
 
 void cMyFamilyPopup::OnCommandMyFamily(engine::Node*, void* command) {
@@ -381,8 +377,8 @@ namespace {
 // Fills a reward row's ring, gift text and picture from a reward table row.
 void fillReward(CCZqUILayer* row, const FAMILY_RANK_REWARD_INFO& reward, const char* ringText, const char* giftText,
                 const char* pictureLayer) {
-    setText(row, ringText, with("v64_1362", {{"##ring##", static_cast<long long>(reward.familyRingValue)}}));
-    setText(row, giftText, textOf(familyui::field(reward.rewardString, sizeof reward.rewardString).c_str()));
+    setLabel(row, ringText, with("v64_1362", {{"##ring##", static_cast<long long>(reward.familyRingValue)}}));
+    setLabel(row, giftText, text(familyui::field(reward.rewardString, sizeof reward.rewardString).c_str()));
     engine::Node* holder = row->getControl(pictureLayer);
     const std::string spr = familyui::field(reward.rewardSpr, sizeof reward.rewardSpr);
     const std::string scene = familyui::field(reward.rwwardMultiScene, sizeof reward.rwwardMultiScene);
@@ -411,7 +407,7 @@ void cMyFamilyPopup::showRankRewardInfoPopup() {
     const int rank = own.info.FamilyRank;
     const int total = own.info.FamilyRankTotCount;
     addEmblem(popup->getControl("<layer>emblem"), manager->getFamilyEmblem());
-    setText(popup, "<text>myfamily", familyui::field(own.FamName, sizeof own.FamName));
+    setLabel(popup, "<text>myfamily", familyui::field(own.FamName, sizeof own.FamName));
     const FAMILY_RANK_REWARD_INFO* matched = nullptr;
     if (CCZqScrollLayer* list = popup->getControlAsCCZqScrollLayer("<scroll>list")) {
         CCZqScrollLock lock(list);
@@ -436,12 +432,12 @@ void cMyFamilyPopup::showRankRewardInfoPopup() {
                             holder->addChild(badge);
                         }
                 } else {
-                    setText(row, "<text>rank", with("v64_1360", {{"##min##", low}, {"##max##", high}}));
+                    setLabel(row, "<text>rank", with("v64_1360", {{"##min##", low}, {"##max##", high}}));
                 }
                 if (!matched && low <= rank && rank <= high && (low == high || rank >= 1)) matched = reward;
             } else {
                 show(row, "<layer>rank_reward", false);
-                setText(row, "<text>rank", with("v64_1361", {{"##min##", low}, {"##max##", high}}));
+                setLabel(row, "<text>rank", with("v64_1361", {{"##min##", low}, {"##max##", high}}));
             }
             list->addItem(row);
         }
@@ -467,7 +463,7 @@ void cMyFamilyPopup::showRankRewardInfoPopup() {
         else if (total != 0)
             rankText = with("v64_1359", {{"##precent##", percent}});
     }
-    setText(popup, "<text>rank", rankText);
+    setLabel(popup, "<text>rank", rankText);
     show(popup, "<text>rank", !rankText.empty());
     const bool rewarded = matched && rank >= 1;
     if (rewarded) fillReward(popup, *matched, "<text>rewardinfo1", "<text>rewardinfo2", "<layer>reward");
@@ -486,10 +482,10 @@ void cMyFamilyPopup::updateFamilyRankRewardTime(float) {
     cGlobal* g = cGlobal::sharedClass();
     const int64_t minutes = (g->getWeekData()->m_WeekEndTime - g->getServerTime()) / 60;
     if (minutes < 0) {
-        setText(popup, "<text>time", "");
+        setLabel(popup, "<text>time", "");
         return;
     }
-    setText(popup, "<text>time", with("v64_1357", {{"##day##", minutes / 60 / 24}, {"##hour##", (minutes / 60) % 24},
+    setLabel(popup, "<text>time", with("v64_1357", {{"##day##", minutes / 60 / 24}, {"##hour##", (minutes / 60) % 24},
                                                     {"##min##", minutes % 60}}));
 }
 
@@ -547,7 +543,7 @@ void cMyFamilyPopup::updateFamilyMemberList() {
     }
     list->addItems(bars);
     list->unlockUpdateItem();
-    setText(getMyFamilyUserUI(), "<text>num",
+    setLabel(getMyFamilyUserUI(), "<text>num",
             with("v62_1300", {{"##NowMember##", static_cast<long long>(rows.size())}, {"##MaxMember##", static_cast<long long>(m_info.MaxMemberCount)}}));
 }
 
@@ -666,10 +662,10 @@ void cMyFamilyPopup::updateCloverAllSendBtnEnable() {
     CCZqUILayerEx* members = getMyFamilyUserUI();
     const bool own = isOwnFamilyShown();
     show(members, "<btn>allsend", own);
-    setEnabled(members, "<btn>allsend", own && IsCloverSendEnable());
+    enable(members, "<btn>allsend", own && IsCloverSendEnable());
     show(members, "<btn>leave", own);
     show(members, "<btn>invite", own);
-    setEnabled(members, "<btn>invite", own && cFamilyManager::sharedClass()->checkPermit(FM_PERMIT_INVITE));
+    enable(members, "<btn>invite", own && cFamilyManager::sharedClass()->checkPermit(FM_PERMIT_INVITE));
     updateCloverBuffUI();
 }
 

@@ -16,11 +16,12 @@
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 using familyui::field;
 using familyui::named;
-using familyui::setText;
+using familyui::setLabel;
 using familyui::show;
 constexpr int kObserverGroup = 2;
 constexpr int kPriceIndex = 5;
@@ -28,7 +29,7 @@ constexpr int kBonusIndex = 6;
 constexpr int kDailyIndex = 8;
 constexpr int kFamilyCheerKind = 12;
 
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 }  // namespace
 
 cSendCheerUpPointFamilyPopup* cSendCheerUpPointFamilyPopup::node() {
@@ -56,29 +57,29 @@ bool cSendCheerUpPointFamilyPopup::initPopup(long long uid) {
     const bool waiting = member->getCheerupPointSendTime() > g->getServerTime();
     const bool free = !waiting && freePoints >= 1;
     show(this, free ? "<btn>likeBtn_buy" : "<btn>likeBtn", false);
-    if (!free) setText(this, "<_text>likeBtnText_buy", std::to_string(g->GetOptionGroupValue(kObserverGroup, kPriceIndex)));
+    if (!free) setLabel(this, "<_text>likeBtnText_buy", std::to_string(g->GetOptionGroupValue(kObserverGroup, kPriceIndex)));
     const stFAMILY_MEMBER_INFO& info = member->getFamilyMemberInfo();
     const std::string nick = field(info.szNickName, sizeof info.szNickName);
     std::string first;
     std::string second;
     if (freePoints < 1) {
-        first = textOf("v64_1077");
+        first = text("v64_1077");
         STRINGUTIL::replace(first, "##number##", static_cast<long long>(g->GetOptionGroupValue(kObserverGroup, kDailyIndex)));
-        second = textOf("v64_1078");
+        second = text("v64_1078");
     } else if (!waiting) {
-        first = textOf("v62_1034");
+        first = text("v62_1034");
         STRINGUTIL::replace(first, "##NickName##", nick.c_str());
-        second = textOf("v64_1081");
+        second = text("v64_1081");
     } else {
-        first = textOf("v64_1076");
+        first = text("v64_1076");
         STRINGUTIL::replace(first, "##NickName##", nick.c_str());
-        second = textOf("v64_1078");
+        second = text("v64_1078");
     }
-    setText(this, "<text>Q_like_01", first);
-    setText(this, "<text>Q_like_02", second);
-    std::string point = textOf("v62_1059");
+    setLabel(this, "<text>Q_like_01", first);
+    setLabel(this, "<text>Q_like_02", second);
+    std::string point = text("v62_1059");
     STRINGUTIL::replace(point, "##SPPOINT##", static_cast<long long>(g->GetOptionGroupValue(kObserverGroup, kBonusIndex)));
-    setText(this, "<text>point", point);
+    setLabel(this, "<text>point", point);
     for (const char* other : {"<scene>bg", "<_text>like_num", "<layer>gauge", "<layer>gauge_eft", "<text>giftpoint",
                               "<scene>key", "<text>gift", "<layer>key_eft_num"})
         show(this, other, false);

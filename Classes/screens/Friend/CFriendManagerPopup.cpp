@@ -32,6 +32,8 @@
 #include "zqrender/XSprAniData.h"
 #include "zqrender/ZqSprite.h"
 #include "zqrender/ZqXSprAni.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -46,15 +48,11 @@ constexpr int kNewSignGroup = 6;
 constexpr int kManagerTag = 517;
 constexpr float kScrollTopSeconds = 0.075f;
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 
-void setLabel(CCZqUILayer* ui, const char* name, const std::string& value) {
-    if (CCZqFont* label = ui->getControlAsCCZqFont(name)) label->setText(value.c_str());
-}
+using uilayout::setLabel;
 
-void show(CCZqUILayer* ui, const char* name, bool visible) {
-    if (engine::Node* c = ui->getControl(name)) c->setVisible(visible);
-}
+using uilayout::show;
 
 std::string pageText(int count, int limit) {
     char out[32];

@@ -22,6 +22,7 @@
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -45,9 +46,7 @@ std::string formatted(const char* key, int value) {
     return out;
 }
 
-void show(CCZqUILayer* ui, const char* name, bool visible) {
-    if (engine::Node* c = ui->getControl(name)) c->setVisible(visible);
-}
+using uilayout::show;
 
 void setText(CCZqUILayer* ui, const char* name, const std::string& text, bool cut = false) {
     CCZqFont* label = ui->getControlAsCCZqFont(name);

@@ -25,6 +25,8 @@
 #include "model/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -38,11 +40,9 @@ constexpr int kRecordZ = 3;
 constexpr int kSnsUseBookmarkDeleted = 12;
 
 std::string field(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 
-void setLabel(CCZqUILayer* ui, const char* name, const std::string& value) {
-    if (CCZqFont* label = ui->getControlAsCCZqFont(name)) label->setText(value.c_str());
-}
+using uilayout::setLabel;
 
 // A peer-supplied address is fetched only over "https://"; anything else shows the default face.
 void putPicture(CCZqLayer* photo, const std::string& url) {

@@ -38,6 +38,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ constexpr int kWaitingToJoin = 1;
 constexpr int kMutualBookmark = 3;
 constexpr int kItemInfoZ = 2;
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 
 std::string field(const char* value, size_t width) { return std::string(value, strnlen(value, width)); }
 

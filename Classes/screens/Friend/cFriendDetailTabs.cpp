@@ -18,6 +18,8 @@
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -28,12 +30,9 @@ constexpr const char* kChampionFile = "spr/Championleague.zqspr";
 // The ability index of the rank-score booster: the weekly tab shows the dice's share of it.
 constexpr int kRankScoreBoosterAbility = 9;
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 
-void put(CCZqUILayer* layer, const char* name, const std::string& value) {
-    if (!layer) return;
-    if (CCZqFont* font = layer->getControlAsCCZqFont(name)) font->setText(value.c_str());
-}
+using uilayout::setLabel;
 
 std::string money(int64_t value) { return cUtil::NumToMoney(value).str(); }
 
@@ -76,11 +75,11 @@ std::string percent(int64_t wins, int64_t games) {
 // One group of the win/loss controls (suffix "", "2" or "3").
 void putGames(CCZqUILayer* layer, const std::string& suffix, int64_t wins, int64_t losses) {
     const int64_t games = wins + losses;
-    put(layer, ("<text>totalscore" + suffix).c_str(),
+    setLabel(layer, ("<text>totalscore" + suffix).c_str(),
         formatInts("s2060", static_cast<int>(wins), static_cast<int>(losses), static_cast<int>(games)));
-    put(layer, ("<text>totalscore_1" + suffix).c_str(), money(losses));
-    put(layer, ("<text>totalscore_1_1" + suffix).c_str(), money(games));
-    put(layer, ("<text>score_p" + suffix).c_str(), percent(wins, games));
+    setLabel(layer, ("<text>totalscore_1" + suffix).c_str(), money(losses));
+    setLabel(layer, ("<text>totalscore_1_1" + suffix).c_str(), money(games));
+    setLabel(layer, ("<text>score_p" + suffix).c_str(), percent(wins, games));
 }
 
 }  // namespace
@@ -128,19 +127,19 @@ void cFriendDetail::UpdateWeeklyInfo() {
     cPlayer* me = g->GetMyPlayerInfoInLobby();
     if (!layer || !me) return;
     const USERINFO* user = me->GetUserInfo();
-    put(layer, "<text>score2", std::to_string(static_cast<long long>(g->getMycurrentWeekScore())));
-    put(layer, "<text>money2", std::to_string(static_cast<long long>(g->getMycurrentWeekScore2())));
+    setLabel(layer, "<text>score2", std::to_string(static_cast<long long>(g->getMycurrentWeekScore())));
+    setLabel(layer, "<text>money2", std::to_string(static_cast<long long>(g->getMycurrentWeekScore2())));
     const int64_t wins = user->WinNum;
     const int64_t losses = user->LooseNum;
     putGames(layer, "", wins, losses);
-    put(layer, "<text>total_2", text("s3260"));
+    setLabel(layer, "<text>total_2", text("s3260"));
     putGames(layer, "2", user->iTeamWinNum, user->iTeamLooseNum);
-    put(layer, "<text>total_3", text("s3261"));
+    setLabel(layer, "<text>total_3", text("s3261"));
     putGames(layer, "3", wins - user->iTeamWinNum, losses - user->iTeamLooseNum);
     const int level = g->GetMyLevel();
-    put(layer, "<text>level_p", withValue("tr1014", g->GetLevelBonusPercentStr(level)));
-    put(layer, "<text>dice_p", withValue("tr1010", std::to_string(equippedDiceBonus(me))));
-    put(layer, "<text>Level", "Lv." + std::to_string(level));
+    setLabel(layer, "<text>level_p", withValue("tr1014", g->GetLevelBonusPercentStr(level)));
+    setLabel(layer, "<text>dice_p", withValue("tr1010", std::to_string(equippedDiceBonus(me))));
+    setLabel(layer, "<text>Level", "Lv." + std::to_string(level));
     const int start = g->GetMyLevelToExp();
     const int span = g->GetMyNextExp() - start;
     const int into = user->exp - start;
@@ -157,7 +156,7 @@ void cFriendDetail::UpdateWeeklyInfo() {
             cUtil::UpdateGauge(holder, gauge, m_expRatio, false);
         }
     }
-    put(layer, "<text>like2", std::to_string(user->stGamePlay.WeeklyPopularPoint));
+    setLabel(layer, "<text>like2", std::to_string(user->stGamePlay.WeeklyPopularPoint));
     fitScroll();
 }
 
@@ -171,20 +170,20 @@ void cFriendDetail::UpdateTotalInfo() {
     cPlayer* me = g->GetMyPlayerInfoInLobby();
     if (layer && me) {
         const USERINFO* user = me->GetUserInfo();
-        put(layer, "<text>score2", std::to_string(static_cast<long long>(user->MaxRankScore)));
-        put(layer, "<text>money2", std::to_string(static_cast<long long>(user->MaxRankScore2)));
+        setLabel(layer, "<text>score2", std::to_string(static_cast<long long>(user->MaxRankScore)));
+        setLabel(layer, "<text>money2", std::to_string(static_cast<long long>(user->MaxRankScore2)));
         const int64_t wins = user->WinNum;
         const int64_t losses = user->LooseNum;
-        put(layer, "<text>totalscore",
+        setLabel(layer, "<text>totalscore",
             formatInts("s2060", static_cast<int>(wins), static_cast<int>(losses), static_cast<int>(wins + losses)));
-        put(layer, "<text>score_p", std::to_string(WinRate(user->WinNum, user->LooseNum)) + "%");
-        put(layer, "<text>score_p_2", money(wins));
-        put(layer, "<text>score_p_3", money(losses));
-        put(layer, "<text>score_p_4", money(wins + losses));
-        put(layer, "<text>trophy1", std::to_string(user->rankRecordCount1));
-        put(layer, "<text>trophy2", std::to_string(user->rankRecordCount2));
-        put(layer, "<text>trophy3", std::to_string(user->rankRecordCount3));
-        put(layer, "<text>like2", std::to_string(user->stGamePlay.HighestWeeklyPopularPoint));
+        setLabel(layer, "<text>score_p", std::to_string(WinRate(user->WinNum, user->LooseNum)) + "%");
+        setLabel(layer, "<text>score_p_2", money(wins));
+        setLabel(layer, "<text>score_p_3", money(losses));
+        setLabel(layer, "<text>score_p_4", money(wins + losses));
+        setLabel(layer, "<text>trophy1", std::to_string(user->rankRecordCount1));
+        setLabel(layer, "<text>trophy2", std::to_string(user->rankRecordCount2));
+        setLabel(layer, "<text>trophy3", std::to_string(user->rankRecordCount3));
+        setLabel(layer, "<text>like2", std::to_string(user->stGamePlay.HighestWeeklyPopularPoint));
     }
     if (!content) return;
     sortHistory();
@@ -216,7 +215,7 @@ void cFriendDetail::UpdateChampionInfo() {
 
 void cFriendDetail::SetSeasonInfoText(CCZqUILayer* layer, const char* control, const char* key, const char* placeholder,
                                       int value) {
-    put(layer, control, withNumber(key, placeholder, value));
+    setLabel(layer, control, withNumber(key, placeholder, value));
 }
 
 void cFriendDetail::CreateSeasonBestInfo(CCZqScrollLayer* scroll, int seasonId) {
@@ -229,7 +228,7 @@ void cFriendDetail::CreateSeasonBestInfo(CCZqScrollLayer* scroll, int seasonId) 
     SetSeasonInfoText(layer, "<text>score2", "v66_gs0017", "##ENTRYCOUNT##", record.bestEntryCount);
     const CHAMPION_INFO* row =
         record.bestLeagueId >= 0 ? leagues->getLeagueTable(LEAGUE_SEASON_CHAMPION, record.bestLeagueId) : nullptr;
-    put(layer, "<text>classic",
+    setLabel(layer, "<text>classic",
         row ? text(std::string(row->challengeTitle, strnlen(row->challengeTitle, sizeof row->challengeTitle)).c_str())
             : std::string());
     if (CCZqLayer* emblem = layer->getControlAsCCZqLayer("<layer>cp_emblem"))
@@ -249,8 +248,8 @@ void cFriendDetail::CreateSeasonsInfo(CCZqScrollLayer* scroll, int seasonId, boo
     SetSeasonInfoText(layer, "<text>score1", "v66_gs0011", "##WINCOUNT##", record.winCount);
     SetSeasonInfoText(layer, "<text>score2", "v66_gs0013", "##TOTALPLAYCNT##", record.playCount);
     SetSeasonInfoText(layer, "<text>score4", "v66_gs0017", "##ENTRYCOUNT##", record.entryCount);
-    put(layer, "<text>score3", percent(record.winCount, record.playCount));
-    put(layer, "<text>detail", text(current ? "v66_gs0018" : "v66_gs0019"));
+    setLabel(layer, "<text>score3", percent(record.winCount, record.playCount));
+    setLabel(layer, "<text>detail", text(current ? "v66_gs0018" : "v66_gs0019"));
     scroll->addItem(layer);
 }
 
@@ -271,13 +270,13 @@ void cFriendDetail::UpdatePurchaseInfo() {
     if (!layer) return;
     layer->setCommandTarget(this, &cFriendDetail::OnCommand);
     holder->addChild(layer);
-    put(layer, "<text>detail", text("gs1001"));
+    setLabel(layer, "<text>detail", text("gs1001"));
     if (!me) return;
     const USERINFO* user = me->GetUserInfo();
-    put(layer, "<text>cost_1", money(user->Coin));
-    put(layer, "<text>cost_2", money(user->Gold));
-    put(layer, "<text>free_1", money(user->Coin_P));
-    put(layer, "<text>free_2", money(user->Gold_P));
+    setLabel(layer, "<text>cost_1", money(user->Coin));
+    setLabel(layer, "<text>cost_2", money(user->Gold));
+    setLabel(layer, "<text>free_1", money(user->Coin_P));
+    setLabel(layer, "<text>free_2", money(user->Gold_P));
 }
 
 void cFriendDetail::sortHistory() {

@@ -39,6 +39,7 @@
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "ui/Text/UiText.h"
 
 namespace FriendList {
 bool checkLobbyFriendList(int kind) { return kind >= 1 && kind <= 3; }
@@ -70,7 +71,7 @@ bool observerActive() { return cGlobal::sharedClass()->GetOptionGroupValue(kObse
 
 std::string field(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 
 // The text of key, which holds one int conversion, formatted with value ("" when it holds other).
 std::string formatted(const char* key, int value) {

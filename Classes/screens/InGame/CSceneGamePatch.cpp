@@ -18,6 +18,8 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -41,11 +43,9 @@ std::string prePatch(const char* key) {
     return data ? data->getPatchPrevString(key) : std::string(key);
 }
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& value) {
-    if (CCZqFont* label = layer ? layer->getControlAsCCZqFont(control) : nullptr) label->setText(value.c_str());
-}
+using uilayout::setLabel;
 
 // One box of the download's screen; null (logged) when its layout is missing.
 CCZqPopupEx* box(const char* scene) {
@@ -66,9 +66,9 @@ void CSceneGame::OfferBackgroundPatch() {
     popups->removeInstantPopupByTag(kReplacedOfferTag);
     CCZqPopupEx* offer = box("Pop_info1");
     if (!offer) return;
-    setText(offer, "<text>info1", prePatch("v62_gs3353"));
-    setText(offer, "<_text>yesBtnText", prePatch("gs3357"));
-    setText(offer, "<text>info3",
+    setLabel(offer, "<text>info1", prePatch("v62_gs3353"));
+    setLabel(offer, "<_text>yesBtnText", prePatch("gs3357"));
+    setLabel(offer, "<text>info3",
             GetDownloadSizeText(static_cast<int64_t>(KaroPatchManager::getInstance()->getDownloadTotalZipFileSize()),
                                 "B, KB, MB, GB"));
     offer->setCommandTarget(this, &CSceneGame::OnCommandPatchAsk);
@@ -101,8 +101,8 @@ void CSceneGame::PatchStart() {
     popups->removeInstantPopupByTag(kOfferTag);
     CCZqPopupEx* progress = box("Pop_info2");
     if (!progress) return;
-    setText(progress, "<text>info1", text("s2087"));
-    setText(progress, "<text>info3", text("s99998"));
+    setLabel(progress, "<text>info1", text("s2087"));
+    setLabel(progress, "<text>info3", text("s99998"));
     if (engine::Node* holder = progress->getControl("<_layer>gauge"))
         if (CCZqSprite* gauge = CCZqSprite::spriteSceneWithFile(kFile, "gauge")) holder->addChild(gauge, 0, kGaugeTag);
     popups->instantPopupCurSceneAddChild(progress, kProgressTag, kProgressZOrder, false);
@@ -120,7 +120,7 @@ void CSceneGame::ShowPatchProgress(int state, int64_t done, int64_t total, int f
         const GaugeView view = GetGaugeView(done, total, files, text("tr1009"), text("s99998"));
         auto* progress = dynamic_cast<CCZqUILayer*>(cPopUpManager::sharedClass()->getInstantPopupByTag(kProgressTag));
         if (progress) {
-            setText(progress, "<text>info3", view.text);
+            setLabel(progress, "<text>info3", view.text);
             engine::Node* holder = progress->getControl("<_layer>gauge");
             if (auto* gauge = dynamic_cast<CCZqSprite*>(holder ? holder->getChildByTag(kGaugeTag) : nullptr))
                 cUtil::UpdateGauge(holder, gauge, static_cast<float>(view.ratio), false);
@@ -128,9 +128,9 @@ void CSceneGame::ShowPatchProgress(int state, int64_t done, int64_t total, int f
         if (state != 3) return;
         unschedule(&CSceneGame::UpdatePercent);
         if (CCZqPopupEx* done = box("Pop_info3")) {
-            setText(done, "<text>info1", text("v62_gs3354"));
-            setText(done, "<_text>noBtnText", text("v70_0212"));
-            setText(done, "<_text>yesBtnText", text("v70_0203"));
+            setLabel(done, "<text>info1", text("v62_gs3354"));
+            setLabel(done, "<_text>noBtnText", text("v70_0212"));
+            setLabel(done, "<_text>yesBtnText", text("v70_0203"));
             done->setCommandTarget(this, &CSceneGame::OnCommandPatchComplete);
             cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(done, kDoneTag, false);
         }

@@ -29,6 +29,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 cIntroScene* currentIntro() {
     cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();

@@ -31,7 +31,7 @@ bool cLeagueMatchingPopup::buildMatching() {
     if (!layout) return false;
     layout->setCommandTarget(this, &cLeagueMatchingPopup::OnCommand);
     addChild(layout, 0, kLayoutTag);
-    leagueui::setShown(layout, "<btn>Exit", false);
+    leagueui::show(layout, "<btn>Exit", false);
     setCommandTarget(this, &cLeagueMatchingPopup::OnCommand);
     setPosition(engine::Vec2(0, 0));
     return true;

@@ -73,11 +73,11 @@ void fillOpenTimes(CCZqScrollLayer* list, int leagueType, int leagueId, const ch
         if (running) {
             runningSeen = true;
             setLabel(item, "<_text>ing1", shown);
-            setShown(item, "<text>time1", false);
+            show(item, "<text>time1", false);
         } else {
             setLabel(item, "<text>time1", shown);
-            setShown(item, "<scene>ing1", false);
-            setShown(item, "<_text>ing1", false);
+            show(item, "<scene>ing1", false);
+            show(item, "<_text>ing1", false);
             if (!runningSeen && close < now) ++passed;
         }
         list->addItem(item);

@@ -11,6 +11,7 @@
 #include "ui/Text/StringUtil.h"
 #include "model/cUtil.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/LayoutControls.h"
 
 namespace leagueui {
 
@@ -22,13 +23,9 @@ std::string text(const char* key, const std::vector<std::pair<const char*, std::
     return out;
 }
 
-void setLabel(CCZqUILayer* layout, const char* name, const std::string& value) {
-    if (CCZqFont* font = layout ? layout->getControlAsCCZqFont(name) : nullptr) font->setText(value.c_str());
-}
+using uilayout::setLabel;
 
-void setShown(CCZqUILayer* layout, const char* name, bool shown) {
-    if (engine::Node* node = layout ? layout->getControl(name) : nullptr) node->setVisible(shown);
-}
+using uilayout::show;
 
 bool isShown(CCZqUILayer* layout, const char* name) {
     engine::Node* node = layout ? layout->getControl(name) : nullptr;
@@ -47,12 +44,6 @@ CCZqSprite* addScene(CCZqLayer* layer, const char* file, const char* scene, bool
     return sprite;
 }
 
-void playControl(CCZqUILayer* layout, const char* name, bool loop) {
-    if (CCZqSprite* sprite = layout ? layout->getControlAsCCZqSprite(name) : nullptr) {
-        sprite->aniSetPlayLoop(loop);
-        sprite->playAnimation();
-    }
-}
 
 CCZqUILayer* putLayout(CCZqUILayer* layout, const char* layerName, const char* file, const char* scene) {
     CCZqLayer* holder = layout ? layout->getControlAsCCZqLayer(layerName) : nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/LeagueRewardInfo.h"
+#include "ui/LayoutControls.h"
 
 struct CHAMPION_REWARD;
 class CCZqUILayer;
@@ -24,14 +25,14 @@ bool isCommand(void* name, const char* want);
 // The string table's text of the key with each (placeholder, value) replaced.
 std::string text(const char* key, const std::vector<std::pair<const char*, std::string>>& values = {});
 // Sets a text control's text; nothing when it is missing.
-void setLabel(CCZqUILayer* layout, const char* name, const std::string& value);
-void setShown(CCZqUILayer* layout, const char* name, bool shown);
+using uilayout::setLabel;
+using uilayout::show;
 bool isShown(CCZqUILayer* layout, const char* name);
 // A sprite of the file's scene (played, looping when asked) added to the layer; null when either
 // is missing.
 CCZqSprite* addScene(CCZqLayer* layer, const char* file, const char* scene, bool loop);
 // Plays a sprite control of the layout looping (or once).
-void playControl(CCZqUILayer* layout, const char* name, bool loop);
+using uilayout::play;
 // Empties the layout's layer and adds the layout of the file's multi-scene into it; null when the
 // layer or the layout is missing.
 CCZqUILayer* putLayout(CCZqUILayer* layout, const char* layerName, const char* file, const char* scene);

@@ -77,9 +77,9 @@ void cChampionLeagueMatchingPopup::UpdateChampionInfo() {
         if (CCZqUILayer* emblemLayout = CCZqUILayer::simpleUI(leagueui::kChampionFile, "info_win_emblem")) {
             holder->addChild(emblemLayout);
             const bool team = gameMode == 4 || gameMode == 5;
-            leagueui::setShown(emblemLayout, "<scene>font_single", !team);
-            leagueui::setShown(emblemLayout, "<scene>font_team", team);
-            leagueui::playControl(emblemLayout, "<scene>effect_emblem", true);
+            leagueui::show(emblemLayout, "<scene>font_single", !team);
+            leagueui::show(emblemLayout, "<scene>font_team", team);
+            leagueui::play(emblemLayout, "<scene>effect_emblem", true);
             CCZqLayer* emblem = emblemLayout->getControlAsCCZqLayer("<layer>champ_emblem");
             if (emblem && !cUtil::LeagueEmblem(kChampion, emblem, leagueID, wins, false)) emblemLayout->setVisible(false);
         }

@@ -61,7 +61,7 @@ void cChampionLeagueChallengeResultPopup::InitUI() {
         CCZqUILayer* result = CCZqUILayer::simpleUI(kChampionFile, "challenge_result");
         if (!result) return;
         result->setCommandTarget(this, &cChampionLeagueChallengeResultPopup::OnCommand);
-        leagueui::playControl(result, "<scene>bg_effect", true);
+        leagueui::play(result, "<scene>bg_effect", true);
         const int wins = m_record._winCount;
         const int losses = m_record._loseCount;
         if (CCZqLayer* emblem = result->getControlAsCCZqLayer("<layer>win_emblem")) {
@@ -102,11 +102,11 @@ void cChampionLeagueChallengeResultPopup::InitUI() {
     row.skillUID = info->skillStoreListId;
     cChampionLeagueRewardLayer* strip = cChampionLeagueRewardLayer::initReward(&row);
     if (strip && reward) {
-        leagueui::setShown(reward, "<scene>noreward", false);
-        leagueui::setShown(reward, "<text>noreward", false);
+        leagueui::show(reward, "<scene>noreward", false);
+        leagueui::show(reward, "<text>noreward", false);
         if (CCZqLayer* holder = reward->getControlAsCCZqLayer("<layer>reward")) holder->addChild(strip);
     } else {
-        leagueui::setShown(reward, "<text>guide", false);
+        leagueui::show(reward, "<text>guide", false);
     }
 }
 
@@ -215,7 +215,7 @@ cChampionLeagueRewardLayer* cChampionLeagueRewardLayer::initReward(const CHAMPIO
             if (itemId <= 0 || items->FindItemInfo(itemId)) cUtil::AddIconImage(icon, -1, itemId, storeId, 0, 0, false, false);
         std::snprintf(name, sizeof name, "<text>reward%d", number);
         cUtil::SetIconName(strip->getControlAsCCZqFont(name), itemId, storeId, 0, 0);
-        leagueui::playControl(strip, "<scene>bg1", true);
+        leagueui::play(strip, "<scene>bg1", true);
     };
     for (int i = 0; i < 3; ++i)
         if (row->rewardItemIds[i] > 0) fill(row->rewardItemIds[i], -1);

@@ -181,9 +181,9 @@ void cChampionLeagueRewardInfoLayer::UpdateRewardInfo(const CHAMPION_REWARD* row
             leagueui::setLabel(cell, "<text>num", std::to_string(duration));
         } else {
             leagueui::setLabel(cell, "<text>num", "");
-            leagueui::setShown(cell, "<text>num", false);
+            leagueui::show(cell, "<text>num", false);
         }
-        leagueui::playControl(cell, "<scene>effect", true);
+        leagueui::play(cell, "<scene>effect", true);
         if (engine::Node* button = cell->getControl("<btn>item")) button->setTag(kind * 100 + k);
         (void)value;
     };
@@ -191,7 +191,7 @@ void cChampionLeagueRewardInfoLayer::UpdateRewardInfo(const CHAMPION_REWARD* row
         if (row->rewardItemIds[i] > 0) fill(row->rewardItemIds[i], -1, 0, row->rewardItemIds[i]);
     if (s) fill(-1, row->skillUID, 1, row->skillUID);
     BGAnimation(false);
-    leagueui::playControl(this, "<scene>effect_emblem", true);
+    leagueui::play(this, "<scene>effect_emblem", true);
 }
 
 void cChampionLeagueRewardInfoLayer::BGAnimation(bool on) { leagueui::loopBackground(this, "<scene>bg_ani", on); }

@@ -111,8 +111,8 @@ void cChampionLeagueScene::OnStartScene() {
 
 void cChampionLeagueScene::playBackgroundAnimation() {
     CCZqUILayer* bg = getBG();
-    for (const char* name : {"<scene>bg", "<scene>bg1", "<scene>title"}) leagueui::playControl(bg, name, false);
-    leagueui::playControl(bg, "<scene>bg2", true);
+    for (const char* name : {"<scene>bg", "<scene>bg1", "<scene>title"}) leagueui::play(bg, name, false);
+    leagueui::play(bg, "<scene>bg2", true);
 }
 
 void cChampionLeagueScene::OnEndScene() {
@@ -221,9 +221,9 @@ void cChampionLeagueScene::fillWinEmblem(CCZqUILayer* bg, bool animate) {
     emblemLayout->setTag(tagWinEmblem);
     const int mode = gameMode();
     const bool team = mode == 4 || mode == 5;
-    leagueui::setShown(emblemLayout, "<scene>font_single", !team);
-    leagueui::setShown(emblemLayout, "<scene>font_team", team);
-    leagueui::playControl(emblemLayout, "<scene>effect_emblem", true);
+    leagueui::show(emblemLayout, "<scene>font_single", !team);
+    leagueui::show(emblemLayout, "<scene>font_team", team);
+    leagueui::play(emblemLayout, "<scene>effect_emblem", true);
     CCZqLayer* emblem = emblemLayout->getControlAsCCZqLayer("<layer>champ_emblem");
     const bool won = animate && m_inGameWinFlag == 1;
     bool built = false;
@@ -283,8 +283,8 @@ void cChampionLeagueScene::fillPrize(CCZqUILayer* bg, bool animate) {
 bool cChampionLeagueScene::ChampionLeagueRepeatReward(CCZqUILayer* layout, const char* layerName, const char* noneTextName,
                                                       const char* maxWinTextName, stLeagueRewardInfo& shown,
                                                       stLeagueRewardInfo& next) {
-    leagueui::setShown(layout, noneTextName, leagueui::rewardCount(shown) == 0);
-    leagueui::setShown(layout, maxWinTextName, leagueui::rewardCount(next) == 0);
+    leagueui::show(layout, noneTextName, leagueui::rewardCount(shown) == 0);
+    leagueui::show(layout, maxWinTextName, leagueui::rewardCount(next) == 0);
     CCZqUILayer* items = leagueui::putRepeatReward(layout, layerName, kChampionFile, shown, true);
     if (!items) return false;
     items->setTag(tagPrize);
@@ -313,7 +313,7 @@ void cChampionLeagueScene::fillProgress(CCZqUILayer* bg, bool animate) {
                                                          {"##MAXWINCNT##", std::to_string(m_maxAccWinCount)}}));
     }
     const bool complete = done || (animated ? m_curWinCount > m_maxAccWinCount : m_curWinCount >= m_maxAccWinCount);
-    leagueui::setShown(progress, "<scene>bg_complete", complete);
+    leagueui::show(progress, "<scene>bg_complete", complete);
 
     CCZqLayer* gaugeLayer = progress->getControlAsCCZqLayer("<_layer>gauge");
     const float finalRatio =
@@ -372,8 +372,8 @@ void cChampionLeagueScene::fillProgress(CCZqUILayer* bg, bool animate) {
             pending && row.winConditionMin == m_curAccWinCount && row.winConditionMin == m_curWinCount;
         bool on = m_curAccWinCount < row.winConditionMin;
         if (justGranted) on = animated;
-        leagueui::setShown(node, "<layer>node_on", on);
-        leagueui::setShown(node, "<scene>node_off", !on);
+        leagueui::show(node, "<layer>node_on", on);
+        leagueui::show(node, "<scene>node_off", !on);
         const std::string icon(row.rewardIconSceneAni, strnlen(row.rewardIconSceneAni, sizeof row.rewardIconSceneAni));
         if (on && icon.size() > 2) leagueui::addScene(node->getControlAsCCZqLayer("<layer>node_on"), "spr/championIcon.zqspr", icon.c_str(), false);
         nodes->addChild(node);
@@ -408,8 +408,8 @@ void cChampionLeagueScene::callbackGauge() {
     CCZqLayer* nodes = gaugeLayout->getControlAsCCZqLayer("<_layer>gauge_reward");
     auto* granted = nodes ? dynamic_cast<CCZqUILayer*>(nodes->getChildByTag(tagProgressReward)) : nullptr;
     if (granted) {
-        leagueui::setShown(granted, "<layer>node_on", false);
-        leagueui::setShown(granted, "<scene>node_off", true);
+        leagueui::show(granted, "<layer>node_on", false);
+        leagueui::show(granted, "<scene>node_off", true);
     }
     auto* ani = nodes ? dynamic_cast<CCZqAnimationUILayer*>(nodes->getChildByTag(tagProgressRewardAni)) : nullptr;
     if (ani) {
@@ -417,7 +417,7 @@ void cChampionLeagueScene::callbackGauge() {
         ani->playEndTarget(this, &cChampionLeagueScene::callbackOneTimeRewardPop);
         ani->playAnimation();
     } else {
-        leagueui::setShown(gaugeLayout, "<scene>bg_complete", m_curWinCount >= m_maxAccWinCount);
+        leagueui::show(gaugeLayout, "<scene>bg_complete", m_curWinCount >= m_maxAccWinCount);
     }
     if (CCZqLayer* gaugeLayer = gaugeLayout->getControlAsCCZqLayer("<_layer>gauge"))
         if (auto* gauge = dynamic_cast<CCZqSprite*>(gaugeLayer->getChildByTag(tagGauge)))
@@ -442,7 +442,7 @@ void cChampionLeagueScene::callbackOneTimeRewardPop(engine::Node*) {
     CCZqUILayer* bg = getBG();
     CCZqLayer* holder = bg ? bg->getControlAsCCZqLayer("<layer>challenge_progress") : nullptr;
     auto* gaugeLayout = holder ? dynamic_cast<CCZqUILayer*>(holder->getChildByTag(tagProgress)) : nullptr;
-    leagueui::setShown(gaugeLayout, "<scene>bg_complete", m_curWinCount >= m_maxAccWinCount);
+    leagueui::show(gaugeLayout, "<scene>bg_complete", m_curWinCount >= m_maxAccWinCount);
     cLeagueManager::sharedClass()->showResultPopup(SCENE_CHAMPION_LEAGUE, kChampion, SEASON_REWARD_ONCE);
 }
 
@@ -558,11 +558,11 @@ void cChampionLeagueScene::showOnetimeTooltip(engine::Node* button) {
     cUtil::SetIconName(tip->getControlAsCCZqFont("<_text>name_reward"), item, row.skillUID, 0, 0);
     const bool toCome = m_curAccWinCount < row.winConditionMin;
     if (toCome) {
-        leagueui::setShown(tip, "<_text>collect", false);
+        leagueui::show(tip, "<_text>collect", false);
         leagueui::setLabel(tip, "<_text>win_left_count",
                            leagueui::text("v65_gs0009", {{"##REQUIREWINCNT##", std::to_string(row.winConditionMin - m_curWinCount)}}));
     } else {
-        leagueui::setShown(tip, "<_text>win_left_count", false);
+        leagueui::show(tip, "<_text>win_left_count", false);
     }
     // Centred above the button, kept 10 points inside the screen (30 more on the right).
     const engine::Vec2 at = button->getParent() ? button->getParent()->convertToWorldSpace(button->getPosition()) : button->getPosition();

@@ -230,8 +230,8 @@ void cChampionLeagueScene::checkEnablePlayGame(bool force) {
     if (bg) {
         const char* shownName = canPlay ? "<btn>start" : "<btn>game_play_off";
         if (!leagueui::isShown(bg, shownName)) force = true;
-        leagueui::setShown(bg, "<btn>start", canPlay);
-        leagueui::setShown(bg, "<btn>game_play_off", !canPlay);
+        leagueui::show(bg, "<btn>start", canPlay);
+        leagueui::show(bg, "<btn>game_play_off", !canPlay);
     }
     if (!force) return;
     displayNextPlayTimeBalloon(!canPlay);

@@ -27,8 +27,8 @@ constexpr const char* kLoadingFile = "spr/jackpot_Loading.zqspr";
 constexpr int kJackpot = LEAGUE_SEASON_JACKPOT;
 
 void seedMarks(CCZqUILayer* layout, bool high) {
-    leagueui::setShown(layout, "<scene>font_high", high);
-    leagueui::setShown(layout, "<scene>font_low", !high);
+    leagueui::show(layout, "<scene>font_high", high);
+    leagueui::show(layout, "<scene>font_low", !high);
 }
 }  // namespace
 
@@ -83,7 +83,7 @@ void cJackpotLeagueMatchingPopup::UpdateJackpotInfo() {
         if (CCZqUILayer* emblemLayout = CCZqUILayer::simpleUI(jackpotrank::kFile, "info_win_emblem")) {
             holder->addChild(emblemLayout);
             seedMarks(emblemLayout, high);
-            leagueui::playControl(emblemLayout, "<scene>effect_emblem", true);
+            leagueui::play(emblemLayout, "<scene>effect_emblem", true);
             CCZqLayer* emblem = emblemLayout->getControlAsCCZqLayer("<layer>jackpot_emblem");
             if (emblem && !cUtil::LeagueEmblem(kJackpot, emblem, leagueId, wins, false)) emblem->setVisible(false);
         }

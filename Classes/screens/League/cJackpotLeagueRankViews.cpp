@@ -90,13 +90,13 @@ CCZqUILayer* fillRewardCell(CCZqUILayer* items, int number, const RewardEntry& e
         leagueui::setLabel(cell, "<text>num", cUtil::NumToString(num).c_str());
     } else {
         leagueui::setLabel(cell, "<text>num", "");
-        leagueui::setShown(cell, "<text>num", false);
+        leagueui::show(cell, "<text>num", false);
     }
     if (engine::Node* button = cell->getControl("<btn>item")) {
         button->setTag(entry.kind);
         button->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(entry.value)));
     }
-    leagueui::playControl(cell, "<scene>effect", true);
+    leagueui::play(cell, "<scene>effect", true);
     return cell;
 }
 
@@ -203,8 +203,8 @@ bool cJackpotLeagueRankListSlot::initJackpotLeagueRankListSlot(const stSC_JACKPO
     }
     const cFriendInfo* pal = mine ? nullptr : g->getFriendInfo(uid);
     const bool sns = pal && pal->checkSnsFriendInfo();
-    leagueui::setShown(this, "<scene>wend_icon", sns);
-    leagueui::setShown(this, "<scene>friend_icon", pal && !sns);
+    leagueui::show(this, "<scene>wend_icon", sns);
+    leagueui::show(this, "<scene>friend_icon", pal && !sns);
     return true;
 }
 

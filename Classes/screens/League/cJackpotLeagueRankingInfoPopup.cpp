@@ -68,7 +68,7 @@ bool cJackpotLeagueRankingInfoPopup::InitPop() {
     if (!initWithMultiSceneOfFile(kFile, "ranking_pop", true, kPopupOpenActionType_Default)) return false;
     setCommandTarget(this, &cJackpotLeagueRankingInfoPopup::OnCommand);
     setCommandClickBackKey(this, &cJackpotLeagueRankingInfoPopup::closeSelf);
-    leagueui::setShown(this, "<scene>reward_info", false);
+    leagueui::show(this, "<scene>reward_info", false);
     const int leagueId = leagues->getLeagueID(kJackpot);
     if (!season || leagues->getLeagueTableList(kJackpot).count(leagueId) == 0) return false;
     m_seasonId = season->getSeasonInfo()._curSeasonId;
@@ -210,7 +210,7 @@ bool cJackpotLeagueRankReward::initJackpotLeagueRankReward(cJackpotLeagueRanking
     for (const jackpotrank::RewardEntry& entry : entries) {
         CCZqUILayer* cell = jackpotrank::fillRewardCell(this, ++k, entry, mine);
         if (cell) cell->setCommandTarget(this, &cJackpotLeagueRankReward::OnCommand);
-        if (cell && entry.kind == 1) leagueui::playControl(this, "<scene>bg1", false);
+        if (cell && entry.kind == 1) leagueui::play(this, "<scene>bg1", false);
     }
     return true;
 }

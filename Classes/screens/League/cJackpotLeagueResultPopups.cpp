@@ -75,7 +75,7 @@ bool cJackpotLeagueWinRewardPopup::UpdateRewardList() {
     std::snprintf(scene, sizeof scene, "jackpot_reward_%d_big", rewarded ? 1 : 0);
     CCZqUILayer* reward = leagueui::putLayout(this, "<layer>reward", kFile, scene);
     if (!reward || !rewarded) return true;
-    leagueui::playControl(reward, "<scene>bg1", false);
+    leagueui::play(reward, "<scene>bg1", false);
     if (CCZqLayer* icon = reward->getControlAsCCZqLayer("<layer>reward_item1"))
         cUtil::AddIconImage(icon, -1, -1, -1, info->rewardCurrencyType, info->rewardValue, false, false);
     cUtil::SetIconName(reward->getControlAsCCZqFont("<text>reward1"), -1, -1, info->rewardCurrencyType, info->rewardValue);
@@ -179,7 +179,7 @@ bool cJackpotLeagueChallengeResultPopup::buildPage0() {
             ef->removeAllChildren();
             leagueui::addScene(ef, kFile, "season_best_ef", false);
         }
-        leagueui::setShown(result, "<text>best", false);
+        leagueui::show(result, "<text>best", false);
     } else {
         leagueui::setLabel(result, "<text>best", leagueui::text("v67_gs0114", {{"##BESTRONDEL##", money(best)}}));
     }
@@ -209,11 +209,11 @@ bool cJackpotLeagueChallengeResultPopup::buildPage1() {
     row.skillUID = info->skillStoreListId;
     cJackpotLeagueRewardLayer* panel = cJackpotLeagueRewardLayer::node();
     if (panel && panel->initReward(&row)) {
-        leagueui::setShown(reward, "<scene>noreward", false);
-        leagueui::setShown(reward, "<text>noreward", false);
+        leagueui::show(reward, "<scene>noreward", false);
+        leagueui::show(reward, "<text>noreward", false);
         if (CCZqLayer* holder = reward->getControlAsCCZqLayer("<layer>reward")) holder->addChild(panel);
     } else {
-        leagueui::setShown(reward, "<text>guide", false);
+        leagueui::show(reward, "<text>guide", false);
     }
     return true;
 }
@@ -307,7 +307,7 @@ void cJackpotSeasonRankingResultPopup::InitScore() { leagueui::setLabel(rankingC
 void cJackpotSeasonRankingResultPopup::InitRank() {
     CCZqUILayer* result = rankingContent(this);
     jackpotrank::showRank(result, "<_layer>123", "<_imgNum>rank", m_reward.rank, m_reward.rankTotalCount);
-    leagueui::setShown(result, "<_text>norank", m_reward.rank <= 0);
+    leagueui::show(result, "<_text>norank", m_reward.rank <= 0);
     if (m_reward.rank <= 0) leagueui::setLabel(result, "<_text>norank", leagueui::text("v67_gs0139"));
 }
 
@@ -391,7 +391,7 @@ bool cJackpotLeagueRewardLayer::initReward(const CHAMPION_REWARD* record) {
         if (CCZqLayer* icon = getControlAsCCZqLayer(name)) cUtil::AddIconImage(icon, -1, itemId, storeId, 0, 0, false, false);
         std::snprintf(name, sizeof name, "<text>reward%d", k);
         cUtil::SetIconName(getControlAsCCZqFont(name), itemId, storeId, 0, 0);
-        leagueui::playControl(this, "<scene>bg1", false);
+        leagueui::play(this, "<scene>bg1", false);
     };
     for (int id : record->rewardItemIds)
         if (id > 0) fill(id, -1);

@@ -181,9 +181,9 @@ bool cJackpotLeagueRewardInfoLayer::InitRewardInfo(cJackpotLeagueRewardPopup* po
         }
         leagueui::setLabel(this, "<text>dia", std::to_string(fee->windRewardValue));
     } else {
-        leagueui::setShown(this, "<layer>currency", false);
-        leagueui::setShown(this, "<text>dia", false);
-        leagueui::setShown(this, "<text>reward", false);
+        leagueui::show(this, "<layer>currency", false);
+        leagueui::show(this, "<text>dia", false);
+        leagueui::show(this, "<text>reward", false);
     }
     std::vector<jackpotrank::RewardEntry> entries;
     for (int id : row->rewardItemIds)
@@ -197,7 +197,7 @@ bool cJackpotLeagueRewardInfoLayer::InitRewardInfo(cJackpotLeagueRewardPopup* po
         if (CCZqUILayer* cell = jackpotrank::fillRewardCell(cells, ++k, entry, false))
             cell->setCommandTarget(this, &cJackpotLeagueRewardInfoLayer::OnCommand);
     BGAnimation(false);
-    leagueui::playControl(this, "<scene>effect_emblem", true);
+    leagueui::play(this, "<scene>effect_emblem", true);
     return true;
 }
 

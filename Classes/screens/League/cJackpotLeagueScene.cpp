@@ -87,7 +87,7 @@ void cJackpotLeagueScene::OnStartScene() {
             if (CCZqSprite* sprite = bg->getControlAsCCZqSprite("<scene>title")) sprite->setSceneWithName(title, true);
             bg->setCommandTarget(this, &cJackpotLeagueScene::OnCommand);
             addChild(bg, -1, kBackgroundTag);
-            for (const char* name : {"<scene>bg", "<scene>bg1", "<scene>title"}) leagueui::playControl(bg, name, false);
+            for (const char* name : {"<scene>bg", "<scene>bg1", "<scene>title"}) leagueui::play(bg, name, false);
         }
     }
     m_inGameWinFlag = g->getInGameWinFlag();
@@ -192,8 +192,8 @@ void cJackpotLeagueScene::UpdateUI(bool afterMatch) {
     fillPrize(bg, afterMatch);
     const bool high = cGlobal::sharedClass()->getSelectSeedType() == 5;
     if (CCZqUILayer* marks = leagueui::putLayout(bg, "<layer>highlow", kFile, "highlow")) {
-        leagueui::setShown(marks, "<scene>font_high", high);
-        leagueui::setShown(marks, "<scene>font_low", !high);
+        leagueui::show(marks, "<scene>font_high", high);
+        leagueui::show(marks, "<scene>font_low", !high);
     }
     if (CCZqUILayer* ranking = leagueui::putLayout(bg, "<layer>ranking", kFile, "ranking"))
         leagueui::setLabel(ranking, "<text>rondel",
@@ -204,7 +204,7 @@ void cJackpotLeagueScene::fillWinEmblem(CCZqUILayer* bg, bool afterMatch) {
     CCZqUILayer* emblemLayout = leagueui::putLayout(bg, "<layer>win_emblem", kFile, "info_win_emblem");
     if (!emblemLayout) return;
     emblemLayout->setTag(tagWinEmblem);
-    leagueui::playControl(emblemLayout, "<scene>effect_emblem", true);
+    leagueui::play(emblemLayout, "<scene>effect_emblem", true);
     CCZqLayer* emblem = emblemLayout->getControlAsCCZqLayer("<layer>jackpot_emblem");
     const bool won = afterMatch && m_inGameWinFlag == 1;
     bool built = false;
@@ -259,7 +259,7 @@ void cJackpotLeagueScene::fillPrize(CCZqUILayer* bg, bool afterMatch) {
 
 bool cJackpotLeagueScene::JackpotLeagueRepeatReward(CCZqUILayer* layout, const char* targetLayer, const char* noneText,
                                                     const stLeagueRewardInfo& reward) {
-    leagueui::setShown(layout, noneText, leagueui::rewardCount(reward) == 0);
+    leagueui::show(layout, noneText, leagueui::rewardCount(reward) == 0);
     CCZqUILayer* items = leagueui::putRepeatReward(layout, targetLayer, kFile, reward, false);
     if (!items) return false;
     items->setTag(tagPrize);

@@ -46,6 +46,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kJackpotSeason = 2;
@@ -76,9 +77,7 @@ const JACKPOT_ATTENDANCE_FEE* feeRow(int league, int wins) {
     return tables ? tables->FindJackpotAttendanceFeeInfo(g->getSelectSeedType(), league, wins) : nullptr;
 }
 
-void setShown(CCZqUILayer* ui, const char* name, bool shown) {
-    if (engine::Node* n = ui->getControl(name)) n->setVisible(shown);
-}
+using uilayout::show;
 
 void paintFee(CCZqFont* text, const char* key, bool affordable, int amount, bool withFee) {
     if (!text) return;
@@ -139,10 +138,10 @@ bool cJackpotLeagueScene::isAffordableFee() const {
 void cJackpotLeagueScene::updateGameStartButton(bool enabled) {
     auto* bg = dynamic_cast<CCZqUILayer*>(getChildByTag(kBackgroundTag));
     if (!bg) return;
-    setShown(bg, "<btn>game_play_off", !enabled);
-    setShown(bg, "<_text>start_d", !enabled);
-    setShown(bg, "<btn>start", enabled);
-    setShown(bg, "<_text>start", enabled);
+    show(bg, "<btn>game_play_off", !enabled);
+    show(bg, "<_text>start_d", !enabled);
+    show(bg, "<btn>start", enabled);
+    show(bg, "<_text>start", enabled);
     const JACKPOT_ATTENDANCE_FEE* row = feeRow(m_leagueId, m_curWinCount);
     const bool affordable = isAffordableFee();
     if (row) {

@@ -94,14 +94,14 @@ bool cSeedTicketPopup::InitSeedTicket(int seed, bool flag) {
     m_seedType = seed;
     m_flag = flag;
     setCommandTarget(this, &cSeedTicketPopup::OnCommand);
-    for (const char* name : {"<scene>champion_sale", "<btn>freeBtn", "<btn>okBtnGold"}) leagueui::setShown(this, name, false);
+    for (const char* name : {"<scene>champion_sale", "<btn>freeBtn", "<btn>okBtnGold"}) leagueui::show(this, name, false);
     const TicketRow* row = ticketOf(seed);
     if (!row) return true;
     m_ticketItemId = row->ticket;
     m_goldTicketItemId = row->gold;
     if (seed == 6) {
-        leagueui::setShown(this, "<btn>laterBtn", false);
-        leagueui::setShown(this, "<btn>okBtnGold", true);
+        leagueui::show(this, "<btn>laterBtn", false);
+        leagueui::show(this, "<btn>okBtnGold", true);
     }
     cGlobal* g = cGlobal::sharedClass();
     const _ITEM_INFO* item = g->GetItemInfo(m_ticketItemId);
@@ -132,7 +132,7 @@ void cSeedTicketPopup::SetDefaultButton(bool freeBuff) {
     const _ITEM_INFO* gold = m_goldTicketItemId ? g->GetItemInfo(m_goldTicketItemId) : nullptr;
     if (gold) {
         const double price = goldPrice(*gold);
-        leagueui::setShown(this, "<scene>champion_sale",
+        leagueui::show(this, "<scene>champion_sale",
                            !freeBuff && cDataFileManager::sharedClass()->getActiveChampionEvent(kGoldEvent) != nullptr);
         leagueui::setLabel(this, "<_text>popBtnTextGold", cUtil::NumToMoney(static_cast<int64_t>(price)).c_str());
         setScene(this, "<_scene>icon_Gold", currencyIconOf(gold->currencyType).c_str());
@@ -142,10 +142,10 @@ void cSeedTicketPopup::SetDefaultButton(bool freeBuff) {
     const char* money = m_seedType < 4 ? "icon_Money" : m_seedType <= 5 ? "icon_zam" : nullptr;
     setScene(this, "<_scene>icon_", money ? money : currencyIconOf(item->currencyType).c_str());
     if (freeBuff) {
-        leagueui::setShown(this, "<btn>freeBtn", true);
-        leagueui::setShown(this, "<btn>okBtnGold", false);
-        leagueui::setShown(this, "<btn>okBtn", false);
-        if (m_seedType == 6) leagueui::setShown(this, "<btn>laterBtn", true);
+        leagueui::show(this, "<btn>freeBtn", true);
+        leagueui::show(this, "<btn>okBtnGold", false);
+        leagueui::show(this, "<btn>okBtn", false);
+        if (m_seedType == 6) leagueui::show(this, "<btn>laterBtn", true);
     }
 }
 

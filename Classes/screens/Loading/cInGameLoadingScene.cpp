@@ -36,6 +36,8 @@
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "zqrender/ZqSprite.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -55,11 +57,9 @@ void replaceAll(std::string& text, const std::string& token, const std::string& 
         text.replace(at, token.size(), value);
 }
 
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 
-void setLabel(CCZqUILayer* layer, const char* name, const std::string& text) {
-    if (CCZqFont* label = layer ? layer->getControlAsCCZqFont(name) : nullptr) label->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 void disableButton(engine::Node* layer, const char* name) {
     auto* ui = dynamic_cast<CCZqUILayer*>(layer);
@@ -141,7 +141,7 @@ void cInGameLoadingScene::OnStartScene() {
         cStringTable* table = cStringTable::sharedClass();
         while (table->getTableData(("t" + std::to_string(kTipFirst + count)).c_str())) ++count;
         if (count > 0)
-            setLabel(tip, "<text>tip", textOf(("t" + std::to_string(kTipFirst + static_cast<int>(lrand48() % count))).c_str()));
+            setLabel(tip, "<text>tip", text(("t" + std::to_string(kTipFirst + static_cast<int>(lrand48() % count))).c_str()));
         if (engine::Node* label = tip->getControl("<text>tip")) label->setVisible(true);
     }
 
@@ -196,7 +196,7 @@ void cInGameLoadingScene::onPictureFinished() { m_pictureFinished = true; }
 std::string cInGameLoadingScene::ProgressText(int maxCount, int left) {
     const int loaded = maxCount - left;
     const int percent = maxCount == 0 ? 100 : static_cast<int>(static_cast<double>(loaded) * 100.0 / maxCount);
-    std::string text = textOf("tr1008");
+    std::string text = uitext::text("tr1008");
     replaceAll(text, "##CUR##", std::to_string(loaded));
     replaceAll(text, "##MAX##", std::to_string(maxCount));
     replaceAll(text, "##PERCENT##", std::to_string(percent));
@@ -297,7 +297,7 @@ void cInGameLoadingScene::showFriendAlert() {
     const int index = static_cast<int>(global->getAddFriendAlertIndex());
     if (index < 1 || index > 3) return;
     static const char* const keys[] = {"s3104", "s2917", "s2916"};
-    const std::string format = textOf(keys[index - 1]);
+    const std::string format = text(keys[index - 1]);
     const std::string friendName = global->getAddFriendNickName().str();
     std::string text;
     if (index == 2) {
@@ -328,7 +328,7 @@ void cInGameLoadingScene::MatchLoading(float) {
             exit->runAction(engine::FadeIn::create(1.0f));
         }
     if (CCZqFont* label = popup->getControlAsCCZqFont("<text>matching")) {
-        label->setText(textOf("s3313").c_str());
+        label->setText(text("s3313").c_str());
         if (m_matchingSeconds % 3 == 0) {
             label->setOpacity(0);
             label->runAction(engine::FadeIn::create(0.4f));

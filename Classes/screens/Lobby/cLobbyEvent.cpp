@@ -49,7 +49,7 @@ constexpr int kToolTipArrows = 3;
 constexpr int kSignInIndicatorTag = 1002;
 constexpr int kShowAllInvites = 199;
 
-using rankreward::setText;
+using rankreward::setLabel;
 using rankreward::show;
 using rankreward::text;
 
@@ -166,16 +166,16 @@ bool cLobbyEvent::InitLobbyEvent(int kind) {
         preventTouchOutside(true);
         if (signedIn()) {
             show(this, "<btn>WENDlogin", false);
-            setText(this, "<text>WENDlogin", text("tr1005"));
+            setLabel(this, "<text>WENDlogin", text("tr1005"));
             if (getControl("<text>WENDlogin")) show(this, "<btn>invited", true);
         } else {
-            setText(this, "<text>WENDlogin", text("gs1041"));
+            setLabel(this, "<text>WENDlogin", text("gs1041"));
             show(this, "<text>nofriend", false);
         }
         const int* reward = cDataFileManager::sharedClass()->GetSNSInviteReward();
         int64_t amount = 0;
         if (reward) std::memcpy(&amount, reward + 1, sizeof amount);
-        setText(this, "<text>gold_1", cUtil::NumToMoney(amount).str());
+        setLabel(this, "<text>gold_1", cUtil::NumToMoney(amount).str());
         if (CCZqSprite* title = getControlAsCCZqSprite("<scene>content2")) {
             const int rewardKind = reward ? reward[0] : 0;
             title->setSceneWithName(rewardKind == 4 ? "invite_title4" : rewardKind == 5 ? "invite_title2" : "invite_title3",
@@ -233,15 +233,15 @@ void cLobbyEvent::updateRanking() {
     for (int i = 1; i <= 6; ++i) show(content, ("<scene>select2_" + std::to_string(i)).c_str(), false);
     if (const int mark = SelectMark(g->getRankEventSelectCount()))
         show(content, ("<scene>select2_" + std::to_string(mark)).c_str(), true);
-    setText(content, "<text>playnum", formatText("s1875", "i", players));
+    setLabel(content, "<text>playnum", formatText("s1875", "i", players));
     std::string reward;
     if (players > minimum) {
         if (cut == -1) cut = static_cast<int>(players * (percent / 100.0));
         if (cut >= 1) reward = formatText("s1874", "i", cut);
     }
-    setText(content, "<text>lanktext1", reward);
-    setText(content, "<text>lanktext3", players < minimum ? formatText("gs1024", "i", minimum) : std::string());
-    setText(content, "<text>lanktext4", players < minimum ? formatText("gs1025", "i", minimum) : std::string());
+    setLabel(content, "<text>lanktext1", reward);
+    setLabel(content, "<text>lanktext3", players < minimum ? formatText("gs1024", "i", minimum) : std::string());
+    setLabel(content, "<text>lanktext4", players < minimum ? formatText("gs1025", "i", minimum) : std::string());
 }
 
 void cLobbyEvent::updateAllRank() {
@@ -282,23 +282,23 @@ void cLobbyEvent::updateAllRank() {
     if (any) {
         const std::vector<std::string> lines = allRankRewardLines(currencyType, amount, itemId, lucky);
         if (lines.size() == 1) {
-            setText(this, "<text>rewardinfo", lines[0]);
+            setLabel(this, "<text>rewardinfo", lines[0]);
             show(this, "<text>rewardinfo", true);
         } else if (lines.size() <= 3) {
             for (size_t j = 0; j < lines.size(); ++j) {
                 const std::string name =
                     "<text>rewardinfo" + std::to_string(lines.size()) + "_" + std::to_string(j + 1);
-                setText(this, name.c_str(), lines[j]);
+                setLabel(this, name.c_str(), lines[j]);
                 show(this, name.c_str(), true);
             }
         }
     }
 
-    setText(this, "<text>rank", std::string());
+    setLabel(this, "<text>rank", std::string());
     const int rank = rewarded ? lastRank : g->getMyCurrentAllRank();
     const int total = rewarded ? g->getMyLastWeekAllRankTotalUser() : g->getMyCurrentAllRankTotalUser();
     if (rank > 0)
-        setText(this, "<text>rank",
+        setLabel(this, "<text>rank",
                 rank > kNumberedRanks ? formatText("s3057", "i", rankreward::Percentile(rank, total))
                                       : formatText("s2956", "i", rank));
     show(this, "<text>Rankinfo", (rewarded && lastRank <= 0) || (!rewarded && !scored));
@@ -353,7 +353,7 @@ void cLobbyEvent::UpdateWeekClearTimeCounter() {
     if (m_type == kModeInvite) return;
     cGlobal* g = cGlobal::sharedClass();
     const std::string left = WeekTimeText(g->getWeekData()->m_WeekEndTime - g->getServerTime());
-    setText(m_type == kModeRanking ? static_cast<CCZqUILayer*>(m_pContent) : this, "<text>time", left);
+    setLabel(m_type == kModeRanking ? static_cast<CCZqUILayer*>(m_pContent) : this, "<text>time", left);
 }
 
 void cLobbyEvent::ShowToolTip(int index) {

@@ -31,6 +31,7 @@
 #include "model/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kMainFile = "spr/lobby_main.zqspr";
@@ -89,9 +90,7 @@ bool savedUnlocked(LobbyInteractionHud* hud, const char* button) {
     return false;
 }
 
-void setText(CCZqUILayer* layer, const char* name, const std::string& text) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 void hide(CCZqUILayer* layer, const char* name) {
     if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(false);
 }
@@ -168,7 +167,7 @@ void cLobbyFirstUIEffect::SetMainEffectCard(CCZqLayer* layer) {
     CCZqUILayer* ui = addUI(layer, kMainFile, "InfoUI_nametag_Effect");
     if (!ui) return;
     const USERINFO* info = me->GetUserInfo();
-    setText(ui, "<text>Name", std::string(info->NickName, strnlen(info->NickName, sizeof info->NickName)));
+    setLabel(ui, "<text>Name", std::string(info->NickName, strnlen(info->NickName, sizeof info->NickName)));
     if (auto* nation = ui->getControlAsCCZqLayer("<layer>nation")) cUtil::AddNationFlagIcon(nation, info->nationalFlag);
     if (auto* emblem = ui->getControlAsCCZqLayer("<layer>emblem"))
         cUtil::addEmblem(emblem, info->lastWeek_AllRank, info->lastWeek_TotalUser, true, false, EDECKLOW_NORMAL);
@@ -247,16 +246,16 @@ void cLobbyFirstUIEffect::SetMainEffectBottomBar(CCZqLayer* layer) {
     CCZqUILayer* ui = addUI(layer, kBarFile, "myInforBg");
     if (!ui) return;
     const bool login = g->getIsLogin();
-    setText(ui, "<text>cloverMoney", std::string("x") + cUtil::NumToString(me->GetHaveCurrency(CURRENCY_SOCIAL)).c_str());
-    setText(ui, "<text>socialPoint", "");
+    setLabel(ui, "<text>cloverMoney", std::string("x") + cUtil::NumToString(me->GetHaveCurrency(CURRENCY_SOCIAL)).c_str());
+    setLabel(ui, "<text>socialPoint", "");
     hide(ui, "<text>time");
-    setText(ui, "<text>coin", login ? cUtil::NumToMoney(me->GetHaveCurrency(CURRENCY_COIN)).c_str() : "");
-    setText(ui, "<text>rondelMoney", login ? cUtil::NumToMoney(me->GetHaveCurrency(CURRENCY_GOLD)).c_str() : "");
+    setLabel(ui, "<text>coin", login ? cUtil::NumToMoney(me->GetHaveCurrency(CURRENCY_COIN)).c_str() : "");
+    setLabel(ui, "<text>rondelMoney", login ? cUtil::NumToMoney(me->GetHaveCurrency(CURRENCY_GOLD)).c_str() : "");
     const CRgnInfo* table = g->getRgnInfo();
     const int myLevel = g->GetMyLevel();
     char level[16];
     std::snprintf(level, sizeof level, "Lv.%d", myLevel);
-    setText(ui, "<_text>Level", login && table ? level : "");
+    setLabel(ui, "<_text>Level", login && table ? level : "");
     if (engine::Node* holder = ui->getControl("<_layer>ExpGauge")) {
         auto* gauge = dynamic_cast<CCZqSprite*>(holder->getChildByTag(0));
         if (!gauge && (gauge = CCZqSprite::spriteSceneWithFile("spr/gauge.zqspr", "gauge_8")) != nullptr) holder->addChild(gauge, 0, 0);

@@ -37,6 +37,7 @@
 #include "model/cTutorialManager.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -58,10 +59,7 @@ void playLooping(CCZqUILayer* layer, const char* control) {
     }
 }
 
-void setControlVisible(CCZqUILayer* layer, const char* control, bool visible) {
-    if (!layer) return;
-    if (engine::Node* node = layer->getControl(control)) node->setVisible(visible);
-}
+using uilayout::show;
 
 // The cover that swallows touches while the lobby's order popups wait to be shown. It exists
 // whatever its layout holds, so a missing file never lets touches through.
@@ -254,7 +252,7 @@ void cLobbyScene::OnCreateLobby() {
     if (CCZqUILayer* bg = getBG()) {
         const bool shown = !g->isDeliberationServer();
         for (const char* name : {"<btn>inviteevent", "<btn>wendq", "<btn>attendance", "<btn>gamefriend", "<btn>event"})
-            setControlVisible(bg, name, shown);
+            show(bg, name, shown);
         if (shown) playLooping(bg, "<btn>event");
     }
     if (popups->getSceneOrderPopupCount(SCENE_LOBBY) == 0 && gotoState == 1) ShowRockPaperScissorsPopup();
@@ -286,7 +284,7 @@ void cLobbyScene::UpdateLobby() {
     CCZqUILayer* front =
         lobbyLayout(kMainFile, g->GetOptionGroupValue(2, 2) != 0 ? "InfoUI_Front_watch" : "InfoUI_Front");
     CCZqUILayer* back = lobbyLayout(kMainFile, "InfoUI_Back");
-    if (front && !LocalizeUtils::IsEnableFuncID(24)) setControlVisible(front, "<btn>TabRanking_ALL", false);
+    if (front && !LocalizeUtils::IsEnableFuncID(24)) show(front, "<btn>TabRanking_ALL", false);
     StartFriendLoginStateRefresh();
     if (card && front && back) {
         for (CCZqUILayer* layer : {card, front, back}) layer->setCommandTarget(this, &cLobbyScene::OnCommand);
@@ -297,9 +295,9 @@ void cLobbyScene::UpdateLobby() {
         back->setVisible(!m_IsEquipFront);
         SetInfoUIFrontTab(front);
         playBackgroundAnimation();
-        if (g->isDeliberationServer()) setControlVisible(card, "<btn>inviteevent", false);
-        if (!LocalizeUtils::IsEnableFuncID(23)) setControlVisible(card, "<_btn>idchange", false);
-        if (!LocalizeUtils::IsEnableFuncID(4)) setControlVisible(card, "<btn>RedeemCode", false);
+        if (g->isDeliberationServer()) show(card, "<btn>inviteevent", false);
+        if (!LocalizeUtils::IsEnableFuncID(23)) show(card, "<_btn>idchange", false);
+        if (!LocalizeUtils::IsEnableFuncID(4)) show(card, "<btn>RedeemCode", false);
         if (!getChildByTag(tagLOBBY_GOOGLEPLUSMENU_BTN)) {
             if (CCZqUILayer* google = lobbyLayout(kLobbyBgFile, "googleplusbtn_ver2")) {
                 google->setCommandTarget(this, &cLobbyScene::OnCommand);
@@ -328,7 +326,7 @@ void cLobbyScene::UpdateLobby() {
     ShowLastweekRank();
     RefreshLastWeekRank();
     cSceneManager::sharedClass()->BuildOption(true);
-    if (CCZqUILayer* ui = getUI()) setControlVisible(ui, "<scene>event", tutorialGroupFinished());
+    if (CCZqUILayer* ui = getUI()) show(ui, "<scene>event", tutorialGroupFinished());
 }
 
 void cLobbyScene::playBackgroundAnimation() {

@@ -22,12 +22,13 @@
 #include "model/cTutorialManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr int kAttendDia = attend_type_dia;
 
 cGlobal* global() { return cGlobal::sharedClass(); }
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 int zoneHours() { return global()->getServerTimeZone(); }
 stCOMMON_ATTEND_PROGRESS* progressOf(int type) { return global()->getCommonAttendProgress(type); }
 

@@ -35,6 +35,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr const char* kMainFile = "spr/lobby_main.zqspr";
@@ -59,7 +60,7 @@ constexpr BonusMark kBonusMarks[] = {
     {88, "BonusTimeEvent5", tagLOBBY_UI_CCZqSprite_EVENT_RP_FEVER, true},
 };
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 cGlobal* global() { return cGlobal::sharedClass(); }
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
 SCENE currentScene() { return cSceneManager::sharedClass()->getCurSceneID(); }

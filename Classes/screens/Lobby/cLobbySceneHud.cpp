@@ -23,6 +23,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cTutorialManager.h"
 #include "engine/MenuItem.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -33,10 +34,7 @@ constexpr int kNewSignGuide = 7;
 constexpr int kNewSignAttendance = 10;
 constexpr int kGuideTutorials[] = {57, 50, 58, 51, 59, 52};
 
-void showControl(CCZqUILayer* layer, const char* name, bool visible) {
-    if (!layer) return;
-    if (engine::Node* node = layer->getControl(name)) node->setVisible(visible);
-}
+using uilayout::show;
 
 bool isNew(int group) { return group >= 0 && CNewSignManager::sharedClass()->isNewSign(group); }
 
@@ -90,7 +88,7 @@ void cLobbyScene::UpdateNewUI() {
                 if (!menu->getControl(record->button)) continue;
                 const bool shown = isNew(record->newSignGroup) && record->unlocked;
                 for (const char* name : {record->newPicture, record->countText})
-                    if (name[0]) showControl(menu, name, shown);
+                    if (name[0]) show(menu, name, shown);
             }
         }
     }
@@ -137,7 +135,7 @@ void cLobbyScene::showAllButton(bool show, bool showInfoBar) {
     for (CCZqUILayer* panel : {getUIFront(), getUI()}) {
         for (int i = 0; i < 10; ++i) {
             std::string name = "<scene>event_" + std::to_string(i);
-            showControl(panel, name.c_str(), show);
+            uilayout::show(panel, name.c_str(), show);
         }
     }
     if (show) {
@@ -151,8 +149,8 @@ void cLobbyScene::bTestButtonCheck() {
     auto* bg = dynamic_cast<CCZqUILayer*>(getChildByTag(tagSCENE_BASE_BG));
     for (const char* name : {"<btn>inviteevent", "<btn>vip", "<btn>notice", "<btn>event", "<btn>attendance",
                              "<btn>gamefriend"})
-        showControl(bg, name, !review);
-    showControl(getUI(), "<_btn>vip", !review);
+        show(bg, name, !review);
+    show(getUI(), "<_btn>vip", !review);
     if (!review && bg) playLoopingRestart(bg->getControl("<btn>event"));
 }
 
@@ -261,7 +259,7 @@ void cLobbyScene::UpdateRightSlideButton(int mode) {
     } else if (mode == 0) {
         const bool review = cGlobal::sharedClass()->isDeliberationServer();
         bar = CCZqUILayer::simpleUI(kMainFile, review ? "lobby_l_btn_bTest" : "lobby_l_btn");
-        showControl(bar, "<_scene>new5_2", false);
+        show(bar, "<_scene>new5_2", false);
     }
     if (!bar) return;
     bar->setCommandTarget(this, &cLobbyScene::OnCommand);
@@ -280,13 +278,13 @@ void cLobbyScene::UpdateNewUI_RightSlideButton() {
     if (!bar) return;
     MakeNewUI_Right(bar, "<_scene>new_gamefriend", kNewSignFriend);
     MakeNewUI_Right(bar, "<_scene>new5", kNewSignGuide);
-    showControl(bar, "<_scene>new5_2", isNew(kNewSignGuide) || isNew(kNewSignAttendance));
+    show(bar, "<_scene>new5_2", isNew(kNewSignGuide) || isNew(kNewSignAttendance));
     MakeNewUI_Right(bar, "<_scene>new_attendance", kNewSignAttendance);
     MakeNewUI_Right(bar, "<scene>event_attendance", kNewSignAttendance);
 }
 
 void cLobbyScene::MakeNewUI_Right(CCZqUILayer* layer, const char* name, int group) {
-    showControl(layer, name, isNew(group));
+    show(layer, name, isNew(group));
 }
 
 // ---------------------------------------------------------------------------------------------

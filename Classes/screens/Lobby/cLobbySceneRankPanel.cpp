@@ -49,6 +49,8 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -67,17 +69,11 @@ constexpr float kTabDelay = 0.1f;
 constexpr float kTabFade = 0.15f;
 constexpr float kEaseRate = 7.0f;
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 
-void showControl(CCZqUILayer* layer, const char* name, bool visible) {
-    if (!layer) return;
-    if (engine::Node* node = layer->getControl(name)) node->setVisible(visible);
-}
+using uilayout::show;
 
-void setText(CCZqUILayer* layer, const char* name, const std::string& value) {
-    if (!layer) return;
-    if (CCZqFont* font = layer->getControlAsCCZqFont(name)) font->setText(value.c_str());
-}
+using uilayout::setLabel;
 
 std::string ownSocialId() {
     cSNSManager* sns = cSNSManager::getInstance();
@@ -182,7 +178,7 @@ void cLobbyScene::UpdateFriendList() {
         if (m_AllRankMySort && own.score <= 0) {
             if (info)
                 if (CCZqUILayer* cover = CCZqUILayer::simpleUI(kMainFile, "RankingCover")) {
-                    setText(cover, "<text>info", text("s3259"));
+                    setLabel(cover, "<text>info", text("s3259"));
                     info->addChild(cover);
                 }
         } else if (cAllRankListScene* ranks = cAllRankListScene::node()) {
@@ -258,7 +254,7 @@ void cLobbyScene::updateMyGameInfo(CCZqLayer* holder, bool withCommands) {
     else if (m_LobbyFriendListType == 1) rank = cUtil::getPopularPointRank(ownId);
     else rank = cUtil::GetRank(ownId, false);
 
-    showControl(bar, "<scene>mySlot_1", false);
+    show(bar, "<scene>mySlot_1", false);
     if (CCZqLayer* photo = bar->getControlAsCCZqLayer("<layer>MyPhoto"))
         CUrlImageLayer::urlImageLayerByAdd(photo, cSNSManager::getInstance()->getFacebookPictureURL().c_str(), -1);
 
@@ -276,9 +272,9 @@ void cLobbyScene::updateMyGameInfo(CCZqLayer* holder, bool withCommands) {
     }
 
     const bool ranked = rank >= 1;
-    showControl(bar, "<scene>travel_01", !ranked && g->getMyUpdateDateTime() == 0);
-    showControl(bar, "<scene>travel_03", !ranked && g->getMyUpdateDateTime() != 0);
-    showControl(bar, "<scene>travel_02", false);
+    show(bar, "<scene>travel_01", !ranked && g->getMyUpdateDateTime() == 0);
+    show(bar, "<scene>travel_03", !ranked && g->getMyUpdateDateTime() != 0);
+    show(bar, "<scene>travel_02", false);
 
     if (CCZqFont* id = bar->getControlAsCCZqFont("<text>MyID")) {
         const char* nick = user ? user->NickName : "";
@@ -286,11 +282,11 @@ void cLobbyScene::updateMyGameInfo(CCZqLayer* holder, bool withCommands) {
                              "...");
     }
     if (g->getMyUpdateDateTime() != 0)
-        setText(bar, "<text>MyScore", cUtil::NumToMoney(user ? user->weekRankScore : 0).str());
+        setLabel(bar, "<text>MyScore", cUtil::NumToMoney(user ? user->weekRankScore : 0).str());
     else
-        setText(bar, "<text>MyScore", text("s3265"));
-    showControl(bar, "<btn>MyRANK", !m_AllRankMySort);
-    showControl(bar, "<btn>BestRANK", m_AllRankMySort);
+        setLabel(bar, "<text>MyScore", text("s3265"));
+    show(bar, "<btn>MyRANK", !m_AllRankMySort);
+    show(bar, "<btn>BestRANK", m_AllRankMySort);
     if (CCZqLayer* emblem = bar->getControlAsCCZqLayer("<layer>emblem"))
         cUtil::addEmblem(emblem, -1, -1, true, false, static_cast<EDECK_LOW_TYPE>(0));
     if (CCZqLayer* nation = bar->getControlAsCCZqLayer("<layer>nation"))
@@ -327,7 +323,7 @@ void cLobbyScene::playFriendListAnimation() {
         return;
     }
     for (const char* name : {"<layer>list_my", "<scroll>list", "<scroll>list_watch", "<layer>listinfo"})
-        showControl(panel, name, false);
+        show(panel, name, false);
     CCZqUILayer* ani = CCZqUILayer::simpleUI(kMainFile, "listbar_ani_All");
     if (!ani) {
         endFriendListAnimation();
@@ -393,10 +389,10 @@ void cLobbyScene::endFriendListAnimationCallback(engine::Node*) { endFriendListA
 void cLobbyScene::endFriendListAnimation() {
     CCZqUILayer* panel = getRankPanel();
     if (!panel) return;
-    showControl(panel, "<layer>list_my", true);
-    showControl(panel, "<layer>listinfo", true);
-    showControl(panel, "<scroll>list", m_LobbyFriendListType != 2);
-    showControl(panel, "<scroll>list_watch", m_LobbyFriendListType == 2);
+    show(panel, "<layer>list_my", true);
+    show(panel, "<layer>listinfo", true);
+    show(panel, "<scroll>list", m_LobbyFriendListType != 2);
+    show(panel, "<scroll>list_watch", m_LobbyFriendListType == 2);
     if (CCZqLayer* effect = panel->getControlAsCCZqLayer("<layer>listEffect")) effect->removeChildByTag(kListEffectTag);
 }
 
@@ -466,8 +462,8 @@ void cLobbyScene::updateRankTabButton() {
     }
     const bool total = m_RankListType != 0;
     if (panel) {
-        showControl(panel, "<btn>sorting_all", total);
-        showControl(panel, "<btn>sorting", !total);
+        show(panel, "<btn>sorting_all", total);
+        show(panel, "<btn>sorting", !total);
     }
 }
 
@@ -643,8 +639,8 @@ void cLobbyScene::setVisibleObserveRefreshButton(bool visible) {
     CCZqUILayer* panel = getRankPanel();
     if (!panel) return;
     const bool total = m_RankListType != 0;
-    showControl(panel, total ? "<_btn>search_wach_1" : "<_btn>search_wach", visible);
-    showControl(panel, total ? "<_btn>search_wach_1_d" : "<_btn>search_wach_d", !visible);
+    show(panel, total ? "<_btn>search_wach_1" : "<_btn>search_wach", visible);
+    show(panel, total ? "<_btn>search_wach_1_d" : "<_btn>search_wach_d", !visible);
 }
 
 void cLobbyScene::checkScheduleOrVisibleObserveRefreshBtn(float) {
@@ -668,7 +664,7 @@ void cLobbyScene::showNotPassObserveRefreshTimeNoti(int64_t seconds) {
     const std::string value = std::to_string(seconds);
     for (size_t at = body.find(mark); at != std::string::npos; at = body.find(mark, at + value.size()))
         body.replace(at, mark.size(), value);
-    setText(notice, "<text>no_player0", body);
+    setLabel(notice, "<text>no_player0", body);
     addChild(notice, 10, tagLOBBY_UI_Not_Pass_LimitTime_Observe);
     notice->runAction(engine::Sequence::create(
         engine::DelayTime::create(kNoticeSeconds),

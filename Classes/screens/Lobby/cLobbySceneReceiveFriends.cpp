@@ -45,6 +45,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ constexpr float kBusyScaleSeconds = 0.075f;
 constexpr float kBusyStaySeconds = 5.0f;
 constexpr int kMyFamilyPopupTag = 636;
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 
 std::string replaced(std::string body, const std::string& mark, const std::string& value) {
     for (size_t at = body.find(mark); at != std::string::npos; at = body.find(mark, at + value.size()))

@@ -54,6 +54,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ SCENE currentScene() { return cSceneManager::sharedClass()->getCurSceneID(); }
 
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 
 bool startsWith(const char* field, size_t width, const char* prefix) {
     const size_t n = std::strlen(prefix);

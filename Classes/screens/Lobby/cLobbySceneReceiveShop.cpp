@@ -42,6 +42,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr int kStoreEntrySize = static_cast<int>(sizeof(_EVENT_STORE_INFO));
@@ -54,7 +55,7 @@ constexpr int kFreeBoxResultSize = 28;
 cGlobal* global() { return cGlobal::sharedClass(); }
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
 SCENE currentScene() { return cSceneManager::sharedClass()->getCurSceneID(); }
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 
 bool hiddenShopOpen() { return popups()->GetPopupByTagOrOrder(tagPOPMGR_HiddenShop, popup_order_hidden_shop) != nullptr; }
 

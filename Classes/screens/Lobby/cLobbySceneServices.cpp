@@ -31,6 +31,7 @@
 #include "model/cTutorialManager.h"
 #include "model/cUtil.h"
 #include "engine/MenuItem.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -41,15 +42,9 @@ constexpr int kRestingEventKind = 7;
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
 bool inLobby() { return cSceneManager::sharedClass()->getCurSceneID() == SCENE_LOBBY; }
 
-void showControl(CCZqUILayer* layer, const char* name, bool visible) {
-    if (!layer) return;
-    if (engine::Node* node = layer->getControl(name)) node->setVisible(visible);
-}
+using uilayout::show;
 
-void setText(CCZqUILayer* layer, const char* name, const std::string& text) {
-    if (!layer) return;
-    if (CCZqFont* font = layer->getControlAsCCZqFont(name)) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 std::string twoDigits(int64_t value) {
     char text[24];
@@ -66,12 +61,12 @@ CCZqUILayer* rightMenuOf(const cLobbyScene* lobby) {
 void showMailCount(CCZqUILayer* layer, int count, bool newMark, bool replaceMark) {
     if (!layer) return;
     if (count < 1) {
-        showControl(layer, "<scene>MailCount", false);
-        showControl(layer, "<text>MailCount", false);
+        show(layer, "<scene>MailCount", false);
+        show(layer, "<text>MailCount", false);
     } else {
-        showControl(layer, "<scene>MailCount", true);
-        showControl(layer, "<text>MailCount", true);
-        setText(layer, "<text>MailCount", std::to_string(count));
+        show(layer, "<scene>MailCount", true);
+        show(layer, "<text>MailCount", true);
+        setLabel(layer, "<text>MailCount", std::to_string(count));
     }
     engine::Node* mail = layer->getControl("<btn>Mail");
     if (!mail) return;
@@ -284,8 +279,8 @@ void cLobbyScene::UpdateGiftCount() {
     showMailCount(right, count, g->getTotalMailBoxCount() > 0, true);
     LobbyInteractionHud* hud = getInteractionHud();
     if (hud && !hud->getButtonEnbale(BUTTON_LOBBY_MAIL)) {
-        showControl(right, "<scene>MailCount", false);
-        showControl(right, "<text>MailCount", false);
+        show(right, "<scene>MailCount", false);
+        show(right, "<text>MailCount", false);
     }
 }
 
@@ -387,13 +382,13 @@ void cLobbyScene::FillGiftPointPanel(CCZqUILayer* panel) {
     }
     char text[64];
     std::snprintf(text, sizeof text, "%d/%lld", info->sendSPointExp, static_cast<long long>(perTicket));
-    setText(panel, "<text>giftpoint", text);
-    setText(panel, "<text>freeTicket", std::to_string(info->characterTicketCount));
+    setLabel(panel, "<text>giftpoint", text);
+    setLabel(panel, "<text>freeTicket", std::to_string(info->characterTicketCount));
     std::string line;
     SafeFormat::format(line, cStringTable::sharedClass()->getText("s1682").c_str(), "I",
                        static_cast<long long>(g->GetOptionData(0, 47)));
-    setText(panel, "<text>giftpointtext", line);
+    setLabel(panel, "<text>giftpointtext", line);
     for (const char* name : {"<text>giftpoint", "<text>freeTicket", "<text>giftpointtext", "<btn>freeTicket",
                              "<scene>giftpoint"})
-        showControl(panel, name, !review);
+        show(panel, name, !review);
 }

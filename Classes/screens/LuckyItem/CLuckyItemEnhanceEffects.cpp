@@ -108,7 +108,7 @@ bool CLuckyItemMultiEnhanceEffect::InitLuckyItemMultiEnhanceEffect(long long tar
         show(this, scene, material != nullptr);
         if (!material) continue;
         addWidget(this, layer, material, levelOf(material), 0);
-        setText(this, percent, percentText(item, material));
+        setLabel(this, percent, percentText(item, material));
     }
     return true;
 }
@@ -264,24 +264,24 @@ bool CLuckyItemMultiEnhanceResulPopup::InitLuckyItemMultiEnhanceResulPopup(int, 
     if (!item || !initWithMultiSceneOfFile(kUiFile, "enhancepop_success", false, kPopupOpenActionType_Default)) return false;
     const int id = item->GetSkillItem()->SkillUID;
     const int level = levelOf(item);
-    setText(this, "<text>itemname", luckyitemtext::Name(id));
-    setText(this, "<text>stat1", cUtil::getSkillMainDescriptionByUID(id, level, 0, false, nullptr));
-    setText(this, "<text>stat2", cUtil::getSkillMainDescriptionByUID(id, level + info.successCount, 0, false, nullptr));
+    setLabel(this, "<text>itemname", luckyitemtext::Name(id));
+    setLabel(this, "<text>stat1", cUtil::getSkillMainDescriptionByUID(id, level, 0, false, nullptr));
+    setLabel(this, "<text>stat2", cUtil::getSkillMainDescriptionByUID(id, level + info.successCount, 0, false, nullptr));
     if (engine::Node* holder = getControl("<layer>info")) {
         CCZqUILayer* panel = CCZqUILayer::simpleUI(kUiFile, info.failCount > 0 ? "enhancepop_success1" : "enhancepop_success2");
         if (panel) {
             holder->addChild(panel);
-            setText(panel, "<text>gold", replaced("s9365", "##totalUseMoney##", static_cast<long long>(info.totalUseMoney)));
-            setText(panel, "<text>info1", info.successCount > 0
+            setLabel(panel, "<text>gold", replaced("s9365", "##totalUseMoney##", static_cast<long long>(info.totalUseMoney)));
+            setLabel(panel, "<text>info1", info.successCount > 0
                                               ? replaced("s9361", "##UpSuccess##", static_cast<long long>(info.successCount))
                                               : text("v59_1293"));
-            setText(panel, "<text>m3", replaced("v59_1173", "##faildUseEachReward##", static_cast<long long>(info.refund)));
+            setLabel(panel, "<text>m3", replaced("v59_1173", "##faildUseEachReward##", static_cast<long long>(info.refund)));
             std::string failed = text("s9362");
             STRINGUTIL::replace(failed, "##faildReward##", info.rewardValue);
             STRINGUTIL::replace(failed, "##faildCount##", info.failCount);
             // Without failures there is nothing to share the reward among.
             STRINGUTIL::replace(failed, "##eachReward##", info.failCount > 0 ? info.rewardValue / info.failCount : 0);
-            setText(panel, "<text>f2", failed);
+            setLabel(panel, "<text>f2", failed);
             for (const char* icon : {"<scene>icon3_1", "<scene>icon3_2", "<scene>icon3_3", "<scene>icon3_4"}) show(panel, icon, false);
             const char* shown = info.rewardKind == ENCHANT_FAIL_REWARD_TYPE_SPOINT ? "<scene>icon3_3"
                                 : info.rewardKind == ENCHANT_FAIL_REWARD_TYPE_COIN ? "<scene>icon3_2"

@@ -18,6 +18,7 @@
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -38,9 +39,7 @@ const _SKILL_UID_INFO* rowOf(const cSkillItem* item) {
     return item && skills ? skills->GetSkillUIDInfo(item->GetSkillItem()->SkillUID) : nullptr;
 }
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 void closeInfoPopup() {
     if (auto* info = dynamic_cast<cLuckyItemEquipInfoPopup*>(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag)))
@@ -70,14 +69,14 @@ bool CLuckyItemResellPopup::InitLuckyItemResellPopup(int64_t ownedUID) {
             face->UpdateSize(layer->getContentSize(), false);
             layer->addChild(face, 0, 1);
         }
-    setText(this, "<text>title", luckyitemtext::Text("s2604"));
-    setText(this, "<_text>ok", luckyitemtext::Text("s2606"));
-    setText(this, "<_text>cancel", luckyitemtext::Text("s2607"));
-    setText(this, "<_text>cost", luckyitemtext::Text("s2608"));
-    setText(this, "<text>costnum", std::to_string(row->resellPrice));
+    setLabel(this, "<text>title", uitext::text("s2604"));
+    setLabel(this, "<_text>ok", uitext::text("s2606"));
+    setLabel(this, "<_text>cancel", uitext::text("s2607"));
+    setLabel(this, "<_text>cost", uitext::text("s2608"));
+    setLabel(this, "<text>costnum", std::to_string(row->resellPrice));
     std::string body;
-    SafeFormat::format(body, luckyitemtext::Text("s2605").c_str(), "s", luckyitemtext::Name(row->skillUID).c_str());
-    setText(this, "<text>itemsell", body);
+    SafeFormat::format(body, uitext::text("s2605").c_str(), "s", luckyitemtext::Name(row->skillUID).c_str());
+    setLabel(this, "<text>itemsell", body);
     return true;
 }
 

@@ -27,6 +27,7 @@
 #include "ui/CCZqSprite.h"
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
+#include "ui/LayoutControls.h"
 
 namespace luckytab {
 
@@ -111,15 +112,9 @@ inline CCZqSprite* effectOf(CCZqUILayer* layer) {
     return layer->getEffectSprites().empty() ? layer->GetMainSpr() : layer->getEffectSprites().front();
 }
 
-inline void show(CCZqUILayer* layer, const char* control, bool on) {
-    if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(on);
-}
-inline void enable(CCZqUILayer* layer, const char* control, bool on) {
-    if (CCZqMenuItemSprite* button = layer ? layer->getControlAsCCZqMenuItemSprite(control) : nullptr) button->setEnabled(on);
-}
-inline void setText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(control) : nullptr) font->setText(text.c_str());
-}
+using uilayout::show;
+using uilayout::enable;
+using uilayout::setLabel;
 inline void clearLayer(CCZqUILayer* layer, const char* control) {
     if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->removeAllChildrenWithCleanup(true);
 }

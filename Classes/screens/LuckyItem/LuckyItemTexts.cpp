@@ -4,13 +4,14 @@
 #include "model/Data/ClientTableRecords.h"
 #include "model/Data/cDataFileManager.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 const _LuckyItemDictionary* row(int skillId) {
     return gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(skillId) : nullptr;
 }
 std::string keyText(const char* key, size_t width) {
-    return luckyitemtext::Text(nettext::FieldString(key, width).c_str());
+    return uitext::text(nettext::FieldString(key, width).c_str());
 }
 }  // namespace
 
@@ -28,6 +29,6 @@ std::string Info(int skillId) {
     return r ? keyText(r->infoKey, sizeof r->infoKey) : "";
 }
 
-std::string Text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 }  // namespace luckyitemtext

@@ -2,11 +2,11 @@
 // The texts of a lucky item's dictionary row: its name (from the name key) and its information
 // text (from the second key); empty without a row.
 #include <string>
+#include "ui/Text/UiText.h"
 
 namespace luckyitemtext {
 bool HasDictionary(int skillId);
 std::string Name(int skillId);
 std::string Info(int skillId);
 // The text table's text of a key.
-std::string Text(const char* key);
 }  // namespace luckyitemtext

@@ -17,14 +17,13 @@
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
 cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
 
-void visible(CCZqUILayer* layer, const char* name, bool on) {
-    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(on);
-}
+using uilayout::show;
 
 }  // namespace
 
@@ -88,11 +87,11 @@ void cDiceItemLayer::UpdatePrice() {
     if (CCZqFont* f = cover->getControlAsCCZqFont("<_text>gold_price")) f->setText(cUtil::NumToMoney(static_cast<int64_t>(row->sellPrice), -1, "_").c_str());
     if (CCZqFont* f = cover->getControlAsCCZqFont("<_text>dia_price"))
         f->setText(cUtil::NumToMoney(static_cast<int64_t>(row->directBuyPrice), -1, "_").c_str());
-    visible(cover, "<scene>dia", dia);
-    visible(cover, "<_text>dia_price", dia);
-    visible(cover, "<scene>gold", gold && !dia);
-    visible(cover, "<_text>gold_price", gold && !dia);
-    visible(cover, "<scene>sale", false);
+    show(cover, "<scene>dia", dia);
+    show(cover, "<_text>dia_price", dia);
+    show(cover, "<scene>gold", gold && !dia);
+    show(cover, "<_text>gold_price", gold && !dia);
+    show(cover, "<scene>sale", false);
     m_diaShown = dia;
     if (gold && dia) schedule(&cDiceItemLayer::UpdatePriceVisible, kPriceSwitchSeconds);
 }
@@ -101,10 +100,10 @@ void cDiceItemLayer::UpdatePriceVisible(float) {
     CCZqUILayer* cover = getCover(kPriceTag);
     if (!cover) return;
     m_diaShown = !m_diaShown;
-    visible(cover, "<scene>dia", m_diaShown);
-    visible(cover, "<_text>dia_price", m_diaShown);
-    visible(cover, "<scene>gold", !m_diaShown);
-    visible(cover, "<_text>gold_price", !m_diaShown);
+    show(cover, "<scene>dia", m_diaShown);
+    show(cover, "<_text>dia_price", m_diaShown);
+    show(cover, "<scene>gold", !m_diaShown);
+    show(cover, "<_text>gold_price", !m_diaShown);
 }
 
 void cDiceItemLayer::UpdateName() {

@@ -30,6 +30,8 @@
 #include "model/cTutorialManager.h"
 #include "model/cUtil.h"
 #include "engine/ActionInterval.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -37,17 +39,11 @@ constexpr const char* kDiceFile = "spr/lobby_dice.zqspr";
 constexpr int kClickSound = 7, kDiceFaceTag = 0;
 
 cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
-void show(CCZqUILayer* layer, const char* control, bool on) {
-    if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(on);
-}
-void enable(CCZqUILayer* layer, const char* control, bool on) {
-    if (CCZqMenuItemSprite* button = layer ? layer->getControlAsCCZqMenuItemSprite(control) : nullptr) button->setEnabled(on);
-}
-void setText(CCZqUILayer* layer, const char* control, const std::string& value) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(control) : nullptr) font->setText(value.c_str());
-}
+using uilayout::show;
+using uilayout::enable;
+using uilayout::setLabel;
 bool is(const char* command, const char* name) { return command && std::strcmp(command, name) == 0; }
 
 std::string levelText(int level, int max) {
@@ -153,9 +149,9 @@ void cDiceLayer::UpdatePanels(bool keepFill) {
     cRondelItem* equipped = inv->GetItemForItemInfoUIDCheckTutorial(equippedId);
     if (CCZqUILayer* panel = getPanel(kEquipPanel)) {
         putDiceFace(panel, equippedId);
-        setText(panel, "<text>dicename", nameOf(inv->GetItemInfo(equippedId)));
+        setLabel(panel, "<text>dicename", nameOf(inv->GetItemInfo(equippedId)));
         if (equipped) {
-            setText(panel, "<text>level", levelText(equipped->GetHaveItem()->EnchantNum + 1, equipped->GetHaveItem()->MaxEnchantNum + 1));
+            setLabel(panel, "<text>level", levelText(equipped->GetHaveItem()->EnchantNum + 1, equipped->GetHaveItem()->MaxEnchantNum + 1));
             cUtil::UpdateAbilityDiceGauge(panel, equipped->GetHaveItem(), keepFill, m_maxComparison);
         }
         show(panel, "<btn>max_comparison", true);
@@ -179,12 +175,12 @@ void cDiceLayer::UpdatePanels(bool keepFill) {
             for (const char* own : {"<btn>sell", "<btn>equip", "<btn>equip_cancel"}) show(panel, own, owned != nullptr);
             enable(panel, "<btn>sell", m_selectItemId != kDefaultDice);
             putDiceFace(panel, m_selectItemId);
-            setText(panel, "<text>dicename", nameOf(row));
+            setLabel(panel, "<text>dicename", nameOf(row));
             if (owned) {
-                setText(panel, "<text>level", levelText(owned->GetHaveItem()->EnchantNum + 1, owned->GetHaveItem()->MaxEnchantNum + 1));
+                setLabel(panel, "<text>level", levelText(owned->GetHaveItem()->EnchantNum + 1, owned->GetHaveItem()->MaxEnchantNum + 1));
                 cUtil::UpdateAbilityDiceGauge(panel, owned->GetHaveItem(), true, m_maxComparison);
             } else {
-                setText(panel, "<text>level", levelText(1, 10));
+                setLabel(panel, "<text>level", levelText(1, 10));
                 if (row) cUtil::UpdateAbilityDiceGauge(panel, row, true, m_maxComparison);
             }
         }
@@ -195,7 +191,7 @@ void cDiceLayer::UpdatePanels(bool keepFill) {
         enable(panel, "<btn>upgrade", more);
         show(panel, "<_text>coin", more);
         if (more)
-            setText(panel, "<_text>coin",
+            setLabel(panel, "<_text>coin",
                     cUtil::NumToMoney(inv->GetDiceEnchantPrice(equippedId, equipped->GetHaveItem()->EnchantNum), 0, "_").c_str());
         enable(panel, "<btn>sell", equippedId != kDefaultDice);
         if (!selected) RunThrowDice();
@@ -204,7 +200,7 @@ void cDiceLayer::UpdatePanels(bool keepFill) {
         list->refreshCells(m_selectItemId);
         char count[16];
         std::snprintf(count, sizeof(count), "%d", getOwnedDiceCount());
-        setText(list, "<text>cardea", count);
+        setLabel(list, "<text>cardea", count);
         enable(list, "<btn>sell", selected && inv->GetItemForItemInfoUIDCheckTutorial(m_selectItemId) && m_selectItemId != kDefaultDice);
         enable(list, "<btn>sort1", !m_listView);
         enable(list, "<btn>sort2", m_listView);

@@ -25,6 +25,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cTutorialManager.h"
 #include "model/cUtil.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ USERINFO* me() {
     cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     return player ? player->GetUserInfo() : nullptr;
 }
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 std::string nameOf(const _ITEM_INFO* row) {
     return row ? text(std::string(row->itemNameIndex, strnlen(row->itemNameIndex, sizeof(row->itemNameIndex))).c_str()) : std::string();
 }

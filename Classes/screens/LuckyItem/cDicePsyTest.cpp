@@ -16,6 +16,8 @@
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -24,14 +26,12 @@ constexpr int kLeaveBoxType = 1;
 constexpr int kLeaveBoxZ = 10;
 
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 void click() { cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false); }
 
 engine::Node* currentScene() { return cSceneManager::sharedClass()->getCurScene(); }
 
-void setText(CCZqUILayer* layer, const char* name, const std::string& text) {
-    if (CCZqFont* font = layer->getControlAsCCZqFont(name)) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 template <class T>
 T* build(T* popup, const char* scene) {
@@ -123,13 +123,13 @@ int cDicePsyTestPopup::getQuestionId(int position) const {
 void cDicePsyTestPopup::setQuesion(int position) {
     const PSY_QUESTION* row = questionRow(getQuestionId(position));
     if (!row) return;
-    setText(this, "<text>question", textOf(field(row->questionKey, sizeof row->questionKey).c_str()));
+    setLabel(this, "<text>question", text(field(row->questionKey, sizeof row->questionKey).c_str()));
     std::string number;
-    SafeFormat::format(number, textOf("s2970").c_str(), "i", position + 1);
-    setText(this, "<text>Q", number);
-    std::string count = replaced(textOf("tr1040"), "##VALUE##", std::to_string(position + 1));
+    SafeFormat::format(number, text("s2970").c_str(), "i", position + 1);
+    setLabel(this, "<text>Q", number);
+    std::string count = replaced(text("tr1040"), "##VALUE##", std::to_string(position + 1));
     count = replaced(count, "##MAX##", std::to_string(psytest::kQuestions));
-    setText(this, "<text>num", count);
+    setLabel(this, "<text>num", count);
     if (auto* picture = getControlAsCCZqSprite("<scene>Qimg")) {
         const std::string scene = field(row->pictureScene, sizeof row->pictureScene);
         if (!picture->setMultiSceneWithName(scene.c_str(), true)) picture->setSceneWithName(scene.c_str(), true);

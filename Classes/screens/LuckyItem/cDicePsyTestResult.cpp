@@ -22,6 +22,8 @@
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ constexpr int kBoxZ = 10;
 constexpr int kDiaShop = 2;
 
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 void click() { cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false); }
 engine::Node* currentScene() { return cSceneManager::sharedClass()->getCurScene(); }
 
@@ -44,15 +46,9 @@ std::string numbered(const char* format, int n) {
     return name;
 }
 
-void setText(CCZqUILayer* layer, const std::string& name, const std::string& text) {
-    if (CCZqFont* font = layer->getControlAsCCZqFont(name.c_str())) font->setText(text.c_str());
-}
-void show(CCZqUILayer* layer, const std::string& name, bool on) {
-    if (engine::Node* node = layer->getControl(name.c_str())) node->setVisible(on);
-}
-void enable(CCZqUILayer* layer, const std::string& name, bool on) {
-    if (auto* button = dynamic_cast<CCZqMenuItemSprite*>(layer->getControl(name.c_str()))) button->setEnabled(on);
-}
+using uilayout::setLabel;
+using uilayout::show;
+using uilayout::enable;
 
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
@@ -99,9 +95,9 @@ void cDicePsyTestResultPopup::setDiceGroupNumberAndLoadDiceGroup(int group, bool
         const std::string key = field(m_record->dice[slot].textKey, sizeof m_record->dice[slot].textKey);
         loadDiceSlot(slot, records, m_record->dice[slot].diceItemId, key.c_str());
     }
-    setText(this, "<text>title", textOf(randomDice ? "s3203" : "s3202"));
+    setLabel(this, "<text>title", text(randomDice ? "s3203" : "s3202"));
     const std::string resultKey = field(m_record->descKey, sizeof m_record->descKey);
-    setText(this, "<text>result", textOf(randomDice ? "s3204" : resultKey.c_str()));
+    setLabel(this, "<text>result", text(randomDice ? "s3204" : resultKey.c_str()));
 }
 
 void cDicePsyTestResultPopup::loadDiceSlot(int slot, const std::vector<const _ITEM_INFO*>& records, int itemId,
@@ -113,12 +109,12 @@ void cDicePsyTestResultPopup::loadDiceSlot(int slot, const std::vector<const _IT
     const int n = slot + 1;
     if (auto* icon = dynamic_cast<CCZqLayer*>(getControl(numbered("<layer>dice_%d", n).c_str())))
         cUtil::AddItemIcon(icon, row, -1, false);
-    setText(this, numbered("<text>name%d", n), textOf(field(row->itemNameIndex, sizeof row->itemNameIndex).c_str()));
+    setLabel(this, numbered("<text>name%d", n), text(field(row->itemNameIndex, sizeof row->itemNameIndex).c_str()));
     std::string sale;
-    SafeFormat::format(sale, textOf("s2201").c_str(), "i", row->directBuyPrice_SaleRate);
-    setText(this, numbered("<_text>sale%d", n), sale);
-    setText(this, numbered("<text>cost%d", n), std::to_string(row->directBuyPrice_Sale));
-    setText(this, numbered("<text>stat%d_info", n), textOf(descriptionKey));
+    SafeFormat::format(sale, text("s2201").c_str(), "i", row->directBuyPrice_SaleRate);
+    setLabel(this, numbered("<_text>sale%d", n), sale);
+    setLabel(this, numbered("<text>cost%d", n), std::to_string(row->directBuyPrice_Sale));
+    setLabel(this, numbered("<text>stat%d_info", n), text(descriptionKey));
 }
 
 void cDicePsyTestResultPopup::checkHaveDiceAndBtn(int start) {
@@ -162,8 +158,8 @@ void cDicePsyTestResultPopup::changeIndexAndCost(int slot, int itemId, const cha
 
 void cDicePsyTestResultPopup::showPrice(const _ITEM_INFO* record) {
     if (!record) return;
-    setText(this, "<_text>salecost1", std::to_string(record->directBuyPrice));
-    setText(this, "<_text>salecost2", std::to_string(record->directBuyPrice_Sale));
+    setLabel(this, "<_text>salecost1", std::to_string(record->directBuyPrice));
+    setLabel(this, "<_text>salecost2", std::to_string(record->directBuyPrice_Sale));
 }
 
 void cDicePsyTestResultPopup::checkBuyDice(int) {

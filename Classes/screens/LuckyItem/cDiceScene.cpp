@@ -32,6 +32,8 @@
 #include "model/cTutorialManager.h"
 #include "model/cUtil.h"
 #include "engine/Scene.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -46,16 +48,12 @@ constexpr netroute::Route<Handler> kRoutes[] = {
 static_assert(netroute::Sorted(kRoutes), "routes sorted by id");
 
 cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 std::string nameOf(const _ITEM_INFO* row) {
     return row ? text(std::string(row->itemNameIndex, strnlen(row->itemNameIndex, sizeof(row->itemNameIndex))).c_str()) : std::string();
 }
-void show(CCZqUILayer* layer, const char* control, bool on) {
-    if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(on);
-}
-void enable(CCZqUILayer* layer, const char* control, bool on) {
-    if (CCZqMenuItemSprite* button = layer ? layer->getControlAsCCZqMenuItemSprite(control) : nullptr) button->setEnabled(on);
-}
+using uilayout::show;
+using uilayout::enable;
 bool is(const char* command, const char* name) { return command && std::strcmp(command, name) == 0; }
 
 }  // namespace

@@ -97,8 +97,8 @@ void cLuckyItemCompositeLayer::OnCommandItemList(engine::Node* node, void* comma
         CCZqResizablePopupEx* popup = CCZqResizablePopupEx::simplePopup("spr/lobby_pop.zqspr", "system_pop_ok", true);
         if (!popup) return;
         popup->setCommandTarget(this, &cLuckyItemCompositeLayer::OnCommandPeriodItem);
-        setText(popup, "<text>title", text("v59_1229"));
-        setText(popup, "<btn>okBtn", text("s1619"));
+        setLabel(popup, "<text>title", text("v59_1229"));
+        setLabel(popup, "<btn>okBtn", text("s1619"));
         popup->resizeWithText(replaced(period == 0 ? "v59_1226" : "v60_1055", "##Itemname##", luckyitemtext::Name(item->GetSkillItem()->SkillUID)).c_str(),
                               nullptr);
         popups()->instantPopupCurSceneAddChild(popup, kPeriodPopupTag, true);
@@ -193,7 +193,7 @@ void cLuckyItemCompositeLayer::OnCommand(engine::Node* node, void* command) {
             UpdateCancelItem(COMPOSITE_ITEM_SUB);
         }
         clearLayer(getCurrentPanel(), "<layer>Epuipitem3");
-        setText(getCurrentPanel(), "<text>subtitle", text("s5128"));
+        setLabel(getCurrentPanel(), "<text>subtitle", text("s5128"));
         UpdateItemUI(-1);
     } else if (is(name, "<btn>list_view")) {
         if (SkillManager* skills = skillTable()) {
@@ -232,7 +232,7 @@ void cLuckyItemCompositeLayer::OnReceive(char* body, int id, int length) {
         return;
     }
     m_result = result;
-    setText(getCurrentPanel(), "<text>subtitle", text("s5128"));
+    setLabel(getCurrentPanel(), "<text>subtitle", text("s5128"));
     m_fixedMixEvent = false;
     PlayCompositeEffect();
 }
@@ -320,9 +320,9 @@ void cLuckyItemCompositeLayer::CompositeEffectNormalEnd(void* continueFlag) {
             widget->UpdateSize(holder->getContentSize(), false);
             holder->addChild(widget);
         }
-    setText(popup, "<text>itemname", luckyitemtext::Name(m_result.SkillUID));
-    setText(popup, "<text>itemfuntion", cUtil::getSkillMainDescription(m_result, nullptr));
-    setText(popup, "<text>itemfuntion2", cUtil::getSkillSubDescription(m_result, nullptr));
+    setLabel(popup, "<text>itemname", luckyitemtext::Name(m_result.SkillUID));
+    setLabel(popup, "<text>itemfuntion", cUtil::getSkillMainDescription(m_result, nullptr));
+    setLabel(popup, "<text>itemfuntion2", cUtil::getSkillSubDescription(m_result, nullptr));
     popups()->instantPopupCurSceneAddChild(popup, kSuccessPopupTag, true);
     if (m_result.ownedSkillUID == 0 && scene) scene->ShowDirectCurrencyPopup(1, 0);
 }
@@ -378,7 +378,7 @@ void cLuckyItemCompositeLayer::UpdateReCompositeEventCount() {
         std::string t = text(key);
         STRINGUTIL::replace(t, "##Fcount##", count);
         STRINGUTIL::replace(t, "##FcountMax##", max);
-        setText(panel, control, t);
+        setLabel(panel, control, t);
         if (auto* font = dynamic_cast<CCZqFontEx*>(panel->getControl(control))) cStringTable::sharedClass()->cloneFontProperty(key, font);
     };
     auto waitIfBehind = [this, &counter] {

@@ -241,7 +241,7 @@ void cLuckyItemCompositeLayer::setMainSkillItem(int64_t uid, bool showSPlus) {
     const _SKILL_UID_INFO* row = rowOf(item);
     if (row && row->itemGrade == kSGrade && row->mixResultUID < 0) return showErrorPopup("s4753");
     m_mainUID = m_mainAtComposing = uid;
-    setText(panel, "<text>s+", showSPlus ? cUtil::getSkillSubDescription(*item->GetSkillItem(), nullptr) : std::string());
+    setLabel(panel, "<text>s+", showSPlus ? cUtil::getSkillSubDescription(*item->GetSkillItem(), nullptr) : std::string());
 }
 
 void cLuckyItemCompositeLayer::setSubSkillItem(int64_t uid, bool showSelect) {
@@ -292,16 +292,16 @@ void cLuckyItemCompositeLayer::ComposeBtnStateUpdate() {
     cSkillItem* main = owned(m_mainUID);
     if (!main || !owned(m_subUID)) {
         SetEvolutionMode(false);
-        setText(panel, "<_text>price", "");
-        setText(panel, "<_text>price2", "");
+        setLabel(panel, "<_text>price", "");
+        setLabel(panel, "<_text>price2", "");
         show(panel, "<_scene>coin", false);
         enable(panel, "<btn>compose", false);
     } else {
         SetEvolutionMode(m_evolMode);
         const SKILL_MIX_PRICE_INFO* price = mixPriceOf(main);
         const std::string money = price ? std::string(cUtil::NumToMoney(price->currencyValue).c_str()) : std::string();
-        setText(panel, "<_text>price", money);
-        setText(panel, "<_text>price2", money);
+        setLabel(panel, "<_text>price", money);
+        setLabel(panel, "<_text>price2", money);
         show(panel, "<_scene>coin", price != nullptr);
         if (CCZqSprite* coin = price && panel ? panel->getControlAsCCZqSprite("<_scene>coin") : nullptr)
             coin->setSceneWithName(price->currencyType == kCurrencyGold ? "icon_coin" : "icon_dia", true);
@@ -330,7 +330,7 @@ void cLuckyItemCompositeLayer::UpdateItemUI(int64_t uid) {
     SkillItemListUpdate(scene ? scene->getSortType() : cLuckyItemInvenScene::kDefaultSort);
     cSkillItem* item = owned(uid);
     if (item && gradeOf(item) == kSPlusGrade)
-        setText(getCurrentPanel(), "<text>s+", cUtil::getSkillSubDescription(*item->GetSkillItem(), nullptr));
+        setLabel(getCurrentPanel(), "<text>s+", cUtil::getSkillSubDescription(*item->GetSkillItem(), nullptr));
     UpdateEventMixGroupListButton();
 }
 

@@ -139,7 +139,7 @@ void cLuckyItemCompositeSPlusEffectPop::ComposeSPlusEffectPlay(engine::Node* own
     if (item.SkillUID < 1 || !effect) return;
     m_playing = true;
     effect->playAnimation();
-    setText(this, "<text>s+", cUtil::getSkillSubDescription(item, nullptr));
+    setLabel(this, "<text>s+", cUtil::getSkillSubDescription(item, nullptr));
     show(this, "<text>s+", false);
     runAction(after(trackTime(effect, "<text>s+", 0), [this] { show(this, "<text>s+", true); }));
     runAction(after(effect->aniGetLength(), [this] { EndEffect(); }));
@@ -206,14 +206,14 @@ void cLuckyItemCompositeRecomposeRewardPop::setType(int type, long long sequence
     const _EVENT_INFO_CL* event = recomposeEvent(sequence);
     if (!event) return;
     const long long perReward = event->CONDITION[0];
-    setText(this, "<text>popTitle", replaced("v61_1020", "##FcountMax##", perReward));
+    setLabel(this, "<text>popTitle", replaced("v61_1020", "##FcountMax##", perReward));
     const int rewards = cUtil::getRewardCount(event);
     for (int i = 0; i < rewards && i < 10; ++i) {
         char name[24], layer[24];
         std::snprintf(name, sizeof name, "<text>item_name%d", i + 1);
         std::snprintf(layer, sizeof layer, "<layer>item%d", i + 1);
         const int id = event->REWARD_ITEM[i];
-        setText(this, name, cUtil::SetIconName(getControlAsCCZqFont(name), id, 0, event->REWARD_KIND, event->REWARD_OPTION[i]));
+        setLabel(this, name, cUtil::SetIconName(getControlAsCCZqFont(name), id, 0, event->REWARD_KIND, event->REWARD_OPTION[i]));
         if (CCZqLayer* holder = getControlAsCCZqLayer(layer))
             cUtil::AddIconImage(holder, 0, id, 0, event->REWARD_KIND, event->REWARD_OPTION[i], false, false);
     }

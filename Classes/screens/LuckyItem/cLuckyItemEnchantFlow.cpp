@@ -88,7 +88,7 @@ void cLuckyItemEnchantLayer::SetLuckyItemEnhancePrice() {
         layer->removeAllChildrenWithCleanup(true);
         if (CCZqSprite* sale = CCZqSprite::spriteMultiSceneWithFile(cLuckyItemInvenScene::kUiFile, "buff_sale")) layer->addChild(sale);
     }
-    setText(panel, priceText, total > 0 ? std::string(cUtil::NumToMoney(total).c_str()) : std::string());
+    setLabel(panel, priceText, total > 0 ? std::string(cUtil::NumToMoney(total).c_str()) : std::string());
 }
 
 // ---- panel commands ----
@@ -347,7 +347,7 @@ void cLuckyItemEnchantLayer::UpdateMaxEnchantEvent(cSkillItem* item) {
         const int grade = gradeOf(item);
         if (grade >= 0 && grade <= 5) first = text(kGradeKeys[grade]);
     }
-    setText(balloon, "<_text>event1", first);
+    setLabel(balloon, "<_text>event1", first);
     std::string rewards;
     for (int i = 0; i < 10; ++i) {
         const int id = event->REWARD_ITEM[i];
@@ -356,7 +356,7 @@ void cLuckyItemEnchantLayer::UpdateMaxEnchantEvent(cSkillItem* item) {
         if (!rewards.empty()) rewards += ", ";
         rewards += replaced("v61_1033", "##RewardItem##", name);
     }
-    setText(balloon, "<_text>event2", rewards);
+    setLabel(balloon, "<_text>event2", rewards);
     show(balloon, "<_text>event2", !rewards.empty());
 }
 

@@ -273,7 +273,7 @@ void cLuckyItemEnchantLayer::UpdateItem(int slot, int64_t uid) {
     std::snprintf(coverName, sizeof coverName, "<scene>cover%d_d", n);
     clearLayer(panel, layerName);
     if (!item) {
-        setText(panel, percentName, "");
+        setLabel(panel, percentName, "");
         show(panel, coverName, false);
         return;
     }
@@ -286,7 +286,7 @@ void cLuckyItemEnchantLayer::UpdateItem(int slot, int64_t uid) {
         }
     SkillManager* skills = skillTable();
     const int rate = skills ? skills->GetSkillEnchantRateValue(gradeOf(owned(m_targetUID)), gradeOf(item)) : 0;
-    setText(panel, percentName, replaced("s9369", "##UpGradePercent##", static_cast<long long>(rate / 10)));
+    setLabel(panel, percentName, replaced("s9369", "##UpGradePercent##", static_cast<long long>(rate / 10)));
     show(panel, coverName, true);
 }
 

@@ -192,7 +192,7 @@ void cLuckyItemEquipLayer::UnEquipLuckyItem(long long uid) {
     cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     if (!player) return;
     if (player->GetUserInfo() && cLuckyItemManager::sharedClass()->getIsPrivateLuckItem(player->getCardOwnedItemInfo(), uid)) {
-        std::string body = luckyitemtext::Text("v62_1264");
+        std::string body = uitext::text("v62_1264");
         STRINGUTIL::replace(body, "##LinkItem##", luckyitemtext::Name(owned(uid) ? owned(uid)->GetSkillItem()->SkillUID : 0).c_str());
         cMessageBox* box = cMessageBox::ShowZqStringMessageBoxNotAddChild(
             kMessageYesNo, ZqString(body.c_str()), ZqString(""),

@@ -52,6 +52,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/LayerColor.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -86,9 +87,7 @@ SkillManager* skillTables() { return inventory() ? inventory()->getSkillManager(
 
 const _SKILL_UID_INFO* skillRow(int id) { return skillTables() ? skillTables()->GetSkillUIDInfo(id) : nullptr; }
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(control) : nullptr) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 bool inPlayerSlots(int64_t uid) {
     cPlayer* player = me();
@@ -169,13 +168,13 @@ bool cLuckyItemEquipInfoPopup::InitLuckyItemPopup(int type, int64_t ownedUID, in
     adjustUINodeToPivot(true);
     setCommandTarget(this, &cLuckyItemEquipInfoPopup::OnCommand);
     setFace(owned, 0);
-    setText(this, "<_text>itemname", luckyitemtext::Name(m_skillUID));
+    setLabel(this, "<_text>itemname", luckyitemtext::Name(m_skillUID));
     setDescript(0, false);
     if (info->itemGrade == kGradeSPlus) {
-        setText(this, "<_text>iteminfo2", cUtil::getSkillSubDescription(record, player->GetCardSocketInfo()->Socket));
+        setLabel(this, "<_text>iteminfo2", cUtil::getSkillSubDescription(record, player->GetCardSocketInfo()->Socket));
         if (getIsPossibleMix(true) && !inAnyDeck()) showButton("<btn>change", true);
     } else {
-        setText(this, "<_text>iteminfo2", luckyitemtext::Text("v70_0334"));
+        setLabel(this, "<_text>iteminfo2", uitext::text("v70_0334"));
     }
     setJewel(owned, info);
     if (record.enchantNum == info->MaxEnchantNum) showButton("<btn>max", false);
@@ -204,16 +203,16 @@ bool cLuckyItemEquipInfoPopup::InitLuckyItemPopup(const _SKILL_UID_INFO* linkRow
     adjustUINodeToPivot(true);
     setCommandTarget(this, &cLuckyItemEquipInfoPopup::OnCommand);
     setFace(nullptr, m_skillUID);
-    setText(this, "<_text>itemname", luckyitemtext::Name(m_skillUID));
+    setLabel(this, "<_text>itemname", luckyitemtext::Name(m_skillUID));
     setDescript(0, false);
-    std::string sub = luckyitemtext::Text("v70_0334");
+    std::string sub = uitext::text("v70_0334");
     const _SKILL_TYPE_INFO* type = link.subType != 0 && skillTables() ? skillTables()->GetSkillTypeInfo(link.subType) : nullptr;
     if (type) {
-        ZqString text(luckyitemtext::Text(cUtil::skillTypeTextKey(type->skillType).c_str()).c_str());
+        ZqString text(uitext::text(cUtil::skillTypeTextKey(type->skillType).c_str()).c_str());
         cUtil::setSkillValueString(text, link.subValue);
         sub = text.c_str();
     }
-    setText(this, "<_text>iteminfo2", sub);
+    setLabel(this, "<_text>iteminfo2", sub);
     if (info->privateGroupID > 0)
         if (engine::Node* job = getControl("<btn>btn_job")) job->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(info->privateGroupID)));
     setOwnUserName("");
@@ -260,7 +259,7 @@ void cLuckyItemEquipInfoPopup::setJewel(cSkillItem* owned, const _SKILL_UID_INFO
     showButton("<btn>socket", true);
     if (engine::Node* socket = getControl("<btn>socket")) socket->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(jewel->JewelID)));
     if (engine::Node* layer = getControl("<_layer>socket")) cJewelManager::AddJewelIcon(layer, jewel, 255);
-    setText(this, "<text>iteminfo_jewel", cJewelManager::sharedClass()->GetJewelAbilityInfoByText(jewel->JewelID));
+    setLabel(this, "<text>iteminfo_jewel", cJewelManager::sharedClass()->GetJewelAbilityInfoByText(jewel->JewelID));
 }
 
 bool cLuckyItemEquipInfoPopup::getIsPossibleEnchant() const {
@@ -354,9 +353,9 @@ void cLuckyItemEquipInfoPopup::setOwnUserName(const std::string& name) {
     engine::Node* box = getControl("<scene>link_box");
     if (box) box->setVisible(!name.empty());
     if (name.empty()) return;
-    std::string text = luckyitemtext::Text("v64_1207");
+    std::string text = uitext::text("v64_1207");
     STRINGUTIL::replace(text, "##UserName##", name.c_str());
-    setText(this, "<_text>link_box", text);
+    setLabel(this, "<_text>link_box", text);
 }
 
 void cLuckyItemEquipInfoPopup::updateLinkButton() {
@@ -550,7 +549,7 @@ void cLuckyItemEquipInfoPopup::onEnchant() {
     }
     if (m_type == Type_Deck) {
         if (owned->GetSkillItem()->enchantNum >= info->MaxEnchantNum) {
-            cUtil::ShowGuideNotice(luckyitemtext::Text("s3233").c_str(), true, true);
+            cUtil::ShowGuideNotice(uitext::text("s3233").c_str(), true, true);
             CloseLuckyItemInfoPopup();
             return;
         }
@@ -640,11 +639,11 @@ void cLuckyItemEquipInfoPopup::showPeriodReward() {
         // A lucky-item box: the icon table names it, else the dictionary row of its item.
         const _SKILL_STORE_INFO* box = skillTables() ? skillTables()->GetSkillStoreInfo(reward) : nullptr;
         const _IconInfo* boxIcon = gDataFileMan ? gDataFileMan->GetIconInfo(1, reward) : nullptr;
-        if (boxIcon) name = luckyitemtext::Text(std::string(boxIcon->nameKey, strnlen(boxIcon->nameKey, sizeof boxIcon->nameKey)).c_str());
+        if (boxIcon) name = uitext::text(std::string(boxIcon->nameKey, strnlen(boxIcon->nameKey, sizeof boxIcon->nameKey)).c_str());
         else if (box) name = luckyitemtext::Name(box->skillUID);
         if (icon && boxIcon) cUtil::AddItemIcon(icon, std::string(boxIcon->picture, strnlen(boxIcon->picture, sizeof boxIcon->picture)).c_str(), 0, false);
     } else if (const _ITEM_INFO* rewardItem = items->GetItemInfo(reward)) {
-        name = luckyitemtext::Text(std::string(rewardItem->itemNameIndex, strnlen(rewardItem->itemNameIndex, sizeof(rewardItem->itemNameIndex))).c_str());
+        name = uitext::text(std::string(rewardItem->itemNameIndex, strnlen(rewardItem->itemNameIndex, sizeof(rewardItem->itemNameIndex))).c_str());
         if (icon) cUtil::AddItemIcon(icon, rewardItem, 0, false);
     }
     if (CCZqFont* label = popup->getControlAsCCZqFont("<text>itemname")) {

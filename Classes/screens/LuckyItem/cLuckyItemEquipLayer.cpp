@@ -29,6 +29,7 @@
 #include "ui/Text/SafeFormat.h"
 #include "model/cPopUpManager.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -40,13 +41,9 @@ void showScene(CCZqUILayer* layer, const char* control, const char* scene) {
     if (CCZqSprite* sprite = layer ? layer->getControlAsCCZqSprite(control) : nullptr) sprite->setSceneWithName(scene, true);
 }
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(control) : nullptr) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
-void show(CCZqUILayer* layer, const char* control, bool on) {
-    if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(on);
-}
+using uilayout::show;
 
 }  // namespace
 
@@ -136,8 +133,8 @@ void cLuckyItemEquipLayer::UpdateEquipCardInfo() {
     std::snprintf(name, sizeof name, "cardframe_%d", card.grade + 1);
     showScene(main, "<scene>frame", name);
     std::string info;
-    SafeFormat::format(info, luckyitemtext::Text("s2426").c_str(), "i", std::min(card.grade, 4));
-    setText(main, "<text>slotinfo", info);
+    SafeFormat::format(info, uitext::text("s2426").c_str(), "i", std::min(card.grade, 4));
+    setLabel(main, "<text>slotinfo", info);
     show(main, "<text>slotinfo", !card.privateGroup);
     engine::Node* layer = main->getControl("<layer>card");
     if (!layer) return;
@@ -202,7 +199,7 @@ void cLuckyItemEquipLayer::UpdateEquipSkillItem() {
                 widget->SetEnhanceMode(true, level);
                 widget->SetActivePrivateSetLuckyItem(player->GetUserInfo());
                 const int skillId = item->GetSkillItem()->SkillUID;
-                setText(bar, "<_text>name", luckyitemtext::Name(skillId));
+                setLabel(bar, "<_text>name", luckyitemtext::Name(skillId));
                 int shown = skillId;
                 if (card.privateGroup && !scripts) {
                     SkillManager* skills = inventory->getSkillManager();
@@ -211,7 +208,7 @@ void cLuckyItemEquipLayer::UpdateEquipSkillItem() {
                         cLuckyItemManager::sharedClass()->getActiveExchangedPrivateSetSkillUID(card.itemId, card.grade, row);
                     if (exchanged >= 1) shown = exchanged;
                 }
-                setText(bar, "<_text>info", cUtil::getSkillMainDescriptionByUID(shown, level, 0, false, nullptr));
+                setLabel(bar, "<_text>info", cUtil::getSkillMainDescriptionByUID(shown, level, 0, false, nullptr));
             } else if (privateSlot) {
                 widget->InitEmptyPrivateSetLuckyItemInfo(card.itemId, card.grade, i, true, handler);
                 show(bar, "<_text>name", false);

@@ -16,13 +16,12 @@
 #include "model/Data/SkillRecords.h"
 #include "model/cPopUpManager.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kGradeSPlus = 5;
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
-void setText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 }  // namespace
 
 cLuckyItemEquipSelectPopup* cLuckyItemEquipSelectPopup::node() {
@@ -50,9 +49,9 @@ bool cLuckyItemEquipSelectPopup::InitLuckySelectPopup(int64_t ownedUID) {
             face->UpdateSize(layer->getContentSize(), false);
             layer->addChild(face, 0, 1);
         }
-    setText(this, "<text>itemname", luckyitemtext::Name(record.SkillUID));
-    setText(this, "<text>itemstat", cUtil::getSkillMainDescriptionByUID(record.SkillUID, record.enchantNum, 0, false, nullptr));
-    setText(this, "<text>iteminfo_SS", cUtil::getSkillSubDescription(record, nullptr));
+    setLabel(this, "<text>itemname", luckyitemtext::Name(record.SkillUID));
+    setLabel(this, "<text>itemstat", cUtil::getSkillMainDescriptionByUID(record.SkillUID, record.enchantNum, 0, false, nullptr));
+    setLabel(this, "<text>iteminfo_SS", cUtil::getSkillSubDescription(record, nullptr));
     if (CCZqSprite* arrow = getControlAsCCZqSprite("<scene>arrow")) {
         arrow->aniSetPlayLoop(true);
         arrow->playAnimation();

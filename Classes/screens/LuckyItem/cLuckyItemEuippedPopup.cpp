@@ -25,6 +25,7 @@
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -39,9 +40,7 @@ bool is(const char* name, const char* what) { return name && std::strcmp(name, w
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
 cPlayer* me() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby(); }
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 int64_t userValue(engine::Node* node) {
     return node ? static_cast<int64_t>(reinterpret_cast<intptr_t>(node->getUserData())) : 0;
@@ -130,11 +129,11 @@ void cLuckyItemEuippedPopup::SetInfo() {
     const _SKILL_UID_INFO* info = row();
     if (!owned || !info) return;
     const OWNED_SKILL_INFO record = *owned->GetSkillItem();
-    setText(this, "<_text>itemname", luckyitemtext::Name(m_skillUID));
+    setLabel(this, "<_text>itemname", luckyitemtext::Name(m_skillUID));
     setDescript(0, false);
     const stSOCKET_INFO* sockets = !isDeck() && me() ? me()->GetCardSocketInfo()->Socket : nullptr;
-    setText(this, "<_text>iteminfo2",
-            info->itemGrade == kGradeSPlus ? cUtil::getSkillSubDescription(record, sockets) : luckyitemtext::Text("v70_0334"));
+    setLabel(this, "<_text>iteminfo2",
+            info->itemGrade == kGradeSPlus ? cUtil::getSkillSubDescription(record, sockets) : uitext::text("v70_0334"));
     const JEWEL_INFO* jewel = nullptr;
     if (m_equipped && info->SkillLink_Type != kNoJewelLink) {
         if (isDeck()) {
@@ -148,7 +147,7 @@ void cLuckyItemEuippedPopup::SetInfo() {
     if (engine::Node* socket = getControl("<btn>socket")) socket->setVisible(jewel != nullptr);
     if (jewel) {
         if (engine::Node* layer = getControl("<_layer>socket")) cJewelManager::AddJewelIcon(layer, jewel, 255);
-        setText(this, "<text>iteminfo_jewel", cJewelManager::sharedClass()->GetJewelAbilityInfoByText(jewel->JewelID));
+        setLabel(this, "<text>iteminfo_jewel", cJewelManager::sharedClass()->GetJewelAbilityInfoByText(jewel->JewelID));
     }
     if (engine::Node* max = getControl("<btn>max")) max->setVisible(record.enchantNum != info->MaxEnchantNum);
 }
@@ -201,7 +200,7 @@ void cLuckyItemEuippedPopup::OnCommand(engine::Node* node, void* data) {
         const _SKILL_UID_INFO* info = row();
         if (!owned || !info) return;
         if (owned->GetSkillItem()->enchantNum >= info->MaxEnchantNum) {
-            cUtil::ShowGuideNotice(luckyitemtext::Text("s3233").c_str(), true, true);
+            cUtil::ShowGuideNotice(uitext::text("s3233").c_str(), true, true);
         } else {
             cGlobal::sharedClass()->setGotoState(kGotoEnchant);
             cSceneManager* scenes = cSceneManager::sharedClass();

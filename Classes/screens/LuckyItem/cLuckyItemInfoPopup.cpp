@@ -28,6 +28,7 @@
 #include "model/cUtil.h"
 #include "engine/ActionInterval.h"
 #include "engine/LayerColor.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -59,13 +60,9 @@ int shopTab() {
     return shop ? shop->getTabInfo().first : -1;
 }
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
-void show(CCZqUILayer* layer, const char* control, bool on) {
-    if (engine::Node* node = layer->getControl(control)) node->setVisible(on);
-}
+using uilayout::show;
 
 }  // namespace
 
@@ -133,23 +130,23 @@ void cLuckyItemInfoPopup::setItemTypeAndCreatePopup(int type, int skillId, bool 
         addFace(false);
     }
     if (!luckyitemtext::HasDictionary(skillId)) return;
-    std::string name = luckyitemtext::Text("s2694");
+    std::string name = uitext::text("s2694");
     STRINGUTIL::replace(name, "##ITEMNAME##", luckyitemtext::Name(skillId).c_str());
-    setText(this, "<text>itemname", name);
-    setText(this, "<text>itemfuntion", cUtil::getSkillMainDescriptionByUID(skillId, 0, 0, false, nullptr));
-    setText(this, "<text>itemfuntion2", cUtil::getSkillSubDescription(m_owned, nullptr));
+    setLabel(this, "<text>itemname", name);
+    setLabel(this, "<text>itemfuntion", cUtil::getSkillMainDescriptionByUID(skillId, 0, 0, false, nullptr));
+    setLabel(this, "<text>itemfuntion2", cUtil::getSkillSubDescription(m_owned, nullptr));
     const char* infoKey;
     if (player->GetUserInfo()->tLuckyMileage < g->GetOptionData(kMaxMileageOption))
         infoKey = m_full ? "s2443" : row && row->skillKind == 1 ? "s2438" : "v62_1062";
     else
         infoKey = m_full ? "s4770" : "s4769";
-    setText(this, "<text>iteminfo", luckyitemtext::Text(infoKey));
+    setLabel(this, "<text>iteminfo", uitext::text(infoKey));
     if (type != 0) {
         const _SKILL_STORE_INFO* store =
             coinBox(type) ? skills->GetSkillStoreInfo(kCoinStore) : goldBox(type) ? skills->GetSkillStoreInfo(kGoldStore) : nullptr;
         char price[16];
         std::snprintf(price, sizeof price, "%d", store ? store->sellPrice : 0);
-        setText(this, "<_text>price", price);
+        setLabel(this, "<_text>price", price);
     }
     if (goldBox(type)) show(this, "<_scene>dia", false);
     if (coinBox(type)) show(this, "<_scene>coin", false);
@@ -255,7 +252,7 @@ void cLuckyItemInfoPopup::OnCommand(engine::Node* node, void* data) {
         scheduleConfirmFacebookTimeLine(0.0f);
     } else if (is(name, "<_btn>whatsappBtn")) {
         showSharePopup(false);
-        cUtil::SendWhatsAppMessage(luckyitemtext::Text(m_highGrade ? "v61_gs6010" : "v61_gs6009").c_str());
+        cUtil::SendWhatsAppMessage(uitext::text(m_highGrade ? "v61_gs6010" : "v61_gs6009").c_str());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "model/Account/OwnedItems.h"
 #include "model/Data/SkillRecords.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -32,12 +33,6 @@ const char* optionScene(int kind) {
     }
 }
 
-void playLoop(CCZqUILayer* layer, const char* control) {
-    if (CCZqSprite* sprite = layer ? layer->getControlAsCCZqSprite(control) : nullptr) {
-        sprite->aniSetPlayLoop(true);
-        sprite->playAnimation();
-    }
-}
 
 }  // namespace
 
@@ -91,7 +86,7 @@ void cLuckyItemInfoSceneCover::addLuckyItemCover(int state, const CCZqUILayer::C
     if (state != LUCKYITEM_COVER_TEAM && state != LUCKYITEM_COVER_NEW) return;
     const int tag = tagOfState(state);
     if (getChildByTag(tag)) return;
-    playLoop(addLayerAt(state == LUCKYITEM_COVER_TEAM ? "TEAM" : "NEW", tag, handler), "<scene>equip");
+    uilayout::play(addLayerAt(state == LUCKYITEM_COVER_TEAM ? "TEAM" : "NEW", tag, handler), "<scene>equip", true);
 }
 
 void cLuckyItemInfoSceneCover::addLuckyItemEquipCover(int state, int number,
@@ -106,7 +101,7 @@ void cLuckyItemInfoSceneCover::addLuckyItemEquipCover(int state, int number,
         std::snprintf(text, sizeof(text), "%d", number);
         digits->SetText(ZqString(text), false);
     }
-    playLoop(layer, "<scene>equip");
+    uilayout::play(layer, "<scene>equip", true);
 }
 
 void cLuckyItemInfoSceneCover::addLuckyItemLockCover(int state, int lock) {

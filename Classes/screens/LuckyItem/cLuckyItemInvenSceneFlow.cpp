@@ -45,6 +45,8 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/UserDefault.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -75,11 +77,9 @@ cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
 
 void click() { cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false); }
 
-void show(CCZqUILayer* layer, const char* name, bool on) {
-    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(on);
-}
+using uilayout::show;
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 void saveSort(int kind) {
     engine::UserDefault::getInstance()->setIntegerForKey(cLuckyItemInvenScene::kSortKey, kind);

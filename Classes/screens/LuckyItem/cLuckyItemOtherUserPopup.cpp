@@ -21,6 +21,7 @@
 #include "model/Data/SkillRecords.h"
 #include "model/cSoundManager.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ constexpr int kSlots = 4;
 
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 // The row again from the skill table: a caller's pointer is not trusted to be one of its rows.
 const _SKILL_UID_INFO* tableRow(const _SKILL_UID_INFO* row) {
@@ -102,10 +101,10 @@ bool cLuckyItemOtherUserPopup::build() {
             face->UpdateSize(layer->getContentSize(), false);
             layer->addChild(face, 0, 1);
         }
-    setText(this, "<_text>itemname", luckyitemtext::Name(m_row->skillUID));
+    setLabel(this, "<_text>itemname", luckyitemtext::Name(m_row->skillUID));
     setDescript(0, false);
-    setText(this, "<_text>iteminfo2",
-            m_row->itemGrade == kGradeSPlus ? cUtil::getSkillSubDescription(m_item, sockets) : luckyitemtext::Text("v70_0334"));
+    setLabel(this, "<_text>iteminfo2",
+            m_row->itemGrade == kGradeSPlus ? cUtil::getSkillSubDescription(m_item, sockets) : uitext::text("v70_0334"));
     const bool jewel = m_row->SkillLink_Type != kNoJewelLink &&
                        (cUtil::haveJewelWithSkillUID(m_descSkillUID, sockets) || cUtil::haveJewelWithSkillType(m_item.subType, sockets));
     if (engine::Node* socket = getControl("<btn>socket")) socket->setVisible(jewel);

@@ -50,10 +50,10 @@ bool cLuckyItemPrivateSetGainPopup::InitLuckyItemPrivateSetGainPopup(int cardKin
             face->UpdateSize(layer->getContentSize(), false);
             layer->addChild(face);
         }
-    std::string text = luckyitemtext::Text("v61_1110");
+    std::string text = uitext::text("v61_1110");
     const _ITEM_INFO* row = card->getItemInfo();
     const std::string name =
-        row ? luckyitemtext::Text(std::string(row->itemNameIndex, strnlen(row->itemNameIndex, sizeof(row->itemNameIndex))).c_str()) : "";
+        row ? uitext::text(std::string(row->itemNameIndex, strnlen(row->itemNameIndex, sizeof(row->itemNameIndex))).c_str()) : "";
     STRINGUTIL::replace(text, "##SetCollect##", name.c_str());
     if (CCZqFont* info = getControlAsCCZqFont("<text>info")) info->setText(text.c_str());
     return true;

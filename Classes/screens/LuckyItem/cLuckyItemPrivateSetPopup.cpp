@@ -20,6 +20,7 @@
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -34,15 +35,11 @@ const _SKILL_UID_INFO* skillRow(int id) {
     return skills ? skills->GetSkillUIDInfo(id) : nullptr;
 }
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
-void show(CCZqUILayer* layer, const char* control, bool shown) {
-    if (engine::Node* n = layer->getControl(control)) n->setVisible(shown);
-}
+using uilayout::show;
 
 }  // namespace
 
@@ -91,11 +88,11 @@ bool cLuckyItemPrivateSetPopup::build(const PRIVATE_CLASS_FILE_INFO* set) {
             layer->addChild(face);
         }
     const _LuckyItemDictionary* dictionary = gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(item->skillUID) : nullptr;
-    setText(this, "<text>itemname", cLuckyItemManager::getStringPrivateSetLuckyItemName(m_cardKind, dictionary));
-    setText(this, "<text>itemkind", luckyitemtext::Text(field(set->cPrivateLuckyItemKind, sizeof set->cPrivateLuckyItemKind).c_str()));
-    setText(this, "<text>how", luckyitemtext::Text(field(set->cAcquireWay, sizeof set->cAcquireWay).c_str()));
-    setText(this, "<text>iteminfo_before", cUtil::getSkillMainDescriptionByUID(item->skillUID, becomes->MaxEnchantNum, 0, false, nullptr));
-    setText(this, "<text>iteminfo_after", cUtil::getSkillMainDescriptionByUID(becomes->skillUID, becomes->MaxEnchantNum, 0, false, nullptr));
+    setLabel(this, "<text>itemname", cLuckyItemManager::getStringPrivateSetLuckyItemName(m_cardKind, dictionary));
+    setLabel(this, "<text>itemkind", uitext::text(field(set->cPrivateLuckyItemKind, sizeof set->cPrivateLuckyItemKind).c_str()));
+    setLabel(this, "<text>how", uitext::text(field(set->cAcquireWay, sizeof set->cAcquireWay).c_str()));
+    setLabel(this, "<text>iteminfo_before", cUtil::getSkillMainDescriptionByUID(item->skillUID, becomes->MaxEnchantNum, 0, false, nullptr));
+    setLabel(this, "<text>iteminfo_after", cUtil::getSkillMainDescriptionByUID(becomes->skillUID, becomes->MaxEnchantNum, 0, false, nullptr));
     show(this, "<btn>goinven", m_mode == Mode_Card);
     show(this, "<btn>equip", m_mode != Mode_Card);
     if (m_mode != Mode_Card) {
@@ -104,7 +101,7 @@ bool cLuckyItemPrivateSetPopup::build(const PRIVATE_CLASS_FILE_INFO* set) {
                                                                                                               set->iPrivateGroupID)
                         : cLuckyItemManager::sharedClass()->getHighestGradeOwnedSkillUIDByPrivateGroupID(set->iPrivateGroupID);
         if (auto* equip = getControlAsCCZqMenuItemSprite("<btn>equip")) equip->setEnabled(m_bestUID >= 0);
-        setText(this, "<_text>btn_eqip", luckyitemtext::Text(m_bestUID <= 0 ? "v61_1174" : "v61_1046"));
+        setLabel(this, "<_text>btn_eqip", uitext::text(m_bestUID <= 0 ? "v61_1174" : "v61_1046"));
     }
     return true;
 }

@@ -87,7 +87,7 @@ bool isEventItem(int skillId) { return cUtil::CheckAllTypeEventItemSkill(skillId
 cAutoSelectPopup* autoSelectPopup() { return dynamic_cast<cAutoSelectPopup*>(popups()->getInstantPopupByTag(cLuckyItemSellPopup::kAutoSelectTag)); }
 
 std::string replaced(const char* key, const char* what, int value) {
-    std::string text = luckyitemtext::Text(key);
+    std::string text = uitext::text(key);
     STRINGUTIL::replace(text, what, std::to_string(value).c_str());
     return text;
 }
@@ -453,7 +453,7 @@ void cLuckyItemSellPopup::ShowAutoSelecter() {
     popups()->instantPopupCurSceneAddChild(autoSelect, kAutoSelectTag, true);
 }
 
-void cLuckyItemSellPopup::ShowResellToolTip() { cUtil::ShowGuideNotice(luckyitemtext::Text("s4375").c_str(), true, true); }
+void cLuckyItemSellPopup::ShowResellToolTip() { cUtil::ShowGuideNotice(uitext::text("s4375").c_str(), true, true); }
 
 void cLuckyItemSellPopup::_SendPacket_CSResell() {
     if (m_sending) return;
@@ -479,9 +479,9 @@ void cLuckyItemSellPopup::onExit() {
     if (cLuckyItemInvenScene* scene = cLuckyItemInvenScene::getCurrent()) scene->UpdateTab();
 }
 
-void cLuckyItemSellPopup::ShowEquipItemNotice() { cUtil::ShowGuideNotice(luckyitemtext::Text("s4192").c_str(), true, true); }
+void cLuckyItemSellPopup::ShowEquipItemNotice() { cUtil::ShowGuideNotice(uitext::text("s4192").c_str(), true, true); }
 
-void cLuckyItemSellPopup::ShowTreasureNotice() { cUtil::ShowGuideNotice(luckyitemtext::Text("s7652").c_str(), true, true); }
+void cLuckyItemSellPopup::ShowTreasureNotice() { cUtil::ShowGuideNotice(uitext::text("s7652").c_str(), true, true); }
 
 void cLuckyItemSellPopup::ShowMaxSellSkillItemNotice() {
     cUtil::ShowGuideNotice(replaced("v60_1007", "##LuckyItemSaleMax##", cGlobal::sharedClass()->getMaxResellLuckyItem()).c_str(), true, true);

@@ -24,6 +24,7 @@
 #include "model/cSoundManager.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -34,13 +35,9 @@ constexpr const char* kLockedTexts[4] = {"s2807", "s2808", "s2809", "s2810"};
 
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
-void show(CCZqUILayer* layer, const char* control, bool on) {
-    if (engine::Node* node = layer->getControl(control)) node->setVisible(on);
-}
+using uilayout::show;
 
 }  // namespace
 
@@ -102,7 +99,7 @@ bool cLuckyItemToolTipPopup::InitLuckyItemToolTipPopup(int slot, const _SKILL_UI
     if (!build(file, scene)) return false;
     adjustUINodeToPivot(true);
     if (luckyitemtext::HasDictionary(row->skillUID)) {
-        setText(this, "<text>itemname", luckyitemtext::Name(row->skillUID));
+        setLabel(this, "<text>itemname", luckyitemtext::Name(row->skillUID));
         std::string stat;
         if (slot >= 4) {
             stat = cUtil::getSkillMainDescriptionByUID(row->skillUID, 0, 0, jewel, sockets);
@@ -111,16 +108,16 @@ bool cLuckyItemToolTipPopup::InitLuckyItemToolTipPopup(int slot, const _SKILL_UI
             if (level == -1) level = cUtil::getEquipSkillItemEnchantNum(g->GetMyPlayerInfoInLobby(), slot);
             stat = cUtil::getSkillMainDescriptionByUID(id, level, 0, jewel, sockets);
         }
-        setText(this, "<text>itemstat", stat);
+        setLabel(this, "<text>itemstat", stat);
         if (exchanged && slot < 4) cLuckyItemManager::changePrivateSetLuckyItemFontColor(getControlAsCCZqFont("<text>itemstat"), 1);
-        setText(this, "<text>iteminfo", luckyitemtext::Info(row->skillUID));
-        setText(this, "<text>iteminfo_ss", cUtil::getSkillSubDescription(item, sockets));
+        setLabel(this, "<text>iteminfo", luckyitemtext::Info(row->skillUID));
+        setLabel(this, "<text>iteminfo_ss", cUtil::getSkillSubDescription(item, sockets));
         if (jewel) {
             const JEWEL_INFO* info = cUtil::getJewelInfoWithSkillUID(id, sockets);
             if (!info) info = cUtil::getJewelInfoWithSkillType(subType, sockets);
             if (info) {
                 if (engine::Node* icon = getControl("<layer>jewelicon")) cJewelManager::AddJewelIcon(icon, info, 255);
-                setText(this, "<text>jewelinfo", cJewelManager::sharedClass()->GetJewelAbilityInfoByText(info->JewelID));
+                setLabel(this, "<text>jewelinfo", cJewelManager::sharedClass()->GetJewelAbilityInfoByText(info->JewelID));
             }
         }
     }
@@ -139,14 +136,14 @@ bool cLuckyItemToolTipPopup::InitLuckyItemToolTipPopup(int slot) {
     cPlayer* player = g->GetMyPlayerInfoInLobby();
     cInventory* inventory = g->getInventory();
     if (!player || !inventory) return true;
-    setText(this, "<text>itemname", "");
+    setLabel(this, "<text>itemname", "");
     SkillManager* skills = inventory->getSkillManager();
     if (skills && skills->CheckSkillSlotEnable(slot, player->getCardGradeType())) {
-        setText(this, "<text>itemstat", luckyitemtext::Text("s2804"));
-        setText(this, "<text>iteminfo", luckyitemtext::Text("s2805"));
+        setLabel(this, "<text>itemstat", uitext::text("s2804"));
+        setLabel(this, "<text>iteminfo", uitext::text("s2805"));
     } else {
-        setText(this, "<text>itemstat", luckyitemtext::Text("s2806"));
-        if (slot >= 0 && slot < 4) setText(this, "<text>iteminfo", luckyitemtext::Text(kLockedTexts[slot]));
+        setLabel(this, "<text>itemstat", uitext::text("s2806"));
+        if (slot >= 0 && slot < 4) setLabel(this, "<text>iteminfo", uitext::text(kLockedTexts[slot]));
     }
     showArrow(slot);
     show(this, "<btn>btn_chat_link", false);
@@ -165,7 +162,7 @@ bool cLuckyItemToolTipPopup::InitCharSkillToolTipPopup(const _SKILL_UID_INFO*, i
                 face->UpdateSize(layer->getContentSize(), false);
                 layer->addChild(face);
             }
-        setText(this, "<text>itemstat", cUtil::getSkillMainDescriptionByUID(skillId, level, 1, false, nullptr));
+        setLabel(this, "<text>itemstat", cUtil::getSkillMainDescriptionByUID(skillId, level, 1, false, nullptr));
     }
     show(this, "<scene>require_job_tag", order == CHARACTER_SKILL_ORDER_FIRST && needsJob && !hasJob);
     m_link = stChatLinkLuckyItem{};

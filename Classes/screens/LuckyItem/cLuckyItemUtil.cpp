@@ -55,7 +55,7 @@ int cLuckyItemUtil::UnEquipLuckyItem(int64_t ownedUID, const CCZqUILayer::Comman
     cInventory* inv = cGlobal::sharedClass()->getInventory();
     if (!player || !inv || ownedUID <= 0) return -1;
     if (cLuckyItemManager::sharedClass()->getIsPrivateLuckItem(player->GetUserInfo(), ownedUID)) {
-        std::string body = luckyitemtext::Text("v62_1264");
+        std::string body = uitext::text("v62_1264");
         int skillId = 0;
         for (int i = 0; i < kSlots; ++i)
             if (cUtil::IsEquipSkillItem(player, ownedUID, i)) skillId = cUtil::getEquipSkillItemUID(player, i);

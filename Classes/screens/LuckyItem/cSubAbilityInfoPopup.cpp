@@ -33,7 +33,7 @@ std::string abilityText(int type, int value) {
 CCZqUILayerEx* row(const char* scene, const std::string& info) {
     CCZqUILayerEx* layer = CCZqUILayerEx::simpleUI(kFile, scene);
     if (!layer) return nullptr;
-    setText(layer, "<text>info", info);
+    setLabel(layer, "<text>info", info);
     CCZqFont* font = layer->getControlAsCCZqFont("<text>info");
     const ControlProperty* box = font ? layer->getControlProperty("<text>info") : nullptr;
     const float growth = box ? font->getTextBounding().size.height - box->boundRect.size.height : 0.0f;
@@ -84,7 +84,7 @@ void cSubAbilityInfoPopup::setButtonState(int tab) {
 }
 
 void cSubAbilityInfoPopup::fillEventTab(CCZqUILayer* bar) {
-    setText(bar, "<text>guide", text("v61_1104"));
+    setLabel(bar, "<text>guide", text("v61_1104"));
     SkillManager* skills = skillTable();
     auto* scroll = dynamic_cast<CCZqScrollLayer*>(bar->getControl("<scroll>info"));
     const bool none = !skills || skills->GetEventFixedSubAbility().empty();
@@ -94,7 +94,7 @@ void cSubAbilityInfoPopup::fillEventTab(CCZqUILayer* bar) {
     for (const auto& [id, abilities] : skills->GetEventFixedSubAbility()) {
         if (CCZqUILayerEx* top = CCZqUILayerEx::simpleUI(kFile, "EventSub_top")) {
             if (id == m_skillUID) target = top;
-            setText(top, "<text>itemname", luckyitemtext::Name(id));
+            setLabel(top, "<text>itemname", luckyitemtext::Name(id));
             show(top, "<btn>eventgo", false);
             if (engine::Node* holder = top->getControl("<layer>item"))
                 if (cLuckyItemInfoScene* face = cLuckyItemInfoScene::node()) {
@@ -117,7 +117,7 @@ void cSubAbilityInfoPopup::fillEventTab(CCZqUILayer* bar) {
 }
 
 void cSubAbilityInfoPopup::fillNormalTab(CCZqUILayer* bar) {
-    setText(bar, "<text>guide", text("v61_1105"));
+    setLabel(bar, "<text>guide", text("v61_1105"));
     show(bar, "<text>no_event", false);
     SkillManager* skills = skillTable();
     auto* scroll = dynamic_cast<CCZqScrollLayer*>(bar->getControl("<scroll>info"));

@@ -38,6 +38,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr const char* kGiftFile = "spr/lobby_gift.zqspr";
@@ -49,7 +50,7 @@ constexpr float kValidityTick = 30.0f;
 constexpr float kBonusTick = 1.0f;
 constexpr int kMessageBoxPlain = 6;
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 
 template <size_t N>
 std::string field(const char (&chars)[N]) {

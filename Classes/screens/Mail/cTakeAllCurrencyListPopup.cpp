@@ -19,6 +19,7 @@
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr const char* kGiftFile = "spr/lobby_gift.zqspr";
@@ -31,7 +32,7 @@ std::map<int, std::vector<_MailBoxInfo>>& mails() {
     return s_mails;
 }
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 
 bool named(const char* name, const char* wanted) { return name && std::strcmp(name, wanted) == 0; }
 

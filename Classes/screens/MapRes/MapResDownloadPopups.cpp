@@ -17,6 +17,8 @@
 #include "model/cUtil.h"
 #include "engine/ActionInterval.h"
 #include "engine/LayerColor.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kButtonSound = 7;
@@ -25,10 +27,8 @@ constexpr const char* kMatchingSpr = "spr/character_matching.zqspr";
 // A tip gap wider than this many spaces is a layout fault, not a gap.
 constexpr int kMaxGapSpaces = 256;
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
-void setLabel(CCZqUILayer* layer, const char* control, const std::string& value) {
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(value.c_str());
-}
+using uitext::text;
+using uilayout::setLabel;
 bool is(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;
 }

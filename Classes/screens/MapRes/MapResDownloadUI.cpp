@@ -14,6 +14,8 @@
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 // ---- the patch manager's packs ----
 
@@ -90,13 +92,9 @@ void showErrorBox(const char* textKey, int tag) {
 
 namespace {
 constexpr int kButtonSound = 7;
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
-void setLabel(CCZqUILayer* layer, const char* control, const std::string& value) {
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(value.c_str());
-}
-void show(CCZqUILayer* layer, const char* control, bool visible) {
-    if (engine::Node* n = layer->getControl(control)) n->setVisible(visible);
-}
+using uitext::text;
+using uilayout::setLabel;
+using uilayout::show;
 bool is(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;
 }

@@ -38,6 +38,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kClickSound = 7;
@@ -58,9 +59,7 @@ bool scriptHoldsTouches() {
     return CScriptMgr::sharedClass()->GetUseOutGameScript() && g_pScriptSystem && g_pScriptSystem->getHoldTouch();
 }
 
-void showControl(CCZqUILayer* ui, const std::string& name, bool on) {
-    if (engine::Node* node = ui ? ui->getControl(name.c_str()) : nullptr) node->setVisible(on);
-}
+using uilayout::show;
 
 void enableControl(CCZqUILayer* ui, const char* name, bool on) {
     if (auto* item = dynamic_cast<engine::MenuItem*>(ui ? ui->getControl(name) : nullptr)) item->setEnabled(on);
@@ -162,7 +161,7 @@ void cMatchScene::OnStartScene() {
             normal->aniSetPlayLoop(true);
             normal->playAnimation();
         }
-    showControl(ui, "<scene>Bluetooth_tip", BluetoothInterface::sharedClass()->getIsInitBluetooth());
+    show(ui, "<scene>Bluetooth_tip", BluetoothInterface::sharedClass()->getIsInitBluetooth());
     cGlobal* global = cGlobal::sharedClass();
     if (cOption* option = global->getOption()) option->AddAppMatchOpencount();
     global->setAiPlayFlag(false);
@@ -257,11 +256,11 @@ void cMatchScene::UpdateSeed() {
     updateTitle();
     CCZqUILayer* ui = getMatchUI();
     for (int d = 1; d <= 2; ++d) {
-        showControl(ui, numbered("<scene>Match%d_Ani", d), false);
-        showControl(ui, numbered("<scene>PlayTeam%d_Ani", d), false);
-        showControl(ui, numbered("<scene>PlaySolo%d_Ani", d), false);
-        showControl(ui, numbered("<btn>PlayTeam%d", d), false);
-        showControl(ui, numbered("<btn>PlaySolo%d", d), false);
+        show(ui, numbered("<scene>Match%d_Ani", d), false);
+        show(ui, numbered("<scene>PlayTeam%d_Ani", d), false);
+        show(ui, numbered("<scene>PlaySolo%d_Ani", d), false);
+        show(ui, numbered("<btn>PlayTeam%d", d), false);
+        show(ui, numbered("<btn>PlaySolo%d", d), false);
     }
     VisibleMatch(true);
     EnableMatch();
@@ -273,15 +272,15 @@ void cMatchScene::UpdateSeed() {
 
 void cMatchScene::VisibleMatch(bool visible) {
     CCZqUILayer* ui = getMatchUI();
-    showControl(ui, "<btn>Match1", visible);
-    showControl(ui, "<btn>Match2", visible);
+    show(ui, "<btn>Match1", visible);
+    show(ui, "<btn>Match2", visible);
 }
 
 void cMatchScene::EnableMatch() {
     CCZqUILayer* ui = getMatchUI();
     enableControl(ui, "<btn>Match2", cSNSManager::getInstance()->getIsFacebookConnected());
-    showControl(ui, "<text>need_Vorrik_login", false);
-    showControl(ui, "<_text>friendplay", false);
+    show(ui, "<text>need_Vorrik_login", false);
+    show(ui, "<_text>friendplay", false);
 }
 
 void cMatchScene::ShowMatch(int multi, int mapKind) {
@@ -293,11 +292,11 @@ void cMatchScene::ShowMatchUI(int mapKind) {
     CCZqUILayer* ui = getMatchUI();
     if (!ui) return;
     for (int d = 1; d <= 2; ++d) {
-        showControl(ui, numbered("<scene>PlayTeam%d_Ani", d), false);
-        showControl(ui, numbered("<scene>PlaySolo%d_Ani", d), false);
-        showControl(ui, numbered("<btn>PlayTeam%d", d), false);
-        showControl(ui, numbered("<btn>PlaySolo%d", d), false);
-        showControl(ui, numbered("<scene>Match%d_Ani", d), false);
+        show(ui, numbered("<scene>PlayTeam%d_Ani", d), false);
+        show(ui, numbered("<scene>PlaySolo%d_Ani", d), false);
+        show(ui, numbered("<btn>PlayTeam%d", d), false);
+        show(ui, numbered("<btn>PlaySolo%d", d), false);
+        show(ui, numbered("<scene>Match%d_Ani", d), false);
         engine::Node* button = ui->getControl(numbered("<btn>Match%d", d).c_str());
         if (!button) continue;
         const bool wasHidden = !button->isVisible();
@@ -310,7 +309,7 @@ void cMatchScene::ShowMatchUI(int mapKind) {
             }
     }
     if (m_multi != 0) {
-        showControl(ui, numbered("<btn>Match%d", m_multi), false);
+        show(ui, numbered("<btn>Match%d", m_multi), false);
         if (auto* ani = ui->getControlAsCCZqSprite(numbered("<scene>Match%d_Ani", m_multi).c_str())) {
             ani->setVisible(true);
             ani->aniSetPlayLoop(false);
@@ -318,7 +317,7 @@ void cMatchScene::ShowMatchUI(int mapKind) {
             ani->playAnimation();
         }
     }
-    showControl(ui, "<scene>Bluetooth_tip", BluetoothInterface::sharedClass()->getIsInitBluetooth() && m_multi != 2);
+    show(ui, "<scene>Bluetooth_tip", BluetoothInterface::sharedClass()->getIsInitBluetooth() && m_multi != 2);
     if (m_multi == 0) removeChildByTag(tagMATCH_CCZqSprite_SoloPlay, true);
     const int seed = cGlobal::sharedClass()->getSelectSeedType();
     const bool pk = seed == 4 || seed == 5;
@@ -330,9 +329,9 @@ void cMatchScene::ShowMatchUI(int mapKind) {
         enableControl(ui, "<btn>Match1", false);
         enableControl(ui, "<btn>Match2", false);
         for (int d = 1; d <= 2; ++d) {
-            showControl(ui, numbered("<scene>Match%d_Ani", d), false);
-            showControl(ui, numbered("<scene>PlayTeam%d_Ani", d), false);
-            showControl(ui, numbered("<scene>PlaySolo%d_Ani", d), false);
+            show(ui, numbered("<scene>Match%d_Ani", d), false);
+            show(ui, numbered("<scene>PlayTeam%d_Ani", d), false);
+            show(ui, numbered("<scene>PlaySolo%d_Ani", d), false);
         }
         if (pk) enableControl(ui, "<btn>PKstart", false);
     }
@@ -356,12 +355,12 @@ void cMatchScene::onPlayTeamAniEnded(engine::Node*) {
     CCZqUILayer* ui = getMatchUI();
     if (!ui || m_multi == 0) return;
     for (int d = 1; d <= 2; ++d) {
-        showControl(ui, numbered("<scene>Match%d_Ani", d), false);
-        showControl(ui, numbered("<scene>PlayTeam%d_Ani", d), false);
-        showControl(ui, numbered("<scene>PlaySolo%d_Ani", d), false);
+        show(ui, numbered("<scene>Match%d_Ani", d), false);
+        show(ui, numbered("<scene>PlayTeam%d_Ani", d), false);
+        show(ui, numbered("<scene>PlaySolo%d_Ani", d), false);
     }
-    showControl(ui, numbered("<btn>PlayTeam%d", m_multi), true);
-    showControl(ui, numbered("<btn>PlaySolo%d", m_multi), true);
+    show(ui, numbered("<btn>PlayTeam%d", m_multi), true);
+    show(ui, numbered("<btn>PlaySolo%d", m_multi), true);
 }
 
 int cMatchScene::CurrentMapKind() {

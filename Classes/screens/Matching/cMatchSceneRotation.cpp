@@ -13,6 +13,7 @@
 #include "model/Account/cGlobal.h"
 #include "model/Data/cDataFileManager.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr int kMapKinds = 18;
@@ -20,7 +21,7 @@ constexpr int kNoRecordWeight = 100000;
 constexpr int kDownloadPenalty = 1000;
 constexpr const char* kRotationIcon = "airplane_icon";
 
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -148,9 +149,9 @@ void cMatchScene::buildNoticeBar(const std::vector<int>& in, const std::vector<i
     if (!bar) return;
     ui->addChild(bar, 0, tagMATCH_UILAYER_cMapNoticeLayer);
     int group = 0;
-    if (!in.empty()) bar->addNoticeData(group++, replaceAll(textOf("s11214"), "##MAP##", mapNames(in)), kRotationIcon);
+    if (!in.empty()) bar->addNoticeData(group++, replaceAll(text("s11214"), "##MAP##", mapNames(in)), kRotationIcon);
     if (!out.empty())
-        bar->addNoticeData(group++, replaceAll(textOf("s11215"), "##MAP##", mapNames(out)), kRotationIcon);
+        bar->addNoticeData(group++, replaceAll(text("s11215"), "##MAP##", mapNames(out)), kRotationIcon);
     const tm* now = cGlobal::sharedClass()->getNowTime();
     int day = (now ? now->tm_wday : 0) + 1;
     if (day > 6) day %= 7;
@@ -161,13 +162,13 @@ void cMatchScene::buildNoticeBar(const std::vector<int>& in, const std::vector<i
             for (auto it = range.first; it != range.second; ++it) {
                 const std::string key(it->second.textKey, strnlen(it->second.textKey, sizeof it->second.textKey));
                 const std::string icon(it->second.iconName, strnlen(it->second.iconName, sizeof it->second.iconName));
-                bar->addNoticeData(group, textOf(key.c_str()), icon);
+                bar->addNoticeData(group, text(key.c_str()), icon);
             }
             ++group;
         }
     }
     if (!next.empty())
-        bar->addNoticeData(group++, replaceAll(textOf("v58_1202"), "##MAP##", mapNames(next)), kRotationIcon);
+        bar->addNoticeData(group++, replaceAll(text("v58_1202"), "##MAP##", mapNames(next)), kRotationIcon);
     bar->startNotice(group);
 }
 

@@ -17,13 +17,12 @@
 #include "model/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kMissionFile = "spr/mission.zqspr";
 
-void show(CCZqUILayer* layer, const char* name, bool visible) {
-    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(visible);
-}
+using uilayout::show;
 bool commandIs(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;
 }

@@ -16,14 +16,13 @@
 #include "model/Mission/cMissionManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 using namespace MissionManagerDefine;
 constexpr const char* kLobbyBgFile = "spr/lobby_bg.zqspr";
 
-void show(CCZqUILayer* layer, const std::string& name, bool visible) {
-    if (engine::Node* node = layer ? layer->getControl(name.c_str()) : nullptr) node->setVisible(visible);
-}
+using uilayout::show;
 std::string field(const char* raw, size_t size) { return std::string(raw, strnlen(raw, size)); }
 bool isLuckyItem(int id) { return id >= 1 && id <= 9999; }
 }  // namespace

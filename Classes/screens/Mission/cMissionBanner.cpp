@@ -28,6 +28,7 @@
 #include "ui/Text/cStringTable.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kBarFile = "spr/mission_bar.zqspr";
@@ -44,12 +45,8 @@ std::string name(const char* format, int n) {
     std::snprintf(buffer, sizeof buffer, format, n);
     return buffer;
 }
-void show(CCZqUILayer* layer, const std::string& control, bool visible) {
-    if (engine::Node* node = layer ? layer->getControl(control.c_str()) : nullptr) node->setVisible(visible);
-}
-void setText(CCZqUILayer* layer, const std::string& control, const std::string& value) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(control.c_str()) : nullptr) font->setText(value.c_str());
-}
+using uilayout::show;
+using uilayout::setLabel;
 std::string field(const char* raw, size_t size) { return std::string(raw, strnlen(raw, size)); }
 // A mission text: line breaks removed, the target and the progress in place of their marks.
 std::string missionText(const std::string& key, int target, int current, bool withCurrent) {
@@ -84,7 +81,7 @@ engine::Node* listRow(CCZqUILayerEx* part, int tag) {
 // The look of one mission row: completed or in progress; true when its star shows.
 bool drawRow(CCZqUILayer* row, int position, bool completed, const std::string& text) {
     const std::string p = std::to_string(position);
-    setText(row, "<_text>mission_clear_" + p + (completed ? "_off" : "_on"), text);
+    setLabel(row, "<_text>mission_clear_" + p + (completed ? "_off" : "_on"), text);
     show(row, "<_text>mission_clear_" + p + "_off", completed);
     show(row, "<_text>mission_clear_" + p + "_on", !completed);
     show(row, "<_scene>missionbg_star_" + p, completed);
@@ -100,7 +97,7 @@ bool drawListRow(CCZqUILayer* row, int state, const std::string& text) {
     const bool done = state == 4;
     show(row, "<_scene>missionbg_bar_1_off", done);
     show(row, "<_scene>missionbg_bar_1_on", state == 2);
-    setText(row, done ? "<_text>mission_clear_1_off" : "<_text>mission_clear_1_on", text);
+    setLabel(row, done ? "<_text>mission_clear_1_off" : "<_text>mission_clear_1_on", text);
     show(row, "<_text>mission_clear_1_off", done);
     show(row, "<_text>mission_clear_1_on", !done);
     show(row, "<_scene>alarm_gift_1", done);
@@ -557,16 +554,16 @@ void cMissionBanner::setBuffDisplayInfo(cMissionSlideUI* banner) {
         const bool extend = buff.BuffState == 2 || buff.BuffState == 5 || buff.BuffState == 8;
         if (scrollForm) {
             CCZqUILayerEx* listed = addListRow(part, "buff_bar_list", buff.BuffCD);
-            setText(listed, "<_text>buff_clear_normal", text);
-            setText(listed, "<_text>buff_clear_extend", text);
+            setLabel(listed, "<_text>buff_clear_normal", text);
+            setLabel(listed, "<_text>buff_clear_extend", text);
             show(listed, "<_text>buff_clear_normal", !extend);
             show(listed, "<_text>buff_clear_extend", extend);
             show(listed, "<scene>buff_time1", extend);
         } else {
             const std::string normal = "<_text>buff_clear_" + std::to_string(position) + "_1";
             const std::string longer = "<_text>buff_clear_" + std::to_string(position) + "_2";
-            setText(part, normal, text);
-            setText(part, longer, text);
+            setLabel(part, normal, text);
+            setLabel(part, longer, text);
             show(part, normal, !extend);
             show(part, longer, extend);
             show(part, name("<scene>buff_time%d", position), extend);

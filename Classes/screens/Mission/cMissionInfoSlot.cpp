@@ -30,6 +30,7 @@
 #include "model/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kMissionFile = "spr/mission.zqspr";
@@ -40,15 +41,9 @@ bool isCommand(void* command, const char* name) {
 }
 std::string field(const char* raw, size_t size) { return std::string(raw, strnlen(raw, size)); }
 std::string text(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).str(); }
-void show(CCZqUILayer* layer, const char* name, bool visible) {
-    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(visible);
-}
-void setLabel(CCZqUILayer* layer, const char* name, const std::string& value) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr) font->setText(value.c_str());
-}
-void enable(CCZqUILayer* layer, const char* name, bool on) {
-    if (CCZqMenuItemSprite* button = layer ? layer->getControlAsCCZqMenuItemSprite(name) : nullptr) button->setEnabled(on);
-}
+using uilayout::show;
+using uilayout::setLabel;
+using uilayout::enable;
 cMissionPopup* openPopup() {
     return dynamic_cast<cMissionPopup*>(
         cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup));

@@ -39,6 +39,8 @@
 #include "model/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 using namespace MissionManagerDefine;
@@ -56,13 +58,9 @@ bool isCommand(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;
 }
 std::string field(const char* raw, size_t size) { return std::string(raw, strnlen(raw, size)); }
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
-void show(CCZqUILayer* layer, const char* name, bool visible) {
-    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(visible);
-}
-void setLabel(CCZqUILayer* layer, const char* name, const std::string& value) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr) font->setText(value.c_str());
-}
+using uitext::text;
+using uilayout::show;
+using uilayout::setLabel;
 void setNumber(CCZqUILayerEx* layer, const char* name, int value) {
     if (cImgNumber* number = layer ? layer->getControlAsImgNumber(name) : nullptr)
         number->SetNumber(ZqString(std::to_string(value).c_str()), 0, false, nullptr, false);

@@ -32,6 +32,7 @@
 #include "engine/UserDefault.h"
 #include "zqrender/ZqFileUtils.h"
 #include "zqrender/ZqSystem.h"
+#include "ui/LayoutControls.h"
 
 bool cPatchScene::m_bCelebrateAni = false;
 
@@ -65,10 +66,7 @@ float showDelay() {
     return v < 0 ? 3.0f : static_cast<float>(v);
 }
 
-void setFontText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (!layer) return;
-    if (CCZqFont* label = layer->getControlAsCCZqFont(control)) label->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 }  // namespace
 
@@ -119,7 +117,7 @@ void cPatchScene::OnStartScene() {
         }
         char version[128];
         std::snprintf(version, sizeof version, "%s v%d", prePatchText("s1861").c_str(), 63);
-        setFontText(loading, "<text>version", version);
+        setLabel(loading, "<text>version", version);
     }
     setPatchString(prePatchText("s2092"));
 
@@ -435,10 +433,10 @@ void cPatchScene::showAskMessage() {
         engine::log("cPatchScene: the ask message has no screen");
         return;
     }
-    setFontText(ask, "<text>info1", prePatchText("v62_gs3353"));
-    setFontText(ask, "<_text>noBtnText", prePatchText("gs3356"));
-    setFontText(ask, "<_text>yesBtnText", prePatchText("gs3357"));
-    setFontText(ask, "<text>info3", getSizeText(m_downloadSize));
+    setLabel(ask, "<text>info1", prePatchText("v62_gs3353"));
+    setLabel(ask, "<_text>noBtnText", prePatchText("gs3356"));
+    setLabel(ask, "<_text>yesBtnText", prePatchText("gs3357"));
+    setLabel(ask, "<text>info3", getSizeText(m_downloadSize));
     ask->setCommandTarget(this, &cPatchScene::onAskCommand);
     ask->setVisible(false);
     ask->setOpacity(0);
@@ -527,7 +525,7 @@ void cPatchScene::showPatchString(bool visible) {
 }
 
 void cPatchScene::setPatchString(const std::string& text) {
-    setFontText(dynamic_cast<CCZqUILayer*>(getChildByTag(kLoadingLayerTag)), "<text>notice", text);
+    setLabel(dynamic_cast<CCZqUILayer*>(getChildByTag(kLoadingLayerTag)), "<text>notice", text);
 }
 
 std::string cPatchScene::getSizeText(int64_t bytes) {

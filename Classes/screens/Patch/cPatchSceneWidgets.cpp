@@ -9,6 +9,7 @@
 #include "model/Data/cDataFileManager.h"
 #include "model/MathUtil.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ std::string prePatchText(const char* key) {
     return data ? data->getPatchPrevString(key) : std::string(key);
 }
 
-void setFontText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (CCZqFont* label = layer->getControlAsCCZqFont(control)) label->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 constexpr int kBackgroundTag = 12;
 constexpr int kTipTag = 13;
@@ -33,12 +32,12 @@ cPatchSizeAlertPopup* cPatchSizeAlertPopup::create() {
         return nullptr;
     }
     popup->autorelease();
-    setFontText(popup, "<text>info1", prePatchText("gs3352"));
-    setFontText(popup, "<text>info2", prePatchText("gs3353"));
-    setFontText(popup, "<text>info4", prePatchText("gs3355"));
-    setFontText(popup, "<_text>yesBtnText", prePatchText("gs3357"));
-    setFontText(popup, "<_text>noBtnText", prePatchText("gs3356"));
-    setFontText(popup, "<text>info3",
+    setLabel(popup, "<text>info1", prePatchText("gs3352"));
+    setLabel(popup, "<text>info2", prePatchText("gs3353"));
+    setLabel(popup, "<text>info4", prePatchText("gs3355"));
+    setLabel(popup, "<_text>yesBtnText", prePatchText("gs3357"));
+    setLabel(popup, "<_text>noBtnText", prePatchText("gs3356"));
+    setLabel(popup, "<text>info3",
                 cPatchScene::getSizeText(static_cast<int64_t>(KaroPatchManager::getInstance()->getDownloadTotalZipFileSize())));
     popup->setCommandTarget(popup, &cPatchSizeAlertPopup::OnCommand);
     return popup;
@@ -108,7 +107,7 @@ void cSlideShowTips::showTip(int index) {
     removeChildByTag(kTipTag, true);
     CCZqUILayer* layer = CCZqUILayer::simpleUI(("spr/" + tip.picture).c_str(), "InGameLoading2");
     if (!layer) return;
-    setFontText(layer, "<text>desc", cStringTable::sharedClass()->getText(tip.textKey.c_str()).c_str());
+    setLabel(layer, "<text>desc", cStringTable::sharedClass()->getText(tip.textKey.c_str()).c_str());
     addChild(layer, 1, kTipTag);
 }
 

@@ -17,6 +17,8 @@
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Callback.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kButtonSound = 7;
@@ -28,13 +30,9 @@ constexpr int kInviteTypeBluetooth = 2;
 const char* commandName(void* command) { return command ? static_cast<const char*>(command) : ""; }
 bool isButton(void* command) { return std::strstr(commandName(command), "<btn>") != nullptr; }
 bool is(void* command, const char* name) { return std::strcmp(commandName(command), name) == 0; }
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
-void setLabel(CCZqUILayer* layer, const char* control, const std::string& value) {
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(value.c_str());
-}
-void show(CCZqUILayer* layer, const char* control, bool visible) {
-    if (engine::Node* n = layer->getControl(control)) n->setVisible(visible);
-}
+using uitext::text;
+using uilayout::setLabel;
+using uilayout::show;
 void buttonSound() { cSoundManager::sharedClass()->PlaySE(kButtonSound, false); }
 }  // namespace
 

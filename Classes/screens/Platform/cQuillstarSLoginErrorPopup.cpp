@@ -7,15 +7,15 @@
 #include "ui/CCZqFont.h"
 #include "screens/Scene/cSceneManager.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kFile = "spr/lobby_notice.zqspr";
 
-void show(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 }  // namespace
 
 cQuillstarSLoginErrorPopup* cQuillstarSLoginErrorPopup::node() {
@@ -37,14 +37,14 @@ bool cQuillstarSLoginErrorPopup::build() {
 }
 
 void cQuillstarSLoginErrorPopup::UpdateUI(long long code) {
-    show(this, "<text>notice1", text("v64_1326"));
+    setLabel(this, "<text>notice1", text("v64_1326"));
     std::string second = text("v64_1327");
     if (code != -1) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, "(%lld)", code);
         second += suffix;
     }
-    show(this, "<text>notice2", second);
+    setLabel(this, "<text>notice2", second);
 }
 
 void cQuillstarSLoginErrorPopup::OnTouchClosePopup(engine::Node*) {
@@ -66,8 +66,8 @@ bool CQuillstarSGuestLoginErrorPopup::build() {
     setPopupCloseActionType(kPopupCloseActionType_None);
     enableAutoCloseByTouch(false, false);
     setCommandTarget(this, &CQuillstarSGuestLoginErrorPopup::OnCommand);
-    show(this, "<_text>notice1", text("s4763"));
-    show(this, "<text>index", text("v64_1211"));
+    setLabel(this, "<_text>notice1", text("s4763"));
+    setLabel(this, "<text>index", text("v64_1211"));
     return true;
 }
 

@@ -6,12 +6,11 @@
 #include "ui/CCZqMenuItemSprite.h"
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kButtonSound = 7;
-void enable(CCZqUILayer* layer, const char* control, bool enabled) {
-    if (CCZqMenuItemSprite* button = layer->getControlAsCCZqMenuItemSprite(control)) button->setEnabled(enabled);
-}
+using uilayout::enable;
 }  // namespace
 
 cRecordPopup* cRecordPopup::node() {

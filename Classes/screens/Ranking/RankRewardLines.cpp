@@ -10,6 +10,8 @@
 #include "ui/Text/SafeFormat.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace rankreward {
 
@@ -18,7 +20,7 @@ constexpr int kIconKindReward = 4;
 constexpr int kMaxLines = 3;
 }  // namespace
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 
 std::string textWithInt(const char* key, int value) {
     std::string out;
@@ -32,15 +34,9 @@ std::string textWithText(const char* key, const std::string& value) {
     return out;
 }
 
-void setText(CCZqUILayer* layer, const char* name, const std::string& value) {
-    if (!layer) return;
-    if (CCZqFont* font = layer->getControlAsCCZqFont(name)) font->setText(value.c_str());
-}
+using uilayout::setLabel;
 
-void show(CCZqUILayer* layer, const char* name, bool visible) {
-    if (!layer) return;
-    if (engine::Node* node = layer->getControl(name)) node->setVisible(visible);
-}
+using uilayout::show;
 
 std::vector<std::string> RewardNames(int currencyType, int64_t currencyValue, int itemId, int storeId) {
     std::vector<std::string> names;
@@ -63,13 +59,13 @@ void ShowRewardLines(CCZqUILayer* layer, const char* singleName, const char* mul
         for (int j = 1; j <= n; ++j) show(layer, (multi + std::to_string(n) + "_" + std::to_string(j)).c_str(), false);
     const size_t count = std::min<size_t>(names.size(), kMaxLines);
     if (count == 1) {
-        setText(layer, single.c_str(), names[0]);
+        setLabel(layer, single.c_str(), names[0]);
         show(layer, single.c_str(), true);
         return;
     }
     for (size_t j = 0; j < count; ++j) {
         const std::string name = multi + std::to_string(count) + "_" + std::to_string(j + 1);
-        setText(layer, name.c_str(), names[j]);
+        setLabel(layer, name.c_str(), names[j]);
         show(layer, name.c_str(), true);
     }
 }

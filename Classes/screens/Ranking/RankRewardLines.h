@@ -5,18 +5,20 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 class CCZqUILayer;
 class CCZqLayer;
 
 namespace rankreward {
 
-std::string text(const char* key);
+using uitext::text;
 // The text of key formatted with one int (or one text); empty when the text does not take it.
 std::string textWithInt(const char* key, int value);
 std::string textWithText(const char* key, const std::string& value);
-void setText(CCZqUILayer* layer, const char* name, const std::string& value);
-void show(CCZqUILayer* layer, const char* name, bool visible);
+using uilayout::setLabel;
+using uilayout::show;
 
 // The names of a reward, each kept when not empty, in the order currency, item, store entry.
 std::vector<std::string> RewardNames(int currencyType, int64_t currencyValue, int itemId, int storeId);

@@ -57,11 +57,11 @@ bool cAllRankRewardInfoScene::InitAllRankRewardInfo(int row, const ALLRANK_REWAR
         if (percentTier || row > kPodiumRows) {
             label->setVisible(true);
             if (row > kRankRows) {
-                rankreward::setText(this, "<text>rank",
+                rankreward::setLabel(this, "<text>rank",
                                     range(tier->minRank, rankreward::textWithInt("s3063", tier->maxRank), true));
                 cUtil::addEmblemPercentile(emblem, tier->minRank, true);
             } else {
-                rankreward::setText(this, "<text>rank",
+                rankreward::setLabel(this, "<text>rank",
                                     range(tier->minRank, rankreward::textWithInt("s3060", tier->maxRank), false));
                 cUtil::addEmblem(emblem, tier->minRank, -1, true, false, static_cast<EDECK_LOW_TYPE>(0));
             }

@@ -51,7 +51,7 @@ bool cExtendLastWeekRankReward::InitExtendLastWeekRankReward(const RESULT_REWARD
     if (!items || !items->GetBoxTypeInfo(info->nBoxType)) return true;
     if (CCZqLayer* goods2 = getControlAsCCZqLayer("<layer>goods2"))
         cUtil::AddIconImage(goods2, info->nBoxType, 0, 0, 0, 0, true, false);
-    if (const char* key = boxText(info->nBoxType)) rankreward::setText(this, "<text>goods2", rankreward::text(key));
+    if (const char* key = boxText(info->nBoxType)) rankreward::setLabel(this, "<text>goods2", rankreward::text(key));
     const _ITEM_INFO* item = info->nItemUID > 0 ? g->GetItemInfo(info->nItemUID) : nullptr;
     rankreward::show(this, "<scene>noreward", item == nullptr);
     if (item)
@@ -59,9 +59,9 @@ bool cExtendLastWeekRankReward::InitExtendLastWeekRankReward(const RESULT_REWARD
             const std::string scene(item->lobbySprMName, strnlen(item->lobbySprMName, sizeof item->lobbySprMName));
             cUtil::AddItemIcon(goods1, scene.c_str(), -1, false);
         }
-    rankreward::setText(this, "<text>goods1", rankreward::text("s2371"));
+    rankreward::setLabel(this, "<text>goods1", rankreward::text("s2371"));
     ShowLastWeekPlayReward(this, info->nTotalPlay, info->nPlayRewardGold);
-    rankreward::setText(this, "<text>playnum", rankreward::textWithInt("s2345", info->nTotalPlay));
+    rankreward::setLabel(this, "<text>playnum", rankreward::textWithInt("s2345", info->nTotalPlay));
     return true;
 }
 

@@ -31,7 +31,7 @@ bool cLastWeekAllRank::InitLastWeekAllRank(RESULT_TOTAL_REWARD_INFO info) {
     preventTouchOutside(true);
     setCommandTarget(this, &cLastWeekAllRank::OnCommand);
     const int total = cGlobal::sharedClass()->getMyLastWeekAllRankTotalUser();
-    rankreward::setText(this, "<text>myrank",
+    rankreward::setLabel(this, "<text>myrank",
                         info.nRank > kNumberedRanks
                             ? rankreward::textWithInt("s3058", rankreward::Percentile(info.nRank, total))
                             : rankreward::textWithInt("s2959", info.nRank));

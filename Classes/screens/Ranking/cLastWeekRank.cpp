@@ -40,7 +40,7 @@ void ShowLastWeekPlayReward(CCZqUILayer* layer, int totalPlay, int64_t gold) {
     if (!layer || totalPlay <= kPlayRewardGames) return;
     rankreward::show(layer, "<text>noreward", false);
     if (CCZqLayer* goods = layer->getControlAsCCZqLayer("<layer>goods3")) cUtil::AddItemIcon(goods, "Coin_2", -1, false);
-    rankreward::setText(layer, "<text>goods3", gold <= 0 ? rankreward::text("s2372") : std::to_string(gold));
+    rankreward::setLabel(layer, "<text>goods3", gold <= 0 ? rankreward::text("s2372") : std::to_string(gold));
 }
 
 cLastWeekRank* cLastWeekRank::node() {
@@ -71,14 +71,14 @@ bool cLastWeekRank::InitLastWeekRank(RESULT_TOTAL_REWARD_INFO info) {
     CCZqLayer* goods1 = getControlAsCCZqLayer("<layer>goods1");
     const bool item = goods1 && cUtil::AddIconImage(goods1, 0, info.nItemUID, 0, 0, 0, false, false);
     rankreward::show(this, "<scene>noreward", !item);
-    rankreward::setText(this, "<text>goods1", rankreward::text("s2371"));
+    rankreward::setLabel(this, "<text>goods1", rankreward::text("s2371"));
 
     if (CCZqLayer* goods2 = getControlAsCCZqLayer("<layer>goods2"))
         cUtil::AddIconImage(goods2, info.nBoxType, 0, 0, 0, 0, true, false);
     if (const _IconInfo* box = cDataFileManager::sharedClass()->GetIconInfo(kIconKindBox, info.nBoxType))
-        rankreward::setText(this, "<text>goods2",
+        rankreward::setLabel(this, "<text>goods2",
                             rankreward::text(std::string(box->nameKey, strnlen(box->nameKey, sizeof box->nameKey)).c_str()));
-    rankreward::setText(this, "<text>playnum", rankreward::textWithInt("s2345", info.nTotalPlay));
+    rankreward::setLabel(this, "<text>playnum", rankreward::textWithInt("s2345", info.nTotalPlay));
     ShowLastWeekPlayReward(this, info.nTotalPlay, info.nPlayRewardGold);
 
     if (cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby()) {
@@ -114,7 +114,7 @@ void cLastWeekRank::buildOwnRow(int rank) {
         else if (user) name.assign(user->snsUID, strnlen(user->snsUID, sizeof user->snsUID));
         id->setTextCanonical(name.c_str(), id->getContentSize().width, "...");
     }
-    rankreward::setText(row, "<text>MyScore", cUtil::NumToMoney(cGlobal::sharedClass()->getMyLastWeekRankScore()).str());
+    rankreward::setLabel(row, "<text>MyScore", cUtil::NumToMoney(cGlobal::sharedClass()->getMyLastWeekRankScore()).str());
     CCZqSprite* medal = row->getControlAsCCZqSprite("<scene>123");
     cImgNumber* number = row->getControlAsImgNumber("<imgNum>rank");
     if (medal) medal->setVisible(false);

@@ -29,6 +29,8 @@
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ constexpr int kStoreMarkTag = 0;
 constexpr float kNextLevelWidth = 250.0f;
 constexpr float kNextLevelLife = 3.0f;
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 void replaceAll(std::string& s, const std::string& key, const std::string& value) {
     for (size_t at = s.find(key); at != std::string::npos; at = s.find(key, at + value.size())) s.replace(at, key.size(), value);
@@ -73,9 +75,7 @@ CCZqSprite* gaugeIn(engine::Node* holder, const char* scene, bool hiddenAtFirst)
     return gauge;
 }
 
-void setLabel(CCZqUILayer* layer, const char* control, const std::string& value) {
-    if (CCZqFont* label = layer ? layer->getControlAsCCZqFont(control) : nullptr) label->setText(value.c_str());
-}
+using uilayout::setLabel;
 
 }  // namespace
 

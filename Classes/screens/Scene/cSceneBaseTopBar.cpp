@@ -18,6 +18,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -56,10 +57,7 @@ constexpr const char* kTitleLayers[] = {"title_01", "title_02", "title_03", "tit
                                         "title_07", "title_08", "title_09", "title_10", "title_11", "title_12",
                                         "title_13", "title_14", "title_15", "title_16", "title_17"};
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (!layer) return;
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 }  // namespace
 
@@ -172,7 +170,7 @@ void cSceneBase::SetSocialPointTime() {
     }
     std::string text;
     SafeFormat::format(text, cStringTable::sharedClass()->getText("s1684").c_str(), "ii", 0, 0);
-    setText(getInfor(), "<text>time", text);
+    setLabel(getInfor(), "<text>time", text);
     unschedule(&cSceneBase::UpdateSocialPointTime);
     m_bIsSPTimeOn = false;
 }
@@ -187,7 +185,7 @@ void cSceneBase::UpdateSocialPointTime(float) {
     int seconds = remaining > 0 ? static_cast<int>(remaining % 60) : 0;
     std::string text;
     SafeFormat::format(text, cStringTable::sharedClass()->getText("s1684").c_str(), "ii", minutes, seconds);
-    setText(getInfor(), "<text>time", text);
+    setLabel(getInfor(), "<text>time", text);
 }
 
 void cSceneBase::OnInforCommnad(engine::Node*, void* command) {

@@ -17,6 +17,7 @@
 #include "model/Data/SkillRecords.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace pieceui {
 
@@ -31,10 +32,7 @@ bool currencyLike(int itemType) {
 }
 }  // namespace
 
-void show(CCZqUILayer* layer, const char* name, bool visible) {
-    if (!layer) return;
-    if (engine::Node* node = layer->getControl(name)) node->setVisible(visible);
-}
+using uilayout::show;
 
 bool setLabel(CCZqUILayer* layer, const char* name, const std::string& text) {
     if (!layer) return false;

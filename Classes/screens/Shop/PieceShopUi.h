@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/Data/ShopTableRecords.h"
+#include "ui/LayoutControls.h"
 
 class CCZqUILayer;
 class CCZqLayer;
@@ -20,7 +21,7 @@ constexpr const char* kShopFile = "spr/lobby_shop.zqspr";
 constexpr const char* kPopFile = "spr/lobby_pop.zqspr";
 
 // Sets the visibility of a control when the layout has it.
-void show(CCZqUILayer* layer, const char* name, bool visible);
+using uilayout::show;
 // The label's text (a font or an image number control); false without the control.
 bool setLabel(CCZqUILayer* layer, const char* name, const std::string& text);
 // The string table's text of a key stored in a fixed-width field.

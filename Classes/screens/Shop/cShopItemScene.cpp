@@ -46,6 +46,8 @@
 #include "model/Data/SkillRecords.h"
 #include "engine/ActionInterval.h"
 #include "engine/MenuItem.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kShopFile = "spr/lobby_shop.zqspr";
@@ -59,15 +61,11 @@ constexpr int kSubscriptionItemType = 35;
 constexpr float kFreeBuyStep = 0.05f;
 constexpr float kEndAfterStart = 5.0f;
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
-void setLabel(CCZqUILayerEx* layout, const char* name, const std::string& value) {
-    if (CCZqFont* label = layout->getControlAsCCZqFont(name)) label->setText(value.c_str());
-}
+using uilayout::setLabel;
 
-void show(CCZqUILayerEx* layout, const char* name, bool visible) {
-    if (engine::Node* node = layout->getControl(name)) node->setVisible(visible);
-}
+using uilayout::show;
 
 bool isSubscription(const _ITEM_INFO& item) {
     return item.itemType == kSubscriptionItemType &&

@@ -15,6 +15,7 @@
 #include "engine/Director.h"
 #include "engine/MenuItem.h"
 #include "engine/Scheduler.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kShopFile = "spr/lobby_shop.zqspr";
@@ -28,9 +29,7 @@ constexpr int kRefreshOption = 195;
 
 int64_t now() { return cGlobal::sharedClass()->getServerTime(); }
 
-void show(CCZqUILayerEx* slot, const char* name, bool visible) {
-    if (engine::Node* node = slot->getControl(name)) node->setVisible(visible);
-}
+using uilayout::show;
 
 // The looping effect (tag 159) of a slot's effect layer: on while the item may be bought.
 void setEffect(CCZqUILayerEx* slot, const char* layerName, const char* scene, bool on) {

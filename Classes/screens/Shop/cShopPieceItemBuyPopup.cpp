@@ -29,12 +29,13 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/MenuItem.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
 constexpr int kScrollFrom = 4;  // from this many items the entries scroll
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 std::string counted(const cNewPieceEventStoreInfo& offer) {
     std::string line = text("v66_1175");

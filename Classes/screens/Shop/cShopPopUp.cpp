@@ -35,6 +35,7 @@
 #include "model/cUtil.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr const char* kLayoutFile = "spr/lobby_pop.zqspr";
@@ -48,7 +49,7 @@ constexpr int kCurrencyDia = 2;
 
 bool is(const char* name, const char* want) { return name && std::strcmp(name, want) == 0; }
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 std::string money(int64_t amount) { return cUtil::NumToMoney(amount, -1, "_").c_str(); }
 

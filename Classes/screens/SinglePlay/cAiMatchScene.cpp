@@ -38,6 +38,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "zqrender/XSprAniData.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ int next(int kind, int step) { return maps()->GetNextMapKind(kind, step); }
 
 cPlayer* lobbyPlayer() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby(); }
 
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+using uitext::text;
 
 struct AiReward {
     int32_t difficulty = 0;
@@ -398,14 +399,14 @@ void cAiMatchScene::refreshDifficulty() {
         int low = 0, high = 0;
         if (d >= 1 && d <= 3) {
             static const char* const keys[] = {"s2401", "s2402", "s2403"};
-            level->setText(textOf(keys[d - 1]).c_str());
+            level->setText(text(keys[d - 1]).c_str());
             AiReward row;
             if (aiReward(d - 1, row)) {
                 low = row.reward[1];
                 high = low + row.reward[4];
             }
         }
-        SafeFormat::format(line, textOf("s2420").c_str(), "ii", low, high);
+        SafeFormat::format(line, text("s2420").c_str(), "ii", low, high);
     }
     if (tip) tip->setText(line.c_str());
 }

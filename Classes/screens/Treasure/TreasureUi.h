@@ -7,6 +7,7 @@
 
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayer.h"
+#include "ui/LayoutControls.h"
 
 namespace treasureui {
 
@@ -21,12 +22,8 @@ inline std::string numbered(const char* format, int n) {
     return name;
 }
 
-inline void show(CCZqUILayer* layer, const std::string& name, bool on) {
-    if (engine::Node* n = layer ? layer->getControl(name.c_str()) : nullptr) n->setVisible(on);
-}
+using uilayout::show;
 
-inline void enable(CCZqUILayer* layer, const std::string& name, bool on) {
-    if (CCZqMenuItemSprite* b = layer ? layer->getControlAsCCZqMenuItemSprite(name.c_str()) : nullptr) b->setEnabled(on);
-}
+using uilayout::enable;
 
 }  // namespace treasureui

@@ -19,6 +19,7 @@
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kStageFile = "spr/treasurehunt_stage.zqspr";
@@ -27,9 +28,7 @@ constexpr int kButtonSound = 7;
 constexpr int kDiceRevivePriceGrade = 100;
 constexpr int kConfirmBox = 9;
 
-void show(CCZqUILayer* layer, const char* name, bool on) {
-    if (engine::Node* n = layer->getControl(name)) n->setVisible(on);
-}
+using uilayout::show;
 
 bool isCommand(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;

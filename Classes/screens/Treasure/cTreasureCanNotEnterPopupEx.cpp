@@ -18,15 +18,14 @@
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kStageFile = "spr/treasurehunt_stage.zqspr";
 constexpr int kButtonSound = 7;
 constexpr int kExcludedDice = 60009;
 
-void show(CCZqUILayer* layer, const char* name, bool on) {
-    if (engine::Node* n = layer->getControl(name)) n->setVisible(on);
-}
+using uilayout::show;
 
 void setText(CCZqUILayer* layer, const char* name, const char* key) {
     if (CCZqFont* label = layer->getControlAsCCZqFont(name)) label->setText(cStringTable::sharedClass()->getText(key).c_str());

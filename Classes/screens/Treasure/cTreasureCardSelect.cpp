@@ -20,6 +20,7 @@
 #include "model/Data/ItemRecords.h"
 #include "model/Data/RondelItemManager.h"
 #include "model/cSoundManager.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kStageFile = "spr/treasurehunt_stage.zqspr";
@@ -30,9 +31,7 @@ bool isCommand(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;
 }
 
-void show(CCZqUILayer* layer, const char* name, bool on) {
-    if (engine::Node* n = layer ? layer->getControl(name) : nullptr) n->setVisible(on);
-}
+using uilayout::show;
 
 // Kind, grade 2 or more, full level when the type asks it, no use-day or use-count limit.
 bool mayDefend(int type, const cRondelItem* card) {

@@ -25,16 +25,16 @@
 #include "model/cUtil.h"
 #include "engine/ActionInterval.h"
 #include "engine/LayerColor.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kFile = "spr/treasurehunt.zqspr";
 constexpr int kButtonSound = 7;
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
-void setText(CCZqUILayer* layer, const std::string& control, const std::string& value) {
-    if (CCZqFont* label = layer ? layer->getControlAsCCZqFont(control.c_str()) : nullptr) label->setText(value.c_str());
-}
+using uilayout::setLabel;
 
 std::string numbered(const char* format, int n) {
     char name[64];
@@ -81,11 +81,11 @@ bool cTreasureDefReward::InitPopup() {
 
 void cTreasureDefReward::ShowReward(int winCount, long long registTime, long long endTime,
                                     const std::map<int, TREASURE_REWARD>& rewards, const ACTIVE_SKILL_INFO& skill) {
-    setText(this, "<text>time", cTreasureDiceListItem::SetRemainTime(static_cast<int>(endTime - registTime), "s7448"));
+    setLabel(this, "<text>time", cTreasureDiceListItem::SetRemainTime(static_cast<int>(endTime - registTime), "s7448"));
     if (cImgNumber* wins = getControlAsImgNumber("<_imgNum>num")) wins->SetText(std::to_string(winCount).c_str(), false);
-    setText(this, "<text>info1", text("s7413"));
-    setText(this, "<text>info2", text("s7414"));
-    setText(this, "<text>info3", text("s7415"));
+    setLabel(this, "<text>info1", text("s7413"));
+    setLabel(this, "<text>info2", text("s7414"));
+    setLabel(this, "<text>info3", text("s7415"));
     const int32_t skillId = skill.iSkillUID;
     if (skillId > 0)
         if (CCZqLayer* notice = getControlAsCCZqLayer("<layer>LuckyItem_Notice"))
@@ -94,7 +94,7 @@ void cTreasureDefReward::ShowReward(int winCount, long long registTime, long lon
                     cUtil::AddSkillIcon(icon, skillId, 0, engine::Callback<engine::Node*, void*>(), false, nullptr);
                 const _LuckyItemDictionary* row = cDataFileManager::sharedClass()->GetLuckyItemDictionary(skillId);
                 if (row)
-                    setText(layout, "<_text>info",
+                    setLabel(layout, "<_text>info",
                             text(nettext::FieldString(row->infoKey, sizeof row->infoKey).c_str()));
                 notice->addChild(layout, 0, 0);
             }
@@ -102,17 +102,17 @@ void cTreasureDefReward::ShowReward(int winCount, long long registTime, long lon
     if (items && !rewards.empty()) {
         const bool several = rewards.size() > 1;
         if (CCZqUILayerEx* layout = CCZqUILayerEx::simpleUI(kFile, several ? "pop_item2" : "pop_item1")) {
-            setText(layout, "<_text>title1", text("s7417"));
-            if (several) setText(layout, "<_text>title2", replaced("s7419", "##wincount##", std::to_string(winCount)));
+            setLabel(layout, "<_text>title1", text("s7417"));
+            if (several) setLabel(layout, "<_text>title2", replaced("s7419", "##wincount##", std::to_string(winCount)));
             int i = 0;
             for (const auto& entry : rewards) {
                 const TREASURE_REWARD r = entry.second;
                 ++i;
                 addRewardIcon(layout, numbered("<_layer>item%d", i), r);
                 if (i == 1)
-                    setText(layout, "<_text>name1", replaced("s7418", "##count##", std::to_string(r.currencyValue)));
+                    setLabel(layout, "<_text>name1", replaced("s7418", "##count##", std::to_string(r.currencyValue)));
                 else
-                    setText(layout, numbered("<_text>name%d", i),
+                    setLabel(layout, numbered("<_text>name%d", i),
                             replaced("s7422", "##itemname##", cUtil::SetIconName(nullptr, r.stockId, -1, 0, 0)));
             }
             items->addChild(layout);
@@ -128,10 +128,10 @@ void cTreasureDefReward::SetWinRewardList() {
         for (const TREASURE_DEFENCE_WIN_REWARD& row : tables->GetTREASURE_DEFENCE_WIN_REWARDVec()) {
             CCZqUILayerEx* line = CCZqUILayerEx::simpleUI(kFile, "pop_itemScroll");
             if (!line) continue;
-            setText(line, "<text>num", replaced("s7421", "##wincount##", std::to_string(row.defenceWin)));
+            setLabel(line, "<text>num", replaced("s7421", "##wincount##", std::to_string(row.defenceWin)));
             if (CCZqLayer* icon = line->getControlAsCCZqLayer("<layer>item"))
                 cUtil::AddIconImage(icon, -1, row.stockID, -1, 0, 0, false, false);
-            setText(line, "<text>name", replaced("s7422", "##itemname##", cUtil::SetIconName(nullptr, row.stockID, -1, 0, 0)));
+            setLabel(line, "<text>name", replaced("s7422", "##itemname##", cUtil::SetIconName(nullptr, row.stockID, -1, 0, 0)));
             list->addItem(line);
         }
     }

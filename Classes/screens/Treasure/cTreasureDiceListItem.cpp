@@ -16,15 +16,14 @@
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kFile = "spr/treasurehunt.zqspr";
 constexpr int kButtonSound = 7;
 constexpr int kIconTag = 0;
 
-void show(CCZqUILayer* layer, const char* name, bool on) {
-    if (engine::Node* n = layer->getControl(name)) n->setVisible(on);
-}
+using uilayout::show;
 
 bool inDefendLobby() { return cSceneManager::sharedClass()->getCurSceneID() == SCENE_TREASUREPVPDEFEND; }
 

@@ -35,6 +35,7 @@
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kFile = "spr/treasurehunt.zqspr";
@@ -47,9 +48,7 @@ constexpr int kLuckyInfoTag = 3;
 constexpr float kTimerInterval = 1.0f;
 // The text keys of a lucky-item dictionary row: its name and its description.
 
-void show(CCZqUILayer* layer, const char* name, bool on) {
-    if (engine::Node* n = layer ? layer->getControl(name) : nullptr) n->setVisible(on);
-}
+using uilayout::show;
 
 bool isCommand(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;

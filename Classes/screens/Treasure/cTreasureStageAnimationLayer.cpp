@@ -14,6 +14,7 @@
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kFile = "spr/treasurehunt.zqspr";
@@ -25,9 +26,7 @@ std::string numbered(const char* format, int n) {
     return name;
 }
 
-void show(CCZqUILayer* layer, const char* name, bool on) {
-    if (engine::Node* n = layer ? layer->getControl(name) : nullptr) n->setVisible(on);
-}
+using uilayout::show;
 
 cTreasureInGameScene* duelScene() {
     return dynamic_cast<cTreasureInGameScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_TREASURE_INGAME));

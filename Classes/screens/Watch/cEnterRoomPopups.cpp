@@ -90,7 +90,7 @@ bool cEnterRoomPopup::initEnterRoomPopup(const stEnterRoomInfo& info, const std:
             for (int i = 1; i <= 4; ++i) {
                 char name[32];
                 std::snprintf(name, sizeof name, "<_scene>people_%02d", i);
-                leagueui::setShown(people, name, i == players);
+                leagueui::show(people, name, i == players);
             }
         place(teamPart(info.teamFlag));
         place(seedPart(info.seedType));

@@ -54,18 +54,18 @@ void cMapDownloadAskPopup::updateInfo(std::string question, std::string more) {
 }
 
 void cMapDownloadAskPopup::viewButton(std::string textKey) {
-    leagueui::setShown(this, "<btn>yesBtn", true);
+    leagueui::show(this, "<btn>yesBtn", true);
     leagueui::setLabel(this, "<_text>yesBtnText", leagueui::text(textKey.c_str()));
-    leagueui::setShown(this, "<btn>noBtn", true);
-    leagueui::setShown(this, "<scene>percent", false);
-    leagueui::setShown(this, "<_text>percent", false);
+    leagueui::show(this, "<btn>noBtn", true);
+    leagueui::show(this, "<scene>percent", false);
+    leagueui::show(this, "<_text>percent", false);
 }
 
 void cMapDownloadAskPopup::viewPercent() {
-    leagueui::setShown(this, "<btn>yesBtn", false);
-    leagueui::setShown(this, "<btn>noBtn", false);
-    leagueui::setShown(this, "<scene>percent", true);
-    leagueui::setShown(this, "<_text>percent", true);
+    leagueui::show(this, "<btn>yesBtn", false);
+    leagueui::show(this, "<btn>noBtn", false);
+    leagueui::show(this, "<scene>percent", true);
+    leagueui::show(this, "<_text>percent", true);
     leagueui::setLabel(this, "<_text>percent", leagueui::text("v62_1057", {{"##Percent##", "0"}}));
 }
 

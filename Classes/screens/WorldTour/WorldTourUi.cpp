@@ -16,6 +16,8 @@
 #include "model/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace worldtour {
 
@@ -30,15 +32,11 @@ float scriptDelay(CCZqSprite* sprite, const char* scene, const char* name, float
 
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
 
-void show(CCZqUILayer* layer, const char* control, bool visible) {
-    if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(visible);
-}
+using uilayout::show;
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& value) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(control) : nullptr) font->setText(value.c_str());
-}
+using uilayout::setLabel;
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 std::string keyText(const char* key, unsigned size) {
     const std::string k(key, keyLength(key, size));

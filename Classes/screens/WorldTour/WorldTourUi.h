@@ -2,6 +2,8 @@
 // Small helpers the world tour's screens share: finding and filling layout controls, effects of
 // the world tour sprite file, texts with one value, the click sound and the guide's state.
 #include <string>
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 class CCZqUILayer;
 class cPopUpManager;
@@ -18,9 +20,9 @@ cWorldTourDataManager* tour();
 cPopUpManager* popups();
 cSceneManager* scenes();
 bool is(const char* name, const char* what);
-void show(CCZqUILayer* layer, const char* control, bool visible);
-void setText(CCZqUILayer* layer, const char* control, const std::string& text);
-std::string text(const char* key);
+using uilayout::show;
+using uilayout::setLabel;
+using uitext::text;
 std::string keyText(const char* key, unsigned size);
 std::string replaced(const char* key, const char* tag, const std::string& value);
 // An effect of the world tour sprite file (a multi-scene, else a scene), or null.

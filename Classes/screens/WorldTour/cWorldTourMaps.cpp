@@ -31,7 +31,7 @@ namespace {
 using worldtour::tour;
 
 using worldtour::is;
-using worldtour::setText;
+using worldtour::setLabel;
 using worldtour::show;
 
 constexpr int kGaugeTag = 100;
@@ -82,7 +82,7 @@ void rewardCardOrIcon(CCZqUILayer* ui, const char* cardControl, const char* item
     const std::string msg(row.ConquestRewardMsg, worldtour::keyLength(row.ConquestRewardMsg, sizeof row.ConquestRewardMsg));
     if (msg.empty() || msg == "-1")
         worldtour::iconName(ui, nameControl, row.ConquestRewardItemUID, -1, row.ConquestCurrencyType, row.ConquestCurrencyValue);
-    else setText(ui, nameControl, worldtour::text(msg.c_str()));
+    else setLabel(ui, nameControl, worldtour::text(msg.c_str()));
 }
 
 }  // namespace
@@ -145,12 +145,12 @@ void cWorldTourMap::UpdateWorldPoint(int continent) {
     _WORLD_TOUR_CONTINENT row;
     if (!point || !tour()->GetContinentInfo(continent, &row)) return;
     point->setVisible(true);
-    setText(point, "<_text>name", worldtour::keyText(row.ContinentNameKey, sizeof row.ContinentNameKey));
+    setLabel(point, "<_text>name", worldtour::keyText(row.ContinentNameKey, sizeof row.ContinentNameKey));
     const float y = m_showContinentReward ? 1.0f : 0.0f;
     if (engine::Node* bg = point->getControl("<_scene>bg1")) bg->setScaleY(y);
     if (engine::Node* item = point->getControl("<_layer>item")) item->setScaleY(y);
     worldtour::icon(point, "<_layer>item", row.ConquestRewardItemUID, -1, row.ConquestCurrencyType, row.ConquestCurrencyValue);
-    setText(point, "<_text>percent", worldtour::replaced("v57_1339", "##Num##", std::to_string(tour()->CheckCompleteContinentPercent(continent))));
+    setLabel(point, "<_text>percent", worldtour::replaced("v57_1339", "##Num##", std::to_string(tour()->CheckCompleteContinentPercent(continent))));
     engine::Node* marker = point->getControl("<_layer>ready_ing_last");
     if (!marker) return;
     marker->removeAllChildren();
@@ -252,8 +252,8 @@ void cWorldTourDetailMap::putRewardPanel(const char* scene) {
     if (!panel) return;
     panel->setCommandTarget(this, &cWorldTourDetailMap::OnCommand);
     if (engine::Node* at = ui ? ui->getControl("<layer>reward") : nullptr) panel->setPosition(at->getPosition());
-    setText(panel, "<_text>reward_info", "");
-    setText(panel, "<_text>reward_name", "");
+    setLabel(panel, "<_text>reward_info", "");
+    setLabel(panel, "<_text>reward_name", "");
     if (cWorldTourScene::GuideRuns()) panel->setVisible(false);
     addChild(panel, 2, tagWORLDTOUR_DETAIL_MAP_REWARD_UI_cWorldTourDetailMap);
 }
@@ -284,7 +284,7 @@ void cWorldTourDetailMap::InitRegionPoint(int continent) {
         point->setCommandTarget(this, &cWorldTourDetailMap::OnCommand);
         if (CCZqSprite* button = point->getControlAsCCZqSprite("<btn>point")) button->setTag(key * 10000);
         if (engine::Node* button = point->getControl("<btn>point")) button->setTag(key * 10000);
-        setText(point, "<_text>cityname", worldtour::keyText(row.RegionNameKey, sizeof row.RegionNameKey));
+        setLabel(point, "<_text>cityname", worldtour::keyText(row.RegionNameKey, sizeof row.RegionNameKey));
         const WORLD_TOUR_INFO* r = tour()->GetWorldTourInfo(key);
         const bool completed = r && r->State == EWORLDTOUR_TAKE_REWARD;
         show(point, "<_scene>off", completed);
@@ -379,7 +379,7 @@ void cWorldTourDetailMap::InitContinentReward(int continent) {
 void cWorldTourDetailMap::UpdateContinentRewardState() {
     CCZqUILayer* panel = getRewardPanel();
     if (!panel) return;
-    setText(panel, "<_text>reward_info", worldtour::replaced("v58_1185", "##percent##", std::to_string(tour()->CheckCompleteContinentPercent(m_continent))));
+    setLabel(panel, "<_text>reward_info", worldtour::replaced("v58_1185", "##percent##", std::to_string(tour()->CheckCompleteContinentPercent(m_continent))));
     if (CCZqSprite* button = panel->getControlAsCCZqSprite("<btn>reward"))
         button->setMultiSceneWithName(tour()->CheckContinentRewardState(m_continent) ? "ui_reward_complete" : "ui_cover", true);
 }
@@ -393,7 +393,7 @@ void cWorldTourDetailMap::ToggleContinentRewardAndName(bool show) {
     CCZqUILayer* ui = getLayout();
     if (CCZqUILayerEx* name = layout(show ? "detailmap_name_visible" : "detailmap_name_invisible")) {
         if (engine::Node* at = ui ? ui->getControl("<layer>detailmap_name") : nullptr) name->setPosition(at->getPosition());
-        setText(name, "<_text>detailmap_name", tour()->GetStringContinentName(m_continent).c_str());
+        setLabel(name, "<_text>detailmap_name", tour()->GetStringContinentName(m_continent).c_str());
         addChild(name, 2, tagWORLDTOUR_DETAIL_MAP_NAME_UI_cWorldTourDetailMap);
     }
     if (show) return;

@@ -37,7 +37,7 @@ using worldtour::tour;
 using worldtour::popups;
 
 using worldtour::is;
-using worldtour::setText;
+using worldtour::setLabel;
 using worldtour::show;
 
 constexpr int kYesNoBox = 5;
@@ -150,7 +150,7 @@ void cWorldTourIntroPopup::callbackEndIntroCardAni(engine::Node*) {
     }
     page->setCommandTarget(this, &cWorldTourIntroPopup::OnCommand);
     worldtour::playIn(page->getControl("<layer>charcter_ani"), "tour_start_ani", true);
-    setText(page, "<_text>time", tour()->GetStringWorldTourEventPeriod().c_str());
+    setLabel(page, "<_text>time", tour()->GetStringWorldTourEventPeriod().c_str());
     addChild(page, 0, 1);
     SlideStoryTextScroll();
 }
@@ -203,20 +203,20 @@ void cWorldTourInfoPopup::InitWorldTourInfoPopup(int key) {
     if (okShown && !anyRecord)
         if (CCZqSprite* ok = getControlAsCCZqSprite("<btn>okBtn")) ok->setMultiSceneWithName("btn_travel2", true);
     show(this, "<btn>completeBtn", here);
-    setText(this, "<text>popTitle", tour()->GetStringRegionName(key).c_str());
+    setLabel(this, "<text>popTitle", tour()->GetStringRegionName(key).c_str());
     std::string info;
     if (s == EWORLDTOUR_TAKEOFF && key != t) info = worldtour::text("v57_1327");
     if (s == EWORLDTOUR_LANDING) info = worldtour::text(key == t ? "v58_1259" : "v57_1353");
     const bool completed = record && record->State == EWORLDTOUR_TAKE_REWARD;
     if (completed) info = worldtour::text("v57_1352");
-    setText(this, "<text>info4", info);
+    setLabel(this, "<text>info4", info);
     show(this, "<scene>time_bg", !(completed || (key == t && s == EWORLDTOUR_LANDING)));
     _WORLD_TOUR_REGION row;
     if (tour()->GetReginInfo(key, &row)) {
-        setText(this, "<text>country", worldtour::keyText(row.CountryNameKey, sizeof row.CountryNameKey));
-        setText(this, "<text>location", worldtour::keyText(row.LocationKey, sizeof row.LocationKey));
-        setText(this, "<text>area", worldtour::replaced("v58_1255", "##Area##", cUtil::NumToMoney(row.AreaSize).c_str()));
-        setText(this, "<text>population", worldtour::replaced("v58_1256", "##Population##", cUtil::NumToMoney(row.PopulationCount).c_str()));
+        setLabel(this, "<text>country", worldtour::keyText(row.CountryNameKey, sizeof row.CountryNameKey));
+        setLabel(this, "<text>location", worldtour::keyText(row.LocationKey, sizeof row.LocationKey));
+        setLabel(this, "<text>area", worldtour::replaced("v58_1255", "##Area##", cUtil::NumToMoney(row.AreaSize).c_str()));
+        setLabel(this, "<text>population", worldtour::replaced("v58_1256", "##Population##", cUtil::NumToMoney(row.PopulationCount).c_str()));
         if (CCZqSprite* city = getControlAsCCZqSprite("<scene>city_image")) {
             const std::string image(row.RegionImageName, worldtour::keyLength(row.RegionImageName, sizeof row.RegionImageName));
             if (city->setMultiSceneWithName(image.c_str(), false) || city->setSceneWithName(image.c_str(), false)) {
@@ -236,20 +236,20 @@ void cWorldTourInfoPopup::InitWorldTourInfoPopup(int key) {
         }
         const std::string msg(row.RewardMsg, worldtour::keyLength(row.RewardMsg, sizeof row.RewardMsg));
         if (msg.empty() || msg == "-1") worldtour::iconName(this, "<text>item1", row.RewardItemUID, -1, row.RewardCurrencyType, row.RewardCurrencyValue);
-        else setText(this, "<text>item1", worldtour::text(msg.c_str()));
-        setText(this, "<text>slideInfo", worldtour::keyText(row.RegionDescriptionKey, sizeof row.RegionDescriptionKey));
+        else setLabel(this, "<text>item1", worldtour::text(msg.c_str()));
+        setLabel(this, "<text>slideInfo", worldtour::keyText(row.RegionDescriptionKey, sizeof row.RegionDescriptionKey));
         SlideDescTextScroll();
     }
     if (!anyRecord) {
-        setText(this, "<_text>time2", tour()->GetStringTravelTime(-1, key).c_str());
+        setLabel(this, "<_text>time2", tour()->GetStringTravelTime(-1, key).c_str());
         m_origin = -1;
     } else if (tour()->GetCompleteTourCount() == 1 && cWorldTourScene::GuideRuns()) {
-        setText(this, "<_text>time2",
+        setLabel(this, "<_text>time2",
                 worldtour::replaced("v58_1032", "##SecValue##", std::to_string(cGlobal::sharedClass()->GetOptionData(0, worldtour::kTutorialTravelSecOption))));
         m_origin = t;
     } else {
         m_origin = here ? d : t;
-        setText(this, "<_text>time2", tour()->GetStringTravelTime(m_origin, here ? t : key).c_str());
+        setLabel(this, "<_text>time2", tour()->GetStringTravelTime(m_origin, here ? t : key).c_str());
     }
     _WORLD_TOUR_CONTINENT finalRow;
     engine::Node* card = getControl("<layer>card");
@@ -272,7 +272,7 @@ void cWorldTourInfoPopup::SlideDescTextScroll() {
     worldtour::slideText(this, "<text>slideInfo", view, 0, delay);
 }
 
-void cWorldTourInfoPopup::UpdatePriceDia(long long price) { setText(this, "<_text>end", std::to_string(price)); }
+void cWorldTourInfoPopup::UpdatePriceDia(long long price) { setLabel(this, "<_text>end", std::to_string(price)); }
 
 int cWorldTourInfoPopup::GetNextTourKey(int key, int continent) {
     const int count = tour()->GetEachContinentRegionCount(continent);
@@ -344,11 +344,11 @@ void cWorldTourDirectCompletePopup::InitWorldTourDirectCompletePopup(int key) {
     const double perHour = 60.0 / static_cast<double>(std::max<int64_t>(option, kMinDiaPerMin));
     char value[32];
     std::snprintf(value, sizeof value, perHour >= 1.0 ? "%.0f" : "%.1f", perHour);
-    setText(this, "<_text>dia_per_hour", worldtour::replaced("v58_1330", "##Dia##", value));
+    setLabel(this, "<_text>dia_per_hour", worldtour::replaced("v58_1330", "##Dia##", value));
     UpdatePriceDia(tour()->GetTravelingCompleteDiaCount());
 }
 
-void cWorldTourDirectCompletePopup::UpdatePriceDia(long long price) { setText(this, "<_text>end", std::to_string(price)); }
+void cWorldTourDirectCompletePopup::UpdatePriceDia(long long price) { setLabel(this, "<_text>end", std::to_string(price)); }
 
 void cWorldTourDirectCompletePopup::SendDirectCompleteEffect() {
     cWorldTourScene* scene = cWorldTourScene::getBuilt();
@@ -562,7 +562,7 @@ bool cWorldTourFinalRewardPopup::InitWorldTourFinalRewardPopup(bool finalGained)
     m_finalGained = finalGained;
     if (!load(this, finalGained ? "reward_reset" : "reward_info", false, kPopupOpenActionType_None, worldtour::kCharacterFile)) return false;
     worldtour::playIn(getControl("<layer>charcter_ani"), "reward_info_ani", true);
-    setText(this, "<_text>time", tour()->GetStringWorldTourEventPeriod().c_str());
+    setLabel(this, "<_text>time", tour()->GetStringWorldTourEventPeriod().c_str());
     _WORLD_TOUR_CONTINENT row;
     if (finalGained && tour()->GetContinentInfo(WORLD_TOUR_FINAL_REWARD_KEY, &row)) InitFinalRewardInfo(this, &row);
     if (!finalGained) SlideStoryTextScroll();
@@ -586,7 +586,7 @@ void cWorldTourFinalRewardPopup::InitFinalRewardInfo(CCZqPopupEx* popup, const _
     }
     const std::string msg(r.ConquestRewardMsg, worldtour::keyLength(r.ConquestRewardMsg, sizeof r.ConquestRewardMsg));
     if (msg.empty() || msg == "-1") worldtour::iconName(popup, "<text>item", r.ConquestRewardItemUID, -1, r.ConquestCurrencyType, r.ConquestCurrencyValue);
-    else setText(popup, "<text>item", worldtour::text(msg.c_str()));
+    else setLabel(popup, "<text>item", worldtour::text(msg.c_str()));
 }
 
 void cWorldTourFinalRewardPopup::OnCommand(engine::Node*, void* command) {

@@ -45,7 +45,7 @@ using worldtour::scenes;
 using worldtour::scriptDelay;
 
 using worldtour::is;
-using worldtour::setText;
+using worldtour::setLabel;
 using worldtour::show;
 
 constexpr int kBackKey = 6;
@@ -81,7 +81,7 @@ void showNotice(cSceneBase* scene) {
     scene->removeChildByTag(kNoticeTag, true);
     CCZqUILayerEx* notice = CCZqUILayerEx::simpleUI("spr/lobby_bg.zqspr", "guide_1");
     if (!notice) return;
-    setText(notice, "<text>guide", worldtour::text("v57_1382"));
+    setLabel(notice, "<text>guide", worldtour::text("v57_1382"));
     if (CCZqFont* font = notice->getControlAsCCZqFont("<text>text")) font->setText(worldtour::text("v57_1382").c_str());
     scene->addChild(notice, 10, kNoticeTag);
     notice->runAction(engine::Sequence::create(engine::DelayTime::create(kNoticeLife), engine::RemoveSelf::create(), nullptr));
@@ -354,14 +354,14 @@ void cWorldTourScene::UpdateBottomTravelGuideUI(bool onDetailMap) {
     show(bar, "<layer>buff", false);
     show(bar, "<text>time", false);
     if (travelling) {
-        setText(bar, "<text>City", worldtour::replaced("v58_1207", "##City##", tour()->GetStringRegionName(trip.DestinationKey).c_str()));
-        setText(bar, "<text>traveling", worldtour::text("v57_1317"));
+        setLabel(bar, "<text>City", worldtour::replaced("v58_1207", "##City##", tour()->GetStringRegionName(trip.DestinationKey).c_str()));
+        setLabel(bar, "<text>traveling", worldtour::text("v57_1317"));
         showRemainingTime(bar, tour()->GetTravelingCompleteDiaCount());
     }
     show(bar, "<text>travelGuide", !travelling);
     if (!travelling) {
         const char* key = tour()->GetCompleteTourCount() > 0 ? (landed ? "v58_1183" : "v58_1184") : (onDetailMap ? "v58_1186" : "v58_1182");
-        setText(bar, "<text>travelGuide", worldtour::text(key));
+        setLabel(bar, "<text>travelGuide", worldtour::text(key));
     }
     cWorldTourDetailMap* detail = GetWorldTourDetailMap();
     show(bar, "<btn>travelMove", landed && !(detail && detail->getContinent() == trip.DestinationKey / 100));
@@ -376,11 +376,11 @@ void cWorldTourScene::showRemainingTime(CCZqUILayer* bar, int64_t price) {
     show(bar, "<layer>buff", buff);
     if (buff) {
         engine::Node* holder = bar->getControl("<layer>buff");
-        setText(dynamic_cast<CCZqUILayer*>(holder ? holder->getChildByTag(tagWORLDTOUR_BOTTOM_TRAVEL_GUIDE_UI_BuffTimer) : nullptr), "<text>time", left);
+        setLabel(dynamic_cast<CCZqUILayer*>(holder ? holder->getChildByTag(tagWORLDTOUR_BOTTOM_TRAVEL_GUIDE_UI_BuffTimer) : nullptr), "<text>time", left);
     } else {
-        setText(bar, "<text>time", left);
+        setLabel(bar, "<text>time", left);
     }
-    setText(bar, "<_text>num", std::to_string(price));
+    setLabel(bar, "<_text>num", std::to_string(price));
 }
 
 void cWorldTourScene::UpdateDisplayTimer(float) {
@@ -404,7 +404,7 @@ void cWorldTourScene::UpdateDisplayTimer(float) {
     const int64_t price = tour()->GetTravelingCompleteDiaCount();
     if (CCZqUILayer* bar = getGuideBar()) {
         showRemainingTime(bar, price);
-        setText(bar, "<text>traveling", worldtour::text("v57_1317") + std::string(static_cast<size_t>(g->getServerTime() % 4), '.'));
+        setLabel(bar, "<text>traveling", worldtour::text("v57_1317") + std::string(static_cast<size_t>(g->getServerTime() % 4), '.'));
     }
     if (auto* direct = dynamic_cast<cWorldTourDirectCompletePopup*>(popups()->getInstantPopupByTag(tagPOPMGR_instant_cWorldTourDirectCompletePopup)))
         direct->UpdatePriceDia(price);

@@ -1,3 +1,4 @@
+#include "ui/Text/UiText.h"
 #include "cBuyFurniturePopup.h"
 
 #include "client/cNet.h"
@@ -20,7 +21,7 @@
 
 namespace {
 using familyui::named;
-using familyui::textOf;
+using uitext::text;
 namespace ft = furnituretables;
 }  // namespace
 
@@ -67,13 +68,13 @@ void cBuyFurniturePopup::updateBuyPopUpInfo() {
     if (!row || !item) return;
     const std::string name = ft::keyText(item->itemNameIndex);
     std::string title;
-    SafeFormat::format(title, textOf("s1454").c_str(), "s", name.c_str());
-    familyui::setText(this, "<text>title", title);
-    std::string body = textOf("v64_1192");
+    SafeFormat::format(title, text("s1454").c_str(), "s", name.c_str());
+    familyui::setLabel(this, "<text>title", title);
+    std::string body = text("v64_1192");
     const std::string what =
         m_kind == BUY_EXTENSION ? cFamilyManager::sharedClass()->getFurnitureBuffDesc(m_furnitureId, true) : name;
     STRINGUTIL::replace(body, "##ItemName##", what.c_str());
-    familyui::setText(this, "<text>body", body);
+    familyui::setLabel(this, "<text>body", body);
     cUtil::SetCurrency(getControlAsCCZqSprite("<_scene>icon_currency"), getControlAsCCZqFont("<_text>price"), item->currencyType,
                        static_cast<int64_t>(item->sellPrice));
 }

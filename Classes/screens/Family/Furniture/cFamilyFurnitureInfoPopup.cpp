@@ -1,3 +1,4 @@
+#include "ui/Text/UiText.h"
 #include "cFamilyFurnitureInfoPopup.h"
 
 #include "screens/Family/FamilyUi.h"
@@ -13,8 +14,8 @@
 
 namespace {
 using familyui::named;
-using familyui::setText;
-using familyui::textOf;
+using familyui::setLabel;
+using uitext::text;
 namespace ft = furnituretables;
 
 const _BUFF_SYSTEM_DATA_INFO* buffRow(int buffId) {
@@ -56,15 +57,15 @@ bool cFamilyFurnitureInfoPopup::Initialize(int itemId) {
     }
     setCommandTarget(this, &cFamilyFurnitureInfoPopup::onCommand);
     preventTouchOutside(true);
-    setText(this, "<text>title", ft::keyText(item->itemNameIndex));
+    setLabel(this, "<text>title", ft::keyText(item->itemNameIndex));
     SetBuffType(kind);
     const _BUFF_SYSTEM_DATA_INFO* buff = buffRow(row->iBuffID);
     const int duration = kind == FM_FBT_ACTIVE ? row->iBuffGetTime : buff ? buff->BuffDurationTime : 0;
-    setText(this, "<text>time1", ft::timeText("v66_1054", duration, false));
-    setText(this, "<text>effect1", cFamilyManager::sharedClass()->getFurnitureBuffDesc(row->iFurnitureID, false));
+    setLabel(this, "<text>time1", ft::timeText("v66_1054", duration, false));
+    setLabel(this, "<text>effect1", cFamilyManager::sharedClass()->getFurnitureBuffDesc(row->iFurnitureID, false));
     SetBuffIcon(row->iBuffID);
     if (const _ITEM_INFO* extension = ft::stockItem(ft::kExtensionItems, row->iFurnitureID))
-        setText(this, "<text>money1", familyui::money(static_cast<long long>(extension->sellPrice)));
+        setLabel(this, "<text>money1", familyui::money(static_cast<long long>(extension->sellPrice)));
     return true;
 }
 
@@ -77,7 +78,7 @@ void cFamilyFurnitureInfoPopup::SetBuffType(int kind) {
 void cFamilyFurnitureInfoPopup::SetBuffIcon(int buffId) {
     if (engine::Node* layer = getControl("<layer>buff")) ft::addBuffIcon(layer, buffId);
     const _BUFF_SYSTEM_DATA_INFO* buff = buffRow(buffId);
-    if (buff) setText(this, "<text>info3", textOf("v59_1297") + cBuffSystemManager::GetTimeUnit(buff->BuffDurationTime).c_str());
+    if (buff) setLabel(this, "<text>info3", text("v59_1297") + cBuffSystemManager::GetTimeUnit(buff->BuffDurationTime).c_str());
 }
 
 void cFamilyFurnitureInfoPopup::onCommand(engine::Node*, void* command) {
@@ -127,5 +128,5 @@ bool cFamilyFurnitureInfoTooltipPopup::init() {
 }
 
 void cFamilyFurnitureInfoTooltipPopup::Initialize(int furnitureId) {
-    setText(this, "<text>effectinfo1", cFamilyManager::sharedClass()->getFurnitureBuffTypeDesc(furnitureId));
+    setLabel(this, "<text>effectinfo1", cFamilyManager::sharedClass()->getFurnitureBuffTypeDesc(furnitureId));
 }

@@ -57,7 +57,7 @@ void cFurnitureSlot::UpdateUI(CCZqUILayerEx* layer) {
     const _ITEM_INFO* item = ft::stockItem(ft::kSellingItems, m_furnitureId);
     if (!layer || !row || !item) return;
     show(layer, "<_scene>list_select", false);
-    familyui::setText(layer, "<_text>name", ft::keyText(item->itemNameIndex));
+    familyui::setLabel(layer, "<_text>name", ft::keyText(item->itemNameIndex));
     if (engine::Node* picture = layer->getControl("<_layer>furniture")) {
         picture->removeAllChildren();
         const std::string file = "spr/" + std::string(item->lobbySpr, strnlen(item->lobbySpr, sizeof item->lobbySpr));

@@ -85,7 +85,7 @@ void cHaveFunitureSlot::SetFurniture(const stFurniture* record) {
     setContentSize(getUIRect().size);
     m_furnitureId = record->iFurnitureID;
     if (const FAMILY_FURNITURE_INFO* row = ft::row(m_furnitureId)) {
-        familyui::setText(this, "<_text>name", cFamilyManager::sharedClass()->getFurnitureName(m_furnitureId));
+        familyui::setLabel(this, "<_text>name", cFamilyManager::sharedClass()->getFurnitureName(m_furnitureId));
         const int band = row->cFurnitureBand;
         familyui::show(this, "<_scene>hot", band == 2);
         familyui::show(this, "<_scene>new", band == 1);

@@ -1,3 +1,4 @@
+#include "ui/Text/UiText.h"
 #include "cHaveFunitureToolTipPopup.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@
 
 namespace {
 using familyui::named;
-using familyui::textOf;
+using uitext::text;
 namespace ft = furnituretables;
 
 cFamilyHomeScene* homeScene() {
@@ -65,13 +66,13 @@ bool cHaveFunitureToolTipPopup::initPop(const stFurniture* record, int cellIndex
     m_furniture = *record;
     const int id = m_furniture.iFurnitureID;
     if (const FAMILY_FURNITURE_INFO* row = ft::row(id)) {
-        familyui::setText(this, "<text>name", ft::keyText(row->cFurnitureName));
-        familyui::setText(this, "<text>effect", cFamilyManager::sharedClass()->getFurnitureBuffDesc(id, false));
+        familyui::setLabel(this, "<text>name", ft::keyText(row->cFurnitureName));
+        familyui::setLabel(this, "<text>effect", cFamilyManager::sharedClass()->getFurnitureBuffDesc(id, false));
         if (row->iFurnitureType == 2) {
             updateBuffTime(0);
             schedule(&cHaveFunitureToolTipPopup::updateBuffTime, 1.0f);
         } else {
-            familyui::setText(this, "<text>time_buff", textOf("v64_1325"));
+            familyui::setLabel(this, "<text>time_buff", text("v64_1325"));
         }
     }
     const bool install = ownHome() && cFamilyManager::sharedClass()->CheckNonPermission(ePermission_FurnitureSilent) &&

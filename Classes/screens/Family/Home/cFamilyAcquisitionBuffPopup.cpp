@@ -67,10 +67,10 @@ bool cFamilyAcquisitionBuffPopup::UpdateBuff(int furnitureID) {
         }
     }
     const ZqString content(familyui::field(row->BuffContent, sizeof row->BuffContent).c_str());
-    familyui::setText(this, "<text>info2", buffs->getBuffInfoText(row, content).c_str());
+    familyui::setLabel(this, "<text>info2", buffs->getBuffInfoText(row, content).c_str());
     const std::string duration = std::string(cStringTable::sharedClass()->getText("v59_1297").c_str()) +
                                  cBuffSystemManager::GetTimeUnit(row->BuffDurationTime).c_str();
-    familyui::setText(this, "<text>info3", duration);
+    familyui::setLabel(this, "<text>info3", duration);
     return true;
 }
 

@@ -118,7 +118,7 @@ bool cMyFamilyHomeMasterWelcomePopup::initPop(const stFAMILY_INFO* info) {
         if (cFamilyEmblem* emblem = cFamilyEmblem::create(holder->getContentSize(), info->EmblemInfo)) holder->addChild(emblem);
     std::string text = cStringTable::sharedClass()->getText("v64_1295").c_str();
     STRINGUTIL::replace(text, "##FamilyName##", familyui::field(info->FamName, sizeof info->FamName).c_str());
-    familyui::setText(this, "<_text>family_name", text);
+    familyui::setLabel(this, "<_text>family_name", text);
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/ActionInstant.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr int kTagTitleBar = 10000;
@@ -29,7 +30,7 @@ constexpr int kTagManageMenu = 10000;
 constexpr int kTagManagePopup = 637;
 constexpr int kButtonSound = 7;
 
-std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 }  // namespace
 
 CCZqUILayerEx* cFamilyHomeScene::getTitleBarUILayer() const {
@@ -59,9 +60,9 @@ void cFamilyHomeScene::updateFamilyStatusUI() {
             if (engine::Node* place = title->getControl("<layer>family_emblem"))
                 if (cFamilyEmblem* emblem = cFamilyEmblem::create(place->getContentSize(), m_visitFamilyInfo.EmblemInfo))
                     place->addChild(emblem);
-            std::string name = textOf("v62_1206");
+            std::string name = text("v62_1206");
             STRINGUTIL::replace(name, "##FamilyName##", familyui::field(m_visitFamilyInfo.FamName, sizeof m_visitFamilyInfo.FamName).c_str());
-            familyui::setText(title, "<text>family_name", name);
+            familyui::setLabel(title, "<text>family_name", name);
             if (own) title->setCommandTarget(this, &cFamilyHomeScene::OnCommandTitleInfor);
             holder->addChild(title, 0, kTagTitleBar);
         }
@@ -73,7 +74,7 @@ void cFamilyHomeScene::updateFamilyStatusUI() {
     const bool applied = status == FM_STATUS_JOIN_REQUEST && m_visitFamID == family->getFamID();
     familyui::show(ui, "<btn>btn_join", !own && status != FM_STATUS_MEMBER);
     if (CCZqMenuItemSprite* join = ui->getControlAsCCZqMenuItemSprite("<btn>btn_join")) join->setEnabled(!applied);
-    if (status != FM_STATUS_MEMBER) familyui::setText(ui, "<_text>join", textOf(applied ? "v62_1202" : "v62_1201"));
+    if (status != FM_STATUS_MEMBER) familyui::setLabel(ui, "<_text>join", text(applied ? "v62_1202" : "v62_1201"));
     updateJoinInvite();
     familyui::show(ui, "<_text>join", !m_joinOkShown);
     familyui::show(ui, "<_text>join_ok", m_joinOkShown);

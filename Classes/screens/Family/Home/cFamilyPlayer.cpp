@@ -127,7 +127,7 @@ void cFamilyPlayer::initUserNickNameUI(bool) {
     std::string nick;
     if (cFamilyMemberInfo* member = cFamilyManager::sharedClass()->getMember(m_userUID))
         nick = familyui::field(member->getFamilyMemberInfo().szNickName, sizeof member->getFamilyMemberInfo().szNickName);
-    familyui::setText(tag, "<text>nick_name", nick);
+    familyui::setLabel(tag, "<text>nick_name", nick);
     tag->setVisible(nickNameSwitchOn());
     addChild(tag, kZNickName, kTagNickName);
     setHeadTopPositionNickNameUI();

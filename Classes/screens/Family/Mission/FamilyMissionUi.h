@@ -7,6 +7,7 @@
 #include "model/Account/cGlobal.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Node.h"
+#include "ui/LayoutControls.h"
 
 class RondelItemManager;
 
@@ -19,9 +20,7 @@ constexpr const char* kLobbyBgFile = "spr/lobby_bg.zqspr";
 inline const RondelItemManager* tables() { return cGlobal::sharedClass()->getRondelItemManager(); }
 
 // Shows or hides a control of the layer when both are there.
-inline void show(CCZqUILayer* layer, const char* name, bool visible) {
-    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(visible);
-}
+using uilayout::show;
 
 // A NUL-padded text field of a record, bounded by its size.
 template <size_t N>

@@ -25,6 +25,7 @@
 #include "model/cTutorialManager.h"
 #include "model/cUtil.h"
 #include "engine/ActionInstant.h"
+#include "ui/LayoutControls.h"
 
 using familymission::field;
 using familymission::isCommand;
@@ -45,9 +46,7 @@ void setButton(CCZqUILayer* layer, const char* name, bool enabled, int visible) 
     if (visible >= 0) node->setVisible(visible != 0);
 }
 
-void setLabel(CCZqUILayer* layer, const char* name, const std::string& value) {
-    if (CCZqFont* label = layer ? layer->getControlAsCCZqFont(name) : nullptr) label->setText(value.c_str());
-}
+using uilayout::setLabel;
 
 void setNumber(CCZqUILayer* layer, const char* name, const std::string& value) {
     auto* ex = dynamic_cast<CCZqUILayerEx*>(layer);

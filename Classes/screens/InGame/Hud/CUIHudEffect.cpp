@@ -25,6 +25,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ std::string dictionaryName(int skillUID) {
     return hudlink::text(std::string(row->nameKey, strnlen(row->nameKey, sizeof row->nameKey)).c_str());
 }
 
-void setText(CCZqUILayer* ui, const char* name, const std::string& text) {
-    if (auto* f = ui ? dynamic_cast<CCZqFont*>(ui->getControl(name)) : nullptr) f->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 CCZqAnimationUILayerEx* phaseLayer(const std::string& scene, bool playing, int tag) {
     CCZqAnimationUILayerEx* ui = CCZqAnimationUILayerEx::simpleUI(kLuckyFile, scene.c_str());
@@ -68,7 +67,7 @@ void addUseCount(CCZqUILayer* phase, const ACTIVE_SKILL_INFO& skill, bool endPha
     std::string t = hudlink::text("s11423");
     STRINGUTIL::replace(t, "##ActiveNum_Now##", skill.iLimitSkill_RemainCount);
     STRINGUTIL::replace(t, "##ActiveNum_Max##", skill.iLimitSkill_MaxCount);
-    setText(count, "<_text>count", t);
+    setLabel(count, "<_text>count", t);
     if (endPhase) {
         count->stopAnimation();
         count->setTag(CUIHud::TAG_HUD_LUCKYITEM_END_EFFECT_COUNT);
@@ -243,9 +242,9 @@ engine::Node* CUIHud::setluckyitemEffect(const ACTIVE_SKILL_INFO& skill, int cli
         if (jewel) {
             if (auto* f = dynamic_cast<CCZqFont*>(phase->getControl("<_text>itemname"))) cJewelManager::AddJewelName(f, jewel);
         } else {
-            setText(phase, "<_text>itemname", name);
+            setLabel(phase, "<_text>itemname", name);
         }
-        setText(phase, "<_text>iteminfo", info);
+        setLabel(phase, "<_text>iteminfo", info);
         if (engine::Node* icon = phase->getControl("<_layer>itemlucky")) {
             if (jewel) cJewelManager::AddJewelIcon(icon, jewel, 255);
             else addLuckyItemIcon(icon, shownItem, clientSlot);
@@ -273,8 +272,8 @@ engine::Node* CUIHud::setGrowluckyitemEffect(int item, int value, int third, con
     std::string info = hudlink::text(cUtil::getLuckyItemDictionaryKey(item, cUtil::SKILL_DESCRIPTION_MODE_BASIC).c_str());
     STRINGUTIL::replace(info, "##skillvalue##", value);
     for (CCZqAnimationUILayerEx* phase : {start, end}) {
-        setText(phase, "<_text>itemname", name);
-        setText(phase, "<_text>iteminfo", info);
+        setLabel(phase, "<_text>itemname", name);
+        setLabel(phase, "<_text>iteminfo", info);
     }
     engine::Node* banner = engine::Node::create();
     banner->addChild(start);
@@ -345,7 +344,7 @@ CCZqPopupX* CUIHud::setAlertMessage(const char* file, const char* scene, const c
     if (!alert) return nullptr;
     alert->setTouchEnabled(false);
     alert->adjustUINodeToPivot(false);
-    setText(alert, "<_text>message", text ? text : "");
+    setLabel(alert, "<_text>message", text ? text : "");
     if (autoClose) {
         alert->runAction(engine::Sequence::create(engine::DelayTime::create(4.8f),
                                                   CCZqRecurseFadeToEX::create(0.2f, 255, 0, false), nullptr));

@@ -26,6 +26,7 @@
 #include "model/Data/cDataFileManager.h"
 #include "screens/InGame/MapProcess/cMapBase.h"
 #include "screens/Script/cScriptSystem.h"
+#include "ui/Text/UiText.h"
 
 namespace hudlink {
 
@@ -104,7 +105,7 @@ void eventCounters(int clientSlot, int64_t* first, int64_t* second) {
     if (const CObjectPlayer* p = piece(clientSlot)) p->getEventCounters(first, second);
 }
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 bool formatText(std::string& out, const char* key, int value) {
     const std::string format = text(key);

@@ -4,6 +4,7 @@
 // 4096 | client slot). Each answers a neutral value when its source is missing.
 #include <cstdint>
 #include <string>
+#include "ui/Text/UiText.h"
 
 class CObjectBoard;
 class CObjectPlayer;
@@ -88,7 +89,7 @@ int chargeAttackBonus(int clientSlot);
 engine::Action* removeAfter(float seconds);
 
 // A text of the table.
-std::string text(const char* key);
+using uitext::text;
 // The table's text of key used as a format of one integer; false (and a log line) when its
 // conversions are not exactly one integer.
 bool formatText(std::string& out, const char* key, int value);

@@ -28,19 +28,18 @@
 #include "model/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
 constexpr const char* kAdventureFile = "spr/AdventureHud.zqspr";
 constexpr const char* kConquestFile = "spr/conquerHud.zqspr";
 
-void setText(CCZqUILayer* ui, const char* name, const std::string& text) {
-    if (auto* f = ui ? dynamic_cast<CCZqFont*>(ui->getControl(name)) : nullptr) f->setText(text.c_str());
-}
+using uilayout::setLabel;
 
 void setFormatted(CCZqUILayer* ui, const char* name, const char* key, int value) {
     std::string t;
-    if (hudlink::formatText(t, key, value)) setText(ui, name, t);
+    if (hudlink::formatText(t, key, value)) setLabel(ui, name, t);
 }
 
 // Grouped digits with "_" between the groups (the counter font draws it as the separator).
@@ -260,7 +259,7 @@ CCZqPopupX* CUIHud::showAttackInfo(int clientSlot) {
             number->SetText(ZqString(std::to_string(line.value)), false);
         std::string t = hudlink::text(line.textKey);
         STRINGUTIL::replace(t, line.placeholder, line.value);
-        setText(panel, (std::string("<_text>") + (line.number + 8)).c_str(), t);
+        setLabel(panel, (std::string("<_text>") + (line.number + 8)).c_str(), t);
     }
     if (sum >= 0) {
         CUIHud* hud = hudlink::hudOf(clientSlot);
@@ -269,7 +268,7 @@ CCZqPopupX* CUIHud::showAttackInfo(int clientSlot) {
             if (!hudlink::controlled(clientSlot)) {
                 std::string t = hudlink::text("s5666");
                 STRINGUTIL::replace(t, "##ATTACK##", sum);
-                setText(hud->getHudPopup(), "<_text>gong", t);
+                setLabel(hud->getHudPopup(), "<_text>gong", t);
             }
         }
         return nullptr;
@@ -307,8 +306,8 @@ void CUIHud::setCurrencyHaveInfo() {
     info->stopAnimation();
     int64_t first = 0, second = 0;
     hudlink::eventCounters(m_ClientPNum, &first, &second);
-    setText(info, "<_text>gold", moneyText(first, "_"));
-    setText(info, "<_text>dia", moneyText(second, "_"));
+    setLabel(info, "<_text>gold", moneyText(first, "_"));
+    setLabel(info, "<_text>dia", moneyText(second, "_"));
     info->setTag(TAG_HUD_EVENTMAP_CURRENCY_INFO_EFFECT);
     CCZqClippingLayer* clip = CCZqClippingLayer::create();
     engine::Node* size = info->getControl("<layer>size");
@@ -327,8 +326,8 @@ void CUIHud::updateCurrencyHaveInfo() {
     if (!info) return;
     int64_t first = 0, second = 0;
     hudlink::eventCounters(m_ClientPNum, &first, &second);
-    setText(info, "<_text>currency1", moneyText(first, "_"));
-    setText(info, "<_text>currency2", moneyText(second, "_"));
+    setLabel(info, "<_text>currency1", moneyText(first, "_"));
+    setLabel(info, "<_text>currency2", moneyText(second, "_"));
     info->setVisible(true);
     info->aniSetCurrentTime(0);
     info->playEndTarget(this, &CUIHud::callbackCurrencyHaveEffectEnd);
@@ -347,5 +346,5 @@ void CUIHud::callbackCurrencyHaveEffectEnd(engine::Node* node) {
 void CUIHud::setZombieKingAttackDamage(int damage) {
     std::string t = hudlink::text("s9356");
     STRINGUTIL::replace(t, "##ZombieAttack##", damage);
-    setText(getHudPopup(), "<_text>attack", t);
+    setLabel(getHudPopup(), "<_text>attack", t);
 }

@@ -19,16 +19,13 @@
 #include "ui/Text/SafeFormat.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kMessengerKind = 6;
 
-void show(CCZqUILayer* layer, const char* control, bool visible) {
-    if (engine::Node* node = layer->getControl(control)) node->setVisible(visible);
-}
-void setText(CCZqUILayer* layer, const char* control, const std::string& text) {
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(text.c_str());
-}
+using uilayout::show;
+using uilayout::setLabel;
 }  // namespace
 
 bool TimeLineUI::checkTimeLineEvent(int kind) {
@@ -70,7 +67,7 @@ void TimeLineUI::setTimeLineControls(bool hide) {
         show(layer, on, false);
         show(layer, off, true);
         show(layer, "<_layer>item", false);
-        setText(layer, "<_text>facebook", "");
+        setLabel(layer, "<_text>facebook", "");
         return;
     }
     show(layer, on, true);
@@ -97,7 +94,7 @@ void TimeLineUI::setTimeLineControls(bool hide) {
         std::snprintf(number, sizeof number, "%lld", duration);
         text = number;
     }
-    setText(layer, "<_text>facebook", text);
+    setLabel(layer, "<_text>facebook", text);
 }
 
 void TimeLineUI::showSharePopup(bool visible) {

@@ -31,7 +31,7 @@ constexpr int kFriendShieldBox = 10;
 constexpr double kFriendShieldWait = 86400.0;
 
 using resultpopups::money;
-using resultpopups::setText;
+using resultpopups::setLabel;
 using resultpopups::show;
 
 CSceneGame* matchScene() {
@@ -79,8 +79,8 @@ bool cDefenceRP::InitDefenceRP(const _stRPDefenceValue& value) {
 
 void cDefenceRP::setPriceTexts() {
     cPlayer* lobby = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
-    setText(this, "<text>goldvalue", money(lobby ? lobby->GetHaveCurrency(CURRENCY_GOLD) : 0).c_str());
-    setText(this, "<text>clovervalue", money(lobby ? lobby->GetHaveCurrency(CURRENCY_SOCIAL) : 0).c_str());
+    setLabel(this, "<text>goldvalue", money(lobby ? lobby->GetHaveCurrency(CURRENCY_GOLD) : 0).c_str());
+    setLabel(this, "<text>clovervalue", money(lobby ? lobby->GetHaveCurrency(CURRENCY_SOCIAL) : 0).c_str());
 }
 
 bool cDefenceRP::InitDefaultPopup(const std::string& reasonKey) {
@@ -111,10 +111,10 @@ bool cDefenceRP::InitDefaultPopup(const std::string& reasonKey) {
     if (engine::Node* ok = getControl("<btn>ok"))
         if (ok->isVisible()) resultpopups::enable(this, "<btn>ok", !(on && price == 0));
     if (on) {
-        setText(this, "<text>subNum_1", money(m_value.getRPDefenceScore()).c_str());
-        setText(this, "<text>subNum_2", money(m_value.getNotRPDefenceScore()).c_str());
+        setLabel(this, "<text>subNum_1", money(m_value.getRPDefenceScore()).c_str());
+        setLabel(this, "<text>subNum_2", money(m_value.getNotRPDefenceScore()).c_str());
     } else {
-        setText(this, "<text>subNum_2", money(m_value.getRPDefenceScore()).c_str());
+        setLabel(this, "<text>subNum_2", money(m_value.getRPDefenceScore()).c_str());
     }
     if (CCZqFont* coupons = getControlAsCCZqFont("<text>subNum_3")) {
         const std::string count = money(m_value.hundredUnits);
@@ -133,9 +133,9 @@ bool cDefenceRP::InitDefaultPopup(const std::string& reasonKey) {
             shown.replace(at, token.size(), count);
         coupons->setText(shown.c_str());
     }
-    setText(this, "<_text>okCost", money(price).c_str());
+    setLabel(this, "<_text>okCost", money(price).c_str());
     setPriceTexts();
-    setText(this, "<text>flist_nothing", reasonKey.empty() ? "" : resultpopups::text(reasonKey.c_str()).c_str());
+    setLabel(this, "<text>flist_nothing", reasonKey.empty() ? "" : resultpopups::text(reasonKey.c_str()).c_str());
     show(this, "<text>flist_nothing", !reasonKey.empty());
     setCommandTarget(this, &cDefenceRP::OnCommand);
     preventTouchOutside(true);
@@ -169,9 +169,9 @@ bool cDefenceRP::InitFriendRankShieldPopup(cFriendInfo* friendInfo) {
         resultpopups::enable(this, getControl("<btn>gold") ? "<btn>gold" : "<btn>clover", false);
         resultpopups::enable(this, "<btn>victory", false);
     }
-    setText(this, "<text>subNum_1", money(m_value.getRPDefenceScore()).c_str());
-    setText(this, "<text>subNum_2", money(m_value.getNotRPDefenceScore()).c_str());
-    setText(this, "<text>okCost", money(price).c_str());
+    setLabel(this, "<text>subNum_1", money(m_value.getRPDefenceScore()).c_str());
+    setLabel(this, "<text>subNum_2", money(m_value.getNotRPDefenceScore()).c_str());
+    setLabel(this, "<text>okCost", money(price).c_str());
     setPriceTexts();
     if (engine::Node* photo = getControl("<_layer>MyPhoto"))
         CUrlImageLayer::urlImageLayerByAdd(photo, friendInfo->getPictureUrl().c_str(), -1);
@@ -179,7 +179,7 @@ bool cDefenceRP::InitFriendRankShieldPopup(cFriendInfo* friendInfo) {
         name->setTextCanonical(friendInfo->getName().c_str(), name->getLayoutWidth(), "...");
     char shields[32];
     std::snprintf(shields, sizeof shields, "%d/%d", GetRemainFriendRankShieldCount(), MAX_FRIEND_RANK_SHIELD);
-    setText(this, "<_text>set", shields);
+    setLabel(this, "<_text>set", shields);
     setCommandTarget(this, &cDefenceRP::OnCommandFriendRankSheid);
     preventTouchOutside(true);
     setPopupTitleEffect();
@@ -239,5 +239,5 @@ void cDefenceRP::RestoreResultPopRankScore() {
 void cDefenceRP::DisableFriendRankShieldMenu(const std::string& key) {
     show(this, "<scene>flist", false);
     resultpopups::enable(this, "<btn>victory", false);
-    setText(this, "<text>flist_d", resultpopups::text(key.c_str()).c_str());
+    setLabel(this, "<text>flist_d", resultpopups::text(key.c_str()).c_str());
 }

@@ -63,12 +63,12 @@ void cGameRewardPopup::initGameRewardPopup(int pick, long long itemId) {
     for (int i = 1; i <= 3; ++i) {
         char name[24];
         std::snprintf(name, sizeof(name), "<text>reward%d", i);
-        resultpopups::setText(getPopup(), name, "");
+        resultpopups::setLabel(getPopup(), name, "");
     }
     RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
     const _ITEM_INFO* prize = items ? items->GetItemInfo(static_cast<int>(itemId)) : nullptr;
     const bool ticket = prize && prize->itemType == kItemKindTicket;
-    resultpopups::setText(getPopup(), "<text>giftbox", textOfText(ticket ? "s3674" : "s3673").c_str());
+    resultpopups::setLabel(getPopup(), "<text>giftbox", textOfText(ticket ? "s3674" : "s3673").c_str());
     long long decoy1 = 0, decoy2 = 0;
     pickDummyReward(itemId, decoy1, decoy2);
     if (pick >= 0 && pick <= 2) {
@@ -139,7 +139,7 @@ void cGameRewardPopup::showRewardItem(stRewardCandidate* candidate) {
     }
     std::snprintf(name, sizeof(name), "<text>reward%d", box);
     const std::string key(item->itemNameIndex, strnlen(item->itemNameIndex, sizeof(item->itemNameIndex)));
-    resultpopups::setText(getPopup(), name, textOfText(key.c_str()).c_str());
+    resultpopups::setLabel(getPopup(), name, textOfText(key.c_str()).c_str());
 }
 
 void cGameRewardPopup::OnCommand(engine::Node*, void* name) {

@@ -59,11 +59,11 @@ bool cGameRewardSelect::initRewardSelect(cResult* result) {
         control->setMultiSceneWithName(scene, true);
         control->setVisible(true);
     }
-    resultpopups::setText(this, "<text>info", cStringTable::sharedClass()->getText("s3668").c_str());
+    resultpopups::setLabel(this, "<text>info", cStringTable::sharedClass()->getText("s3668").c_str());
     scheduleOnce(&cGameRewardSelect::changeTip, kTipAfter);
     if (champion && result && result->getResult()) {
         const GAMEOVERUSERINFO& row = result->getResult()->Gui[result->getMyRankIndex() & 3];
-        resultpopups::setText(this, "<text>totalVictory", cUtil::NumToMoney(row.iClWinConsecutive, -1, "_").c_str());
+        resultpopups::setLabel(this, "<text>totalVictory", cUtil::NumToMoney(row.iClWinConsecutive, -1, "_").c_str());
         engine::Node* mvp = getControl("<scene>mvp");
         if (mvp) mvp->setVisible(false);
         std::string cp = cUtil::NumToMoney(row.tGetCp, -1, "_").c_str();
@@ -72,13 +72,13 @@ bool cGameRewardSelect::initRewardSelect(cResult* result) {
             cp += cUtil::NumToMoney(row.tGetMvpCP, -1, "_").c_str();
             if (mvp) mvp->setVisible(true);
         }
-        resultpopups::setText(this, "<text>cp", cp.c_str());
+        resultpopups::setLabel(this, "<text>cp", cp.c_str());
     }
     return true;
 }
 
 void cGameRewardSelect::changeTip(float) {
-    resultpopups::setText(this, "<text>info", cStringTable::sharedClass()->getText("s3669").c_str());
+    resultpopups::setLabel(this, "<text>info", cStringTable::sharedClass()->getText("s3669").c_str());
 }
 
 void cGameRewardSelect::onCommand(engine::Node* node, void* name) {

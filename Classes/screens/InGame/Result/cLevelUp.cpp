@@ -97,8 +97,8 @@ void cLevelUp::SetLevelUpInfo(int newLevel, int oldLevel) {
         for (const char* control : {"<scene>icon_ranking", "<text>levelBonus", "<scene>icon_ranking2", "<text>levelBonus2"})
             resultpopups::show(this, control, false);
     } else {
-        resultpopups::setText(this, "<text>levelBonus", formatted("s2125", levelBonusText(newLevel)).c_str());
-        resultpopups::setText(this, "<text>levelBonus2", formatted("s2125", levelBonusText(newLevel + 1)).c_str());
+        resultpopups::setLabel(this, "<text>levelBonus", formatted("s2125", levelBonusText(newLevel)).c_str());
+        resultpopups::setLabel(this, "<text>levelBonus2", formatted("s2125", levelBonusText(newLevel + 1)).c_str());
     }
     cGlobal* global = cGlobal::sharedClass();
     const CRgnInfo* table = global->getRgnInfo();
@@ -106,15 +106,15 @@ void cLevelUp::SetLevelUpInfo(int newLevel, int oldLevel) {
     stLevelTableInfo row{};
     if (table->GetLevelTableInfo(newLevel - 1, row)) {
         addRewardGoods("<layer>RewardItem", newLevel - 1);
-        resultpopups::setText(this, "<text>reward", global->GetLevelUpItemText(newLevel).c_str());
+        resultpopups::setLabel(this, "<text>reward", global->GetLevelUpItemText(newLevel).c_str());
     }
     if (!atMax && table->GetLevelTableInfo(newLevel, row)) {
         animateNumber(this, "<_imgNum>level2", newLevel + 1);
         addRewardGoods("<layer>RewardItem2", newLevel);
-        resultpopups::setText(this, "<text>reward2", global->GetLevelUpItemText(newLevel + 1).c_str());
+        resultpopups::setLabel(this, "<text>reward2", global->GetLevelUpItemText(newLevel + 1).c_str());
         std::string next;
         SafeFormat::format(next, resultpopups::text("s3658").c_str(), "i", newLevel + 1);
-        resultpopups::setText(this, "<text>nextLevel", next.c_str());
+        resultpopups::setLabel(this, "<text>nextLevel", next.c_str());
     }
 }
 

@@ -124,10 +124,10 @@ void cObserveResultPopup::updateGiftInfo(bool) {
     cGlobal* global = cGlobal::sharedClass();
     resultpopups::show(this, "<text>giftpoint", false);
     resultpopups::show(this, "<text>gift", !reviewServer());
-    resultpopups::setText(this, "<text>gift", std::to_string(global->getBeginObserveTicketCount()).c_str());
+    resultpopups::setLabel(this, "<text>gift", std::to_string(global->getBeginObserveTicketCount()).c_str());
     long long likes = 0;
     for (int64_t points : global->getCheerUpValueList()) likes += points;
-    resultpopups::setText(this, "<_text>like_num", std::to_string(likes).c_str());
+    resultpopups::setLabel(this, "<_text>like_num", std::to_string(likes).c_str());
     UpdateGauge();
 }
 
@@ -197,12 +197,12 @@ void cObserveResultPopup::applySkip(bool stopGauge) {
         giftPoint->setVisible(!review);
         char shown[48];
         std::snprintf(shown, sizeof shown, "%d/%lld", points, size);
-        resultpopups::setText(this, "<text>giftpoint", shown);
+        resultpopups::setLabel(this, "<text>giftpoint", shown);
         giftPoint->setOpacity(0);
         giftPoint->runAction(engine::FadeIn::create(0.2f));
     }
     resultpopups::show(this, "<text>gift", !review);
-    resultpopups::setText(this, "<text>gift", std::to_string(tickets).c_str());
+    resultpopups::setLabel(this, "<text>gift", std::to_string(tickets).c_str());
     if (CCZqSprite* gauge = getGauge()) {
         if (stopGauge) gauge->stopAllActions();
         gauge->aniSetProgressRatio(gaugeRatio(points, size, widthRatio()));

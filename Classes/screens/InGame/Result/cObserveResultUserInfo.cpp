@@ -102,7 +102,7 @@ bool cObserveResultUserInfo::setUserInfo(const GAMEOVERUSERINFO* row, int maxLik
     if (CCZqLayer* emblem = getControlAsCCZqLayer("<layer>emblem"))
         cUtil::addEmblem(emblem, user->lastWeek_AllRank, user->lastWeek_TotalUser, true, true,
                          static_cast<EDECK_LOW_TYPE>(dual <= 2 ? dual : 0));
-    resultpopups::setText(this, "<text>UserName", field(row->NickName, sizeof row->NickName).c_str());
+    resultpopups::setLabel(this, "<text>UserName", field(row->NickName, sizeof row->NickName).c_str());
     addCard(*row);
     const int64_t gold = row->getUserGold + row->getUserGoldBooster + row->getUserGoldEvent + row->getUserGoldTeam;
     setNumber(this, "<_imgNum>money", resultpopups::money(gold));

@@ -61,18 +61,18 @@ bool cRankUp::InitRankUp(long long score) {
 void cRankUp::SetRankUpInfo(int newRank, int) {
     if (!m_popup) return;
     if (cFriendInfo* junior = cGlobal::sharedClass()->GetJuniorFriend()) {
-        resultpopups::setText(m_popup, "<_text>Info_1_rank", resultpopups::money(newRank + 1).c_str());
+        resultpopups::setLabel(m_popup, "<_text>Info_1_rank", resultpopups::money(newRank + 1).c_str());
         setCutText(m_popup, "<_text>Info_1_text_1", junior->getName());
-        resultpopups::setText(m_popup, "<_text>Info_1_text_2", resultpopups::money(junior->getScore()).c_str());
+        resultpopups::setLabel(m_popup, "<_text>Info_1_text_2", resultpopups::money(junior->getScore()).c_str());
         setPicture(m_popup, "<_layer>Info_1_photo", junior->getPictureUrl());
     }
     cPlayer* me = cInGameHelper::sharedClass()->GetMyPlayerInfoInGame();
     if (!me) return;
     cSNSManager* sns = cSNSManager::getInstance();
     const std::string nick = sns->getMyNickName().empty() ? sns->getMyName() : sns->getMyNickName();
-    resultpopups::setText(m_popup, "<_text>>Info_2_rank", std::to_string(newRank).c_str());
+    resultpopups::setLabel(m_popup, "<_text>>Info_2_rank", std::to_string(newRank).c_str());
     setCutText(m_popup, "<_text>Info_2_text_1", nick);
-    resultpopups::setText(m_popup, "<_text>Info_2_text_2", resultpopups::money(me->GetUserInfo()->weekRankScore).c_str());
+    resultpopups::setLabel(m_popup, "<_text>Info_2_text_2", resultpopups::money(me->GetUserInfo()->weekRankScore).c_str());
     setPicture(m_popup, "<_layer>>Info_2_photo", sns->getFacebookPictureURL());
 }
 

@@ -71,7 +71,7 @@ bool cRecordBreaking::termEventBubble() const {
 void cRecordBreaking::SetRecordBreakingInfo(long long newScore, long long oldScore) {
     if (auto* score = dynamic_cast<cImgNumber*>(getControl("<_imgNum>score")))
         score->SetAnimateNumber1(cUtil::NumToMoney(newScore, 8, "_"), 0.1f);
-    resultpopups::setText(this, "<text>popOldScore", resultpopups::money(oldScore).c_str());
+    resultpopups::setLabel(this, "<text>popOldScore", resultpopups::money(oldScore).c_str());
     resultpopups::enable(this, "<btn>ok", false);
     scheduleOnce(&cRecordBreaking::updateOkBtn, okDelayFor(newScore));
     resultpopups::show(this, "<scene>buff_bubble_01", termEventBubble());

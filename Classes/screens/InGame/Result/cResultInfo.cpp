@@ -127,7 +127,7 @@ void cResult::SetResultInfo(GAMEOVERRESULT* result) {
                 std::string text;
                 const std::string format = cStringTable::sharedClass()->getText("s3355").c_str();
                 if (SafeFormat::format(text, format.c_str(), "i", result->Gui[mine].sPointExp))
-                    resultpopups::setText(season, "<text>point", text.c_str());
+                    resultpopups::setLabel(season, "<text>point", text.c_str());
                 event->addChild(season);
             }
         }

@@ -35,6 +35,8 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kSeedChampion = 6;
@@ -46,10 +48,8 @@ constexpr int kBuffProtectScore = 9;
 int seedType() { return cGlobal::sharedClass()->getSelectSeedType(); }
 bool jackpot(int seed) { return seed == 4 || seed == 5; }
 std::string money(int64_t value) { return cUtil::NumToMoney(value, -1, "_").c_str(); }
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
-void show(CCZqUILayer* layer, const char* control, bool visible) {
-    if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(visible);
-}
+using uitext::text;
+using uilayout::show;
 void setNumber(CCZqUILayerEx* layer, const char* control, const std::string& value) {
     if (cImgNumber* number = layer ? layer->getControlAsImgNumber(control) : nullptr) number->SetText(value.c_str(), false);
 }
@@ -274,14 +274,14 @@ void cResult::setResultCharInfo(CCZqUILayerEx* layer, const GAMEOVERUSERINFO& ro
     show(layer, "<_text>bankruptcy", false);
     addRowFace(layer, row, slot);
     const std::string nick(row.NickName, strnlen(row.NickName, sizeof(row.NickName)));
-    resultpopups::setText(layer, "<_text>UserName", nick.c_str());
+    resultpopups::setLabel(layer, "<_text>UserName", nick.c_str());
     const int seed = seedType();
     // A value of my dual control that does not lead is greyed: the plain number hides and the
     // disabled one shows it.
     auto value = [&](const char* label, const char* number, const char* disabled, const char* colourKey,
                      int64_t amount, int64_t other) {
         const std::string shown = money(amount);
-        resultpopups::setText(layer, label, shown.c_str());
+        resultpopups::setLabel(layer, label, shown.c_str());
         setNumber(layer, number, shown);
         show(layer, disabled, false);
         if (leadsDualControl(row, amount, other)) return;
@@ -313,10 +313,10 @@ void cResult::setResultCharInfo(CCZqUILayerEx* layer, const GAMEOVERUSERINFO& ro
             bonus->setText(formatted.c_str());
     }
     if (seed == kSeedChampion) {
-        resultpopups::setText(layer, "<_text>weekScore", "");
+        resultpopups::setLabel(layer, "<_text>weekScore", "");
     } else {
         const int64_t week = row.weekRankScore < 0 ? 0 : row.weekRankScore;
-        resultpopups::setText(layer, "<_text>weekScore", replaced(text("s11763"), "##rpsum##", money(week)).c_str());
+        resultpopups::setLabel(layer, "<_text>weekScore", replaced(text("s11763"), "##rpsum##", money(week)).c_str());
     }
     setNumber(layer, "<_imgNum>rank", std::to_string(rank + 1));
     if (CCZqLayer* emblem = layer->getControlAsCCZqLayer("<_layer>emblem"))
@@ -354,7 +354,7 @@ void cResult::setJackpotWinReward(CCZqUILayerEx* layer) {
         return;
     }
     const std::string score = cUtil::NumToKorAccountMoney(reward->winScore, 4, true).c_str();
-    resultpopups::setText(layer, "<_text>final_score", replaced(text("v67_gs0137"), "##CURRENTRONDEL##", score).c_str());
+    resultpopups::setLabel(layer, "<_text>final_score", replaced(text("v67_gs0137"), "##CURRENTRONDEL##", score).c_str());
 }
 
 void cResult::createResultSingleRankingLayer(GAMEOVERRESULT* result, bool win) {
@@ -487,7 +487,7 @@ void cResult::AddRankBonusInfo(const ROOMINFO*, bool win, const GAMEOVERRESULT* 
     if (!scene) return;
     char percent[16];
     std::snprintf(percent, sizeof(percent), "%d%%", bonus);
-    resultpopups::setText(scene, "<text>percent", percent);
+    resultpopups::setLabel(scene, "<text>percent", percent);
     holder->addChild(scene);
 }
 
@@ -609,9 +609,9 @@ void cResult::updateBonusEmblems() {
 void cResult::DefencMyRp(long long weekScore, long long rankScore) {
     CCZqUILayerEx* mine = getResultMyInfoUI();
     if (mine) {
-        resultpopups::setText(mine, "<_text>weekScore",
+        resultpopups::setLabel(mine, "<_text>weekScore",
                               replaced(text("s11763"), "##rpsum##", money(weekScore < 0 ? 0 : weekScore)).c_str());
-        resultpopups::setText(mine, "<_text>record", money(rankScore).c_str());
+        resultpopups::setLabel(mine, "<_text>record", money(rankScore).c_str());
         setNumber(mine, "<_imgNum>record", money(rankScore));
     }
     if (!getMyWinFlag() && !cBuffSystemManager::sharedClass()->isBuffActiveByEffect(kBuffProtectScore))
@@ -634,7 +634,7 @@ void cResult::setPopularPointInfo(CCZqUILayerEx* layer, GAMEOVERRESULT* result, 
         show(layer, "<_imgNum>like_disable", false);
         setNumber(layer, "<_imgNum>like", std::to_string(row.iPopularPointInGame));
     }
-    resultpopups::setText(
+    resultpopups::setLabel(
         layer, "<_text>weekLike",
         replaced(text("v62_1076"), "##lpsum##", std::to_string(row.iWeeklyPopularPoint - row.iPopularPointInGame))
             .c_str());
@@ -662,10 +662,10 @@ void cResult::ShowVIPInfo() {
     show(mine, "<_scene>vip", true);
     show(mine, "<_text>bonus", true);
     show(mine, "<_text>percent", true);
-    resultpopups::setText(mine, "<_text>bonus", text(label).c_str());
+    resultpopups::setLabel(mine, "<_text>bonus", text(label).c_str());
     std::string formatted;
     if (SafeFormat::format(formatted, text(percent).c_str(), "i", rate))
-        resultpopups::setText(mine, "<_text>percent", formatted.c_str());
+        resultpopups::setLabel(mine, "<_text>percent", formatted.c_str());
 }
 
 void cResult::AddBuffIcon(CCZqUILayerEx* layer) {

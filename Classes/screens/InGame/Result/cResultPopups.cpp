@@ -12,29 +12,22 @@
 #include "model/Account/cGlobal.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace resultpopups {
-void setText(CCZqUILayer* layer, const char* control, const char* text) {
-    if (!layer) return;
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(text ? text : "");
-}
 
 bool isName(void* name, const char* control) {
     return name && std::strcmp(static_cast<const char*>(name), control) == 0;
 }
 
-void show(CCZqUILayer* layer, const char* control, bool visible) {
-    if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(visible);
-}
+using uilayout::show;
 
-void enable(CCZqUILayer* layer, const char* control, bool enabled) {
-    if (auto* button = layer ? dynamic_cast<CCZqMenuItemSprite*>(layer->getControl(control)) : nullptr)
-        button->setEnabled(enabled);
-}
+using uilayout::enable;
 
 std::string money(long long value) { return cUtil::NumToMoney(value, -1, "_").c_str(); }
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+using uitext::text;
 
 bool handleBonusButton(TimeLineUI* share, void* name) {
     const bool on = isName(name, "<btn>timelineBonusOn");

@@ -2,6 +2,8 @@
 // What the result screen's follow-up popups share: their sprite file, small control helpers and
 // the share buttons' common scheme.
 #include <string>
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace engine {
 class Node;
@@ -12,14 +14,14 @@ class TimeLineUI;
 namespace resultpopups {
 constexpr const char* kFile = "spr/pop_result.zqspr";
 // Sets a label's text when the control exists and is a label.
-void setText(CCZqUILayer* layer, const char* control, const char* text);
+using uilayout::setLabel;
 bool isName(void* name, const char* control);
-void show(CCZqUILayer* layer, const char* control, bool visible);
+using uilayout::show;
 // Enables or disables a button control when it exists.
-void enable(CCZqUILayer* layer, const char* control, bool enabled);
+using uilayout::enable;
 std::string money(long long value);
 // The text of a text-table key (the key itself when absent).
-std::string text(const char* key);
+using uitext::text;
 
 // What a share popup posts and reports.
 struct ShareTexts {

@@ -92,7 +92,7 @@ void cResult::SetResultInfo(SINGLEGAMEOVERRESULT* result) {
         if (mapKind() == kMapConquest && finish >= 12 && finish <= 14) {
             setScene(popup, "<scene>Single_conquer", "SinglePlay_conquer_bg");
             result->nClearType = kClearConquest;
-            resultpopups::setText(popup, "<text>Tip", resultpopups::text("s6013").c_str());
+            resultpopups::setLabel(popup, "<text>Tip", resultpopups::text("s6013").c_str());
         }
         popup->setCommandTarget(this, &cResult::OnCommand);
         addChild(popup);
@@ -110,12 +110,12 @@ void cResult::setSingleWin(SINGLEGAMEOVERRESULT* result) {
     const int64_t basic = result->tBasicReward;
     const int64_t clear = result->tClearReward;
     const int clearType = result->nClearType;
-    resultpopups::setText(popup, "<text>WIN_Gold", lld(basic).c_str());
+    resultpopups::setLabel(popup, "<text>WIN_Gold", lld(basic).c_str());
     int32_t rewards[3];
     aiRewards(cGlobal::sharedClass()->getAiDifficulty(), rewards);
-    resultpopups::setText(popup, "<text>Reward1", std::to_string(rewards[0]).c_str());
-    resultpopups::setText(popup, "<text>Reward2", std::to_string(rewards[1]).c_str());
-    resultpopups::setText(popup, "<text>Reward3", std::to_string(rewards[2]).c_str());
+    resultpopups::setLabel(popup, "<text>Reward1", std::to_string(rewards[0]).c_str());
+    resultpopups::setLabel(popup, "<text>Reward2", std::to_string(rewards[1]).c_str());
+    resultpopups::setLabel(popup, "<text>Reward3", std::to_string(rewards[2]).c_str());
     for (const ClearLine& line : kClearLines) {
         resultpopups::show(popup, line.scene, false);
         resultpopups::show(popup, line.rewardText, false);
@@ -132,7 +132,7 @@ void cResult::setSingleWin(SINGLEGAMEOVERRESULT* result) {
         if (line.clearType != clearType || !popup) continue;
         resultpopups::show(popup, line.scene, true);
         resultpopups::show(popup, line.rewardText, true);
-        resultpopups::setText(popup, line.rewardText, lld(clear).c_str());
+        resultpopups::setLabel(popup, line.rewardText, lld(clear).c_str());
         const char* coin = line.coin;
         runAction(engine::Sequence::createWithTwoActions(engine::DelayTime::create(kCoinDelay), engine::CallFunc::create([this, coin] {
             if (CCZqSpriteACT* coins = CCZqSpriteACT::spriteMultiSceneWithFile(kFile, coin)) {
@@ -157,15 +157,15 @@ void cResult::setSingleWin(SINGLEGAMEOVERRESULT* result) {
     }
     const int finish = result->FinishType;
     if (mapKind() == kMapAdventure && finish >= 9 && finish <= 11)
-        resultpopups::setText(popup, "<text>Tip", resultpopups::text("s4207").c_str());
+        resultpopups::setLabel(popup, "<text>Tip", resultpopups::text("s4207").c_str());
 }
 
 void cResult::setSingleLose(SINGLEGAMEOVERRESULT* result) {
     addEffects(false);
     CCZqPopupX* popup = getCurResult();
-    resultpopups::setText(popup, "<text>Lose_Gold", lld(result->tBasicReward).c_str());
+    resultpopups::setLabel(popup, "<text>Lose_Gold", lld(result->tBasicReward).c_str());
     const char* tip = kLoseTips[static_cast<unsigned long>(lrand48()) % 9];
-    resultpopups::setText(popup, "<text>Tip", resultpopups::text(tip).c_str());
+    resultpopups::setLabel(popup, "<text>Tip", resultpopups::text(tip).c_str());
 }
 
 void cResult::singleAniTimer(float) {
@@ -173,6 +173,6 @@ void cResult::singleAniTimer(float) {
     if (m_singleShown > m_singleTotal) m_singleShown = m_singleTotal;
     m_singleRemain -= m_singleStep;
     if (m_singleRemain < 0) m_singleRemain = 0;
-    resultpopups::setText(getCurResult(), "<text>WIN_Gold", lld(m_singleShown).c_str());
+    resultpopups::setLabel(getCurResult(), "<text>WIN_Gold", lld(m_singleShown).c_str());
     if (m_singleRemain == 0 && m_singleShown == m_singleTotal) unschedule(&cResult::singleAniTimer);
 }

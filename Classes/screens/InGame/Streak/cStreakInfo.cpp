@@ -17,6 +17,7 @@
 #include "ui/Text/StringUtil.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kFile = "spr/streakInfo.zqspr";
@@ -25,13 +26,9 @@ constexpr int kStreakCap = 999;
 
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
-void show(CCZqUILayer* layer, const char* name, bool shown) {
-    if (engine::Node* node = layer->getControl(name)) node->setVisible(shown);
-}
+using uilayout::show;
 
-void setText(CCZqUILayer* layer, const char* name, const std::string& text) {
-    if (CCZqFont* font = layer->getControlAsCCZqFont(name)) font->setText(text.c_str());
-}
+using uilayout::setLabel;
 }  // namespace
 
 cStreakInfo* cStreakInfo::node() {
@@ -111,7 +108,7 @@ bool cStreakInfo::InitInfo(enInfoType side, cPlayer* player, bool) {
             watchingText->setText(text.c_str());
         }
     }
-    setText(this, "<_text>UserName", nick);
+    setLabel(this, "<_text>UserName", nick);
 
     // The streak's grade.
     int streak = global->getSelectSeedType() == kChampionSeed ? user->iClWinConsecutive : user->winConsecutive;
@@ -127,7 +124,7 @@ bool cStreakInfo::InitInfo(enInfoType side, cPlayer* player, bool) {
     const char* emblemName = family ? "<_layer>emblem_1" : "<_layer>emblem";
     if (CCZqLayer* emblem = getControlAsCCZqLayer(emblemName))
         cUtil::addEmblem(emblem, user->lastWeek_AllRank, user->lastWeek_TotalUser, true, false, deck);
-    setText(this, family ? "<_text>UserName_1" : "<_text>UserName", nick);
+    setLabel(this, family ? "<_text>UserName_1" : "<_text>UserName", nick);
     show(this, "<_layer>emblem", !family);
     show(this, "<_text>UserName", !family);
     show(this, "<_layer>emblem_1", family);

@@ -23,14 +23,12 @@
 #include "model/Data/RgnRecords.h"
 #include "engine/ActionInstant.h"
 #include "zqrender/XSprAniData.h"
+#include "ui/Text/UiText.h"
 
 using namespace skillmsg;
 
 namespace {
-std::string text(const char* key) {
-    cStringTable* table = cStringTable::sharedClass();
-    return table ? std::string(table->getText(key).c_str()) : std::string(key);
-}
+using uitext::text;
 struct PieceArgs {
     int32_t value = 0;
 };

@@ -28,6 +28,8 @@
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 using namespace skillmsg;
 
@@ -36,19 +38,13 @@ namespace {
 constexpr int kDecision = 0x4000;
 constexpr const char* kNoticeFile = "spr/pop_notice.zqspr";
 
-std::string text(const char* key) {
-    cStringTable* table = cStringTable::sharedClass();
-    return table ? std::string(table->getText(key).c_str()) : std::string(key);
-}
+using uitext::text;
 
 bool is(void* name, const char* wanted) {
     return name && ZqString(static_cast<const char*>(name)).CompareNoCase(wanted) == 0;
 }
 
-void setText(CCZqUILayer* layer, const char* control, const std::string& value) {
-    if (!layer) return;
-    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(value.c_str());
-}
+using uilayout::setLabel;
 
 ZqString positioned(const char* pattern, int position) {
     std::string name = pattern;
@@ -117,7 +113,7 @@ void CClawCraneMapUIHud::updateRemainBlockingCount() {
     if (!player || !cGlobal::sharedClass()->getRgnInfo() || !room() || !layout) return;
     std::string shown = text("cr_s1092");
     STRINGUTIL::replace(shown, "##interrupt##", CClawCraneMap::usedBlockingCount(player));
-    setText(layout, "<_text>crane", shown);
+    setLabel(layout, "<_text>crane", shown);
     enableBuyDisturbCountButton(CClawCraneMap::craneOption(TYPE_LIMIT_ADD_BLOCKING_COUNT) >= 1 && !player->IsBankrupt());
 }
 
@@ -196,7 +192,7 @@ bool CClawCraneBuyDisturbCountPopup::initClawCraneBuyDisturbCountPopup() {
     setSwallowsTouches(false);
     std::string body = text("cr_s1341");
     STRINGUTIL::replace(body, "##DIACOUNT##", cUtil::NumToKorAccountMoney(item->duration, 4, false).c_str());
-    setText(this, "<text>body", body);
+    setLabel(this, "<text>body", body);
     if (CCZqSprite* icon = getControlAsCCZqSprite("<_scene>icon_")) {
         if (item->currencyType == 2) icon->setMultiSceneWithName("icon_zam", true);
         else if (item->currencyType == 5) {
@@ -206,7 +202,7 @@ bool CClawCraneBuyDisturbCountPopup::initClawCraneBuyDisturbCountPopup() {
     }
     std::string price = text("cr_s1342");
     STRINGUTIL::replace(price, "##DIAPRICE##", static_cast<long long>(item->sellPrice));
-    setText(this, "<_text>buy", price);
+    setLabel(this, "<_text>buy", price);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "model/Data/PosType.h"
 #include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ int sideOf(int square) {
     return CRgnInfo::GetLineNum(square) - 1;
 }
 
-std::string textOf(const char* key) {
-    cStringTable* table = cStringTable::sharedClass();
-    return table ? std::string(table->getText(key).c_str()) : std::string(key);
-}
+using uitext::text;
 
 }  // namespace
 
@@ -48,7 +46,7 @@ bool CZombieCityInfoPopUp::OnInitSpecialRegionInfo(int squareType) {
 void CZombieCityInfoPopUp::showPowerUp(const char* key, const char* marker) {
     cZombieBoard* board = cZombieMap::getMapBoard();
     if (!board) return;
-    std::string t = textOf(key);
+    std::string t = text(key);
     STRINGUTIL::replace(t, marker, board->getZombieKingAttackRisePercent(getCityIndex()));
     setText("<text>power_up", t.c_str());
 }
