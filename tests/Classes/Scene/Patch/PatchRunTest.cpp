@@ -199,6 +199,24 @@ TEST_F(PatchRun, HostileArchiveAndNamesNeverWriteOutsideTheFolder) {
     EXPECT_EQ(peer.requestCount("/PatchV63/en_us/escape.zip"), 0);
 }
 
+TEST_F(PatchRun, AnArchiveThatCannotBeOpenedIsDeletedAndTheNextRunFetchesItWhole) {
+    // Without a digest in the manifest only the size is checked. The first answer has the end
+    // record's signature spoiled: the size matches but the archive cannot be opened.
+    Archive a = archive("a.zip", {{"Data/a.dat", payload(3000, 5)}});
+    ASSERT_EQ(startManager(manifest({{1, {a}}}, std::string(), false)), PM_INIT_STATE_COMPLETE);
+    peer.setFault(kFiles + "a.zip", {Fault::CorruptBytes, a.bytes.size() - 22, 1});
+    EXPECT_EQ(runPatch(), PM_PATCH_STATE_FAIL_EXTRACT);
+    KaroPatchManager* pm = KaroPatchManager::getInstance();
+    EXPECT_EQ(pm->getCDNVersion(PATCH_MANAGER_JSON_PATCH), 0);
+    EXPECT_FALSE(exists(folder.file("a.zip")));
+
+    EXPECT_EQ(runPatch(), PM_PATCH_STATE_COMPLETE);
+    EXPECT_EQ(peer.ranges(kFiles + "a.zip"), (std::vector<std::string>{"", ""})) << "fetched whole both times";
+    EXPECT_TRUE(readFile(folder.file("Data/a.dat")) == payload(3000, 5)) << "the good archive is unpacked";
+    EXPECT_EQ(pm->getCDNVersion(PATCH_MANAGER_JSON_PATCH), 1);
+    EXPECT_FALSE(exists(folder.file("a.zip")));
+}
+
 TEST_F(PatchRun, SkippingEditionsCompleteWithoutDownloading) {
     TestHook* hook = nullptr;
     Archive a = archive("a.zip", {{"x", "x"}});
