@@ -199,22 +199,43 @@ TEST_F(PatchRun, HostileArchiveAndNamesNeverWriteOutsideTheFolder) {
     EXPECT_EQ(peer.requestCount("/PatchV63/en_us/escape.zip"), 0);
 }
 
-TEST_F(PatchRun, AnArchiveThatCannotBeOpenedIsDeletedAndTheNextRunFetchesItWhole) {
-    // Without a digest in the manifest only the size is checked. The first answer has the end
-    // record's signature spoiled: the size matches but the archive cannot be opened.
-    Archive a = archive("a.zip", {{"Data/a.dat", payload(3000, 5)}});
-    ASSERT_EQ(startManager(manifest({{1, {a}}}, std::string(), false)), PM_INIT_STATE_COMPLETE);
-    peer.setFault(kFiles + "a.zip", {Fault::CorruptBytes, a.bytes.size() - 22, 1});
-    EXPECT_EQ(runPatch(), PM_PATCH_STATE_FAIL_EXTRACT);
-    KaroPatchManager* pm = KaroPatchManager::getInstance();
-    EXPECT_EQ(pm->getCDNVersion(PATCH_MANAGER_JSON_PATCH), 0);
-    EXPECT_FALSE(exists(folder.file("a.zip")));
+TEST_F(PatchRun, AFailedArchiveLeavesNothingBehindAndTheNextRunFetchesItWhole) {
+    // Without a digest in the manifest only the size is checked, so a spoiled archive of the
+    // right size reaches the extraction. Each fault lasts for the first run only.
+    const struct Case {
+        const char* what;
+        Fault::Kind fault;
+        int times;
+        int end;
+        long at;  // the fault's byte count or offset; below 0 counted from the file's end
+    } cases[] = {
+        {"not found", Fault::NotFound404, 1, PM_PATCH_STATE_FAIL_NETWORK, 0},
+        {"dropped on every attempt", Fault::CutAfter, 4, PM_PATCH_STATE_FAIL_DOWNLOAD, 100},
+        {"server error on every attempt", Fault::ServerError, 4, PM_PATCH_STATE_FAIL_DOWNLOAD, 0},
+        {"entry data spoiled", Fault::CorruptBytes, 1, PM_PATCH_STATE_FAIL_EXTRACT, 1500},
+        {"end record's signature spoiled: cannot be opened", Fault::CorruptBytes, 1, PM_PATCH_STATE_FAIL_EXTRACT, -22},
+    };
+    int version = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++version;
+        const std::string name = "a" + std::to_string(version) + ".zip";
+        Archive a = archive(name, {{"Data/a.dat", payload(3000, static_cast<uint32_t>(version))}});
+        ASSERT_EQ(startManager(manifest({{version, {a}}}, std::string(), false)), PM_INIT_STATE_COMPLETE);
+        const size_t at = c.at < 0 ? a.bytes.size() - static_cast<size_t>(-c.at) : static_cast<size_t>(c.at);
+        peer.setFault(kFiles + name, {c.fault, at, c.times});
+        EXPECT_EQ(runPatch(), c.end);
+        KaroPatchManager* pm = KaroPatchManager::getInstance();
+        EXPECT_EQ(pm->getCDNVersion(PATCH_MANAGER_JSON_PATCH), version - 1);
+        EXPECT_FALSE(exists(folder.file(name))) << "the failed archive is gone";
 
-    EXPECT_EQ(runPatch(), PM_PATCH_STATE_COMPLETE);
-    EXPECT_EQ(peer.ranges(kFiles + "a.zip"), (std::vector<std::string>{"", ""})) << "fetched whole both times";
-    EXPECT_TRUE(readFile(folder.file("Data/a.dat")) == payload(3000, 5)) << "the good archive is unpacked";
-    EXPECT_EQ(pm->getCDNVersion(PATCH_MANAGER_JSON_PATCH), 1);
-    EXPECT_FALSE(exists(folder.file("a.zip")));
+        EXPECT_EQ(runPatch(), PM_PATCH_STATE_COMPLETE);
+        for (const std::string& range : peer.ranges(kFiles + name)) EXPECT_EQ(range, "") << "never resumed";
+        EXPECT_TRUE(readFile(folder.file("Data/a.dat")) == payload(3000, static_cast<uint32_t>(version)))
+            << "the good archive is unpacked";
+        EXPECT_EQ(pm->getCDNVersion(PATCH_MANAGER_JSON_PATCH), version);
+        EXPECT_FALSE(exists(folder.file(name)));
+    }
 }
 
 TEST_F(PatchRun, SkippingEditionsCompleteWithoutDownloading) {
