@@ -242,13 +242,18 @@ TEST_F(LoginAnswersTest, TheLobbyFilesLoadOnTheSceneWorkerBeforeTheFirstScene) {
 }
 
 TEST_F(LoginAnswersTest, WithoutAWorkerToStartTheFirstSceneFollowsAtOnce) {
-    // A second login finds the lobby files loaded by the first; with preloading switched off
-    // nothing loads. Neither starts a worker, so no completion would ever come.
+    // A later login finds the lobby files of an earlier one: idle since the scene that loaded
+    // them ended (it keeps their sprites), or still loaded. With preloading switched off nothing
+    // loads. None of them starts a worker, so no completion would ever come.
     const struct Case {
         const char* what;
         int64_t preloadOption;
-        bool filesLoaded;
-    } cases[] = {{"preloading switched off", 0, false}, {"every file loaded already", 1, true}};
+        int earlierState;  // -1: no earlier records
+    } cases[] = {
+        {"preloading switched off", 0, -1},
+        {"files of an earlier login, idle", 1, cPreLoadManager::kStateIdle},
+        {"files of an earlier login, loaded", 1, cPreLoadManager::kStateLoaded},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         scenes->ChangeScene(SCENE_LOGIN);
@@ -256,11 +261,11 @@ TEST_F(LoginAnswersTest, WithoutAWorkerToStartTheFirstSceneFollowsAtOnce) {
         readyForTheFirstScene();
         cDataFileManager::sharedClass()->setClientOption(c.preloadOption, 70);
         cPreLoadManager* preloads = cPreLoadManager::sharedClass();
-        if (c.filesLoaded) {
+        if (c.earlierState >= 0) {
             for (const char* file : cLoginScene::kPreLoadFiles) {
                 std::string key = file, name = file;
                 preloads->AddPreLoadData(key, name, true, SCENE_NONE);
-                preloads->GetPreLoadData(key)->state = cPreLoadManager::kStateLoaded;
+                preloads->GetPreLoadData(key)->state = c.earlierState;
             }
         }
         login->StartGame();

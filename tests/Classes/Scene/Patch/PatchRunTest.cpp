@@ -168,6 +168,31 @@ TEST_F(PatchRun, RaisingTheGenerationMidTransferStopsTheRun) {
     pm->exitJobThread(PM_JOB_DOWNLOAD_PATCH_FILE);
 }
 
+TEST_F(PatchRun, AStoppedRunKeepsItsFinishedEntriesAndTheNextResumesTheFileItWasIn) {
+    Archive first = archive("first.zip", {{"Data/first.dat", "first"}});
+    Archive slow = archive("slow.zip", {{"slow.bin", payload(200000, 8)}});
+    ASSERT_EQ(startManager(manifest({{1, {first}}, {2, {slow}}})), PM_INIT_STATE_COMPLETE);
+    peer.setFault(kFiles + "slow.zip", {Fault::Stall, 50000, 1});
+    KaroPatchManager* pm = KaroPatchManager::getInstance();
+    ASSERT_EQ(pm->startPatch(), 0);
+    ASSERT_TRUE(peer.waitStalled(30));
+    ASSERT_TRUE(log->waitFor([&] { return log->writes > 0; }));
+    pm->exitJobThread(PM_JOB_PATCH);
+    ASSERT_TRUE(log->waitFor([&] { return !log->patchEnds.empty(); }));
+    EXPECT_EQ(log->lastPatchEnd(), PM_PATCH_STATE_STOPPED);
+    peer.releaseStall();
+    EXPECT_EQ(pm->getCDNVersion(PATCH_MANAGER_JSON_PATCH), 1) << "the entry finished before the stop stays";
+    const size_t kept = readFile(folder.file("slow.zip")).size();
+    ASSERT_GT(kept, 0u) << "the file it was in stays for the next run";
+    ASSERT_LT(kept, slow.bytes.size());
+
+    EXPECT_EQ(runPatch(), PM_PATCH_STATE_COMPLETE);
+    EXPECT_EQ(peer.requestCount(kFiles + "first.zip"), 1);
+    EXPECT_EQ(peer.ranges(kFiles + "slow.zip"), (std::vector<std::string>{"", "bytes=" + std::to_string(kept) + "-"}));
+    EXPECT_TRUE(readFile(folder.file("slow.bin")) == payload(200000, 8));
+    EXPECT_EQ(pm->getCDNVersion(PATCH_MANAGER_JSON_PATCH), 2);
+}
+
 TEST_F(PatchRun, PausedTransferFinishesOnceResumed) {
     Archive a = archive("p.zip", {{"p.bin", payload(200000, 6)}});
     ASSERT_EQ(startManager(manifest({{1, {a}}})), PM_INIT_STATE_COMPLETE);
