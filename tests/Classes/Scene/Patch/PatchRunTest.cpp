@@ -176,15 +176,15 @@ TEST_F(PatchRun, AStoppedRunKeepsItsFinishedEntriesAndTheNextResumesTheFileItWas
     KaroPatchManager* pm = KaroPatchManager::getInstance();
     ASSERT_EQ(pm->startPatch(), 0);
     ASSERT_TRUE(peer.waitStalled(30));
-    ASSERT_TRUE(log->waitFor([&] { return log->writes > 0; }));
+    // Every byte sent before the stall is on disk before the stop (the first archive is smaller).
+    ASSERT_TRUE(log->waitFor([&] { return pm->getMainDownloadInfo().currentReceived.load() >= 50000; }));
     pm->exitJobThread(PM_JOB_PATCH);
     ASSERT_TRUE(log->waitFor([&] { return !log->patchEnds.empty(); }));
     EXPECT_EQ(log->lastPatchEnd(), PM_PATCH_STATE_STOPPED);
     peer.releaseStall();
     EXPECT_EQ(pm->getCDNVersion(PATCH_MANAGER_JSON_PATCH), 1) << "the entry finished before the stop stays";
     const size_t kept = readFile(folder.file("slow.zip")).size();
-    ASSERT_GT(kept, 0u) << "the file it was in stays for the next run";
-    ASSERT_LT(kept, slow.bytes.size());
+    ASSERT_EQ(kept, 50000u) << "the file it was in stays for the next run";
 
     EXPECT_EQ(runPatch(), PM_PATCH_STATE_COMPLETE);
     EXPECT_EQ(peer.requestCount(kFiles + "first.zip"), 1);
