@@ -24,6 +24,7 @@ public:
     int64_t getJewelTabCardUID() const override { return 0; }
     void UpdateJewelTab(int) override {}
     void HideSelectEquip(int) override {}
+    void purgeLuckyMileageSystem() override {}
 };
 
 NoScreensHost g_noScreens;

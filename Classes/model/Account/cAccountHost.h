@@ -2,9 +2,10 @@
 // What the account model asks of the screens above it: refreshing the lobby, the room and the
 // card screens when their data changes, the notices it shows, and what it reads of the
 // screens' own managers (the family's members, the seeds' RP defence, the map downloads, the
-// item shop and the card screen's tabs). The screens implement it; the app's start-up sets the
-// implementation once (set). Until then get() answers with a host that has no screen: it shows
-// and refreshes nothing, has no family, no defence, no download, no shop and no card screen.
+// item shop and the card screen's tabs), and it ends the screens' managers that go with the
+// account. The screens implement it; the app's start-up sets the implementation once (set).
+// Until then get() answers with a host that has no screen: it shows and refreshes nothing, has
+// no family, no defence, no download, no shop and no card screen, and ends no manager.
 #include <cstdint>
 #include <map>
 
@@ -60,6 +61,10 @@ public:
     virtual void UpdateJewelTab(int kind) = 0;
     // The equip tab's HideSelectEquip.
     virtual void HideSelectEquip(int kind) = 0;
+
+    // --- the screens' managers that end with the account ---
+    // cLuckyMileageSystem::purgeSharedClass, from cGlobal's destructor.
+    virtual void purgeLuckyMileageSystem() = 0;
 
     static cAccountHost& get();
     // The implementation lives as long as the program (or until set again, or set(nullptr)).

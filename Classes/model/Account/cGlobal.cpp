@@ -11,6 +11,7 @@
 #include "model/Shop/cPackageShop.h"
 #include "model/Shop/cShopLimitedSell.h"
 #include "CountedMaps.h"
+#include "cAccountHost.h"
 #include "cAllRankInfo.h"
 #include "cGameResultHistoryInfo.h"
 #include "cInventory.h"
@@ -80,19 +81,26 @@ cGlobal::cGlobal()
 
 cGlobal::~cGlobal() {
     ClearRgnInfo();
+    m_pGameServerInfo.reset();
+    m_pRoomInfo.reset();
+    m_pEtcRoomInfo.reset();
     if (m_pMyPlayer) m_pMyPlayer->release();
+    m_pMyPlayer = nullptr;
+    if (m_pOption) m_pOption->release();
+    m_pOption = nullptr;
     m_pInventory.reset();
     if (m_pBadFilter) m_pBadFilter->release();
-    if (m_pOption) m_pOption->release();
+    m_pBadFilter = nullptr;
     releaseEntries();
-    // The account's managers go with the account.
-    cLeagueManager::purgeSharedClass();
+    // The account's managers go with the account, in this order.
     cAlbumManager::purgeSharedClass();
+    cAccountHost::get().purgeLuckyMileageSystem();
     cMissionManager::purgeSharedClass();
-    cBuffSystemManager::purgeSharedClass();
-    cPackageShop::purgeSharedClass();
     cShopLimitedSell::purgeSharedClass();
     cEventStoreData::purgeSharedClass();
+    cPackageShop::purgeSharedClass();
+    cBuffSystemManager::purgeSharedClass();
+    cLeagueManager::purgeSharedClass();
 }
 
 void cGlobal::setOption(cOption* option) {

@@ -5,9 +5,7 @@
 // whether a running match is to be re-entered and sends the login request. Its receiver is
 // offered every message of the run, also while other scenes are current.
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "ui/CCZqPopupEx.h"
 #include "screens/Scene/cSceneBase.h"
@@ -118,8 +116,6 @@ protected:
     void onLeagueInfoList(int type, char* data, int length);
     void onSeasonReward(int type, char* data, int length);
     void onJackpotRankReward(char* data, int length);
-    void onPreLoadDone();
-    std::unique_ptr<std::vector<std::string>> m_preLoadKeys;
 
 private:
     int m_nPendingAccountChecks = 0;

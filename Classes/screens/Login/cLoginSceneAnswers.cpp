@@ -26,11 +26,9 @@
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"
 #include "model/Data/cDataFileManager.h"
-#include "model/cAsyncThreadManager.h"
 #include "screens/Common/cMessageBox.h"
 #include "model/cOption.h"
 #include "model/cPopUpManager.h"
-#include "ui/cPreLoadManager.h"
 #include "screens/Common/cStaticScheduler.h"
 #include "model/cTutorialManager.h"
 #include "model/cUtil.h"
@@ -50,11 +48,6 @@ cCharCreateScene* charCreateScene() {
     return dynamic_cast<cCharCreateScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_CHARCREATE));
 }
 
-void* preloadJob(void* argument) {
-    auto* keys = static_cast<std::vector<std::string>*>(argument);
-    for (const std::string& key : *keys) cPreLoadManager::sharedClass()->AddPreLoad(key, false, SCENE_LOBBY);
-    return nullptr;
-}
 }  // namespace
 
 const char* const cLoginScene::kPreLoadFiles[9] = {
@@ -347,28 +340,13 @@ void cLoginScene::StartGame() {
 }
 
 void cLoginScene::PreLoad() {
-    cPreLoadManager* preloads = cPreLoadManager::sharedClass();
-    auto* keys = new std::vector<std::string>;
-    for (const char* file : kPreLoadFiles) {
-        std::string key = file;
-        std::string name = file;
-        preloads->AddPreLoadData(key, name, false, SCENE_LOBBY);
-        keys->push_back(key);
-    }
-    cAsyncThreadManager* jobs = cAsyncThreadManager::sharedClass();
-    const size_t before = jobs->getQueue().size();
-    m_preLoadKeys.reset(keys);
-    jobs->RunThread(&preloadJob, keys, this, &cLoginScene::onPreLoadDone, cAsyncThreadManager::kPreloadType);
-    // With the job mechanism switched off no completion would ever come: load here instead.
-    if (jobs->getQueue().size() == before) {
-        preloadJob(keys);
-        onPreLoadDone();
-    }
-}
-
-void cLoginScene::onPreLoadDone() {
-    m_preLoadKeys.reset();
-    OnCallBackPreLoadComplete();
+    static_assert(std::extent<decltype(kPreLoadFiles)>::value == 9, "the call below names every file");
+    ThreadPreLoad(false, kPreLoadFiles[0], kPreLoadFiles[1], kPreLoadFiles[2], kPreLoadFiles[3], kPreLoadFiles[4],
+                  kPreLoadFiles[5], kPreLoadFiles[6], kPreLoadFiles[7], kPreLoadFiles[8], "");
+    // The base starts no worker, and so calls no completion, when every file is loaded or loading
+    // already or preloading is switched off (client option 70): the step goes on at once then, or
+    // a second login would never leave this scene.
+    if (m_bIsThreadLoadingComplete) OnCallBackPreLoadComplete();
 }
 
 void cLoginScene::OnCallBackPreLoadComplete() { ChangeLobbyScene(); }

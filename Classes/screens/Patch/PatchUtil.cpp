@@ -224,7 +224,12 @@ int extractFile(const char* zipPath, const char* destFolder, bool removeZip, std
     if (outFiles) outFiles->clear();
     if (outExtra) outExtra->clear();
     unzFile zip = unzOpen(zipPath);
-    if (!zip) return EXTRACT_OPEN_FAIL;
+    if (!zip) {
+        // An archive that cannot be opened goes too: left in place, the next run would resume
+        // it at its full size, take it as complete and fail on it again.
+        if (removeZip) std::remove(zipPath);
+        return EXTRACT_OPEN_FAIL;
+    }
     int result = extractAll(zip, destFolder, outFiles);
     unzCloseCurrentFile(zip);
     unzClose(zip);

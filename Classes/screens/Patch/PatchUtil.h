@@ -37,7 +37,8 @@ int64_t getNowInt6UTC();
 // Checks an archive entry name and gives the relative path to write ("\" read as "/").
 // False for absolute names, ".." elements, names of kMaxEntryName bytes or more and empty names.
 bool safeEntryName(const char* name, size_t length, std::string& out);
-// Unpacks the archive into destFolder (the entry name follows the folder directly).
+// Unpacks the archive into destFolder (the entry name follows the folder directly). With
+// removeZip the archive is deleted whatever the result.
 int extractFile(const char* zipPath, const char* destFolder, bool removeZip,
                 std::vector<std::string>* outFiles, std::vector<std::string>* outExtra);
 

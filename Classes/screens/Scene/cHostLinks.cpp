@@ -9,6 +9,7 @@
 #include "screens/Family/cFamilyManager.h"
 #include "screens/Lobby/cCloverRPDefence.h"
 #include "screens/Lobby/cLobbyScene.h"
+#include "screens/LuckyItem/cLuckyMileageSystem.h"
 #include "screens/Patch/KaroPatchManager.h"
 #include "screens/Room/cRoomScene.h"
 #include "screens/Shop/cGotchaPopup.h"
@@ -98,6 +99,8 @@ void cSceneAccountHost::HideSelectEquip(int kind) {
     if (cCharacterCardScene* cards = cCharacterCardScene::getCurrent())
         if (cCharacterCardEquipLayer* tab = cards->getCardEquipLayer()) tab->HideSelectEquip(kind);
 }
+
+void cSceneAccountHost::purgeLuckyMileageSystem() { cLuckyMileageSystem::purgeSharedClass(); }
 
 // ---- client host ----
 

@@ -26,6 +26,7 @@ public:
     int64_t getJewelTabCardUID() const override;
     void UpdateJewelTab(int kind) override;
     void HideSelectEquip(int kind) override;
+    void purgeLuckyMileageSystem() override;
 };
 
 class cSceneClientHost : public cClientHost {

@@ -29,6 +29,9 @@
 #include "screens/Common/cStaticScheduler.h"
 #include "model/cTutorialManager.h"
 #include "sdk/QuillstarSDK.h"
+#include "model/cAsyncThreadManager.h"
+#include "screens/Loading/StringLockQueue.h"
+#include "support/WallGuard.h"
 #include "ui/cPreLoadManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -41,17 +44,6 @@ constexpr int64_t kDeviceNow = 1700000000;
 template <class T>
 void put(std::vector<char>& body, size_t at, T value) {
     std::memcpy(body.data() + at, &value, sizeof value);
-}
-
-// Whether the start of the game asked the preload manager for the lobby's files.
-bool lobbyFilesRequested() {
-    cPreLoadManager* preloads = cPreLoadManager::sharedClass();
-    ZqAutoUnlock hold(preloads->getLock());
-    for (const char* file : cLoginScene::kPreLoadFiles) {
-        auto it = preloads->getDataList()->find(file);
-        if (it == preloads->getDataList()->end() || it->second.scene != SCENE_LOBBY) return false;
-    }
-    return true;
 }
 
 // A login acceptance: the player block, the week, the server time, the s-point limit, the zone.
@@ -88,6 +80,15 @@ protected:
     }
     void settle() {
         for (int i = 0; i < 40 && scenes->getIsSceneTransition(); ++i) engine::Director::getInstance()->mainLoop(0.05f);
+    }
+
+    // What the step to the first scene needs: the board tables, the own record, and the newbie
+    // flag that sends it to character creation.
+    void readyForTheFirstScene() {
+        logintest::giveBoardTables();
+        USERINFO user{};
+        cGlobal::sharedClass()->SetMyPlayerInfo(&user);
+        create->setNewbie(true);
     }
 
     cSceneManager* scenes = nullptr;
@@ -206,12 +207,72 @@ TEST_F(LoginAnswersTest, ChangeLobbySceneNeedsTheTablesAndDoesNothingInTheLobby)
 }
 
 TEST_F(LoginAnswersTest, TheBlockContinueFlagStopsExactlyOneStart) {
+    readyForTheFirstScene();
     login->setBlockContinueGame(true);
     login->StartGame();
+    settle();
     EXPECT_FALSE(login->getBlockContinueGame());
-    EXPECT_FALSE(lobbyFilesRequested());
+    EXPECT_NE(scenes->getCurSceneID(), SCENE_CHARCREATE);
     login->StartGame();
-    EXPECT_TRUE(lobbyFilesRequested());
+    settle();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_CHARCREATE);
+}
+
+TEST_F(LoginAnswersTest, TheLobbyFilesLoadOnTheSceneWorkerBeforeTheFirstScene) {
+    readyForTheFirstScene();
+    cDataFileManager::sharedClass()->setClientOption(1, 70);
+    login->EndConnect();
+    EXPECT_FALSE(login->m_bIsThreadLoadingComplete);
+    EXPECT_NE(scenes->getCurSceneID(), SCENE_CHARCREATE) << "the first scene waits for the worker";
+    cPreLoadManager* preloads = cPreLoadManager::sharedClass();
+    for (const char* file : cLoginScene::kPreLoadFiles) {
+        ZqAutoUnlock hold(preloads->getLock());
+        _PRELOADDATA* record = preloads->GetPreLoadData(file);
+        ASSERT_NE(record, nullptr) << file;
+        EXPECT_TRUE(record->keep) << file;
+    }
+    // The completion comes back on a frame of the main thread once the worker has ended.
+    testsupport::WallGuard guard;
+    while (scenes->getCurSceneID() != SCENE_CHARCREATE && !guard.expired())
+        engine::Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_CHARCREATE);
+    EXPECT_TRUE(login->m_bIsThreadLoadingComplete);
+    EXPECT_EQ(StringLockQueue::SceneSingleton()->GetSize(), 0);
+    EXPECT_FALSE(preloads->getisLoading());
+}
+
+TEST_F(LoginAnswersTest, WithoutAWorkerToStartTheFirstSceneFollowsAtOnce) {
+    // A later login finds the lobby files of an earlier one: idle since the scene that loaded
+    // them ended (it keeps their sprites), or still loaded. With preloading switched off nothing
+    // loads. None of them starts a worker, so no completion would ever come.
+    const struct Case {
+        const char* what;
+        int64_t preloadOption;
+        int earlierState;  // -1: no earlier records
+    } cases[] = {
+        {"preloading switched off", 0, -1},
+        {"files of an earlier login, idle", 1, cPreLoadManager::kStateIdle},
+        {"files of an earlier login, loaded", 1, cPreLoadManager::kStateLoaded},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scenes->ChangeScene(SCENE_LOGIN);
+        settle();
+        readyForTheFirstScene();
+        cDataFileManager::sharedClass()->setClientOption(c.preloadOption, 70);
+        cPreLoadManager* preloads = cPreLoadManager::sharedClass();
+        if (c.earlierState >= 0) {
+            for (const char* file : cLoginScene::kPreLoadFiles) {
+                std::string key = file, name = file;
+                preloads->AddPreLoadData(key, name, true, SCENE_NONE);
+                preloads->GetPreLoadData(key)->state = c.earlierState;
+            }
+        }
+        login->StartGame();
+        EXPECT_TRUE(cAsyncThreadManager::sharedClass()->getQueue().empty());
+        settle();
+        EXPECT_EQ(scenes->getCurSceneID(), SCENE_CHARCREATE);
+    }
 }
 
 TEST_F(LoginAnswersTest, SeasonsLeaguesAndRewardsReachTheLeagueManager) {

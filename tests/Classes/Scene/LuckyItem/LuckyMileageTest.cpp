@@ -9,6 +9,8 @@
 
 #include "screens/LuckyItem/cLuckyMileagePopup.h"
 #include "screens/LuckyItem/cLuckyMileageSystem.h"
+#include "model/Account/cGlobal.h"
+#include "support/LayerLinks.h"
 #include "model/Data/ItemRecords.h"
 #include "screens/Common/cMessageBox.h"
 #include "engine/Scheduler.h"
@@ -190,6 +192,17 @@ TEST_F(LuckyMileage, TheShopBuysAnItemOnlyWithEnoughPointsAndAfterItsConfirmatio
         bought.push_back(item);
     }
     EXPECT_EQ(bought, std::vector<int32_t>{8101}) << "the first button's item, after its confirmation";
+}
+
+TEST(LuckyMileageLifetime, TheGaugeEndsWithTheAccount) {
+    testsupport::LayerLinks links;
+    cGlobal::sharedClass();
+    cLuckyMileageSystem::sharedClass()->setCurrentBonus(3);
+    cLuckyMileageSystem::sharedClass()->AddLuckyMileageInfo(LUCKYMILEAGE_INFO{});
+    ASSERT_EQ(cLuckyMileageSystem::sharedClass()->getGaugeQueue().size(), 1u);
+    cGlobal::purgeSharedClass();
+    EXPECT_EQ(cLuckyMileageSystem::sharedClass()->getCurrentBonus(), 0);
+    EXPECT_TRUE(cLuckyMileageSystem::sharedClass()->getGaugeQueue().empty());
 }
 
 }  // namespace

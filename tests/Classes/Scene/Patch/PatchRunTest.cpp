@@ -168,6 +168,31 @@ TEST_F(PatchRun, RaisingTheGenerationMidTransferStopsTheRun) {
     pm->exitJobThread(PM_JOB_DOWNLOAD_PATCH_FILE);
 }
 
+TEST_F(PatchRun, AStoppedRunKeepsItsFinishedEntriesAndTheNextResumesTheFileItWasIn) {
+    Archive first = archive("first.zip", {{"Data/first.dat", "first"}});
+    Archive slow = archive("slow.zip", {{"slow.bin", payload(200000, 8)}});
+    ASSERT_EQ(startManager(manifest({{1, {first}}, {2, {slow}}})), PM_INIT_STATE_COMPLETE);
+    peer.setFault(kFiles + "slow.zip", {Fault::Stall, 50000, 1});
+    KaroPatchManager* pm = KaroPatchManager::getInstance();
+    ASSERT_EQ(pm->startPatch(), 0);
+    ASSERT_TRUE(peer.waitStalled(30));
+    // Every byte sent before the stall is on disk before the stop (the first archive is smaller).
+    ASSERT_TRUE(log->waitFor([&] { return pm->getMainDownloadInfo().currentReceived.load() >= 50000; }));
+    pm->exitJobThread(PM_JOB_PATCH);
+    ASSERT_TRUE(log->waitFor([&] { return !log->patchEnds.empty(); }));
+    EXPECT_EQ(log->lastPatchEnd(), PM_PATCH_STATE_STOPPED);
+    peer.releaseStall();
+    EXPECT_EQ(pm->getCDNVersion(PATCH_MANAGER_JSON_PATCH), 1) << "the entry finished before the stop stays";
+    const size_t kept = readFile(folder.file("slow.zip")).size();
+    ASSERT_EQ(kept, 50000u) << "the file it was in stays for the next run";
+
+    EXPECT_EQ(runPatch(), PM_PATCH_STATE_COMPLETE);
+    EXPECT_EQ(peer.requestCount(kFiles + "first.zip"), 1);
+    EXPECT_EQ(peer.ranges(kFiles + "slow.zip"), (std::vector<std::string>{"", "bytes=" + std::to_string(kept) + "-"}));
+    EXPECT_TRUE(readFile(folder.file("slow.bin")) == payload(200000, 8));
+    EXPECT_EQ(pm->getCDNVersion(PATCH_MANAGER_JSON_PATCH), 2);
+}
+
 TEST_F(PatchRun, PausedTransferFinishesOnceResumed) {
     Archive a = archive("p.zip", {{"p.bin", payload(200000, 6)}});
     ASSERT_EQ(startManager(manifest({{1, {a}}})), PM_INIT_STATE_COMPLETE);
@@ -197,6 +222,45 @@ TEST_F(PatchRun, HostileArchiveAndNamesNeverWriteOutsideTheFolder) {
     EXPECT_EQ(runPatch(), PM_PATCH_STATE_FAIL_OPEN_FILE);
     EXPECT_FALSE(exists(folder.path() + "../escape.zip"));
     EXPECT_EQ(peer.requestCount("/PatchV63/en_us/escape.zip"), 0);
+}
+
+TEST_F(PatchRun, AFailedArchiveLeavesNothingBehindAndTheNextRunFetchesItWhole) {
+    // Without a digest in the manifest only the size is checked, so a spoiled archive of the
+    // right size reaches the extraction. Each fault lasts for the first run only.
+    const struct Case {
+        const char* what;
+        Fault::Kind fault;
+        int times;
+        int end;
+        long at;  // the fault's byte count or offset; below 0 counted from the file's end
+    } cases[] = {
+        {"not found", Fault::NotFound404, 1, PM_PATCH_STATE_FAIL_NETWORK, 0},
+        {"dropped on every attempt", Fault::CutAfter, 4, PM_PATCH_STATE_FAIL_DOWNLOAD, 100},
+        {"server error on every attempt", Fault::ServerError, 4, PM_PATCH_STATE_FAIL_DOWNLOAD, 0},
+        {"entry data spoiled", Fault::CorruptBytes, 1, PM_PATCH_STATE_FAIL_EXTRACT, 1500},
+        {"end record's signature spoiled: cannot be opened", Fault::CorruptBytes, 1, PM_PATCH_STATE_FAIL_EXTRACT, -22},
+    };
+    int version = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++version;
+        const std::string name = "a" + std::to_string(version) + ".zip";
+        Archive a = archive(name, {{"Data/a.dat", payload(3000, static_cast<uint32_t>(version))}});
+        ASSERT_EQ(startManager(manifest({{version, {a}}}, std::string(), false)), PM_INIT_STATE_COMPLETE);
+        const size_t at = c.at < 0 ? a.bytes.size() - static_cast<size_t>(-c.at) : static_cast<size_t>(c.at);
+        peer.setFault(kFiles + name, {c.fault, at, c.times});
+        EXPECT_EQ(runPatch(), c.end);
+        KaroPatchManager* pm = KaroPatchManager::getInstance();
+        EXPECT_EQ(pm->getCDNVersion(PATCH_MANAGER_JSON_PATCH), version - 1);
+        EXPECT_FALSE(exists(folder.file(name))) << "the failed archive is gone";
+
+        EXPECT_EQ(runPatch(), PM_PATCH_STATE_COMPLETE);
+        for (const std::string& range : peer.ranges(kFiles + name)) EXPECT_EQ(range, "") << "never resumed";
+        EXPECT_TRUE(readFile(folder.file("Data/a.dat")) == payload(3000, static_cast<uint32_t>(version)))
+            << "the good archive is unpacked";
+        EXPECT_EQ(pm->getCDNVersion(PATCH_MANAGER_JSON_PATCH), version);
+        EXPECT_FALSE(exists(folder.file(name)));
+    }
 }
 
 TEST_F(PatchRun, SkippingEditionsCompleteWithoutDownloading) {

@@ -142,6 +142,7 @@ TEST(PatchUtil, BadArgumentsAndDamagedArchives) {
     EXPECT_EQ(PatchUtil::extractFile((dir.path() + "missing.zip").c_str(), dir.path().c_str(), false, nullptr, nullptr), 2);
     ASSERT_TRUE(dir.write("garbage.zip", "PK\x03\x04 this is not an archive"));
     EXPECT_EQ(PatchUtil::extractFile((dir.path() + "garbage.zip").c_str(), dir.path().c_str(), true, nullptr, nullptr), 2);
+    EXPECT_FALSE(isFile(dir.path() + "garbage.zip")) << "an archive that cannot be opened is deleted too";
 
     // A real archive whose data is cut short: the entry cannot be read back.
     const std::string zip = dir.path() + "cut.zip";
