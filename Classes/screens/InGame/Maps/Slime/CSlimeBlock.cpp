@@ -149,8 +149,6 @@ engine::Vec2 CSlimeBlock::getBlockPositionByPlayerOrigin() {
     return getBlockOriginByBoard() + m_characterCenter;
 }
 
-engine::Vec2 CSlimeBlock::getSlimeBlockPositionByPlayer() { return getBlockPositionByPlayer(); }
-
 engine::Vec2 CSlimeBlock::getSlingshotPosition() {
     if (!IsSpecialRgn()) return CObjectBlock::getBlockPositionByPlayer();
     return getPosition() + m_slingshotPoint;
