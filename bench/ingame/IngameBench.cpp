@@ -160,7 +160,8 @@ private:
             first->setPosition(start);
             first->rollDice(engine::Vec2(tx, ty), 0, 1 + throwNo % 6, nullptr, false);
             second->setPosition(start);
-            second->rollDice(engine::Vec2(tx + static_cast<float>(lrand48() % 50 - 25), ty + static_cast<float>(lrand48() % 20 - 10)),
+            second->rollDice(engine::Vec2(tx + static_cast<float>(lrand48() % 50 - 25),
+                                          ty + static_cast<float>(lrand48() % 20 - 10)),
                              0.15f, 1 + (throwNo + 3) % 6, first, false);
             const bool firstBehind = first->getFinalPosition().y >= second->getFinalPosition().y;
             g_pObjBoard->addChild(firstBehind ? first : second, CObjectBoard::ZORDER_DICE);
@@ -276,8 +277,8 @@ struct MatchFigures {
     double idle99, dice99, turn99;
 };
 
-MatchFigures figures(const std::vector<Cost>& idle, const std::vector<Cost>& dice, const std::vector<TimedFrame>& turn,
-                     double Cost::*clock) {
+MatchFigures figures(const std::vector<Cost>& idle, const std::vector<Cost>& dice,
+                     const std::vector<TimedFrame>& turn, double Cost::*clock) {
     std::vector<double> a, d, b;
     for (const Cost& c : idle) a.push_back(c.*clock);
     for (const Cost& c : dice) d.push_back(c.*clock);
@@ -305,9 +306,10 @@ void printRatio(const char* what, const std::vector<MatchFigures>& matches) {
         dice.push_back(m.dice99);
         turn.push_back(m.turn99);
     }
-    std::printf("p99 idle frame %9.1f us, p99 idle frame and dice draws %9.1f us, p99 replayed-turn frame %9.1f us (%s, "
-                "medians of the matches)\n",
-                median(idle), median(dice), median(turn), what);
+    std::printf(
+        "p99 idle frame %9.1f us, p99 idle frame and dice draws %9.1f us, p99 replayed-turn frame %9.1f us "
+        "(%s, medians of the matches)\n",
+        median(idle), median(dice), median(turn), what);
     printFloorRatio("p99 replayed turn / idle frame", what, matches, &MatchFigures::idle99);
     printFloorRatio("p99 replayed turn / idle frame and dice draws", what, matches, &MatchFigures::dice99);
 }
@@ -340,10 +342,11 @@ int main() {
         }
         cpu.push_back(figures(idle, dice, turn, &Cost::cpu));
         wall.push_back(figures(idle, dice, turn, &Cost::wall));
-        std::printf("match %d: p99 idle %8.1f us CPU (%8.1f us wall), p99 idle and dice %8.1f us CPU (%8.1f us wall, %zu "
-                    "frames), p99 replayed turn %8.1f us CPU (%8.1f us wall), %zu frames\n",
-                    i + 1, cpu.back().idle99, wall.back().idle99, cpu.back().dice99, wall.back().dice99, dice.size(),
-                    cpu.back().turn99, wall.back().turn99, turn.size());
+        std::printf(
+            "match %d: p99 idle %8.1f us CPU (%8.1f us wall), p99 idle and dice %8.1f us CPU (%8.1f us wall, "
+            "%zu frames), p99 replayed turn %8.1f us CPU (%8.1f us wall), %zu frames\n",
+            i + 1, cpu.back().idle99, wall.back().idle99, cpu.back().dice99, wall.back().dice99, dice.size(),
+            cpu.back().turn99, wall.back().turn99, turn.size());
         idleCount += idle.size();
         all.insert(all.end(), turn.begin(), turn.end());
     }

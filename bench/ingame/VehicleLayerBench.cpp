@@ -53,12 +53,14 @@ CCZqSprite* plainCopy(const CCZqSprite* helmet) {
 
 // The helmets' poses, frame by frame, over one loop of the layer's run, with every helmet in
 // use; the helmets are put out of use again after.
-std::vector<std::vector<Pose>> sampleTracks(VehicleAnimationLayer* layer, const std::vector<CCZqSprite*>& helmets,
+std::vector<std::vector<Pose>> sampleTracks(VehicleAnimationLayer* layer,
+                                            const std::vector<CCZqSprite*>& helmets,
                                             const std::vector<std::string>& names) {
     engine::Director* director = engine::Director::getInstance();
     for (const std::string& name : names) layer->useControl(name.c_str());
     std::vector<std::vector<Pose>> tracks(helmets.size());
-    const int frames = std::min(kMaxTrackFrames, std::max(1, static_cast<int>(std::ceil(layer->aniGetLength() / kFrame))));
+    const int frames =
+        std::min(kMaxTrackFrames, std::max(1, static_cast<int>(std::ceil(layer->aniGetLength() / kFrame))));
     for (int frame = 0; frame < frames; ++frame) {
         director->mainLoop(kFrame);
         for (size_t i = 0; i < helmets.size(); ++i)
@@ -85,7 +87,8 @@ bool onLine(const std::vector<Pose>& track, size_t from, size_t to) {
         const float f = static_cast<float>(k - from) / static_cast<float>(to - from);
         const engine::Vec2 p = a.position + (b.position - a.position) * f;
         const float r = a.rotation + (b.rotation - a.rotation) * f;
-        if (std::fabs(p.x - track[k].position.x) > kTrackTolerance || std::fabs(p.y - track[k].position.y) > kTrackTolerance ||
+        if (std::fabs(p.x - track[k].position.x) > kTrackTolerance ||
+            std::fabs(p.y - track[k].position.y) > kTrackTolerance ||
             std::fabs(r - track[k].rotation) > kTrackTolerance)
             return false;
     }
@@ -111,8 +114,9 @@ engine::Action* followAction(const std::vector<Pose>& track, size_t* stepCount) 
     std::vector<engine::FiniteTimeAction*> parts;
     for (const Step& step : straightSteps(track)) {
         const float seconds = kFrame * static_cast<float>(step.frames);
-        parts.push_back(engine::Spawn::createWithTwoActions(engine::MoveTo::create(seconds, step.to.position),
-                                                           engine::RotateTo::create(seconds, step.to.rotation)));
+        parts.push_back(
+            engine::Spawn::createWithTwoActions(engine::MoveTo::create(seconds, step.to.position),
+                                                engine::RotateTo::create(seconds, step.to.rotation)));
     }
     *stepCount += parts.size();
     return engine::RepeatForever::create(engine::Sequence::create(parts));
@@ -192,7 +196,9 @@ void runFrames(benchmark::State& state, Helmets helmets) {
 void BM_RunLayerNoHelmets(benchmark::State& state) { runFrames(state, kNone); }
 void BM_RunLayer16Helmets(benchmark::State& state) { runFrames(state, kInUse); }
 void BM_RunLayer16PlainSprites(benchmark::State& state) { runFrames(state, kPlainSprites); }
-void BM_RunLayer16MovedPlainSprites(benchmark::State& state) { runFrames(state, kMovedPlainSprites); }
+void BM_RunLayer16MovedPlainSprites(benchmark::State& state) {
+    runFrames(state, kMovedPlainSprites);
+}
 
 BENCHMARK(BM_RunLayerNoHelmets);
 BENCHMARK(BM_RunLayer16Helmets);
