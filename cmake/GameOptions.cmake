@@ -11,7 +11,7 @@ endif()
 # Compile settings shared by every target of the project.
 add_library(game_options INTERFACE)
 target_compile_options(game_options INTERFACE -Wall -Wextra)
-# The ci tree (GAME_WERROR) builds warning-free and stays so: any warning of the project's own code
+# The ci and opt trees (GAME_WERROR) build warning-free and stay so: any warning of the project's own code
 # fails its build. The generated tolua++ glue builds with -w and third-party headers are system
 # headers, so neither can fail it.
 if(GAME_WERROR)

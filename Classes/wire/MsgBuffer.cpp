@@ -59,12 +59,6 @@ CMsgBuffer::CMsgBuffer() {
     for (CBufferUnit& unit : m_units) unit.Init(CBufferUnit::kDefaultSize);
 }
 
-CBufferUnit* CMsgBuffer::GetFreeBuf() {
-    CBufferUnit* unit = TakeFreeBuf();
-    if (unit && unit->GetBuffer()) std::memset(unit->GetBuffer(), 0, unit->GetCapacity());
-    return unit;
-}
-
 CBufferUnit* CMsgBuffer::TakeFreeBuf() {
     for (int step = 1; step <= kUnitCount; ++step) {
         int index = (m_nLast + step) % kUnitCount;

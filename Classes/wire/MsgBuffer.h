@@ -46,11 +46,10 @@ public:
     CMsgBuffer(const CMsgBuffer&) = delete;
     CMsgBuffer& operator=(const CMsgBuffer&) = delete;
 
-    // A free unit, marked used, its whole buffer cleared; null when all 20 are used.
-    // The search starts after the unit handed out last and wraps from 19 to 0.
-    CBufferUnit* GetFreeBuf();
-    // The same unit by the same rotation, not cleared: for a caller that overwrites all it
-    // reads (the framing copy), where clearing a whole unit per message costs more than the copy.
+    // A free unit, marked used, its buffer not cleared; null when all 20 are used. The search
+    // starts after the unit handed out last and wraps from 19 to 0. Every caller writes all it
+    // reads or sends (a message's header and each pushed body byte, the framing copy), so
+    // clearing a whole unit per message would cost more than the message itself.
     CBufferUnit* TakeFreeBuf();
     void Release(CBufferUnit* unit);
     int GetUsedCount() const;

@@ -51,8 +51,9 @@ EMBLEMS = ((0, 2, "cp_bronze", (190, 120, 70, 255)), (3, 5, "cp_silver", (200, 2
 
 TEXTS = {
     "cl_title": ("Champion league: one against one", 14, WHITE, 0),
-    # The opening hours' row, the first-win gauge, the emblem's heading.
-    "s6489": ("Opening ##NUMBER##: ##STARTTIMEHOUR##:##STARTTIMEMIN## - ##ENDTIMEHOUR##:##ENDTIMEMIN##", 12, WHITE, 0),
+    # The opening hours' row (its ##NUMBER## is the league's opening-hours key, the same in every
+    # row of the day, so the row names only its hours), the first-win gauge, the emblem's heading.
+    "s6489": ("Open ##STARTTIMEHOUR##:##STARTTIMEMIN## - ##ENDTIMEHOUR##:##ENDTIMEMIN##", 12, WHITE, 0),
     "v65_gs0006": ("First-win rewards: ##CURRENTWINCNT## / ##MAXWINCNT## wins", 13, WHITE, 1),
     "v65_gs0007": ("Every first-win reward taken", 13, WHITE, 1),
     # The channel's champion item.

@@ -16,6 +16,7 @@ import struct
 
 from make_community_content import (Sprite, scene, layer, scroll, text, button, INK, WHITE, PANEL, HEADING, GREY,
                                     TAB_ON, TAB_OFF, DIM, TAKE, CENTRE, LEFT, RIGHT, HERE)
+from make_card_content import CARD_W, CARD_H
 from pictures import Canvas
 
 SHOP_BACK = (40, 90, 120, 255)
@@ -260,14 +261,16 @@ def card_pack():
             {"time": 600, "sheet": burst, "x": 0, "y": 0, "scaleX": 1.4, "scaleY": 1.4}]}]}]
     s.ms("CardBuy_3Rare", [scene("", "pack_burst", 400, 250)], play=600)
     s.ms("AniCard_3Rare", [scene("", s.box("rare_glow", (255, 240, 150, 90), 200, 270), 0, 0)], play=500)
-    # Under each revealed card (its place is the card's lower left corner, the card's middle 110
-    # and 140 points from it): a glow for a card above grade C and the burst as it turns over.
-    glow = Canvas(210, 270)
-    glow.frame(0, 0, 210, 270, 8, (255, 230, 120, 220))
+    # Under each revealed card (its place is the card face's lower left corner, the face
+    # CARD_W by CARD_H points): a glow framing a card above grade C, 15 points beyond its edge,
+    # and the burst as it turns over, both centred on the face.
+    middle_x, middle_y = CARD_W // 2, CARD_H // 2
+    glow = Canvas(CARD_W + 30, CARD_H + 30)
+    glow.frame(0, 0, CARD_W + 30, CARD_H + 30, 8, (255, 230, 120, 220))
     picture_scene(s, "good_glow", glow, "cardbuy_good_glow.png", play=800)
-    s.ms("CardBuy_ResultGood_Loop", [scene("", "good_glow", 110, 140)], play=800)
-    s.ms("CardBuy_Result", [scene("", s.box("card_burst", (255, 250, 220, 200), 200, 260, x=110, y=140), 0, 0)],
-         play=300)
+    s.ms("CardBuy_ResultGood_Loop", [scene("", "good_glow", middle_x, middle_y)], play=800)
+    s.ms("CardBuy_Result", [scene("", s.box("card_burst", (255, 250, 220, 200), CARD_W + 20, CARD_H + 20,
+                                            x=middle_x, y=middle_y), 0, 0)], play=300)
     s.box("bar_back", (30, 30, 60, 255), 800, 80)
     s.ms("ResultUI_5", [
         scene("", "bar_back", 400, 40),

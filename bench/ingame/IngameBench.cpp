@@ -6,7 +6,11 @@
 // draws on the calling thread), which other work on a loaded machine does not lengthen; wall
 // time is printed beside it. Each match gives the ratio of the two 99th percentiles; the line
 // printed is the median over the matches with their range, then the turn's frames by phase and
-// its slowest frames. As in the app, the match's sprite files are preloaded before its frames
+// its slowest frames. A second floor, "idle frame and dice draws", is the same idle scene with
+// the turn's two dice drawn alone: the same dice models thrown from the same HUD to the same
+// board spot, each frame drawing both dice with their shadows and stencil marks (four draws on
+// the same surface), over several throws of the same match; the turn's 99th percentile is also
+// given against that floor's. As in the app, the match's sprite files are preloaded before its frames
 // (the app's loading scene does it before the match scene shows).
 #include <GLES2/gl2.h>
 
@@ -22,6 +26,7 @@
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "screens/InGame/Board/cDiceObject.h"
 #include "screens/InGame/CObjectPlayer.h"
+#include "screens/InGame/CUIHud.h"
 #include "MatchHarness.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayer.h"
@@ -39,6 +44,9 @@ constexpr int kFrameWidth = 320, kFrameHeight = 240;
 constexpr int kRounds = 5;
 constexpr int kWarmFrames = 30;
 constexpr int kIdleFrames = 240;
+// Throws of the dice floor per match, each timed over its frames until the dice have landed and
+// the board would end the throw; about as many frames as the turn.
+constexpr int kFloorThrows = 5;
 
 // The phases of the replayed turn, for the report of its slowest frames.
 enum Phase { kTurnChange, kHeldButton, kDiceFlight, kWalk, kPhases };
@@ -68,12 +76,15 @@ class TurnBench : public ingamescene::MatchHarness {
 public:
     // One match: idle frames first (after the scene's first frames), then the replayed turn;
     // false when the match fails.
-    bool round(std::vector<Cost>* idle, std::vector<TimedFrame>* turn) {
+    bool round(std::vector<Cost>* idle, std::vector<Cost>* diceFloor, std::vector<TimedFrame>* turn) {
         engine::Director::getInstance()->setLogicalWorldSize(engine::Size(kWorldWidth, kWorldHeight));
         bool ok = openMatch() && setUpBoard() && startMatchScene() && placePieces() && preloadMatch();
         if (ok) {
             for (int i = 0; i < kWarmFrames; ++i) timedAdvance();
             for (int i = 0; i < kIdleFrames; ++i) idle->push_back(timedAdvance());
+            ok = diceFrames(diceFloor);
+        }
+        if (ok) {
             m_turn = turn;
             ok = playTurn();
             m_turn = nullptr;
@@ -120,6 +131,49 @@ private:
             if (ZqFileUtils::IsFileExist(cPreLoadManager::getFileNameByMap(name.c_str()).c_str()))
                 preload->AddPreLoad(name, true, SCENE_INGAME);
         return true;
+    }
+    // The dice floor: throws of the turn's two dice over the idle scene, as the board makes them
+    // (the thrower's dice item, from its HUD, the lower die drawn last), every frame timed. The
+    // random draws it takes are given back after, so the turn replays as without it.
+    bool diceFrames(std::vector<Cost>* out) {
+        cPlayer* player = cInGameHelper::sharedClass()->GetPlayerInfo(0);
+        if (!player || !g_pObjBoard) return false;
+        const stCHARINFO* card = player->getCardOwnedItemInfo();
+        CUIHud* hud = g_pObjBoard->getUIHud(0);
+        const engine::Vec2 start = hud ? hud->getThrowDiceStartPosition() : engine::Vec2(0, 0);
+        unsigned short held[3] = {0, 0, 0};
+        unsigned short saved[3];
+        std::memcpy(saved, seed48(held), sizeof saved);
+        seed48(saved);
+        bool ok = true;
+        for (int throwNo = 0; ok && throwNo < kFloorThrows; ++throwNo) {
+            cDiceObject* first = cDiceObject::newDice(card->EquipDiceItemInfoUID, card->EquipDiceEnchantNum,
+                                                      card->EquipDiceMaxEnchantNum);
+            cDiceObject* second = cDiceObject::newDice(card->EquipDiceItemInfoUID, card->EquipDiceEnchantNum,
+                                                       card->EquipDiceMaxEnchantNum);
+            if (!first || !second) {
+                ok = false;
+                break;
+            }
+            const float tx = 640.0f + static_cast<float>(lrand48() % 50 - 25);
+            const float ty = 432.5f + static_cast<float>(lrand48() % 20 - 10);
+            first->setPosition(start);
+            first->rollDice(engine::Vec2(tx, ty), 0, 1 + throwNo % 6, nullptr, false);
+            second->setPosition(start);
+            second->rollDice(engine::Vec2(tx + static_cast<float>(lrand48() % 50 - 25),
+                                          ty + static_cast<float>(lrand48() % 20 - 10)),
+                             0.15f, 1 + (throwNo + 3) % 6, first, false);
+            const bool firstBehind = first->getFinalPosition().y >= second->getFinalPosition().y;
+            g_pObjBoard->addChild(firstBehind ? first : second, CObjectBoard::ZORDER_DICE);
+            g_pObjBoard->addChild(firstBehind ? second : first, CObjectBoard::ZORDER_DICE);
+            const float seconds = second->getJumpDuration() + CObjectBoard::kDiceNumberDelay;
+            for (float t = 0; t < seconds; t += 0.016f) out->push_back(timedAdvance());
+            first->removeFromParent();
+            second->removeFromParent();
+        }
+        seed48(saved);
+        cDiceObject::SetRandomSeed(1);
+        return ok;
     }
     int sent(int id) {
         int n = 0;
@@ -220,30 +274,44 @@ double median(std::vector<double> v) {
 
 // The 99th percentiles of one match's idle and turn frames, by one of the two clocks.
 struct MatchFigures {
-    double idle99, turn99;
+    double idle99, dice99, turn99;
 };
 
-MatchFigures figures(const std::vector<Cost>& idle, const std::vector<TimedFrame>& turn, double Cost::*clock) {
-    std::vector<double> a, b;
+MatchFigures figures(const std::vector<Cost>& idle, const std::vector<Cost>& dice,
+                     const std::vector<TimedFrame>& turn, double Cost::*clock) {
+    std::vector<double> a, d, b;
     for (const Cost& c : idle) a.push_back(c.*clock);
+    for (const Cost& c : dice) d.push_back(c.*clock);
     for (const TimedFrame& f : turn) b.push_back(f.cost.*clock);
-    return {percentile99(a), percentile99(b)};
+    return {percentile99(a), percentile99(d), percentile99(b)};
+}
+
+// Prints "ratio <text> <median over the matches>" of turn99 against one floor.
+void printFloorRatio(const char* text, const char* what, const std::vector<MatchFigures>& matches,
+                     double MatchFigures::*floor) {
+    std::vector<double> ratios;
+    for (const MatchFigures& m : matches)
+        if (m.*floor > 0) ratios.push_back(m.turn99 / (m.*floor));
+    if (ratios.empty()) return;
+    const auto range = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("ratio %s%s %6.2f  (%s, median of %zu matches, %.2f - %.2f)\n", text,
+                std::strcmp(what, "wall time") == 0 ? ", wall time" : "", median(ratios), what, ratios.size(),
+                *range.first, *range.second);
 }
 
 void printRatio(const char* what, const std::vector<MatchFigures>& matches) {
-    std::vector<double> ratios, idle, turn;
+    std::vector<double> idle, dice, turn;
     for (const MatchFigures& m : matches) {
         idle.push_back(m.idle99);
+        dice.push_back(m.dice99);
         turn.push_back(m.turn99);
-        if (m.idle99 > 0) ratios.push_back(m.turn99 / m.idle99);
     }
-    std::printf("p99 idle frame %9.1f us, p99 replayed-turn frame %9.1f us (%s, medians of the matches)\n", median(idle),
-                median(turn), what);
-    if (ratios.empty()) return;
-    const auto range = std::minmax_element(ratios.begin(), ratios.end());
-    std::printf("ratio p99 replayed turn / idle frame%s %6.2f  (%s, median of %zu matches, %.2f - %.2f)\n",
-                std::strcmp(what, "wall time") == 0 ? ", wall time" : "", median(ratios), what, ratios.size(), *range.first,
-                *range.second);
+    std::printf(
+        "p99 idle frame %9.1f us, p99 idle frame and dice draws %9.1f us, p99 replayed-turn frame %9.1f us "
+        "(%s, medians of the matches)\n",
+        median(idle), median(dice), median(turn), what);
+    printFloorRatio("p99 replayed turn / idle frame", what, matches, &MatchFigures::idle99);
+    printFloorRatio("p99 replayed turn / idle frame and dice draws", what, matches, &MatchFigures::dice99);
 }
 
 }  // namespace
@@ -264,18 +332,21 @@ int main() {
     std::vector<TimedFrame> all;
     size_t idleCount = 0;
     for (int i = 0; i < kRounds; ++i) {
-        std::vector<Cost> idle;
+        std::vector<Cost> idle, dice;
         std::vector<TimedFrame> turn;
         TurnBench bench;
         engine::Director::getInstance()->setOpenGLView(view);
-        if (!bench.round(&idle, &turn)) {
+        if (!bench.round(&idle, &dice, &turn)) {
             view->release();
             return 1;
         }
-        cpu.push_back(figures(idle, turn, &Cost::cpu));
-        wall.push_back(figures(idle, turn, &Cost::wall));
-        std::printf("match %d: p99 idle %8.1f us CPU (%8.1f us wall), p99 replayed turn %8.1f us CPU (%8.1f us wall), %zu frames\n",
-                    i + 1, cpu.back().idle99, wall.back().idle99, cpu.back().turn99, wall.back().turn99, turn.size());
+        cpu.push_back(figures(idle, dice, turn, &Cost::cpu));
+        wall.push_back(figures(idle, dice, turn, &Cost::wall));
+        std::printf(
+            "match %d: p99 idle %8.1f us CPU (%8.1f us wall), p99 idle and dice %8.1f us CPU (%8.1f us wall, "
+            "%zu frames), p99 replayed turn %8.1f us CPU (%8.1f us wall), %zu frames\n",
+            i + 1, cpu.back().idle99, wall.back().idle99, cpu.back().dice99, wall.back().dice99, dice.size(),
+            cpu.back().turn99, wall.back().turn99, turn.size());
         idleCount += idle.size();
         all.insert(all.end(), turn.begin(), turn.end());
     }

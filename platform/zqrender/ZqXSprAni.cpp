@@ -468,8 +468,8 @@ unsigned ZqXSprAni::MSceneEventKinds(int n, unsigned from, unsigned to, bool loo
     const XMSceneData* m = GetMScenePt(n);
     if (!m) return 0;
     const EventWindow w(m->m_playTime, from, to, loop);
-    return (anyTime(m->m_soundTimes, w) ? kMSceneSounds : 0u) |
-           (anyTime(m->m_scriptTimes, w) ? kMSceneScripts : 0u);
+    return (anyTime(m->m_soundTimes, w) ? unsigned(kMSceneSounds) : 0u) |
+           (anyTime(m->m_scriptTimes, w) ? unsigned(kMSceneScripts) : 0u);
 }
 
 unsigned ZqXSprAni::MSceneQuietUntil(int n, unsigned from, bool loop) const {

@@ -429,10 +429,14 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(near(pixelAt(opened, 350, 282), {150, 150, 160})) << "the second card, grade C";
     EXPECT_TRUE(near(pixelAt(opened, 575, 282), {90, 160, 90})) << "the third card, grade B";
     EXPECT_TRUE(near(pixelAt(opened, 340, 40), {70, 170, 90})) << "the result's OK";
-    // The cards above grade C glow in their frames; the C card does not.
-    EXPECT_TRUE(near(pixelAt(opened, 316, 230), {221, 199, 108})) << "the A card's glow";
-    EXPECT_TRUE(near(pixelAt(opened, 672, 230), {221, 199, 108})) << "the B card's glow";
-    EXPECT_TRUE(near(pixelAt(opened, 494, 250), {10, 10, 30})) << "no glow around the C card";
+    // The cards above grade C glow in frames close around their faces; the C card does not.
+    EXPECT_TRUE(near(pixelAt(opened, 158, 230), {221, 199, 108})) << "the A card's glow, left of the card";
+    EXPECT_TRUE(near(pixelAt(opened, 259, 230), {221, 199, 108})) << "the A card's glow, right of the card";
+    EXPECT_TRUE(near(pixelAt(opened, 210, 300), {221, 199, 108})) << "the A card's glow, over the card";
+    EXPECT_TRUE(near(pixelAt(opened, 316, 230), {10, 10, 30})) << "nothing beyond the A card's glow";
+    EXPECT_TRUE(near(pixelAt(opened, 615, 230), {221, 199, 108})) << "the B card's glow, right of the card";
+    EXPECT_TRUE(near(pixelAt(opened, 672, 230), {10, 10, 30})) << "nothing beyond the B card's glow";
+    EXPECT_TRUE(near(pixelAt(opened, 437, 230), {10, 10, 30})) << "no glow around the C card";
 
     // The room's chat: the line typed and sent by the keyboard's return key (3107: the room, the
     // player, kind 1, the line; no watched game, no card in the room), which the server handed
@@ -579,6 +583,16 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(near(pixelAt(league, 150, 22), {235, 190, 60})) << "the gauge at four wins";
     EXPECT_TRUE(near(pixelAt(league, 450, 22), {35, 45, 90})) << "not yet at nine";
     EXPECT_TRUE(near(pixelAt(league, 680, 125), {70, 170, 90})) << "START";
+    // The day's two openings, each named by its hours alone: the text ends with the closing time,
+    // and the rows differ where their opening hours stand, right after the first word.
+    EXPECT_GT(countNearIn(league, {255, 255, 255}, 320, 149, 436, 162, 60), 100u) << "the first opening's hours";
+    EXPECT_EQ(countNearIn(league, {255, 255, 255}, 440, 149, 552, 162, 60), 0u) << "nothing after the first row's hours";
+    EXPECT_EQ(countNearIn(league, {150, 240, 150}, 440, 121, 552, 134, 60), 0u) << "nothing after the second row's hours";
+    size_t hoursDiffer = 0;  // the opening hours' place: the first row's text against the second's
+    for (int y = 0; y < 13; ++y)
+        for (int x = 352; x < 376; ++x)
+            if ((pixelAt(league, x, 149 + y).g > 150) != (pixelAt(league, x, 121 + y).g > 150)) ++hoursDiffer;
+    EXPECT_GT(hoursDiffer, 20u) << "the two openings' hours, not one name twice";
 
     // The day's missions: the first done with its reward waiting (a full gauge, its gold, TAKE),
     // the second under way (a gauge four tenths long, GO); its TAKE asked for the reward (6116:

@@ -57,8 +57,7 @@ std::vector<char> SinglePlayScript::RoomBody() const {
 }
 
 std::vector<char> SinglePlayScript::EnterBody() const {
-    auto info = std::make_unique<ENTERROOMINFO>();
-    std::memset(info.get(), 0, sizeof *info);
+    auto info = std::make_unique<ENTERROOMINFO>();  // value-initialised: all zero
     info->roomInfo = singleRoom(m_options);
     USERINFO& me = info->userInfo[0];
     me.userUID = m_options.myUserUID;

@@ -143,7 +143,7 @@ bool cFamilyMemberGradeChangePopup::CheckPermitLogic(int permit) {
     }
     const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     const cFamilyMemberInfo* own = me ? family->getMember(me->GetUserInfo()->userUID) : nullptr;
-    const int myGrade = own ? own->getFamilyMemberInfo().MemberGrade : FM_GRADE_MAX;
+    const int myGrade = own ? own->getFamilyMemberInfo().MemberGrade : static_cast<int>(FM_GRADE_MAX);
     if (myGrade >= member->getFamilyMemberInfo().MemberGrade) {
         cFamilyMessageBox::showNotice("v64_1399");
         return false;

@@ -469,7 +469,7 @@ CCZqUILayer* CObjectBlock::GetCurrencyEventBarLayer(const MAP_EVENT_INFO* event,
     if (!event || (which != 0 && which != 1)) return nullptr;
     const char* field = which == 0 ? event->cCurrencyImg1 : event->cCurrencyImg2;
     const std::string prefix(field, strnlen(field, sizeof(event->cCurrencyImg1)));
-    char line[16];
+    char line[24];  // fits any int
     std::snprintf(line, sizeof line, "line_%d", m_side + 1);
     return CCZqUILayer::simpleUI("spr/EventMap.zqspr", (prefix + line).c_str());
 }

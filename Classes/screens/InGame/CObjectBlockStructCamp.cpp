@@ -82,7 +82,7 @@ void CObjectBlock::BLOCK_BUILD_BASECAMP_BASE(int delayMs, CStateMachine* sender)
     CCZqSpriteACT* gate = getActivitySpr(ZqString("activity_Idle"));
     if (!gate) return;
     const int side = m_lineBlockNum > 0 ? m_index / m_lineBlockNum : 0;
-    char scene[16];
+    char scene[24];  // fits any int
     std::snprintf(scene, sizeof scene, "Gate_%d", side + 1);
     if (!gate->setSceneWithName(scene, true)) return;
     m_blockSprite->addChild(gate, m_baseZorder + kTagTower);
@@ -370,7 +370,7 @@ void CObjectBlock::BLOCK_BASECAMP_HP_CHANGE(int delayMs, CStateMachine* sender, 
     if (engine::Node* camp = getChildByTag(m_baseZorder + kTagBaseCamp)) {
         camp->removeChildByTag(kTagDamageOverlay, true);
         if (stage > 0) {
-            char scene[16];
+            char scene[24];  // fits any two ints
             std::snprintf(scene, sizeof scene, "%d-%d", m_side + 1, stage);
             auto* overlay = CCZqSpriteACT::spriteWithFile("spr/destruction.zqspr");
             if (overlay && overlay->setSceneWithName(scene, true)) {

@@ -70,14 +70,6 @@ struct VersionBody {
 cSceneBase* currentScene() { return cSceneManager::sharedClass()->getCurScene(); }
 SCENE currentSceneID() { return cSceneManager::sharedClass()->getCurSceneID(); }
 
-// The device language and two-letter country from the system locale ("en_US").
-void deviceLocale(std::string& language, std::string& country) {
-    std::string locale = JGetSystemLocale();
-    std::size_t cut = locale.find_first_of("_-");
-    language = locale.substr(0, cut);
-    country = cut == std::string::npos ? std::string() : locale.substr(cut + 1, 2);
-}
-
 }  // namespace
 
 engine::Scene* cLoginScene::scene() { return createScene<cLoginScene>(SCENE_LOGIN); }
@@ -443,9 +435,12 @@ void cLoginScene::LoginGameServer(int withdrawalRollback) {
     base.nVersion = kProtocolVersion;
     std::memcpy(&record.loginInfo, &base, sizeof base);
     copyText(record.reqStr, sizeof record.reqStr, sdk->getGameToken());
-    std::string language, country;
-    deviceLocale(language, country);
-    copyText(record.Nation, 3, country);
+    // The device's own country and language, as the Java side reports them.
+    std::string country, language;
+    JGetDeviceCountryCode(country);
+    JGetDeviceLanguage(language);
+    country = country.substr(0, 2);
+    copyText(record.Nation, sizeof record.Nation, country);
     copyText(record.Language, sizeof record.Language, language);
     copyText(record.LanguagePackCode, sizeof record.LanguagePackCode, CLocalizeManager::sharedClass()->GetLocale());
     record.isGetNationFromDevice = 1;

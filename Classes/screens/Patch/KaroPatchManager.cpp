@@ -531,11 +531,12 @@ int KaroPatchManager::parsingPatchJson(PM_CDN_JSON_TYPE kind) {
         errorLog("PM_LOG : ERROR!! KaroPatchManager::parsingPatchJson() >> jsonInfo.empty()");
         return 7;
     }
-    if (info->url.empty()) {
+    const std::string url = getJsonURL(kind);
+    if (url.empty()) {
         errorLog("PM_LOG : ERROR!! KaroPatchManager::parsingPatchJson() >> getJsonURL(PATCH_MANAGER_JSON_PATCH)");
         return 2;
     }
-    info->baseURL = PatchManifest::baseURL(info->document.getJson(), info->url);
+    info->baseURL = PatchManifest::baseURL(info->document.getJson(), url);
     PatchManifest::readLists(info->document.getJson(), lists);
     info->mainPatchList = std::move(lists.main);
     info->subPatchList = std::move(lists.sub);

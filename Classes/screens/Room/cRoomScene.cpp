@@ -97,7 +97,7 @@ bool cRoomScene::isFriendsRoom() {
 }
 
 int cRoomScene::readyStateOf(const cPlayer* player) {
-    return player ? player->GetMatchState()[offsetof(PLAYSTATE, cReadyState)] : READY_STATE_NONE;
+    return player ? player->GetMatchState()[offsetof(PLAYSTATE, cReadyState)] : static_cast<int>(READY_STATE_NONE);
 }
 
 CCZqUILayer* cRoomScene::getRoomUI() const { return dynamic_cast<CCZqUILayer*>(getChildByTag(tagROOM_UILAYER)); }

@@ -207,8 +207,9 @@ void CLua::setScriptDecoder(luasandbox::ScriptDecoder decoder) {
 }
 
 CLua::CLua() {
-    m_state = luasandbox::newState(loader_Android);
+    m_state = luasandbox::newState(nullptr);
     if (!m_state) return;
+    addLuaLoader(loader_Android);
     lua_newtable(m_state);
     lua_setfield(m_state, LUA_REGISTRYINDEX, kRefTable);
     tolua_open(m_state);

@@ -147,7 +147,7 @@ TEST_F(BlockTest, TextColourTakesExactlyFourValues) {
     for (const Case& c : cases) {
         uint8_t colour[4] = {255, 240, 195, 255};
         EXPECT_EQ(CObjectBlock::parseTextColor(c.text, colour), c.taken) << c.text;
-        if (!c.taken) EXPECT_EQ(colour[0], 255) << c.text;
+        if (!c.taken) { EXPECT_EQ(colour[0], 255) << c.text; }
     }
     uint8_t colour[4];
     ASSERT_TRUE(CObjectBlock::parseTextColor(" 10 , 20 ,30 ,  40 ", colour));

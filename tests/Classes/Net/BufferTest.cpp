@@ -2,7 +2,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "wire/CCommMsg.h"
 #include "wire/MsgBuffer.h"
 #include "wire/RingBuffer.h"
 #include "wire/StreamBuf.h"
@@ -26,25 +28,47 @@ TEST(BufferUnit, PrepareGivesAtLeastTheDefaultThenDoublesKeepingContent) {
     EXPECT_EQ(big.GetCapacity(), 70000);
 }
 
-TEST(MsgBufferPool, HandsOutUnitsInRotationClearedAndFailsWhenAllAreUsed) {
+TEST(MsgBufferPool, HandsOutUnitsInRotationAndFailsWhenAllAreUsed) {
     CMsgBuffer pool;
-    CBufferUnit* first = pool.GetFreeBuf();
+    CBufferUnit* first = pool.TakeFreeBuf();
     ASSERT_NE(first, nullptr);
-    std::memset(first->GetBuffer(), 0x55, first->GetCapacity());
     pool.Release(first);
-    CBufferUnit* second = pool.GetFreeBuf();
+    CBufferUnit* second = pool.TakeFreeBuf();
     EXPECT_NE(second, first) << "the search starts after the unit handed out last";
     CBufferUnit* units[CMsgBuffer::kUnitCount] = {second};
     for (int i = 1; i < CMsgBuffer::kUnitCount; ++i) {
-        units[i] = pool.GetFreeBuf();
+        units[i] = pool.TakeFreeBuf();
         ASSERT_NE(units[i], nullptr) << i;
     }
     EXPECT_EQ(units[CMsgBuffer::kUnitCount - 1], first) << "wraps from 19 to 0";
-    EXPECT_EQ(first->GetBuffer()[100], 0) << "a handed-out unit is cleared";
-    EXPECT_EQ(pool.GetFreeBuf(), nullptr);
+    EXPECT_EQ(pool.TakeFreeBuf(), nullptr);
     EXPECT_EQ(pool.GetUsedCount(), 20);
     pool.Release(units[7]);
-    EXPECT_EQ(pool.GetFreeBuf(), units[7]);
+    EXPECT_EQ(pool.TakeFreeBuf(), units[7]);
+}
+
+// The message pool hands its units out uncleared: what an earlier message left in a unit never
+// reaches the bytes of the next one built in it.
+TEST(MsgBufferPool, AMessageBuiltInAUsedUnitHasTheBytesOfOneBuiltInAClearUnit) {
+    auto build = [](char fill) {
+        CMsgBuffer& pool = CMsgBuffer::MessagePool();
+        std::vector<CBufferUnit*> taken;
+        while (CBufferUnit* unit = pool.TakeFreeBuf()) {
+            std::memset(unit->Prepare(CBufferUnit::kDefaultSize), fill, unit->GetCapacity());
+            taken.push_back(unit);
+        }
+        for (CBufferUnit* unit : taken) pool.Release(unit);
+        CCommMsg msg;
+        EXPECT_EQ(msg.SetHeader(6043, 4096), 1);
+        const char body[] = "dice";
+        EXPECT_EQ(msg.PushData(body, sizeof body), 1);
+        EXPECT_EQ(msg.PushData(std::vector<char>(3000, 'x').data(), 3000), 1);
+        return std::vector<char>(msg.GetBuffer(), msg.GetBuffer() + msg.GetTotalSize());
+    };
+    const std::vector<char> clear = build(0);
+    const std::vector<char> used = build(0x55);
+    EXPECT_EQ(used.size(), 16u + 5u + 3000u);
+    EXPECT_EQ(used, clear);
 }
 
 TEST(RingBuffer, WriteAndReadWrapAcrossTheEndInOrder) {

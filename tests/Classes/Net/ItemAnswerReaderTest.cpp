@@ -248,7 +248,7 @@ TEST(ItemAnswerReader, PurchaseAnswerIsReadWholeOrRefused) {
         }
         stRONDEL_ITEM_SOCKET gotSocket{};
         EXPECT_EQ(answer.GetSocketAt(0, &gotSocket), c.sockets > 0) << c.name;
-        if (c.sockets > 0) EXPECT_EQ(Val(gotSocket.Socket[2].JewelID), 7) << c.name;
+        if (c.sockets > 0) { EXPECT_EQ(Val(gotSocket.Socket[2].JewelID), 7) << c.name; }
         if (c.read) {
             EXPECT_EQ(answer.itemId, 9001) << c.name;
         }

@@ -92,7 +92,7 @@ TEST_F(Bridge, WithoutALinkedChannelTheCancelSettingChoosesTheNextStep) {
         engine::UserDefault::getInstance()->setBoolForKey("googlepluslogin_usercancel", c.cancelled);
         listener->onSignIn(true, c.json);
         EXPECT_EQ(calls("connectToChannel"), c.connects) << c.json;
-        if (c.connects) EXPECT_EQ(args("connectToChannel"), std::vector<std::string>{"4"});
+        if (c.connects) { EXPECT_EQ(args("connectToChannel"), std::vector<std::string>{"4"}); }
         EXPECT_EQ(calls("getPlayerId"), c.infos) << c.json;
     }
 }

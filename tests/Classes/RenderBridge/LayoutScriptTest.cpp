@@ -94,7 +94,7 @@ TEST_F(LayoutScriptTest, RefusesShortScriptsAndTracksWithoutScriptData) {
     for (engine::Node* control : layer->getControls()) before.push_back(control ? control->getPositionX() : 0);
     layer->enterAgain();
     for (std::size_t i = 0; i < before.size(); ++i)
-        if (engine::Node* control = layer->getControls()[i]) EXPECT_FLOAT_EQ(control->getPositionX(), before[i]) << i;
+        if (engine::Node* control = layer->getControls()[i]) { EXPECT_FLOAT_EQ(control->getPositionX(), before[i]) << i; }
     ControlProperty* tiny = layer->getControlProperty("<custom>layout");
     ASSERT_NE(tiny, nullptr);
     EXPECT_FALSE(layer->I_customBackgroundParsing(tiny, "<custom>", "layout", 0));

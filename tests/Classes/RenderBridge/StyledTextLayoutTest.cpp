@@ -236,9 +236,9 @@ TEST_F(StyledTextTest, TheBlockIsOffsetByItsVerticalAlignment) {
         ASSERT_EQ(lines.size(), 2u);
         advance = lines[0].front().y0 - lines[1].front().y0;
         // The ink of "H" and "g" reaches the block's top and bottom, within a pixel of padding.
-        if (c.valign == CCZqFont::kVertAlignment_Top) EXPECT_NEAR(top, H, 1.5f);
-        if (c.valign == CCZqFont::kVertAlignment_Bottom) EXPECT_NEAR(bottom, 0, 1.5f);
-        if (c.valign == CCZqFont::kVertAlignment_Center) EXPECT_NEAR((top + bottom) * 0.5f, H * 0.5f, 1.5f);
+        if (c.valign == CCZqFont::kVertAlignment_Top) { EXPECT_NEAR(top, H, 1.5f); }
+        if (c.valign == CCZqFont::kVertAlignment_Bottom) { EXPECT_NEAR(bottom, 0, 1.5f); }
+        if (c.valign == CCZqFont::kVertAlignment_Center) { EXPECT_NEAR((top + bottom) * 0.5f, H * 0.5f, 1.5f); }
     }
     EXPECT_FLOAT_EQ(origin["none"], 0);
     EXPECT_NEAR(origin["top"] - origin["bottom"], H - height, 1e-3f);

@@ -290,7 +290,7 @@ TEST_F(SceneManagerTest, RestoreFromTheGameSceneKeepsItAndRebuildsTheOthers) {
     for (int id = 3; id <= 33; ++id) {
         bool never = id == 16 || id == 17 || id == 18 || id == 19 || id == 23 || id == 24;
         EXPECT_EQ(scenes->GetSceneBase(static_cast<SCENE>(id)) == nullptr, never) << id;
-        if (!never) EXPECT_EQ(scenes->GetSceneBase(static_cast<SCENE>(id))->getSceneID(), id);
+        if (!never) { EXPECT_EQ(scenes->GetSceneBase(static_cast<SCENE>(id))->getSceneID(), id); }
     }
     lobby->retain();
     scenes->RestoreScene(SCENE_INGAME);

@@ -193,7 +193,10 @@ TEST_F(LuaScriptTest, TheListHoldsTheNewestFirstAndDeletingUnlinksAndFreesTheThr
     EXPECT_EQ(lua_gettop(L), top + 2);
     EXPECT_EQ(lua_tothread(L, top + 1), a->getThread());
     EXPECT_EQ(lua_tothread(L, top + 2), c->getThread());
-    manager->UnlinkScript(b);  // absent: nothing
+    manager->UnlinkScript(c);  // out of the list, still alive
+    manager->UnlinkScript(c);  // absent: nothing
+    EXPECT_EQ(c->getNext(), nullptr);
+    EXPECT_EQ(a->getNext(), nullptr);
     delete c;
     delete a;
     EXPECT_EQ(lua_gettop(L), top);

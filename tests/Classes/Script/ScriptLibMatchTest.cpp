@@ -370,7 +370,7 @@ TEST_F(ScriptLibMatch, ExcludedDiceTotalNeverThrown) {
     }
     EXPECT_EQ(seen[7], 0);
     for (int total = 2; total <= 12; ++total)
-        if (total != 7) EXPECT_GT(seen[total], 0) << total;
+        if (total != 7) { EXPECT_GT(seen[total], 0) << total; }
 }
 
 TEST_F(ScriptLibMatch, PlayerRecordsTakeWhatTheScriptSets) {

@@ -548,7 +548,7 @@ TEST_F(ScriptTelegrams, TheEndOfAMoveReportsItAndTaxesAfterTheTaxCard) {
         tel(TEL_MAP_DONE_MOVE_PLAYER, {});
         EXPECT_EQ(script.getButtonClick(false), c.button) << c.step << c.player << c.kind;
         EXPECT_EQ(ids() == std::vector<int>{4616}, c.taxed) << c.step << c.player << c.kind;
-        if (c.taxed) EXPECT_EQ(+script.GetChanceCardInfo()->taxPaid, 1);
+        if (c.taxed) { EXPECT_EQ(+script.GetChanceCardInfo()->taxPaid, 1); }
     }
 }
 

@@ -220,7 +220,7 @@ TEST_F(XSprAniTest, TheEventCheckAgreesWithTheQueriesForEveryWindow) {
                 const bool anySound = !sounds(a, main(), from, to, loop).empty();
                 const bool anyScript = !scripts(a, main(), from, to, loop).empty();
                 const unsigned kinds =
-                    (anySound ? ZqXSprAni::kMSceneSounds : 0u) | (anyScript ? ZqXSprAni::kMSceneScripts : 0u);
+                    (anySound ? unsigned(ZqXSprAni::kMSceneSounds) : 0u) | (anyScript ? unsigned(ZqXSprAni::kMSceneScripts) : 0u);
                 ASSERT_EQ(a->MSceneEventKinds(main(), from, to, loop), kinds)
                     << from << ".." << to << " loop " << loop;
             }

@@ -13,8 +13,8 @@ namespace {
 
 template <class T>
 void put(std::vector<char>& body, T value) {
-    const char* bytes = reinterpret_cast<const char*>(&value);
-    body.insert(body.end(), bytes, bytes + sizeof value);
+    body.resize(body.size() + sizeof value);
+    std::memcpy(body.data() + body.size() - sizeof value, &value, sizeof value);
 }
 
 // An enchant request: the target, the list's byte length and count, the materials.

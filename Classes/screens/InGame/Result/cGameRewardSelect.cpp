@@ -108,7 +108,7 @@ void cGameRewardSelect::showOpenRewardBox(engine::Node* node, int index) {
     CCZqLayer* boxes = getControlAsCCZqLayer("<layer>Treasure_Box");
     if (boxes) {
         if (engine::Node* closed = boxes->getChildByTag(0)) closed->setVisible(false);
-        char scene[16];
+        char scene[24];  // fits any int
         std::snprintf(scene, sizeof(scene), "open_0%d", index + 1);
         if (CCZqSprite* open = CCZqSprite::spriteMultiSceneWithFile(resultpopups::kFile, scene)) {
             open->playAnimation();

@@ -336,7 +336,7 @@ TEST_F(BoardWide, GateTypesOfEveryPair) {
             blocks[c.to]->give(back);
         }
         EXPECT_EQ(board->getGateLineType(c.from, false), c.type) << c.from << "->" << c.to;
-        if (c.type >= 0) EXPECT_STRNE(CObjectBoard::GateSceneName[c.type], "");
+        if (c.type >= 0) { EXPECT_STRNE(CObjectBoard::GateSceneName[c.type], ""); }
     }
 }
 

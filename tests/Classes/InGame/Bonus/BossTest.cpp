@@ -271,7 +271,7 @@ TEST_F(Boss, TheBarsBlinkAtTheDangerRatioOfOption58) {
                     {bosstest::bossGaugeBar(b, "gauge_hp3"), 10001}};
         for (const auto& bar : bars) {
             EXPECT_EQ(bar.bar->getActionByTag(bar.tag) != nullptr, c.blinks) << c.option << " " << c.hp << " " << bar.tag;
-            if (!c.blinks) EXPECT_EQ(bar.bar->getOpacity(), 255);
+            if (!c.blinks) { EXPECT_EQ(bar.bar->getOpacity(), 255); }
         }
         // Back above the threshold the blinking stops at full opacity.
         b->updateHpGauge(900, false, false);
@@ -479,7 +479,7 @@ TEST_F(Boss, EachCounterAttackAndRewardEndsAtItsOwnDelay) {
             EXPECT_EQ(alerts[0].text, c.text) << c.what;
             EXPECT_EQ(alerts[0].delayMs, 0) << c.what;
         }
-        if (c.reward == 14 && c.server == kMine) EXPECT_EQ(helper->getRoomInfoAdventure()->iValue[kMine + 5], 100);
+        if (c.reward == 14 && c.server == kMine) { EXPECT_EQ(helper->getRoomInfoAdventure()->iValue[kMine + 5], 100); }
         CMessenger::sharedClass()->clear();
     }
 }

@@ -179,7 +179,7 @@ TEST_F(Pinball, AWinShowsTheLayerOfItsMultipleAfterTheBallAndALossTheLoss) {
         EXPECT_FALSE(result->isVisible());
         const float after = until([&] { return result->isVisible(); }, 2.0f);
         EXPECT_NEAR(after, 1.0f, 2.5f / 60) << c.path;
-        if (c.won) EXPECT_EQ(textOf(result->getControl("<_imgNum>MoneyWin")), money(4000));
+        if (c.won) { EXPECT_EQ(textOf(result->getControl("<_imgNum>MoneyWin")), money(4000)); }
     }
 }
 

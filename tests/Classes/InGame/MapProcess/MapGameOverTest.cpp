@@ -143,7 +143,7 @@ TEST_F(GameOverScene, ResultScreenAfterTheEndingEffect) {
     engine::Director::getInstance()->getScheduler()->update(0.1f);
     auto* prize = dynamic_cast<cGameRewardPopup*>(result()->getChildByTag(RESULT_POP_GAME_REWARD));
     EXPECT_NE(prize, nullptr);
-    if (prize) EXPECT_EQ(prize->getRewardItemUID(), 1234);
+    if (prize) { EXPECT_EQ(prize->getRewardItemUID(), 1234); }
     stage->onExit();
     stage->removeAllChildren();
     ZqFileUtils::RemoveAllSearchPaths();

@@ -125,10 +125,10 @@ TEST_F(MoneyMessages, GameNoticesGoToThePopupHereAndToAnAlarmElsewhere) {
         receive(4710, notice(kServer, c.kind, c.value));
         const std::vector<Call> here = board->named("card_notice");
         ASSERT_EQ(here.size(), std::string(c.hereKey).empty() ? 0u : 1u);
-        if (!here.empty()) EXPECT_EQ(here[0].text, c.hereKey);
+        if (!here.empty()) { EXPECT_EQ(here[0].text, c.hereKey); }
         const std::vector<Call> hereAlarm = pieces[0]->named("alarm");
         ASSERT_EQ(hereAlarm.size(), c.hereAlarm < 0 ? 0u : 1u);
-        if (!hereAlarm.empty()) EXPECT_EQ(hereAlarm[0].a, c.hereAlarm);
+        if (!hereAlarm.empty()) { EXPECT_EQ(hereAlarm[0].a, c.hereAlarm); }
 
         board->calls.clear();
         receive(4710, notice(0, c.kind, c.value));  // slot 1, another device's player

@@ -71,9 +71,9 @@ TEST_F(BoardPurchaseAsk, BuildFlagsAndSquareTypeChooseTheOfferAndItsTag) {
         engine::Node* popup = offer(c.tag);
         ASSERT_NE(popup, nullptr);
         const std::string what = c.what;
-        if (what == "landmark") EXPECT_NE(dynamic_cast<CPurchaseLandMarkPopUp*>(popup), nullptr);
-        if (what == "tourist") EXPECT_NE(dynamic_cast<CPurchaseTouristPopUp*>(popup), nullptr);
-        if (what == "city") EXPECT_NE(dynamic_cast<CPurchasePopUp*>(popup), nullptr);
+        if (what == "landmark") { EXPECT_NE(dynamic_cast<CPurchaseLandMarkPopUp*>(popup), nullptr); }
+        if (what == "tourist") { EXPECT_NE(dynamic_cast<CPurchaseTouristPopUp*>(popup), nullptr); }
+        if (what == "city") { EXPECT_NE(dynamic_cast<CPurchasePopUp*>(popup), nullptr); }
         EXPECT_EQ(arriveSounds(), ++played);
     }
     EXPECT_TRUE(nothingSent(3114));

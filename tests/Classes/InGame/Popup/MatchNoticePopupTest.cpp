@@ -212,7 +212,7 @@ TEST_F(MatchNotices, TheQuitConfirmGivesUpAgainstTheComputerOncePerTapAndStays) 
     ASSERT_TRUE(flushed());
     EXPECT_EQ(count(2906), 2);
     for (const gamepeer::PeerMessage& m : peer.Received())
-        if (m.id == 2906) EXPECT_TRUE(m.body.empty());
+        if (m.id == 2906) { EXPECT_TRUE(m.body.empty()); }
     EXPECT_TRUE(open(popup));
     command(popup, "<btn>cancle");
     EXPECT_FALSE(open(popup));

@@ -40,7 +40,7 @@ TEST_F(TurnOrderPick, OpensTheLayoutOfItsCardCountWithEveryCardFree) {
         EXPECT_EQ(popup->getCardNum(), cards);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(popup->getCard(i) != nullptr, i < cards);
-            if (popup->getCard(i)) EXPECT_TRUE(popup->getCard(i)->isEnabled()) << i;  // nobody's yet
+            if (popup->getCard(i)) { EXPECT_TRUE(popup->getCard(i)->isEnabled()) << i; }  // nobody's yet
         }
         EXPECT_EQ(popup->getCard(4), nullptr);
         EXPECT_EQ(textOf(popup, "<text>title0"), "Pick a card");  // not dual control: the layout's title
@@ -121,7 +121,7 @@ TEST_F(TurnOrderPick, ConfirmationsOutsideTheCardsOnShowAreIgnored) {
     for (const auto& c : ignored) {
         EXPECT_FALSE(popup->setDecidedCard(c.first, c.second)) << c.first << "," << c.second;
         for (int i = 0; i < 4; ++i)
-            if (popup->getCard(i)) EXPECT_TRUE(popup->getCard(i)->isEnabled()) << i;  // still free
+            if (popup->getCard(i)) { EXPECT_TRUE(popup->getCard(i)->isEnabled()) << i; }  // still free
     }
     ASSERT_TRUE(flushed());
     EXPECT_EQ(count(3109), 0);
@@ -209,7 +209,7 @@ TEST_F(TurnOrderPick, TheFirstCardFliesToTheFirstPlayersCorner) {
         EXPECT_NEAR(card->getScale(), 0.2f, 1e-3f);
         EXPECT_TRUE(faded(card));
         for (int i = 0; i < 4; ++i)
-            if (i != firstCard) EXPECT_TRUE(faded(popup->getCard(i))) << i;
+            if (i != firstCard) { EXPECT_TRUE(faded(popup->getCard(i))) << i; }
         popup->removeFromParent();
     }
 }

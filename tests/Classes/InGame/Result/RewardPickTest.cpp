@@ -180,7 +180,7 @@ TEST_F(RewardPick, DecoyDraws) {
         EXPECT_EQ(d2 != 0, c.second);
         EXPECT_NE(d1, c.prize);
         EXPECT_NE(d2, c.prize);
-        if (c.first && c.second) EXPECT_NE(d1, d2);
+        if (c.first && c.second) { EXPECT_NE(d1, d2); }
     }
 }
 

@@ -30,26 +30,25 @@ public:
     Bytes& u8(uint8_t v) { return raw(&v, 1); }
     Bytes& f32(float v) { return raw(&v, 4); }
     Bytes& zeros(size_t n) {
-        m_bytes.insert(m_bytes.end(), n, '\0');
+        m_bytes.append(n, '\0');
         return *this;
     }
     // A fixed field: the text, then NULs to the width.
     Bytes& text(const std::string& s, size_t width) {
         std::string field = s.substr(0, width);
         field.resize(width, '\0');
-        m_bytes.insert(m_bytes.end(), field.begin(), field.end());
+        m_bytes += field;
         return *this;
     }
     Bytes& raw(const void* p, size_t n) {
-        const char* c = static_cast<const char*>(p);
-        m_bytes.insert(m_bytes.end(), c, c + n);
+        m_bytes.append(static_cast<const char*>(p), n);
         return *this;
     }
-    const std::vector<char>& get() const { return m_bytes; }
-    operator std::vector<char>() const { return m_bytes; }
+    std::vector<char> get() const { return std::vector<char>(m_bytes.begin(), m_bytes.end()); }
+    operator std::vector<char>() const { return get(); }
 
 private:
-    std::vector<char> m_bytes;
+    std::string m_bytes;
 };
 
 inline int32_t readI32(const std::vector<char>& body, size_t at) {

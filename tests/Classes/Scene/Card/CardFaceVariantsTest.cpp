@@ -338,7 +338,7 @@ TEST_F(CardVariants, EncyclopediaCardCellsTagTheEntrysMark) {
         book->scrollOnChangeVisible(cell, true);
         engine::Node* tag = cell->getControl("<scene>tag");
         EXPECT_EQ(tag->isVisible(), c.tag != nullptr) << c.mark;
-        if (c.tag) EXPECT_EQ(cardtest::shownScene(tag), c.tag) << c.mark;
+        if (c.tag) { EXPECT_EQ(cardtest::shownScene(tag), c.tag) << c.mark; }
     }
 }
 

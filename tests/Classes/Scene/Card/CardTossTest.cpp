@@ -126,7 +126,7 @@ protected:
 
     CRockPaperScissorsPopup* open() {
         CRockPaperScissorsPopup* popup = CRockPaperScissorsPopup::node();
-        if (popup) EXPECT_GE(cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_RPS_Popup, 5, true), 0);
+        if (popup) { EXPECT_GE(cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_RPS_Popup, 5, true), 0); }
         return popup;
     }
     // Presses a listed card's own face button.

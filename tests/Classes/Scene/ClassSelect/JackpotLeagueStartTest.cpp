@@ -85,8 +85,8 @@ TEST_F(JackpotLeagueStart, TheFeeOfTheWinsIsShownAndComparedWithTheCurrency) {
         CCZqFont* text = bg->getControlAsCCZqFont("<_text>start");
         const std::vector<engine::Color4B> drawn = testsupport::drawnColours(text);
         ASSERT_EQ(drawn.size(), c.affordable ? 1u : 2u) << "an outline pass under the text";
-        if (!c.affordable) EXPECT_EQ(drawn.front(), engine::Color4B(83, 45, 45, 255));
-        if (!c.affordable) EXPECT_EQ(text->getTextColor().r, 238);
+        if (!c.affordable) { EXPECT_EQ(drawn.front(), engine::Color4B(83, 45, 45, 255)); }
+        if (!c.affordable) { EXPECT_EQ(text->getTextColor().r, 238); }
         ASSERT_EQ(bg->getControl("<layer>currency")->getChildrenCount(), 1U);  // the picture replaced, not piled
     }
 }

@@ -236,7 +236,7 @@ TEST_F(ShopPopUpTest, AnEventEntrysRewardsAreListedWithTheirCountsAndTheBonusBad
         ASSERT_NE(number, nullptr);
         EXPECT_EQ(number->isVisible(), c.number);
         EXPECT_EQ(visible(popup, ("<scene>count_" + n).c_str()), c.number);
-        if (c.number) EXPECT_EQ(std::string(number->getText().c_str()), c.count);
+        if (c.number) { EXPECT_EQ(std::string(number->getText().c_str()), c.count); }
         EXPECT_NE(label(popup, ("<text>list_info_" + n).c_str()), "<missing>");
     }
 

@@ -195,8 +195,9 @@ TEST_F(DiceScene, AnOwnedCellShowsItsTreasurePeriodAndItsRegistrationInTheTreasu
             auto* sprite = cover->getControlAsCCZqSprite(sprites[i]);
             ASSERT_NE(sprite, nullptr);
             EXPECT_EQ(sprite->isVisible(), i < c.icons.size()) << c.limit << "/" << c.registered << " " << i;
-            if (i < c.icons.size())
+            if (i < c.icons.size()) {
                 EXPECT_STREQ(sprite->getSceneName(sprite->aniGetDrawingNo()), c.icons[i].c_str()) << c.limit << " " << i;
+            }
         }
     }
     // A dice not owned has no treasure cover.

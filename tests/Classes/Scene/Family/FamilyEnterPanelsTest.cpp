@@ -65,7 +65,7 @@ protected:
         for (size_t i = 0; i < body.size(); ++i) {
             bool inside = false;
             for (const auto& f : fields) inside = inside || (i >= f.at && i < f.at + f.size);
-            if (!inside) EXPECT_EQ(body[i], 0) << "byte " << i;
+            if (!inside) { EXPECT_EQ(body[i], 0) << "byte " << i; }
         }
     }
 };

@@ -534,7 +534,7 @@ TEST_F(FamilyOwnedFurnitureTest, AVisitedHomeOpensTooltipsOnlyWithTheOptionAndNe
         for (engine::Node* child : list->getUINode()->getChildren())
             if (auto* t = dynamic_cast<cHaveFunitureToolTipPopup*>(child)) tip = t;
         EXPECT_EQ(tip != nullptr, option != 0);
-        if (tip) EXPECT_FALSE(shown(tip, "<btn>furniture_list"));
+        if (tip) { EXPECT_FALSE(shown(tip, "<btn>furniture_list")); }
         cPopUpManager::sharedClass()->removeInstantPopupByTag(cHaveFuniturePopup::kTag);
     }
 }

@@ -148,7 +148,7 @@ TEST_F(FamilyMemberRowTest, TheWatchButtonAsksToWatchOrFirstOffersTheMissingMap)
         auto* download = dynamic_cast<cObserveGameMapDownloadPopup*>(popups->getInstantPopupByTag(cObserveGameMapDownloadPopup::kTag));
         EXPECT_EQ(ask != nullptr, !missing);
         EXPECT_EQ(download != nullptr, missing);
-        if (ask) EXPECT_EQ(textIn(ask, "<text>Q_watch"), "watch Mina?");
+        if (ask) { EXPECT_EQ(textIn(ask, "<text>Q_watch"), "watch Mina?"); }
         popups->removeInstantPopupByTag(cObserveGameEnterRoomPopup::kTag);
         popups->removeInstantPopupByTag(cObserveGameMapDownloadPopup::kTag);
     }
@@ -209,7 +209,7 @@ TEST_F(FamilyMemberRowTest, GradesShowTheirIconAndTextAndTheSlotAsksTheMemberMap
         family->getMember(50 + grade)->getFamilyMemberInfo().DBConnectID = 8;
         cFamilyMemberListBar* bar = row(FAMILY_MEMBER_LIST_MANAGE, 50 + grade);
         EXPECT_EQ(bar->getControl("<layer>membergrade")->getChildrenCount(), grade <= 3 ? 1u : 0u) << grade;
-        if (grade == 4) EXPECT_EQ(textIn(bar, "<_text>change_grade"), "Member");
+        if (grade == 4) { EXPECT_EQ(textIn(bar, "<_text>change_grade"), "Member"); }
     }
     // The member tab's row finds its member in the member map (the search list has none).
     cFamilyMemberListBar* bar = row(FAMILY_MEMBER_LIST_MANAGE, 53);

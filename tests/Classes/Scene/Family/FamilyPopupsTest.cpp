@@ -238,8 +238,8 @@ TEST_F(FamilyPopupsTest, TheRingSafeGaugeFollowsTodaysRingsAgainstTheDailyLimit)
         ASSERT_NE(red, nullptr);
         EXPECT_EQ(green->isVisible(), c.green) << c.daily;
         EXPECT_EQ(red->isVisible(), c.red) << c.daily;
-        if (c.green) EXPECT_FLOAT_EQ(green->aniGetProgressRatio(), c.ratio);
-        if (c.red) EXPECT_FLOAT_EQ(red->aniGetProgressRatio(), c.ratio);
+        if (c.green) { EXPECT_FLOAT_EQ(green->aniGetProgressRatio(), c.ratio); }
+        if (c.red) { EXPECT_FLOAT_EQ(red->aniGetProgressRatio(), c.ratio); }
         EXPECT_EQ(textIn(safe, "<text>ring_limit_num"), c.limitText);
         EXPECT_EQ(textIn(safe, "<text>ring_num"), "1,234,567");
     }

@@ -120,7 +120,7 @@ TEST_F(FamilyRankTest, TheBadgeShowsAPictureARankOrAPercentile) {
         cImgNumber* number = badge->getControlAsImgNumber("<imgNum>rank");
         ASSERT_NE(number, nullptr);
         EXPECT_EQ(number->isVisible(), c.picture == nullptr) << c.rank;
-        if (!c.picture) EXPECT_EQ(std::string(number->getText().c_str()), c.number) << c.rank;
+        if (!c.picture) { EXPECT_EQ(std::string(number->getText().c_str()), c.number) << c.rank; }
     }
     // The number goes through its format; a text that is no one-number format shows the number.
     cStringTable::sharedClass()->setText("s2957", "No.%d");

@@ -370,7 +370,7 @@ TEST_F(FriendRowsTest, TheWatchButtonAsksToWatchOrFirstOffersTheMissingMap) {
         auto* download = dynamic_cast<cObserveGameMapDownloadPopup*>(popups->getInstantPopupByTag(cObserveGameMapDownloadPopup::kTag));
         EXPECT_EQ(ask != nullptr, !missing);
         EXPECT_EQ(download != nullptr, missing);
-        if (ask) EXPECT_EQ(popupText(ask, "<text>Q_watch"), "watch Bo?");
+        if (ask) { EXPECT_EQ(popupText(ask, "<text>Q_watch"), "watch Bo?"); }
         popups->removeInstantPopupByTag(cObserveGameEnterRoomPopup::kTag);
         popups->removeInstantPopupByTag(cObserveGameMapDownloadPopup::kTag);
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,13 +15,16 @@
 
 namespace {
 
+// A NUL-padded text field of the record (the text fills it whole when it is as long).
+void field(uint8_t* at, const char* text, size_t width) { std::memcpy(at, text, std::min(std::strlen(text), width)); }
+
 _GameGuide entry(const char* label, int kind, int category, int page, const char* address, int isNew) {
     _GameGuide g{};
-    std::strncpy(reinterpret_cast<char*>(g.raw + 4), label, 8);
+    field(g.raw + 4, label, 8);
     std::memcpy(g.raw + 12, &kind, 4);
     std::memcpy(g.raw + 16, &category, 4);
     std::memcpy(g.raw + 20, &page, 4);
-    std::strncpy(reinterpret_cast<char*>(g.raw + 24), address, 16);
+    field(g.raw + 24, address, 16);
     std::memcpy(g.raw + 40, &isNew, 4);
     return g;
 }

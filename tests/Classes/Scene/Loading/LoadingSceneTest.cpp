@@ -26,7 +26,7 @@ protected:
     cInGameLoadData* loadAndWait(cInGameLoadingScene* scene) {
         stepSeconds(1.0f);
         cInGameLoadData* load = scene->getLoadData();
-        if (load) EXPECT_TRUE(waitStopped(load));
+        if (load) { EXPECT_TRUE(waitStopped(load)); }
         return load;
     }
     std::vector<int> readyStates() {

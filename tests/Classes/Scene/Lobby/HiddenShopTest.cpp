@@ -104,7 +104,7 @@ TEST_F(HiddenShopTest, OffersTakeThePlacesOfTheirCountAndMoreThanThreeFadeAtTheR
         CCZqScrollLayer* row = shop->getControlAsCCZqScrollLayer("<scroll>scroll_layer");
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->getItemCount(), c.rowItems) << c.count;
-        if (c.rowItems > 0) EXPECT_NE(slotIn(row->getItemByIndex(0), kFirstPackage), nullptr);
+        if (c.rowItems > 0) { EXPECT_NE(slotIn(row->getItemByIndex(0), kFirstPackage), nullptr); }
         EXPECT_EQ(shop->getControl("<scene>fade_out")->isVisible(), c.fadeShown) << c.count;
         EXPECT_EQ(shop->isScheduled(&cHiddenShopPopup::UpdateScroll), c.count > 3);
         if (c.count > 3) {

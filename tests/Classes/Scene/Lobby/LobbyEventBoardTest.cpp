@@ -127,7 +127,7 @@ TEST_F(EventBoardTest, TheRankDigitsShowTensAndUnitsAndNinetyNineFromAHundredOn)
         CCZqUILayerEx* content = open(cLobbyEvent::kModeRanking)->getpContent();
         ASSERT_NE(content, nullptr);
         EXPECT_EQ(visible(content, "<scene>num1"), c.tensShown) << c.above;
-        if (c.tensShown) EXPECT_EQ(digitOf(content, "<scene>num1"), c.tens) << c.above;
+        if (c.tensShown) { EXPECT_EQ(digitOf(content, "<scene>num1"), c.tens) << c.above; }
         EXPECT_EQ(digitOf(content, "<scene>num2"), c.units) << c.above;
         cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cLobbyEvent_RANK_REWARD_POPUP);
     }
@@ -203,7 +203,7 @@ TEST_F(EventBoardTest, TheInvitationCountersShowTheDigitsMilestonesAndTheFullMar
         EXPECT_EQ(visible(board, "<scene>num2"), c.tens) << c.count;
         EXPECT_TRUE(visible(board, "<scene>num3")) << c.count;
         EXPECT_EQ(digitOf(board, "<scene>num3"), c.units) << c.count;
-        if (c.hundreds) EXPECT_EQ(digitOf(board, "<scene>num1"), c.count / 100);
+        if (c.hundreds) { EXPECT_EQ(digitOf(board, "<scene>num1"), c.count / 100); }
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(visible(board, ("<scene>check" + std::to_string(i + 1)).c_str()), c.checks[i]) << c.count << i;
         EXPECT_EQ(visible(board, "<scene>content"), c.full) << c.count;

@@ -446,7 +446,7 @@ TEST_F(LobbyHudTest, TheLobbyBuildsItsHudAndTheMailBadgeCountsMailAndPoints) {
         CCZqFont* count = right->getControlAsCCZqFont("<text>MailCount");
         ASSERT_NE(count, nullptr);
         EXPECT_EQ(count->isVisible(), c.text != nullptr) << c.mails;
-        if (c.text) EXPECT_STREQ(count->getText().c_str(), c.text);
+        if (c.text) { EXPECT_STREQ(count->getText().c_str(), c.text); }
         engine::Node* mail = right->getControl("<btn>Mail");
         EXPECT_EQ(mail->getChildByTag(tagLOBBY_UI_FRONT_Node_CCZqSprite_MAIL_BOX_BTN_NEW_SPR) != nullptr, c.mark) << c.mails;
     }

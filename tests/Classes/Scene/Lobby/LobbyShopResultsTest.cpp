@@ -236,8 +236,9 @@ protected:
         ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
         ASSERT_TRUE(items.LoadPieceStoreList("Data/StoreList.dat"));
         ASSERT_EQ(items.GetMaxRandomBoxProbabilityIndex(), kBoxIndex + 1);  // sizes the contents table
-        if (!contents.empty())
+        if (!contents.empty()) {
             ASSERT_TRUE(items.SetRandomBoxProbabilityFromDB(kBoxIndex, std::list<RANDOM_BOX_INFO>(contents.begin(), contents.end())));
+        }
         inventory = g->getInventory();
         savedItems = inventory->getRondelItemManager();
         inventory->setRondelItemManager(&items);

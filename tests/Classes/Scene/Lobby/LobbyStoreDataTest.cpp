@@ -215,7 +215,7 @@ TEST_F(StoreDataTest, LimitedPurchaseChecksTellWhyThePurchaseStops) {
         EXPECT_EQ(limited->btnClickBuy(*c.item), c.stops) << c.item->itemInfoUID;
         auto* box = dynamic_cast<cMessageBox*>(lobby->getChildByTag(cMessageBox::kMessageBoxTag));
         EXPECT_EQ(box != nullptr, c.text != nullptr);
-        if (box && c.text) EXPECT_EQ(box->getBodyText(), cStringTable::sharedClass()->getText(c.text).c_str());
+        if (box && c.text) { EXPECT_EQ(box->getBodyText(), cStringTable::sharedClass()->getText(c.text).c_str()); }
     }
     // A sale whose end has passed: the first row decides.
     buyCounts({{2, 0, 0, 0, 0}});

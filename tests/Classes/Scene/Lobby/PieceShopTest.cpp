@@ -554,7 +554,7 @@ TEST_F(PieceShopPageTest, OpeningThePieceTabAtTheMaximumTellsThePlayer) {
         ASSERT_NE(openShop(1), nullptr);
         auto* notice = dynamic_cast<CCZqUILayer*>(popup(tagPOPMGR_instant_cPieceCountMaxPopup));
         EXPECT_EQ(notice != nullptr, told) << pieces;
-        if (notice) EXPECT_EQ(label(notice, "<text>title"), "Pieces full");
+        if (notice) { EXPECT_EQ(label(notice, "<text>title"), "Pieces full"); }
         cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cPieceCountMaxPopup);
         cPopUpManager::sharedClass()->removeInstantPopupByTag(tagItemShopPopup);
     }

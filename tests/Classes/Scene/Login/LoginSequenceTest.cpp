@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Classes/Util/Data/DataTestSupport.h"
+#include "Classes/Util/PeerLink.h"
 #include "GamePeer.h"
 #include "client/cNet.h"
 #include "wire/ProxySocket.h"
@@ -17,6 +18,7 @@
 #include "screens/Scene/cSceneManager.h"
 #include "model/Account/GlobalRecords.h"
 #include "model/Account/PlayerRecords.h"
+#include "wire/LoginRecords.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cInventory.h"
 #include "model/Data/ItemRecords.h"
@@ -29,6 +31,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "host/JavaSide.h"
 #include "sdk/QuillstarSDK.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
@@ -308,6 +311,44 @@ TEST_F(LoginSequence, TheLoginRecordAndTokenAreNeverLogged) {
     login->LoginGameServer(0);
     login->LoginGameServerCheck();
     EXPECT_FALSE(capture.contains("secret-token-123"));
+}
+
+// The game server answers that the player is in no match; the login request that follows carries
+// the device's country and language from the Java side, not the system locale.
+TEST_F(LoginSequence, TheLoginRequestCarriesTheDevicesCountryAndLanguage) {
+    struct Case {
+        const char* country;
+        const char* language;
+        const char* nation;
+        const char* languageSent;
+        const char* languageCD;
+    };
+    const Case cases[] = {{"TR", "tr", "TR", "tr", "tr_TR"},
+                          {"PHL", "fil", "PH", "fil", "fil_PH"},
+                          {"DE", "abcdefghijk", "DE", "abcdefgh", "abcdefghij"},
+                          {"", "", "", "", "_"}};
+    host::JavaSide* java = host::JavaSide::instance();
+    java->setSystemLocale("en_US");
+    popuptest::PeerLink link;
+    ASSERT_TRUE(link.connect());
+    int sent = 0;
+    for (const Case& c : cases) {
+        java->setCountryCode(c.country);
+        java->setDeviceLanguage(c.language);
+        const int32_t noMatch[2] = {-1, 0};
+        ASSERT_TRUE(link.deliver(netid::SC_MAPKIND, reinterpret_cast<const char*>(noMatch), sizeof noMatch));
+        const std::vector<char> body = link.waitFor(netid::CS_ASK_LOGIN_QUILLSTAR, ++sent);
+        ASSERT_GE(body.size(), sizeof(ASK_LOGININFO_QUILLSTAR)) << c.country;
+        ASK_LOGININFO_QUILLSTAR record;
+        std::memcpy(&record, body.data(), sizeof record);
+        EXPECT_EQ(std::string(record.Nation, strnlen(record.Nation, sizeof record.Nation)), c.nation) << c.country;
+        EXPECT_EQ(std::string(record.Language, strnlen(record.Language, sizeof record.Language)), c.languageSent)
+            << c.language;
+        EXPECT_EQ(std::string(record.LanguageCD, strnlen(record.LanguageCD, sizeof record.LanguageCD)), c.languageCD)
+            << c.language;
+        EXPECT_EQ(record.isGetNationFromDevice, 1);
+    }
+    link.stop();
 }
 
 TEST_F(LoginSequence, TheStatusLineFollowsTheStateTable) {

@@ -38,10 +38,10 @@ protected:
         LuckyItemScene::SetUp();
         std::vector<std::string> checks;
         for (int n = 1; n <= 3; ++n)
-            for (const std::string& name : {"<layer>dice_%d", "<text>name%d", "<_text>sale%d", "<text>cost%d", "<text>stat%d_info",
+            for (const char* name : {"<layer>dice_%d", "<text>name%d", "<_text>sale%d", "<text>cost%d", "<text>stat%d_info",
                                             "<scene>holdbg%d", "<btn>check_%d", "<btn>checked_%d"}) {
                 char control[32];
-                std::snprintf(control, sizeof control, name.c_str(), n);
+                std::snprintf(control, sizeof control, name, n);
                 const std::string c = control;
                 checks.push_back(c.rfind("<layer>", 0) == 0  ? layerTrack(c)
                                  : c.find("text>") != std::string::npos ? textTrack(c)

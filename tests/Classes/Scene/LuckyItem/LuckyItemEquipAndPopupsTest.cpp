@@ -184,7 +184,7 @@ TEST_F(LuckyItemScene, CardPanelShowsTheGradeTheOpenSlotsAndTheLocks) {
             ASSERT_NE(equip->getSlotBar(i), nullptr);
             const bool locked = i == 3 && c.lastLocked;
             EXPECT_EQ(equip->getSlotBar(i)->getControl("<_scene>lock")->isVisible(), locked) << c.grade << " " << i;
-            if (locked) EXPECT_EQ(shownScene(equip->getSlotBar(i), "<_scene>lock"), "lock_4");
+            if (locked) { EXPECT_EQ(shownScene(equip->getSlotBar(i), "<_scene>lock"), "lock_4"); }
         }
         scenes->ChangeScene(SCENE_LOBBY);
         testsupport::finishSceneTransition();

@@ -139,8 +139,9 @@ TEST_F(LuckyItemScene, RewardNoticesQueueTheirPopupsOnlyForEventRewards) {
             popups()->getSceneOrderPopupCount(-1) + popups()->getSceneOrderPopupCount(SCENE_LUCKYITEM) > 0,
             c.queued)
             << c.rewardType << " " << c.eventKind;
-        if (c.queued)
+        if (c.queued) {
             EXPECT_TRUE(popups()->getNotShowPopupCountByOrder(c.order) > 0 || popups()->getChildByOrder(c.order)) << c.eventKind;
+        }
     }
     popups()->removeAllOrderPopup();
 }

@@ -192,7 +192,7 @@ TEST_F(LuckyItemPopups, TheBottomButtonsFollowTheItemsState) {
         cLuckyItemEquipInfoPopup* popup = info(c.uid, c.equipped ? 1 : 0);
         ASSERT_NE(popup, nullptr) << c.uid;
         EXPECT_EQ(shownButtons(popup), c.shown) << c.uid;
-        if (c.expired) EXPECT_FALSE(enabled(popup, "<btn>enditem")) << "no period reward";
+        if (c.expired) { EXPECT_FALSE(enabled(popup, "<btn>enditem")) << "no period reward"; }
         EXPECT_EQ(label(popup, "<_text>itemname"), c.skill == kMixable ? "Mixer" : "n" + std::to_string(c.skill));
         popups()->removeInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag);
     }

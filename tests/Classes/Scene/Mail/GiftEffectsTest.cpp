@@ -90,7 +90,7 @@ TEST_F(FriendGiftGridTest, SixListedItemsMakeThreeColumnsAndTheHiddenTypeLeavesI
         std::vector<int> tags;
         for (engine::Node* slot : column->getChildren()) {
             tags.push_back(slot->getTag());
-            if (slot->getTag() >= 4) EXPECT_FLOAT_EQ(slot->getPosition().y, 0.0f);
+            if (slot->getTag() >= 4) { EXPECT_FLOAT_EQ(slot->getPosition().y, 0.0f); }
         }
         EXPECT_EQ(tags, expected[static_cast<size_t>(c)]) << c;
     }

@@ -84,7 +84,7 @@ TEST_F(MapResTest, TheCoverShowsWaitingProgressOrTheButtons) {
             EXPECT_EQ(visible(cover, "<_text>waiting"), c.waiting);
             EXPECT_EQ(visible(cover, "<_text>downPercent"), c.percent);
         }
-        if (c.state == 2) EXPECT_EQ(label(cover, "<_text>downPercent"), "37%");
+        if (c.state == 2) { EXPECT_EQ(label(cover, "<_text>downPercent"), "37%"); }
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(MapResTest, RemovingTheRememberedMapForgetsIt) {
         popup->updateUI(kind);
         ASSERT_TRUE(mapres::showInstant(popup, mapres::TAG_REMOVE_POPUP));
         EXPECT_EQ(label(popup, "<text>okText"), "v60_1034");
-        if (kind == 2) EXPECT_EQ(label(popup, "<text>popInfor_2"), "free 2");
+        if (kind == 2) { EXPECT_EQ(label(popup, "<text>popInfor_2"), "free 2"); }
         popup->sendCommand("<btn>okBtn");
         EXPECT_FALSE(popups->getIsInstantPopupByTag(mapres::TAG_REMOVE_POPUP));
     };

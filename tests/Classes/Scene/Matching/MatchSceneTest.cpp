@@ -296,7 +296,7 @@ TEST_F(MatchSceneTest, AGuideShownOnEntryResumesItsTutorialAndUpdatesItsStateIns
         ASSERT_NE(match, nullptr) << c.what;
         EXPECT_EQ(calls(), c.calls) << c.what;
         EXPECT_EQ(scripts->GetUseOutGameScript(), c.resumed) << c.what;
-        if (c.guideShown) EXPECT_EQ(finger(match), nullptr) << c.what;
+        if (c.guideShown) { EXPECT_EQ(finger(match), nullptr) << c.what; }
         g_pScriptSystem->setIsOutGameLayer(false);
         scenes->ChangeScene(SCENE_LOBBY);
         testsupport::finishSceneTransition();

@@ -119,7 +119,7 @@ TEST_F(LastWeekRewardsTest, TierRowsShowThePodiumScenesOrTheirRangeLabel) {
         ASSERT_TRUE(row->InitAllRankRewardInfo(c.row, &tier, c.percent));
         EXPECT_EQ(visible(row, "<scene>rank"), c.podium) << c.row;
         EXPECT_EQ(visible(row, "<text>rank"), !c.podium) << c.row;
-        if (c.label) EXPECT_EQ(textOf(row, "<text>rank"), c.label) << c.row;
+        if (c.label) { EXPECT_EQ(textOf(row, "<text>rank"), c.label) << c.row; }
         EXPECT_FALSE(visible(row, "<text>rewardinfo")) << c.row;  // no reward: no line
     }
 }

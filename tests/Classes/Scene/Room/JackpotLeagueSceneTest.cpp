@@ -286,7 +286,7 @@ TEST_F(JackpotLeagueSceneTest, PullingAndPushingTheListBeyondSeventyPointsAskFor
         EXPECT_EQ(sent(netid::CS_JACKPOT_LEAGUE_RANK_INFO).size(), c.rankAsks);
         const auto pages = sent(netid::CS_JACKPOT_LEAGUE_RANK_RANGE_INFO);
         ASSERT_EQ(pages.size(), c.pageAsks);
-        if (!pages.empty()) EXPECT_EQ(read<int32_t>(pages[0], 0), 20) << "from the highest rank loaded";
+        if (!pages.empty()) { EXPECT_EQ(read<int32_t>(pages[0], 0), 20) << "from the highest rank loaded"; }
     }
     // Pulled 71 points: the list empties and asks again, throttled within 3 s of the last ask.
     clearSent();

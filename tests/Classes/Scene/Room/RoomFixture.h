@@ -398,7 +398,7 @@ protected:
         // Into the layouts' folder: a content root of its own would reset the search paths.
         dir.write("Data/BuffTable.dat", datatest::ContentRoot::bytesOf(rows));
         ZqFileUtils::ClearSearchPath();
-        if (!rows.empty()) ASSERT_TRUE(tables.LoadBuffTable("Data/BuffTable.dat"));
+        if (!rows.empty()) { ASSERT_TRUE(tables.LoadBuffTable("Data/BuffTable.dat")); }
         cBuffSystemManager* manager = cBuffSystemManager::sharedClass();
         manager->ClearBuffSystemInfo();
         for (const BUFF_SYSTEM_INFO& b : owned) manager->AddBuffSystemInfo(&b);

@@ -227,7 +227,7 @@ TEST_F(RoomSceneTest, StartGameSpendsOneCloverWhenTheCloverIsUsed) {
     room->SetStartEffect();
     room->StartGame(nullptr);
     EXPECT_NE(val(me()->sPointChargedTime), 7) << "stamped at five";
-    if (room->getChildByTag(cRoomScene::tagROOM_ROOT_CCZqSprite_CLOVERUSE)) EXPECT_EQ(val(me()->sPoint), 4);
+    if (room->getChildByTag(cRoomScene::tagROOM_ROOT_CCZqSprite_CLOVERUSE)) { EXPECT_EQ(val(me()->sPoint), 4); }
 }
 
 TEST_F(RoomSceneTest, LeavingTheRoomChoosesTheNextScene) {
@@ -259,10 +259,10 @@ TEST_F(RoomSceneTest, LeavingTheRoomChoosesTheNextScene) {
         testsupport::finishSceneTransition();
         EXPECT_EQ(scenes->getCurSceneID(), c.next) << c.what;
         // Leaving from the room itself, no league room stands any more.
-        if (fromTheRoom) EXPECT_FALSE(cLeagueManager::sharedClass()->isCreatedRoom(1)) << c.what;
+        if (fromTheRoom) { EXPECT_FALSE(cLeagueManager::sharedClass()->isCreatedRoom(1)) << c.what; }
         const auto tutorial = sent(netid::CS_SCRIPT_TUTORIAL);
         EXPECT_EQ(tutorial.size(), c.tutorialSent ? 1u : 0u) << c.what;
-        if (c.tutorialSent && !tutorial.empty()) EXPECT_EQ(read<int32_t>(tutorial[0], 0), SINGLE_TUTORIAL_INDEX);
+        if (c.tutorialSent && !tutorial.empty()) { EXPECT_EQ(read<int32_t>(tutorial[0], 0), SINGLE_TUTORIAL_INDEX); }
         // The room clears the single-play flag; the single-play scene switches it on again as it starts.
         EXPECT_EQ(g->getAiPlayFlag(), c.next == SCENE_AIMATCH) << c.what;
         EXPECT_FALSE(leaveTimerRuns());

@@ -79,7 +79,10 @@ protected:
     }
     static std::vector<char> bytes(std::initializer_list<int32_t> values) {
         std::vector<char> out;
-        for (int32_t v : values) out.insert(out.end(), reinterpret_cast<const char*>(&v), reinterpret_cast<const char*>(&v) + 4);
+        for (int32_t v : values) {
+            out.resize(out.size() + 4);
+            std::memcpy(out.data() + out.size() - 4, &v, 4);
+        }
         return out;
     }
     std::array<int, SEND_SPOINT_EXP_COUNT> savedExp{};

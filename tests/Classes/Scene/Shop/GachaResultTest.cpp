@@ -110,7 +110,7 @@ TEST_F(GachaResultTest, ElevenItemsShowPagesOfFiveFiveAndOneWithNextThenTheFinis
         EXPECT_EQ(shown(result, "<btn>ok"), last);
         EXPECT_EQ(shown(result, "<btn>again"), last);
         EXPECT_EQ(shown(result, "<btn>again2"), last);
-        if (!last) ASSERT_TRUE(result->sendCommand("<btn>next"));
+        if (!last) { ASSERT_TRUE(result->sendCommand("<btn>next")); }
         frames(3);
     }
     ASSERT_TRUE(result->sendCommand("<btn>ok"));

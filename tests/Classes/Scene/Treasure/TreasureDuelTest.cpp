@@ -835,7 +835,7 @@ TEST_F(TreasureDuelTest, AReadyAnswerAfterTheResultPlaysTheNextDuelInPlace) {
         EXPECT_EQ(popup(540) != nullptr, c.map);
         EXPECT_EQ(duel->getGameState(), c.map ? cTreasureInGameScene::GAME_RESULT : cTreasureInGameScene::GAME_DICE);
         // The map's move ends in the next duel, set up in place.
-        if (c.map) EXPECT_TRUE(until([&] { return duel->getGameState() == cTreasureInGameScene::GAME_DICE; }, 10.0f));
+        if (c.map) { EXPECT_TRUE(until([&] { return duel->getGameState() == cTreasureInGameScene::GAME_DICE; }, 10.0f)); }
         {
             EXPECT_EQ(popup(540), nullptr);
             // The next duel rolls the ready answer's dice.

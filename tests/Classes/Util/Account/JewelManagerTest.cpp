@@ -76,7 +76,7 @@ TEST_F(Jewels, GainingANewJewelSetsTheBadge) {
     EXPECT_TRUE(jm->GetJewelItem(2)->getIsNew());
 }
 
-TEST_F(Jewels, NewJewelsRefreshTheJewelTabOfTheCurrentCardScene) {
+TEST_F(Jewels, ANewJewelMarksTheCurrentCardSceneAndLeavesItsJewelTabsPopupsOpen) {
     cSceneManager* scenes = cSceneManager::sharedClass();
     scenes->setUseDelayChangeScene(false);
     scenes->AddScene(testsupport::PlainScene::make(SCENE_LOBBY));
@@ -84,7 +84,7 @@ TEST_F(Jewels, NewJewelsRefreshTheJewelTabOfTheCurrentCardScene) {
     scenes->AddScene(cards);
     scenes->ChangeScene(SCENE_LOBBY);
     testsupport::finishSceneTransition();
-    // The jewel tab's refresh closes the tab's open popups, the trade box among them.
+    // A new jewel only marks the card scene's jewel menus: the jewel tab keeps its open popups.
     cPopUpManager* popups = cPopUpManager::sharedClass();
     auto openTradeBox = [popups] {
         popups->instantPopupCurSceneAddChild(StandInPopup::make(), cCharacterCardJewelLayer::kTradeBoxPopupTag, false);
@@ -103,7 +103,8 @@ TEST_F(Jewels, NewJewelsRefreshTheJewelTabOfTheCurrentCardScene) {
     add(3, 1, false);
     EXPECT_TRUE(popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag));
     add(3, 1, true);
-    EXPECT_FALSE(popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag));
+    EXPECT_TRUE(popups->getIsInstantPopupByTag(cCharacterCardJewelLayer::kTradeBoxPopupTag));
+    EXPECT_TRUE(CNewSignManager::sharedClass()->getNewJewel());
 }
 
 TEST_F(Jewels, ABindingWithAClosedFirstSocketIsNotStored) {

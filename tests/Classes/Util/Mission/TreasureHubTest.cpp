@@ -35,7 +35,7 @@ TEST_F(TreasureHubTest, MapsOpenByTheDaysChoiceAndTheClearedDifficulty) {
             EXPECT_EQ(enabled(map, ("<btn>map" + n).c_str()), c.open[i - 1]);
             EXPECT_EQ(shown(map, ("<_scene>open" + n).c_str()), !c.open[i - 1]);
             EXPECT_EQ(shown(map, ("<_text>open" + n).c_str()), !c.open[i - 1]);
-            if (!c.open[i - 1]) EXPECT_EQ(textOf(map, ("<_text>open" + n).c_str()), c.lock[i - 1]);
+            if (!c.open[i - 1]) { EXPECT_EQ(textOf(map, ("<_text>open" + n).c_str()), c.lock[i - 1]); }
             EXPECT_EQ(shown(map, ("<_scene>today" + n).c_str()), i == c.today);
             EXPECT_EQ(textOf(map, ("<_text>info" + n).c_str()), "s74" + std::string(i + 7 < 10 ? "0" : "") + std::to_string(i + 7));
             CCZqLayer* effect = map->getControlAsCCZqLayer(("<_layer>eft_map_" + n).c_str());
@@ -477,7 +477,7 @@ TEST_F(TreasureHubTest, ThePvpDoorsOpenTheLobbiesOrExplainWhyNot) {
         for (engine::Node* child : scenes->getCurScene()->getChildren())
             if (auto* b = dynamic_cast<cMessageBox*>(child)) box = b->getBodyText();
         EXPECT_EQ(box, c.refusal);
-        if (c.reached == SCENE_TREASUREPVPATTACK) EXPECT_EQ(attack->getDifficult(), 2);
+        if (c.reached == SCENE_TREASUREPVPATTACK) { EXPECT_EQ(attack->getDifficult(), 2); }
         popups->removeAllInstantPopup();
         enter(SCENE_LOBBY);
     }

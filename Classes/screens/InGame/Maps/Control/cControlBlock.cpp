@@ -118,7 +118,7 @@ void cControlBlock::BLOCK_CONTROL_CONTROL_BLOCK_BUILD_BASE(int delayMs, CStateMa
     CCZqSprite* main = getBlockSprite();
     CCZqSpriteACT* gate = getActivitySpr("activity_Idle");
     if (!gate || !main || m_side < 0 || m_side > 3) return;
-    char scene[16];
+    char scene[24];  // fits any int
     std::snprintf(scene, sizeof scene, "Gate_%d", m_side + 1);
     gate->setMultiSceneWithName(scene, true);
     gate->aniSetPlayLoop(true);

@@ -346,7 +346,7 @@ void CFrozenBlock::BLOCK_FROZEN_BUILD_BASE(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return post(delayMs, sender, TEL_BUILD_BASE, NoArgs{});
     if (!IsSpecialRgn()) return;
     if (CCZqSpriteACT* gate = getActivitySpr(ZqString("activity_Idle"))) {
-        char scene[16];
+        char scene[24];  // fits any int
         std::snprintf(scene, sizeof scene, "Gate_%d", m_side + 1);
         if (gate->setSceneWithName(scene, true)) {
             gate->aniSetPlayLoop(true);

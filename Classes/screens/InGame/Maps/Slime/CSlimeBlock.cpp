@@ -149,8 +149,6 @@ engine::Vec2 CSlimeBlock::getBlockPositionByPlayerOrigin() {
     return getBlockOriginByBoard() + m_characterCenter;
 }
 
-engine::Vec2 CSlimeBlock::getSlimeBlockPositionByPlayer() { return getBlockPositionByPlayer(); }
-
 engine::Vec2 CSlimeBlock::getSlingshotPosition() {
     if (!IsSpecialRgn()) return CObjectBlock::getBlockPositionByPlayer();
     return getPosition() + m_slingshotPoint;
@@ -192,7 +190,7 @@ void CSlimeBlock::BLOCK_SLIME_BUILD_BASE(int delayMs, CStateMachine* sender) {
     if (!IsSpecialRgn()) return;
     CCZqSpriteACT* gate = getActivitySpr(ZqString("activity_Idle"));
     if (!gate) return;
-    char scene[16];
+    char scene[24];  // fits any int
     std::snprintf(scene, sizeof scene, "Gate_%d", m_side + 1);
     gate->setSceneWithName(scene, true);
     gate->aniSetPlayLoop(true);
@@ -224,7 +222,7 @@ void CSlimeBlock::BLOCK_SLIME_THROW_INIT(int delayMs, CStateMachine* sender, int
     removeLayer(kTagThrow);
     m_itemType = itemType;
     m_itemValue = value;
-    char name[16];
+    char name[24];  // fits any int
     std::snprintf(name, sizeof name, "start_0%d", m_side + 1);
     int lengthMs = 0;
     if (CCZqAnimationUILayerEx* loading = launcherLayer(name, itemType, value, false)) {

@@ -71,7 +71,6 @@ public:
     void checkPaint() override;
 
     // ---- positions on a launcher (the piece position elsewhere) ----
-    engine::Vec2 getSlimeBlockPositionByPlayer();
     engine::Vec2 getSlingshotPosition();
     engine::Vec2 getLandmarkPosition();
 

@@ -98,7 +98,7 @@ void CWaterCannonPlayer::PLAYER_WATERLINE_COVER_ON(int delayMs, CStateMachine* s
     if (delayMs > 0) return post(delayMs, sender, TEL_WATERLINE_COVER_ON, NoArgs{});
     if (getChildByTag(kTagCover) || !PlayerOnWaterLine()) return;
     CObjectBlock* block = blockAt(m_curBlock);
-    char scene[16];
+    char scene[24];  // fits any int
     std::snprintf(scene, sizeof scene, "cover_0%d", (block ? block->getSide() : 0) + 1);
     CCZqSpriteACT* cover = CCZqSpriteACT::spriteMultiSceneWithFile(kWaterFile, scene);
     if (!cover) return;

@@ -222,7 +222,7 @@ TEST_F(ClawTower, TheEndsShowTheirResultLayerWithTheGainAndClose) {
             EXPECT_EQ(layer->isVisible(), tag == c.tag) << c.what << " " << tag;
         }
         auto* shown = dynamic_cast<CCZqAnimationUILayerEx*>(g->getChildByTag(c.tag));
-        if (c.tag != T::tagResultLose) EXPECT_EQ(textOf(shown->getControl("<_imgNum>MoneyWin")), money(4000)) << c.what;
+        if (c.tag != T::tagResultLose) { EXPECT_EQ(textOf(shown->getControl("<_imgNum>MoneyWin")), money(4000)) << c.what; }
         EXPECT_EQ(textOf(control("<_imgNum>prize")), money(4000)) << c.what;
         run(end);
         EXPECT_FALSE(board->getBonusGameFlag()) << c.what;  // closing

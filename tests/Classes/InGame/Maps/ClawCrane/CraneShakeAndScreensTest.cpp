@@ -48,7 +48,7 @@ TEST(CraneShake, MovesOfAlternatingSidesAroundTheOrigin) {
         EXPECT_NEAR(raw.x, off.x, 0.05f);
         EXPECT_LE(std::fabs(off.x), 2.0f + 1e-3f);
         EXPECT_LE(std::fabs(off.y), 1.0f + 1e-3f);
-        if (previous != 0 && off.x != 0) EXPECT_LT(previous * off.x, 0) << end;
+        if (previous != 0 && off.x != 0) { EXPECT_LT(previous * off.x, 0) << end; }
         previous = off.x;
     }
     shake->release();

@@ -155,7 +155,7 @@ TEST_F(ConquestCampsTest, UpgradesAndRepairsStoreTheCampAndPlayTheRepairWhereThe
         EXPECT_EQ(std::vector<int>(std::begin(fields), std::end(fields)),
                   (std::vector<int>{c.newLevel, c.newMax, c.newHp, 33}));
         EXPECT_EQ(repairs() - before, c.repair ? 1 : 0) << c.newLevel << " " << c.newHp;
-        if (c.newLevel != c.level) EXPECT_EQ(campArt(4), "1_a_1_2_00");
+        if (c.newLevel != c.level) { EXPECT_EQ(campArt(4), "1_a_1_2_00"); }
         // The HP bar follows a second later.
         EXPECT_TRUE(pending(BLOCK_TEL_BASECAMP_HP_CHANGE));
         at(nowMs + 1001);

@@ -229,7 +229,7 @@ TEST_F(FrozenSlideTest, TheStepsWalkUpToTheIceHopOnSlideAndEndAfterTheLastIce) {
         EXPECT_EQ(hops(steps), planned(c.steps)) << c.from << " onto " << c.first << ".." << c.last;
         const int onto = (c.reverse ? c.first + 1 : c.first + 31) % 32;  // the square the hop leaves
         for (const Seen& s : steps)
-            if (s.square == onto) EXPECT_NEAR(s.seconds, iceSeconds[c.slideSteps], 3e-3f) << c.from;
+            if (s.square == onto) { EXPECT_NEAR(s.seconds, iceSeconds[c.slideSteps], 3e-3f) << c.from; }
         piece->refresh();
     }
 }

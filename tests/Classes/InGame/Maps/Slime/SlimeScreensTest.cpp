@@ -78,8 +78,8 @@ TEST_F(SlimeScreensTest, TheTurnHighlightShowsThePieceUnlessBankruptOrHeldAsAMar
         piece->PLAYER_ACTIVE(100, nullptr);
         runTo(nowMs, 500);
         EXPECT_EQ(piece->isVisible(), c.shown) << c.what;
-        if (c.shown) EXPECT_FLOAT_EQ(piece->getScale(), 1.0f) << c.what;
-        if (c.bankrupt) EXPECT_FLOAT_EQ(piece->getScale(), 0.5f) << c.what << ": untouched";
+        if (c.shown) { EXPECT_FLOAT_EQ(piece->getScale(), 1.0f) << c.what; }
+        if (c.bankrupt) { EXPECT_FLOAT_EQ(piece->getScale(), 0.5f) << c.what << ": untouched"; }
         helper->GetPlayerInfo(0)->SetBankrupt(false);
         piece->setMarionette(false);
     }

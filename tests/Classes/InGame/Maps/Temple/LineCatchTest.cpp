@@ -88,7 +88,7 @@ TEST_F(LineCatch, TimerBarFollowsTheTurnTimeLeft) {
         }
         auto* shown = dynamic_cast<CCZqSprite*>(bar->getChildByTag(cLineCatch::kTimerBarTag));
         ASSERT_NE(shown, nullptr) << c.left;
-        if (c.advanced > 0) EXPECT_NEAR(shown->aniGetCurrentTime(), c.advanced, 0.05f);
+        if (c.advanced > 0) { EXPECT_NEAR(shown->aniGetCurrentTime(), c.advanced, 0.05f); }
     }
 }
 

@@ -177,7 +177,7 @@ TEST_F(TempleBoardTest, ShakeStaysWithinItsAmplitudeAlternatesAndEndsAtRest) {
         for (int i = 0; i < 5; ++i) {
             EXPECT_LE(std::abs(o.x[i]), 13);
             EXPECT_LE(std::abs(o.y[i]), 6);
-            if (i > 0) EXPECT_FALSE((o.x[i] > 0 && o.x[i - 1] > 0) || (o.x[i] < 0 && o.x[i - 1] < 0));
+            if (i > 0) { EXPECT_FALSE((o.x[i] > 0 && o.x[i - 1] > 0) || (o.x[i] < 0 && o.x[i - 1] < 0)); }
         }
     }
 }

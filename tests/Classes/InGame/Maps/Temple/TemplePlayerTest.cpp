@@ -168,7 +168,7 @@ TEST_F(TemplePieceTest, OnATempleSquareThePieceAndShadowStandAboveTheStatue) {
         const bool temple = square == 4;
         EXPECT_EQ(mine()->getLocalZOrder(), temple ? base + 11 : mine()->getPlayerZorder()) << square;
         if (CCZqSpriteACT* shadow = mine()->getShadow())
-            if (shadow->getParent()) EXPECT_EQ(shadow->getLocalZOrder(), temple ? base + 10 : mine()->getPlayerZorder());
+            if (shadow->getParent()) { EXPECT_EQ(shadow->getLocalZOrder(), temple ? base + 10 : mine()->getPlayerZorder()); }
     }
     // The activation ends with the same order.
     stand(mine(), 12);

@@ -705,18 +705,18 @@ TEST_F(WinterRunTest, TheRunLaysIceSquareBySquareAlongTheRouteAndWrapsPastTheLas
         auto drawn = [&c](int q) { return q == c.to ? q == 0 : q >= 0 && q <= 7; };
         for (size_t k = 0; k < c.route.size(); ++k) {
             at(begin + static_cast<int64_t>(k) * 40 + 1);
-            if (drawn(c.route[k])) EXPECT_TRUE(iced(c.route[k])) << "square " << c.route[k] << " after " << k * 40 << " ms";
-            if (k + 1 < c.route.size() && drawn(c.route[k + 1])) EXPECT_FALSE(iced(c.route[k + 1])) << "the next one waits";
+            if (drawn(c.route[k])) { EXPECT_TRUE(iced(c.route[k])) << "square " << c.route[k] << " after " << k * 40 << " ms"; }
+            if (k + 1 < c.route.size() && drawn(c.route[k + 1])) { EXPECT_FALSE(iced(c.route[k + 1])) << "the next one waits"; }
         }
-        if (drawn(c.from)) EXPECT_FALSE(iced(c.from)) << "the start square stays bare";
+        if (drawn(c.from)) { EXPECT_FALSE(iced(c.from)) << "the start square stays bare"; }
         // The run breaks the ice from the square after the start; the first route square here
         // breaks at once when its art is there.
         const int first = c.route.front();
         const int64_t runAt = begin + static_cast<int64_t>(c.route.size() + 1) * 40;
         at(runAt - 2);
-        if (drawn(first)) EXPECT_FALSE(broken(first)) << "the run waits for the ice and one step more";
+        if (drawn(first)) { EXPECT_FALSE(broken(first)) << "the run waits for the ice and one step more"; }
         at(runAt + 1);
-        if (drawn(first)) EXPECT_TRUE(broken(first)) << "square " << first;
+        if (drawn(first)) { EXPECT_TRUE(broken(first)) << "square " << first; }
         // The driver gets off where the run ends.
         moved(server, 12);
         engine::Node* off = getOffLayer();

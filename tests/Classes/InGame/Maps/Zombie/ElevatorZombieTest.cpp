@@ -179,7 +179,7 @@ TEST_F(Elevator, ALostGuessClosesOnceAfterTheCloseDelayOrTheLossScene) {
     EXPECT_FALSE(board->getBonusGameFlag());  // closing
     const ssize_t actions = elevator()->getNumberOfRunningActions();
     run(0.2f);  // "Result_Lose" ends (1 s) while the close runs
-    if (elevator()) EXPECT_LE(elevator()->getNumberOfRunningActions(), actions);
+    if (elevator()) { EXPECT_LE(elevator()->getNumberOfRunningActions(), actions); }
     run(0.2f);
     EXPECT_EQ(elevator(), nullptr);
 }

@@ -95,9 +95,9 @@ TEST_F(Panels, TheKillPreviewNamesTheSumsThatKillThroughCheckedTexts) {
         ASSERT_NE(preview, nullptr);
         EXPECT_EQ(preview->getLocalZOrder(), 3002);
         EXPECT_EQ(preview->getControlX("<_text>text_1")->isVisible(), *c.first != 0);
-        if (*c.first) EXPECT_EQ(textOf(preview, "<_text>text_1"), c.first);
+        if (*c.first) { EXPECT_EQ(textOf(preview, "<_text>text_1"), c.first); }
         EXPECT_EQ(preview->getControlX("<_scene>icon_2")->isVisible(), *c.second != 0);
-        if (*c.second) EXPECT_EQ(textOf(preview, "<_text>text_2"), c.second);
+        if (*c.second) { EXPECT_EQ(textOf(preview, "<_text>text_2"), c.second); }
         zombieBoard->removeChildByTag(cZombieBoard::kTagKillPreview);
     }
     // A text whose conversions are not its integers shows the numbers alone; no killing sum, no panel.
@@ -168,7 +168,7 @@ TEST_F(Panels, TheThrowsStepsGiveTheAttackAcknowledgementItsTime) {
         EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_ATTACK_EFFECT, 6000)), c.ackMs, kSlackMs);
         for (int tag = cZombieBoard::kTagAttackPanel; tag <= cZombieBoard::kTagLastPanel; ++tag)
             EXPECT_EQ(zombieBoard->getChildByTag(tag), nullptr) << tag;
-        if (c.pendingHp <= 0) EXPECT_EQ(theKing()->getState(), CZombieEnemy::kDie);
+        if (c.pendingHp <= 0) { EXPECT_EQ(theKing()->getState(), CZombieEnemy::kDie); }
         runFor(1500);
         theKing()->ZOMBIE_ENEMY_ACTIVITY_IDLE(0, process);
         theKing()->setActive(true);

@@ -155,7 +155,7 @@ TEST_F(Hud, TheDamageFlashPlaysOnlyWhenTheDamageRises) {
         hud->setZombieKingAttackDamage(s.damage);
         engine::Node* flash = layer->getChildByTag(CZombieUIHud::kTagDamageFlash);
         EXPECT_EQ(flash != nullptr, s.flash) << s.damage;
-        if (flash) EXPECT_STREQ(shownName(dynamic_cast<CCZqSprite*>(flash)), "electro_02");
+        if (flash) { EXPECT_STREQ(shownName(dynamic_cast<CCZqSprite*>(flash)), "electro_02"); }
         EXPECT_EQ(hud->getAttackDamage(), s.damage);
     }
 }
@@ -201,7 +201,7 @@ TEST_F(CityPage, CitiesAndTouristSpotsShowTheirAttackRise) {
         const std::string expected =
             c.prefix + std::to_string(zombieBoard->getZombieKingAttackRisePercent(c.square)) + "%";
         EXPECT_EQ(std::string(text->getText().c_str()), expected);
-        if (c.tour) EXPECT_STREQ(shownName(popup->getControlAsCCZqSprite("<scene>travel")), "travel_1");
+        if (c.tour) { EXPECT_STREQ(shownName(popup->getControlAsCCZqSprite("<scene>travel")), "travel_1"); }
     }
 }
 

@@ -84,7 +84,7 @@ TEST_F(KingGauge, AHealAndDamageShowTheirChangeAndTheBarsBlinkAtATenth) {
         runFor(600);
         // Only the change number of the kind counts; the other stays empty.
         for (const char* name : {"<_imgNum>total_damage_plus", "<_imgNum>total_damage_sum"})
-            if (!c.shown || std::strcmp(name, c.shown) != 0) EXPECT_EQ(number(name), "") << name;
+            if (!c.shown || std::strcmp(name, c.shown) != 0) { EXPECT_EQ(number(name), "") << name; }
         if (c.shown) {
             EXPECT_EQ(number(c.shown), "-300");
             EXPECT_EQ(opacityOf(c.shown), 255);
@@ -93,7 +93,7 @@ TEST_F(KingGauge, AHealAndDamageShowTheirChangeAndTheBarsBlinkAtATenth) {
         EXPECT_EQ(barOf(gaugeOf(theKing(), kKingGaugeZ), 4)->getActionByTag(CZombieEnemy::kTagBlinkFront) != nullptr, c.blinks);
         EXPECT_EQ(barOf(gaugeOf(theKing(), kKingGaugeZ), 3)->getActionByTag(CZombieEnemy::kTagBlinkMiddle) != nullptr, c.blinks);
         runFor(1700);
-        if (c.shown) EXPECT_EQ(opacityOf(c.shown), 0);
+        if (c.shown) { EXPECT_EQ(opacityOf(c.shown), 0); }
         EXPECT_NEAR(barOf(gaugeOf(theKing(), kKingGaugeZ), 2)->aniGetProgressRatio(), c.to / 1000.0f, 0.02f);
     }
 }

@@ -210,10 +210,10 @@ TEST_F(Pieces, AZombiesBankruptcyEndIsItsDieLookAndItsMarksFade) {
         ASSERT_NE(mark, nullptr);
         piece->addChild(mark, 6, 6);
         piece->PLAYER_BANKRUPT_END(0, process);
-        if (zombie) EXPECT_STREQ(shownName(look(1)), "Die");
+        if (zombie) { EXPECT_STREQ(shownName(look(1)), "Die"); }
         runFor(550);
         EXPECT_EQ(mark->getOpacity() < 60, zombie) << "the base end leaves the piece's marks to the piece's hiding";
-        if (!zombie) EXPECT_FALSE(piece->isVisible());
+        if (!zombie) { EXPECT_FALSE(piece->isVisible()); }
         mark->removeFromParent();
         piece->stopAllActions();
         piece->setVisible(true);

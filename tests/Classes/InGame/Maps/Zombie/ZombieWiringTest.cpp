@@ -129,7 +129,7 @@ TEST_F(Wiring, AnAttackTurnLightsTheAttackersPowerPlantsAndItsLaboratory) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.server);
         receive(netid::SC_ZOMBIKING_ATTACK_DICE, ints({c.server, 0, 0, 0}));
-        if (c.plant) EXPECT_EQ(instantCount(c.plant), 1);
+        if (c.plant) { EXPECT_EQ(instantCount(c.plant), 1); }
         EXPECT_EQ(instantCount("1_attack_1"), 0) << "another player's plant";
         CCZqSpriteACT* lab = instant("EFT_Lab_Power_2");
         if (c.server == kMine) {
@@ -190,8 +190,9 @@ TEST_F(Wiring, TheShelterDefendsOnItsSquareAndTheDefenceSkillWhereThePieceStands
         }
         runFor(c.afterMs > 0 ? 60 : 20);
         EXPECT_EQ(instantCount("character_defense"), c.afterMs < 0 ? 0 : 1);
-        if (CCZqSpriteACT* effect = instant("character_defense"))
+        if (CCZqSpriteACT* effect = instant("character_defense")) {
             EXPECT_EQ(effect->getPosition(), blocks[3]->getBlockPositionByPlayer());
+        }
     }
     EXPECT_EQ(cZombieMap::skillEffectDelayMs(1e9f), 60000);
 }
