@@ -579,6 +579,11 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(near(pixelAt(league, 150, 22), {235, 190, 60})) << "the gauge at four wins";
     EXPECT_TRUE(near(pixelAt(league, 450, 22), {35, 45, 90})) << "not yet at nine";
     EXPECT_TRUE(near(pixelAt(league, 680, 125), {70, 170, 90})) << "START";
+    // The streak's reward slot: the card the win range pays (the blue character's), drawn from
+    // its picture among the store goods: its blue edge, the card's face, the character on it.
+    EXPECT_GT(countNearIn(league, {50, 100, 230}, 389, 255, 461, 347, 6), 1500u) << "the reward card in its slot";
+    EXPECT_TRUE(near(pixelAt(league, 425, 301), {250, 245, 230})) << "the card's face";
+    EXPECT_TRUE(near(pixelAt(league, 425, 318), {50, 100, 230})) << "the character's head";
 
     // The day's missions: the first done with its reward waiting (a full gauge, its gold, TAKE),
     // the second under way (a gauge four tenths long, GO); its TAKE asked for the reward (6116:
