@@ -436,10 +436,10 @@ def gift_box():
 if __name__ == "__main__":
     lobby_button()
     pack_picture()
-    card_goods()
     frame()
     shop_file()
     buy_popup()
     card_pack()
     card_faces()
     gift_box()
+    card_goods()
