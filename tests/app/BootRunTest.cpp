@@ -240,7 +240,7 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-6", "scene-14", "scene-10", "scene-11",
                                                "special-map", "bonus-game", "special-result", "scene-14",
                                                "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 87u);
+    ASSERT_EQ(result.frames.size(), 88u);
     // The frame kept under a name (the first of that name).
     auto named = [&result](const std::string& name) -> const apprun::BootFrame& {
         for (const apprun::BootFrame& f : result.frames)
