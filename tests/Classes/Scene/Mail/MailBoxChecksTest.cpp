@@ -1,0 +1,110 @@
+// The mailbox's tabs, marks, list refreshes, paging and receive-all buttons, and the take-all
+// batches and summary, driven through the lobby and the loopback peer.
+#include <string>
+#include <vector>
+
+#include "MailFixture.h"
+#include "model/cPopUpManager.h"
+#include "screens/Mail/cTakeAllCurrencyListPopup.h"
+
+namespace {
+
+using mailtest::MailTest;
+using mailtest::put;
+using mailtest::read;
+
+class MailBoxChecksTest : public MailTest {
+protected:
+    static bool enabled(CCZqUILayer* layer, const char* name) {
+        auto* b = layer ? dynamic_cast<engine::MenuItem*>(layer->getControl(name)) : nullptr;
+        return b && b->isEnabled();
+    }
+    // A take-all answer: last read id, result, then the mails.
+    static std::vector<char> takeAll(int64_t last, int32_t result, const std::vector<_MailBoxInfo>& mails) {
+        std::vector<char> body;
+        put<int64_t>(body, 0, last);
+        put<int32_t>(body, 8, result);
+        put<uint16_t>(body, 12, static_cast<uint16_t>(mails.size()));
+        size_t at = 14;
+        for (const _MailBoxInfo& m : mails) {
+            put(body, at, m);
+            at += sizeof m;
+        }
+        return body;
+    }
+    static _MailBoxInfo currencyMail(int64_t id, int kind, int64_t amount) {
+        _MailBoxInfo m{};
+        m.uID = id;
+        m.currencyType = kind;
+        m.currencyValue = amount;
+        m.itemInfoUID = -1;
+        m.skillStoreIndex = -1;
+        return m;
+    }
+    cTakeAllCurrencyListPopup* summaryOf(cMailBoxPopup* box) {
+        if (!box) return nullptr;
+        for (engine::Node* child : box->getChildren())
+            if (auto* s = dynamic_cast<cTakeAllCurrencyListPopup*>(child)) return s;
+        return nullptr;
+    }
+};
+
+TEST_F(MailBoxChecksTest, TheCurrentTabsButtonIsDisabledAndReceiveAllFollowsTheActiveCounts) {
+    addClover(1, now());
+    addClover(2, now());
+    g->setTotalReceiveSPCount(2);
+    addMail(10, now() - 100);
+    g->setTotalMailBoxCount(1);
+    g->setCurrencyMailBoxCount(0);
+    cMailBoxPopup* box = openMailbox(0);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(enabled(box, "<btn>heart"));
+    EXPECT_TRUE(enabled(box, "<btn>item"));
+    EXPECT_TRUE(enabled(box, "<btn>receiveall_h"));
+    EXPECT_TRUE(visible(box, "<scene>giftnum"));
+    EXPECT_FALSE(visible(box, "<scene>giftnum2"));
+    EXPECT_EQ(shown(box, "<text>giftnum"), "2");
+
+    press(box, "<btn>item");
+    EXPECT_TRUE(enabled(box, "<btn>heart"));
+    EXPECT_FALSE(enabled(box, "<btn>item"));
+    EXPECT_FALSE(visible(box, "<btn>receiveall_h"));
+    EXPECT_FALSE(enabled(box, "<btn>receiveall_i"));  // no currency mail
+    EXPECT_FALSE(visible(box, "<scene>giftnum"));
+    EXPECT_TRUE(visible(box, "<scene>giftnum2"));
+    EXPECT_EQ(shown(box, "<text>giftnum"), "1");
+}
+
+TEST_F(MailBoxChecksTest, ConfirmingDropsLeftoversAndOkOnTheSummaryResetsBothMailCursors) {
+    g->setCurrencyMailBoxCount(3);
+    g->setLastReadCurrencyMailUID(0);
+    cMailBoxPopup* box = openMailbox(1);
+    ASSERT_NE(box, nullptr);
+    press(box, "<btn>receiveall_i");
+    auto* ask = dynamic_cast<CCZqUILayer*>(cPopUpManager::sharedClass()->getInstantPopupByTag(72));
+    ASSERT_NE(ask, nullptr);
+    cTakeAllCurrencyListPopup::insertMailBoxInfo(currencyMail(1, 2, 9));  // left by an earlier run
+    press(ask, "<btn>btn_yes");
+    EXPECT_EQ(cTakeAllCurrencyListPopup::getCurrencyTotal(2), 0);
+
+    receive(4238, takeAll(0, 0, {currencyMail(2, 5, 100), currencyMail(3, 5, 50)}));
+    EXPECT_TRUE(g->getbReceiveAllMail());
+    cTakeAllCurrencyListPopup* summary = summaryOf(box);
+    ASSERT_NE(summary, nullptr);
+    CCZqScrollLayer* lines = summary->getControlAsCCZqScrollLayer("<scroll>pop");
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->getItemCount(), 1);  // gold only: the leftover dia mail is gone
+
+    g->setLastLimitDateMailUid(9);
+    g->setLastNoLimitMailUid(9);
+    clearSent();
+    press(summary, "<btn>ok_btn");
+    frames(3, 0.5f);
+    ASSERT_EQ(sent(6024).size(), 1u);
+    EXPECT_EQ(g->getLastLimitDateMailUid(), -1);
+    EXPECT_EQ(g->getLastNoLimitMailUid(), -1);
+    EXPECT_EQ(summaryOf(box), nullptr);
+    EXPECT_EQ(cTakeAllCurrencyListPopup::getCurrencyTotal(5), 0);
+}
+
+}  // namespace
