@@ -6,6 +6,9 @@
 #include "MailFixture.h"
 #include "model/cPopUpManager.h"
 #include "screens/Mail/cTakeAllCurrencyListPopup.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cPlayer.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -105,6 +108,50 @@ TEST_F(MailBoxChecksTest, ConfirmingDropsLeftoversAndOkOnTheSummaryResetsBothMai
     EXPECT_EQ(g->getLastNoLimitMailUid(), -1);
     EXPECT_EQ(summaryOf(box), nullptr);
     EXPECT_EQ(cTakeAllCurrencyListPopup::getCurrencyTotal(5), 0);
+}
+
+TEST_F(MailBoxChecksTest, ACloverOfTheBonusEventAsksWithTheTextsOfItsCaseAndYesReceivesAndCloses) {
+    testsupport::ScopedRestore<int> limit{CLOVER_RECV_BONUSITEM_LIMITTIME};
+    testsupport::ScopedRestore<int64_t> receiveLimit{LIMIT_RECV_SPOINT_COUNT};
+    CLOVER_RECV_BONUSITEM_LIMITTIME = 10;
+    LIMIT_RECV_SPOINT_COUNT = 50;
+    for (const auto& kv : std::vector<std::pair<const char*, const char*>>{
+             {"v67_1233", "used ##MAXVALUE##"}, {"v67_1234", "b2"}, {"v67_1235", "b3"},
+             {"v67_1236", "full"}, {"v67_1237", "f2"}, {"v67_1238", "f3"}})
+        cStringTable::sharedClass()->setText(kv.first, kv.second);
+    cloverEvent(now() - 1000, now() + 1000);
+    struct Case { int current; int64_t sPoint; const char* body; const char* body2; const char* body3; };
+    for (const Case& c : {Case{3, 10, "used 3", "b2", "b3"}, Case{1, 50, "full", "f2", "f3"}}) {
+        _EVENT_USER_INFO_CL progress{};
+        progress.KIND = 126;
+        progress.CURRENT_REWARD_COUNT = c.current;
+        progress.MAX_REWARD_COUNT = 3;
+        g->getInventory()->AddEventUserInfo(&progress);
+        g->GetMyPlayerInfoInLobby()->GetUserInfo()->sPoint = c.sPoint;
+        addClover(7, now() - 20);
+        g->setTotalReceiveSPCount(1);
+        cMailBoxPopup* box = openMailbox(0);
+        ASSERT_NE(box, nullptr);
+        cGiftInfoScene* row = rowAt(box, 0);
+        ASSERT_NE(row, nullptr);
+        clearSent();
+        press(row, "<btn>giftOk");
+        EXPECT_TRUE(sent(2909).empty());
+        cPopUpManager* popups = cPopUpManager::sharedClass();
+        auto* ask = dynamic_cast<CCZqUILayer*>(popups->getInstantPopupByTag(793));
+        ASSERT_NE(ask, nullptr) << c.body;
+        EXPECT_EQ(shown(ask, "<text>body"), c.body);
+        EXPECT_EQ(shown(ask, "<text>body2"), c.body2);
+        EXPECT_EQ(shown(ask, "<text>body3"), c.body3);
+        press(ask, "<btn>yesBtn");
+        frames(2, 0.5f);
+        const auto asks = sent(2909);
+        ASSERT_EQ(asks.size(), 1u);
+        EXPECT_EQ(read<int64_t>(asks[0], 0), 7);
+        EXPECT_FALSE(popups->getIsInstantPopupByTag(793));
+        press(box, "<btn>close");
+        frames(3, 0.5f);
+    }
 }
 
 }  // namespace
