@@ -1,0 +1,39 @@
+// The friend list's collector of game friends: who each kind keeps and that reachable friends
+// come first.
+#include <string>
+#include <vector>
+
+#include "Classes/Scene/Lobby/LobbyPanelFixture.h"
+#include "ui/CCZqScrollLayer.h"
+#include "screens/Friend/cFriendListScene.h"
+
+namespace {
+
+class FriendListChecks : public lobbypanel::LobbyPanelTest {
+protected:
+    std::vector<int64_t> listed(int kind) {
+        cFriendListScene* l = cFriendListScene::node();
+        CCZqScrollLayer* scroll = CCZqScrollLayer::createScrollLayer(0, engine::Rect(0, 0, 400, 400), nullptr, 0);
+        l->addChild(scroll);
+        lobby->addChild(l, 50);
+        l->InitFriendList(kind, scroll);
+        std::vector<int64_t> out;
+        for (cFriendInfo* f : l->getFriendList()) out.push_back(f->getUserUID());
+        return out;
+    }
+};
+
+TEST_F(FriendListChecks, GameFriendsWhoShowTheirLoginComeFirstAndKindFiveKeepsOnlyMessengerFriends) {
+    enterLobby();
+    addFriend(2001);  // away
+    cFriendInfo* hidden = addFriend(2002);
+    hidden->setIsLogin(true);
+    hidden->setHideLoginInfo(true);
+    addFriend(2003)->setIsLogin(true);
+    addFriend(2004, FRIEND_TYPE_BOOKMARK)->setIsLogin(true);
+    addFriend(2005)->setIsFriend(false);  // a contact who does not play
+    EXPECT_EQ(listed(8), (std::vector<int64_t>{2003, 2004, 2001, 2002}));
+    EXPECT_EQ(listed(5), (std::vector<int64_t>{2003, 2001, 2002}));
+}
+
+}  // namespace
