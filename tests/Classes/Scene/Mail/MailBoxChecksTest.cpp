@@ -154,4 +154,56 @@ TEST_F(MailBoxChecksTest, ACloverOfTheBonusEventAsksWithTheTextsOfItsCaseAndYesR
     }
 }
 
+TEST_F(MailBoxChecksTest, EveryListAnswerRefreshesTheOpenTab) {
+    struct Case { int tab; int id; };
+    for (const Case& c : {Case{1, 8023}, Case{1, 4416}, Case{0, 4405}}) {
+        for (auto& kv : *g->getMailBoxList()) kv.second->release();
+        g->getMailBoxList()->clear();
+        for (auto& kv : *g->getReceiveSPList()) kv.second->release();
+        g->getReceiveSPList()->clear();
+        addMail(10, now() - 100);
+        addClover(1, now() - 100);
+        g->setTotalMailBoxCount(1);
+        g->setTotalReceiveSPCount(1);
+        g->setLastLimitDateMailUid(10);  // a later page: nothing held is cleared
+        g->setLastNoLimitMailUid(10);
+        g->setLastOwnedReceiveSPUid(1);
+        cMailBoxPopup* box = openMailbox(c.tab);
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(listOf(box)->getItemCount(), 1) << c.id;
+        std::vector<char> body;
+        put<int32_t>(body, 0, 3);
+        size_t at = 12;
+        for (int i = 0; i < 2; ++i) {
+            if (c.tab == 1) {
+                _MailBoxInfo mail{};
+                mail.uID = 20 + i;
+                mail.sendDate = now() - i;
+                mail.itemInfoUID = -1;
+                mail.skillStoreIndex = -1;
+                put(body, at, mail);
+                at += sizeof mail;
+            } else {
+                _ReceiveSPointTable clover{};
+                clover.uID = 20 + i;
+                clover.sendUserUID = 920 + i;
+                clover.receiveDatetime = now() - i;
+                clover.timeOutDatetime = now() + 259200;
+                put(body, at, clover);
+                at += sizeof clover;
+            }
+        }
+        put<int32_t>(body, 4, static_cast<int32_t>(at - 12));
+        put<int32_t>(body, 8, 2);
+        if (c.tab == 1) put<int32_t>(body, at, 0);
+        receive(c.id, body);
+        frames(1, 0.1f);
+        EXPECT_EQ(cMailBoxPopup::getGiftBox(), box) << c.id;
+        EXPECT_EQ(listOf(box)->getItemCount(), 3) << c.id;
+        EXPECT_EQ(shown(box, "<text>giftnum"), "3") << c.id;
+        press(box, "<btn>close");
+        frames(3, 0.5f);
+    }
+}
+
 }  // namespace
