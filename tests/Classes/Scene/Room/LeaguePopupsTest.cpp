@@ -626,4 +626,35 @@ TEST_F(LeaguePopupsTest, TheJoinTitleHasAChannelPartOnlyForItsFourSeedTypesAndSt
     }
 }
 
+
+TEST_F(LeaguePopupsTest, TheWatchDownloadEndsWithItsOwnTextsAndItsYesWatchesTheGame) {
+    packs.result = 0;
+    stEnterObserveRoomInfo info{};
+    info.groupNum = 2;
+    info.channelNum = 3;
+    info.roomNum = 41;
+    info.mapKind = 4;
+    info.uniqueKey = 555;
+    info.enterValue = 9001;
+    g->setNowGroupNo(2);
+    g->setNowChannelNo(3);
+    cObserveGameMapDownloadPopup* popup = cObserveGameMapDownloadPopup::node();
+    ASSERT_TRUE(popup->initObserveGameMapDownloadPopup(info));
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, 143, true);
+    pressWith(popup, "<btn>yesBtn");
+    EXPECT_EQ(popup->getState(), DOWNLOAD_STATE_DOWNLOADING);
+    packs.finished = true;
+    frames(1, 0.1f);
+    EXPECT_EQ(popup->getState(), DOWNLOAD_STATE_DOWNLOADED);
+    EXPECT_EQ(label(popup, "<text>more_map"), "watch now");
+    EXPECT_EQ(label(popup, "<_text>yesBtnText"), "Watch");
+    clearSent();
+    pressWith(popup, "<btn>yesBtn");
+    EXPECT_TRUE(sent(netid::CS_ASK_ENTERROOM).empty());
+    const auto watch = sent(netid::CS_ASK_ENTER_OBSERVE_ROOM);
+    ASSERT_EQ(watch.size(), 1u);
+    EXPECT_EQ(read<int32_t>(watch[0], 0), 41);
+    EXPECT_TRUE(popup->getIsClosingPopup());
+}
+
 }  // namespace roomtest
