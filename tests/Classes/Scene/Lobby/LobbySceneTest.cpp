@@ -377,9 +377,11 @@ TEST_F(LobbySceneTest, AShopLinkWaitsForTheOrderQueueThenOpensTheTabAndTheItemsB
     frames(3, 0.1f);
     EXPECT_EQ(lobby->getChildByTag(tagItemShopPopup), nullptr);
     EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp), nullptr);
-    // Nothing reached the server: buying takes the player's confirmation in the popup.
+    // Only the new shop's limited sale list request reached the server: buying takes the
+    // player's confirmation in the popup.
     ASSERT_TRUE(link.flushed());
-    EXPECT_EQ(link.peer.Received().size(), before + 1);  // only the marker
+    ASSERT_EQ(link.peer.Received().size(), before + 2);  // the request and the marker
+    EXPECT_EQ(link.peer.Received()[before].id, 6108);
 }
 
 // ---------------------------------------------------------------------------------------------
