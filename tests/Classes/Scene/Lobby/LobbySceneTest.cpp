@@ -667,8 +667,8 @@ TEST_F(LobbySceneTest, ABookmarkListUpdatesAKnownFriendInPlaceAndAddsAnUnknownOn
     auto* known = new cFriendInfo();  // the friend map's reference
     known->setUID("sns7");
     (*friends)["sns7"] = known;
-    std::vector<char> body;
-    auto put = [&body](const void* p, size_t n) { body.insert(body.end(), static_cast<const char*>(p), static_cast<const char*>(p) + n); };
+    std::string bytes;
+    auto put = [&bytes](const void* p, size_t n) { bytes.append(static_cast<const char*>(p), n); };
     const int32_t count = 2;
     put(&count, sizeof count);
     for (const auto& [key, type] : std::vector<std::pair<const char*, int32_t>>{{"sns7", 3}, {"sns9", 1}}) {
@@ -677,6 +677,7 @@ TEST_F(LobbySceneTest, ABookmarkListUpdatesAKnownFriendInPlaceAndAddsAnUnknownOn
         r.friendType = type;
         put(&r, sizeof r);
     }
+    const std::vector<char> body(bytes.begin(), bytes.end());
     receive(netid::SC_BOOKMARK_LIST, body);
     ASSERT_EQ(friends->count("sns7"), 1u);
     EXPECT_EQ((*friends)["sns7"], known) << "the known friend keeps its record";
