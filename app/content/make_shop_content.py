@@ -17,6 +17,7 @@ import struct
 from make_community_content import (Sprite, scene, layer, scroll, text, button, INK, WHITE, PANEL, HEADING, GREY,
                                     TAB_ON, TAB_OFF, DIM, TAKE, CENTRE, LEFT, RIGHT, HERE)
 from make_card_content import CARD_W, CARD_H
+from make_match_content import SEATS
 from pictures import Canvas
 
 SHOP_BACK = (40, 90, 120, 255)
@@ -201,6 +202,26 @@ def pack_picture():
     s.box("pack_face", PACK, 76, 100)
     s.box("pack_band", PACK_GLOW, 76, 16)
     s.ms("cardpack_icon", [scene("", "pack_face", 0, 0), scene("", "pack_band", 0, 12)], play=100)
+    s.write("Store_Goods.zqspr")
+
+
+def card_goods():
+    """Each character card's picture among the store goods, named "card_<colour>" by the patch's
+    item table (app/run/BootRun.cpp), and the one a reward shows ("card_<colour>_gift", fitted by
+    its "<bound>"): a card edged in its character's colour with the character's piece on it, a
+    head over a body."""
+    s = Sprite.load("Store_Goods.zqspr")
+    s.box("card_goods_face", CARD_FACE, 56, 80)
+    for colour, rgba in SEATS:
+        edge = s.box("card_goods_edge_%s" % colour, rgba, 64, 88)
+        head = s.box("card_goods_head_%s" % colour, rgba, 20, 20)
+        body = s.box("card_goods_body_%s" % colour, rgba, 34, 30)
+        tracks = [scene("", edge, 0, 0), scene("", "card_goods_face", 0, 0), scene("", head, 0, 16),
+                  scene("", body, 0, -16)]
+        s.ms("card_%s" % colour, tracks, play=100)
+        s.ms("card_%s_gift" % colour, tracks + [
+            {"name": "<bound>", "kind": "script", "script": {"text": "<bound>", "rect": [-32, 44, 32, -44]}}],
+             play=100)
     s.write("Store_Goods.zqspr")
 
 
@@ -424,3 +445,4 @@ if __name__ == "__main__":
     card_pack()
     card_faces()
     gift_box()
+    card_goods()

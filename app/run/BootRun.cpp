@@ -265,13 +265,17 @@ std::string boardRegions() {
 }
 
 // The character cards of the run: one a seat, each naming the pawn of its colour
-// (app/content/make_match_content.py draws them). The first is also the card a new player is
-// given, with its price on a later nickname change. Then the card pack the item shop sells.
+// (app/content/make_match_content.py draws them) and its picture among the store goods. The
+// first is also the card a new player is given, with its price on a later nickname change. Then
+// the card pack the item shop sells.
 std::vector<_ITEM_INFO> characterCards() {
     static const char* const kPawns[] = {"pawn_red.zqspr", "pawn_blue.zqspr", "pawn_green.zqspr",
                                          "pawn_yellow.zqspr"};
     // The cards' names are text-table keys (app/content/card_texts.py holds them).
     static const char* const kNames[] = {"first_card", "card_blue", "card_green", "card_yellow"};
+    // Each card's picture among the store goods (spr/Store_Goods.zqspr, make_shop_content.py),
+    // which a reward shows with "_gift" after it.
+    static const char* const kGoods[] = {"card_red", "card_blue", "card_green", "card_yellow"};
     std::vector<_ITEM_INFO> cards;
     for (int32_t seat = 0; seat < 4; ++seat) {
         _ITEM_INFO card{};
@@ -281,6 +285,7 @@ std::vector<_ITEM_INFO> characterCards() {
         card.characterType = 1 + seat;
         card.sellPrice = kFirstCardPrice;
         copyText(card.lobbySpr, kPawns[seat]);
+        copyText(card.lobbySprMName, kGoods[seat]);
         // The character who stands for the card in the family home.
         copyText(card.inGameSpr, ("character_" + std::to_string(seat + 1) + ".zqspr").c_str());
         cards.push_back(card);

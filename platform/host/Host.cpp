@@ -8,6 +8,7 @@
 #include "engine/IMEDispatcher.h"
 #include "engine/Log.h"
 #include "engine/TextureCache.h"
+#include "host/JavaSide.h"
 
 namespace host {
 
@@ -49,6 +50,7 @@ void Host::stepFrame() {
     float dt = static_cast<float>(now - m_lastFrameTime);
     m_lastFrameTime = now;
     updateKeyboard();
+    JavaSide::instance()->answerKeyboardMeasure();
     director->mainLoop(dt);
 }
 
@@ -103,6 +105,7 @@ void Host::updateKeyboard() {
     bool open = m_view->isIMEKeyboardOpen();
     if (open == m_keyboardShown) return;
     m_keyboardShown = open;
+    JavaSide::instance()->setShownKeyboardHeight(open ? static_cast<int>(m_keyboardHeight) : 0);
     engine::Size frame = m_view->getFrameSize();
     engine::Rect shown(0, frame.height - m_keyboardHeight, frame.width, m_keyboardHeight);
     engine::Rect hidden(0, frame.height, frame.width, 0);

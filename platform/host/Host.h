@@ -56,7 +56,9 @@ public:
     // ----- soft keyboard -----
     // A field opening or closing the keyboard (GLView::setIMEKeyboardState) is answered at the
     // start of the next frame, as a device would: keyboard-will-show and did-show (or hide)
-    // notifications with the keyboard rect along the bottom of the window, in window pixels.
+    // notifications with the keyboard rect along the bottom of the window, in window pixels;
+    // the Java side learns the shown height then, and answers a measurement asked of it at the
+    // start of the frame after the ask.
     void setKeyboardHeight(float pixels) { m_keyboardHeight = pixels > 0 ? pixels : 0; }
     float getKeyboardHeight() const { return m_keyboardHeight; }
     bool isKeyboardShown() const { return m_keyboardShown; }

@@ -204,6 +204,12 @@ std::string JavaSide::activityGetURL(bool* isNull) {
     return text;
 }
 
+void JavaSide::answerKeyboardMeasure() {
+    if (!m_keyboardMeasurePending) return;
+    m_keyboardMeasurePending = false;
+    deviceKeyboardHeight(m_shownKeyboardHeight);
+}
+
 void JavaSide::deviceKeyboardHeight(int height) {
     if (linked(&Java_app_karo_Device_NativeKeyboardHight, "Device.NativeKeyboardHight"))
         Java_app_karo_Device_NativeKeyboardHight(&s_env, &s_object, height);

@@ -98,10 +98,20 @@ public:
     int getTerminations() const { return m_terminations; }
 
     // ----- soft keyboard -----
-    // "CalcKeyboardhight" of the gateway class: a measurement asked for (the answer comes
-    // through the keyboard-height report, which the host or a test calls).
-    void calcKeyboardHight() { ++m_keyboardMeasures; }
+    // "CalcKeyboardhight" of the gateway class: measures the soft keyboard the device shows
+    // and answers later, through the keyboard-height report, as the Java side posts its answer
+    // back: answerKeyboardMeasure, which the host calls at the start of each frame, reports it.
+    void calcKeyboardHight() {
+        ++m_keyboardMeasures;
+        m_keyboardMeasurePending = true;
+    }
     int getKeyboardMeasureCount() const { return m_keyboardMeasures; }
+    // The height of the keyboard the device shows now, in device pixels (0 while it is closed);
+    // the host sets it as its keyboard opens and closes.
+    void setShownKeyboardHeight(int pixels) { m_shownKeyboardHeight = pixels > 0 ? pixels : 0; }
+    int getShownKeyboardHeight() const { return m_shownKeyboardHeight; }
+    // The measurement asked for, if one is: the keyboard-height report of the shown height.
+    void answerKeyboardMeasure();
     // "RefreshImeFocus" of the device class: the text put back into the input field.
     void refreshImeFocus(const std::string& text) { m_imeFocusTexts.push_back(text); }
     const std::vector<std::string>& getImeFocusTexts() const { return m_imeFocusTexts; }
@@ -229,6 +239,8 @@ private:
     int m_facebookReauth = 0;
     int m_terminations = 0;
     int m_keyboardMeasures = 0;
+    bool m_keyboardMeasurePending = false;
+    int m_shownKeyboardHeight = 0;
     std::vector<std::string> m_imeFocusTexts;
 };
 

@@ -231,16 +231,16 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                                                "scene-6", "scene-4", "scene-12", "cards", "card-enchant",
                                                "scene-4", "scene-15", "lucky-items", "scene-4", "scene-32",
                                                "deck", "scene-4", "mailbox", "mail", "mail-box", "shop", "gacha",
-                                               "scene-6", "scene-8", "scene-10", "scene-9", "chat", "scene-8",
-                                               "scene-6", "scene-4", "friends", "cheer-up", "scene-6", "scene-7",
-                                               "treasure", "scene-6", "scene-4", "scene-30", "family", "scene-31",
+                                               "scene-6", "scene-8", "scene-10", "scene-9", "chat-keyboard", "chat",
+                                               "scene-8", "scene-6", "scene-4", "friends", "cheer-up", "scene-6",
+                                               "scene-7", "treasure", "scene-6", "scene-4", "scene-30", "family", "scene-31",
                                                "family-guide", "family-home", "scene-4", "scene-29", "world-tour", "scene-4",
                                                "scene-6", "scene-21", "league", "scene-6", "scene-4",
                                                "missions", "mission-reward",
                                                "scene-6", "scene-14", "scene-10", "scene-11",
                                                "special-map", "bonus-game", "special-result", "scene-14",
                                                "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 87u);
+    ASSERT_EQ(result.frames.size(), 88u);
     // The frame kept under a name (the first of that name).
     auto named = [&result](const std::string& name) -> const apprun::BootFrame& {
         for (const apprun::BootFrame& f : result.frames)
@@ -450,7 +450,15 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_EQ(line.text, "Good luck, everyone!");
     EXPECT_EQ(line.watchKey, 0);
     EXPECT_EQ(line.card, 0);
+    // The input line touched opened the keyboard, which the Java side measured: the input line
+    // (its white field, 400 x 40 at 120..520, 88..128 in the layout) rose to the top of the room;
+    // the return key closed the keyboard and the input line went back to its place.
+    const apprun::BootFrame& typing = named("chat-keyboard");
+    EXPECT_GT(countNearIn(typing, {255, 255, 255}, 120, 328, 520, 368, 6), 15000u) << "the input line risen";
+    EXPECT_EQ(countNearIn(typing, {255, 255, 255}, 120, 88, 520, 128, 6), 0u) << "its place left";
     const apprun::BootFrame& chat = named("chat");
+    EXPECT_GT(countNearIn(chat, {255, 255, 255}, 120, 88, 520, 128, 6), 14000u) << "the input line back in place";
+    EXPECT_EQ(countNearIn(chat, {255, 255, 255}, 120, 328, 520, 368, 6), 0u) << "nothing left above";
     EXPECT_TRUE(near(pixelAt(chat, 130, 415), {179, 127, 45})) << "the room tab, chosen (its button disabled)";
     EXPECT_TRUE(near(pixelAt(chat, 530, 175), {255, 236, 150})) << "the player's line in the log";
     EXPECT_TRUE(near(pixelAt(chat, 590, 95), {70, 150, 220})) << "the SEND button";
@@ -593,6 +601,11 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
         for (int x = 352; x < 376; ++x)
             if ((pixelAt(league, x, 149 + y).g > 150) != (pixelAt(league, x, 121 + y).g > 150)) ++hoursDiffer;
     EXPECT_GT(hoursDiffer, 20u) << "the two openings' hours, not one name twice";
+    // The streak's reward slot: the card the win range pays (the blue character's), drawn from
+    // its picture among the store goods: its blue edge, the card's face, the character on it.
+    EXPECT_GT(countNearIn(league, {50, 100, 230}, 389, 255, 461, 347, 6), 1500u) << "the reward card in its slot";
+    EXPECT_TRUE(near(pixelAt(league, 425, 301), {250, 245, 230})) << "the card's face";
+    EXPECT_TRUE(near(pixelAt(league, 425, 318), {50, 100, 230})) << "the character's head";
 
     // The day's missions: the first done with its reward waiting (a full gauge, its gold, TAKE),
     // the second under way (a gauge four tenths long, GO); its TAKE asked for the reward (6116:

@@ -129,7 +129,9 @@ void cAllRankInfoScene::UpdateAllRankInfo() {
         cUtil::addEmblem(emblem, e->getLastWeekRank(), -1, true, false, static_cast<EDECK_LOW_TYPE>(0));
     if (CCZqLayer* nation = getControlAsCCZqLayer("<layer>nation")) cUtil::AddNationFlagIcon(nation, e->getNationNum());
     e->setInfoScene(this);
-    const bool isFriend = g->getFriendInfo(e->getUserUID()) != nullptr && g->getFriendInfo(e->getUserUID())->getIsFriend();
+    // Bookmark records sit in the same friend map (and count as game friends), so the messenger
+    // mark asks for a messenger record and the bookmark mark for a bookmark-only one.
+    const bool isFriend = g->getSnsFriendInfo(e->getUserUID()) != nullptr;
     const bool bookmarked = !isFriend && g->getBookMarkFriendInfo(e->getUserUID()) != nullptr;
     show(this, "<scene>fb_icon", isFriend);
     show(this, "<scene>friend_icon", bookmarked);

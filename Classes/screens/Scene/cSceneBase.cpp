@@ -270,12 +270,17 @@ void cSceneBase::gotoItemShopPopup(int mainTab, int subTab, bool reuse) {
             current->removeChild(shop, true);
         shop = nullptr;
     }
-    if (!shop) {
-        shop = cItemShopTabPopup::create();
-        if (!shop || popups->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true) != tagItemShopPopup) return;
+    if (shop) {
+        // A change of main tab asks for the limited sale list again.
+        shop->UpdateTab(mainTab, subTab);
+        return;
     }
-    shop->setTabInfo(mainTab, subTab);
-    shop->UpdateTab(mainTab, subTab);
+    shop = cItemShopTabPopup::node();
+    if (!shop || !shop->initItemShopTabPopup(mainTab, subTab) ||
+        popups->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true) != tagItemShopPopup)
+        return;
+    // Guides opened by the piece tab go above the shop, so they wait until it is shown.
+    if (mainTab == 3) shop->checkPieceTabEntry();
 }
 
 // ---------------------------------------------------------------------------------------------

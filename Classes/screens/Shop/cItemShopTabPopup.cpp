@@ -91,14 +91,16 @@ void cItemShopTabPopup::goBack() {
     if (auto* lobby = dynamic_cast<cLobbyScene*>(scenes->getCurScene())) lobby->UpdateNewUI();
 }
 
-cItemShopTabPopup* cItemShopTabPopup::create() {
-    cItemShopTabPopup* popup = node();
-    return popup && popup->build() ? popup : nullptr;
-}
-
 cItemShopTabPopup* cItemShopTabPopup::getCurrentScenePopup() {
     cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
     return scene ? dynamic_cast<cItemShopTabPopup*>(scene->getChildByTag(tagItemShopPopup)) : nullptr;
+}
+
+void cItemShopTabPopup::checkPieceTabEntry() {
+    if (cShopPuzzleLayer* pieces = getShopPuzzleLayer()) {
+        pieces->CheckFirstNewPieceStoreIn();
+        pieces->CheckPieceCountNormarMax();
+    }
 }
 
 void cItemShopTabPopup::setTabInfo(int mainTab, int subTab) {
@@ -128,15 +130,9 @@ void cItemShopTabPopup::UpdateTab(int mainTab, int subTab) {
     UpdateSubTab(subTab);
     for (int i = 0; i < 6; ++i)
         if (engine::Node* tab = getChildByTag(tagSHOP_CCZqUILayerEx_TAB_PACK + i)) tab->setVisible(i == mainTab);
-    const bool pieceTabOpened = mainTab == kPieceTab && m_pieceTabShown == false;
-    m_pieceTabShown = mainTab == kPieceTab;
     if (cShopPuzzleLayer* pieces = getShopPuzzleLayer()) {
         pieces->setVisible(mainTab == kPieceTab);
         pieces->SelectPuzzleTab(mainTab, subTab);
-        if (pieceTabOpened) {
-            pieces->CheckFirstNewPieceStoreIn();
-            pieces->CheckPieceCountNormarMax();
-        }
     }
     if (engine::Node* holder = getControl("<layer>piecelayer")) holder->setVisible(mainTab == kPieceTab);
     cShopLimitedSell* limited = cShopLimitedSell::sharedClass();

@@ -17,9 +17,8 @@ struct ShopPackageRow;
 
 class cItemShopTabPopup : public CCZqPopupEx {
 public:
-    // The shop built without its tabs (the opener sets them); null on failure, among them a
-    // missing frame layout.
-    static cItemShopTabPopup* create();
+    // Opening the piece tab: the first-visit guide and the piece-count notice, each when due.
+    void checkPieceTabEntry();
     // After the click (and to the script manager while its out-game layer runs):
     // "<btn>lobbyBack" (the lobby's back, or a script going to the lobby) goes back (goBack),
     // "<btn>lobbyExit" leaves for the lobby, "<btn>books" opens the encyclopedia, "<btn>coupon"
@@ -94,9 +93,9 @@ protected:
     void goBack();
 
 private:
-    int m_mainTab = 0;
+    // No tab before the first UpdateTab, so opening on any tab asks for the limited sale list.
+    int m_mainTab = -1;
     int m_subTab = 0;
-    bool m_pieceTabShown = false;
     bool m_packageTicketShown = false;
     // The piece shop page, child 158 of the frame's "<layer>piecelayer" (once).
     void addShopPuzzleLayer();

@@ -262,7 +262,10 @@ void cItemShopTabPopup::OnCommandMainTab(engine::Node* sender, void* command) {
     if (is("<btn>pack")) UpdateTab(0, 4);
     else if (is("<btn>goods")) UpdateTab(kGoodsTab, 6);
     else if (is("<btn>Compose")) UpdateTab(kPackageTab, 0);
-    else if (is("<btn>piece")) UpdateTab(3, 1);
+    else if (is("<btn>piece")) {
+        UpdateTab(3, 1);
+        checkPieceTabEntry();
+    }
     else if (is("<btn>LimitedSale")) {
         if (cShopLimitedSell::sharedClass()->btnClickCategory()) UpdateTab(kLimitedTab, 0);
     } else if (is("<btn>family")) UpdateTab(kFamilyTab, 0);

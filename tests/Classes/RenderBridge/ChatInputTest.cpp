@@ -134,6 +134,35 @@ TEST_F(ChatInputTest, TheParentSlidesAboveTheKeyboardOrToTheTopInTheLobby) {
     cSceneManager::sharedClass()->setCurSceneID(SCENE_NONE);
 }
 
+TEST_F(ChatInputTest, AFieldWaitingForTheMeasuredHeightGetsTheShownKeyboardsHeightFromTheJavaSide) {
+    // As the chat window's field: it asks the Java side to measure the keyboard.
+    chat->setUseMeasuredHeight(true);
+    host::JavaSide* java = host::JavaSide::instance();
+    for (const int height : {300, 260}) {
+        cGlobal::sharedClass()->setKeyboardHeight(0);
+        m_host.setKeyboardHeight(static_cast<float>(height));
+        const int asked = java->getKeyboardMeasureCount();
+        tapEntry();
+        frames();
+        ASSERT_TRUE(m_host.isKeyboardShown()) << height;
+        EXPECT_EQ(java->getShownKeyboardHeight(), height);
+        run(CTextField::kMeasureDelay + 0.1f);
+        ASSERT_EQ(java->getKeyboardMeasureCount(), asked + 1) << "asked once, after the delay";
+        EXPECT_EQ(cGlobal::sharedClass()->getKeyboardHeight(), height) << "answered at the next frame";
+        tapAt(400, 470);  // outside: closes
+        frames();
+        EXPECT_FALSE(m_host.isKeyboardShown());
+        EXPECT_EQ(java->getShownKeyboardHeight(), 0);
+    }
+    // A measurement of the closed keyboard answers 0.
+    java->calcKeyboardHight();
+    frames();
+    EXPECT_EQ(cGlobal::sharedClass()->getKeyboardHeight(), 0);
+    cGlobal::sharedClass()->setKeyboardHeight(7);
+    frames();
+    EXPECT_EQ(cGlobal::sharedClass()->getKeyboardHeight(), 7) << "one answer a measurement";
+}
+
 TEST_F(ChatInputTest, AMissingJavaMethodIsPassedOver) {
     host::JavaSide::instance()->setMethodMissing("RefreshImeFocus", true);
     tapEntry();

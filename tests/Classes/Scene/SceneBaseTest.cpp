@@ -12,6 +12,7 @@
 #include "support/ShopFrame.h"
 #include "support/WallGuard.h"
 
+#include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqPopupEx.h"
 #include "ui/CCZqScrollLayer.h"
 #include "ui/CCZqSprite.h"
@@ -346,6 +347,48 @@ TEST_F(SceneBaseTest, AddedCurrencyIsSummedAndItsNoticeFollowsOnlyWhileAGrantIsP
     EXPECT_NE(dynamic_cast<cCurrencyDirectNoticePopup*>(popups->getInstantPopupByTag(286)), nullptr);
     EXPECT_EQ(layer->m_nDirectCurrencyPopType, 0);
     EXPECT_TRUE(until(peer, [&] { return acknowledged() == 1; }));
+    peer.Stop();
+}
+
+// The top bar's shop buttons open the shop through the scene: a new shop asks the server for the
+// limited sale list (an empty request), a main-tab change of the shown shop asks again, and a
+// refresh on the shown tabs does not.
+TEST_F(SceneBaseTest, OpeningTheShopAsksForTheLimitedSaleListOnEachNewMainTab) {
+    gamepeer::GamePeer peer;
+    cNet* net = cNet::sharedClass();
+    net->startPacketProcess();
+    ASSERT_TRUE(peer.Listen());
+    net->connectToGameServer("127.0.0.1", peer.Port());
+    ASSERT_TRUE(until(peer, [&] { return net->checkServerScoket() && peer.HasClient(); }));
+    auto asked = [&] {
+        peer.Pump();
+        size_t n = 0;
+        for (const gamepeer::PeerMessage& m : peer.Received())
+            if (m.id == 6108) {
+                EXPECT_TRUE(m.body.empty());
+                ++n;
+            }
+        return n;
+    };
+    auto press = [&](const char* name) {
+        CCZqMenuItemSprite* button = layer->getInfor()->getControlAsCCZqMenuItemSprite(name);
+        ASSERT_NE(button, nullptr) << name;
+        button->activate();
+    };
+    press("<btn>plus1");
+    cItemShopTabPopup* opened = shop();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->getTabInfo(), std::make_pair(1, 8));
+    ASSERT_TRUE(until(peer, [&] { return asked() >= 1; }));
+    press("<btn>point");
+    EXPECT_EQ(shop(), opened) << "the shown shop changes tab";
+    EXPECT_EQ(opened->getTabInfo(), std::make_pair(3, 1));
+    ASSERT_TRUE(until(peer, [&] { return asked() >= 2; }));
+    layer->gotoItemShopPopup(3, 1, true);  // a store refresh on the shown tabs
+    press("<btn>plus2");
+    EXPECT_EQ(opened->getTabInfo(), std::make_pair(1, 6));
+    ASSERT_TRUE(until(peer, [&] { return asked() >= 3; }));
+    EXPECT_EQ(asked(), 3u) << "the refresh asked for nothing";
     peer.Stop();
 }
 

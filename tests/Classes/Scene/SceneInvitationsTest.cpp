@@ -12,6 +12,8 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqScrollLayer.h"
+#include "screens/Common/cMessageBox.h"
+#include "engine/MenuItem.h"
 #include "screens/Friend/CFriendManagerPopup.h"
 #include "screens/Friend/cBookMarkFriendRows.h"
 #include "screens/Friend/cFriendInvitePopup.h"
@@ -445,6 +447,72 @@ TEST_F(FriendManager, TheInviteTabMarksTwoHundredInvitesAsComplete) {
         EXPECT_TRUE(panel->getControl("<scene>check4")->isVisible()) << count;
         EXPECT_TRUE(panel->getControl("<scene>num1")->isVisible()) << count;
     }
+}
+
+
+TEST_F(FriendManager, TheRecordOfABookmarkShowsTheHeadToHeadAndItsDeleteAndFamilyButtonsSendTheFriend) {
+    cFriendInfo* f = bookmark("b", 12, 4);
+    BookMarkFriendInfo info = f->getBookMarkInfo();
+    info.connectNO = 7;
+    const int64_t score = 420;  // the head-to-head block: score, wins, losses
+    const int32_t win = 1, lose = 2;
+    std::memcpy(info.carried138, &score, 8);
+    std::memcpy(info.carried138 + 8, &win, 4);
+    std::memcpy(info.carried138 + 12, &lose, 4);
+    f->setBookMarkInfo(info);
+    cStringTable::sharedClass()->setEntries(
+        {{"s2899", "##WIN##-##LOSE## of ##TOTAL## ##PERCENT##%"}, {"s2924", "drop %s?"}, {"s2923", "drop"},
+         {"s2925", "yes"}, {"s2926", "no"}});
+    CFriendManagerPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    popup->updateType(FRIEND_MANAGER_UI_MY_BOOKMARK);
+    CFriendManagerUI* panel = popup->getPanel();
+    ASSERT_NE(panel, nullptr);
+    CCZqScrollLayer* list = panel->getControlAsCCZqScrollLayer("<scroll>list");
+    ASSERT_NE(list, nullptr);
+    auto* row = dynamic_cast<cMyBookMarkFriend*>(list->getItemByIndex(0));
+    ASSERT_NE(row, nullptr);
+    row->OnCommand(row, const_cast<char*>("<btn>score"));
+    auto* record = dynamic_cast<cRecordAgainstPopup*>(panel->getChildByTag(0));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(labelText(record, "<text>total"), "1-2 of 3 33%");
+    EXPECT_EQ(labelText(record, "<text>score"), "420");
+
+    record->OnCommand(record, const_cast<char*>("<btn>popFamily"));
+    const std::vector<std::vector<char>> offers = bodiesOf(6162);
+    ASSERT_EQ(offers.size(), 1u);
+    int32_t connect = 0;
+    int64_t uid = 0;
+    ASSERT_GE(offers[0].size(), 20u + 65);  // after the own user id
+    std::memcpy(&connect, offers[0].data() + 8, 4);
+    std::memcpy(&uid, offers[0].data() + 12, 8);
+    EXPECT_EQ(connect, 7);
+    EXPECT_EQ(uid, 12);
+    EXPECT_EQ(std::string(offers[0].data() + 20), "b");
+    auto* family = record->getControlAsCCZqMenuItemSprite("<btn>popFamily");
+    ASSERT_NE(family, nullptr);
+    EXPECT_FALSE(family->isEnabled());
+
+    record->OnCommand(record, const_cast<char*>("<btn>popFdel"));
+    auto* ask = dynamic_cast<cMessageBox*>(instant(380));
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->getBodyText(), "drop nb?");
+    auto* yes = dynamic_cast<engine::MenuItem*>(ask->getControl("<btn>yesBtn"));
+    ASSERT_NE(yes, nullptr);
+    yes->activate();
+    EXPECT_EQ(instant(380), nullptr);
+    const std::vector<std::vector<char>> dels = bodiesOf(3224);
+    ASSERT_EQ(dels.size(), 1u);
+    ASSERT_GE(dels[0].size(), 8u);
+    std::memcpy(&uid, dels[0].data(), 8);
+    EXPECT_EQ(uid, 12);
+    const std::vector<std::vector<char>> uses = bodiesOf(6082);
+    ASSERT_EQ(uses.size(), 1u);
+    int32_t kind = 0;
+    ASSERT_GE(uses[0].size(), 8u + 65);
+    std::memcpy(&kind, uses[0].data(), 4);
+    EXPECT_EQ(kind, 12);
+    EXPECT_EQ(std::string(uses[0].data() + 8), "b");
 }
 
 }  // namespace

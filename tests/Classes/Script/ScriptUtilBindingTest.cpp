@@ -1,6 +1,6 @@
 // The hook scripts call the utility operations on the nodes they are handed: a sprite played
 // into a parent, fitted to a node, its time left; a control hidden; the range test and the draw;
-// the feature switches by key; the level of an owned card.
+// the feature switches by key; the level of an owned card; a landmark in a player's colour.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "support/TestRoot.h"
 #include "ui/CCZqNode.h"
 #include "ui/CCZqSprite.h"
+#include "ui/CCZqSpriteACT.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {
@@ -25,6 +26,13 @@ const char* const kSprite =
     R"("scenes": [{"name": "Spin", "playTime": 500, "layers": [{"name": "f", "keys": [{"time": 0, "sheet": 0}]}]}],)"
     R"("multiScenes": []})";
 
+// A landmark whose track "tcv" takes the owner's colours.
+const char* const kLandMark =
+    R"({"format": "zqspr", "version": 1, "images": [{"fill": [255, 255, 255, 255], "width": 8, "height": 8}],)"
+    R"("sheets": [{"image": 0, "rect": [0, 0, 8, 8], "offset": [0, 0]}],)"
+    R"("scenes": [{"name": "a", "playTime": 100, "layers": [{"name": "cell", "keys": [{"time": 0, "sheet": 0}]}]}],)"
+    R"("multiScenes": [{"name": "mark", "playTime": 100, "tracks": [{"name": "tcv", "scene": {"scene": 0, "x": 0, "y": 0}}]}]})";
+
 class ScriptUtilBindingTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -33,6 +41,7 @@ protected:
         ZqFileUtils::SetIsPopupNotify(false);
         ZqFileUtils::SetResourcePath(m_root.path().c_str());
         m_root.write("spr/Spin.zqspr", kSprite);
+        m_root.write("spr/LandMark.zqspr", kLandMark);
         ZqFileUtils::ClearSearchPath();
         CLua::setScriptPath(m_scripts.path().c_str());
     }
@@ -82,6 +91,25 @@ TEST_F(ScriptUtilBindingTest, AHooksRangeTestDrawAndAbsentNodesGiveNeutralAnswer
     EXPECT_EQ(hook("cUtil:setControlVisible(nil, '<btn>ok', false)\ncUtil:addLoadingBI(nil)\nreturn true", nullptr,
                    nullptr),
               1);
+}
+
+// A hook colours a landmark it is handed: the "tcv" track wears the player's colour; no
+// landmark gives 0.
+TEST_F(ScriptUtilBindingTest, AHookDressesALandMarkInAPlayersColour) {
+    CCZqSpriteACT* landmark = CCZqSpriteACT::spriteMultiSceneWithFile("spr/LandMark.zqspr", "mark");
+    ASSERT_NE(landmark, nullptr);
+    ASSERT_NE(landmark->aniGetTrack("tcv"), nullptr);
+    const XOVERRIDETRACKINFO* before = landmark->aniGetOverrideTrackInfo("tcv");
+    EXPECT_TRUE(!before || !(before->byFlags & kOverrideColor));
+    const std::string code =
+        "function paintHook(landmark)\n"
+        "return cUtil:ChangeLandMarkColor(landmark, 2) == 1 and cUtil:ChangeLandMarkColor(nil, 2) == 0\nend";
+    ASSERT_EQ(CLua::sharedClass()->executeString(code.c_str()), 0);
+    EXPECT_EQ(CLua::sharedClass()->executeFunction("paintHook", {CCLuaValue::refValue(landmark, "CCZqSpriteACT")}), 1);
+    const XOVERRIDETRACKINFO* tcv = landmark->aniGetOverrideTrackInfo("tcv");
+    ASSERT_NE(tcv, nullptr);
+    EXPECT_TRUE(tcv->byFlags & kOverrideColor);
+    EXPECT_EQ(tcv->color.a, 255);
 }
 
 // A script reads an owned card's level by its unique id; an unknown card is level 0.

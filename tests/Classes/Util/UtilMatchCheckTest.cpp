@@ -4,6 +4,7 @@
 #include "Classes/InGame/Scene/SceneGameFixture.h"
 #include "screens/InGame/MapProcess/cMapBase.h"
 #include "model/cUtil.h"
+#include "screens/Script/CLua.h"
 
 namespace {
 
@@ -23,6 +24,24 @@ TEST_F(UtilMatchCheck, OnlyTheThrowingTurnStatesAllowADiceThrow) {
         map->setTurnState(state);
         EXPECT_FALSE(cUtil::IsTurnToCanThrowDice()) << state;
     }
+}
+
+// A hook script asks the same question of the running match.
+TEST_F(UtilMatchCheck, AHookScriptAsksWhetherTheMatchWaitsForADiceThrow) {
+    ASSERT_EQ(CLua::sharedClass()->executeString("function canThrow() return cUtil:IsTurnToCanThrowDice() end"), 0);
+    EXPECT_EQ(CLua::sharedClass()->executeFunction("canThrow", {}), 0);  // no map process yet
+    cMapBase* map = cMapBase::node();
+    ASSERT_NE(map, nullptr);
+    game()->addChild(map, CSceneGame::ZORDER_BOARD, CSceneGame::ZORDER_BOARD | CSceneGame::tagSCENE_MAP_PROCESS);
+    const struct {
+        int state;
+        int answer;
+    } cases[] = {{5, 1}, {68, 1}, {6, 0}};
+    for (const auto& c : cases) {
+        map->setTurnState(c.state);
+        EXPECT_EQ(CLua::sharedClass()->executeFunction("canThrow", {}), c.answer) << c.state;
+    }
+    CLua::release();
 }
 
 }  // namespace

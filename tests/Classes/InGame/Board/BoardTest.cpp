@@ -566,4 +566,42 @@ TEST_F(BoardTest, ChanceCardSceneNames) {
             << c.type << " " << c.kind << " " << c.index;
 }
 
+
+TEST_F(BoardTest, ALonePlayerGetsTheTwoSlotPanelAndTheLeagueStreakIsCappedWithoutAStrengthMarkAtZeroScores) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
+    testsupport::ScopedRestore<std::string> font{CCZqUILayer::s_defaultFontName};
+    CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+    const int savedSeed = gGlobal->getSelectSeedType();
+    testsupport::AtScopeEnd paths([this, savedSeed] {
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+        for (int i = 0; i < 4; ++i) seat(i, 0);
+        gGlobal->getRoomInfo()->NowUserNum = 0;
+        gGlobal->setSelectSeedType(savedSeed);
+    });
+    gGlobal->GetMyPlayerInfoInLobby()->GetUserInfo()->userUID = 11;
+    USERINFO* own = helper->GetPlayerInfo(0)->GetUserInfo();
+    own->userUID = 11;
+    own->winConsecutive = 0;
+    own->iClWinConsecutive = 1200;
+    own->weekRankScore = 0;
+    gGlobal->setSelectSeedType(6);
+    gGlobal->getRoomInfo()->NowUserNum = 1;
+    gGlobal->getRoomInfo()->cTeamFlag = 0;
+    cStreakInfoLayer* panel = cStreakInfoLayer::node();
+    ASSERT_NE(panel, nullptr);
+    scene->addChild(panel);
+    EXPECT_EQ(std::string(panel->getMultiSceneName().c_str()), "streakInfo_2");
+    CCZqLayer* holder = panel->getControlAsCCZqLayer("<layer>slot2");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_FALSE(holder->getChildren().empty());
+    auto* slot = dynamic_cast<cStreakInfo*>(holder->getChildren().front());
+    ASSERT_NE(slot, nullptr);
+    CCZqSprite* grade = slot->getControlAsCCZqSprite("<_scene>StreakInfo");
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(grade->aniGetDrawingNo(), grade->getSprite()->GetXSprAni()->GetScene("HistoryText_15"));
+    engine::Node* mark = slot->getControl("<_scene>mark");
+    EXPECT_TRUE(mark == nullptr || !mark->isVisible());
+}
+
 }  // namespace

@@ -376,7 +376,8 @@ TEST_F(CollectionScreen, ClosingTheShopOverTheBookShowsItsTabAgain) {
     ASSERT_TRUE(bar(1)->sendCommand("<btn>character"));
     engine::Node* before = list()->getItemByIndex(1);
     ASSERT_NE(before, nullptr);
-    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    cItemShopTabPopup* shop = cItemShopTabPopup::node();
+    if (shop && !shop->initItemShopTabPopup(1, 6)) shop = nullptr;
     ASSERT_NE(shop, nullptr);
     collection->addChild(shop);
     shop->removeFromParentAndCleanup(true);

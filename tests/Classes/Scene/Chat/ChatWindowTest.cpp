@@ -13,6 +13,7 @@
 #include "model/Data/cDataFileManager.h"
 #include "screens/Common/cMessageBox.h"
 #include "host/JavaSide.h"
+#include "engine/IMEDispatcher.h"
 
 namespace chattest {
 namespace {
@@ -397,6 +398,41 @@ TEST_F(ChatWindowTest, AnUnmeasuredKeyboardAsksTheJavaSideAndItsAnswerLiftsTheIn
     EXPECT_EQ(g->getKeyboardHeight(), 200);
     frames(5, 0.05f);
     EXPECT_GE(input->getPositionY(), home + 200) << "the input stands above the measured keyboard";
+}
+
+TEST_F(ChatWindowTest, TheInputRaisedOverTheMeasuredKeyboardGoesBackToItsPlaceWhenTheKeyboardCloses) {
+    // Each way the keyboard closes: the device's hide notice (after the return key) and a
+    // touch outside the field.
+    const char* const closings[] = {"hide notice", "touch outside"};
+    inRoom();
+    cChatUiPopup* window = cChatUiPopup::show(cChatUiPopup::E_CHAT_TAB_ROOM);
+    ASSERT_NE(window, nullptr);
+    CTextField* field = window->GetTextField();
+    engine::Node* input = field->getParent();
+    frames(10, 0.05f);
+    const float home = input->getPositionY();
+    for (const char* closing : closings) {
+        g->setKeyboardHeight(0);
+        field->setKeyboardHeight(0);
+        field->onClickTrackMode(true);
+        frames(7, 0.05f);
+        NativeKeyboardHight(200);
+        frames(6, 0.05f);
+        ASSERT_GE(input->getPositionY(), home + 200) << closing << ": raised over the measured keyboard";
+        if (closing == closings[0]) {
+            engine::IMEKeyboardNotificationInfo info;
+            engine::IMEDispatcher::sharedDispatcher()->dispatchKeyboardWillHide(info);
+        } else {
+            field->onClickTrackMode(false);
+        }
+        frames(6, 0.05f);
+        EXPECT_NEAR(input->getPositionY(), home, 0.01) << closing << ": back in its place";
+        EXPECT_FALSE(field->getShowKeyboard()) << closing;
+    }
+    // A measurement answered after the keyboard closed leaves the input where it is.
+    NativeKeyboardHight(200);
+    frames(6, 0.05f);
+    EXPECT_NEAR(input->getPositionY(), home, 0.01) << "a late answer";
 }
 
 }  // namespace

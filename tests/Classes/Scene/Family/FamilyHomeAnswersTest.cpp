@@ -292,7 +292,8 @@ TEST_F(FamilyHomeAnswersTest, TheOwnRingReachesTheFamilyTabOfTheItemShopOverTheH
     ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
     testsupport::ShopFrame frame;
     ASSERT_TRUE(frame.install());
-    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    cItemShopTabPopup* shop = cItemShopTabPopup::node();
+    if (shop && !shop->initItemShopTabPopup(1, 6)) shop = nullptr;
     ASSERT_NE(shop, nullptr);
     home()->addChild(shop, 0, tagItemShopPopup);
     shop->UpdateTab(5, 0);

@@ -136,7 +136,8 @@ TEST_F(HiddenShopTest, ClosingOverTheItemShopSkipsTheEffectAndAsksForTheNextShop
     enterLobby();
     offers(1);
     shopOpens(kNow + 600);
-    cItemShopTabPopup* itemShop = cItemShopTabPopup::create();
+    cItemShopTabPopup* itemShop = cItemShopTabPopup::node();
+    if (itemShop && !itemShop->initItemShopTabPopup(1, 6)) itemShop = nullptr;
     ASSERT_NE(itemShop, nullptr);
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(itemShop, tagItemShopPopup, true);
     cHiddenShopPopup* shop = openHidden();

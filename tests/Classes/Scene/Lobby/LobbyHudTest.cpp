@@ -860,7 +860,8 @@ protected:
     // The item shop on the lobby, on the piece tab, holding the page with one slot of the wish.
     cShopPuzzleLayer* openPieceTab(int mainTab) {
         CLocalizeManager::sharedClass()->setDefaultFontFileName("test.ttf");
-        cItemShopTabPopup* shop = cItemShopTabPopup::create();
+        cItemShopTabPopup* shop = cItemShopTabPopup::node();
+        if (shop && !shop->initItemShopTabPopup(1, 6)) shop = nullptr;
         if (!shop) return nullptr;
         shop->setTabInfo(mainTab, 1);
         lobby->addChild(shop, 10, tagItemShopPopup);

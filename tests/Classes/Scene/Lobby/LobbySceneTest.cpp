@@ -377,9 +377,11 @@ TEST_F(LobbySceneTest, AShopLinkWaitsForTheOrderQueueThenOpensTheTabAndTheItemsB
     frames(3, 0.1f);
     EXPECT_EQ(lobby->getChildByTag(tagItemShopPopup), nullptr);
     EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp), nullptr);
-    // Nothing reached the server: buying takes the player's confirmation in the popup.
+    // Only the new shop's limited sale list request reached the server: buying takes the
+    // player's confirmation in the popup.
     ASSERT_TRUE(link.flushed());
-    EXPECT_EQ(link.peer.Received().size(), before + 1);  // only the marker
+    ASSERT_EQ(link.peer.Received().size(), before + 2);  // the request and the marker
+    EXPECT_EQ(link.peer.Received()[before].id, 6108);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -665,8 +667,8 @@ TEST_F(LobbySceneTest, ABookmarkListUpdatesAKnownFriendInPlaceAndAddsAnUnknownOn
     auto* known = new cFriendInfo();  // the friend map's reference
     known->setUID("sns7");
     (*friends)["sns7"] = known;
-    std::vector<char> body;
-    auto put = [&body](const void* p, size_t n) { body.insert(body.end(), static_cast<const char*>(p), static_cast<const char*>(p) + n); };
+    std::string bytes;
+    auto put = [&bytes](const void* p, size_t n) { bytes.append(static_cast<const char*>(p), n); };
     const int32_t count = 2;
     put(&count, sizeof count);
     for (const auto& [key, type] : std::vector<std::pair<const char*, int32_t>>{{"sns7", 3}, {"sns9", 1}}) {
@@ -675,6 +677,7 @@ TEST_F(LobbySceneTest, ABookmarkListUpdatesAKnownFriendInPlaceAndAddsAnUnknownOn
         r.friendType = type;
         put(&r, sizeof r);
     }
+    const std::vector<char> body(bytes.begin(), bytes.end());
     receive(netid::SC_BOOKMARK_LIST, body);
     ASSERT_EQ(friends->count("sns7"), 1u);
     EXPECT_EQ((*friends)["sns7"], known) << "the known friend keeps its record";

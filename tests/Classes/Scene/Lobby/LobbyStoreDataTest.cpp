@@ -248,7 +248,8 @@ TEST_F(StoreDataTest, TheSaleCountdownAsksForTheListOnTheLimitedTabUntilTheSaleE
     inventory->setGlobalDataManager(&data);
     storeList({row(1, kLimitedA, kNow - 10, kNow + 3, 4)});
     ASSERT_TRUE(cShopLimitedSell::sharedClass()->isOn());
-    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    cItemShopTabPopup* shop = cItemShopTabPopup::node();
+    if (shop && !shop->initItemShopTabPopup(1, 6)) shop = nullptr;
     ASSERT_NE(shop, nullptr);
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true);
     shop->setTabInfo(4, 0);
@@ -542,7 +543,8 @@ namespace {
 // for the limited sale list.
 TEST_F(StoreDataTest, TabsPickTheirFirstSubTabAndAMainTabChangeAsksForTheLimitedList) {
     enterLobby();
-    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    cItemShopTabPopup* shop = cItemShopTabPopup::node();
+    if (shop && !shop->initItemShopTabPopup(0, 4)) shop = nullptr;
     ASSERT_NE(shop, nullptr);
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true);
     clearSent();
@@ -568,7 +570,8 @@ TEST_F(StoreDataTest, TheCouponButtonOpensTheSdksCouponViewOnce) {
     enterLobby();
     ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/shop"));
     ASSERT_TRUE(shopFrame.install());
-    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    cItemShopTabPopup* shop = cItemShopTabPopup::node();
+    if (shop && !shop->initItemShopTabPopup(1, 6)) shop = nullptr;
     ASSERT_NE(shop, nullptr);
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true);
     auto* buttons = dynamic_cast<CCZqUILayer*>(shop->getChildByTag(tagSHOP_CCZqUILayerEx_UI_BUTTON));

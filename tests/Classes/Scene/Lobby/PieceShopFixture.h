@@ -273,13 +273,12 @@ protected:
     }
     void receiveNewMail() { receive(4409, std::vector<char>(12, 0)); }
 
-    // The item shop as the lobby's popup 156, on the puzzle tab's category.
+    // The item shop opened by the scene as the lobby's popup 156, on the puzzle tab's category.
     cItemShopTabPopup* openShop(int category) {
-        cItemShopTabPopup* shop = cItemShopTabPopup::create();
-        if (!shop) return nullptr;
-        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true);
-        shop->UpdateTab(3, category);
-        return shop;
+        cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
+        if (!scene) return nullptr;
+        scene->gotoItemShopPopup(3, category, false);
+        return cItemShopTabPopup::getCurrentScenePopup();
     }
     cShopPuzzleLayer* page() {
         cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();

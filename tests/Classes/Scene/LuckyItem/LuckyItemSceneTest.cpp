@@ -67,7 +67,8 @@ TEST_F(LuckyItemScene, BoxAnswerAddsItemsOrCurrencyAndChecksItsCount) {
     // opens.
     testsupport::ShopFrame frame;
     ASSERT_TRUE(frame.install());
-    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    cItemShopTabPopup* shop = cItemShopTabPopup::node();
+    if (shop && !shop->initItemShopTabPopup(1, 6)) shop = nullptr;
     ASSERT_NE(shop, nullptr);
     shop->setTabInfo(3, 0);
     shop->setTypePopupEx(type_CCZqPopupEx_Scene_Popup);

@@ -98,7 +98,8 @@ protected:
                   file({multi("game_enter_pop", {layer("<layer>map_title"), layer("<layer>mapdowninfo", 40),
                                                  text("<text>enter_01", 70), scene("<btn>yes"), scene("<btn>no")}),
                         multi("map_title_01", people), multi("map_title_02-01", {}), multi("map_title_02-02", {}),
-                        multi("map_title_03-01", {}), multi("map_title_03-04", {})}));
+                        multi("map_title_03-01", {}), multi("map_title_03-02", {}), multi("map_title_03-03", {}),
+                        multi("map_title_03-04", {})}));
         ZqFileUtils::ClearSearchPath();
     }
     // Champion league 7 of season 1 (ending an hour after now) with three losses to lose and
@@ -596,4 +597,64 @@ TEST_F(LeaguePopupsTest, ClosingTheOneTimeRewardDropsItAndQueuesTheChallengeResu
 }
 
 }  // namespace
+
+TEST_F(LeaguePopupsTest, TheJoinTitleHasAChannelPartOnlyForItsFourSeedTypesAndStaysCentred) {
+    for (int seed = 0; seed <= 7; ++seed) {
+        for (int team : {0, 1, 2}) {
+            stEnterRoomInfo info{};
+            info.maxUserNum = 2;
+            info.teamFlag = team;
+            info.seedType = seed;
+            info.mapKind = 4;
+            info.uniqueKey = 9;
+            cEnterRoomPopup* popup = cEnterRoomPopup::node();
+            ASSERT_TRUE(popup->initEnterRoomPopup(info, "x")) << seed;
+            CCZqLayer* title = popup->getControlAsCCZqLayer("<layer>map_title");
+            ASSERT_NE(title, nullptr);
+            ASSERT_EQ(title->getChildrenCount(), 1u);
+            engine::Node* row = title->getChildren().front();
+            const bool channel = seed <= 2 || seed == 6;
+            const size_t parts = 1 + (team <= 1 ? 1 : 0) + (channel ? 1 : 0);
+            EXPECT_EQ(row->getChildrenCount(), parts) << seed << " " << team;
+            float total = 0;
+            for (engine::Node* part : row->getChildren()) {
+                EXPECT_FLOAT_EQ(part->getPositionX(), total) << seed << " " << team;
+                total += part->getContentSize().width;
+            }
+            EXPECT_FLOAT_EQ(row->getPositionX(), (title->getContentSize().width - total) / 2) << seed << " " << team;
+        }
+    }
+}
+
+
+TEST_F(LeaguePopupsTest, TheWatchDownloadEndsWithItsOwnTextsAndItsYesWatchesTheGame) {
+    packs.result = 0;
+    stEnterObserveRoomInfo info{};
+    info.groupNum = 2;
+    info.channelNum = 3;
+    info.roomNum = 41;
+    info.mapKind = 4;
+    info.uniqueKey = 555;
+    info.enterValue = 9001;
+    g->setNowGroupNo(2);
+    g->setNowChannelNo(3);
+    cObserveGameMapDownloadPopup* popup = cObserveGameMapDownloadPopup::node();
+    ASSERT_TRUE(popup->initObserveGameMapDownloadPopup(info));
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, 143, true);
+    pressWith(popup, "<btn>yesBtn");
+    EXPECT_EQ(popup->getState(), DOWNLOAD_STATE_DOWNLOADING);
+    packs.finished = true;
+    frames(1, 0.1f);
+    EXPECT_EQ(popup->getState(), DOWNLOAD_STATE_DOWNLOADED);
+    EXPECT_EQ(label(popup, "<text>more_map"), "watch now");
+    EXPECT_EQ(label(popup, "<_text>yesBtnText"), "Watch");
+    clearSent();
+    pressWith(popup, "<btn>yesBtn");
+    EXPECT_TRUE(sent(netid::CS_ASK_ENTERROOM).empty());
+    const auto watch = sent(netid::CS_ASK_ENTER_OBSERVE_ROOM);
+    ASSERT_EQ(watch.size(), 1u);
+    EXPECT_EQ(read<int32_t>(watch[0], 0), 41);
+    EXPECT_TRUE(popup->getIsClosingPopup());
+}
+
 }  // namespace roomtest

@@ -117,8 +117,9 @@ protected:
     }
     static bool has(cShopItemScene* s, const char* name) { return s->getUILayer() && s->getUILayer()->getControl(name); }
     static void press(cShopItemScene* s) { s->OnCommand(nullptr, const_cast<char*>("<btn>slotShop")); }
-    cItemShopTabPopup* openShop() {
-        cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    cItemShopTabPopup* openShop(int mainTab = 1, int subTab = 6) {
+        cItemShopTabPopup* shop = cItemShopTabPopup::node();
+        if (shop && !shop->initItemShopTabPopup(mainTab, subTab)) shop = nullptr;
         if (shop) screen->addChild(shop, 0, tagItemShopPopup);
         return shop;
     }
@@ -313,9 +314,8 @@ TEST_F(ShopListTest, ShowingAPageMarksItsNewEventRowsSeen) {
     cGlobal::sharedClass()->getInventory()->AddEventStoreInfo(&row);
     signs->InitShopEventinfo();
     ASSERT_TRUE(signs->isNewShopMoney());
-    cItemShopTabPopup* shop = openShop();
+    cItemShopTabPopup* shop = openShop(0, 0);  // the card packs: the diamonds' page stays new
     ASSERT_NE(shop, nullptr);
-    shop->UpdateTab(0, 0);  // the card packs: the diamonds' page stays new
     EXPECT_TRUE(signs->isNewShopMoney());
     EXPECT_EQ(store.values.count("New_Item9201"), 0u);
     shop->UpdateTab(1, 0);  // the diamonds
@@ -327,7 +327,8 @@ TEST_F(ShopListTest, ShowingAPageMarksItsNewEventRowsSeen) {
 
 TEST_F(ShopListTest, BackClosesTheShopUnlessTheWaitIndicatorIsUp) {
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    cItemShopTabPopup* shop = cItemShopTabPopup::node();
+    if (shop && !shop->initItemShopTabPopup(1, 6)) shop = nullptr;
     ASSERT_NE(shop, nullptr);
     ASSERT_NE(popups->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true), -1);
     cIndicatorPopup* wait = cIndicatorPopup::node();

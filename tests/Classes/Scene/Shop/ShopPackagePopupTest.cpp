@@ -275,7 +275,8 @@ using testsupport::sortList;
 using testsupport::sortMenuOpen;
 
 TEST_F(ShopPackagePopupTest, TheFamilyTabSortsByKindAndPriceKeepingEachOther) {
-    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    cItemShopTabPopup* shop = cItemShopTabPopup::node();
+    if (shop && !shop->initItemShopTabPopup(1, 6)) shop = nullptr;
     ASSERT_NE(shop, nullptr);
     ASSERT_NE(popups()->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true), -1);
     shop->UpdateTab(5, 0);

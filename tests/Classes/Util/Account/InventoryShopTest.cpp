@@ -228,7 +228,8 @@ TEST_F(InventoryShop, AnOpenItemShopFiltersPackagesAndRedrawsOnNewBuyCounts) {
     testsupport::finishSceneTransition();
     testsupport::ShopFrame frame;
     ASSERT_TRUE(frame.install());
-    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    cItemShopTabPopup* shop = cItemShopTabPopup::node();
+    if (shop && !shop->initItemShopTabPopup(1, 6)) shop = nullptr;
     ASSERT_NE(shop, nullptr);
     shop->setTabInfo(2, 1);
     lobby->addChild(shop, 0, 156);

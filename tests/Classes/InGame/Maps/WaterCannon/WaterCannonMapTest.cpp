@@ -207,7 +207,9 @@ TEST_F(WaterCannonMapTest, TheActiveCannonsPlayTheirReadyAnimationsAndTheBoardEf
     receive(netid::SC_WATERCANNON_ACTIVE_POSSIBLE, ints({0, 1}));
     EXPECT_EQ(boardSprite(kTagGearStart), nullptr);
     for (engine::Node* child : waterBoard->getChildren())
-        if (auto* sprite = dynamic_cast<CCZqSpriteACT*>(child)) EXPECT_NE(sceneOf(sprite).compare(0, 7, "ready_0"), 0);
+        if (auto* sprite = dynamic_cast<CCZqSpriteACT*>(child)) {
+            EXPECT_NE(sceneOf(sprite).compare(0, 7, "ready_0"), 0);
+        }
     gGlobal->setReconnected(false);
     receive(netid::SC_WATERCANNON_ACTIVE_POSSIBLE, ints({0, 1}));
     int ready = 0;
