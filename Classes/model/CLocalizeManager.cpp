@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ui/CCZqUILayer.h"
+#include "ui/Text/StringUtil.h"
 #include "model/Account/PlayerRecords.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"
@@ -19,11 +20,6 @@
 
 namespace {
 CLocalizeManager* s_instance = nullptr;
-
-void replaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 // The own SNS user id, empty without a lobby player record.
 std::string ownSnsUid() {
@@ -255,10 +251,10 @@ std::string CLocalizeManager::getURL(eLOCAL_URL kind) const {
     if (it == m_urls.end()) return std::string();
     std::string url = it->second;
     std::string sns = ownSnsUid();
-    replaceAll(url, "##OSTYPE##", "AOS");
-    replaceAll(url, "##SNSUID##", percentEncode(sns));
-    replaceAll(url, "##SNSUIDBASE64##", percentEncode(base64(sns)));
-    replaceAll(url, "##LOCALE##", percentEncode(m_locale));
+    ReplaceAll(url, "##OSTYPE##", "AOS");
+    ReplaceAll(url, "##SNSUID##", percentEncode(sns));
+    ReplaceAll(url, "##SNSUIDBASE64##", percentEncode(base64(sns)));
+    ReplaceAll(url, "##LOCALE##", percentEncode(m_locale));
     return url;
 }
 

@@ -11,6 +11,7 @@
 #include "LocalizeUtils.h"
 #include "cOption.h"
 #include "cPopUpManager.h"
+#include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
 #include "cUtil.h"
 #include "engine/UserDefault.h"
@@ -60,12 +61,6 @@ std::string remainField(int64_t value) {
     return text;
 }
 
-void replaceAll(std::string& text, const char* from, const std::string& to) {
-    size_t len = std::strlen(from);
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, len, to);
-}
-
 cGlobal* client() { return cGlobal::sharedClass(); }
 cPlayer* ownPlayer() { return client()->GetMyPlayerInfoInLobby(); }
 cOption* option() { return client()->getOption(); }
@@ -83,9 +78,9 @@ int64_t cUtil::getNowInt64UTC() {
 
 std::string cUtil::MakeRemainTimeStr(int64_t seconds, const char* key) {
     std::string text = cStringTable::sharedClass()->getText(key).str();
-    replaceAll(text, "##remaintime##", remainField(seconds / 3600));
-    replaceAll(text, "##remainminute##", remainField(seconds % 3600 / 60));
-    replaceAll(text, "##remainsecond##", remainField(seconds % 3600 % 60));
+    ReplaceAll(text, "##remaintime##", remainField(seconds / 3600));
+    ReplaceAll(text, "##remainminute##", remainField(seconds % 3600 / 60));
+    ReplaceAll(text, "##remainsecond##", remainField(seconds % 3600 % 60));
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include "CCZqMenuItemSprite.h"
 #include "CCZqSprite.h"
 #include "CCZqUILayer.h"
+#include "engine/MenuItem.h"
 
 namespace uilayout {
 
@@ -28,6 +29,13 @@ void enable(CCZqUILayer* layer, const char* name, bool enabled) {
         button->setEnabled(enabled);
 }
 void enable(CCZqUILayer* layer, const std::string& name, bool enabled) { enable(layer, name.c_str(), enabled); }
+
+void showButton(CCZqUILayer* layer, const char* name, bool on) {
+    engine::Node* node = layer ? layer->getControl(name) : nullptr;
+    if (!node) return;
+    node->setVisible(on);
+    if (auto* item = dynamic_cast<engine::MenuItem*>(node)) item->setEnabled(on);
+}
 
 void play(CCZqUILayer* layer, const char* name, bool loop) {
     if (CCZqSprite* sprite = layer ? layer->getControlAsCCZqSprite(name) : nullptr) {

@@ -16,6 +16,8 @@ void show(CCZqUILayer* layer, const char* name, bool visible);
 void show(CCZqUILayer* layer, const std::string& name, bool visible);
 void enable(CCZqUILayer* layer, const char* name, bool enabled);
 void enable(CCZqUILayer* layer, const std::string& name, bool enabled);
+// Shows or hides a control; a button (any menu item) also takes presses only while shown.
+void showButton(CCZqUILayer* layer, const char* name, bool on);
 // Plays a sprite control's animation from where it stands, looping or once.
 void play(CCZqUILayer* layer, const char* name, bool loop);
 

@@ -19,6 +19,7 @@
 #include "model/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -26,9 +27,6 @@ constexpr int kButtonSound = 7;
 constexpr int kLines = 14;
 constexpr int64_t kDay = 86400;
 
-std::string textOf(const char* key) {
-    return gStrTable ? std::string(gStrTable->getText(key).c_str()) : std::string(key);
-}
 
 void clickSound() { cSoundManager::sharedClass()->PlaySE(kButtonSound, false); }
 
@@ -125,16 +123,16 @@ void cItemBuffToolTipPopup::onCommand(engine::Ref* sender, const char* name) {
 
 std::string cItemBuffToolTipPopup::GetRemainTimeText(const _ITEM_BUFF_INFO* buff) {
     if (!buff) return std::string();
-    if (buff->DurationDate < 0) return textOf("s6599");
+    if (buff->DurationDate < 0) return uitext::text("s6599");
     const int64_t left = buff->DurationDate - cGlobal::sharedClass()->getServerTime();
-    if (left < 0) return textOf("s6600");
+    if (left < 0) return uitext::text("s6600");
     std::string text;
     if (left > kDay) {
-        text = textOf("s6597");
+        text = uitext::text("s6597");
         STRINGUTIL::replace(text, "##DAY##", static_cast<long long>(left / kDay));
         return text;
     }
-    text = textOf("s6598");
+    text = uitext::text("s6598");
     STRINGUTIL::replace(text, "##ENDTIMEHOUR##", static_cast<long long>(left / 3600));
     char minutes[16];
     std::snprintf(minutes, sizeof(minutes), "%02d", static_cast<int>(left / 60 % 60));
@@ -213,16 +211,16 @@ bool cItemBuffEnchantGainPopup::InitBuffEnchantGainPopup(int64_t cardUid, int pr
     const bool atLimit = cUtil::isMaxEnchantCard(card);
     const bool locked = compare.lockedLevel != 0 && compare.lockedLevel != -1;
     if (CCZqFont* title = getControlAsCCZqFont("<text>title"))
-        title->setText(textOf(atLimit ? "s6616" : locked ? "s6615" : "s6634").c_str());
+        title->setText(uitext::text(atLimit ? "s6616" : locked ? "s6615" : "s6634").c_str());
     if (CCZqFont* info = getControlAsCCZqFont("<text>info1")) {
         std::string text;
         if (atLimit) {
-            text = textOf("s6618");
+            text = uitext::text("s6618");
         } else if (locked) {
-            text = textOf("s6617");
+            text = uitext::text("s6617");
             STRINGUTIL::replace(text, "##LEVEL##", compare.lockedLevel);
         } else {
-            text = textOf("s6635");
+            text = uitext::text("s6635");
         }
         info->setText(text.c_str());
     }

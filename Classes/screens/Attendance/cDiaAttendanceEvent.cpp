@@ -28,6 +28,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/MenuItem.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -40,10 +41,6 @@ cLobbyScene* lobby() { return dynamic_cast<cLobbyScene*>(cSceneManager::sharedCl
 
 void show(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
-}
-
-void showIn(CCZqUILayer* ui, const char* name, bool visible) {
-    if (ui) show(ui->getControl(name), visible);
 }
 
 void setEnabled(engine::Node* node, bool enabled) {
@@ -98,8 +95,8 @@ bool cDiaAttendanceEvent::init() {
         effect->playEndTarget(this, &cDiaAttendanceEvent::EndMiningGaugeAnimation);
         ui->addChild(effect, 3, kGaugeEffectTag);
     }
-    showIn(ui, "<btn>pick", false);
-    showIn(ui, "<btn>pick_gold", false);
+    uilayout::show(ui, "<btn>pick", false);
+    uilayout::show(ui, "<btn>pick_gold", false);
     if (CCZqSprite* focus = CCZqSprite::spriteMultiSceneWithFile(attendance::kFile, "7days_fx")) {
         focus->aniSetPlayLoop(true);
         focus->playAnimation();
@@ -242,11 +239,11 @@ void cDiaAttendanceEvent::UpdateSlot(int day) {
         bright = day > m_selectedDay;
         done = !bright;
     }
-    showIn(ui, "<scene>bg_select", selected);
-    showIn(ui, "<scene>select_box", selected);
-    for (const char* name : {"<scene>text", "<_text>item", "<scene>attend", "<layer>list_gold_fx"}) showIn(ui, name, bright);
-    for (const char* name : {"<scene>text_d", "<_text>item_d", "<scene>attend_d"}) showIn(ui, name, !bright);
-    showIn(ui, "<scene>get_reward", done);
+    uilayout::show(ui, "<scene>bg_select", selected);
+    uilayout::show(ui, "<scene>select_box", selected);
+    for (const char* name : {"<scene>text", "<_text>item", "<scene>attend", "<layer>list_gold_fx"}) uilayout::show(ui, name, bright);
+    for (const char* name : {"<scene>text_d", "<_text>item_d", "<scene>attend_d"}) uilayout::show(ui, name, !bright);
+    uilayout::show(ui, "<scene>get_reward", done);
 }
 
 void cDiaAttendanceEvent::UpdateScrollPos() {
@@ -324,9 +321,9 @@ void cDiaAttendanceEvent::SetEnableAndVisibleFirstRewardButton(bool enabled, boo
     engine::Node* button = control("<btn>capsule");
     if (!button) return;
     auto* face = dynamic_cast<CCZqUILayer*>(button->getChildByTag(kFaceTag));
-    showIn(face, "<scene>attend_reward", enabled);
-    showIn(face, "<scene>text_bg_reward", enabled);
-    showIn(face, "<scene>attend_reward_empty", !enabled);
+    uilayout::show(face, "<scene>attend_reward", enabled);
+    uilayout::show(face, "<scene>text_bg_reward", enabled);
+    uilayout::show(face, "<scene>attend_reward_empty", !enabled);
     engine::Node* arrow = face ? face->getControl("<scene>arrow01") : nullptr;
     setFocus(arrow ? arrow : control("<scene>arrow01"), enabled);
     setEnabled(button, enabled);

@@ -31,9 +31,6 @@ using uilayout::setLabel;
 
 using uitext::text;
 
-std::string replaced(const char* key, const char* placeholder, const std::string& value) {
-    return uitext::replaced(key, placeholder, value);
-}
 
 std::string levelLine(int level, int maxLevel) {
     char line[96];

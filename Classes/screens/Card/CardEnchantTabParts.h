@@ -30,7 +30,7 @@ using uilayout::show;
 using uilayout::enable;
 using uilayout::setLabel;
 // The text of key with every "##placeholder##" replaced by value.
-std::string replaced(const char* key, const char* placeholder, const std::string& value);
+using uitext::replaced;
 // "%s %d/%d" below the maximum level, "%s %d" at it, with the text of "s2101".
 std::string levelLine(int level, int maxLevel);
 // The card's name text from its item record; empty without one.

@@ -6,10 +6,9 @@
 #include "ui/CCZqUILayer.h"
 #include "ui/Text/cStringTable.h"
 #include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 
 namespace collectionui {
-
-std::string textOf(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
 
 std::string numbered(const char* format, int n) {
     char name[48];

@@ -3,12 +3,12 @@
 // names, filling and showing controls, and making a layer the way node() does.
 #include <string>
 #include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 
 class CCZqUILayer;
 
 namespace collectionui {
 
-std::string textOf(const std::string& key);
 // The format with one number, for names such as "<layer>card%d".
 std::string numbered(const char* format, int n);
 using uilayout::setLabel;

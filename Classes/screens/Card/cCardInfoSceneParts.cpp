@@ -27,6 +27,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -38,10 +39,9 @@ std::string numbered(const char* format, int n) {
     return name;
 }
 
-std::string textOf(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
 
 std::string timeText(const char* key, int64_t value) {
-    std::string text = textOf(key);
+    std::string text = uitext::text(key);
     ReplaceAll(text, "##Time##", std::to_string(value));
     return text;
 }
@@ -107,7 +107,7 @@ void cCardInfoScene::InitName(const _ITEM_INFO* item) {
     bg->removeChildByTag(kNameTag);
     if (CCZqUILayer* name = CCZqUILayer::simpleUI(kCardBgFile, "nameClass")) {
         if (CCZqFont* text = name->getControlAsCCZqFont("<text>name"))
-            text->setText(textOf(field(item->itemNameIndex, sizeof(item->itemNameIndex))).c_str());
+            text->setText(uitext::text(field(item->itemNameIndex, sizeof(item->itemNameIndex))).c_str());
         bg->addChild(name, kNameZ, kNameTag);
         return;
     }
@@ -315,7 +315,7 @@ void cCardInfoScene::UpdateSpecialInfoUI(engine::Node* layer, int grade, int cha
         const int icon = carddict::abilityIcon(*row, n);
         if (icon < 1) continue;
         icons[count] = numbered("SpecialIcon_%d", icon);
-        texts[count] = textOf(carddict::abilityKey(*row, n));
+        texts[count] = uitext::text(carddict::abilityKey(*row, n));
         ++count;
     }
     if (!file || !sceneBase) return;
@@ -397,7 +397,7 @@ void cCardInfoScene::InitExpiredTime(bool showAll) {
                 back->playAnimation();
             }
             if (CCZqFont* text = layer->getControlAsCCZqFont("<_text>limited"))
-                text->setText(textOf(text->getText().c_str()).c_str());
+                text->setText(uitext::text(text->getText().c_str()).c_str());
             bg->addChild(layer, kPeriodZ, kPeriodTag);
         }
         SetOverlayMSceneImage(kFireId, true, kCardBgFile, "Eft_Card_Fire_1", false, kFireZ, true);
@@ -436,7 +436,7 @@ void cCardInfoScene::InitCardExplain() {
     if (!bg || !item) return;
     const std::string key = field(item->EventDescIndex, sizeof(item->EventDescIndex));
     if (key.empty()) return;
-    const std::string text = textOf(key);
+    const std::string text = uitext::text(key);
     if (text == "0" || key == "0") return;
     const std::string own = field(item->lobbySpr, sizeof(item->lobbySpr));
     if (!own.empty())

@@ -32,6 +32,7 @@
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 using namespace enchanttab;
 
@@ -46,13 +47,6 @@ constexpr int kAbilityKindTarget = 5;
 CCZqUILayerEx* makePanel(const char* scene) {
     CCZqUILayerEx* panel = CCZqUILayerEx::simpleUI(cCharacterCardEnchantLayer::kFile, scene);
     return panel;
-}
-
-void loopSprite(CCZqUILayer* panel, const char* name) {
-    if (auto* sprite = panel ? dynamic_cast<CCZqSprite*>(panel->getControl(name)) : nullptr) {
-        sprite->aniSetPlayLoop(true);
-        sprite->playAnimation();
-    }
 }
 
 void loopButtonSprite(CCZqUILayer* panel, const char* name) {
@@ -75,13 +69,13 @@ cCharacterCardEnchantLayer* cCharacterCardEnchantLayer::node() {
 bool cCharacterCardEnchantLayer::init() {
     if (!CCZqLayer::init()) return false;
     if (CCZqUILayerEx* guide = makePanel("equipCard_1_re")) {
-        loopSprite(guide, "<scene>guide");
+        uilayout::play(guide, "<scene>guide", true);
         addChild(guide, 0, kGuidePanelTag);
     }
     if (CCZqUILayerEx* target = makePanel("equipCard_2_re")) {
         target->setCommandTarget(this, &cCharacterCardEnchantLayer::OnCommand);
-        loopSprite(target, "<scene>max");
-        loopSprite(target, "<scene>cardselectef");
+        uilayout::play(target, "<scene>max", true);
+        uilayout::play(target, "<scene>cardselectef", true);
         show(target, "<scene>SclassBG", false);
         if (target->getControl("<btn>max_example"))
             if (auto* effect = dynamic_cast<CCZqSprite*>(target->getControl("<_scene>max_example_eff"))) {

@@ -14,6 +14,7 @@
 #include "model/Data/cDataFileManager.h"
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -22,10 +23,6 @@ constexpr int kClickSound = 7;
 cRondelItem* ownedCard(long long uid) {
     cInventory* inv = cGlobal::sharedClass()->getInventory();
     return inv ? inv->GetItem(uid) : nullptr;
-}
-
-std::string textOfKey(const std::string& key) {
-    return cStringTable::sharedClass()->getText(key.c_str()).c_str();
 }
 
 }  // namespace
@@ -65,7 +62,7 @@ bool cCharacterCardInfoPopup::updateInfo(long long uid) {
     if (!item || !gDataFileMan) return false;
     const _CardDictionary* row = gDataFileMan->getCardDictionary(item->characterType, card->GetHaveItem()->gradeType);
     if (!row) return false;
-    resizeWithText(textOfKey(carddict::text(row->infoKey)).c_str(), textOfKey(carddict::text(row->titleKey)).c_str());
+    resizeWithText(uitext::text(carddict::text(row->infoKey)).c_str(), uitext::text(carddict::text(row->titleKey)).c_str());
     return true;
 }
 

@@ -23,7 +23,6 @@ namespace {
 
 using collectionui::numbered;
 using collectionui::setLabel;
-using collectionui::textOf;
 
 constexpr int kKindSubKinds = 75;
 constexpr int kKindValue = 135;
@@ -102,7 +101,7 @@ bool FindEventMissionRow(const _EVENT_INFO_CL& event, int category, EventMission
 }
 
 std::string EventPeriodText(int64_t start, int64_t end) {
-    std::string text = textOf("gs3168");
+    std::string text = uitext::text("gs3168");
     auto put = [&](int64_t when, const char* prefix) {
         const std::tm local = cUtil::convertTimeToLocaltime(static_cast<long>(when), true);
         char value[16];
@@ -132,12 +131,12 @@ bool cCollectPlayEventInfoList::InitPlayEventInfo(const _EVENT_INFO_CL* event, b
     if (cInventory* inventory = cGlobal::sharedClass()->getInventory())
         if (cEventUserInfo* progress = inventory->GetEventUserInfo(event->EVENT_SEQ))
             current = progress->GetEventUserInfo()->ACCOMPLISH[0];
-    std::string title = textOf(row.title);
+    std::string title = uitext::text(row.title);
     STRINGUTIL::replace(title, "##CURRENTCOUNT##", std::to_string(current).c_str());
     STRINGUTIL::replace(title, "##GOALCOUNT##", std::to_string(int{event->CONDITION_OPTION[0]}).c_str());
     setLabel(this, "<_text>title", title);
     setLabel(this, "<_text>day", EventPeriodText(event->START_DATETIME, event->END_DATETIME));
-    setLabel(this, "<text>name1", textOf(row.name));
+    setLabel(this, "<text>name1", uitext::text(row.name));
     const int rewards = cUtil::getRewardCount(event);
     if (rewards > 0)
         if (engine::Node* holder = getControl(numbered("<layer>gift%d", rewards).c_str()))
@@ -155,7 +154,7 @@ bool cCollectionGetEventInfoList::InitEventInfo(const _EVENT_INFO_CL* event, boo
     if (!event || !initWithMultiSceneOfFile(cCollectionInfoList::kFile, "get_event")) return false;
     EventMissionRow row;
     FindEventMissionRow(*event, 1, row);
-    std::string title = textOf(row.title);
+    std::string title = uitext::text(row.title);
     STRINGUTIL::replace(title, "##Grade##", cCollectionInfoList::getEventGradeString(event->CONDITION2[0]).c_str());
     setLabel(this, "<_text>title", title);
     if (CCZqUILayerEx* condition = CCZqUILayerEx::simpleUI(cCollectionInfoList::kFile, "get_event_condition_text")) {
@@ -165,7 +164,7 @@ bool cCollectionGetEventInfoList::InitEventInfo(const _EVENT_INFO_CL* event, boo
         addChild(condition, 1);
     }
     setLabel(this, "<_text>day", EventPeriodText(event->START_DATETIME, event->END_DATETIME));
-    setLabel(this, "<text>name1", textOf(row.name));
+    setLabel(this, "<text>name1", uitext::text(row.name));
     if (engine::Node* holder = getControl("<layer>gift"))
         if (CCZqUILayer* cell = CCZqUILayer::simpleUI(cCollectionInfoList::kFile, "gift1")) {
             cell->playEffectSpriteAnimation();

@@ -45,7 +45,6 @@ constexpr int kNotCard = -1;
 
 using collectionui::numbered;
 using collectionui::setLabel;
-using collectionui::textOf;
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 using uilayout::show;
 bool is(const void* data, const char* what) { return data && std::strcmp(static_cast<const char*>(data), what) == 0; }
@@ -113,12 +112,12 @@ bool cCollectionInfoList::InitEventInfo(const NEW_COLLECTION_INFO* row) {
     show(this, "<text>nameinfo2", !firstName);
 
     if (row->collectType == kCollectCards) {
-        std::string info = textOf("s9465");
+        std::string info = uitext::text("s9465");
         STRINGUTIL::replace(info, "##CollectCount##", std::to_string(row->collectItem[0].count).c_str());
         setLabel(this, "<text>info", info);
     }
     const std::string nameKey = field(row->collectInfo, kNameKeyWidth);
-    setLabel(this, "<text>name1", nameKey == "-1" ? GetRewardName(row) : textOf(nameKey));
+    setLabel(this, "<text>name1", nameKey == "-1" ? GetRewardName(row) : uitext::text(nameKey));
 
     if (engine::Node* gift = getControl("<layer>gift")) {
         CCZqUILayer* cell = GetRewardType(row) == kRewardCard ? GetRewardCard(row, this) : GetRewardItem(row, this);
@@ -164,7 +163,7 @@ void cCollectionInfoList::SetMaterial(const NEW_COLLECTION_INFO* row, bool done)
 }
 
 void cCollectionInfoList::SetMaterialRepeat(const NEW_COLLECTION_INFO* row, bool done) {
-    std::string title = textOf(field(row->collectInfo + kNameKeyWidth, sizeof row->collectInfo - kNameKeyWidth));
+    std::string title = uitext::text(field(row->collectInfo + kNameKeyWidth, sizeof row->collectInfo - kNameKeyWidth));
     STRINGUTIL::replace(title, "##CollectCount##", std::to_string(row->collectItem[0].count).c_str());
     setLabel(this, "<text>title", title);
     cCollectionScene* collection = collectionScene();
@@ -216,7 +215,7 @@ void cCollectionInfoList::setCommonAddSprite(const NEW_COLLECTION_INFO* row, eng
     }
     if (owned == 0)
         if (CCZqUILayer* closed = CCZqUILayer::simpleUI(kFile, cards ? "card_close" : "item_close")) {
-            setLabel(closed, "<text>info", textOf(cards ? "s9475" : "s9476"));
+            setLabel(closed, "<text>info", uitext::text(cards ? "s9475" : "s9476"));
             put(closed, cards ? 17 : 12);
         }
 }
@@ -312,7 +311,7 @@ void cCollectionInfoList::onCommand(engine::Node* node, void* data) {
 
 std::string cCollectionInfoList::getEventGradeString(int grade) {
     static const char* const keys[] = {"tr3856", "tr3720", "tr3721", "tr3722", "tr3723", "tr3724", "tr3725", "tr3856"};
-    return grade >= 0 && grade <= 7 ? textOf(keys[grade]) : std::string();
+    return grade >= 0 && grade <= 7 ? uitext::text(keys[grade]) : std::string();
 }
 
 std::string cCollectionInfoList::GetEventConditionText(const _EVENT_INFO_CL* event, const std::string& conditionKey) {
@@ -327,12 +326,12 @@ std::string cCollectionInfoList::GetEventConditionText(const _EVENT_INFO_CL* eve
         const int grade = event->CONDITION2[i];
         std::string one;
         if (item == 0) {
-            one = textOf(conditionKey);
+            one = uitext::text(conditionKey);
             STRINGUTIL::replace(one, "##Grade##", getEventGradeString(grade).c_str());
         } else if (item >= 1 && item <= kStoreItemLimit) {
             one = cUtil::SetIconName(nullptr, 0, item, 0, 0);
         } else {
-            one = textOf("tr3861");
+            one = uitext::text("tr3861");
             STRINGUTIL::replace(one, "##Grade##", getEventGradeString(grade).c_str());
             const _ITEM_INFO* card = itemOf(item);
             STRINGUTIL::replace(one, "##CharacterName##", std::string(card ? cUtil::SetIconName(nullptr, item, 0, 0, 0) : std::string()).c_str());
@@ -341,8 +340,8 @@ std::string cCollectionInfoList::GetEventConditionText(const _EVENT_INFO_CL* eve
     }
     if (parts.size() == 1) return parts[0];
     std::string joined;
-    for (size_t i = 0; i < parts.size(); ++i) joined += (i ? textOf("tr3860") : std::string()) + parts[i];
-    std::string wrapped = textOf(event->CONDITION_KIND == 1 ? "tr3859" : "tr3858");
+    for (size_t i = 0; i < parts.size(); ++i) joined += (i ? uitext::text("tr3860") : std::string()) + parts[i];
+    std::string wrapped = uitext::text(event->CONDITION_KIND == 1 ? "tr3859" : "tr3858");
     STRINGUTIL::replace(wrapped, "##Itemlist##", joined.c_str());
     return wrapped;
 }

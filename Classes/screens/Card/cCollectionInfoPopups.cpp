@@ -26,6 +26,7 @@
 #include "model/cUtil.h"
 #include "engine/Log.h"
 #include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ namespace {
 constexpr int kCardItemType = 1, kCurrencyCardType = 49, kCubeType = 26, kJewelType = 40;
 
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
-std::string textOf(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 bool is(const void* data, const char* what) { return data && std::strcmp(static_cast<const char*>(data), what) == 0; }
 bool set(const char* text, size_t size) { return field(text, size) != "-1"; }
@@ -48,8 +48,8 @@ const _SKILL_STORE_INFO* storeOf(int id) {
 void dictionaryTexts(CCZqUILayer* popup, int skillId, const char* nameControl) {
     const _LuckyItemDictionary* row = cDataFileManager::sharedClass()->GetLuckyItemDictionary(skillId);
     if (!row) return;
-    setLabel(popup, nameControl, textOf(field(row->nameKey, sizeof row->nameKey)));
-    setLabel(popup, "<text>card_info", textOf(field(row->infoKey, sizeof row->infoKey)));
+    setLabel(popup, nameControl, uitext::text(field(row->nameKey, sizeof row->nameKey)));
+    setLabel(popup, "<text>card_info", uitext::text(field(row->infoKey, sizeof row->infoKey)));
 }
 cCardInfoScene* faceInto(engine::Node* holder, const _ITEM_INFO* item, int grade) {
     cCardInfoScene* face = holder && item ? cCardInfoScene::create() : nullptr;
@@ -153,7 +153,7 @@ void cCollectionInfoList::ShowRewardInfoPopup(int grade) {
         dictionaryTexts(popup, store->skillUID, "<text>item_name");
         moveButtons(popup, 0);
     } else {
-        setLabel(popup, "<text>card_info", textOf(field(m_row.rewardExplainMsg, sizeof m_row.rewardExplainMsg)));
+        setLabel(popup, "<text>card_info", uitext::text(field(m_row.rewardExplainMsg, sizeof m_row.rewardExplainMsg)));
     }
     popups()->removeInstantPopupByTag(tagPOPMGR_instant_CCZqPopupEx_COLLECTION_INFO_POPUP);
     popups()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_CCZqPopupEx_COLLECTION_INFO_POPUP, true);
@@ -181,7 +181,7 @@ void cCollectionInfoList::ShowMaterialInfoPopup(const cCardInfoScene* face) {
     setLabel(popup, "<text>card_name", cUtil::SetIconName(nullptr, item->itemInfoUID, item->skillStoreIndex, 0, 0));
     RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
     const char* property = items ? items->GetCharacterTypePropertyString(item->characterType, grade) : nullptr;
-    if (property) setLabel(popup, "<text>card_info", textOf(field(property, 16)));
+    if (property) setLabel(popup, "<text>card_info", uitext::text(field(property, 16)));
     show(popup, "<btn>webview", set(m_row.url_Pop, sizeof m_row.url_Pop));
     m_moveType = GetMoveType(&m_row, item->itemInfoUID, grade);
     moveButtons(popup, m_moveType);

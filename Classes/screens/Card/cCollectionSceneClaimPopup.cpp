@@ -14,12 +14,12 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
 constexpr size_t kNameKeyWidth = 16;
 
-std::string textOf(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
 using uilayout::setLabel;
 using uilayout::show;
 
@@ -33,10 +33,10 @@ void cCollectionScene::ShowGetRewardPopup(int collectId) {
     CCZqPopupEx* popup = row ? CCZqPopupEx::simplePopup(cCollectionInfoList::kFile, "rewardtpop", true) : nullptr;
     if (!popup) return;
     popup->setCommandTarget(this, &cCollectionScene::onCommandGetRewardPopup);
-    setLabel(popup, "<text>title", textOf("s9469"));
-    setLabel(popup, "<text>info", textOf("s9470"));
+    setLabel(popup, "<text>title", uitext::text("s9469"));
+    setLabel(popup, "<text>info", uitext::text("s9470"));
     const std::string nameKey(row->collectInfo, strnlen(row->collectInfo, kNameKeyWidth));
-    const std::string name = nameKey == "-1" ? cCollectionInfoList::GetRewardName(row) : textOf(nameKey);
+    const std::string name = nameKey == "-1" ? cCollectionInfoList::GetRewardName(row) : uitext::text(nameKey);
     setLabel(popup, "<text>itemname", name);
     const bool exchange = row->achieveType == 1 || row->achieveType == 2;
     ::show(popup, "<text>info1", exchange);

@@ -34,6 +34,7 @@
 #include "model/cUtil.h"
 #include "engine/Log.h"
 #include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -49,7 +50,6 @@ cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
 cAlbumManager* albums() { return cAlbumManager::sharedClass(); }
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
 void click() { cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false); }
-std::string textOf(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 std::string numbered(const char* format, int n) {
     char name[40];
@@ -129,8 +129,8 @@ void cAlbumScene::UpdateAlbumScene() {
     const ALBUM_STATE_INFO* state = albums()->GetAlbumInfo(m_albumNum);
     const ALBUM_REWARD_INFO* row = albumRow(m_albumNum);
     if (!state || !row) return;
-    std::string title = textOf("s4214");
-    const std::pair<const char*, std::string> parts[] = {{"##NAME##", textOf(field(row->albumName, sizeof row->albumName))},
+    std::string title = uitext::text("s4214");
+    const std::pair<const char*, std::string> parts[] = {{"##NAME##", uitext::text(field(row->albumName, sizeof row->albumName))},
                                                          {"##CUR##", std::to_string(state->collected)},
                                                          {"##MAX##", std::to_string(state->memberCount)}};
     for (const auto& [placeholder, value] : parts) STRINGUTIL::replace(title, placeholder, value.c_str());
@@ -158,10 +158,10 @@ void cAlbumScene::UpdateAlbumScene() {
             std::string line;
             if (rewards.size() == 1) {
                 rewardIcon(gift->getControlAsCCZqLayer("<layer>gift"), rewards[0], CCZqUILayer::CommandCallback(this, &cAlbumScene::OnCommand));
-                SafeFormat::format(line, textOf("s4212").c_str(), "s", rewardName(rewards[0]).c_str());
+                SafeFormat::format(line, uitext::text("s4212").c_str(), "s", rewardName(rewards[0]).c_str());
             } else {
                 cUtil::AddItemIcon(gift->getControlAsCCZqLayer("<layer>gift"), "album", 0, false);
-                SafeFormat::format(line, textOf("s4213").c_str(), "ss", rewardName(rewards[0]).c_str(), rewardName(rewards[1]).c_str());
+                SafeFormat::format(line, uitext::text("s4213").c_str(), "ss", rewardName(rewards[0]).c_str(), rewardName(rewards[1]).c_str());
             }
             setLabel(gift, "<text>item1", line);
             putInto(this, "<layer>gift", gift);
@@ -303,12 +303,12 @@ void cInventoryAlbum::updateSortButton() {
     show(m_sortBar, "<scene>range3_bg", false);
     static const char* const kKindKeys[kEventKinds] = {"s6624", "s6625", "s6626"};
     const int current = keeper->getSortEventType();
-    setLabel(m_sortBar, "<_text>eventKind", textOf(kKindKeys[current >= 0 && current < kEventKinds ? current : 0]));
+    setLabel(m_sortBar, "<_text>eventKind", uitext::text(kKindKeys[current >= 0 && current < kEventKinds ? current : 0]));
     int button = 0;
     for (int kind = 0; kind < kEventKinds && button < 2; ++kind) {
         if (kind == current) continue;
         if (engine::Node* b = m_sortBar->getControl(numbered("<_btn>album%d", button).c_str())) b->setTag(kind);
-        setLabel(m_sortBar, numbered("<_text>album%d", button), textOf(kKindKeys[kind]));
+        setLabel(m_sortBar, numbered("<_text>album%d", button), uitext::text(kKindKeys[kind]));
         ++button;
     }
 }
@@ -376,8 +376,8 @@ void cInventoryAlbum::ShowRewardLuckyItemPopup(int skillId) {
     popup->setCommandTarget(this, &cInventoryAlbum::OnCommand);
     cUtil::AddSkillIcon(popup->getControlAsCCZqLayer("<layer>Luckitem"), skillId, 0, CCZqUILayer::CommandCallback(), false, nullptr);
     if (const _LuckyItemDictionary* row = cDataFileManager::sharedClass()->GetLuckyItemDictionary(skillId)) {
-        setLabel(popup, "<text>name", textOf(field(row->nameKey, sizeof row->nameKey)));
-        setLabel(popup, "<text>info2", textOf(field(row->infoKey, sizeof row->infoKey)));
+        setLabel(popup, "<text>name", uitext::text(field(row->nameKey, sizeof row->nameKey)));
+        setLabel(popup, "<text>info2", uitext::text(field(row->infoKey, sizeof row->infoKey)));
     }
     setLabel(popup, "<text>info1", cUtil::getSkillMainDescriptionByUID(skillId, 0, 0, false, nullptr));
     popups()->instantPopupCurSceneAddChild(popup, kLuckyItemPopupTag, true);

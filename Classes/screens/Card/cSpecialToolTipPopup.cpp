@@ -12,7 +12,6 @@
 #include "model/Data/cDataFileManager.h"
 #include "model/cSoundManager.h"
 
-using collectionui::textOf;
 
 namespace {
 
@@ -42,7 +41,7 @@ bool cSpecialToolTipPopup::InitSpecialToolTipPopup(int characterType, int gradeT
     int count = 0;
     for (int n = 1; n <= 2; ++n) {
         const int icon = carddict::abilityIcon(*row, n);
-        if (icon >= 1) entries[count++] = {icon, textOf(carddict::abilityKey(*row, n))};
+        if (icon >= 1) entries[count++] = {icon, uitext::text(carddict::abilityKey(*row, n))};
     }
     if (count == 0) return false;
     char scene[32];
@@ -51,8 +50,8 @@ bool cSpecialToolTipPopup::InitSpecialToolTipPopup(int characterType, int gradeT
     setCommandTarget(this, &cSpecialToolTipPopup::OnCommand);
     enableAutoCloseByTouch(true, true);
     adjustUINodeToPivot(true);
-    if (CCZqFont* title = getControlAsCCZqFont("<text>specialname")) title->setText(textOf("v58_1114").c_str());
-    if (CCZqFont* note = getControlAsCCZqFont("<text>noti")) note->setText(textOf("v58_1113").c_str());
+    if (CCZqFont* title = getControlAsCCZqFont("<text>specialname")) title->setText(uitext::text("v58_1114").c_str());
+    if (CCZqFont* note = getControlAsCCZqFont("<text>noti")) note->setText(uitext::text("v58_1113").c_str());
     for (int n = 0; n < count; ++n) {
         char layerName[16], textName[16], iconScene[40];
         std::snprintf(layerName, sizeof layerName, "<layer>icon%d", n + 1);

@@ -36,10 +36,10 @@ std::string AutoMatchGuidePopup::rankText(int rank, int totalUsers) {
         if (percent == 0) percent = 1;
         if (percent >= 100) percent = 100;
         out = channelui::text("v66_1211");
-        channelui::replaceAll(out, "##MyRank##", number(percent));
+        ReplaceAll(out, "##MyRank##", number(percent));
     } else {
         out = channelui::text("v66_1210");
-        channelui::replaceAll(out, "##MyRank##", number(rank));
+        ReplaceAll(out, "##MyRank##", number(rank));
     }
     return out;
 }
@@ -70,8 +70,8 @@ bool AutoMatchGuidePopup::init() {
         channelui::show(this, ("<scene>" + n + "_image").c_str(), true);
         const int max = static_cast<int>(global->GetOptionGroupValue(5, 1));
         std::string played = channelui::text("v66_1063");
-        channelui::replaceAll(played, "##Current##", number(std::min(global->GetCurrentWeekPlayCount(), max)));
-        channelui::replaceAll(played, "##Max##", number(max));
+        ReplaceAll(played, "##Current##", number(std::min(global->GetCurrentWeekPlayCount(), max)));
+        ReplaceAll(played, "##Max##", number(max));
         channelui::write(this, ("<_text>" + n + "_image").c_str(), played);
     }
 

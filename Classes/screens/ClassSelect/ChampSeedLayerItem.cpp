@@ -34,11 +34,7 @@ constexpr int kLevelLimitCode = 1111;
 constexpr int kDaySeconds = 86400;
 const char kFile[] = "spr/character_matching.zqspr";
 
-std::string withMark(const char* key, const char* mark, const std::string& value) {
-    std::string out = channelui::text(key);
-    channelui::replaceAll(out, mark, value);
-    return out;
-}
+using uitext::replaced;
 
 const ChampionLeague* runOf(int type, int leagueId) {
     cLeagueManager* leagues = cLeagueManager::sharedClass();
@@ -55,12 +51,12 @@ std::string ChampSeedLayerItem::countdownText(int64_t remaining) {
     std::string out;
     if (remaining >= 3600) {
         out = channelui::text("v65_gs0021");
-        channelui::replaceAll(out, "##EntryStartHour##", channelui::twoDigits(remaining / 3600));
-        channelui::replaceAll(out, "##EntryStartMin##", channelui::twoDigits(remaining % 3600 / 60));
+        ReplaceAll(out, "##EntryStartHour##", channelui::twoDigits(remaining / 3600));
+        ReplaceAll(out, "##EntryStartMin##", channelui::twoDigits(remaining % 3600 / 60));
     } else {
         out = channelui::text("v65_gs0021_1");
-        channelui::replaceAll(out, "##EntryStartMin##", channelui::twoDigits(remaining % 3600 / 60));
-        channelui::replaceAll(out, "##EntryStartSec##", channelui::twoDigits(remaining % 60));
+        ReplaceAll(out, "##EntryStartMin##", channelui::twoDigits(remaining % 3600 / 60));
+        ReplaceAll(out, "##EntryStartSec##", channelui::twoDigits(remaining % 60));
     }
     return out;
 }
@@ -71,16 +67,16 @@ std::string ChampSeedLayerItem::seasonWaitText(int64_t wait, int64_t nextSeason)
     std::string out;
     if (wait >= kDaySeconds) {
         out = channelui::text("v65_gs0020_2");
-        channelui::replaceAll(out, "##SeasonStartDay##", channelui::twoDigits(wait / kDaySeconds));
+        ReplaceAll(out, "##SeasonStartDay##", channelui::twoDigits(wait / kDaySeconds));
     } else if (wait < 3600) {
         // Minutes and seconds only below one hour: above it the hours would be dropped.
         out = channelui::text("v65_gs0020");
-        channelui::replaceAll(out, "##SeasonStartMin##", channelui::twoDigits(wait % 3600 / 60));
-        channelui::replaceAll(out, "##SeasonStartSec##", channelui::twoDigits(wait % 60));
+        ReplaceAll(out, "##SeasonStartMin##", channelui::twoDigits(wait % 3600 / 60));
+        ReplaceAll(out, "##SeasonStartSec##", channelui::twoDigits(wait % 60));
     } else {
         out = channelui::text("v65_gs0020_1");
-        channelui::replaceAll(out, "##SeasonStartHour##", channelui::twoDigits(wait / 3600));
-        channelui::replaceAll(out, "##SeasonStartMin##", channelui::twoDigits(wait % 3600 / 60));
+        ReplaceAll(out, "##SeasonStartHour##", channelui::twoDigits(wait / 3600));
+        ReplaceAll(out, "##SeasonStartMin##", channelui::twoDigits(wait % 3600 / 60));
     }
     return out;
 }
@@ -109,11 +105,11 @@ std::string ChampSeedLayerItem::leagueTimeText(int type, int leagueId) {
     const CHAMPION_MAP_OPEN_TIME window = cLeagueManager::sharedClass()->getLeagueOpenTime(type, leagueId, true);
     int start = window.openHour, end = window.closeHour;
     cGlobal::sharedClass()->LocalHourChangeServerHour(start, end, 0);
-    std::string out = withMark("v65_gs0016", "##NUMBER##", std::to_string(leagueId));
-    channelui::replaceAll(out, "##STARTTIMEHOUR##", channelui::twoDigits(start));
-    channelui::replaceAll(out, "##STARTTIMEMIN##", channelui::twoDigits(window.openMinute));
-    channelui::replaceAll(out, "##ENDTIMEHOUR##", channelui::twoDigits(end));
-    channelui::replaceAll(out, "##ENDTIMEMIN##", channelui::twoDigits(window.closeMinute));
+    std::string out = replaced("v65_gs0016", "##NUMBER##", std::to_string(leagueId));
+    ReplaceAll(out, "##STARTTIMEHOUR##", channelui::twoDigits(start));
+    ReplaceAll(out, "##STARTTIMEMIN##", channelui::twoDigits(window.openMinute));
+    ReplaceAll(out, "##ENDTIMEHOUR##", channelui::twoDigits(end));
+    ReplaceAll(out, "##ENDTIMEMIN##", channelui::twoDigits(window.closeMinute));
     return out;
 }
 
@@ -238,8 +234,8 @@ void ChampSeedLayerItem::updateCost() {
     const ChampionLeague* run = runOf(LEAGUE_SEASON_CHAMPION, m_leagueId);
     const CHAMPION_INFO* row = leagues->getLeagueTable(LEAGUE_SEASON_CHAMPION, m_leagueId);
     if (run && run->_bActive) {
-        std::string ing = withMark("v65_gs0022", "##CURRENTWINCNT##", std::to_string(run->_winCount));
-        channelui::replaceAll(ing, "##MAXWINCNT##",
+        std::string ing = replaced("v65_gs0022", "##CURRENTWINCNT##", std::to_string(run->_winCount));
+        ReplaceAll(ing, "##MAXWINCNT##",
                               std::to_string(leagues->getChallengeMaxWinCondition(LEAGUE_SEASON_CHAMPION, m_leagueId)));
         channelui::write(this, "<_text>ing", ing);
         return;
@@ -251,7 +247,7 @@ void ChampSeedLayerItem::updateCost() {
     } else if (row && participated < row->freeEntrance) {
         m_entryKind = ENTRY_FREE;
         channelui::write(this, "<_text>dia",
-                         withMark("v65_gs0024", "##FREEENTRYCNT##", std::to_string(row->freeEntrance - participated)));
+                         replaced("v65_gs0024", "##FREEENTRYCNT##", std::to_string(row->freeEntrance - participated)));
     } else if (global->CheckHaveTicket(kChampionSeed, false)) {
         m_entryKind = ENTRY_TICKET;
         if (ticketIcon) ticketIcon->setVisible(true);
@@ -259,7 +255,7 @@ void ChampSeedLayerItem::updateCost() {
     } else {
         m_entryKind = ENTRY_PAY;
         const int cost = row ? row->entranceCost : 0;
-        channelui::write(this, "<_text>dia", withMark("v65_gs0024_2", "##ENTRYCOST##", std::to_string(cost)));
+        channelui::write(this, "<_text>dia", replaced("v65_gs0024_2", "##ENTRYCOST##", std::to_string(cost)));
         if (auto* icon = dynamic_cast<CCZqLayer*>(getControl("<_layer>icon_Gold"))) {
             icon->removeAllChildren();
             cUtil::AddIconImage(icon, -1, -1, -1, row ? row->entranceCurrencyType : 0, cost, false, false);
@@ -371,7 +367,7 @@ void cChampinLeagueSelectPopup::UpdateUI() {
             : std::string();
     const bool pay = m_entryKind == ChampSeedLayerItem::ENTRY_PAY;
     std::string title = channelui::text(pay ? "v65_gs0031" : "v65_gs0031_1");
-    channelui::replaceAll(title, "##LEAGUENAME##", name);
+    ReplaceAll(title, "##LEAGUENAME##", name);
     std::string info1, info2;
     switch (m_entryKind) {
     case ChampSeedLayerItem::ENTRY_BUFF: info1 = channelui::text("s4584"); info2 = channelui::text("v65_gs0034"); break;
@@ -382,7 +378,7 @@ void cChampinLeagueSelectPopup::UpdateUI() {
         break;
     default:
         info1 = channelui::text("v65_gs0026");
-        channelui::replaceAll(info1, "##MAXLOSECNT##", std::to_string(row ? row->loseCondition : 0));
+        ReplaceAll(info1, "##MAXLOSECNT##", std::to_string(row ? row->loseCondition : 0));
         info2 = channelui::text("v65_gs0034_2");
         break;
     }

@@ -9,18 +9,13 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/Text/StringUtil.h"
 #include "ui/Text/UiText.h"
 #include "ui/LayoutControls.h"
 
 namespace channelui {
 
 using uitext::text;
-
-inline void replaceAll(std::string& in, const std::string& from, const std::string& to) {
-    if (from.empty()) return;
-    for (size_t at = in.find(from); at != std::string::npos; at = in.find(from, at + to.size()))
-        in.replace(at, from.size(), to);
-}
 
 inline std::string twoDigits(long long value) {
     char buffer[24];

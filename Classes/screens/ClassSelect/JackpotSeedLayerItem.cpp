@@ -36,11 +36,7 @@ constexpr int kLevelLimitCode = 1111;
 const char kFile[] = "spr/character_matching.zqspr";
 const char kJackpotFile[] = "spr/jackpotleague.zqspr";
 
-std::string withMark(const char* key, const char* mark, const std::string& value) {
-    std::string out = channelui::text(key);
-    channelui::replaceAll(out, mark, value);
-    return out;
-}
+using uitext::replaced;
 
 const JACKPOT_ATTENDANCE_FEE* feeOf(int seed, int leagueId) {
     const RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
@@ -169,8 +165,8 @@ void JackpotSeedLayerItem::updateCost() {
     const ChampionLeagueInfoWrapper* wrapper = jackpotRun(m_state.leagueId);
     const ChampionLeague* run = wrapper ? &wrapper->getLeagueInfo() : nullptr;
     if (run && run->_bActive) {
-        std::string ing = withMark("v65_gs0022", "##CURRENTWINCNT##", std::to_string(run->_winCount));
-        channelui::replaceAll(ing, "##MAXWINCNT##",
+        std::string ing = replaced("v65_gs0022", "##CURRENTWINCNT##", std::to_string(run->_winCount));
+        ReplaceAll(ing, "##MAXWINCNT##",
                               std::to_string(leagues->getChallengeMaxWinCondition(LEAGUE_SEASON_JACKPOT, m_state.leagueId)));
         channelui::write(this, "<_text>ing", ing);
         const int stake = wrapper->getSeedType();
@@ -182,11 +178,11 @@ void JackpotSeedLayerItem::updateCost() {
     const int participated = run ? run->_participateCount : 0;
     if (row && participated < row->freeEntrance) {
         channelui::write(this, "<_text>dia",
-                         withMark("v65_gs0024", "##FREEENTRYCNT##", std::to_string(row->freeEntrance - participated)));
+                         replaced("v65_gs0024", "##FREEENTRYCNT##", std::to_string(row->freeEntrance - participated)));
         return;
     }
     const int cost = row ? row->entranceCost : 0;
-    channelui::write(this, "<_text>dia", withMark("v65_gs0024_2", "##ENTRYCOST##", std::to_string(cost)));
+    channelui::write(this, "<_text>dia", replaced("v65_gs0024_2", "##ENTRYCOST##", std::to_string(cost)));
     if (auto* icon = dynamic_cast<CCZqLayer*>(getControl("<_layer>icon_dia"))) {
         icon->removeAllChildren();
         cUtil::AddIconImage(icon, -1, -1, -1, row ? row->entranceCurrencyType : 0, cost, false, false);
@@ -343,7 +339,7 @@ void JackpotLeagueSelectSeedPopup::UpdateUI() {
             }
         }
         std::string bet = channelui::text("v67_gs0132");
-        channelui::replaceAll(bet, "##MINBETCOST##", std::to_string(fee ? fee->AttendanceValue : -1));
+        ReplaceAll(bet, "##MINBETCOST##", std::to_string(fee ? fee->AttendanceValue : -1));
         channelui::write(this, seed == kLowStake ? "<_text>low2" : "<_text>high2", bet);
     }
     if (m_freeLeft <= 0) {
@@ -356,9 +352,9 @@ void JackpotLeagueSelectSeedPopup::UpdateUI() {
     } else {
         channelui::show(this, "<scene>start", false);
         channelui::show(this, "<_text>dia", false);
-        channelui::write(this, "<_text>free", withMark("v67_gs0134", "##FREEENTRYCNT##", std::to_string(m_freeLeft)));
+        channelui::write(this, "<_text>free", replaced("v67_gs0134", "##FREEENTRYCNT##", std::to_string(m_freeLeft)));
     }
-    channelui::write(this, "<text>text1", withMark("v67_gs0127", "##LOSECOUNT##", std::to_string(m_loseCondition)));
+    channelui::write(this, "<text>text1", replaced("v67_gs0127", "##LOSECOUNT##", std::to_string(m_loseCondition)));
 }
 
 bool JackpotLeagueSelectSeedPopup::enterLeague(int seed) {

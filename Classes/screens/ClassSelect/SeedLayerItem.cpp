@@ -100,7 +100,7 @@ void SeedLayerItemValue::updateUserLevelDisableEnterCover() {
     if (auto* button = dynamic_cast<CCZqMenuItemSprite*>(getEnterButton()))
         if (CCZqSprite* normal = button->getNormalSprite()) normal->stopAnimation();
     std::string level = channelui::text("v65_gs0047");
-    channelui::replaceAll(level, "##ENTRYLEVEL##", std::to_string(cUtil::getEnterRoomAcountMinLevel(m_seedType)));
+    ReplaceAll(level, "##ENTRYLEVEL##", std::to_string(cUtil::getEnterRoomAcountMinLevel(m_seedType)));
     channelui::write(this, "<_text>open_level", level);
 }
 

@@ -24,6 +24,7 @@
 #include "model/cUtil.h"
 #include "engine/MenuItem.h"
 #include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr int kButtonSound = 7;
@@ -68,11 +69,7 @@ bool sellable(cGlobal* global, RondelItemManager* items, int64_t uid) {
 
 using uilayout::setLabel;
 
-std::string textWith(const char* key, const char* mark, const std::string& value) {
-    std::string text = cStringTable::sharedClass()->getText(key).c_str();
-    STRINGUTIL::replace(text, mark, value.c_str());
-    return text;
-}
+using uitext::replaced;
 }  // namespace
 
 cLowGradeRemovePopup::Sellable cLowGradeRemovePopup::CollectSellableCards(int max) {
@@ -122,9 +119,9 @@ bool cLowGradeRemovePopup::init() {
 void cLowGradeRemovePopup::InitLowGradeRemove() {
     const Sellable found = CollectSellableCards(cGlobal::sharedClass()->getMaxResellCard());
     m_sellList = found.ids;
-    setLabel(this, "<text>info_1_1", textWith("v61_1158", "##COUNT##", std::to_string(found.grade1)));
-    setLabel(this, "<text>info_2_1", textWith("v61_1158", "##COUNT##", std::to_string(found.grade0)));
-    setLabel(this, "<_text>sellBtnText", textWith("v61_1129", "##sellTotalPrice##", std::to_string(found.total)));
+    setLabel(this, "<text>info_1_1", replaced("v61_1158", "##COUNT##", std::to_string(found.grade1)));
+    setLabel(this, "<text>info_2_1", replaced("v61_1158", "##COUNT##", std::to_string(found.grade0)));
+    setLabel(this, "<_text>sellBtnText", replaced("v61_1129", "##sellTotalPrice##", std::to_string(found.total)));
 }
 
 void cLowGradeRemovePopup::setSellEnabled(bool enabled) {

@@ -25,6 +25,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
 #include "zqrender/ZqModel.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr int kButtonSound = 7;
@@ -49,9 +50,7 @@ void removePrevious(cSceneBase* scene, int matchTag, int instantTag) {
     }
 }
 
-std::string text(const char* key) {
-    return gStrTable ? std::string(gStrTable->getText(key).c_str()) : key;
-}
+using uitext::text;
 
 // The common set-up of a notice: layout, pivot placement, no touch handling, then its tag.
 bool initNotice(CCZqResizablePopupEx* box, const char* file, const char* scene, int tag) {

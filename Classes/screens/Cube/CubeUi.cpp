@@ -37,14 +37,6 @@ std::string numbered64(const char* format, long long n) {
 }
 
 using uilayout::show;
-
-void showButton(CCZqUILayer* layer, const char* control, bool on) {
-    engine::Node* node = layer ? layer->getControl(control) : nullptr;
-    if (!node) return;
-    node->setVisible(on);
-    if (auto* item = dynamic_cast<engine::MenuItem*>(node)) item->setEnabled(on);
-}
-
 using uilayout::setLabel;
 
 bool playScene(CCZqSprite* sprite, const char* scene, bool loop) {

@@ -23,8 +23,7 @@ bool is(const char* name, const char* what);
 std::string numbered(const char* format, int n);
 std::string numbered64(const char* format, long long n);
 using uilayout::show;
-// Shows and enables (or hides and disables) a button.
-void showButton(CCZqUILayer* layer, const char* control, bool on);
+using uilayout::showButton;
 using uilayout::setLabel;
 // A scene (or, failing that, a multi-scene) of the sprite's own file, restarted.
 bool playScene(CCZqSprite* sprite, const char* scene, bool loop);

@@ -13,6 +13,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr int kLastLuckyItemId = 9999;
 
 std::string field(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
 
-std::string text(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
+using uitext::text;
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Event.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -37,14 +38,6 @@ cDailyBonusGameManager* game() { return cDailyBonusGameManager::sharedClass(); }
 
 const DAILY_BONUS_GAME_REWARD* prizeOf(const BonusGameCard* card) {
     return card ? dailybonus::prizeRow(game()->getGroupID(), card->OrderNum, card->Index) : nullptr;
-}
-
-void setButton(CCZqUILayer* layer, const char* control, bool on) {
-    if (!layer) return;
-    if (engine::Node* node = layer->getControl(control)) {
-        node->setVisible(on);
-        if (auto* item = dynamic_cast<engine::MenuItem*>(node)) item->setEnabled(on);
-    }
 }
 
 void setEnabled(CCZqUILayer* layer, const char* control, bool on) {
@@ -335,7 +328,7 @@ void cDailyBonusGamePopup::SetAddChanceUI() {
     cDailyBonusGameManager* m = game();
     const int left = DAILY_BONUS_GAME_BUY_ADD_CHANCE_MAX_COUNT - m->getBuyCount();
     const bool canBuy = left >= 1 && !m->IsAllCardComplete();
-    setButton(extra, "<btn>buy", canBuy);
+    uilayout::showButton(extra, "<btn>buy", canBuy);
     show(extra, "<btn>buy_d", !canBuy);
     if (CCZqFont* remaining = extra->getControlAsCCZqFont("<_text>remaining"))
         remaining->setText(numbered("%d", left).c_str());

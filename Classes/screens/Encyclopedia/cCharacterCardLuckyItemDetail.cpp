@@ -28,6 +28,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
 #include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr int kClickSound = 7;
@@ -38,11 +39,6 @@ constexpr int kRecommendCount = 4;
 void click() { cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false); }
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
 using uilayout::show;
-std::string textOf(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
-void setKeyText(CCZqUILayer* layer, const char* name, const std::string& key) {
-    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr)
-        font->setText(cStringTable::sharedClass()->getText(key.c_str()).c_str());
-}
 void setButtonScene(CCZqUILayer* layer, const char* name, const char* scene) {
     if (auto* item = layer ? layer->getControlAsCCZqMenuItemSprite(name) : nullptr)
         item->setSceneOfFile(cCharacterCardLuckyItemPopup::kFile, scene, nullptr, nullptr);
@@ -160,8 +156,8 @@ bool cCharacterCardLuckyItemPopup::DetailCardInfo(const _CardDictionary* entry) 
     addCardFace(detail->getControl("<layer>card"), *entry, true);
     show(detail, "<scene>get", isOwnedCard(entry->characterType, entry->grade));
     cUtil::UpdateAbilityGauge(detail, item, entry->grade, true);
-    setKeyText(detail, "<text>InfoTitle", carddict::text(entry->titleKey));
-    setKeyText(detail, "<text>InfoText", carddict::text(entry->infoKey));
+    uilayout::setLabel(detail, "<text>InfoTitle", uitext::text(carddict::text(entry->titleKey).c_str()));
+    uilayout::setLabel(detail, "<text>InfoText", uitext::text(carddict::text(entry->infoKey).c_str()));
 
     // The S+ skill.
     if (skillOf(*entry, CHARACTER_SKILL_ORDER_FIRST) < 1) {
@@ -198,7 +194,7 @@ bool cCharacterCardLuckyItemPopup::DetailCardInfo(const _CardDictionary* entry) 
                 show(special, numbered("<scene>s+_bg_0%d_off", n).c_str(), false);
                 show(special, numbered("<_text>icon%d_off", n).c_str(), false);
                 putAbilityIcon(special, numbered("<_layer>icon%d", n), abilityIcon(*entry, n));
-                setKeyText(special, numbered("<_text>icon%d", n).c_str(), abilityKey(*entry, n));
+                uilayout::setLabel(special, numbered("<_text>icon%d", n).c_str(), uitext::text(abilityKey(*entry, n).c_str()));
             } else {
                 show(special, numbered("<scene>s+_bg_0%d", n).c_str(), false);
                 show(special, numbered("<_text>icon%d", n).c_str(), false);
@@ -457,7 +453,7 @@ void cCharacterCardLuckyItemPopup::OnCommandCompareSecondCard(engine::Node* node
     click();
     if (is(name, "<btn>icon_s_skill_1") || is(name, "<btn>icon_s_skill_2")) {
         const _CardDictionary* entry = node ? findCardEntry(static_cast<int>(node->getUserValue())) : nullptr;
-        if (entry) showSkillToolTip(node, textOf(abilityKey(*entry, is(name, "<btn>icon_s_skill_1") ? 1 : 2)));
+        if (entry) showSkillToolTip(node, uitext::text(abilityKey(*entry, is(name, "<btn>icon_s_skill_1") ? 1 : 2)));
         return;
     }
     if (is(name, "<btn>slot")) {
@@ -519,7 +515,7 @@ bool cCharacterCardLuckyItemPopup::DetailCardInfoCompare() {
                     show(special, numbered("<scene>skill%d_%d_off", n, i).c_str(), false);
                     show(special, numbered("<text>icon%d_%d_off", n, i).c_str(), false);
                     putAbilityIcon(special, numbered("<layer>icon%d_%d_on", n, i), abilityIcon(e, n));
-                    setKeyText(special, numbered("<text>icon%d_%d_on", n, i).c_str(), abilityKey(e, n));
+                    uilayout::setLabel(special, numbered("<text>icon%d_%d_on", n, i).c_str(), uitext::text(abilityKey(e, n).c_str()));
                 } else {
                     show(special, numbered("<scene>skill%d_%d", n, i).c_str(), false);
                     show(special, numbered("<text>icon%d_%d_on", n, i).c_str(), false);

@@ -23,6 +23,7 @@
 #include "model/cUtil.h"
 #include "engine/Log.h"
 #include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr int kClickSound = 7;
@@ -35,7 +36,6 @@ void click() { cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound)
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
 using uilayout::show;
 using uilayout::setLabel;
-std::string textOf(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
 std::string numbered(const char* format, int n) {
     char name[64];
     std::snprintf(name, sizeof name, format, n);
@@ -117,7 +117,7 @@ bool cCharacterCardLuckyItemPopup::showLuckyItemToolTip(int id, int entryId, int
         if (exchanged > 0) cLuckyItemManager::changePrivateSetLuckyItemFontColor(tip->getControlAsCCZqFont("<text>skill1"), 2);
         setLabel(tip, "<text>skill1_before", mainDescription(id));
     } else {
-        setLabel(tip, "<text>title", textOf(nettext::FieldString(record->nameKey, sizeof record->nameKey)));
+        setLabel(tip, "<text>title", uitext::text(nettext::FieldString(record->nameKey, sizeof record->nameKey)));
         setLabel(tip, "<text>skill1", mainDescription(id));
     }
     placeToolTip(tip, at);

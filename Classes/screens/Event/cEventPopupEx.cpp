@@ -27,6 +27,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr const char* kNoticeFile = "spr/lobby_notice.zqspr";
@@ -38,7 +39,7 @@ bool isCommand(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;
 }
 std::string field(const char* raw, size_t size) { return std::string(raw, strnlen(raw, size)); }
-std::string text(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).str(); }
+using uitext::text;
 using uilayout::setLabel;
 int64_t seedGold() {
     cGlobal* g = cGlobal::sharedClass();

@@ -23,10 +23,11 @@
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 std::string field(const char* raw, size_t size) { return std::string(raw, strnlen(raw, size)); }
-std::string text(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).str(); }
+using uitext::text;
 }  // namespace
 
 cLimitedTimeItemRewardPopup* cLimitedTimeItemRewardPopup::node() {

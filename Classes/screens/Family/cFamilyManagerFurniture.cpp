@@ -21,6 +21,7 @@
 #include "ui/Text/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr int kPlayInProgress = 1;
@@ -28,7 +29,6 @@ constexpr int kPlayRewarded = 3;
 constexpr int kTimedMissionType = 3;
 const char* const kSettleTimerKey = "family_mission_settle";
 
-std::string textOf(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
 std::string fixedText(const char* bytes, size_t bound) { return std::string(bytes, strnlen(bytes, bound)); }
 RondelItemManager* items() { return cGlobal::sharedClass()->getRondelItemManager(); }
 int64_t serverNow() { return cGlobal::sharedClass()->getServerTime(); }
@@ -93,7 +93,7 @@ std::string cFamilyManager::getFurnitureName(int id) const {
     const RondelItemManager* table = items();
     const FAMILY_FURNITURE_INFO* row = table ? table->GetFamilyFurnitureInfo(id) : nullptr;
     if (!row) return std::string();
-    return textOf(fixedText(row->cFurnitureName, sizeof row->cFurnitureName));
+    return uitext::text(fixedText(row->cFurnitureName, sizeof row->cFurnitureName));
 }
 
 std::string cFamilyManager::getFurnitureBuffTypeDesc(int id) const {
@@ -102,11 +102,11 @@ std::string cFamilyManager::getFurnitureBuffTypeDesc(int id) const {
     if (!row) return std::string();
     switch (row->iBuffActiveType) {
         case 1:
-            return textOf("v66_1047");
+            return uitext::text("v66_1047");
         case 2:
-            return textOf("v66_1049");
+            return uitext::text("v66_1049");
         case 3:
-            return textOf("v66_1048");
+            return uitext::text("v66_1048");
         default:
             return std::string();
     }
@@ -117,7 +117,7 @@ std::string cFamilyManager::getFurnitureBuffDesc(int id, bool useRowValues) {
     const FAMILY_FURNITURE_INFO* row = table ? table->GetFamilyFurnitureInfo(id) : nullptr;
     if (!row) return std::string();
     const std::string descKey = fixedText(row->cFurnitureDist, sizeof row->cFurnitureDist);
-    if (row->iBuffID <= 0) return textOf(descKey);
+    if (row->iBuffID <= 0) return uitext::text(descKey);
     const _BUFF_SYSTEM_DATA_INFO* buff = table->GetBuffSystemData(row->iBuffID);
     if (!buff) return std::string();
     std::string text = buffText(*buff, descKey);

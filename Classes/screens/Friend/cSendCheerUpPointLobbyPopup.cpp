@@ -16,6 +16,7 @@
 #include "model/Data/GlobalGameConstants.h"
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -30,13 +31,7 @@ constexpr int kFriendCheerUp = 1;
 
 int64_t price() { return cGlobal::sharedClass()->GetOptionGroupValue(kObserverGroup, kPriceIndex); }
 
-std::string replaced(const char* key, const char* token, const std::string& with) {
-    std::string line = cStringTable::sharedClass()->getText(key).str();
-    const std::string mark = token;
-    for (size_t at = line.find(mark); at != std::string::npos; at = line.find(mark, at + with.size()))
-        line.replace(at, mark.size(), with);
-    return line;
-}
+using uitext::replaced;
 
 void write(CCZqPopupEx* popup, const char* control, const std::string& value) {
     if (CCZqFont* label = popup->getControlAsCCZqFont(control)) label->setText(value.c_str());

@@ -14,12 +14,13 @@
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr const char* kGuideSpr = "spr/guide.zqspr";
 constexpr int kButtonSound = 7;
 
-std::string text(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
+using uitext::text;
 const char* commandName(void* command) { return command ? static_cast<const char*>(command) : ""; }
 
 // A repeating new mark on a button, unless it carries one.

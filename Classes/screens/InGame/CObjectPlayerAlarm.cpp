@@ -30,6 +30,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "zqrender/XSprAniData.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr const char* kGradeUpSpr = "spr/GradeUp.zqspr";
@@ -37,14 +38,11 @@ constexpr const char* kNoticeSpr = "spr/pop_notice.zqspr";
 constexpr const char* kCardBuffSpr = "spr/cardbuff.zqspr";
 constexpr const char* kCardHudSpr = "spr/CardHudEffect.zqspr";
 
-std::string tableText(const char* key) {
-    cStringTable* table = gStrTable;
-    return table ? std::string(table->getText(key).c_str()) : std::string(key);
-}
+using uitext::text;
 
 // A table text used as a format of one integer; any other text is shown as it is.
 std::string formatOne(const char* key, int value) {
-    std::string format = tableText(key);
+    std::string format = text(key);
     std::string out;
     if (SafeFormat::format(out, format.c_str(), "i", value)) return out;
     return format;

@@ -37,6 +37,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 using treasureui::enable;
@@ -56,11 +57,7 @@ constexpr int kCardSelectTag = 535;
 
 std::string fieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
-std::string replaced(const char* key, const char* token, const std::string& value) {
-    std::string text = cStringTable::sharedClass()->getText(key).c_str();
-    STRINGUTIL::replace(text, token, value.c_str());
-    return text;
-}
+using uitext::replaced;
 
 }  // namespace
 

@@ -26,6 +26,7 @@
 #include "model/cPopUpManager.h"
 #include "ui/cPreLoadManager.h"
 #include "model/cSoundManager.h"
+#include "ui/Text/StringUtil.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cTutorialManager.h"
 #include "model/cUtil.h"
@@ -51,11 +52,6 @@ constexpr float kPollInterval = 1.0f;
 constexpr int kTipFirst = 1000;
 constexpr char kLoadingFile[] = "spr/Loading.zqspr";
 constexpr char kMatchingFile[] = "spr/character_matching.zqspr";
-
-void replaceAll(std::string& text, const std::string& token, const std::string& value) {
-    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
-        text.replace(at, token.size(), value);
-}
 
 using uitext::text;
 
@@ -197,9 +193,9 @@ std::string cInGameLoadingScene::ProgressText(int maxCount, int left) {
     const int loaded = maxCount - left;
     const int percent = maxCount == 0 ? 100 : static_cast<int>(static_cast<double>(loaded) * 100.0 / maxCount);
     std::string text = uitext::text("tr1008");
-    replaceAll(text, "##CUR##", std::to_string(loaded));
-    replaceAll(text, "##MAX##", std::to_string(maxCount));
-    replaceAll(text, "##PERCENT##", std::to_string(percent));
+    ReplaceAll(text, "##CUR##", std::to_string(loaded));
+    ReplaceAll(text, "##MAX##", std::to_string(maxCount));
+    ReplaceAll(text, "##PERCENT##", std::to_string(percent));
     return text;
 }
 

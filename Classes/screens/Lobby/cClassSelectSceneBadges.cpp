@@ -138,7 +138,7 @@ void cClassSelectScene::ShowBonusEvent() {
                 channelui::write(numbers, "<text>bonus1",
                                  formatOrPlain(channelui::text("s2240"), (s.rate + 100) / 100.0));
                 std::string count = channelui::text("s6483");
-                channelui::replaceAll(count, "##COUNT##", std::to_string(s.count));
+                ReplaceAll(count, "##COUNT##", std::to_string(s.count));
                 channelui::write(numbers, "<text>bonus2", count);
                 badge->addChild(numbers, 0, 1);
             }
@@ -186,10 +186,10 @@ std::string cClassSelectScene::noviceRemainText(int64_t remaining, float rate) {
     std::string out;
     if (days >= 1) {
         out = formatOrPlain(channelui::text("s10056"), static_cast<double>(2 * rate));
-        channelui::replaceAll(out, "##RemainTime##", std::to_string(days + (hours > 12 ? 1 : 0)));
+        ReplaceAll(out, "##RemainTime##", std::to_string(days + (hours > 12 ? 1 : 0)));
     } else {
         out = formatOrPlain(channelui::text("s10055"), static_cast<double>(2 * rate));
-        channelui::replaceAll(out, "##Remaintime##", std::to_string(hours + (rest > 1859 ? 1 : 0)));
+        ReplaceAll(out, "##Remaintime##", std::to_string(hours + (rest > 1859 ? 1 : 0)));
     }
     return out;
 }
@@ -254,7 +254,7 @@ void cClassSelectScene::ShowTimeLineBonusBuff() {
     std::string bonus;
     if (magnification > 0) {
         bonus = channelui::text("tr2085");
-        channelui::replaceAll(bonus, "##RP_BONUS_RATE##",
+        ReplaceAll(bonus, "##RP_BONUS_RATE##",
                               formatOrPlain(channelui::text("s2240"), (magnification + 100) / 100.0));
     }
     if (auto* font = layer->getControlAsCCZqFont("<text>rp_bonus")) font->setText(bonus.c_str());
@@ -262,7 +262,7 @@ void cClassSelectScene::ShowTimeLineBonusBuff() {
     std::string total;
     if (remain > 0) {
         total = channelui::text("tr2086");
-        channelui::replaceAll(total, "##REMAINING_COUNT##", std::to_string(remain));
+        ReplaceAll(total, "##REMAINING_COUNT##", std::to_string(remain));
     }
     if (auto* font = layer->getControlAsCCZqFont("<text>total")) font->setText(total.c_str());
 }

@@ -91,9 +91,6 @@ bool savedUnlocked(LobbyInteractionHud* hud, const char* button) {
 }
 
 using uilayout::setLabel;
-void hide(CCZqUILayer* layer, const char* name) {
-    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(false);
-}
 CCZqUILayer* addUI(CCZqLayer* into, const char* file, const char* scene) {
     if (!into) return nullptr;
     CCZqUILayer* ui = CCZqUILayer::simpleUI(file, scene);
@@ -193,8 +190,8 @@ void cLobbyFirstUIEffect::SetMainEffectFrientList(CCZqLayer* layer) {
     if (scene) scene->SetInfoUIFrontTab(ui);
     if (auto* list = ui->getControlAsCCZqLayer("<layer>listEffect")) SetMainEffectFriendListPlayAnimation(list, ui);
     if (scene) scene->FillGiftPointPanel(ui);
-    hide(ui, "<btn>rankingInfo_K");
-    hide(ui, "<_text>count_ranking");
+    uilayout::show(ui, "<btn>rankingInfo_K", false);
+    uilayout::show(ui, "<_text>count_ranking", false);
 }
 
 void cLobbyFirstUIEffect::SetMainEffectFriendListPlayAnimation(CCZqLayer* slot, CCZqUILayer* panel) {
@@ -248,7 +245,7 @@ void cLobbyFirstUIEffect::SetMainEffectBottomBar(CCZqLayer* layer) {
     const bool login = g->getIsLogin();
     setLabel(ui, "<text>cloverMoney", std::string("x") + cUtil::NumToString(me->GetHaveCurrency(CURRENCY_SOCIAL)).c_str());
     setLabel(ui, "<text>socialPoint", "");
-    hide(ui, "<text>time");
+    uilayout::show(ui, "<text>time", false);
     setLabel(ui, "<text>coin", login ? cUtil::NumToMoney(me->GetHaveCurrency(CURRENCY_COIN)).c_str() : "");
     setLabel(ui, "<text>rondelMoney", login ? cUtil::NumToMoney(me->GetHaveCurrency(CURRENCY_GOLD)).c_str() : "");
     const CRgnInfo* table = g->getRgnInfo();

@@ -32,6 +32,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/MenuItem.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -66,11 +67,6 @@ void fillEffect(CCZqUILayer* panel, const char* layer, const char* scene) {
         sprite->playAnimation();
         slot->addChild(sprite);
     }
-}
-
-void setFontText(CCZqUILayer* layer, const char* name, const char* text) {
-    if (!layer) return;
-    if (CCZqFont* font = layer->getControlAsCCZqFont(name)) font->setText(text);
 }
 
 }  // namespace
@@ -181,14 +177,14 @@ void cLobbyScene::UpdateEquip() {
         diceSlot->removeChildByTag(kDiceIconTag);
         if (!m_IsEquipFront && diceInfo) cUtil::AddItemIcon(diceSlot, diceInfo, kDiceIconTag, false);
     }
-    setFontText(back, "<_text>dicelevel", "");
+    uilayout::setLabel(back, "<_text>dicelevel", "");
     addMyEmblem();
-    setFontText(panel, "<text>Name", std::string(info->NickName, strnlen(info->NickName, sizeof info->NickName)).c_str());
+    uilayout::setLabel(panel, "<text>Name", std::string(info->NickName, strnlen(info->NickName, sizeof info->NickName)).c_str());
     if (m_IsEquipFront) {
-        setFontText(back, "<_text>Money", "");
+        uilayout::setLabel(back, "<_text>Money", "");
     } else if (diceInfo) {
         const std::string key(diceInfo->itemNameIndex, strnlen(diceInfo->itemNameIndex, sizeof diceInfo->itemNameIndex));
-        setFontText(back, "<_text>Money", cStringTable::sharedClass()->getText(key.c_str()).c_str());
+        uilayout::setLabel(back, "<_text>Money", cStringTable::sharedClass()->getText(key.c_str()).c_str());
     }
     for (int i = 1; i <= kStatusTexts; ++i) {
         const std::string name = "<text>status_" + std::to_string(i);

@@ -28,6 +28,7 @@
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
 #include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 
 namespace luckytab {
 
@@ -129,6 +130,6 @@ inline std::string replaced(const char* textKey, const char* tag, const std::str
     STRINGUTIL::replace(text, tag, value.c_str());
     return text;
 }
-inline std::string text(const char* textKey) { return cStringTable::sharedClass()->getText(textKey).c_str(); }
+using uitext::text;
 
 }  // namespace luckytab

@@ -9,18 +9,13 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kClickSound = 7;
 
 const char* prefixOf(int type) { return type == 2 ? "mapinfo_ingame" : "mapinfo_select"; }
 
-void showButton(CCZqUILayer* ui, const char* name, bool on) {
-    engine::Node* node = ui->getControl(name);
-    if (!node) return;
-    node->setVisible(on);
-    if (auto* item = dynamic_cast<engine::MenuItem*>(node)) item->setEnabled(on);
-}
 }  // namespace
 
 cMapHelpExplainPopup* cMapHelpExplainPopup::node() { return finishNode(new cMapHelpExplainPopup); }
@@ -86,11 +81,11 @@ engine::Node* cMapHelpExplainPopup::page(int index) const {
 }
 
 void cMapHelpExplainPopup::UpdatePopupBtn() {
-    showButton(this, "<btn>checkbox", false);
-    showButton(this, "<btn>next", false);
-    showButton(this, "<btn>previous", false);
-    if (m_currentPage < m_lastPage) showButton(this, "<btn>next", true);
-    if (m_currentPage >= 1 && m_currentPage <= m_lastPage) showButton(this, "<btn>previous", true);
+    uilayout::showButton(this, "<btn>checkbox", false);
+    uilayout::showButton(this, "<btn>next", false);
+    uilayout::showButton(this, "<btn>previous", false);
+    if (m_currentPage < m_lastPage) uilayout::showButton(this, "<btn>next", true);
+    if (m_currentPage >= 1 && m_currentPage <= m_lastPage) uilayout::showButton(this, "<btn>previous", true);
 }
 
 void cMapHelpExplainPopup::turnTo(int index) {

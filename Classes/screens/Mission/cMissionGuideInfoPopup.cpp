@@ -9,6 +9,8 @@
 #include "model/Mission/cMissionManager.h"
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr const char* kMissionFile = "spr/mission.zqspr";
@@ -17,11 +19,6 @@ constexpr int kButtonSound = 7;
 template <size_t N>
 std::string field(const char (&text)[N]) {
     return std::string(text, strnlen(text, N));
-}
-
-void setText(CCZqUILayer* layer, const char* control, const std::string& key) {
-    if (CCZqFont* label = layer->getControlAsCCZqFont(control))
-        label->setText(cStringTable::sharedClass()->getText(key.c_str()).c_str());
 }
 
 const cMission::stMissionDescription* descriptionOf(int type, int code) {
@@ -48,8 +45,8 @@ bool cMissionGuideInfoPopup::createUI(int type, int code, bool family) {
         if (!row) return false;
         const bool guided = row->guide != -1 && row->subGuide != -1;
         if (!initWithMultiSceneOfFile(kMissionFile, guided ? "mission_info_pop_2" : "mission_info_pop")) return false;
-        setText(this, "<_text>mission_tip", field(row->guideTextKey));
-        setText(this, "<_text>mission_tip2", field(row->tipTextKey));
+        uilayout::setLabel(this, "<_text>mission_tip", uitext::text(field(row->guideTextKey).c_str()));
+        uilayout::setLabel(this, "<_text>mission_tip2", uitext::text(field(row->tipTextKey).c_str()));
     }
     setCommandTarget(this, &cMissionGuideInfoPopup::OnCommand);
     setTouchEnabled(true);

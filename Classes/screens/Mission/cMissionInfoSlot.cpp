@@ -31,6 +31,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr const char* kMissionFile = "spr/mission.zqspr";
@@ -40,7 +41,7 @@ bool isCommand(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;
 }
 std::string field(const char* raw, size_t size) { return std::string(raw, strnlen(raw, size)); }
-std::string text(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).str(); }
+using uitext::text;
 using uilayout::show;
 using uilayout::setLabel;
 using uilayout::enable;

@@ -11,14 +11,12 @@
 #include "model/Mission/cBuffSystemManager.h"
 #include "model/cSoundManager.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kMissionFile = "spr/mission.zqspr";
 constexpr int kButtonSound = 7;
 
-void hide(CCZqUILayer* layer, const char* name) {
-    if (engine::Node* n = layer->getControl(name)) n->setVisible(false);
-}
 }  // namespace
 
 cMissionRewardResultPopup* cMissionRewardResultPopup::node() {
@@ -54,7 +52,7 @@ CCZqUILayer* cMissionRewardResultPopup::makeItemSlot(int index) {
         cUtil::AddIconImage(icon, -1, r.stockID, -1, r.CurrencyType, r.CurrencyValue, false, false);
     if (CCZqFont* name = slot->getControlAsCCZqFont("<text>itemname"))
         cUtil::SetIconName(name, r.stockID, -1, r.CurrencyType, r.CurrencyValue);
-    hide(slot, r.iResultType == 1 ? "<scene>tag_completed_present" : "<scene>tag_completed");
+    uilayout::show(slot, r.iResultType == 1 ? "<scene>tag_completed_present" : "<scene>tag_completed", false);
     return slot;
 }
 

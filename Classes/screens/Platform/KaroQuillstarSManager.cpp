@@ -19,11 +19,12 @@
 #include "host/JavaSide.h"
 #include "sdk/QuillstarSDK.h"
 #include "zqrender/ZqFileUtils.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 KaroQuillstarSManager* s_instance = nullptr;
 sdk::QuillstarSDK& theSDK() { return sdk::QuillstarSDK::instance(); }
-std::string text(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
+using uitext::text;
 }  // namespace
 
 bool KaroQuillstarSManager::s_exists = false;

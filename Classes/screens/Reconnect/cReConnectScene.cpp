@@ -39,6 +39,8 @@
 #include "engine/ActionInterval.h"
 #include "engine/Scene.h"
 #include "zqrender/ZqFileUtils.h"
+#include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 
@@ -81,12 +83,6 @@ struct KeptValues {
     }
 };
 
-void setText(CCZqUILayer* layer, const char* control, const char* key) {
-    if (!layer) return;
-    if (CCZqFont* label = layer->getControlAsCCZqFont(control))
-        label->setText(cStringTable::sharedClass()->getText(key).c_str());
-}
-
 CCZqSprite* playingAnimation() {
     CCZqSprite* ani = CCZqSprite::spriteMultiSceneWithFile(kLayoutFile, "ReConnectAni", false);
     if (!ani) return nullptr;
@@ -124,7 +120,7 @@ bool cReConnectScene::OnInit() {
     layer->setTag(tagRECONNECT_UILAYER);
     addChild(layer);
     m_pUILayer = layer;
-    setText(layer, "<text>Desc", "s1539");
+    uilayout::setLabel(layer, "<text>Desc", uitext::text("s1539"));
     return true;
 }
 
@@ -136,8 +132,8 @@ void cReConnectScene::OnStartScene() {
                 holder->addChild(ani, 0, tagRECONNECT_UILAYER_Node_CCZqSprite_Reconnect_Ani);
         }
         const bool patch = cGlobal::sharedClass()->getIsServerCirculationPatch();
-        setText(layer, "<text>Desc", patch ? "s6020" : "s1539");
-        setText(layer, "<text>info", patch ? "s6021" : "s3953");
+        uilayout::setLabel(layer, "<text>Desc", uitext::text(patch ? "s6020" : "s1539"));
+        uilayout::setLabel(layer, "<text>info", uitext::text(patch ? "s6021" : "s3953"));
     }
     // Missing controls never stop the reconnect itself.
     runAction(engine::Sequence::create(engine::DelayTime::create(kStartDelay),
@@ -216,7 +212,7 @@ void cReConnectScene::StartStayReConnect() {
     cSceneBase* current = scenes->getCurScene();
     if (CCZqPopupEx* popup = CCZqPopupEx::simplePopup(kLayoutFile, "ReConnect", false)) {
         popup->setKeepOpen(true);
-        setText(popup, "<text>Desc", "s1539");
+        uilayout::setLabel(popup, "<text>Desc", uitext::text("s1539"));
         if (CCZqSprite* ani = playingAnimation()) popup->addChild(ani);
         auto* game = dynamic_cast<CSceneGame*>(current);
         if (game && scenes->getCurSceneID() == SCENE_INGAME) {

@@ -5,15 +5,13 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
 #include "screens/Script/cScriptSystem.h"
-#include "ui/Text/cStringTable.h"
+#include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 #include "engine/MenuItem.h"
 
 namespace roomui {
 
-inline void show(const CCZqUILayer* layer, const char* name, bool visible) {
-    if (!layer) return;
-    if (engine::Node* n = layer->getControl(name)) n->setVisible(visible);
-}
+using uilayout::show;
 inline bool isShown(const CCZqUILayer* layer, const char* name) {
     engine::Node* n = layer ? layer->getControl(name) : nullptr;
     return n && n->isVisible();
@@ -26,17 +24,7 @@ inline void setText(const CCZqUILayer* layer, const char* name, const std::strin
     if (!layer) return;
     if (CCZqFont* font = layer->getControlAsCCZqFont(name)) font->setText(text.c_str());
 }
-inline std::string textOf(const char* key) {
-    return cStringTable::sharedClass()->getText(key).c_str();
-}
-// A text-table entry with every `token` replaced.
-inline std::string replaced(const char* key, const char* token, const std::string& with) {
-    std::string s = textOf(key);
-    const std::string t = token;
-    for (size_t at = s.find(t); at != std::string::npos; at = s.find(t, at + with.size()))
-        s.replace(at, t.size(), with);
-    return s;
-}
+using uitext::replaced;
 // A fixed-size text field of a record, which need not be terminated.
 inline std::string field(const char* text, size_t size) {
     size_t n = 0;

@@ -31,7 +31,6 @@
 
 using roomui::setText;
 using roomui::show;
-using roomui::textOf;
 
 static_assert(sizeof(void*) >= sizeof(int64_t), "a button's user value is kept in its user data pointer");
 
@@ -54,7 +53,7 @@ USERINFO* ownRecord() {
 std::string dictionaryName(int skillUID) {
     const _LuckyItemDictionary* row = gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(skillUID) : nullptr;
     if (!row) return "";
-    return textOf(roomui::field(row->nameKey, sizeof row->nameKey).c_str());
+    return uitext::text(roomui::field(row->nameKey, sizeof row->nameKey).c_str());
 }
 
 // The labels of a bar's rows are plain or scrolling labels.
@@ -134,7 +133,7 @@ void cDualDeckPopup::UpdateDualDeck() {
     const std::string name =
         roomui::field(first->GetDeckInfo()->DeckName, sizeof first->GetDeckInfo()->DeckName);
     setText(this, "<text>dual_title",
-            name.empty() ? textOf("v67_1088_1") : roomui::replaced("v67_1088", "##UserName##", name));
+            name.empty() ? uitext::text("v67_1088_1") : roomui::replaced("v67_1088", "##UserName##", name));
     UpdateSkillItemInfo(getControlAsCCZqLayer("<layer>frame_dual1"), first);
     UpdateSkillItemInfo(getControlAsCCZqLayer("<layer>frame_dual2"), second);
 }

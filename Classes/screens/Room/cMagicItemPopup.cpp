@@ -24,7 +24,6 @@
 
 using roomui::setText;
 using roomui::show;
-using roomui::textOf;
 
 namespace {
 
@@ -63,15 +62,15 @@ void cardOf(int kind, int mapKind, std::string& name, std::string& icon) {
                 icon = g->getEscapeIslandCardSceneName(mapKind);
             break;
         case 16:
-            name = textOf("s1892");
+            name = uitext::text("s1892");
             icon = "ChanceCard_2";
             break;
         case 17:
-            name = textOf("s1893");
+            name = uitext::text("s1893");
             icon = "ChanceCard_3";
             break;
         case 20:
-            name = textOf("s1894");
+            name = uitext::text("s1894");
             icon = "ChanceCard_4";
             break;
         default:
@@ -118,7 +117,7 @@ void cMagicItemPopup::InitMagicItemPopup() {
     if (!card) return;
     setText(this, "<text>popBtnText", money(card));
     setText(this, "<text>popitemInfor",
-            textOf(roomui::field(card->itemDescIndex, sizeof card->itemDescIndex).c_str()));
+            uitext::text(roomui::field(card->itemDescIndex, sizeof card->itemDescIndex).c_str()));
     cRoomItemScene::setCurrencyIcon(this, "<_scene>icon_", card->currencyType);
     putIcon(this, "ChanceCard_0");
 }
@@ -217,7 +216,7 @@ bool cMagicItemResultPopup::InitMagicItemResultPopup(bool withEffect, int mapKin
     if (!name.empty()) {
         setText(this, "<text>popTitle", name);
         std::string info;
-        if (!SafeFormat::format(info, textOf("s1871").c_str(), "s", name.c_str())) info = textOf("s1871");
+        if (!SafeFormat::format(info, uitext::text("s1871").c_str(), "s", name.c_str())) info = uitext::text("s1871");
         setText(this, "<text>popInfor1", info);
         cRoomItemScene::setCurrencyIcon(this, "<_scene>icon_", rebuy->currencyType);
         putIcon(this, icon);

@@ -19,7 +19,6 @@
 
 using roomui::setText;
 using roomui::show;
-using roomui::textOf;
 
 namespace {
 constexpr int kButtonSound = 7;
@@ -128,7 +127,7 @@ void cRoomFriendListPopup::showBluetoothFriend(bool clearFound) {
     show(layer, "<btn>Bluetooth_btn_reset", false);
     setText(layer, "<text>Bluetooth_text", "");
     setText(layer, "<text>Bluetooth_time", "");
-    setText(layer, "<text>Bluetooth_text2", textOf("gs3047"));
+    setText(layer, "<text>Bluetooth_text2", uitext::text("gs3047"));
     show(layer, "<text>Bluetooth_text5", true);
     show(layer, "<scene>Bluetooth_img", true);
     if (engine::Node* area = layer->getControl("<layer>Bluetooth_area")) {
@@ -155,8 +154,8 @@ void cRoomFriendListPopup::onBluetoothStart() {
     CCZqUILayer* layer = getBluetoothLayer();
     show(layer, "<btn>Bluetooth_search", false);
     show(layer, "<btn>Bluetooth_btn_reset", true);
-    setText(layer, "<text>Bluetooth_text", textOf("gs3036"));
-    setText(layer, "<text>Bluetooth_text2", textOf("gs3049"));
+    setText(layer, "<text>Bluetooth_text", uitext::text("gs3036"));
+    setText(layer, "<text>Bluetooth_text2", uitext::text("gs3049"));
     show(layer, "<text>Bluetooth_text5", false);
     show(layer, "<scene>Bluetooth_img", true);
     showAnimation(layer, true);
@@ -170,8 +169,8 @@ void cRoomFriendListPopup::onBluetoothStop() {
     const bool found = scroll && scroll->getItemCount() > 0;
     show(layer, "<btn>Bluetooth_btn_reset", found);
     show(layer, "<btn>Bluetooth_search", !found);
-    setText(layer, "<text>Bluetooth_text", found ? textOf("gs3037") : std::string());
-    setText(layer, "<text>Bluetooth_text2", found ? std::string() : textOf("gs3048"));
+    setText(layer, "<text>Bluetooth_text", found ? uitext::text("gs3037") : std::string());
+    setText(layer, "<text>Bluetooth_text2", found ? std::string() : uitext::text("gs3048"));
     show(layer, "<text>Bluetooth_text5", !found);
     show(layer, "<scene>Bluetooth_img", !found);
     showAnimation(layer, false);
@@ -180,7 +179,7 @@ void cRoomFriendListPopup::onBluetoothStop() {
 void cRoomFriendListPopup::updateBluetoothRemainSec(int seconds) {
     if (!onBluetoothTab()) return;
     // The entry takes minutes and seconds; a malformed one is shown as it is.
-    const std::string format = textOf("gs3045");
+    const std::string format = uitext::text("gs3045");
     std::string out;
     if (!SafeFormat::format(out, format.c_str(), "ii", seconds / 60, seconds % 60)) out = format;
     setText(getBluetoothLayer(), "<text>Bluetooth_time", out);
@@ -257,7 +256,7 @@ void cRoomFriendListPopup::startSearch() {
         cMessageBox::ShowMessageBox(0, "gs3056", "gs3055");
         return;
     }
-    if (!bluetooth->startScan()) cNoticeBox::ShowNoticeBox(textOf("gs3035").c_str());
+    if (!bluetooth->startScan()) cNoticeBox::ShowNoticeBox(uitext::text("gs3035").c_str());
 }
 
 void cRoomFriendListPopup::OnCommand(engine::Node*, void* command) {

@@ -35,7 +35,6 @@
 using roomui::enable;
 using roomui::setText;
 using roomui::show;
-using roomui::textOf;
 
 namespace {
 
@@ -273,7 +272,7 @@ void cRoomItemScene::UpdateBuyItem() {
     m_itemIds[0] = row->OddEvenUID;
     m_itemIds[1] = row->WithdrawUID;
     m_itemIds[2] = row->DoubleUID;
-    setText(this, "<text>info", textOf("s1866"));
+    setText(this, "<text>info", uitext::text("s1866"));
     if (g->getSelectSeedType() == kSeedChampion) {
         row = items->GetInstantPriceInGame(kSeedChampion, dual);
         if (!row) return;
@@ -281,7 +280,7 @@ void cRoomItemScene::UpdateBuyItem() {
         m_itemIds[1] = row->WithdrawUID;
         m_itemIds[2] = row->DoubleUID;
         if (cDataFileManager::sharedClass()->getActiveChampionEventCount() > 0)
-            setText(this, "<text>info", textOf("s5345"));
+            setText(this, "<text>info", uitext::text("s5345"));
     }
     // A stored choice follows the channel's item.
     for (int i = 0; i < kInstantItems; ++i)
@@ -292,7 +291,7 @@ void cRoomItemScene::UpdateBuyItem() {
         const std::string n = std::to_string(i + 1);
         setText(
             this, ("<_text>itemcost" + n).c_str(),
-            freeByBuff(i) ? textOf("v59_1400") : std::string(cUtil::NumToMoney(discountedPrice(i)).c_str()));
+            freeByBuff(i) ? uitext::text("v59_1400") : std::string(cUtil::NumToMoney(discountedPrice(i)).c_str()));
         setCurrencyIcon(this, ("<scene>icon" + n).c_str(), item->currencyType);
     }
     cPlayer* me = ownPlayer();
@@ -419,7 +418,7 @@ void cRoomItemScene::showGoldCard(int kind, int mapKind) {
     std::string icon = "ChanceCard_0";
     switch (kind) {
         case 0:
-            text = textOf("s1868");
+            text = uitext::text("s1868");
             break;
         case kGoldCardEscapeIsland: {
             text = g->getMapEscapeIslandCardString(mapKind);
@@ -428,15 +427,15 @@ void cRoomItemScene::showGoldCard(int kind, int mapKind) {
             break;
         }
         case kGoldCardShield:
-            text = textOf("s1892");
+            text = uitext::text("s1892");
             icon = "ChanceCard_2";
             break;
         case kGoldCardAngel:
-            text = textOf("s1893");
+            text = uitext::text("s1893");
             icon = "ChanceCard_3";
             break;
         case kGoldCardVip:
-            text = textOf("s1894");
+            text = uitext::text("s1894");
             icon = "ChanceCard_4";
             break;
         default:
@@ -600,7 +599,7 @@ void cRoomItemScene::ShowToolTip(int index, bool showIt) {
     tip->enableAutoCloseByTouch(true, true);
     if (const _ITEM_INFO* item = instantItem(index))
         tip->resizeWithText(
-            textOf(roomui::field(item->itemDescIndex, sizeof item->itemDescIndex).c_str()).c_str(), nullptr);
+            uitext::text(roomui::field(item->itemDescIndex, sizeof item->itemDescIndex).c_str()).c_str(), nullptr);
     for (int n = 1; n <= kInstantItems; ++n)
         show(tip, ("<scene>iteminfo_arrow" + std::to_string(n)).c_str(), n == index + 1);
     tip->setTag(kToolTipTag);

@@ -26,7 +26,6 @@
 
 using roomui::setText;
 using roomui::show;
-using roomui::textOf;
 
 namespace {
 
@@ -154,7 +153,7 @@ static void fillDeckHeader(CCZqUILayer* view, cDeckInfo* deck) {
     const std::string name =
         roomui::field(deck->GetDeckInfo()->DeckName, sizeof deck->GetDeckInfo()->DeckName);
     setText(view, "<text>deckname",
-            name.empty() ? textOf("v67_1088_1") : roomui::replaced("v67_1088", "##UserName##", name));
+            name.empty() ? uitext::text("v67_1088_1") : roomui::replaced("v67_1088", "##UserName##", name));
 }
 
 CCZqUILayerEx* cRoomItemScene::buildSingleDeckView() {

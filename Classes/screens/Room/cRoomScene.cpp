@@ -254,7 +254,7 @@ void cRoomScene::UpdateRoomScene() {
     if (r->Secret != 0 && !team && amMaster() && g->getFirstRandomMatchGuideSolo()) {
         g->setFirstRandomMatchGuideSolo(false);
         if (CCZqResizablePopupEx* guide = CCZqResizablePopupEx::simplePopup(kFile, "randomguide", false)) {
-            guide->resizeWithText(roomui::textOf("s1760").c_str(), nullptr);
+            guide->resizeWithText(uitext::text("s1760").c_str(), nullptr);
             guide->enableAutoCloseByTouch(true, true);
             ui->addChild(guide, 1);
         }
@@ -414,7 +414,7 @@ void cRoomScene::checkRandomGuide() {
     if (!ui || !amMaster() || !g->getFirstRandomMatchGuideTeam()) return;
     g->setFirstRandomMatchGuideTeam(false);
     if (CCZqResizablePopupEx* guide = CCZqResizablePopupEx::simplePopup(kFile, "randomguide2", false)) {
-        guide->resizeWithText(roomui::textOf("s2053").c_str(), nullptr);
+        guide->resizeWithText(uitext::text("s2053").c_str(), nullptr);
         guide->enableAutoCloseByTouch(true, true);
         ui->addChild(guide, 1);
     }

@@ -105,7 +105,7 @@ void cRoomUserSlot::SetPlayer(int pnum, bool exist, bool lock, bool random) {
     } else {
         const char* key = r->Secret != 0 ? (cRoomScene::amMaster() ? "s1070" : "s1068") : "s2029";
         roomui::show(this, "<text>Standbyposition", true);
-        roomui::setText(this, "<text>Standbyposition", roomui::textOf(key));
+        roomui::setText(this, "<text>Standbyposition", uitext::text(key));
     }
     roomui::show(this, "<btn>slot_random", random);
     roomui::show(this, "<btn>finvite", cRoomScene::amMaster() && !exist && !lock && !random && r->Secret != 0);
@@ -319,7 +319,7 @@ void cRoomUserSlot::OnCommand(engine::Node*, void* command) {
             stateOf(p, offsetof(PLAYSTATE, bAIPlayer)) != 0) {
             if (cBookMarkNoticeBox* box = cBookMarkNoticeBox::node()) {
                 if (box->InitNoticeBox(false)) {
-                    box->resizeWithText(roomui::textOf("s2918").c_str(), nullptr);
+                    box->resizeWithText(uitext::text("s2918").c_str(), nullptr);
                     box->enableAutoCloseByTouch(true, true);
                     box->runAction(engine::Sequence::create(engine::DelayTime::create(3.0f),
                                                             engine::CallFunc::create(box, &CCZqUILayer::destroyUI), nullptr));

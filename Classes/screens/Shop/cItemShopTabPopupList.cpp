@@ -23,6 +23,7 @@
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
 #include "engine/Node.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kBgFile = "spr/lobby_bg.zqspr";
@@ -40,10 +41,6 @@ bool scriptTakesCommand(engine::Node* sender, const char* name) {
     if (!g_pScriptSystem || !g_pScriptSystem->getIsOutGameLayer()) return false;
     CScriptMgr::sharedClass()->OnCommand(sender, name, name);
     return true;
-}
-
-void hideMark(CCZqUILayerEx* layer, const char* name) {
-    if (engine::Node* mark = layer->getControl(name)) mark->setVisible(false);
 }
 
 CCZqScrollLayerEx* scrollOf(CCZqUILayerEx* list) {
@@ -232,7 +229,7 @@ void cItemShopTabPopup::UpdateSubTab(int subTab) {
         if (subTab == 6) {
             // The diamonds' page shown: its new event rows are seen, their mark goes.
             CNewSignManager* marks = CNewSignManager::sharedClass();
-            if (marks->isNewShopMoney()) hideMark(goods, "<_scene>dia");
+            if (marks->isNewShopMoney()) uilayout::show(goods, "<_scene>dia", false);
             marks->SaveShopEventOption(CNewSignManager::SHOP_PAGE_MONEY);
         }
     } else if (subTab == 4 || subTab == 5) {
@@ -244,8 +241,8 @@ void cItemShopTabPopup::UpdateSubTab(int subTab) {
         mark(packs, "<btn>luckyitem", subTab == 5);
         makeShopItems(subTab == 4 ? 3 : 14);
         CNewSignManager* marks = CNewSignManager::sharedClass();
-        if (marks->isNewShopGachaCharacter()) hideMark(packs, "<_scene>charactercard");
-        if (marks->isNewShopGachaLuckyItem()) hideMark(packs, "<_scene>luckyitem");
+        if (marks->isNewShopGachaCharacter()) uilayout::show(packs, "<_scene>charactercard", false);
+        if (marks->isNewShopGachaLuckyItem()) uilayout::show(packs, "<_scene>luckyitem", false);
         marks->SaveShopEventOption(subTab == 4 ? CNewSignManager::SHOP_PAGE_GACHA_CHARACTER
                                                : CNewSignManager::SHOP_PAGE_GACHA_LUCKYITEM);
     } else {

@@ -39,6 +39,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/MenuItem.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr const char* kShopFile = "spr/lobby_shop.zqspr";
@@ -49,7 +50,7 @@ constexpr int kTicketDays = cPackageShop::kTicketDays;
 constexpr int kItemListPopupTag = tagPOPMGR_instant_cCubeItemListPopup;  // the item list popup's tag
 constexpr const char* kTooltipName = "tooltip";
 
-std::string text(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
+using uitext::text;
 
 std::string pair(int a, int b) {
     char buf[32];

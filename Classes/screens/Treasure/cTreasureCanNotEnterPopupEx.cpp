@@ -19,6 +19,7 @@
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr const char* kStageFile = "spr/treasurehunt_stage.zqspr";
@@ -26,10 +27,6 @@ constexpr int kButtonSound = 7;
 constexpr int kExcludedDice = 60009;
 
 using uilayout::show;
-
-void setText(CCZqUILayer* layer, const char* name, const char* key) {
-    if (CCZqFont* label = layer->getControlAsCCZqFont(name)) label->setText(cStringTable::sharedClass()->getText(key).c_str());
-}
 
 bool isCommand(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;
@@ -107,9 +104,9 @@ void cTreasureCanNotEnterPopupEx::UpdateUsableState() {
     show(this, "<scene>item2", r.item2);
     show(this, "<scene>item3", r.item3);
     show(this, "<btn>okBtn", r.ok);
-    setText(this, "<text>1", r.title);
+    uilayout::setLabel(this, "<text>1", uitext::text(r.title));
     show(this, "<text>info", r.info != nullptr);
-    if (r.info) setText(this, "<text>info", r.info);
+    if (r.info) uilayout::setLabel(this, "<text>info", uitext::text(r.info));
     show(this, "<scene>card_off", state == USABLE_NO_CARD || state == USABLE_NONE);
     show(this, "<scene>dice_off", state == USABLE_NO_DICE || state == USABLE_NONE);
 }

@@ -42,11 +42,7 @@ std::string numbered(const char* format, int n) {
     return name;
 }
 
-std::string replaced(const char* key, const char* mark, const std::string& value) {
-    std::string s = text(key);
-    STRINGUTIL::replace(s, mark, value.c_str());
-    return s;
-}
+using uitext::replaced;
 
 void addRewardIcon(CCZqUILayer* layout, const std::string& control, const TREASURE_REWARD& r) {
     if (CCZqLayer* icon = layout->getControlAsCCZqLayer(control.c_str()))

@@ -19,6 +19,8 @@
 #include "model/Account/TreasureLoginRecords.h"
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr const char* kFile = "spr/treasurehunt.zqspr";
@@ -37,11 +39,6 @@ std::string numbered(const char* format, int n) {
     char name[64];
     std::snprintf(name, sizeof name, format, n);
     return name;
-}
-
-void setText(CCZqUILayer* layer, const std::string& control, const char* key) {
-    if (CCZqFont* label = layer->getControlAsCCZqFont(control.c_str()))
-        label->setText(cStringTable::sharedClass()->getText(key).c_str());
 }
 
 void restart(CCZqSprite* sprite) {
@@ -84,15 +81,15 @@ void cTreasurePveStageMenuItem::initTreasurePve() {
         const char* lockKey = "";
         if (limited) {
             lockKey = "s9239";
-            setText(bg, "<text>notice", "s9234");
-            setText(bg, "<text>notice2", "s9235");
+            uilayout::setLabel(bg, "<text>notice", uitext::text("s9234"));
+            uilayout::setLabel(bg, "<text>notice2", uitext::text("s9235"));
         } else if (today >= 1 && today <= 3) {
             static const char* const kDayKeys[] = {"s9236", "s9237", "s9238"};
             lockKey = kDayKeys[today - 1];
         }
         for (int i = 1; i <= 3; ++i) {
             if (engine::Node* mark = bg->getControl(numbered("<_scene>today%d", i).c_str())) mark->setVisible(i == today);
-            setText(bg, numbered("<_text>info%d", i), numbered("s74%02d", i + 7).c_str());
+            uilayout::setLabel(bg, numbered("<_text>info%d", i), uitext::text(numbered("s74%02d", i + 7).c_str()));
             const bool open = !limited && (today < 1 ? (cleared >= i || i == 1) : i == today);
             CCZqSprite* lock = bg->getControlAsCCZqSprite(numbered("<_scene>open%d", i).c_str());
             CCZqMenuItemSprite* button = bg->getControlAsCCZqMenuItemSprite(numbered("<btn>map%d", i).c_str());

@@ -43,11 +43,6 @@ std::string keyText(const char* key, unsigned size) {
     return k.empty() ? std::string() : text(k.c_str());
 }
 
-std::string replaced(const char* key, const char* tag, const std::string& value) {
-    std::string s = text(key);
-    STRINGUTIL::replace(s, tag, value.c_str());
-    return s;
-}
 
 CCZqSprite* effect(const char* scene, const char* file) {
     const char* from = file ? file : kUiFile;

@@ -24,7 +24,7 @@ using uilayout::show;
 using uilayout::setLabel;
 using uitext::text;
 std::string keyText(const char* key, unsigned size);
-std::string replaced(const char* key, const char* tag, const std::string& value);
+using uitext::replaced;
 // An effect of the world tour sprite file (a multi-scene, else a scene), or null.
 CCZqSprite* effect(const char* scene, const char* file = nullptr);
 // Empties a holder and plays an effect in it, once or looping; the sprite or null.

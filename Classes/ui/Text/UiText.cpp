@@ -6,6 +6,7 @@
 namespace uitext {
 
 std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+std::string text(const std::string& key) { return text(key.c_str()); }
 
 std::string replaced(const char* key, const char* tag, const std::string& value) {
     std::string line = text(key);

@@ -7,6 +7,7 @@
 namespace uitext {
 
 std::string text(const char* key);
+std::string text(const std::string& key);
 std::string replaced(const char* key, const char* tag, const std::string& value);
 
 }  // namespace uitext

@@ -8,6 +8,7 @@
 #include "ui/Text/cStringTable.h"
 #include "engine/Node.h"
 #include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 
 class RondelItemManager;
 
@@ -33,7 +34,7 @@ inline bool isCommand(void* command, const char* name) {
 }
 
 // The text of a key (a text that is no key comes back unchanged).
-inline std::string text(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
+using uitext::text;
 
 // achieved / target for a gauge; a target of 0 or less shows a full gauge.
 inline float ratio(int64_t achieved, int64_t target) {

@@ -32,6 +32,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -40,10 +41,6 @@ constexpr float kBubbleSeconds = 2.0f;
 constexpr uint8_t kDimmedOpacity = 178;
 
 engine::Node* find(CCZqUILayer* ui, const char* name) { return ui ? ui->getControl(name) : nullptr; }
-
-void showControl(CCZqUILayer* ui, const char* name, bool visible) {
-    if (engine::Node* n = find(ui, name)) n->setVisible(visible);
-}
 
 CCZqFont* font(CCZqUILayer* ui, const char* name) { return dynamic_cast<CCZqFont*>(find(ui, name)); }
 
@@ -371,12 +368,12 @@ void CUIHud::setMuteChatInterface() {
     const bool mute = hudlink::boardMuteChat();
     if (auto* chat = dynamic_cast<CCZqMenuItemSprite*>(find(row, "<btn>chatting")))
         chat->setSceneOfFile(kHudFile, mute ? "mute" : "chatting", nullptr, nullptr);
-    showControl(row, "<scene>no_chatting", mute);
+    uilayout::show(row, "<scene>no_chatting", mute);
 }
 
-void CUIHud::ShowChatButton(bool show) { showControl(GetHudButton(), "<btn>chatting", show); }
+void CUIHud::ShowChatButton(bool show) { uilayout::show(GetHudButton(), "<btn>chatting", show); }
 
-void CUIHud::ShowNewSpr(bool show) { showControl(GetHudButton(), "<_scene>new", show); }
+void CUIHud::ShowNewSpr(bool show) { uilayout::show(GetHudButton(), "<_scene>new", show); }
 
 bool CUIHud::getDisableImoticon() {
     cOption* options = cGlobal::sharedClass()->getOption();

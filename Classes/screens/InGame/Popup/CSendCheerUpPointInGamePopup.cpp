@@ -34,6 +34,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
+#include "ui/Text/UiText.h"
 
 namespace {
 constexpr int kOpenAction = 1;
@@ -48,11 +49,7 @@ void write(CUIPopUp* popup, const char* control, const std::string& value) {
 void hide(CCZqPopup* popup, const char* control) {
     if (engine::Node* node = popup->getControl(control)) node->setVisible(false);
 }
-std::string replaced(const char* key, const char* token, const std::string& with) {
-    ZqString text = popupquery::text(key);
-    text.Replace(token, with.c_str());
-    return text.c_str();
-}
+using uitext::replaced;
 std::string nickname(const USERINFO* user) { return std::string(user->NickName, strnlen(user->NickName, sizeof(user->NickName))); }
 
 // A free cheer-up is refused by a send time still to come (friend or family member), by the

@@ -32,6 +32,22 @@ bool build(CUIPopUp* popup, const char* file, const char* scene, bool pivot, boo
     return true;
 }
 
+bool buildStep(CUIPopUp* popup, const char* scene, int step) {
+    if (!build(popup, kNoticeFile, scene, true)) return false;
+    // The next step replaces the notice at once: its open action is cut short.
+    popup->setPopupOpenActionType(kPopupOpenActionType_None);
+    popup->setSceneCtrlisVisible(step == 0 ? "<text>popText_2" : "<text>popText_2_Dark", false);
+    if (engine::Node* body = popup->getUINode()) {
+        body->stopAllActions();
+        body->setScale(1.0f);
+        body->setOpacity(255);
+    }
+    popup->setTouchEnabled(false);
+    if (step == 0 || step == 1) popup->setSceneCtrlisVisible("<scene>check2", false);
+    if (step == 0) popup->setSceneCtrlisVisible("<scene>check1", false);
+    return true;
+}
+
 void squaresToNormal() {
     const stMapRgnInfo* map = CInGameData::getMapData();
     if (!map) return;

@@ -14,6 +14,9 @@ constexpr int kAdventureMapKind = 5;
 // Builds the popup from the scene (the match's variant of the file unless plain), sets no
 // touch claim and, when pivot, places the UI on its pivot. False when the scene is missing.
 bool build(CUIPopUp* popup, const char* file, const char* scene, bool pivot, bool plain = false);
+// A step of the exchange or transfer notice: built from the notice file on its pivot, shown at
+// once without an open action, the step's text and check marks set, taps passing through.
+bool buildStep(CUIPopUp* popup, const char* scene, int step);
 // Every square of the map data's square count back to state 1.
 void squaresToNormal();
 // The board's SetAllBlockState(1).

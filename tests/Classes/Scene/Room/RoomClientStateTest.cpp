@@ -20,7 +20,7 @@ namespace {
 
 // Whether a message box of that text key is shown (on the scene or as an instant popup).
 bool boxShown(const char* key) {
-    const std::string text = roomui::textOf(key);
+    const std::string text = uitext::text(key);
     auto matches = [&](engine::Node* node) {
         auto* box = dynamic_cast<cMessageBox*>(node);
         return box && (box->getBodyText() == key || box->getBodyText() == text);

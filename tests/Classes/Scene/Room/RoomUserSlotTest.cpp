@@ -146,7 +146,7 @@ TEST_F(RoomSceneTest, LeavingDualControlBlocksANewSwitchForFiveSeconds) {
     auto* box = dynamic_cast<cMessageBox*>(
         cPopUpManager::sharedClass()->getInstantPopupByTag(cRoomScene::tagROOM_DUAL_CONVERT_TIMER));
     ASSERT_NE(box, nullptr) << "the wait box";
-    EXPECT_EQ(val(box->getBodyText()), roomui::textOf("v66_1304"));
+    EXPECT_EQ(val(box->getBodyText()), uitext::text("v66_1304"));
     EXPECT_TRUE(sent(netid::CS_SWITCH_DUAL_CONTROL_INROOM).empty());
     frames(2, 1.0f);
     EXPECT_FALSE(mine->getDualConvertTimer());

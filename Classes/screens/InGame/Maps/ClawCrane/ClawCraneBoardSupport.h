@@ -14,6 +14,7 @@
 #include "ui/CCZqNodeUtil.h"
 #include "model/Account/cPlayer.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/Text/UiText.h"
 
 namespace craneboard {
 
@@ -24,10 +25,7 @@ struct BoardTelArgs {
     int32_t b = 0;
 };
 
-inline std::string text(const char* key) {
-    cStringTable* table = cStringTable::sharedClass();
-    return table ? std::string(table->getText(key).c_str()) : std::string(key);
-}
+using uitext::text;
 
 inline std::string format2(const char* pattern, int a, int b) {
     char name[64];
