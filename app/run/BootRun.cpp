@@ -107,13 +107,21 @@ constexpr double kCardPackPrice = 1000.0;
 // their flags under these names).
 constexpr const char* kNations[] = {"Korea", "Turkey", "Brazil"};
 
-// The run's server clock: today's date at 15:00 UTC, moving on with the device's. What the
-// screens draw by the hour of the day (the league's running opening) is then the same at
-// whatever hour the run is made.
-int64_t runNow() {
-    const int64_t now = static_cast<int64_t>(std::time(nullptr));
-    return now - now % 86400 + 15 * 3600;
+// The run's clock: the wall clock set back or forward, once, to today's date at 15:00 UTC, then
+// moving on with it. What the screens draw by the hour of the day (the league's running opening)
+// is then the same at whatever hour the run is made.
+int64_t runClockShift() {
+    static const int64_t shift = [] {
+        const int64_t now = static_cast<int64_t>(std::time(nullptr));
+        return 15 * 3600 - now % 86400;
+    }();
+    return shift;
 }
+
+// The game server's clock and the client's device clock both read the run's clock, so they agree:
+// a server clock hours away from the device's would move every time the client shows in the
+// device's zone (the league's opening hours) by those hours.
+int64_t runNow() { return static_cast<int64_t>(std::time(nullptr)) + runClockShift(); }
 
 // The player the game peer accepts: its record, week, server time and zone. A new account has
 // no nickname yet.
@@ -646,6 +654,7 @@ BootResult runBoot(const BootOptions& options) {
     result.started = true;
     // The match's delayed messages follow the run's clock.
     CMessenger::setTimeSource([clock] { return static_cast<int64_t>(clock->now() * 1000.0); });
+    cGlobal::sharedClass()->setDeviceClock([] { return runNow(); });
     // The package carries no font: the system's DejaVu Sans (fonts-dejavu-core) draws the texts.
     CCZqUILayer::setDefaultFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0);
 
@@ -936,6 +945,7 @@ BootResult runBoot(const BootOptions& options) {
     result.chatRequests = chatScript.Requests();
     result.friendRequests = friendScript.Requests();
 
+    cGlobal::sharedClass()->setDeviceClock(nullptr);
     delegate.reset();
     CMessenger::setTimeSource(nullptr);
     // The job threads of the patch manager end before the process does (the scene manager's

@@ -69,6 +69,38 @@ size_t countNear(const apprun::BootFrame& f, const Rgb& want) {
     return n;
 }
 
+// The glyphs of one line of text in the band [x0, x1) x [y, y + 13) (from the lower left): the
+// runs of columns that hold ink (green above 150: the opening rows' white and light green on
+// their dark ground). Each glyph is its ink row by row (green above the ground's 60, summed over
+// its columns), which a glyph keeps wherever its edge falls between two pixels.
+std::vector<std::vector<int>> glyphsIn(const apprun::BootFrame& f, int x0, int x1, int y) {
+    std::vector<std::vector<int>> glyphs;
+    bool inGlyph = false;
+    for (int x = std::max(0, x0); x < std::min(f.width, x1); ++x) {
+        bool ink = false;
+        for (int row = 0; row < 13; ++row) ink = ink || pixelAt(f, x, y + row).g > 150;
+        if (!ink) {
+            inGlyph = false;
+            continue;
+        }
+        if (!inGlyph) glyphs.emplace_back(13, 0);
+        for (int row = 0; row < 13; ++row) glyphs.back()[row] += std::max(0, pixelAt(f, x, y + row).g - 60);
+        inGlyph = true;
+    }
+    return glyphs;
+}
+
+// Two glyphs are one character when their ink, row by row, differs by under a twentieth of it.
+::testing::AssertionResult sameGlyph(const std::vector<int>& a, const std::vector<int>& b) {
+    int differ = 0, total = 0;
+    for (size_t row = 0; row < a.size() && row < b.size(); ++row) {
+        differ += std::abs(a[row] - b[row]);
+        total += a[row] + b[row];
+    }
+    if (a.size() == b.size() && total > 0 && differ * 20 < total) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the glyphs' ink differs by " << differ << " of " << total;
+}
+
 // How many pixels of the box [x0, x1) x [y0, y1) (from the lower left) are within tolerance of a colour.
 size_t countNearIn(const apprun::BootFrame& f, const Rgb& want, int x0, int y0, int x1, int y1, int tolerance) {
     size_t n = 0;
@@ -601,6 +633,20 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
         for (int x = 352; x < 376; ++x)
             if ((pixelAt(league, x, 149 + y).g > 150) != (pixelAt(league, x, 121 + y).g > 150)) ++hoursDiffer;
     EXPECT_GT(hoursDiffer, 20u) << "the two openings' hours, not one name twice";
+    // The hours each row draws, read glyph by glyph from "Open HH:MM - HH:MM" (the glyphs O, p,
+    // e, n, the opening's two digits, the colon, ...): the league's table has 00:00-11:59 and
+    // 12:00-23:59, so the first row's opening hour is drawn as its minutes' "00", and the second
+    // row's first digit as the first row's closing hour's "1".
+    const std::vector<std::vector<int>> firstRow = glyphsIn(league, 320, 552, 149);
+    const std::vector<std::vector<int>> secondRow = glyphsIn(league, 320, 552, 121);
+    EXPECT_EQ(firstRow.size(), 15u) << "Open HH:MM - HH:MM, fifteen glyphs";
+    EXPECT_EQ(secondRow.size(), 15u) << "Open HH:MM - HH:MM, fifteen glyphs";
+    if (firstRow.size() == 15 && secondRow.size() == 15) {
+        EXPECT_TRUE(sameGlyph(firstRow[4], firstRow[7])) << "the first opening's hour: its first digit, 0";
+        EXPECT_TRUE(sameGlyph(firstRow[5], firstRow[8])) << "the first opening's hour: its second digit, 0";
+        EXPECT_TRUE(sameGlyph(secondRow[4], firstRow[10])) << "the second opening's hour begins with the 1 of 11";
+        EXPECT_FALSE(sameGlyph(secondRow[5], firstRow[11])) << "the second opening's hour is 12, not 11";
+    }
     // The streak's reward slot: the card the win range pays (the blue character's), drawn from
     // its picture among the store goods: its blue edge, the card's face, the character on it.
     EXPECT_GT(countNearIn(league, {50, 100, 230}, 389, 255, 461, 347, 6), 1500u) << "the reward card in its slot";
