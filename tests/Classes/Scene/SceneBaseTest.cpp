@@ -308,14 +308,19 @@ bool until(gamepeer::GamePeer& peer, Cond cond) {
     return true;
 }
 
+// Connects the client to a loopback game peer; false when it could not.
+bool connectTo(gamepeer::GamePeer& peer) {
+    cNet* net = cNet::sharedClass();
+    net->startPacketProcess();
+    if (!peer.Listen()) return false;
+    net->connectToGameServer("127.0.0.1", peer.Port());
+    return until(peer, [&] { return net->checkServerScoket() && peer.HasClient(); });
+}
+
 TEST_F(SceneBaseTest, AddedCurrencyIsSummedAndItsNoticeFollowsOnlyWhileAGrantIsPending) {
     ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/commonpopups"));
     gamepeer::GamePeer peer;
-    cNet* net = cNet::sharedClass();
-    net->startPacketProcess();
-    ASSERT_TRUE(peer.Listen());
-    net->connectToGameServer("127.0.0.1", peer.Port());
-    ASSERT_TRUE(until(peer, [&] { return net->checkServerScoket() && peer.HasClient(); }));
+    ASSERT_TRUE(connectTo(peer));
     auto acknowledged = [&] {
         peer.Pump();
         int n = 0;
@@ -355,11 +360,7 @@ TEST_F(SceneBaseTest, AddedCurrencyIsSummedAndItsNoticeFollowsOnlyWhileAGrantIsP
 // refresh on the shown tabs does not.
 TEST_F(SceneBaseTest, OpeningTheShopAsksForTheLimitedSaleListOnEachNewMainTab) {
     gamepeer::GamePeer peer;
-    cNet* net = cNet::sharedClass();
-    net->startPacketProcess();
-    ASSERT_TRUE(peer.Listen());
-    net->connectToGameServer("127.0.0.1", peer.Port());
-    ASSERT_TRUE(until(peer, [&] { return net->checkServerScoket() && peer.HasClient(); }));
+    ASSERT_TRUE(connectTo(peer));
     auto asked = [&] {
         peer.Pump();
         size_t n = 0;

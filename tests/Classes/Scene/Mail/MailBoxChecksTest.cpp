@@ -22,28 +22,6 @@ protected:
         auto* b = layer ? dynamic_cast<engine::MenuItem*>(layer->getControl(name)) : nullptr;
         return b && b->isEnabled();
     }
-    // A take-all answer: last read id, result, then the mails.
-    static std::vector<char> takeAll(int64_t last, int32_t result, const std::vector<_MailBoxInfo>& mails) {
-        std::vector<char> body;
-        put<int64_t>(body, 0, last);
-        put<int32_t>(body, 8, result);
-        put<uint16_t>(body, 12, static_cast<uint16_t>(mails.size()));
-        size_t at = 14;
-        for (const _MailBoxInfo& m : mails) {
-            put(body, at, m);
-            at += sizeof m;
-        }
-        return body;
-    }
-    static _MailBoxInfo currencyMail(int64_t id, int kind, int64_t amount) {
-        _MailBoxInfo m{};
-        m.uID = id;
-        m.currencyType = kind;
-        m.currencyValue = amount;
-        m.itemInfoUID = -1;
-        m.skillStoreIndex = -1;
-        return m;
-    }
     cTakeAllCurrencyListPopup* summaryOf(cMailBoxPopup* box) {
         if (!box) return nullptr;
         for (engine::Node* child : box->getChildren())
@@ -90,7 +68,7 @@ TEST_F(MailBoxChecksTest, ConfirmingDropsLeftoversAndOkOnTheSummaryResetsBothMai
     press(ask, "<btn>btn_yes");
     EXPECT_EQ(cTakeAllCurrencyListPopup::getCurrencyTotal(2), 0);
 
-    receive(4238, takeAll(0, 0, {currencyMail(2, 5, 100), currencyMail(3, 5, 50)}));
+    receive(4238, takeAllBody(0, 0, {currencyMail(2, 5, 100), currencyMail(3, 5, 50)}));
     EXPECT_TRUE(g->getbReceiveAllMail());
     cTakeAllCurrencyListPopup* summary = summaryOf(box);
     ASSERT_NE(summary, nullptr);

@@ -263,6 +263,30 @@ protected:
         return item ? dynamic_cast<cGiftInfoScene*>(item->getChildByTag(cMailBoxPopup::kRowTag)) : nullptr;
     }
 
+    // A currency mail of the given kind and amount, with no item and no skill.
+    static _MailBoxInfo currencyMail(int64_t id, int kind, int64_t amount) {
+        _MailBoxInfo m{};
+        m.uID = id;
+        m.currencyType = kind;
+        m.currencyValue = amount;
+        m.itemInfoUID = -1;
+        m.skillStoreIndex = -1;
+        return m;
+    }
+    // A take-all answer's body (4238): the last read id, the result, then the mails.
+    static std::vector<char> takeAllBody(int64_t last, int32_t result, const std::vector<_MailBoxInfo>& mails) {
+        std::vector<char> body;
+        put<int64_t>(body, 0, last);
+        put<int32_t>(body, 8, result);
+        put<uint16_t>(body, 12, static_cast<uint16_t>(mails.size()));
+        size_t at = 14;
+        for (const _MailBoxInfo& m : mails) {
+            put(body, at, m);
+            at += sizeof m;
+        }
+        return body;
+    }
+
     RondelItemManager tables;
     RondelItemManager* savedTables = nullptr;
     testsupport::ShopFrame shopFrame;

@@ -14,27 +14,9 @@ protected:
                  {"v69_1067", "keys ##Getmail_goldkey##"}, {"s11177", "##Getmail_Num## mails"}})
             cStringTable::sharedClass()->setText(kv.first, kv.second);
     }
-    static _MailBoxInfo currencyMail(int64_t id, int kind, int64_t amount) {
-        _MailBoxInfo m{};
-        m.uID = id;
-        m.currencyType = kind;
-        m.currencyValue = amount;
-        m.itemInfoUID = -1;
-        m.skillStoreIndex = -1;
-        return m;
-    }
     // One answer (4238): the last read id, the result, the mails.
     void answer(int64_t last, int32_t result, const std::vector<_MailBoxInfo>& batch) {
-        std::vector<char> body;
-        put<int64_t>(body, 0, last);
-        put<int32_t>(body, 8, result);
-        put<uint16_t>(body, 12, static_cast<uint16_t>(batch.size()));
-        size_t at = 14;
-        for (const _MailBoxInfo& m : batch) {
-            put(body, at, m);
-            at += sizeof m;
-        }
-        receive(4238, body);
+        receive(4238, takeAllBody(last, result, batch));
     }
     cTakeAllCurrencyListPopup* summary(cMailBoxPopup* box) {
         for (engine::Node* child : box->getChildren())
