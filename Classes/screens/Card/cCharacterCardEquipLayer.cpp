@@ -140,7 +140,7 @@ void cCharacterCardEquipLayer::AddSpecialAbility(int characterType, int gradeTyp
     CCZqUILayer* panel = CCZqUILayer::simpleUI(kFile, scene);
     if (!panel) return;
     for (int n = 0; n < count; ++n) {
-        char slotName[16];
+        char slotName[24];
         char iconName[24];
         std::snprintf(slotName, sizeof slotName, "<_layer>icon%d", n + 1);
         std::snprintf(iconName, sizeof iconName, "specialicon_%d", icons[n]);

@@ -53,7 +53,7 @@ bool cSpecialToolTipPopup::InitSpecialToolTipPopup(int characterType, int gradeT
     if (CCZqFont* title = getControlAsCCZqFont("<text>specialname")) title->setText(uitext::text("v58_1114").c_str());
     if (CCZqFont* note = getControlAsCCZqFont("<text>noti")) note->setText(uitext::text("v58_1113").c_str());
     for (int n = 0; n < count; ++n) {
-        char layerName[16], textName[16], iconScene[40];
+        char layerName[24], textName[24], iconScene[40];
         std::snprintf(layerName, sizeof layerName, "<layer>icon%d", n + 1);
         std::snprintf(textName, sizeof textName, "<text>icon%d", n + 1);
         std::snprintf(iconScene, sizeof iconScene, "special_tooltip_icon_%d", entries[n].icon);

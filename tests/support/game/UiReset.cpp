@@ -4,6 +4,7 @@
 // ClientReset.cpp, ScreensReset.cpp): what runs on its own stops first, then the screens and the
 // popups, the platform bridges and the managers; the tables go last.
 #include "ui/CCZqFontEx.h"
+#include "ui/CCZqPopup.h"
 #include "ui/CCZqTextFieldTTF.h"
 #include "ui/CUrlImageCache.h"
 #include "ui/cPreLoadManager.h"
@@ -18,7 +19,12 @@ void resetWorkers() {
     CUrlImageCache::purgeSharedManager();
 }
 
-void resetInput() { CCZqTextFieldTTF::CCZqIMEDelegate::destroyInstance(); }
+// The keyboard's focus, and the popups' class switch for the back key (the popup manager turns it
+// on when it is made) back to its start.
+void resetInput() {
+    CCZqTextFieldTTF::CCZqIMEDelegate::destroyInstance();
+    CCZqPopup::setIsKeypad_allPopupEnabled(false, kKeypadProcessTypeDefault);
+}
 
 // The fonts known to fail and the string table.
 void resetTables() {
