@@ -7,10 +7,10 @@
 // time is printed beside it. Each match gives the ratio of the two 99th percentiles; the line
 // printed is the median over the matches with their range, then the turn's frames by phase and
 // its slowest frames. A second floor, "idle frame and dice draws", is the same idle scene with
-// the turn's two dice drawn alone: the same dice models thrown from the same HUD to the same
-// board spot, each frame drawing both dice with their shadows and stencil marks (four draws on
-// the same surface), over several throws of the same match; the turn's 99th percentile is also
-// given against that floor's. As in the app, the match's sprite files are preloaded before its frames
+// the turn's two dice thrown alone as the board throws them: the same dice models thrown from the
+// same HUD to the same board spot with the same roll sound, trails and ambient effect, each frame
+// drawing both dice with their shadows and stencil marks (four draws on the same surface), over
+// several throws of the same match; the turn's 99th percentile is also given against that floor's. As in the app, the match's sprite files are preloaded before its frames
 // (the app's loading scene does it before the match scene shows).
 #include <GLES2/gl2.h>
 
@@ -133,7 +133,8 @@ private:
         return true;
     }
     // The dice floor: throws of the turn's two dice over the idle scene, as the board makes them
-    // (the thrower's dice item, from its HUD, the lower die drawn last), every frame timed. The
+    // (the thrower's dice item, from its HUD, the first die's roll sound, both dice's trails, the
+    // ambient effect of a fully enchanted die, the lower die drawn last), every frame timed. The
     // random draws it takes are given back after, so the turn replays as without it.
     bool diceFrames(std::vector<Cost>* out) {
         cPlayer* player = cInGameHelper::sharedClass()->GetPlayerInfo(0);
@@ -158,18 +159,26 @@ private:
             const float tx = 640.0f + static_cast<float>(lrand48() % 50 - 25);
             const float ty = 432.5f + static_cast<float>(lrand48() % 20 - 10);
             first->setPosition(start);
-            first->rollDice(engine::Vec2(tx, ty), 0, 1 + throwNo % 6, nullptr, false);
+            first->rollDice(engine::Vec2(tx, ty), 0, 1 + throwNo % 6, nullptr, true);
+            first->addDiceEffect();
             second->setPosition(start);
             second->rollDice(engine::Vec2(tx + static_cast<float>(lrand48() % 50 - 25),
                                           ty + static_cast<float>(lrand48() % 20 - 10)),
                              0.15f, 1 + (throwNo + 3) % 6, first, false);
+            second->addDiceEffect();
             const bool firstBehind = first->getFinalPosition().y >= second->getFinalPosition().y;
             g_pObjBoard->addChild(firstBehind ? first : second, CObjectBoard::ZORDER_DICE);
             g_pObjBoard->addChild(firstBehind ? second : first, CObjectBoard::ZORDER_DICE);
+            const size_t before = g_pObjBoard->getChildrenCount();
+            if (card->EquipDiceEnchantNum == card->EquipDiceMaxEnchantNum)
+                g_pObjBoard->drawAmbientDiceEffect(card->EquipDiceItemInfoUID);
+            engine::Node* ambient =
+                g_pObjBoard->getChildrenCount() > before ? g_pObjBoard->getChildren().back() : nullptr;
             const float seconds = second->getJumpDuration() + CObjectBoard::kDiceNumberDelay;
             for (float t = 0; t < seconds; t += 0.016f) out->push_back(timedAdvance());
             first->removeFromParent();
             second->removeFromParent();
+            if (ambient) ambient->removeFromParent();
         }
         seed48(saved);
         cDiceObject::SetRandomSeed(1);
