@@ -6,40 +6,6 @@ namespace {
 const std::string kEmpty;
 }
 
-CCLuaValue CCLuaValue::intValue(int value) {
-    CCLuaValue v;
-    v.m_field.intValue = value;
-    return v;
-}
-
-CCLuaValue CCLuaValue::int64Value(int64_t value) {
-    CCLuaValue v;
-    v.m_type = TypeInt64;
-    v.m_field.int64Value = value;
-    return v;
-}
-
-CCLuaValue CCLuaValue::floatValue(float value) {
-    CCLuaValue v;
-    v.m_type = TypeFloat;
-    v.m_field.floatValue = value;
-    return v;
-}
-
-CCLuaValue CCLuaValue::doubleValue(double value) {
-    CCLuaValue v;
-    v.m_type = TypeDouble;
-    v.m_field.doubleValue = value;
-    return v;
-}
-
-CCLuaValue CCLuaValue::booleanValue(bool value) {
-    CCLuaValue v;
-    v.m_type = TypeBoolean;
-    v.m_field.booleanValue = value;
-    return v;
-}
-
 CCLuaValue CCLuaValue::stringValue(const char* value) {
     return stringValue(std::string(value ? value : ""));
 }
@@ -105,11 +71,14 @@ CCLuaValue& CCLuaValue::operator=(CCLuaValue&& other) noexcept {
     return *this;
 }
 
-CCLuaValue::~CCLuaValue() {
-    clearValue();
+void CCLuaValue::clearValue() {
+    releaseHeld();
+    m_type = TypeInt;
+    m_field.intValue = 0;
+    m_className.clear();
 }
 
-void CCLuaValue::clearValue() {
+void CCLuaValue::releaseHeld() {
     switch (m_type) {
         case TypeString:
             delete m_field.stringValue;
@@ -126,9 +95,6 @@ void CCLuaValue::clearValue() {
         default:
             break;
     }
-    m_type = TypeInt;
-    m_field.intValue = 0;
-    m_className.clear();
 }
 
 const std::string& CCLuaValue::asString() const {

@@ -31,11 +31,12 @@ public:
         TypeObject = 8,
     };
 
-    static CCLuaValue intValue(int value);
-    static CCLuaValue int64Value(int64_t value);
-    static CCLuaValue floatValue(float value);
-    static CCLuaValue doubleValue(double value);
-    static CCLuaValue booleanValue(bool value);
+    // The scalar values are made inline: a script call's arguments are made on every call.
+    static CCLuaValue intValue(int value) { return scalar(TypeInt, &Field::intValue, value); }
+    static CCLuaValue int64Value(int64_t value) { return scalar(TypeInt64, &Field::int64Value, value); }
+    static CCLuaValue floatValue(float value) { return scalar(TypeFloat, &Field::floatValue, value); }
+    static CCLuaValue doubleValue(double value) { return scalar(TypeDouble, &Field::doubleValue, value); }
+    static CCLuaValue booleanValue(bool value) { return scalar(TypeBoolean, &Field::booleanValue, value); }
     static CCLuaValue stringValue(const char* value);
     static CCLuaValue stringValue(const std::string& value);
     static CCLuaValue dictValue(const CCLuaValueDict& value);
@@ -48,7 +49,9 @@ public:
     CCLuaValue(CCLuaValue&& other) noexcept;
     CCLuaValue& operator=(const CCLuaValue& other);
     CCLuaValue& operator=(CCLuaValue&& other) noexcept;
-    ~CCLuaValue();
+    ~CCLuaValue() {
+        if (m_type >= TypeString) releaseHeld();
+    }
 
     // Frees the payload; the value is then int 0.
     void clearValue();
@@ -66,10 +69,7 @@ public:
     const std::string& getObjectTypename() const { return m_className; }
 
 private:
-    void copyFrom(const CCLuaValue& other);
-
-    Type m_type = TypeInt;
-    union {
+    union Field {
         int intValue;
         int64_t int64Value;
         float floatValue;
@@ -79,6 +79,19 @@ private:
         CCLuaValueDict* dictValue;
         CCLuaValueArray* arrayValue;
         engine::Ref* objectValue;
-    } m_field;
+    };
+    template <typename T>
+    static CCLuaValue scalar(Type type, T Field::*member, T value) {
+        CCLuaValue v;
+        v.m_type = type;
+        v.m_field.*member = value;
+        return v;
+    }
+    void copyFrom(const CCLuaValue& other);
+    // Frees the string, table or array the value owns, or releases its object.
+    void releaseHeld();
+
+    Type m_type = TypeInt;
+    Field m_field;
     std::string m_className;
 };
