@@ -17,6 +17,25 @@ int32_t scaledRand48() {
 uint32_t s_wellState[16];
 unsigned s_wellIndex = 0;
 
+// The first output of std::mt19937_64 seeded with s, without seeding all 312 words: that output
+// needs only words 0, 1 and 156 of the seeded state. A draw seeds a fresh engine each time and
+// mostly takes one output, so this spares the seeding of the other words and the whole twist.
+uint64_t firstMt64Output(uint64_t s) {
+    constexpr uint64_t kMultiplier = 6364136223846793005ULL;
+    uint64_t word0 = s, word1 = 0, x = s;
+    for (uint64_t i = 1; i <= 156; ++i) {
+        x = kMultiplier * (x ^ (x >> 62)) + i;
+        if (i == 1) word1 = x;
+    }
+    const uint64_t y = (word0 & 0xFFFFFFFF80000000ULL) | (word1 & 0x7FFFFFFFULL);
+    uint64_t z = x ^ (y >> 1) ^ ((y & 1) ? 0xB5026F5AA96619E9ULL : 0);
+    z ^= (z >> 29) & 0x5555555555555555ULL;
+    z ^= (z << 17) & 0x71D67FFFEDA60000ULL;
+    z ^= (z << 37) & 0xFFF7EEE000000000ULL;
+    z ^= z >> 43;
+    return z;
+}
+
 }  // namespace
 
 float sin_look[360];
@@ -53,20 +72,24 @@ long long RANDOM_VALUE::generate(long long lo, long long hi, long long seed) {
     } else {
         s = static_cast<uint64_t>(seed);
     }
-    std::mt19937_64 engine(s);
     // The downscaling rule written out: library distributions differ in how they scale.
     const uint64_t n = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo) + 1;
     // Unsigned sums wrap by design here; the result is read back as the signed value.
     if (n == 0) {
-        const uint64_t whole = static_cast<uint64_t>(lo) + engine();
+        const uint64_t whole = static_cast<uint64_t>(lo) + firstMt64Output(s);
         return static_cast<long long>(whole);
     }
     const uint64_t scaling = UINT64_MAX / n;
     const uint64_t past = n * scaling;
-    uint64_t v;
-    do {
-        v = engine();
-    } while (v >= past);
+    uint64_t v = firstMt64Output(s);
+    if (v >= past) {
+        // Drawn again: the rest of the engine's outputs, past the first.
+        std::mt19937_64 engine(s);
+        engine.discard(1);
+        do {
+            v = engine();
+        } while (v >= past);
+    }
     const uint64_t drawn = static_cast<uint64_t>(lo) + v / scaling;
     return static_cast<long long>(drawn);
 }

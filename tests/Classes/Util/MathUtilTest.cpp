@@ -67,6 +67,16 @@ TEST(RandomValues, MersenneTwisterDraws) {
             << "the full range adds the raw value";
     }
     EXPECT_GE(RANDOM_VALUE::generate(5), 0);
+
+    // Every seed draws the standard engine's first output, over small and large seeds.
+    for (long long seed = 0; seed < 3000; seed += 1) {
+        for (long long big : {seed, LLONG_MAX - seed, (1LL << 40) + seed * 7919}) {
+            std::mt19937_64 mt(static_cast<uint64_t>(big));
+            const uint64_t first = mt();
+            ASSERT_EQ(RANDOM_VALUE::generate(0, 5, big), static_cast<long long>(first / (UINT64_MAX / 6)))
+                << big;
+        }
+    }
 }
 
 // A range of 2^63 + 1 values draws again about every second output, so many seeds take several
