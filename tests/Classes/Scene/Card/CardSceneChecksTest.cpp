@@ -1,0 +1,48 @@
+// The card scene's answers as the account model reads them while the lobby is shown: a socket
+// extension stores the sockets and takes the materials, a traded jewel is stored only with an id
+// and a count; and the day check of the key-value store.
+#include <string>
+#include <vector>
+
+#include "Classes/Scene/Card/CardSceneFixture.h"
+#include "model/Account/cJewelManager.h"
+#include "wire/NetProtocol.h"
+
+namespace {
+
+using cardscenetest::CardSceneTest;
+using testsupport::Body;
+
+class CardSceneChecksTest : public CardSceneTest {
+protected:
+    void addOwned(int64_t uid) {
+        stRONDEL_ITEM r = card(uid);
+        inv->AddItem(&r, false);
+    }
+};
+
+TEST_F(CardSceneChecksTest, SocketExtensionStoresTheSocketsAndRemovesTheMaterialsWhileAway) {
+    addOwned(821);
+    addOwned(822);
+    stRONDEL_ITEM_SOCKET s = socketOf(821, 5);
+    deliver(8121, Body().put(s).put(int32_t{1}).put(int64_t{822}));
+    EXPECT_FALSE(owned(822));
+    cJewelBindItem* bind = cJewelManager::sharedClass()->GetJewelBindItem(821);
+    ASSERT_NE(bind, nullptr);
+}
+
+TEST_F(CardSceneChecksTest, TradedJewelIsStoredOnlyWithIdAndCount) {
+    deliver(8126, Body().put(stRONDEL_JEWEL{3901, 0}).put(uint16_t{0}));
+    EXPECT_EQ(cJewelManager::sharedClass()->GetJewelItem(3901), nullptr);
+    deliver(8126, Body().put(stRONDEL_JEWEL{3902, 2}).put(uint16_t{1}).put(stRONDEL_JEWEL{3903, 1}));
+    EXPECT_NE(cJewelManager::sharedClass()->GetJewelItem(3902), nullptr);
+    EXPECT_NE(cJewelManager::sharedClass()->GetJewelItem(3903), nullptr);
+}
+
+TEST_F(CardSceneChecksTest, DayCheckOpensAfterADayAndClearsTheStoredTime) {
+    EXPECT_TRUE(cCharacterCardScene::CheckOpenTime("ChecksDayKey"));
+    cCharacterCardScene::SaveCheckTime("ChecksDayKey");
+    EXPECT_FALSE(cCharacterCardScene::CheckOpenTime("ChecksDayKey"));
+}
+
+}  // namespace
