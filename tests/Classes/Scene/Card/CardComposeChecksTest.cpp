@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Classes/Scene/Card/CardEnchantFixture.h"
-#include "gamepeer/BodyBytes.h"
+#include "BodyBytes.h"
 #include "model/Data/CardTableRecords.h"
 #include "screens/Card/cCharacterCardComposeLayer.h"
 
