@@ -1,0 +1,69 @@
+// The lucky-item equip tab as the player presses it: a bar's take-out button empties its slot,
+// and a grade filter lists only that grade while the count still names every owned item.
+#include <string>
+#include <vector>
+
+#include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
+#include "BodyBytes.h"
+#include "screens/Card/cItemListLayer.h"
+#include "ui/CCZqScrollLayerEx.h"
+
+namespace {
+
+using luckyscenetest::LuckyItemScene;
+using luckyscenetest::kOther;
+using luckyscenetest::kPlain;
+using luckyscenetest::kSameGroup;
+
+class LuckyItemEquipChecksTest : public LuckyItemScene {
+protected:
+    // The list's cell.
+    std::vector<std::string> extraUi() const override {
+        return {luckyscenetest::multi("lucky_item_slot", {luckyscenetest::boundTrack(), luckyscenetest::layerTrack("<layer>item")})};
+    }
+};
+
+TEST_F(LuckyItemEquipChecksTest, BarTakeOutEmptiesItsSlot) {
+    addLucky(71, kPlain);
+    me()->skillSlotinfo[1].ownedSkillUID = 71;
+    me()->skillSlotinfo[1].SkillUID = kPlain;
+    showLucky();
+    cLuckyItemEquipLayer* equip = lucky->getLuckyItemEquipLayer();
+    ASSERT_NE(equip, nullptr);
+    CCZqUILayer* bar = equip->getSlotBar(1);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->sendCommand("<btn>unequip"));
+    ASSERT_TRUE(link.flushed());
+    std::vector<char> body;
+    for (const gamepeer::PeerMessage& m : link.peer.Received())
+        if (m.id == 2820) body = m.body;
+    ASSERT_EQ(body.size(), 12u);
+    int32_t slot = -9;
+    int64_t uid = 0;
+    ASSERT_TRUE(gamepeer::readBytesAt(body, 0, slot));
+    ASSERT_TRUE(gamepeer::readBytesAt(body, 4, uid));
+    EXPECT_EQ(slot, 1);
+    EXPECT_EQ(uid, -1);
+}
+
+TEST_F(LuckyItemEquipChecksTest, GradeFilterListsOneGradeAndCountsEveryItem) {
+    cStringTable::sharedClass()->setEntries({{"s1983", "##CUR##/##MAX##"}});
+    addLucky(81, kPlain);
+    addLucky(82, kOther);
+    addLucky(83, kSameGroup);
+    showLucky();
+    lucky->ShowSortPopup(false);
+    auto* sort = dynamic_cast<CCZqUILayer*>(popups()->getInstantPopupByTag(452));
+    ASSERT_NE(sort, nullptr);
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(sort->sendCommand("<btn>grade1"));  // 6 -> 5 -> 4 -> 3 -> 2
+    ASSERT_EQ(lucky->getGradeFilter(), 2);
+    cLuckyItemListLayer* list = lucky->getLuckyItemEquipLayer()->getLuckyItemEquipListLayer();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->getScrollLayer(), nullptr);
+    EXPECT_EQ(list->getScrollLayer()->getItemCount(), 1);
+    CCZqFont* count = list->getControlAsCCZqFont("<text>cardea");
+    ASSERT_NE(count, nullptr);
+    EXPECT_STREQ(count->getText().c_str(), "3/20");
+}
+
+}  // namespace
