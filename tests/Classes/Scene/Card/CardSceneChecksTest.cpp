@@ -6,6 +6,7 @@
 
 #include "Classes/Scene/Card/CardSceneFixture.h"
 #include "model/Account/cJewelManager.h"
+#include "model/Data/DiceJewelRecords.h"
 #include "wire/NetProtocol.h"
 
 namespace {
@@ -43,6 +44,30 @@ TEST_F(CardSceneChecksTest, DayCheckOpensAfterADayAndClearsTheStoredTime) {
     EXPECT_TRUE(cCharacterCardScene::CheckOpenTime("ChecksDayKey"));
     cCharacterCardScene::SaveCheckTime("ChecksDayKey");
     EXPECT_FALSE(cCharacterCardScene::CheckOpenTime("ChecksDayKey"));
+}
+
+// The jewel tab marks its jewels seen; leaving the card scene then clears every jewel's new mark,
+// and without that visit the marks stay.
+TEST_F(CardSceneChecksTest, LeavingAfterTheJewelTabClearsTheJewelsNewMarks) {
+    _ITEM_INFO jewelItem = itemRow(3911, 39);
+    jewelItem.displayOrder = 1;
+    putItems({itemRow(kCardItem, 2, 7), jewelItem});
+    JEWEL_INFO info = datatest::zeroed<JEWEL_INFO>();
+    info.JewelID = 3911;
+    info.GroupID = 1;
+    root.putRecords("Data/JewelInfo.dat", std::vector<JEWEL_INFO>{info});
+    ASSERT_TRUE(items->LoadJewelInfo("Data/JewelInfo.dat"));
+    stRONDEL_JEWEL j{3911, 2};
+    cJewelManager::sharedClass()->AddJewelItem(&j, true);
+    ASSERT_NE(cJewelManager::sharedClass()->GetJewelItem(3911), nullptr);
+    ASSERT_TRUE(cJewelManager::sharedClass()->GetJewelItem(3911)->getIsNew());
+    showCards();
+    showLobby();
+    EXPECT_TRUE(cJewelManager::sharedClass()->GetJewelItem(3911)->getIsNew());
+    showCards();
+    cards->UpdateJewelTab(false);
+    showLobby();
+    EXPECT_FALSE(cJewelManager::sharedClass()->GetJewelItem(3911)->getIsNew());
 }
 
 }  // namespace
