@@ -65,4 +65,26 @@ TEST_F(FamilyManagerChecksTest, OnlineCountAndGradeKeys) {
         EXPECT_STREQ(cFamilyManager::getStringMemberGrade(c.grade), c.key) << c.grade;
 }
 
+// A game invite or watch-game post during its cool-down names the minutes left, at least one.
+TEST_F(FamilyManagerChecksTest, CoolDownNoticeNamesTheMinutesLeft) {
+    enterLobby();
+    cStringTable::sharedClass()->setText("v64_1098", "wait ##InviteCoolTime## min");
+    cDataFileManager::sharedClass()->setClientOption(300, 87);
+    cDataFileManager::sharedClass()->setClientOption(120, 86);
+    family->updateFamilyChatGameInviteLimitTime();
+    family->updateFamilyChatGameObserveLimitTime();
+    auto notice = [](bool observe) {
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(277);
+        EXPECT_FALSE(observe ? cFamilyManager::sharedClass()->checkFamilyChatGameObserveLimitTime()
+                             : cFamilyManager::sharedClass()->checkFamilyChatGameInviteLimitTime());
+        auto* box = dynamic_cast<CCZqResizablePopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(277));
+        return box ? std::string(box->getBodyTextControl()->getText().c_str()) : std::string("<none>");
+    };
+    clock += 30;
+    EXPECT_EQ(notice(true), "wait 1 min");   // 90 s left
+    EXPECT_EQ(notice(false), "wait 4 min");  // 270 s left
+    clock += 239;
+    EXPECT_EQ(notice(false), "wait 1 min");  // 31 s left
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
-// The lucky-item equip tab as the player presses it: a bar's take-out button empties its slot,
-// and a grade filter lists only that grade while the count still names every owned item.
+// The lucky-item equip tab as the player presses it and as other answers redraw it: a bar's
+// take-out button empties its slot, a grade filter lists only that grade while the count still
+// names every owned item, a new inventory size and a deck update redraw the list.
 #include <string>
 #include <vector>
 
@@ -7,9 +8,12 @@
 #include "BodyBytes.h"
 #include "screens/Card/cItemListLayer.h"
 #include "ui/CCZqScrollLayerEx.h"
+#include "screens/LuckyItem/cDeckScene.h"
+#include "support/HeldRef.h"
 
 namespace {
 
+using luckyscenetest::Body;
 using luckyscenetest::LuckyItemScene;
 using luckyscenetest::kOther;
 using luckyscenetest::kPlain;
@@ -64,6 +68,47 @@ TEST_F(LuckyItemEquipChecksTest, GradeFilterListsOneGradeAndCountsEveryItem) {
     CCZqFont* count = list->getControlAsCCZqFont("<text>cardea");
     ASSERT_NE(count, nullptr);
     EXPECT_STREQ(count->getText().c_str(), "3/20");
+}
+
+// A new inventory size while the scene is shown redraws the list's count against it.
+TEST_F(LuckyItemEquipChecksTest, NewInventorySizeRedrawsTheCount) {
+    cStringTable::sharedClass()->setEntries({{"s1983", "##CUR##/##MAX##"}, {"s2912", "from %d to %d"}});
+    addLucky(91, kPlain);
+    addLucky(92, kOther);
+    showLucky();
+    cLuckyItemListLayer* list = lucky->getLuckyItemEquipLayer()->getLuckyItemEquipListLayer();
+    ASSERT_NE(list, nullptr);
+    CCZqFont* count = list->getControlAsCCZqFont("<text>cardea");
+    ASSERT_NE(count, nullptr);
+    EXPECT_STREQ(count->getText().c_str(), "2/20");
+    deliver(4319, Body().put(int32_t{25}));
+    EXPECT_STREQ(count->getText().c_str(), "2/25");
+}
+
+// A deck update that arrives while the lucky-item scene is shown redraws its item list.
+TEST_F(LuckyItemEquipChecksTest, DeckUpdateRedrawsTheShownItemList) {
+    cDeckScene* decks = cDeckScene::node();
+    ASSERT_NE(decks, nullptr);
+    testsupport::HeldRef held(decks);
+    decks->onEnter();
+    scenes->AddScene(decks);
+    stDECK_INFO d{};
+    d.DeckType = 0;
+    d.DeckNum = 10;
+    inv->addDeckInfo(d);
+    addLucky(93, kPlain);
+    showLucky();
+    cLuckyItemListLayer* list = lucky->getLuckyItemEquipLayer()->getLuckyItemEquipListLayer();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->getScrollLayer(), nullptr);
+    const int before = list->getScrollLayer()->getItemCount();
+    addLucky(94, kOther);
+    EXPECT_EQ(list->getScrollLayer()->getItemCount(), before);
+    d.OwnedSkillUID[0] = 94;
+    deliver(8263, Body().put(d));
+    EXPECT_EQ(list->getScrollLayer()->getItemCount(), before + 1);
+    decks->onExit();
+    inv->clearDeckInfoList();
 }
 
 }  // namespace
