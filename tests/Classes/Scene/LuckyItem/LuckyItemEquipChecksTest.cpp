@@ -10,6 +10,7 @@
 #include "ui/CCZqScrollLayerEx.h"
 #include "screens/LuckyItem/cDeckScene.h"
 #include "support/HeldRef.h"
+#include "model/CNewSignManager.h"
 
 namespace {
 
@@ -109,6 +110,15 @@ TEST_F(LuckyItemEquipChecksTest, DeckUpdateRedrawsTheShownItemList) {
     EXPECT_EQ(list->getScrollLayer()->getItemCount(), before + 1);
     decks->onExit();
     inv->clearDeckInfoList();
+}
+
+// Leaving the lucky-item scene clears the new-item mark that a box or a gift raised.
+TEST_F(LuckyItemEquipChecksTest, LeavingClearsTheNewItemMark) {
+    showLucky();
+    CNewSignManager::sharedClass()->setNewLuckyItem(true);
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    EXPECT_FALSE(CNewSignManager::sharedClass()->isNewLuckyItem());
 }
 
 }  // namespace
