@@ -6,6 +6,7 @@
 
 #include "Classes/Scene/Card/CardSceneFixture.h"
 #include "model/Account/cJewelManager.h"
+#include "model/Account/cLuckyItemManager.h"
 #include "model/Data/DiceJewelRecords.h"
 #include "wire/NetProtocol.h"
 
@@ -68,6 +69,25 @@ TEST_F(CardSceneChecksTest, LeavingAfterTheJewelTabClearsTheJewelsNewMarks) {
     cards->UpdateJewelTab(false);
     showLobby();
     EXPECT_FALSE(cJewelManager::sharedClass()->GetJewelItem(3911)->getIsNew());
+}
+
+// A pending exclusive-set equip is taken up (and forgotten) when the card scene starts, unless the
+// player came from a room.
+TEST_F(CardSceneChecksTest, PendingExclusiveSetIsTakenUpOnStartUnlessFromARoom) {
+    cLuckyItemManager* lucky = cLuckyItemManager::sharedClass();
+    struct Case {
+        bool fromRoom;
+        int left;
+    };
+    for (const Case& c : std::vector<Case>{{true, kCardItem * 1000 + 1}, {false, -1}}) {
+        showLobby();
+        g->setIsRoomMove(c.fromRoom);
+        lucky->setAutoEquipPrivateSet(kCardItem * 1000 + 1);
+        showCards();
+        EXPECT_EQ(lucky->getAutoEquipPrivateSet(), c.left) << c.fromRoom;
+    }
+    g->setIsRoomMove(false);
+    lucky->setAutoEquipPrivateSet(-1);
 }
 
 }  // namespace
