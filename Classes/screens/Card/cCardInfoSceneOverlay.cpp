@@ -265,7 +265,12 @@ void cCardInfoScene::UpdateCardStackSelectCount(int count) {
 void cCardInfoScene::updatePaidCurrency() {
     engine::Node* bg = getCardBackNode();
     if (!bg) return;
-    if (CCZqUILayer* gold = CCZqUILayer::simpleUI(kCardBgFile, "gold_bg")) bg->addChild(gold, kCoverZ, kCoverTag);
+    // One child holds tag 10: the mark replaces a cover or an earlier mark, so refreshing it
+    // does not stack copies.
+    CCZqUILayer* gold = CCZqUILayer::simpleUI(kCardBgFile, "gold_bg");
+    if (!gold) return;
+    bg->removeChildByTag(kCoverTag, true);
+    bg->addChild(gold, kCoverZ, kCoverTag);
 }
 
 // ---- jewel sockets ----
