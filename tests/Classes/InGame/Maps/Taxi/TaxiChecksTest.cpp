@@ -162,4 +162,16 @@ TEST_F(TaxiChecks, TheInvisibleCatchUpDeliversTheTaxiTelegramsBut356) {
     EXPECT_FALSE(CMessenger::sharedClass()->isMustProcessMsg(999));
 }
 
+TEST_F(TaxiChecks, AHudClickOnAPlayerOutOfPlayPicksNobody) {
+    testsupport::ScopedRestore<int> target{CObjectBlock::m_targetServerPNum};
+    receive(winterid::SC_TARGET_PLAYER_CHOICE, stSC_TARGET_PLAYER_CHOICE{0, TaxiMap::kChoiceGoBack});
+    helper->GetPlayerInfo(1)->SetBankrupt(true);
+    CObjectBlock::m_targetServerPNum = -1;
+    board->BOARD_HUD_CLICK(0, nullptr, 1, 0);
+    EXPECT_EQ(CObjectBlock::m_targetServerPNum, -1);
+    helper->GetPlayerInfo(1)->SetBankrupt(false);
+    board->BOARD_HUD_CLICK(0, nullptr, 1, 0);
+    EXPECT_EQ(CObjectBlock::m_targetServerPNum, 1);
+}
+
 }  // namespace
