@@ -1,8 +1,9 @@
-// The winter festival map's offers as the other players see them: the choosing player's piece
-// shows the alarm of the offer and no popup opens.
+// The winter festival map's offers: other players see the chooser's alarm and no popup; the
+// chooser's remote-build choice goes with the next turn state like every decision popup.
 #include "Classes/InGame/Maps/VariantMatch.h"
 #include "screens/InGame/Maps/WinterFestival/WinterFestivalMap.h"
 #include "screens/InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
+#include "screens/InGame/Maps/WinterFestival/WinterFestivalMapChoicePopups.h"
 #include "screens/InGame/Maps/WinterFestival/WinterFestivalRecords.h"
 #include "support/SourcePaths.h"
 #include "wire/NetProtocol.h"
@@ -45,7 +46,23 @@ TEST_F(WinterChecks, OffersToAnotherPlayerShowOnlyTheirAlarms) {
     receive(winterid::SC_TARGET_PLAYER_CHOICE, ints({0, 1}));
     EXPECT_EQ(alarmsOf(1), (std::vector<long long>{99, 76, 65, 98}));
     EXPECT_EQ(stageNode->getChildWithZorderTag(0x4000, 73), nullptr);
-    EXPECT_EQ(winterBoard->getChildByTag(74), nullptr);
+    EXPECT_EQ(winterBoard->getChildWithZorderTag(0x4000, 74), nullptr);
+}
+
+TEST_F(WinterChecks, TheNextTurnStateTakesTheRemoteBuildChoiceDownWithTheOtherDecisionPopups) {
+    helper->setNowTurnPNum(0);
+    receive(winterid::SC_REMOTE_BUILD_CHOICE, ints({kServer}));
+    auto popupOnBoard = [this] {
+        for (engine::Node* child : winterBoard->getChildren())
+            if (dynamic_cast<WinterFestivalRemoveBuildChoicePopup*>(child)) return true;
+        return false;
+    };
+    ASSERT_TRUE(popupOnBoard());
+    EXPECT_NE(winterBoard->getChildWithZorderTag(0x4000, 74), nullptr);
+    netclient::Bytes turn;
+    turn.i32(kServer).i32(5).i32(30).u8(0).i32(0);
+    receive(netid::SC_TURN_STATE, turn);
+    EXPECT_FALSE(popupOnBoard());
 }
 
 }  // namespace
