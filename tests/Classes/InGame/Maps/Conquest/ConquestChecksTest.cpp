@@ -3,6 +3,7 @@
 #include "ConquestFixture.h"
 #include "screens/InGame/Maps/Conquest/CDominianBaseAttackORUpgradeChoosePopUp.h"
 #include "ui/CCZqMenuItemSprite.h"
+#include "support/ScopedRestore.h"
 
 namespace conquesttest {
 namespace {
@@ -78,6 +79,28 @@ TEST_F(ConquestChecks, ChoicesOfAnotherPlayerShowOnlyHisPieceAlarm) {
     receive(netid::SC_SET_BOMBER_CHOOSE, bomber);
     EXPECT_TRUE(alarmed(1, 50));
     EXPECT_EQ(onBoard(0x4000, 19), nullptr);
+}
+
+TEST_F(ConquestChecks, InDualControlTheOwnersSideByteChoosesTheFortressMark) {
+    const struct {
+        uint8_t side;
+        int mark;
+    } cases[] = {{2, 5}, {1, 4}};
+    for (const auto& c : cases) {
+        testsupport::ScopedRestore<uint8_t> dual{helper->GetPlayerInfo(0)->GetUserInfo()->m_bActiveDualControl};
+        helper->GetPlayerInfo(0)->GetUserInfo()->m_bActiveDualControl = c.side;
+        ASSERT_TRUE(helper->IsDualControlMode());
+        for (int mark = 0; mark < cDominianMap::kFortressMarks; ++mark) board->removeChildByTag(cDominianMap::kTagFortressMark + mark, true);
+        const int64_t start = nowMs;
+        Bytes b;
+        b.i32(kMine).i32(kCamps[0]).i32(900).i32(700).i32(120).i32(40).raw(noSkill().get().data(), 32);
+        receive(netid::SC_DECIDED_BASECAMP, b);
+        runTo(start, 5100);
+        for (int mark = 0; mark < cDominianMap::kFortressMarks; ++mark) {
+            EXPECT_EQ(board->getChildByTag(cDominianMap::kTagFortressMark + mark) != nullptr, mark == c.mark)
+                << "side " << int(c.side) << " mark " << mark;
+        }
+    }
 }
 
 }  // namespace
