@@ -20,6 +20,7 @@
 #include "screens/InGame/Maps/WinterFestival/WinterFestivalRecords.h"
 #include "screens/InGame/cInGameHelper.h"
 #include "model/Account/cGlobal.h"
+#include "model/Account/cPlayer.h"
 #include "ui/CCZqUILayer.h"
 #include "wire/NetProtocol.h"
 #include "engine/MenuItem.h"
