@@ -1,11 +1,8 @@
 // The control map as the server and the player meet it: the centres' flag, the chooser mark,
 // a watcher's selection popup and the bonus game's start.
 #include "ControlFixture.h"
-#include "screens/InGame/Framework/CMessenger.h"
-#include "screens/InGame/Bonus/BettingRecords.h"
 #include "screens/InGame/Maps/Control/cControlMiniGame.h"
 #include "screens/InGame/Popup/CUIPopUp.h"
-#include "screens/InGame/CCZqPopupX.h"
 
 namespace controltest {
 namespace {
@@ -29,11 +26,6 @@ TEST_F(ControlMapChecks, ChooserMarksComeFromTheirMessagesAndTheTurnChangeClears
     EXPECT_EQ(process->getChoosingPNum(), -1);
 }
 
-}  // namespace
-}  // namespace controltest
-
-namespace controltest {
-namespace {
 
 class ControlPopupChecks : public ControlMapChecks {};
 
@@ -47,11 +39,6 @@ TEST_F(ControlPopupChecks, ClosingAWatchersSelectionSendsNothingButResetsTheSqua
     EXPECT_EQ(squaresInState(1).size(), 32u);
 }
 
-}  // namespace
-}  // namespace controltest
-
-namespace controltest {
-namespace {
 
 class ControlAnimalChecks : public ControlMapChecks {
 protected:
