@@ -1,8 +1,7 @@
 // The conquest map as the player meets it: a delayed request, the choices another player makes,
-// the attack target choices and the camp popup's attack button.
+// the attack target choices, the camp popup's attack button and the fortress mark in dual control.
 #include "ConquestFixture.h"
 #include "screens/InGame/Maps/Conquest/CDominianBaseAttackORUpgradeChoosePopUp.h"
-#include "ui/CCZqMenuItemSprite.h"
 #include "support/ScopedRestore.h"
 
 namespace conquesttest {
