@@ -153,10 +153,9 @@ void cDominianMap::RECV_NET_INIT_BASECAMP(int delayMs, CStateMachine* sender, co
     }
     if (!helper()->IsEnableControlByServerPnum(record.iSvrPNum)) return;
     if (!helper()->IsDualControlMode()) return BOARD_MYBASECAMP_ARRIVAL_MARK(kMarkDelay, this, camp, true, 0);
-    // Which of the two controlled players owns the camp: the own one (1) or the partner (2).
-    const int which = record.iSvrPNum == helper()->GetMyPlayerInfoServerPnum()        ? 1
-                      : record.iSvrPNum == helper()->GetTeamDualB_PlayerServerPnum() ? 2
-                                                                                       : 0;
+    // The owner's dual-control side byte (1 or 2) names which of the two controlled players he is.
+    const cPlayer* owner = helper()->GetPlayerInfo(helper()->GetPNum_ByServPN(record.iSvrPNum));
+    const int which = owner ? owner->GetUserInfo()->m_bActiveDualControl : 0;
     if (which == 1 || which == 2) BOARD_MYBASECAMP_ARRIVAL_MARK(kMarkDelay, this, camp, true, 3 + which);
 }
 

@@ -518,11 +518,12 @@ void WinterFestivalMap::PROCESS_SC_REMOTE_BUILD_CHOICE(const char* body, int len
     if (!readRecord(body, length, &choice, "WinterFestivalMap: remote build choice")) return;
     WinterFestivalMapBoard* board = getMapBoard();
     if (!matchScene() || !board) return;
-    board->removeChildByTag(kTagRemoteBuildChoice, true);
+    board->removeChildWithZorderTag(kChoiceZOrder, kTagRemoteBuildChoice);
     if (helper()->IsEnableControlByServerPnum(choice.iSvrPNum)) {
         board->BuildUp(m_buildUpRange, m_buildUpRange, false);
         WinterFestivalRemoveBuildChoicePopup* popup = WinterFestivalRemoveBuildChoicePopup::node();
-        if (popup && popup->initPopup()) board->addChild(popup, kChoiceZOrder, kTagRemoteBuildChoice);
+        // With the layer bit in its tag, the turn state's clearing of the decision popups takes it too.
+        if (popup && popup->initPopup()) board->addChildWithZorderTag(popup, kChoiceZOrder, kTagRemoteBuildChoice);
         return;
     }
     if (CObjectPlayer* piece = CInGameData::sharedClass()->getObjectPlayer(helper()->GetPNum_ByServPN(choice.iSvrPNum)))

@@ -17,9 +17,8 @@ constexpr int kScriptSquareButton = 11;
 constexpr int kScriptGuideTag = -99;
 constexpr int kPopupZ = 0x4000;
 
-// The remote-build popup on the board, by its tag or with its layer bit.
+// The remote-build popup on the board (its layer bit and tag).
 void removeRemoteBuildPopup() {
-    g_pObjBoard->removeChildByTag(WinterFestivalMapBlock::kTagRemoteBuildPopup, true);
     g_pObjBoard->removeChildWithZorderTag(kPopupZ, WinterFestivalMapBlock::kTagRemoteBuildPopup);
 }
 

@@ -289,19 +289,19 @@ TEST_F(WinterChoiceTest, TheRemoteBuildIsRefusedWithCancelAndAnotherPlayersChoic
     Bytes other;
     other.i32(kServer + 1);
     deliver(winterid::SC_REMOTE_BUILD_CHOICE, other);
-    EXPECT_EQ(board->getChildByTag(74), nullptr);
+    EXPECT_EQ(board->getChildWithZorderTag(0x4000, 74), nullptr);
 
     Bytes mine;
     mine.i32(kServer);
     deliver(winterid::SC_REMOTE_BUILD_CHOICE, mine);
-    auto* popup = dynamic_cast<WinterFestivalRemoveBuildChoicePopup*>(board->getChildByTag(74));
+    auto* popup = dynamic_cast<WinterFestivalRemoveBuildChoicePopup*>(board->getChildWithZorderTag(0x4000, 74));
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getLocalZOrder(), 0x4000);
+    EXPECT_EQ(popup->getLocalZOrder(), 0x4000 | 74);
     press(popup, "<btn>close");
     EXPECT_TRUE(nothingSent(netid::CS_REMOTE_BUILD_CHOICE)) << "closing is no refusal";
 
     deliver(winterid::SC_REMOTE_BUILD_CHOICE, mine);
-    popup = dynamic_cast<WinterFestivalRemoveBuildChoicePopup*>(board->getChildByTag(74));
+    popup = dynamic_cast<WinterFestivalRemoveBuildChoicePopup*>(board->getChildWithZorderTag(0x4000, 74));
     ASSERT_NE(popup, nullptr);
     press(popup, "<btn>cancel");
     const std::vector<char> refusal = sent(netid::CS_REMOTE_BUILD_CHOICE);
