@@ -1,0 +1,138 @@
+// The channel selection: the stored last channel, its server messages, the channel items and
+// the league entry popups, as the scene stores, shows and sends them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "ClassSelectFixture.h"
+#include "ClientRoad.h"
+#include "wire/NetProtocol.h"
+
+namespace {
+
+using classselect::ClassSelectTest;
+
+class ClassSelectChecks : public ClassSelectTest {
+protected:
+    void receive(int id, const std::vector<char>& body) {
+        gamepeer::WireOptions options;
+        options.sendSeq = 1;
+        options.compress = false;
+        EXPECT_TRUE(gamepeer::DeliverToScenes(id, body, options));
+    }
+};
+
+TEST_F(ClassSelectChecks, TheLastChannelIsStoredByItsTagNotItsSeed) {
+    cClassSelectScene* scene = enterChannels();
+    ASSERT_NE(scene, nullptr);
+    struct Case {
+        int seed, tag;
+    } cases[] = {{6, 5}, {4, 3}, {5, 4}, {1, 1}, {3, -1}};
+    for (const Case& c : cases) {
+        scene->updateLastEnterSeedTAG(c.seed);
+        EXPECT_EQ(reopened()->getIntegerForKey("lastEnterSEED", -7), c.tag) << c.seed;
+    }
+}
+
+TEST_F(ClassSelectChecks, TheFreeChargeDayMessageFillsTheRecord) {
+    ASSERT_NE(enterChannels(), nullptr);
+    std::vector<char> body(8, 0);
+    const int64_t day = 1234567;
+    std::memcpy(body.data(), &day, 8);
+    receive(netid::SC_FREE_CHARGED_DAY, body);
+    EXPECT_EQ(+me()->FreeChargedDay, day);
+    receive(netid::SC_FREE_CHARGED_DAY, std::vector<char>(7, 1));
+    EXPECT_EQ(+me()->FreeChargedDay, day);
+}
+
+TEST_F(ClassSelectChecks, NoviceBonusRoundsTheDaysAndHoursLeft) {
+    cClassSelectScene* scene = enterChannels();
+    ASSERT_NE(scene, nullptr);
+    me()->newUserPackageExpireTime = 0;
+    EXPECT_FALSE(scene->ShowNoviceBonusEvent());
+    me()->newUserPackageExpireTime = cGlobal::sharedClass()->getServerTime() + 3600;
+    EXPECT_TRUE(scene->ShowNoviceBonusEvent());
+}
+
+}  // namespace
+
+#include "screens/ClassSelect/SeedLayerItem.h"
+
+namespace {
+
+TEST_F(ClassSelectChecks, ChannelItemsShowTheirTicketsAndSeedFiveHasNone) {
+    ASSERT_NE(enterChannels(), nullptr);
+    cStringTable::sharedClass()->setText("s1677", "b%d");
+    cStringTable::sharedClass()->setText("s1678", "t%d");
+    EXPECT_EQ(SeedLayerItemValue::createSeedLayerItem(5, 4, "spr/character_matching.zqspr", "channel_btn_VVIP", "<btn>enter"),
+              nullptr);
+    me()->BusinessTicketCount = 7;
+    SeedLayerItemValue* business =
+        SeedLayerItemValue::createSeedLayerItem(1, 1, "spr/character_matching.zqspr", "channel_btn_02", "<btn>enter");
+    ASSERT_NE(business, nullptr);
+    business->updateTicketCount();
+    EXPECT_EQ(label(business, "<_text>myticket"), "b7");
+    EXPECT_EQ(business->getTag(), 1);
+}
+
+}  // namespace
+
+#include "screens/ClassSelect/ChampSeedLayerItem.h"
+#include "screens/ClassSelect/JackpotSeedLayerItem.h"
+
+namespace {
+
+std::vector<std::vector<char>> bodiesOf(popuptest::PeerLink& link, int id) { return link.bodies(id); }
+
+TEST_F(ClassSelectChecks, PaidChampionEntryWithTooLittleGoldSendsNothing) {
+    ASSERT_NE(enterChannels(), nullptr);
+    startSeasons();
+    for (int64_t gold : {int64_t{100}, int64_t{900}}) {
+        me()->Gold = gold;
+        me()->Gold_P = 0;
+        link.peer.Received().clear();
+        cChampinLeagueSelectPopup* popup = cChampinLeagueSelectPopup::create();
+        ASSERT_NE(popup, nullptr);
+        scenes->getCurScene()->addChild(popup, 100);
+        ASSERT_TRUE(popup->init(3, classselect::kChampionLeague, 2));
+        EXPECT_TRUE(popup->sendCommand("<btn>okBtn"));
+        const auto entries = bodiesOf(link, netid::CS_LEAGUE_ENTRANCE);
+        if (gold < 500) {
+            EXPECT_TRUE(entries.empty());
+        } else {
+            ASSERT_EQ(entries.size(), 1u);
+            int32_t v[3];
+            std::memcpy(v, entries[0].data(), 12);
+            EXPECT_EQ(v[0], classselect::kChampionLeague);
+            EXPECT_EQ(v[1], 2);
+            EXPECT_EQ(v[2], 6);
+        }
+    }
+}
+
+TEST_F(ClassSelectChecks, JackpotStakeWithoutTheCurrencyKeepsThePopupAndSendsNothing) {
+    ASSERT_NE(enterChannels(), nullptr);
+    startSeasons();
+    JackpotLeagueSelectSeedPopup* popup = JackpotLeagueSelectSeedPopup::create();
+    ASSERT_NE(popup, nullptr);
+    scenes->getCurScene()->addChild(popup, 100);
+    ASSERT_TRUE(popup->init(0, classselect::kJackpotLeague, 3, 2, 40, 2));
+    me()->Coin = 10;
+    me()->Coin_P = 0;
+    link.peer.Received().clear();
+    EXPECT_FALSE(popup->enterLeague(4));
+    EXPECT_TRUE(bodiesOf(link, netid::CS_LEAGUE_ENTRANCE).empty());
+    me()->Coin = 100;
+    EXPECT_TRUE(popup->enterLeague(4));
+    EXPECT_EQ(cGlobal::sharedClass()->getSelectSeedType(), 4);
+    const auto entries = bodiesOf(link, netid::CS_LEAGUE_ENTRANCE);
+    ASSERT_EQ(entries.size(), 1u);
+    int32_t v[3];
+    std::memcpy(v, entries[0].data(), 12);
+    EXPECT_EQ(v[0], classselect::kJackpotLeague);
+    EXPECT_EQ(v[1], 3);
+    EXPECT_EQ(v[2], 4);
+}
+
+}  // namespace
