@@ -136,3 +136,62 @@ TEST_F(ClassSelectChecks, JackpotStakeWithoutTheCurrencyKeepsThePopupAndSendsNot
 }
 
 }  // namespace
+
+#include "model/Account/OwnedItemRecords.h"
+#include "model/Account/cInventory.h"
+#include "model/Data/GlobalGameConstants.h"
+#include "model/InGame/GameOverRecords.h"
+#include "screens/Lobby/cCloverRPDefence.h"
+
+namespace {
+
+TEST_F(ClassSelectChecks, ProtectionSwitchOfSeedSevenIsWrittenButNeverReadsOn) {
+    feature(LOCALIZE_WEND_FUNCID_SOCIAL_POINT_RP_DEFENCE, true);
+    cCloverRPDefence::setIsCloverRPDefenceUse(7, true);
+    EXPECT_TRUE(reopened()->getBoolForKey("CloverRPDefence_all", false));
+    EXPECT_FALSE(cCloverRPDefence::getIsCloverRPDefenceUse(7, false));
+    // With the feature off a write stores off and every read is off.
+    cCloverRPDefence::setIsCloverRPDefenceUse(1, true);
+    feature(LOCALIZE_WEND_FUNCID_SOCIAL_POINT_RP_DEFENCE, false);
+    EXPECT_FALSE(cCloverRPDefence::getIsCloverRPDefenceUse(1, false));
+    EXPECT_TRUE(cCloverRPDefence::getIsCloverUse());
+    cCloverRPDefence::setIsCloverRPDefenceUse(1, true);
+    EXPECT_FALSE(reopened()->getBoolForKey("CloverRPDefence_business", true));
+}
+
+TEST_F(ClassSelectChecks, ProtectionPriceRoundsUpInCloversOrHundredsOfGold) {
+    GAMELOSE_RP_VALUE = 100;
+    GAMEOVERUSERINFO row{};
+    row.iRankScoreShield = -250;
+    row.bRPShieldInsuranceUse = 1;
+    feature(LOCALIZE_WEND_FUNCID_SOCIAL_POINT_RP_DEFENCE, false);
+    _stRPDefenceValue gold;
+    gold.set(row);
+    EXPECT_EQ(gold.getCurrencyValue(), 300);
+    EXPECT_EQ(gold.getRPDefenceScore(), 250);
+    feature(LOCALIZE_WEND_FUNCID_SOCIAL_POINT_RP_DEFENCE, true);
+    _stRPDefenceValue clovers;
+    clovers.set(row);
+    EXPECT_EQ(clovers.getCurrencyValue(), 3);
+    EXPECT_EQ(clovers.getNotRPDefenceScore(), 0);
+}
+
+TEST_F(ClassSelectChecks, AnRPDecreaseEventEndingNowStillMakesProtectionFree) {
+    feature(LOCALIZE_WEND_FUNCID_SOCIAL_POINT_RP_DEFENCE, true);
+    EXPECT_EQ(cCloverRPDefence::checkFreeRPDefence(0), 0);
+    _EVENT_INFO_CL e{};
+    e.EVENT_SEQ = 901;
+    e.KIND = 101;
+    e.STATE = 1;
+    e.START_DATETIME = cGlobal::sharedClass()->getServerTime() - 100;
+    e.END_DATETIME = cGlobal::sharedClass()->getServerTime();
+    cGlobal::sharedClass()->getInventory()->AddEventInfo(&e);
+    EXPECT_EQ(cCloverRPDefence::checkFreeRPDefence(0), 3);
+    EXPECT_TRUE(cCloverRPDefence::checkError(true, 0, false));
+    EXPECT_FALSE(cCloverRPDefence::checkError(false, 0, false));
+    cCloverRPDefence::setIsCloverRPDefenceUse(2, true);
+    EXPECT_FALSE(cCloverRPDefence::getIsCloverRPDefenceUse(2, true));
+    EXPECT_FALSE(reopened()->getBoolForKey("CloverRPDefence_first", true));
+}
+
+}  // namespace
