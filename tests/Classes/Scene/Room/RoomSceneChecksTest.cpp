@@ -123,3 +123,44 @@ TEST_F(RoomSceneChecks, AnEntryWithoutASeatInAFullRoomAndALeaveOfSeatZeroChangeN
 }
 
 }  // namespace
+
+#include "screens/Room/cRoomUserSlot.h"
+
+namespace {
+
+TEST_F(RoomSceneChecks, TheMastersSeatShowsNoReadyMark) {
+    makeRoom(false, 0, 4, 2);
+    state(client(0), offsetof(PLAYSTATE, cReadyState)) = READY_STATE_READY;
+    build();
+    cRoomUserSlot* mine = room->getSlot(0);
+    ASSERT_NE(mine, nullptr);
+    mine->SetReady(READY_STATE_READY);
+    EXPECT_FALSE(visible(mine, "<scene>ready"));
+    EXPECT_FALSE(visible(mine, "<scene>ready_d"));
+    EXPECT_FALSE(visible(mine, "<scene>loading"));
+    cRoomUserSlot* guest = room->getSlot(1);
+    ASSERT_NE(guest, nullptr);
+    guest->SetReady(READY_STATE_READY);
+    EXPECT_TRUE(visible(guest, "<scene>ready"));
+    guest->SetReady(READY_STATE_LOADING);
+    EXPECT_TRUE(visible(guest, "<scene>loading"));
+}
+
+TEST_F(RoomSceneChecks, ASecondChatBalloonReplacesTheFirst) {
+    makeRoom(false, 0, 4, 2);
+    build();
+    cRoomUserSlot* slot = room->getSlot(1);
+    ASSERT_NE(slot, nullptr);
+    slot->SetChat("one");
+    engine::Node* first = slot->getChildByTag(177);
+    if (!first) GTEST_SKIP() << "no chat balloon layout";
+    slot->SetChat("two");
+    int balloons = 0;
+    for (engine::Node* child : slot->getChildren())
+        if (child->getTag() == 177) ++balloons;
+    EXPECT_EQ(balloons, 1);
+    frames(70, 0.1f);
+    EXPECT_EQ(slot->getChildByTag(177), nullptr);
+}
+
+}  // namespace
