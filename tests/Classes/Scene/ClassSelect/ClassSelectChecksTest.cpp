@@ -195,3 +195,21 @@ TEST_F(ClassSelectChecks, AnRPDecreaseEventEndingNowStillMakesProtectionFree) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClassSelectChecks, ATicketUpdateRefreshesTheChannelItemsOnScreen) {
+    cStringTable::sharedClass()->setText("s1677", "b%d");
+    cClassSelectScene* scene = enterChannels();
+    ASSERT_NE(scene, nullptr);
+    auto items = seedItems(scene);
+    ASSERT_TRUE(items.count(1));
+    std::vector<char> body(44, 0);
+    const int32_t business = 9;
+    std::memcpy(body.data(), &business, 4);
+    receive(netid::CSC_UPDATE_INSTANT_ITEM, body);
+    EXPECT_EQ(+me()->BusinessTicketCount, 9);
+    EXPECT_EQ(label(items[1], "<_text>myticket"), "b9");
+}
+
+}  // namespace
