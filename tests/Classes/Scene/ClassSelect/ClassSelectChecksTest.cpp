@@ -213,3 +213,34 @@ TEST_F(ClassSelectChecks, ATicketUpdateRefreshesTheChannelItemsOnScreen) {
 }
 
 }  // namespace
+
+#include "screens/ClassSelect/AutoMatchGuidePopup.h"
+
+namespace {
+
+TEST_F(ClassSelectChecks, TheGuideMarksOnlyAKnownClassAndRanksWithoutAnUpdateTimeShowNoNumber) {
+    ASSERT_NE(enterChannels(), nullptr);
+    cStringTable::sharedClass()->setText("v66_1210", "no. ##MyRank##");
+    cStringTable::sharedClass()->setText("v66_1211", "top ##MyRank##%");
+    cGlobal* g = cGlobal::sharedClass();
+    g->setAutoMatchingClass(5);
+    AutoMatchGuidePopup* other = AutoMatchGuidePopup::node();
+    ASSERT_NE(other, nullptr);
+    for (const char* name : {"<scene>my_economy", "<scene>my_business", "<scene>my_first", "<scene>first_image"})
+        EXPECT_FALSE(visible(other, name)) << name;
+    g->setAutoMatchingClass(1);
+    me()->weekRankScore = 10;
+    g->setMyUpdateDateTime(0);
+    AutoMatchGuidePopup* guide = AutoMatchGuidePopup::node();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(visible(guide, "<scene>my_business"));
+    EXPECT_TRUE(visible(guide, "<scene>business_image"));
+    EXPECT_FALSE(visible(guide, "<scene>my_economy"));
+    EXPECT_TRUE(visible(guide, "<text>my_ranking_NoNum"));
+    EXPECT_FALSE(visible(guide, "<text>my_ranking_num"));
+    EXPECT_EQ(AutoMatchGuidePopup::rankText(1000, 5000), "no. 1000");
+    EXPECT_EQ(AutoMatchGuidePopup::rankText(1001, 200000), "top 1%");
+    EXPECT_EQ(AutoMatchGuidePopup::rankText(3000, 2000), "top 100%");
+}
+
+}  // namespace
