@@ -81,3 +81,26 @@ TEST_F(MapPanelsChecks, CentringTheLastMapFromTheFirstGoesOneStepBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapPanelsChecks, ANewPlayersFirstVisitStoresMapZeroAndLaterVisitsReadTheStore) {
+    gDataFileMan->setClientOption(100000, 0);  // every level counts as low
+    store()->setIntegerForKey("LastPlayMapKind", 7);
+    cMatchScene::s_lastMapKindChecked = false;
+    EXPECT_EQ(cMatchScene::CurrentMapKind(), 0);
+    EXPECT_EQ(store()->getIntegerForKey("LastPlayMapKind", -5), 0);
+    store()->setIntegerForKey("LastPlayMapKind", 3);
+    EXPECT_EQ(cMatchScene::CurrentMapKind(), 0);
+    EXPECT_EQ(store()->getIntegerForKey("LastPlayMapKind", -5), 3);
+    store()->setIntegerForKey("LastPlayMapKind", 9);
+    EXPECT_EQ(cMatchScene::CurrentMapKind(), 9);
+}
+
+TEST_F(MapPanelsChecks, TooltipGroupsOutsideTheWeekOrOfAnUnknownSeedAreMinusOne) {
+    EXPECT_EQ(cMatchScene::GetToolTipGroupIDBySeedTypeAndDay(99, 0), -1);
+    EXPECT_EQ(cMatchScene::GetToolTipGroupIDBySeedTypeAndDay(0, 7), -1);
+    EXPECT_EQ(cMatchScene::GetToolTipGroupIDBySeedTypeAndDay(0, -1), -1);
+}
+
+}  // namespace
