@@ -171,3 +171,48 @@ TEST_F(FriendDetailChecks, SortPopupShowsTheSelectedForm) {
 }
 
 }  // namespace
+
+#include "model/Account/cGameResultHistoryInfo.h"
+#include "screens/Friend/cGameResultHistoryLayer.h"
+
+namespace {
+
+GameResultsHistory soloGame(int opponents, bool bankrupt, int64_t firstScore) {
+    GameResultsHistory r{};
+    r.index = 1;
+    for (int i = 0; i < opponents; ++i) {
+        r.userUID[i] = 3000 + i;
+        std::snprintf(r.nickName[i], sizeof r.nickName[i], "p%d", i);
+        r.score[i] = i == 0 ? firstScore : 0;
+    }
+    r.myScore = -15;
+    r.bankrupt = bankrupt ? 1 : 0;
+    r.teamFlag = 0;
+    return r;
+}
+
+TEST_F(FriendDetailChecks, HistoryRowsShowTheListedPlayersAndTheBankruptMarkOnlyWithoutPoints) {
+    enterLobby();
+    auto visible = [](cGameResultHistoryLayer* row, const char* name) {
+        engine::Node* n = row->getControl(name);
+        return n && n->isVisible();
+    };
+    cGameResultHistoryLayer* row = cGameResultHistoryLayer::node();
+    ASSERT_NE(row, nullptr);
+    lobby->addChild(row, 100);
+    ASSERT_TRUE(row->Init(soloGame(2, true, 0), static_cast<eFriendDetailType>(2)));
+    EXPECT_TRUE(visible(row, "<text>id_1"));
+    EXPECT_TRUE(visible(row, "<text>id_2"));
+    EXPECT_FALSE(visible(row, "<text>id_3"));
+    EXPECT_FALSE(visible(row, "<btn>fplus3"));
+    EXPECT_EQ(textOf(row, "<text>result_rankingp"), "-15");
+    EXPECT_TRUE(visible(row, "<scene>bankrupt"));
+    cGameResultHistoryLayer* scored = cGameResultHistoryLayer::node();
+    ASSERT_NE(scored, nullptr);
+    lobby->addChild(scored, 100);
+    ASSERT_TRUE(scored->Init(soloGame(2, true, 12), static_cast<eFriendDetailType>(2)));
+    EXPECT_FALSE(visible(scored, "<scene>bankrupt"));
+    EXPECT_EQ(textOf(scored, "<text>ranking_p1"), "12");
+}
+
+}  // namespace
