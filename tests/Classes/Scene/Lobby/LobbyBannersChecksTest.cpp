@@ -165,3 +165,33 @@ TEST_F(LobbyBannersChecksTest, GradeNoticeNamesTheNewClassAndRefusesUnknownGrade
 }
 
 }  // namespace
+
+#include "model/Account/cSendSocialPointInfo.h"
+
+namespace {
+
+TEST_F(LobbyBannersChecksTest, TheGoldCloverCheckIsMarkedOnlyWhenItCouldOffer) {
+    enterBuilt();
+    addEvent(24, 5);
+    std::map<int64_t, cSendSocialPointInfo*> sent;
+    g->setIsShowGoldCloverBanner(false);
+    lobby->setLobbyFriendListType(0);
+    lobby->showGoldCloverEvent(&sent);
+    EXPECT_FALSE(g->getIsShowGoldCloverBanner());  // no dormant friend
+    cFriendInfo* dormant = addFriend(601);
+    dormant->setQuiescence(true);
+    me()->sendSPointQuiescenceCount = 0;
+    lobby->showGoldCloverEvent(&sent);
+    EXPECT_FALSE(g->getIsShowGoldCloverBanner());  // no dormant sends left
+    lobby->setLobbyFriendListType(2);
+    me()->sendSPointQuiescenceCount = 2;
+    lobby->showGoldCloverEvent(&sent);
+    EXPECT_FALSE(g->getIsShowGoldCloverBanner());  // the watch rows are shown
+    lobby->setLobbyFriendListType(0);
+    lobby->showGoldCloverEvent(nullptr);
+    EXPECT_FALSE(g->getIsShowGoldCloverBanner());
+    lobby->showGoldCloverEvent(&sent);
+    EXPECT_TRUE(g->getIsShowGoldCloverBanner());
+}
+
+}  // namespace
