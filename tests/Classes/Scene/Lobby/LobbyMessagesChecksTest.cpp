@@ -11,6 +11,8 @@
 #include "model/Account/cAllRankInfo.h"
 #include "model/Account/cGameResultHistoryInfo.h"
 #include "model/Account/cMailBoxInfo.h"
+#include "model/Account/OwnedItemRecords.h"
+#include "model/Account/cInventory.h"
 #include "model/Account/cReceiveSocialPointInfo.h"
 #include "model/Data/GlobalGameConstants.h"
 #include "model/Data/cDataFileManager.h"
@@ -610,6 +612,124 @@ TEST_F(LobbyShopWatchChecksTest, OwnCheerUpPointsAreStored) {
     receive(netid::SC_OWN_CHEERUP_POINT, body);
     EXPECT_EQ(+me()->GiftCheerUpPoint, 9);
     EXPECT_EQ(+me()->GiftCheerUpNextResetTime, 12345);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<char> scoreRecord(int64_t uid, const std::string& sns, int64_t score, uint8_t opt0, uint8_t opt1) {
+    std::vector<char> r(146, 0);
+    put<int32_t>(r, 0, 3);
+    put<int32_t>(r, 4, 12);
+    put<int64_t>(r, 8, uid);
+    put<int64_t>(r, 16, score);
+    put<int64_t>(r, 24, 40);
+    put<int64_t>(r, 32, 1700000000);
+    r[40] = 1;
+    r[41] = 1;
+    r[42] = static_cast<char>(opt0);
+    r[43] = static_cast<char>(opt1);
+    std::memcpy(r.data() + 45, sns.data(), sns.size());
+    put<int32_t>(r, 110, 2);
+    put<int32_t>(r, 114, 82);
+    put<int32_t>(r, 118, 4);
+    put<int32_t>(r, 122, 5);
+    put<int32_t>(r, 126, 66);
+    put<int64_t>(r, 130, 9);
+    return r;
+}
+
+TEST_F(LobbyRankingMessagesChecksTest, FriendScoresFillTheFriendAndTheOwnEntryFillsTheRecord) {
+    cFriendInfo* f = addFriend(501);
+    g->setRankscoreSendCount(1);
+    std::vector<char> body;
+    put<int32_t>(body, 0, 2);
+    put<int32_t>(body, 4, 1);
+    std::vector<char> friendScore = scoreRecord(501, "501", 700, 1, 0);
+    std::vector<char> own = scoreRecord(1000, "1000", 333, 0, 1);
+    body.insert(body.end(), friendScore.begin(), friendScore.end());
+    body.insert(body.end(), own.begin(), own.end());
+    std::vector<char> rank(12, 0);
+    put<int64_t>(rank, 0, 501);
+    put<int32_t>(rank, 8, 7);
+    body.insert(body.end(), rank.begin(), rank.end());
+    receive(netid::CSC_RESULT_SCORE_RANK_INFO_LIST, body);
+    EXPECT_EQ(f->getScore(), 700);
+    EXPECT_EQ(f->getLastWeekScore(), 40);
+    EXPECT_EQ(f->getLevel(), 12);
+    EXPECT_EQ(f->getDBConnectID(), 3);
+    EXPECT_TRUE(f->getSPBlocked());
+    EXPECT_FALSE(f->getHideLoginInfo());
+    EXPECT_TRUE(f->getQuiescence());
+    EXPECT_TRUE(f->getPlayLastWeek());
+    EXPECT_EQ(f->getNationNum(), 82);
+    EXPECT_EQ(f->getConsecutiveWin(), 4);
+    EXPECT_EQ(f->getClConsecutiveWin(), 5);
+    EXPECT_EQ(f->getPopularPoint(), 66);
+    EXPECT_EQ(f->getMyPic(), 2);
+    EXPECT_EQ(f->getLastWeekRank(), 7);
+    EXPECT_EQ(+me()->weekRankScore, 333);
+    EXPECT_EQ(g->getMyUpdateDateTime(), 1700000000);
+    EXPECT_EQ(+me()->OPTION.isHideFlag, 1);
+    EXPECT_TRUE(g->getCompleteScoreRankInfo());
+    // One changed score: the friend's score and the own record again.
+    receive(netid::SC_USER_SCORE, scoreRecord(501, "501", 900, 0, 1));
+    EXPECT_EQ(f->getScore(), 900);
+    EXPECT_FALSE(f->getSPBlocked());
+    EXPECT_TRUE(f->getHideLoginInfo());
+    receive(netid::SC_USER_SCORE, scoreRecord(1000, "1000", 444, 0, 0));
+    EXPECT_EQ(+me()->weekRankScore, 444);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyFriendMessagesChecksTest, UserOptionsGoToTheOwnRecordOrTheFriend) {
+    cFriendInfo* f = addFriend(502);
+    auto options = [](int64_t uid, uint8_t a, uint8_t b, uint8_t c) {
+        std::vector<char> body(23, 0);
+        put<int64_t>(body, 12, uid);
+        body[20] = static_cast<char>(a);
+        body[21] = static_cast<char>(b);
+        body[22] = static_cast<char>(c);
+        return body;
+    };
+    receive(netid::SC_USER_OPTION, options(502, 1, 1, 0));
+    EXPECT_TRUE(f->getSPBlocked());
+    EXPECT_TRUE(f->getHideLoginInfo());
+    receive(netid::SC_USER_OPTION, options(502, 0, 0, 1));
+    EXPECT_FALSE(f->getSPBlocked());
+    EXPECT_FALSE(f->getHideLoginInfo());
+    receive(netid::SC_USER_OPTION, options(1000, 1, 0, 1));
+    EXPECT_EQ(+me()->OPTION.isSPointRejectFlag, 1);
+    EXPECT_EQ(+me()->OPTION.isHideFlag, 0);
+    EXPECT_EQ(+me()->OPTION.bookmarkFriendOption, 1);
+}
+
+TEST_F(LobbyFriendMessagesChecksTest, SocialExperienceStoresTheCountsAndQueuesTheTicketRewardInTheEvent) {
+    _EVENT_INFO_CL e{};
+    e.EVENT_SEQ = 71;
+    e.KIND = 7;
+    e.STATE = 1;
+    e.START_DATETIME = g->getServerTime() - 10;
+    e.END_DATETIME = g->getServerTime() + 10;
+    g->getInventory()->AddEventInfo(&e);
+    me()->characterTicketCount = 1;
+    std::vector<char> body;
+    put<int32_t>(body, 0, 55);
+    put<int32_t>(body, 4, 2);
+    put<int32_t>(body, 8, 3);
+    put<int32_t>(body, 12, 0);
+    put<int64_t>(body, 16, 0);
+    put<int32_t>(body, 24, 0);
+    put<int32_t>(body, 28, 0);
+    receive(netid::CSC_UPDATE_SEND_SPOINT_EXP, body);
+    EXPECT_EQ(+me()->sendSPointExp, 55);
+    EXPECT_EQ(+me()->characterTicketCount, 2);
+    EXPECT_EQ(+me()->sendSPointQuiescenceCount, 3);
+    EXPECT_NE(cPopUpManager::sharedClass()->getChildByOrderAndScene(13, SCENE_LOBBY), nullptr);
 }
 
 }  // namespace
