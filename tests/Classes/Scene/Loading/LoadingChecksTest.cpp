@@ -4,9 +4,9 @@
 #include <string>
 
 #include "LoadFixture.h"
-#include "support/SceneTransition.h"
 #include "screens/Loading/StringLockQueue.h"
 #include "screens/Loading/cInGameLoadingScene.h"
+#include "support/SceneTransition.h"
 
 namespace {
 

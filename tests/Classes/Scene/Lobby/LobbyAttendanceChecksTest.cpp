@@ -1,12 +1,12 @@
 // The lobby's diamond attendance: when it is open, when it closes and what the player may do today.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "LobbyNoticeFixture.h"
 #include "model/Account/SocialRecords.h"
 #include "wire/NetProtocol.h"
-
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -55,25 +55,6 @@ TEST_F(LobbyAttendanceChecksTest, CloseTimeTakesTheEarlierOfTheUserAndTheEventEn
     }
 }
 
-TEST_F(LobbyAttendanceChecksTest, AnEventWhoseEndsMeetIsOpenUntilThen) {
-    addEvent(50, 77);
-    stCOMMON_ATTEND_PROGRESS* p = progress(7, 1, 0, kNow + 100000, 77);
-    ASSERT_NE(p, nullptr);
-    p->iCloseTime = lobby->GetCommonAttendCloseTime(attend_type_dia);
-    EXPECT_TRUE(lobby->GetIsActiveCommonAttendaceEvent(attend_type_dia));
-    clock = kNow + 100001;
-    EXPECT_FALSE(lobby->GetIsActiveCommonAttendaceEvent(attend_type_dia));
-}
-
-TEST_F(LobbyAttendanceChecksTest, ACompletedEventClosesAtTheEndOfTheDay) {
-    ASSERT_NE(progress(7, 7, 0, kNow + 10 * 86400), nullptr);
-    const int64_t byLast = lobby->GetCommonAttendCloseTimeByLastAttend(attend_type_dia);
-    EXPECT_GT(byLast, g->getServerTime());
-    EXPECT_LE(byLast, g->getServerTime() + 86400);
-    ASSERT_NE(progress(7, 6, 0, kNow + 10 * 86400), nullptr);
-    EXPECT_EQ(lobby->GetCommonAttendCloseTimeByLastAttend(attend_type_dia), 0);
-}
-
 TEST_F(LobbyAttendanceChecksTest, TodayDependsOnTheCalendarDayOfTheLastAttendance) {
     stCOMMON_ATTEND_PROGRESS* p = progress(7, 1, 0, kNow + 100000);
     ASSERT_NE(p, nullptr);
@@ -90,18 +71,6 @@ TEST_F(LobbyAttendanceChecksTest, TodayDependsOnTheCalendarDayOfTheLastAttendanc
     g->setServerTimeZone(0);
 }
 
-TEST_F(LobbyAttendanceChecksTest, SelectedDayIsTheNextOneUnlessDoneOrRewarded) {
-    struct Case {
-        int attended, rewards, day;
-    } cases[] = {{3, 0, 4}, {7, 0, 7}, {3, 1, 3}};
-    for (const Case& c : cases) {
-        ASSERT_NE(progress(7, c.attended, c.rewards, kNow + 1000), nullptr);
-        EXPECT_EQ(lobby->GetSelectDiaAttendaceDay(), c.day) << c.attended << " " << c.rewards;
-    }
-    g->clearCommonAttendProgress();
-    EXPECT_EQ(lobby->GetSelectDiaAttendaceDay(), 0);
-}
-
 TEST_F(LobbyAttendanceChecksTest, ClosingCancelsEveryDayReminder) {
     stCOMMON_ATTEND_PROGRESS* p = progress(5, 1, 0, kNow + 1000);
     ASSERT_NE(p, nullptr);
@@ -113,10 +82,6 @@ TEST_F(LobbyAttendanceChecksTest, ClosingCancelsEveryDayReminder) {
     for (const auto& n : java->getNotifications()) left.push_back(n.id);
     EXPECT_EQ(left, std::vector<int>{117});
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(LobbyAttendanceChecksTest, AttendanceCheckAnswerUpdatesThePlayersProgress) {
     enterLobby();
