@@ -10,7 +10,9 @@
 #include "LobbyPanelFixture.h"
 #include "model/Account/OwnedItemRecords.h"
 #include "model/Account/cInventory.h"
+#include "model/CLocalizeManager.h"
 #include "model/cOption.h"
+#include "ui/CCZqPopupEx.h"
 #include "wire/NetProtocol.h"
 
 namespace {
@@ -206,6 +208,71 @@ TEST_F(LobbyMessagesChecksTest, SocialExperienceStoresTheCountsAndQueuesTheTicke
     EXPECT_EQ(+me()->characterTicketCount, 2);
     EXPECT_EQ(+me()->sendSPointQuiescenceCount, 3);
     EXPECT_NE(cPopUpManager::sharedClass()->getChildByOrderAndScene(13, SCENE_LOBBY), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<char> resultCode(int32_t rc) {
+    std::vector<char> body;
+    put<int32_t>(body, 0, rc);
+    return body;
+}
+
+TEST_F(LobbyMessagesChecksTest, AReconnectWithTheMailboxOpenAsksOnlyTheSentPoints) {
+    // A popup held open under the mailbox's tag.
+    CCZqPopupEx* mailbox = CCZqPopupEx::simplePopup("spr/lobby_pop.zqspr", "greeting_pop", false);
+    ASSERT_NE(mailbox, nullptr);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(mailbox, 71, false);
+    ASSERT_TRUE(cPopUpManager::sharedClass()->getIsInstantPopupByTag(71));
+    clearSent();
+    lobby->OnReconnectAfterProcess();
+    EXPECT_TRUE(sent(netid::CS_MAIL_BOX_LIMIT_DATE_LIST).empty());
+    EXPECT_TRUE(sent(netid::CS_SPOINT_RECEIVE_LIST).empty());
+    EXPECT_EQ(sent(netid::CS_SPOINT_SEND_LIST).size(), 1u);
+}
+
+TEST_F(LobbyMessagesChecksTest, MailReceiveFailuresStartTheMailboxOver) {
+    for (int32_t rc : {1103, 1104}) {
+        g->setLastLimitDateMailUid(40);
+        g->setLastNoLimitMailUid(41);
+        clearSent();
+        receive(netid::SC_RESULT, resultCode(rc));
+        EXPECT_EQ(g->getLastLimitDateMailUid(), -1) << rc;
+        EXPECT_EQ(g->getLastNoLimitMailUid(), -1) << rc;
+        const auto asks = sent(netid::CS_MAIL_BOX_LIMIT_DATE_LIST);
+        ASSERT_EQ(asks.size(), 1u) << rc;
+    }
+}
+
+TEST_F(LobbyMessagesChecksTest, ChannelRefusalsForgetTheAutomaticJoin) {
+    for (int32_t rc : {54, 55, 96}) {
+        g->setAutoJoinRoomNum(12);
+        g->setAutoJoinRoomNumUniqueKey(99);
+        g->setAutoCreateRoom(true);
+        receive(netid::SC_RESULT, resultCode(rc));
+        EXPECT_EQ(g->getAutoJoinRoomNum(), -1) << rc;
+        EXPECT_EQ(g->getAutoJoinRoomNumUniqueKey(), -1) << rc;
+        EXPECT_FALSE(g->getAutoCreateRoom()) << rc;
+    }
+}
+
+TEST_F(LobbyMessagesChecksTest, AnExistingProtectionBuffSwitchesTheChannelsProtectionOff) {
+    CLocalizeManager::sharedClass()->setServerFuncEnable(LOCALIZE_WEND_FUNCID_SOCIAL_POINT_RP_DEFENCE, true);
+    g->setSelectSeedType(1);
+    engine::UserDefault::getInstance()->setBoolForKey("CloverRPDefence_business", true);
+    receive(netid::SC_RESULT, resultCode(1258));
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("CloverRPDefence_business", true));
+}
+
+TEST_F(LobbyMessagesChecksTest, AFailedSingleMatchRoomLeavesTheRoomAndMarksTheFailure) {
+    g->setFaildAiMatchStart(false);
+    g->getRoomInfo()->RoomNum = 21;
+    clearSent();
+    receive(netid::SC_RESULT, resultCode(100));
+    EXPECT_TRUE(g->getFaildAiMatchStart());
+    EXPECT_EQ(sent(netid::CS_ASK_OUTROOM).size(), 1u);
 }
 
 }  // namespace
