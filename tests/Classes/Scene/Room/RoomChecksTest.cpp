@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "RoomSceneFixture.h"
 #include "screens/Room/cDualDeckPopup.h"
+#include "screens/Room/cRoomItemScene.h"
+#include "wire/NetProtocol.h"
 
 namespace {
 
@@ -32,6 +35,35 @@ TEST_F(RoomChecks, SkillSlotValuesRoundTripAndCutTheirFields) {
     EXPECT_EQ(cDualDeckPopup::getSlotIndexBySkillSlotBit(cut), 1);
     EXPECT_EQ(cDualDeckPopup::getNextBtnTypeBySkillSlotBit(cut), 2);
     EXPECT_EQ(cDualDeckPopup::getDeckNumBySkillSlotBit(cut), 7);
+}
+
+TEST_F(RoomChecks, ACurrencyUpdateInTheRoomUnticksAnItemThatCanNoLongerBePaid) {
+    makeRoom(false, 0, 4, 2);
+    me()->Gold = 5000;
+    cRoomItemScene* panel = makePanel();
+    ASSERT_NE(panel, nullptr);
+    panel->SetCheck(0, true);
+    ASSERT_EQ(g->getUseODDItem(), roomtest::kOddEven);
+    std::vector<char> body(136, 0);
+    const int64_t gold = 100;
+    std::memcpy(body.data() + 80, &gold, sizeof gold);
+    receive(netid::SC_MENTALITY_REWARD, body);
+    EXPECT_EQ(roomtest::val(me()->Gold), 100);
+    EXPECT_EQ(g->getUseODDItem(), -1);
+    EXPECT_TRUE(visible(panel->getAlert(), "<scene>goldlack"));
+}
+
+TEST_F(RoomChecks, AnInvalidRoomAnswerTakesThePlayerOutOfTheRoom) {
+    makeRoom(false, 0, 4, 2);
+    room->UpdateRoomScene();
+    receive(netid::SC_RESULT, [] {
+        std::vector<char> b(4, 0);
+        const int32_t rc = 1108;
+        std::memcpy(b.data(), &rc, 4);
+        return b;
+    }());
+    testsupport::finishSceneTransition();
+    EXPECT_NE(scenes->getCurSceneID(), SCENE_ROOM);
 }
 
 }  // namespace
