@@ -157,4 +157,29 @@ TEST_F(LobbyRankingChecksTest, SwitchingToTheTotalRankingResetsTheRowsAndAsks) {
     EXPECT_EQ(rankAsks().size(), 1u);
 }
 
+TEST_F(LobbySceneChecksTest, EveryCreationClearsTheMarksOfTheWayBack) {
+    enterLobby();
+    lobby->OnReconnectAfterProcess();
+    g->AddPrevScene(SCENE_ROOM, 0);
+    g->setIsCollectionSceneMove(true);
+    g->setCurVerifyKey(7);
+    g->setIsRoomMove(true);
+    g->setGotoState(2);
+    g->setUpdateGiftListTime(1.0f);
+    g->setIsExistSendMailCubeReward(true);
+    g->setInviteRoomUnique(55);
+    scenes->ChangeScene(SCENE_CLASS_SELECT);
+    testsupport::finishSceneTransition();
+    g->setIsRoomMove(true);
+    enterLobby();
+    EXPECT_TRUE(g->getPrevSceneList()->empty());
+    EXPECT_FALSE(g->getIsCollectionSceneMove());
+    EXPECT_EQ(g->getCurVerifyKey(), 0);
+    EXPECT_FALSE(g->getIsRoomMove());
+    EXPECT_EQ(g->getGotoState(), 0);
+    EXPECT_FLOAT_EQ(g->getUpdateGiftListTime(), 10.0f);
+    EXPECT_FALSE(g->getIsExistSendMailCubeReward());
+    EXPECT_EQ(g->getInviteRoomUnique(), -1);
+}
+
 }  // namespace
