@@ -7,6 +7,7 @@
 #include "screens/Loading/StringLockQueue.h"
 #include "screens/Loading/cInGameLoadingScene.h"
 #include "support/SceneTransition.h"
+#include "wire/NetProtocol.h"
 
 namespace {
 
@@ -54,6 +55,21 @@ TEST_F(LoadingChecks, AReconnectLeavesForTheChannelTheLoadCameFrom) {
         testsupport::finishSceneTransition();
         EXPECT_EQ(scenes->getCurSceneID(), c.to) << c.single << " " << c.seed;
     }
+}
+
+TEST_F(LoadingChecks, AReconnectBeforeTheLoadStartsLeavesNoLoadToStartLater) {
+    ASSERT_TRUE(link.connect());
+    cGlobal::sharedClass()->setSelectSeedType(1);
+    scenes->ChangeScene(SCENE_INGAMELOADING);
+    testsupport::finishSceneTransition();
+    auto* loading = dynamic_cast<cInGameLoadingScene*>(scenes->getCurScene());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->isScheduled(&cInGameLoadingScene::StartInGameLoading));
+    loading->OnReconnectBeforeProcess();
+    EXPECT_FALSE(loading->isScheduled(&cInGameLoadingScene::StartInGameLoading));
+    stepSeconds(2.0f);
+    EXPECT_EQ(loading->getLoadData(), nullptr);
+    EXPECT_EQ(link.bodies(netid::CS_READY).size(), 0u);
 }
 
 }  // namespace
