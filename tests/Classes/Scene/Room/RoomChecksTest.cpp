@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "RoomSceneFixture.h"
+#include "screens/Common/cMessageBox.h"
 #include "screens/Room/cDualDeckPopup.h"
 #include "screens/Room/cRoomItemScene.h"
 #include "wire/NetProtocol.h"
@@ -64,6 +66,49 @@ TEST_F(RoomChecks, AnInvalidRoomAnswerTakesThePlayerOutOfTheRoom) {
     }());
     testsupport::finishSceneTransition();
     EXPECT_NE(scenes->getCurSceneID(), SCENE_ROOM);
+}
+
+std::vector<std::string> boxTexts(cSceneManager* scenes) {
+    std::vector<std::string> texts;
+    if (cSceneBase* scene = scenes->getCurScene())
+        for (engine::Node* child : scene->getChildren())
+            if (auto* box = dynamic_cast<cMessageBox*>(child)) texts.push_back(box->getBodyText());
+    return texts;
+}
+
+TEST_F(RoomChecks, ABlockedChatShowsItsEndDateInsteadOfTheChat) {
+    makeRoom(false, 0, 4, 2);
+    room->UpdateRoomScene();
+    cStringTable::sharedClass()->setText("tr2668", "blocked until ##ChatBlockDate##");
+    g->setChatBlockTime(kNow + 86400);  // 2023-11-15 22:13 UTC
+    ASSERT_TRUE(ui()->sendCommand("<btn>chat"));
+    bool found = false;
+    for (const std::string& t : boxTexts(scenes)) found = found || t == "blocked until 2023-11-15";
+    EXPECT_TRUE(found);
+}
+
+TEST_F(RoomChecks, TicketCountMaximumAndChatReportAnswersReachTheRoom) {
+    makeRoom(true, 0, 2, 2);
+    room->UpdateRoomScene();
+    auto int32Body = [](std::initializer_list<int32_t> values) {
+        std::vector<char> b;
+        for (int32_t v : values) {
+            const size_t at = b.size();
+            b.resize(at + 4);
+            std::memcpy(b.data() + at, &v, 4);
+        }
+        return b;
+    };
+    receive(netid::SC_FRIEND_PLAY_TICKET, int32Body({6}));
+    EXPECT_EQ(roomtest::val(me()->friendPlayTicketCount), 6);
+    receive(netid::SC_MAX_USER, int32Body({0, 4}));
+    EXPECT_EQ(roomtest::val(g->getRoomInfo()->MaxUserNum), 4);
+    g->setLastChatReportTime(0);
+    receive(netid::SC_CHAT_REPORT, int32Body({0}));
+    EXPECT_EQ(g->getLastChatReportTime(), g->getServerTime());
+    g->setLastChatReportTime(0);
+    receive(netid::SC_CHAT_REPORT, int32Body({3}));
+    EXPECT_EQ(g->getLastChatReportTime(), 0);
 }
 
 }  // namespace
