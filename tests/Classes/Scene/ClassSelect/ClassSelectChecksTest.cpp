@@ -7,6 +7,10 @@
 
 #include "ClassSelectFixture.h"
 #include "ClientRoad.h"
+#include "model/Data/cDataFileManager.h"
+#include "model/League/cLeagueManager.h"
+#include "model/Shop/cNewPieceShop.h"
+#include "model/cPopUpManager.h"
 #include "screens/Lobby/cCloverRPDefence.h"
 #include "wire/NetProtocol.h"
 
@@ -50,6 +54,40 @@ TEST_F(ClassSelectChecks, ATicketUpdateRefreshesTheChannelItemsOnScreen) {
     receive(netid::CSC_UPDATE_INSTANT_ITEM, body);
     EXPECT_EQ(+me()->BusinessTicketCount, 9);
     EXPECT_EQ(label(items[1], "<_text>myticket"), "b9");
+}
+
+TEST_F(ClassSelectChecks, ThePieceWarningShowsOncePerCycleAndClearsItsFlag) {
+    cDataFileManager::sharedClass()->setClientOption(60, 98);
+    store()->setStringForKey("co_PieceAlert_Warning_Cycle", "0");
+    cNewPieceShop::sharedClass()->setMaxPieceError(true);
+    ASSERT_NE(enterChannels(), nullptr);
+    EXPECT_FALSE(cNewPieceShop::sharedClass()->getMaxPieceError());
+    EXPECT_TRUE(cPopUpManager::sharedClass()->getIsInstantPopupByTag(300));
+    const int64_t due = cGlobal::sharedClass()->getServerTime() + 3600;
+    EXPECT_EQ(store()->getStringForKey("co_PieceAlert_Warning_Cycle"), std::to_string(due));
+    cPopUpManager::sharedClass()->removeAllInstantPopup();
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    cNewPieceShop::sharedClass()->setMaxPieceError(true);
+    now += 60;
+    ASSERT_NE(enterChannels(), nullptr);
+    EXPECT_FALSE(cPopUpManager::sharedClass()->getIsInstantPopupByTag(300));
+    EXPECT_FALSE(cNewPieceShop::sharedClass()->getMaxPieceError());
+    EXPECT_EQ(store()->getStringForKey("co_PieceAlert_Warning_Cycle"), std::to_string(due));
+}
+
+TEST_F(ClassSelectChecks, TheChampionChannelIsTheTargetOnlyAboveTheLevelOfClientOptionZero) {
+    startSeasons();
+    store()->setIntegerForKey("lastEnterSEED", -1);
+    // Every player is of level MAX_PLAYER_LEVEL (20) here.
+    for (const auto& c : std::vector<std::pair<int64_t, int>>{{30, 0}, {19, 5}}) {
+        cDataFileManager::sharedClass()->setClientOption(c.first, 0);
+        cClassSelectScene* scene = enterChannels();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->scrollTargetTag(nullptr), c.second) << c.first;
+        scenes->ChangeScene(SCENE_LOBBY);
+        testsupport::finishSceneTransition();
+    }
 }
 
 }  // namespace
