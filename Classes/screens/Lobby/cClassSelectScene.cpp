@@ -135,7 +135,8 @@ void cClassSelectScene::OnStartScene() {
     ShowPieceBonusEvent();
 
     if (global->getShowLosingStreakPopup()) cUtil::showEventPopup(2);
-    if (layer && !global->getNoticeList(0)->empty()) {
+    // The banner pages are the scrolling banners of the notice answer (the second notice list).
+    if (layer && !global->getNoticeList(1)->empty()) {
         if (engine::Node* holder = layer->getControl("<layer>banner")) {
             if (ScrollEventBanner* banner = ScrollEventBanner::node()) {
                 banner->Init(holder->getContentSize());
@@ -421,7 +422,7 @@ void cClassSelectScene::updateScrollEventBanner() {
     CCZqUILayer* layer = getChannelLayer();
     engine::Node* holder = layer ? layer->getControl("<layer>banner") : nullptr;
     if (auto* banner = holder ? dynamic_cast<ScrollEventBanner*>(holder->getChildByTag(tagEventBanner)) : nullptr)
-        banner->AddEventList(*cGlobal::sharedClass()->getNoticeList(0));
+        banner->AddEventList(*cGlobal::sharedClass()->getNoticeList(1));
 }
 
 // ---- entering a channel ----

@@ -7,8 +7,10 @@
 
 #include "ClassSelectFixture.h"
 #include "ClientRoad.h"
+#include "model/CLocalizeManager.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/League/cLeagueManager.h"
+#include "model/NoticeRecords.h"
 #include "model/Shop/cNewPieceShop.h"
 #include "model/cPopUpManager.h"
 #include "screens/Lobby/cCloverRPDefence.h"
@@ -88,6 +90,33 @@ TEST_F(ClassSelectChecks, TheChampionChannelIsTheTargetOnlyAboveTheLevelOfClient
         scenes->ChangeScene(SCENE_LOBBY);
         testsupport::finishSceneTransition();
     }
+}
+
+TEST_F(ClassSelectChecks, AScrollingBannerFromTheServerBecomesABannerPageOfTheChannels) {
+    ASSERT_NE(enterChannels(), nullptr);
+    const int64_t now = cGlobal::sharedClass()->getServerTime();
+    NOTICE_INFO banner{};
+    banner.NOTICE_SEQ = 5;
+    const std::string locale = CLocalizeManager::sharedClass()->GetLocale();
+    std::snprintf(banner.TITLE, sizeof banner.TITLE, "%s", locale.c_str());
+    banner.STATE = 1;
+    banner.START_DATETIME = now - 100;
+    banner.END_DATETIME = now + 1000;
+    banner.NOTICE_TYPE = 1;
+    std::snprintf(banner.SCROLL_IMG_PAHT, sizeof banner.SCROLL_IMG_PAHT, "%s", "https://cdn.invalid/banner.png");
+    std::vector<char> body(4 + sizeof banner, 0);
+    const int32_t n = 1;
+    std::memcpy(body.data(), &n, 4);
+    std::memcpy(body.data() + 4, &banner, sizeof banner);
+    receive(netid::SC_NOTICE_LIST, body);
+    ASSERT_EQ(cGlobal::sharedClass()->getNoticeList(1)->size(), 1u);
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    cClassSelectScene* scene = enterChannels();
+    ASSERT_NE(scene, nullptr);
+    engine::Node* holder = scene->getChannelLayer()->getControl("<layer>banner");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_NE(holder->getChildByTag(cClassSelectScene::tagEventBanner), nullptr);
 }
 
 }  // namespace
