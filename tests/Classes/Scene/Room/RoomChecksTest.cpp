@@ -111,4 +111,18 @@ TEST_F(RoomChecks, TicketCountMaximumAndChatReportAnswersReachTheRoom) {
     EXPECT_EQ(g->getLastChatReportTime(), 0);
 }
 
+TEST_F(RoomChecks, DecliningTheTicketLeavesWithTheReasonOfTheChannel) {
+    struct Case {
+        int seed, reason;
+    } cases[] = {{1, 2}, {2, 3}, {0, 0}};
+    for (const Case& c : cases) {
+        makeRoom(false, 0, 4, 2, kMe, c.seed);
+        g->SetSelfkickUserDescription(0);
+        clearSent();
+        room->OnKickUser();
+        EXPECT_EQ(g->getKickUserDesc(), c.reason) << c.seed;
+        EXPECT_EQ(sent(netid::CS_ASK_OUTROOM).size(), 1u) << c.seed;
+    }
+}
+
 }  // namespace
