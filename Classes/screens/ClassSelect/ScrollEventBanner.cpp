@@ -112,7 +112,8 @@ void ScrollEventBanner::Init(const engine::Size& size) {
         addChild(m_container);
     }
     setContentSize(size);
-    InitEventList(*cGlobal::sharedClass()->getNoticeList(0));
+    // Its pages are the scrolling banners, the second notice list.
+    InitEventList(*cGlobal::sharedClass()->getNoticeList(1));
 }
 
 bool ScrollEventBanner::IsValid(const _NOTICE_INFO& info) const {

@@ -28,6 +28,7 @@
 #include "model/Account/cPlayer.h"
 #include "model/Account/cTreasureExternInfo.h"
 #include "model/Data/GlobalGameConstants.h"
+#include "model/Data/cDataFileManager.h"
 #include "screens/Common/cMessageBox.h"
 #include "model/cOption.h"
 #include "model/cPopUpManager.h"
@@ -134,7 +135,8 @@ void cClassSelectScene::OnStartScene() {
     ShowPieceBonusEvent();
 
     if (global->getShowLosingStreakPopup()) cUtil::showEventPopup(2);
-    if (layer && !global->getNoticeList(0)->empty()) {
+    // The banner pages are the scrolling banners of the notice answer (the second notice list).
+    if (layer && !global->getNoticeList(1)->empty()) {
         if (engine::Node* holder = layer->getControl("<layer>banner")) {
             if (ScrollEventBanner* banner = ScrollEventBanner::node()) {
                 banner->Init(holder->getContentSize());
@@ -191,7 +193,9 @@ void cClassSelectScene::ShowPieceLimitWarning() {
                                                                   "s1829", this,
                                                                   &cClassSelectScene::OnPieceWarningCommand);
         if (box) cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, tagPieceWarning, true);
-        settings()->setStringForKey(kPieceCycleKey, std::to_string(now + global->GetOptionData(98) * 60));
+        // The cycle is client option 98, in minutes.
+        const int64_t minutes = cDataFileManager::sharedClass()->getClientOption(98);
+        settings()->setStringForKey(kPieceCycleKey, std::to_string(now + minutes * 60));
         settings()->flush();
     }
     pieces->setMaxPieceError(false);
@@ -329,7 +333,7 @@ int cClassSelectScene::scrollTargetTag(float* time) const {
     cLeagueManager* leagues = cLeagueManager::sharedClass();
     const bool championRunning = leagues->isEnableSeason(LEAGUE_SEASON_CHAMPION);
     if (championRunning && (m_lastEnterSeedTag == -1 || m_lastEnterSeedTag == 5)) {
-        target = cGlobal::sharedClass()->GetMyLevel() > cGlobal::sharedClass()->GetOptionData(0) ? 5 : 0;
+        target = cGlobal::sharedClass()->GetMyLevel() > cDataFileManager::sharedClass()->getClientOption(0) ? 5 : 0;
     } else if (m_lastEnterSeedTag != -1 && m_lastEnterSeedTag != 5) {
         target = m_lastEnterSeedTag;
         if (target >= 0 && target <= 2 && !m_openState) target = fallback;
@@ -418,7 +422,7 @@ void cClassSelectScene::updateScrollEventBanner() {
     CCZqUILayer* layer = getChannelLayer();
     engine::Node* holder = layer ? layer->getControl("<layer>banner") : nullptr;
     if (auto* banner = holder ? dynamic_cast<ScrollEventBanner*>(holder->getChildByTag(tagEventBanner)) : nullptr)
-        banner->AddEventList(*cGlobal::sharedClass()->getNoticeList(0));
+        banner->AddEventList(*cGlobal::sharedClass()->getNoticeList(1));
 }
 
 // ---- entering a channel ----

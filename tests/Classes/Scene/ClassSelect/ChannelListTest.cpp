@@ -251,7 +251,7 @@ TEST_F(ChannelList, ANoticeListPutsTheEventBannerIntoItsLayer) {
     notice.STATE = 1;
     notice.START_DATETIME = kEleven - 10;
     notice.END_DATETIME = kEleven + 10;
-    cGlobal::sharedClass()->getNoticeList(0)->push_back(notice);
+    cGlobal::sharedClass()->getNoticeList(1)->push_back(notice);
     scenes->ChangeScene(SCENE_LOBBY);
     testsupport::finishSceneTransition();
     scene = enterChannels();

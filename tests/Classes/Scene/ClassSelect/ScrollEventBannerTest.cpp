@@ -121,7 +121,7 @@ protected:
     void wait(double seconds) { m_now += seconds; }
     // A banner of the width in the running scene, built from the global notice list.
     ScrollEventBanner* banner(float width, const std::vector<_NOTICE_INFO>& notices, float height = 100) {
-        *cGlobal::sharedClass()->getNoticeList(0) = notices;
+        *cGlobal::sharedClass()->getNoticeList(1) = notices;
         ScrollEventBanner* b = ScrollEventBanner::node();
         b->Init(engine::Size(width, height));
         director()->getRunningScene()->addChild(b);
@@ -405,7 +405,7 @@ TEST_F(BannerDrawing, MidSlideShowsBothPagesInsideTheClipOnly) {
     CCZqClock::setSource([] { return CCZqClock::fromSeconds(0); });
     cDataFileManager::sharedClass()->setClientOption(2, ScrollEventBanner::kHoldTimeOption);
     const int64_t now = cGlobal::sharedClass()->getServerTime();
-    *cGlobal::sharedClass()->getNoticeList(0) = {notice(0, now - 10, now + 100), notice(0, now - 10, now + 100),
+    *cGlobal::sharedClass()->getNoticeList(1) = {notice(0, now - 10, now + 100), notice(0, now - 10, now + 100),
                                                  notice(0, now - 10, now + 100)};
     engine::Scene* scene = engine::Scene::create();
     ScrollEventBanner* b = ScrollEventBanner::node();
