@@ -1,11 +1,14 @@
 // The stay-reconnect state as the lobby and the network client read it: the popup alone does
-// not make it, the global switch must be on too.
+// not make it, the global switch must be on too; and the friend-list poll that ends a full
+// reconnect in the reconnect scene.
 #include <string>
 #include <vector>
 
 #include "../Lobby/LobbyPanelFixture.h"
 #include "model/cPopUpManager.h"
 #include "screens/Reconnect/cReConnectScene.h"
+#include "model/cTutorialManager.h"
+#include "support/SceneTransition.h"
 
 namespace {
 
@@ -36,6 +39,57 @@ TEST_F(ReConnectChecksTest, TheStayStateNeedsTheSwitchAsWellAsThePopup) {
     EXPECT_TRUE(scenes->IsStayReconnected());
     cReConnectScene::EndStayReConnect();
     EXPECT_FALSE(scenes->IsStayReconnected());
+}
+
+}  // namespace
+
+namespace {
+
+// The friend-list poll that ends a full reconnect, run while the reconnect scene is current
+// (made current without its start, which would begin a new reconnect).
+class ReConnectFriendPollChecksTest : public ReConnectChecksTest {
+protected:
+    void inReconnectScene() {
+        cSceneBase* layer = scenes->GetSceneBase(SCENE_RECONNECT);
+        ASSERT_NE(layer, nullptr);
+        scenes->setCurScene(layer);
+        scenes->setCurSceneID(SCENE_RECONNECT);
+    }
+    void poll() {
+        scenes->GetFriendList();
+        frames(1, 2.0f);
+        testsupport::finishSceneTransition();
+    }
+};
+
+TEST_F(ReConnectFriendPollChecksTest, TheFirstLoadReturnsToTheRestoreSceneOnlyWhenTheLoginWasAReconnect) {
+    cTutorialManager::sharedClass()->setTutorialRecvToServer(true);
+    cTutorialManager::sharedClass()->insertClearTutorial(48);
+    for (bool reconnected : {true, false}) {
+        g->setIsLogin(true);
+        g->setFirstFriendDataLoad(true);
+        g->setReconnected(reconnected);
+        g->setIsPlaydisconnect(false);
+        scenes->setRestoreSceneID(SCENE_CLASS_SELECT);
+        inReconnectScene();
+        clearSent();
+        poll();
+        EXPECT_EQ(scenes->getCurSceneID(), reconnected ? SCENE_CLASS_SELECT : SCENE_LOBBY) << reconnected;
+        EXPECT_EQ(sent(3221).size(), 1u) << reconnected;
+        EXPECT_EQ(sent(3100).size(), 1u) << reconnected;
+        EXPECT_FALSE(g->getFirstFriendDataLoad());
+    }
+}
+
+TEST_F(ReConnectFriendPollChecksTest, ALaterLoadInTheReconnectSceneReturnsToTheRestoreScene) {
+    cTutorialManager::sharedClass()->setTutorialRecvToServer(true);
+    g->setIsLogin(true);
+    g->setFirstFriendDataLoad(false);
+    g->setReconnected(false);
+    scenes->setRestoreSceneID(SCENE_CLASS_SELECT);
+    inReconnectScene();
+    poll();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_CLASS_SELECT);
 }
 
 }  // namespace
