@@ -41,6 +41,18 @@ TEST_F(ReConnectChecksTest, TheStayStateNeedsTheSwitchAsWellAsThePopup) {
     EXPECT_FALSE(scenes->IsStayReconnected());
 }
 
+
+TEST_F(ReConnectChecksTest, TheStayPopupKeepsOpenWhenTheSceneClosesItsPopups) {
+    g->setStayReconnect(true);
+    cReConnectScene::StartStayReConnect();
+    ASSERT_TRUE(popups()->getIsInstantPopupByTag(cSceneManager::kReconnectPopupTag));
+    scenes->getCurScene()->checkClosePopup();
+    frames(2, 0.1f);
+    EXPECT_TRUE(popups()->getIsInstantPopupByTag(cSceneManager::kReconnectPopupTag));
+    EXPECT_TRUE(scenes->IsStayReconnected());
+    cReConnectScene::EndStayReConnect();
+}
+
 }  // namespace
 
 namespace {
@@ -90,6 +102,29 @@ TEST_F(ReConnectFriendPollChecksTest, ALaterLoadInTheReconnectSceneReturnsToTheR
     inReconnectScene();
     poll();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_CLASS_SELECT);
+}
+
+
+// A second loss while a stay-reconnect runs: its notice, once closed, starts the same road again.
+// (The lobby's notice layouts hold no disconnect notice, so its close handler runs as the
+// notice's close would run it.)
+TEST_F(ReConnectChecksTest, ALossDuringAStayReconnectStartsItAgainWhenItsNoticeCloses) {
+    g->setStayReconnect(true);
+    cReConnectScene::StartStayReConnect();
+    ASSERT_TRUE(scenes->IsStayReconnected());
+    cNet* net = cNet::sharedClass();
+    g->setStayReconnect(true);  // the wiped state reads the switch from the configuration again
+    scenes->setRestoreSceneID(SCENE_NONE);
+    net->setDisconnectType(cNet::DISCONNECT_LOST);
+    net->OnCloseDisconnectPopup(nullptr);
+    frames(4, 0.1f);
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
+    EXPECT_EQ(scenes->getRestoreSceneID(), SCENE_LOBBY);
+    EXPECT_TRUE(popups()->getIsInstantPopupByTag(cSceneManager::kReconnectPopupTag));
+    EXPECT_TRUE(scenes->IsStayReconnected());
+    EXPECT_NE(net->getMasterSocket(), nullptr);
+    cReConnectScene::EndStayReConnect();
+    EXPECT_FALSE(scenes->IsStayReconnected());
 }
 
 }  // namespace
