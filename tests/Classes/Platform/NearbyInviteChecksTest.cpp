@@ -35,14 +35,6 @@ protected:
         link.stop();
         NearbyTest::TearDown();
     }
-    static std::vector<BluetoothScrollItem*> rows(cRoomFriendListPopup* popup) {
-        std::vector<BluetoothScrollItem*> out;
-        CCZqUILayer* layer = popup->getBluetoothLayer();
-        CCZqScrollLayer* list = layer ? layer->getControlAsCCZqScrollLayer("<scroll>fslot") : nullptr;
-        for (int i = 0; list && i < list->getItemCount(); ++i)
-            if (auto* row = dynamic_cast<BluetoothScrollItem*>(list->getItemByIndex(i))) out.push_back(row);
-        return out;
-    }
     popuptest::PeerLink link;
 };
 
