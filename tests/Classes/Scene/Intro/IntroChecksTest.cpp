@@ -1,9 +1,17 @@
-// The storage move popup's progress line, as the player reads it.
+// The storage move popup's progress line, as the player reads it, and what every entry into
+// the intro resets, whatever the road that led there left behind.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "client/cNet.h"
+#include "model/Account/cGlobal.h"
+#include "screens/Common/cStaticScheduler.h"
 #include "screens/Intro/cIntroScene.h"
+#include "screens/Scene/cSceneManager.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+#include "support/LayerLinks.h"
 #include "support/TempDir.h"
 #include "support/TestRoot.h"
 #include "ui/Text/cStringTable.h"
@@ -44,6 +52,44 @@ TEST(IntroChecksTest, TheMoveLineShowsTheWholePercentAndAFullGaugeWithoutATotal)
     popup->release();
     ZqFileUtils::RemoveAllSearchPaths();
     testsupport::restoreFileRoots();
+}
+
+
+TEST(IntroChecksTest, EveryStartResetsWhatAnEarlierRoadLeft) {
+    testsupport::LayerLinks links;
+    engine::Director::getInstance();
+    cSceneManager* scenes = cSceneManager::sharedClass();  // no scene registered: the intro cannot move on
+    cGlobal* g = cGlobal::sharedClass();
+    cNet* net = cNet::sharedClass();
+    g->setIsLogin(true);
+    g->setSelectSeedType(3);
+    net->setTimeOutCount(4);
+    net->setMasterIP("127.0.0.1");
+    net->setMasterPort(1);
+    net->connectToMaster();
+    ASSERT_NE(net->getMasterSocket(), nullptr);
+    cStaticScheduler::sharedClass()->Play();
+    ASSERT_TRUE(cStaticScheduler::sharedClass()->isPlaying());
+    scenes->m_scheduleChangeSceneInfo.id = SCENE_LOBBY;
+    engine::Scheduler* timers = engine::Director::getInstance()->getScheduler();
+    const engine::Callback<float> circulation(scenes, &cSceneManager::CirculationPatchTimer);
+    timers->schedule(circulation, 0.1f, false);
+    ASSERT_TRUE(timers->isScheduled(circulation));
+
+    cIntroScene* intro = cIntroScene::node();
+    ASSERT_NE(intro, nullptr);
+    intro->retain();
+    intro->StartScene();
+    EXPECT_FALSE(g->getIsLogin());
+    EXPECT_EQ(g->getSelectSeedType(), 0);
+    EXPECT_EQ(net->getTimeOutCount(), 0);
+    EXPECT_EQ(net->getMasterSocket(), nullptr);
+    EXPECT_EQ(net->getGameSocket(), nullptr);
+    EXPECT_FALSE(cStaticScheduler::sharedClass()->isPlaying());
+    EXPECT_EQ(scenes->getScheduleChangeSceneInfo().id, SCENE_NONE);
+    EXPECT_FALSE(timers->isScheduled(circulation));
+    intro->release();
+    cNet::purgeSharedClass();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The stay-reconnect state as the lobby and the network client read it: the popup alone does
-// not make it, the global switch must be on too; and the friend-list poll that ends a full
-// reconnect in the reconnect scene.
+// The reconnect roads over the lobby and the loopback peer: the stay-reconnect state (the popup
+// alone does not make it, the global switch must be on too), its popup through the scene's popup
+// clean-up and a second loss while it runs, and the friend-list poll that ends a full reconnect
+// in the reconnect scene.
 #include <string>
 #include <vector>
 
