@@ -128,4 +128,27 @@ TEST_F(ReConnectChecksTest, ALossDuringAStayReconnectStartsItAgainWhenItsNoticeC
     EXPECT_FALSE(scenes->IsStayReconnected());
 }
 
+
+// A master connection that fails during a full reconnect, with the stay switch on: its notice
+// turns the reconnect scene's road into a stay-reconnect, and the poll that ends it in the
+// reconnect scene still reaches the lobby with no stay state left behind.
+TEST_F(ReConnectFriendPollChecksTest, AFailedMasterDuringAFullReconnectStillEndsInTheLobbyWithNoStayLeft) {
+    cTutorialManager::sharedClass()->setTutorialRecvToServer(true);
+    cTutorialManager::sharedClass()->insertClearTutorial(48);
+    inReconnectScene();
+    g->setStayReconnect(true);
+    cNet* net = cNet::sharedClass();
+    net->setDisconnectType(cNet::DISCONNECT_NO_CONNECTION);
+    net->OnCloseDisconnectPopup(nullptr);
+    frames(3, 0.1f);
+    ASSERT_TRUE(popups()->getIsInstantPopupByTag(cSceneManager::kReconnectPopupTag));
+    EXPECT_TRUE(scenes->IsStayReconnected());
+    g->setStayReconnect(true);
+    g->setIsLogin(true);
+    poll();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
+    EXPECT_FALSE(scenes->IsStayReconnected());
+    EXPECT_FALSE(popups()->getIsInstantPopupByTag(cSceneManager::kReconnectPopupTag));
+}
+
 }  // namespace
