@@ -8,6 +8,7 @@
 #include "model/cPopUpManager.h"
 #include "screens/Option/cOptionPopupEx.h"
 #include "model/Account/PlayerRecords.h"
+#include "engine/MenuItem.h"
 
 namespace {
 
