@@ -272,8 +272,14 @@ void AppDelegate::applicationWillEnterForeground() {
     if (away > kLongAbsenceSeconds) {
         auto* patch = dynamic_cast<cPatchScene*>(scenes->GetSceneBase(SCENE_PATCH));
         const SCENE current = scenes->getCurSceneID();
-        if (current == SCENE_PATCH) KaroPatchManager::getInstance()->release();
-        else if (current != SCENE_INTRO) scenes->RestartApp(nullptr, false);
+        if (current == SCENE_PATCH) {
+            // The released manager no longer runs the check or the patch the scene waits for:
+            // the start-up road begins again at the intro, which hands the manager a new hook.
+            KaroPatchManager::getInstance()->release();
+            scenes->ChangeScene(SCENE_INTRO);
+        } else if (current != SCENE_INTRO) {
+            scenes->RestartApp(nullptr, false);
+        }
         if (patch) patch->setFirstConnect(true);
     } else if (scenes->getCurSceneID() == SCENE_TREASURE_INGAME) {
         // A short absence keeps the treasure game: ask its state while time is left, else run

@@ -160,12 +160,20 @@ TEST_F(LaunchedApp, ThreeHundredAndOneSecondsInTheLobbyRestartsTheFlow) {
     EXPECT_TRUE(restartAsked());
 }
 
-TEST_F(LaunchedApp, ALongStayInThePatchSceneOnlyReleasesThePatchManager) {
+// The patch scene would wait for ever on the released manager: the road starts over at the
+// intro (not through the restart scene).
+TEST_F(LaunchedApp, ALongStayInThePatchSceneReleasesThePatchManagerAndStartsOverAtTheIntro) {
     KaroPatchManager::getInstance()->release();
     awayFor(SCENE_PATCH, 301);
     EXPECT_TRUE(patch()->getFirstConnect());
     EXPECT_EQ(KaroPatchManager::getInstance()->getInitializeState(), 0);
-    EXPECT_FALSE(restartAsked());
+    bool intro = false;
+    for (int i = 0; i < 120 && !intro; ++i) {
+        hostLoop->stepFrame();
+        intro = scenes->getCurSceneID() == SCENE_INTRO;
+        EXPECT_NE(scenes->getCurSceneID(), SCENE_RESTART);
+    }
+    EXPECT_TRUE(intro);
 }
 
 TEST_F(LaunchedApp, ALongStayInTheIntroOnlyMarksThePatchScene) {

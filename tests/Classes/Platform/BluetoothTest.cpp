@@ -36,15 +36,6 @@ std::string label(CCZqUILayer* layer, const char* control) {
 
 class BluetoothTest : public nearbytest::NearbyTest {
 protected:
-    // The rows of the nearby list as the popup shows them ("<scroll>fslot" of its Bluetooth layer).
-    static std::vector<BluetoothScrollItem*> rows(cRoomFriendListPopup* popup) {
-        std::vector<BluetoothScrollItem*> out;
-        CCZqUILayer* layer = popup->getBluetoothLayer();
-        CCZqScrollLayer* list = layer ? layer->getControlAsCCZqScrollLayer("<scroll>fslot") : nullptr;
-        for (int i = 0; list && i < list->getItemCount(); ++i)
-            if (auto* row = dynamic_cast<BluetoothScrollItem*>(list->getItemByIndex(i))) out.push_back(row);
-        return out;
-    }
     void SetUp() override {
         NearbyTest::SetUp();
         cSNSManager::destroyInstance();

@@ -4,9 +4,13 @@
 // the modes set in `modes`.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Classes/Util/PopupFixture.h"
 #include "screens/Platform/BluetoothInterface.h"
+#include "screens/Platform/BluetoothPopups.h"
+#include "screens/Room/cRoomFriendListPopup.h"
+#include "ui/CCZqScrollLayer.h"
 #include "screens/Platform/ShortRangeCommunications.h"
 #include "host/JavaSide.h"
 #include "host/JavaStaticCalls.h"
@@ -64,6 +68,15 @@ protected:
         for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(1.0f);
     }
     size_t callCount(const std::string& method) const { return java->callsOf(method).size(); }
+    // The rows of the nearby list as the popup shows them ("<scroll>fslot" of its Bluetooth layer).
+    static std::vector<BluetoothScrollItem*> rows(cRoomFriendListPopup* popup) {
+        std::vector<BluetoothScrollItem*> out;
+        CCZqUILayer* layer = popup->getBluetoothLayer();
+        CCZqScrollLayer* list = layer ? layer->getControlAsCCZqScrollLayer("<scroll>fslot") : nullptr;
+        for (int i = 0; list && i < list->getItemCount(); ++i)
+            if (auto* row = dynamic_cast<BluetoothScrollItem*>(list->getItemByIndex(i))) out.push_back(row);
+        return out;
+    }
 
     testsupport::TempDir sprDir;
     host::JavaStaticCalls* java = nullptr;
