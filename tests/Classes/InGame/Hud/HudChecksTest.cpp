@@ -1,0 +1,56 @@
+// The HUD's portrait button on a match whose map process takes the server's messages.
+#include "HudFixture.h"
+
+#include "ClientRoad.h"
+#include "screens/InGame/Board/CObjectBoard.h"
+#include "screens/InGame/MapProcess/cMapBase.h"
+#include "wire/NetProtocol.h"
+
+namespace hudtest {
+namespace {
+
+class HudChecks : public HudTest {};
+
+// The match's map process, with the auto-play request it is asked to send kept for the test.
+class AutoPlayMap : public cMapBase {
+public:
+    static AutoPlayMap* make() {
+        auto* map = new AutoPlayMap;
+        map->init();
+        map->autorelease();
+        return map;
+    }
+    void NET_AUTOPLAY(int, CStateMachine*, int serverPnum, char mode) override { asked.push_back({serverPnum, mode}); }
+    std::vector<std::pair<int, int>> asked;
+};
+
+// After the server's auto-play message turned auto-play on, the own portrait tap switches it off
+// instead of opening the player information.
+TEST_F(HudChecks, PortraitTapSwitchesOffTheAutoPlayTheServerTurnedOn) {
+    CObjectBoard* board = CObjectBoard::node();  // the map process takes messages once a board exists
+    ASSERT_NE(board, nullptr);
+    board->retain();
+    g_pObjBoard = board;
+    testsupport::AtScopeEnd noBoard([board] {
+        g_pObjBoard = nullptr;
+        board->release();
+    });
+    AutoPlayMap* map = AutoPlayMap::make();
+    game()->addChildWithZorderTag(map, CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
+    ASSERT_EQ(game()->getMapProcess(), map);
+    CUIHud* hud = makeHud(0, 0);
+    ASSERT_NE(hud, nullptr);
+    std::string body;
+    const int32_t server = 0;
+    body.append(reinterpret_cast<const char*>(&server), 4);
+    body.push_back(2);
+    ASSERT_TRUE(gamepeer::DeliverTo(*map, netid::SC_AUTOPLAY, std::vector<char>(body.begin(), body.end())));
+    ASSERT_EQ(player(0)->GetAutoPlay(), 2);
+    ASSERT_TRUE(hud->getHudPopup()->sendCommand("<btn>back"));
+    ASSERT_EQ(map->asked.size(), 1u);
+    EXPECT_EQ(map->asked[0], std::make_pair(0, 0));
+    map->removeFromParent();
+}
+
+}  // namespace
+}  // namespace hudtest
