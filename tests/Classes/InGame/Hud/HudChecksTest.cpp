@@ -52,5 +52,37 @@ TEST_F(HudChecks, PortraitTapSwitchesOffTheAutoPlayTheServerTurnedOn) {
     map->removeFromParent();
 }
 
+// The server's auto-play message brings the auto-play banner up on the controlled player's
+// screen and its end takes it down.
+TEST_F(HudChecks, TheServersAutoPlayMessageShowsAndRemovesTheBanner) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/turnpopups"));
+    ZqFileUtils::ClearSearchPath();
+    CObjectBoard* board = CObjectBoard::node();
+    ASSERT_NE(board, nullptr);
+    game()->addChild(board);  // the board's launchers hang their popups on its parent
+    g_pObjBoard = board;
+    AutoPlayMap* map = AutoPlayMap::make();
+    game()->addChildWithZorderTag(map, CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
+    testsupport::AtScopeEnd offStage([board, map] {
+        g_pObjBoard = nullptr;
+        map->removeFromParent();
+        board->removeFromParent();
+    });
+    ASSERT_NE(makeHud(0, 0), nullptr);
+    auto autoPlay = [&](uint8_t value) {
+        std::string body;
+        const int32_t server = 0;
+        body.append(reinterpret_cast<const char*>(&server), 4);
+        body.push_back(static_cast<char>(value));
+        ASSERT_TRUE(gamepeer::DeliverTo(*map, netid::SC_AUTOPLAY, std::vector<char>(body.begin(), body.end())));
+    };
+    constexpr int kBannerTag = 0x1000000;
+    autoPlay(2);
+    EXPECT_NE(game()->getChildByTag(kBannerTag), nullptr);
+    autoPlay(0);
+    frame();
+    EXPECT_EQ(game()->getChildByTag(kBannerTag), nullptr);
+}
+
 }  // namespace
 }  // namespace hudtest
