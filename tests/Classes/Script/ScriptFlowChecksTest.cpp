@@ -45,5 +45,25 @@ TEST_F(ScriptFlowChecks, RandStaysInItsRange) {
     EXPECT_EQ(num("Vk.RAND(4, 0)"), 4);
 }
 
+// END leaves nothing of the scripted match behind for the next script: slots, buttons, counters,
+// flags and switches start over.
+TEST_F(ScriptFlowChecks, EndClearsWhatTheScriptSet) {
+    runLua("Vk.SET_CTRL(7, 9) Vk.SET_ACTION(6) Vk.HOLD(1) Vk.POPUP_HOLD(1) Vk.SET_AUTOUI(1) Vk.END_TURN(0) Vk.END_TURN(1)");
+    system.setButtonClick(12, true);
+    ASSERT_TRUE(system.getHoldTouch());
+    runLua("Vk.END()");
+    EXPECT_EQ(system.GetCtrl(7), 0);
+    EXPECT_TRUE(system.CheckActionType(1));
+    EXPECT_TRUE(system.CheckActionType(2));
+    EXPECT_FALSE(system.getHoldTouch());
+    EXPECT_FALSE(system.getPopupHold());
+    EXPECT_FALSE(system.getSAuto());
+    EXPECT_EQ(system.GetGameTurnState(0), 0);
+    EXPECT_EQ(system.GetGameTurnState(1), 0);
+    EXPECT_EQ(system.getButtonClick(false), -1);
+    EXPECT_EQ(system.getButtonClick(true), -1);
+    EXPECT_FALSE(CScriptMgr::sharedClass()->GetUseInGameScript());
+}
+
 }  // namespace
 }  // namespace scripttest
