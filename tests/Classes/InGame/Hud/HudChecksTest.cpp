@@ -9,7 +9,6 @@
 namespace hudtest {
 namespace {
 
-class HudChecks : public HudTest {};
 
 // The match's map process, with the auto-play request it is asked to send kept for the test.
 class AutoPlayMap : public cMapBase {
@@ -22,6 +21,18 @@ public:
     }
     void NET_AUTOPLAY(int, CStateMachine*, int serverPnum, char mode) override { asked.push_back({serverPnum, mode}); }
     std::vector<std::pair<int, int>> asked;
+};
+
+class HudChecks : public HudTest {
+protected:
+    // The server's auto-play message for server player 0 (client slot 0 here).
+    static void autoPlay(AutoPlayMap* map, uint8_t value) {
+        std::string body;
+        const int32_t server = 0;
+        body.append(reinterpret_cast<const char*>(&server), 4);
+        body.push_back(static_cast<char>(value));
+        ASSERT_TRUE(gamepeer::DeliverTo(*map, netid::SC_AUTOPLAY, std::vector<char>(body.begin(), body.end())));
+    }
 };
 
 // After the server's auto-play message turned auto-play on, the own portrait tap switches it off
@@ -40,11 +51,7 @@ TEST_F(HudChecks, PortraitTapSwitchesOffTheAutoPlayTheServerTurnedOn) {
     ASSERT_EQ(game()->getMapProcess(), map);
     CUIHud* hud = makeHud(0, 0);
     ASSERT_NE(hud, nullptr);
-    std::string body;
-    const int32_t server = 0;
-    body.append(reinterpret_cast<const char*>(&server), 4);
-    body.push_back(2);
-    ASSERT_TRUE(gamepeer::DeliverTo(*map, netid::SC_AUTOPLAY, std::vector<char>(body.begin(), body.end())));
+    autoPlay(map, 2);
     ASSERT_EQ(player(0)->GetAutoPlay(), 2);
     ASSERT_TRUE(hud->getHudPopup()->sendCommand("<btn>back"));
     ASSERT_EQ(map->asked.size(), 1u);
@@ -69,17 +76,10 @@ TEST_F(HudChecks, TheServersAutoPlayMessageShowsAndRemovesTheBanner) {
         board->removeFromParent();
     });
     ASSERT_NE(makeHud(0, 0), nullptr);
-    auto autoPlay = [&](uint8_t value) {
-        std::string body;
-        const int32_t server = 0;
-        body.append(reinterpret_cast<const char*>(&server), 4);
-        body.push_back(static_cast<char>(value));
-        ASSERT_TRUE(gamepeer::DeliverTo(*map, netid::SC_AUTOPLAY, std::vector<char>(body.begin(), body.end())));
-    };
     constexpr int kBannerTag = 0x1000000;
-    autoPlay(2);
+    autoPlay(map, 2);
     EXPECT_NE(game()->getChildByTag(kBannerTag), nullptr);
-    autoPlay(0);
+    autoPlay(map, 0);
     frame();
     EXPECT_EQ(game()->getChildByTag(kBannerTag), nullptr);
 }
