@@ -124,4 +124,21 @@ TEST_F(ScriptLibChecks, TakeOverOfferAndFestivalSquares) {
     EXPECT_EQ(i32At(festival, 8), 9);
 }
 
+// The buy question carries the build type of REMOTE_STRUCT_ASK and 0 for STRUCT_ASK.
+TEST_F(ScriptLibChecks, BuyQuestionsCarryTheirBuildType) {
+    struct Case {
+        const char* call;
+        int square, buildType;
+    };
+    for (const Case& c : {Case{"Vk.REMOTE_STRUCT_ASK(0, 5, 2, 3)", 5, 3}, Case{"Vk.STRUCT_ASK(0, 6, 2)", 6, 0}}) {
+        process->got.clear();
+        lua(c.call);
+        const std::vector<char> ask = only(4603);
+        ASSERT_GE(ask.size(), 12u) << c.call;
+        EXPECT_EQ(i32At(ask, 0), 0) << c.call;
+        EXPECT_EQ(i32At(ask, 4), c.square) << c.call;
+        EXPECT_EQ(i32At(ask, 8), c.buildType) << c.call;
+    }
+}
+
 }  // namespace
