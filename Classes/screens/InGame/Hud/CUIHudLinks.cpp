@@ -206,7 +206,7 @@ void boardNoticeNotSendCheerUp() {
 
 void removeInfoPopups() {
     if (CSceneGame* scene = matchScene()) {
-        scene->removeChildWithZorderTag(0x80000, 0);
+        scene->removeChildByFrontBitTag(0x80000);  // the emoticon chooser's whole layer
         scene->removeChildWithZorderTag(0x40000, 43);
         scene->removeChildWithZorderTag(0x40000, 44);
     }

@@ -84,5 +84,19 @@ TEST_F(HudChecks, TheServersAutoPlayMessageShowsAndRemovesTheBanner) {
     EXPECT_EQ(game()->getChildByTag(kBannerTag), nullptr);
 }
 
+// The team icon takes the emoticon chooser and both information popups off the match scene
+// before it looks for a team mate to show.
+TEST_F(HudChecks, TheTeamIconClosesTheChooserAndTheInformationPopups) {
+    CUIHud* hud = makeHud(0, 0);
+    ASSERT_NE(hud, nullptr);
+    struct Placed {
+        int layer, kind;
+    };
+    const Placed placed[] = {{0x80000, 42}, {0x40000, 43}, {0x40000, 44}};
+    for (const Placed& p : placed) game()->addChildWithZorderTag(engine::Node::create(), p.layer, p.kind);
+    ASSERT_TRUE(hud->getHudPopup()->sendCommand("<_btn>team_icon"));
+    for (const Placed& p : placed) EXPECT_EQ(game()->getChildByTag(p.layer | p.kind), nullptr) << std::hex << (p.layer | p.kind);
+}
+
 }  // namespace
 }  // namespace hudtest
