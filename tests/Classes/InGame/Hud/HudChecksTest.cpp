@@ -98,5 +98,32 @@ TEST_F(HudChecks, TheTeamIconClosesTheChooserAndTheInformationPopups) {
     for (const Placed& p : placed) EXPECT_EQ(game()->getChildByTag(p.layer | p.kind), nullptr) << std::hex << (p.layer | p.kind);
 }
 
+// The quit and emoticon buttons reach the board's launchers, which hang their popups on the
+// match scene: the quit question at 0x2000000 | 41, the chooser at 0x80000 | 42.
+TEST_F(HudChecks, QuitAndEmoticonButtonsOpenTheirPopupsOnTheMatchScene) {
+    for (const char* folder : {"/turnpopups", "/popups/watch"}) ZqFileUtils::AddSearchPath(::testsupport::fixturePath(folder));
+    ZqFileUtils::ClearSearchPath();
+    CObjectBoard* board = CObjectBoard::node();
+    ASSERT_NE(board, nullptr);
+    game()->addChild(board);
+    g_pObjBoard = board;
+    testsupport::AtScopeEnd offStage([board] {
+        g_pObjBoard = nullptr;
+        board->removeFromParent();
+    });
+    CUIHud* hud = makeHud(0, 0);
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->GetHudButton(), nullptr);
+    struct Case {
+        CCZqUILayer* layer;
+        const char* button;
+        int tag;
+    };
+    for (const Case& c : {Case{hud->getHudPopup(), "<btn>stop", 0x2000000 | 41}, Case{hud->GetHudButton(), "<btn>emoticon", 0x80000 | 42}}) {
+        ASSERT_TRUE(c.layer->sendCommand(c.button)) << c.button;
+        EXPECT_NE(game()->getChildByTag(c.tag), nullptr) << c.button;
+    }
+}
+
 }  // namespace
 }  // namespace hudtest
