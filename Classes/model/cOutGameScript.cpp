@@ -8,6 +8,7 @@ public:
     bool getIsOutGameLayer() const override { return false; }
     bool GetCheckOutGameKind(int) const override { return false; }
     bool IsScriptLayer() const override { return false; }
+    void CloseScript() override {}
 };
 
 NoOutGameScript g_noScript;

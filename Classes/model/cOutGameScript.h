@@ -14,6 +14,9 @@ public:
     virtual bool GetCheckOutGameKind(int kind) const = 0;
     // cScriptSystem::IsScriptLayer: a script layer covers the scene.
     virtual bool IsScriptLayer() const = 0;
+    // CScriptMgr::CloseScript(true) when the script manager exists: the running script ends and
+    // both scripting switches go off.
+    virtual void CloseScript() = 0;
 
     static cOutGameScript& get();
     // The implementation lives as long as the program (or until set again, or set(nullptr)).

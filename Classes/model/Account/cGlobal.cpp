@@ -10,6 +10,7 @@
 #include "model/Shop/cEventStoreData.h"
 #include "model/Shop/cPackageShop.h"
 #include "model/Shop/cShopLimitedSell.h"
+#include "model/cOutGameScript.h"
 #include "CountedMaps.h"
 #include "cAccountHost.h"
 #include "cAllRankInfo.h"
@@ -157,6 +158,7 @@ void cGlobal::Init() {
     m_mapInfoSceneSingle = "<scene>Single_conquer";
     m_mapInfoSceneHuman = "<scene>Single_human";
     cLeagueManager::sharedClass()->Clear();
+    cOutGameScript::get().CloseScript();  // a script of the state that ends does not run on
 }
 
 // --- identities ---

@@ -46,11 +46,12 @@ int64_t CObjectBlock::getRealStructPrice(int kind, int slot) const {
 }
 
 int CObjectBlock::tollOption() const {
-    // On the adventure map a present, active boss adds its toll value.
+    // On the adventure map a present, active boss gives its kind number: the region rules find
+    // the boss's toll counter-skill by it.
     if (m_mapKind != 5) return 0;
     CInGameData* data = CInGameData::instanceIfAny();
     const CBossMonster* boss = data ? data->getBossMonster() : nullptr;
-    return boss && boss->getIsAppear() ? boss->getTollValue() : 0;
+    return boss && boss->getIsAppear() ? boss->getBossKind() : 0;
 }
 
 int64_t CObjectBlock::getBlockRealTollPrice() const {

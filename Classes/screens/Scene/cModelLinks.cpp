@@ -83,6 +83,10 @@ bool cScriptSystemOutGame::GetCheckOutGameKind(int kind) const {
 
 bool cScriptSystemOutGame::IsScriptLayer() const { return g_pScriptSystem && g_pScriptSystem->IsScriptLayer(); }
 
+void cScriptSystemOutGame::CloseScript() {
+    if (CScriptMgr::hasSharedClass()) CScriptMgr::sharedClass()->CloseScript(true);
+}
+
 // ---- the platform bridges ----
 
 void cScenePlatformBridge::setLanguage(const char* locale) { KaroQuillstarSManager::sharedClass()->setLanguage(locale); }

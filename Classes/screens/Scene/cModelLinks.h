@@ -26,6 +26,7 @@ public:
     bool getIsOutGameLayer() const override;
     bool GetCheckOutGameKind(int kind) const override;
     bool IsScriptLayer() const override;
+    void CloseScript() override;
 };
 
 class cScenePlatformBridge : public cPlatformBridge {

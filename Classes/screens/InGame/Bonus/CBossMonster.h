@@ -182,9 +182,6 @@ public:
     const uint8_t* getBigRecord() const { return m_bigRecord; }
     bool getMarked() const { return m_marked; }
     void setMarked(bool on) { m_marked = on; }
-    // What the boss adds to every toll while it is out (0 until a message sets it).
-    int getTollValue() const { return m_tollValue; }
-    void setTollValue(int value) { m_tollValue = value; }
 
 protected:
     CBossMonster() = default;
@@ -247,5 +244,4 @@ protected:
     uint8_t m_record[kStateRecordBytes] = {};
     uint8_t m_bigRecord[kBigRecordBytes] = {};
     bool m_marked = false;
-    int m_tollValue = 0;
 };

@@ -66,7 +66,9 @@ bool present(int clientSlot, bool notBankrupt) {
 
 int64_t playMoney(const cPlayer* p) { return p ? p->GetPlayMoney() : 0; }
 
-int autoPlayState(const cPlayer* p) { return p ? p->GetMatchState()[kAutoPlayOffset] : 0; }
+// The record's auto-play byte, which the server's auto-play message sets (the play-state copy is
+// not kept up to date during a match).
+int autoPlayState(const cPlayer* p) { return p ? p->GetAutoPlay() : 0; }
 
 int dualControlState(const cPlayer* p) { return p ? p->GetMatchState()[kDualControlOffset] : 0; }
 
@@ -204,7 +206,7 @@ void boardNoticeNotSendCheerUp() {
 
 void removeInfoPopups() {
     if (CSceneGame* scene = matchScene()) {
-        scene->removeChildWithZorderTag(0x80000, 0);
+        scene->removeChildByFrontBitTag(0x80000);  // the emoticon chooser's whole layer
         scene->removeChildWithZorderTag(0x40000, 43);
         scene->removeChildWithZorderTag(0x40000, 44);
     }

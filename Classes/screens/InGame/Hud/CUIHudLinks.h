@@ -20,8 +20,7 @@ class Node;
 
 namespace hudlink {
 
-// Offsets in the 89-byte play-state block of a seat (its cash is cPlayer::GetPlayMoney).
-constexpr int kAutoPlayOffset = 21;
+// Offset in the 89-byte play-state block of a seat (its cash is cPlayer::GetPlayMoney).
 constexpr int kDualControlOffset = 87;
 
 CSceneGame* matchScene();
