@@ -151,13 +151,16 @@ bool RondelItemManager::GetSkinAbilityInfo(int skin, int* out13) {
 }
 
 bool RondelItemManager::LoadJewelInfo(const char* path) {
-    if (!LoadExcelDataToMap(&m_dice.jewels, path)) return false;
+    // Read and checked aside: a refused file leaves the earlier table.
+    std::map<int, JEWEL_INFO> jewels = m_dice.jewels;
+    if (!LoadExcelDataToMap(&jewels, path)) return false;
     // A jewel grants either a skill or abilities.
-    for (const auto& kv : m_dice.jewels) {
+    for (const auto& kv : jewels) {
         if (kv.second.SkillType <= 0) continue;
         for (int i = 0; i < kAbilityCount; ++i)
             if (kv.second.ability[i] > 0) return false;
     }
+    m_dice.jewels = std::move(jewels);
     return true;
 }
 

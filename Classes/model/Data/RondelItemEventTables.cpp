@@ -71,12 +71,16 @@ bool RondelItemManager::LoadDailyBonusGameSetTable(const char* path) {
 }
 
 bool RondelItemManager::LoadDailyBonusGameRewardTable(const char* path) {
-    if (!LoadExcelDataToVector(&m_event.bonusGameRewardRows, path)) return false;
-    m_event.bonusGameRewards.clear();
-    for (const _DAILY_BONUS_GAME_REWARD& row : m_event.bonusGameRewardRows) {
+    // Read and grouped aside: a row with a slot outside 1-4 leaves the earlier tables.
+    std::vector<_DAILY_BONUS_GAME_REWARD> rows = m_event.bonusGameRewardRows;
+    if (!LoadExcelDataToVector(&rows, path)) return false;
+    decltype(m_event.bonusGameRewards) groups;
+    for (const _DAILY_BONUS_GAME_REWARD& row : rows) {
         if (row.CardSlot < 1 || row.CardSlot > 4) return false;
-        m_event.bonusGameRewards[static_cast<int>(row.GroupID)].slot[row.CardSlot - 1].push_back(row);
+        groups[static_cast<int>(row.GroupID)].slot[row.CardSlot - 1].push_back(row);
     }
+    m_event.bonusGameRewardRows = std::move(rows);
+    m_event.bonusGameRewards = std::move(groups);
     return true;
 }
 

@@ -85,19 +85,27 @@ bool RondelItemManager::LoadCubeReward(const char* path) {
 bool RondelItemManager::LoadBoxTypeInfo(const char* path) { return LoadExcelDataToMap(&m_shop.boxTypes, path); }
 
 bool RondelItemManager::LoadMileageStore(const char* path) {
-    m_shop.mileageStore.clear();
-    if (!datafile::validPath(path)) return false;
+    if (!datafile::validPath(path)) {
+        m_shop.mileageStore.clear();
+        return false;
+    }
     datafile::FileBytes file(path);
-    if (!file.found()) return true;
+    if (!file.found()) {
+        m_shop.mileageStore.clear();
+        return true;
+    }
+    // A cut file or a repeated id leaves the earlier table.
     if (!file.wholeRecords(sizeof(stMILEAGE_STORE))) return false;
+    std::map<int, stMILEAGE_STORE> table;
     const size_t n = file.count(sizeof(stMILEAGE_STORE));
     for (size_t i = 0; i < n; ++i) {
         stMILEAGE_STORE row = file.record<stMILEAGE_STORE>(i);
         if (row.bActive == 0) continue;
         row.SellFromDT = timeValueToEpoch(row.SellFromDT);
         row.SellToDT = timeValueToEpoch(row.SellToDT);
-        if (!m_shop.mileageStore.emplace(static_cast<int>(row.StoreID), row).second) return false;
+        if (!table.emplace(static_cast<int>(row.StoreID), row).second) return false;
     }
+    m_shop.mileageStore = std::move(table);
     return true;
 }
 

@@ -109,7 +109,7 @@ TEST_F(CardTablesTest, AbilityLoadRules) {
     root.putRecords("Data/B_2.dat", std::vector<CARD_ABILITY_INFO>{cardRow(3, 1, 5)});
     root.putRecords("Data/E_5.dat", std::vector<int32_t>{0});
     EXPECT_FALSE(fresh.LoadCreateCardAbility("Data/B_", "Data/E_"));  // grade 3 is missing
-    EXPECT_EQ(fresh.GetCharacterTypeMaxLevel(2, 3), 1);            // grades 0-2 stay filled
+    EXPECT_EQ(fresh.GetCharacterTypeMaxLevel(2, 3), -1);           // a refused load keeps no grade
     EXPECT_EQ(fresh.GetCharacterTypeMaxLevel(3, 3), -1);
     // A missing experience table is an empty one, which no row of count 1 accepts.
     for (int g = 3; g < 6; ++g) root.putRecords("Data/B_" + std::to_string(g) + ".dat", std::vector<CARD_ABILITY_INFO>{});
@@ -206,7 +206,8 @@ TEST_F(CardTablesTest, WeightTablesHoldRunningSums) {
     CHARACTER_SKIN_RATE huge = {1, 0, {2000000000, 0, 0, 0, 0, 0}};
     root.putRecords("Data/GetCardSkinMix.dat", std::vector<CHARACTER_SKIN_RATE>{huge, huge});
     EXPECT_FALSE(mgr.LoadCharacterCardSkinMix("Data/GetCardSkinMix.dat"));
-    EXPECT_TRUE(mgr.getCharacterSkinVector_Random_Mix().empty());
+    EXPECT_EQ(mgr.getCharacterSkinVector_Random_Mix().size(), 2u) << "the refused file leaves the earlier list";
+    EXPECT_EQ(mgr.GetCharacterSkinMixTotal(0), 30);
     EXPECT_TRUE(quiet.contains("beyond 32 bits"));
 
     CHARACTER_SKIN_GROUP_ROW g = {4, a};
