@@ -92,15 +92,17 @@ bool RondelItemManager::LoadCardMixRateLucky(const char* path) { return loadMixR
 bool RondelItemManager::LoadCardUpgradeInfo(const char* path) { return LoadExcelDataToVector(&m_enchant.upgrades, path); }
 
 bool RondelItemManager::LoadClassEnchant(const char* path) {
-    if (!LoadExcelDataToVector(&m_enchant.classEnchantRows, path)) return false;
-    m_enchant.specialEnchant.clear();
-    for (const CLASS_ENCHANT_INFO& row : m_enchant.classEnchantRows) {
+    // Read and built aside: a refused material leaves the earlier rows and sets.
+    std::vector<CLASS_ENCHANT_INFO> rows = m_enchant.classEnchantRows;
+    if (!LoadExcelDataToVector(&rows, path)) return false;
+    decltype(m_enchant.specialEnchant) sets;
+    for (const CLASS_ENCHANT_INFO& row : rows) {
         if (row.iUse == 0) continue;
         const int32_t materials[5][2] = {{row.iMat1_ItemUID, row.iMat1_GradeType}, {row.iMat2_ItemUID, row.iMat2_GradeType},
                                          {row.iMat3_ItemUID, row.iMat3_GradeType}, {row.iMat4_ItemUID, row.iMat4_GradeType},
                                          {row.iMat5_ItemUID, row.iMat5_GradeType}};
         for (int g : GetSpecialEnchatGradeList(row.iItemGradeType)) {
-            std::set<int>& set = m_enchant.specialEnchant[GetSpecialEnchantCardSearchKey(row.iItemInfoUID, g)];
+            std::set<int>& set = sets[GetSpecialEnchantCardSearchKey(row.iItemInfoUID, g)];
             for (const auto& mat : materials) {
                 if (mat[0] == 0) continue;
                 if (mat[0] < 0 || !CheckSpecialCardSupportGrade(mat[1])) return false;
@@ -108,6 +110,8 @@ bool RondelItemManager::LoadClassEnchant(const char* path) {
             }
         }
     }
+    m_enchant.classEnchantRows = std::move(rows);
+    m_enchant.specialEnchant = std::move(sets);
     return true;
 }
 

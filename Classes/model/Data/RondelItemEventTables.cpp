@@ -26,17 +26,21 @@ bool RondelItemManager::LoadAttendDataInfo(const char* path) {
 bool RondelItemManager::LoadMultiAttendDataInfo(const char* path) { return LoadExcelDataToMap(&m_event.multiAttend, path); }
 
 bool RondelItemManager::LoadCommonAttend(const char* attendPath, const char* dayPath) {
-    m_event.commonAttend.clear();
-    m_event.commonAttendDays.clear();
+    // Both tables are built aside: a refused file leaves the earlier ones.
     std::map<int, COMMON_ATTEND> rows;
     if (!LoadExcelDataToMap(&rows, attendPath)) return false;
+    decltype(m_event.commonAttend) attend;
+    decltype(m_event.commonAttendDays) attendDays;
     for (const auto& kv : rows)
-        if (kv.second.onoff == 1 && kv.second.day > 0) m_event.commonAttend.emplace(kv.first, kv.second);
-    if (m_event.commonAttend.empty()) return true;  // nothing active: the day file is not read
-    std::vector<COMMON_ATTEND_DAY> days;
-    if (!LoadExcelDataToVector(&days, dayPath)) return false;
-    for (const COMMON_ATTEND_DAY& day : days)
-        if (!m_event.commonAttendDays[static_cast<int>(day.rewardIdx)].emplace(static_cast<int>(day.day), day).second) return false;
+        if (kv.second.onoff == 1 && kv.second.day > 0) attend.emplace(kv.first, kv.second);
+    if (!attend.empty()) {  // nothing active: the day file is not read
+        std::vector<COMMON_ATTEND_DAY> days;
+        if (!LoadExcelDataToVector(&days, dayPath)) return false;
+        for (const COMMON_ATTEND_DAY& day : days)
+            if (!attendDays[static_cast<int>(day.rewardIdx)].emplace(static_cast<int>(day.day), day).second) return false;
+    }
+    m_event.commonAttend = std::move(attend);
+    m_event.commonAttendDays = std::move(attendDays);
     return true;
 }
 
@@ -149,8 +153,12 @@ bool RondelItemManager::LoadNewUserPackageDaily(const char* path) { return LoadE
 bool RondelItemManager::LoadFixPackageInfo(const char* path) { return LoadExcelDataToMap(&m_event.packageTickets, path); }
 
 bool RondelItemManager::LoadFixPackageRewardInfo(const char* path) {
-    if (!LoadExcelDataToMap(&m_event.packageTicketRewards, path)) return false;
-    return m_event.packageTicketRewards.size() % 14 == 0;
+    // Read aside: a table that is not in steps of fourteen leaves the earlier one.
+    auto rewards = m_event.packageTicketRewards;
+    if (!LoadExcelDataToMap(&rewards, path)) return false;
+    if (rewards.size() % 14 != 0) return false;
+    m_event.packageTicketRewards = std::move(rewards);
+    return true;
 }
 
 bool RondelItemManager::LoadBingoCompleteReward(const char* path) {

@@ -50,25 +50,33 @@ bool SkillManager::Initialize() {
 // ---- loaders ----
 
 bool SkillManager::LoadSkillTypeList(const char* path) {
-    if (!LoadExcelDataToMap(&m_skillTypes, path)) return false;
-    for (const auto& kv : m_skillTypes)
+    // Read and checked aside: a refused file leaves the earlier list.
+    auto types = m_skillTypes;
+    if (!LoadExcelDataToMap(&types, path)) return false;
+    for (const auto& kv : types)
         if (kv.first < 0) return false;
+    m_skillTypes = std::move(types);
     return true;
 }
 
 bool SkillManager::LoadstSKILL_TYPE(const char* path) {
-    m_skillTypeRules.clear();
-    if (!LoadExcelDataToMap(&m_skillTypeRules, path)) return false;
-    for (const auto& kv : m_skillTypeRules)
+    // Read and checked aside: a refused file leaves the earlier rules.
+    decltype(m_skillTypeRules) rules;
+    if (!LoadExcelDataToMap(&rules, path)) return false;
+    for (const auto& kv : rules)
         if (kv.second.chk_prev_type > 100) return false;
+    m_skillTypeRules = std::move(rules);
     return true;
 }
 
 bool SkillManager::LoadSkillUIDList(const char* path) {
-    if (!LoadExcelDataToMap(&m_skillUID, path)) return false;
-    for (const auto& kv : m_skillUID)
+    // Read and checked aside: a refused file leaves the earlier lucky items.
+    auto items = m_skillUID;
+    if (!LoadExcelDataToMap(&items, path)) return false;
+    for (const auto& kv : items)
         for (const SKILL_EFFECT& e : kv.second.effect)
             if (!m_skillTypes.count(e.skillType)) return false;
+    m_skillUID = std::move(items);
     return true;
 }
 
@@ -158,12 +166,13 @@ bool SkillManager::LoadEventFixedSubAbilityData(const char* path) {
 bool SkillManager::LoadPrivateClassInfo(const char* path) {
     std::vector<PRIVATE_CLASS_FILE_INFO> rows;
     if (!LoadExcelDataToVector(&rows, path)) return false;
-    m_privateItems.clear();
+    // Built aside: a refused row leaves the earlier sets.
+    decltype(m_privateItems) sets;
     for (const auto& r : rows) {
         if (r.iLuckyItemGradeType < 0 || r.iLuckyItemGradeType > 5) return false;
         if (!GetSkillUIDInfo(r.iExchangeLuckyItemUID)) return false;
         std::vector<PRIVATE_LUCKY_ITEM_ENTRY>& entries =
-            m_privateItems[datafile::compositeKey(static_cast<int64_t>(r.iItemInfoUID) * 1000 + r.iItemGradeType)];
+            sets[datafile::compositeKey(static_cast<int64_t>(r.iItemInfoUID) * 1000 + r.iItemGradeType)];
         PRIVATE_LUCKY_ITEM_ENTRY* entry = nullptr;
         for (auto& e : entries)
             if (e.privateGroupID == r.iPrivateGroupID) entry = &e;
@@ -174,6 +183,7 @@ bool SkillManager::LoadPrivateClassInfo(const char* path) {
         }
         entry->luckyItemUID[r.iLuckyItemGradeType] = r.iExchangeLuckyItemUID;
     }
+    m_privateItems = std::move(sets);
     return true;
 }
 

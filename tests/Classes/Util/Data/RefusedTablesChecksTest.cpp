@@ -67,4 +67,78 @@ TEST_F(RefusedTablesChecks, DailyBonusRewardsWithABadSlotKeepTheEarlierTable) {
     EXPECT_EQ(nullptr, mgr.GetDailyBonusGameRewardVector(3, 2));
 }
 
+TEST_F(RefusedTablesChecks, SpecialEnchantsWithANegativeMaterialKeepTheEarlierSets) {
+    CLASS_ENCHANT_INFO row = datatest::zeroed<CLASS_ENCHANT_INFO>();
+    row.iItemInfoUID = 20001;
+    row.iItemGradeType = 2;
+    row.iMat1_ItemUID = 20005;
+    row.iMat1_GradeType = 1;
+    row.iUse = 1;
+    root.putRecords("Data/ClassEnchant.dat", std::vector<CLASS_ENCHANT_INFO>{row});
+    ASSERT_TRUE(mgr.LoadClassEnchant("Data/ClassEnchant.dat"));
+    ASSERT_EQ(1u, mgr.GetSpecialEnchantCardMatList(20001, 2).size());
+    CLASS_ENCHANT_INFO other = row;
+    other.iItemInfoUID = 20002;
+    CLASS_ENCHANT_INFO bad = row;
+    bad.iMat2_ItemUID = -3;
+    root.putRecords("Data/ClassEnchant.dat", std::vector<CLASS_ENCHANT_INFO>{other, bad});
+    EXPECT_FALSE(mgr.LoadClassEnchant("Data/ClassEnchant.dat"));
+    EXPECT_EQ(1u, mgr.GetSpecialEnchantCardMatList(20001, 2).size());
+    EXPECT_TRUE(mgr.GetSpecialEnchantCardMatList(20002, 2).empty());
+}
+
+TEST_F(RefusedTablesChecks, AttendanceDaysFiledTwiceKeepTheEarlierTables) {
+    COMMON_ATTEND attend = datatest::zeroed<COMMON_ATTEND>();
+    attend.index = 4;
+    attend.day = 7;
+    attend.onoff = 1;
+    COMMON_ATTEND_DAY day = datatest::zeroed<COMMON_ATTEND_DAY>();
+    day.rewardIdx = 4;
+    day.day = 1;
+    root.putRecords("Data/Attend.dat", std::vector<COMMON_ATTEND>{attend});
+    root.putRecords("Data/AttendDay.dat", std::vector<COMMON_ATTEND_DAY>{day});
+    ASSERT_TRUE(mgr.LoadCommonAttend("Data/Attend.dat", "Data/AttendDay.dat"));
+    ASSERT_NE(nullptr, mgr.GetCommonAttend(4));
+    ASSERT_NE(nullptr, mgr.GetCommonAttendDay(4, 1));
+    COMMON_ATTEND second = attend;
+    second.index = 5;
+    COMMON_ATTEND_DAY again = day;
+    again.rewardIdx = 5;
+    root.putRecords("Data/Attend.dat", std::vector<COMMON_ATTEND>{second});
+    root.putRecords("Data/AttendDay.dat", std::vector<COMMON_ATTEND_DAY>{again, again});
+    EXPECT_FALSE(mgr.LoadCommonAttend("Data/Attend.dat", "Data/AttendDay.dat"));
+    EXPECT_NE(nullptr, mgr.GetCommonAttend(4));
+    EXPECT_NE(nullptr, mgr.GetCommonAttendDay(4, 1));
+    EXPECT_EQ(nullptr, mgr.GetCommonAttend(5));
+}
+
+TEST_F(RefusedTablesChecks, PackageRewardsNotInStepsOfFourteenKeepTheEarlierTable) {
+    std::vector<PackageTicketReward> rows;
+    for (int day = 1; day <= 14; ++day) {
+        PackageTicketReward r = datatest::zeroed<PackageTicketReward>();
+        r.rewardKey = 3;
+        r.day = day;
+        rows.push_back(r);
+    }
+    root.putRecords("Data/packticketreward.dat", rows);
+    ASSERT_TRUE(mgr.LoadFixPackageRewardInfo("Data/packticketreward.dat"));
+    ASSERT_NE(nullptr, mgr.GetPackageTicketRewardInfo(3, 1));
+    for (PackageTicketReward& r : rows) r.rewardKey = 8;
+    rows.pop_back();
+    root.putRecords("Data/packticketreward.dat", rows);
+    EXPECT_FALSE(mgr.LoadFixPackageRewardInfo("Data/packticketreward.dat"));
+    EXPECT_NE(nullptr, mgr.GetPackageTicketRewardInfo(3, 1));
+    EXPECT_EQ(nullptr, mgr.GetPackageTicketRewardInfo(8, 1));
+}
+
+TEST_F(RefusedTablesChecks, RankRewardIdsNamingAnUnknownItemKeepTheEarlierList) {
+    putItems({itemtest::item(5001, 1)});
+    std::vector<int> ids;
+    root.putRecords("Data/RankReward.dat", std::vector<int32_t>{5001});
+    ASSERT_TRUE(mgr.LoadRankRewardItemList("Data/RankReward.dat", ids));
+    root.putRecords("Data/RankReward.dat", std::vector<int32_t>{5001, 5002});
+    EXPECT_FALSE(mgr.LoadRankRewardItemList("Data/RankReward.dat", ids));
+    EXPECT_EQ((std::vector<int>{5001}), ids);
+}
+
 }  // namespace

@@ -1,0 +1,84 @@
+#include "model/Data/SkillManager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "DataTestSupport.h"
+#include "model/Data/SkillRecords.h"
+#include "model/Data/cDataFileManager.h"
+
+// A lucky-item table file refused part-way leaves the table as it was before that load.
+namespace {
+
+_SKILL_UID_INFO skill(int uid, int type1) {
+    _SKILL_UID_INFO s = datatest::zeroed<_SKILL_UID_INFO>();
+    s.skillUID = uid;
+    s.effect[0].skillType = type1;
+    s.growSkillType = -1;
+    return s;
+}
+
+class SkillTablesChecks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gDataFileMan = cDataFileManager::sharedClass();
+        gDataFileMan->clearData();
+    }
+    datatest::ContentRoot root;
+    SkillManager mgr;
+};
+
+TEST_F(SkillTablesChecks, ANegativeTypeKeepsTheEarlierTypeList) {
+    root.putRecords("Data/SkillTypeList.dat", std::vector<_SKILL_TYPE_INFO>{{1, {0, 0, 0, 0}, 0}});
+    ASSERT_TRUE(mgr.LoadSkillTypeList("Data/SkillTypeList.dat"));
+    root.putRecords("Data/SkillTypeList.dat", std::vector<_SKILL_TYPE_INFO>{{3, {0, 0, 0, 0}, 0}, {-1, {0, 0, 0, 0}, 0}});
+    EXPECT_FALSE(mgr.LoadSkillTypeList("Data/SkillTypeList.dat"));
+    EXPECT_NE(nullptr, mgr.GetSkillTypeInfo(1));
+    EXPECT_EQ(nullptr, mgr.GetSkillTypeInfo(3));
+}
+
+TEST_F(SkillTablesChecks, ATypeRuleAboveOneHundredKeepsTheEarlierRules) {
+    root.putRecords("Data/skill_type.dat", std::vector<stSKILL_TYPE>{{5, 1, 10, 0, 0, 0}});
+    ASSERT_TRUE(mgr.LoadstSKILL_TYPE("Data/skill_type.dat"));
+    root.putRecords("Data/skill_type.dat", std::vector<stSKILL_TYPE>{{6, 1, 101, 0, 0, 0}});
+    EXPECT_FALSE(mgr.LoadstSKILL_TYPE("Data/skill_type.dat"));
+    EXPECT_NE(nullptr, mgr.GetstSKILL_TYPE(static_cast<SKILL_TYPE>(5)));
+    EXPECT_EQ(nullptr, mgr.GetstSKILL_TYPE(static_cast<SKILL_TYPE>(6)));
+}
+
+TEST_F(SkillTablesChecks, AnUnknownEffectTypeKeepsTheEarlierLuckyItems) {
+    root.putRecords("Data/SkillTypeList.dat", std::vector<_SKILL_TYPE_INFO>{{0, {0, 0, 0, 0}, 0}, {1, {0, 0, 0, 0}, 0}});
+    ASSERT_TRUE(mgr.LoadSkillTypeList("Data/SkillTypeList.dat"));
+    root.putRecords("Data/SkillUIDList.dat", std::vector<_SKILL_UID_INFO>{skill(100, 1)});
+    ASSERT_TRUE(mgr.LoadSkillUIDList("Data/SkillUIDList.dat"));
+    root.putRecords("Data/SkillUIDList.dat", std::vector<_SKILL_UID_INFO>{skill(101, 1), skill(102, 9)});
+    EXPECT_FALSE(mgr.LoadSkillUIDList("Data/SkillUIDList.dat"));
+    EXPECT_NE(nullptr, mgr.GetSkillUIDInfo(100));
+    EXPECT_EQ(nullptr, mgr.GetSkillUIDInfo(101));
+}
+
+TEST_F(SkillTablesChecks, APrivateRowOfGradeSixKeepsTheEarlierSets) {
+    root.putRecords("Data/SkillTypeList.dat", std::vector<_SKILL_TYPE_INFO>{{0, {0, 0, 0, 0}, 0}, {1, {0, 0, 0, 0}, 0}});
+    ASSERT_TRUE(mgr.LoadSkillTypeList("Data/SkillTypeList.dat"));
+    root.putRecords("Data/SkillUIDList.dat", std::vector<_SKILL_UID_INFO>{skill(100, 1), skill(200, 1)});
+    ASSERT_TRUE(mgr.LoadSkillUIDList("Data/SkillUIDList.dat"));
+    PRIVATE_CLASS_FILE_INFO row = datatest::zeroed<PRIVATE_CLASS_FILE_INFO>();
+    row.iPrivateGroupID = 1;
+    row.iLuckyItemGradeType = 0;
+    row.iItemInfoUID = 20001;
+    row.iItemGradeType = 2;
+    row.iExchangeLuckyItemUID = 100;
+    root.putRecords("Data/PrivateSkill.dat", std::vector<PRIVATE_CLASS_FILE_INFO>{row});
+    ASSERT_TRUE(mgr.LoadPrivateClassInfo("Data/PrivateSkill.dat"));
+    ASSERT_EQ(100, mgr.GetPrivateGroupExpendLuckyItemUID(20001, 2, 1, 0));
+    PRIVATE_CLASS_FILE_INFO other = row;
+    other.iExchangeLuckyItemUID = 200;
+    PRIVATE_CLASS_FILE_INFO bad = row;
+    bad.iLuckyItemGradeType = 6;
+    root.putRecords("Data/PrivateSkill.dat", std::vector<PRIVATE_CLASS_FILE_INFO>{other, bad});
+    EXPECT_FALSE(mgr.LoadPrivateClassInfo("Data/PrivateSkill.dat"));
+    EXPECT_EQ(100, mgr.GetPrivateGroupExpendLuckyItemUID(20001, 2, 1, 0));
+}
+
+}  // namespace
