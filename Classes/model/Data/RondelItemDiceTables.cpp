@@ -23,7 +23,8 @@ bool RondelItemManager::LoadDiceEnchantInfo(const char* enchantPath, const char*
     if (!datafile::validPath(enchantPath)) return false;
     datafile::FileBytes file(enchantPath);
     if (!file.found()) return false;
-    m_dice.dice.clear();
+    // Built aside: a refused row leaves the earlier dice table.
+    decltype(m_dice.dice) dice;
     const size_t n = file.count(sizeof(DICE_ENCHANT_INFO));
     for (size_t i = 0; i < n; ++i) {
         DICE_INTEGRATION_INFO entry = {};
@@ -31,8 +32,9 @@ bool RondelItemManager::LoadDiceEnchantInfo(const char* enchantPath, const char*
         const _ITEM_INFO* item = GetItemInfo(entry.enchantInfo.itemInfoUID);
         if (!item || item->itemType != ITEM_TYPE_DICE) return false;
         if (!LoadDiceAbilityInfo(abilities, entry.enchantInfo.abilityFileIndex, entry.abilityInfo)) return false;
-        m_dice.dice.emplace(static_cast<int>(entry.enchantInfo.itemInfoUID), entry);  // the first entry of an id stays
+        dice.emplace(static_cast<int>(entry.enchantInfo.itemInfoUID), entry);  // the first entry of an id stays
     }
+    m_dice.dice = std::move(dice);
     return true;
 }
 

@@ -141,4 +141,93 @@ TEST_F(RefusedTablesChecks, RankRewardIdsNamingAnUnknownItemKeepTheEarlierList) 
     EXPECT_EQ((std::vector<int>{5001}), ids);
 }
 
+TEST_F(RefusedTablesChecks, DiceNamingAnUnknownItemKeepTheEarlierTable) {
+    putItems({itemtest::item(30001, ITEM_TYPE_DICE), itemtest::item(30002, ITEM_TYPE_DICE)});
+    std::vector<DICE_ABILITY_ALL> levels;
+    for (int level = 1; level <= 10; ++level) {
+        DICE_ABILITY_ALL a = datatest::zeroed<DICE_ABILITY_ALL>();
+        a.ablity_Group = 1;
+        a.ablity_level = level;
+        levels.push_back(a);
+    }
+    root.putRecords("Data/DiceAbility_all.dat", levels);
+    DICE_ENCHANT_INFO dice = datatest::zeroed<DICE_ENCHANT_INFO>();
+    dice.itemInfoUID = 30001;
+    dice.abilityFileIndex = 1;
+    root.putRecords("Data/DiceEnchantInfo.dat", std::vector<DICE_ENCHANT_INFO>{dice});
+    ASSERT_TRUE(mgr.LoadDiceEnchantInfo("Data/DiceEnchantInfo.dat", "Data/DiceAbility_all.dat"));
+    ASSERT_NE(nullptr, mgr.GetDiceEnchantInfo(30001));
+    DICE_ENCHANT_INFO next = dice;
+    next.itemInfoUID = 30002;
+    DICE_ENCHANT_INFO unknown = dice;
+    unknown.itemInfoUID = 30009;
+    root.putRecords("Data/DiceEnchantInfo.dat", std::vector<DICE_ENCHANT_INFO>{next, unknown});
+    EXPECT_FALSE(mgr.LoadDiceEnchantInfo("Data/DiceEnchantInfo.dat", "Data/DiceAbility_all.dat"));
+    EXPECT_NE(nullptr, mgr.GetDiceEnchantInfo(30001));
+    EXPECT_EQ(nullptr, mgr.GetDiceEnchantInfo(30002));
+}
+
+TEST_F(RefusedTablesChecks, AMissionGroupWithACutFileKeepsAllThreeTables) {
+    _MISSION m = datatest::zeroed<_MISSION>();
+    m.MissionCD = 1;
+    _MISSION_REWARD r = datatest::zeroed<_MISSION_REWARD>();
+    r.RewardCD = 4;
+    root.putRecords("Data/Mission.dat", std::vector<_MISSION>{m});
+    _MISSION_ITEM item = datatest::zeroed<_MISSION_ITEM>();
+    item.MissionCD = 1;
+    item.DayNo = 1;
+    root.putRecords("Data/MissionItem.dat", std::vector<_MISSION_ITEM>{item});
+    root.putRecords("Data/MissionReward.dat", std::vector<_MISSION_REWARD>{r});
+    ASSERT_TRUE(mgr.LoadMissionTables("Data/Mission.dat", "Data/MissionItem.dat", "Data/MissionReward.dat"));
+    ASSERT_NE(nullptr, mgr.GetMission(1));
+    m.MissionCD = 2;
+    root.putRecords("Data/Mission.dat", std::vector<_MISSION>{m});
+    root.put("Data/MissionItem.dat", std::string(sizeof(_MISSION_ITEM) - 1, '\0'));
+    EXPECT_FALSE(mgr.LoadMissionTables("Data/Mission.dat", "Data/MissionItem.dat", "Data/MissionReward.dat"));
+    EXPECT_NE(nullptr, mgr.GetMission(1));
+    EXPECT_EQ(nullptr, mgr.GetMission(2));
+    EXPECT_NE(nullptr, mgr.GetMissionReward(4));
+}
+
+TEST_F(RefusedTablesChecks, MapEventsWithABitAbove31KeepTheEarlierTable) {
+    MAP_EVENT_INFO e = datatest::zeroed<MAP_EVENT_INFO>();
+    e.iSerialNum = 1;
+    e.iMapKind = 99;
+    root.putRecords("Data/MapEventInfo.dat", std::vector<MAP_EVENT_INFO>{e});
+    ASSERT_TRUE(mgr.LoadMapEventInfo("Data/MapEventInfo.dat"));
+    MAP_EVENT_INFO next = e;
+    next.iSerialNum = 2;
+    MAP_EVENT_INFO bad = e;
+    bad.iSerialNum = 3;
+    bad.iValue48 = 40;
+    root.putRecords("Data/MapEventInfo.dat", std::vector<MAP_EVENT_INFO>{next, bad});
+    EXPECT_FALSE(mgr.LoadMapEventInfo("Data/MapEventInfo.dat"));
+    EXPECT_NE(nullptr, mgr.GetMapEventInfo(1));
+    EXPECT_EQ(nullptr, mgr.GetMapEventInfo(2));
+}
+
+TEST_F(RefusedTablesChecks, ConsecutiveWinTablesRefusedKeepTheEarlierRows) {
+    root.putRecords("Data/ConEventValue.dat", std::vector<_CONWIN_MODE_EVENT>{{1, 2, 0}});
+    ASSERT_TRUE(mgr.LoadConWinEventValue("Data/ConEventValue.dat"));
+    root.putRecords("Data/ConEventValue.dat", std::vector<_CONWIN_MODE_EVENT>{{2, 3, 0}, {3, 9, 0}});
+    EXPECT_FALSE(mgr.LoadConWinEventValue("Data/ConEventValue.dat"));
+    EXPECT_NE(nullptr, mgr.GetConWinModeEvent(1));
+    EXPECT_EQ(nullptr, mgr.GetConWinModeEvent(2));
+
+    std::vector<_CONWIN_MODE_CP_REWARD> rows;
+    for (int i = 0; i < 18; ++i) {
+        _CONWIN_MODE_CP_REWARD r = datatest::zeroed<_CONWIN_MODE_CP_REWARD>();
+        r.finishType = i;
+        rows.push_back(r);
+    }
+    root.putRecords("Data/ConWinModeCpReward.dat", rows);
+    ASSERT_TRUE(mgr.LoadConWinModeCpReward("Data/ConWinModeCpReward.dat"));
+    for (auto& r : rows) r.finishType += 20;
+    rows.pop_back();
+    root.putRecords("Data/ConWinModeCpReward.dat", rows);
+    EXPECT_FALSE(mgr.LoadConWinModeCpReward("Data/ConWinModeCpReward.dat"));
+    EXPECT_NE(nullptr, mgr.GetConWinModeCpReward(0));
+    EXPECT_EQ(nullptr, mgr.GetConWinModeCpReward(20));
+}
+
 }  // namespace
