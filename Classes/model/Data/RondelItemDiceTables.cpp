@@ -167,15 +167,22 @@ bool RondelItemManager::LoadJewelInfo(const char* path) {
 }
 
 bool RondelItemManager::LoadJewelTradeInfo(const char* path) {
-    m_dice.jewelTrades.clear();
-    return LoadExcelDataToMap(&m_dice.jewelTrades, path);
+    // Read into an empty table that replaces the live one only when the file is taken.
+    decltype(m_dice.jewelTrades) table;
+    if (!LoadExcelDataToMap(&table, path)) return false;
+    m_dice.jewelTrades = std::move(table);
+    return true;
 }
 
 bool RondelItemManager::LoadJewlboxProbability(const char* path) {
-    m_dice.jewelBoxes.clear();
-    if (!LoadExcelDataToVector(&m_dice.jewelBoxRows, path)) return false;
-    for (const JewelProbabilityInfo& row : m_dice.jewelBoxRows)
-        if (row.weight > 0) m_dice.jewelBoxes[static_cast<int>(row.boxKey)].push_back(row);
+    // Read and grouped aside: a refused file leaves the earlier rows and boxes.
+    std::vector<JewelProbabilityInfo> rows = m_dice.jewelBoxRows;
+    if (!LoadExcelDataToVector(&rows, path)) return false;
+    decltype(m_dice.jewelBoxes) boxes;
+    for (const JewelProbabilityInfo& row : rows)
+        if (row.weight > 0) boxes[static_cast<int>(row.boxKey)].push_back(row);
+    m_dice.jewelBoxRows = std::move(rows);
+    m_dice.jewelBoxes = std::move(boxes);
     return true;
 }
 

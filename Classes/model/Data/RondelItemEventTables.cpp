@@ -126,8 +126,11 @@ bool RondelItemManager::LoadRPSWinLoseData(const char* path) {
 }
 
 bool RondelItemManager::LoadRPSReward(const char* path) {
-    m_event.rpsRewards.clear();
-    return LoadExcelDataToMap(&m_event.rpsRewards, path);
+    // Read into an empty table that replaces the live one only when the file is taken.
+    decltype(m_event.rpsRewards) table;
+    if (!LoadExcelDataToMap(&table, path)) return false;
+    m_event.rpsRewards = std::move(table);
+    return true;
 }
 
 bool RondelItemManager::LoadEventCraneSpacialPullOut(const char* path) {

@@ -253,8 +253,11 @@ bool RondelItemManager::CheckMapRotateOpenTimeAt(int map, int hour, int minute) 
 }
 
 bool RondelItemManager::LoadNationalFlagData(const char* path) {
-    m_mission.flags.clear();
-    return LoadExcelDataToMap(&m_mission.flags, path);
+    // Read into an empty table that replaces the live one only when the file is taken.
+    decltype(m_mission.flags) table;
+    if (!LoadExcelDataToMap(&table, path)) return false;
+    m_mission.flags = std::move(table);
+    return true;
 }
 
 // ---- consecutive-win mode ----

@@ -139,8 +139,11 @@ bool RondelItemManager::LoadMileageGradeDiff(const char* path) {
 bool RondelItemManager::LoadPieceInfo(const char* path) { return LoadExcelDataToMap(&m_shop.pieces, path); }
 
 bool RondelItemManager::LoadPieceStoreList(const char* path) {
-    m_shop.pieceStore.clear();
-    return LoadExcelDataToMap(&m_shop.pieceStore, path);
+    // Read into an empty table that replaces the live one only when the file is taken.
+    decltype(m_shop.pieceStore) table;
+    if (!LoadExcelDataToMap(&table, path)) return false;
+    m_shop.pieceStore = std::move(table);
+    return true;
 }
 
 bool RondelItemManager::LoadShopPackages(const char* path) {

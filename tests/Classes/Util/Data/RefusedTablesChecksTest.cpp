@@ -230,4 +230,43 @@ TEST_F(RefusedTablesChecks, ConsecutiveWinTablesRefusedKeepTheEarlierRows) {
     EXPECT_EQ(nullptr, mgr.GetConWinModeCpReward(20));
 }
 
+// Tables emptied before their load: a repeated key leaves the earlier rows instead.
+TEST_F(RefusedTablesChecks, TablesEmptiedBeforeTheirLoadKeepTheEarlierRowsOnARepeatedKey) {
+    JEWEL_TRADE_INFO trade = datatest::zeroed<JEWEL_TRADE_INFO>();
+    trade.key = 1;
+    root.putRecords("Data/jeweltrade.dat", std::vector<JEWEL_TRADE_INFO>{trade});
+    ASSERT_TRUE(mgr.LoadJewelTradeInfo("Data/jeweltrade.dat"));
+    trade.key = 2;
+    root.putRecords("Data/jeweltrade.dat", std::vector<JEWEL_TRADE_INFO>{trade, trade});
+    EXPECT_FALSE(mgr.LoadJewelTradeInfo("Data/jeweltrade.dat"));
+    EXPECT_NE(nullptr, mgr.GetJewelTradeInfo(1));
+
+    RPS_REWARD reward = datatest::zeroed<RPS_REWARD>();
+    reward.rewardID = 7;
+    root.putRecords("Data/gambleReward.dat", std::vector<RPS_REWARD>{reward});
+    ASSERT_TRUE(mgr.LoadRPSReward("Data/gambleReward.dat"));
+    reward.rewardID = 8;
+    root.putRecords("Data/gambleReward.dat", std::vector<RPS_REWARD>{reward, reward});
+    EXPECT_FALSE(mgr.LoadRPSReward("Data/gambleReward.dat"));
+    EXPECT_NE(nullptr, mgr.GetRPSReward(7));
+
+    _NEW_PIECE_STORE piece = datatest::zeroed<_NEW_PIECE_STORE>();
+    piece.iStore_Index = 3;
+    root.putRecords("Data/StoreList.dat", std::vector<_NEW_PIECE_STORE>{piece});
+    ASSERT_TRUE(mgr.LoadPieceStoreList("Data/StoreList.dat"));
+    piece.iStore_Index = 4;
+    root.putRecords("Data/StoreList.dat", std::vector<_NEW_PIECE_STORE>{piece, piece});
+    EXPECT_FALSE(mgr.LoadPieceStoreList("Data/StoreList.dat"));
+    EXPECT_EQ(1u, mgr.GetPieceStoreMap().count(3));
+
+    _NATIONAL_FLAG flag = datatest::zeroed<_NATIONAL_FLAG>();
+    flag.flagIdx = 5;
+    root.putRecords("Data/AreaFlag.dat", std::vector<_NATIONAL_FLAG>{flag});
+    ASSERT_TRUE(mgr.LoadNationalFlagData("Data/AreaFlag.dat"));
+    flag.flagIdx = 6;
+    root.putRecords("Data/AreaFlag.dat", std::vector<_NATIONAL_FLAG>{flag, flag});
+    EXPECT_FALSE(mgr.LoadNationalFlagData("Data/AreaFlag.dat"));
+    EXPECT_EQ(1u, mgr.GetNationalFlags().count(5));
+}
+
 }  // namespace
