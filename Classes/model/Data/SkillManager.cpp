@@ -131,26 +131,28 @@ bool SkillManager::LoadMixPrice(const char* path) {
 bool SkillManager::LoadSkillMixFixData(const char* path) {
     if (!datafile::validPath(path)) return false;
     datafile::FileBytes file(path);
-    m_enchantSources.clear();
-    m_enchantResults.clear();
-    if (!file.found()) return true;
-    if (!file.wholeRecords(sizeof(EVENT_SKILL_ENCHANT_ROW))) return false;
-    const size_t n = file.count(sizeof(EVENT_SKILL_ENCHANT_ROW));
-    for (size_t i = 0; i < n; ++i) {
-        EVENT_SKILL_ENCHANT_ROW r = file.record<EVENT_SKILL_ENCHANT_ROW>(i);
-        if (r.source.Activation != 1) continue;
-        if (r.source.Source_1 > 0 || r.source.Source_2 > 0) m_enchantSources.push_back(r.source);
-        if (r.source.ResultGroup > 0) {
-            EVENT_SKILL_ENCHANT_RESULT_GROUP_INFO& g = m_enchantResults[r.source.ResultGroup];
-            g.List.push_back(r.result);
-            if (!datafile::addToSum(g.TotalRate, r.result.ResultRate)) {
-                engine::logError("data file refused: the weights of \"%s\" add up beyond 32 bits", path);
-                m_enchantSources.clear();
-                m_enchantResults.clear();
-                return false;
+    // Built aside: a cut file or weights past 32 bits leave the earlier tables.
+    decltype(m_enchantSources) sources;
+    decltype(m_enchantResults) results;
+    if (file.found()) {
+        if (!file.wholeRecords(sizeof(EVENT_SKILL_ENCHANT_ROW))) return false;
+        const size_t n = file.count(sizeof(EVENT_SKILL_ENCHANT_ROW));
+        for (size_t i = 0; i < n; ++i) {
+            EVENT_SKILL_ENCHANT_ROW r = file.record<EVENT_SKILL_ENCHANT_ROW>(i);
+            if (r.source.Activation != 1) continue;
+            if (r.source.Source_1 > 0 || r.source.Source_2 > 0) sources.push_back(r.source);
+            if (r.source.ResultGroup > 0) {
+                EVENT_SKILL_ENCHANT_RESULT_GROUP_INFO& g = results[r.source.ResultGroup];
+                g.List.push_back(r.result);
+                if (!datafile::addToSum(g.TotalRate, r.result.ResultRate)) {
+                    engine::logError("data file refused: the weights of \"%s\" add up beyond 32 bits", path);
+                    return false;
+                }
             }
         }
     }
+    m_enchantSources = std::move(sources);
+    m_enchantResults = std::move(results);
     return true;
 }
 
@@ -188,11 +190,13 @@ bool SkillManager::LoadPrivateClassInfo(const char* path) {
 }
 
 bool SkillManager::LoadSkillProbability(const char* path) {
-    m_skillProbabilityMap.clear();
+    // Built aside: a refused file leaves the earlier draw table.
     std::vector<_SKILL_PROBABILITY_MERGED_READ> rows;
     if (!LoadExcelDataToVector(&rows, path)) return false;
+    decltype(m_skillProbabilityMap) groups;
     for (const auto& r : rows)
-        if (r.rateValue > 0) m_skillProbabilityMap[r.prob_group].push_back({r.skillUID, 1});
+        if (r.rateValue > 0) groups[r.prob_group].push_back({r.skillUID, 1});
+    m_skillProbabilityMap = std::move(groups);
     return true;
 }
 

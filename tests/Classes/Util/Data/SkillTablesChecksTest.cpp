@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "DataTestSupport.h"
 #include "model/Data/SkillRecords.h"
+#include "model/Data/SkillRuleRecords.h"
 #include "model/Data/cDataFileManager.h"
 
 // A lucky-item table file refused part-way leaves the table as it was before that load.
@@ -79,6 +81,40 @@ TEST_F(SkillTablesChecks, APrivateRowOfGradeSixKeepsTheEarlierSets) {
     root.putRecords("Data/PrivateSkill.dat", std::vector<PRIVATE_CLASS_FILE_INFO>{other, bad});
     EXPECT_FALSE(mgr.LoadPrivateClassInfo("Data/PrivateSkill.dat"));
     EXPECT_EQ(100, mgr.GetPrivateGroupExpendLuckyItemUID(20001, 2, 1, 0));
+}
+
+TEST_F(SkillTablesChecks, RuleTablesRefusedByACutFileKeepTheEarlierRules) {
+    root.putRecords("Data/LinkKill.dat", std::vector<SKILL_LINK_KILL_INFO>{{1, 10, 11}});
+    ASSERT_TRUE(mgr.LoadstSKILL_LINK_KILL("Data/LinkKill.dat"));
+    root.put("Data/LinkKill.dat", std::string(13, '\1'));
+    EXPECT_FALSE(mgr.LoadstSKILL_LINK_KILL("Data/LinkKill.dat"));
+    EXPECT_EQ(1u, mgr.GetNoDupSkillLinkKillMap().count(10));
+
+    root.putRecords("Data/Change.dat", std::vector<SKILL_CHANGE_INFO>{{5, 6, 40}});
+    ASSERT_TRUE(mgr.LoadstSKILL_CHANGE("Data/Change.dat"));
+    root.putRecords("Data/Change.dat", std::vector<SKILL_CHANGE_INFO>{{7, 8, 2000000000}, {7, 9, 2000000000}});
+    EXPECT_FALSE(mgr.LoadstSKILL_CHANGE("Data/Change.dat"));
+    EXPECT_EQ(1u, mgr.GetSkillChangeMap().count(5));
+    EXPECT_EQ(0u, mgr.GetSkillChangeMap().count(7));
+}
+
+TEST_F(SkillTablesChecks, TriggersWithARefusedActiveFileKeepTheEarlierTriggers) {
+    stSKILL_TRIGGER_Dat trigger = datatest::zeroed<stSKILL_TRIGGER_Dat>();
+    trigger.trigger_group = 3;
+    root.putRecords("Data/Trigger.dat", std::vector<stSKILL_TRIGGER_Dat>{trigger});
+    stSKILL_TRIGGER_ACTIVE_ROW active = datatest::zeroed<stSKILL_TRIGGER_ACTIVE_ROW>();
+    active.trigger_group = 3;
+    active.active.skillType = 12;
+    root.putRecords("Data/Active.dat", std::vector<stSKILL_TRIGGER_ACTIVE_ROW>{active});
+    ASSERT_TRUE(mgr.LoadstSKILL_TRIGGER_ACTIVE("Data/Trigger.dat", "Data/Active.dat"));
+    ASSERT_EQ(1u, mgr.GetstSkillTriggerActiveMap().at(3)._vSkill.size());
+    trigger.trigger_group = 4;
+    root.putRecords("Data/Trigger.dat", std::vector<stSKILL_TRIGGER_Dat>{trigger});
+    root.put("Data/Active.dat", std::string(27, '\0'));
+    EXPECT_FALSE(mgr.LoadstSKILL_TRIGGER_ACTIVE("Data/Trigger.dat", "Data/Active.dat"));
+    ASSERT_EQ(1u, mgr.GetstSkillTriggerActiveMap().count(3));
+    EXPECT_EQ(1u, mgr.GetstSkillTriggerActiveMap().at(3)._vSkill.size());
+    EXPECT_EQ(0u, mgr.GetstSkillTriggerActiveMap().count(4));
 }
 
 }  // namespace
