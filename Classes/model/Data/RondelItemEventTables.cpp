@@ -96,10 +96,11 @@ bool RondelItemManager::LoadDailyBonusGameAddChanceTable(const char* path) {
 }
 
 bool RondelItemManager::LoadRPSWinLoseData(const char* path) {
-    m_event.rpsData.clear();
-    m_event.rpsDraws.clear();
-    if (!LoadExcelDataToVector(&m_event.rpsData, path)) return false;
-    for (const RPS_WIN_LOSE_DATA& row : m_event.rpsData) {
+    // Read and drawn up aside: a refused file leaves the earlier rows and draws.
+    decltype(m_event.rpsData) rows;
+    decltype(m_event.rpsDraws) draws;
+    if (!LoadExcelDataToVector(&rows, path)) return false;
+    for (const RPS_WIN_LOSE_DATA& row : rows) {
         RPS_PROBABILITY draw = {};
         draw.itemStockID = row.itemStockID;
         draw.grade = row.grade;
@@ -114,14 +115,15 @@ bool RondelItemManager::LoadRPSWinLoseData(const char* path) {
             sum += e.value;
             if (sum > INT32_MAX || sum < INT32_MIN) {
                 logOverflow(path);
-                m_event.rpsDraws.clear();
                 return false;
             }
             e.value = static_cast<int32_t>(sum);
         }
         draw.totProb = static_cast<int32_t>(sum);
-        m_event.rpsDraws.push_back(draw);
+        draws.push_back(draw);
     }
+    m_event.rpsData = std::move(rows);
+    m_event.rpsDraws = std::move(draws);
     return true;
 }
 
@@ -134,15 +136,15 @@ bool RondelItemManager::LoadRPSReward(const char* path) {
 }
 
 bool RondelItemManager::LoadEventCraneSpacialPullOut(const char* path) {
-    if (!LoadExcelDataToMap(&m_event.cranePullOut, path)) return false;
+    auto table = m_event.cranePullOut;
+    if (!LoadExcelDataToMap(&table, path)) return false;
     int64_t total = 0;
-    for (const auto& kv : m_event.cranePullOut) total += kv.second.weight;
+    for (const auto& kv : table) total += kv.second.weight;
     if (total > INT32_MAX || total < INT32_MIN) {
-        logOverflow(path);
-        m_event.cranePullOut.clear();
-        m_event.cranePullOutTotal = 0;
+        logOverflow(path);  // the earlier table stays
         return false;
     }
+    m_event.cranePullOut = std::move(table);
     m_event.cranePullOutTotal = static_cast<int32_t>(total);
     return true;
 }

@@ -356,10 +356,11 @@ LimitEquipInfo* RondelItemManager::GetLimitEquipSeedMap(int seed) {
 
 // ---- interactive tutorial groups ----
 bool RondelItemManager::LoadInteractiveTutorialGroup(const char* path) {
-    m_mission.tutorialGroups.clear();
     std::vector<Interactive_TutorialGroup_OriData> rows;
-    if (!LoadExcelDataToVector(&rows, path)) return false;
-    for (const auto& r : rows) m_mission.tutorialGroups[static_cast<int>(r.grade)].emplace(static_cast<int>(r.index), static_cast<int>(r.value));  // the first pair stays
+    if (!LoadExcelDataToVector(&rows, path)) return false;  // a refused file leaves the earlier groups
+    decltype(m_mission.tutorialGroups) groups;
+    for (const auto& r : rows) groups[static_cast<int>(r.grade)].emplace(static_cast<int>(r.index), static_cast<int>(r.value));  // the first pair stays
+    m_mission.tutorialGroups = std::move(groups);
     return true;
 }
 

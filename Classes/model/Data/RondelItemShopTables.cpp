@@ -34,43 +34,49 @@ bool runningSums(std::vector<RANDOM_BOX_INFO>& rows, int32_t& total) {
 bool RondelItemManager::LoadCubeDataInfo(const char* path) { return LoadExcelDataToMap(&m_shop.cubes, path); }
 
 bool RondelItemManager::LoadCubeTimeInfo(const char* path) {
-    if (!LoadExcelDataToVector(&m_shop.cubeTimes, path)) return false;
-    m_shop.cubeTimeGroups.clear();
+    // Read and grouped aside: a refused file leaves the earlier rows and groups.
+    auto rows = m_shop.cubeTimes;
+    if (!LoadExcelDataToVector(&rows, path)) return false;
+    decltype(m_shop.cubeTimeGroups) groups;
     std::map<int, std::pair<int64_t, int64_t>> sums;
-    for (const _CUBE_TIME_INFO& row : m_shop.cubeTimes) {
-        CUBE_TIME_PER& group = m_shop.cubeTimeGroups[static_cast<int>(row.cubuIndex)];
+    for (const _CUBE_TIME_INFO& row : rows) {
+        CUBE_TIME_PER& group = groups[static_cast<int>(row.cubuIndex)];
         std::pair<int64_t, int64_t>& sum = sums[static_cast<int>(row.cubuIndex)];
         sum.first += row.percent;
         if (row.BonusFlag > 0) sum.second += row.percent;
         if (sum.first > INT32_MAX || sum.first < INT32_MIN || sum.second > INT32_MAX || sum.second < INT32_MIN) {
             logOverflow(path);
-            m_shop.cubeTimeGroups.clear();
             return false;
         }
         group.totalPercent = static_cast<int32_t>(sum.first);
         group.bonusPercent = static_cast<int32_t>(sum.second);
         group.cubeTimeVector.push_back(row);
     }
+    m_shop.cubeTimes = std::move(rows);
+    m_shop.cubeTimeGroups = std::move(groups);
     return true;
 }
 
 bool RondelItemManager::LoadCubeRewardInfo(const char* path) {
-    if (!LoadExcelDataToVector(&m_shop.oldCubeRewardRows, path)) return false;
-    m_shop.oldCubeRewardGroups.clear();
+    // Read and grouped aside: a refused file leaves the earlier rows and groups.
+    auto rows = m_shop.oldCubeRewardRows;
+    if (!LoadExcelDataToVector(&rows, path)) return false;
+    decltype(m_shop.oldCubeRewardGroups) groups;
     std::map<int, int64_t> sums;
-    for (const _CUBE_REWARD_INFO& row : m_shop.oldCubeRewardRows) {
+    for (const _CUBE_REWARD_INFO& row : rows) {
         const int key = datafile::compositeKey(static_cast<int64_t>(row.rewardGropuIndex) * 10000 + row.randomIndex);
-        CUBE_REWARD_PER& group = m_shop.oldCubeRewardGroups[key];
+        CUBE_REWARD_PER& group = groups[key];
         int64_t& sum = sums[key];
         sum += row.percent;
         if (sum > INT32_MAX || sum < INT32_MIN) {
             logOverflow(path);
-            m_shop.oldCubeRewardGroups.clear();
             return false;
         }
         group.totalPercent = static_cast<int32_t>(sum);
         group.cubeRewardVector.push_back(row);
     }
+    m_shop.oldCubeRewardRows = std::move(rows);
+    m_shop.oldCubeRewardGroups = std::move(groups);
     return true;
 }
 

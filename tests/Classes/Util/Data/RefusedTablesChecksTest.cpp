@@ -269,4 +269,45 @@ TEST_F(RefusedTablesChecks, TablesEmptiedBeforeTheirLoadKeepTheEarlierRowsOnARep
     EXPECT_EQ(1u, mgr.GetNationalFlags().count(5));
 }
 
+TEST_F(RefusedTablesChecks, AnItemOfNegativeDurationKeepsTheEarlierItemList) {
+    putItems({itemtest::item(20001, ITEM_TYPE_CHARACTERCARD, 7)});
+    _ITEM_INFO next = itemtest::item(20002, ITEM_TYPE_CHARACTERCARD, 8);
+    _ITEM_INFO bad = itemtest::item(20003, 1);
+    bad.duration = -1;
+    root.putRecords("Data/ItemList.dat", std::vector<_ITEM_INFO>{next, bad});
+    EXPECT_FALSE(mgr.LoadItemInfoList("Data/ItemList.dat"));
+    EXPECT_NE(nullptr, mgr.GetItemInfo(20001));
+    EXPECT_EQ(nullptr, mgr.GetItemInfo(20002));
+    EXPECT_EQ(0u, mgr.GetCharacterTypeToItemInfoMap().count(8));
+}
+
+TEST_F(RefusedTablesChecks, RepeatedAlbumsKeepTheEarlierAlbums) {
+    ALBUM_REWARD_INFO album = datatest::zeroed<ALBUM_REWARD_INFO>();
+    album.albumNum = 1;
+    root.putRecords("Data/AlbumReward.dat", std::vector<ALBUM_REWARD_INFO>{album});
+    ASSERT_TRUE(mgr.LoadAlbumRewardInfo("Data/AlbumReward.dat"));
+    album.albumNum = 2;
+    root.putRecords("Data/AlbumReward.dat", std::vector<ALBUM_REWARD_INFO>{album, album});
+    EXPECT_FALSE(mgr.LoadAlbumRewardInfo("Data/AlbumReward.dat"));
+    EXPECT_NE(nullptr, mgr.GetAlbuminfo(1));
+    EXPECT_EQ(nullptr, mgr.GetAlbuminfo(2));
+}
+
+TEST_F(RefusedTablesChecks, CubeTimesPastThirtyTwoBitsKeepTheEarlierGroups) {
+    _CUBE_TIME_INFO row = datatest::zeroed<_CUBE_TIME_INFO>();
+    row.cubuIndex = 1;
+    row.percent = 10;
+    root.putRecords("Data/CubeTime.dat", std::vector<_CUBE_TIME_INFO>{row});
+    ASSERT_TRUE(mgr.LoadCubeTimeInfo("Data/CubeTime.dat"));
+    ASSERT_NE(nullptr, mgr.GetCubeTimeGroup(1));
+    _CUBE_TIME_INFO huge = row;
+    huge.cubuIndex = 2;
+    huge.percent = 2000000000;
+    root.putRecords("Data/CubeTime.dat", std::vector<_CUBE_TIME_INFO>{huge, huge});
+    EXPECT_FALSE(mgr.LoadCubeTimeInfo("Data/CubeTime.dat"));
+    ASSERT_NE(nullptr, mgr.GetCubeTimeGroup(1));
+    EXPECT_EQ(10, mgr.GetCubeTimeGroup(1)->totalPercent);
+    EXPECT_EQ(nullptr, mgr.GetCubeTimeGroup(2));
+}
+
 }  // namespace
