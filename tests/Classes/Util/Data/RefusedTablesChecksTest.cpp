@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,19 +9,6 @@
 namespace {
 
 class RefusedTablesChecks : public itemtest::ItemTablesTest {};
-
-TEST_F(RefusedTablesChecks, BuffAbilityIndexesWithARepeatKeepTheEarlierTable) {
-    BUFF_ABILITY_INFO a = datatest::zeroed<BUFF_ABILITY_INFO>();
-    a.index = 1;
-    BUFF_ABILITY_INFO b = a;
-    b.index = 2;
-    root.putRecords("Data/Buff.dat", std::vector<BUFF_ABILITY_INFO>{a});
-    ASSERT_TRUE(mgr.LoadBuffAbilityIndexList("Data/Buff.dat"));
-    root.putRecords("Data/Buff.dat", std::vector<BUFF_ABILITY_INFO>{b, b});
-    EXPECT_FALSE(mgr.LoadBuffAbilityIndexList("Data/Buff.dat"));
-    EXPECT_NE(nullptr, mgr.GetBuffAbilityInfo(1));
-    EXPECT_EQ(nullptr, mgr.GetBuffAbilityInfo(2));
-}
 
 TEST_F(RefusedTablesChecks, JewelsGrantingASkillAndAbilitiesKeepTheEarlierTable) {
     JEWEL_INFO plain = datatest::zeroed<JEWEL_INFO>();
@@ -231,42 +219,36 @@ TEST_F(RefusedTablesChecks, ConsecutiveWinTablesRefusedKeepTheEarlierRows) {
 }
 
 // Tables emptied before their load: a repeated key leaves the earlier rows instead.
+template <class T>
+void repeatedKeyKeepsTheEarlierRows(const datatest::ContentRoot& root, const char* path, size_t keyOffset,
+                                    const std::function<bool(const char*)>& load, const std::function<bool(int)>& has) {
+    T row = datatest::zeroed<T>();
+    datatest::setAt<int32_t>(row, keyOffset, 1);
+    root.putRecords(path, std::vector<T>{row});
+    ASSERT_TRUE(load(path)) << path;
+    datatest::setAt<int32_t>(row, keyOffset, 2);
+    root.putRecords(path, std::vector<T>{row, row});
+    EXPECT_FALSE(load(path)) << path;
+    EXPECT_TRUE(has(1)) << path;
+    EXPECT_FALSE(has(2)) << path;
+}
+
 TEST_F(RefusedTablesChecks, TablesEmptiedBeforeTheirLoadKeepTheEarlierRowsOnARepeatedKey) {
-    JEWEL_TRADE_INFO trade = datatest::zeroed<JEWEL_TRADE_INFO>();
-    trade.key = 1;
-    root.putRecords("Data/jeweltrade.dat", std::vector<JEWEL_TRADE_INFO>{trade});
-    ASSERT_TRUE(mgr.LoadJewelTradeInfo("Data/jeweltrade.dat"));
-    trade.key = 2;
-    root.putRecords("Data/jeweltrade.dat", std::vector<JEWEL_TRADE_INFO>{trade, trade});
-    EXPECT_FALSE(mgr.LoadJewelTradeInfo("Data/jeweltrade.dat"));
-    EXPECT_NE(nullptr, mgr.GetJewelTradeInfo(1));
-
-    RPS_REWARD reward = datatest::zeroed<RPS_REWARD>();
-    reward.rewardID = 7;
-    root.putRecords("Data/gambleReward.dat", std::vector<RPS_REWARD>{reward});
-    ASSERT_TRUE(mgr.LoadRPSReward("Data/gambleReward.dat"));
-    reward.rewardID = 8;
-    root.putRecords("Data/gambleReward.dat", std::vector<RPS_REWARD>{reward, reward});
-    EXPECT_FALSE(mgr.LoadRPSReward("Data/gambleReward.dat"));
-    EXPECT_NE(nullptr, mgr.GetRPSReward(7));
-
-    _NEW_PIECE_STORE piece = datatest::zeroed<_NEW_PIECE_STORE>();
-    piece.iStore_Index = 3;
-    root.putRecords("Data/StoreList.dat", std::vector<_NEW_PIECE_STORE>{piece});
-    ASSERT_TRUE(mgr.LoadPieceStoreList("Data/StoreList.dat"));
-    piece.iStore_Index = 4;
-    root.putRecords("Data/StoreList.dat", std::vector<_NEW_PIECE_STORE>{piece, piece});
-    EXPECT_FALSE(mgr.LoadPieceStoreList("Data/StoreList.dat"));
-    EXPECT_EQ(1u, mgr.GetPieceStoreMap().count(3));
-
-    _NATIONAL_FLAG flag = datatest::zeroed<_NATIONAL_FLAG>();
-    flag.flagIdx = 5;
-    root.putRecords("Data/AreaFlag.dat", std::vector<_NATIONAL_FLAG>{flag});
-    ASSERT_TRUE(mgr.LoadNationalFlagData("Data/AreaFlag.dat"));
-    flag.flagIdx = 6;
-    root.putRecords("Data/AreaFlag.dat", std::vector<_NATIONAL_FLAG>{flag, flag});
-    EXPECT_FALSE(mgr.LoadNationalFlagData("Data/AreaFlag.dat"));
-    EXPECT_EQ(1u, mgr.GetNationalFlags().count(5));
+    auto loader = [this](bool (RondelItemManager::*fn)(const char*)) {
+        return [this, fn](const char* path) { return (mgr.*fn)(path); };
+    };
+    repeatedKeyKeepsTheEarlierRows<JEWEL_TRADE_INFO>(root, "Data/jeweltrade.dat", 0, loader(&RondelItemManager::LoadJewelTradeInfo),
+                                                     [this](int key) { return mgr.GetJewelTradeInfo(key) != nullptr; });
+    repeatedKeyKeepsTheEarlierRows<RPS_REWARD>(root, "Data/gambleReward.dat", 4, loader(&RondelItemManager::LoadRPSReward),
+                                               [this](int key) { return mgr.GetRPSReward(key) != nullptr; });
+    repeatedKeyKeepsTheEarlierRows<_NEW_PIECE_STORE>(root, "Data/StoreList.dat", 4, loader(&RondelItemManager::LoadPieceStoreList),
+                                                     [this](int key) { return mgr.GetPieceStoreMap().count(key) != 0; });
+    repeatedKeyKeepsTheEarlierRows<_NATIONAL_FLAG>(root, "Data/AreaFlag.dat", 0, loader(&RondelItemManager::LoadNationalFlagData),
+                                                   [this](int key) { return mgr.GetNationalFlags().count(key) != 0; });
+    repeatedKeyKeepsTheEarlierRows<BUFF_ABILITY_INFO>(root, "Data/Buff.dat", 0, loader(&RondelItemManager::LoadBuffAbilityIndexList),
+                                                      [this](int key) { return mgr.GetBuffAbilityInfo(key) != nullptr; });
+    repeatedKeyKeepsTheEarlierRows<ALBUM_REWARD_INFO>(root, "Data/AlbumReward.dat", 0, loader(&RondelItemManager::LoadAlbumRewardInfo),
+                                                      [this](int key) { return mgr.GetAlbuminfo(key) != nullptr; });
 }
 
 TEST_F(RefusedTablesChecks, AnItemOfNegativeDurationKeepsTheEarlierItemList) {
@@ -279,18 +261,6 @@ TEST_F(RefusedTablesChecks, AnItemOfNegativeDurationKeepsTheEarlierItemList) {
     EXPECT_NE(nullptr, mgr.GetItemInfo(20001));
     EXPECT_EQ(nullptr, mgr.GetItemInfo(20002));
     EXPECT_EQ(0u, mgr.GetCharacterTypeToItemInfoMap().count(8));
-}
-
-TEST_F(RefusedTablesChecks, RepeatedAlbumsKeepTheEarlierAlbums) {
-    ALBUM_REWARD_INFO album = datatest::zeroed<ALBUM_REWARD_INFO>();
-    album.albumNum = 1;
-    root.putRecords("Data/AlbumReward.dat", std::vector<ALBUM_REWARD_INFO>{album});
-    ASSERT_TRUE(mgr.LoadAlbumRewardInfo("Data/AlbumReward.dat"));
-    album.albumNum = 2;
-    root.putRecords("Data/AlbumReward.dat", std::vector<ALBUM_REWARD_INFO>{album, album});
-    EXPECT_FALSE(mgr.LoadAlbumRewardInfo("Data/AlbumReward.dat"));
-    EXPECT_NE(nullptr, mgr.GetAlbuminfo(1));
-    EXPECT_EQ(nullptr, mgr.GetAlbuminfo(2));
 }
 
 TEST_F(RefusedTablesChecks, CubeTimesPastThirtyTwoBitsKeepTheEarlierGroups) {
