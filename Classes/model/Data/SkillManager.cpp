@@ -87,20 +87,27 @@ bool SkillManager::LoadGetCardItemGradeToSkill(const char* path) {
     datafile::FileBytes file(path);
     if (!file.found()) return false;
     const size_t n = file.count(sizeof(CARD_ITEMGRADE_TO_SKILL_INFO));  // a trailing partial row is ignored
+    // Added aside: a refused row leaves the earlier table.
+    std::map<int, CARD_ITEMGRADE_TO_SKILL_INFO> grades[6];
+    for (int g = 0; g < 6; ++g) grades[g] = m_cardGradeSkill[g];
     for (size_t i = 0; i < n; ++i) {
         CARD_ITEMGRADE_TO_SKILL_INFO r = file.record<CARD_ITEMGRADE_TO_SKILL_INFO>(i);
         if (!m_store.count(r.skillStoreIndex)) return false;
         if (r.gradeType < 0 || r.gradeType > 5) return false;
-        m_cardGradeSkill[r.gradeType].emplace(r.characterType, r);
+        grades[r.gradeType].emplace(r.characterType, r);
     }
+    for (int g = 0; g < 6; ++g) m_cardGradeSkill[g] = std::move(grades[g]);
     return true;
 }
 
 bool SkillManager::LoadSkillSlotLoad(const char* path) { return LoadExcelDataToVector(&m_slots, path); }
 
 bool SkillManager::LoadSkillEnchantRate(const char* path) {
-    m_enchantRates.assign(6, _SKILL_ENCHANT_RATE_INFO{});
-    return LoadExcelDataToVector(&m_enchantRates, path);
+    // Six zero rows that the file replaces; a refused file leaves the earlier rates.
+    std::vector<_SKILL_ENCHANT_RATE_INFO> rates(6, _SKILL_ENCHANT_RATE_INFO{});
+    if (!LoadExcelDataToVector(&rates, path)) return false;
+    m_enchantRates = std::move(rates);
+    return true;
 }
 
 bool SkillManager::LoadSkillEnchantPrice(const char* path) { return LoadExcelDataToVector(&m_enchantPrices, path); }

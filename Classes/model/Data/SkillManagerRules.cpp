@@ -80,19 +80,17 @@ bool SkillManager::LoadMixProbability(const char* path) {
 bool SkillManager::LoadFirstSubAbility(const char* path) {
     std::vector<FIRST_FIXED_SUB_ABILITY_INFO> rows;
     if (!LoadExcelDataToVector(&rows, path)) return false;
-    m_firstSubAbility.clear();
+    decltype(m_firstSubAbility) groups;  // built aside: rates past 32 bits leave the earlier groups
     for (const FIRST_FIXED_SUB_ABILITY_INFO& r : rows) {
         if (r.activate != 1 || r.rate <= 0) continue;
         const _SKILL_UID_INFO* item = GetSkillUIDInfo(r.skillUID);
         if (!item || IsSameTypeGroup(item, r.skillType)) continue;
         const int uid = r.skillUID;  // copied: no reference to a packed field
-        FIRST_FIXED_SUB_ABILITY_GROUP& group = m_firstSubAbility[uid];
-        if (!datafile::addToSum(group.SumRate, r.rate)) {
-            m_firstSubAbility.clear();
-            return refuseSum(path);
-        }
+        FIRST_FIXED_SUB_ABILITY_GROUP& group = groups[uid];
+        if (!datafile::addToSum(group.SumRate, r.rate)) return refuseSum(path);
         group.List.push_back(r);
     }
+    m_firstSubAbility = std::move(groups);
     return true;
 }
 

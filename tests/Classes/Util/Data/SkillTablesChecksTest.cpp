@@ -117,4 +117,25 @@ TEST_F(SkillTablesChecks, TriggersWithARefusedActiveFileKeepTheEarlierTriggers) 
     EXPECT_EQ(0u, mgr.GetstSkillTriggerActiveMap().count(4));
 }
 
+TEST_F(SkillTablesChecks, CardGradeSkillsAndEnchantRatesRefusedKeepTheEarlierRows) {
+    _SKILL_STORE_INFO store = datatest::zeroed<_SKILL_STORE_INFO>();
+    store.storeIndex = 8;
+    root.putRecords("Data/SkillStoreList.dat", std::vector<_SKILL_STORE_INFO>{store});
+    ASSERT_TRUE(mgr.LoadSkillStoreList("Data/SkillStoreList.dat"));
+    root.putRecords("Data/GradeSkill.dat", std::vector<CARD_ITEMGRADE_TO_SKILL_INFO>{{7, 2, 0, 8}});
+    ASSERT_TRUE(mgr.LoadGetCardItemGradeToSkill("Data/GradeSkill.dat"));
+    root.putRecords("Data/GradeSkill.dat", std::vector<CARD_ITEMGRADE_TO_SKILL_INFO>{{9, 3, 0, 8}, {10, 3, 0, 99}});
+    EXPECT_FALSE(mgr.LoadGetCardItemGradeToSkill("Data/GradeSkill.dat"));
+    EXPECT_NE(nullptr, mgr.GetCardItemGradeToSkill(2, 7));
+    EXPECT_EQ(nullptr, mgr.GetCardItemGradeToSkill(3, 9));
+
+    std::vector<_SKILL_ENCHANT_RATE_INFO> rates(6, _SKILL_ENCHANT_RATE_INFO{{40, 30, 20, 10, 5, 1}});
+    root.putRecords("Data/SkillEnchantRate.dat", rates);
+    ASSERT_TRUE(mgr.LoadSkillEnchantRate("Data/SkillEnchantRate.dat"));
+    ASSERT_EQ(40, mgr.GetSkillEnchantRateValue(0, 0));
+    root.put("Data/SkillEnchantRate.dat", std::string(sizeof(_SKILL_ENCHANT_RATE_INFO) + 2, '\0'));
+    EXPECT_FALSE(mgr.LoadSkillEnchantRate("Data/SkillEnchantRate.dat"));
+    EXPECT_EQ(40, mgr.GetSkillEnchantRateValue(0, 0));
+}
+
 }  // namespace
