@@ -37,12 +37,21 @@ int RondelItemManager::drawRandom(int a, int b) const { return m_random ? m_rand
 
 bool RondelItemManager::LoadCreateCardAbility(const char* abilityPrefix, const char* expPrefix) {
     if (!abilityPrefix || !expPrefix) return false;
+    // A refused file leaves the ability rows and the experience tables as they were.
+    CardTables before;
+    for (int g = 0; g < kCardGradeCount; ++g) before.ability[g] = m_card.ability[g];
+    before.expTables = m_card.expTables;
+    auto refuse = [&] {
+        for (int g = 0; g < kCardGradeCount; ++g) m_card.ability[g] = std::move(before.ability[g]);
+        m_card.expTables = std::move(before.expTables);
+        return false;
+    };
     std::map<int, int> expCounts;  // table -> count, a later row overwrites
     for (int g = 0; g < kCardGradeCount; ++g) {
         const std::string path = numberedPath(abilityPrefix, g);
-        if (!datafile::validPath(path.c_str())) return false;
+        if (!datafile::validPath(path.c_str())) return refuse();
         datafile::FileBytes file(path.c_str());
-        if (!file.found()) return false;
+        if (!file.found()) return refuse();
         const size_t n = file.count(sizeof(CARD_ABILITY_INFO));
         for (size_t i = 0; i < n; ++i) {
             const CARD_ABILITY_INFO row = file.record<CARD_ABILITY_INFO>(i);
@@ -51,7 +60,7 @@ bool RondelItemManager::LoadCreateCardAbility(const char* abilityPrefix, const c
         }
     }
     for (const auto& kv : expCounts)
-        if (!LoadCardLevelExpTable(expPrefix, kv.first, kv.second)) return false;
+        if (!LoadCardLevelExpTable(expPrefix, kv.first, kv.second)) return refuse();
     return true;
 }
 
@@ -73,9 +82,12 @@ bool RondelItemManager::LoadCardLevelExpTable(const char* prefix, int table, int
 }
 
 bool RondelItemManager::LoadFirstCreateCardInfo(const char* path) {
-    if (!LoadExcelDataToVector(&m_card.firstCards, path)) return false;
-    for (const _FIRST_CREATE_CARD_INFO& row : m_card.firstCards)
+    // Read and checked aside: a list naming an unknown item leaves the earlier list.
+    std::vector<_FIRST_CREATE_CARD_INFO> rows = m_card.firstCards;
+    if (!LoadExcelDataToVector(&rows, path)) return false;
+    for (const _FIRST_CREATE_CARD_INFO& row : rows)
         if (!GetItemInfo(row.itemInfoUID)) return false;
+    m_card.firstCards = std::move(rows);
     return true;
 }
 
@@ -97,8 +109,7 @@ bool RondelItemManager::LoadCharacterCardSkinMix(const char* path) {
     if (!datafile::validPath(path)) return false;
     datafile::FileBytes file(path);
     if (!file.found()) return false;
-    m_card.skinMix.clear();
-    std::memset(m_card.skinMixTotal, 0, sizeof(m_card.skinMixTotal));
+    std::vector<CHARACTER_SKIN_RATE> rows;
     int64_t total[kCardGradeCount] = {};
     const size_t n = file.count(sizeof(CHARACTER_SKIN_RATE));
     for (size_t i = 0; i < n; ++i) {
@@ -106,12 +117,12 @@ bool RondelItemManager::LoadCharacterCardSkinMix(const char* path) {
         for (int k = 0; k < kCardGradeCount; ++k) {
             if (!addWeight(row.rate[k], total[k], row.rate[k])) {
                 logOverflow(path);
-                m_card.skinMix.clear();
-                return false;
+                return false;  // the earlier list stays
             }
         }
-        m_card.skinMix.push_back(row);
+        rows.push_back(row);
     }
+    m_card.skinMix = std::move(rows);
     for (int k = 0; k < kCardGradeCount; ++k) m_card.skinMixTotal[k] = static_cast<int32_t>(total[k]);
     return true;
 }
@@ -124,7 +135,7 @@ bool RondelItemManager::LoadCreateCardProbability(const char* path) {
     if (!datafile::validPath(path)) return false;
     datafile::FileBytes file(path);
     if (!file.found()) return false;
-    m_card.createProbability.clear();
+    std::map<int, CREATE_CARD_PROBABILITY> table;
     const size_t n = file.count(sizeof(CREATE_CARD_PROBABILITY_ROW));
     for (size_t i = 0; i < n; ++i) {
         const CREATE_CARD_PROBABILITY_ROW row = file.record<CREATE_CARD_PROBABILITY_ROW>(i);
@@ -135,13 +146,13 @@ bool RondelItemManager::LoadCreateCardProbability(const char* path) {
         for (int k = 0; k < kCardGradeCount; ++k) {
             if (!addWeight(entry.rate[k], sum, row.rate[k])) {
                 logOverflow(path);
-                m_card.createProbability.clear();
-                return false;
+                return false;  // the earlier table stays
             }
         }
         entry.rateSum = static_cast<int32_t>(sum);
-        m_card.createProbability.emplace(entry.key, entry);  // the first row of a key stays
+        table.emplace(entry.key, entry);  // the first row of a key stays
     }
+    m_card.createProbability = std::move(table);
     return true;
 }
 
@@ -151,7 +162,8 @@ const CREATE_CARD_PROBABILITY* RondelItemManager::GetCreateCardProbability(int k
 }
 
 bool RondelItemManager::LoadCardLevelRate(const char* prefix) {
-    for (auto& table : m_card.levelRate) table.clear();
+    // All six grade files are read aside; one refused file leaves every grade as it was.
+    std::map<int, CARD_LEVEL_RATE> tables[kCardGradeCount];
     for (int g = 0; g < kCardGradeCount; ++g) {
         const std::string path = numberedPath(prefix, g);
         if (!datafile::validPath(path.c_str())) return false;
@@ -165,14 +177,14 @@ bool RondelItemManager::LoadCardLevelRate(const char* prefix) {
             for (int k = 0; k < 30; ++k) {
                 if (!addWeight(rate.rate[k], sum, row.rate[k])) {
                     logOverflow(path.c_str());
-                    m_card.levelRate[g].clear();
                     return false;
                 }
             }
             rate.rateSum = static_cast<int32_t>(sum);
-            m_card.levelRate[g].emplace(static_cast<int>(row.key), rate);
+            tables[g].emplace(static_cast<int>(row.key), rate);
         }
     }
+    for (int g = 0; g < kCardGradeCount; ++g) m_card.levelRate[g] = std::move(tables[g]);
     return true;
 }
 
@@ -192,15 +204,24 @@ bool RondelItemManager::LoadAbilityCorrect(const char* path) {
 }
 
 bool RondelItemManager::LoadBuffAbilityIndexList(const char* path) {
-    m_card.buffAbility.clear();
-    if (!datafile::validPath(path)) return false;
+    if (!datafile::validPath(path)) {
+        m_card.buffAbility.clear();
+        return false;
+    }
     datafile::FileBytes file(path);
-    if (!file.found() || !file.wholeRecords(sizeof(BUFF_ABILITY_INFO))) return false;
+    if (!file.found()) {
+        m_card.buffAbility.clear();
+        return false;
+    }
+    // A cut file or a repeated index leaves the earlier table.
+    if (!file.wholeRecords(sizeof(BUFF_ABILITY_INFO))) return false;
+    std::map<int, BUFF_ABILITY_INFO> table;
     const size_t n = file.count(sizeof(BUFF_ABILITY_INFO));
     for (size_t i = 0; i < n; ++i) {
         const BUFF_ABILITY_INFO row = file.record<BUFF_ABILITY_INFO>(i);
-        if (!m_card.buffAbility.emplace(static_cast<int>(row.index), row).second) return false;
+        if (!table.emplace(static_cast<int>(row.index), row).second) return false;
     }
+    m_card.buffAbility = std::move(table);
     return true;
 }
 

@@ -23,7 +23,8 @@ bool RondelItemManager::LoadDiceEnchantInfo(const char* enchantPath, const char*
     if (!datafile::validPath(enchantPath)) return false;
     datafile::FileBytes file(enchantPath);
     if (!file.found()) return false;
-    m_dice.dice.clear();
+    // Built aside: a refused row leaves the earlier dice table.
+    decltype(m_dice.dice) dice;
     const size_t n = file.count(sizeof(DICE_ENCHANT_INFO));
     for (size_t i = 0; i < n; ++i) {
         DICE_INTEGRATION_INFO entry = {};
@@ -31,8 +32,9 @@ bool RondelItemManager::LoadDiceEnchantInfo(const char* enchantPath, const char*
         const _ITEM_INFO* item = GetItemInfo(entry.enchantInfo.itemInfoUID);
         if (!item || item->itemType != ITEM_TYPE_DICE) return false;
         if (!LoadDiceAbilityInfo(abilities, entry.enchantInfo.abilityFileIndex, entry.abilityInfo)) return false;
-        m_dice.dice.emplace(static_cast<int>(entry.enchantInfo.itemInfoUID), entry);  // the first entry of an id stays
+        dice.emplace(static_cast<int>(entry.enchantInfo.itemInfoUID), entry);  // the first entry of an id stays
     }
+    m_dice.dice = std::move(dice);
     return true;
 }
 
@@ -151,26 +153,36 @@ bool RondelItemManager::GetSkinAbilityInfo(int skin, int* out13) {
 }
 
 bool RondelItemManager::LoadJewelInfo(const char* path) {
-    if (!LoadExcelDataToMap(&m_dice.jewels, path)) return false;
+    // Read and checked aside: a refused file leaves the earlier table.
+    std::map<int, JEWEL_INFO> jewels = m_dice.jewels;
+    if (!LoadExcelDataToMap(&jewels, path)) return false;
     // A jewel grants either a skill or abilities.
-    for (const auto& kv : m_dice.jewels) {
+    for (const auto& kv : jewels) {
         if (kv.second.SkillType <= 0) continue;
         for (int i = 0; i < kAbilityCount; ++i)
             if (kv.second.ability[i] > 0) return false;
     }
+    m_dice.jewels = std::move(jewels);
     return true;
 }
 
 bool RondelItemManager::LoadJewelTradeInfo(const char* path) {
-    m_dice.jewelTrades.clear();
-    return LoadExcelDataToMap(&m_dice.jewelTrades, path);
+    // Read into an empty table that replaces the live one only when the file is taken.
+    decltype(m_dice.jewelTrades) table;
+    if (!LoadExcelDataToMap(&table, path)) return false;
+    m_dice.jewelTrades = std::move(table);
+    return true;
 }
 
 bool RondelItemManager::LoadJewlboxProbability(const char* path) {
-    m_dice.jewelBoxes.clear();
-    if (!LoadExcelDataToVector(&m_dice.jewelBoxRows, path)) return false;
-    for (const JewelProbabilityInfo& row : m_dice.jewelBoxRows)
-        if (row.weight > 0) m_dice.jewelBoxes[static_cast<int>(row.boxKey)].push_back(row);
+    // Read and grouped aside: a refused file leaves the earlier rows and boxes.
+    std::vector<JewelProbabilityInfo> rows = m_dice.jewelBoxRows;
+    if (!LoadExcelDataToVector(&rows, path)) return false;
+    decltype(m_dice.jewelBoxes) boxes;
+    for (const JewelProbabilityInfo& row : rows)
+        if (row.weight > 0) boxes[static_cast<int>(row.boxKey)].push_back(row);
+    m_dice.jewelBoxRows = std::move(rows);
+    m_dice.jewelBoxes = std::move(boxes);
     return true;
 }
 

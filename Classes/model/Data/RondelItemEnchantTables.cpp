@@ -92,15 +92,17 @@ bool RondelItemManager::LoadCardMixRateLucky(const char* path) { return loadMixR
 bool RondelItemManager::LoadCardUpgradeInfo(const char* path) { return LoadExcelDataToVector(&m_enchant.upgrades, path); }
 
 bool RondelItemManager::LoadClassEnchant(const char* path) {
-    if (!LoadExcelDataToVector(&m_enchant.classEnchantRows, path)) return false;
-    m_enchant.specialEnchant.clear();
-    for (const CLASS_ENCHANT_INFO& row : m_enchant.classEnchantRows) {
+    // Read and built aside: a refused material leaves the earlier rows and sets.
+    std::vector<CLASS_ENCHANT_INFO> rows = m_enchant.classEnchantRows;
+    if (!LoadExcelDataToVector(&rows, path)) return false;
+    decltype(m_enchant.specialEnchant) sets;
+    for (const CLASS_ENCHANT_INFO& row : rows) {
         if (row.iUse == 0) continue;
         const int32_t materials[5][2] = {{row.iMat1_ItemUID, row.iMat1_GradeType}, {row.iMat2_ItemUID, row.iMat2_GradeType},
                                          {row.iMat3_ItemUID, row.iMat3_GradeType}, {row.iMat4_ItemUID, row.iMat4_GradeType},
                                          {row.iMat5_ItemUID, row.iMat5_GradeType}};
         for (int g : GetSpecialEnchatGradeList(row.iItemGradeType)) {
-            std::set<int>& set = m_enchant.specialEnchant[GetSpecialEnchantCardSearchKey(row.iItemInfoUID, g)];
+            std::set<int>& set = sets[GetSpecialEnchantCardSearchKey(row.iItemInfoUID, g)];
             for (const auto& mat : materials) {
                 if (mat[0] == 0) continue;
                 if (mat[0] < 0 || !CheckSpecialCardSupportGrade(mat[1])) return false;
@@ -108,6 +110,8 @@ bool RondelItemManager::LoadClassEnchant(const char* path) {
             }
         }
     }
+    m_enchant.classEnchantRows = std::move(rows);
+    m_enchant.specialEnchant = std::move(sets);
     return true;
 }
 
@@ -115,8 +119,9 @@ bool RondelItemManager::LoadClassEnchantSPData(const char* path) {
     if (!datafile::validPath(path)) return false;
     datafile::FileBytes file(path);
     if (file.found() && !file.wholeRecords(sizeof(EVENT_CLASS_ENCHANT_ROW))) return false;
-    m_enchant.classEnchantSources.clear();
-    m_enchant.classEnchantResults.clear();
+    // Built aside: weights past 32 bits leave the earlier sources and results.
+    decltype(m_enchant.classEnchantSources) sources;
+    decltype(m_enchant.classEnchantResults) results;
     const size_t n = file.count(sizeof(EVENT_CLASS_ENCHANT_ROW));
     for (size_t i = 0; i < n; ++i) {
         const EVENT_CLASS_ENCHANT_ROW row = file.record<EVENT_CLASS_ENCHANT_ROW>(i);
@@ -124,14 +129,13 @@ bool RondelItemManager::LoadClassEnchantSPData(const char* path) {
         if (static_cast<int64_t>(row.source.Source_1) * 100 + row.source.Grade_1 > 0)
             {
             const EVENT_CLASS_ENCHANT_SOURCE_INFO source = row.source;
-            m_enchant.classEnchantSources.push_back(source);
+            sources.push_back(source);
         }
         if (row.source.ResultGroup > 0) {
-            EVENT_CLASS_ENCHANT_RESULT_GROUP& group = m_enchant.classEnchantResults[static_cast<int>(row.source.ResultGroup)];
+            EVENT_CLASS_ENCHANT_RESULT_GROUP& group = results[static_cast<int>(row.source.ResultGroup)];
             const int64_t total = static_cast<int64_t>(group.TotalRate) + row.result.ResultRate;
             if (total > INT32_MAX || total < INT32_MIN) {
                 engine::logError("data file refused: the result rates of \"%s\" add up beyond 32 bits", path);
-                m_enchant.classEnchantResults.clear();
                 return false;
             }
             group.TotalRate = static_cast<int32_t>(total);
@@ -139,6 +143,8 @@ bool RondelItemManager::LoadClassEnchantSPData(const char* path) {
             group.results.push_back(result);
         }
     }
+    m_enchant.classEnchantSources = std::move(sources);
+    m_enchant.classEnchantResults = std::move(results);
     return true;
 }
 

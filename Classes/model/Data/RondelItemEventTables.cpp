@@ -26,17 +26,21 @@ bool RondelItemManager::LoadAttendDataInfo(const char* path) {
 bool RondelItemManager::LoadMultiAttendDataInfo(const char* path) { return LoadExcelDataToMap(&m_event.multiAttend, path); }
 
 bool RondelItemManager::LoadCommonAttend(const char* attendPath, const char* dayPath) {
-    m_event.commonAttend.clear();
-    m_event.commonAttendDays.clear();
+    // Both tables are built aside: a refused file leaves the earlier ones.
     std::map<int, COMMON_ATTEND> rows;
     if (!LoadExcelDataToMap(&rows, attendPath)) return false;
+    decltype(m_event.commonAttend) attend;
+    decltype(m_event.commonAttendDays) attendDays;
     for (const auto& kv : rows)
-        if (kv.second.onoff == 1 && kv.second.day > 0) m_event.commonAttend.emplace(kv.first, kv.second);
-    if (m_event.commonAttend.empty()) return true;  // nothing active: the day file is not read
-    std::vector<COMMON_ATTEND_DAY> days;
-    if (!LoadExcelDataToVector(&days, dayPath)) return false;
-    for (const COMMON_ATTEND_DAY& day : days)
-        if (!m_event.commonAttendDays[static_cast<int>(day.rewardIdx)].emplace(static_cast<int>(day.day), day).second) return false;
+        if (kv.second.onoff == 1 && kv.second.day > 0) attend.emplace(kv.first, kv.second);
+    if (!attend.empty()) {  // nothing active: the day file is not read
+        std::vector<COMMON_ATTEND_DAY> days;
+        if (!LoadExcelDataToVector(&days, dayPath)) return false;
+        for (const COMMON_ATTEND_DAY& day : days)
+            if (!attendDays[static_cast<int>(day.rewardIdx)].emplace(static_cast<int>(day.day), day).second) return false;
+    }
+    m_event.commonAttend = std::move(attend);
+    m_event.commonAttendDays = std::move(attendDays);
     return true;
 }
 
@@ -71,12 +75,16 @@ bool RondelItemManager::LoadDailyBonusGameSetTable(const char* path) {
 }
 
 bool RondelItemManager::LoadDailyBonusGameRewardTable(const char* path) {
-    if (!LoadExcelDataToVector(&m_event.bonusGameRewardRows, path)) return false;
-    m_event.bonusGameRewards.clear();
-    for (const _DAILY_BONUS_GAME_REWARD& row : m_event.bonusGameRewardRows) {
+    // Read and grouped aside: a row with a slot outside 1-4 leaves the earlier tables.
+    std::vector<_DAILY_BONUS_GAME_REWARD> rows = m_event.bonusGameRewardRows;
+    if (!LoadExcelDataToVector(&rows, path)) return false;
+    decltype(m_event.bonusGameRewards) groups;
+    for (const _DAILY_BONUS_GAME_REWARD& row : rows) {
         if (row.CardSlot < 1 || row.CardSlot > 4) return false;
-        m_event.bonusGameRewards[static_cast<int>(row.GroupID)].slot[row.CardSlot - 1].push_back(row);
+        groups[static_cast<int>(row.GroupID)].slot[row.CardSlot - 1].push_back(row);
     }
+    m_event.bonusGameRewardRows = std::move(rows);
+    m_event.bonusGameRewards = std::move(groups);
     return true;
 }
 
@@ -88,10 +96,11 @@ bool RondelItemManager::LoadDailyBonusGameAddChanceTable(const char* path) {
 }
 
 bool RondelItemManager::LoadRPSWinLoseData(const char* path) {
-    m_event.rpsData.clear();
-    m_event.rpsDraws.clear();
-    if (!LoadExcelDataToVector(&m_event.rpsData, path)) return false;
-    for (const RPS_WIN_LOSE_DATA& row : m_event.rpsData) {
+    // Read and drawn up aside: a refused file leaves the earlier rows and draws.
+    decltype(m_event.rpsData) rows;
+    decltype(m_event.rpsDraws) draws;
+    if (!LoadExcelDataToVector(&rows, path)) return false;
+    for (const RPS_WIN_LOSE_DATA& row : rows) {
         RPS_PROBABILITY draw = {};
         draw.itemStockID = row.itemStockID;
         draw.grade = row.grade;
@@ -106,32 +115,36 @@ bool RondelItemManager::LoadRPSWinLoseData(const char* path) {
             sum += e.value;
             if (sum > INT32_MAX || sum < INT32_MIN) {
                 logOverflow(path);
-                m_event.rpsDraws.clear();
                 return false;
             }
             e.value = static_cast<int32_t>(sum);
         }
         draw.totProb = static_cast<int32_t>(sum);
-        m_event.rpsDraws.push_back(draw);
+        draws.push_back(draw);
     }
+    m_event.rpsData = std::move(rows);
+    m_event.rpsDraws = std::move(draws);
     return true;
 }
 
 bool RondelItemManager::LoadRPSReward(const char* path) {
-    m_event.rpsRewards.clear();
-    return LoadExcelDataToMap(&m_event.rpsRewards, path);
+    // Read into an empty table that replaces the live one only when the file is taken.
+    decltype(m_event.rpsRewards) table;
+    if (!LoadExcelDataToMap(&table, path)) return false;
+    m_event.rpsRewards = std::move(table);
+    return true;
 }
 
 bool RondelItemManager::LoadEventCraneSpacialPullOut(const char* path) {
-    if (!LoadExcelDataToMap(&m_event.cranePullOut, path)) return false;
+    auto table = m_event.cranePullOut;
+    if (!LoadExcelDataToMap(&table, path)) return false;
     int64_t total = 0;
-    for (const auto& kv : m_event.cranePullOut) total += kv.second.weight;
+    for (const auto& kv : table) total += kv.second.weight;
     if (total > INT32_MAX || total < INT32_MIN) {
-        logOverflow(path);
-        m_event.cranePullOut.clear();
-        m_event.cranePullOutTotal = 0;
+        logOverflow(path);  // the earlier table stays
         return false;
     }
+    m_event.cranePullOut = std::move(table);
     m_event.cranePullOutTotal = static_cast<int32_t>(total);
     return true;
 }
@@ -145,8 +158,12 @@ bool RondelItemManager::LoadNewUserPackageDaily(const char* path) { return LoadE
 bool RondelItemManager::LoadFixPackageInfo(const char* path) { return LoadExcelDataToMap(&m_event.packageTickets, path); }
 
 bool RondelItemManager::LoadFixPackageRewardInfo(const char* path) {
-    if (!LoadExcelDataToMap(&m_event.packageTicketRewards, path)) return false;
-    return m_event.packageTicketRewards.size() % 14 == 0;
+    // Read aside: a table that is not in steps of fourteen leaves the earlier one.
+    auto rewards = m_event.packageTicketRewards;
+    if (!LoadExcelDataToMap(&rewards, path)) return false;
+    if (rewards.size() % 14 != 0) return false;
+    m_event.packageTicketRewards = std::move(rewards);
+    return true;
 }
 
 bool RondelItemManager::LoadBingoCompleteReward(const char* path) {

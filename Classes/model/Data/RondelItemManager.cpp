@@ -41,13 +41,17 @@ const _ITEM_INFO* RondelItemManager::findItem(int id) const {
 const _ITEM_INFO* RondelItemManager::GetItemInfo(int id) { return findItem(id); }
 
 bool RondelItemManager::LoadItemInfoList(const char* path) {
-    if (!LoadExcelDataToMap(&m_itemInfo, path)) return false;
-    for (const auto& kv : m_itemInfo) {
+    // The list and its indexes are built aside: a refused file leaves the earlier ones.
+    auto items = m_itemInfo;
+    if (!LoadExcelDataToMap(&items, path)) return false;
+    auto baseModify = m_baseModify;
+    auto characterIndex = m_characterIndex;
+    for (const auto& kv : items) {
         const _ITEM_INFO& item = kv.second;
         if (item.duration < 0) return false;
-        m_baseModify[static_cast<int>(item.itemInfoUID)] = item.rewardSPointEXP;
+        baseModify[static_cast<int>(item.itemInfoUID)] = item.rewardSPointEXP;
         if (item.itemType == ITEM_TYPE_CHARACTERCARD || item.itemType == ITEM_TYPE_CURRENCY)
-            m_characterIndex.emplace(static_cast<int>(item.characterType), item);  // the first in key order stays
+            characterIndex.emplace(static_cast<int>(item.characterType), item);  // the first in key order stays
         if (item.itemType == ITEM_TYPE_ROULETTE) {
             char roulettePath[64];
             std::snprintf(roulettePath, sizeof(roulettePath), "ServerData/RouletteProbability_%d.dat",
@@ -55,6 +59,9 @@ bool RondelItemManager::LoadItemInfoList(const char* path) {
             if (!LoadRouletteProbability(roulettePath, item.rouletteProbability)) return false;
         }
     }
+    m_itemInfo = std::move(items);
+    m_baseModify = std::move(baseModify);
+    m_characterIndex = std::move(characterIndex);
     ApplyForceItemModifyInfo();
     return true;
 }

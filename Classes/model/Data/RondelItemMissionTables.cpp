@@ -30,9 +30,16 @@ int clampToInt(int64_t v) { return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? I
 
 // ---- missions ----
 bool RondelItemManager::LoadMissionTables(const char* mission, const char* item, const char* reward) {
-    if (!LoadExcelDataToMap(&m_mission.missions, mission)) return false;
-    if (!LoadExcelDataToMap(&m_mission.items, item)) return false;
-    if (!LoadExcelDataToMap(&m_mission.rewards, reward)) return false;
+    // The three files are read aside: one refused file leaves all three tables as they were.
+    auto missions = m_mission.missions;
+    auto items = m_mission.items;
+    auto rewards = m_mission.rewards;
+    if (!LoadExcelDataToMap(&missions, mission)) return false;
+    if (!LoadExcelDataToMap(&items, item)) return false;
+    if (!LoadExcelDataToMap(&rewards, reward)) return false;
+    m_mission.missions = std::move(missions);
+    m_mission.items = std::move(items);
+    m_mission.rewards = std::move(rewards);
     m_mission.itemsByDay.clear();
     m_mission.itemsByMission.clear();
     for (const auto& kv : m_mission.items) {
@@ -184,10 +191,12 @@ int RondelItemManager::GetWorldTourDiaPerTime(int64_t seconds, int minutesPerDia
 
 // ---- map events and opening hours ----
 bool RondelItemManager::LoadMapEventInfo(const char* path) {
-    if (!LoadExcelDataToMultiMap(&m_mission.mapEvents, path)) return false;
+    // Read and checked aside: a refused file leaves the earlier table.
+    auto events = m_mission.mapEvents;
+    if (!LoadExcelDataToMultiMap(&events, path)) return false;
     // Either every row stands for any map or none does; the value at 48 is a bit position.
     bool sawAny = false, sawOne = false;
-    for (const auto& kv : m_mission.mapEvents) {
+    for (const auto& kv : events) {
         (kv.second.iMapKind == 99 ? sawAny : sawOne) = true;
         if (kv.second.iValue48 > 31) {
             engine::logError("data file refused: \"%s\" holds a value above 31 at offset 48", path);
@@ -198,6 +207,7 @@ bool RondelItemManager::LoadMapEventInfo(const char* path) {
         engine::logError("data file refused: \"%s\" mixes rows for any map with rows for one map", path);
         return false;
     }
+    m_mission.mapEvents = std::move(events);
     return true;
 }
 
@@ -243,24 +253,34 @@ bool RondelItemManager::CheckMapRotateOpenTimeAt(int map, int hour, int minute) 
 }
 
 bool RondelItemManager::LoadNationalFlagData(const char* path) {
-    m_mission.flags.clear();
-    return LoadExcelDataToMap(&m_mission.flags, path);
+    // Read into an empty table that replaces the live one only when the file is taken.
+    decltype(m_mission.flags) table;
+    if (!LoadExcelDataToMap(&table, path)) return false;
+    m_mission.flags = std::move(table);
+    return true;
 }
 
 // ---- consecutive-win mode ----
 bool RondelItemManager::LoadConWinEventValue(const char* path) {
-    if (!LoadExcelDataToVector(&m_mission.conWinEvents, path)) return false;
-    for (const _CONWIN_MODE_EVENT& e : m_mission.conWinEvents)
+    // Read and checked aside: a refused file leaves the earlier rows.
+    auto events = m_mission.conWinEvents;
+    if (!LoadExcelDataToVector(&events, path)) return false;
+    for (const _CONWIN_MODE_EVENT& e : events)
         if (e.type != -1 && (e.type < 1 || e.type > 7)) {
             engine::logError("data file refused: \"%s\" holds event type %d", path, e.type);
             return false;
         }
+    m_mission.conWinEvents = std::move(events);
     return true;
 }
 
 bool RondelItemManager::LoadConWinModeCpReward(const char* path) {
-    if (!LoadExcelDataToVector(&m_mission.conWinCpRewards, path)) return false;
-    return m_mission.conWinCpRewards.size() == 18;
+    // Read aside: a table of another row count than 18 leaves the earlier one.
+    auto rewards = m_mission.conWinCpRewards;
+    if (!LoadExcelDataToVector(&rewards, path)) return false;
+    if (rewards.size() != 18) return false;
+    m_mission.conWinCpRewards = std::move(rewards);
+    return true;
 }
 
 bool RondelItemManager::LoadConWinModeStockReward(const char* path) { return LoadExcelDataToVector(&m_mission.conWinStockRewards, path); }
@@ -336,10 +356,11 @@ LimitEquipInfo* RondelItemManager::GetLimitEquipSeedMap(int seed) {
 
 // ---- interactive tutorial groups ----
 bool RondelItemManager::LoadInteractiveTutorialGroup(const char* path) {
-    m_mission.tutorialGroups.clear();
     std::vector<Interactive_TutorialGroup_OriData> rows;
-    if (!LoadExcelDataToVector(&rows, path)) return false;
-    for (const auto& r : rows) m_mission.tutorialGroups[static_cast<int>(r.grade)].emplace(static_cast<int>(r.index), static_cast<int>(r.value));  // the first pair stays
+    if (!LoadExcelDataToVector(&rows, path)) return false;  // a refused file leaves the earlier groups
+    decltype(m_mission.tutorialGroups) groups;
+    for (const auto& r : rows) groups[static_cast<int>(r.grade)].emplace(static_cast<int>(r.index), static_cast<int>(r.value));  // the first pair stays
+    m_mission.tutorialGroups = std::move(groups);
     return true;
 }
 

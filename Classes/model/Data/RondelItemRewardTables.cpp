@@ -45,9 +45,10 @@ bool RondelItemManager::LoadTutorialReward(const char* path) {
     std::vector<TUTORIAL_REWARD_INFO> rows;
     bool found = false;
     if (!readRows(path, true, rows, found)) return false;
-    m_tutorialRewards.clear();
+    decltype(m_tutorialRewards) rewards;  // a repeated index leaves the earlier table
     for (const TUTORIAL_REWARD_INFO& row : rows)
-        if (!m_tutorialRewards.emplace(static_cast<int>(row.tutorialIndex), row).second) return false;
+        if (!rewards.emplace(static_cast<int>(row.tutorialIndex), row).second) return false;
+    m_tutorialRewards = std::move(rewards);
     return true;
 }
 
@@ -79,28 +80,29 @@ bool RondelItemManager::LoadAlbumRewardInfo(const char* path) {
     if (!file.found()) return false;
     if (file.size() == 0) return true;  // an empty file keeps the albums
     if (!file.wholeRecords(sizeof(ALBUM_REWARD_INFO))) return false;
-    m_reward.albums.clear();
+    decltype(m_reward.albums) albums;  // a repeated album leaves the earlier table
     const size_t n = file.count(sizeof(ALBUM_REWARD_INFO));
     for (size_t i = 0; i < n; ++i) {
         const ALBUM_REWARD_INFO row = file.record<ALBUM_REWARD_INFO>(i);
-        if (!m_reward.albums.emplace(static_cast<int>(row.albumNum), row).second) return false;
+        if (!albums.emplace(static_cast<int>(row.albumNum), row).second) return false;
     }
+    m_reward.albums = std::move(albums);
     return true;
 }
 
 bool RondelItemManager::LoadAchievementInfo(const char* path) { return DataFileUtil::load(path, m_reward.achievements); }
 
 bool RondelItemManager::LoadDailyReward(const char* path) {
-    if (!LoadExcelDataToVector(&m_reward.dailyGold, path)) return false;
+    auto rows = m_reward.dailyGold;
+    if (!LoadExcelDataToVector(&rows, path)) return false;
     int64_t total = 0;
-    for (const DAILY_GOLD_REWARD& row : m_reward.dailyGold) total += row.Rate;
+    for (const DAILY_GOLD_REWARD& row : rows) total += row.Rate;
     if (total > INT32_MAX || total < INT32_MIN) {
-        // The draw works on a 32-bit total: a table beyond it cannot be drawn from.
+        // The draw works on a 32-bit total: a table beyond it cannot be drawn from; the earlier one stays.
         engine::logError("data file refused: the rates of \"%s\" add up beyond 32 bits", path);
-        m_reward.dailyGold.clear();
-        m_reward.dailyGoldTotal = 0;
         return false;
     }
+    m_reward.dailyGold = std::move(rows);
     m_reward.dailyGoldTotal = static_cast<int32_t>(total);
     return true;
 }

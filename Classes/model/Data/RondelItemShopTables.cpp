@@ -34,43 +34,49 @@ bool runningSums(std::vector<RANDOM_BOX_INFO>& rows, int32_t& total) {
 bool RondelItemManager::LoadCubeDataInfo(const char* path) { return LoadExcelDataToMap(&m_shop.cubes, path); }
 
 bool RondelItemManager::LoadCubeTimeInfo(const char* path) {
-    if (!LoadExcelDataToVector(&m_shop.cubeTimes, path)) return false;
-    m_shop.cubeTimeGroups.clear();
+    // Read and grouped aside: a refused file leaves the earlier rows and groups.
+    auto rows = m_shop.cubeTimes;
+    if (!LoadExcelDataToVector(&rows, path)) return false;
+    decltype(m_shop.cubeTimeGroups) groups;
     std::map<int, std::pair<int64_t, int64_t>> sums;
-    for (const _CUBE_TIME_INFO& row : m_shop.cubeTimes) {
-        CUBE_TIME_PER& group = m_shop.cubeTimeGroups[static_cast<int>(row.cubuIndex)];
+    for (const _CUBE_TIME_INFO& row : rows) {
+        CUBE_TIME_PER& group = groups[static_cast<int>(row.cubuIndex)];
         std::pair<int64_t, int64_t>& sum = sums[static_cast<int>(row.cubuIndex)];
         sum.first += row.percent;
         if (row.BonusFlag > 0) sum.second += row.percent;
         if (sum.first > INT32_MAX || sum.first < INT32_MIN || sum.second > INT32_MAX || sum.second < INT32_MIN) {
             logOverflow(path);
-            m_shop.cubeTimeGroups.clear();
             return false;
         }
         group.totalPercent = static_cast<int32_t>(sum.first);
         group.bonusPercent = static_cast<int32_t>(sum.second);
         group.cubeTimeVector.push_back(row);
     }
+    m_shop.cubeTimes = std::move(rows);
+    m_shop.cubeTimeGroups = std::move(groups);
     return true;
 }
 
 bool RondelItemManager::LoadCubeRewardInfo(const char* path) {
-    if (!LoadExcelDataToVector(&m_shop.oldCubeRewardRows, path)) return false;
-    m_shop.oldCubeRewardGroups.clear();
+    // Read and grouped aside: a refused file leaves the earlier rows and groups.
+    auto rows = m_shop.oldCubeRewardRows;
+    if (!LoadExcelDataToVector(&rows, path)) return false;
+    decltype(m_shop.oldCubeRewardGroups) groups;
     std::map<int, int64_t> sums;
-    for (const _CUBE_REWARD_INFO& row : m_shop.oldCubeRewardRows) {
+    for (const _CUBE_REWARD_INFO& row : rows) {
         const int key = datafile::compositeKey(static_cast<int64_t>(row.rewardGropuIndex) * 10000 + row.randomIndex);
-        CUBE_REWARD_PER& group = m_shop.oldCubeRewardGroups[key];
+        CUBE_REWARD_PER& group = groups[key];
         int64_t& sum = sums[key];
         sum += row.percent;
         if (sum > INT32_MAX || sum < INT32_MIN) {
             logOverflow(path);
-            m_shop.oldCubeRewardGroups.clear();
             return false;
         }
         group.totalPercent = static_cast<int32_t>(sum);
         group.cubeRewardVector.push_back(row);
     }
+    m_shop.oldCubeRewardRows = std::move(rows);
+    m_shop.oldCubeRewardGroups = std::move(groups);
     return true;
 }
 
@@ -85,19 +91,27 @@ bool RondelItemManager::LoadCubeReward(const char* path) {
 bool RondelItemManager::LoadBoxTypeInfo(const char* path) { return LoadExcelDataToMap(&m_shop.boxTypes, path); }
 
 bool RondelItemManager::LoadMileageStore(const char* path) {
-    m_shop.mileageStore.clear();
-    if (!datafile::validPath(path)) return false;
+    if (!datafile::validPath(path)) {
+        m_shop.mileageStore.clear();
+        return false;
+    }
     datafile::FileBytes file(path);
-    if (!file.found()) return true;
+    if (!file.found()) {
+        m_shop.mileageStore.clear();
+        return true;
+    }
+    // A cut file or a repeated id leaves the earlier table.
     if (!file.wholeRecords(sizeof(stMILEAGE_STORE))) return false;
+    std::map<int, stMILEAGE_STORE> table;
     const size_t n = file.count(sizeof(stMILEAGE_STORE));
     for (size_t i = 0; i < n; ++i) {
         stMILEAGE_STORE row = file.record<stMILEAGE_STORE>(i);
         if (row.bActive == 0) continue;
         row.SellFromDT = timeValueToEpoch(row.SellFromDT);
         row.SellToDT = timeValueToEpoch(row.SellToDT);
-        if (!m_shop.mileageStore.emplace(static_cast<int>(row.StoreID), row).second) return false;
+        if (!table.emplace(static_cast<int>(row.StoreID), row).second) return false;
     }
+    m_shop.mileageStore = std::move(table);
     return true;
 }
 
@@ -131,8 +145,11 @@ bool RondelItemManager::LoadMileageGradeDiff(const char* path) {
 bool RondelItemManager::LoadPieceInfo(const char* path) { return LoadExcelDataToMap(&m_shop.pieces, path); }
 
 bool RondelItemManager::LoadPieceStoreList(const char* path) {
-    m_shop.pieceStore.clear();
-    return LoadExcelDataToMap(&m_shop.pieceStore, path);
+    // Read into an empty table that replaces the live one only when the file is taken.
+    decltype(m_shop.pieceStore) table;
+    if (!LoadExcelDataToMap(&table, path)) return false;
+    m_shop.pieceStore = std::move(table);
+    return true;
 }
 
 bool RondelItemManager::LoadShopPackages(const char* path) {

@@ -50,25 +50,33 @@ bool SkillManager::Initialize() {
 // ---- loaders ----
 
 bool SkillManager::LoadSkillTypeList(const char* path) {
-    if (!LoadExcelDataToMap(&m_skillTypes, path)) return false;
-    for (const auto& kv : m_skillTypes)
+    // Read and checked aside: a refused file leaves the earlier list.
+    auto types = m_skillTypes;
+    if (!LoadExcelDataToMap(&types, path)) return false;
+    for (const auto& kv : types)
         if (kv.first < 0) return false;
+    m_skillTypes = std::move(types);
     return true;
 }
 
 bool SkillManager::LoadstSKILL_TYPE(const char* path) {
-    m_skillTypeRules.clear();
-    if (!LoadExcelDataToMap(&m_skillTypeRules, path)) return false;
-    for (const auto& kv : m_skillTypeRules)
+    // Read and checked aside: a refused file leaves the earlier rules.
+    decltype(m_skillTypeRules) rules;
+    if (!LoadExcelDataToMap(&rules, path)) return false;
+    for (const auto& kv : rules)
         if (kv.second.chk_prev_type > 100) return false;
+    m_skillTypeRules = std::move(rules);
     return true;
 }
 
 bool SkillManager::LoadSkillUIDList(const char* path) {
-    if (!LoadExcelDataToMap(&m_skillUID, path)) return false;
-    for (const auto& kv : m_skillUID)
+    // Read and checked aside: a refused file leaves the earlier lucky items.
+    auto items = m_skillUID;
+    if (!LoadExcelDataToMap(&items, path)) return false;
+    for (const auto& kv : items)
         for (const SKILL_EFFECT& e : kv.second.effect)
             if (!m_skillTypes.count(e.skillType)) return false;
+    m_skillUID = std::move(items);
     return true;
 }
 
@@ -79,20 +87,27 @@ bool SkillManager::LoadGetCardItemGradeToSkill(const char* path) {
     datafile::FileBytes file(path);
     if (!file.found()) return false;
     const size_t n = file.count(sizeof(CARD_ITEMGRADE_TO_SKILL_INFO));  // a trailing partial row is ignored
+    // Added aside: a refused row leaves the earlier table.
+    std::map<int, CARD_ITEMGRADE_TO_SKILL_INFO> grades[6];
+    for (int g = 0; g < 6; ++g) grades[g] = m_cardGradeSkill[g];
     for (size_t i = 0; i < n; ++i) {
         CARD_ITEMGRADE_TO_SKILL_INFO r = file.record<CARD_ITEMGRADE_TO_SKILL_INFO>(i);
         if (!m_store.count(r.skillStoreIndex)) return false;
         if (r.gradeType < 0 || r.gradeType > 5) return false;
-        m_cardGradeSkill[r.gradeType].emplace(r.characterType, r);
+        grades[r.gradeType].emplace(r.characterType, r);
     }
+    for (int g = 0; g < 6; ++g) m_cardGradeSkill[g] = std::move(grades[g]);
     return true;
 }
 
 bool SkillManager::LoadSkillSlotLoad(const char* path) { return LoadExcelDataToVector(&m_slots, path); }
 
 bool SkillManager::LoadSkillEnchantRate(const char* path) {
-    m_enchantRates.assign(6, _SKILL_ENCHANT_RATE_INFO{});
-    return LoadExcelDataToVector(&m_enchantRates, path);
+    // Six zero rows that the file replaces; a refused file leaves the earlier rates.
+    std::vector<_SKILL_ENCHANT_RATE_INFO> rates(6, _SKILL_ENCHANT_RATE_INFO{});
+    if (!LoadExcelDataToVector(&rates, path)) return false;
+    m_enchantRates = std::move(rates);
+    return true;
 }
 
 bool SkillManager::LoadSkillEnchantPrice(const char* path) { return LoadExcelDataToVector(&m_enchantPrices, path); }
@@ -123,26 +138,28 @@ bool SkillManager::LoadMixPrice(const char* path) {
 bool SkillManager::LoadSkillMixFixData(const char* path) {
     if (!datafile::validPath(path)) return false;
     datafile::FileBytes file(path);
-    m_enchantSources.clear();
-    m_enchantResults.clear();
-    if (!file.found()) return true;
-    if (!file.wholeRecords(sizeof(EVENT_SKILL_ENCHANT_ROW))) return false;
-    const size_t n = file.count(sizeof(EVENT_SKILL_ENCHANT_ROW));
-    for (size_t i = 0; i < n; ++i) {
-        EVENT_SKILL_ENCHANT_ROW r = file.record<EVENT_SKILL_ENCHANT_ROW>(i);
-        if (r.source.Activation != 1) continue;
-        if (r.source.Source_1 > 0 || r.source.Source_2 > 0) m_enchantSources.push_back(r.source);
-        if (r.source.ResultGroup > 0) {
-            EVENT_SKILL_ENCHANT_RESULT_GROUP_INFO& g = m_enchantResults[r.source.ResultGroup];
-            g.List.push_back(r.result);
-            if (!datafile::addToSum(g.TotalRate, r.result.ResultRate)) {
-                engine::logError("data file refused: the weights of \"%s\" add up beyond 32 bits", path);
-                m_enchantSources.clear();
-                m_enchantResults.clear();
-                return false;
+    // Built aside: a cut file or weights past 32 bits leave the earlier tables.
+    decltype(m_enchantSources) sources;
+    decltype(m_enchantResults) results;
+    if (file.found()) {
+        if (!file.wholeRecords(sizeof(EVENT_SKILL_ENCHANT_ROW))) return false;
+        const size_t n = file.count(sizeof(EVENT_SKILL_ENCHANT_ROW));
+        for (size_t i = 0; i < n; ++i) {
+            EVENT_SKILL_ENCHANT_ROW r = file.record<EVENT_SKILL_ENCHANT_ROW>(i);
+            if (r.source.Activation != 1) continue;
+            if (r.source.Source_1 > 0 || r.source.Source_2 > 0) sources.push_back(r.source);
+            if (r.source.ResultGroup > 0) {
+                EVENT_SKILL_ENCHANT_RESULT_GROUP_INFO& g = results[r.source.ResultGroup];
+                g.List.push_back(r.result);
+                if (!datafile::addToSum(g.TotalRate, r.result.ResultRate)) {
+                    engine::logError("data file refused: the weights of \"%s\" add up beyond 32 bits", path);
+                    return false;
+                }
             }
         }
     }
+    m_enchantSources = std::move(sources);
+    m_enchantResults = std::move(results);
     return true;
 }
 
@@ -158,12 +175,13 @@ bool SkillManager::LoadEventFixedSubAbilityData(const char* path) {
 bool SkillManager::LoadPrivateClassInfo(const char* path) {
     std::vector<PRIVATE_CLASS_FILE_INFO> rows;
     if (!LoadExcelDataToVector(&rows, path)) return false;
-    m_privateItems.clear();
+    // Built aside: a refused row leaves the earlier sets.
+    decltype(m_privateItems) sets;
     for (const auto& r : rows) {
         if (r.iLuckyItemGradeType < 0 || r.iLuckyItemGradeType > 5) return false;
         if (!GetSkillUIDInfo(r.iExchangeLuckyItemUID)) return false;
         std::vector<PRIVATE_LUCKY_ITEM_ENTRY>& entries =
-            m_privateItems[datafile::compositeKey(static_cast<int64_t>(r.iItemInfoUID) * 1000 + r.iItemGradeType)];
+            sets[datafile::compositeKey(static_cast<int64_t>(r.iItemInfoUID) * 1000 + r.iItemGradeType)];
         PRIVATE_LUCKY_ITEM_ENTRY* entry = nullptr;
         for (auto& e : entries)
             if (e.privateGroupID == r.iPrivateGroupID) entry = &e;
@@ -174,15 +192,18 @@ bool SkillManager::LoadPrivateClassInfo(const char* path) {
         }
         entry->luckyItemUID[r.iLuckyItemGradeType] = r.iExchangeLuckyItemUID;
     }
+    m_privateItems = std::move(sets);
     return true;
 }
 
 bool SkillManager::LoadSkillProbability(const char* path) {
-    m_skillProbabilityMap.clear();
+    // Built aside: a refused file leaves the earlier draw table.
     std::vector<_SKILL_PROBABILITY_MERGED_READ> rows;
     if (!LoadExcelDataToVector(&rows, path)) return false;
+    decltype(m_skillProbabilityMap) groups;
     for (const auto& r : rows)
-        if (r.rateValue > 0) m_skillProbabilityMap[r.prob_group].push_back({r.skillUID, 1});
+        if (r.rateValue > 0) groups[r.prob_group].push_back({r.skillUID, 1});
+    m_skillProbabilityMap = std::move(groups);
     return true;
 }
 

@@ -61,15 +61,18 @@ bool SkillManager::LoadMixProbability(const char* path) {
     const datafile::FileBytes file = readContentFile(path);
     const size_t rec = sizeof(SKILL_MIX_PROBABILITY_INFO);
     if (!file.found() || !file.wholeRecords(rec)) return false;
-    for (int g = 0; g < 6; ++g) {
-        m_mixProbability[g].clear();
-        m_mixProbabilityTotal[g] = 0;
-    }
+    // Built aside: a row of another grade or weights past 32 bits leave the earlier tables.
+    std::vector<SKILL_MIX_PROBABILITY_INFO> grades[6];
+    int totals[6] = {0, 0, 0, 0, 0, 0};
     for (size_t i = 0; i < file.count(rec); ++i) {
         const auto r = file.record<SKILL_MIX_PROBABILITY_INFO>(i);
         if (r.mixGrade < 0 || r.mixGrade > 5) return false;
-        m_mixProbability[r.mixGrade].push_back(r);
-        if (!datafile::addToSum(m_mixProbabilityTotal[r.mixGrade], r.mixRate)) return refuseSum(path);
+        grades[r.mixGrade].push_back(r);
+        if (!datafile::addToSum(totals[r.mixGrade], r.mixRate)) return refuseSum(path);
+    }
+    for (int g = 0; g < 6; ++g) {
+        m_mixProbability[g] = std::move(grades[g]);
+        m_mixProbabilityTotal[g] = totals[g];
     }
     return true;
 }
@@ -77,19 +80,17 @@ bool SkillManager::LoadMixProbability(const char* path) {
 bool SkillManager::LoadFirstSubAbility(const char* path) {
     std::vector<FIRST_FIXED_SUB_ABILITY_INFO> rows;
     if (!LoadExcelDataToVector(&rows, path)) return false;
-    m_firstSubAbility.clear();
+    decltype(m_firstSubAbility) groups;  // built aside: rates past 32 bits leave the earlier groups
     for (const FIRST_FIXED_SUB_ABILITY_INFO& r : rows) {
         if (r.activate != 1 || r.rate <= 0) continue;
         const _SKILL_UID_INFO* item = GetSkillUIDInfo(r.skillUID);
         if (!item || IsSameTypeGroup(item, r.skillType)) continue;
         const int uid = r.skillUID;  // copied: no reference to a packed field
-        FIRST_FIXED_SUB_ABILITY_GROUP& group = m_firstSubAbility[uid];
-        if (!datafile::addToSum(group.SumRate, r.rate)) {
-            m_firstSubAbility.clear();
-            return refuseSum(path);
-        }
+        FIRST_FIXED_SUB_ABILITY_GROUP& group = groups[uid];
+        if (!datafile::addToSum(group.SumRate, r.rate)) return refuseSum(path);
         group.List.push_back(r);
     }
+    m_firstSubAbility = std::move(groups);
     return true;
 }
 
@@ -113,57 +114,66 @@ bool SkillManager::LoadstSKILL_NO_DUP(const char* path) {
 
 bool SkillManager::LoadstSKILL_LINK_KILL(const char* path) {
     if (!datafile::validPath(path)) return false;
-    m_linkKill.clear();
     datafile::FileBytes file(path);
-    if (!file.found()) return true;
-    if (!file.wholeRecords(sizeof(SKILL_LINK_KILL_INFO))) return false;
+    if (!file.found()) {
+        m_linkKill.clear();
+        return true;
+    }
+    if (!file.wholeRecords(sizeof(SKILL_LINK_KILL_INFO))) return false;  // the earlier table stays
+    decltype(m_linkKill) links;
     for (size_t i = 0; i < file.count(sizeof(SKILL_LINK_KILL_INFO)); ++i) {
         const SKILL_LINK_KILL_INFO r = file.record<SKILL_LINK_KILL_INFO>(i);
         const int type = r.skillType, linked = r.linkSkillType;
-        if (r.flag != 0 && type != 0 && linked != 0) m_linkKill[type].insert(linked);
+        if (r.flag != 0 && type != 0 && linked != 0) links[type].insert(linked);
     }
+    m_linkKill = std::move(links);
     return true;
 }
 
 bool SkillManager::LoadstSKILL_CHANGE(const char* path) {
     if (!datafile::validPath(path)) return false;
-    m_skillChange.clear();
     datafile::FileBytes file(path);
-    if (!file.found()) return true;
+    if (!file.found()) {
+        m_skillChange.clear();
+        return true;
+    }
+    // Built aside: a cut file or probabilities past 32 bits leave the earlier table.
     if (!file.wholeRecords(sizeof(SKILL_CHANGE_INFO))) return false;
+    decltype(m_skillChange) changes;
     for (size_t i = 0; i < file.count(sizeof(SKILL_CHANGE_INFO)); ++i) {
         const SKILL_CHANGE_INFO r = file.record<SKILL_CHANGE_INFO>(i);
         const int origin = r.originSkillType, changed = r.changeSkillType, probability = r.probability;
         if (origin < 1 || origin > 2000 || probability <= 0) continue;
-        SKILL_CHANGE& change = m_skillChange[origin];
+        SKILL_CHANGE& change = changes[origin];
         change.origin_skill = origin;
         if (change.changeItemMap.count(changed)) continue;  // the first probability stays
-        if (!datafile::addToSum(change.probSum, probability)) {
-            m_skillChange.clear();
-            return refuseSum(path);
-        }
+        if (!datafile::addToSum(change.probSum, probability)) return refuseSum(path);
         change.changeItemMap.emplace(changed, probability);
     }
+    m_skillChange = std::move(changes);
     return true;
 }
 
 bool SkillManager::LoadstSKILL_TRIGGER_ACTIVE(const char* triggerPath, const char* activePath) {
     std::map<int, stSKILL_TRIGGER_Dat> triggers;
     if (!LoadExcelDataToMap(&triggers, triggerPath)) return false;
-    m_triggers.clear();
-    for (const auto& kv : triggers) m_triggers.emplace(kv.first, stSKILL_TRIGGER{kv.second, {}});
+    // Both files are read aside: a refused active file leaves the earlier triggers too.
+    decltype(m_triggers) table;
+    for (const auto& kv : triggers) table.emplace(kv.first, stSKILL_TRIGGER{kv.second, {}});
 
     if (!activePath || !*activePath || !datafile::validPath(activePath)) return false;
     datafile::FileBytes file(activePath);
-    if (!file.found()) return true;
-    if (!file.wholeRecords(sizeof(stSKILL_TRIGGER_ACTIVE_ROW))) return false;
-    for (size_t i = 0; i < file.count(sizeof(stSKILL_TRIGGER_ACTIVE_ROW)); ++i) {
-        const stSKILL_TRIGGER_ACTIVE_ROW r = file.record<stSKILL_TRIGGER_ACTIVE_ROW>(i);
-        const int group = r.trigger_group;
-        auto it = m_triggers.find(group);
-        if (it == m_triggers.end() || r.active.skillType < 1 || r.active.skillType > 2000) continue;
-        it->second._vSkill.push_back(r.active);
+    if (file.found()) {
+        if (!file.wholeRecords(sizeof(stSKILL_TRIGGER_ACTIVE_ROW))) return false;
+        for (size_t i = 0; i < file.count(sizeof(stSKILL_TRIGGER_ACTIVE_ROW)); ++i) {
+            const stSKILL_TRIGGER_ACTIVE_ROW r = file.record<stSKILL_TRIGGER_ACTIVE_ROW>(i);
+            const int group = r.trigger_group;
+            auto it = table.find(group);
+            if (it == table.end() || r.active.skillType < 1 || r.active.skillType > 2000) continue;
+            it->second._vSkill.push_back(r.active);
+        }
     }
+    m_triggers = std::move(table);
     return true;
 }
 

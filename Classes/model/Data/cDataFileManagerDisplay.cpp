@@ -176,8 +176,9 @@ int cDataFileManager::getExpansionStockID(int type, int count) {
 bool cDataFileManager::LoadPrivateSkillInfoCL(const char* path) {
     std::vector<PRIVATE_CLASS_FILE_INFO> rows;
     if (!LoadExcelDataToVector(&rows, path)) return false;
-    m_privateSkillA.clear();
-    m_privateSkillB.clear();
+    // Built aside: a row above the highest grade leaves the earlier maps.
+    decltype(m_privateSkillA) byClass;
+    decltype(m_privateSkillB) byItem;
     int64_t counter = 0;
     bool first = true;
     int prevClass = 0;
@@ -193,7 +194,7 @@ bool cDataFileManager::LoadPrivateSkillInfoCL(const char* path) {
             return false;
         }
         const int64_t keyA = static_cast<int64_t>(grade) * 1000000 + static_cast<int64_t>(cls) * 10000000 + sub1 * 10 + sub2;
-        m_privateSkillA.emplace(keyA, row);
+        byClass.emplace(keyA, row);
 
         const int64_t g = sub1 * 1000 + sub2;
         if (!first) {
@@ -201,12 +202,14 @@ bool cDataFileManager::LoadPrivateSkillInfoCL(const char* path) {
             if (g != prevG) counter = 0;
         }
         const int64_t keyB = sub2 * 99 + g + counter;
-        auto filed = m_privateSkillB.find(keyB);
-        if (filed == m_privateSkillB.end()) m_privateSkillB.emplace(keyB, row);
+        auto filed = byItem.find(keyB);
+        if (filed == byItem.end()) byItem.emplace(keyB, row);
         else if (filed->second.iLuckyItemGradeType < grade) filed->second = row;
         first = false;
         prevClass = cls;
         prevG = g;
     }
+    m_privateSkillA = std::move(byClass);
+    m_privateSkillB = std::move(byItem);
     return true;
 }

@@ -190,9 +190,13 @@ bool cDataFileManager::LoadRepurchaseItemInfo(const char* path) {
 }
 
 bool cDataFileManager::LoadServerCheckReward(const char* path) {
-    m_serverCheckReward = stServerCheckReward{{-1, -1, -1}, 0, 0};
-    OPEN_OR_FAIL(file, path);
-    if (file.size() < sizeof(stServerCheckReward)) return false;
+    if (!datafile::validPath(path)) return false;
+    datafile::FileBytes file(path);
+    if (!file.found()) {
+        m_serverCheckReward = stServerCheckReward{{-1, -1, -1}, 0, 0};
+        return false;
+    }
+    if (file.size() < sizeof(stServerCheckReward)) return false;  // a cut record leaves the earlier one
     stServerCheckReward rec = file.record<stServerCheckReward>(0);
     rec.startTime = timeValueToEpoch(rec.startTime);
     rec.endTime = timeValueToEpoch(rec.endTime);
@@ -206,8 +210,8 @@ bool loadTips(const char* path, std::vector<stSlideShowLoadingTips>& out) {
     if (!datafile::validPath(path)) return false;
     datafile::FileBytes file(path);
     if (!file.found()) return false;
-    // Replaced, never appended: several screens load the same tip file.
-    out.clear();
+    // Replaced, never appended: several screens load the same tip file; a cut file leaves the
+    // earlier tips.
     if (!nonZeroMultipleOf(file, sizeof(stSlideShowLoadingTips))) return false;
     out = recordsOf<stSlideShowLoadingTips>(file);
     return true;
@@ -222,17 +226,26 @@ bool cDataFileManager::LoadFirstSlideShowLoadingTips(const char* path) {
 }
 
 bool cDataFileManager::LoadLoadingImageData(const char* path) {
-    m_loadingImageInfo.clear();
-    OPEN_OR_FAIL(file, path);
-    if (!nonZeroMultipleOf(file, sizeof(LoadingImageInfo))) return false;
+    if (!datafile::validPath(path)) {
+        m_loadingImageInfo.clear();
+        return false;
+    }
+    datafile::FileBytes file(path);
+    if (!file.found()) {
+        m_loadingImageInfo.clear();
+        return false;
+    }
+    if (!nonZeroMultipleOf(file, sizeof(LoadingImageInfo))) return false;  // a cut file leaves the earlier list
     // Running sums in 64 bits, stored saturated: a table of large weights must not wrap into
     // negative sums that the loading screens would skip.
+    std::list<LoadingImageInfo> images;
     int64_t sum = 0;
     for (LoadingImageInfo row : recordsOf<LoadingImageInfo>(file)) {
         sum += row.weight;
         row.weight = sum > INT32_MAX ? INT32_MAX : (sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum));
-        m_loadingImageInfo.push_back(row);
+        images.push_back(row);
     }
+    m_loadingImageInfo = std::move(images);
     return true;
 }
 
@@ -246,24 +259,30 @@ bool cDataFileManager::LoadFamilyEmblemRandomInfo(const char* path) {
 }
 
 bool cDataFileManager::LoadAlarmInfo(const char* path) {
-    m_alarmInfo.clear();
-    m_stAlarmInfoVec.clear();
-    const bool ok = LoadExcelDataToVector(&m_stAlarmInfoVec, path);
-    for (const stAlarmInfo& row : m_stAlarmInfoVec) {
+    // Read aside: a refused file leaves the earlier rows and their index.
+    decltype(m_stAlarmInfoVec) rows;
+    if (!LoadExcelDataToVector(&rows, path)) return false;
+    decltype(m_alarmInfo) alarms;
+    for (const stAlarmInfo& row : rows) {
         // The later record of a map kind and id replaces the earlier.
-        m_alarmInfo[datafile::readAt<int32_t>(row, 0)][datafile::readAt<int32_t>(row, 4)] = row;
+        alarms[datafile::readAt<int32_t>(row, 0)][datafile::readAt<int32_t>(row, 4)] = row;
     }
-    return ok;
+    m_stAlarmInfoVec = std::move(rows);
+    m_alarmInfo = std::move(alarms);
+    return true;
 }
 
 bool cDataFileManager::LoadLeagueIconSpr(const char* path) {
-    m_LEAGUE_ICONVec.clear();
-    m_leagueIcons.clear();
-    const bool ok = LoadExcelDataToVector(&m_LEAGUE_ICONVec, path);
-    for (const LEAGUE_ICON& row : m_LEAGUE_ICONVec) m_leagueIcons[firstInt(&row)].push_back(row);
-    for (auto& kv : m_leagueIcons)
+    // Read aside: a refused file leaves the earlier icons.
+    decltype(m_LEAGUE_ICONVec) rows;
+    if (!LoadExcelDataToVector(&rows, path)) return false;
+    decltype(m_leagueIcons) icons;
+    for (const LEAGUE_ICON& row : rows) icons[firstInt(&row)].push_back(row);
+    for (auto& kv : icons)
         std::stable_sort(kv.second.begin(), kv.second.end(), [](const LEAGUE_ICON& a, const LEAGUE_ICON& b) {
             return datafile::readAt<int32_t>(a, 4) < datafile::readAt<int32_t>(b, 4);
         });
-    return ok;
+    m_LEAGUE_ICONVec = std::move(rows);
+    m_leagueIcons = std::move(icons);
+    return true;
 }

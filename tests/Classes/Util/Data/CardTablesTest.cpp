@@ -109,7 +109,7 @@ TEST_F(CardTablesTest, AbilityLoadRules) {
     root.putRecords("Data/B_2.dat", std::vector<CARD_ABILITY_INFO>{cardRow(3, 1, 5)});
     root.putRecords("Data/E_5.dat", std::vector<int32_t>{0});
     EXPECT_FALSE(fresh.LoadCreateCardAbility("Data/B_", "Data/E_"));  // grade 3 is missing
-    EXPECT_EQ(fresh.GetCharacterTypeMaxLevel(2, 3), 1);            // grades 0-2 stay filled
+    EXPECT_EQ(fresh.GetCharacterTypeMaxLevel(2, 3), -1);           // a refused load keeps no grade
     EXPECT_EQ(fresh.GetCharacterTypeMaxLevel(3, 3), -1);
     // A missing experience table is an empty one, which no row of count 1 accepts.
     for (int g = 3; g < 6; ++g) root.putRecords("Data/B_" + std::to_string(g) + ".dat", std::vector<CARD_ABILITY_INFO>{});
@@ -206,7 +206,8 @@ TEST_F(CardTablesTest, WeightTablesHoldRunningSums) {
     CHARACTER_SKIN_RATE huge = {1, 0, {2000000000, 0, 0, 0, 0, 0}};
     root.putRecords("Data/GetCardSkinMix.dat", std::vector<CHARACTER_SKIN_RATE>{huge, huge});
     EXPECT_FALSE(mgr.LoadCharacterCardSkinMix("Data/GetCardSkinMix.dat"));
-    EXPECT_TRUE(mgr.getCharacterSkinVector_Random_Mix().empty());
+    EXPECT_EQ(mgr.getCharacterSkinVector_Random_Mix().size(), 2u) << "the refused file leaves the earlier list";
+    EXPECT_EQ(mgr.GetCharacterSkinMixTotal(0), 30);
     EXPECT_TRUE(quiet.contains("beyond 32 bits"));
 
     CHARACTER_SKIN_GROUP_ROW g = {4, a};
@@ -239,6 +240,69 @@ TEST_F(CardTablesTest, ScriptPathsStayInsideTheContentFolder) {
     }
     EXPECT_TRUE(mgr.LoadCharacterCardSkin("Data/./GetCardSkin.dat"));
     EXPECT_TRUE(quiet.contains("outside the content folder"));
+}
+
+CARD_LEVEL_RATE_ROW rateRow(int key, int weight) {
+    CARD_LEVEL_RATE_ROW row = datatest::zeroed<CARD_LEVEL_RATE_ROW>();
+    row.key = key;
+    for (int i = 0; i < 30; ++i) row.rate[i] = weight;
+    return row;
+}
+
+// A card table file refused part-way leaves the tables as they were before that load.
+
+TEST_F(CardTablesTest, ARefusedExperienceTableLeavesNoAbilityRows) {
+    for (int g = 0; g < 6; ++g) {
+        root.putRecords("Data/B_" + std::to_string(g) + ".dat",
+                        g == 2 ? std::vector<CARD_ABILITY_INFO>{cardRow(7, 3, 1)} : std::vector<CARD_ABILITY_INFO>{});
+    }
+    root.putRecords("Data/E_1.dat", std::vector<int32_t>{0, 100});  // three levels need three thresholds
+    EXPECT_FALSE(mgr.LoadCreateCardAbility("Data/B_", "Data/E_"));
+    EXPECT_EQ(nullptr, mgr.GetCharacterCardAbilityInfo(7, 2));
+    EXPECT_EQ(-1, mgr.GetCharacterCardLevel(7, 2, 150));
+}
+
+TEST_F(CardTablesTest, LevelRatesRefusedAtOneGradeKeepTheEarlierLoad) {
+    for (int g = 0; g < 6; ++g) {
+        root.putRecords("Data/Rate" + std::to_string(g) + ".dat", std::vector<CARD_LEVEL_RATE_ROW>{rateRow(3, 1)});
+    }
+    ASSERT_TRUE(mgr.LoadCardLevelRate("Data/Rate"));
+    for (int g = 0; g < 6; ++g) {
+        root.putRecords("Data/Rate" + std::to_string(g) + ".dat", std::vector<CARD_LEVEL_RATE_ROW>{rateRow(4, 2)});
+    }
+    root.put("Data/Rate3.dat", std::string(123, '\0'));
+    EXPECT_FALSE(mgr.LoadCardLevelRate("Data/Rate"));
+    for (int g = 0; g < 6; ++g) {
+        ASSERT_NE(nullptr, mgr.GetCardLevelRate(g, 3)) << "grade " << g;
+        EXPECT_EQ(30, +mgr.GetCardLevelRate(g, 3)->rateSum) << "grade " << g;
+        EXPECT_EQ(nullptr, mgr.GetCardLevelRate(g, 4)) << "grade " << g;
+    }
+}
+
+TEST_F(CardTablesTest, FirstCardsNamingAnUnknownItemKeepTheEarlierList) {
+    putItems({item(20001, ITEM_TYPE_CHARACTERCARD, 7)});
+    _FIRST_CREATE_CARD_INFO row = datatest::zeroed<_FIRST_CREATE_CARD_INFO>();
+    row.itemInfoUID = 20001;
+    root.putRecords("Data/FirstCreateCardInfo.dat", std::vector<_FIRST_CREATE_CARD_INFO>{row});
+    ASSERT_TRUE(mgr.LoadFirstCreateCardInfo("Data/FirstCreateCardInfo.dat"));
+    _FIRST_CREATE_CARD_INFO unknown = row;
+    unknown.itemInfoUID = 20002;
+    root.putRecords("Data/FirstCreateCardInfo.dat", std::vector<_FIRST_CREATE_CARD_INFO>{row, unknown});
+    EXPECT_FALSE(mgr.LoadFirstCreateCardInfo("Data/FirstCreateCardInfo.dat"));
+    ASSERT_EQ(1u, mgr.GetFirstCharacterCardInfoVector().size());
+    EXPECT_EQ(20001, mgr.GetFirstCharacterCardInfoVector()[0].itemInfoUID);
+}
+
+TEST_F(CardTablesTest, CreationWeightsPastThirtyTwoBitsKeepTheEarlierTable) {
+    CREATE_CARD_PROBABILITY_ROW p = {5, 9, {1, 2, 3, 4, 5, 6}};
+    root.putRecords("Data/GetCardProbability.dat", std::vector<CREATE_CARD_PROBABILITY_ROW>{p});
+    ASSERT_TRUE(mgr.LoadCreateCardProbability("Data/GetCardProbability.dat"));
+    CREATE_CARD_PROBABILITY_ROW huge = {6, 0, {2000000000, 2000000000, 0, 0, 0, 0}};
+    root.putRecords("Data/GetCardProbability.dat", std::vector<CREATE_CARD_PROBABILITY_ROW>{huge});
+    EXPECT_FALSE(mgr.LoadCreateCardProbability("Data/GetCardProbability.dat"));
+    ASSERT_NE(nullptr, mgr.GetCreateCardProbability(5));
+    EXPECT_EQ(21, +mgr.GetCreateCardProbability(5)->rateSum);
+    EXPECT_EQ(nullptr, mgr.GetCreateCardProbability(6));
 }
 
 }  // namespace

@@ -217,13 +217,12 @@ PRIVATE_CLASS_FILE_INFO privateRow(int cls, int grade, int sub1, int sub2, int m
 }
 
 TEST_F(DisplayTablesTest, PrivateSkillMapsFileByTheirKeysAndStopAtAGradeAboveFive) {
-    put("Data/PrivateSkill.dat",
-        std::vector<PRIVATE_CLASS_FILE_INFO>{privateRow(1, 2, 5, 1, 100), privateRow(1, 2, 5, 1, 101),
-                                             privateRow(2, 4, 5, 1, 102), privateRow(3, 1, 6, 2, 103),
-                                             privateRow(0, 6, 7, 1, 104), privateRow(4, 1, 8, 1, 105)});
-    EXPECT_FALSE(mgr->LoadPrivateSkillInfoCL("Data/PrivateSkill.dat"));
+    const std::vector<PRIVATE_CLASS_FILE_INFO> rows{privateRow(1, 2, 5, 1, 100), privateRow(1, 2, 5, 1, 101),
+                                                    privateRow(2, 4, 5, 1, 102), privateRow(3, 1, 6, 2, 103)};
+    put("Data/PrivateSkill.dat", rows);
+    ASSERT_TRUE(mgr->LoadPrivateSkillInfoCL("Data/PrivateSkill.dat"));
     const auto& a = mgr->getPrivateSkillMapA();
-    ASSERT_EQ(a.size(), 3u);  // the second record repeats the first's key; the fifth stops the load
+    ASSERT_EQ(a.size(), 3u);  // the second record repeats the first's key
     EXPECT_EQ(a.at(2 * 1000000LL + 1 * 10000000LL + 5 * 10 + 1).iManangerSkillUID, 100);
     EXPECT_EQ(a.count(1 * 1000000LL + 3 * 10000000LL + 6 * 10 + 2), 1u);
 
@@ -233,6 +232,12 @@ TEST_F(DisplayTablesTest, PrivateSkillMapsFileByTheirKeysAndStopAtAGradeAboveFiv
     EXPECT_EQ(b.at(1 * 99 + 5001).iManangerSkillUID, 100);  // the same grade does not replace
     EXPECT_EQ(b.at(1 * 99 + 5001 + 1).iManangerSkillUID, 102);
     EXPECT_EQ(b.at(2 * 99 + 6002).iManangerSkillUID, 103);
+
+    // A grade above five refuses the file; both maps keep what they held.
+    put("Data/PrivateSkill.dat", std::vector<PRIVATE_CLASS_FILE_INFO>{privateRow(4, 1, 8, 1, 105), privateRow(0, 6, 7, 1, 104)});
+    EXPECT_FALSE(mgr->LoadPrivateSkillInfoCL("Data/PrivateSkill.dat"));
+    EXPECT_EQ(mgr->getPrivateSkillMapA().size(), 3u);
+    EXPECT_EQ(mgr->getPrivateSkillMapB().size(), 3u);
 
     // A higher grade under an existing key replaces the filed record.
     put("Data/PrivateSkill.dat", std::vector<PRIVATE_CLASS_FILE_INFO>{privateRow(0, 1, 5, 1, 200), privateRow(0, 3, 5, 1, 201),

@@ -159,11 +159,14 @@ TEST_F(RewardTablesTest, DailyGoldDrawWalksTheRatesInFileOrder) {
     EXPECT_STREQ(scene, "sceneB");
     mgr.GetSceneName(3, scene);
     EXPECT_STREQ(scene, "sceneB");
-    // Rates whose total passes 32 bits cannot be drawn from: the table is refused.
+    // Rates whose total passes 32 bits cannot be drawn from: the file is refused and the
+    // table held before stays.
     DAILY_GOLD_REWARD huge = {3, 0, 0, INT_MAX, ""};
     root.putRecords("Data/DailyRewardGoldTable.dat", std::vector<DAILY_GOLD_REWARD>{a, huge});
     EXPECT_FALSE(mgr.LoadDailyReward("Data/DailyRewardGoldTable.dat"));
-    EXPECT_EQ(mgr.GetDailyGoldReward(&index), 0);
+    fixDraws({71, 33});
+    EXPECT_EQ(mgr.GetDailyGoldReward(&index), 33);
+    EXPECT_EQ(index, 2);
 }
 
 TEST_F(RewardTablesTest, RankItemListAndSingleRows) {

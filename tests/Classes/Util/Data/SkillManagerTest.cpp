@@ -187,7 +187,8 @@ TEST_F(SkillManagerTest, SubAbilityRatesAndEnchantTotalsPastTheIntRangeRefuseThe
     root.putRecords("Data/SkillEnchantSP.dat", rows);
     EXPECT_FALSE(mgr.LoadSkillMixFixData("Data/SkillEnchantSP.dat"));
     EXPECT_TRUE(log.contains("SkillEnchantSP.dat")) << log.text();
-    EXPECT_TRUE(mgr.GetSkillEnchantResultGroupMap().empty());
+    ASSERT_EQ(mgr.GetSkillEnchantResultGroupMap().count(4), 1u);  // the table held before stays
+    EXPECT_EQ(mgr.GetSkillEnchantResultGroupMap().at(4).TotalRate, 0x7fffffff);
 }
 
 }  // namespace
