@@ -202,7 +202,8 @@ void CSceneGame::OnReconnectAfterProcess() {
         return;
     }
     cPlayer* me = cInGameHelper::sharedClass()->GetMyPlayerInfoInGame();
-    if (!me) return;
+    // My turns go to auto-play unless the server already plays them so.
+    if (!me || me->GetAutoPlay() == 2) return;
     cNet::sharedClass()->SendCS_AUTOPLAY(me->GetUserInfo()->UNum, me->GetPlayerNum(), 2);
 }
 
