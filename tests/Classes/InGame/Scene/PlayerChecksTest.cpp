@@ -1,10 +1,12 @@
-// The pieces of a running match: the telegram each delayed piece operation posts.
+// The pieces of a running match: the telegram each delayed piece operation posts, and the tour
+// offered at the end of a walk onto the travel square.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "RegionSceneGame.h"
+#include "screens/InGame/Board/BoardTelegrams.h"
 #include "screens/InGame/Board/PlayerTelegrams.h"
 #include "screens/InGame/CObjectPlayer.h"
 #include "screens/InGame/Framework/CMessenger.h"
@@ -89,6 +91,48 @@ TEST_F(PlayerChecks, DelayedOperationsPostTheirOwnTelegram) {
         EXPECT_EQ(777, messenger->GetMessageDelay(c.id)) << c.id;
         messenger->removeMessage(c.id, nullptr);
     }
+}
+
+class TourArrival : public RegionSceneGame {
+protected:
+    // My piece walks from the start onto the travel square (16) with the given moving effect;
+    // true when the tour is offered, the delay left then in *left.
+    bool walkOntoTheTravelSquare(int movingSkill, int* left) {
+        startMatch();
+        seatPieces();
+        cInGameHelper::sharedClass()->setNowTurnPNum(0);
+        CObjectPlayer* mine = CInGameData::sharedClass()->getObjectPlayer(0);
+        EXPECT_NE(nullptr, mine);
+        if (!mine) return false;
+        mine->setMovingSkillEff(static_cast<SKILL_TYPE>(movingSkill));
+        steps("send 4514 i32:2 i32:16 i32:0 u8:0 i32:-1 i32:0\nframe 1\n");
+        // Until the walk is acknowledged, in frames of 16 ms.
+        auto acknowledged = [this] {
+            for (const gamepeer::PeerMessage& m : peer.Received())
+                if (m.id == 3112) return true;
+            return false;
+        };
+        for (int i = 0; i < 400 && !acknowledged(); ++i) advance(16);
+        EXPECT_TRUE(acknowledged());
+        EXPECT_EQ(16, mine->getCurBlockNum());
+        CMessenger* messenger = CMessenger::sharedClass();
+        *left = messenger->GetMessageDelay(BOARD_TEL_POP_ARRIVE_TOUR_BLOCK);
+        return messenger->isExistMessage(BOARD_TEL_POP_ARRIVE_TOUR_BLOCK);
+    }
+};
+
+// My walk onto the travel square offers the tour half a second after it lands.
+TEST_F(TourArrival, AWalkOntoTheTravelSquareOffersTheTourHalfASecondLater) {
+    int left = 0;
+    ASSERT_TRUE(walkOntoTheTravelSquare(SKILL_TYPE_MAX, &left));
+    EXPECT_GT(left, 450);
+    EXPECT_LE(left, 500);
+}
+
+// A walk carried by the travel skill (moving effect 62) offers nothing.
+TEST_F(TourArrival, TheTravelSkillsWalkOffersNoTour) {
+    int left = 0;
+    EXPECT_FALSE(walkOntoTheTravelSquare(62, &left));
 }
 
 }  // namespace
