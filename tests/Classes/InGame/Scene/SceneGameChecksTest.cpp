@@ -69,6 +69,25 @@ TEST_F(SceneGameChecks, ReEntryRemovesThePopupsAndNoticesOfTheMatch) {
     }
 }
 
+// In the stay-reconnect mode the re-entry restarts the match in place: the reconnect popup stays
+// on the new start, the board stands again and the old popups go.
+TEST_F(SceneGameChecks, ReEntryWhileStayingRestartsTheMatchUnderTheReconnectPopup) {
+    startMatch();
+    engine::Node* reconnect = engine::Node::create();
+    game()->addChild(reconnect, 0x10000000 | 5, 0x10000000 | 5);
+    engine::Node* stale = engine::Node::create();
+    game()->addChild(stale, 0x4000 | 9, 0x4000 | 9);
+    scenes->setStayReconnected(true);
+    steps(reEntry("4", "1"));
+    scenes->setStayReconnected(false);
+    EXPECT_TRUE(cGlobal::sharedClass()->getReconnected());
+    EXPECT_EQ(SCENE_INGAME, scenes->getCurSceneID());
+    EXPECT_EQ(reconnect, game()->getChildByTag(0x10000000 | 5));
+    EXPECT_EQ(nullptr, game()->getChildByTag(0x4000 | 9));
+    EXPECT_NE(nullptr, g_pObjBoard);
+    EXPECT_EQ(static_cast<engine::Node*>(game()), g_pObjBoard ? g_pObjBoard->getParent() : nullptr);
+}
+
 TEST_F(SceneGameChecks, AfterAReconnectMyTurnsGoToAutoPlayUnlessTheyAlreadyDo) {
     startMatch();
     cPlayer* me = cInGameHelper::sharedClass()->GetPlayerInfo(0);
