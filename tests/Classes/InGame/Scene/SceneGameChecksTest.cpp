@@ -88,6 +88,19 @@ TEST_F(SceneGameChecks, ReEntryWhileStayingRestartsTheMatchUnderTheReconnectPopu
     EXPECT_EQ(static_cast<engine::Node*>(game()), g_pObjBoard ? g_pObjBoard->getParent() : nullptr);
 }
 
+// Leaving the match forgets its pieces as well as its board.
+TEST_F(SceneGameChecks, LeavingTheMatchForgetsItsPieces) {
+    startMatch();
+    seatPieces();
+    ASSERT_NE(nullptr, CInGameData::sharedClass()->getObjectPlayer(0));
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(nullptr, CInGameData::sharedClass()->getObjectPlayer(slot)) << slot;
+    }
+    EXPECT_EQ(nullptr, g_pObjBoard);
+}
+
 TEST_F(SceneGameChecks, AfterAReconnectMyTurnsGoToAutoPlayUnlessTheyAlreadyDo) {
     startMatch();
     cPlayer* me = cInGameHelper::sharedClass()->GetPlayerInfo(0);
