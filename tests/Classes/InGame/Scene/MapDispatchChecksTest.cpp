@@ -1,11 +1,12 @@
 // Match messages as the match scene hands them to the map process: the per-turn marks of a
 // turn change, the dice buttons of a throw invitation, the buff state, auto-play before and
-// after the game over, and the play reward.
+// after the game over, the play reward and the play order.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "RegionSceneGame.h"
+#include "screens/InGame/CObjectPlayer.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "screens/InGame/MapProcess/cMapBase.h"
 
@@ -69,6 +70,22 @@ TEST_F(MapDispatchChecks, APlayRewardReachesTheResultAfterATenthOfASecond) {
     startMatch();
     steps("send 8022 i32:40\nframe 1\n");
     EXPECT_EQ(100, CMessenger::sharedClass()->GetMessageDelay(1024));
+}
+
+// The play order walks the seat list from the first player, wrapping after the fourth seat.
+TEST_F(MapDispatchChecks, ThePlayOrderStartsAtTheFirstPlayersSeat) {
+    startMatch();
+    seatPieces();
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    steps("send 4509 i32:1\nframe 2\n");
+    const int orderOfServer[4] = {3, 0, 1, 2};
+    for (int server = 0; server < 4; ++server) {
+        CObjectPlayer* piece = CInGameData::sharedClass()->getObjectPlayer(helper->GetPNum_ByServPN(server));
+        ASSERT_NE(nullptr, piece);
+        EXPECT_EQ(orderOfServer[server], piece->getTurnOrder()) << server;
+        EXPECT_EQ(server == 1 ? 1 : 0, piece->getFirstPlayer()) << server;
+    }
+    EXPECT_EQ(helper->GetPNum_ByServPN(1), helper->getNowTurnPNum());
 }
 
 }  // namespace
