@@ -6,6 +6,7 @@
 #include <string>
 
 #include "RegionSceneGame.h"
+#include "screens/InGame/CObjectBlock.h"
 #include "screens/InGame/CObjectPlayer.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "screens/InGame/MapProcess/cMapBase.h"
@@ -86,6 +87,52 @@ TEST_F(MapDispatchChecks, ThePlayOrderStartsAtTheFirstPlayersSeat) {
         EXPECT_EQ(server == 1 ? 1 : 0, piece->getFirstPlayer()) << server;
     }
     EXPECT_EQ(helper->GetPNum_ByServPN(1), helper->getNowTurnPNum());
+}
+
+// Squares 5, 6 and 7 of my piece's side and square 20 of another side, owned as given (server
+// seat, landmark); my piece stands on square 3.
+class SquareChoices : public RegionSceneGame {
+protected:
+    void own(int square, int owner, bool landmark) {
+        stSTRUCT_INFO info{};
+        info.bOwnerFlag = 1;
+        info.OwnerServPNum = owner;
+        info.stStruct[0] = 1;
+        if (landmark) info.stStruct[4] = 1;
+        CInGameData::sharedClass()->getObjectBlock(square)->setOwnerStructInfo(info);
+    }
+    int state(int square) const { return CInGameData::sharedClass()->getObjectBlock(square)->getState(); }
+    void prepare() {
+        startMatch();
+        seatPieces();
+        cInGameHelper::sharedClass()->setNowTurnPNum(0);
+        CInGameData::sharedClass()->getObjectPlayer(0)->PLAYER_FORCEMOVE(0, nullptr, 3, 101);
+    }
+};
+
+TEST_F(SquareChoices, AForcedLandmarkIsOfferedOnMyCitiesWithoutOne) {
+    prepare();
+    own(5, 2, false);
+    own(6, 2, true);
+    own(7, 0, false);
+    steps("send 8150 i32:0 i32:2\nframe 2\n");
+    EXPECT_EQ(23, state(5));
+    EXPECT_EQ(20, state(6));
+    EXPECT_EQ(20, state(7));
+    EXPECT_EQ(20, state(20));
+}
+
+TEST_F(SquareChoices, ARemoteTakeOverIsOfferedOnEnemyCitiesOfMySide) {
+    prepare();
+    own(5, 0, false);
+    own(6, 0, true);
+    own(7, 2, false);
+    own(20, 0, false);
+    steps("send 8177 i32:2\nframe 2\n");
+    EXPECT_EQ(25, state(5));
+    EXPECT_EQ(20, state(6));
+    EXPECT_EQ(20, state(7));
+    EXPECT_EQ(20, state(20));
 }
 
 }  // namespace
