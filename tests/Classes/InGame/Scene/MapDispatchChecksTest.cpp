@@ -1,11 +1,16 @@
 // Match messages as the match scene hands them to the map process: the per-turn marks of a
 // turn change, the dice buttons of a throw invitation, the buff state, auto-play before and
-// after the game over, the play reward and the play order.
+// after the game over, the play reward, the play order, the square offers of two skills and the
+// timing of chance-card outcomes.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "RegionSceneGame.h"
+#include "screens/InGame/Board/BlockTelegrams.h"
+#include "screens/InGame/Board/BoardTelegrams.h"
+#include "screens/InGame/Board/PlayerTelegrams.h"
 #include "screens/InGame/CObjectBlock.h"
 #include "screens/InGame/CObjectPlayer.h"
 #include "screens/InGame/Framework/CMessenger.h"
@@ -133,6 +138,41 @@ TEST_F(SquareChoices, ARemoteTakeOverIsOfferedOnEnemyCitiesOfMySide) {
     EXPECT_EQ(20, state(6));
     EXPECT_EQ(20, state(7));
     EXPECT_EQ(20, state(20));
+}
+
+// Outcomes of chance cards between server seats 0 (winner) and 1 (loser) on square 5: each
+// effect starts at its own time after the message.
+TEST_F(MapDispatchChecks, ChanceCardOutcomesTimeTheirEffects) {
+    startMatch();
+    seatPieces();
+    CMessenger* messenger = CMessenger::sharedClass();
+    struct Tel {
+        int id, at;
+    };
+    struct Case {
+        const char* name;
+        const char* body;
+        std::vector<Tel> pending;
+    } cases[] = {
+        {"earthquake", "send 4701 i32:0 i32:1 i32:5 @120",
+         {{BLOCK_TEL_EARTHQUAKE_BOUNCE, 1400}, {BLOCK_TEL_EFFECT_CHANCECARD_ICON, 400},
+          {PLAYER_TEL_ACTIVITY_FAIL, 400}, {PLAYER_TEL_ACTIVITY_SUCCESS, 400}}},
+        {"square A", "send 4705 i32:0 i32:1 i32:5 @120",
+         {{BLOCK_TEL_ALARM, 2900}, {BLOCK_TEL_EFFECT_CHANCECARD_ICON, 400}, {PLAYER_TEL_ACTIVITY_FAIL, 400}}},
+        {"square B", "send 4706 i32:0 i32:1 i32:5 @120",
+         {{BLOCK_TEL_ALARM, 2900}, {BLOCK_TEL_EFFECT_CHANCECARD_ICON, 400}, {PLAYER_TEL_ACTIVITY_SUCCESS, 400}}},
+        {"exchange", "send 4703 i32:0 i32:1 i32:5 @120 i32:9 @240",
+         {{BOARD_TEL_CITY_DEED_PAPER_EFFECT, 600}, {BLOCK_TEL_UPDATE_STRUCT_COLOR, 400},
+          {BLOCK_TEL_EFFECT_CHANCECARD_ICON, 400}, {BLOCK_TEL_EFFECT_TOLL_MULTI_STEAL_LOCK, 400}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messenger->clear();
+        steps(std::string(c.body) + "\n");
+        for (const Tel& t : c.pending) {
+            EXPECT_EQ(t.at, messenger->GetMessageDelay(t.id)) << t.id;
+        }
+    }
 }
 
 }  // namespace
