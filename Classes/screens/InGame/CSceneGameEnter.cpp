@@ -203,6 +203,7 @@ void CSceneGame::ReceiveObserveAccepted(const char* body, int bodyLength) {
     // The watched player takes slot 0: the account's own record must not be filled with it.
     helper->InitMyPlayerInfoInGame();
     helper->Init();
+    helper->ClearIngameFlag();
     global->setWatchingObserveGame(true);
     global->setWatchedPlayerUID(watchedUID);
     if (ROOMINFO* room = global->getRoomInfo()) {
@@ -219,6 +220,12 @@ void CSceneGame::ReceiveObserveAccepted(const char* body, int bodyLength) {
         if (!occupied(*info, s)) continue;
         if (cPlayer* player = helper->GetPlayerInfo(helper->GetPNum_ByServPN(s))) player->SetPlayerNum(s);
     }
+    // The watched game's result counts my points and tickets from here.
+    const USERINFO* own = global->GetMyPlayerInfoInLobby()->GetUserInfo();
+    const int beginPoints = own->sendSPointExp;
+    const int beginTickets = own->characterTicketCount;
+    global->setBeginObserveSPointExp(beginPoints);
+    global->setBeginObserveTicketCount(beginTickets);
     cSceneManager* scenes = cSceneManager::sharedClass();
     auto restart = [this] { refreshAfterStart(); };
     if (scenes->getCurSceneID() == SCENE_INGAME) {

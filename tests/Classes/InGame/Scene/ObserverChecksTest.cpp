@@ -1,5 +1,5 @@
 // The watchers of a running match: a new watcher list also refreshes the count the first HUD
-// shows.
+// shows; an accepted watch keeps the figures its result starts from.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,6 +43,27 @@ TEST_F(ObserverChecks, ANewWatcherListRefreshesTheFirstHudsCount) {
     steps("send 8216 u16:2 i64:7 i32:0 \"a\" @79 i64:8 i32:0 \"b\" @156\nframe 2\n");
     EXPECT_EQ(2, cGlobal::sharedClass()->getObserverUserCount());
     EXPECT_EQ("2 watching", watching());
+}
+
+// Switching to another watched game from a running match starts its result's figures from my
+// points and tickets as they are now, with the last game's in-game flags gone.
+TEST_F(ObserverChecks, AnAcceptedWatchStoresMyBeginValuesAndClearsTheFlags) {
+    startMatch();
+    cGlobal* global = cGlobal::sharedClass();
+    global->setBeginObserveSPointExp(1);
+    global->setBeginObserveTicketCount(1);
+    USERINFO* mine = global->GetMyPlayerInfoInLobby()->GetUserInfo();
+    mine->sendSPointExp = 500;
+    mine->characterTicketCount = 7;
+    cInGameHelper::sharedClass()->SetIngameFlagValue(0, 12, '1');
+    steps("send 8212 i16:5 @185 i32:0 i32:1 @301 i64:2001 @3008 i64:2002 @11927 i32:6 i64:2002 u16:1 i64:3003 "
+          "i32:0 \"fan\" @12018\nexpect 6128 *\n");
+    testsupport::finishSceneTransition();
+    EXPECT_TRUE(global->getWatchingObserveGame());
+    EXPECT_EQ(500, global->getBeginObserveSPointExp());
+    EXPECT_EQ(7, global->getBeginObserveTicketCount());
+    EXPECT_EQ(-1, cInGameHelper::sharedClass()->GetIngameFlagValue(0));
+    global->setWatchingObserveGame(false);
 }
 
 }  // namespace
