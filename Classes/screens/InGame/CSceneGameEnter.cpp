@@ -7,6 +7,7 @@
 #include "wire/MessageRoutes.h"
 #include "cInGameHelper.h"
 #include "client/cNet.h"
+#include "screens/MapRes/MapResDownloadUI.h"
 #include "screens/Scene/cSceneManager.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cLuckyItemManager.h"
@@ -226,6 +227,11 @@ void CSceneGame::ReceiveObserveAccepted(const char* body, int bodyLength) {
     const int beginTickets = own->characterTicketCount;
     global->setBeginObserveSPointExp(beginPoints);
     global->setBeginObserveTicketCount(beginTickets);
+    // A map still to download: the player is asked to fetch it, and the watch goes no further.
+    if (const ROOMINFO* room = global->getRoomInfo(); room && mapres::packs()->isNeedMapDownload(room->mapKind)) {
+        MapResDownloadUI::showMessageBox_NeedMapResDownload();
+        return;
+    }
     cSceneManager* scenes = cSceneManager::sharedClass();
     auto restart = [this] { refreshAfterStart(); };
     if (scenes->getCurSceneID() == SCENE_INGAME) {

@@ -1,5 +1,6 @@
 // The watchers of a running match: a new watcher list also refreshes the count the first HUD
-// shows; an accepted watch keeps the figures its result starts from.
+// shows; an accepted watch keeps the figures its result starts from, and waits for its map's
+// download.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,8 @@
 #include "model/LocalizeUtils.h"
 #include "screens/InGame/CCZqPopupX.h"
 #include "screens/InGame/CUIHud.h"
+#include "screens/MapRes/MapResDownloadUI.h"
+#include "support/ScopedRestore.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
 #include "ui/Text/cStringTable.h"
@@ -64,6 +67,21 @@ TEST_F(ObserverChecks, AnAcceptedWatchStoresMyBeginValuesAndClearsTheFlags) {
     EXPECT_EQ(7, global->getBeginObserveTicketCount());
     EXPECT_EQ(-1, cInGameHelper::sharedClass()->GetIngameFlagValue(0));
     global->setWatchingObserveGame(false);
+}
+
+// A watched game whose map is not downloaded yet asks for the download and goes no further.
+TEST_F(ObserverChecks, AWatchOfAMapStillToDownloadAsksForItAndStops) {
+    struct Missing : MapResPackSource {
+        bool isNeedMapDownload(int mapKind) override { return mapKind == 0; }
+    } missing;
+    testsupport::AtScopeEnd restore([] { mapres::setPackSource(nullptr); });
+    mapres::setPackSource(&missing);
+    startMatch();
+    steps("send 8212 i16:5 @185 i32:0 i32:1 @301 i64:2001 @3008 i64:2002 @11927 i32:6 i64:2002 u16:1 i64:3003 "
+          "i32:0 \"fan\" @12018\nframe 3\nnone 6128\n");
+    EXPECT_NE(nullptr, cPopUpManager::sharedClass()->getInstantPopupByTag(mapres::TAG_NEED_DOWNLOAD_BOX));
+    EXPECT_EQ(nullptr, cGlobal::sharedClass()->getObserveUserInfo(kMyUID));
+    cGlobal::sharedClass()->setWatchingObserveGame(false);
 }
 
 }  // namespace
