@@ -101,6 +101,25 @@ TEST_F(SceneGameChecks, LeavingTheMatchForgetsItsPieces) {
     EXPECT_EQ(nullptr, g_pObjBoard);
 }
 
+// The watched game's number (third value of the room extras) is kept while watching, and the
+// next match start forgets it.
+TEST_F(SceneGameChecks, TheObservedGameIsKeptOnlyWhileWatching) {
+    startMatch();
+    steps("send 8212 i16:5 @185 i32:0 i32:1 @301 i64:2001 @3008 i64:2002 @11421 i32:5 @11927 i32:6 i64:2002 "
+          "u16:1 i64:3003 i32:0 \"fan\" @12018\nexpect 6128 *\n");
+    testsupport::finishSceneTransition();
+    ASSERT_TRUE(cGlobal::sharedClass()->getWatchingObserveGame());
+    EXPECT_EQ(5, game()->getObservedGame());
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    gamepeer::ReplayResult again = replay("game_start_mypos2.replay");
+    ASSERT_TRUE(again.ok) << again.message;
+    ASSERT_TRUE(frameUntil([this] { return scenes->getCurSceneID() == SCENE_INGAME; }));
+    testsupport::finishSceneTransition();
+    EXPECT_FALSE(cGlobal::sharedClass()->getWatchingObserveGame());
+    EXPECT_EQ(-1, game()->getObservedGame());
+}
+
 TEST_F(SceneGameChecks, AfterAReconnectMyTurnsGoToAutoPlayUnlessTheyAlreadyDo) {
     startMatch();
     cPlayer* me = cInGameHelper::sharedClass()->GetPlayerInfo(0);
