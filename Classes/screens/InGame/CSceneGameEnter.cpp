@@ -7,6 +7,7 @@
 #include "wire/MessageRoutes.h"
 #include "cInGameHelper.h"
 #include "client/cNet.h"
+#include "screens/MapRes/MapResDownloadUI.h"
 #include "screens/Scene/cSceneManager.h"
 #include "model/Account/cGlobal.h"
 #include "model/Account/cLuckyItemManager.h"
@@ -203,6 +204,7 @@ void CSceneGame::ReceiveObserveAccepted(const char* body, int bodyLength) {
     // The watched player takes slot 0: the account's own record must not be filled with it.
     helper->InitMyPlayerInfoInGame();
     helper->Init();
+    helper->ClearIngameFlag();
     global->setWatchingObserveGame(true);
     global->setWatchedPlayerUID(watchedUID);
     if (ROOMINFO* room = global->getRoomInfo()) {
@@ -218,6 +220,17 @@ void CSceneGame::ReceiveObserveAccepted(const char* body, int bodyLength) {
     for (int s = 0; s < 4; ++s) {
         if (!occupied(*info, s)) continue;
         if (cPlayer* player = helper->GetPlayerInfo(helper->GetPNum_ByServPN(s))) player->SetPlayerNum(s);
+    }
+    // The watched game's result counts my points and tickets from here.
+    const USERINFO* own = global->GetMyPlayerInfoInLobby()->GetUserInfo();
+    const int beginPoints = own->sendSPointExp;
+    const int beginTickets = own->characterTicketCount;
+    global->setBeginObserveSPointExp(beginPoints);
+    global->setBeginObserveTicketCount(beginTickets);
+    // A map still to download: the player is asked to fetch it, and the watch goes no further.
+    if (const ROOMINFO* room = global->getRoomInfo(); room && mapres::packs()->isNeedMapDownload(room->mapKind)) {
+        MapResDownloadUI::showMessageBox_NeedMapResDownload();
+        return;
     }
     cSceneManager* scenes = cSceneManager::sharedClass();
     auto restart = [this] { refreshAfterStart(); };

@@ -6,6 +6,7 @@
 #include "screens/InGame/Board/CObjectBoard.h"
 #include "CCZqPopupX.h"
 #include "CSceneGame.h"
+#include "CUIHud.h"
 #include "screens/InGame/Framework/CInGameData.h"
 #include "screens/InGame/Framework/CMessenger.h"
 #include "screens/InGame/MapProcess/cMapBase.h"
@@ -144,6 +145,9 @@ void CSceneGame::ReceiveObserverList(const char* body, int bodyLength) {
                     std::min<size_t>(sizeof record, static_cast<size_t>(kObserverRecordSize)));
         global->addObserveUserInfo(record);
     }
+    // The first HUD shows how many watch.
+    if (CObjectBoard* shown = g_pObjBoard)
+        if (CUIHud* first = shown->getUIHud(0)) first->setHudObserverUserCount();
 }
 
 // ---- stop and resume ----
@@ -202,7 +206,8 @@ void CSceneGame::OnReconnectAfterProcess() {
         return;
     }
     cPlayer* me = cInGameHelper::sharedClass()->GetMyPlayerInfoInGame();
-    if (!me) return;
+    // My turns go to auto-play unless the server already plays them so.
+    if (!me || me->GetAutoPlay() == 2) return;
     cNet::sharedClass()->SendCS_AUTOPLAY(me->GetUserInfo()->UNum, me->GetPlayerNum(), 2);
 }
 
