@@ -20,10 +20,6 @@ inline void enable(const CCZqUILayer* layer, const char* name, bool enabled) {
     if (!layer) return;
     if (auto* item = dynamic_cast<engine::MenuItem*>(layer->getControl(name))) item->setEnabled(enabled);
 }
-inline void setText(const CCZqUILayer* layer, const char* name, const std::string& text) {
-    if (!layer) return;
-    if (CCZqFont* font = layer->getControlAsCCZqFont(name)) font->setText(text.c_str());
-}
 using uitext::replaced;
 // A fixed-size text field of a record, which need not be terminated.
 inline std::string field(const char* text, size_t size) {

@@ -29,7 +29,6 @@
 #include "engine/ActionInterval.h"
 #include "engine/LayerColor.h"
 
-using roomui::setText;
 using roomui::show;
 
 static_assert(sizeof(void*) >= sizeof(int64_t), "a button's user value is kept in its user data pointer");
@@ -62,7 +61,7 @@ void setLabel(CCZqUILayer* layer, const char* name, const std::string& text) {
         scroll->setText(text.c_str());
         return;
     }
-    setText(layer, name, text);
+    uilayout::setLabel(layer, name, text);
 }
 
 }  // namespace
@@ -132,7 +131,7 @@ void cDualDeckPopup::UpdateDualDeck() {
         number->SetNumber(ZqString(std::to_string(first->getDeckSlotNum())), 0, false, nullptr, false);
     const std::string name =
         roomui::field(first->GetDeckInfo()->DeckName, sizeof first->GetDeckInfo()->DeckName);
-    setText(this, "<text>dual_title",
+    uilayout::setLabel(this, "<text>dual_title",
             name.empty() ? uitext::text("v67_1088_1") : roomui::replaced("v67_1088", "##UserName##", name));
     UpdateSkillItemInfo(getControlAsCCZqLayer("<layer>frame_dual1"), first);
     UpdateSkillItemInfo(getControlAsCCZqLayer("<layer>frame_dual2"), second);

@@ -22,7 +22,7 @@
 #include "model/cSoundManager.h"
 #include "model/cUtil.h"
 
-using roomui::setText;
+using uilayout::setLabel;
 using roomui::show;
 
 namespace {
@@ -115,8 +115,8 @@ void cMagicItemPopup::InitMagicItemPopup() {
     const _ITEM_INFO* card =
         haveTables() && row ? cRoomItemScene::pricedItem(row->RandomChanceCardNo) : nullptr;
     if (!card) return;
-    setText(this, "<text>popBtnText", money(card));
-    setText(this, "<text>popitemInfor",
+    setLabel(this, "<text>popBtnText", money(card));
+    setLabel(this, "<text>popitemInfor",
             uitext::text(roomui::field(card->itemDescIndex, sizeof card->itemDescIndex).c_str()));
     cRoomItemScene::setCurrencyIcon(this, "<_scene>icon_", card->currencyType);
     putIcon(this, "ChanceCard_0");
@@ -208,16 +208,16 @@ bool cMagicItemResultPopup::InitMagicItemResultPopup(bool withEffect, int mapKin
     const _ITEM_INFO* rebuy =
         haveTables() && row ? cRoomItemScene::pricedItem(row->RebuyRandomChanceCardNo) : nullptr;
     if (!rebuy) return false;
-    setText(this, "<text>popBtnText", money(rebuy));
+    setLabel(this, "<text>popBtnText", money(rebuy));
     if (!withEffect) updateAngelChance();
     std::string name;
     std::string icon;
     cardOf(me->RandomGoldCardID, mapKind, name, icon);
     if (!name.empty()) {
-        setText(this, "<text>popTitle", name);
+        setLabel(this, "<text>popTitle", name);
         std::string info;
         if (!SafeFormat::format(info, uitext::text("s1871").c_str(), "s", name.c_str())) info = uitext::text("s1871");
-        setText(this, "<text>popInfor1", info);
+        setLabel(this, "<text>popInfor1", info);
         cRoomItemScene::setCurrencyIcon(this, "<_scene>icon_", rebuy->currencyType);
         putIcon(this, icon);
     }
@@ -287,17 +287,17 @@ void cMagicItemResultPopup::updateAngelChance() {
     show(offer, "<_text>free_count", false);
     show(offer, "<_btn>angel", true);
     show(offer, "<_btn>angel_free", false);
-    setText(offer, "<_text>angel", money(angel));
+    setLabel(offer, "<_text>angel", money(angel));
     cBuffSystemManager* buffs = cBuffSystemManager::sharedClass();
     const BUFF_SYSTEM_INFO* counted = buffs->GetBuffInfoByEffectType(cRoomItemScene::kBuffFreeAngelCount);
     if (buffs->GetBuffInfoByEffectType(cRoomItemScene::kBuffFreeAngel)) {
-        setText(offer, "<_text>angel", "0");
+        setLabel(offer, "<_text>angel", "0");
     } else if (counted && counted->RemainCount > 0) {
         show(offer, "<_scene>free_count", true);
         show(offer, "<_text>free_count", true);
-        setText(offer, "<_text>free_count",
+        setLabel(offer, "<_text>free_count",
                 roomui::replaced("v59_1375", "##COUNT##", std::to_string(counted->RemainCount)));
-        setText(offer, "<_text>angel", "0");
+        setLabel(offer, "<_text>angel", "0");
     }
     // The angel button waits until the offer's animation has played.
     roomui::enable(offer, "<_btn>angel", false);

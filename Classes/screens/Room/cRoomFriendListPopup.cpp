@@ -17,7 +17,7 @@
 #include "model/cSoundManager.h"
 #include "engine/Menu.h"
 
-using roomui::setText;
+using uilayout::setLabel;
 using roomui::show;
 
 namespace {
@@ -125,9 +125,9 @@ void cRoomFriendListPopup::showBluetoothFriend(bool clearFound) {
     }
     show(layer, "<btn>Bluetooth_search", true);
     show(layer, "<btn>Bluetooth_btn_reset", false);
-    setText(layer, "<text>Bluetooth_text", "");
-    setText(layer, "<text>Bluetooth_time", "");
-    setText(layer, "<text>Bluetooth_text2", uitext::text("gs3047"));
+    setLabel(layer, "<text>Bluetooth_text", "");
+    setLabel(layer, "<text>Bluetooth_time", "");
+    setLabel(layer, "<text>Bluetooth_text2", uitext::text("gs3047"));
     show(layer, "<text>Bluetooth_text5", true);
     show(layer, "<scene>Bluetooth_img", true);
     if (engine::Node* area = layer->getControl("<layer>Bluetooth_area")) {
@@ -154,8 +154,8 @@ void cRoomFriendListPopup::onBluetoothStart() {
     CCZqUILayer* layer = getBluetoothLayer();
     show(layer, "<btn>Bluetooth_search", false);
     show(layer, "<btn>Bluetooth_btn_reset", true);
-    setText(layer, "<text>Bluetooth_text", uitext::text("gs3036"));
-    setText(layer, "<text>Bluetooth_text2", uitext::text("gs3049"));
+    setLabel(layer, "<text>Bluetooth_text", uitext::text("gs3036"));
+    setLabel(layer, "<text>Bluetooth_text2", uitext::text("gs3049"));
     show(layer, "<text>Bluetooth_text5", false);
     show(layer, "<scene>Bluetooth_img", true);
     showAnimation(layer, true);
@@ -164,13 +164,13 @@ void cRoomFriendListPopup::onBluetoothStart() {
 void cRoomFriendListPopup::onBluetoothStop() {
     if (!onBluetoothTab()) return;
     CCZqUILayer* layer = getBluetoothLayer();
-    setText(layer, "<text>Bluetooth_time", "");
+    setLabel(layer, "<text>Bluetooth_time", "");
     CCZqScrollLayer* scroll = layer->getControlAsCCZqScrollLayer("<scroll>fslot");
     const bool found = scroll && scroll->getItemCount() > 0;
     show(layer, "<btn>Bluetooth_btn_reset", found);
     show(layer, "<btn>Bluetooth_search", !found);
-    setText(layer, "<text>Bluetooth_text", found ? uitext::text("gs3037") : std::string());
-    setText(layer, "<text>Bluetooth_text2", found ? std::string() : uitext::text("gs3048"));
+    setLabel(layer, "<text>Bluetooth_text", found ? uitext::text("gs3037") : std::string());
+    setLabel(layer, "<text>Bluetooth_text2", found ? std::string() : uitext::text("gs3048"));
     show(layer, "<text>Bluetooth_text5", !found);
     show(layer, "<scene>Bluetooth_img", !found);
     showAnimation(layer, false);
@@ -182,7 +182,7 @@ void cRoomFriendListPopup::updateBluetoothRemainSec(int seconds) {
     const std::string format = uitext::text("gs3045");
     std::string out;
     if (!SafeFormat::format(out, format.c_str(), "ii", seconds / 60, seconds % 60)) out = format;
-    setText(getBluetoothLayer(), "<text>Bluetooth_time", out);
+    setLabel(getBluetoothLayer(), "<text>Bluetooth_time", out);
 }
 
 void cRoomFriendListPopup::addItemBluetoothFriend(BluetoothFriendInfo* info) {
@@ -195,7 +195,7 @@ void cRoomFriendListPopup::addItemBluetoothFriend(engine::Node* row) {
     if (!row || !onBluetoothTab()) return;
     CCZqUILayer* layer = getBluetoothLayer();
     show(layer, "<scene>Bluetooth_img", false);
-    setText(layer, "<text>Bluetooth_text2", "");
+    setLabel(layer, "<text>Bluetooth_text2", "");
     if (CCZqScrollLayer* scroll = layer->getControlAsCCZqScrollLayer("<scroll>fslot"))
         scroll->addItem(row);
     else

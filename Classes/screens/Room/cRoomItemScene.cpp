@@ -33,7 +33,7 @@
 #include "engine/Log.h"
 
 using roomui::enable;
-using roomui::setText;
+using uilayout::setLabel;
 using roomui::show;
 
 namespace {
@@ -272,7 +272,7 @@ void cRoomItemScene::UpdateBuyItem() {
     m_itemIds[0] = row->OddEvenUID;
     m_itemIds[1] = row->WithdrawUID;
     m_itemIds[2] = row->DoubleUID;
-    setText(this, "<text>info", uitext::text("s1866"));
+    setLabel(this, "<text>info", uitext::text("s1866"));
     if (g->getSelectSeedType() == kSeedChampion) {
         row = items->GetInstantPriceInGame(kSeedChampion, dual);
         if (!row) return;
@@ -280,7 +280,7 @@ void cRoomItemScene::UpdateBuyItem() {
         m_itemIds[1] = row->WithdrawUID;
         m_itemIds[2] = row->DoubleUID;
         if (cDataFileManager::sharedClass()->getActiveChampionEventCount() > 0)
-            setText(this, "<text>info", uitext::text("s5345"));
+            setLabel(this, "<text>info", uitext::text("s5345"));
     }
     // A stored choice follows the channel's item.
     for (int i = 0; i < kInstantItems; ++i)
@@ -289,7 +289,7 @@ void cRoomItemScene::UpdateBuyItem() {
         const _ITEM_INFO* item = instantItem(i);
         if (!item) continue;
         const std::string n = std::to_string(i + 1);
-        setText(
+        setLabel(
             this, ("<_text>itemcost" + n).c_str(),
             freeByBuff(i) ? uitext::text("v59_1400") : std::string(cUtil::NumToMoney(discountedPrice(i)).c_str()));
         setCurrencyIcon(this, ("<scene>icon" + n).c_str(), item->currencyType);
@@ -442,7 +442,7 @@ void cRoomItemScene::showGoldCard(int kind, int mapKind) {
             setTextNow = false;
             break;
     }
-    if (setTextNow) setText(this, "<text>card", text);
+    if (setTextNow) setLabel(this, "<text>card", text);
     if (icon.empty()) return;
     if (CCZqLayer* layer = getControlAsCCZqLayer("<layer>chancecard"))
         cUtil::AddItemIcon(layer, icon.c_str(), -1, false);
@@ -451,25 +451,25 @@ void cRoomItemScene::showGoldCard(int kind, int mapKind) {
 void cRoomItemScene::updateMagicItemButton() {
     const INSTANT_PRICE_INFO* row = currentPriceRow();
     if (const _ITEM_INFO* card = pricedItem(m_itemIds[3]))
-        setText(this, "<_text>itemcost4", cUtil::NumToMoney(wholePrice(card)).c_str());
+        setLabel(this, "<_text>itemcost4", cUtil::NumToMoney(wholePrice(card)).c_str());
     cBuffSystemManager* buffs = cBuffSystemManager::sharedClass();
     if (const _ITEM_INFO* angel = row ? pricedItem(row->AngelChanceCardNo) : nullptr) {
         show(this, "<btn>item5", true);
         show(this, "<btn>item5_free", false);
         show(this, "<_text>itemcost5", true);
-        setText(this, "<_text>itemcost5", cUtil::NumToMoney(wholePrice(angel)).c_str());
+        setLabel(this, "<_text>itemcost5", cUtil::NumToMoney(wholePrice(angel)).c_str());
         show(this, "<scene>icon_buff_angel", false);
         show(this, "<scene>free_count", false);
         const BUFF_SYSTEM_INFO* counted = buffs->GetBuffInfoByEffectType(kBuffFreeAngelCount);
         if (buffs->isBuffActiveByEffect(kBuffFreeAngel)) {
             show(this, "<scene>icon_buff_angel", true);
-            setText(this, "<_text>itemcost5", "0");
+            setLabel(this, "<_text>itemcost5", "0");
         } else if (counted && counted->RemainCount > 0) {
             show(this, "<scene>icon_buff_angel", true);
             show(this, "<scene>free_count", true);
-            setText(this, "<_text>free_count",
+            setLabel(this, "<_text>free_count",
                     roomui::replaced("v59_1375", "##COUNT##", std::to_string(counted->RemainCount)));
-            setText(this, "<_text>itemcost5", "0");
+            setLabel(this, "<_text>itemcost5", "0");
         }
     }
     static const char* const kBuffIcons[kInstantItems] = {

@@ -24,7 +24,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 
-using roomui::setText;
+using uilayout::setLabel;
 using roomui::show;
 
 namespace {
@@ -152,7 +152,7 @@ static void fillDeckHeader(CCZqUILayer* view, cDeckInfo* deck) {
         number->SetNumber(ZqString(std::to_string(deck->getDeckSlotNum())), 0, false, nullptr, false);
     const std::string name =
         roomui::field(deck->GetDeckInfo()->DeckName, sizeof deck->GetDeckInfo()->DeckName);
-    setText(view, "<text>deckname",
+    setLabel(view, "<text>deckname",
             name.empty() ? uitext::text("v67_1088_1") : roomui::replaced("v67_1088", "##UserName##", name));
 }
 

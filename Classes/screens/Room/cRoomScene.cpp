@@ -346,7 +346,7 @@ void cRoomScene::UpdateButton() {
 void cRoomScene::UpdateFriendPlayTicket() {
     cPlayer* mine = me();
     if (!mine) return;
-    roomui::setText(getRoomUI(), "<text>ticket",
+    uilayout::setLabel(getRoomUI(), "<text>ticket",
                     cUtil::ReplaceCurMaxString("s1869", mine->GetUserInfo()->friendPlayTicketCount,
                                                static_cast<int>(cGlobal::sharedClass()->GetOptionData(0, 53))));
 }

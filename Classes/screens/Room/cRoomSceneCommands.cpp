@@ -317,7 +317,7 @@ void cRoomScene::queueCloverPopup() {
     roomui::show(popup, "<_scene>icon_gold", !dia);
     char price[32];
     std::snprintf(price, sizeof price, "%d", item ? static_cast<int>(item->sellPrice) : 0);
-    roomui::setText(popup, "<text>pricetext", price);
+    uilayout::setLabel(popup, "<text>pricetext", price);
     popup->setIsKeypad_closePopupEnabled(true);
     popup->setCommandTarget(this, &cRoomScene::OnCommandNeedCloverPop);
     cPopUpManager::sharedClass()->insertOrderPopup(popup, popup_order_need_clover_roomscene, SCENE_ROOM, false, true);

@@ -96,16 +96,16 @@ void cRoomUserSlot::SetPlayer(int pnum, bool exist, bool lock, bool random) {
     roomui::show(this, "<scene>roomMaster",
                  exist && info->userUID != 0 && cGlobal::sharedClass()->IsMaster(info->userUID) && r->PNum == p->GetPlayerNum());
     const std::string name = exist ? roomui::field(info->NickName, sizeof info->NickName) : std::string();
-    roomui::setText(this, "<text>userName", name);
+    uilayout::setLabel(this, "<text>userName", name);
     roomui::show(this, "<text>userName", true);
-    roomui::setText(this, "<text>userName_dual", name);
+    uilayout::setLabel(this, "<text>userName_dual", name);
     roomui::show(this, "<text>userName_dual", false);
     if (exist) {
         roomui::show(this, "<text>Standbyposition", false);
     } else {
         const char* key = r->Secret != 0 ? (cRoomScene::amMaster() ? "s1070" : "s1068") : "s2029";
         roomui::show(this, "<text>Standbyposition", true);
-        roomui::setText(this, "<text>Standbyposition", uitext::text(key));
+        uilayout::setLabel(this, "<text>Standbyposition", uitext::text(key));
     }
     roomui::show(this, "<btn>slot_random", random);
     roomui::show(this, "<btn>finvite", cRoomScene::amMaster() && !exist && !lock && !random && r->Secret != 0);
