@@ -1,5 +1,7 @@
 #include "LayoutControls.h"
 
+#include <cstring>
+
 #include "CCZqFont.h"
 #include "CCZqMenuItemSprite.h"
 #include "CCZqSprite.h"
@@ -42,6 +44,27 @@ void play(CCZqUILayer* layer, const char* name, bool loop) {
         sprite->aniSetPlayLoop(loop);
         sprite->playAnimation();
     }
+}
+
+bool isShown(const CCZqUILayer* layer, const char* name) {
+    engine::Node* node = layer ? layer->getControl(name) : nullptr;
+    return node && node->isVisible();
+}
+
+bool isCommand(const void* command, const char* name) {
+    return command && name && std::strcmp(static_cast<const char*>(command), name) == 0;
+}
+
+CCZqSprite* addScene(CCZqLayer* layer, const char* file, const char* scene, bool loop) {
+    if (!layer) return nullptr;
+    CCZqSprite* sprite = CCZqSprite::spriteSceneWithFile(file, scene);
+    if (!sprite) return nullptr;
+    sprite->aniSetPlayLoop(loop);
+    sprite->playAnimation();
+    const engine::Size size = layer->getContentSize();
+    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    layer->addChild(sprite);
+    return sprite;
 }
 
 }  // namespace uilayout

@@ -5,6 +5,8 @@
 #include <string>
 
 class CCZqUILayer;
+class CCZqLayer;
+class CCZqSprite;
 
 namespace uilayout {
 
@@ -20,5 +22,13 @@ void enable(CCZqUILayer* layer, const std::string& name, bool enabled);
 void showButton(CCZqUILayer* layer, const char* name, bool on);
 // Plays a sprite control's animation from where it stands, looping or once.
 void play(CCZqUILayer* layer, const char* name, bool loop);
+// Whether the layout has the control and it shows.
+bool isShown(const CCZqUILayer* layer, const char* name);
+// Whether a layout handler's command (the pressed control's name) is the name; false for a null
+// command or name.
+bool isCommand(const void* command, const char* name);
+// A sprite of the file's scene added at the middle of the layer and played, looping or once; null
+// when the layer, the file or the scene is missing.
+CCZqSprite* addScene(CCZqLayer* layer, const char* file, const char* scene, bool loop);
 
 }  // namespace uilayout

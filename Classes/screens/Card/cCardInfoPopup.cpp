@@ -23,6 +23,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ constexpr int kGaugeMode = 7;
 const char* const kPieces[3] = {"<scene>bg_piece", "<scene>lucky_bg_piece", "<text>popName_piece"};
 const char* const kFull[3] = {"<scene>bg", "<scene>lucky_bg", "<text>popName"};
 
-bool isCommand(void* name, const char* command) {
-    return name && std::strcmp(static_cast<const char*>(name), command) == 0;
-}
+using uilayout::isCommand;
 
 }  // namespace
 

@@ -34,9 +34,7 @@ inline bool write(CCZqUILayer* layer, const char* name, const std::string& value
     return true;
 }
 
-inline bool isCommand(const void* data, const char* name) {
-    return data && std::strcmp(static_cast<const char*>(data), name) == 0;
-}
+using uilayout::isCommand;
 
 inline bool startsWith(const char* value, const char* prefix) {
     return value && std::strncmp(value, prefix, std::strlen(prefix)) == 0;

@@ -31,9 +31,7 @@ using uitext::text;
 
 using uilayout::setLabel;
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 
 template <class T>
 void refreshPaidCurrency(int tag) {

@@ -31,9 +31,7 @@ constexpr int kButtonSound = 7;
 constexpr int kSalePopupTag = tagPOPMGR_instant_CCZqPopupEx_C_B_Remove_Pop;
 constexpr int kCardKind = 2;
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 
 // The owned card, or the running guide script's dummy of that id.
 cRondelItem* ownedCard(cInventory* inventory, int64_t uid) {

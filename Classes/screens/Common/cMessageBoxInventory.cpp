@@ -21,6 +21,7 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kButtonSound = 7;
@@ -29,9 +30,7 @@ constexpr int kAlbumState = 5;
 
 using uitext::text;
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 
 // The character-card scene when it is the current inventory scene.
 cCharacterCardScene* currentCardScene() {

@@ -24,14 +24,13 @@
 #include "model/cUtil.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kButtonSound = 7;
 constexpr int kResultLoginDiscon = 98;  // RC_LOGIN_DISCON
 constexpr int32_t kSnsWendGuest = 7;  // signed in through the partner messenger's guest login
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 }  // namespace
 
 cMessageBox* cMessageBox::ShowMessageBoxErrorDisconnect(const char* key, int) {

@@ -33,6 +33,7 @@
 #include "model/cUtil.h"
 #include "engine/Log.h"
 #include "ui/Text/UiText.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -46,9 +47,7 @@ constexpr size_t kEventBonusOffset = 483;
 
 using uitext::text;
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 
 std::string cut(std::string s) {
     if (s.size() > kFormattedLimit) s.resize(kFormattedLimit);

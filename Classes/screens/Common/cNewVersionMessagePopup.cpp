@@ -20,14 +20,13 @@
 #include "ui/Text/StringUtil.h"
 #include "model/cSoundManager.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kButtonSound = 7;
 constexpr const char* kNoticeFile = "spr/lobby_notice.zqspr";
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 
 std::string twoDigits(int v) {
     char text[16];

@@ -28,14 +28,13 @@
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kButtonSound = 7;
 constexpr const char* kLobbyPop = "spr/lobby_pop.zqspr";
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 
 CCZqScrollLayer* itemList(CCZqUILayer* popup) { return dynamic_cast<CCZqScrollLayer*>(popup->getControl("<scroll>item")); }
 }  // namespace

@@ -23,9 +23,7 @@ namespace {
 constexpr int kButtonSound = 7;
 constexpr const char* kLobbyPop = "spr/lobby_pop.zqspr";
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 
 using uilayout::setLabel;
 

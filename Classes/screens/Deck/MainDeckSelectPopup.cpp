@@ -12,6 +12,7 @@
 #include "model/PopupOrders.h"
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kButtonSound = 7;
@@ -27,9 +28,7 @@ cDeckRowLayer* makeRow(int type) {
     return MainDeckSelectDualDeckInfoLayer::node();
 }
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 }  // namespace
 
 MainDeckSelectPopup* MainDeckSelectPopup::node() {

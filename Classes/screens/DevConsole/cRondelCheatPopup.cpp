@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kButtonSound = 7;
@@ -23,9 +24,7 @@ constexpr const char* kFieldFont = "font/GodoB.ttf";
 constexpr float kFieldFontSize = 16.0f;
 constexpr const char* kQuickFont = "Droid Sans";
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 }  // namespace
 
 cRondelCheatPopup* cRondelCheatPopup::node() {

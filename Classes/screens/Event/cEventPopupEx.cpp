@@ -35,9 +35,7 @@ constexpr int kGoldCurrency = 5;
 constexpr int kEventDiceItem = 60006;
 constexpr int kLosingStreakMatchOrder = 7;
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 std::string field(const char* raw, size_t size) { return std::string(raw, strnlen(raw, size)); }
 using uitext::text;
 using uilayout::setLabel;

@@ -15,8 +15,6 @@
 
 namespace leagueui {
 
-bool isCommand(void* name, const char* want) { return name && std::strcmp(static_cast<const char*>(name), want) == 0; }
-
 std::string text(const char* key, const std::vector<std::pair<const char*, std::string>>& values) {
     std::string out = cStringTable::sharedClass()->getText(key).c_str();
     for (const auto& value : values) STRINGUTIL::replace(out, value.first, value.second.c_str());
@@ -26,23 +24,6 @@ std::string text(const char* key, const std::vector<std::pair<const char*, std::
 using uilayout::setLabel;
 
 using uilayout::show;
-
-bool isShown(CCZqUILayer* layout, const char* name) {
-    engine::Node* node = layout ? layout->getControl(name) : nullptr;
-    return node && node->isVisible();
-}
-
-CCZqSprite* addScene(CCZqLayer* layer, const char* file, const char* scene, bool loop) {
-    if (!layer) return nullptr;
-    CCZqSprite* sprite = CCZqSprite::spriteSceneWithFile(file, scene);
-    if (!sprite) return nullptr;
-    sprite->aniSetPlayLoop(loop);
-    sprite->playAnimation();
-    const engine::Size size = layer->getContentSize();
-    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    layer->addChild(sprite);
-    return sprite;
-}
 
 
 CCZqUILayer* putLayout(CCZqUILayer* layout, const char* layerName, const char* file, const char* scene) {

@@ -20,17 +20,14 @@ struct Color3B;
 namespace leagueui {
 constexpr const char* kChampionFile = "spr/Championleague.zqspr";
 
-// A command name of a layout handler is the control's name.
-bool isCommand(void* name, const char* want);
+using uilayout::isCommand;
 // The string table's text of the key with each (placeholder, value) replaced.
 std::string text(const char* key, const std::vector<std::pair<const char*, std::string>>& values = {});
 // Sets a text control's text; nothing when it is missing.
 using uilayout::setLabel;
 using uilayout::show;
-bool isShown(CCZqUILayer* layout, const char* name);
-// A sprite of the file's scene (played, looping when asked) added to the layer; null when either
-// is missing.
-CCZqSprite* addScene(CCZqLayer* layer, const char* file, const char* scene, bool loop);
+using uilayout::isShown;
+using uilayout::addScene;
 // Plays a sprite control of the layout looping (or once).
 using uilayout::play;
 // Empties the layout's layer and adds the layout of the file's multi-scene into it; null when the

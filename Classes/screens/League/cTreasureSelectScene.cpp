@@ -32,14 +32,13 @@
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "engine/Scene.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kFile = "spr/treasurehunt.zqspr";
 constexpr int kButtonSound = 7;
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 
 CCZqLayer* bgLayer(const cSceneBase* scene, const char* name) {
     CCZqUILayer* bg = scene->getBG();

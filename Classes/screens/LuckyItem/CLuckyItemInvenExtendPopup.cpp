@@ -17,15 +17,14 @@
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/Log.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
 constexpr int kButtonSound = 7;
 constexpr const char* kFile = "spr/lobby_Luckyitem_UI.zqspr";
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 
 }  // namespace
 

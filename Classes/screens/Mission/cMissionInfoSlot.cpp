@@ -37,9 +37,7 @@ namespace {
 constexpr const char* kMissionFile = "spr/mission.zqspr";
 using namespace MissionManagerDefine;
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 std::string field(const char* raw, size_t size) { return std::string(raw, strnlen(raw, size)); }
 using uitext::text;
 using uilayout::show;

@@ -54,9 +54,7 @@ constexpr const char* kTabNames[MISSION_TYPE_MAX] = {
 constexpr int kChainGroupStates[5] = {STATE_CHAIN_REWARD_READY, STATE_REWARD_READY, STATE_PROGRESS,
                                       STATE_CHAIN_PROGRESS, STATE_FINISH};
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 std::string field(const char* raw, size_t size) { return std::string(raw, strnlen(raw, size)); }
 using uitext::text;
 using uilayout::show;

@@ -7,15 +7,14 @@
 #include "model/GameRuleUtil.h"
 #include "model/Mission/cMissionManager.h"
 #include "model/cSoundManager.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kMissionFile = "spr/mission.zqspr";
 constexpr const char* kCheckTimeKey = "MISSION_REWARD_POPUP";
 constexpr int kButtonSound = 7;
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 }  // namespace
 
 cMissionRewardPopup* cMissionRewardPopup::node() {

@@ -14,6 +14,7 @@
 
 #include "ui/CCZqSprite.h"
 #include "model/Mission/cMissionManager.h"
+#include "ui/LayoutControls.h"
 
 cMissionSlideUI* cMissionSlideUI::node() {
     auto* banner = new cMissionSlideUI();
@@ -71,9 +72,7 @@ bool cMissionSlideUI::onTouchBegan(engine::Touch* touch, engine::Event* event) {
 }
 
 namespace {
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 }  // namespace
 
 void cMissionSlideUI::OnMissionCommand(engine::Node*, void* command) {

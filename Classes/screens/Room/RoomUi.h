@@ -12,10 +12,7 @@
 namespace roomui {
 
 using uilayout::show;
-inline bool isShown(const CCZqUILayer* layer, const char* name) {
-    engine::Node* n = layer ? layer->getControl(name) : nullptr;
-    return n && n->isVisible();
-}
+using uilayout::isShown;
 inline void enable(const CCZqUILayer* layer, const char* name, bool enabled) {
     if (!layer) return;
     if (auto* item = dynamic_cast<engine::MenuItem*>(layer->getControl(name))) item->setEnabled(enabled);

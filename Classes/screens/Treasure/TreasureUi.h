@@ -11,9 +11,7 @@
 
 namespace treasureui {
 
-inline bool isCommand(void* command, const char* name) {
-    return command && name && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 
 // The format with one number, e.g. "<btn>map%d" and 2.
 inline std::string numbered(const char* format, int n) {

@@ -30,9 +30,7 @@ constexpr int kConfirmBox = 9;
 
 using uilayout::show;
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 
 int64_t restEnd(const cRondelItem* item, bool defence) {
     const stRONDEL_ITEM* owned = item->GetHaveItem();

@@ -28,9 +28,7 @@ constexpr int kExcludedDice = 60009;
 
 using uilayout::show;
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 }  // namespace
 
 cTreasureCanNotEnterPopupEx* cTreasureCanNotEnterPopupEx::node() {

@@ -27,9 +27,7 @@ constexpr const char* kStageFile = "spr/treasurehunt_stage.zqspr";
 constexpr int kButtonSound = 7;
 constexpr int kFaceTag = 1;
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 
 using uilayout::show;
 

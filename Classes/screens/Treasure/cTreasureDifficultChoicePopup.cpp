@@ -18,6 +18,7 @@
 #include "ui/Text/cStringTable.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kFile = "spr/treasurehunt.zqspr";
@@ -32,9 +33,7 @@ constexpr ModeControls kModes[3] = {
     {"<btn>hard", "btn_hard", "btn_hard_s", "<layer>selectEft_hard", "<layer>hard_signeft", "s7969", "s8011"},
 };
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 
 void addLoop(CCZqLayer* layer, const char* scene) {
     if (!layer || layer->getChildByTag(cTreasureDifficultChoicePopup::kSelectEffectTag)) return;

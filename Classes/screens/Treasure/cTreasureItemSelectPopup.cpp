@@ -50,9 +50,7 @@ constexpr float kTimerInterval = 1.0f;
 
 using uilayout::show;
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 
 SCENE currentScene() { return cSceneManager::sharedClass()->getCurSceneID(); }
 

@@ -29,9 +29,7 @@ constexpr int kMusic = 3;
 constexpr int kGuideZOrder = 3;
 constexpr int kMapEffectTag = 1;
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 
 bool scriptHoldsTouches() { return g_pScriptSystem && g_pScriptSystem->getHoldTouch(); }
 

@@ -17,6 +17,7 @@
 #include "model/Account/cTreasureExternInfo.h"
 #include "model/Account/TreasureLoginRecords.h"
 #include "model/cSoundManager.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kFile = "spr/treasurehunt.zqspr";
@@ -24,9 +25,7 @@ constexpr int kButtonSound = 7;
 constexpr int kMusic = 3;
 constexpr int kDefenceType = 6;
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 
 bool scriptHoldsTouches() { return g_pScriptSystem && g_pScriptSystem->getHoldTouch(); }
 

@@ -8,15 +8,14 @@
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
 #include "engine/UserDefault.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kStageFile = "spr/treasurehunt_stage.zqspr";
 constexpr const char* kNeverViewKey = "TreasureTutorialNeverView";
 constexpr int kButtonSound = 7;
 
-bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 }  // namespace
 
 cTreasureTutorialPopup* cTreasureTutorialPopup::node() {

@@ -6,7 +6,8 @@
 #include "ui/CCZqNode.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"
-#include "screens/League/LeagueUi.h"
+#include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 #include "cObserveGamePopups.h"
 #include "model/Account/cGlobal.h"
 #include "model/cPopUpManager.h"
@@ -90,7 +91,7 @@ bool cEnterRoomPopup::initEnterRoomPopup(const stEnterRoomInfo& info, const std:
             for (int i = 1; i <= 4; ++i) {
                 char name[32];
                 std::snprintf(name, sizeof name, "<_scene>people_%02d", i);
-                leagueui::show(people, name, i == players);
+                uilayout::show(people, name, i == players);
             }
         place(teamPart(info.teamFlag));
         place(seedPart(info.seedType));
@@ -101,18 +102,18 @@ bool cEnterRoomPopup::initEnterRoomPopup(const stEnterRoomInfo& info, const std:
     if (CCZqLayer* map = getControlAsCCZqLayer("<layer>mapdowninfo")) {
         map->removeAllChildren();
         const std::string scene = cGlobal::sharedClass()->getMapScrollIconSceneName(info.mapKind);
-        leagueui::addScene(map, kMatchingFile, scene.c_str(), false);
+        uilayout::addScene(map, kMatchingFile, scene.c_str(), false);
     }
-    leagueui::setLabel(this, "<text>enter_01", leagueui::text("v64_1096", {{"##RoomMasterName##", inviterName}}));
+    uilayout::setLabel(this, "<text>enter_01", uitext::replaced("v64_1096", "##RoomMasterName##", inviterName));
     return true;
 }
 
 void cEnterRoomPopup::onCommand(engine::Node*, void* name) {
     cSoundManager::sharedClass()->PlaySE(7, false);
-    if (leagueui::isCommand(name, "<btn>yes")) {
+    if (uilayout::isCommand(name, "<btn>yes")) {
         cGlobal::sharedClass()->enterGameRoom(m_info);
         closePopup(nullptr);
-    } else if (leagueui::isCommand(name, "<btn>no")) {
+    } else if (uilayout::isCommand(name, "<btn>no")) {
         closePopup(nullptr);
     }
 }

@@ -3,7 +3,8 @@
 #include <cstring>
 
 #include "ui/CCZqFont.h"
-#include "screens/League/LeagueUi.h"
+#include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 #include "screens/MapRes/MapResDownloadUI.h"
 #include "model/Account/cGlobal.h"
 #include "model/cPopUpManager.h"
@@ -34,45 +35,45 @@ void cMapDownloadAskPopup::updateUi(eDownloadState state) {
     const std::string size = cUtil::NumToMoney(static_cast<int64_t>(megabytes(m_needBytes)), -1, "_").c_str();
     switch (state) {
         case DOWNLOAD_STATE_ASK:
-            updateInfo(leagueui::text("v62_1051", {{"##MapName##", map}}), leagueui::text("v62_1052", {{"##MapSize##", size}}));
+            updateInfo(uitext::replaced("v62_1051", "##MapName##", map), uitext::replaced("v62_1052", "##MapSize##", size));
             viewButton("v62_1053");
             break;
         case DOWNLOAD_STATE_DOWNLOADING:
-            updateInfo(leagueui::text("v62_1051", {{"##MapName##", map}}), leagueui::text("v62_1052", {{"##MapSize##", size}}));
+            updateInfo(uitext::replaced("v62_1051", "##MapName##", map), uitext::replaced("v62_1052", "##MapSize##", size));
             viewPercent();
             break;
         case DOWNLOAD_STATE_DOWNLOADED:
-            updateInfo(leagueui::text("v62_1054", {{"##MapName##", map}}), leagueui::text(downloadedMoreKey()));
+            updateInfo(uitext::replaced("v62_1054", "##MapName##", map), uitext::text(downloadedMoreKey()));
             viewButton(downloadedButtonKey());
             break;
     }
 }
 
 void cMapDownloadAskPopup::updateInfo(std::string question, std::string more) {
-    leagueui::setLabel(this, "<text>Q_download", question);
-    leagueui::setLabel(this, "<text>more_map", more);
+    uilayout::setLabel(this, "<text>Q_download", question);
+    uilayout::setLabel(this, "<text>more_map", more);
 }
 
 void cMapDownloadAskPopup::viewButton(std::string textKey) {
-    leagueui::show(this, "<btn>yesBtn", true);
-    leagueui::setLabel(this, "<_text>yesBtnText", leagueui::text(textKey.c_str()));
-    leagueui::show(this, "<btn>noBtn", true);
-    leagueui::show(this, "<scene>percent", false);
-    leagueui::show(this, "<_text>percent", false);
+    uilayout::show(this, "<btn>yesBtn", true);
+    uilayout::setLabel(this, "<_text>yesBtnText", uitext::text(textKey.c_str()));
+    uilayout::show(this, "<btn>noBtn", true);
+    uilayout::show(this, "<scene>percent", false);
+    uilayout::show(this, "<_text>percent", false);
 }
 
 void cMapDownloadAskPopup::viewPercent() {
-    leagueui::show(this, "<btn>yesBtn", false);
-    leagueui::show(this, "<btn>noBtn", false);
-    leagueui::show(this, "<scene>percent", true);
-    leagueui::show(this, "<_text>percent", true);
-    leagueui::setLabel(this, "<_text>percent", leagueui::text("v62_1057", {{"##Percent##", "0"}}));
+    uilayout::show(this, "<btn>yesBtn", false);
+    uilayout::show(this, "<btn>noBtn", false);
+    uilayout::show(this, "<scene>percent", true);
+    uilayout::show(this, "<_text>percent", true);
+    uilayout::setLabel(this, "<_text>percent", uitext::replaced("v62_1057", "##Percent##", "0"));
 }
 
 void cMapDownloadAskPopup::update(float) {
     MapResPackSource* patch = mapres::packs();
-    leagueui::setLabel(this, "<_text>percent",
-                       leagueui::text("v62_1057", {{"##Percent##", std::to_string(patch->getMapResDownloadProgressPercent(m_mapKind))}}));
+    uilayout::setLabel(this, "<_text>percent",
+                       uitext::replaced("v62_1057", "##Percent##", std::to_string(patch->getMapResDownloadProgressPercent(m_mapKind))));
     if (!patch->isFinishAllMapResDownload()) return;
     unscheduleUpdate();
     updateUi(DOWNLOAD_STATE_DOWNLOADED);
@@ -81,7 +82,7 @@ void cMapDownloadAskPopup::update(float) {
 void cMapDownloadAskPopup::onCommand(engine::Node*, void* name) {
     if (m_state == DOWNLOAD_STATE_DOWNLOADING) return;
     cSoundManager::sharedClass()->PlaySE(7, false);
-    if (leagueui::isCommand(name, "<btn>yesBtn")) {
+    if (uilayout::isCommand(name, "<btn>yesBtn")) {
         if (m_state == DOWNLOAD_STATE_DOWNLOADED) {
             enterRoom();
             closePopup(nullptr);
@@ -98,7 +99,7 @@ void cMapDownloadAskPopup::onCommand(engine::Node*, void* name) {
         }
         return;
     }
-    if (leagueui::isCommand(name, "<btn>noBtn")) closePopup(nullptr);
+    if (uilayout::isCommand(name, "<btn>noBtn")) closePopup(nullptr);
 }
 
 void cMapDownloadAskPopup::onKeyBack() {
@@ -124,5 +125,5 @@ bool cObserveGameMapDownloadFailPopup::initLayout() {
 
 void cObserveGameMapDownloadFailPopup::onCommand(engine::Node*, void* name) {
     cSoundManager::sharedClass()->PlaySE(7, false);
-    if (leagueui::isCommand(name, "<btn>ok")) closePopup(nullptr);
+    if (uilayout::isCommand(name, "<btn>ok")) closePopup(nullptr);
 }

@@ -4,7 +4,8 @@
 
 #include "model/Family/cFamilyMemberInfo.h"
 #include "screens/Family/cFamilyManager.h"
-#include "screens/League/LeagueUi.h"
+#include "ui/LayoutControls.h"
+#include "ui/Text/UiText.h"
 #include "model/Account/cFriendInfo.h"
 #include "model/Account/cGlobal.h"
 #include "model/cSoundManager.h"
@@ -70,7 +71,7 @@ bool cObserveGameEnterRoomPopup::initObserveGameEnterRoomPopup(const stEnterObse
     setCommandTarget(this, &cObserveGameEnterRoomPopup::onCommand);
     setIsKeypad_closePopupEnabled(true);
     m_info = info;
-    leagueui::setLabel(this, "<text>Q_watch", leagueui::text("v62_1034", {{"##NickName##", nickName}}));
+    uilayout::setLabel(this, "<text>Q_watch", uitext::replaced("v62_1034", "##NickName##", nickName));
     return true;
 }
 
@@ -95,10 +96,10 @@ bool cObserveGameEnterRoomPopup::initFamily(const stEnterObserveRoomInfo& info, 
 
 void cObserveGameEnterRoomPopup::onCommand(engine::Node*, void* name) {
     cSoundManager::sharedClass()->PlaySE(7, false);
-    if (leagueui::isCommand(name, "<btn>watchBtn")) {
+    if (uilayout::isCommand(name, "<btn>watchBtn")) {
         cGlobal::sharedClass()->enterObserveRoom(m_info);
         closePopup(nullptr);
-    } else if (leagueui::isCommand(name, "<btn>noBtn")) {
+    } else if (uilayout::isCommand(name, "<btn>noBtn")) {
         closePopup(nullptr);
     }
 }

@@ -29,9 +29,7 @@ std::string field(const char (&value)[N]) {
     return std::string(value, strnlen(value, N));
 }
 
-inline bool isCommand(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
+using uilayout::isCommand;
 
 // The text of a key (a text that is no key comes back unchanged).
 using uitext::text;
