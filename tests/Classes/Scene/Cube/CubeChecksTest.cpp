@@ -64,4 +64,23 @@ TEST_F(CubeChecksTest, ThePowderAnswerCountsOnlyInTheCubeScene) {
     EXPECT_EQ(shown, 777);
 }
 
+TEST_F(CubeChecksTest, AfterAReconnectACompleteCubeOpensAtTheNextTap) {
+    cubeList({cubeInfo(5, kCube, 0, serverNow() - 1)});
+    screen->UpdateCubeScene();
+    cCubeSlotScene* s = slot(0);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->getSlotState(), cCubeSlotScene::kComplete);
+    press(s->getLayout(), "<btn>cube_open");
+    ASSERT_EQ(link.bodies(netid::CS_ASK_CUBE_ASSEMBLY_END).size(), 1u);
+    // The connection is lost before the answer; the reconnect brings the cubes back as they were.
+    screen->ReconnectBeforeProcess();
+    screen->ReconnectAfterProcess();
+    cubeList({cubeInfo(5, kCube, 0, serverNow() - 1)});
+    s = slot(0);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->getSlotState(), cCubeSlotScene::kComplete);
+    press(s->getLayout(), "<btn>cube_open");
+    EXPECT_EQ(link.bodies(netid::CS_ASK_CUBE_ASSEMBLY_END).size(), 2u);
+}
+
 }  // namespace
