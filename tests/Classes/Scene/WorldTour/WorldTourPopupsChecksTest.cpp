@@ -1,6 +1,7 @@
 // The world tour's reward, final reward and end notice popups on the tour scene: the reward's
-// last OK opens the gained final reward, its reset asks and then requests the new tour, and the
-// end notice's OK either still starts the trip or leaves for the lobby.
+// last OK opens the gained final reward, its reset asks and then requests the new tour, the end
+// notice's OK either still starts the trip or leaves for the lobby, and a reconnect frees the
+// screen that waited for an instant completion.
 #include <string>
 #include <vector>
 
@@ -95,6 +96,27 @@ TEST_F(WorldTourPopupsChecksTest, TheEndNoticesOkStartsTheTripInItsRequestFormAn
     testsupport::finishSceneTransition();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
     EXPECT_EQ(link.count(netid::CS_SELECT_WORLD_TOUR_REGION), 1);
+}
+
+TEST_F(WorldTourPopupsChecksTest, AReconnectFreesTheScreenThatWaitedForTheInstantCompletion) {
+    me()->Coin = 100;
+    showTour();
+    records(1, {record(101, 3)});
+    trip(101, 102, 1, now + 600);
+    auto* direct = cWorldTourDirectCompletePopup::node();
+    ASSERT_NE(direct, nullptr);
+    direct->InitWorldTourDirectCompletePopup(102);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(direct, tagPOPMGR_instant_cWorldTourDirectCompletePopup, true);
+    press(direct, "<btn>completeBtn");
+    frames(40, 0.1f);  // the detail map comes in and the request goes out
+    ASSERT_FALSE(link.waitFor(netid::CS_ASK_WORLD_TOUR_REWARD).empty());
+    auto* plus = dynamic_cast<engine::MenuItem*>(screen->getInfor() ? screen->getInfor()->getControl("<btn>plus1") : nullptr);
+    ASSERT_NE(plus, nullptr);
+    ASSERT_FALSE(screen->CheckSelectableWhenEffect());
+    ASSERT_FALSE(plus->isEnabled());
+    screen->ReconnectBeforeProcess();
+    EXPECT_TRUE(screen->CheckSelectableWhenEffect());
+    EXPECT_TRUE(plus->isEnabled());
 }
 
 }  // namespace

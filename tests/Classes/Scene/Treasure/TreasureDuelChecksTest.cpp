@@ -1,6 +1,6 @@
-// A PvE win that earned the bonus stage: its next button opens the bonus stage popup instead of
+// The treasure duel: a PvE win that earned the bonus stage opens the bonus stage popup instead of
 // readying the next stage, whose play button readies the bonus stage and whose skip button the
-// next stage.
+// next stage; a reconnect leaves the duel for the select scene.
 #include "TreasureDuelFixture.h"
 #include "../Lobby/LobbyPanelFixture.h"
 #include "screens/Treasure/cBonusStagePopup.h"
@@ -9,7 +9,7 @@
 namespace {
 using namespace treasureduel;
 
-class TreasureBonusStageChecksTest : public TreasureDuelTest {
+class TreasureDuelChecksTest : public TreasureDuelTest {
 protected:
     void SetUp() override {
         TreasureDuelTest::SetUp();
@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(TreasureBonusStageChecksTest, TheBonusPopupsPlayReadiesTheBonusStageAndItsSkipTheNextStage) {
+TEST_F(TreasureDuelChecksTest, TheBonusPopupsPlayReadiesTheBonusStageAndItsSkipTheNextStage) {
     own(12, 60003, 0, 9);  // a fully enchanted dice ready to play on
     struct Case { const char* button; int stage; int duelStage; };
     for (const Case& c : {Case{"<btn>ok", 1, 99}, Case{"<btn>no", 2, 2}}) {
@@ -97,6 +97,15 @@ TEST_F(TreasureBonusStageChecksTest, TheBonusPopupsPlayReadiesTheBonusStageAndIt
         popups->removeAllInstantPopup();
         enter(SCENE_LOBBY);
     }
+}
+
+TEST_F(TreasureDuelChecksTest, AReconnectLeavesTheDuelForTheSelectScene) {
+    startDuel(1, 1);
+    ASSERT_EQ(scenes->getCurSceneID(), SCENE_TREASURE_INGAME);
+    duel->ReconnectBeforeProcess();
+    duel->ReconnectAfterProcess();
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_TREASURE_SELECT);
 }
 
 }  // namespace
