@@ -1,6 +1,5 @@
 // A mailed box's opening effect in the lobby: when its mail is still there the effect ends in
 // the receive popup of the selected mail.
-#include <cstring>
 #include <vector>
 
 #include "MailFixture.h"
@@ -19,24 +18,11 @@ using lobbypanel::layer;
 class GiftBoxChecksTest : public MailTest {};
 
 TEST_F(GiftBoxChecksTest, TheEffectOfAMailStillHeldEndsInItsReceivePopup) {
-    dir.write("spr/Store_Goods.zqspr", file({multi("ItemOpen_Bound", {})}, {"box_open"}));
     dir.write("spr/lobby_pop.zqspr",
               file({multi("shopGiftAccept", {layer("<layer>userPhoto"), text("<text>popInfor_2", 30),
                                              text("<text>popInfor_3", 50), scene("<btn>okBtn"), scene("<btn>closeBtn")}),
                     multi("system_pop2_ok", {text("<text>body"), text("<text>title", 40), scene("<btn>ok")})}));
-    BOX_TYPE_INFO box;
-    std::memset(&box, 0, sizeof box);
-    box.boxType = 6;
-    std::strcpy(box.effectName, "box_open");
-    useTables({itemRow(5301, 1)}, {}, {box});
-    cMailBoxInfo* mail = addMail(71, now() - 5);
-    mail->GetInfo()->itemInfoUID = 5301;
-    mail->GetInfo()->boxType = 6;
-    mail->GetInfo()->mailBoxKind = MAIL_BOX_KIND_USESTRING;
-    cGiftInfoScene* row = cGiftInfoScene::node();
-    row->InitGiftInfo(mail);
-    scenes->getCurScene()->addChild(row);
-    press(row, "<btn>giftOk");
+    pressMailedBox(71);
     cPopUpManager* popups = cPopUpManager::sharedClass();
     ASSERT_NE(popups->getInstantPopupByTag(tagPOPMGR_instant_cGiftBoxOpenEffect), nullptr);
     EXPECT_FALSE(popups->getIsInstantPopupByTag(269));

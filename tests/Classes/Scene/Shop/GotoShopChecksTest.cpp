@@ -17,8 +17,6 @@ using lobbypanel::multi;
 using lobbypanel::scene;
 using lobbypanel::text;
 using shopchecks::ShopChecksTest;
-using lobbypanel::put;
-using lobbypanel::read;
 
 class GotoShopChecksTest : public ShopChecksTest {
 protected:

@@ -99,15 +99,8 @@ TEST_F(WorldTourPopupsChecksTest, TheEndNoticesOkStartsTheTripInItsRequestFormAn
 }
 
 TEST_F(WorldTourPopupsChecksTest, AReconnectFreesTheScreenThatWaitedForTheInstantCompletion) {
-    me()->Coin = 100;
-    showTour();
-    records(1, {record(101, 3)});
-    trip(101, 102, 1, now + 600);
-    auto* direct = cWorldTourDirectCompletePopup::node();
-    ASSERT_NE(direct, nullptr);
-    direct->InitWorldTourDirectCompletePopup(102);
-    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(direct, tagPOPMGR_instant_cWorldTourDirectCompletePopup, true);
-    press(direct, "<btn>completeBtn");
+    confirmDirectCompletion();
+    if (HasFatalFailure()) return;
     frames(40, 0.1f);  // the detail map comes in and the request goes out
     ASSERT_FALSE(link.waitFor(netid::CS_ASK_WORLD_TOUR_REWARD).empty());
     auto* plus = dynamic_cast<engine::MenuItem*>(screen->getInfor() ? screen->getInfor()->getControl("<btn>plus1") : nullptr);
