@@ -1,5 +1,6 @@
 // The buff messages as the scene manager hands them to the buff list's receiver in the lobby,
-// seen on the buff list popup while it is open.
+// seen on the buff list popup while it is open, and the lobby's handling of a refused extension.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "model/Mission/cBuffSystemManager.h"
 #include "model/cPopUpManager.h"
 #include "screens/Event/cBuffListPopup.h"
+#include "screens/Scene/cSceneManager.h"
+#include "wire/NetProtocol.h"
 
 namespace {
 
@@ -58,6 +61,26 @@ TEST_F(BuffMessagesChecksTest, TheOpenBuffListRedrawsItsRowsOnEveryOwnedList) {
     EXPECT_EQ(rows->getItemCount(), 2);
     buffUpdate({});
     EXPECT_EQ(rows->getItemCount(), 2);
+}
+
+TEST_F(BuffMessagesChecksTest, ARefusedExtensionDropsTheReservedEndedBuffsWithoutReportingThem) {
+    useTables({itemRow(1, 7)}, {buffRow(51, 2, 10), buffRow(52, 2, 10)});
+    const int64_t t = now();
+    buffList({owned(51, t - 100, t - 1), owned(52, t - 100, t - 1)}, {});
+    cBuffSystemManager* buffs = cBuffSystemManager::sharedClass();
+    BUFF_SYSTEM_INFO ended = *buffs->GetBuffSystemInfo(52);
+    buffs->setReserveExpireList({ended});  // left unticked by a purchase
+    scenes->BuildIndicator(true);
+    ASSERT_TRUE(cPopUpManager::sharedClass()->getIsInstantPopupByTag(cSceneManager::kIndicatorTag));
+    clearSent();
+    std::vector<char> refused(4, 0);
+    const int32_t code = 1178;
+    std::memcpy(refused.data(), &code, 4);
+    receive(netid::SC_RESULT, refused);
+    frames(2, 0.1f);
+    EXPECT_TRUE(buffs->getReserveExpireList().empty());
+    EXPECT_TRUE(sent(6124).empty());
+    EXPECT_FALSE(cPopUpManager::sharedClass()->getIsInstantPopupByTag(cSceneManager::kIndicatorTag));
 }
 
 }  // namespace
