@@ -1,6 +1,6 @@
 // The jackpot league scene's ways out: a reconnect and the exit button both forget the created
-// league room and lead back to the channel selection, and the match result it took on entering
-// does not outlive the scene.
+// league room and lead back to the channel selection, the match result it took on entering does
+// not outlive the scene, and a match whose master is gone ends its matching popup.
 #include "JackpotLeagueFixture.h"
 
 namespace roomtest {
@@ -52,6 +52,21 @@ TEST_F(JackpotLeagueChecksTest, TheMatchResultIsTakenOnceAndClearedWhenTheSceneE
     scenes->ChangeScene(SCENE_LOBBY);
     testsupport::finishSceneTransition();
     EXPECT_EQ(scene->getInGameWinFlag(), 0);
+}
+
+TEST_F(JackpotLeagueChecksTest, AMatchWhoseMasterIsGoneClosesTheMatchingPopupAndReopensTheLeague) {
+    cJackpotLeagueScene* scene = enterWithCreatedRoom();
+    ASSERT_NE(scene, nullptr);
+    receive(netid::SC_LEAGUE_MATCHING, {});
+    frames(1, 0.0f);
+    ASSERT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(cJackpotLeagueScene::tagMatchingPopup), nullptr);
+    std::vector<char> refused(4, 0);
+    const int32_t code = 1287;  // the room's master could not be found
+    std::memcpy(refused.data(), &code, 4);
+    receive(netid::SC_RESULT, refused);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cJackpotLeagueScene::tagMatchingPopup), nullptr);
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_JACKPOT_LEAGUE);
 }
 
 }  // namespace
