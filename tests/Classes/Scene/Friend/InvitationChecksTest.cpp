@@ -6,6 +6,7 @@
 #include "../Lobby/LobbyPanelFixture.h"
 #include "model/cPopUpManager.h"
 #include "screens/Common/cMessageBox.h"
+#include "ui/CCZqFont.h"
 #include "screens/Friend/cFriendInvitePopup.h"
 #include "screens/Scene/cSceneManager.h"
 #include "wire/NetProtocol.h"

@@ -7,6 +7,7 @@
 #include "model/cPopUpManager.h"
 #include "screens/Scene/cSceneManager.h"
 #include "screens/Shop/cGotoShopPopUp.h"
+#include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
 #include "engine/MenuItem.h"
 
