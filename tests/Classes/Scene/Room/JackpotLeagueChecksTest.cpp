@@ -1,7 +1,10 @@
 // The jackpot league scene's ways out: a reconnect and the exit button both forget the created
 // league room and lead back to the channel selection, the match result it took on entering does
-// not outlive the scene, and a match whose master is gone ends its matching popup.
+// not outlive the scene, a match whose master is gone ends its matching popup, and the shop opened
+// from the league goes back to it.
 #include "JackpotLeagueFixture.h"
+#include "screens/Shop/cItemShopTabPopup.h"
+#include "support/ShopFrame.h"
 
 namespace roomtest {
 namespace {
@@ -66,6 +69,25 @@ TEST_F(JackpotLeagueChecksTest, AMatchWhoseMasterIsGoneClosesTheMatchingPopupAnd
     receive(netid::SC_RESULT, refused);
     testsupport::finishSceneTransition();
     EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cJackpotLeagueScene::tagMatchingPopup), nullptr);
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_JACKPOT_LEAGUE);
+}
+
+TEST_F(JackpotLeagueChecksTest, TheShopOpenedFromTheLeagueGoesBackToTheLeague) {
+    run(0, 0, 0);
+    cJackpotLeagueScene* scene = enterLeague();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_FALSE(cPopUpManager::sharedClass()->getIsInstantPopupByTag(cSceneManager::kIndicatorTag));
+    testsupport::ShopFrame frame;
+    ASSERT_TRUE(frame.install());
+    scene->showItemShopPopup(1, 6);
+    EXPECT_TRUE(g->getIsRoomMove());
+    auto* shop = dynamic_cast<cItemShopTabPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(156));
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->sendCommand("<btn>lobbyBack"));
+    frames(5, 0.1f);
+    testsupport::finishSceneTransition();
+    EXPECT_FALSE(g->getIsRoomMove());
+    EXPECT_FALSE(cPopUpManager::sharedClass()->getIsInstantPopupByTag(156));
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_JACKPOT_LEAGUE);
 }
 
