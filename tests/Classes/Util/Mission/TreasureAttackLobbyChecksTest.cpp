@@ -9,17 +9,8 @@ using namespace treasurehub;
 class TreasureAttackLobbyChecksTest : public TreasureAttackLobbyTest {};
 
 TEST_F(TreasureAttackLobbyChecksTest, LeavingTheLobbyForgetsTheSearchView) {
-    std::vector<TREASURE_DEFENCE_CARD_CHANCE> rows(1);
-    rows[0].groupID = 5;
-    rows[0].difficulty = 1;
-    rows[0].currencyType = 5;
-    rows[0].currencyValue = 10;
-    rows[0].percent = 100;
-    write("Data/Chance.dat", rows);
-    ASSERT_TRUE(tables.LoadTreasureDefenceCardChance("Data/Chance.dat"));
-    for (int64_t uid = 1; uid <= 3; ++uid) own(uid, kCard, 3);
-    info->treasureAttUser.pvpTodayDifficulty = 1;
-    enter(SCENE_TREASUREPVPATTACK);
+    enterWithChances({5});
+    if (HasFatalFailure()) return;
     const int32_t pieces[3] = {5, 0, 0};
     ASSERT_TRUE(deliver(netid::SC_TREASURE_USER_SEARCH, searchBody(pieces, "Bob", 1)));
     step(0.5f);

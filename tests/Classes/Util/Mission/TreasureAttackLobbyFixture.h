@@ -40,6 +40,25 @@ protected:
         std::memcpy(body.data() + sizeof found, &searches, 4);
         return body;
     }
+    // Chance rows of difficulty 1 (10 of currency 5, always) for these groups; three usable cards
+    // owned; the attack lobby entered on today's difficulty 1.
+    void enterWithChances(std::initializer_list<int> groups) {
+        std::vector<TREASURE_DEFENCE_CARD_CHANCE> rows;
+        for (int group : groups) {
+            TREASURE_DEFENCE_CARD_CHANCE r{};
+            r.groupID = group;
+            r.difficulty = 1;
+            r.currencyType = 5;
+            r.currencyValue = 10;
+            r.percent = 100;
+            rows.push_back(r);
+        }
+        write("Data/Chance.dat", rows);
+        ASSERT_TRUE(tables.LoadTreasureDefenceCardChance("Data/Chance.dat"));
+        for (int64_t uid = 1; uid <= 3; ++uid) own(uid, kCard, 3);
+        info->treasureAttUser.pvpTodayDifficulty = 1;
+        enter(SCENE_TREASUREPVPATTACK);
+    }
     bool deliver(int id, const std::vector<char>& body) {
         return link.deliver(id, body.data(), static_cast<int>(body.size()));
     }

@@ -103,21 +103,8 @@ TEST_F(TreasureAttackLobbyTest, TheDaysFirstVisitChoosesADifficultyAndItsSearchA
 }
 
 TEST_F(TreasureAttackLobbyTest, ItemChancesAppearInTurnAndSkipACardWithout) {
-    std::vector<TREASURE_DEFENCE_CARD_CHANCE> rows;
-    for (int group : {5, 7}) {
-        TREASURE_DEFENCE_CARD_CHANCE r{};
-        r.groupID = group;
-        r.difficulty = 1;
-        r.currencyType = 5;
-        r.currencyValue = 10;
-        r.percent = 100;
-        rows.push_back(r);
-    }
-    write("Data/Chance.dat", rows);
-    ASSERT_TRUE(tables.LoadTreasureDefenceCardChance("Data/Chance.dat"));
-    for (int64_t uid = 1; uid <= 3; ++uid) own(uid, kCard, 3);
-    info->treasureAttUser.pvpTodayDifficulty = 1;
-    enter(SCENE_TREASUREPVPATTACK);
+    enterWithChances({5, 7});
+    if (HasFatalFailure()) return;
     const int32_t pieces[3] = {5, 0, 7};
     ASSERT_TRUE(deliver(netid::SC_TREASURE_USER_SEARCH, searchBody(pieces, "Bob", 1)));
     auto effect = [&](int i) { return lobby()->getChildByTag(cTreasurePvpAttackLobby::kChanceEffectTag + i); };
