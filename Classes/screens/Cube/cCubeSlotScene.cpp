@@ -431,6 +431,11 @@ void cCubeSlotScene::requestOpen() {
 
 void cCubeSlotScene::openRequestTimedOut(float) { m_openPending = false; }
 
+void cCubeSlotScene::ForgetOpenRequest() {
+    unschedule(&cCubeSlotScene::openRequestTimedOut);
+    m_openPending = false;
+}
+
 void cCubeSlotScene::onFaceAniEnd(engine::Node* ani) {
     // Removed after the sprite's own update has returned.
     if (ani) ani->runAction(engine::RemoveSelf::create());

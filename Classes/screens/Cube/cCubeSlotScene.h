@@ -39,6 +39,8 @@ public:
     void OnCommand(engine::Node* node, void* command);
     // A 6022 for the complete cube waits for its answer: further open taps send nothing.
     bool isOpenRequestPending() const { return m_openPending; }
+    // The connection that carried the open request is gone: its answer will not come.
+    void ForgetOpenRequest();
 
 protected:
     cCubeSlotScene() = default;

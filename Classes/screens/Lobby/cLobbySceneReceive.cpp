@@ -41,6 +41,7 @@
 #include "screens/Shop/cGotchaRandomItemPopup.h"
 #include "screens/Shop/cItemShopTabPopup.h"
 #include "model/Shop/cNewPieceShop.h"
+#include "model/Mission/cBuffSystemManager.h"
 #include "screens/Scene/cSceneManager.h"
 #include "screens/Script/CScriptMgr.h"
 #include "screens/Script/cScriptSystem.h"
@@ -892,7 +893,11 @@ void cLobbyScene::HandleOtherResultCode(int code) {
         if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup())
             if (shop->getTabInfo().first == 3) shop->UpdateTab(3, shop->getTabInfo().second);
         break;
-    case RC_ERROR_BUFF_NOT_EXTEND: scenes()->BuildIndicator(false); break;
+    case RC_ERROR_BUFF_NOT_EXTEND:
+        // Nothing was extended: the ended buffs the purchase left unticked are not reported later.
+        scenes()->BuildIndicator(false);
+        cBuffSystemManager::sharedClass()->setReserveExpireList({});
+        break;
     case RC_ERROR_DAILY_BONUS_GAME_IS_OFF:
         DAILY_BONUS_GAME_ON_OFF = 0;
         cDailyBonusGameManager::sharedClass()->UpdateDailyBonusGameTime();

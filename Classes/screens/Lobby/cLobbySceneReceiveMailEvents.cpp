@@ -521,9 +521,13 @@ void cLobbyScene::RecvDailyBonusGameInfo(char* data, int length) {
     if (!r.ok()) return;
     stSC_DAILY_BONUS_GAME_INFO record{};
     std::memcpy(&record, raw, sizeof record);
-    if (record.result != RC_SUCCESS) return;
-    cGlobal* g = cGlobal::sharedClass();
     cDailyBonusGameManager* manager = cDailyBonusGameManager::sharedClass();
+    if (record.result != RC_SUCCESS) {
+        // The request has its answer: the button may ask again once its gap has passed.
+        manager->setIsBusy(false);
+        return;
+    }
+    cGlobal* g = cGlobal::sharedClass();
     const int64_t reset = record.info.ResetTime;
     const int64_t now = g->getServerTime();
     if (reset > now && cDataFileManager::sharedClass()->GetClientPush(kDailyBonusPush)) {

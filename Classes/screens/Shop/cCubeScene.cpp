@@ -135,6 +135,9 @@ void cCubeScene::OnEndScene() {
 }
 
 void cCubeScene::OnReconnectBeforeProcess() {
+    // Requests of the lost connection get no answer: their slots may ask again.
+    for (int n = 0; n < cube::kSlotCount; ++n)
+        if (cCubeSlotScene* slot = GetCubeSlotByNum(n)) slot->ForgetOpenRequest();
     if (auto* view = dynamic_cast<cCubeViewPopup*>(popups()->getInstantPopupByTag(tagPOPMGR_instant_cCubeViewPopup)))
         view->Opened(nullptr);
 }

@@ -13,20 +13,7 @@ namespace {
 class GiftEffectsTest : public MailTest {};
 
 TEST_F(GiftEffectsTest, AMailedBoxWithAnEffectPlaysItAndEndsWithoutAPopupWhenTheMailIsGone) {
-    dir.write("spr/Store_Goods.zqspr", file({multi("ItemOpen_Bound", {})}, {"box_open"}));
-    BOX_TYPE_INFO box;
-    std::memset(&box, 0, sizeof box);
-    box.boxType = 6;
-    std::strcpy(box.effectName, "box_open");
-    useTables({itemRow(5301, 1)}, {}, {box});
-    cMailBoxInfo* mail = addMail(70, now() - 5);
-    mail->GetInfo()->itemInfoUID = 5301;
-    mail->GetInfo()->boxType = 6;
-    mail->GetInfo()->mailBoxKind = MAIL_BOX_KIND_USESTRING;
-    cGiftInfoScene* row = cGiftInfoScene::node();
-    row->InitGiftInfo(mail);
-    scenes->getCurScene()->addChild(row);
-    press(row, "<btn>giftOk");
+    pressMailedBox(70);
     cPopUpManager* popups = cPopUpManager::sharedClass();
     auto* effect = dynamic_cast<cGiftBoxOpenEffect*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cGiftBoxOpenEffect));
     ASSERT_NE(effect, nullptr);

@@ -205,6 +205,24 @@ protected:
     }
 
     int64_t now() const { return g->getServerTime(); }
+    // A mail of a box with the opening effect "box_open", shown as a row whose receive button is
+    // pressed: the effect plays.
+    void pressMailedBox(int64_t id) {
+        dir.write("spr/Store_Goods.zqspr", file({multi("ItemOpen_Bound", {})}, {"box_open"}));
+        BOX_TYPE_INFO box;
+        std::memset(&box, 0, sizeof box);
+        box.boxType = 6;
+        std::strcpy(box.effectName, "box_open");
+        useTables({itemRow(5301, 1)}, {}, {box});
+        cMailBoxInfo* mail = addMail(id, now() - 5);
+        mail->GetInfo()->itemInfoUID = 5301;
+        mail->GetInfo()->boxType = 6;
+        mail->GetInfo()->mailBoxKind = MAIL_BOX_KIND_USESTRING;
+        cGiftInfoScene* row = cGiftInfoScene::node();
+        row->InitGiftInfo(mail);
+        scenes->getCurScene()->addChild(row);
+        press(row, "<btn>giftOk");
+    }
     cMailBoxInfo* addMail(int64_t id, int64_t sent, int64_t limit = 0, const char* message = "") {
         _MailBoxInfo info{};
         info.uID = id;

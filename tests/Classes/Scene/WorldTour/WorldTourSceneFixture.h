@@ -130,6 +130,19 @@ protected:
         for (const WORLD_TOUR_ALL_INFO& r : list) b.put(r);
         deliver(netid::CSC_WORLD_TOUR_REWARD, b);
     }
+    // A trip from region 101 to 102 under way in the tour scene and its instant completion popup
+    // confirmed with enough dia: the airplane heads for the detail map, which sends the request.
+    void confirmDirectCompletion() {
+        me()->Coin = 100;
+        showTour();
+        records(1, {record(101, 3)});
+        trip(101, 102, 1, now + 600);
+        auto* direct = cWorldTourDirectCompletePopup::node();
+        ASSERT_NE(direct, nullptr);
+        direct->InitWorldTourDirectCompletePopup(102);
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(direct, tagPOPMGR_instant_cWorldTourDirectCompletePopup, true);
+        press(direct, "<btn>completeBtn");
+    }
     void step(int seconds) {
         for (int i = 0; i < seconds; ++i) {
             now += 1;

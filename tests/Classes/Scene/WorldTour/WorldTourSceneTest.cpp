@@ -135,15 +135,8 @@ TEST_F(Scene, TheFinalRecordOpensTheFinalForm) {
 }
 
 TEST_F(Scene, DirectCompletionFromTheWorldMapAsksOnlyAfterTheDetailMapCameIn) {
-    me()->Coin = 100;
-    showTour();
-    records(1, {record(101, 3)});
-    trip(101, 102, 1, now + 600);
-    auto* direct = cWorldTourDirectCompletePopup::node();
-    ASSERT_NE(direct, nullptr);
-    direct->InitWorldTourDirectCompletePopup(102);
-    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(direct, tagPOPMGR_instant_cWorldTourDirectCompletePopup, true);
-    press(direct, "<btn>completeBtn");
+    confirmDirectCompletion();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(tour->getDirectCompleteKey(), 102);
     auto* plus = dynamic_cast<engine::MenuItem*>(screen->getInfor() ? screen->getInfor()->getControl("<btn>plus1") : nullptr);
     ASSERT_NE(plus, nullptr);
