@@ -47,7 +47,6 @@ using collectionui::numbered;
 using collectionui::setLabel;
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 using uilayout::show;
-bool is(const void* data, const char* what) { return data && std::strcmp(static_cast<const char*>(data), what) == 0; }
 bool set(const char* text, size_t size) { return field(text, size) != "-1"; }
 cCollectionScene* collectionScene() {
     return dynamic_cast<cCollectionScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_COLLECTION));
@@ -299,10 +298,10 @@ int cCollectionInfoList::GetMoveType(const NEW_COLLECTION_INFO* row, int itemId,
 void cCollectionInfoList::onCommand(engine::Node* node, void* data) {
     (void)node;
     cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
-    if (is(data, "<btn>reward")) {
+    if (uilayout::isCommand(data, "<btn>reward")) {
         cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_REWARD_POPUP);
         if (cCollectionScene* collection = collectionScene()) collection->ShowGetRewardPopup(m_collectId);
-    } else if (is(data, "<btn>webview")) {
+    } else if (uilayout::isCommand(data, "<btn>webview")) {
         ShowWebViewPopup(false);
     }
 }

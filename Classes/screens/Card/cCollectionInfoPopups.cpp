@@ -35,7 +35,6 @@ constexpr int kCardItemType = 1, kCurrencyCardType = 49, kCubeType = 26, kJewelT
 
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-bool is(const void* data, const char* what) { return data && std::strcmp(static_cast<const char*>(data), what) == 0; }
 bool set(const char* text, size_t size) { return field(text, size) != "-1"; }
 using uilayout::setLabel;
 using uilayout::show;
@@ -90,16 +89,16 @@ void cCollectionInfoList::ShowWebViewPopup(bool pop) {
 }
 
 void cCollectionInfoList::onCommandWebView(engine::Node*, void* data) {
-    if (is(data, "<btn>close")) popups()->removeInstantPopupByTag(tagPOPMGR_instant_Collection_WebView_Popup);
+    if (uilayout::isCommand(data, "<btn>close")) popups()->removeInstantPopupByTag(tagPOPMGR_instant_Collection_WebView_Popup);
 }
 
 // ---- the reward ----
 
 void cCollectionInfoList::onCommandRewardItem(engine::Node* node, void* data) {
     const bool explained = set(m_row.rewardExplainMsg, sizeof m_row.rewardExplainMsg);
-    if (is(data, "<btn>exitBtn") || is(data, "<btn>closeBtn") || is(data, "<btn>okBtn")) {
+    if (uilayout::isCommand(data, "<btn>exitBtn") || uilayout::isCommand(data, "<btn>closeBtn") || uilayout::isCommand(data, "<btn>okBtn")) {
         popups()->removeInstantPopupByTag(tagPOPMGR_instant_CCZqPopupEx_COLLECTION_INFO_POPUP);
-    } else if (is(data, "<btn>gift")) {
+    } else if (uilayout::isCommand(data, "<btn>gift")) {
         if (explained) {
             ShowRewardInfoPopup(0);
             return;
@@ -111,7 +110,7 @@ void cCollectionInfoList::onCommandRewardItem(engine::Node* node, void* data) {
             popups()->removeInstantPopupByTag(PopupItemList::kTag);
             popups()->instantPopupCurSceneAddChild(list, PopupItemList::kTag, true);
         }
-    } else if (is(data, "<btn>bg")) {
+    } else if (uilayout::isCommand(data, "<btn>bg")) {
         const cCardInfoScene* face = faceAbove(node);
         const int grade = face ? face->getCardGradeType() : m_row.rewardCurrencyGrade;
         if (explained) {
@@ -167,7 +166,7 @@ void cCollectCardInfoList::onCommandMaterialCard(engine::Node* node, void*) {
 
 void cCollectSkillInfoList::onCommandMaterialItem(engine::Node* node, void* data) {
     if (cSceneManager::sharedClass()->getCurSceneID() == SCENE_COLLECTION) popups()->removeInstantPopupByTag(tagPOPMGR_instant_INFO_POPUP);
-    if (is(data, "<btn>slot") && node) ShowMaterialItemInfoPopup(node->getTag());
+    if (uilayout::isCommand(data, "<btn>slot") && node) ShowMaterialItemInfoPopup(node->getTag());
 }
 
 void cCollectionInfoList::ShowMaterialInfoPopup(const cCardInfoScene* face) {
@@ -203,11 +202,11 @@ void cCollectionInfoList::ShowMaterialItemInfoPopup(int skillId) {
 }
 
 void cCollectionInfoList::onCommandMaterialInfoPop(engine::Node*, void* data) {
-    if (is(data, "<btn>webview")) {
+    if (uilayout::isCommand(data, "<btn>webview")) {
         ShowWebViewPopup(true);
         return;
     }
-    const bool pick = is(data, "<btn>pickBtn");
+    const bool pick = uilayout::isCommand(data, "<btn>pickBtn");
     const int moveType = m_moveType;  // the row may go with the scene it leaves
     popups()->removeInstantPopupByTag(tagPOPMGR_instant_GUIDE_CARD_INFO_POPUP);
     popups()->removeInstantPopupByTag(tagPOPMGR_instant_INFO_POPUP);

@@ -54,7 +54,6 @@ const std::pair<const char*, int> kNewMarks[] = {{"<_scene>character", cCollecti
                                                  {"<_scene>item", cCollectionScene::kTabItem},
                                                  {"<_scene>playevent", cCollectionScene::kTabPlayEvent}};
 
-bool is(const void* data, const char* what) { return data && std::strcmp(static_cast<const char*>(data), what) == 0; }
 using collectionui::show;
 using uilayout::enable;
 // What the new-sign manager reports for the tab: its badge, or for the collection tabs also a
@@ -260,17 +259,17 @@ void cCollectionScene::OnCommand(engine::Node* node, void* data) {
     if (!data) return;
     cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
     cGlobal* g = cGlobal::sharedClass();
-    if (is(data, "<btn>lobbyExit")) {
+    if (uilayout::isCommand(data, "<btn>lobbyExit")) {
         if (g->getIsRoomMove()) g->PrevScene(SCENE_LOBBY, 0);
         else cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
-    } else if (is(data, "<btn>lobbyBack")) {
+    } else if (uilayout::isCommand(data, "<btn>lobbyBack")) {
         g->setIsMatchRoomMove(false);
         g->PrevScene(SCENE_LOBBY, 0);
-    } else if (is(data, "<btn>notice")) {
+    } else if (uilayout::isCommand(data, "<btn>notice")) {
         UpdateTabList(kTabNotice);
     } else {
         for (const auto& [button, tab] : kTabButtons) {
-            if (!is(data, button)) continue;
+            if (!uilayout::isCommand(data, button)) continue;
             if (isActiveCollection(tab)) UpdateTabList(tab);
             else ShowGuideNotice("s9378");
             return;

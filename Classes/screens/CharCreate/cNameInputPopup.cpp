@@ -35,9 +35,6 @@ constexpr const char* kLobbyPop = "spr/lobby_pop.zqspr";
 constexpr const char* kNationFile = "spr/nation.zqspr";
 constexpr float kFlagScale = 0.7f;
 
-bool is(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
 void click() { cSoundManager::sharedClass()->PlaySE(kButtonSound, false); }
 using uitext::text;
 
@@ -159,11 +156,11 @@ void cNameInputPopup::TextFieldDetachWithIME() {
 
 void cNameInputPopup::OnCommand(engine::Node*, void* command) {
     click();
-    if (is(command, "<btn>noBtn")) {
+    if (uilayout::isCommand(command, "<btn>noBtn")) {
         createNameInputConfirmPopup();
-    } else if (is(command, "<btn>closeBtn")) {
+    } else if (uilayout::isCommand(command, "<btn>closeBtn")) {
         closePopup(nullptr);
-    } else if (is(command, "<btn>nation_select")) {
+    } else if (uilayout::isCommand(command, "<btn>nation_select")) {
         NationSelectUiPopup();
     }
 }
@@ -281,14 +278,14 @@ void cNameInputPopup::OnCommandNationSelect(engine::Node*, void* command) {
 
 void cNameInputPopup::OnCommandNationPopup(engine::Node*, void* command) {
     click();
-    if (is(command, "<btn>noBtn")) {
+    if (uilayout::isCommand(command, "<btn>noBtn")) {
         m_nation = m_selectNation;
         setLabel(this, "<_text>nation", NationName(m_nation));
         if (CCZqLayer* holder = getControlAsCCZqLayer("<_layer>nation")) {
             holder->removeChildByTag(kFlagTag);
             if (CCZqSprite* flag = flagSprite(m_nation)) holder->addChild(flag, 1, kFlagTag);
         }
-    } else if (is(command, "<btn>closeBtn")) {
+    } else if (uilayout::isCommand(command, "<btn>closeBtn")) {
         m_selectNation = m_nation;
     } else {
         return;
@@ -354,7 +351,7 @@ bool cNameInputConfirmPopup::lacksCoins() const {
 void cNameInputConfirmPopup::OnCommand(engine::Node*, void* command) {
     click();
     cNet* net = cNet::sharedClass();
-    if (is(command, "<btn>ok")) {
+    if (uilayout::isCommand(command, "<btn>ok")) {
         const _ITEM_INFO* item = cGlobal::sharedClass()->getItemInfo(m_itemInfoUID);
         switch (m_kind) {
             case NAME_INPUT_CREATE:
@@ -377,7 +374,7 @@ void cNameInputConfirmPopup::OnCommand(engine::Node*, void* command) {
                 break;
         }
         closePopup(nullptr);
-    } else if (is(command, "<btn>noBtn")) {
+    } else if (uilayout::isCommand(command, "<btn>noBtn")) {
         closePopup(nullptr);
         if (cNameInputPopup* name = openNamePopup()) name->setInputEnable(true);
     }
@@ -407,7 +404,7 @@ bool cCharCreateSuccessPopup::InitPopup(bool isChange, const std::string& name) 
 
 void cCharCreateSuccessPopup::OnCommand(engine::Node*, void* command) {
     click();
-    if (!is(command, "<btn>ok")) return;
+    if (!uilayout::isCommand(command, "<btn>ok")) return;
     retain();
     removeFromParent();
     cCharCreateScene::AfterNickNameDone();

@@ -12,12 +12,12 @@
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
 constexpr int kBoxType = 25;
 
-bool is(const void* command, const char* name) { return command && std::strcmp(static_cast<const char*>(command), name) == 0; }
 
 int positionIn(const cDeckInfo* deck, int64_t uid, bool isLuckyItem) {
     return isLuckyItem ? deck->isEquipSkillItem(uid) : deck->isEquipRondelItem(uid);
@@ -76,8 +76,8 @@ void DeckUnEqiupItemPopup::OnCommandOneDeck(engine::Node*, void* command) { answ
 
 void DeckUnEqiupItemPopup::answer(void* command, bool allDecks) {
     cSoundManager::sharedClass()->PlaySE(static_cast<SE>(7), false);
-    const bool yes = is(command, "<btn>yes") || is(command, "<btn>yesBtn");
-    if (!yes && !is(command, "<btn>no") && !is(command, "<btn>noBtn")) return;
+    const bool yes = uilayout::isCommand(command, "<btn>yes") || uilayout::isCommand(command, "<btn>yesBtn");
+    if (!yes && !uilayout::isCommand(command, "<btn>no") && !uilayout::isCommand(command, "<btn>noBtn")) return;
     if (yes && allDecks) unEquipAllDeck();
     else if (yes) unEquipOneDeck();
     closePopup(nullptr);

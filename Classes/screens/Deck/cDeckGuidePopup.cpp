@@ -4,12 +4,12 @@
 
 #include "ui/CCZqSprite.h"
 #include "model/cSoundManager.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
 constexpr int kPageTag = 1;
 
-bool is(const void* command, const char* name) { return command && std::strcmp(static_cast<const char*>(command), name) == 0; }
 
 }  // namespace
 
@@ -53,7 +53,7 @@ void cDeckGuidePopup::updatePage(int page) {
 
 void cDeckGuidePopup::OnCommand(engine::Node*, void* command) {
     cSoundManager::sharedClass()->PlaySE(static_cast<SE>(7), false);
-    if (is(command, "<btn>previous")) updatePage(m_page - 1);
-    else if (is(command, "<btn>next")) updatePage(m_page + 1);
-    else if (is(command, "<btn>close")) closePopup(nullptr);
+    if (uilayout::isCommand(command, "<btn>previous")) updatePage(m_page - 1);
+    else if (uilayout::isCommand(command, "<btn>next")) updatePage(m_page + 1);
+    else if (uilayout::isCommand(command, "<btn>close")) closePopup(nullptr);
 }

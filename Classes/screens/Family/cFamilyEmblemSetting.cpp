@@ -10,6 +10,7 @@
 #include "model/Data/ClientTableRecords.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/cSoundManager.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr const char* kFile = "spr/Family_main.zqspr";
@@ -18,9 +19,6 @@ constexpr const char* kTabBacks[] = {"<scene>list_bg1", "<scene>list_bg2", "<sce
 constexpr int kPreviewTag = 1;
 constexpr float kScrollSeconds = 0.075f;
 
-bool is(const void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
 
 // One list candidate: its id and the emblem its preview shows.
 struct Candidate {
@@ -156,20 +154,20 @@ void cFamilyEmblemSetting::updateList() {
 
 void cFamilyEmblemSetting::onCommand(engine::Node* node, void* command) {
     cSoundManager::sharedClass()->PlaySE(7, false);
-    if (is(command, "<btn>ok")) {
+    if (uilayout::isCommand(command, "<btn>ok")) {
         m_onSelect(m_emblem);
         return;
     }
-    if (is(command, "<btn>cancel")) {
+    if (uilayout::isCommand(command, "<btn>cancel")) {
         m_onSelect(m_prevEmblem);
         return;
     }
     for (int i = 0; i < 4; ++i)
-        if (is(command, kTabButtons[i])) {
+        if (uilayout::isCommand(command, kTabButtons[i])) {
             selectTab(i);
             return;
         }
-    if (!is(command, "<btn>emblem") || !node) return;
+    if (!uilayout::isCommand(command, "<btn>emblem") || !node) return;
     const int16_t value = static_cast<int16_t>(reinterpret_cast<intptr_t>(node->getUserData()) & 0xFFFF);
     m_emblem.part[m_tab] = value;  // the tabs follow the record's field order
     updateList();

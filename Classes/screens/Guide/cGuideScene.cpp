@@ -15,12 +15,10 @@
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
 #include "engine/Scene.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 cOption* options() { return cGlobal::sharedClass()->getOption(); }
-bool is(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
 }  // namespace
 
 engine::Scene* cGuideScene::scene() { return createScene<cGuideScene>(SCENE_GUIDE); }
@@ -173,11 +171,11 @@ void cGuideScene::goBack() {
 }
 
 void cGuideScene::OnCommand(engine::Node*, void* command) {
-    if (is(command, "<btn>lobbyExit") || is(command, "<btn>lobbyBack")) {
+    if (uilayout::isCommand(command, "<btn>lobbyExit") || uilayout::isCommand(command, "<btn>lobbyBack")) {
         goBack();
-    } else if (is(command, "<btn>Gameguide")) {
+    } else if (uilayout::isCommand(command, "<btn>Gameguide")) {
         UpdateState(kTabGuide);
-    } else if (is(command, "<btn>Gameguide2")) {
+    } else if (uilayout::isCommand(command, "<btn>Gameguide2")) {
         UpdateState(kTabItemEvaluate);
     }
 }

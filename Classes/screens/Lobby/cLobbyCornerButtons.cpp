@@ -9,15 +9,13 @@
 #include "model/cSoundManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kButtonSound = 7;
 constexpr const char* kEventFile = "spr/lobby_main_event.zqspr";
 constexpr const char* kLobbyBg = "spr/lobby_bg.zqspr";
 
-bool is(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
 
 void click() { cSoundManager::sharedClass()->PlaySE(kButtonSound, false); }
 
@@ -53,7 +51,7 @@ CAdsEvent* CAdsEvent::node() {
 
 void cNoticeButton::OnCommand(engine::Node*, void* command) {
     click();
-    if (!is(command, "<btn>event")) return;
+    if (!uilayout::isCommand(command, "<btn>event")) return;
     ++m_noticeViews;
     KaroQuillstarSManager::sharedClass()->displayNoticeView(0, 2);
 }
@@ -157,13 +155,13 @@ void cMenuButton::EndAction() {
 void cMenuButton::OnCommand(engine::Node*, void* command) {
     click();
     cSceneManager* scenes = cSceneManager::sharedClass();
-    if (is(command, "<btn>close") || is(command, "<btn>menu")) {
+    if (uilayout::isCommand(command, "<btn>close") || uilayout::isCommand(command, "<btn>menu")) {
         RunAction(!m_open, kToggleSpeed);
-    } else if (is(command, "<btn>menu2")) {
+    } else if (uilayout::isCommand(command, "<btn>menu2")) {
         scenes->BuildBookMarkFriend(true);
-    } else if (is(command, "<btn>menu4")) {
+    } else if (uilayout::isCommand(command, "<btn>menu4")) {
         scenes->CreateOptionPopup();
-    } else if (is(command, "<btn>menu5")) {
+    } else if (uilayout::isCommand(command, "<btn>menu5")) {
         scenes->CreateGuidePopup();
     }
 }

@@ -23,6 +23,7 @@
 #include "model/cTutorialManager.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kButtonSound = 7;
@@ -30,9 +31,6 @@ constexpr int kCreateOrder = 72;
 constexpr const char* kLobbyBg = "spr/lobby_bg.zqspr";
 constexpr const char* kLobbyPop = "spr/lobby_pop.zqspr";
 
-bool is(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
 
 // The intro layer's "<btn>next" toggle, when the layer and the toggle exist.
 CCZqMenuItemSprite* nextToggle(engine::Node* scene) {
@@ -153,7 +151,7 @@ void cCharCreateScene::AfterNickNameDone() {
 
 void cCharCreateScene::OnCommand(engine::Node*, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
-    if (is(command, "<btn>skip")) {
+    if (uilayout::isCommand(command, "<btn>skip")) {
         if (m_introIndex >= 0 && static_cast<size_t>(m_introIndex) < m_introSprites.size()) {
             CCZqSprite* intro = m_introSprites[static_cast<size_t>(m_introIndex)];
             intro->stopAnimation();
@@ -168,7 +166,7 @@ void cCharCreateScene::OnCommand(engine::Node*, void* command) {
             else
                 toggle->selected();
         }
-    } else if (is(command, "<btn>create")) {
+    } else if (uilayout::isCommand(command, "<btn>create")) {
         cPopUpManager::sharedClass()->removeByOrder(kCreateOrder);
         cSceneManager* scenes = cSceneManager::sharedClass();
         if (scenes->getCurSceneID() == SCENE_LOBBY)

@@ -24,6 +24,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Scene.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ constexpr int kExitNodeTag = 176;
 constexpr const char* kTabFile = "spr/lobby_bg.zqspr";
 constexpr const char* kDeckFile = "spr/lobby_dual_control.zqspr";
 
-bool is(const void* command, const char* name) { return command && std::strcmp(static_cast<const char*>(command), name) == 0; }
 
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
 
@@ -330,15 +330,15 @@ void cDeckScene::exitScene(engine::Node* node) {
 void cDeckScene::OnCommand(engine::Node* node, void* command) {
     click();
     if (!command || tutorialRuns()) return;
-    if (is(command, "<btn>lobbyExit")) {
+    if (uilayout::isCommand(command, "<btn>lobbyExit")) {
         exitScene(node);
-    } else if (is(command, "<btn>lobbyBack")) {
+    } else if (uilayout::isCommand(command, "<btn>lobbyBack")) {
         processDeckMessage(DECK_MESSAGE_GO_TO_PREV_VIEW_MODE, nullptr);
-    } else if (is(command, "<btn>tab_deck_single") || is(command, "<btn>tab_deck_dual")) {
-        DeckViewModeInfo tab(0, is(command, "<btn>tab_deck_dual") ? EDECK_DUAL : EDECK_NORMAL, 0, 0, false);
+    } else if (uilayout::isCommand(command, "<btn>tab_deck_single") || uilayout::isCommand(command, "<btn>tab_deck_dual")) {
+        DeckViewModeInfo tab(0, uilayout::isCommand(command, "<btn>tab_deck_dual") ? EDECK_DUAL : EDECK_NORMAL, 0, 0, false);
         processDeckMessage(DECK_MESSAGE_CHANGE_DECK_TAB, &tab);
-    } else if (is(command, "<btn>guide_single") || is(command, "<btn>guide_dual")) {
-        const bool single = is(command, "<btn>guide_single");
+    } else if (uilayout::isCommand(command, "<btn>guide_single") || uilayout::isCommand(command, "<btn>guide_dual")) {
+        const bool single = uilayout::isCommand(command, "<btn>guide_single");
         popups()->removeInstantPopupByTag(kGuidePopupTag);
         cDeckGuidePopup* guide = cDeckGuidePopup::node();
         if (!guide || !guide->initGuide(kDeckFile, single ? "guide_single_bg" : "guide_dual_bg", single ? "guide_single_" : "guide_dual_"))

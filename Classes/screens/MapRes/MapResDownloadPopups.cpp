@@ -29,9 +29,6 @@ constexpr int kMaxGapSpaces = 256;
 
 using uitext::text;
 using uilayout::setLabel;
-bool is(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
 std::string megabytes(uint64_t mib) { return cUtil::NumToMoney(static_cast<int64_t>(mib)).c_str(); }
 std::string withStorage(const char* key, uint64_t mib) {
     std::string line = text(key);
@@ -73,12 +70,12 @@ void MapResDownload_ResDownloadPopup::updateUI(int mapKind) {
 
 void MapResDownload_ResDownloadPopup::OnCommand(engine::Node*, void* command) {
     buttonSound();
-    if (is(command, "<btn>okBtn")) {
+    if (uilayout::isCommand(command, "<btn>okBtn")) {
         const int result = mapres::packs()->startPatchMapResource(m_mapKind);
         if (result == 10) mapres::showErrorBox("v60_1039", mapres::TAG_CONFIRM_BOX);
         if (result == 11) mapres::showErrorBox("v60_1022", mapres::TAG_CONFIRM_BOX);
         cPopUpManager::sharedClass()->instantPopupCloseByTag(mapres::TAG_DOWNLOAD_POPUP, true);
-    } else if (is(command, "<btn>cancelBtn")) {
+    } else if (uilayout::isCommand(command, "<btn>cancelBtn")) {
         cPopUpManager::sharedClass()->instantPopupCloseByTag(mapres::TAG_DOWNLOAD_POPUP, true);
     }
 }
@@ -108,13 +105,13 @@ void MapResDownload_ResRemovePopup::updateUI(int mapKind) {
 
 void MapResDownload_ResRemovePopup::OnCommand(engine::Node*, void* command) {
     buttonSound();
-    if (is(command, "<btn>okBtn")) {
+    if (uilayout::isCommand(command, "<btn>okBtn")) {
         const int result = mapres::packs()->removeMapResource(m_mapKind);
         cSceneManager* scenes = cSceneManager::sharedClass();
         if (result == 0 && scenes->getMapKind() == m_mapKind) scenes->setMapKind(-1);
         if (result == 10) mapres::showErrorBox("v60_1039", mapres::TAG_CONFIRM_BOX);
         cPopUpManager::sharedClass()->instantPopupCloseByTag(mapres::TAG_REMOVE_POPUP, true);
-    } else if (is(command, "<btn>cancelBtn")) {
+    } else if (uilayout::isCommand(command, "<btn>cancelBtn")) {
         cPopUpManager::sharedClass()->instantPopupCloseByTag(mapres::TAG_REMOVE_POPUP, true);
     }
 }
@@ -230,9 +227,9 @@ void MapResDownloadStatePopup::updateUI(const std::set<int>& highlight) {
 
 void MapResDownloadStatePopup::OnCommand(engine::Node* sender, void* command) {
     buttonSound();
-    if (is(command, "<btn>ok")) {
+    if (uilayout::isCommand(command, "<btn>ok")) {
         cPopUpManager::sharedClass()->instantPopupCloseByTag(mapres::TAG_STATE_POPUP, true);
-    } else if (is(command, "<btn>mapHelp") && sender && gGlobal) {
+    } else if (uilayout::isCommand(command, "<btn>mapHelp") && sender && gGlobal) {
         CCZqPopupEx* info = gGlobal->getShowMapInfoPopup(sender->getTag());
         if (!info) return;
         if (engine::Node* tutorial = info->getControl("<btn>tuto")) tutorial->setVisible(false);
@@ -242,5 +239,5 @@ void MapResDownloadStatePopup::OnCommand(engine::Node* sender, void* command) {
 }
 
 void MapResDownloadStatePopup::OnMapInfoCommand(engine::Node*, void* command) {
-    if (is(command, "<btn>close")) cPopUpManager::sharedClass()->instantPopupCloseByTag(mapres::TAG_MAP_INFO_POPUP, true);
+    if (uilayout::isCommand(command, "<btn>close")) cPopUpManager::sharedClass()->instantPopupCloseByTag(mapres::TAG_MAP_INFO_POPUP, true);
 }

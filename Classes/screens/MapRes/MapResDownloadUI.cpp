@@ -95,9 +95,6 @@ constexpr int kButtonSound = 7;
 using uitext::text;
 using uilayout::setLabel;
 using uilayout::show;
-bool is(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
 }  // namespace
 
 // ---- message boxes and entries ----
@@ -193,12 +190,12 @@ void MapResDownloadCoverUI::hideSelectEffect() {
 
 void MapResDownloadCoverUI::OnCommand(engine::Node*, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
-    if (is(command, "<btn>remove")) {
+    if (uilayout::isCommand(command, "<btn>remove")) {
         MapResDownload_ResRemovePopup* popup = MapResDownload_ResRemovePopup::node();
         if (!popup) return;
         popup->updateUI(m_mapKind);
         mapres::showInstant(popup, mapres::TAG_REMOVE_POPUP);
-    } else if (is(command, "<btn>download")) {
+    } else if (uilayout::isCommand(command, "<btn>download")) {
         MapResDownloadUI::showMapResDownloadPopup(m_mapKind);
     }
 }

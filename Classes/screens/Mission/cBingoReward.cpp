@@ -23,9 +23,6 @@ namespace {
 constexpr const char* kMissionFile = "spr/mission.zqspr";
 
 using uilayout::show;
-bool commandIs(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
 }  // namespace
 
 cBingoReward* cBingoReward::node() {
@@ -110,9 +107,9 @@ void cBingoReward::update(bool playEffect) {
 
 void cBingoReward::OnCommand(engine::Node* node, void* command) {
     cSoundManager::sharedClass()->PlaySE(7, false);
-    if (commandIs(command, "<btn>reward")) {
+    if (uilayout::isCommand(command, "<btn>reward")) {
         cNet::sharedClass()->SendCS_EVENT_REWARD_SELF(m_sequence, m_lines);
-    } else if (commandIs(command, "<btn>item")) {
+    } else if (uilayout::isCommand(command, "<btn>item")) {
         // The pressed item's row layer is its position.
         int position = 0;
         for (engine::Node* n = node; n && n != this; n = n->getParent())

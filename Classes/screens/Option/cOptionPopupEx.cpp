@@ -41,6 +41,7 @@
 #include "engine/Log.h"
 #include "zqrender/ZqSystem.h"
 #include "zqrender/ZqThread.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kButtonSound = 7;
@@ -52,9 +53,6 @@ constexpr int kURLInquiry = 2;
 constexpr int kURLTerms = 3;
 constexpr int kURLPrivacy = 4;
 
-bool is(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
 
 cPlayer* me() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby(); }
 
@@ -230,32 +228,32 @@ void cOptionPopupEx::OnCommand(engine::Node*, void* command) {
     engine::Director* director = engine::Director::getInstance();
     const char* name = static_cast<const char*>(command);
 
-    if (is(command, "<btn>bgmOn") || is(command, "<btn>bgmOff")) {
-        const bool on = is(command, "<btn>bgmOn");
+    if (uilayout::isCommand(command, "<btn>bgmOn") || uilayout::isCommand(command, "<btn>bgmOff")) {
+        const bool on = uilayout::isCommand(command, "<btn>bgmOn");
         sound->SetBGMOn(on);
         UpdateButton("<btn>bgmOn", "<btn>bgmOff", on);
-    } else if (is(command, "<btn>seOn") || is(command, "<btn>seOff")) {
-        const bool on = is(command, "<btn>seOn");
+    } else if (uilayout::isCommand(command, "<btn>seOn") || uilayout::isCommand(command, "<btn>seOff")) {
+        const bool on = uilayout::isCommand(command, "<btn>seOn");
         sound->SetSEOn(on);
         UpdateButton("<btn>seOn", "<btn>seOff", on);
-    } else if (is(command, "<btn>sleepOn")) {
+    } else if (uilayout::isCommand(command, "<btn>sleepOn")) {
         ShowToolTip(0);
         director->setAnimationInterval(kSleepFrameInterval);
         if (option) option->setSleepMode(true);
         saveOption();
         UpdateButton("<btn>sleepOn", "<btn>sleepOff", true);
-    } else if (is(command, "<btn>sleepOff")) {
+    } else if (uilayout::isCommand(command, "<btn>sleepOff")) {
         director->setAnimationInterval(kNormalFrameInterval);
         if (option) option->setSleepMode(false);
         saveOption();
         UpdateButton("<btn>sleepOn", "<btn>sleepOff", false);
-    } else if (is(command, "<btn>full")) {
+    } else if (uilayout::isCommand(command, "<btn>full")) {
         director->setWorldDisplayMode(0);
         if (cSceneBase* scene = cSceneManager::sharedClass()->getCurScene()) scene->setGradationCover();
         if (option) option->setScreenMode(0);
         saveOption();
         UpdateOption();
-    } else if (is(command, "<btn>letterbox")) {
+    } else if (uilayout::isCommand(command, "<btn>letterbox")) {
         if (cLayout::ScreenOption == 0) {
             ShowToolTip(2);
             return;
@@ -265,44 +263,44 @@ void cOptionPopupEx::OnCommand(engine::Node*, void* command) {
         if (option) option->setScreenMode(1);
         saveOption();
         UpdateOption();
-    } else if (is(command, "<btn>close")) {
+    } else if (uilayout::isCommand(command, "<btn>close")) {
         closePopup(nullptr);
-    } else if (is(command, "<btn>logout")) {
+    } else if (uilayout::isCommand(command, "<btn>logout")) {
         if (cMessageBox* box =
                 cMessageBox::ShowMessageBoxNotAddChild(5, "s2057", nullptr, this, &cOptionPopupEx::OnCommandLogout)) {
             box->SetBtnText("s2058", "s2059");
             cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, kLogoutBoxTag, true);
         }
-    } else if (is(command, "<btn>out")) {
+    } else if (uilayout::isCommand(command, "<btn>out")) {
         if (cMessageBox* box =
                 cMessageBox::ShowMessageBoxNotAddChild(5, "s1954", nullptr, this, &cOptionPopupEx::OnCommandDrawl)) {
             box->SetBtnText("s1956", "s1955");
             cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, kWithdrawalBoxTag, true);
         }
-    } else if (is(command, "<btn>cafe")) {
+    } else if (uilayout::isCommand(command, "<btn>cafe")) {
         KaroQuillstarSManager::sharedClass()->displayNoticeView(0, 2);
-    } else if (is(command, "<btn>help")) {
+    } else if (uilayout::isCommand(command, "<btn>help")) {
         KaroQuillstarSManager::sharedClass()->displayCustomerSupportView(0, 0);
-    } else if (is(command, "<btn>inquiry")) {
+    } else if (uilayout::isCommand(command, "<btn>inquiry")) {
         cWebViewPopup::ShowWebViewPopup(ZqString(CLocalizeManager::sharedClass()->getURL(kURLInquiry).c_str()),
                                         WV_TITLE_NONE);
-    } else if (is(command, "<btn>EULA")) {
+    } else if (uilayout::isCommand(command, "<btn>EULA")) {
         cWebViewPopup::ShowWebViewPopup(ZqString(CLocalizeManager::sharedClass()->getURL(kURLTerms).c_str()),
                                         WV_TITLE_EULA);
-    } else if (is(command, "<btn>Private policy")) {
+    } else if (uilayout::isCommand(command, "<btn>Private policy")) {
         cWebViewPopup::ShowWebViewPopup(ZqString(CLocalizeManager::sharedClass()->getURL(kURLPrivacy).c_str()),
                                         WV_TITLE_PRIVACY);
-    } else if (is(command, "<btn>LanguageSelect")) {
+    } else if (uilayout::isCommand(command, "<btn>LanguageSelect")) {
         cLangSelectPopup::ShowLangSelectPopup();
-    } else if (is(command, "<btn>Client")) {
+    } else if (uilayout::isCommand(command, "<btn>Client")) {
         if (m_installed.size() > 1) ShowDeleteLangPack();
-    } else if (is(command, "<btn>cloverOn")) {
+    } else if (uilayout::isCommand(command, "<btn>cloverOn")) {
         if (g->getMessageBlocked()) cMessageBox::ShowMessageBoxForPopupManager(6, "s1979", nullptr);
         setEnabled("<btn>cloverOn", false);
         setEnabled("<btn>cloverOff", true);
         player->GetUserInfo()->OPTION.isSPointRejectFlag = 0;
         sendOptions(0, 0);
-    } else if (is(command, "<btn>cloverOff")) {
+    } else if (uilayout::isCommand(command, "<btn>cloverOff")) {
         setEnabled("<btn>cloverOn", true);
         setEnabled("<btn>cloverOff", false);
         player->GetUserInfo()->OPTION.isSPointRejectFlag = 1;
@@ -316,29 +314,29 @@ void cOptionPopupEx::OnCommand(engine::Node*, void* command) {
             setEnabled(button, i != index);
         }
         cNet::sharedClass()->SendCS_SET_MYPIC(index - 1);
-    } else if (is(command, "<btn>contactOn") || is(command, "<btn>contactOff")) {
-        const bool on = is(command, "<btn>contactOn");
+    } else if (uilayout::isCommand(command, "<btn>contactOn") || uilayout::isCommand(command, "<btn>contactOff")) {
+        const bool on = uilayout::isCommand(command, "<btn>contactOn");
         UpdateButton("<btn>contactOn", "<btn>contactOff", on);
         if (on) ShowToolTip(1);
         sendOptions(1, on ? 1 : 0);
-    } else if (is(command, "<btn>contactbmOn") || is(command, "<btn>contactbmOff")) {
-        const bool on = is(command, "<btn>contactbmOn");
+    } else if (uilayout::isCommand(command, "<btn>contactbmOn") || uilayout::isCommand(command, "<btn>contactbmOff")) {
+        const bool on = uilayout::isCommand(command, "<btn>contactbmOn");
         UpdateButton("<btn>contactbmOn", "<btn>contactbmOff", on);
         if (on) ShowToolTip(1);
         sendOptions(2, on ? 1 : 0);
-    } else if (is(command, "<btn>diceOn") || is(command, "<btn>diceOff")) {
-        const bool on = is(command, "<btn>diceOn");
+    } else if (uilayout::isCommand(command, "<btn>diceOn") || uilayout::isCommand(command, "<btn>diceOff")) {
+        const bool on = uilayout::isCommand(command, "<btn>diceOn");
         if (option) option->setArrivalPos(on);
         UpdateButton("<btn>diceOn", "<btn>diceOff", on);
-    } else if (is(command, "<btn>Leader")) {
+    } else if (uilayout::isCommand(command, "<btn>Leader")) {
         AchievementManager* achievements = AchievementManager::sharedClass();
         if (achievements->Available()) achievements->ShowDefaultLeaderboard();
-    } else if (is(command, "<btn>achievement")) {
+    } else if (uilayout::isCommand(command, "<btn>achievement")) {
         AchievementManager* achievements = AchievementManager::sharedClass();
         if (achievements->Available()) achievements->ShowAchievement();
-    } else if (is(command, "<btn>pid_copy")) {
+    } else if (uilayout::isCommand(command, "<btn>pid_copy")) {
         if (cSNSManager* sns = cSNSManager::getInstance()) JCopyToClipBoard(sns->getPID());
-    } else if (is(command, "<btn>forum")) {
+    } else if (uilayout::isCommand(command, "<btn>forum")) {
         std::string forum = cStringTable::sharedClass()->getText("tr1564").c_str();
         for (char& c : forum) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (forum.find("http") != std::string::npos) cUrlLink::OpenLink(forum);
@@ -351,13 +349,13 @@ void cOptionPopupEx::OnCommand(engine::Node*, void* command) {
 void cOptionPopupEx::OnCommandChannels(void* command) {
     KaroQuillstarSManager* sdk = KaroQuillstarSManager::sharedClass();
     cSNSManager* sns = cSNSManager::getInstance();
-    if (is(command, "<btn>google")) {
+    if (uilayout::isCommand(command, "<btn>google")) {
         if (!sns->getIsOSChannelLogin()) sdk->connectToOSChannel();
         closePopup(nullptr);
-    } else if (is(command, "<btn>signout")) {
+    } else if (uilayout::isCommand(command, "<btn>signout")) {
         if (sns->getIsOSChannelLogin()) sdk->disconnectFromOSChannel();
         closePopup(nullptr);
-    } else if (is(command, "<btn>fanpage")) {
+    } else if (uilayout::isCommand(command, "<btn>fanpage")) {
         const bool tr = CLocalizeManager::sharedClass()->GetLocale() == "tr";
         cStringTable* texts = cStringTable::sharedClass();
         const std::string a = texts->getText(tr ? "tr1070" : "tr1072").c_str();
@@ -380,7 +378,7 @@ void cOptionPopupEx::ShowToolTip(int kind) {
 void cOptionPopupEx::OnCommandLogout(engine::Node*, void* command) {
     cPopUpManager* popups = cPopUpManager::sharedClass();
     popups->instantPopupCloseByTag(kLogoutBoxTag, true);
-    if (!is(command, "<btn>yesBtn")) return;
+    if (!uilayout::isCommand(command, "<btn>yesBtn")) return;
     cFamilyManager::sharedClass()->sendClientPushMasterVenWarningTime();
     retain();
     closePopup(nullptr);
@@ -394,7 +392,7 @@ void cOptionPopupEx::OnCommandLogout(engine::Node*, void* command) {
 void cOptionPopupEx::OnCommandDrawl(engine::Node*, void* command) {
     cPopUpManager* popups = cPopUpManager::sharedClass();
     popups->instantPopupCloseByTag(kWithdrawalBoxTag, true);
-    if (!is(command, "<btn>yesBtn")) return;
+    if (!uilayout::isCommand(command, "<btn>yesBtn")) return;
     if (cMessageBox* box =
             cMessageBox::ShowMessageBoxNotAddChild(5, "s1957", nullptr, this, &cOptionPopupEx::OnCommandDrawlOK)) {
         box->SetBtnText("s1959", "s1958");
@@ -404,7 +402,7 @@ void cOptionPopupEx::OnCommandDrawl(engine::Node*, void* command) {
 
 void cOptionPopupEx::OnCommandDrawlOK(engine::Node*, void* command) {
     cPopUpManager::sharedClass()->instantPopupCloseByTag(kWithdrawalConfirmTag, true);
-    if (is(command, "<btn>yesBtn")) cNet::sharedClass()->SendCS_ACCOUNT_WITHDRAWAL();
+    if (uilayout::isCommand(command, "<btn>yesBtn")) cNet::sharedClass()->SendCS_ACCOUNT_WITHDRAWAL();
 }
 
 // ---- language-pack deletion ----
@@ -463,7 +461,7 @@ void cOptionPopupEx::OnCommandDeleteLanguage(engine::Node*, void* command) {
     if (!command || !m_deleteList) return;
     const char* name = static_cast<const char*>(command);
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    if (is(command, "<btn>cancelBtn")) {
+    if (uilayout::isCommand(command, "<btn>cancelBtn")) {
         popups->instantPopupCloseByTag(kDeleteListTag, true);
         m_deleteList = nullptr;
     } else if (const char* at = std::strstr(name, "<btn>lang_flag_")) {
@@ -480,7 +478,7 @@ void cOptionPopupEx::OnCommandDeleteLanguage(engine::Node*, void* command) {
         bool any = false;
         for (const auto& e : m_selected) any = any || e.second;
         if (CCZqMenuItemSprite* ok = m_deleteList->getControlAsCCZqMenuItemSprite("<btn>okBtn")) ok->setEnabled(any);
-    } else if (is(command, "<btn>okBtn")) {
+    } else if (uilayout::isCommand(command, "<btn>okBtn")) {
         popups->instantPopupCloseByTag(kDeleteListTag, true);
         m_deleteList = nullptr;
         CCZqPopupEx* confirm = CCZqPopupEx::simplePopup(kLobbyBg, "option_LanguageData2", true);
@@ -493,7 +491,7 @@ void cOptionPopupEx::OnCommandDeleteLanguage(engine::Node*, void* command) {
 
 void cOptionPopupEx::OnCommandDeleteProc(engine::Node*, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
-    if (is(command, "<btn>okBtn") && !isDeleteRunning()) {
+    if (uilayout::isCommand(command, "<btn>okBtn") && !isDeleteRunning()) {
         schedule(&cOptionPopupEx::UpdateDeleteLanguage, 0.01f);
         m_deleteThread = std::make_unique<ZqThread>();
         if (!m_deleteThread->CreateThread(&cOptionPopupEx::RunDeleteLanguagePack, this)) {

@@ -7,13 +7,11 @@
 #include "screens/Common/cMessageBox.h"
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kButtonSound = 7;
 
-bool is(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
 }  // namespace
 
 cGuidePopup* cGuidePopup::node() {
@@ -45,9 +43,9 @@ void cGuidePopup::removeQuestion() {
 
 void cGuidePopup::OnCommand(engine::Node*, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
-    const char* video = is(command, "<btn>beginner")       ? "gs1427"
-                        : is(command, "<btn>intermediate") ? "gs1428"
-                        : is(command, "<btn>advanced")     ? "gs1429"
+    const char* video = uilayout::isCommand(command, "<btn>beginner")       ? "gs1427"
+                        : uilayout::isCommand(command, "<btn>intermediate") ? "gs1428"
+                        : uilayout::isCommand(command, "<btn>advanced")     ? "gs1429"
                                                            : nullptr;
     if (video) {
         removeQuestion();
@@ -58,12 +56,12 @@ void cGuidePopup::OnCommand(engine::Node*, void* command) {
             m_question->SetBtnText("s2265", "s2266");
             addChild(m_question, 10, kQuestionTag);
         }
-    } else if (is(command, "<btn>close")) {
+    } else if (uilayout::isCommand(command, "<btn>close")) {
         removeQuestion();
         closePopup(nullptr);
-    } else if (is(command, "<btn>gameguide")) {
+    } else if (uilayout::isCommand(command, "<btn>gameguide")) {
         cWebViewPopup::ShowWebViewPopup(0);
-    } else if (is(command, "<btn>tutorial")) {
+    } else if (uilayout::isCommand(command, "<btn>tutorial")) {
         cMessageBox::ShowMessageBoxTutorialPopup(false);
     }
 }
@@ -72,6 +70,6 @@ void cGuidePopup::OnCommandVideo(engine::Node*, void* command) {
     const char* key = m_videoKey;
     removeQuestion();
     m_videoKey = "";
-    if (is(command, "<btn>yesBtn") && key && *key)
+    if (uilayout::isCommand(command, "<btn>yesBtn") && key && *key)
         cUrlLink::OpenLink(cStringTable::sharedClass()->getText(key).c_str());
 }

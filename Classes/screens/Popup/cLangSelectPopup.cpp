@@ -12,14 +12,12 @@
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
 #include "engine/Log.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kButtonSound = 7;
 constexpr size_t kMaxCodeLength = 8;
 
-bool is(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
 }  // namespace
 
 bool cLangSelectPopup::isPlainLocaleCode(const std::string& code) {
@@ -87,9 +85,9 @@ void cLangSelectPopup::OnCommand(engine::Node*, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
     if (!command) return;
     const char* name = static_cast<const char*>(command);
-    if (is(command, "<btn>close")) {
+    if (uilayout::isCommand(command, "<btn>close")) {
         closePopup(nullptr);
-    } else if (is(command, "<btn>okBtn")) {
+    } else if (uilayout::isCommand(command, "<btn>okBtn")) {
         const std::string current = CLocalizeManager::sharedClass()->GetLocale();
         if (!m_code.empty() && strcasecmp(m_code.c_str(), current.c_str()) != 0) {
             cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(1, "gs1135", "gs1133", this,
@@ -108,11 +106,11 @@ void cLangSelectPopup::OnCommand(engine::Node*, void* command) {
 }
 
 void cLangSelectPopup::OnCommandRestart(engine::Node*, void* command) {
-    if (is(command, "<btn>yesBtn")) {
+    if (uilayout::isCommand(command, "<btn>yesBtn")) {
         if (!isPlainLocaleCode(m_code)) return;
         CLocalizeManager::sharedClass()->SetLocaleUserWant(m_code.c_str());
         cSceneManager::sharedClass()->RestartApp(nullptr, false);
-    } else if (is(command, "<btn>noBtn")) {
+    } else if (uilayout::isCommand(command, "<btn>noBtn")) {
         cPopUpManager::sharedClass()->instantPopupCloseByTag(kRestartBoxTag, true);
     }
 }

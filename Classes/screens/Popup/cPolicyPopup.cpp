@@ -17,6 +17,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "ui/LayoutControls.h"
 
 const char* const cPolicyPopup::BtnName[2] = {"<btn>check_ok1", "<btn>check_ok2"};
 
@@ -27,9 +28,6 @@ constexpr int kBackdropOpacity = 150;
 constexpr int kURLTerms = 3;
 constexpr int kURLPrivacy = 4;
 
-bool is(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
 
 // A web view over a layout layer's own area, added to that layer.
 cVkWebView* webViewOver(CCZqPopupEx* ui, const char* layer, int id, const std::string& url, int tag) {
@@ -135,11 +133,11 @@ void cPolicyPopup::removeWebViews() {
 
 void cPolicyPopup::OnCommand(engine::Node*, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
-    if (is(command, "<btn>check1") || is(command, "<btn>check_ok1")) {
+    if (uilayout::isCommand(command, "<btn>check1") || uilayout::isCommand(command, "<btn>check_ok1")) {
         setCheck(0, !m_check[0]);
-    } else if (is(command, "<btn>check2") || is(command, "<btn>check_ok2")) {
+    } else if (uilayout::isCommand(command, "<btn>check2") || uilayout::isCommand(command, "<btn>check_ok2")) {
         setCheck(1, !m_check[1]);
-    } else if (is(command, "<btn>ok")) {
+    } else if (uilayout::isCommand(command, "<btn>ok")) {
         if (!m_check[0] || !m_check[1]) return;
         engine::UserDefault* settings = engine::UserDefault::getInstance();
         settings->setBoolForKey(kConsentKey, true);
@@ -250,11 +248,11 @@ void cNoticePopup::SaveNoticeTime(const std::string& key) {
 
 void cNoticePopup::OnCommand(engine::Node*, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
-    if (is(command, "<_btn>check1") || is(command, "<_btn>check_ok1")) {
+    if (uilayout::isCommand(command, "<_btn>check1") || uilayout::isCommand(command, "<_btn>check_ok1")) {
         m_suppress = !m_suppress;
         if (m_ui)
             if (engine::Node* mark = m_ui->getControl("<_btn>check_ok1")) mark->setVisible(m_suppress);
-    } else if (is(command, "<_btn>close") || is(command, "<btn>close")) {
+    } else if (uilayout::isCommand(command, "<_btn>close") || uilayout::isCommand(command, "<btn>close")) {
         retain();
         removeWebView();
         if (m_ui) m_ui->closePopup(nullptr);

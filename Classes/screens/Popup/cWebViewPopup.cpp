@@ -16,6 +16,7 @@
 #include "ui/Text/cStringTable.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
+#include "ui/LayoutControls.h"
 
 std::string cWebViewPopup::s_countryCode;
 
@@ -26,9 +27,6 @@ constexpr int kURLInquiry = 2;
 constexpr int kURLExternal = 5;
 constexpr int kURLCoupon = 6;
 
-bool is(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -158,14 +156,14 @@ void cWebViewPopup::sendCommand(const std::string& command) {
 
 void cWebViewPopup::OnCommand(engine::Node*, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
-    if (is(command, "<btn>close")) {
+    if (uilayout::isCommand(command, "<btn>close")) {
         // The player's information page may have granted rewards: ask the server for them.
         if (CVRX::m_bWebOpended) {
             CVRX::m_bWebOpended = false;
             cNet::sharedClass()->SendCS_REFRESH_BILLING_REWARD();
         }
         CloseWebViewPopupEx();
-    } else if (is(command, "<btn>back")) {
+    } else if (uilayout::isCommand(command, "<btn>back")) {
         if (m_webView) m_webView->updateURL(m_url.c_str());
     }
 }

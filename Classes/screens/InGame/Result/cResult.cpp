@@ -40,13 +40,13 @@
 #include "model/cTutorialManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kSoundButton = 7;
 constexpr int kSoundClose = 9;
 constexpr int kSeedChampion = 6;
 
-bool named(void* name, const char* control) { return name && std::strcmp(static_cast<const char*>(name), control) == 0; }
 }  // namespace
 
 cResult* cResult::node() {
@@ -331,14 +331,14 @@ void cResult::unscheduleCloseTimer() {
 void cResult::OnCommand(engine::Node*, void* name) {
     cPlayer* me = myPlayer();
     if (!matchScene() || !me || !name) return;
-    const bool closing = named(name, "<btn>closeBtn") || named(name, "<btn>cancel") || named(name, "<btn>close");
+    const bool closing = uilayout::isCommand(name, "<btn>closeBtn") || uilayout::isCommand(name, "<btn>cancel") || uilayout::isCommand(name, "<btn>close");
     cSoundManager::sharedClass()->PlaySE(static_cast<SE>(closing ? kSoundClose : kSoundButton), false);
-    if (named(name, "<btn>open")) {
+    if (uilayout::isCommand(name, "<btn>open")) {
         scrollAction(getResultInfoType() == RESULT_INFO_SHOWN ? RESULT_INFO_HIDDEN : RESULT_INFO_SHOWN);
-    } else if (named(name, "<btn>Exit")) {
+    } else if (uilayout::isCommand(name, "<btn>Exit")) {
         matchScene()->applyResultData();
         if (!ShowTutorialRewardUI()) willChangeSceneOrOutRoom();
-    } else if (named(name, "<btn>resultGuide")) {
+    } else if (uilayout::isCommand(name, "<btn>resultGuide")) {
         if (getExpPop()) {
             getExpPop()->removeFromParent();
             setExpPop(nullptr);
@@ -370,7 +370,7 @@ void cResult::OnCommand(engine::Node*, void* name) {
             addChild(guide, 1);
             setExpPop(guide);
         }
-    } else if (named(name, "<btn>ok")) {
+    } else if (uilayout::isCommand(name, "<btn>ok")) {
         if (engine::Node* reward = getChildByTag(kTutorialRewardTag)) {
             reward->removeFromParent();
             const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();

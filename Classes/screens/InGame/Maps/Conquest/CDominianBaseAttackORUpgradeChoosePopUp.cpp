@@ -15,6 +15,7 @@
 #include "model/Account/cPlayer.h"
 #include "model/cSoundManager.h"
 #include "model/cUtil.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 constexpr int kSoundButton = 7;
@@ -28,7 +29,6 @@ cDominianMap* conquestMap() {
     CInGameSceneLink* link = data ? data->getSceneGame() : nullptr;
     return link ? dynamic_cast<cDominianMap*>(link->getMapProcess()) : nullptr;
 }
-bool named(const void* name, const char* want) { return name && std::strcmp(static_cast<const char*>(name), want) == 0; }
 }  // namespace
 
 CDominianBaseAttackORUpgradeChoosePopUp* CDominianBaseAttackORUpgradeChoosePopUp::node() {
@@ -73,11 +73,11 @@ void CDominianBaseAttackORUpgradeChoosePopUp::addTutorialHint(bool affordable) {
 
 void CDominianBaseAttackORUpgradeChoosePopUp::onCommand(engine::Node*, void* name) {
     if (!name) return;
-    if (scriptLayer() && (named(name, "<btn>btn1") || named(name, "<btn>btn2"))) return scriptedCommand(name);
+    if (scriptLayer() && (uilayout::isCommand(name, "<btn>btn1") || uilayout::isCommand(name, "<btn>btn2"))) return scriptedCommand(name);
     if (cSoundManager* sound = cSoundManager::sharedClass()) sound->PlaySE(static_cast<SE>(kSoundButton), false);
-    if (named(name, "<btn>closeBtn")) return closeUiPopUp();
-    const bool attack = named(name, "<btn>btn1");
-    const bool upgrade = named(name, "<btn>btn2") || named(name, "<btn>btn3");
+    if (uilayout::isCommand(name, "<btn>closeBtn")) return closeUiPopUp();
+    const bool attack = uilayout::isCommand(name, "<btn>btn1");
+    const bool upgrade = uilayout::isCommand(name, "<btn>btn2") || uilayout::isCommand(name, "<btn>btn3");
     if (!attack && !upgrade) return;
     cPlayer* player = cInGameHelper::sharedClass()->GetControlledPlayerInfoByServerPnum(m_serverNumber);
     cDominianMap* map = conquestMap();
@@ -104,7 +104,7 @@ void CDominianBaseAttackORUpgradeChoosePopUp::scriptedCommand(void* name) {
     cDominianMap* map = conquestMap();
     if (!player || !map) return;
     removeUpgradeEffect();
-    if (named(name, "<btn>btn2")) {
+    if (uilayout::isCommand(name, "<btn>btn2")) {
         if (cSoundManager* sound = cSoundManager::sharedClass()) sound->PlaySE(static_cast<SE>(kSoundButton), false);
         map->BOARD_POP_SELECT_BASE_UPGRADE_CHOOSE(0, map, player->GetPlayerNum());
         if (CCZqMenuItemSprite* attack = getControlAsCCZqMenuItemSprite("<btn>btn1")) attack->setNormalImage(nullptr);

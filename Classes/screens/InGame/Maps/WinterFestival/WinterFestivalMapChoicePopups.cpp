@@ -11,12 +11,12 @@
 #include "screens/Script/cScriptSystem.h"
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
+#include "ui/LayoutControls.h"
 
 namespace {
 
 constexpr int kSoundButton = 7;
 
-bool is(const void* name, const char* want) { return name && std::strcmp(static_cast<const char*>(name), want) == 0; }
 
 bool scriptLayerUp() { return g_pScriptSystem && g_pScriptSystem->IsScriptLayer(); }
 
@@ -53,11 +53,11 @@ bool WinterFestivalMapFunctionChoicePopup::initPopup(bool buildUpPossible, bool 
 void WinterFestivalMapFunctionChoicePopup::onCommand(engine::Node*, void* name) {
     buttonSound();
     if (scriptLayerUp()) {
-        if (is(name, "<btn>btn1")) g_pScriptSystem->setButtonClick(kScriptBuildButton, false);
-        else if (is(name, "<btn>btn2")) g_pScriptSystem->setButtonClick(kScriptSpecialButton, false);
+        if (uilayout::isCommand(name, "<btn>btn1")) g_pScriptSystem->setButtonClick(kScriptBuildButton, false);
+        else if (uilayout::isCommand(name, "<btn>btn2")) g_pScriptSystem->setButtonClick(kScriptSpecialButton, false);
         return;
     }
-    const int choice = is(name, "<btn>btn1") ? 1 : is(name, "<btn>btn2") ? 2 : 0;
+    const int choice = uilayout::isCommand(name, "<btn>btn1") ? 1 : uilayout::isCommand(name, "<btn>btn2") ? 2 : 0;
     if (WinterFestivalMap* map = WinterFestivalMap::getMapProcess())
         map->SEND_SPECIAL_CHOICE_DONE(0, nullptr, cInGameHelper::sharedClass()->GetMyControlPlayerServerPnumByNowTurn(),
                                       choice, -1);
@@ -79,7 +79,7 @@ bool WinterFestivalRemoveBuildChoicePopup::initPopup() {
 void WinterFestivalRemoveBuildChoicePopup::onCommand(engine::Node*, void* name) {
     if (scriptLayerUp()) return;
     buttonSound();
-    if (is(name, "<btn>cancel")) {
+    if (uilayout::isCommand(name, "<btn>cancel")) {
         if (WinterFestivalMap* map = WinterFestivalMap::getMapProcess())
             map->SEND_REMOTE_BUILD_CHOICE(0, nullptr, cInGameHelper::sharedClass()->GetMyControlPlayerServerPnumByNowTurn(),
                                           -1, false);
