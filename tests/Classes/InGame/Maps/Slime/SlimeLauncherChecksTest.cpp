@@ -1,5 +1,6 @@
-// Checks of the slime launchers as the board shows them: a busy launcher ignores the empty look,
-// and raising a square beside a launcher raises the launcher once, across the wrap of square 0.
+// Checks of the slime launchers and pieces as the board shows them: a busy launcher ignores the
+// empty look, raising a square beside a launcher raises it once across the wrap of square 0, and
+// the king-slime flag of a piece lasts one move end.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -45,6 +46,27 @@ TEST_F(SlimeLauncherChecks, ANeighboursRaiseLiftsTheLauncherOnce) {
     EXPECT_EQ(blocks[31]->getUpCount(), 0);
     blocks[0]->blockUp(true, false);
     EXPECT_EQ(blocks[31]->getUpCount(), 1);
+}
+
+// The king-slime flag lasts one move end: a mark under the piece is cleared, and a later end on a
+// marked square leaves the mark; so does an end on a square without the mark.
+TEST_F(SlimeLauncherChecks, TheKingSlimeFlagLastsOneMoveEnd) {
+    CSlimePlayer* piece = slimePieces[1];
+    blocks[9]->setSlimeLevel(slime::kMarkKingSlime);
+    piece->setCurBlockNum(9);
+    piece->setKingSlime(true);
+    piece->moveEnd(nullptr);
+    EXPECT_NE(blocks[9]->getSlimeLevel(), slime::kMarkKingSlime);
+    blocks[9]->setSlimeLevel(slime::kMarkKingSlime);
+    piece->moveEnd(nullptr);
+    EXPECT_EQ(blocks[9]->getSlimeLevel(), slime::kMarkKingSlime) << "the flag was cleared";
+
+    piece->setCurBlockNum(10);
+    piece->setKingSlime(true);
+    piece->moveEnd(nullptr);
+    piece->setCurBlockNum(9);
+    piece->moveEnd(nullptr);
+    EXPECT_EQ(blocks[9]->getSlimeLevel(), slime::kMarkKingSlime) << "cleared on the unmarked square";
 }
 
 }  // namespace
