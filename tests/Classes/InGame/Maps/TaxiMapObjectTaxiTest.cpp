@@ -824,6 +824,19 @@ TEST_F(TaxiLapTest, TwoLapsToWinWarnBothTimesAndTheHalfOneStays) {
     EXPECT_EQ(shown->getSceneName(), "tx_pop_warning_half_start");
 }
 
+TEST_F(TaxiLapTest, AnOddWinningCountWarnsHalfWayRoundedUp) {
+    // 5 laps win: half way is lap 3, not lap 2.
+    setLaps(1, 1);
+    huds[1]->updateLapCount(false);
+    setLaps(1, 2);
+    pieces[1]->updateLapCount(false, false);
+    EXPECT_EQ(warning(TaxiMapLapWarningPopup::kTagStart), nullptr);
+    setLaps(1, 3);
+    pieces[1]->updateLapCount(false, false);
+    ASSERT_NE(warning(TaxiMapLapWarningPopup::kTagStart), nullptr);
+    EXPECT_EQ(warning(TaxiMapLapWarningPopup::kTagStart)->getSceneName(), "tx_pop_warning_half_start");
+}
+
 TEST_F(TaxiLapTest, InATeamRoomOnlyThePlayersOwnTurnWarns) {
     room->cTeamFlag = 1;  // 6 laps win: half way at 3
     helper->setNowTurnPNum(0);
