@@ -655,6 +655,24 @@ TEST_F(TaxiBonusTest, StagesNameTheirScenesFromWhereTheTaxiWentAndTimeTheirEnd) 
     }
 }
 
+TEST_F(TaxiBonusTest, AStageThatStaysOnTheIslandNamesTheSquareBeforeIt) {
+    SScBettingMacau start{};
+    pieces[0]->rideTaxi(true);
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, -1, -1});
+    pieces[0]->setCurBlockNum(9);
+    receive(netid::SC_BETTING_MACAU, start);
+    TaxiMapMiniGame* g = game();
+    ASSERT_NE(g, nullptr);
+    // From no position to the island: (c, d) = (0, 2); staying on the island: (1, 2).
+    receive(netid::SC_BETTING_MACAU_RESULT, result(1, true, 1, 5));
+    EXPECT_EQ(g->getPosition(), TaxiMapMiniGame::TAXI_BONUS_POS_ISLAND);
+    EXPECT_EQ(TaxiMapMiniGame::getStrResultMultiScene(1, true, 1, 0, 2), "success_left_002");
+    EXPECT_TRUE(playing(g, "success_left_002"));
+    run(1.0f);
+    receive(netid::SC_BETTING_MACAU_RESULT, result(2, true, 2, 5));
+    EXPECT_TRUE(playing(g, "success_right_001_002"));
+}
+
 TEST_F(TaxiBonusTest, AMissWaitsForItsLoseMomentOrFourSeconds) {
     struct Case {
         int firstType;  // -1: no first stage
