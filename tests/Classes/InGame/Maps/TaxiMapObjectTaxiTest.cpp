@@ -620,19 +620,23 @@ protected:
             if (showsScene(child, name)) return true;
         return false;
     }
+    // The game started for slot 0 riding the taxi on square 9.
+    TaxiMapMiniGame* startRiding() {
+        SScBettingMacau start{};
+        start.iSvrPNum = 0;
+        start.iMacauRewardKey[0] = 0;
+        pieces[0]->rideTaxi(true);
+        receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, -1, -1});
+        pieces[0]->setCurBlockNum(9);
+        receive(netid::SC_BETTING_MACAU, start);
+        return game();
+    }
     MatchScene* match = nullptr;
     std::string fontName;
 };
 
 TEST_F(TaxiBonusTest, StagesNameTheirScenesFromWhereTheTaxiWentAndTimeTheirEnd) {
-    SScBettingMacau start{};
-    start.iSvrPNum = 0;
-    start.iMacauRewardKey[0] = 0;
-    pieces[0]->rideTaxi(true);
-    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, -1, -1});
-    pieces[0]->setCurBlockNum(9);
-    receive(netid::SC_BETTING_MACAU, start);
-    TaxiMapMiniGame* g = game();
+    TaxiMapMiniGame* g = startRiding();
     ASSERT_NE(g, nullptr);
     struct Step {
         int side;
@@ -656,12 +660,7 @@ TEST_F(TaxiBonusTest, StagesNameTheirScenesFromWhereTheTaxiWentAndTimeTheirEnd) 
 }
 
 TEST_F(TaxiBonusTest, AStageThatStaysOnTheIslandNamesTheSquareBeforeIt) {
-    SScBettingMacau start{};
-    pieces[0]->rideTaxi(true);
-    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, -1, -1});
-    pieces[0]->setCurBlockNum(9);
-    receive(netid::SC_BETTING_MACAU, start);
-    TaxiMapMiniGame* g = game();
+    TaxiMapMiniGame* g = startRiding();
     ASSERT_NE(g, nullptr);
     // From no position to the island: (c, d) = (0, 2); staying on the island: (1, 2).
     receive(netid::SC_BETTING_MACAU_RESULT, result(1, true, 1, 5));
