@@ -195,13 +195,14 @@ void CObjectBlock::BlockEffectEndAniLoop(int tag, int z, const engine::Vec2& at,
             first = sprite;
             sprite->playAnimationVisible(true, false);
         } else {
-            sprite->playAnimationVisible(false, true);
+            sprite->playAnimationVisible(true, false);
             previous->addNextSpr(sprite, nullptr, 0);
         }
         previous = sprite;
     }
-    // A chain of one look is its own last: it keeps looping.
-    if (first && first == previous) first->playAnimationVisible(false, true);
+    // The last look of the chain (the first, in a chain of one) stays and keeps looping; the
+    // earlier ones vanish when done.
+    if (previous) previous->playAnimationVisible(false, true);
     if (first) board()->addChild(first, z, tag);
 }
 

@@ -620,19 +620,23 @@ protected:
             if (showsScene(child, name)) return true;
         return false;
     }
+    // The game started for slot 0 riding the taxi on square 9.
+    TaxiMapMiniGame* startRiding() {
+        SScBettingMacau start{};
+        start.iSvrPNum = 0;
+        start.iMacauRewardKey[0] = 0;
+        pieces[0]->rideTaxi(true);
+        receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, -1, -1});
+        pieces[0]->setCurBlockNum(9);
+        receive(netid::SC_BETTING_MACAU, start);
+        return game();
+    }
     MatchScene* match = nullptr;
     std::string fontName;
 };
 
 TEST_F(TaxiBonusTest, StagesNameTheirScenesFromWhereTheTaxiWentAndTimeTheirEnd) {
-    SScBettingMacau start{};
-    start.iSvrPNum = 0;
-    start.iMacauRewardKey[0] = 0;
-    pieces[0]->rideTaxi(true);
-    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, -1, -1});
-    pieces[0]->setCurBlockNum(9);
-    receive(netid::SC_BETTING_MACAU, start);
-    TaxiMapMiniGame* g = game();
+    TaxiMapMiniGame* g = startRiding();
     ASSERT_NE(g, nullptr);
     struct Step {
         int side;
@@ -653,6 +657,19 @@ TEST_F(TaxiBonusTest, StagesNameTheirScenesFromWhereTheTaxiWentAndTimeTheirEnd) 
         EXPECT_EQ(said(g, "<_text>denis"), step.side == 1 ? "To the left" : "To the right");
         expectEndAfter(g, step.endDelay, step.endTag, step.scene);
     }
+}
+
+TEST_F(TaxiBonusTest, AStageThatStaysOnTheIslandNamesTheSquareBeforeIt) {
+    TaxiMapMiniGame* g = startRiding();
+    ASSERT_NE(g, nullptr);
+    // From no position to the island: (c, d) = (0, 2); staying on the island: (1, 2).
+    receive(netid::SC_BETTING_MACAU_RESULT, result(1, true, 1, 5));
+    EXPECT_EQ(g->getPosition(), TaxiMapMiniGame::TAXI_BONUS_POS_ISLAND);
+    EXPECT_EQ(TaxiMapMiniGame::getStrResultMultiScene(1, true, 1, 0, 2), "success_left_002");
+    EXPECT_TRUE(playing(g, "success_left_002"));
+    run(1.0f);
+    receive(netid::SC_BETTING_MACAU_RESULT, result(2, true, 2, 5));
+    EXPECT_TRUE(playing(g, "success_right_001_002"));
 }
 
 TEST_F(TaxiBonusTest, AMissWaitsForItsLoseMomentOrFourSeconds) {
@@ -822,6 +839,19 @@ TEST_F(TaxiLapTest, TwoLapsToWinWarnBothTimesAndTheHalfOneStays) {
     TaxiMapLapWarningPopup* shown = warning(TaxiMapLapWarningPopup::kTagStart);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->getSceneName(), "tx_pop_warning_half_start");
+}
+
+TEST_F(TaxiLapTest, AnOddWinningCountWarnsHalfWayRoundedUp) {
+    // 5 laps win: half way is lap 3, not lap 2.
+    setLaps(1, 1);
+    huds[1]->updateLapCount(false);
+    setLaps(1, 2);
+    pieces[1]->updateLapCount(false, false);
+    EXPECT_EQ(warning(TaxiMapLapWarningPopup::kTagStart), nullptr);
+    setLaps(1, 3);
+    pieces[1]->updateLapCount(false, false);
+    ASSERT_NE(warning(TaxiMapLapWarningPopup::kTagStart), nullptr);
+    EXPECT_EQ(warning(TaxiMapLapWarningPopup::kTagStart)->getSceneName(), "tx_pop_warning_half_start");
 }
 
 TEST_F(TaxiLapTest, InATeamRoomOnlyThePlayersOwnTurnWarns) {

@@ -81,8 +81,11 @@ std::string WinterFestivalMapMiniGame::GetStrSnowMultiScene(int direction, int n
 }
 
 std::string WinterFestivalMapMiniGame::getResultScene(int direction, bool success, int count) {
+    // The throw scenes read 3 as down and every other direction but 1 as middle (the stacks and
+    // history read every other direction as down).
+    const char* word = direction == kDirUp ? "up" : direction == kDirDown ? "down" : "middle";
     char name[40];
-    std::snprintf(name, sizeof name, "%s_%s%02d", directionWord(direction), success ? "success_" : "fail_", count);
+    std::snprintf(name, sizeof name, "%s_%s%02d", word, success ? "success_" : "fail_", count);
     return name;
 }
 

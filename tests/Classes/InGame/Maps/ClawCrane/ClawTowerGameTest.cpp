@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "Classes/InGame/Bonus/BettingFixture.h"
+#include "screens/InGame/Bonus/BettingRecords.h"
 #include "screens/InGame/Maps/ClawCrane/CClawCraneMap.h"
 #include "screens/InGame/Maps/ClawCrane/cClawCraneMiniGame.h"
 #include "ui/CCZqAnimationUILayerEx.h"
@@ -181,6 +183,34 @@ TEST_F(ClawTower, WatchersAndObserversSeeTheFittedTowerAndCannotPull) {
         EXPECT_FLOAT_EQ(towerScene()->getPositionY(), anchorY - 50.0f);  // block 7 lies 50 above it
         cGlobal::sharedClass()->setWatchingObserveGame(false);
     }
+}
+
+// A stop after a success goes out as kind 0 without the use flag, with the stake in force, the
+// user and the player.
+TEST_F(ClawTower, AStopAfterASuccessSendsKindZeroWithTheStake) {
+    open(kMine);
+    tower()->OnCommand(nullptr, static_cast<void*>(const_cast<char*>("<btn>BtnBet3")));  // stake 22
+    SScBettingMacauResult r = resultOf({kMine, true, 0, 1, false, 0, 22});
+    r.iBettingKind = 4;
+    const char* p = reinterpret_cast<const char*>(&r);
+    receive(4713, std::vector<char>(p, p + sizeof r));
+    run(6.0f);
+    const int before = count(3215);
+    tower()->OnCommand(nullptr, static_cast<void*>(const_cast<char*>("<btn>BtnStop")));
+    ASSERT_TRUE(flushed());
+    ASSERT_EQ(count(3215), before + 1);
+    std::vector<char> body;
+    for (int i = 0; i <= before; ++i) body = sent(3215);
+    SCsBettingMacau line{};
+    ASSERT_EQ(body.size(), sizeof line);
+    std::memcpy(&line, body.data(), sizeof line);
+    const int32_t user = line.iUserNum, kind = line.iBettingKind, stake = line.iBettingMoneyType, server = line.iSvrPNum;
+    EXPECT_EQ(user, 0x01020304);
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(stake, 22);
+    EXPECT_EQ(line.bUseFlag, 0);
+    EXPECT_EQ(line.bGetReward, 0);
+    EXPECT_EQ(server, kMine);
 }
 
 TEST_F(ClawTower, TheEndsShowTheirResultLayerWithTheGainAndClose) {

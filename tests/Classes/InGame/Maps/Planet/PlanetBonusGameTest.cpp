@@ -4,6 +4,7 @@
 // its lead still brings the end display (at once) instead of stalling the game.
 #include <gtest/gtest.h>
 
+#include "screens/InGame/Bonus/BettingRecords.h"
 #include "screens/InGame/Maps/Planet/CPlanetMiniGame.h"
 #include "PlanetFixture.h"
 #include "ui/CCZqMenuItemSprite.h"
@@ -58,6 +59,29 @@ TEST_F(PlanetBonusGameTest, PicksLeftRightLeftPlayTheirStagesAndAShortLastResult
     // The 0.5 s result leads its end display by 1 s: the display comes at once.
     runFor(50);
     EXPECT_NE(game->getResultLayer()->getChildByTag(cMiniGameBase::kTagResultWinYou), nullptr);
+}
+
+TEST_F(PlanetBonusGameTest, TheThirdStageIsNamedFromBothEarlierPicks) {
+    struct Case { int p1, p2, pick; bool won; const char* name; };
+    for (const Case& c : {Case{1, 1, 1, true, "R3_success_02"}, Case{1, 1, 2, false, "R3_fail_01"},
+                          Case{1, 2, 2, true, "L3_success_01"}, Case{2, 1, 1, false, "L3_fail_04"},
+                          Case{2, 1, 2, true, "L3_success_03"}, Case{2, 2, 1, true, "R3_success_04"},
+                          Case{2, 2, 2, false, "R3_fail_03"}}) {
+        CPlanetMiniGame* game = CPlanetMiniGame::node();
+        ASSERT_NE(game, nullptr);
+        stageNode->addChild(game);
+        for (int stage = 1; stage <= 2; ++stage) {
+            SScBettingMacauResult r{};
+            r.iSvrPNum = kMine;
+            r.bSucceedFlag = 1;
+            r.cBettingCount = static_cast<uint8_t>(stage);
+            r.iBettingMoneyType = 23;
+            r.iBettingKind = stage == 1 ? c.p1 : c.p2;
+            game->SetBettingResult(&r);
+        }
+        EXPECT_STREQ(game->getStrResultMultiScene(c.pick, c.won, 3).c_str(), c.name) << c.p1 << c.p2 << c.pick;
+        stageNode->removeChild(game, true);
+    }
 }
 
 TEST_F(PlanetBonusGameTest, AnotherPlayersGameShowsTheCoverAndSendsNothing) {

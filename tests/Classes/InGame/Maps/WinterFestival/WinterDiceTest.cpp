@@ -1,7 +1,8 @@
 // The vehicle dice on the whole road, after the vehicle dice turn has brought the sled and this
-// device's driver: the gauge's progress gives the power share of 6099; the odd and even buttons
-// take and give back a use (never below 0, never above the total) and name the kind in 3214;
-// the dice sum's number scene; a bought use while the buttons are up restores them.
+// device's driver: the gauge's progress gives the power share of 6099 (a hidden gauge none); the
+// odd and even buttons take and give back a use (never below 0, never above the total) and name
+// the kind in 3214; the dice sum's number scene; a bought use while the buttons are up restores
+// them.
 #include "Classes/InGame/Maps/WinterFestival/WinterMatch.h"
 #include "screens/InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "ui/CCZqMenuItemSprite.h"
@@ -42,6 +43,7 @@ protected:
 struct GaugeCase {
     float ratio;
     const char* share;  // the float's bytes
+    bool visible = true;
 };
 
 TEST_F(WinterDice, TheGaugesProgressGivesThePowerShare) {
@@ -49,12 +51,14 @@ TEST_F(WinterDice, TheGaugesProgressGivesThePowerShare) {
     if (HasFatalFailure()) return;
     CCZqSprite* gauge = board->getDiceGauge();
     ASSERT_NE(gauge, nullptr);
-    // 0.50 -> power 100 (1.0), 0.75 -> 50 (0.5), 0 -> 1 (0.01), 0.99 -> 2 (0.02).
+    // 0.50 -> power 100 (1.0), 0.75 -> 50 (0.5), 0 -> 1 (0.01), 0.99 -> 2 (0.02); rising to the
+    // peak 0.30 -> 60 (0.6), falling after it 0.60 -> 80 (0.8); a hidden gauge counts as 0 -> 1.
     for (const GaugeCase& c : {GaugeCase{0.5f, "0000803f"}, GaugeCase{0.75f, "0000003f"}, GaugeCase{0.0f, "0ad7233c"},
-                               GaugeCase{0.99f, "0ad7a33c"}}) {
+                               GaugeCase{0.99f, "0ad7a33c"}, GaugeCase{0.3f, "9a99193f"}, GaugeCase{0.6f, "cdcc4c3f"},
+                               GaugeCase{0.3f, "0ad7233c", false}}) {
         showAgain();
         forget();
-        gauge->setVisible(true);
+        gauge->setVisible(c.visible);
         gauge->aniSetProgressRatio(c.ratio);
         board->getDiceButton()->activate();
         script(std::string("expect 6099 i32:2 ") + c.share + " i32:0\nnone 6099");
