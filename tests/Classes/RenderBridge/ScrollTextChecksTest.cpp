@@ -85,4 +85,21 @@ TEST_F(ScrollTextChecksTest, AUserScrolledTextGivenAShortTextLetsGoOfTouches) {
     EXPECT_TRUE(text->isTouchEnabled());
 }
 
+TEST_F(ScrollTextChecksTest, ATickerWaitsItsDelayAndWaitsAgainWhenTheScreenRestartsIt) {
+    CCScrollText* text = make("scrolltype:auto,dir:l,speed:50,delay:1,font:ticker", 100, 30);
+    ASSERT_NE(text, nullptr);
+    const float start = text->getLocalPosition().x;
+    step(0.1f, 9);
+    EXPECT_FLOAT_EQ(text->getLocalPosition().x, start) << "still waiting";
+    step(0.1f, 6);
+    const float moved = text->getLocalPosition().x;
+    EXPECT_LT(moved, start - 15.0f);
+    EXPECT_GT(moved, start - 35.0f);
+    text->resetScrollWaitTime();
+    step(0.1f, 9);
+    EXPECT_FLOAT_EQ(text->getLocalPosition().x, moved) << "waiting again";
+    step(0.1f, 4);
+    EXPECT_LT(text->getLocalPosition().x, moved - 5.0f);
+}
+
 }  // namespace
