@@ -8,17 +8,27 @@
 
 namespace {
 
-using textinput::TextInputTest;
+class TextFieldChecksTest : public textinput::TextInputTest {
+protected:
+    // Two fields, one above the other, the keyboard up for the lower one.
+    void openFirstOfTwo(bool move) {
+        engine::Node* p = parentLayer();
+        first = field(200, 30);
+        second = field(200, 80);
+        first->setIsMovePosition(move);
+        second->setIsMovePosition(move);
+        p->addChild(first);
+        p->addChild(second);
+        frames();
+        tapAt(200, 30);
+        frames();
+    }
+    CCZqTextFieldTTF* first = nullptr;
+    CCZqTextFieldTTF* second = nullptr;
+};
 
-TEST_F(TextInputTest, AWaitingFieldThatLeavesIsNotAttachedAfterTheKeyboardGoesDown) {
-    engine::Node* p = parentLayer();
-    CCZqTextFieldTTF* first = field(200, 30);
-    CCZqTextFieldTTF* second = field(200, 80);
-    p->addChild(first);
-    p->addChild(second);
-    frames();
-    tapAt(200, 30);
-    frames();
+TEST_F(TextFieldChecksTest, AWaitingFieldThatLeavesIsNotAttachedAfterTheKeyboardGoesDown) {
+    openFirstOfTwo(true);
     ASSERT_TRUE(ime()->getIsShowKeyboard(first));
     tapAt(200, 80);
     ASSERT_TRUE(ime()->getHaveAfterTextFieldTTF());
@@ -33,18 +43,11 @@ TEST_F(TextInputTest, AWaitingFieldThatLeavesIsNotAttachedAfterTheKeyboardGoesDo
     EXPECT_TRUE(ime()->getIsShowKeyboard(first));
 }
 
-TEST_F(TextInputTest, ACurrentFieldThatLeavesTakesNoMoreTyping) {
-    engine::Node* p = parentLayer();
-    CCZqTextFieldTTF* f = field(200, 30);
-    CCZqTextFieldTTF* other = field(200, 80);
+TEST_F(TextFieldChecksTest, ACurrentFieldThatLeavesTakesNoMoreTyping) {
     // The fields stay where they are: the parent does not slide over the keyboard.
-    f->setIsMovePosition(false);
-    other->setIsMovePosition(false);
-    p->addChild(f);
-    p->addChild(other);
-    frames();
-    tapAt(200, 30);
-    frames();
+    openFirstOfTwo(false);
+    CCZqTextFieldTTF* f = first;
+    CCZqTextFieldTTF* other = second;
     ASSERT_TRUE(ime()->getIsShowKeyboard(f));
     f->removeFromParentAndCleanup(true);
     frames(4);
