@@ -9,6 +9,8 @@
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
 #include "ui/CCZqUILayer.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Scene.h"
 
 namespace {
 
@@ -89,6 +91,47 @@ TEST_F(UILayerChecksTest, ALaterTrackOfTheSameNameIsTheOneFound) {
     EXPECT_TRUE(layer->sendCommand("<btn>ok"));
     ASSERT_EQ(owner.nodes.size(), 1u);
     EXPECT_EQ(owner.nodes[0], found);
+}
+
+}  // namespace
+
+namespace {
+
+// A layer that takes every press itself, as screens that override the menu callback do.
+class PressLayer : public CCZqUILayer {
+public:
+    static PressLayer* create(const char* file, const char* scene) {
+        auto* layer = new PressLayer();
+        if (!layer->initWithMultiSceneOfFile(file, scene)) {
+            delete layer;
+            return nullptr;
+        }
+        layer->autorelease();
+        return layer;
+    }
+    void defaultMenuCallback(engine::Ref* sender) override {
+        presses.push_back(getCommand(sender));
+        CCZqUILayer::defaultMenuCallback(sender);
+    }
+    std::vector<std::string> presses;
+};
+
+TEST_F(UILayerChecksTest, ATappedButtonReachesTheLayersOwnMenuCallbackAndThenTheTarget) {
+    engine::Scene* scene = runScene();
+    PressLayer* layer = PressLayer::create(uitest::uiFile().c_str(), "main");
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    uitest::Owner owner;
+    layer->setCommandTarget(&owner, &uitest::Owner::OnCommand);
+    step(0.016f);
+    CCZqMenuItemSprite* ok = layer->getControlAsCCZqMenuItemSprite("<btn>ok");
+    ASSERT_NE(ok, nullptr);
+    const engine::Vec2 at = ok->getParent()->convertToWorldSpace(ok->getPosition());
+    const float height = director()->getWinSize().height;
+    director()->getEventDispatcher()->touchBegan(1, at.x, height - at.y);
+    director()->getEventDispatcher()->touchEnded(1, at.x, height - at.y);
+    ASSERT_EQ(layer->presses, std::vector<std::string>{"<btn>ok"});
+    EXPECT_EQ(owner.names, std::vector<std::string>{"<btn>ok"});
 }
 
 }  // namespace
