@@ -174,7 +174,8 @@ CCZqFontEx* CCScrollText::CreateWithScript(const char* script, const engine::Rec
             return nullptr;
         }
         text->autorelease();
-        text->setPosition(position);
+        // Setup already moved a ticker by its line offset; the place given keeps it.
+        text->setPosition(position + text->getPositionOffset());
         text->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         finishControl(text, script, &option);
         return text;
@@ -205,7 +206,8 @@ CCZqFontEx* CCScrollText::CreateWithTextTrackAndScript(const XTrackTextData* dat
             return nullptr;
         }
         text->autorelease();
-        text->setPosition(position);
+        // Setup already moved a ticker by its line offset; the place given keeps it.
+        text->setPosition(position + text->getPositionOffset());
         text->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         finishControl(text, script, &option);
         return text;

@@ -168,6 +168,8 @@ void CCZqPopup::onCommand(engine::Ref*, const char* name) {
 
 void CCZqPopup::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) {
     if (static_cast<int>(key) != 6) return;
+    // A popup on its way out leaves the key to the popups below it.
+    if (m_closing) return;
     if (!cczqGetIsVisibleFromAncestor(this) || !s_bKeypad_allPopupEnabled) return;
     switch (s_eKeypadProcessType) {
     case kKeypadProcessTypeDefault:

@@ -276,7 +276,8 @@ bool CCZqPopupEx::isOutrankedForBackKey(CCZqPopup* popup) {
     const std::vector<engine::Node*> siblings = parent->getChildren();
     for (engine::Node* child : siblings) {
         auto* other = dynamic_cast<CCZqPopup*>(child);
-        if (!other || other == popup || !other->getIsKeypad_closePopupEnabled()) continue;
+        // A sibling on its way out no longer answers the key.
+        if (!other || other == popup || !other->getIsKeypad_closePopupEnabled() || other->getIsClosingPopup()) continue;
         if (other->getLocalZOrder() > popup->getLocalZOrder()) return true;
         if (other->getLocalZOrder() == popup->getLocalZOrder() &&
             other->getTouchPriority() < popup->getTouchPriority())
@@ -287,6 +288,7 @@ bool CCZqPopupEx::isOutrankedForBackKey(CCZqPopup* popup) {
 
 void CCZqPopupEx::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) {
     if (static_cast<int>(key) != 6) return;
+    if (m_closing) return;  // leaves the key to the popups below
     if (!cczqGetIsVisibleFromAncestor(this) || !s_bKeypad_allPopupEnabled) return;
     if (cSceneNavigator::get().IsStayReconnected()) return;
     if (isOutrankedForBackKey(this)) return;

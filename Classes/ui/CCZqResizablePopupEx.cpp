@@ -91,6 +91,7 @@ CCZqMenuItemSpriteEx* CCZqResizablePopupEx::getControlAsCCZqMenuItemSpriteEx(con
 
 void CCZqResizablePopupEx::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) {
     if (static_cast<int>(key) != 6) return;
+    if (m_closing) return;  // leaves the key to the popups below
     if (!cczqGetIsVisibleFromAncestor(this) || !s_bKeypad_allPopupEnabled) return;
     if (cSceneNavigator::get().IsStayReconnected()) return;
     if (CCZqPopupEx::isOutrankedForBackKey(this)) return;

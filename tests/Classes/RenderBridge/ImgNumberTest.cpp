@@ -249,4 +249,22 @@ TEST_F(ImgNumberTest, MapFolderVariantIsUsedOnlyWhenPresent) {
     EXPECT_EQ(CCZqSpriteACT::spriteMultiSceneWithFile("digits.zqspr", "none"), nullptr);
 }
 
+// A count started again while one runs counts only towards the new end.
+TEST_F(ImgNumberTest, ACountStartedAgainCountsOnlyTowardsTheNewEnd) {
+    cImgNumber* widget = make();
+    ASSERT_NE(widget, nullptr);
+    widget->SetAnimateNumber(0, 1000, 0.5f, 10, false);
+    step(0.5f);
+    step(0.5f);
+    EXPECT_EQ(widget->getText(), "200");
+    widget->SetAnimateNumber(500, 600, 0.25f, 2, false);
+    EXPECT_EQ(widget->getText(), "500");
+    step(0.25f);
+    EXPECT_EQ(widget->getText(), "550");
+    step(0.25f);
+    EXPECT_EQ(widget->getText(), "600");
+    for (int i = 0; i < 4; ++i) step(0.25f);
+    EXPECT_EQ(widget->getText(), "600");
+}
+
 }  // namespace

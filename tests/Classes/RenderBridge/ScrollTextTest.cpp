@@ -348,3 +348,56 @@ TEST_F(ScrollText, ATextTrackNamingNoFontUsesTheDefaultFont) {
     engine::setLogSink(previous);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
+
+// A ticker refilled with a text that fits leaves nothing of its scroll behind; a long text runs
+// again, and a delay is waited out again when the screen restarts it.
+TEST_F(ScrollText, ATickerGivenAShortTextStopsAndALongOneRunsAgain) {
+    CCScrollText* text = make("scrolltype:auto,dir:l,speed:50,font:ticker", 100, 30);
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->IsScrollable());
+    ASSERT_NE(text->getSecondFont(), nullptr);
+    // The place given to the factory carries the ticker's line offset on top.
+    ASSERT_NE(text->getPositionOffset(), engine::Vec2(0, 0));
+    EXPECT_EQ(text->getPosition(), engine::Vec2(160, 240) + text->getPositionOffset());
+    text->setText("Hi");
+    EXPECT_FALSE(text->IsScrollable());
+    EXPECT_EQ(text->getScrollData(), nullptr);
+    EXPECT_EQ(text->getSecondFont(), nullptr);
+    EXPECT_EQ(text->getPosition(), engine::Vec2(160, 240));
+    step(0.1f, 5);
+    EXPECT_EQ(text->getPosition(), engine::Vec2(160, 240));
+    text->setText("Another long ticker text that cannot fit its box either");
+    ASSERT_TRUE(text->IsScrollable());
+    const float start = text->getLocalPosition().x;
+    step(0.1f, 5);
+    EXPECT_NEAR(text->getLocalPosition().x, start - 25.0f, 1.0f);
+}
+
+TEST_F(ScrollText, AUserScrolledTextGivenAShortTextLetsGoOfTouches) {
+    CCScrollText* text = make("scrolltype:user,dir:u,font:tall", 100, 40);
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(text->getTouchListener(), nullptr);
+    text->setText("Hi");
+    EXPECT_EQ(text->getTouchListener(), nullptr);
+    EXPECT_FALSE(text->isTouchEnabled());
+    text->setText("one\ntwo\nthree\nfour\nfive\nsix");
+    EXPECT_NE(text->getTouchListener(), nullptr);
+    EXPECT_TRUE(text->isTouchEnabled());
+}
+
+TEST_F(ScrollText, ATickerWaitsItsDelayAndWaitsAgainWhenTheScreenRestartsIt) {
+    CCScrollText* text = make("scrolltype:auto,dir:l,speed:50,delay:1,font:ticker", 100, 30);
+    ASSERT_NE(text, nullptr);
+    const float start = text->getLocalPosition().x;
+    step(0.1f, 9);
+    EXPECT_FLOAT_EQ(text->getLocalPosition().x, start) << "still waiting";
+    step(0.1f, 6);
+    const float moved = text->getLocalPosition().x;
+    EXPECT_LT(moved, start - 15.0f);
+    EXPECT_GT(moved, start - 35.0f);
+    text->resetScrollWaitTime();
+    step(0.1f, 9);
+    EXPECT_FLOAT_EQ(text->getLocalPosition().x, moved) << "waiting again";
+    step(0.1f, 4);
+    EXPECT_LT(text->getLocalPosition().x, moved - 5.0f);
+}
