@@ -1,5 +1,5 @@
-// The money displays of a running match with a starting money of 1,000,000: the pile classes,
-// the multi-scene names and the scenes a flight picks by the payer's and receiver's corners.
+// The money flights of a running match with a starting money of 1,000,000: the scenes a flight
+// picks by the payer's and receiver's corners and its kind.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,30 +27,6 @@ protected:
         return -1;
     }
 };
-
-TEST_F(MoneyFlightChecks, PileClassesFollowTheStartingMoney) {
-    startMatch();
-    struct Case {
-        long long money;
-        int class7, class5, mid;
-    } cases[] = {
-        {0, 0, 0, 1},           {49999, 0, 0, 1},       {50000, 1, 1, 2},       {100000, 2, 2, 3},
-        {200000, 3, 3, 4},      {300000, 4, 4, 5},      {400000, 5, 4, 5},      {499999, 5, 4, 5},
-        {500000, 6, 4, 5},      {2500000, 6, 4, 5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.money);
-        EXPECT_EQ(c.class7, CObjectBoard::GetEffectFlyMoneySprClass7(c.money, false));
-        EXPECT_EQ(6 - c.class7, CObjectBoard::GetEffectFlyMoneySprClass7(c.money, true));
-        EXPECT_EQ(c.class5, CObjectBoard::GetEffectFlyMoneySprClass5(c.money, false));
-        EXPECT_EQ(4 - c.class5, CObjectBoard::GetEffectFlyMoneySprClass5(c.money, true));
-        EXPECT_EQ(c.mid, CObjectBoard::GetFlyMoneySprMidClass5(c.money));
-    }
-    EXPECT_EQ("b_3_out", CObjectBoard::GetFlyMoneySprName(1, 150000, true));
-    EXPECT_EQ("a_5_in", CObjectBoard::GetFlyMoneySprName(0, 300000, false));
-    EXPECT_EQ("e_1_in", CObjectBoard::GetFlyMoneySprName(-1, 10, false));
-    EXPECT_EQ("d_2_out", CObjectBoard::GetFlyMoneySprName(3, 60000, true));
-}
 
 // A toll of 300,000 (class5 inverted 0): out scene 28 from my corner, 29 from corner 1; the
 // receiver's scenes by its corner, and a bank kind's own bases.

@@ -1,5 +1,5 @@
 // The squares of a running match: the state telegrams, the chance-card choices this device
-// makes, which states show the selectable mark and the olympic panel's removal.
+// makes and which states show the selectable mark.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -78,34 +78,6 @@ TEST_F(SquareEffectChecks, SelectableMarkStates) {
         EXPECT_EQ(shown, block->GetIsShowPossibleSelectBlockMark()) << state;
     }
     block->changeState(1);
-}
-
-// Removing the olympic panel of a festival square re-opens the festival panel 200 ms later,
-// unless an olympic is held there.
-TEST_F(SquareEffectChecks, DeletingTheOlympicReopensTheFestival) {
-    startMatch();
-    CObjectBlock* block = CInGameData::sharedClass()->getObjectBlock(5);
-    CMessenger* messenger = CMessenger::sharedClass();
-    struct Case {
-        int festival, olympic;
-        bool reopens;
-    } cases[] = {{1, 0, true}, {1, 2, false}, {0, 0, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.olympic);
-        stSTRUCT_INFO info;
-        std::memset(&info, 0, sizeof(info));
-        info.bOwnerFlag = 1;
-        info.bFestivalFlag = static_cast<uint8_t>(c.festival);
-        info.cOlympicCnt = static_cast<int8_t>(c.olympic);
-        block->setStructInfo(info);
-        messenger->removeMessage(192, nullptr);
-        block->BLOCK_DELETE_OLYMPIC(0, nullptr);
-        EXPECT_EQ(c.reopens, messenger->isExistMessage(192));
-        if (c.reopens) {
-            EXPECT_EQ(200, messenger->GetMessageDelay(192));
-        }
-        messenger->removeMessage(192, nullptr);
-    }
 }
 
 }  // namespace

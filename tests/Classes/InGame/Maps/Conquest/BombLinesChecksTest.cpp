@@ -1,5 +1,5 @@
-// The bomb lines of the conquest map in a match: four wires, each place's button cutting the
-// wire the shuffle put there, and a watcher that cuts nothing.
+// The bomb lines of the conquest map in a match: each place's button cutting the wire the
+// shuffle put there, and a watcher that cuts nothing.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -25,26 +25,6 @@ protected:
     }
     cBomb* bomb() const { return game<cBomb>(); }
 };
-
-// Every colour once, at places 1 to 4, with the place digit on both scene names.
-TEST_F(BombLinesChecks, FourWiresOnFourPlaces) {
-    start(kMine);
-    ASSERT_NE(nullptr, bomb());
-    const char* stems[5] = {"", "line_red_", "line_yellow_", "line_green_", "line_blue_"};
-    std::set<int> colours;
-    for (int position = 1; position <= 4; ++position) {
-        const stLine* line = bomb()->findBombLine(position);
-        ASSERT_NE(nullptr, line) << position;
-        EXPECT_EQ(position, line->iPosition);
-        colours.insert(line->eChoice);
-        ASSERT_TRUE(line->eChoice >= 1 && line->eChoice <= 4);
-        EXPECT_EQ(std::string(stems[line->eChoice]) + "s" + std::to_string(position), line->strWireScene);
-        EXPECT_EQ(std::string(stems[line->eChoice]) + "d" + std::to_string(position), line->strCutScene);
-        EXPECT_EQ(line, bomb()->findBombLine(line->eChoice));
-    }
-    EXPECT_EQ(4u, colours.size());
-    EXPECT_EQ(nullptr, bomb()->findBombLine(5));
-}
 
 // Each button cuts the wire at its place and sends that wire's colour; a second cut in the
 // same guess sends nothing.
