@@ -391,7 +391,9 @@ bool CObjectBlock::checkMonopolyTriple(int serverPnum, int square, std::vector<i
     if (tempSlot < 0 || tempSlot > 3) return false;
     const int tempServer = helper->GetServPNum_ByPN(tempSlot);
     const int g = s.groupOf(square);
-    std::set<int> groups;
+    // Every qualifying square whose group differs from the previous qualifying one counts a group.
+    int lastGroup = 255;
+    int groups = 0;
     for (int i = 0; i < s.count; ++i) {
         if (i == square || s.kindOf(i) != PosType_State) continue;
         CObjectBlock* sq = data->getObjectBlock(i);
@@ -405,9 +407,12 @@ bool CObjectBlock::checkMonopolyTriple(int serverPnum, int square, std::vector<i
             continue;
         }
         if (a) a->push_back(i);
-        groups.insert(s.groupOf(i));
+        if (s.groupOf(i) != lastGroup) {
+            ++groups;
+            lastGroup = s.groupOf(i);
+        }
     }
-    return groups.size() > 2;
+    return groups > 2;
 }
 
 bool CObjectBlock::checkMonopolyfinish(int serverPnum, int square) const {

@@ -41,7 +41,7 @@ bool scriptLayerRuns() { return g_pScriptSystem && g_pScriptSystem->IsScriptLaye
 CObjectBoard::CObjectBoard() = default;
 
 // The scene clears g_pObjBoard when it makes the next board; the board leaves it alone.
-CObjectBoard::~CObjectBoard() { m_gateLines.clear(); }
+CObjectBoard::~CObjectBoard() = default;
 
 CObjectBoard* CObjectBoard::node() {
     auto* board = new CObjectBoard();
@@ -94,7 +94,7 @@ bool CObjectBoard::initBoard(int mapKind) {
     initDiceButtons();
     preloadDice();
     m_flightHold = m_gameOverHold = m_clockHold = false;
-    m_gateLines.clear();
+    m_gateLineEntries.clear();
     m_arrivalMarkOverride = -1;
     buildPieces();
     if (mapKind == MapKind_Adventure) buildBossStage();

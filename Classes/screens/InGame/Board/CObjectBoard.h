@@ -145,7 +145,8 @@ public:
     void setRemainTime(long long minutes, long long seconds);
     void setArrivalMarkOverride(int square) { m_arrivalMarkOverride = square; }
     void setPendingNotice(const ZqString& key) { m_pendingNotice = key; }
-    std::map<std::string, CCZqSprite*>& getGateLines() { return m_gateLines; }
+    // The gate lines drawn now, by line name.
+    const std::map<std::string, boardrecords::GateLine>& getGateLines() const { return m_gateLineEntries; }
     // The chance card last shown for a client slot (-1 none) and the two flags of its use animation.
     int getShownChanceCard(int slot) const { return slot >= 0 && slot < kSlots ? m_shownChanceCard[slot] : -1; }
     void setChanceCardUsed(int slot, bool on) { if (slot >= 0 && slot < kSlots) m_chanceCardUsed[slot] = on; }
@@ -374,7 +375,6 @@ protected:
     long long m_remainSeconds = 0;
     CCZqPopupX* m_gameInfoPanel = nullptr;
     int m_NowTurnPNum = 0;
-    std::map<std::string, CCZqSprite*> m_gateLines;
     int m_blockTopValue = 0;
     bool m_PreventAutoPlayTurn = false;
     int m_arrivalMarkOverride = -1;

@@ -552,14 +552,16 @@ protected:
     }
 };
 
-TEST_F(Monopoly, TripleCountsDistinctColourGroups) {
+TEST_F(Monopoly, TripleCountsEachChangeOfColourGroup) {
     own(2, kMe);
     own(9, kMe, true);
     own(17, kMe, true);
     EXPECT_TRUE(triple());
     own(17, -1);
-    own(20, kMe);  // A, B, A in index order: two groups
-    EXPECT_FALSE(triple());
+    EXPECT_FALSE(triple());  // A, B
+    own(20, kMe);            // A, B, A in index order: three changes of group
+    EXPECT_TRUE(triple());
+    own(20, -1);
     own(17, kMe);  // group C without its monopoly flag does not count
     EXPECT_FALSE(triple());
     own(17, kMe, true);
