@@ -1,11 +1,60 @@
-// The family home's back navigation after a visit begun from a family's info popup: it leaves
-// for the lobby (neither the own home nor the family entry), and leaving clears that mark.
+// The family home as a user meets it: the back navigation after a visit begun from a family's
+// info popup leaves for the lobby and clears that mark; a user who enters again while still
+// drawn is drawn once, and a full room draws nobody more.
+#include <string>
+#include <vector>
+
 #include "FamilyHomeFixture.h"
+#include "wire/NetProtocol.h"
 
 namespace familytest {
 namespace {
 
-class FamilyHomeChecksTest : public FamilyHomeFixture {};
+class FamilyHomeChecksTest : public FamilyHomeFixture {
+protected:
+    // The users-entering message: the full-list flag, the count, the records.
+    void entering(bool full, const std::vector<stFAM_HOME_PLAYER_INFO>& users) {
+        std::string body(1, full ? '\1' : '\0');
+        const uint16_t n = static_cast<uint16_t>(users.size());
+        body.append(reinterpret_cast<const char*>(&n), 2);
+        for (const stFAM_HOME_PLAYER_INFO& u : users) body.append(reinterpret_cast<const char*>(&u), sizeof u);
+        receive(netid::CSC_FAM_HOME_ENTER_LIST, std::vector<char>(body.begin(), body.end()));
+    }
+    static stFAM_HOME_PLAYER_INFO user(int64_t uid, int16_t x) {
+        stFAM_HOME_PLAYER_INFO u{};
+        u.userUID = uid;
+        u.itemInfoUID = 11;
+        u.pos_X = x;
+        u.pos_Y = 20;
+        u.ColorIndex = 1;
+        return u;
+    }
+    // The user ids of the characters drawn in the room, by player index 1 .. 3.
+    std::vector<int64_t> drawn() {
+        std::vector<int64_t> uids;
+        for (int i = 1; i <= 3; ++i)
+            if (cFamilyPlayer* p = home()->getFamilyPlayerByPlayerIndex(i)) uids.push_back(p->userUID());
+        return uids;
+    }
+};
+
+TEST_F(FamilyHomeChecksTest, AUserEnteringAgainIsDrawnOnceAndAFullRoomDrawsNobodyMore) {
+    setGroups({{1, 13, 2}});
+    loadCharacterItems();
+    enterLobby();
+    joinFamily(0);
+    enterOwnHome();
+    entering(false, {user(7, 40)});
+    EXPECT_EQ(drawn(), (std::vector<int64_t>{7}));
+    entering(false, {user(7, 60)});
+    EXPECT_EQ(drawn(), (std::vector<int64_t>{7}));
+    ASSERT_NE(home()->getFamilyPlayerByUserUID(7), nullptr);
+    EXPECT_FLOAT_EQ(home()->getFamilyPlayerByUserUID(7)->position().x, 40.0f);  // the home record is kept
+    entering(false, {user(8, 80), user(9, 100)});
+    EXPECT_EQ(drawn(), (std::vector<int64_t>{7, 8}));
+    EXPECT_EQ(home()->getFamilyPlayerByUserUID(9), nullptr);
+    EXPECT_EQ(family->getPlayerListInHome().count(9), 1u);
+}
 
 TEST_F(FamilyHomeChecksTest, BackAfterAVisitFromTheInfoPopupLeavesForTheLobbyAndClearsTheMark) {
     for (bool member : {true, false}) {
