@@ -1,6 +1,7 @@
 // The family home as a user meets it: the back navigation after a visit begun from a family's
 // info popup leaves for the lobby and clears that mark; a user who enters again while still
 // drawn is drawn once, and a full room draws nobody more.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,41 @@ TEST_F(FamilyHomeChecksTest, BackAfterAVisitFromTheInfoPopupLeavesForTheLobbyAnd
         EXPECT_FALSE(family->getVisitFromFamilyInfo());
         EXPECT_EQ(home()->getShowFamilyID(), 0);
     }
+}
+
+// The buff count list keeps the first of two equal ids; a furniture extension replaces the
+// owned record and closes the furniture info popup of the shown home.
+TEST_F(FamilyHomeChecksTest, BuffCountListAndFurnitureExtensionAnswers) {
+    enterLobby();
+    joinFamily(0);
+    family->clearFamilyManager();
+    joinFamily(0);
+    enterOwnHome();
+    std::string counts;
+    const uint16_t n = 2;
+    counts.append(reinterpret_cast<const char*>(&n), 2);
+    for (int32_t v : {1001, 2, 1001, 5}) counts.append(reinterpret_cast<const char*>(&v), 4);
+    receive(netid::CSC_FAMILY_GET_BUFF_COUNT_LIST, std::vector<char>(counts.begin(), counts.end()));
+    EXPECT_EQ(family->getBuffCountInfo(1001).iGetBuffCount, 2);
+
+    stFurniture owned{};
+    owned.iFurnitureID = 3005;
+    owned.iBuffEndTime = 10;
+    owned.bInstallHome = 1;
+    family->updateFurniture(&owned);
+    // A box stands in for the furniture info popup under its tag.
+    ASSERT_NE(cFamilyMessageBox::showOk("info", "furniture", cFamilyManager::kTagFurnitureInfo), nullptr);
+    ASSERT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo), nullptr);
+    stFurniture longer = owned;
+    longer.iBuffEndTime = 99;
+    std::string ext(8, '\0');
+    const int64_t who = 2000;
+    std::memcpy(&ext[0], &who, 8);
+    ext.append(reinterpret_cast<const char*>(&longer), sizeof longer);
+    receive(netid::SC_FAMILY_FURNITURE_EXTENSION, std::vector<char>(ext.begin(), ext.end()));
+    ASSERT_NE(family->getInventoryFurniture(3005), nullptr);
+    EXPECT_EQ(family->getInventoryFurniture(3005)->iBuffEndTime, 99);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo), nullptr);
 }
 
 }  // namespace
