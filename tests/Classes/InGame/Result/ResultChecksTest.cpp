@@ -1,5 +1,14 @@
-// Leaving the result screen: the exit button and the close timer lead out of the room once.
+// Leaving the result screen: the exit button and the close timer lead out of the room once;
+// the defence answer reaching the screen through the match's route table.
+#include <string>
+#include <vector>
+
+#include "ClientRoad.h"
 #include "ResultFixture.h"
+#include "screens/InGame/Board/CObjectBoard.h"
+#include "screens/InGame/Result/cDefenceRP.h"
+#include "support/ScopedRestore.h"
+#include "wire/NetProtocol.h"
 
 namespace resulttest {
 namespace {
@@ -28,6 +37,52 @@ TEST_F(ResultChecks, ExitThenTheCloseTimerLeavesOnce) {
     tick(25.0);
     EXPECT_TRUE(flushed());
     EXPECT_EQ(count(2807), 1);
+}
+
+// The server's defence answer (code, new score) through the route table: a body one byte short
+// is dropped and leaves the offer open; the full success answer takes the offer away and writes
+// the restored week score.
+TEST_F(ResultChecks, TheDefenceAnswerArrivesThroughTheRouteTable) {
+    ZqFileUtils::RemoveAllSearchPaths();  // the offer's layout of the result fixtures first
+    for (const char* folder : {"/result", "/ingame", "/popups"})
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath(folder));
+    ZqFileUtils::ClearSearchPath();
+    // The match's board stays under the result screen; the match's messages need it.
+    CObjectBoard* board = CObjectBoard::node();
+    ASSERT_NE(board, nullptr);
+    game->addChild(board);
+    g_pObjBoard = board;
+    testsupport::AtScopeEnd dropBoard([&] {
+        g_pObjBoard = nullptr;
+        board->removeFromParent();
+    });
+    GAMEOVERUSERINFO& mine = map->getGameOverResult()->Gui[0];
+    mine.ServPNum = kServer;
+    mine.iFriendRankShield = 0;
+    row(record, 0, 777, kServer, 1);
+    row(record, 1, 900, 0, 0);
+    cResult* screen = open(&record);
+    ASSERT_NE(screen, nullptr);
+    _stRPDefenceValue value;
+    value.currencyValue = 100;
+    value.rankScoreShield = 60;
+    value.notDefenceScore = 25;
+    cDefenceRP* popup = cDefenceRP::node();
+    ASSERT_TRUE(popup && popup->InitDefenceRP(value));
+    screen->addChild(popup, 0, RESULT_POP_DEFENCE_RP);
+    std::string body;
+    const int32_t code = 31;
+    const int64_t score = 5000;
+    body.append(reinterpret_cast<const char*>(&code), 4);
+    body.append(reinterpret_cast<const char*>(&score), 8);
+    const std::vector<char> full(body.begin(), body.end());
+    const std::vector<char> shortBody(body.begin(), body.end() - 1);
+    gamepeer::DeliverTo(*map, netid::SC_RANK_DEFENCE_RESULT, shortBody);
+    EXPECT_EQ(screen->getDefenceRpPopup(), popup);
+    ASSERT_TRUE(gamepeer::DeliverTo(*map, netid::SC_RANK_DEFENCE_RESULT, full));
+    EXPECT_EQ(screen->getDefenceRpPopup(), nullptr);
+    const int64_t week = me->GetUserInfo()->weekRankScore;
+    EXPECT_EQ(week, 5000);
 }
 
 }  // namespace
