@@ -1,5 +1,6 @@
 // Leaving the result screen: the exit button and the close timer lead out of the room once;
 // the defence answer reaching the screen through the match's route table.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,28 @@ TEST_F(ResultChecks, TheDefenceAnswerArrivesThroughTheRouteTable) {
     EXPECT_EQ(screen->getDefenceRpPopup(), nullptr);
     const int64_t week = me->GetUserInfo()->weekRankScore;
     EXPECT_EQ(week, 5000);
+}
+
+// The single-play game-over message (4311) in a single-play room brings the screen in its
+// single-play form through the same road: the clear reward's count-up runs.
+TEST_F(ResultChecks, TheSinglePlayGameOverMessageOpensTheSinglePlayScreen) {
+    cGlobal::sharedClass()->getRoomInfo()->cTeamFlag = 2;
+    SINGLEGAMEOVERRESULT r{};
+    r.nServPNum = static_cast<uint8_t>(kServer);
+    r.FinishType = 1;
+    r.tBasicReward = 500;
+    r.tClearReward = 0;
+    r.nClearType = 2;
+    std::vector<char> body(sizeof r);
+    std::memcpy(body.data(), &r, sizeof r);
+    ASSERT_TRUE(gamepeer::DeliverTo(*map, netid::SC_SINGLE_GAME_OVER, body));
+    cResult* screen = nullptr;
+    for (int waited = 0; !screen && waited < 8000; waited += 100) {
+        at(nowMs + 100);
+        screen = dynamic_cast<cResult*>(game->getChildWithZorderTag(cResult::kTag, 0));
+    }
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isScheduled(&cResult::singleAniTimer));
 }
 
 }  // namespace
