@@ -108,5 +108,37 @@ TEST_F(ResultChecks, TheSinglePlayGameOverMessageOpensTheSinglePlayScreen) {
     EXPECT_TRUE(screen->isScheduled(&cResult::singleAniTimer));
 }
 
+// The relative bonus takes the scene of the outcome ("bonus" won, "Penalty" lost) and is not
+// shown in the champion channel.
+TEST_F(ResultChecks, RelativeBonusSceneByOutcomeAndNoneInTheChampionChannel) {
+    struct Case {
+        int seed;
+        int myRank;
+        const char* scene;  // null: nothing shown
+    };
+    for (const Case& c : {Case{3, 0, "bonus"}, Case{3, 1, "Penalty"}, Case{6, 0, nullptr}}) {
+        SCOPED_TRACE(std::to_string(c.seed) + " rank " + std::to_string(c.myRank));
+        cGlobal::sharedClass()->setSelectSeedType(c.seed);
+        GAMEOVERRESULT r{};
+        row(r, 0, 777, kServer, c.myRank);
+        row(r, 1, 900, 0, 1 - c.myRank);
+        r.Gui[0].shRelativeBonus = -15;
+        cResult* screen = open(&r);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(screen->getResultMyInfoUI(), nullptr);
+        CCZqLayer* holder = screen->getResultMyInfoUI()->getControlAsCCZqLayer("<layer>bonus");
+        ASSERT_NE(holder, nullptr);
+        if (!c.scene) {
+            EXPECT_TRUE(holder->getChildren().empty());
+        } else {
+            ASSERT_EQ(holder->getChildren().size(), 1u);
+            auto* shown = dynamic_cast<CCZqUILayer*>(holder->getChildren().front());
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(std::string(shown->getMultiSceneName().c_str()), c.scene);
+        }
+        screen->removeFromParent();
+    }
+}
+
 }  // namespace
 }  // namespace resulttest
