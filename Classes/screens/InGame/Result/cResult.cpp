@@ -337,7 +337,10 @@ void cResult::OnCommand(engine::Node*, void* name) {
         scrollAction(getResultInfoType() == RESULT_INFO_SHOWN ? RESULT_INFO_HIDDEN : RESULT_INFO_SHOWN);
     } else if (uilayout::isCommand(name, "<btn>Exit")) {
         matchScene()->applyResultData();
-        if (!ShowTutorialRewardUI()) willChangeSceneOrOutRoom();
+        if (!ShowTutorialRewardUI()) {
+            unscheduleCloseTimer();  // the player leaves now: the timer must not leave a second time
+            willChangeSceneOrOutRoom();
+        }
     } else if (uilayout::isCommand(name, "<btn>resultGuide")) {
         if (getExpPop()) {
             getExpPop()->removeFromParent();
