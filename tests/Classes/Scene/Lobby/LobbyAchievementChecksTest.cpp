@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Platform/AchievementRow.h"
 #include "LobbyPanelFixture.h"
 #include "host/JavaStaticCalls.h"
 #include "model/Account/cInventory.h"
@@ -14,16 +15,7 @@
 
 namespace {
 
-ACHIEVEMENT_INFO row(int kind, int count, int point, const char* aosKey, const char* action) {
-    ACHIEVEMENT_INFO r;
-    std::memset(&r, 0, sizeof r);
-    r.kind = kind;
-    r.count = count;
-    r.point = point;
-    std::strncpy(r.aosKey, aosKey, sizeof r.aosKey - 1);
-    std::strncpy(r.action, action, sizeof r.action - 1);
-    return r;
-}
+using achievementtest::row;
 
 std::vector<char> ints(const std::vector<int32_t>& values) {
     std::string bytes;
