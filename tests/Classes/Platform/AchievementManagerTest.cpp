@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "AchievementRow.h"
 #include "BridgeFixture.h"
 #include "Classes/Net/NetTestUtil.h"
 #include "wire/AchievementAnswers.h"
@@ -15,16 +16,7 @@
 
 namespace {
 
-ACHIEVEMENT_INFO row(int kind, int count, int point, const char* aosKey, const char* action) {
-    ACHIEVEMENT_INFO r;
-    std::memset(&r, 0, sizeof r);
-    r.kind = kind;
-    r.count = count;
-    r.point = point;
-    std::strncpy(r.aosKey, aosKey, sizeof r.aosKey - 1);
-    std::strncpy(r.action, action, sizeof r.action - 1);
-    return r;
-}
+using achievementtest::row;
 
 class AchievementManagerTest : public bridgetest::JavaTest {
 protected:
