@@ -497,3 +497,19 @@ TEST_F(LuckyItemEnchant, TheInformationPopupStartsEnchantingItsItem) {
 }
 
 }  // namespace
+
+TEST_F(LuckyItemEnchant, TouchingAStackedRowAddsItsNextUnusedMemberUntilNoneIsLeft) {
+    own({{5, kA1, 2}, {21, kA2, 0}, {22, kA2, 0}, {23, kA2, 0}});
+    touch(5);
+    ASSERT_EQ(enchant->getTargetUID(), 5);
+    // The three identical items stand as one row; each touch of it takes a member not yet chosen.
+    for (size_t n = 1; n <= 3; ++n) {
+        touch(21);
+        ASSERT_EQ(enchant->getMaterials().size(), n);
+    }
+    std::vector<int64_t> taken = enchant->getMaterials();
+    std::sort(taken.begin(), taken.end());
+    EXPECT_EQ(taken, (std::vector<int64_t>{21, 22, 23}));
+    touch(21);
+    EXPECT_EQ(enchant->getMaterials().size(), 3u);
+}
