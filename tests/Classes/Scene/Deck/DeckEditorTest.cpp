@@ -864,3 +864,25 @@ TEST_F(DeckRows, InfoPopupsStandBesideTheAnchorOrOnTheOtherSideNearTheWindowsEdg
 }
 
 }  // namespace
+
+// With no lucky item the list says so; a tab argument outside 0-2 shows the card list while every
+// tab button, none being the raw argument, stays enabled.
+TEST_F(DeckEditor, AnEmptyLuckyItemListSaysSoAndAnUnknownTabShowsTheCards) {
+    addDecks({deck(0, 10)});
+    showDecks();
+    openEditor(0, 10, DECK_INVEN_KIND_LUCKYITEM);
+    cDeckInvenListUI* lucky = inven->getInvenListUI(DECK_INVEN_KIND_LUCKYITEM);
+    ASSERT_NE(lucky, nullptr);
+    engine::Node* none = lucky->getControl("<text>no_luckyitem");
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(none->isVisible());
+    for (int tab : {3, -1}) {
+        inven->updateInvenKind(0, 10, tab);
+        EXPECT_EQ(inven->getInvenKind(), DECK_INVEN_KIND_CARD) << tab;
+        for (const char* b : {"<btn>card", "<btn>Luckyitem", "<btn>dice"}) {
+            CCZqMenuItemSprite* button = inven->getControlAsCCZqMenuItemSprite(b);
+            ASSERT_NE(button, nullptr) << b;
+            EXPECT_TRUE(button->isEnabled()) << tab << b;
+        }
+    }
+}
