@@ -9,6 +9,9 @@
 #include "support/SourcePaths.h"
 
 #include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
+#include "screens/LuckyItem/cLuckyItemInfoScene.h"
+#include <iterator>
 #include "screens/Deck/DeckItemInfoPopups.h"
 #include "screens/Deck/cDeckInfoLayer.h"
 #include "screens/Deck/cDeckInvenEquipPopup.h"
@@ -885,4 +888,35 @@ TEST_F(DeckEditor, AnEmptyLuckyItemListSaysSoAndAnUnknownTabShowsTheCards) {
             EXPECT_TRUE(button->isEnabled()) << tab << b;
         }
     }
+}
+
+// A grade-1 card opens slots 1 and 2 only: an item in slot 3 carries the lock cover of slot 3 and
+// the empty slot 4 shows the lock picture of slot 4; the open slots have no lock.
+TEST_F(DeckRows, SlotsTheCardsGradeDoesNotOpenShowTheirLockWithOrWithoutAnItem) {
+    std::ifstream widgets(testsupport::fixturePath("/luckyitem/spr/LuckyItem.zqspr"), std::ios::binary);
+    root.put("spr/LuckyItem.zqspr", std::string(std::istreambuf_iterator<char>(widgets), {}));
+    ownItems();
+    stDECK_INFO d = deck(0, 10, 9102);
+    d.OwnedSkillUID[0] = 612;
+    d.OwnedSkillUID[2] = 611;
+    addDecks({d});
+    showDecks();
+    cDeckRowLayer* row = listLayer()->getRow(0);
+    ASSERT_NE(row, nullptr);
+    const auto held = [row](int slot) -> engine::Node* {
+        engine::Node* layer = row->getControl(("<layer>item" + std::to_string(slot)).c_str());
+        return layer ? layer->getChildByTag(2) : nullptr;
+    };
+    auto* open = dynamic_cast<cLuckyItemInfoScene*>(held(1));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->getLock(), -1);
+    EXPECT_EQ(held(2), nullptr);
+    auto* locked = dynamic_cast<cLuckyItemInfoScene*>(held(3));
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(locked->getLock(), 3);
+    auto* empty = dynamic_cast<CCZqUILayer*>(held(4));
+    ASSERT_NE(empty, nullptr);
+    auto* lock = dynamic_cast<CCZqSprite*>(empty->getControl("<scene>lock"));
+    ASSERT_NE(lock, nullptr);
+    EXPECT_STREQ(lock->getSceneName(lock->aniGetDrawingNo()), "slot_lock_4");
 }
