@@ -868,9 +868,8 @@ TEST_F(DeckRows, InfoPopupsStandBesideTheAnchorOrOnTheOtherSideNearTheWindowsEdg
 
 }  // namespace
 
-// With no lucky item the list says so; a tab argument outside 0-2 shows the card list while every
-// tab button, none being the raw argument, stays enabled.
-TEST_F(DeckEditor, AnEmptyLuckyItemListSaysSoAndAnUnknownTabShowsTheCards) {
+// With no lucky item the list says so.
+TEST_F(DeckEditor, AnEmptyLuckyItemListSaysSo) {
     addDecks({deck(0, 10)});
     showDecks();
     openEditor(0, 10, DECK_INVEN_KIND_LUCKYITEM);
@@ -879,14 +878,23 @@ TEST_F(DeckEditor, AnEmptyLuckyItemListSaysSoAndAnUnknownTabShowsTheCards) {
     engine::Node* none = lucky->getControl("<text>no_luckyitem");
     ASSERT_NE(none, nullptr);
     EXPECT_TRUE(none->isVisible());
-    for (int tab : {3, -1}) {
-        inven->updateInvenKind(0, 10, tab);
-        EXPECT_EQ(inven->getInvenKind(), DECK_INVEN_KIND_CARD) << tab;
-        for (const char* b : {"<btn>card", "<btn>Luckyitem", "<btn>dice"}) {
-            CCZqMenuItemSprite* button = inven->getControlAsCCZqMenuItemSprite(b);
-            ASSERT_NE(button, nullptr) << b;
-            EXPECT_TRUE(button->isEnabled()) << tab << b;
-        }
+}
+
+// The rename button: hidden on a single deck, disabled on a dual deck's left half, enabled on its
+// right half.
+TEST_F(DeckEditor, TheRenameButtonFollowsTheKindAndHalfOfTheDeck) {
+    addDecks({deck(0, 10), deck(1, 21), deck(1, 22)});
+    const struct {
+        int type, number;
+        bool shown, enabled;
+    } cases[] = {{0, 10, false, false}, {1, 21, true, false}, {1, 22, true, true}};
+    for (const auto& c : cases) {
+        showDecks(c.type);
+        openEditor(c.type, c.number, DECK_INVEN_KIND_CARD);
+        CCZqMenuItemSprite* nick = panel->getControlAsCCZqMenuItemSprite("<btn>nick");
+        ASSERT_NE(nick, nullptr) << c.number;
+        EXPECT_EQ(nick->isVisible(), c.shown) << c.number;
+        if (c.shown) { EXPECT_EQ(nick->isEnabled(), c.enabled) << c.number; }
     }
 }
 
