@@ -9,6 +9,9 @@
 #include "support/SourcePaths.h"
 
 #include "ui/CCZqMenuItemSprite.h"
+#include "ui/CCZqSprite.h"
+#include "screens/LuckyItem/cLuckyItemInfoScene.h"
+#include <iterator>
 #include "screens/Deck/DeckItemInfoPopups.h"
 #include "screens/Deck/cDeckInfoLayer.h"
 #include "screens/Deck/cDeckInvenEquipPopup.h"
@@ -864,3 +867,64 @@ TEST_F(DeckRows, InfoPopupsStandBesideTheAnchorOrOnTheOtherSideNearTheWindowsEdg
 }
 
 }  // namespace
+
+// With no lucky item the list says so.
+TEST_F(DeckEditor, AnEmptyLuckyItemListSaysSo) {
+    addDecks({deck(0, 10)});
+    showDecks();
+    openEditor(0, 10, DECK_INVEN_KIND_LUCKYITEM);
+    cDeckInvenListUI* lucky = inven->getInvenListUI(DECK_INVEN_KIND_LUCKYITEM);
+    ASSERT_NE(lucky, nullptr);
+    engine::Node* none = lucky->getControl("<text>no_luckyitem");
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(none->isVisible());
+}
+
+// The rename button: hidden on a single deck, disabled on a dual deck's left half, enabled on its
+// right half.
+TEST_F(DeckEditor, TheRenameButtonFollowsTheKindAndHalfOfTheDeck) {
+    addDecks({deck(0, 10), deck(1, 21), deck(1, 22)});
+    const struct {
+        int type, number;
+        bool shown, enabled;
+    } cases[] = {{0, 10, false, false}, {1, 21, true, false}, {1, 22, true, true}};
+    for (const auto& c : cases) {
+        showDecks(c.type);
+        openEditor(c.type, c.number, DECK_INVEN_KIND_CARD);
+        CCZqMenuItemSprite* nick = panel->getControlAsCCZqMenuItemSprite("<btn>nick");
+        ASSERT_NE(nick, nullptr) << c.number;
+        EXPECT_EQ(nick->isVisible(), c.shown) << c.number;
+        if (c.shown) { EXPECT_EQ(nick->isEnabled(), c.enabled) << c.number; }
+    }
+}
+
+// A grade-1 card opens slots 1 and 2 only: an item in slot 3 carries the lock cover of slot 3 and
+// the empty slot 4 shows the lock picture of slot 4; the open slots have no lock.
+TEST_F(DeckRows, SlotsTheCardsGradeDoesNotOpenShowTheirLockWithOrWithoutAnItem) {
+    std::ifstream widgets(testsupport::fixturePath("/luckyitem/spr/LuckyItem.zqspr"), std::ios::binary);
+    root.put("spr/LuckyItem.zqspr", std::string(std::istreambuf_iterator<char>(widgets), {}));
+    ownItems();
+    stDECK_INFO d = deck(0, 10, 9102);
+    d.OwnedSkillUID[0] = 612;
+    d.OwnedSkillUID[2] = 611;
+    addDecks({d});
+    showDecks();
+    cDeckRowLayer* row = listLayer()->getRow(0);
+    ASSERT_NE(row, nullptr);
+    const auto held = [row](int slot) -> engine::Node* {
+        engine::Node* layer = row->getControl(("<layer>item" + std::to_string(slot)).c_str());
+        return layer ? layer->getChildByTag(2) : nullptr;
+    };
+    auto* open = dynamic_cast<cLuckyItemInfoScene*>(held(1));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->getLock(), -1);
+    EXPECT_EQ(held(2), nullptr);
+    auto* locked = dynamic_cast<cLuckyItemInfoScene*>(held(3));
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(locked->getLock(), 3);
+    auto* empty = dynamic_cast<CCZqUILayer*>(held(4));
+    ASSERT_NE(empty, nullptr);
+    auto* lock = dynamic_cast<CCZqSprite*>(empty->getControl("<scene>lock"));
+    ASSERT_NE(lock, nullptr);
+    EXPECT_STREQ(lock->getSceneName(lock->aniGetDrawingNo()), "slot_lock_4");
+}

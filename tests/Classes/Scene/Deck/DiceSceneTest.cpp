@@ -382,6 +382,9 @@ TEST_F(DiceScene, TheListKeepsOwnedDiceAndThoseOnSaleInDisplayOrder) {
     layer()->UpdateInventoryDice(0, false);
     EXPECT_TRUE(listedDice().empty());
     EXPECT_EQ(layer()->getOwnedDiceCount(), 0);
+    // The owned-only view without an owned dice: no cell and a drawn count of 0.
+    EXPECT_EQ(list->getCellCount(), 0);
+    EXPECT_EQ(std::string(list->getControlAsCCZqFont("<text>cardea")->getText().c_str()), "0");
 }
 
 }  // namespace

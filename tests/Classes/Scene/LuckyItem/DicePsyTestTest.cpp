@@ -228,3 +228,25 @@ TEST_F(DicePsyTest, AllThreeOwnedSaysSoHidesTheBuyAndClosingAsksTheRewardAtOnceU
 }
 
 }  // namespace
+
+// Closing the start popup asks first: no keeps it open, yes closes it without the reward request.
+TEST_F(DicePsyTest, ClosingTheStartAsksFirstAndYesLeavesWithoutTheReward) {
+    ASSERT_TRUE(cDicePsyTestStartPopup::show());
+    auto* start = child<cDicePsyTestStartPopup>(psytest::kStartTag);
+    ASSERT_NE(start, nullptr);
+    start->sendCommand("<btn>close");
+    auto* box = child<cMessageBox>(psytest::kLeaveBoxTag);
+    ASSERT_NE(box, nullptr);
+    start->OnCommandLeave(box, const_cast<char*>("<btn>noBtn"));
+    EXPECT_EQ(child<cMessageBox>(psytest::kLeaveBoxTag), nullptr);
+    EXPECT_EQ(child<cDicePsyTestStartPopup>(psytest::kStartTag), start);
+    start->sendCommand("<btn>close");
+    box = child<cMessageBox>(psytest::kLeaveBoxTag);
+    ASSERT_NE(box, nullptr);
+    start->OnCommandLeave(box, const_cast<char*>("<btn>yesBtn"));
+    EXPECT_EQ(child<cMessageBox>(psytest::kLeaveBoxTag), nullptr);
+    advance(1.0f);  // the closing animation
+    EXPECT_EQ(child<cDicePsyTestStartPopup>(psytest::kStartTag), nullptr);
+    EXPECT_TRUE(link.flushed());
+    for (const gamepeer::PeerMessage& m : link.peer.Received()) EXPECT_NE(m.id, 2822);
+}

@@ -418,3 +418,22 @@ TEST_F(LuckyItemComposite, TheInformationPopupsMixPutsItsItemInTheMainSlot) {
 }
 
 }  // namespace
+
+// After the success popup the panel's compose-again button takes the result as the next main at
+// once and forgets the result, so a second press has nothing to take.
+TEST_F(LuckyItemComposite, ComposeAgainAfterASuccessMakesTheResultTheMain) {
+    addLucky(1, kS, 5);
+    addLucky(2, kSMaterial, 0);
+    lucky->ChangeLuckyitemCompositeMode(1);
+    composite->setCompositeItem(2);
+    deliver(8040, Body().put<int64_t>(1).put<int64_t>(2).put(record(30, kSPlus)));
+    for (int i = 0; i < 12; ++i) engine::Director::getInstance()->mainLoop(0.05f);
+    ASSERT_NE(popups()->getInstantPopupByTag(cLuckyItemCompositeLayer::kSuccessPopupTag), nullptr);
+    composite->OnCommandSuccessPop(nullptr, const_cast<char*>("<btn>ok"));
+    ASSERT_EQ(markedMain(), -1);
+    composite->OnCommand(nullptr, const_cast<char*>("<btn>compose2"));
+    EXPECT_EQ(markedMain(), 30);
+    EXPECT_LE(composite->getResultSkillItem().SkillUID, 0);
+    composite->OnCommand(nullptr, const_cast<char*>("<btn>compose2"));
+    EXPECT_EQ(markedMain(), 30);
+}

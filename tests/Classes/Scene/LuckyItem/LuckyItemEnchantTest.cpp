@@ -497,3 +497,37 @@ TEST_F(LuckyItemEnchant, TheInformationPopupStartsEnchantingItsItem) {
 }
 
 }  // namespace
+
+TEST_F(LuckyItemEnchant, TouchingAStackedRowAddsItsNextUnusedMemberUntilNoneIsLeft) {
+    own({{5, kA1, 2}, {21, kA2, 0}, {22, kA2, 0}, {23, kA2, 0}});
+    touch(5);
+    ASSERT_EQ(enchant->getTargetUID(), 5);
+    // The three identical items stand as one row; each touch of it takes a member not yet chosen.
+    for (size_t n = 1; n <= 3; ++n) {
+        touch(21);
+        ASSERT_EQ(enchant->getMaterials().size(), n);
+    }
+    std::vector<int64_t> taken = enchant->getMaterials();
+    std::sort(taken.begin(), taken.end());
+    EXPECT_EQ(taken, (std::vector<int64_t>{21, 22, 23}));
+    touch(21);
+    EXPECT_EQ(enchant->getMaterials().size(), 3u);
+}
+
+// No failure: the success panel, and the reward kind's icon alone among the four (coin: icon 2).
+TEST_F(LuckyItemEnchant, AllSucceedingShowsTheSuccessPanelWithTheRewardKindsIcon) {
+    own({{1, kA1, 3}, {11, kA2, 0}});
+    touch(1);
+    touch(11);
+    answer(1, {{1, 11}});
+    step(2.0f);
+    CCZqUILayer* panel = resultPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(std::string(panel->getMultiSceneName().c_str()), "enhancepop_success2");
+    EXPECT_EQ(label(panel, "<text>info1"), "1 up");
+    for (int i = 1; i <= 4; ++i) {
+        engine::Node* icon = panel->getControl(("<scene>icon3_" + std::to_string(i)).c_str());
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->isVisible(), i == 2) << i;
+    }
+}

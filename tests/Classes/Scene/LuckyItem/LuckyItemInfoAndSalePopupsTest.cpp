@@ -23,6 +23,7 @@
 #include "screens/LuckyItem/cLuckyItemOtherUserPopup.h"
 #include "screens/LuckyItem/cLuckyItemPrivateSetGainPopup.h"
 #include "screens/LuckyItem/cLuckyItemPrivateSetPopup.h"
+#include "screens/LuckyItem/cLuckyItemEnchantLayer.h"
 #include "screens/LuckyItem/cLuckyItemSellPopup.h"
 #include "screens/LuckyItem/cLuckyItemUtil.h"
 #include "model/Account/cTreasureExternInfo.h"
@@ -713,3 +714,24 @@ TEST_F(LuckyItemPopups, APrivateItemsLinkButtonSitsBesideTheSaleButtonWithAHintF
 }
 
 }  // namespace
+
+// The sell button asks for confirmation only with something ticked; unticking the last item
+// takes the total back to 0 and disables it again.
+TEST_F(LuckyItemPopups, TheSellButtonConfirmsOnlyATickedSelection) {
+    addLucky(950, kPlain);
+    showLucky();
+    cLuckyItemSellPopup* popup = sale();
+    ASSERT_NE(popup, nullptr);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>sell_luckyitem"));
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEnchantLayer::kAutoSelectResultTag), nullptr);
+    popup->SelectResellSkillItem(950, false);
+    EXPECT_TRUE(enabled(popup->getSellListLayer(), "<btn>sell_luckyitem"));
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>sell_luckyitem"));
+    EXPECT_NE(popups()->getInstantPopupByTag(cLuckyItemEnchantLayer::kAutoSelectResultTag), nullptr);
+    popup->OnCommandAutoSelectResult(nullptr, const_cast<char*>("<btn>cancleBtn"));
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEnchantLayer::kAutoSelectResultTag), nullptr);
+    popup->SelectResellSkillItem(950, false);
+    EXPECT_EQ(label(popup->getSellListLayer(), "<_text>gold"), "total 0");
+    EXPECT_FALSE(enabled(popup->getSellListLayer(), "<btn>sell_luckyitem"));
+    EXPECT_TRUE(sent(2819).empty());
+}

@@ -904,3 +904,17 @@ TEST_F(WinterRunTest, AnExtraThrowRebuildsAnEmptySledAroundTheDriverAndShowsItsN
 TEST_F(WinterRunTest, BeforeAnyVehicleDiceTurnARunTakesItsRidersOnAfresh) {
     EXPECT_FALSE(riderStaysAboardOnTheNextRun());
 }
+
+// Removing arrival ice clears the arrive mark: the next removal on the square ends plain ice.
+TEST_F(WinterBlockTest, RemovingArrivalIceForgetsThatItWasArrivalIce) {
+    WinterFestivalMapBlock* corner = square(0);
+    corner->BLOCK_INSTALL_ICE(0, nullptr, true);
+    corner->BLOCK_REMOVE_ICE(0, nullptr, false);
+    CCZqSpriteACT* end = child(corner, WinterFestivalMapBlock::kTagIce);
+    ASSERT_NE(end, nullptr);
+    EXPECT_STREQ(end->getMultiSceneName(end->aniGetDrawingNo()), "arrive_end_B");
+    corner->BLOCK_REMOVE_ICE(0, nullptr, false);
+    end = child(corner, WinterFestivalMapBlock::kTagIce);
+    ASSERT_NE(end, nullptr);
+    EXPECT_STREQ(end->getMultiSceneName(end->aniGetDrawingNo()), "ice_end_B");
+}
