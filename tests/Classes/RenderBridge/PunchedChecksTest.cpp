@@ -1,5 +1,6 @@
-// The punched veil after its hole stops following a node.
+// The punched veil after its hole stops following a node, and its hole grown by an action.
 #include "NodesFixture.h"
+#include "ui/CCZqActionEx.h"
 #include "ui/CCZqPunchedNode.h"
 #include "host/EglView.h"
 #include "support/DrawingSurface.h"
@@ -62,6 +63,32 @@ TEST_F(PunchedChecksTest, AFixedHoleEndsFollowingTheNode) {
     EXPECT_FALSE(red(image, 90, 90));
     EXPECT_TRUE(red(image, 20, 20));
     EXPECT_TRUE(red(image, 50, 50));
+}
+
+// The hole action scales its rect about the centre: from 1 to 2 over a second a 20-point hole
+// at (50, 50) ends 40 points wide at (40, 40), and its reverse shrinks it back.
+TEST_F(PunchedChecksTest, TheHoleActionGrowsTheHoleAboutItsCentre) {
+    if (!m_scene) return;
+    CCZqPunchedNode* veil = CCZqPunchedNode::nodeWithSheet(nodes().c_str(), 0);
+    ASSERT_NE(veil, nullptr);
+    veil->setContentSize(engine::Size(kSize, kSize));
+    m_scene->addChild(veil);
+    veil->setPunchedRect(engine::Rect(50, 50, 20, 20));
+    ccChangeRect* grow = ccChangeRect::create(1.0f, 1.0f, 2.0f, engine::Rect(50, 50, 20, 20));
+    ASSERT_NE(grow, nullptr);
+    grow->retain();
+    veil->runAction(grow);
+    engine::Image image;
+    for (int i = 0; i < 70; ++i) ASSERT_TRUE(frame(&image));
+    EXPECT_FALSE(red(image, 42, 42));
+    EXPECT_FALSE(red(image, 77, 77));
+    EXPECT_TRUE(red(image, 37, 60));
+    EXPECT_TRUE(red(image, 83, 60));
+    veil->runAction(grow->reverse());
+    grow->release();
+    for (int i = 0; i < 70; ++i) ASSERT_TRUE(frame(&image));
+    EXPECT_TRUE(red(image, 45, 45));
+    EXPECT_FALSE(red(image, 60, 60));
 }
 
 }  // namespace
