@@ -44,9 +44,13 @@ TEST_F(UrlImageChecksTest, TheCustomLayerGivesEachAddressItsOwnTimeOut) {
     custom->m_polling = false;
     scene->addChild(custom);
     custom->setImageUrl(c.c_str(), "");
-    for (int i = 0; i < 150; ++i) custom->updateFrame(0.1f);
+    for (int i = 0; i < 150; ++i) {
+        custom->updateFrame(0.1f);
+    }
     custom->setImageUrl(d.c_str(), "");
-    for (int i = 0; i < 200; ++i) custom->updateFrame(0.1f);
+    for (int i = 0; i < 200; ++i) {
+        custom->updateFrame(0.1f);
+    }
     EXPECT_NE(state(d), URL_IMAGE_INFO::kFinished);
     custom->updateFrame(0.1f);
     EXPECT_EQ(state(d), URL_IMAGE_INFO::kFinished);
