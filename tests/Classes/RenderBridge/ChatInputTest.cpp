@@ -262,4 +262,26 @@ TEST(cLogTest, FormatsIntoItsBufferAndCuts) {
     EXPECT_EQ(std::string(cLog::GetInstance()->lastMessage()).size(), 1023u);
 }
 
+// Enter closes the keyboard through the detach: the parent goes home and the resize owner
+// hears the hide.
+TEST_F(ChatInputTest, EnterHidesTheInputAndPutsTheParentBack) {
+    int sends = 0;
+    entry->setSendChatCallback([&sends] { ++sends; });
+    tapEntry();
+    frames();
+    ASSERT_TRUE(chat->getShowKeyboard());
+    run(0.3f);
+    EXPECT_GT(parent->getPositionY(), 50.0f);
+    m_host.replaceText("hello\n");
+    run(0.5f);
+    EXPECT_EQ(sends, 1);
+    EXPECT_FALSE(chat->getShowKeyboard());
+    EXPECT_FALSE(entry->getbClicked());
+    EXPECT_FALSE(entry->getIsActive());
+    EXPECT_NEAR(parent->getPositionY(), 50.0f, 0.01);
+    ASSERT_FALSE(resizes.empty());
+    EXPECT_EQ(resizes.back().show, 0);
+    EXPECT_FLOAT_EQ(resizes.back().height, 0.0f);
+}
+
 }  // namespace

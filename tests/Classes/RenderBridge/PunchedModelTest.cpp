@@ -144,6 +144,58 @@ TEST_F(DrawnTest, TheHoleResizesAboutItsCentre) {
     resize->release();
 }
 
+// A fixed hole set after a followed node ends the following: moving or fading that node
+// later changes neither the hole nor the veil.
+TEST_F(DrawnTest, AFixedHoleEndsFollowingTheNode) {
+    if (skipped()) return;
+    CCZqPunchedNode* node = veil();
+    ASSERT_NE(node, nullptr);
+    engine::Node* target = engine::Node::create();
+    target->setContentSize(engine::Size(20, 20));
+    target->setPosition(10, 10);
+    m_scene->addChild(target);
+    node->setPunchedRectWithNode(target);
+    engine::Image image;
+    ASSERT_TRUE(frame(&image));
+    EXPECT_TRUE(empty(image, 20, 20));
+    EXPECT_TRUE(red(image, 90, 90));
+
+    node->setPunchedRect(engine::Rect(80, 80, 20, 20));
+    target->setPosition(40, 40);
+    target->setOpacity(0);
+    ASSERT_TRUE(frame(&image));
+    EXPECT_TRUE(empty(image, 90, 90));
+    EXPECT_TRUE(red(image, 20, 20));
+    EXPECT_TRUE(red(image, 50, 50));
+}
+
+// Run by the action manager, the hole action grows a 20-point hole at (50, 50) to 40 points at
+// (40, 40) over a second, and its reverse shrinks it back.
+TEST_F(DrawnTest, TheHoleActionAndItsReverseRunOverTheFrames) {
+    if (skipped()) return;
+    CCZqPunchedNode* node = veil();
+    ASSERT_NE(node, nullptr);
+    node->setPunchedRect(engine::Rect(50, 50, 20, 20));
+    ccChangeRect* grow = ccChangeRect::create(1.0f, 1.0f, 2.0f, engine::Rect(50, 50, 20, 20));
+    grow->retain();
+    node->runAction(grow);
+    engine::Image image;
+    for (int i = 0; i < 70; ++i) {
+        ASSERT_TRUE(frame(&image));
+    }
+    EXPECT_TRUE(empty(image, 42, 42));
+    EXPECT_TRUE(empty(image, 77, 77));
+    EXPECT_TRUE(red(image, 37, 60));
+    EXPECT_TRUE(red(image, 83, 60));
+    node->runAction(grow->reverse());
+    grow->release();
+    for (int i = 0; i < 70; ++i) {
+        ASSERT_TRUE(frame(&image));
+    }
+    EXPECT_TRUE(red(image, 45, 45));
+    EXPECT_TRUE(empty(image, 60, 60));
+}
+
 // Counts the library's release of retained sprite textures.
 class CountingSprite : public ZqResObj {
 public:

@@ -176,4 +176,35 @@ TEST_F(TextFieldExTest, TheBottomFixRaisesABoxTheKeyboardWouldStillHide) {
     EXPECT_NEAR(field->convertToWorldSpace(engine::Vec2(0, 0)).y, 300, 0.01);
 }
 
+// A typed field moved to another parent keeps its text across the enter step, opens again
+// with a tap there, and reports the text once when that keyboard goes.
+TEST_F(TextFieldExTest, AFieldMovedToAnotherParentKeepsItsTextAndOpensAgain) {
+    engine::Node* first = centredParent(100);
+    CCZqTextFieldEx* field = exField("nick", 50, 40);
+    field->setCallback(owner, &textinput::Owner::onDone);
+    first->addChild(field);
+    frames();
+    open(400, 50);
+    m_host.typeText("ab");
+    frames();
+    tapAt(700, 400);
+    frames(2);
+    ASSERT_EQ(owner->done.size(), 1u);
+    field->retain();
+    field->removeFromParent();
+    engine::Node* second = centredParent(100);
+    second->addChild(field);
+    field->release();
+    frames();
+    EXPECT_EQ(field->getString(), "ab");
+    open(400, 50);
+    EXPECT_TRUE(m_host.isKeyboardShown());
+    m_host.typeText("c");
+    frames();
+    tapAt(700, 400);
+    frames(2);
+    ASSERT_EQ(owner->done.size(), 2u);
+    EXPECT_EQ(owner->done[1], "abc");
+}
+
 }  // namespace

@@ -197,4 +197,32 @@ TEST_F(WebViewLayerTest, TheSoftKeyboardIsTurnedOffWhenItWouldShow) {
     EXPECT_FALSE(view->keyboard.back());
 }
 
+// A move of the parent alone, as a sliding popup makes, moves the native view; a destroyed
+// view is made again on the next draw at the stored address and place.
+TEST_F(WebViewLayerTest, TheViewFollowsItsParentAndIsMadeAgainAfterDestroy) {
+    engine::Node* popup = engine::Node::create();
+    popup->setPosition(0, -200);
+    scene->addChild(popup);
+    CCZqWebViewLayer* web = CCZqWebViewLayer::createWebViewLayer("https://a.example/", engine::Rect(100, 250, 200, 100));
+    ASSERT_NE(web, nullptr);
+    popup->addChild(web);
+    draw();
+    ASSERT_TRUE(web->IsCreated());
+    EXPECT_FLOAT_EQ(web->GetX(), 100);
+    EXPECT_FLOAT_EQ(web->GetY(), 480 - 150);
+    const int moves = web->GetMoveCount();
+    popup->setPosition(0, 0);
+    draw();
+    EXPECT_EQ(web->GetMoveCount(), moves + 1);
+    EXPECT_FLOAT_EQ(web->GetY(), 480 - 350);
+    EXPECT_FLOAT_EQ(web->GetHeight(), 100);
+
+    web->destroyWebView();
+    EXPECT_FALSE(web->IsCreated());
+    draw();
+    ASSERT_TRUE(web->IsCreated());
+    EXPECT_EQ(web->GetURL(), "https://a.example/");
+    EXPECT_FLOAT_EQ(web->GetY(), 480 - 350);
+}
+
 }  // namespace
