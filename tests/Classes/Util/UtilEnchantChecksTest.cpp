@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "model/Data/ItemRecords.h"
 #include "model/cUtil.h"
 
 namespace {

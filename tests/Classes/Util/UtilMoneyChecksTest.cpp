@@ -5,6 +5,7 @@
 
 #include "model/Account/cGlobal.h"
 #include "model/Account/cPlayer.h"
+#include "model/Data/ItemRecords.h"
 #include "model/cUtil.h"
 
 namespace {

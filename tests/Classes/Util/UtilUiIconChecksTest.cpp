@@ -1,6 +1,8 @@
 // Every bound of the currency pile tables.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "model/cUtil.h"
 
 namespace {
