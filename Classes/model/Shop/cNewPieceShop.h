@@ -15,10 +15,6 @@ class Node;
 
 class cNewPieceShop {
 public:
-    // From this many puzzle pieces on the shop tells the player they are at the maximum.
-    static constexpr int64_t MAX_NEW_PIECE_NOMAL = 10000;
-    // The puzzle pieces' upper bound.
-    static constexpr int64_t MAX_NEW_PIECE = 100000;
 
     static cNewPieceShop* sharedClass();
     static void purgeSharedClass();

@@ -40,6 +40,7 @@
 #include "model/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "model/Data/GlobalGameConstants.h"
 
 using pieceui::show;
 
@@ -352,7 +353,7 @@ void cShopPuzzleLayer::CheckFirstNewPieceStoreIn() {
 }
 
 void cShopPuzzleLayer::CheckPieceCountNormarMax() {
-    if (pieceui::newPieces() < cNewPieceShop::MAX_NEW_PIECE_NOMAL) return;
+    if (pieceui::newPieces() < MAX_NEW_PIECE_NOMAL) return;
     cShopPieceCountMaxPopUp* notice = cShopPieceCountMaxPopUp::node();
     if (notice && notice->initShopPieceCountMaxPopup())
         cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(notice, tagPOPMGR_instant_cPieceCountMaxPopup, true);

@@ -16,6 +16,7 @@
 #include "screens/Shop/cShopPuzzleInfoPopups.h"
 #include "screens/Shop/cShopPuzzleSideMenuSlot.h"
 #include "model/Data/ClientTableRecords.h"
+#include "model/Data/GlobalGameConstants.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/GlobalTags.h"
 #include "model/cOption.h"
@@ -549,7 +550,16 @@ TEST_F(PieceShopPageTest, OpeningThePieceTabAtTheMaximumTellsThePlayer) {
     enterLobby();
     useCategories({{1, 4}});
     useRows({row(801, 1, 0, 0, 0, 50)});
-    for (const auto& [pieces, told] : {std::pair<int64_t, bool>{9999, false}, {10000, true}}) {
+    // The maximum is the game-rule value the option data sets: 10000 until then, here 500 after.
+    testsupport::ScopedRestore<decltype(MAX_NEW_PIECE_NOMAL)> savedMax{MAX_NEW_PIECE_NOMAL};
+    struct Case {
+        int64_t maximum, pieces;
+        bool told;
+    };
+    for (const Case& c : {Case{10000, 9999, false}, Case{10000, 10000, true}, Case{500, 499, false}, Case{500, 500, true}}) {
+        MAX_NEW_PIECE_NOMAL = c.maximum;
+        const int64_t pieces = c.pieces;
+        const bool told = c.told;
         me()->newPiece = pieces;
         ASSERT_NE(openShop(1), nullptr);
         auto* notice = dynamic_cast<CCZqUILayer*>(popup(tagPOPMGR_instant_cPieceCountMaxPopup));
