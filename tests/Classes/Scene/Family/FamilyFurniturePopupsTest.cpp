@@ -590,5 +590,42 @@ TEST_F(FamilyFurniturePopupsTest, TheBuffInformationOfATakenBuffShowsItsTakeDura
     EXPECT_EQ(cFamilyFurnitureInfoPopup::show(999999), nullptr);
 }
 
+
+// The furniture popup's own install and purchase: a stored piece installs with the user's id and
+// the piece, a piece for sale is bought with the family's rings; both close the popup.
+TEST_F(FamilyFurniturePopupsTest, ThePopupInstallsAStoredPieceAndBuysOneForSaleClosingItself) {
+    cFurnitureInfoPopup* popup = ownPlace(static_cast<int32_t>(clock + 600));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->getChangeBtnUILayer()->sendCommand("<btn>furniture_list"));
+    ASSERT_NE(catalogueRow(popup, 3002), nullptr);
+    ASSERT_TRUE(catalogueRow(popup, 3002)->getSlotUI()->sendCommand("<btn>list"));
+    clearSent();
+    ASSERT_TRUE(popup->getDescUILayer()->sendCommand("<btn>install"));
+    const auto installs = sent(6157);
+    ASSERT_EQ(installs.size(), 1u);
+    ASSERT_EQ(installs[0].size(), 12u);
+    EXPECT_EQ(read<int64_t>(installs[0], 0), kMe);
+    EXPECT_EQ(read<int32_t>(installs[0], 8), 3002);
+    frames(5, 0.1f);
+    EXPECT_EQ(furniturePopup(), nullptr);
+
+    setRings(1000);
+    popup = openPlace(3);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->getChangeBtnUILayer()->sendCommand("<btn>furniture_list"));
+    ASSERT_TRUE(catalogueRow(popup, 3003)->getSlotUI()->sendCommand("<btn>list"));
+    ASSERT_TRUE(popup->getDescUILayer()->sendCommand("<btn>buy"));
+    auto* buy = dynamic_cast<cBuyFurniturePopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cBuyFurniturePopup::kTag));
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->getSellingItemId(), 300003);
+    clearSent();
+    ASSERT_TRUE(buy->sendCommand("<btn>ok"));
+    const auto bodies = sent(2811);
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(read<int32_t>(bodies[0], 4), 300003);
+    EXPECT_EQ(furniturePopup(), nullptr);
+    EXPECT_FALSE(home()->getFamilyFurnitureByIndex(3)->selected());
+}
+
 }  // namespace
 }  // namespace familytest
