@@ -1,6 +1,7 @@
 // The family mission panel's step list as a user meets it: a mission of type 2 lists the first
 // day's steps whatever day its play record names, other missions the day of their record.
 #include "FamilyMissionFixture.h"
+#include "screens/Family/cFamilyNoticePopup.h"
 
 namespace familytest {
 namespace {
@@ -23,6 +24,37 @@ TEST_F(MissionPanelTest, ATypeTwoMissionListsTheFirstDaysStepsWhateverItsDay) {
         EXPECT_EQ(panel->getStepList()->getItemCount(), c.expectedSteps);
         closeMissionPopup();
     }
+}
+
+}  // namespace
+}  // namespace familytest
+
+namespace familytest {
+namespace {
+
+// Closing an expulsion notice clears the family and takes the open mission popup off the family
+// missions it no longer has.
+TEST_F(MissionPanelTest, ClosingAnExpulsionNoticeTakesTheOpenMissionPopupOffTheFamilyTab) {
+    loadTables({{10, 1, 0, 1, "tab_m1", 0, nullptr}}, {{10, 1, 1, 10, 0}});
+    sendList({play(10, 1, 1, 3)});
+    cFamilyMissionPopup* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* missions = dynamic_cast<cMissionPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup));
+    ASSERT_NE(missions, nullptr);
+    ASSERT_EQ(missions->getSelectTab(), MISSION_TYPE_FAMILY);
+    loadFamilyNotices(2, {FM_STATUS_KICK});
+    cFamilyNoticePopup* notice = cFamilyNoticePopup::show(2, FM_STATUS_KICK);
+    ASSERT_NE(notice, nullptr);
+    cGlobal::sharedClass()->setCompleteScoreRankInfo(true);
+    cPopUpManager::sharedClass()->startPopup();
+    frames(5, 0.1f);
+    ASSERT_NE(notice->getParent(), nullptr);
+    EXPECT_TRUE(notice->sendCommand("<btn>ok"));
+    const int64_t famId = family->getFamilyInfo().FamID;
+    EXPECT_EQ(famId, 0);
+    EXPECT_EQ(family->getFamilyMissionInfo(10), nullptr);
+    EXPECT_EQ(missions->getFamilyPopupTag(), nullptr);
+    EXPECT_NE(missions->getSelectTab(), MISSION_TYPE_FAMILY);
 }
 
 }  // namespace
