@@ -627,5 +627,41 @@ TEST_F(FamilyFurniturePopupsTest, ThePopupInstallsAStoredPieceAndBuysOneForSaleC
     EXPECT_FALSE(home()->getFamilyFurnitureByIndex(3)->selected());
 }
 
+
+// The tooltip's close button and a touch outside it both clear the cell's selection mark.
+TEST_F(FamilyOwnedFurnitureTest, ClosingTheTooltipOrTouchingOutsideClearsTheSelection) {
+    enterLobby();
+    joinFamily(0);
+    ownSeven();
+    enterOwnHome();
+    cHaveFuniturePopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    auto tipOf = [&]() -> cHaveFunitureToolTipPopup* {
+        for (engine::Node* child : list->getUINode()->getChildren())
+            if (auto* t = dynamic_cast<cHaveFunitureToolTipPopup*>(child); t && !t->getIsClosingPopup()) return t;
+        return nullptr;
+    };
+    for (bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "close button" : "touch outside");
+        cHaveFunitureSlot* cell = list->getCell(0, 1);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->sendCommand("<btn>list_bg"));
+        ASSERT_TRUE(shown(cell, "<_scene>list_bg_select"));
+        cHaveFunitureToolTipPopup* tip = tipOf();
+        ASSERT_NE(tip, nullptr);
+        if (byButton) {
+            ASSERT_TRUE(tip->sendCommand("<btn>close"));
+        } else {
+            engine::Touch touch;
+            touch.setTouchInfo(0, engine::Vec2(-5000, -5000));
+            tip->onTouchBegan(&touch, nullptr);
+        }
+        EXPECT_FALSE(shown(cell, "<_scene>list_bg_select"));
+        frames(5, 0.1f);
+        EXPECT_EQ(tipOf(), nullptr);
+        EXPECT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(cHaveFuniturePopup::kTag), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace familytest
