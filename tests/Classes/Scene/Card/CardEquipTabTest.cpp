@@ -33,6 +33,7 @@
 #include "../Chat/ChatLayouts.h"
 #include "screens/Chat/cChatUiPopup.h"
 #include "screens/Card/cCharacterCardInfoPopup.h"
+#include "screens/Card/cDiceInfoPopup.h"
 #include "support/TempDir.h"
 #include "screens/Card/cSpecialToolTipPopup.h"
 #include "screens/Encyclopedia/CardDictionaryFields.h"
@@ -656,6 +657,25 @@ TEST_F(CardBookPopups, TheSpecialTooltipShowsOneEntryPerAbilityIconOfTheBookRow)
     cSpecialToolTipPopup* other = cSpecialToolTipPopup::node();
     ASSERT_NE(other, nullptr);
     EXPECT_FALSE(other->InitSpecialToolTipPopup(9, 2)) << "no book row for the card";
+}
+
+}  // namespace
+
+namespace {
+
+// The equip tab's dice button opens the dice information popup once, in place of an earlier one.
+TEST_F(CardBookPopups, TheDiceButtonOpensOneDiceInformationPopup) {
+    root.put("spr/lobby_pop.zqspr", file({multi("dice_pop", {sceneTrack("<btn>dice_btn"), sceneTrack("<btn>close_btn")})}));
+    tab->OnCommand(nullptr, const_cast<char*>("<btn>diceinfo"));
+    auto* first = popupAt<cDiceInfoPopup>(395);
+    ASSERT_NE(first, nullptr);
+    tab->OnCommand(nullptr, const_cast<char*>("<btn>diceinfo"));
+    EXPECT_NE(popupAt<cDiceInfoPopup>(395), nullptr);
+    settle();
+    EXPECT_NE(popupAt<cDiceInfoPopup>(395), nullptr);
+    ASSERT_TRUE(popupAt<cDiceInfoPopup>(395)->sendCommand("<btn>close_btn"));
+    settle();
+    EXPECT_EQ(popupAt<cDiceInfoPopup>(395), nullptr);
 }
 
 }  // namespace

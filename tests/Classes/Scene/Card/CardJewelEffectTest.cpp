@@ -2,7 +2,9 @@
 // and one end whichever of the timer, a touch or a reconnect comes first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "CardEnchantFixture.h"
 #include "screens/Card/cCardSocketBindJewelView.h"
@@ -78,6 +80,20 @@ TEST_F(CardJewelEffect, ATakeOutEndsInItsOwnBoxAndAReconnectEndsItOnce) {
     EXPECT_EQ(boxes(cCardSocketJewelUnequipEffect::kResultBoxTag), (std::vector<std::string>{"taken out"}));
     step(5.0f);
     EXPECT_EQ(boxes(cCardSocketJewelUnequipEffect::kResultBoxTag).size(), 1u);
+}
+
+
+// A failed bind plays the failure scene of its socket (socket 1 is the second) with the jewels.
+TEST_F(CardJewelEffect, AFailedBindPlaysTheFailureSceneOfItsSocketWithTheJewels) {
+    cCardSocketBindJewelView* view = bind(false, 1);
+    std::vector<std::string> scenes;
+    for (engine::Node* child : view->getChildren())
+        if (auto* effect = dynamic_cast<CCZqUILayer*>(child)) scenes.push_back(effect->getMultiSceneName().c_str());
+    EXPECT_NE(std::find(scenes.begin(), scenes.end(), "EFT_Jewel_Fail_2_re"), scenes.end());
+    step(0.35f);
+    EXPECT_TRUE(jewelsShown(view));
+    step(4.4f);
+    EXPECT_EQ(boxes(cCardSocketBindJewelView::kResultBoxTag), (std::vector<std::string>{"bind failed"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // entries toggling back to all jewels, and the sort button flipping the order.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Classes/Scene/Card/CardFaceFixture.h"
@@ -92,6 +93,34 @@ TEST_F(CardJewelGuide, TheSecondFilterEntryTwiceReturnsToAllJewels) {
     EXPECT_EQ(ids(), (std::vector<int>{3902}));
     press("<_btn>pentagon");
     EXPECT_EQ(guide->getShowType(), cJewelHelpInfoPopUp::kShowTetragon);
+}
+
+
+// The tab buttons: the shown tab's button is disabled, the other enabled; the filter labels put
+// the current choice first; the class button shows and hides the filter menu.
+TEST_F(CardJewelGuide, TabButtonsFilterLabelsAndTheFilterMenu) {
+    auto enabled = [&](const char* name) {
+        CCZqMenuItemSprite* b = guide->getControlAsCCZqMenuItemSprite(name);
+        return b && b->isEnabled();
+    };
+    EXPECT_FALSE(enabled("<btn>normal_Jewel"));
+    EXPECT_TRUE(enabled("<btn>unique_Jewel"));
+    press("<btn>unique_Jewel");
+    EXPECT_TRUE(guide->getUniqueJewelHelp()->isVisible());
+    EXPECT_FALSE(guide->getNormalJewelHelp()->isVisible());
+    EXPECT_TRUE(enabled("<btn>normal_Jewel"));
+    EXPECT_FALSE(enabled("<btn>unique_Jewel"));
+
+    CCZqUILayerEx* unique = guide->getUniqueJewelHelp();
+    EXPECT_FALSE(unique->getControl("<scene>tap_bg")->isVisible());
+    press("<btn>class");
+    EXPECT_TRUE(unique->getControl("<scene>tap_bg")->isVisible());
+    press("<_btn>pentagon");
+    EXPECT_FALSE(unique->getControl("<scene>tap_bg")->isVisible());
+    EXPECT_EQ(guide->getShowType(), cJewelHelpInfoPopUp::kShowPentagon);
+    const std::vector<std::string> labels = {cardtest::textOf(unique, "<_text>all"), cardtest::textOf(unique, "<_text>tetragon"),
+                                             cardtest::textOf(unique, "<_text>pentagon")};
+    EXPECT_EQ(labels, (std::vector<std::string>{"pentagon", "all", "tetragon"}));
 }
 
 }  // namespace

@@ -590,5 +590,78 @@ TEST_F(FamilyFurniturePopupsTest, TheBuffInformationOfATakenBuffShowsItsTakeDura
     EXPECT_EQ(cFamilyFurnitureInfoPopup::show(999999), nullptr);
 }
 
+
+// The furniture popup's own install and purchase: a stored piece installs with the user's id and
+// the piece, a piece for sale is bought with the family's rings; both close the popup.
+TEST_F(FamilyFurniturePopupsTest, ThePopupInstallsAStoredPieceAndBuysOneForSaleClosingItself) {
+    cFurnitureInfoPopup* popup = ownPlace(static_cast<int32_t>(clock + 600));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->getChangeBtnUILayer()->sendCommand("<btn>furniture_list"));
+    ASSERT_NE(catalogueRow(popup, 3002), nullptr);
+    ASSERT_TRUE(catalogueRow(popup, 3002)->getSlotUI()->sendCommand("<btn>list"));
+    clearSent();
+    ASSERT_TRUE(popup->getDescUILayer()->sendCommand("<btn>install"));
+    const auto installs = sent(6157);
+    ASSERT_EQ(installs.size(), 1u);
+    ASSERT_EQ(installs[0].size(), 12u);
+    EXPECT_EQ(read<int64_t>(installs[0], 0), kMe);
+    EXPECT_EQ(read<int32_t>(installs[0], 8), 3002);
+    frames(5, 0.1f);
+    EXPECT_EQ(furniturePopup(), nullptr);
+
+    setRings(1000);
+    popup = openPlace(3);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->getChangeBtnUILayer()->sendCommand("<btn>furniture_list"));
+    ASSERT_TRUE(catalogueRow(popup, 3003)->getSlotUI()->sendCommand("<btn>list"));
+    ASSERT_TRUE(popup->getDescUILayer()->sendCommand("<btn>buy"));
+    auto* buy = dynamic_cast<cBuyFurniturePopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cBuyFurniturePopup::kTag));
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->getSellingItemId(), 300003);
+    clearSent();
+    ASSERT_TRUE(buy->sendCommand("<btn>ok"));
+    const auto bodies = sent(2811);
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(read<int32_t>(bodies[0], 4), 300003);
+    EXPECT_EQ(furniturePopup(), nullptr);
+    EXPECT_FALSE(home()->getFamilyFurnitureByIndex(3)->selected());
+}
+
+
+// The tooltip's close button and a touch outside it both clear the cell's selection mark.
+TEST_F(FamilyOwnedFurnitureTest, ClosingTheTooltipOrTouchingOutsideClearsTheSelection) {
+    enterLobby();
+    joinFamily(0);
+    ownSeven();
+    enterOwnHome();
+    cHaveFuniturePopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    auto tipOf = [&]() -> cHaveFunitureToolTipPopup* {
+        for (engine::Node* child : list->getUINode()->getChildren())
+            if (auto* t = dynamic_cast<cHaveFunitureToolTipPopup*>(child); t && !t->getIsClosingPopup()) return t;
+        return nullptr;
+    };
+    for (bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "close button" : "touch outside");
+        cHaveFunitureSlot* cell = list->getCell(0, 1);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->sendCommand("<btn>list_bg"));
+        ASSERT_TRUE(shown(cell, "<_scene>list_bg_select"));
+        cHaveFunitureToolTipPopup* tip = tipOf();
+        ASSERT_NE(tip, nullptr);
+        if (byButton) {
+            ASSERT_TRUE(tip->sendCommand("<btn>close"));
+        } else {
+            engine::Touch touch;
+            touch.setTouchInfo(0, engine::Vec2(-5000, -5000));
+            tip->onTouchBegan(&touch, nullptr);
+        }
+        EXPECT_FALSE(shown(cell, "<_scene>list_bg_select"));
+        frames(5, 0.1f);
+        EXPECT_EQ(tipOf(), nullptr);
+        EXPECT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(cHaveFuniturePopup::kTag), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace familytest

@@ -501,5 +501,20 @@ TEST_F(FamilyHomePanelsTest, TheVisitTitleShowsTheVisitedFamilysNameAndItsOwnRin
     EXPECT_EQ(textIn(title, "<text>total_familing"), "900");
 }
 
+
+// The character info popup's clover goes to that member alone and says it was sent.
+TEST_F(FamilyHomePanelsTest, TheCharacterInfoCloverGivesTheMemberOneClover) {
+    enterWithPanels();
+    stFAMILY_MEMBER_INFO reachable = member(2000);
+    reachable.DBConnectID = 7;
+    family->addMember(reachable);
+    cFamilyHomeCharacterInfoPopup* popup = cFamilyHomeCharacterInfoPopup::show(2000, {10, 50});
+    ASSERT_NE(popup, nullptr);
+    clearSent();
+    ASSERT_TRUE(popup->sendCommand("<btn>clover"));
+    EXPECT_EQ(sent(netid::CS_ASK_SEND_SPOINT).size(), 1u);
+    EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v62_1379");
+}
+
 }  // namespace
 }  // namespace familytest

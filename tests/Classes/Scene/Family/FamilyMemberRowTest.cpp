@@ -296,5 +296,20 @@ TEST_F(FamilyMemberRowTest, TheSortChoiceMarksItsButtonsAndIgnoresTheSelectedTyp
     EXPECT_TRUE(again->getControlAsCCZqMenuItemSprite("<btn>sort2")->isEnabled());
 }
 
+
+// A row of a searched family's member asks for that member's details from the search list.
+TEST_F(FamilyMemberRowTest, ASearchedMembersSlotAsksForItsDetails) {
+    enterLobby();
+    joinFamily(0);
+    searched(42, 99, true);
+    cFamilyMemberListBar* other = row(FAMILY_MEMBER_LIST_MY_FAMILY, 42);
+    clearSent();
+    EXPECT_TRUE(other->sendCommand("<btn>slot"));
+    std::vector<char> ask;
+    put(ask, 0, int32_t{4});
+    put(ask, 4, int64_t{42});
+    EXPECT_EQ(sent(2908), (std::vector<std::vector<char>>{ask}));
+}
+
 }  // namespace
 }  // namespace familytest

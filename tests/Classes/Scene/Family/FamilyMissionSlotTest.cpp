@@ -220,5 +220,21 @@ TEST_F(TipTest, TheShopJumpSplitsTheTabAndAStepWithoutGuideKeepsOneButton) {
     EXPECT_FALSE(shown(guided, "<btn>btn_mission_2"));
 }
 
+
+// The current step's go button opens the tip of that step.
+TEST_F(SlotTest, TheGoButtonOpensTheStepsTip) {
+    sendList({play(10, 4, 1, 2)});
+    cFamilyMissionPopup* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    CCZqUILayer* current = slotAt(panel, 3)->getLook(cFamilyMissionInfoSlot::kTagCurrent);
+    ASSERT_TRUE(shown(current, "<btn>missionrgo"));
+    ASSERT_TRUE(press(current, "<btn>missionrgo"));
+    auto* tip = dynamic_cast<cMissionTipPopup*>(
+        cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cFamilyMissionTipPopup));
+    ASSERT_NE(tip, nullptr);
+    const int seq = tip->getStep().SeqNo;
+    EXPECT_EQ(seq, 4);
+}
+
 }  // namespace
 }  // namespace familytest
