@@ -577,4 +577,35 @@ TEST_F(CanNotEnterPopupTest, AGuideScriptThatDoesNotLoadPutsEverythingBack) {
     EXPECT_EQ(current()->getChildByTag(cTreasureGuide::kScriptLayerTag), nullptr);
 }
 
+// Refreshed in place (after a card became usable or was lost) the popup follows: the state, the
+// OK button, the info text and the card list.
+TEST_F(CanNotEnterPopupTest, ARefreshFollowsTheCardsNowUsable) {
+    enter(SCENE_TREASURE_SELECT);
+    cStringTable::sharedClass()->setEntries({{"s9224", "no cards"}, {"s9230", "ready"}});
+    own(1, kCard, 3);
+    own(2, kCard, 3);
+    own(10, kDice, 0, 9);
+    cTreasureCanNotEnterPopupEx* popup = cTreasureCanNotEnterPopupEx::ShowPopup(1, false, 2);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->CheckUsableState(), 2);
+    EXPECT_FALSE(shown(popup, "<btn>okBtn"));
+    EXPECT_TRUE(shown(popup, "<text>info"));
+    own(3, kCard, 3);
+    popup->Refresh();
+    EXPECT_EQ(popup->CheckUsableState(), 0);
+    EXPECT_STREQ(popup->getControlAsCCZqFont("<text>1")->getText().c_str(), "ready");
+    EXPECT_TRUE(shown(popup, "<btn>okBtn"));
+    EXPECT_FALSE(shown(popup, "<text>info"));
+    EXPECT_FALSE(shown(popup, "<scene>card_off"));
+    EXPECT_EQ(rowItems(popup->getControlAsCCZqScrollLayerEx("<scroll>card")), (std::vector<int64_t>{1, 2, 3}));
+    cGlobal::sharedClass()->getInventory()->DelItem(3);
+    popup->Refresh();
+    EXPECT_EQ(popup->CheckUsableState(), 2);
+    EXPECT_STREQ(popup->getControlAsCCZqFont("<text>1")->getText().c_str(), "no cards");
+    EXPECT_FALSE(shown(popup, "<btn>okBtn"));
+    EXPECT_TRUE(shown(popup, "<text>info"));
+    EXPECT_TRUE(shown(popup, "<scene>card_off"));
+    EXPECT_EQ(rowItems(popup->getControlAsCCZqScrollLayerEx("<scroll>card")), (std::vector<int64_t>{1, 2}));
+}
+
 }  // namespace
