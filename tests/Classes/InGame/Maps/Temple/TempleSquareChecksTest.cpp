@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/InGame/Maps/Temple/TempleFixture.h"
+#include "screens/InGame/Maps/Temple/CTemplePopups.h"
 
 namespace {
 
@@ -29,6 +30,57 @@ TEST_F(TempleSquareChecks, ARaisedOwnedSquareLiftsAndFadesItsOwnershipMark) {
         EXPECT_EQ(mark->getLocalZOrder(), owned ? z + 1 : 5);
         EXPECT_EQ(mark->getOpacity(), owned ? 64 : 255);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace templetest;
+using namespace temple;
+
+// Square 0 is the start square.
+class TempleBoardChecks : public Temple {
+protected:
+    TempleBoardChecks() {
+        auto temples = regions.edit;
+        regions.edit = [temples](std::vector<stRgnInfo>& squares) {
+            temples(squares);
+            squares[0].iPosType = 4;
+        };
+    }
+};
+
+// A temple notice asked twice stands once, over one dimmed back; a later notice of the other
+// kind stands beside it under its own tag.
+TEST_F(TempleBoardChecks, ANoticeAskedTwiceStandsOnceOverOneBack) {
+    templeBoard->BOARD_TEMPLE_NOTICE_POPUP(0, nullptr, kNoticeLandUp);
+    templeBoard->BOARD_TEMPLE_NOTICE_POPUP(0, nullptr, kNoticeLandUp);
+    int notices = 0, backs = 0;
+    for (engine::Node* child : templeBoard->getChildren()) {
+        if (dynamic_cast<CTempleNoticeChoosePopUp*>(child)) ++notices;
+        if (child->getLocalZOrder() == -99) ++backs;
+    }
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(backs, 1);
+    templeBoard->BOARD_TEMPLE_NOTICE_POPUP(0, nullptr, kNoticeBuildUp);
+    EXPECT_NE(templeBoard->getChildWithZorderTag(kLayerTurnPopup, kNoticeLandUp), nullptr);
+    EXPECT_NE(templeBoard->getChildWithZorderTag(kLayerTurnPopup, kNoticeBuildUp), nullptr);
+}
+
+// The gargoyle effect of a piece on a start square plays nothing and leaves the length alone.
+TEST_F(TempleBoardChecks, TheGargoyleEffectOnAStartSquarePlaysNothing) {
+    templePieces[0]->setCurBlockNum(0);
+    const size_t before = templeBoard->getChildrenCount();
+    int length = -7;
+    templeBoard->BOARD_SELECT_RGN_GARGOYLE_EFFECT(0, nullptr, 0, 0, &length);
+    EXPECT_EQ(length, -7);
+    EXPECT_EQ(templeBoard->getChildrenCount(), before);
+    // From an ordinary square the temple square of its side plays the effect and tells its length.
+    templePieces[0]->setCurBlockNum(2);
+    templeBoard->BOARD_SELECT_RGN_GARGOYLE_EFFECT(0, nullptr, 0, 2, &length);
+    EXPECT_GT(length, 0);
+    EXPECT_EQ(templeBoard->getChildrenCount(), before + 1);
 }
 
 }  // namespace
