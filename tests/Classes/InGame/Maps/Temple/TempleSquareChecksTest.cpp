@@ -84,3 +84,28 @@ TEST_F(TempleBoardChecks, TheGargoyleEffectOnAStartSquarePlaysNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace templetest;
+using namespace temple;
+
+using TemplePieceChecks = Temple;
+
+// The Hermes icon stands once on the piece however often it is asked for and goes on removal;
+// the flight effect comes under its own tag.
+TEST_F(TemplePieceChecks, TheHermesIconStandsOnceAndGoesOnRemoval) {
+    CTemplePlayer* piece = templePieces[0];
+    piece->PLAYER_TEMPLE_HERMES_ICON(0, nullptr, false);
+    piece->PLAYER_TEMPLE_HERMES_ICON(0, nullptr, false);
+    int icons = 0;
+    for (engine::Node* child : piece->getChildren())
+        if (child->getTag() == 1020) ++icons;
+    EXPECT_EQ(icons, 1);
+    piece->PLAYER_TEMPLE_HERMES_EFFECT(0, nullptr);
+    EXPECT_NE(piece->getChildByTag(1021), nullptr);
+    piece->PLAYER_TEMPLE_HERMES_ICON(0, nullptr, true);
+    EXPECT_EQ(piece->getChildByTag(1020), nullptr);
+}
+
+}  // namespace
