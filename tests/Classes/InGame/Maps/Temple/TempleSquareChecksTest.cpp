@@ -4,6 +4,8 @@
 
 #include "Classes/InGame/Maps/Temple/TempleFixture.h"
 #include "screens/InGame/Maps/Temple/CTemplePopups.h"
+#include "screens/InGame/Maps/Temple/CTempleResult.h"
+#include "model/InGame/GameOverRecords.h"
 
 namespace {
 
@@ -106,6 +108,29 @@ TEST_F(TemplePieceChecks, TheHermesIconStandsOnceAndGoesOnRemoval) {
     EXPECT_NE(piece->getChildByTag(1021), nullptr);
     piece->PLAYER_TEMPLE_HERMES_ICON(0, nullptr, true);
     EXPECT_EQ(piece->getChildByTag(1020), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace templetest;
+using namespace temple;
+
+using TempleResultChecks = Temple;
+
+// The temple result names the monopoly scene "bonus_icon7" for a normal finish only; any other
+// finish keeps the base's scene of that finish.
+TEST_F(TempleResultChecks, ANormalFinishShowsTheTempleSceneAndOthersTheBasesOne) {
+    CTempleResult* result = CTempleResult::node();
+    ASSERT_NE(result, nullptr);
+    GAMEOVERRESULT over{};
+    result->setResult(&over);
+    over.FinishType = FinishType_Normal;
+    EXPECT_EQ(result->getMonopolyMultiSceneName(static_cast<EFinishType>(1)), "bonus_icon7");
+    over.FinishType = 1;
+    EXPECT_EQ(result->getMonopolyMultiSceneName(static_cast<EFinishType>(1)), "bonus_icon19");
+    result->setResult(nullptr);
 }
 
 }  // namespace
