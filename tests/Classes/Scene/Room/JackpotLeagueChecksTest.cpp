@@ -172,6 +172,23 @@ TEST_F(JackpotRewardPopupChecksTest, TheOtherSeedMarksNothingAndItsButtonSwitche
     EXPECT_TRUE(greyed(popup).empty());
 }
 
+// The reward panel counts the ids of a row read in place from a packed table (the second row
+// lies off the ints' alignment): one item, one entry; none, no panel.
+TEST_F(JackpotRewardPopupChecksTest, TheRewardPanelReadsARowOfAPackedTable) {
+    std::vector<CHAMPION_REWARD> rows(2);
+    rows[1].rewardItemIds[0] = 0;
+    rows[1].rewardItemIds[1] = 901;
+    rows[1].rewardItemIds[2] = -1;
+    rows[1].skillUID = 0;
+    cJackpotLeagueRewardLayer* panel = cJackpotLeagueRewardLayer::node();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->initReward(&rows[1]));
+    rows[1].rewardItemIds[1] = 0;
+    cJackpotLeagueRewardLayer* empty = cJackpotLeagueRewardLayer::node();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(empty->initReward(&rows[1]));
+}
+
 TEST_F(JackpotRewardPopupChecksTest, AnUnknownSeedShowsTheHighSeed) {
     cJackpotLeagueRewardPopup* popup = cJackpotLeagueRewardPopup::node();
     ASSERT_NE(popup, nullptr);
