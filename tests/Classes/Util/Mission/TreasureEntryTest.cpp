@@ -590,22 +590,20 @@ TEST_F(CanNotEnterPopupTest, ARefreshFollowsTheCardsNowUsable) {
     ASSERT_EQ(popup->CheckUsableState(), 2);
     EXPECT_FALSE(shown(popup, "<btn>okBtn"));
     EXPECT_TRUE(shown(popup, "<text>info"));
+    // After a refresh: the state, its title, whether OK, info and the card mark show, the cards.
+    const auto expect = [&](int state, const char* title, bool usable, const std::vector<int64_t>& cards) {
+        popup->Refresh();
+        EXPECT_EQ(popup->CheckUsableState(), state);
+        EXPECT_STREQ(popup->getControlAsCCZqFont("<text>1")->getText().c_str(), title);
+        EXPECT_EQ(shown(popup, "<btn>okBtn"), usable);
+        EXPECT_EQ(shown(popup, "<text>info"), !usable);
+        EXPECT_EQ(shown(popup, "<scene>card_off"), !usable);
+        EXPECT_EQ(rowItems(popup->getControlAsCCZqScrollLayerEx("<scroll>card")), cards);
+    };
     own(3, kCard, 3);
-    popup->Refresh();
-    EXPECT_EQ(popup->CheckUsableState(), 0);
-    EXPECT_STREQ(popup->getControlAsCCZqFont("<text>1")->getText().c_str(), "ready");
-    EXPECT_TRUE(shown(popup, "<btn>okBtn"));
-    EXPECT_FALSE(shown(popup, "<text>info"));
-    EXPECT_FALSE(shown(popup, "<scene>card_off"));
-    EXPECT_EQ(rowItems(popup->getControlAsCCZqScrollLayerEx("<scroll>card")), (std::vector<int64_t>{1, 2, 3}));
+    expect(0, "ready", true, {1, 2, 3});
     cGlobal::sharedClass()->getInventory()->DelItem(3);
-    popup->Refresh();
-    EXPECT_EQ(popup->CheckUsableState(), 2);
-    EXPECT_STREQ(popup->getControlAsCCZqFont("<text>1")->getText().c_str(), "no cards");
-    EXPECT_FALSE(shown(popup, "<btn>okBtn"));
-    EXPECT_TRUE(shown(popup, "<text>info"));
-    EXPECT_TRUE(shown(popup, "<scene>card_off"));
-    EXPECT_EQ(rowItems(popup->getControlAsCCZqScrollLayerEx("<scroll>card")), (std::vector<int64_t>{1, 2}));
+    expect(2, "no cards", false, {1, 2});
 }
 
 }  // namespace
