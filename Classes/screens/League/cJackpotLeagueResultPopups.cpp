@@ -376,8 +376,10 @@ bool cJackpotLeagueRewardLayer::initReward(const CHAMPION_REWARD* record) {
     RondelItemManager* items = tables();
     if (!record || !items) return false;
     int count = record->skillUID > 0 ? 1 : 0;
-    for (int id : record->rewardItemIds)
+    for (int n = 0; n < 3; ++n) {  // by value: the packed record's ids are not aligned
+        const int id = record->rewardItemIds[n];
         if (id > 0) ++count;
+    }
     if (count == 0) return false;
     char scene[32];
     std::snprintf(scene, sizeof scene, "jackpot_reward_%d_big", count);
@@ -393,8 +395,10 @@ bool cJackpotLeagueRewardLayer::initReward(const CHAMPION_REWARD* record) {
         cUtil::SetIconName(getControlAsCCZqFont(name), itemId, storeId, 0, 0);
         leagueui::play(this, "<scene>bg1", false);
     };
-    for (int id : record->rewardItemIds)
+    for (int n = 0; n < 3; ++n) {  // by value: the packed record's ids are not aligned
+        const int id = record->rewardItemIds[n];
         if (id > 0) fill(id, -1);
+    }
     if (record->skillUID > 0) fill(-1, record->skillUID);
     return true;
 }

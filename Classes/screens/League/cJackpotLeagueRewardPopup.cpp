@@ -186,8 +186,10 @@ bool cJackpotLeagueRewardInfoLayer::InitRewardInfo(cJackpotLeagueRewardPopup* po
         leagueui::show(this, "<text>reward", false);
     }
     std::vector<jackpotrank::RewardEntry> entries;
-    for (int id : row->rewardItemIds)
+    for (int n = 0; n < 3; ++n) {  // by value: the packed record's ids are not aligned
+        const int id = row->rewardItemIds[n];
         if (id > 0) entries.push_back({0, id});
+    }
     if (row->skillUID > 0) entries.push_back({1, row->skillUID});
     char scene[32];
     std::snprintf(scene, sizeof scene, "jackpot_reward_%d", static_cast<int>(entries.size()));

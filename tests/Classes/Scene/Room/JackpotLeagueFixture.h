@@ -91,6 +91,12 @@ protected:
                         multi("jackpot_reward_1_s", {layer("<layer>item_reward01")}),
                         multi("item_reward_y", {layer("<layer>reward_item"), text("<text>num", 30), scene("<btn>item")}),
                         multi("item_reward_s", {layer("<layer>reward_item"), text("<text>num", 30), scene("<btn>item")}),
+                        multi("jackpot_reward_pop", {text("<text>title1"), text("<text>win_info", 20), text("<text>system_message", 40),
+                                                     scroll("<scroll>reward"), text("<text>time", 60), scene("<btn>high"),
+                                                     scene("<btn>low"), scene("<btn>close")}),
+                        multi("jackpot_reward", {layer("<layer>jackpot_emblem"), layer("<layer>currency", 20), text("<text>dia", 40),
+                                                 text("<text>reward", 50), layer("<layer>item_reward", 60), scene("<scene>bg_ani"),
+                                                 scene("<scene>effect_emblem")}),
                         multi("jackpot_reward_0_big", {}), multi("jackpot_reward_1_big", {layer("<layer>reward_item1"), text("<text>reward1", 30)})},
                        {"lose_idle", "lose_empty", "rank_1", "rank_2", "rank_3"}));
         dir.write("spr/jackpot_Loading.zqspr",

@@ -658,3 +658,47 @@ TEST_F(LeaguePopupsTest, TheWatchDownloadEndsWithItsOwnTextsAndItsYesWatchesTheG
 }
 
 }  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// A challenge reward without any item leaves the reward page's strip out: the "no reward" marks
+// stay and the guide is hidden; OK on that page closes the popup away from the champion scene.
+TEST_F(LeaguePopupsTest, AChallengeRewardWithoutItemsShowsNoStripAndHidesTheGuide) {
+    cLeagueManager* leagues = cLeagueManager::sharedClass();
+    ChampionLeagueInfoWrapper done;
+    ChampionLeague record{};
+    record._leagueId = kLeague;
+    record._loseCount = 3;
+    done.setLeagueInfo(&record);
+    leagues->setChallengeCompleteInfo(LEAGUE_SEASON_CHAMPION, &done);
+    auto* reward = dynamic_cast<SeasonRewardInfo*>(leagues->resetRewardInfo(LEAGUE_SEASON_CHAMPION, SEASON_REWARD_CHALLENGE));
+    ASSERT_NE(reward, nullptr);
+    ASSERT_FALSE(reward->hasReward());
+    auto* popup = new cChampionLeagueChallengeResultPopup;
+    ASSERT_TRUE(popup->init(kLeague, false));
+    popup->autorelease();
+    ASSERT_NE(cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, -1, true), -1);
+    const int before = scenes->getCurSceneID();
+    ASSERT_TRUE(popup->sendCommand("<btn>ok"));
+    ASSERT_EQ(popup->getPage(), 1);
+    EXPECT_FALSE(popup->getIsClosingPopup());
+    CCZqLayer* content = popup->getControlAsCCZqLayer("<layer>result_content");
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->getChildrenCount(), 1u);
+    auto* page = dynamic_cast<CCZqUILayer*>(content->getChildren().front());
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(visible(page, "<text>guide"));
+    EXPECT_TRUE(visible(page, "<scene>noreward"));
+    EXPECT_TRUE(visible(page, "<text>noreward"));
+    CCZqLayer* strip = page->getControlAsCCZqLayer("<layer>reward");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->getChildrenCount(), 0u);
+    ASSERT_TRUE(popup->sendCommand("<btn>ok"));
+    EXPECT_TRUE(popup->getIsClosingPopup());
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), before);
+}
+
+}  // namespace
+}  // namespace roomtest

@@ -109,3 +109,26 @@ TEST_F(TreasureDuelChecksTest, AReconnectLeavesTheDuelForTheSelectScene) {
 }
 
 }  // namespace
+
+namespace {
+using namespace treasureduel;
+
+// The stage's operators (add, add, multiply) are marked on both sides at set-up: the mark layout
+// of each round shows the plus or the multiply sign and hides the other.
+TEST_F(TreasureDuelTest, EachRoundsOperatorIsMarkedOnBothSides) {
+    startDuel();
+    ASSERT_NE(board(), nullptr);
+    for (int round = 0; round < 3; ++round) {
+        for (int number : {round + 1, round + 4}) {
+            CCZqLayer* holder = board()->getControlAsCCZqLayer(("<layer>stagepoint" + std::to_string(number)).c_str());
+            ASSERT_NE(holder, nullptr) << number;
+            auto* mark = dynamic_cast<CCZqUILayer*>(holder->getChildByTag(1002));
+            ASSERT_NE(mark, nullptr) << number;
+            const bool multiply = round == 2;
+            EXPECT_EQ(shown(mark, "<scene>multiply1"), multiply) << number;
+            EXPECT_EQ(shown(mark, "<scene>plus1"), !multiply) << number;
+        }
+    }
+}
+
+}  // namespace

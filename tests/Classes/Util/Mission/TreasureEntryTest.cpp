@@ -577,4 +577,33 @@ TEST_F(CanNotEnterPopupTest, AGuideScriptThatDoesNotLoadPutsEverythingBack) {
     EXPECT_EQ(current()->getChildByTag(cTreasureGuide::kScriptLayerTag), nullptr);
 }
 
+// Refreshed in place (after a card became usable or was lost) the popup follows: the state, the
+// OK button, the info text and the card list.
+TEST_F(CanNotEnterPopupTest, ARefreshFollowsTheCardsNowUsable) {
+    enter(SCENE_TREASURE_SELECT);
+    cStringTable::sharedClass()->setEntries({{"s9224", "no cards"}, {"s9230", "ready"}});
+    own(1, kCard, 3);
+    own(2, kCard, 3);
+    own(10, kDice, 0, 9);
+    cTreasureCanNotEnterPopupEx* popup = cTreasureCanNotEnterPopupEx::ShowPopup(1, false, 2);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->CheckUsableState(), 2);
+    EXPECT_FALSE(shown(popup, "<btn>okBtn"));
+    EXPECT_TRUE(shown(popup, "<text>info"));
+    // After a refresh: the state, its title, whether OK, info and the card mark show, the cards.
+    const auto expect = [&](int state, const char* title, bool usable, const std::vector<int64_t>& cards) {
+        popup->Refresh();
+        EXPECT_EQ(popup->CheckUsableState(), state);
+        EXPECT_STREQ(popup->getControlAsCCZqFont("<text>1")->getText().c_str(), title);
+        EXPECT_EQ(shown(popup, "<btn>okBtn"), usable);
+        EXPECT_EQ(shown(popup, "<text>info"), !usable);
+        EXPECT_EQ(shown(popup, "<scene>card_off"), !usable);
+        EXPECT_EQ(rowItems(popup->getControlAsCCZqScrollLayerEx("<scroll>card")), cards);
+    };
+    own(3, kCard, 3);
+    expect(0, "ready", true, {1, 2, 3});
+    cGlobal::sharedClass()->getInventory()->DelItem(3);
+    expect(2, "no cards", false, {1, 2});
+}
+
 }  // namespace
