@@ -1,5 +1,5 @@
-// The fixed cube rewards as a player meets them after the opening view: the mailbox button stays
-// away while a room move is under way, whatever the rewards are.
+// The cube's opening view and fixed rewards as a player meets them: the currency bar frozen only
+// while the view is up, and the mailbox button kept away while a room move is under way.
 #include "CubeFixture.h"
 #include "model/Account/cGlobal.h"
 #include "screens/Cube/cCubeRewardPopup.h"
@@ -8,9 +8,9 @@
 namespace cubetest {
 namespace {
 
-class CubeRewardChecksTest : public CubeSceneTest {};
+class CubePopupChecksTest : public CubeSceneTest {};
 
-TEST_F(CubeRewardChecksTest, ARoomMoveHidesTheMailboxButton) {
+TEST_F(CubePopupChecksTest, ARoomMoveHidesTheMailboxButton) {
     for (bool roomMove : {false, true}) {
         g->setIsRoomMove(roomMove);
         cubeList({cubeInfo(5, kCube, 0, now - 1, kTime)});
@@ -29,6 +29,18 @@ TEST_F(CubeRewardChecksTest, ARoomMoveHidesTheMailboxButton) {
         frames(2, 0.1f);
     }
     g->setIsRoomMove(false);
+}
+
+TEST_F(CubePopupChecksTest, TheCurrencyBarThawsWhenTheViewGoesWithoutOpening) {
+    cubeList({cubeInfo(5, kCube, 0, now - 1, kTime)});
+    screen->UpdateCubeScene();
+    rewardsDrawn(5, 0, {reward(kCardItem)});
+    ASSERT_NE(popup<cCubeViewPopup>(tagPOPMGR_instant_cCubeViewPopup), nullptr);
+    EXPECT_EQ(cSceneBase::getCurrencyUIMode(), CURRENCY_UI_MODE_FREEZE);
+    showLobby();
+    frames(3, 0.1f);
+    EXPECT_EQ(popup<cCubeViewPopup>(tagPOPMGR_instant_cCubeViewPopup), nullptr);
+    EXPECT_EQ(cSceneBase::getCurrencyUIMode(), CURRENCY_UI_MODE_NORMAL);
 }
 
 }  // namespace
