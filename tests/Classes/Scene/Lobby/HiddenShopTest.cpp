@@ -5,15 +5,7 @@
 
 namespace {
 
-using hiddenshop::HiddenShopTest;
-using hiddenshop::kActive;
-using hiddenshop::kFirstPackage;
-using lobbypanel::file;
-using lobbypanel::layer;
-using lobbypanel::multi;
-using lobbypanel::put;
-using lobbypanel::scene;
-using lobbypanel::text;
+using namespace hiddenshop;  // the fixture, its constants and the layout helpers
 
 TEST_F(HiddenShopTest, OffersTakeThePlacesOfTheirCountAndMoreThanThreeFadeAtTheRowsEnd) {
     enterLobby();
