@@ -78,8 +78,10 @@ int bannerMissionCount() {
 }
 }  // namespace
 
+// The scene's new piece-store mark is off while the popup is open (a forced hide) and comes back
+// when it leaves (the unforced check, which shows it again in the lobby).
 cMissionPopup::cMissionPopup() {
-    if (cSceneBase* scene = currentSceneBase()) scene->SetNewPieceStoreOpenUI(false);
+    if (cSceneBase* scene = currentSceneBase()) scene->SetNewPieceStoreOpenUI(true);
 }
 
 cMissionPopup* cMissionPopup::node() {
@@ -98,7 +100,7 @@ cMissionPopup* cMissionPopup::node() {
 
 void cMissionPopup::onExit() {
     unschedule(&cMissionPopup::updateDayMissionTime);
-    if (cSceneBase* scene = currentSceneBase()) scene->SetNewPieceStoreOpenUI(true);
+    if (cSceneBase* scene = currentSceneBase()) scene->SetNewPieceStoreOpenUI(false);
     CCZqPopupEx::onExit();
 }
 
