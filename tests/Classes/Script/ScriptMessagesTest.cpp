@@ -1404,4 +1404,86 @@ TEST_F(ScriptTelegrams, AnIceInstallTapOnTheOwnSquareFreezesItOnTheFrozenMap) {
     EXPECT_EQ(script.getButtonClick(true), 110);
 }
 
+// The script library's calls as a script makes them, each message read back from the map process.
+class ScriptLibCalls : public ScriptMessages {
+protected:
+    void lua(const std::string& code) {
+        lua_State* L = CScriptMgr::sharedClass()->getLuaManager()->getLuaState();
+        const int top = lua_gettop(L);
+        const int failed = luaL_dostring(L, code.c_str());
+        EXPECT_EQ(failed, 0) << (failed ? lua_tostring(L, -1) : "") << " in " << code;
+        lua_settop(L, top);
+    }
+    // The one message a call made, with its id checked.
+    std::vector<char> only(int id) {
+        EXPECT_EQ(process->got.size(), 1u);
+        if (process->got.empty()) return {};
+        EXPECT_EQ(process->got[0].first, id);
+        return process->got[0].second;
+    }
+};
+
+// PLAYER_MOVE(player, square, reverse, gate, type) makes the move record (player, destination,
+// move type, reverse, gate, move count 0).
+TEST_F(ScriptLibCalls, PlayerMovePutsEachArgumentInItsField) {
+    lua("Vk.PLAYER_MOVE(1, 9, 1, 5, 2)");
+    const std::vector<char> move = only(4514);
+    ASSERT_EQ(move.size(), 21u);
+    EXPECT_EQ(i32At(move, 0), 1);
+    EXPECT_EQ(i32At(move, 4), 9);
+    EXPECT_EQ(i32At(move, 8), 2);
+    EXPECT_EQ(move[12], 1);
+    EXPECT_EQ(i32At(move, 13), 5);
+    EXPECT_EQ(i32At(move, 17), 0);
+}
+
+TEST_F(ScriptLibCalls, TurnChangeAndFinishWarningFields) {
+    lua("Vk.TURN_CHANGED(1, 30, 5)");
+    const std::vector<char> turn = only(4511);
+    ASSERT_GE(turn.size(), 16u);
+    EXPECT_EQ(i32At(turn, 0), 1);
+    EXPECT_EQ(i32At(turn, 4), 5);
+    EXPECT_EQ(i32At(turn, 8), 30);
+    EXPECT_EQ(i32At(turn, 12), 0);
+    process->got.clear();
+    lua("Vk.CHECK_FINISH(1, 12)");
+    const std::vector<char> warning = only(4717);
+    ASSERT_EQ(warning.size(), 8u);
+    EXPECT_EQ(i32At(warning, 0), 1);
+    EXPECT_EQ(i32At(warning, 4), 12);
+}
+
+TEST_F(ScriptLibCalls, TakeOverOfferAndFestivalSquares) {
+    lua("Vk.TAKE_OVER_ASK(1, 14)");
+    const std::vector<char> offer = only(4612);
+    ASSERT_GE(offer.size(), 12u);
+    EXPECT_EQ(i32At(offer, 0), 1);
+    EXPECT_EQ(i32At(offer, 4), 14);
+    EXPECT_EQ(i32At(offer, 8), 0);
+    process->got.clear();
+    lua("Vk.FESTIVAL(3, 7, 9)");
+    const std::vector<char> festival = only(4709);
+    ASSERT_EQ(festival.size(), 336u);  // the three squares, then their structure records
+    EXPECT_EQ(i32At(festival, 0), 3);
+    EXPECT_EQ(i32At(festival, 4), 7);
+    EXPECT_EQ(i32At(festival, 8), 9);
+}
+
+// The buy question carries the build type of REMOTE_STRUCT_ASK and 0 for STRUCT_ASK.
+TEST_F(ScriptLibCalls, BuyQuestionsCarryTheirBuildType) {
+    struct Case {
+        const char* call;
+        int square, buildType;
+    };
+    for (const Case& c : {Case{"Vk.REMOTE_STRUCT_ASK(0, 5, 2, 3)", 5, 3}, Case{"Vk.STRUCT_ASK(0, 6, 2)", 6, 0}}) {
+        process->got.clear();
+        lua(c.call);
+        const std::vector<char> ask = only(4603);
+        ASSERT_GE(ask.size(), 12u) << c.call;
+        EXPECT_EQ(i32At(ask, 0), 0) << c.call;
+        EXPECT_EQ(i32At(ask, 4), c.square) << c.call;
+        EXPECT_EQ(i32At(ask, 8), c.buildType) << c.call;
+    }
+}
+
 }  // namespace

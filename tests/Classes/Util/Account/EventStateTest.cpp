@@ -286,4 +286,33 @@ TEST_F(EventBanner, ANoticeNotStartedYetStaysHidden) {
     EXPECT_EQ(g->getNoticeList(0)->size(), 1u);
 }
 
+// The cube end alert marks the cube state only for a cube that ended after the last view.
+TEST(EventStateChecks, EndedCubeMarksTheStateOnlyWhenItEndedAfterTheLastView) {
+    engine::Director::getInstance();
+    constexpr int64_t now = 1700000000;
+    cGlobal* g = cGlobal::sharedClass();
+    g->setDeviceClock([] { return now; });
+    g->setSettingsStore(nullptr);
+    OfflineOptionStore store;
+    auto* option = new cOption(&store);
+    g->setOption(option);
+    option->release();
+    option->setLastCubeViewedTime(static_cast<double>(now - 100));
+    _CUBE_INFO seen{};
+    seen.cubeUID = 1;
+    seen.slotNum = 0;
+    seen.completeTime = now - 200;
+    g->getInventory()->AddCubeItem(&seen);
+    g->AlertCubeEndStateTimer(0);
+    EXPECT_FALSE(option->getShowCubeState());
+    _CUBE_INFO fresh{};
+    fresh.cubeUID = 2;
+    fresh.slotNum = 1;
+    fresh.completeTime = now - 50;
+    g->getInventory()->AddCubeItem(&fresh);
+    g->AlertCubeEndStateTimer(0);
+    EXPECT_TRUE(option->getShowCubeState());
+    g->UnscheduleCubeEndStateTimer();
+}
+
 }  // namespace
