@@ -17,17 +17,9 @@ cGameRewardSelect* findSelect(engine::Node* node) {
     return nullptr;
 }
 
-void winning(GAMEOVERRESULT& record) {
-    std::memset(&record, 0, sizeof(record));
-    record.Gui[0].userUID = 777;
-    record.Gui[0].ServPNum = 2;
-    record.Gui[1].userUID = 900;
-    record.Gui[1].MyRank = 1;
-}
-
 // Giving up the pick in channel 3 leaves the room with 2807.
 TEST_F(RewardShareChecks, GivingUpThePickInChannelThreeLeavesTheRoom) {
-    winning(record);
+    winningRecord(record);
     me->setRewardGameFlag(true);
     resultArrived(10);
     cResult* r = open(&record);
@@ -42,7 +34,7 @@ TEST_F(RewardShareChecks, GivingUpThePickInChannelThreeLeavesTheRoom) {
 
 // "<btn>popClose" hides the rank-up and the line-monopoly share: each is gone 0.5 s later.
 TEST_F(RewardShareChecks, PopCloseHidesRankUpAndLineShare) {
-    winning(record);
+    winningRecord(record);
     resultArrived(10);
     cResult* r = open(&record);
     ASSERT_NE(r, nullptr);
