@@ -610,6 +610,17 @@ TEST_F(ParadeCase, DriveOntoAStraightSquareOnlyBrakes) {
     EXPECT_EQ(figureScene(car), "breath_0");
 }
 
+// The car takes the piece z-order of the square it drove to once the drive ends.
+TEST_F(ParadeCase, DriveEndTakesTheNewSquaresZOrder) {
+    ASSERT_NE(blocks[4]->getPlayerZorder(), blocks[12]->getPlayerZorder());
+    board->BOARD_PARADE_CAR_MOVE(0, nullptr, 12);
+    EXPECT_EQ(car->getRgnNum(), 12);
+    frames(0.9f);
+    EXPECT_EQ(car->getLocalZOrder(), blocks[4]->getPlayerZorder());
+    frames(0.2f);
+    EXPECT_EQ(car->getLocalZOrder(), blocks[12]->getPlayerZorder());
+}
+
 TEST_F(ParadeCase, SecondComeOutKeepsTheCar) {
     board->BOARD_PARADE_CAR_COME_OUT(0, nullptr, 10);
     EXPECT_EQ(CInGameData::sharedClass()->getParadeCar(), car);

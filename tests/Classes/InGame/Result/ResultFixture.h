@@ -93,6 +93,16 @@ protected:
         maptest::MapRequests::TearDown();
     }
 
+    // This device's player (server seat 2) first, one opponent second.
+    static void winningRecord(GAMEOVERRESULT& record) {
+        std::memset(&record, 0, sizeof(record));
+        record.Gui[0].userUID = 777;
+        record.Gui[0].ServPNum = 2;
+        record.Gui[0].MyRank = 0;
+        record.Gui[1].userUID = 900;
+        record.Gui[1].ServPNum = 0;
+        record.Gui[1].MyRank = 1;
+    }
     // A row of the game-over record.
     static void row(GAMEOVERRESULT& r, int i, int64_t uid, int server, int rank, int64_t gain = 0, int64_t loss = 0) {
         GAMEOVERUSERINFO& g = r.Gui[i];

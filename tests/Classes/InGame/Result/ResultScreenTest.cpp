@@ -22,16 +22,6 @@ using Screen = ResultScreen;
 // Channel 1 asks no ticket: every player holds one.
 constexpr AUTO_MATCH_CLASS_ENTER_COST kNoTicketCost{1, 0, 70, 0, 0};
 
-void winningRecord(GAMEOVERRESULT& record) {
-    std::memset(&record, 0, sizeof(record));
-    record.Gui[0].userUID = 777;
-    record.Gui[0].ServPNum = 2;
-    record.Gui[0].MyRank = 0;
-    record.Gui[1].userUID = 900;
-    record.Gui[1].ServPNum = 0;
-    record.Gui[1].MyRank = 1;
-}
-
 // Record, tour share and rank-up queued in that order open as 501, 502, 505, one per tick and
 // each only once the one before is gone; the exit opens after the last.
 TEST_F(Screen, QueueOpensByTagOnePerTickAfterThePreviousCloses) {
