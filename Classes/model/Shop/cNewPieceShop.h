@@ -15,7 +15,6 @@ class Node;
 
 class cNewPieceShop {
 public:
-
     static cNewPieceShop* sharedClass();
     static void purgeSharedClass();
     static void purgeSharedClassNull() { purgeSharedClass(); }

@@ -7,11 +7,11 @@
 
 #include "ui/CCZqFont.h"
 #include "ui/CCZqSprite.h"
+#include "ui/Text/UiText.h"
 #include "CollectionUi.h"
 #include "screens/Encyclopedia/CardDictionaryFields.h"
 #include "model/Data/cDataFileManager.h"
 #include "model/cSoundManager.h"
-
 
 namespace {
 

@@ -32,8 +32,6 @@ bool currencyLike(int itemType) {
 }
 }  // namespace
 
-using uilayout::show;
-
 bool setLabel(CCZqUILayer* layer, const char* name, const std::string& text) {
     if (!layer) return false;
     if (CCZqFont* font = layer->getControlAsCCZqFont(name)) {

@@ -26,7 +26,6 @@
 #include "ui/Text/StringUtil.h"
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
-#include "ui/Text/cStringTable.h"
 #include "model/cUtil.h"
 #include "engine/MenuItem.h"
 #include "ui/Text/UiText.h"
