@@ -11,6 +11,8 @@
 #include "engine/Director.h"
 #include "model/AbilityGaugeConstants.h"
 #include "model/Account/PlayerRecords.h"
+#include "model/Account/cJewelManager.h"
+#include "model/Data/DiceJewelRecords.h"
 #include "model/cUtil.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNode.h"
@@ -196,6 +198,155 @@ TEST_F(GaugeChecks, TheBackFaceFillsOneLessThanTheValue) {
     EXPECT_EQ(multiScene(bar(2, 1500)), "gauge_1");
     EXPECT_NEAR(bar(2, 1500)->aniGetProgressRatio(), 0.29f, 0.005f);
     EXPECT_FALSE(layer->getControlAsCCZqSprite("<scene>SclassBG")->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+class DiceGaugeChecks : public GaugeChecks {
+protected:
+    // Dice 30001 (ability rows of group 4): at enchant 0 abilities 1, 7 and 8 are 45, 20 and 5;
+    // at the top level 90, 40 and 10.
+    void putDice() {
+        putItems({rulestest::item(20001, 2, 7), rulestest::item(20002, 2, 8), rulestest::item(30001, 3),
+                  rulestest::item(40007, cJewelManager::kItemTypeJewel)});
+        DICE_ENCHANT_INFO enchant = datatest::zeroed<DICE_ENCHANT_INFO>();
+        enchant.itemInfoUID = 30001;
+        enchant.abilityFileIndex = 4;
+        std::vector<DICE_ABILITY_ALL> levels;
+        for (int level = 1; level <= kDiceAbilityLevels; ++level) {
+            DICE_ABILITY_ALL row = datatest::zeroed<DICE_ABILITY_ALL>();
+            row.ablity_Group = 4;
+            row.ablity_level = level;
+            const bool top = level == kDiceAbilityLevels;
+            row.ability[1] = top ? 90 : 45;
+            row.ability[7] = top ? 40 : 20;
+            row.ability[8] = top ? 10 : 5;
+            levels.push_back(row);
+        }
+        root.putRecords("Data/DiceEnchantInfo.dat", std::vector<DICE_ENCHANT_INFO>{enchant});
+        root.putRecords("Data/DiceAbility_all.dat", levels);
+        ASSERT_TRUE(items.LoadDiceEnchantInfo("Data/DiceEnchantInfo.dat", "Data/DiceAbility_all.dat"));
+    }
+    // Row n's two bars, tagged 1000 + (n - 1) and 1006 + (n - 1) in its "<layer>gauge_%d".
+    std::pair<CCZqSprite*, CCZqSprite*> diceBars(int n) {
+        CCZqLayer* row = dice->getControlAsCCZqLayer(("<layer>gauge_" + std::to_string(n)).c_str());
+        if (!row) return {nullptr, nullptr};
+        auto* first = dynamic_cast<CCZqSprite*>(row->getChildByTag(1000 + n - 1));
+        auto* second = dynamic_cast<CCZqSprite*>(row->getChildByTag(1006 + n - 1));
+        if (!first) {
+            first = CCZqSprite::spriteMultiSceneWithFile("spr/gauge.zqspr", "gauge_9");
+            second = CCZqSprite::spriteMultiSceneWithFile("spr/gauge.zqspr", "gauge_9");
+            row->addChild(first, 0, 1000 + n - 1);
+            row->addChild(second, 0, 1006 + n - 1);
+        }
+        return {first, second};
+    }
+    std::string diceText(const std::string& name) const {
+        CCZqFont* font = dice->getControlAsCCZqFont(name.c_str());
+        return font ? std::string(font->getText().c_str()) : std::string("<missing>");
+    }
+    void SetUp() override {
+        GaugeChecks::SetUp();
+        dice = CCZqUILayer::simpleUI("spr/gauge_ui.zqspr", "dice");
+        ASSERT_NE(dice, nullptr);
+        dice->retain();
+        dice->onEnter();
+    }
+    void TearDown() override {
+        if (dice) {
+            dice->onExit();
+            dice->release();
+        }
+        GaugeChecks::TearDown();
+    }
+    CCZqUILayer* dice = nullptr;
+};
+
+TEST_F(DiceGaugeChecks, PositiveAbilitiesFillTheRowsInOrderWithTheirMaximum) {
+    putDice();
+    for (int n = 1; n <= 6; ++n) diceBars(n);
+    _ITEM_INFO table = rulestest::item(30001, 3);
+    cUtil::UpdateAbilityDiceGauge(dice, &table, false, false);
+    step(0.5f);
+    const struct {
+        int row;
+        const char* value;
+        const char* top;
+        const char* name;
+        float first, second;
+    } rows[] = {
+        {1, "45", "90p", "s1852", 1.0f, 0.5f},  // 45 fills the first bar and half the second
+        {2, "20", "40%", "s1859", 20 / 30.0f, 0.0f},
+        {3, "5", "10%", "s1858", 5 / 30.0f, 0.0f},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        const std::string n = std::to_string(r.row);
+        EXPECT_EQ(diceText("<text>gageNum_" + n), r.value);
+        EXPECT_EQ(diceText("<text>gageNum2_" + n), r.top);
+        EXPECT_EQ(diceText("<text>gageSlash_" + n), "/");
+        EXPECT_EQ(diceText("<text>status_" + n), r.name);
+        auto bars = diceBars(r.row);
+        ASSERT_TRUE(bars.first && bars.second);
+        EXPECT_TRUE(bars.first->isVisible());
+        EXPECT_NEAR(bars.first->aniGetProgressRatio(), r.first, 0.01f);
+        EXPECT_EQ(bars.second->isVisible(), r.second > 0);
+        EXPECT_NEAR(bars.second->aniGetProgressRatio(), r.second, 0.01f);
+    }
+    for (int n = 4; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(diceText("<text>gageNum_" + std::to_string(n)), "");
+        EXPECT_EQ(diceText("<text>status_" + std::to_string(n)), "s1731");
+        EXPECT_FALSE(diceBars(n).first->isVisible());
+    }
+    // At the top level the values are the maximum ones.
+    cUtil::UpdateAbilityDiceGauge(dice, &table, false, true);
+    EXPECT_EQ(diceText("<text>gageNum_1"), "90");
+    EXPECT_EQ(diceText("<text>gageNum_2"), "40");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiceGaugeChecks, AStoredCardStacksItsJewelsBehindAndItsDiceOnTop) {
+    putDice();
+    JEWEL_INFO jewel = datatest::zeroed<JEWEL_INFO>();
+    jewel.GroupID = 1;
+    jewel.JewelID = 40007;
+    jewel.ability[1] = 10;
+    root.putRecords("Data/JewelInfo.dat", std::vector<JEWEL_INFO>{jewel});
+    ASSERT_TRUE(items.LoadJewelInfo("Data/JewelInfo.dat"));
+    stRONDEL_ITEM* owned = card(1, 20001, 2);  // abilities 0 and 1: 50 and 30
+    ASSERT_NE(owned, nullptr);
+    stRONDEL_ITEM die = datatest::zeroed<stRONDEL_ITEM>();
+    die.OwnedItemUID = 9;
+    die.ItemInfoUID = 30001;
+    cJewelBindItem jewels;
+    jewels.GetHaveItem()->OwnedItemUID = 1;
+    jewels.GetHaveItem()->Socket[0] = {1, 40007};
+    cUtil::UpdateAbilityGauge(layer, owned, &die, &jewels, GAUGE_KIND_EQUIPCARD, false);
+    step(0.5f);
+    // Row 2: card 30, jewel 10 behind it, dice 45 on top.
+    ASSERT_NE(bar(2, 0), nullptr);
+    ASSERT_NE(bar(2, 3), nullptr);
+    ASSERT_NE(bar(2, 2), nullptr);
+    EXPECT_EQ(multiScene(bar(2, 3)), "re_gauge5");
+    EXPECT_EQ(multiScene(bar(2, 2)), "re_gauge4");
+    EXPECT_EQ(bar(2, 3)->getLocalZOrder(), 2);
+    EXPECT_EQ(bar(2, 2)->getLocalZOrder(), 0);
+    EXPECT_NEAR(bar(2, 3)->aniGetProgressRatio(), 0.40f, 0.01f);
+    EXPECT_NEAR(bar(2, 2)->aniGetProgressRatio(), 0.85f, 0.01f);
+    EXPECT_EQ(text("<text>gageNum_2"), "40");
+    EXPECT_EQ(text("<text>diceNum_2"), "+45");
+    // Row 1: no jewel, no dice bonus; the dice bar still spans the card's value.
+    ASSERT_NE(bar(1, 2), nullptr);
+    EXPECT_NEAR(bar(1, 2)->aniGetProgressRatio(), 0.50f, 0.01f);
+    EXPECT_TRUE(bar(1, 3) == nullptr || bar(1, 3)->aniGetProgressRatio() == 0.0f);
+    EXPECT_EQ(text("<text>gageNum_1"), "50");
+    EXPECT_NE(text("<text>diceNum_1"), "+0");
 }
 
 }  // namespace
