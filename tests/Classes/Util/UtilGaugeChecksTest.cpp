@@ -2,7 +2,9 @@
 // and the back face, read from the bars, arrows and texts the rows show.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "model/Account/PlayerRecords.h"
 #include "model/Account/cJewelManager.h"
 #include "model/Data/DiceJewelRecords.h"
+#include "model/Data/InterfaceTableRecords.h"
 #include "model/cUtil.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqNode.h"
@@ -347,6 +350,126 @@ TEST_F(DiceGaugeChecks, AStoredCardStacksItsJewelsBehindAndItsDiceOnTop) {
     EXPECT_TRUE(bar(1, 3) == nullptr || bar(1, 3)->aniGetProgressRatio() == 0.0f);
     EXPECT_EQ(text("<text>gageNum_1"), "50");
     EXPECT_NE(text("<text>diceNum_1"), "+0");
+}
+
+}  // namespace
+
+namespace {
+
+// Two dictionary cards side by side: rows 1 to 13, sides 1 and 2.
+std::string dictionaryUi() {
+    std::string tracks = R"({"name": "<text>gageInfoText_1", "kind": "text", "textData": {"rect": [0, 300, 100, 290], "size": 12}})";
+    for (int i = 1; i <= 13; ++i)
+        for (int j = 1; j <= 2; ++j) {
+            const std::string s = std::to_string(i) + "_" + std::to_string(j);
+            const int top = 280 - i * 20;
+            const int left = (j - 1) * 300;
+            auto rect = [&](int x0, int x1) {
+                return "[" + std::to_string(left + x0) + ", " + std::to_string(top + 10) + ", " +
+                       std::to_string(left + x1) + ", " + std::to_string(top) + "]";
+            };
+            tracks += R"(, {"name": "<layer>gage_)" + s + R"(", "kind": "script", "script": {"text": "g", "rect": )" +
+                      rect(0, 200) + "}}";
+            tracks += R"(, {"name": "<text>gageNum_)" + s + R"(", "kind": "text", "textData": {"rect": )" +
+                      rect(200, 240) + R"(, "size": 12}})";
+            tracks += R"(, {"name": "<text>upNum_)" + s + R"(", "kind": "text", "textData": {"rect": )" +
+                      rect(240, 280) + R"(, "size": 12}})";
+            tracks += R"(, {"name": "<scene>arrow)" + s + R"(", "scene": {"scene": "dot", "x": )" +
+                      std::to_string(left + 290) + R"(, "y": )" + std::to_string(top + 5) + "}}";
+        }
+    return R"({"format": "zqspr", "version": 1,
+      "images": [{"fill": [255, 0, 0, 255], "width": 10, "height": 10}],
+      "sheets": [{"image": 0, "rect": [0, 0, 10, 10], "offset": [-5, -5]}],
+      "scenes": [{"name": "dot", "playTime": 500, "layers": [{"name": "d", "keys": [{"time": 0, "sheet": 0}]}]},
+                 {"name": "arrow_up", "playTime": 500, "layers": [{"name": "d", "keys": [{"time": 0, "sheet": 0}]}]},
+                 {"name": "down", "playTime": 500, "layers": [{"name": "d", "keys": [{"time": 0, "sheet": 0}]}]}],
+      "multiScenes": [{"name": "dict", "tracks": [)" +
+           tracks + "]}]}";
+}
+
+class DictionaryGaugeChecks : public GaugeChecks {
+protected:
+    void SetUp() override {
+        GaugeChecks::SetUp();
+        root.put("spr/dict_ui.zqspr", dictionaryUi());
+        // Book 1: character 7 at grade 2; book 2: character 8 at grade 2; book 3: character 7 at grade 4.
+        std::multimap<int, _CardDictionary> books;
+        const int rows[][3] = {{1, 7, 2}, {2, 8, 2}, {3, 7, 4}};
+        for (const auto& r : rows) {
+            _CardDictionary d = datatest::zeroed<_CardDictionary>();
+            d.kind = 1;
+            d.bookKey = r[0];
+            d.characterType = r[1];
+            d.grade = r[2];
+            books.emplace(r[0], d);
+        }
+        gDataFileMan->setTotalCardDictionary(books);
+        dict = CCZqUILayer::simpleUI("spr/dict_ui.zqspr", "dict");
+        ASSERT_NE(dict, nullptr);
+        dict->retain();
+        dict->onEnter();
+    }
+    void TearDown() override {
+        if (dict) {
+            dict->onExit();
+            dict->release();
+        }
+        GaugeChecks::TearDown();
+    }
+    std::string at(const char* format, int i, int j) const {
+        char name[48];
+        std::snprintf(name, sizeof name, format, i, j);
+        CCZqFont* font = dict->getControlAsCCZqFont(name);
+        return font ? std::string(font->getText().c_str()) : std::string("<missing>");
+    }
+    std::string arrow(int i, int j) const {
+        return scene(dict->getControlAsCCZqSprite(("<scene>arrow" + std::to_string(i) + "_" + std::to_string(j)).c_str()));
+    }
+    CCZqSprite* newBar(int i, int j) const {
+        CCZqLayer* g = dict->getControlAsCCZqLayer(("<layer>gage_" + std::to_string(i) + "_" + std::to_string(j)).c_str());
+        if (!g || g->getChildrenCount() == 0) return nullptr;
+        return dynamic_cast<CCZqSprite*>(g->getChildren().back());
+    }
+    CCZqUILayer* dict = nullptr;
+};
+
+TEST_F(DictionaryGaugeChecks, EachSideShowsWhereItIsHigher) {
+    cUtil::UpdateCompAbilityCardDictionary(dict, 1, 2);
+    step(0.5f);
+    const struct {
+        int row, side;
+        const char* arrowScene;
+        const char* up;
+        const char* value;
+        const char* barScene;
+        float fill;
+    } cases[] = {
+        {1, 1, "arrow_up", "1", "50", "gauge_18", 0.50f}, {1, 2, "down", "-", "49", "gauge_17", 0.49f},
+        {2, 1, "down", "-", "30", "gauge_17", 0.30f},     {2, 2, "arrow_up", "10", "40", "gauge_18", 0.40f},
+        {4, 1, "down", "-", "", "gauge_17", 0.0f},        {5, 2, "down", "-", "25", "gauge_17", 0.25f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "_" + std::to_string(c.side));
+        EXPECT_EQ(arrow(c.row, c.side), c.arrowScene);
+        EXPECT_EQ(at("<text>upNum_%d_%d", c.row, c.side), c.up);
+        EXPECT_EQ(at("<text>gageNum_%d_%d", c.row, c.side), c.value);
+        CCZqSprite* b = newBar(c.row, c.side);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(multiScene(b), c.barScene);
+        EXPECT_NEAR(b->aniGetProgressRatio(), c.fill, 0.01f);
+    }
+}
+
+TEST_F(DictionaryGaugeChecks, AnSClassCardAgainstANormalOneComparesItsPassMoneyWithNothing) {
+    cUtil::UpdateCompAbilityCardDictionary(dict, 3, 2);
+    EXPECT_EQ(at("<text>gageNum_%d_%d", 1, 1), "33");
+    EXPECT_EQ(at("<text>gageNum_%d_%d", 1, 2), "");
+    EXPECT_EQ(at("<text>upNum_%d_%d", 1, 1), "33");
+    EXPECT_EQ(std::string(dict->getControlAsCCZqFont("<text>gageInfoText_1")->getText().c_str()), "s2388");
+    // A missing book draws nothing.
+    CCZqUILayer* empty = CCZqUILayer::simpleUI("spr/dict_ui.zqspr", "dict");
+    cUtil::UpdateCompAbilityCardDictionary(empty, 1, 9);
+    EXPECT_EQ(empty->getControlAsCCZqLayer("<layer>gage_1_1")->getChildrenCount(), 0u);
 }
 
 }  // namespace
