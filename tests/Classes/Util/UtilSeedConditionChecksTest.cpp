@@ -8,6 +8,8 @@
 
 #include "Classes/Util/Account/AccountTablesFixture.h"
 #include "PopupFixture.h"
+#include "model/Data/CRgnInfo.h"
+#include "model/Data/GlobalGameConstants.h"
 #include "model/cPopUpManager.h"
 #include "model/cUtil.h"
 #include "screens/Common/cMessageBox.h"
@@ -117,6 +119,56 @@ TEST_F(SeedConditionChecks, AnExpiredLuckyItemOfADeckRefusesWithTheExpiryText) {
     EXPECT_EQ(box()->getBodyText(), cUtil::GetStringForResultCode(1165).c_str());
     EXPECT_FALSE(cUtil::CheckDeckSeedConditionLuckyItem(0, 2, nullptr));
     inv->clearDeckInfoList();
+}
+
+TEST_F(SeedConditionChecks, TheOwnLuckyItemsAndCardAreCheckedInTurnEachWithItsBox) {
+    testsupport::ScopedRestore<int> cap{MAX_PLAYER_LEVEL};
+    MAX_PLAYER_LEVEL = 20;  // with an empty level table every player is of this level
+    g->setRgnInfo(std::make_unique<CRgnInfo>());
+    LimitEquipInfo row{};
+    row.Seed = 2;
+    row.AccountMin = 1;
+    row.AccountMax = 99;
+    row.CharacterMin = 1;
+    row.CharacterMax = 3;
+    row.SkillMax = 5;
+    row.SkillCount = 4;
+    row.Active = 1;
+    std::vector<LimitEquipInfo> rows(3, row);
+    for (int i = 0; i < 3; ++i) rows[i].Seed = i;
+    root.putRecords("Data/seed.dat", rows);
+    ASSERT_TRUE(items->LoadEquipLimitedInSeedData("Data/seed.dat"));
+    putItems({itemRow(20001, 2, 7)});
+    cRondelItem* card = addCard(300, 20001, 4);
+    cSkillItem* lucky = addLucky(9000, 501);
+    me()->stCharInfo.ownedItemUID = 300;
+    me()->skillSlotinfo[0].ownedSkillUID = 9000;
+    me()->skillSlotinfo[0].SkillUID = 501;
+    const std::string expired = cUtil::GetStringForResultCode(1165).c_str();
+    const std::string limits = cUtil::GetSeedConditionText(&rows[2], 2);
+    ASSERT_FALSE(limits.empty());
+    auto refusal = [&]() -> std::string {
+        cMessageBox* shown = box();
+        std::string text = shown ? shown->getBodyText() : "";
+        popups->removeInstantPopupByTag(813);
+        return text;
+    };
+    // A grade-4 card out of the seed's bounds 1 to 3.
+    EXPECT_FALSE(cUtil::CheckSeedCondition(2, false));
+    EXPECT_EQ(refusal(), limits);
+    // An expired lucky item refuses first.
+    lucky->GetSkillItem()->RemainCount = 0;
+    EXPECT_FALSE(cUtil::CheckSeedCondition(2, false));
+    EXPECT_EQ(refusal(), expired);
+    lucky->GetSkillItem()->RemainCount = -1;
+    // A card within the bounds whose uses are spent.
+    card->GetHaveItem()->gradeType = 2;
+    card->GetHaveItem()->shUseNum = 0;
+    EXPECT_FALSE(cUtil::CheckSeedCondition(2, false));
+    EXPECT_EQ(refusal(), expired);
+    card->GetHaveItem()->shUseNum = -1;
+    EXPECT_TRUE(cUtil::CheckSeedCondition(2, false));
+    EXPECT_EQ(box(), nullptr);
 }
 
 TEST_F(SeedConditionChecks, TheDualDeckReminderIsInstantPopup178) {
