@@ -178,6 +178,9 @@ TEST_F(SeedConditionChecks, TheDualDeckReminderIsInstantPopup178) {
     EXPECT_EQ(reminder->getType(), 23);
     EXPECT_EQ(reminder->getBodyText(), "Set your dual deck");
     EXPECT_FALSE(cUtil::isPossiblePlayMainDualDeck());
+    // Its own handler closes it under its tag.
+    EXPECT_TRUE(reminder->sendCommand("<btn>cancelBtn"));
+    EXPECT_EQ(popups->getInstantPopupByTag(178), nullptr);
 }
 
 }  // namespace
