@@ -2,6 +2,9 @@
 // line of the gain popup in each state, the commands that close the popups, and the links that
 // one card or one buff refreshes.
 #include "ItemBuffPopupsFixture.h"
+#include "model/Account/PlayerRecords.h"
+#include "model/Account/cPlayer.h"
+#include "screens/InGame/cInGameHelper.h"
 
 namespace {
 
@@ -131,6 +134,40 @@ TEST_F(ItemBuffChecks, OneCardOrOneBuffRefreshesOnlyItsOwnLinks) {
     buffs->AddItemBuffInfo(&b);
     buffs->UpdateRondelItemBuff(static_cast<int64_t>(56));
     EXPECT_EQ(elsewhere->getEventBuffUID(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemBuffChecks, TheMatchToolTipShowsAPlayersCardWithItsOwnSockets) {
+    root.put("spr/pop_notice.zqspr", itembufftest::spriteFile({itembufftest::layout("eventcard_pop1_3", 5)}));
+    USERINFO user = datatest::zeroed<USERINFO>();
+    user.userUID = 42;
+    user.stCharInfo.itemInfoUID = 500;
+    user.stCharInfo.gradeType = 4;
+    user.stCharInfo.EnchantExp = 260;  // level 3: every ability open
+    cInGameHelper::sharedClass()->SetPlayerInfo(1, &user);
+    cPlayer* player = cInGameHelper::sharedClass()->GetPlayerInfo(1);
+    ASSERT_NE(player, nullptr);
+    _ITEM_BUFF_INFO* buff = player->GetCardBuffInfo();
+    buff->EventBuffUID = 77;
+    buff->StockUID = 500;
+    buff->Grade = 4;
+    buff->BuffUID = 3;
+    buff->ApplyLevel = 3;
+    buff->DurationDate = -1;
+    player->GetCardSocketInfo()->Socket[0] = {1, 7};
+    cItemBuffToolTipPopup* tip = cItemBuffToolTipPopup::node();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->InitBuffToolTipPopup(1));
+    EXPECT_EQ(std::string(tip->getSprFileName().c_str()), "spr/pop_notice.zqspr");
+    EXPECT_EQ(std::string(tip->getMultiSceneName().c_str()), "eventcard_pop1_3");
+    EXPECT_EQ(textOf(tip, "<text>time"), "");
+    const char* lines[][2] = {{"<text>buff1", "C0"}, {"<text>buff2", "A10"}, {"<text>buff3", "B20"},
+                              {"<text>buff4", "up 20(+4)"}, {"<text>buff5", ""}};
+    for (const auto& l : lines) EXPECT_EQ(textOf(tip, l[0]), l[1]) << l[0];
+    EXPECT_FALSE(cItemBuffToolTipPopup::node()->InitBuffToolTipPopup(3));  // an empty seat
 }
 
 }  // namespace
