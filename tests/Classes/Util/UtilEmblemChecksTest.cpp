@@ -156,3 +156,44 @@ TEST_F(EmblemChecks, TheEmblemGoesOnItsLayerFittedAndTheRightSeatKeepsTheDefault
 }
 
 }  // namespace
+
+namespace {
+
+// A reward row: the picture layer, the name and a looping effect.
+std::string rewardFile(bool withPictureLayer) {
+    std::string tracks = R"({"name": "<text>reward", "kind": "text", "textData": {"rect": [0, 40, 100, 28], "size": 12}},)"
+                         R"({"name": "<scene>effect", "scene": {"scene": "glow", "x": 50, "y": 50}})";
+    if (withPictureLayer)
+        tracks += R"(,{"name": "<layer>reward_item", "kind": "script", "script": {"text": "r", "rect": [0, 100, 100, 50]}})";
+    return R"({"format": "zqspr", "version": 1,
+      "images": [{"fill": [200, 0, 0, 255], "width": 40, "height": 10}],
+      "sheets": [{"image": 0, "rect": [0, 0, 40, 10], "offset": [-20, -5]}],
+      "scenes": [{"name": "glow", "playTime": 500, "layers": [{"name": "d", "keys": [{"time": 0, "sheet": 0}]}]}],
+      "multiScenes": [{"name": "reward_row", "tracks": [)" +
+           tracks + "]}]}";
+}
+
+TEST_F(EmblemChecks, ALeagueRewardRowGoesOnItsLayerFromTheLeaguesFile) {
+    root.put("spr/Championleague.zqspr", rewardFile(true));
+    root.put("spr/jackpotleague.zqspr", rewardFile(false));
+    putItems({itemRow(20001, 2, 7)});
+    CCZqLayer* target = layer(100, 100);
+    ASSERT_TRUE(cUtil::LeagueRewardItem("reward_row", target, 20001, 55, true, 7));
+    ASSERT_EQ(target->getChildrenCount(), 1u);
+    auto* row = dynamic_cast<CCZqUILayer*>(target->getChildren().front());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getLocalZOrder(), 7);
+    EXPECT_STREQ(row->getControlAsCCZqFont("<text>reward")->getText().c_str(),
+                 cUtil::SetIconName(nullptr, 20001, -1, -1, -1).c_str());  // no store row: index -1
+    CCZqSprite* effect = row->getControlAsCCZqSprite("<scene>effect");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->aniGetPlayLoop());
+    EXPECT_TRUE(effect->aniIsPlaying());
+    // The jackpot file's row has no picture layer: nothing is added.
+    CCZqLayer* jackpot = layer(100, 100);
+    EXPECT_FALSE(cUtil::LeagueRewardItem("reward_row", jackpot, 20001, 55, false, 0));
+    EXPECT_EQ(jackpot->getChildrenCount(), 0u);
+    EXPECT_FALSE(cUtil::LeagueRewardItem("reward_row", nullptr, 20001, 55, true, 0));
+}
+
+}  // namespace
