@@ -100,6 +100,13 @@ private:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/round"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
+        // The match's HUDs, the turn sprite, the arrival mark, the dice number panel and the
+        // alarm bubbles: files of the match preload the folders above do not hold.
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/hud"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/figureeffects"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/boardturn"));
+        // Set before the match scene builds its HUDs, whose labels take the default font.
+        CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         cDiceObject::SetRandomSeed(1);
         srand48(7);
         return m_regions.install(cGlobal::sharedClass());
@@ -107,7 +114,6 @@ private:
     bool placePieces() {
         if (!g_pObjBoard) return false;
         gGlobal = cGlobal::sharedClass();
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
         _ITEM_INFO item;
         std::memset(&item, 0, sizeof(item));
         cInGameHelper* helper = cInGameHelper::sharedClass();

@@ -249,10 +249,11 @@ BENCHMARK(BM_SendBuild)->Arg(0)->Arg(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Seven interleaved repetitions by default, each ratio taken between medians: single runs
-    // on a shared machine swing more than the differences measured. Flags given win.
+    // Fifteen interleaved repetitions by default, each ratio taken between medians: single runs
+    // on a shared machine swing more than the differences measured (the send build's own code
+    // is about 1 % of its line, against goals 5 % above the floor). Flags given win.
     std::vector<char*> args(argv, argv + argc);
-    static char repetitions[] = "--benchmark_repetitions=7";
+    static char repetitions[] = "--benchmark_repetitions=15";
     static char interleave[] = "--benchmark_enable_random_interleaving=true";
     static char aggregates[] = "--benchmark_report_aggregates_only=true";
     args.insert(args.begin() + 1, {repetitions, interleave, aggregates});
