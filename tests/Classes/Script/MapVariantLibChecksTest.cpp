@@ -187,14 +187,17 @@ TEST_F(MapVariantLibChecks, AdventureBossRegenKeepsTheReceiversReward) {
     EXPECT_EQ(appear[0].b, 800);
     EXPECT_EQ(appear[0].c, 800);
     const SScPlayMoneyState reward = boss->getAttackRewordMoney();
-    EXPECT_EQ(reward.iSrcSvrPNum, -1);
-    EXPECT_EQ(reward.iDstSvrPNum, 0);
-    EXPECT_EQ(reward.tChangedPlayMoney, 50);
-    EXPECT_EQ(reward.iMoneyState, 1);
+    const int32_t source = reward.iSrcSvrPNum, receiver = reward.iDstSvrPNum, state = reward.iMoneyState;
+    const int64_t changed = reward.tChangedPlayMoney, before = reward.tSrcPlayMoney, after = reward.tDstPlayMoney;
+    EXPECT_EQ(source, -1);
+    EXPECT_EQ(receiver, 0);
+    EXPECT_EQ(changed, 50);
+    EXPECT_EQ(state, 1);
     const cPlayer* own = helper->GetMyPlayerInfoInGame();
     ASSERT_NE(own, nullptr);
-    EXPECT_EQ(reward.tSrcPlayMoney, own->GetPlayMoney());
-    EXPECT_EQ(reward.tDstPlayMoney, own->GetPlayMoney() + 50);
+    EXPECT_EQ(before, own->GetPlayMoney());
+    EXPECT_EQ(after, own->GetPlayMoney() + 50);
+    EXPECT_EQ(helper->GetPlayerInfo(1)->GetPlayMoney(), after);  // the receiver, server 0, holds it
 }
 
 // The conquest functions lay the conquest server messages with the client player's server
@@ -221,6 +224,41 @@ TEST_F(MapVariantLibChecks, ConquestMadeUpMessagesPutEachArgumentInItsField) {
             EXPECT_EQ(std::memcmp(body.data() + c.size - 32, &cleared, sizeof cleared), 0) << c.call;
         }
     }
+}
+
+// The square steps of the frozen map set the square to tap and take the choice guide away on any
+// match; those of the planet map do nothing off the planet map.
+TEST_F(MapVariantLibChecks, SquareStepsNeedTheirMapOnlyWhereTheirMapIsNamed) {
+    struct Case {
+        const char* call;
+        int tappable;    // -99: left as it was
+        bool guideGone;  // the choice guide 0x4000/72 removed
+    };
+    const Case cases[] = {
+        {"Vk.FROZEN_BUILD_CHOICE(0, 2, 13)", 13, true},
+        {"Vk.FROZEN_FROZEN_BROKEN_ICE(0, 14)", 14, false},
+        {"Vk.PLANET_CHOICE_ORBIT_RGN(0, 0, 15)", -99, false},
+        {"Vk.PLANET_CHOICE_REMOTEBUILD_RGN(0, 16)", -99, false},
+    };
+    for (const Case& c : cases) {
+        script.setOwnSquare(-5);
+        game->removeChildWithZorderTag(0x4000, 72);
+        engine::Node* guide = engine::Node::create();
+        game->addChildWithZorderTag(guide, 0x4000, 72);
+        runLua(c.call);
+        EXPECT_EQ(script.getOwnSquare(), c.tappable == -99 ? -5 : c.tappable) << c.call;
+        EXPECT_EQ(game->getChildWithZorderTag(0x4000, 72) == nullptr, c.guideGone) << c.call;
+    }
+}
+
+// The end of the taxi map's target choice takes both target popups away and leaves the other
+// turn popups.
+TEST_F(MapVariantLibChecks, TaxiTargetClickRemovesBothTargetPopupsOnly) {
+    for (int tag : {77, 78, 79}) game->addChildWithZorderTag(engine::Node::create(), 0x4000, tag);
+    runLua("Vk.LUA_TAXI_CHANCE_CARD_TARGET_HUD_CLICK()");
+    EXPECT_EQ(game->getChildWithZorderTag(0x4000, 77), nullptr);
+    EXPECT_EQ(game->getChildWithZorderTag(0x4000, 78), nullptr);
+    EXPECT_NE(game->getChildWithZorderTag(0x4000, 79), nullptr);
 }
 
 }  // namespace
