@@ -1,0 +1,104 @@
+// The guide functions of the script library called from Lua as an out-game guide script calls
+// them, over the lobby and the popup manager's instant popups: the effect popups they close, the
+// main dual deck they report and the world tour pointers they answer without the world tour.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/Util/PopupFixture.h"
+#include "model/Account/AccountRecords.h"
+#include "model/Account/cInventory.h"
+#include "model/WorldTour/cWorldTourDataManager.h"
+#include "screens/Script/cLuaManager.h"
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+}
+
+namespace {
+
+class GuideLibChecks : public popuptest::PopupTest {
+protected:
+    // The values a chunk returns in the script runtime's state (booleans as 0 or 1).
+    static std::vector<double> results(const std::string& code) {
+        lua_State* L = CScriptMgr::sharedClass()->getLuaManager()->getLuaState();
+        const int top = lua_gettop(L);
+        std::vector<double> out;
+        if (luaL_loadstring(L, code.c_str()) != 0 || lua_pcall(L, 0, LUA_MULTRET, 0) != 0) {
+            ADD_FAILURE() << lua_tostring(L, -1) << " in " << code;
+        } else {
+            for (int i = top + 1; i <= lua_gettop(L); ++i)
+                out.push_back(lua_isboolean(L, i) ? (lua_toboolean(L, i) ? 1 : 0) : lua_tonumber(L, i));
+        }
+        lua_settop(L, top);
+        return out;
+    }
+    void openInstant(int tag) {
+        CCZqPopupEx* p = popup();
+        ASSERT_NE(p, nullptr);
+        ASSERT_NE(popups->instantPopupCurSceneAddChild(p, tag, false), -1) << tag;
+    }
+};
+
+// Each closing function takes away the instant popups it names and leaves the others.
+TEST_F(GuideLibChecks, EffectPopupClosersCloseTheirOwnTagsOnly) {
+    const std::vector<int> all = {413, 460, 462, 500, 501, 527, 558};
+    struct Case {
+        const char* call;
+        std::vector<int> closed;
+    };
+    const Case cases[] = {
+        {"Vk.CLOSE_CARD_ENCHANT_EFFECT_POPUP()", {527}},
+        {"Vk.CLOSE_CARD_BIND_JEWEL_EFFECT_POPUP()", {413}},
+        {"Vk.CLOSE_LUCKY_ITEM_ENCHANT_EFFECT_POPUP()", {500, 501}},
+        {"Vk.LUCKY_ITEM_COMPOSE_CLOSE_RESULT_POPUP()", {460}},
+        {"Vk.LUCKY_ITEM_COMPOSE_CLOSE_EFFECT_POPUP()", {462}},
+        {"Vk.LUCKY_ITEM_COMPOSE_UPGRADE_START()", {460}},
+        {"Vk.REMOVE_ASK_TUTORIAL_POPUP()", {558}},
+    };
+    for (const Case& c : cases) {
+        popups->removeAllInstantPopup();
+        for (int tag : all) {
+            openInstant(tag);
+            if (HasFatalFailure()) return;
+        }
+        results(c.call);
+        for (int i = 0; i < 3; ++i) tick();
+        for (int tag : all) {
+            const bool closed = std::find(c.closed.begin(), c.closed.end(), tag) != c.closed.end();
+            EXPECT_EQ(popups->getInstantPopupByTag(tag) == nullptr, closed) << c.call << " " << tag;
+        }
+    }
+}
+
+// The main dual deck's first deck number, and nothing at all without a main dual deck.
+TEST_F(GuideLibChecks, MainDeckNumIsTheFirstDeckOfTheMainDualDeck) {
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_TRUE(results("return Vk.DUAL_DECK_GET_MAIN_DECK_NUM()").empty());
+    for (int num : {11, 12, 21, 22}) {
+        stDECK_INFO deck{};
+        deck.DeckType = 1;
+        deck.DeckNum = num;
+        deck.MainDeck = num / 10 == 2 ? 1 : 0;
+        deck.OwnedCardUID = -1;
+        deck.OwnedDiceUID = -1;
+        inventory->addDeckInfo(deck);
+    }
+    EXPECT_EQ(results("return Vk.DUAL_DECK_GET_MAIN_DECK_NUM()"), std::vector<double>{21});
+}
+
+// Off the world tour screen the pointer answers two numbers, the travelling state + 1 and no
+// region; a point tap without a tapped control answers false.
+TEST_F(GuideLibChecks, WorldTourPointersAnswerWithoutTheScreen) {
+    cWorldTourDataManager* tours = cWorldTourDataManager::sharedClass();
+    for (int state : {0, 2}) {
+        tours->SetTravelingWorldTourState(state);
+        EXPECT_EQ(results("return Vk.WORLD_TOUR_POINT_EFFECT()"), (std::vector<double>{state + 1.0, 0})) << state;
+    }
+    EXPECT_EQ(results("return Vk.WORLD_MAP_POINT_CLICK()"), std::vector<double>{0});
+}
+
+}  // namespace
