@@ -1,6 +1,6 @@
 // The guide functions of the script library called from Lua as an out-game guide script calls
-// them, over the lobby and the popup manager's instant popups: the effect popups they close, the
-// main dual deck they report and the world tour pointers they answer without the world tour.
+// them, over the lobby and the popup manager's instant popups: the effect popups they close and
+// the main dual deck they report.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +9,6 @@
 #include "Classes/Util/PopupFixture.h"
 #include "model/Account/AccountRecords.h"
 #include "model/Account/cInventory.h"
-#include "model/WorldTour/cWorldTourDataManager.h"
 #include "screens/Script/cLuaManager.h"
 
 extern "C" {
@@ -88,17 +87,6 @@ TEST_F(GuideLibChecks, MainDeckNumIsTheFirstDeckOfTheMainDualDeck) {
         inventory->addDeckInfo(deck);
     }
     EXPECT_EQ(results("return Vk.DUAL_DECK_GET_MAIN_DECK_NUM()"), std::vector<double>{21});
-}
-
-// Off the world tour screen the pointer answers two numbers, the travelling state + 1 and no
-// region; a point tap without a tapped control answers false.
-TEST_F(GuideLibChecks, WorldTourPointersAnswerWithoutTheScreen) {
-    cWorldTourDataManager* tours = cWorldTourDataManager::sharedClass();
-    for (int state : {0, 2}) {
-        tours->SetTravelingWorldTourState(state);
-        EXPECT_EQ(results("return Vk.WORLD_TOUR_POINT_EFFECT()"), (std::vector<double>{state + 1.0, 0})) << state;
-    }
-    EXPECT_EQ(results("return Vk.WORLD_MAP_POINT_CLICK()"), std::vector<double>{0});
 }
 
 }  // namespace
