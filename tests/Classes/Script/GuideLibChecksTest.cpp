@@ -1,15 +1,19 @@
 // The guide functions of the script library called from Lua as an out-game guide script calls
-// them, over the lobby and the popup manager's instant popups: the effect popups they close and
-// the main dual deck they report.
+// them, over the lobby and the popup manager's instant popups: the effect popups they close, the
+// main dual deck they report and the mission popup they open and close.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Classes/Util/PopupFixture.h"
 #include "model/Account/AccountRecords.h"
 #include "model/Account/cInventory.h"
+#include "screens/Mission/cMissionPopup.h"
 #include "screens/Script/cLuaManager.h"
+#include "support/SourcePaths.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -87,6 +91,32 @@ TEST_F(GuideLibChecks, MainDeckNumIsTheFirstDeckOfTheMainDualDeck) {
         inventory->addDeckInfo(deck);
     }
     EXPECT_EQ(results("return Vk.DUAL_DECK_GET_MAIN_DECK_NUM()"), std::vector<double>{21});
+}
+
+// The guide's mission popup opens on tab 0 as instant popup 572, and its close takes only the
+// mission popup away.
+TEST_F(GuideLibChecks, TheMissionPopupOpensOnTabZeroAndTheCloseTakesOnlyIt) {
+    // The app's own mission layouts.
+    for (const char* name : {"spr/lobby_bg.zqspr", "spr/mission.zqspr"}) {
+        std::ifstream in(::testsupport::sourcePath((std::string("/app/content/") + name).c_str()), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        ASSERT_TRUE(m_dir.write(name, bytes.str())) << name;
+    }
+    ZqFileUtils::ClearSearchPath();
+    results("Vk.INIT_MISSION_POPUP()");
+    auto* mission = dynamic_cast<cMissionPopup*>(popups->getInstantPopupByTag(572));
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(mission->getSelectTab(), 0);
+    results("Vk.CLOSE_MISSION_POPUP()");
+    for (int i = 0; i < 10; ++i) tick();
+    EXPECT_EQ(popups->getInstantPopupByTag(572), nullptr);
+
+    openInstant(572);
+    engine::Node* other = popups->getInstantPopupByTag(572);
+    results("Vk.CLOSE_MISSION_POPUP()");
+    for (int i = 0; i < 10; ++i) tick();
+    EXPECT_EQ(popups->getInstantPopupByTag(572), other);
 }
 
 }  // namespace
