@@ -1,5 +1,5 @@
-// The tutorial list popup while a guide script holds the touches: neither its exit nor a slot
-// acts; once the script lets go, the exit closes the popup.
+// The tutorial list popup as its layout places it, and while a guide script holds the touches:
+// neither its exit nor a slot acts; once the script lets go, the exit closes the popup.
 #include "GuideScreensFixture.h"
 
 #include "Classes/Script/LuaChunk.h"
@@ -55,6 +55,25 @@ TEST_F(TutorialPopupChecks, AHeldGuideKeepsTheListAndItsSlotsStill) {
     press(popup, "<btn>Exit");
     frames(10);
     EXPECT_EQ(popups->getInstantPopupByTag(cTutorialPopup::kInstantTag), nullptr);
+}
+
+// The list is aligned to its pivot: its controls stand where the layout file puts them, as on a
+// plain layer of the same layout, not moved to the window's middle.
+TEST_F(TutorialPopupChecks, TheListStandsWhereItsLayoutPutsIt) {
+    putTutorials({tutorial(5, 3, 100, 0)});
+    cTutorialPopup* popup = cTutorialPopup::Show(true);
+    ASSERT_NE(popup, nullptr);
+    CCZqUILayer* plain = CCZqUILayer::simpleUI("spr/lobby_bg.zqspr", "Tuto_bg");
+    ASSERT_NE(plain, nullptr);
+    host->addChild(plain);
+    engine::Node* exit = popup->getControl("<btn>Exit");
+    engine::Node* filed = plain->getControl("<btn>Exit");
+    ASSERT_NE(exit, nullptr);
+    ASSERT_NE(filed, nullptr);
+    const engine::Vec2 shown = exit->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 expected = filed->convertToWorldSpace(engine::Vec2(0, 0));
+    EXPECT_FLOAT_EQ(shown.x, expected.x);
+    EXPECT_FLOAT_EQ(shown.y, expected.y);
 }
 
 }  // namespace
