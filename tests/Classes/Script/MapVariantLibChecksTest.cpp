@@ -36,6 +36,9 @@ public:
     void BOARD_BOSS_APPEAR_PROCESS(int delayMs, CStateMachine*, int square, int hp, int maxHp, int d) override {
         note("appear", delayMs, square, hp, maxHp, std::to_string(d));
     }
+    void BOARD_BOSS_WARNING_NOTICE(int delayMs, CStateMachine*, int kind, int bossKind) override {
+        note("warning", delayMs, kind, bossKind);
+    }
     void BOARD_BOSS_REGEN_UPDATE(int delayMs, CStateMachine*, int square, int hp, int maxHp) override {
         note("regen", delayMs, square, hp, maxHp);
     }
@@ -198,6 +201,45 @@ TEST_F(MapVariantLibChecks, AdventureBossRegenKeepsTheReceiversReward) {
     EXPECT_EQ(before, own->GetPlayMoney());
     EXPECT_EQ(after, own->GetPlayMoney() + 50);
     EXPECT_EQ(helper->GetPlayerInfo(1)->GetPlayMoney(), after);  // the receiver, server 0, holds it
+}
+
+// The boss hides with the danger warning only at or below the danger share of its HP (a tenth
+// without the client option).
+TEST_F(MapVariantLibChecks, AdventureBossHideWarnsOnlyAtOrBelowTheDangerShare) {
+    struct Case {
+        int hp;
+        bool warned;
+    };
+    for (const Case c : {Case{5, true}, Case{10, true}, Case{11, false}, Case{100, false}}) {
+        bossBoard->calls.clear();
+        if (boss) {
+            CInGameData::sharedClass()->setBossMonster(nullptr);
+            boss->release();
+        }
+        standBoss(c.hp, 100);
+        boss->setActive(true);
+        runLua("Vk.ADVENTURE_BOSS_HIDE()");
+        const auto warnings = bossBoard->named("warning");
+        ASSERT_EQ(warnings.size(), c.warned ? 1u : 0u) << c.hp;
+        if (c.warned) {
+            EXPECT_EQ(warnings[0].a, 1) << c.hp;
+            EXPECT_EQ(warnings[0].b, boss->getBossKind()) << c.hp;
+        }
+    }
+}
+
+// The weak-point hide takes the weak-point popup and the kill guide off the boss, nothing else.
+TEST_F(MapVariantLibChecks, AdventureWeakHideTakesOffOnlyTheWeakPointAndTheKillGuide) {
+    standBoss(100, 100);
+    for (int tag : {CBossMonster::tagWEAK_POINT, CBossMonster::tagKILL_GUIDE, 10003}) {
+        engine::Node* child = engine::Node::create();
+        child->setTag(tag);
+        boss->addChild(child);
+    }
+    runLua("Vk.ADVENTURE_WEAK_HIDE()");
+    EXPECT_EQ(boss->getChildByTag(CBossMonster::tagWEAK_POINT), nullptr);
+    EXPECT_EQ(boss->getChildByTag(CBossMonster::tagKILL_GUIDE), nullptr);
+    EXPECT_NE(boss->getChildByTag(10003), nullptr);
 }
 
 // The conquest functions lay the conquest server messages with the client player's server
