@@ -13,6 +13,7 @@
 #include "MadeUpNoting.h"
 #include "screens/InGame/Bonus/CBossMonster.h"
 #include "screens/InGame/CSceneGame.h"
+#include "screens/InGame/Framework/CMessenger.h"
 #include "screens/InGame/cInGameHelper.h"
 #include "screens/Script/CScriptMgr.h"
 #include "screens/Script/cScriptSystem.h"
@@ -225,6 +226,21 @@ TEST_F(MapVariantLibChecks, AdventureBossHideWarnsOnlyAtOrBelowTheDangerShare) {
             EXPECT_EQ(warnings[0].a, 1) << c.hp;
             EXPECT_EQ(warnings[0].b, boss->getBossKind()) << c.hp;
         }
+    }
+}
+
+// The boss shows by coming in 900 ms later, and only when it is not out already.
+TEST_F(MapVariantLibChecks, AdventureBossShowComesInAfterNineHundredMsUnlessActive) {
+    for (bool active : {false, true}) {
+        CMessenger::sharedClass()->clear();
+        if (boss) {
+            CInGameData::sharedClass()->setBossMonster(nullptr);
+            boss->release();
+        }
+        standBoss(100, 100);
+        boss->setActive(active);
+        runLua("Vk.ADVENTURE_BOSS_SHOW()");
+        EXPECT_EQ(pending(CBossMonster::TEL_ACTIVITY_IN), !active) << active;
     }
 }
 
