@@ -38,6 +38,7 @@ cTutorialPopup* cTutorialPopup::Show(bool flag) {
     }
     popup->autorelease();
     popup->setCommandTarget(popup, &cTutorialPopup::OnCommand);
+    popup->adjustUINodeToPivot(true);
     popup->PreTutorialData();
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kInstantTag, true);
     return popup;

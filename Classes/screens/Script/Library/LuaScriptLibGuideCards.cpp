@@ -5,6 +5,7 @@
 // scene.
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "client/cNet.h"
 #include "ui/CCZqScrollLayer.h"
@@ -44,6 +45,7 @@
 #include "model/Data/SkillRecords.h"
 #include "model/GlobalTags.h"
 #include "screens/Common/cMessageBox.h"
+#include "screens/Common/cTutorialRewardPopup.h"
 #include "model/cPopUpManager.h"
 #include "model/cSoundManager.h"
 #include "ui/Text/cStringTable.h"
@@ -468,18 +470,24 @@ int LuaCubeMatching(lua_State* L) {
     scene->UpdateCubeInven();
     return 0;
 }
+// The tutorial cube opened: its reward is the first of the tutorial's reward rows (the rows its
+// reward popup shows), added to the screen's reward list; without reward rows nothing opens.
 int LuaCubeOpenProcess(lua_State*) {
     cCubeScene* scene = cubeScene();
     cInventory* inv = inventory();
     cCubeItem* cube = inv ? inv->getTutorialCube() : nullptr;
     const CUBE_DATA_INFO* row = cube ? cube->getCubeInfo() : nullptr;
-    TutorialInfoView tutorial;
-    if (!scene || !row || !cTutorialManager::getTutorialInfo(cube::kTutorial, tutorial)) return 0;
+    if (!scene || !row) return 0;
     _CUBE_DATA_INFO copy;
     std::memcpy(&copy, row, sizeof copy);
+    std::vector<RewardPopupData> rewards;
+    TutorialRewardPopupCommonLogic::GetPopupRewardDataList(cube::kTutorial, rewards);
+    if (rewards.empty()) return 0;
     _CUBE_REWARD reward{};
-    reward.stockId = tutorial.rewardItemId;
-    scene->setRewardInfo(cube->GetCubeItem()->cubeUID, {reward}, {});
+    reward.stockId = rewards.front().itemId;
+    std::vector<_CUBE_REWARD> list = scene->getRewardList();
+    list.push_back(reward);
+    scene->setRewardInfo(cube->GetCubeItem()->cubeUID, list, scene->getSecondRewardList());
     scene->ShowCubeViewPopup(copy, false);
     return 0;
 }

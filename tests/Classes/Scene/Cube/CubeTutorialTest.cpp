@@ -17,7 +17,8 @@ protected:
         CubeSceneTest::SetUp();
         TUTORIAL_REWARD_INFO row{};
         row.tutorialIndex = cube::kTutorial;
-        const int32_t rewardItem = kMailItem;
+        const int32_t noCurrency = -1, rewardItem = kMailItem;  // the reward is the item alone
+        std::memcpy(reinterpret_cast<char*>(&row) + 40, &noCurrency, 4);
         std::memcpy(reinterpret_cast<char*>(&row) + 52, &rewardItem, 4);
         root.putRecords("Data/tutorial.dat", std::vector<TUTORIAL_REWARD_INFO>{row});
         ASSERT_TRUE(items->LoadTutorialReward("Data/tutorial.dat"));
