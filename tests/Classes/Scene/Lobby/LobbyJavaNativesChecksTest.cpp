@@ -6,6 +6,9 @@
 #include "engine/Log.h"
 #include "host/JavaSide.h"
 #include "host/JavaStaticCalls.h"
+#include "model/GlobalTags.h"
+#include "screens/Platform/ReplayKitWrapper.h"
+#include "support/SprOverlay.h"
 
 namespace {
 
@@ -35,6 +38,40 @@ TEST_F(LobbyJavaNativesChecks, EverySceneChangeRemovesTheKeyboardEditLine) {
     scenes->ChangeScene(SCENE_LOBBY);
     testsupport::finishSceneTransition();
     EXPECT_GT(side->getKeyboardExtraEditUIRemovals(), afterFirst);
+}
+
+// The recorder's state change reaches the lobby through the callback the scene manager installs
+// at start-up: its record button hides while a recording runs and comes back when it ends.
+TEST_F(LobbyJavaNativesChecks, TheRecorderStateRefreshesTheLobbysRecordButton) {
+    testsupport::TempDir files;
+    ASSERT_TRUE(files.write("overlay.zqspr",
+                            R"({"format":"zqspr","version":1,"images":[{"fill":[9,9,9,255],"width":10,"height":10}],)"
+                            R"("sheets":[{"image":0,"rect":[0,0,10,10],"offset":[0,0]}],)"
+                            R"("scenes":[{"name":"recmark","playTime":100,"layers":[{"name":"a","keys":[{"time":0,"sheet":0}]}]}],)"
+                            R"("multiScenes":[{"name":"recording","playTime":100,"tracks":[{"name":"<btn>record","scene":{"scene":"recmark"}}]}]})"));
+    ASSERT_TRUE(files.write("cache/spr/lobby_main.zqspr", ""));
+    ASSERT_TRUE(testsupport::writeSprOverlay(testsupport::fixturePath("/lobbyhud/spr/lobby_main.zqspr"), files.file("overlay.zqspr"),
+                                             files.file("cache/spr/lobby_main.zqspr")));
+    ZqFileUtils::SetDownloadedCachePath(files.file("cache/").c_str());
+    ZqFileUtils::ClearSearchPath();
+    host::JavaStaticCalls* java = host::JavaStaticCalls::instance();
+    java->setBooleanAnswer("IsSupportRecordFunction", true);
+    java->setBooleanAnswer("IsRecording", false);
+    scenes->Init();  // as at start-up: the recorder's status callback
+    enterLobby();
+    auto button = [this]() { return lobby->getChildByTag(tagLOBBY_UI_RECORDING_BTN); };
+    ASSERT_NE(button(), nullptr);
+    EXPECT_TRUE(button()->isVisible());
+
+    java->setBooleanAnswer("IsRecording", true);
+    NativeRecordStatusChanged(1);
+    ASSERT_NE(button(), nullptr);
+    EXPECT_FALSE(button()->isVisible());
+
+    java->setBooleanAnswer("IsRecording", false);
+    NativeRecordStatusChanged(0);
+    ASSERT_NE(button(), nullptr);
+    EXPECT_TRUE(button()->isVisible());
 }
 
 }  // namespace
