@@ -1,6 +1,7 @@
-// The automatic-selection result of the card sale as the player meets it: one row per result
-// type with its count, the total and the resale money; releasing a row refreshes the list from
-// the sale popup, and the popup closes itself when nothing is left.
+// The card sale's automatic selection as the player meets it: the picker's buttons select in the
+// sale popup and its counts follow; the result lists one row per result type with its count, the
+// total and the resale money, releasing a row refreshes the list from the sale popup, and the
+// result closes itself when nothing is left.
 #include "CardFaceFixture.h"
 #include "CardSceneFixture.h"
 
@@ -9,7 +10,9 @@
 
 #include "screens/Card/cCharacterCardSellPopup.h"
 #include "screens/Card/cItemListLayer.h"
+#include "screens/Common/cAutoSelectPopup.h"
 #include "screens/Common/cAutoSelectResultPopup.h"
+#include "model/GlobalTags.h"
 #include "screens/Common/cResellPopupBase.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqMenuItemSprite.h"
@@ -21,7 +24,7 @@
 namespace cardscenetest {
 namespace {
 
-class AutoSelectResultChecks : public CardSceneTest {
+class CardAutoSelectChecks : public CardSceneTest {
 protected:
     void SetUp() override {
         // The card list with its sell buttons, built with the card scene.
@@ -45,6 +48,10 @@ protected:
         putCardKinds(kinds);
         cStringTable::sharedClass()->setEntries({{"v67_1165", "Classes"}, {"v61_1099", "Class S"}, {"v61_1115", "Sell these?"}});
         me()->stCharInfo.ownedItemUID = 0;
+    }
+    void TearDown() override {
+        for (int c = 0; c < 8; ++c) inv->setSelectOptionFlag(c, 0);
+        CardSceneTest::TearDown();
     }
     void own(int64_t uid, int grade) {
         stRONDEL_ITEM r = card(uid, kCardItem, grade);
@@ -77,7 +84,7 @@ protected:
     }
 };
 
-TEST_F(AutoSelectResultChecks, ReleasingRowsRefreshesTheListAndTheLastOneClosesThePopup) {
+TEST_F(CardAutoSelectChecks, ReleasingRowsRefreshesTheListAndTheLastOneClosesThePopup) {
     own(71, 1);
     own(72, 2);
     own(73, 4);
@@ -112,6 +119,58 @@ TEST_F(AutoSelectResultChecks, ReleasingRowsRefreshesTheListAndTheLastOneClosesT
     EXPECT_TRUE(sale->getSelected().empty());
     EXPECT_EQ(result(), nullptr);
     EXPECT_TRUE(link.bodies(5001).empty());
+}
+
+// The automatic selection popup's buttons reach the sale popup, and the counts per class it
+// shows follow what the sale then holds.
+TEST_F(CardAutoSelectChecks, TheClassButtonsSelectInTheSaleAndTheCountsFollow) {
+    own(81, 1);
+    own(82, 1);
+    own(83, 2);
+    own(84, 4);
+    own(85, 0);
+    showCards();
+    cCharacterCardSellPopup* sale = cCharacterCardSellPopup::node();
+    ASSERT_NE(sale, nullptr);
+    popups()->instantPopupCurSceneAddChild(sale, cCharacterCardSellPopup::kTag, true);
+    sale->ShowAutoSelecter();
+    auto* picker = dynamic_cast<cAutoSelectPopup*>(popups()->getInstantPopupByTag(tagPOPMGR_instant_Auto_Select_Popup));
+    ASSERT_NE(picker, nullptr);
+    auto counts = [picker] {
+        std::string out;
+        for (const char* label : {"<_text>class_B_count", "<_text>class_A_count", "<_text>class_A+_count", "<_text>class_S_count"})
+            out += text(picker, label) + " ";
+        return out;
+    };
+    auto held = [sale] {
+        int b = 0, a = 0, aPlus = 0, sClass = 0, sPlus = 0;
+        sale->GetSelectedItemCountPerClass(b, a, aPlus, sClass, sPlus);
+        return std::to_string(b) + " " + std::to_string(a) + " " + std::to_string(aPlus) + " " + std::to_string(sClass) + " ";
+    };
+    EXPECT_EQ(counts(), "0 0 0 0 ");
+
+    ASSERT_TRUE(picker->sendCommand("<btn>class_A"));
+    EXPECT_TRUE(cAutoSelectPopup::GetCheck(cAutoSelectPopup::Check_Class_A));
+    EXPECT_EQ(sale->getSelected(), std::vector<int64_t>{83});
+    EXPECT_EQ(counts(), held());
+    EXPECT_EQ(counts(), "0 1 0 0 ");
+
+    ASSERT_TRUE(picker->sendCommand("<btn>class_S"));
+    EXPECT_EQ(counts(), "0 1 0 1 ");
+    ASSERT_TRUE(picker->sendCommand("<btn>class_A"));  // ticked off: its cards leave the sale
+    EXPECT_FALSE(cAutoSelectPopup::GetCheck(cAutoSelectPopup::Check_Class_A));
+    EXPECT_EQ(sale->getSelected(), std::vector<int64_t>{84});
+    EXPECT_EQ(counts(), "0 0 0 1 ");
+
+    // All ticked, then all cleared.
+    ASSERT_TRUE(picker->sendCommand("<btn>check_ALL"));
+    for (int t = 0; t < cAutoSelectPopup::Check_Max; ++t)
+        EXPECT_TRUE(cAutoSelectPopup::GetCheck(static_cast<cAutoSelectPopup::_enCheck_SelectType>(t))) << t;
+    EXPECT_EQ(counts(), held());
+    EXPECT_NE(counts(), "0 0 0 0 ");
+    ASSERT_TRUE(picker->sendCommand("<btn>check_ALL"));
+    EXPECT_TRUE(sale->getSelected().empty());
+    EXPECT_EQ(counts(), "0 0 0 0 ");
 }
 
 }  // namespace
