@@ -1,5 +1,6 @@
 // The practice dice game as the player meets it while patching: what each throw ends with
-// (grade and combo display), over a run of hits, a near miss and hits again.
+// (grade and combo display) over a run of hits, a near miss and hits again, and which die is
+// drawn over the other.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "screens/InGame/Board/cDiceObject.h"
 #include "screens/Patch/PracticeDiceControl.h"
 #include "support/ScopedRestore.h"
 #include "support/TestRoot.h"
@@ -22,8 +24,10 @@ protected:
         seen.clear();
         engine::Director* director = engine::Director::getInstance();
         ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/patchscene/"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
         ZqFileUtils::ClearSearchPath();
         PracticeDiceControl::SetRandomSeed(11);
+        cDiceObject::SetRandomSeed(3);
         scene = engine::Scene::create();
         director->runWithScene(scene);
         director->mainLoop(0);
@@ -37,6 +41,8 @@ protected:
     }
     void TearDown() override {
         PracticeDiceControl::SetRandomSeed(-1);
+        cDiceObject::SetRandomSeed(-1);
+        ZqFileUtils::RemoveAllSearchPaths();
         testsupport::restoreFileRoots();
     }
     static void step(float seconds) {
@@ -86,6 +92,33 @@ TEST_F(PracticeDiceChecks, EachThrowEndsWithItsGradeAndTheComboStartsAgainAfterA
         EXPECT_TRUE(control->getDiceBtn()->isEnabled());  // the next turn waits for a press
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"2", "2 combo", "1", "2", "2 combo"}));
+}
+
+// However the two dice land, the one lower on the screen is drawn over the other.
+TEST_F(PracticeDiceChecks, TheDieLowerOnTheScreenIsDrawnOnTop) {
+    int checked = 0;
+    for (long long seed = 1; seed <= 6; ++seed) {
+        PracticeDiceControl::SetRandomSeed(seed);
+        cDiceObject::SetRandomSeed(seed);
+        roll(0);
+        step(0.4f);  // the release effect: the dice are thrown
+        cDiceObject* a = control->getDie(0);
+        cDiceObject* b = control->getDie(1);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(a->isVisible());
+        const float ya = a->getFinalPosition().y;
+        const float yb = b->getFinalPosition().y;
+        if (ya != yb) {
+            cDiceObject* lower = ya < yb ? a : b;
+            cDiceObject* upper = ya < yb ? b : a;
+            EXPECT_GT(lower->getLocalZOrder(), upper->getLocalZOrder()) << seed;
+            ++checked;
+        }
+        step(6);
+        ASSERT_FALSE(control->isGameRunning());
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace
