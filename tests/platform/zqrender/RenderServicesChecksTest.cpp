@@ -2,6 +2,7 @@
 // lookup cache after a patch writes or removes a file) and its UTF-8 character count.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -78,6 +79,53 @@ TEST_F(RenderServicesChecks, MissingFileIsNullAndClearSearchPathForgetsTheCached
     ASSERT_EQ(0, std::remove(downloaded.file("Data/Later.dat").c_str()));
     ZqFileUtils::ClearSearchPath();
     EXPECT_EQ("old", readWhole("Data/Later.dat"));
+}
+
+// The storage mover: records what the library reports while it moves on the calling thread.
+struct MoveRecorder : ZqFileUtils::OptimizeDataStorageThread {
+    uint64_t total = 0, done = 0;
+    int completed = 0, errors = 0;
+    void onInit(uint64_t t) override { total = t; }
+    void onProgress(uint64_t d) override { done = d; }
+    void onComplete() override { ++completed; }
+    void onError() override { ++errors; }
+};
+
+// A move that fails part-way keeps the content where it was and on the current root, and the
+// same move succeeds once the target can be written.
+TEST(RenderServicesStorageChecks, AFailedMoveLeavesTheContentInPlaceAndCanBeRunAgain) {
+    testsupport::TempDir internal, external;
+    testsupport::resetFileUtils();
+    ZqFileUtils::SetDataStorageRoots(internal.path().c_str(), external.path().c_str());
+    ASSERT_TRUE(internal.write("_LanguagePack/en/Data/a.dat", "aaaa"));
+    ASSERT_TRUE(internal.write("_LanguagePack/en/Data/b.dat", "bb"));
+    ASSERT_TRUE(internal.write("_LanguagePack/en/spr/c.zqspr", "ccc"));
+    ZqFileUtils::SetPreferredDataStorage(1);
+    ASSERT_EQ(ZqFileUtils::initOptimize(nullptr, nullptr), 2);
+    // A plain file where the target needs a folder: the move cannot write there.
+    ASSERT_TRUE(external.write("_LanguagePack/en/spr", "blocker"));
+
+    MoveRecorder failed;
+    ZqFileUtils::optimizeDataStorageInfo(&failed);
+    EXPECT_EQ(failed.errors, 1);
+    EXPECT_EQ(failed.completed, 0);
+    EXPECT_EQ(ZqFileUtils::GetCurrentDataStorage(), 0);
+    EXPECT_EQ(ZqFileUtils::GetAppSupportPath(), internal.path());
+    for (const char* f : {"_LanguagePack/en/Data/a.dat", "_LanguagePack/en/Data/b.dat", "_LanguagePack/en/spr/c.zqspr"})
+        EXPECT_GE(ZqFileUtils::GetFileSize(internal.file(f).c_str()), 1) << f;
+
+    // Next run: the question comes again, and with the blocker gone the move completes.
+    ASSERT_EQ(0, std::remove(external.file("_LanguagePack/en/spr").c_str()));
+    ASSERT_EQ(ZqFileUtils::initOptimize(nullptr, nullptr), 2);
+    MoveRecorder again;
+    ZqFileUtils::optimizeDataStorageInfo(&again);
+    EXPECT_EQ(again.errors, 0);
+    EXPECT_EQ(again.completed, 1);
+    EXPECT_EQ(again.total, 3u);
+    EXPECT_EQ(again.done, 3u);
+    EXPECT_EQ(ZqFileUtils::GetAppSupportPath(), external.path());
+    EXPECT_EQ(ZqFileUtils::GetFileSize(external.file("_LanguagePack/en/spr/c.zqspr").c_str()), 3);
+    testsupport::resetFileUtils();
 }
 
 TEST(RenderServicesTextChecks, Utf8CharacterCountCountsSequencesNotBytes) {
