@@ -39,8 +39,8 @@ public:
     // The goods picture of the single layout, or null.
     CCZqSprite* getGoodsSprite() const;
 
-    // The pending granted currencies and the flag that one is waiting to be shown. (Kept here
-    // until the account model holds them.)
+    // The pending granted currencies and the flag that one is waiting to be shown: one list and
+    // one flag for the whole run, whichever scene queued or shows them.
     static std::vector<stCURRENCY_TYPE_VALUE>& PendingList();
     static bool getIsDirectCurrency() { return s_directCurrency; }
     static void setIsDirectCurrency(bool on) { s_directCurrency = on; }

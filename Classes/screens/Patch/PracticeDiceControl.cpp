@@ -363,9 +363,10 @@ void PracticeDiceControl::throwDice(int total) {
         die->setScale(1.0f);
         const engine::Vec2 point(area.origin.x + static_cast<float>(Random(0, static_cast<int>(area.size.width))),
                                  area.origin.y + static_cast<float>(Random(0, static_cast<int>(area.size.height))));
-        m_restY[i] = point.y;
         const float delay = static_cast<float>(i) * kDieInterval;
         die->rollDice(point, delay, m_faces[i], i == 1 ? dice[0] : nullptr, i == 0);
+        // The die comes to rest near the point, not on it: the drawing order follows where it rests.
+        m_restY[i] = die->getFinalPosition().y;
         die->addDiceEffect();
         longest = std::max(longest, delay + die->getJumpDuration());
     }

@@ -3,6 +3,7 @@
 #include "screens/InGame/CSceneGame.h"
 #include "client/cNet.h"
 #include "screens/Platform/BluetoothInterface.h"
+#include "screens/Platform/JniCalls.h"
 #include "screens/Platform/ReplayKitWrapper.h"
 #include "ui/CCZqSprite.h"
 #include "ui/CCZqUILayer.h"
@@ -325,8 +326,9 @@ void cSceneManager::_processChangeScene(SCENE id, const std::function<void()>& c
         old->EndScene(id);
         callSceneHook("FinishEndScene", hookFrom, hookAsked);
     }
-    // The engine's soft keyboard closes; the Java side's extra edit field goes with it.
+    // The engine's soft keyboard closes, and the Java side's extra edit field with it.
     HideKeyboard();
+    JRemoveKeyboardExtraEditUI();
     setCurScene(next);
     m_curSceneID = id;
     callSceneHook("BeginStartScene", hookFrom, hookAsked);
