@@ -108,4 +108,24 @@ TEST_F(GuideNoticeChecks, WithoutAMatchTheInGameBubbleIsMadeButNotShown) {
     EXPECT_EQ(shown, popups->getInstantPopupByTag(277)) << "the in-game bubble leaves the lobby's alone";
 }
 
+// The scene form queues the bubble as order popup 277 of that scene; the bubble shown before
+// goes first, as with the instant form.
+TEST_F(GuideNoticeChecks, TheSceneFormQueuesTheBubbleForItsScene) {
+    CCZqResizablePopupEx* shown = cUtil::ShowGuideNotice("now", false, false);
+    ASSERT_NE(nullptr, shown);
+    shown->retain();
+    CCZqResizablePopupEx* queued = cUtil::ShowGuideNotice("in the room", SCENE_ROOM, false, false);
+    ASSERT_NE(nullptr, queued);
+    EXPECT_EQ(nullptr, shown->getParent()) << "the shown bubble is removed";
+    shown->release();
+    EXPECT_EQ(queued, popups->getChildByOrderAndScene(277, SCENE_ROOM));
+    EXPECT_EQ(nullptr, popups->getChildByOrderAndScene(277, SCENE_LOBBY));
+    for (int i = 0; i < 5; ++i) tick();
+    EXPECT_EQ(nullptr, queued->getParent()) << "waits for its scene";
+    scenes->ChangeScene(SCENE_ROOM);
+    testsupport::finishSceneTransition();
+    for (int i = 0; i < 5; ++i) tick();
+    EXPECT_EQ(current(), queued->getParent()) << "shown once the room is current";
+}
+
 }  // namespace
