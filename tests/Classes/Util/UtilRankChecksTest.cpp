@@ -3,13 +3,16 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/Account/cFriendInfo.h"
 #include "model/Account/cGlobal.h"
+#include "model/Account/SocialRecords.h"
 #include "model/Account/cPlayer.h"
 #include "model/Social/cSNSManager.h"
 #include "model/cUtil.h"
 #include "model/cUtilRank.h"
+#include "ui/CCZqMutableArray.h"
 #include "support/ScopedRestore.h"
 
 namespace {
@@ -99,6 +102,37 @@ TEST_F(UtilRankChecks, TheJuniorFriendIsTheOneRankedJustBelowThePlayer) {
     EXPECT_EQ("tie", cUtil::GetJuniorFriendUID()) << "an equal value does not pass the player";
     gGlobal->GetMyPlayerInfoInLobby()->GetUserInfo()->weekRankScore = 10;
     EXPECT_EQ("", cUtil::GetJuniorFriendUID());
+}
+
+// The watch list keeps this week's ranking order and holds only the friends whose game can be
+// watched.
+TEST_F(UtilRankChecks, TheWatchListTakesTheRankingOrderOfTheWatchableFriends) {
+    int64_t uid = 700;
+    for (const char* key : {"a", "b", "c"}) {
+        cFriendInfo* f = messenger(key, 0);
+        f->setUserUID(++uid);
+        f->setUpdateDateTime(1);
+    }
+    cUtil::rankingMan.Clear();
+    cUtil::rankingMan.AddScoreInfo({10, "a"});
+    cUtil::rankingMan.AddScoreInfo({30, "b"});
+    cUtil::rankingMan.AddScoreInfo({20, "c"});
+    cUtil::rankingMan.Sort();
+    for (int64_t watched : {701, 702}) {
+        FRIEND_OBSERVE_GAME_INFO_RESULT game{};
+        game.iGroupNum = 1;
+        game.iChannelNum = 2;
+        game.i64UserUID = watched;
+        gGlobal->addObserveGameInfo(game);
+    }
+    CCZqMutableArray<cFriendInfo*> array;
+    cUtil::getScoreRankFriendObserveGameList(&array);
+    std::vector<std::string> keys;
+    for (int i = 0; i < array.count(); ++i) keys.push_back(array.getObjectAtIndex(i)->getUID());
+    EXPECT_EQ((std::vector<std::string>{"b", "a"}), keys);
+    cUtil::getScoreRankFriendObserveGameList(nullptr);
+    gGlobal->clearObserveGameInfo();
+    cUtil::rankingMan.Clear();
 }
 
 }  // namespace
