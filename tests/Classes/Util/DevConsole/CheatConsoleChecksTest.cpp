@@ -111,4 +111,26 @@ TEST_F(CheatConsoleChecks, ADelayedCheatGoesWhenItsTelegramFallsDue) {
     EXPECT_EQ("/give 9", lastChatText());
 }
 
+// A second press of "Text Input" replaces the open cheat popup instead of stacking another.
+TEST_F(CheatConsoleChecks, TheTextInputShortcutKeepsOneCheatPopup) {
+    // The cheat popup's layout is the social fixture's.
+    ZqFileUtils::RemoveAllSearchPaths();
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/social"));
+    ZqFileUtils::ClearSearchPath();
+    cRondelCheat* c = console();
+    engine::Node* shortcuts = c->getChildByTag(cRondelCheat::kShortcutMenuTag);
+    ASSERT_NE(nullptr, shortcuts);
+    auto* textInput = dynamic_cast<engine::MenuItem*>(shortcuts->getChildren().at(1));
+    c->InputCheat(textInput);
+    engine::Node* first = c->getChildByTag(cRondelCheat::kCheatPopupTag);
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(2, first->getLocalZOrder());
+    c->InputCheat(textInput);
+    int popups = 0;
+    for (engine::Node* child : c->getChildren()) {
+        if (child->getTag() == cRondelCheat::kCheatPopupTag) ++popups;
+    }
+    EXPECT_EQ(1, popups);
+}
+
 }  // namespace
