@@ -58,14 +58,17 @@ protected:
 };
 
 // Each reminder takes its own nearest mail: a mail too close for the day reminder still gives
-// the two-hour one, while the day reminder comes from a later mail.
+// the two-hour one, while the day reminder comes from a later mail. Times count on the
+// server's clock.
 TEST_F(UtilPlatformChecks, EachMailReminderTakesItsOwnNearestMail) {
     gGlobal->setIsLogin(true);
-    mail(1, now + 90 * 60);     // too close for either reminder
-    mail(2, now + 10 * 3600);   // two-hour reminder in 8 hours, too close for the day one
-    mail(3, now + 30 * 3600);   // day reminder in 6 hours
-    mail(4, now + 3 * 86400);
-    mail(5, -1);                // no limit
+    gGlobal->setServerTimeDiff(-1800);  // the server's clock runs half an hour behind the device's
+    const int64_t serverNow = now - 1800;
+    mail(1, serverNow + 90 * 60);     // too close for either reminder
+    mail(2, serverNow + 10 * 3600);   // two-hour reminder in 8 hours, too close for the day one
+    mail(3, serverNow + 30 * 3600);   // day reminder in 6 hours
+    mail(4, serverNow + 3 * 86400);
+    mail(5, -1);                    // no limit
     cUtil::SendMailBoxPush();
     ASSERT_EQ(2u, java->getNotifications().size());
     const host::JavaSide::Notification day = java->getNotifications()[0];
