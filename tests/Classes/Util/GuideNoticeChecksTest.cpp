@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "PopupFixture.h"
+#include "SceneTap.h"
 #include "model/BallonNoticeManager.h"
 #include "model/cUtil.h"
 #include "ui/CCZqFont.h"
 #include "ui/CCZqResizablePopupEx.h"
-#include "engine/EventDispatcher.h"
 
 namespace {
 
@@ -38,15 +38,6 @@ protected:
         info.START_DATETIME = start;
         info.END_DATETIME = end;
         return info;
-    }
-    // A finger put down and lifted at a point of the current scene, in window pixels.
-    static void tapAt(const engine::Vec2& scenePoint) {
-        engine::Director* director = engine::Director::getInstance();
-        const engine::Vec2 window = director->convertToUI(scenePoint);
-        const int id = 3;
-        const float x = window.x, y = window.y;
-        director->getEventDispatcher()->handleTouchesBegin(1, &id, &x, &y);
-        director->getEventDispatcher()->handleTouchesEnd(1, &id, &x, &y);
     }
     static constexpr int64_t kNow = 1800000000;
     testsupport::ScopedRestore<cGlobal*> global{gGlobal, cGlobal::sharedClass()};
@@ -91,7 +82,7 @@ TEST_F(GuideNoticeChecks, ATapOutsideClosesTheBubbleOnlyWhenAsked) {
         ASSERT_NE(nullptr, body);
         EXPECT_STREQ("tap", body->getText().c_str());
         for (int i = 0; i < 10; ++i) tick();
-        tapAt(engine::Vec2(2, 2));  // a corner of the screen, away from the bubble
+        popuptest::tapAt(engine::Vec2(2, 2));  // a corner of the screen, away from the bubble
         for (int i = 0; i < 10; ++i) tick();
         EXPECT_EQ(outside, popups->getInstantPopupByTag(277) == nullptr) << outside;
         cUtil::EndGuideNotice();

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "PopupFixture.h"
+#include "SceneTap.h"
 #include "model/Account/cFriendInfo.h"
 #include "model/Data/GlobalGameConstants.h"
 #include "model/Social/cSNSManager.h"
 #include "model/cUtil.h"
 #include "screens/Common/cMessageBox.h"
 #include "ui/CCZqFont.h"
-#include "engine/EventDispatcher.h"
 
 namespace {
 
@@ -52,15 +52,6 @@ protected:
         info.friendType = type;
         f->setBookMarkInfo(info);
         (*cSNSManager::getInstance()->getFriendMap())[key] = f;
-    }
-    // A finger put down and lifted at a point of the current scene, in window pixels.
-    static void tapAt(const engine::Vec2& scenePoint) {
-        engine::Director* director = engine::Director::getInstance();
-        const engine::Vec2 window = director->convertToUI(scenePoint);
-        const int id = 3;
-        const float x = window.x, y = window.y;
-        director->getEventDispatcher()->handleTouchesBegin(1, &id, &x, &y);
-        director->getEventDispatcher()->handleTouchesEnd(1, &id, &x, &y);
     }
     static std::string label(CCZqUILayer* layer, const char* name) {
         auto* font = dynamic_cast<CCZqFont*>(layer->getControl(name));
@@ -106,7 +97,7 @@ TEST_F(UtilFriendRowsChecks, TheLimitNoticeClosesOnATapAwayFromIt) {
     ASSERT_NE(nullptr, cUtil::requestionBookMarking("Dan", 77, receiver, &Receiver::onBox, true));
     ASSERT_NE(nullptr, popups->getInstantPopupByTag(530));
     for (int i = 0; i < 5; ++i) tick();
-    tapAt(engine::Vec2(2, 2));
+    popuptest::tapAt(engine::Vec2(2, 2));
     for (int i = 0; i < 5; ++i) tick();
     EXPECT_EQ(nullptr, popups->getInstantPopupByTag(530));
 }
