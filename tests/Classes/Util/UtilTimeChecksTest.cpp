@@ -13,16 +13,7 @@
 
 namespace {
 
-int64_t utc(int year, int month, int day, int hour, int minute, int second) {
-    tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return static_cast<int64_t>(timegm(&t));
-}
+using utiltest::utc;
 
 class UtilTimeChecks : public ::testing::Test {
 protected:
