@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the utility suite: a temporary content root the render library reads
-// "Data/…" from, a fresh text table, and a time-zone switch.
+// "Data/…" from, a fresh text table, UTC times and a time-zone switch.
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <initializer_list>
@@ -47,6 +48,18 @@ public:
     Texts& operator=(const Texts&) = delete;
     ~Texts() { cStringTable::purgeSharedClass(); }
 };
+
+// Seconds since 1970 of a UTC calendar time.
+inline int64_t utc(int year, int month, int day, int hour, int minute, int second) {
+    tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    return static_cast<int64_t>(timegm(&t));
+}
 
 // Sets TZ for the scope and restores it.
 class Zone {

@@ -24,16 +24,7 @@
 
 namespace {
 
-int64_t utc(int year, int mon, int day, int h, int m, int s) {
-    tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = mon - 1;
-    t.tm_mday = day;
-    t.tm_hour = h;
-    t.tm_min = m;
-    t.tm_sec = s;
-    return static_cast<int64_t>(timegm(&t));
-}
+using utiltest::utc;
 
 // The settings store in a temporary writable folder, the utility clock and a client state at
 // a chosen UTC time (server zone 0).
