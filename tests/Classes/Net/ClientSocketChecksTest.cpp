@@ -1,0 +1,137 @@
+// Checks of the client socket: a magic cut between two reads, and what a close leaves of a
+// read for the next connection.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include <poll.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
+#include "GamePeer.h"
+#include "NetTestUtil.h"
+#include "support/WallGuard.h"
+#include "wire/ClientSocket.h"
+#include "wire/ProxySocket.h"
+
+using gamepeer::GamePeer;
+
+namespace {
+
+struct Events : IClientSocketEventDelegate {
+    int connects = 0;
+    int disconnects = 0;
+    std::vector<int> errors;
+    std::vector<std::vector<char>> packets;
+    std::function<void(clClientSocket*)> afterPacket;
+    void OnConnect(clClientSocket*) override { ++connects; }
+    void OnDisConnect(clClientSocket*) override { ++disconnects; }
+    void OnCompletePacket(clClientSocket* s, char* data, int len) override {
+        packets.emplace_back(data, data + len);
+        if (afterPacket) afterPacket(s);
+    }
+    void OnError(clClientSocket*, _ERROR error) override { errors.push_back(error); }
+    void OnRecvPacket(clClientSocket*) override {}
+};
+
+std::vector<char> Message(int id, size_t body, int seq) { return nettest::Wire(id, nettest::TextBytes(body), seq, false); }
+
+class ClientSocketChecks : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(peer.Listen()); }
+
+    bool PumpUntil(const std::function<bool()>& done) {
+        testsupport::WallGuard guard;
+        for (;;) {
+            socket.Update();
+            peer.Pump();
+            if (done()) return true;
+            if (guard.expired()) return false;
+            std::vector<pollfd> fds;
+            if (socket.GetDescriptor() >= 0) fds.push_back({socket.GetDescriptor(), POLLIN | POLLOUT, 0});
+            if (peer.ClientDescriptor() >= 0) fds.push_back({peer.ClientDescriptor(), POLLIN, 0});
+            else fds.push_back({peer.ListenDescriptor(), POLLIN, 0});
+            ::poll(fds.data(), fds.size(), guard.leftMs(5));
+        }
+    }
+
+    void Connect() {
+        const int before = events.connects;
+        ASSERT_TRUE(socket.Connect("127.0.0.1", peer.Port(), 10, true));
+        ASSERT_TRUE(PumpUntil([&] { return events.connects == before + 1 && peer.HasClient(); }));
+    }
+
+    // Sends the pieces one after another, each only once the client has read all before it:
+    // nothing waits in the peer, in the kernel between the two or unread at the client.
+    void Feed(const std::vector<std::vector<char>>& pieces) {
+        for (const std::vector<char>& piece : pieces) {
+            ASSERT_TRUE(peer.SendRaw(piece));
+            ASSERT_TRUE(PumpUntil([&] {
+                int unsent = -1;
+                int unread = -1;
+                return peer.Unsent() == 0 && ::ioctl(peer.ClientDescriptor(), SIOCOUTQ, &unsent) == 0 && unsent == 0 &&
+                       (socket.GetDescriptor() < 0 ||
+                        (::ioctl(socket.GetDescriptor(), FIONREAD, &unread) == 0 && unread == 0));
+            }));
+        }
+    }
+
+    Events events;
+    GamePeer peer;
+    clProxySocket socket{&events};
+};
+
+TEST_F(ClientSocketChecks, MagicSplitAcrossTwoReads) {
+    Connect();
+    std::vector<char> first = GamePeer::Garbage(30, 4);
+    const std::vector<char> m = Message(4006, 40, 1);
+    first.push_back(m[0]);
+    Feed({first, std::vector<char>(m.begin() + 1, m.end())});
+    ASSERT_EQ(events.packets.size(), 1u);
+    EXPECT_EQ(events.packets[0], m);
+}
+
+// A partial frame left by a lost connection does not reach into the next one.
+TEST_F(ClientSocketChecks, PartialFrameOfALostConnectionIsGoneAfterReconnect) {
+    Connect();
+    const std::vector<char> half = Message(4007, 100, 1);
+    Feed({std::vector<char>(half.begin(), half.begin() + 60)});
+    EXPECT_EQ(socket.GetRecvQueue().GetUsedSize(), 60);
+    peer.CloseClient();
+    ASSERT_TRUE(PumpUntil([&] { return events.disconnects == 1; }));
+    EXPECT_FALSE(socket.IsConnected());
+    EXPECT_EQ(socket.GetRecvQueue().GetUsedSize(), 0);
+
+    Connect();
+    const std::vector<char> whole = Message(4008, 100, 1);
+    Feed({whole});
+    ASSERT_EQ(events.packets.size(), 1u);
+    EXPECT_EQ(events.packets[0], whole);
+    EXPECT_EQ(socket.GetRecvQueue().GetUsedSize(), 0);
+    EXPECT_EQ(events.disconnects, 1);
+}
+
+// The delegate closes the socket while handling the first of two messages read together: the
+// second is not delivered, now or after the next connection.
+TEST_F(ClientSocketChecks, CloseInsideDeliveryDropsTheRestOfTheRead) {
+    Connect();
+    events.afterPacket = [](clClientSocket* s) { s->Close(true); };
+    std::vector<char> both = Message(4009, 30, 1);
+    const std::vector<char> second = Message(4010, 30, 2);
+    both.insert(both.end(), second.begin(), second.end());
+    ASSERT_TRUE(peer.SendRaw(both));
+    ASSERT_TRUE(PumpUntil([&] { return events.disconnects == 1; }));
+    EXPECT_EQ(events.packets.size(), 1u);
+    events.afterPacket = nullptr;
+    peer.CloseClient();
+
+    Connect();
+    const std::vector<char> next = Message(4011, 10, 1);
+    Feed({next});
+    ASSERT_EQ(events.packets.size(), 2u);
+    EXPECT_EQ(events.packets[1], next);
+}
+
+}  // namespace
