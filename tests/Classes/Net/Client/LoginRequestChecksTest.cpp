@@ -1,0 +1,69 @@
+// Checks of the login, connection and account requests: each body as the peer decodes it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RequestFixture.h"
+#include "GamePeer.h"
+#include "client/cNet.h"
+#include "support/ScopedRestore.h"
+
+namespace netclient {
+namespace {
+
+using LoginRequestChecks = Requests;
+
+// The answer to the server's heartbeat goes out empty on either connection and arms no reply
+// time-out; the long-text rows send their field empty.
+TEST_F(LoginRequestChecks, HeartbeatAnswerAndEmptyWhenLongerFields) {
+    net->SendCS_HEARTBEAT_RES();
+    EXPECT_TRUE(sent(101).empty());
+    EXPECT_FALSE(net->isTimeOutRunning());
+
+    struct Case {
+        const char* what;
+        int id;
+        std::function<void(cNet*)> send;
+        std::vector<char> body;
+    };
+    const std::string long257(257, 't');
+    const std::string long65(65, 'x');
+    const Case cases[] = {
+        {"external auth, long text", 6044, [&](cNet* n) { n->SendCS_ASK_AUTH_EXTERNAL(5, long257.c_str(), "key"); },
+         Bytes().i32(5).zeros(257).text("key", 65)},
+        {"sns use, long text", 6082, [&](cNet* n) { n->SendCS_USE_SNS(1, long65.c_str()); },
+         Bytes().i32(1).i32(0).zeros(65).zeros(257)},
+    };
+    for (const Case& c : cases) {
+        c.send(net);
+        EXPECT_EQ(sent(c.id), c.body) << c.what;
+    }
+}
+
+TEST_F(LoginRequestChecks, MasterHeartbeatAnswerGoesToTheMasterConnection) {
+    gamepeer::GamePeer master;
+    ASSERT_TRUE(master.Listen());
+    peers.push_back(&master);
+    testsupport::AtScopeEnd unlist([this] { peers.pop_back(); });
+    net->setMasterIP("127.0.0.1");
+    net->setMasterPort(master.Port());
+    net->connectToMaster();
+    ASSERT_TRUE(frameUntil([&] {
+        master.Pump();
+        return net->checkMasterScoket() && master.HasClient();
+    }));
+    net->SendCM_HEARTBEAT_RES();
+    ASSERT_TRUE(frameUntil([&] {
+        master.Pump();
+        return !master.Received().empty();
+    }));
+    EXPECT_EQ(master.Received()[0].id, 101);
+    EXPECT_TRUE(master.Received()[0].body.empty());
+    EXPECT_FALSE(net->isTimeOutRunning());
+    EXPECT_TRUE(nothingSent(101));
+}
+
+}  // namespace
+}  // namespace netclient
