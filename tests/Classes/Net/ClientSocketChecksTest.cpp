@@ -13,6 +13,7 @@
 #include "GamePeer.h"
 #include "NetTestUtil.h"
 #include "support/WallGuard.h"
+#include "wire/CCommMsg.h"
 #include "wire/ClientSocket.h"
 #include "wire/ProxySocket.h"
 
@@ -132,6 +133,39 @@ TEST_F(ClientSocketChecks, CloseInsideDeliveryDropsTheRestOfTheRead) {
     Feed({next});
     ASSERT_EQ(events.packets.size(), 2u);
     EXPECT_EQ(events.packets[1], next);
+}
+
+// Bytes still queued for a connection that closed never go out on the next one.
+TEST_F(ClientSocketChecks, UnsentQueueOfAClosedConnectionIsNotSentOnTheNext) {
+    Connect();
+    peer.Stall(true);
+    CCommMsg big;
+    ASSERT_EQ(big.SetHeader(2800), 1);
+    const std::vector<char> body = nettest::RandomBytes(60000);
+    ASSERT_EQ(big.PushData(body.data(), static_cast<int>(body.size())), 1);
+    for (int i = 0; i < 400 && socket.GetSendQueue().GetUsedSize() == 0; ++i) {
+        ASSERT_EQ(socket.SendData(big.GetBuffer(), big.GetTotalSize()), SEND_OK) << i;
+    }
+    ASSERT_GT(socket.GetSendQueue().GetUsedSize(), 0);
+    socket.Close(false);
+    EXPECT_FALSE(socket.CheckUseBuffer());
+    peer.CloseClient();
+    peer.Received().clear();
+    peer.Stall(false);
+
+    Connect();
+    CCommMsg small;
+    ASSERT_EQ(small.SetHeader(2801), 1);
+    ASSERT_EQ(small.PushData("next", 4), 1);
+    ASSERT_EQ(socket.SendData(small.GetBuffer(), small.GetTotalSize()), SEND_OK);
+    ASSERT_EQ(socket.SendData(small.GetBuffer(), small.GetTotalSize()), SEND_OK);
+    ASSERT_TRUE(PumpUntil([&] { return peer.Received().size() >= 2; }));
+    ASSERT_EQ(peer.Received().size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(peer.Received()[i].id, 2801);
+        EXPECT_EQ(peer.Received()[i].sendSeq, i + 1);
+    }
+    EXPECT_EQ(peer.Unframed(), 0u);
 }
 
 }  // namespace
