@@ -14,6 +14,7 @@
 #include "NetTestUtil.h"
 #include "support/WallGuard.h"
 #include "wire/CCommMsg.h"
+#include "wire/MsgHeader.h"
 #include "wire/ClientSocket.h"
 #include "wire/ProxySocket.h"
 
@@ -115,24 +116,27 @@ TEST_F(ClientSocketChecks, PartialFrameOfALostConnectionIsGoneAfterReconnect) {
 }
 
 // The delegate closes the socket while handling the first of two messages read together: the
-// second is not delivered, now or after the next connection.
+// second is not delivered, now or after the next connection, and the framing buffer goes back
+// to its pool each time (more closes than the pool has units).
 TEST_F(ClientSocketChecks, CloseInsideDeliveryDropsTheRestOfTheRead) {
-    Connect();
-    events.afterPacket = [](clClientSocket* s) { s->Close(true); };
-    std::vector<char> both = Message(4009, 30, 1);
-    const std::vector<char> second = Message(4010, 30, 2);
-    both.insert(both.end(), second.begin(), second.end());
-    ASSERT_TRUE(peer.SendRaw(both));
-    ASSERT_TRUE(PumpUntil([&] { return events.disconnects == 1; }));
-    EXPECT_EQ(events.packets.size(), 1u);
-    events.afterPacket = nullptr;
-    peer.CloseClient();
-
+    for (int round = 0; round < 25; ++round) {
+        Connect();
+        events.afterPacket = [](clClientSocket* s) { s->Close(true); };
+        std::vector<char> both = Message(4009, 30, 1);
+        const std::vector<char> second = Message(4010, 30, 2);
+        both.insert(both.end(), second.begin(), second.end());
+        ASSERT_TRUE(peer.SendRaw(both));
+        ASSERT_TRUE(PumpUntil([&] { return events.disconnects == round + 1; }));
+        ASSERT_EQ(events.packets.size(), static_cast<size_t>(round + 1));
+        EXPECT_EQ(events.packets.back(), Message(4009, 30, 1));
+        events.afterPacket = nullptr;
+        peer.CloseClient();
+    }
     Connect();
     const std::vector<char> next = Message(4011, 10, 1);
     Feed({next});
-    ASSERT_EQ(events.packets.size(), 2u);
-    EXPECT_EQ(events.packets[1], next);
+    ASSERT_EQ(events.packets.size(), 26u);
+    EXPECT_EQ(events.packets.back(), next);
 }
 
 // Bytes still queued for a connection that closed never go out on the next one.
@@ -166,6 +170,24 @@ TEST_F(ClientSocketChecks, UnsentQueueOfAClosedConnectionIsNotSentOnTheNext) {
         EXPECT_EQ(peer.Received()[i].sendSeq, i + 1);
     }
     EXPECT_EQ(peer.Unframed(), 0u);
+}
+
+// A header whose body length no int can hold is never delivered and never cuts the stream
+// into false messages; the connection closes once.
+TEST_F(ClientSocketChecks, BodyLengthBeyondAnyIntClosesTheConnection) {
+    for (uint32_t length : {0xFFFFFFFFu, 0xFFFFFFF0u, 0x80000000u, 0x7FFFFFFFu}) {
+        const int before = events.disconnects;
+        Connect();
+        std::vector<char> wire = Message(4013, 0, 1);
+        nethdr::SetBodyLength(wire.data(), length);
+        std::vector<char> bytes = wire;
+        const std::vector<char> after = Message(4014, 40, 2);
+        bytes.insert(bytes.end(), after.begin(), after.end());
+        ASSERT_TRUE(peer.SendRaw(bytes));
+        ASSERT_TRUE(PumpUntil([&] { return events.disconnects == before + 1; })) << std::hex << length;
+        EXPECT_TRUE(events.packets.empty()) << std::hex << length;
+        peer.CloseClient();
+    }
 }
 
 }  // namespace
