@@ -1,5 +1,6 @@
 // Checks of the lobby, room and matching requests: the auto-matching flag that ends six of
-// them is the client state's at the moment each request goes out.
+// them is the client state's at the moment each request goes out; a missing record sends
+// nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -42,6 +43,13 @@ TEST_F(RoomRequestChecks, AutoMatchingFlagIsReadAtEachSend) {
         }
         advanceSeconds(6);  // past the create-room throttle
     }
+}
+
+TEST_F(RoomRequestChecks, MissingRecordsSendNothing) {
+    net->SendCS_CONNECT_MOVECHAN(nullptr);
+    net->SendCS_ASK_CREATEROOM(true, nullptr, 0, false);
+    EXPECT_TRUE(nothingSent(2803));
+    EXPECT_TRUE(nothingSent(2805));
 }
 
 }  // namespace
