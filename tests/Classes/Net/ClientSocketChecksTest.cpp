@@ -190,4 +190,37 @@ TEST_F(ClientSocketChecks, BodyLengthBeyondAnyIntClosesTheConnection) {
     }
 }
 
+// Connecting again while connected starts clean: the old descriptor is closed, a partial frame
+// and the numbering of the old connection are gone.
+TEST_F(ClientSocketChecks, ConnectingAgainWhileConnectedLeavesNothingOfTheOldConnection) {
+    Connect();
+    const std::vector<char> half = Message(4015, 100, 1);
+    Feed({std::vector<char>(half.begin(), half.begin() + 60)});
+    CCommMsg msg;
+    ASSERT_EQ(msg.SetHeader(2802), 1);
+    ASSERT_EQ(socket.SendData(msg.GetBuffer(), msg.GetTotalSize()), SEND_OK);
+    ASSERT_EQ(socket.SendData(msg.GetBuffer(), msg.GetTotalSize()), SEND_OK);
+
+    GamePeer second;
+    ASSERT_TRUE(second.Listen());
+    ASSERT_TRUE(socket.Connect("127.0.0.1", second.Port(), 10, true));
+    ASSERT_TRUE(PumpUntil([&] {
+        second.Pump();
+        return socket.IsConnected() && second.HasClient();
+    }));
+    EXPECT_TRUE(peer.WaitClientClosed());
+    EXPECT_EQ(socket.GetRecvQueue().GetUsedSize(), 0);
+
+    const std::vector<char> whole = Message(4016, 30, 1);
+    ASSERT_TRUE(second.SendRaw(whole));
+    ASSERT_EQ(socket.SendData(msg.GetBuffer(), msg.GetTotalSize()), SEND_OK);
+    ASSERT_TRUE(PumpUntil([&] {
+        second.Pump();
+        return !events.packets.empty() && !second.Received().empty();
+    }));
+    ASSERT_EQ(events.packets.size(), 1u);
+    EXPECT_EQ(events.packets[0], whole);
+    EXPECT_EQ(second.Received()[0].sendSeq, 1);
+}
+
 }  // namespace
