@@ -24,21 +24,15 @@ TEST_F(LoginRequestChecks, HeartbeatAnswerAndEmptyWhenLongerFields) {
     EXPECT_TRUE(sent(101).empty());
     EXPECT_FALSE(net->isTimeOutRunning());
 
-    struct Case {
-        const char* what;
-        int id;
-        std::function<void(cNet*)> send;
-        std::vector<char> body;
-    };
     const std::string long257(257, 't');
     const std::string long65(65, 'x');
-    const Case cases[] = {
+    const RequestCase cases[] = {
         {"external auth, long text", 6044, [&](cNet* n) { n->SendCS_ASK_AUTH_EXTERNAL(5, long257.c_str(), "key"); },
          Bytes().i32(5).zeros(257).text("key", 65)},
         {"sns use, long text", 6082, [&](cNet* n) { n->SendCS_USE_SNS(1, long65.c_str()); },
          Bytes().i32(1).i32(0).zeros(65).zeros(257)},
     };
-    for (const Case& c : cases) {
+    for (const RequestCase& c : cases) {
         c.send(net);
         EXPECT_EQ(sent(c.id), c.body) << c.what;
     }
@@ -77,13 +71,7 @@ TEST_F(LoginRequestChecks, NullRecordsSendNothingAndNullTextsSendEmptyFields) {
     EXPECT_TRUE(nothingSent(2800));
     EXPECT_TRUE(nothingSent(3105));
 
-    struct Case {
-        const char* what;
-        int id;
-        std::function<void(cNet*)> send;
-        std::vector<char> body;
-    };
-    const Case cases[] = {
+    const RequestCase cases[] = {
         {"map kind", 2801, [](cNet* n) { n->SendCS_ASK_MAPKIND(4, nullptr); }, Bytes().i32(4).zeros(65)},
         {"linked id", 6087, [](cNet* n) { n->SendCS_CHECK_SNSUID(nullptr, true); }, Bytes().zeros(65).u8(1)},
         {"external auth", 6044, [](cNet* n) { n->SendCS_ASK_AUTH_EXTERNAL(2, nullptr, nullptr); },
@@ -91,7 +79,7 @@ TEST_F(LoginRequestChecks, NullRecordsSendNothingAndNullTextsSendEmptyFields) {
         {"sns use", 6082, [](cNet* n) { n->SendCS_USE_SNS(1, nullptr); }, Bytes().i32(1).i32(0).zeros(65).zeros(257)},
         {"greeting", 3018, [](cNet* n) { n->SendCS_CHANGE_GREETING(nullptr); }, Bytes().i16(1).u8(0)},
     };
-    for (const Case& c : cases) {
+    for (const RequestCase& c : cases) {
         c.send(net);
         EXPECT_EQ(sent(c.id), c.body) << c.what;
     }

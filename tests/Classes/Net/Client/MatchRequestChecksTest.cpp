@@ -20,13 +20,7 @@ constexpr int C = 3;     // colour
 
 TEST_F(MatchRequestChecks, EveryRequestPutsEachArgumentInItsField) {
     stSTRUCT_CELL cell{{1, 2, 3, 4, 5}};
-    struct Case {
-        const char* what;
-        int id;
-        std::function<void(cNet*)> send;
-        std::vector<char> body;
-    };
-    const Case cases[] = {
+    const RequestCase cases[] = {
         {"play turn", 3109, [](cNet* n) { n->SendCS_DECIDED_PLAY_TURN(U, C, 2); }, Bytes().i32(U).i32(2).i32(C)},
         {"dice", 3110, [](cNet* n) { n->SendCS_DONE_THROW_DICE(U, C, 73.0f, 11); },
          Bytes().i32(U).f32(0.73f).i32(11).i32(C)},
@@ -100,7 +94,7 @@ TEST_F(MatchRequestChecks, EveryRequestPutsEachArgumentInItsField) {
          Bytes().i32(2).i32(35).i32(36).i32(37)},
     };
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    for (const Case& c : cases) {
+    for (const RequestCase& c : cases) {
         c.send(net);
         EXPECT_FALSE(fullScreenIndicator()) << c.what;
         EXPECT_FALSE(popups->getIsInstantPopupByTag(219)) << c.what;
