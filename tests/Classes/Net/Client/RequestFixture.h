@@ -5,6 +5,7 @@
 // did not: the stream keeps order).
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,6 +50,14 @@ public:
 
 private:
     std::string m_bytes;
+};
+
+// One row of a table of requests: what it is, its id, how it is sent and the body it carries.
+struct RequestCase {
+    const char* what;
+    int id;
+    std::function<void(cNet*)> send;
+    std::vector<char> body;
 };
 
 inline int32_t readI32(const std::vector<char>& body, size_t at) {
