@@ -157,6 +157,8 @@ const char* GlobalDataManager::LoadDataFile(const char* optionPath, const char* 
     if (quiescence > 0) MAX_QUESCENCE_DAY = low32(quiescence);
     if (m_firstLoad && !LoadSeedInfo(seedPath)) return seedPath;
     if (!LoadConwinDate(conWinPath)) return conWinPath;
+    // The server's forced values are dropped until it sends them again.
+    m_forceOptions.clear();
     copyLoadedToApplied();
     ApplyOptionData();
     m_firstLoad = false;
