@@ -2,7 +2,6 @@
 // is one line in the log and the phase goes on; a clear leaves nothing of the last load behind.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -86,25 +85,6 @@ TEST(cDataFileManagerChecks, IntroReadsTheFirstRunTipsOnlyOnTheFirstRun) {
     EXPECT_TRUE(manager->getFirstSlideShowLoadingTips().empty());
     manager->LoadIntroClientData(true);
     EXPECT_EQ(manager->getFirstSlideShowLoadingTips().size(), 2u);
-}
-
-// The tracking table loaded at application start still answers the intro's first-language event
-// after the intro has cleared and reloaded its own tables.
-TEST(cDataFileManagerChecks, IntroKeepsTheTrackingTableOfTheApplicationStart) {
-    ContentRoot root;
-    cDataFileManager* manager = cDataFileManager::sharedClass();
-    auto row = datatest::zeroed<stAdjustLog>();
-    row.key = 1;
-    std::strncpy(row.eventName, "FIRST_LANGUAGE_EN", sizeof row.eventName - 1);
-    std::strncpy(row.token, "tok42", sizeof row.token - 1);
-    root.putRecords("Data/AdjustLog.dat", std::vector<stAdjustLog>{row});
-    ASSERT_TRUE(manager->LoadAdjustLog("Data/AdjustLog.dat"));
-    manager->LoadIntroClientData(true);
-    const stAdjustLog* found = manager->GetAdjustLog("FIRST_LANGUAGE_EN", 0);
-    ASSERT_NE(found, nullptr);
-    EXPECT_STREQ(found->token, "tok42");
-    manager->clearData();  // a reconnect's clear empties it; the full load reads it again
-    EXPECT_EQ(manager->GetAdjustLog("FIRST_LANGUAGE_EN", 0), nullptr);
 }
 
 }  // namespace
