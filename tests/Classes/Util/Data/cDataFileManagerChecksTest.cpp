@@ -87,4 +87,45 @@ TEST(cDataFileManagerChecks, IntroReadsTheFirstRunTipsOnlyOnTheFirstRun) {
     EXPECT_EQ(manager->getFirstSlideShowLoadingTips().size(), 2u);
 }
 
+// The multimap display tables keep every row of a repeated key, in file order, where a map would
+// refuse the file.
+TEST(cDataFileManagerChecks, MultimapTablesKeepEveryRowOfARepeatedKey) {
+    ContentRoot root;
+    cDataFileManager* manager = cDataFileManager::sharedClass();
+    manager->clearData();
+    auto pair = [&root](const char* file, auto first, auto second) {
+        using T = decltype(first);
+        root.putRecords(file, std::vector<T>{first, second});
+    };
+    pair("Data/LuckyItemDictionary.dat", keyed<_LuckyItemDictionary>(5, 1), keyed<_LuckyItemDictionary>(5, 2));
+    pair("Data/CardPackSpr.dat", keyed<_CardPackSpr>(5, 1), keyed<_CardPackSpr>(5, 2));
+    pair("Data/LuckyItemGachaSpr.dat", keyed<_LuckyItemGachaSpr>(5, 1), keyed<_LuckyItemGachaSpr>(5, 2));
+    pair("Data/Clientpush.dat", keyed<_ClientPush>(5, 1), keyed<_ClientPush>(5, 2));
+    pair("Data/StackImpose.dat", keyed<stStackItemData>(5, 1), keyed<stStackItemData>(5, 2));
+    std::vector<std::string> reported;
+    manager->setLoadErrorHook([&reported](const std::string& text) { reported.push_back(text); });
+    {
+        engine::ScopedLogCapture quiet;
+        manager->loadClientExclusiveData();
+    }
+    manager->setLoadErrorHook(nullptr);
+    for (const std::string& text : reported)
+        for (const char* file : {"LuckyItemDictionary", "CardPackSpr", "LuckyItemGachaSpr", "Clientpush", "StackImpose"})
+            EXPECT_EQ(text.find(file), std::string::npos) << text;
+    auto marks = [](const auto& table) {
+        std::vector<int> out;
+        for (const auto& entry : table) {
+            const auto& rec = entry.second;
+            out.push_back(reinterpret_cast<const uint8_t*>(&rec)[sizeof(rec) - 1]);
+        }
+        return out;
+    };
+    const std::vector<int> both{1, 2};
+    EXPECT_EQ(marks(manager->getLuckItemDictionary()), both);
+    EXPECT_EQ(marks(manager->getCardPacSpr()), both);
+    EXPECT_EQ(marks(manager->getLuckyItemGachaSpr()), both);
+    EXPECT_EQ(marks(manager->getClientPush()), both);
+    EXPECT_EQ(marks(manager->getStackItemData()), both);
+}
+
 }  // namespace
