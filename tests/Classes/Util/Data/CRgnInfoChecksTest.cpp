@@ -114,4 +114,36 @@ TEST_F(CRgnInfoChecks, AMissingChanceCardFileRefusesTheLoad) {
     EXPECT_STREQ(load(), "Data/GoldenKey.dat");
 }
 
+// The per-seed values read the option each name stands for, scaled for the seed where the option
+// is a scaled one.
+TEST_F(CRgnInfoChecks, PerSeedValuesReadTheirOptions) {
+    std::vector<int64_t> options(258, 0);
+    for (int i = 0; i < 258; ++i) options[i] = 1000 + i;
+    options[18] = -5;
+    root.putRecords("Data/Option.dat", options);
+    std::vector<stSEED_CFG> seeds(7, datatest::zeroed<stSEED_CFG>());
+    for (auto& s : seeds) s.iSeedRatio = s.iStructRatio = s.iTollRatio = 100;
+    seeds[4].iSeedRatio = 200;
+    seeds[4].iGameDealRatio = 7;
+    root.putRecords("Data/SeedCfg.dat", seeds);
+    GlobalDataManager scaled;
+    ASSERT_EQ(scaled.LoadDataFile("Data/Option.dat", "Data/SeedCfg.dat", "Data/None.dat", "Data/Option_Group.dat"), nullptr);
+    rgn.SetGlobalDataManager(&scaled);
+    ASSERT_EQ(rgn.LoadRgnInfo(kRgnFileNames), nullptr);
+    EXPECT_EQ(rgn.GetWithdrawInitMoney(4), 2000);
+    EXPECT_EQ(rgn.GetWithdrawMoney(4), 2002);
+    EXPECT_EQ(rgn.GetEscapeCharge(4), 2004);
+    EXPECT_EQ(rgn.GetSpaceTravelPrice(4), 2006);
+    EXPECT_EQ(rgn.GetEventCreatePrice(4), 2018);
+    EXPECT_EQ(rgn.GetDonation(4), 2032);
+    EXPECT_EQ(rgn.GetDonation(0), 1016);
+    EXPECT_DOUBLE_EQ(rgn.GetTaxRate(4), 10.13);
+    EXPECT_DOUBLE_EQ(rgn.GetLoanFee(4), 0.0);  // a negative value reads 0
+    EXPECT_DOUBLE_EQ(rgn.GetOptionDataRate(4, 257), 12.57);
+    EXPECT_DOUBLE_EQ(rgn.GetOptionDataRate(4, -1), 0.0);
+    EXPECT_DOUBLE_EQ(rgn.GetGameChargeRate(4), 0.07);
+    EXPECT_DOUBLE_EQ(rgn.GetGameChargeRate(0), 0.0);
+    EXPECT_DOUBLE_EQ(rgn.GetGameChargeRate(7), 0.0);
+}
+
 }  // namespace
