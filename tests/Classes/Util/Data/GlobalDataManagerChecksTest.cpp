@@ -109,6 +109,7 @@ TEST_F(GlobalDataManagerChecks, RefusedFirstLoadThenAGoodOneScalesTheSeedsOnce) 
         root.put(step.path, step.bytes);
         EXPECT_STREQ(fresh.LoadDataFile(kOption, kSeed, kConWin, kGroup), step.path);
         EXPECT_EQ(fresh.GetOptionData(4, 0), 0);  // nothing applied yet
+        fresh.RestoreOptionData();               // nor by a copy of the loaded table
         EXPECT_EQ(fresh.GetOptionData(0, 5), 0);
         putAll();
         EXPECT_EQ(fresh.LoadDataFile(kOption, kSeed, kConWin, kGroup), nullptr);
@@ -139,6 +140,8 @@ TEST_F(GlobalDataManagerChecks, ReloadsKeepTheScaledOptionsAndARefusedOneKeepsAl
     EXPECT_STREQ(load(), kGroup);
     EXPECT_EQ(manager.GetOptionGroupValue(2, 6), 77);  // the earlier groups stay
     EXPECT_EQ(manager.GetOptionData(4, 5), 5005);      // the applied table too
+    manager.SetForceOptionData({});  // the lobby's copy of the loaded table over the applied one
+    EXPECT_EQ(manager.GetOptionData(4, 5), 5005);
 }
 
 // A reload drops what the server forced; the group values reach their constants.
