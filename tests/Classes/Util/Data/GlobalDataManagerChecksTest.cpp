@@ -189,4 +189,18 @@ TEST_F(GlobalDataManagerChecks, LookupsOutOfRange) {
     EXPECT_EQ(manager.GetOptionGroupValue(3, 7), -1);
 }
 
+TEST_F(GlobalDataManagerChecks, BonusPenaltyWindowsAndAnEmptyCalendar) {
+    root.putRecords("Data/BonusPenalty.dat", std::vector<BONUS_PENALTY_TIME>{{2, -1, 0, 23, 59}, {2, 8, 0, 9, 0}});
+    ASSERT_TRUE(manager.LoadBonusPenaltyTimeData("Data/BonusPenalty.dat"));
+    EXPECT_FALSE(manager.CheckGameResultBonusPenaltyTime(2, 7, 59));  // the entry that is off holds no time
+    EXPECT_TRUE(manager.CheckGameResultBonusPenaltyTime(2, 8, 0));
+    EXPECT_TRUE(manager.CheckGameResultBonusPenaltyTime(2, 9, 0));
+    EXPECT_FALSE(manager.CheckGameResultBonusPenaltyTime(2, 9, 1));
+    EXPECT_FALSE(manager.CheckGameResultBonusPenaltyTime(3, 8, 30));
+    std::vector<CONWIN_MODE_DATE> day{window(1, 1, 0, 0, 1, 0, 3)};
+    EXPECT_EQ(manager.GetChampionDateInDay(1, 0, 30, day), -1);
+    EXPECT_TRUE(day.empty());
+    EXPECT_EQ(manager.GetConWinResetTime(1767225600), 0);
+}
+
 }  // namespace
