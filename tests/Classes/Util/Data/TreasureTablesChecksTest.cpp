@@ -77,6 +77,17 @@ TEST_F(TreasureTablesChecks, RefusedReloadKeepsLookupsAndDrawsOfTheEarlierLoad) 
     EXPECT_EQ(items.GetTreasureDiceProbarbility(2 * 1000 + 14), nullptr);
 }
 
+// A missing stage file counts as loaded and keeps the stages, for the draws as for the lookups.
+TEST_F(TreasureTablesChecks, MissingStageFileKeepsDrawsAndLookups) {
+    root.putRecords("Data/TreasurePveStage.dat", std::vector<TREASURE_PVE_STAGE>{stage(1, 1, 1, 10)});
+    ASSERT_TRUE(items.LoadTreasurePveStage("Data/TreasurePveStage.dat"));
+    EXPECT_TRUE(items.LoadTreasurePveStage("Data/Missing.dat"));
+    drawAt(10);
+    ASSERT_NE(items.GetRandomTreasurePveStage(1, 1), nullptr);
+    EXPECT_EQ(items.GetRandomTreasurePveStage(1, 1)->stageID, 1);
+    EXPECT_NE(items.GetTreasurePveStage(1, 1, 1), nullptr);
+}
+
 TEST_F(TreasureTablesChecks, RefusedAttackRewardsKeepTheEarlierGroups) {
     root.putRecords("Data/TreasureAttackReward.dat", std::vector<TREASURE_ATTACK_REWARD>{reward(2, 1, 5)});
     ASSERT_TRUE(items.LoadTreasureAttackReward("Data/TreasureAttackReward.dat"));
