@@ -21,7 +21,7 @@ T keyed(int key, uint8_t mark) {
     return rec;
 }
 
-// In the client-only phase a cut table is one log line naming it; the tables after it still load,
+// In the client-only phase a cut table is one log line naming it; the phase's other tables load,
 // and its own lookups find nothing.
 TEST(cDataFileManagerChecks, PhaseReportsACutTableOnceAndGoesOn) {
     ContentRoot root;
