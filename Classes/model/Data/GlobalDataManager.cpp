@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 #include "model/Account/cGlobal.h"
 #include "GlobalGameConstants.h"
@@ -147,16 +148,29 @@ void GlobalDataManager::Clear() {
 
 const char* GlobalDataManager::LoadDataFile(const char* optionPath, const char* seedPath, const char* conWinPath,
                                             const char* groupPath) {
-    Clear();
-    if (!LoadOptionData(optionPath)) return optionPath;
-    std::map<int, stOption_Group> groups;
-    if (!LoadExcelDataToMap(&groups, groupPath) || groups.size() != static_cast<size_t>(kOptionGroupCount))
-        return groupPath;
-    m_optionGroups.swap(groups);
-    const int64_t quiescence = GetOptionGroupValue(OG_QUIESCENCE_GRADE, 0);
-    if (quiescence > 0) MAX_QUESCENCE_DAY = low32(quiescence);
-    if (m_firstLoad && !LoadSeedInfo(seedPath)) return seedPath;
-    if (!LoadConwinDate(conWinPath)) return conWinPath;
+    // A group refused at a later step leaves the loaded option table as it was, so that a copy
+    // of it over the applied table (forced options, their restore) never shows half a load.
+    auto kept = std::make_unique<int64_t[]>(kSeedCount * kOptionCount);
+    std::memcpy(kept.get(), m_loaded, sizeof(m_loaded));
+    auto steps = [&]() -> const char* {
+        Clear();
+        if (!LoadOptionData(optionPath)) return optionPath;
+        std::map<int, stOption_Group> groups;
+        if (!LoadExcelDataToMap(&groups, groupPath) || groups.size() != static_cast<size_t>(kOptionGroupCount))
+            return groupPath;
+        m_optionGroups.swap(groups);
+        const int64_t quiescence = GetOptionGroupValue(OG_QUIESCENCE_GRADE, 0);
+        if (quiescence > 0) MAX_QUESCENCE_DAY = low32(quiescence);
+        if (m_firstLoad && !LoadSeedInfo(seedPath)) return seedPath;
+        if (!LoadConwinDate(conWinPath)) return conWinPath;
+        return nullptr;
+    };
+    if (const char* failed = steps()) {
+        std::memcpy(m_loaded, kept.get(), sizeof(m_loaded));
+        return failed;
+    }
+    // The server's forced values are dropped until it sends them again.
+    m_forceOptions.clear();
     copyLoadedToApplied();
     ApplyOptionData();
     m_firstLoad = false;

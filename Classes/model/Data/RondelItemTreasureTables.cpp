@@ -24,16 +24,27 @@ const Row* drawFrom(const std::vector<Row>& rows, int64_t total, int r, Weight w
     return nullptr;
 }
 
+// A table held twice, as a vector in file order and as a map, from one file: both are read into
+// copies and replace the held ones together, so a refused file leaves both (and the groups built
+// from the vector) as they were.
+template <class T>
+bool loadVectorAndMap(const char* path, std::vector<T>& vec, std::map<int, T>& map) {
+    std::vector<T> rows = vec;
+    std::map<int, T> keyed = map;
+    if (!LoadExcelDataToVector(&rows, path) || !LoadExcelDataToMap(&keyed, path)) return false;
+    vec.swap(rows);
+    map.swap(keyed);
+    return true;
+}
+
 // The draw's upper end: the group's total, which GetBigRandomValue takes as an int.
 int drawLimit(int64_t total) { return total > INT_MAX ? INT_MAX : (total < INT_MIN ? INT_MIN : static_cast<int>(total)); }
 
 }  // namespace
 
 bool RondelItemManager::LoadTreasurePveStage(const char* path) {
+    if (!loadVectorAndMap(path, m_TREASURE_PVE_STAGEVec, m_TREASURE_PVE_STAGEMap)) return false;
     m_treasure.stageGroups.clear();
-    m_TREASURE_PVE_STAGEVec.clear();
-    bool ok = LoadExcelDataToVector(&m_TREASURE_PVE_STAGEVec, path);
-    ok = LoadExcelDataToMap(&m_TREASURE_PVE_STAGEMap, path) && ok;
     for (const TREASURE_PVE_STAGE& row : m_TREASURE_PVE_STAGEVec) {
         const int key = datafile::compositeKey(static_cast<int64_t>(row.difficulty) * 1000000 +
                                                static_cast<int64_t>(row.stageOrWin) * 1000);
@@ -41,47 +52,42 @@ bool RondelItemManager::LoadTreasurePveStage(const char* path) {
         group.totalPer += row.percent;
         group._treasurePveStageVector.push_back(row);
     }
-    return ok;
+    return true;
 }
 
 bool RondelItemManager::LoadTreasureDiceProbarbility(const char* path) {
-    bool ok = LoadExcelDataToVector(&m_TREASURE_DICE_PROBARBILITYVec, path);
-    ok = LoadExcelDataToMap(&m_TREASURE_DICE_PROBARBILITYMap, path) && ok;
+    if (!loadVectorAndMap(path, m_TREASURE_DICE_PROBARBILITYVec, m_TREASURE_DICE_PROBARBILITYMap)) return false;
     m_treasure.diceGroups.clear();
     for (const TREASURE_DICE_PROBARBILITY& row : m_TREASURE_DICE_PROBARBILITYVec) {
         TREASURE_DICE_PROBARBILITY_PER& group = m_treasure.diceGroups[row.totalDice];
         group.totalPercent += row.percent;
         group._treasureDiceProbarbilityVector.push_back(row);
     }
-    return ok;
+    return true;
 }
 
 bool RondelItemManager::LoadTreasureDefenceCardChance(const char* path) {
-    bool ok = LoadExcelDataToVector(&m_TREASURE_DEFENCE_CARD_CHANCEVec, path);
-    ok = LoadExcelDataToMap(&m_TREASURE_DEFENCE_CARD_CHANCEMap, path) && ok;
+    if (!loadVectorAndMap(path, m_TREASURE_DEFENCE_CARD_CHANCEVec, m_TREASURE_DEFENCE_CARD_CHANCEMap)) return false;
     m_treasure.defenceCardGroups.clear();
     for (const TREASURE_DEFENCE_CARD_CHANCE& row : m_TREASURE_DEFENCE_CARD_CHANCEVec) {
         TREASURE_DEFENCE_CARD_CHANCE_PER& group = m_treasure.defenceCardGroups[row.difficulty];
         group.totalPercent += row.percent;
         group.treasureDefenceCardChanceVector.push_back(row);
     }
-    return ok;
+    return true;
 }
 
 bool RondelItemManager::LoadTreasureAttackReward(const char* path) {
-    std::vector<TREASURE_ATTACK_REWARD> rows;
-    bool ok = LoadExcelDataToVector(&rows, path);
-    ok = LoadExcelDataToMap(&m_TREASURE_ATTACK_REWARDMap, path) && ok;
-    m_TREASURE_ATTACK_REWARDVec = rows;
+    if (!loadVectorAndMap(path, m_TREASURE_ATTACK_REWARDVec, m_TREASURE_ATTACK_REWARDMap)) return false;
     m_treasure.attackRewardGroups.clear();
-    for (const TREASURE_ATTACK_REWARD& row : rows) {
+    for (const TREASURE_ATTACK_REWARD& row : m_TREASURE_ATTACK_REWARDVec) {
         if (row.stageWin < 1 || row.stageWin > 99) continue;
         const int key = datafile::compositeKey(static_cast<int64_t>(row.treasureLevel) * 100 + row.stageWin);
         TREASURE_ATTACK_REWARD_RATE& group = m_treasure.attackRewardGroups[key];
         group.rewardVec.push_back(row);
         group.totalRate += row.rewardRate;
     }
-    return ok;
+    return true;
 }
 
 const TREASURE_CARD_GRADE* RondelItemManager::GetTreasureCardGrade(int grade) const {

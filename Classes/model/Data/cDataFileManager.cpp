@@ -164,7 +164,12 @@ std::string cDataFileManager::getPatchPrevString(const char* key) const {
 // ---- load phases ----
 
 bool cDataFileManager::LoadIntroClientData(bool firstRun) {
+    // The tracking table loaded at application start stays: the intro sends its own tracking
+    // events before the full load after patching reads the table again.
+    std::map<int, stAdjustLog> tracking;
+    tracking.swap(m_adjustLog);
     clearData();
+    m_adjustLog.swap(tracking);
     ZqFileUtils::sm_findOnlyPackage = true;
     ZqFileUtils::ClearSearchPath();
     LoadClientOptionData("Data/ClientOption.dat");
