@@ -1,11 +1,13 @@
-// The bobsleigh on the whole road: two riders waiting on one square, riders getting off one at a
-// time, and a get-off for a piece that never rode.
+// The bobsleigh on the whole road: two riders waiting on one square share one pause, and only the
+// last rider off takes the sled away.
 #include <string>
 
 #include "Classes/InGame/Maps/WinterFestival/WinterMatch.h"
 #include "engine/Scheduler.h"
 #include "screens/InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
+#include "screens/InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
 #include "screens/InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
+#include "ui/CCZqMenuItemSprite.h"
 
 namespace ingamescene {
 namespace {
