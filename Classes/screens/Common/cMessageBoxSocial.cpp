@@ -459,8 +459,7 @@ void cMessageBox::OnCommandAutoSendClover(engine::Node*, void* command) {
     global->setTotalReceiveSPCount(0);
     global->setLastOwnedReceiveSPUid(-1);
     cSceneManager* scenes = cSceneManager::sharedClass();
-    // The lobby's received-list request: logged in, the list newer than the last owned id.
-    if (scenes->getCurSceneID() == SCENE_LOBBY && dynamic_cast<cLobbyScene*>(scenes->getCurScene()) &&
-        global->getIsLogin())
-        cNet::sharedClass()->SendCS_SPOINT_RECEIVE_LIST(global->getLastOwnedReceiveSPUid());
+    // In the lobby the received list is asked for again.
+    if (scenes->getCurSceneID() == SCENE_LOBBY)
+        if (auto* lobby = dynamic_cast<cLobbyScene*>(scenes->getCurScene())) lobby->SendReceiveSPList();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "Classes/InGame/AlarmTable.h"
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "screens/InGame/Board/CAlarmBoard.h"
 #include "screens/InGame/Board/CObjectBoard.h"
@@ -206,21 +207,7 @@ TEST_F(FigureEffects, SuccessReplacesPendingIdleWithOneAtThreeSeconds) {
 }
 
 TEST_F(FigureEffects, AlarmOfIdOneWaitsUntilTheShownOneHasStoodASecond) {
-    cDataFileManager* tables = cDataFileManager::sharedClass();
-    auto alarm = [](int id) {
-        stAlarmInfo a{};
-        std::memcpy(a.raw + 4, &id, 4);
-        std::memcpy(a.raw + 8, "alarm.zqspr", 11);
-        std::memcpy(a.raw + 72, "bubble", 6);
-        std::memcpy(a.raw + 136, "-1", 2);
-        std::memcpy(a.raw + 152, "-1", 2);
-        return a;
-    };
-    {
-        datatest::ContentRoot root;  // the table is read from its own root, which resets the search paths
-        root.putRecords("Data/AlarmInfo.dat", std::vector<stAlarmInfo>{alarm(1), alarm(2), alarm(5)});
-        ASSERT_TRUE(tables->LoadAlarmInfo("Data/AlarmInfo.dat"));
-    }
+    ASSERT_TRUE(alarmtest::loadAlarms({1, 2, 5}));
     ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/figureeffects"));
     ZqFileUtils::ClearSearchPath();
     CObjectPlayer* p = piece(2, 5);

@@ -163,6 +163,26 @@ TEST_F(LimitSeedPopupTest, OutsideARoomTheAllClassButtonOnlyCloses) {
     EXPECT_EQ(link.count(netid::CS_ASK_OUTROOM), 0);
 }
 
+// Outside a room every plain button of either form closes the notice after one click, and
+// queues no deck selection.
+TEST_F(LimitSeedPopupTest, EachPlainButtonClosesAfterTheClick) {
+    const struct {
+        bool dual;
+        const char* button;
+    } cases[] = {{false, "<btn>DeckList"}, {true, "<btn>DeckList2"}, {true, "<btn>cancel"}};
+    for (const auto& c : cases) {
+        audio->clear();
+        cLimitSeedPopup* popup = open(c.dual, 0);
+        ASSERT_NE(popup, nullptr) << c.button;
+        ASSERT_TRUE(popup->sendCommand(c.button)) << c.button;
+        EXPECT_TRUE(popup->getIsClosingPopup()) << c.button;
+        EXPECT_EQ(effects().size(), 1u) << c.button;
+        EXPECT_EQ(popups->getChildByOrder(popup_order_main_deck_select_popup), nullptr) << c.button;
+        EXPECT_FALSE(cGlobal::sharedClass()->getIsRoomMove()) << c.button;
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(LimitSeedPopupTest, TheDeckSelectionMarksARoomMoveInTheRoomAndItsCloseClearsIt) {
     scenes->ChangeScene(SCENE_ROOM);
     testsupport::finishSceneTransition();

@@ -37,7 +37,8 @@ std::string multi(const char* name, const std::vector<std::string>& tracks) {
 std::string noticeFile() {
     const std::string frame = R"({"name": "<scene>resize", "scene": {"scene": "panel", "x": 100, "y": 50}})";
     std::vector<std::string> ms = {
-        multi("server_notice5", {frame}),
+        multi("server_notice5", {frame, R"({"name": "<btn>notice1", "scene": {"scene": "panel", "x": 40, "y": 20}})",
+                                 R"({"name": "<btn>notice2", "scene": {"scene": "panel", "x": 120, "y": 20}})"}),
         multi("server_notice6", {frame}),
         multi("server_notice7", {frame, layer("<layer>reward"), text("<text>date", "until ##YY##-##MM##-##DD## ##HH##")}),
         multi("Update_item1", {layer("<layer>item1"), text("<text>item1", "-")}),
@@ -156,6 +157,25 @@ TEST_F(NewVersionPopupTest, TheDownloadButtonReturnsToTheIntroAndTheCompulsoryOk
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].args, std::vector<std::string>{"https://store.example/app"});
     host::JavaStaticCalls::reset();
+}
+
+// The optional update's go-on button away from the login scene only closes: the application
+// goes on and the scene stays.
+TEST_F(NewVersionPopupTest, TheOptionalUpdatesGoOnOutsideTheLoginOnlyCloses) {
+    cNewVersionMessagePopup* popup = cNewVersionMessagePopup::node();
+    ASSERT_NE(popup, nullptr);
+    popup->SetType(cNewVersionMessagePopup::TYPE_CHOICE);
+    ASSERT_STREQ(popup->getMultiSceneName().c_str(), "server_notice5");
+    current()->addChild(popup);
+    popup->retain();
+    EXPECT_TRUE(popup->sendCommand("<btn>notice2"));
+    EXPECT_EQ(effects().size(), 1u);
+    EXPECT_TRUE(popup->getIsClosingPopup());
+    EXPECT_FALSE(engine::Director::getInstance()->isEndRequested());
+    for (int i = 0; i < 5; ++i) tick();
+    EXPECT_EQ(SCENE_LOBBY, current()->getSceneID());
+    EXPECT_EQ(popup->getParent(), nullptr);
+    popup->release();
 }
 
 TEST_F(NewVersionPopupTest, TheShownNoticeTakesThePlaceOfTheOneBeforeAboveTheScene) {

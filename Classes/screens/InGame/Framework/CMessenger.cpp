@@ -6,6 +6,7 @@
 
 #include "CInGameData.h"
 #include "CInGameSceneLink.h"
+#include "engine/Scheduler.h"
 #include "screens/Common/CStateMachine.h"
 
 CMessenger* CMessenger::s_instance = nullptr;
@@ -296,5 +297,18 @@ void CMessenger::dropSerialAndSelectable() {
 
 void CMessenger::onEnter() {
     engine::Node::onEnter();
-    schedule(&CMessenger::dispatchDelayedMessage, kTickInterval);
+    m_tickElapsed = 0;
+    schedule(&CMessenger::dispatchTick, 0.0f);
+}
+
+void CMessenger::dispatchTick(float dt) {
+    engine::Scheduler* scheduler = getScheduler();
+    const float scale = scheduler ? scheduler->getTimeScale() : 1.0f;
+    m_tickElapsed += scale > 0 ? static_cast<double>(dt) / scale : static_cast<double>(dt);
+    // The same sliver as the scheduler's timers: 1/60 s stepped at 1/60 s fires every step.
+    const double eps = 1e-4 * kTickInterval;
+    if (m_tickElapsed + eps < kTickInterval) return;
+    while (m_tickElapsed + eps >= kTickInterval) m_tickElapsed -= kTickInterval;
+    if (m_tickElapsed < 0) m_tickElapsed = 0;
+    dispatchDelayedMessage(kTickInterval);
 }

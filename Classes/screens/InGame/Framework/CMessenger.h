@@ -39,6 +39,10 @@ public:
                      long long b = 0, long long c = 0, long long d = 0);
     static void dispatch(defaulTel* tel);
     void dispatchDelayedMessage(float dt);
+    // Runs every frame and dispatches every 1/60 s of unscaled time: the due times are on the
+    // messenger's clock, so a slowed scheduler (the bobsleigh's slow motion) must not make the
+    // telegrams late.
+    void dispatchTick(float dt);
 
     void removeMessage(int id, CStateMachine* sender);
     bool isExistMessage(int id) const;
@@ -81,6 +85,7 @@ private:
     std::vector<defaulTel*> m_selectable;
     std::vector<defaulTel*> m_drainList;  // the selectable telegrams being delivered now
     bool m_dispatching = false;
+    double m_tickElapsed = 0;  // unscaled seconds since the last dispatch tick
     bool m_draining = false;
     bool m_deliveringSerial = false;
     std::multimap<int, CStateMachine*> m_deferredRemovals;  // null sender: every sender

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "Classes/InGame/AlarmTable.h"
 #include "Classes/InGame/MapStageFixture.h"
+#include "screens/InGame/Board/CAlarmBoard.h"
 #include "screens/InGame/CCZqPopupX.h"
 #include "screens/InGame/CSceneGame.h"
 #include "screens/InGame/CUIHud.h"
@@ -173,6 +176,48 @@ TEST_F(TaxiChecks, AHudClickOnAPlayerOutOfPlayPicksNobody) {
     helper->GetPlayerInfo(1)->SetBankrupt(false);
     board->BOARD_HUD_CLICK(0, nullptr, 1, 0);
     EXPECT_EQ(CObjectBlock::m_targetServerPNum, 1);
+}
+
+// Another player's travel by taxi (type 6) shows alarm 62 over the taxi for 4 s on the alarm
+// board; another travel shows the piece's alarm 6.
+TEST_F(TaxiChecks, AnotherPlayersTaxiTravelShowsTheTaxisAlarmForFourSeconds) {
+    testsupport::ScopedRestore<cDataFileManager*> tables{gDataFileMan};
+    gDataFileMan = cDataFileManager::sharedClass();
+    ASSERT_TRUE(alarmtest::loadAlarms({1, 6, 62}));
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/taxi"));
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/figureeffects"));
+    ZqFileUtils::ClearSearchPath();
+    CAlarmBoard* alarms = CAlarmBoard::createAlarmBoard();
+    ASSERT_NE(alarms, nullptr);
+    scene->addChild(alarms);
+    receive(20044, stSC_TAXI_INFO{0, 5, -1, -1});
+    ASSERT_NE(TaxiMap::getTaxi(), nullptr);
+    auto taxiAlarms = [alarms] {
+        int n = 0;
+        for (engine::Node* child : alarms->getChildren())
+            if (child->getLocalZOrder() == 1024) ++n;
+        return n;
+    };
+    // Message 4608 of server player 1 with one listed travel type.
+    auto travelChoice = [this](int32_t kind) {
+        std::string b(40, '\0');
+        b[0] = 1;
+        const uint16_t n = 1;
+        b.append(reinterpret_cast<const char*>(&n), 2);
+        b.append(reinterpret_cast<const char*>(&kind), 4);
+        receive(netid::SC_SPACE_TRAVEL_CHOOSE, std::vector<char>(b.begin(), b.end()));
+    };
+    travelChoice(6);
+    EXPECT_TRUE(pieces[1]->alarms.empty());
+    EXPECT_EQ(taxiAlarms(), 1);
+    run(3.9f);
+    EXPECT_EQ(taxiAlarms(), 1);
+    run(0.3f);
+    EXPECT_EQ(taxiAlarms(), 0);
+    travelChoice(1);
+    EXPECT_EQ(pieces[1]->alarms, (std::vector<std::pair<int, int>>{{6, 4000}}));
+    EXPECT_EQ(taxiAlarms(), 0);
+    g_pAlarmBoard = nullptr;
 }
 
 }  // namespace

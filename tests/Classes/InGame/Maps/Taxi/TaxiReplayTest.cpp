@@ -2,6 +2,7 @@
 // taxi messages through the network client to the match scene: the opening, the taxi's creation,
 // the call popup for this device's player, whose "ok" goes out as 21017, the called ride that lets
 // the caller in and the forced ride that lets him out.
+#include <string>
 #include <vector>
 
 #include "Classes/InGame/Maps/VariantReplay.h"
@@ -31,6 +32,11 @@ protected:
     }
     // Seats' server numbers and taxi pieces on square 0 (the fixture's players carry no piece item).
     void seatPieces(TaxiMapBoard* board) { VariantReplay::seatPieces<TaxiMapPlayer>(board); }
+    // Runs the steps of a script text (the tokens of the replay files).
+    void script(const std::string& text) {
+        gamepeer::ReplayResult result = replayScript(gamepeer::ReplayScript::Parse(text));
+        ASSERT_TRUE(result.ok) << text << ":" << result.line << " " << result.message << "\n" << logs.text();
+    }
 };
 
 TEST_F(TaxiReplay, TheCallerRidesTheTaxiAndGetsOutWhereTheForcedRideEnds) {
@@ -80,4 +86,37 @@ TEST_F(TaxiReplay, TheCallerRidesTheTaxiAndGetsOutWhereTheForcedRideEnds) {
 }
 
 }  // namespace
+// A call asked for a taxi that already carries a passenger is the bad call; its other button
+// declines with choice 0.
+TEST_F(TaxiReplay, ACallForAnOccupiedTaxiIsTheBadCallAndItsCancelDeclines) {
+    ASSERT_TRUE(startMatch("game_start_taxi.replay")) << logs.text();
+    TaxiMapBoard* board = TaxiMap::getMapBoard();
+    ASSERT_NE(board, nullptr);
+    seatPieces(board);
+    if (HasFatalFailure()) return;
+    // This device's player's (server 2) turn; the taxi on square 5 with server 1 aboard; then
+    // server 2 may call it.
+    script("send 4511 i32:2 i32:20 i32:1000 i32:0\nframe 2\nsend 4508 i32:2 i32:4 i32:0 i32:0 u8:0\nframe 2\n"
+           "send 20044 i32:0 i32:5 i32:1 i32:-1\nframe 2\nsend 20032 i32:2 i32:0 i32:0 i32:0 i32:0\nframe 2\n");
+    if (HasFatalFailure()) return;
+    TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi();
+    ASSERT_NE(taxi, nullptr);
+    ASSERT_TRUE(taxi->hasPassengers());
+    ASSERT_TRUE(frameUntil([&] {
+        return board->getChildWithZorderTag(0x4000, TaxiMapFunctionChoicePopup::kTag) != nullptr;
+    })) << logs.text();
+    auto* popup = dynamic_cast<TaxiMapFunctionChoicePopup*>(
+        board->getChildWithZorderTag(0x4000, TaxiMapFunctionChoicePopup::kTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_STREQ(popup->getMultiSceneName().c_str(), "tx_pop_bad_call");
+    popup->retain();
+    auto* cancel = popup->getControlAsCCZqMenuItemSprite("<btn>cancel");
+    ASSERT_NE(cancel, nullptr);
+    cancel->activate();
+    script("expect 21017 i32:2 i32:0 i32:-1\n");
+    for (int ms = 0; ms < 1000; ms += 16) advance(16);
+    EXPECT_EQ(board->getChildWithZorderTag(0x4000, TaxiMapFunctionChoicePopup::kTag), nullptr);
+    popup->release();
+}
+
 }  // namespace ingamescene
