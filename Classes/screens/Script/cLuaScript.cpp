@@ -12,6 +12,7 @@ extern "C" {
 
 #include "LuaSandbox.h"
 #include "cLuaManager.h"
+#include "engine/Log.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {
@@ -51,7 +52,7 @@ cLuaScript::~cLuaScript() {
     }
 }
 
-// The prefix and then the message, cut to the text's 255 characters.
+// The prefix and then the message, cut to the text's 255 characters, logged once.
 void cLuaScript::setError(const char* prefix, const char* message) {
     std::size_t used = 0;
     for (const char* part : {prefix ? prefix : "", message ? message : "(error with no message)"}) {
@@ -60,6 +61,7 @@ void cLuaScript::setError(const char* prefix, const char* message) {
         used += length;
     }
     m_errorText[used] = '\0';
+    engine::logError("script: %s", m_errorText);
 }
 
 void cLuaScript::FormatError(const char* prefix) {
@@ -130,7 +132,10 @@ void cLuaScript::Resume(float value) {
         m_finished = true;
         lua_settop(m_thread, 0);
     } else {
-        m_dead = true;  // the body's error is dropped
+        // The body's error ends the thread; it is logged, not kept in the error text.
+        m_dead = true;
+        engine::logError("script: the running script stopped: %s",
+                         lua_type(m_thread, -1) == LUA_TSTRING ? lua_tostring(m_thread, -1) : "(error with no message)");
     }
 }
 
@@ -221,6 +226,9 @@ std::string cLuaScript::CallFnReturnStr(const char* name, int value) {
         std::size_t size = 0;
         const char* text = lua_tolstring(L, -1, &size);
         result.assign(text, size);
+    } else if (status != 0) {
+        engine::logError("script: %s failed: %s", name,
+                         lua_type(L, -1) == LUA_TSTRING ? lua_tostring(L, -1) : "(error with no message)");
     }
     lua_settop(L, base);
     return result;

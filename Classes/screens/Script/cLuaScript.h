@@ -3,9 +3,9 @@
 // RunFile loads a content file as the thread's main function and may start it; Resume
 // continues it with one number; the game calls the script's global functions between its
 // suspensions. Every entry (resume, call) runs under the sandbox's instruction budget; a
-// failure is kept in the error text (prefix and message, at most 255 characters) and the call
-// answers -1, an empty string or false. An error inside the running body leaves the thread
-// dead: later resumes do nothing and later calls fail.
+// failure is kept in the error text (prefix and message, at most 255 characters), logged in one
+// line, and the call answers -1, an empty string or false. An error inside the running body is
+// logged and leaves the thread dead: later resumes do nothing and later calls fail.
 #include <string>
 
 struct lua_State;
