@@ -13,9 +13,12 @@
 #include "screens/Scene/cSceneManager.h"
 #include "screens/Script/cScriptLayer.h"
 #include "screens/Script/cScriptSystem.h"
+#include "ui/CCZqResizablePopupEx.h"
 #include "ui/CCZqUILayer.h"
+#include "ui/Text/cStringTable.h"
 #include "support/LayerLinks.h"
 #include "support/SourcePaths.h"
+#include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace scripttest {
@@ -26,6 +29,7 @@ protected:
     void SetUp() override {
         cGlobal::sharedClass();  // as the start-up makes it, before the script manager
         director = engine::Director::getInstance();
+        ZqFileUtils::AddSearchPath(dir.path().c_str());
         ZqFileUtils::AddSearchPath(testsupport::fixturePath("/scriptlayer"));
         ZqFileUtils::ClearSearchPath();
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
@@ -58,6 +62,24 @@ protected:
         for (float t = 0; t < seconds; t += 0.05f) director->mainLoop(0.05f);
     }
 
+    // Runs a guide: a main script that only keeps going, and the scenario script of the given
+    // text registered by it, as a guide's main script registers its steps.
+    void runGuide(const std::string& scenario) {
+        ASSERT_TRUE(dir.write("Script/Guide/Main.lua", "function Update(ms) return 0 end\n"));
+        ASSERT_TRUE(dir.write("Script/Guide/Steps.lua", scenario));
+        ZqFileUtils::ClearSearchPath();
+        ASSERT_TRUE(CScriptMgr::sharedClass()->LoadScript("Script/Guide/Main.lua"));
+        ASSERT_TRUE(system->RegisterCore("Steps.lua"));
+    }
+    int stage() {
+        lua_State* L = CScriptMgr::sharedClass()->getLuaManager()->getLuaState();
+        lua_getglobal(L, "stage");
+        const int value = static_cast<int>(lua_tonumber(L, -1));
+        lua_pop(L, 1);
+        return value;
+    }
+
+    testsupport::TempDir dir;
     testsupport::LayerLinks links;
     engine::Director* director = nullptr;
     cSceneBase* host = nullptr;
@@ -90,6 +112,40 @@ TEST_F(ScriptPresentationChecks, SlotsAndNumbersStopOnlyTheirOwn) {
     step(0.2f);
     EXPECT_EQ(popups->getInstantPopupByTag(1914 + 2), nullptr);
     EXPECT_EQ(popups->getInstantPopupByTag(1914 + 5), fifth);
+}
+
+// MES() goes on at once; MES("") suspends the script without a message (it goes on after a
+// frame, as nothing else would resume it).
+TEST_F(ScriptPresentationChecks, AnEmptyMessageSuspendsWithoutAMessage) {
+    runGuide("stage = 1\n Vk.MES()\n stage = 2\n Vk.MES('')\n stage = 3\n");
+    EXPECT_EQ(stage(), 2);
+    EXPECT_EQ(system->getMessageText(), "");
+    EXPECT_NE(system->getWaitState(), cScriptSystem::kWaitMessage);
+    EXPECT_EQ(layer->getChildByTag(cScriptLayer::kTagGuide), nullptr);
+    step(0.5f);
+    EXPECT_EQ(stage(), 3);
+}
+
+// MES(key) types the key's text into the balloon and waits; the balloon's ok button shows when
+// the text is whole, and the script goes on once the player presses it.
+TEST_F(ScriptPresentationChecks, AMessageWaitsForAPressAfterItsText) {
+    cStringTable::sharedClass()->setEntries({{"to_hello", "Hello there"}});
+    runGuide("stage = 0\n Vk.SMES()\n stage = 1\n Vk.MES('to_hello')\n stage = 2\n");
+    EXPECT_EQ(stage(), 1);
+    EXPECT_EQ(system->getWaitState(), cScriptSystem::kWaitMessage);
+    CCZqResizablePopupEx* balloon = layer->getUIResizable();
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(layer->getChildByTag(cScriptLayer::kTagGuide), balloon);
+    engine::Node* ok = balloon->getControl("<btn>ok");
+    ASSERT_NE(ok, nullptr);
+    step(1.0f);
+    EXPECT_EQ(system->getMessageText(), "Hello there");
+    EXPECT_TRUE(system->getMessageComplete());
+    EXPECT_TRUE(ok->isVisible());
+    EXPECT_EQ(stage(), 1);
+    EXPECT_TRUE(balloon->sendCommand("<btn>ok"));
+    step(0.5f);
+    EXPECT_EQ(stage(), 2);
 }
 
 }  // namespace
