@@ -29,6 +29,12 @@ public:
     std::vector<Got> got;
 };
 
+int64_t i64At(const std::vector<char>& body, size_t at) {
+    int64_t v = 0;
+    if (body.size() >= at + 8) std::memcpy(&v, body.data() + at, sizeof v);
+    return v;
+}
+
 int32_t i32At(const std::vector<char>& body, size_t at) {
     int32_t v = 0;
     if (body.size() >= at + 4) std::memcpy(&v, body.data() + at, sizeof v);
@@ -96,6 +102,53 @@ TEST_F(ScriptMessagesChecks, TurnAndDiceRecords) {
         EXPECT_EQ(dice[27], 0);
         EXPECT_EQ(script.getWaitState() == 5, c.waits);
     }
+}
+
+// A payment to the bank leaves the bank at 0 and the payer at money - amount; one to a player adds
+// to the receiver's money. Player 1's tax reaches the match as a payment (4622), player 0's as
+// the tax message (4616).
+TEST_F(ScriptMessagesChecks, PaymentsAndTax) {
+    for (int slot = 0; slot < 4; ++slot) helper->GetPlayerInfo(slot)->SetPlayMoney(10000);
+    const struct {
+        int source, state;
+        int64_t amount;
+        int destination;
+        int64_t sourceAfter, destinationAfter;
+    } cases[] = {{0, 0, 500, -1, 9500, 0}, {1, 2, 300, 0, 9700, 10300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        process->got.clear();
+        script.MONEY_STATE(c.source, c.state, c.amount, 0, c.destination);
+        ASSERT_EQ(process->got.size(), 1u);
+        EXPECT_EQ(process->got[0].id, 4622);
+        const std::vector<char> pay = process->got[0].body;
+        ASSERT_EQ(pay.size(), 76u);
+        EXPECT_EQ(i32At(pay, 0), c.source);
+        EXPECT_EQ(i64At(pay, 4), c.sourceAfter);
+        EXPECT_EQ(i32At(pay, 12), c.destination);
+        EXPECT_EQ(i64At(pay, 16), c.destinationAfter);
+        EXPECT_EQ(i64At(pay, 24), c.amount);
+        EXPECT_EQ(i32At(pay, 32), c.state);
+        EXPECT_EQ(i32At(pay, 36), 0);  // no delay
+        ACTIVE_SKILL_INFO cleared;
+        cleared.Clear();
+        EXPECT_EQ(std::memcmp(pay.data() + 40, &cleared, sizeof cleared), 0);
+        EXPECT_EQ(i32At(pay, 72), 0);
+    }
+
+    process->got.clear();
+    script.DOTOTAX(1);
+    ASSERT_EQ(process->got.size(), 1u);
+    EXPECT_EQ(process->got[0].id, 4622);
+    EXPECT_EQ(i32At(process->got[0].body, 0), 1);
+    EXPECT_EQ(i32At(process->got[0].body, 12), -1);
+    EXPECT_EQ(i32At(process->got[0].body, 32), 3);
+    process->got.clear();
+    script.DOTOTAX(0);
+    ASSERT_EQ(process->got.size(), 1u);
+    EXPECT_EQ(process->got[0].id, 4616);
+    EXPECT_EQ(process->got[0].body.size(), 52u);
+    EXPECT_EQ(i32At(process->got[0].body, 0), 0);
 }
 
 }  // namespace
