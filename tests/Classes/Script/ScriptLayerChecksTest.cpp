@@ -11,13 +11,16 @@
 #include "engine/LayerColor.h"
 #include "engine/Scene.h"
 #include "model/CLocalizeManager.h"
+#include "model/cPopUpManager.h"
 #include "screens/Scene/cSceneBase.h"
 #include "screens/Scene/cSceneManager.h"
 #include "screens/Script/CScriptMgr.h"
 #include "screens/Script/cScriptLayer.h"
 #include "screens/Script/cScriptSystem.h"
 #include "ui/CCZqPopupEx.h"
+#include "ui/CCZqFont.h"
 #include "ui/CCZqUILayer.h"
+#include "ui/Text/cStringTable.h"
 #include "ui/CCZqResizablePopupEx.h"
 #include "support/LayerLinks.h"
 #include "support/SourcePaths.h"
@@ -241,6 +244,38 @@ TEST_F(ScriptLayerChecks, TheOutOfGameLayerDimsAndIsForgottenWhenItLeaves) {
     EXPECT_EQ(system->getOutGameScriptLayer(), nullptr);
     ASSERT_NE(dim(), nullptr);
     EXPECT_FALSE(dim()->isVisible());
+}
+
+// A UI animation's ok and exit buttons report button 100 to the script: as held while the popup
+// hold is off, as a click while it is on; its text control takes a text-table text.
+TEST_F(ScriptLayerChecks, UIAnimationButtonsReportToTheScript) {
+    cStringTable::sharedClass()->setEntries({{"to_card", "Your card"}});
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    layer->UIAnimationWithNum(4, "tuto_ui.zqspr", "card", engine::Vec2(100, 100), false, false);
+    auto* numbered = dynamic_cast<CCZqUILayer*>(popups->getInstantPopupByTag(1914 + 4));
+    ASSERT_NE(numbered, nullptr);
+    layer->UIAnimationSetText(4, "<text>title", "to_card");
+    CCZqFont* title = numbered->getControlAsCCZqFont("<text>title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getText().str(), "Your card");
+
+    layer->UIAnimation("tuto_ui.zqspr", "card", engine::Vec2(200, 100), false);
+    auto* popup = dynamic_cast<CCZqUILayer*>(popups->getInstantPopupByTag(cScriptLayer::kTagUIAnimation));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getPosition(), engine::Vec2(200, 100));
+    for (bool hold : {false, true}) {
+        SCOPED_TRACE(hold);
+        system->setButtonClick(-1, false);
+        system->setPopupHold(hold);
+        EXPECT_TRUE(popup->sendCommand("<btn>ok"));
+        EXPECT_EQ(system->getButtonClick(!hold), 100);
+        EXPECT_EQ(system->getButtonClick(hold), -1);
+    }
+    system->setPopupHold(false);
+    layer->StopUIAnimation();
+    step(0.2f);
+    EXPECT_EQ(popups->getInstantPopupByTag(cScriptLayer::kTagUIAnimation), nullptr);
+    EXPECT_NE(popups->getInstantPopupByTag(1914 + 4), nullptr);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
+#include "model/Account/cGlobal.h"
+#include "screens/InGame/CObjectBlock.h"
 #include "screens/InGame/CSceneGame.h"
 #include "screens/InGame/Framework/CInGameData.h"
 #include "screens/Script/CScriptMgr.h"
@@ -43,6 +46,17 @@ int32_t i32At(const std::vector<char>& body, size_t at) {
 
 class ScriptMessagesChecks : public moneytest::Match {
 protected:
+    static constexpr int kPriced = 5;  // a city whose building k costs 100 (k + 1)
+    void editSquares(std::vector<stRgnInfo>& squares) override {
+        squares[kPriced].iPosType = 0;
+        for (int k = 0; k < 5; ++k) squares[kPriced].i64Price[k][0] = 100 * (k + 1);
+    }
+    stSTRUCT_INFO square(int at) const { return CInGameData::sharedClass()->getObjectBlock(at)->getStructInfo(); }
+    std::vector<int> ids() const {
+        std::vector<int> out;
+        for (const auto& m : process->got) out.push_back(m.id);
+        return out;
+    }
     void SetUp() override {
         moneytest::Match::SetUp();
         if (HasFatalFailure()) return;
@@ -54,8 +68,10 @@ protected:
         CInGameData::sharedClass()->setSceneGame(game);
         CScriptMgr::sharedClass()->SetUseInGameScript(true);
         g_pScriptSystem = &script;
+        gGlobal = cGlobal::sharedClass();  // as the start-up points it
     }
     void TearDown() override {
+        gGlobal = nullptr;
         CInGameData::sharedClass()->setSceneGame(&scene);
         if (game) game->release();
         moneytest::Match::TearDown();
@@ -149,6 +165,64 @@ TEST_F(ScriptMessagesChecks, PaymentsAndTax) {
     EXPECT_EQ(process->got[0].id, 4616);
     EXPECT_EQ(process->got[0].body.size(), 52u);
     EXPECT_EQ(i32At(process->got[0].body, 0), 0);
+}
+
+// The computer's build sets buildings 0 to last and pays their summed price to the bank; the
+// price with the first-only flag counts the first built kind alone, and a ratio discounts it.
+TEST_F(ScriptMessagesChecks, TheComputersBuildPaysItsBuildings) {
+    for (int slot = 0; slot < 4; ++slot) helper->GetPlayerInfo(slot)->SetPlayMoney(10000);
+    script.CHANGE_STRUCT_ASK(1, kPriced, 2, 0);
+    ASSERT_EQ(ids(), (std::vector<int>{4604, 4622}));
+    const std::vector<char> build = process->got[0].body;
+    ASSERT_EQ(build.size(), 152u);
+    EXPECT_EQ(i32At(build, 0), 1);
+    EXPECT_EQ(i32At(build, 4), kPriced);
+    EXPECT_EQ(build[8], 1);
+    EXPECT_EQ(i32At(build, 9), 1);
+    EXPECT_EQ(std::string(build.data() + 13, 5), std::string("\x01\x01\x01\x00\x00", 5));
+    EXPECT_EQ(i32At(build, 148), 0);
+    const std::vector<char> pay = process->got[1].body;
+    EXPECT_EQ(i32At(pay, 0), 1);
+    EXPECT_EQ(i32At(pay, 12), -1);
+    EXPECT_EQ(i64At(pay, 24), 600);
+    EXPECT_EQ(i64At(pay, 4), 10000 - 600);
+    const int32_t owner = square(kPriced).OwnerServPNum;
+    EXPECT_EQ(owner, 1);
+
+    stSTRUCT_INFO built{};
+    built.stStruct[1] = 1;
+    built.stStruct[3] = 1;
+    EXPECT_EQ(cScriptSystem::GetRealConPrice(0, kPriced, &built, nullptr, 0.0, true, 0), 200);
+    EXPECT_EQ(cScriptSystem::GetRealConPrice(0, kPriced, &built, nullptr, 0.0, false, 0), 600);
+    int64_t discount = 0;
+    EXPECT_EQ(cScriptSystem::GetRealConPrice(0, kPriced, &built, &discount, 0.25, false, 0), 450);
+    EXPECT_EQ(discount, 150);
+    EXPECT_EQ(cScriptSystem::GetRealConPrice(18, kPriced, &built, nullptr, 0.0, false, 0), 0);
+    EXPECT_EQ(cScriptSystem::GetRealConPrice(0, -1, &built, nullptr, 0.0, false, 0), 0);
+    EXPECT_EQ(cScriptSystem::GetRealConPrice(0, 32, &built, nullptr, 0.0, false, 0), 0);
+}
+
+// Landing on an unowned city asks player 0 to build (4603) and lets player 1 build at once; a
+// take-over the player cannot afford sends nothing.
+TEST_F(ScriptMessagesChecks, LandingAsksOrBuildsAndAnUnaffordableTakeOverDoesNothing) {
+    for (int slot = 0; slot < 4; ++slot) helper->GetPlayerInfo(slot)->SetPlayMoney(10000);
+    script.ProcessBoardBlock(0, kPriced);
+    ASSERT_EQ(ids(), std::vector<int>{4603});
+    EXPECT_EQ(i32At(process->got[0].body, 0), 0);
+    EXPECT_EQ(i32At(process->got[0].body, 4), kPriced);
+    process->got.clear();
+    script.ProcessBoardBlock(1, kPriced);
+    ASSERT_EQ(ids(), (std::vector<int>{4604, 4622}));
+    EXPECT_EQ(i64At(process->got[1].body, 24), 100);
+
+    for (int slot = 0; slot < 4; ++slot) helper->GetPlayerInfo(slot)->SetPlayMoney(0);
+    process->got.clear();
+    const stSTRUCT_INFO before = square(kPriced);
+    script.TAKE_OVER_OK(0, kPriced);
+    EXPECT_TRUE(process->got.empty());
+    const uint8_t flagBefore = before.bOwnerFlag;
+    const uint8_t flagAfter = square(kPriced).bOwnerFlag;
+    EXPECT_EQ(flagAfter, flagBefore);
 }
 
 }  // namespace
