@@ -398,6 +398,7 @@ void cScriptSystem::DOTOTAX(int player) {
         record.iDstSvrPNum = kBank;
         record.tChangedPlayMoney = tax;
         record.iMoneyState = 3;
+        record.stSkill = clearedSkillRecord();
         receiveRecord<SScPlayMoneyState, 4622>(record);
         return;
     }

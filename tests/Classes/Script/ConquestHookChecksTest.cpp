@@ -1,9 +1,11 @@
-// The conquest map's tutorial hook as a tap on a camp reaches it through the scripted match: only
-// the player's own camp on square 4 is repaired, to 4800 HP, and the script hears button 104.
+// The conquest map's tutorial hook as the scripted match hands it the map's telegrams.
 #include <gtest/gtest.h>
 
 #include "Classes/InGame/Maps/Conquest/ConquestFixture.h"
+#include "screens/InGame/Framework/defaulTel.h"
+#include "screens/Script/MapHooks/cScriptDominianMap.h"
 #include "screens/Script/cScriptSystem.h"
+#include "ui/CCZqMenuItemSprite.h"
 
 namespace {
 
@@ -28,24 +30,32 @@ protected:
         if (game) game->release();
     }
     CSceneGame* game = nullptr;
-    static int hp(int index) {
-        const int32_t value = record(index).iBaseCampCurHp;
-        return value;
-    }
 };
 
-TEST_F(ConquestHookChecks, ARepairTapMendsOnlyTheCampOnSquareFour) {
-    camp(4, kMine, 1, 1000, 5000);
-    camp(12, kMine, 1, 1000, 5000);
-    script.setButtonClick(-1, false);
-    script.clickBlock(nullptr, 18, 12);
-    EXPECT_EQ(hp(12), 1000);
-    EXPECT_EQ(hp(4), 1000);
-    EXPECT_EQ(script.getButtonClick(false), -1);
-    script.clickBlock(nullptr, 18, 4);
-    EXPECT_EQ(hp(4), 4800);
-    EXPECT_EQ(hp(12), 1000);
-    EXPECT_EQ(script.getButtonClick(false), 104);
+// The tutorial's attack-or-upgrade notice offers the upgrade of a level-2 camp (at no cost) and
+// not that of a level-3 camp, nor any while the script has switched the upgrade choice off.
+TEST_F(ConquestHookChecks, TheNoticeOffersTheUpgradeUpToLevelTwo) {
+    const struct {
+        int level;
+        bool choice;
+        bool offered;
+    } cases[] = {{2, true, true}, {3, true, false}, {2, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level * 10 + (c.choice ? 1 : 0));
+        camp(4, kMine, c.level, 1000, 1000);
+        script.getScriptDominian()->setupgrade(c.choice);
+        defaulTel* tel = defaulTel::alloc(16);
+        ASSERT_NE(tel, nullptr);
+        tel->msgId = 375;
+        script.OnMessage(tel);
+        defaulTel::free(tel);
+        auto* popup = dynamic_cast<CCZqUILayer*>(game->getChildWithZorderTag(0x4000, 16));
+        ASSERT_NE(popup, nullptr);
+        CCZqMenuItemSprite* upgrade = popup->getControlAsCCZqMenuItemSprite("<btn>btn2");
+        ASSERT_NE(upgrade, nullptr);
+        EXPECT_EQ(upgrade->isEnabled(), c.offered);
+        game->removeChildWithZorderTag(0x4000, 16);
+    }
 }
 
 }  // namespace

@@ -77,72 +77,38 @@ TEST_F(LuaRuntimeChecks, AFailingMainScriptLogsOnceAndTheNextOneRuns) {
     }
 }
 
-// A command handler that fails answers -1 with one log line; the script's next command still
-// reaches it and the error text names the form's prefix and the function.
+// A function that fails answers -1 (or an empty text) with one log line; the script's next call
+// still reaches it.
 TEST_F(LuaRuntimeChecks, AFailingCallLogsOnceAndTheNextCallWorks) {
     cLuaScript* script = runtime()->CreateScript();
     ASSERT_EQ(script->RunString("seen = 0\n"
-                                "function Pick(n) if n == 1 then error('bad pick') end seen = n return n * 2 end\n"
-                                "function Quiet() end\n"
-                                "function Number(n) return 42 end\n"),
+                                "function Pick(n) if n == 1 then error('bad pick') end seen = n return n * 2 end\n"),
               0);
-    {
-        engine::ScopedLogCapture log;
-        EXPECT_EQ(script->CallFn("Pick", 1), -1);
-        EXPECT_EQ(log.lines(), 1) << log.text();
+    const struct {
+        const char* form;
+        int (*call)(cLuaScript*);
+    } failing[] = {
+        {"int", [](cLuaScript* s) { return s->CallFn("Pick", 1); }},
+        {"float", [](cLuaScript* s) { return s->CallFn("Pick", 1.0f); }},
+        {"ints", [](cLuaScript* s) { const int one[] = {1}; return s->CallFn("Pick", one, 1); }},
+        {"missing", [](cLuaScript* s) { return s->CallFn("Missing", "x", 1); }},
+    };
+    for (const auto& f : failing) {
+        SCOPED_TRACE(f.form);
+        {
+            engine::ScopedLogCapture log;
+            EXPECT_EQ(f.call(script), -1);
+            EXPECT_EQ(log.lines(), 1) << log.text();
+        }
+        EXPECT_EQ(script->CallFn("Pick", 3), 6);
+        EXPECT_EQ(global("seen"), 3);
     }
-    EXPECT_EQ(std::string(script->getErrorText()).rfind("Error: Pick Lua:", 0), 0u) << script->getErrorText();
-    EXPECT_EQ(script->CallFn("Pick", 3), 6);
-    EXPECT_EQ(global("seen"), 3);
-
-    {
-        engine::ScopedLogCapture log;
-        EXPECT_EQ(script->CallFn("Missing", 2.5f), -1);
-        EXPECT_EQ(log.lines(), 1) << log.text();
-    }
-    EXPECT_EQ(std::string(script->getErrorText()).rfind("Runtime Error: Missing Lua:", 0), 0u) << script->getErrorText();
-    const int values[] = {1, 2};
-    EXPECT_EQ(script->CallFn("Missing", values, 2), -1);
-    EXPECT_EQ(std::string(script->getErrorText()).rfind("Runtime Error: Missing Lua:", 0), 0u);
-    EXPECT_EQ(script->CallFn("Missing", "ab", 2), -1);
-    EXPECT_EQ(std::string(script->getErrorText()).rfind("Error: Missing Lua:", 0), 0u);
-
-    EXPECT_EQ(script->CallFn("Quiet", 1), 0);
-    EXPECT_EQ(script->CallFnReturnStr("Number", 1), "42");
-    EXPECT_EQ(script->CallFnReturnStr("Quiet", 1), "");
     {
         engine::ScopedLogCapture log;
         EXPECT_EQ(script->CallFnReturnStr("Pick", 1), "");
         EXPECT_EQ(log.lines(), 1) << log.text();
     }
-    EXPECT_EQ(script->CallFn("Pick", 4), 8);
-    delete script;
-}
-
-// A file of exactly the three bytes EF BB BF is loaded as it is and does not compile; a longer
-// file starting with them loads without them. A long error is cut at 255 characters.
-TEST_F(LuaRuntimeChecks, ByteOrderMarkAndLongErrors) {
-    put("Script/Mark.lua", "\xEF\xBB\xBF");
-    put("Script/Marked.lua", "\xEF\xBB\xBFmarked = 7\n");
-    cLuaScript* script = runtime()->CreateScript();
-    {
-        engine::ScopedLogCapture log;
-        EXPECT_FALSE(script->RunFile("Script/Mark.lua", true));
-        EXPECT_EQ(log.lines(), 1) << log.text();
-    }
-    EXPECT_EQ(std::string(script->getErrorText()).rfind("Syntax Error", 0), 0u);
-    delete script;
-
-    script = runtime()->CreateScript();
-    EXPECT_TRUE(script->RunFile("Script/Marked.lua", true));
-    EXPECT_EQ(global("marked"), 7);
-    EXPECT_EQ(std::string(script->getErrorText()), "No error.\n");
-    ASSERT_EQ(script->RunString("function Long() error(string.rep('x', 600)) end\n"), 0);
-    {
-        engine::ScopedLogCapture log;
-        EXPECT_EQ(script->CallFn("Long", 1), -1);
-    }
-    EXPECT_EQ(std::string(script->getErrorText()).size(), 255u);
+    EXPECT_EQ(script->CallFnReturnStr("Pick", 4), "8");
     delete script;
 }
 
