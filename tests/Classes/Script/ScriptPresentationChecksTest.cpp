@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
 #include "LuaChunk.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -77,6 +78,49 @@ TEST_F(ScriptPresentationChecks, AnAnimationFromAFileTrackStopsByItsSlot) {
     EXPECT_EQ(layer->getChildByTag(1919 + 2), nullptr);
     runLua("Vk.ANI_PLAY_FROM_FILE('spr/tuto_ui.zqspr', 'sparks', '<scene>none', 1, 2)");
     EXPECT_EQ(layer->getChildByTag(1919 + 2), nullptr);
+}
+
+// The board-side presentation functions in the tutorial match.
+class ScriptBoardPresentationChecks : public moneytest::Match {
+protected:
+    void SetUp() override {
+        moneytest::Match::SetUp();
+        if (HasFatalFailure()) return;
+        g_pScriptSystem = &script;
+        ZqFileUtils::AddSearchPath(testsupport::fixturePath("/scriptlayer"));
+        ZqFileUtils::ClearSearchPath();
+    }
+    void TearDown() override {
+        g_pScriptSystem = nullptr;
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+        moneytest::Match::TearDown();
+    }
+};
+
+// WCLOSE removes the board's open window (0x4000 / 9) alone; REMOVE_MAPBOARD_TAG removes every
+// board child of a front bit; ADDBOARD_VOLATILIZE plays an effect on the board that goes when it
+// ends.
+TEST_F(ScriptBoardPresentationChecks, BoardWindowsTagsAndEffects) {
+    board->addChildWithZorderTag(engine::Node::create(), 0x4000, 9);
+    board->addChildWithZorderTag(engine::Node::create(), 0x4000, 10);
+    board->addChildWithZorderTag(engine::Node::create(), 0x80000, 3);
+    runLua("Vk.WCLOSE()");
+    EXPECT_EQ(board->getChildWithZorderTag(0x4000, 9), nullptr);
+    EXPECT_NE(board->getChildWithZorderTag(0x4000, 10), nullptr);
+    runLua("Vk.REMOVE_MAPBOARD_TAG(0x4000)");
+    EXPECT_EQ(board->getChildWithZorderTag(0x4000, 10), nullptr);
+    EXPECT_NE(board->getChildWithZorderTag(0x80000, 3), nullptr);
+
+    runLua("Vk.ADDBOARD_VOLATILIZE('spr/tuto_ui.zqspr', 'sparks', 5, 77)");
+    engine::Node* effect = board->getChildByTag(77);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getLocalZOrder(), 5);
+    EXPECT_EQ(testsupport::shownScene(effect), "sparks");
+    for (int i = 0; i < 30; ++i) engine::Director::getInstance()->mainLoop(0.05f);
+    EXPECT_EQ(board->getChildByTag(77), nullptr);
+    runLua("Vk.ADDBOARD_VOLATILIZE('spr/tuto_ui.zqspr', nil, 5, 78)");
+    EXPECT_EQ(board->getChildByTag(78), nullptr);
 }
 
 }  // namespace
