@@ -91,7 +91,7 @@ TEST_F(LuaRuntimeChecks, AFailingCallLogsOnceAndTheNextCallWorks) {
         {"int", [](cLuaScript* s) { return s->CallFn("Pick", 1); }},
         {"float", [](cLuaScript* s) { return s->CallFn("Pick", 1.0f); }},
         {"ints", [](cLuaScript* s) { const int one[] = {1}; return s->CallFn("Pick", one, 1); }},
-        {"missing", [](cLuaScript* s) { return s->CallFn("Missing", "x", 1); }},
+        {"text", [](cLuaScript* s) { return s->CallFn("Pick", "\1", 1); }},
     };
     for (const auto& f : failing) {
         SCOPED_TRACE(f.form);
@@ -109,6 +109,14 @@ TEST_F(LuaRuntimeChecks, AFailingCallLogsOnceAndTheNextCallWorks) {
         EXPECT_EQ(log.lines(), 1) << log.text();
     }
     EXPECT_EQ(script->CallFnReturnStr("Pick", 4), "8");
+    // A function the script leaves out fails without a log line: the game calls optional ones.
+    {
+        engine::ScopedLogCapture log;
+        EXPECT_EQ(script->CallFn("Absent", 1), -1);
+        EXPECT_EQ(script->CallFnReturnStr("Absent", 1), "");
+        EXPECT_EQ(log.lines(), 0) << log.text();
+    }
+    EXPECT_EQ(std::string(script->getErrorText()).rfind("Error: Absent Lua:", 0), 0u);
     delete script;
 }
 
