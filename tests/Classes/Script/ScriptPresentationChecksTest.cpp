@@ -1,5 +1,6 @@
 // The tutorial presentation functions of the script library as a guide script calls them over a
-// screen: an animation played from a file's track.
+// screen (an animation played from a file's track; the guide's layer leaving its scene) and on
+// the match's board.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,6 +79,19 @@ TEST_F(ScriptPresentationChecks, AnAnimationFromAFileTrackStopsByItsSlot) {
     EXPECT_EQ(layer->getChildByTag(1919 + 2), nullptr);
     runLua("Vk.ANI_PLAY_FROM_FILE('spr/tuto_ui.zqspr', 'sparks', '<scene>none', 1, 2)");
     EXPECT_EQ(layer->getChildByTag(1919 + 2), nullptr);
+}
+
+// A guide's layer that leaves its scene with its balloon up is forgotten, so the next guide
+// makes a new one instead of presenting on a layer no scene shows.
+TEST_F(ScriptPresentationChecks, TheOutOfGameLayerIsForgottenWhenItLeaves) {
+    runLua("Vk.SMES()");
+    ASSERT_NE(layer->getUIResizable(), nullptr);
+    host->removeChildByTag(587, true);
+    EXPECT_EQ(system->getOutGameScriptLayer(), nullptr);
+    EXPECT_FALSE(CScriptMgr::sharedClass()->getIsOutGameLayer());
+    runLua("Vk.SMES()");  // no layer: nothing to show on
+    CScriptMgr::sharedClass()->SetUseOutGameScript(true);
+    EXPECT_NE(system->getOutGameScriptLayer(), nullptr);
 }
 
 // The board-side presentation functions in the tutorial match.
