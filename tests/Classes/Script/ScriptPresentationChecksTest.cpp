@@ -10,6 +10,8 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "model/Account/cGlobal.h"
+#include "model/cPopUpManager.h"
+#include "screens/Common/cMessageBox.h"
 #include "screens/Scene/cSceneBase.h"
 #include "screens/Scene/cSceneManager.h"
 #include "screens/Script/cScriptLayer.h"
@@ -17,6 +19,7 @@
 #include "ui/CCZqUILayer.h"
 #include "support/LayerLinks.h"
 #include "support/ShownScene.h"
+#include "support/TempDir.h"
 #include "support/SourcePaths.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -28,6 +31,7 @@ protected:
     void SetUp() override {
         cGlobal::sharedClass();  // as the start-up makes it, before the script manager
         director = engine::Director::getInstance();
+        ZqFileUtils::AddSearchPath(dir.path().c_str());
         ZqFileUtils::AddSearchPath(testsupport::fixturePath("/scriptlayer"));
         ZqFileUtils::ClearSearchPath();
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
@@ -57,6 +61,13 @@ protected:
         ZqFileUtils::ClearSearchPath();
     }
 
+    static int boxesUnder(engine::Node* node) {
+        int n = dynamic_cast<cMessageBox*>(node) ? 1 : 0;
+        for (engine::Node* child : node->getChildren()) n += boxesUnder(child);
+        return n;
+    }
+
+    testsupport::TempDir dir;
     testsupport::LayerLinks links;
     engine::Director* director = nullptr;
     cSceneBase* host = nullptr;
@@ -92,6 +103,37 @@ TEST_F(ScriptPresentationChecks, TheOutOfGameLayerIsForgottenWhenItLeaves) {
     runLua("Vk.SMES()");  // no layer: nothing to show on
     CScriptMgr::sharedClass()->SetUseOutGameScript(true);
     EXPECT_NE(system->getOutGameScriptLayer(), nullptr);
+}
+
+// The made skip button's stop and the skip button's skip ask whether to skip the guide: the box
+// opens with the text the script names.
+TEST_F(ScriptPresentationChecks, SkipButtonsAskWhetherToSkip) {
+    ASSERT_TRUE(dir.write("Script/Guide/Main.lua", "asked = 0\n"
+                                                   "function SkipStrKey(n) asked = asked + 1 return 'k_skip' end\n"
+                                                   "function Update(ms) return 0 end\n"));
+    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(CScriptMgr::sharedClass()->LoadScript("Script/Guide/Main.lua"));
+    layer->SkipButtonMake(nullptr);
+    auto* made = dynamic_cast<CCZqUILayer*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cScriptLayer::kTagMadeSkipButton));
+    ASSERT_NE(made, nullptr);
+    auto* skip = dynamic_cast<CCZqUILayer*>(layer->ShowSkipBtn());
+    ASSERT_NE(skip, nullptr);
+    const struct {
+        CCZqUILayer* popup;
+        const char* button;
+    } presses[] = {{made, "<btn>stop"}, {skip, "<btn>skip"}};
+    int asked = 0;
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.button);
+        const int before = boxesUnder(director->getRunningScene());
+        EXPECT_TRUE(p.popup->sendCommand(p.button));
+        lua_State* L = CScriptMgr::sharedClass()->getLuaManager()->getLuaState();
+        lua_getglobal(L, "asked");
+        const int now = static_cast<int>(lua_tonumber(L, -1));
+        lua_pop(L, 1);
+        EXPECT_EQ(now, ++asked);
+        EXPECT_EQ(boxesUnder(director->getRunningScene()), before + 1);
+    }
 }
 
 // The board-side presentation functions in the tutorial match.
