@@ -103,8 +103,7 @@ bool CScriptMgr::LoadScript(const char* path) {
     std::snprintf(m_szLoadScritpName, sizeof m_szLoadScritpName, "%s", path);
     m_pScript = m_pLuaManager->CreateScript();
     m_reserveChangeScene = 0;
-    if (!m_pScript->RunFile(path, true)) {
-        engine::logError("CScriptMgr: script <%s> did not load: %s", path, m_pScript->getErrorText());
+    if (!m_pScript->RunFile(path, true)) {  // the runtime logged why
         CloseScript(true);
         return false;
     }

@@ -12,6 +12,7 @@ extern "C" {
 
 #include "LuaSandbox.h"
 #include "cLuaManager.h"
+#include "engine/Log.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {
@@ -51,8 +52,8 @@ cLuaScript::~cLuaScript() {
     }
 }
 
-// The prefix and then the message, cut to the text's 255 characters.
-void cLuaScript::setError(const char* prefix, const char* message) {
+// The prefix and then the message, cut to the text's 255 characters; logged once unless quiet.
+void cLuaScript::setError(const char* prefix, const char* message, bool quiet) {
     std::size_t used = 0;
     for (const char* part : {prefix ? prefix : "", message ? message : "(error with no message)"}) {
         const std::size_t length = std::min(std::strlen(part), sizeof m_errorText - 1 - used);
@@ -60,6 +61,7 @@ void cLuaScript::setError(const char* prefix, const char* message) {
         used += length;
     }
     m_errorText[used] = '\0';
+    if (!quiet) engine::logError("script: %s", m_errorText);
 }
 
 void cLuaScript::FormatError(const char* prefix) {
@@ -71,7 +73,7 @@ void cLuaScript::FormatError(const char* prefix) {
 bool cLuaScript::RunFile(const char* path, bool start) {
     if (!m_thread) return false;
     if (!luasandbox::isRelativeContentPath(path)) {
-        setError("Syntax Error", "refused script path");
+        setError("Syntax Error", ("refused script path <" + std::string(path ? path : "") + ">").c_str());
         return false;
     }
     unsigned long size = 0;
@@ -85,7 +87,7 @@ bool cLuaScript::RunFile(const char* path, bool start) {
     const bool readable = luasandbox::scriptTextOf(data, size, text);
     delete[] data;
     if (!readable) {
-        setError("Syntax Error", "the script could not be decoded");
+        setError("Syntax Error", ("the script <" + std::string(path) + "> could not be decoded").c_str());
         return false;
     }
     if (luasandbox::loadBuffer(m_thread, text.data(), text.size(), path) != 0) {
@@ -130,7 +132,10 @@ void cLuaScript::Resume(float value) {
         m_finished = true;
         lua_settop(m_thread, 0);
     } else {
-        m_dead = true;  // the body's error is dropped
+        // The body's error ends the thread; it is logged, not kept in the error text.
+        m_dead = true;
+        engine::logError("script: the running script stopped: %s",
+                         lua_type(m_thread, -1) == LUA_TSTRING ? lua_tostring(m_thread, -1) : "(error with no message)");
     }
 }
 
@@ -149,6 +154,9 @@ cLuaScript* cLuaScript::Update(int ms) {
 int cLuaScript::callFunction(const char* name, const char* prefix, int argCount) {
     lua_State* L = m_manager->getLuaState();
     const int base = lua_gettop(L) - argCount - 1;
+    // The game calls optional functions a script may leave out: their absence is no failure to
+    // log, though the call fails as any other.
+    const bool absent = lua_type(L, base + 1) != LUA_TFUNCTION;
     int status = 0;
     {
         luasandbox::ScriptEntry entry(L);
@@ -157,7 +165,7 @@ int cLuaScript::callFunction(const char* name, const char* prefix, int argCount)
     if (status != 0) {
         char head[256];
         std::snprintf(head, sizeof head, prefix, name);
-        setError(head, lua_type(L, -1) == LUA_TSTRING ? lua_tostring(L, -1) : nullptr);
+        setError(head, lua_type(L, -1) == LUA_TSTRING ? lua_tostring(L, -1) : nullptr, absent);
         lua_settop(L, base);
         return -1;
     }
@@ -210,6 +218,7 @@ std::string cLuaScript::CallFnReturnStr(const char* name, int value) {
     lua_State* L = m_manager->getLuaState();
     const int base = lua_gettop(L);
     lua_getglobal(L, name);
+    const bool absent = lua_type(L, -1) != LUA_TFUNCTION;
     lua_pushinteger(L, value);
     int status = 0;
     {
@@ -221,6 +230,9 @@ std::string cLuaScript::CallFnReturnStr(const char* name, int value) {
         std::size_t size = 0;
         const char* text = lua_tolstring(L, -1, &size);
         result.assign(text, size);
+    } else if (status != 0 && !absent) {
+        engine::logError("script: %s failed: %s", name,
+                         lua_type(L, -1) == LUA_TSTRING ? lua_tostring(L, -1) : "(error with no message)");
     }
     lua_settop(L, base);
     return result;

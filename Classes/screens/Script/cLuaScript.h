@@ -3,8 +3,9 @@
 // RunFile loads a content file as the thread's main function and may start it; Resume
 // continues it with one number; the game calls the script's global functions between its
 // suspensions. Every entry (resume, call) runs under the sandbox's instruction budget; a
-// failure is kept in the error text (prefix and message, at most 255 characters) and the call
-// answers -1, an empty string or false. An error inside the running body leaves the thread
+// failure is kept in the error text (prefix and message, at most 255 characters), logged in one
+// line (a call of a function the script does not define is not logged), and the call answers -1,
+// an empty string or false. An error inside the running body is logged and leaves the thread
 // dead: later resumes do nothing and later calls fail.
 #include <string>
 
@@ -52,7 +53,7 @@ public:
 
 private:
     int callFunction(const char* name, const char* prefix, int argCount);
-    void setError(const char* prefix, const char* message);
+    void setError(const char* prefix, const char* message, bool quiet = false);
 
     cLuaManager* m_manager;
     cLuaScript* m_next = nullptr;

@@ -16,7 +16,6 @@
 #include "model/Account/cPlayer.h"
 #include "model/Data/cDataFileManager.h"
 #include "ui/Text/cStringTable.h"
-#include "engine/Log.h"
 
 namespace {
 
@@ -78,9 +77,7 @@ bool cScriptSystem::registerPath(const std::string& path, bool setAside) {
         Running running(*this, script);
         loaded = script->RunFile(path.c_str(), true);
     }
-    if (!loaded) {
-        engine::logError("cScriptSystem: scenario <%s> did not load: %s", path.c_str(),
-                         script->getErrorText());
+    if (!loaded) {  // the runtime logged why
         if (m_scenario == script) m_scenario = nullptr;
         // A script cleared from inside its own run was set aside; it goes at the next update.
         const bool setAsideMeanwhile =

@@ -348,6 +348,7 @@ void cScriptSystem::MONEY_STATE(int source, int state, int64_t amount, int /*unu
     // computer's tax too: a separately computed tax could disagree with its new money).
     record.tChangedPlayMoney = amount;
     record.iMoneyState = state;
+    record.stSkill = clearedSkillRecord();
     CStructMsg_B<SScPlayMoneyState, 4622> msg;
     if (!msg.Set(&record)) return;
     matchScene()->OnReceive(4622, msg.GetBuffer() + nethdr::kHeaderSize,
@@ -397,6 +398,7 @@ void cScriptSystem::DOTOTAX(int player) {
         record.iDstSvrPNum = kBank;
         record.tChangedPlayMoney = tax;
         record.iMoneyState = 3;
+        record.stSkill = clearedSkillRecord();
         receiveRecord<SScPlayMoneyState, 4622>(record);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -394,6 +395,31 @@ TEST_F(ScriptMessages, TaxOfTheComputerIsAMoneyState) {
     const auto tax = as<SScTax>(body(1));
     EXPECT_EQ(+tax.iSvrPNum, 0);
     EXPECT_TRUE(isClearedSkill(tax.stSkillFreeTax));
+}
+
+// Every payment the scripted match makes carries its skill record in the cleared form (no skill
+// acted: uid 0, acting player -1), whichever road makes it.
+TEST_F(ScriptMessages, PaymentsCarryAClearedSkillRecord) {
+    for (int slot = 0; slot < 4; ++slot) setCash(slot, 10000);
+    const struct {
+        const char* road;
+        std::function<void()> pay;
+    } roads[] = {
+        {"to the bank", [this] { script.MONEY_STATE(0, 0, 500, 0, -1); }},
+        {"to a player", [this] { script.MONEY_STATE(1, 2, 300, 0, 0); }},
+        {"a toll", [this] { script.SCRIPT_MONEY_STATE(0, 1, 2, 1); }},
+        {"the computer's tax", [this] { script.DOTOTAX(1); }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        process->got.clear();
+        r.pay();
+        ASSERT_EQ(ids(), std::vector<int>{4622});
+        const auto money = as<SScPlayMoneyState>(body(0));
+        const ACTIVE_SKILL_INFO skill = money.stSkill;
+        EXPECT_TRUE(isClearedSkill(skill));
+        EXPECT_EQ(+money.iSkillSvrPNum, 0);
+    }
 }
 
 TEST_F(ScriptMessages, SquareRecordsAndOwnership) {
