@@ -14,13 +14,7 @@
 
 namespace {
 
-ALLRANK_REWARD_INFO rankRow(int minRank, int maxRank, const char* emblem) {
-    ALLRANK_REWARD_INFO r = datatest::zeroed<ALLRANK_REWARD_INFO>();
-    r.minRank = minRank;
-    r.maxRank = maxRank;
-    std::snprintf(r.emblem, sizeof(r.emblem), "%s", emblem);
-    return r;
-}
+using accounttest::rankRow;
 
 class UtilEmblem : public accounttest::AccountTables {
 protected:

@@ -3,6 +3,7 @@
 // tables: the account model's rules read them through the inventory's managers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "model/Account/cPlayer.h"
 #include "model/Data/CardTableRecords.h"
 #include "model/Data/ItemRecords.h"
+#include "model/Data/RewardTableRecords.h"
 #include "model/Data/RondelItemManager.h"
 #include "model/Data/SkillManager.h"
 #include "model/Data/SkillRecords.h"
@@ -21,6 +23,15 @@
 #include "engine/Log.h"
 
 namespace accounttest {
+
+// A row of the all-rank reward tables: a rank (or percent) band and its emblem.
+inline ALLRANK_REWARD_INFO rankRow(int minRank, int maxRank, const char* emblem) {
+    ALLRANK_REWARD_INFO r = datatest::zeroed<ALLRANK_REWARD_INFO>();
+    r.minRank = minRank;
+    r.maxRank = maxRank;
+    std::snprintf(r.emblem, sizeof(r.emblem), "%s", emblem);
+    return r;
+}
 
 // A card row of the ability table: character type, property, max level, experience table 1.
 struct CardKind {
