@@ -298,6 +298,10 @@ public:
     static void makeFlipAction(engine::Node* front, engine::Node* back, int side, float hold, bool repeat);
     // Every child with the tag goes (popups close with their close action when asked).
     static void removeChildByTagEX(engine::Node* node, int tag, bool closePopups);
+    // The node's picture cut to the alpha of the scene of sprFile, in a render texture of size
+    // (autoreleased, drawn at once); null when an argument is null or the mask cannot be made.
+    static engine::RenderTexture* SetClippingLayerBySprite(const engine::Size& size, engine::Node* node,
+                                                           const char* sprFile, const char* scene);
     static bool getSpriteClipBoxRect(CCZqSprite* sprite, engine::Rect& out, const char* multiScene, int trackIndex);
     // Scales the sprite so that its clip box fills size; (1, 1) when there is none.
     static engine::Vec2 updateSpriteUseClipBoxInfo(const engine::Size& size, CCZqSprite* sprite,

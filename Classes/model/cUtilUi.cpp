@@ -1,6 +1,9 @@
 // UI operations that screens use to build and animate their UI: the card flip, removing children
-// by tag, fitting into boxes and clip boxes, event balloons, brand logos, loading
-// pictures, the heart effects, store-goods pictures and a fresh random draw.
+// by tag, cutting a node's picture to a sprite's alpha, fitting into boxes and clip boxes, event
+// balloons, brand logos, loading pictures, the heart effects, store-goods pictures and a fresh
+// random draw.
+#include <GLES2/gl2.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -19,7 +22,9 @@
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
 #include "zqrender/XSprAniData.h"
 
@@ -119,6 +124,34 @@ void cUtil::removeChildByTagEX(engine::Node* node, int tag, bool closePopups) {
         else
             node->removeChild(child, true);
     }
+}
+
+// ---- clipping ----
+
+engine::RenderTexture* cUtil::SetClippingLayerBySprite(const engine::Size& size, engine::Node* node,
+                                                       const char* sprFile, const char* scene) {
+    if (!node || !sprFile || !scene) return nullptr;
+    CCZqSprite* mask = CCZqSprite::spriteSceneWithFile(sprFile, scene);
+    if (!mask) return nullptr;
+    const int width = int(size.width), height = int(size.height);
+    engine::RenderTexture* picture = engine::RenderTexture::create(width, height);
+    if (!picture) return nullptr;
+    engine::RenderTexture* clipped = engine::RenderTexture::create(width, height);
+    if (!clipped) return nullptr;
+    engine::Renderer* renderer = engine::Director::getInstance()->getRenderer();
+    picture->beginWithClear(0, 0, 0, 0);
+    node->visit(renderer, engine::Mat4::IDENTITY, engine::FLAGS_TRANSFORM_DIRTY);
+    picture->end();
+    // Drawn over the mask, the picture keeps its colour scaled by the mask's alpha and drops the mask's.
+    picture->getSprite()->setBlendFunc(engine::BlendFunc{GL_DST_ALPHA, GL_ZERO});
+    picture->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    clipped->beginWithClear(0, 0, 0, 0);
+    mask->visit(renderer, engine::Mat4::IDENTITY, engine::FLAGS_TRANSFORM_DIRTY);
+    picture->visit(renderer, engine::Mat4::IDENTITY, engine::FLAGS_TRANSFORM_DIRTY);
+    clipped->end();
+    // At once: the first texture and the mask are autoreleased and the commands point at them.
+    renderer->render();
+    return clipped;
 }
 
 // ---- fitting ----
