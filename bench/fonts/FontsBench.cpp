@@ -3,7 +3,7 @@
 // The batched path builds its buckets once and afterwards only re-queues them. The floor draws
 // the batched path's glyph triangles, moved to the screen once, from one vertex buffer with
 // one call per texture and colour: what any path that draws these triangles costs here. Each
-// ratio is taken between the medians of five repetitions run in shuffled order.
+// ratio is taken between the medians of fifteen repetitions run in shuffled order.
 #include <benchmark/benchmark.h>
 
 #include "support/RatioReporter.h"
@@ -11,6 +11,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -212,7 +213,14 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchsupport::runWithRatios(argc, argv, benchsupport::kRepeatedShuffled, [](const benchsupport::RatioReporter& r) {
+    // The software rasteriser draws on the calling thread (unless the environment says
+    // otherwise): both sides of the batch's line draw the same triangles, and the wake-ups of
+    // one rasteriser thread per core moved a frame by more than the line's margin. Fifteen
+    // shuffled repetitions, for the same reason.
+    setenv("LP_NUM_THREADS", "0", 0);
+    const std::vector<const char*> flags = {"--benchmark_repetitions=15", "--benchmark_enable_random_interleaving=true",
+                                            "--benchmark_report_aggregates_only=true"};
+    return benchsupport::runWithRatios(argc, argv, flags, [](const benchsupport::RatioReporter& r) {
         std::printf("%d static labels per frame:\n", kLabels);
         r.printRatio("batched frame / immediate frame", "BM_BatchedLabels", "BM_ImmediateLabels");
         r.printRatio("glyph triangles from one buffer / immediate frame", "BM_GlyphTrianglesFloor",
