@@ -1,7 +1,7 @@
 #pragma once
 // The puzzle shop: the puzzle-store row the player wished for, which the purchase request reads
 // to decide whether a wished-item notice may follow, its entries by item id, which the item shop
-// asks whether a package may be listed, and Init, which the patch scene calls in its order.
+// asks whether a package may be listed, and Init, which the patch scene calls while it loads.
 #include <cstdint>
 #include <map>
 

@@ -24,8 +24,8 @@ namespace pieceui {
 namespace {
 constexpr int kLuckyItemStockEnd = 9999;
 
-// Coins, money, social points, gold, mystic powder, lucky mileage, pieces and new pieces are
-// drawn as currencies.
+// Coins, money, social points, gold, mystic powder, lucky mileage, puzzle pieces and new puzzle
+// pieces are drawn as currencies.
 bool currencyLike(int itemType) {
     constexpr int kinds[] = {0, 4, 6, 7, 27, 31, 38, 61};
     return std::find(std::begin(kinds), std::end(kinds), itemType) != std::end(kinds);

@@ -10,7 +10,7 @@
 namespace cranetest {
 namespace {
 
-class CraneBoardPieceChecks : public Crane {
+class CraneLeverChecks : public Crane {
 protected:
     // The scenes the sprites under a node show, the node included.
     static void shownUnder(engine::Node* node, std::set<std::string>& out) {
@@ -35,7 +35,7 @@ protected:
 
 // The gold lever's look goes with the jackpot: raised gold, lowered without the jackpot it drops
 // the gold look and the next raising is the plain one.
-TEST_F(CraneBoardPieceChecks, GoldLeverLooksFollowTheJackpot) {
+TEST_F(CraneLeverChecks, GoldLeverLooksFollowTheJackpot) {
     CClawCraneMapBlock* centre = blocks[kCraneCenter];  // side 0 of the fixture board
     centre->BLOCK_CRANECENTER_BUILD_BASE(0, nullptr);
     centre->BLOCK_CRANECENTER_APPEAR_GOLD_LEVER(0, nullptr);
@@ -55,7 +55,7 @@ TEST_F(CraneBoardPieceChecks, GoldLeverLooksFollowTheJackpot) {
 }
 
 // Lever operations on a square that is not a crane centre do nothing.
-TEST_F(CraneBoardPieceChecks, LeverOnAPlainSquareDoesNothing) {
+TEST_F(CraneLeverChecks, LeverOnAPlainSquareDoesNothing) {
     CClawCraneMapBlock* plain = blocks[3];
     const size_t before = craneBoard->getChildren().size();
     plain->BLOCK_CRANECENTER_BUILD_BASE(0, nullptr);
