@@ -1,6 +1,6 @@
-// Checks of the match requests: every argument lands in its own field, in the listed order and
-// width, with distinct values so that two swapped fields show (a power of 73 goes out as 0.73),
-// and no request of a match puts up a wait indicator over the board.
+// Checks of the match requests: every argument lands in its own field, in the order and width of
+// the request's fields, with distinct values so that two swapped fields show (a power of 73 goes
+// out as 0.73), and no request of a match puts up a wait indicator over the board.
 #include <gtest/gtest.h>
 
 #include <functional>
